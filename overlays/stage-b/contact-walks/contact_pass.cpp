@@ -4,8 +4,8 @@
 namespace stage_b::contacts {
 namespace {
 
-constexpr Table<u32> pass_starts{0x80109A88};  // by the main actor's flags
-constexpr int pass_start_count = 9, first_held_address = 2;
+constexpr Table<u32> state_table{0x80109A88};  // by the main actor's state byte (+0)
+constexpr int state_count = 9, first_held_address = 2;
 
 constexpr Routine walk_main_actor_over_first_list{0x8010F1CC}, walk_main_actor_over_second_list{0x8010F75C},
     walk_primary_chain_over_first_list{0x8010FBEC}, walk_primary_chain_over_second_list{0x8010FF6C},
@@ -15,7 +15,7 @@ constexpr Routine walk_main_actor_over_first_list{0x8010F1CC}, walk_main_actor_o
 Answer run_contact_pass() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main_actor_record{s1};
-    constexpr Int flags{v1};
+    constexpr Int state_byte{v1};
 
     STORES(0x8011060C, 0x80110614, 0x8011061C);
     ROUTINE(0x80110608, 8) {
@@ -23,10 +23,10 @@ Answer run_contact_pass() {
         s0 = main_actor_page;
         main_actor_record = main_actor;
         CALL(resident_8002288C(main_actor_record), 0x80110628, 5);
-        flags = main_actor->flags();
-        if (flags < pass_start_count) {
+        state_byte = main_actor->flags();
+        if (state_byte < state_count) {
             BLOCK(0x8011063C, 7);
-            JUMP(pass_starts[flags], v0)
+            JUMP(state_table[state_byte], v0)
             CASE(0x80110658, 2) CALL(resident_80022760(main_actor_record), 0x80110660, 2);
             ALSO(0x80110668);
             ALSO(0x80110678);

@@ -111,7 +111,7 @@ Answer test_for_hit() {
     }
 }
 
-/// Answers hit_record_ptr, which the caller has to clear beforehand.
+/// Answers hit_record_ptr, which stays as it was when nothing is hit.
 Answer walk_list_b() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};

@@ -1,48 +1,48 @@
-// Handlers for one primary record and one other record: the primary record's type picks one of five fixed reactions.
+// Handlers for a pair of records, A and B: the type of A picks one of five fixed reactions.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
 namespace {
 
 struct Reactions {
-    Table<u32> cases;  // by the primary record's kind
+    Table<u32> cases;  // by the kind of A
     bool through_host = false;
 };
 
-constexpr int responds_only = 8;  // in the other record's flags: the contact response only
+constexpr int flag_0x08 = 8;  // in the flags of B: resident_8001E860 alone
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<PrimaryRecord> primary{s0};
-constexpr Ref<Actor> other{s1};
+constexpr Ref<PrimaryRecord> record_a{s0};  // the primary record, in the walk of the primary chain
+constexpr Ref<Actor> record_b{s1};
 constexpr Int kind{v1}, answer{v0};
 
-bool has_reaction() { return (kind = primary->kind()) < PrimaryRecord::kinds; }
-void mark_other() { other->flags() = ActorFlag::dealt_with; }
+bool has_reaction() { return (kind = record_a->kind()) < PrimaryRecord::kinds; }
+void mark_b() { record_b->flags() = ActorFlag::dealt_with; }
 
 Answer react(Reactions reactions) {
     SECTION(0x8010E75C) {
         if (reactions.through_host) return leave(reactions.cases[kind]);
         JUMP(reactions.cases[kind])
         CASE(0x8010E75C, 5) {
-            CALL(react_to_contact(primary, other), 0x8010E770, 3);
-            mark_other();
+            CALL(react_to_contact(record_a, record_b), 0x8010E770, 3);
+            mark_b();
         }
         CASE(0x8010E77C, 5) {
-            CALL(react_to_contact(primary, other), 0x8010E790, 3);
-            mark_other();
+            CALL(react_to_contact(record_a, record_b), 0x8010E790, 3);
+            mark_b();
         }
         CASE(0x8010E79C, 5) {
-            CALL(resident_8001E860(primary, other, 0, 0), 0x8010E7B0, 2);
+            CALL(resident_8001E860(record_a, record_b, 0, 0), 0x8010E7B0, 2);
             goto stop;
         }
         CASE(0x8010E7B8, 5) {
-            CALL(react_to_contact(primary, other), 0x8010E7CC, 3);
-            mark_other();
-            primary->contact_mark() = PrimaryRecord::marked;
+            CALL(react_to_contact(record_a, record_b), 0x8010E7CC, 3);
+            mark_b();
+            record_a->contact_mark() = PrimaryRecord::marked;
         }
         CASE(0x8010E7E4, 5) {  // the walk goes on
-            CALL(react_to_contact(primary, other), 0x8010E7F8, 2);
-            mark_other();
+            CALL(react_to_contact(record_a, record_b), 0x8010E7F8, 2);
+            mark_b();
             return done();
         }
         END_JUMP
@@ -54,17 +54,17 @@ Answer react(Reactions reactions) {
     }
 }
 
-/// An other record with the flag bit 0x08 gets only the contact response, and the walk goes on.
+/// A record B with bit 0x08 of its flags goes to resident_8001E860 alone, and the walk goes on.
 Answer react_by_type_unless_flagged() {
     STORES(0x8010E6E0, 0x8010E6E8, 0x8010E6EC, 0x8010E778, 0x8010E798, 0x8010E7D0, 0x8010E7D4, 0x8010E7E0, 0x8010E7FC);
     ROUTINE(0x8010E6DC, 7) {
         frame.open();
-        primary = a0, other = a1;
-        CALL(test_actor_contact(primary, other), 0x8010E6F8, 2);
+        record_a = a0, record_b = a1;
+        CALL(test_actor_contact(record_a, record_b), 0x8010E6F8, 2);
         if (!answer) goto finish;
-        IF (AT(0x8010E700, 5, other->flags() & responds_only)) {
+        IF (AT(0x8010E700, 5, record_b->flags() & flag_0x08)) {
             BLOCK(0x8010E714, 4);
-            CALL(resident_8001E860(primary, other, 0, 0), 0x8010E724, 2);
+            CALL(resident_8001E860(record_a, record_b, 0, 0), 0x8010E724, 2);
         } else IF (AT(0x8010E72C, 5, has_reaction())) {
             BLOCK(0x8010E740, 7);
             RUN(0x8010E75C, 0x8010E7F8, react({.cases = {0x80108FD0}}));
@@ -79,8 +79,8 @@ Answer react_by_type_on_contact() {
     STORES(0x80110AC8, 0x80110AD0, 0x80110AD4, 0x80110B34, 0x80110B54, 0x80110B8C, 0x80110B90, 0x80110B9C, 0x80110BB8);
     ROUTINE(0x80110AC4, 7) {
         frame.open();
-        primary = a0, other = a1;
-        CALL(test_actor_contact(primary, other), 0x80110AE0, 2);
+        record_a = a0, record_b = a1;
+        CALL(test_actor_contact(record_a, record_b), 0x80110AE0, 2);
         IF (answer, AND(0x80110AE8, 5, has_reaction())) {
             BLOCK(0x80110AFC, 7);
             RUN(0x80110B18, 0x80110BB4, react({.cases = {0x80109AE0}}));
@@ -97,7 +97,7 @@ Answer react_by_type() {
     STORES(0x80110804, 0x8011080C, 0x80110810, 0x80110864, 0x80110884, 0x801108BC, 0x801108C0, 0x801108CC, 0x801108E8);
     ROUTINE(0x80110800, 10) {
         frame.open();
-        primary = a0, other = a1;
+        record_a = a0, record_b = a1;
         if (has_reaction()) {
             BLOCK(0x80110828, 8);
             RUN(0x80110848, 0x801108E4, react({.cases = {0x80109AB0}, .through_host = true}));
@@ -107,7 +107,8 @@ Answer react_by_type() {
     }
 }
 
-/// On a contact, the contact response, and the object is marked; the walk ends unless the response's bit 0x80 is set.
+/// On a contact, resident_8001E860, and the object's contact mark becomes 1; the walk ends unless bit 0x80 of its
+/// answer is set.
 Answer respond_and_mark_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};  // the shared frame, saved in another order
     constexpr Ref<PrimaryRecord> record{s1};
