@@ -1,5 +1,5 @@
-// The composite actor's swing handler: swings part 1's first angle between a lower and an upper limit, driven, then
-// free, with bounces, pauses and restarts, and adds the change in height that the swing gives part 2 to
+// The composite actor's swing handler: swings sub-record 1's first angle between a lower and an upper limit, driven,
+// then free, with bounces, pauses and restarts, and adds the change in height that the swing gives sub-record 2 to
 // the main actor's y.
 #include "game/game.h"
 #include "game/maths.h"
@@ -20,10 +20,10 @@ struct DriveBit {
 };
 /// Bits of Composite::mode that the swing reads.
 struct SwingMode {
-    enum : u16 { pauses = 1, stop_when_driven = 2, no_limits = 4, fast = 0x8000 };
+    enum : u16 { pauses = 1, stop_when_driven = 2, no_bounce_or_stop = 4, fast = 0x8000 };
 };
 
-/// The height that part 2's length reaches at the angle whose sine the resident program has left in v0.
+/// The height that sub-record 2's length (+4) gives at the angle whose sine the resident program has left in v0.
 s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_part(2)->offset_z(), v0) >> 12; }
 
 /// The speed plus the acceleration, kept within the top speed either way. The bounds are held to the sum as it is
@@ -217,7 +217,7 @@ Answer swing_handler() {
             if (s16(angle) >= 0) goto not_lower;
             BLOCK(0x8012F974, 5);
             angle = u16(self->lower_limit());
-            if ((self->mode() & SwingMode::no_limits) != 0) goto tail_kept;
+            if ((self->mode() & SwingMode::no_bounce_or_stop) != 0) goto tail_kept;
             BLOCK(0x8012F988, 4);
             if (self->angular_speed() >= -bounce_speed) goto lower_stop;
             BLOCK(0x8012F998, 6);
@@ -242,7 +242,7 @@ Answer swing_handler() {
             if (s16(angle) == 0) goto tail_kept;
             BLOCK(0x8012F9E0, 5);
             angle = u16(self->upper_limit());
-            if ((self->mode() & SwingMode::no_limits) != 0) goto tail_kept;
+            if ((self->mode() & SwingMode::no_bounce_or_stop) != 0) goto tail_kept;
             BLOCK(0x8012F9F4, 4);
             if (self->angular_speed() <= bounce_speed) goto upper_stop;
             BLOCK(0x8012FA04, 10);
@@ -353,7 +353,7 @@ Answer swing_handler() {
             self->frame_timer() = value;
             if (u16(value) != 0) goto tail_kept;
             BLOCK(0x8012FC6C, 6);
-            self->mode() = self->mode() & ~SwingMode::no_limits;
+            self->mode() = self->mode() & ~SwingMode::no_bounce_or_stop;
             value = slow_restart;
             if ((self->mode() & SwingMode::fast) == 0) goto restart_speed;
             BLOCK(0x8012FC84, 2);

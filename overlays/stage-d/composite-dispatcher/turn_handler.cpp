@@ -1,6 +1,6 @@
-// The composite actor's turn handler: turns one part's third angle by a long or a short turn, with a speed that
-// decays until the target is passed, then settles back onto the target and records in a progress bit whether the
-// part ended turned; meanwhile part 1's second angle wobbles.
+// The composite actor's turn handler: turns one sub-record's third angle by a long or a short turn, with a speed
+// that decays until the target is passed, then settles back onto the target and records in a progress bit whether
+// the sub-record ended at a nonzero angle; meanwhile sub-record 1's second angle wobbles.
 #include "game/game.h"
 #include "overlays/stage-d/composite-dispatcher/motion.h"
 
@@ -13,9 +13,9 @@ enum TurnStep : u8 { setting_up = 0, turning = 1, settling = 2 };
 struct TurnBit {
     enum : u8 { keep_sense = 1, long_turn = 0x80 };
 };
-/// Bits of a turned part's flag byte.
+/// Bits of the turned sub-record's flag byte.
 struct TurnedPartBit {
-    enum : u8 { spawns = 1, done = 0x10, follows_up = 0x80 };
+    enum : u8 { calls_80127384 = 1, blocks_follow_up = 0x10, follows_up = 0x80 };
 };
 inline constexpr u8 grows_mark = 3, falls_mark = 2, arrived_mark = 0x80;
 inline constexpr u16 no_flag = 0xFF00;
@@ -23,22 +23,22 @@ inline constexpr u32 called_flag_limit = 5;  // flag numbers below it go to resi
 
 struct Turn {
     s32 size;          // of the turn, in angle units
-    s16 speed;         // of the turned part at the start
-    s16 wobble_speed;  // of part 1's second angle
+    s16 speed;         // of the turned sub-record at the start
+    s16 wobble_speed;  // of sub-record 1's second angle
     s16 wobble_acceleration;
 };
 constexpr Turn long_turn{0x1800, 0x380, 14, -2}, short_turn{0x800, 0x240, 16, -8};
 
 Ptr<MovingPart> turned_part(Ref<MovingComposite> self) { return self->moved_part(self->turned_index()); }
 
-/// The number of the progress bit that records the turned part: the second of a pair for part 3.
+/// The flag number n from bits 8-14 of +0x62, plus 1 for sub-record 3 unless bit 15 is set.
 u32 flag_number(Ref<MovingComposite> self) {
     u32 number = (self->flag_code() >> 8) & 0x7F;
     if (self->turned_index() == 3 && (self->flag_code() & 0x8000) == 0) number += 1;
     return number;
 }
 
-/// Sets the part's progress bit when its third angle ended turned, and clears it when it ended at 0.
+/// Sets the sub-record's progress bit when its third angle ended nonzero, and clears it when it ended at 0.
 void record_turn(Ref<MovingComposite> self) {
     const u32 mask = 1u << (flag_number(self) & 31);
     if (turned_part(self)->angle_0C() != 0) {
@@ -115,25 +115,25 @@ Answer turn_handler() {
     flag_byte:
         JOIN(0x8012FEF0, 6);
         flags = turned_part(self)->byte_3E();
-        if ((flags & TurnedPartBit::spawns) == 0) goto not_spawning;
+        if ((flags & TurnedPartBit::calls_80127384) == 0) goto no_call_bit;
         BLOCK(0x8012FF08, 3);
         turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::follows_up);
         goto call;
-    not_spawning:
+    no_call_bit:
         BLOCK(0x8012FF14, 3);
-        if ((flags & TurnedPartBit::done) != 0) goto call;
+        if ((flags & TurnedPartBit::blocks_follow_up) != 0) goto call;
         BLOCK(0x8012FF20, 6);
         if ((self->flag_code() & no_flag) == no_flag) goto call;
         BLOCK(0x8012FF38, 20);
-        if (flag_number(self) >= called_flag_limit) goto marked_done;
+        if (flag_number(self) >= called_flag_limit) goto block_follow_up;
         BLOCK(0x8012FF88, 19);
         JOIN(0x8012FFD4, 13);
         CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
         turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() | TurnedPartBit::follows_up);
         goto call;
-    marked_done:
+    block_follow_up:
         BLOCK(0x80130014, 4);
-        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::done);
+        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::blocks_follow_up);
     call:
         JOIN(0x80130024, 4);
         if (self->refresh() == 0) goto set_up_done;
@@ -192,35 +192,35 @@ Answer turn_handler() {
         self->angular_speed() = 0;
         self->angular_acceleration() = 0;
         flags = turned_part(self)->byte_3E();
-        if ((flags & TurnedPartBit::follows_up) == 0) goto done;
+        if ((flags & TurnedPartBit::follows_up) == 0) goto ended;
         BLOCK(0x80130218, 4);
-        if ((flags & TurnedPartBit::spawns) != 0) goto spawn;
+        if ((flags & TurnedPartBit::calls_80127384) != 0) goto call_80127384;
         BLOCK(0x80130228, 4);
-        if ((flags & TurnedPartBit::done) != 0) goto done;
+        if ((flags & TurnedPartBit::blocks_follow_up) != 0) goto ended;
         BLOCK(0x80130238, 5);
-        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::done);
+        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::blocks_follow_up);
         goto mark;
     still_settling:
         BLOCK(0x8013024C, 6);
         part = turned_part(self);
         part->angular_speed() = u16(part->angular_speed() - part->deceleration());
         goto tail;
-    spawn:
+    call_80127384:
         BLOCK(0x8013032C, 4);
         CALL(spawn_for_caller(self), 0x8013033C, 4);
-        if (u16(v0) == 0) goto not_spawned;
+        if (u16(v0) == 0) goto no_record;
         BLOCK(0x8013034C, 10);
         self->half_7A() = 0;
-        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::spawns);
+        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::calls_80127384);
         goto mark;
-    not_spawned:
+    no_record:
         BLOCK(0x80130374, 8);
         turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::follows_up);
-        goto done;
+        goto ended;
     mark:
         BLOCK(0x801303A4, 6);
         CALL(start_picked_pair(self, self->turned_index(), 0), 0x801303BC);
-    done:
+    ended:
         BLOCK(0x801303BC, 15);
         self->type() = 0;
         self->sub_state() = 0;

@@ -1,5 +1,6 @@
-// The state routine that the first three composite kinds run on the values of the progress byte 0x800BF818: it waits
-// for those values, counts calls, and moves on when the resident routines that it runs on the actor answer nonzero.
+// The state routine that the composite driver runs in three of its cases, on the values of the progress byte
+// 0x800BF818: it waits for those values, counts calls, and moves on when the resident routines that it runs on the
+// actor answer nonzero.
 #include "game/kind_table_object.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 

@@ -1,11 +1,12 @@
-// Small routines that go with the composite sequences: an effect linked to its caller, the heading toward the pivot
-// actor, and the turning phases' tick as a routine of its own.
+// Small routines that go with the composite sequences: a record from resident_8003116C with the caller's record as
+// its parent, the heading toward the pivot actor, and the countdown +0x5F that calls resident_80074590 at 0.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
 namespace {
 
-/// (parent, position, kind index): an effect at the position whose parent is the caller's record, or 0.
+/// (parent, a1 passed on, table index): the record that resident_8003116C gives for the table's kind, with the
+/// caller's record as its parent and bit 7 of its +0x28 set; or 0.
 Answer spawn_linked_effect() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0}, made{v0};
@@ -48,8 +49,8 @@ Answer heading_to_pivot() {
     }
 }
 
-/// (actor): counts the tick countdown +0x5F down; at 0 it calls resident_80074590 with 6 and starts the countdown again
-/// from the tick interval that sub-record 0's turn speed picks. Answers the new countdown.
+/// (actor): counts the countdown +0x5F down; at 0 it calls resident_80074590 with 6 and reloads the countdown from the
+/// table entry that bits 6 to 8 of sub-record 0's +0x16 pick. Answers the new countdown.
 Answer tick_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CompositeActor> self{s0};

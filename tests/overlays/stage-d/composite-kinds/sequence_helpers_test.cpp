@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), effect = record(2), pivot = record(3), spot = record(4);
+constexpr Record self = record(0), part = record(1), made = record(2), pivot = record(3), spot = record(4);
 constexpr Address resident_8003116C = 0x8003116C, resident_atan2 = 0x80085690, resident_80074590 = 0x80074590;
 
-TEST(SequenceHelpers, LinkedEffect) {
-    play({"stage-d-03", 0x8012CE30, {self, spot, 2}, {{mem.s16(0x8014A244), 61}, {effect.u8(0x28), 3}}},
+TEST(SequenceHelpers, RecordWithTheCallerAsParent) {
+    play({"stage-d-03", 0x8012CE30, {self, spot, 2}, {{mem.s16(0x8014A244), 61}, {made.u8(0x28), 3}}},
          {
-             {"links the effect",
+             {"makes the caller the parent and sets bit 7 of +0x28",
               {},
-              {resident_8003116C, effect},
+              {resident_8003116C, made},
               {{resident_8003116C, 61, spot, -100}},
-              only({{effect.u32(0x10), self}, {effect.u8(0x28), 0x83}}),
-              effect},
-             {"none", {}, {resident_8003116C, 0}, {resident_8003116C}, only(), 0},
+              only({{made.u32(0x10), self}, {made.u8(0x28), 0x83}}),
+              made},
+             {"no record", {}, {resident_8003116C, 0}, {resident_8003116C}, only(), 0},
          });
 }
 
@@ -37,14 +37,14 @@ TEST(SequenceHelpers, HeadingToPivot) {
          });
 }
 
-TEST(SequenceHelpers, TickStep) {
+TEST(SequenceHelpers, Countdown) {
     play({"stage-d-03",
           0x8012CEE0,
           {self},
           {{self.u32(0xC0), part}, {mem.u8(0x8014A258), {11, 12, 13, 14, 15, 16, 17, 18}}}},
          {
              {"counts down", {self.u8(0x5F), 1}, {}, {}, only({self.u8(0x5F), 0}), 0},
-             {"calls resident_80074590 and starts again",
+             {"at 0 calls resident_80074590 and reloads",
               {part.u16(0x16), 0x240},
               {},
               {{resident_80074590, 6, 4, 30}},
