@@ -125,7 +125,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
 
     const Values angles_cleared = {rotation, {0, 0, 0}};
     play_both(0x80128468, 0x801293B0,
-              {{"following", {}, {}, set_up_call(87), only({angles_cleared, {state, 0}}), 1},
+              {{"flag 0x800BF928 not 0xFF", {}, {}, set_up_call(87), only({angles_cleared, {state, 0}}), 1},
                {"at the fixed point",
                 {mem.u8(0x800BF928), 255},
                 {},
@@ -269,7 +269,7 @@ TEST(MultiActorRun, PassTwoRecords) {
     constexpr Place progress_30 = mem.u8(0x800BFA30);
     play_both(
         0x8012884C, 0x80129424,
-        {{"following",
+        {{"bit 0 of 0x800BFA30 clear",
           {progress_30, 2},
           {resident_8007778C, 4},
           {main_actors_records, resident_800517F8, resident_8007778C},
