@@ -92,14 +92,14 @@ inline Call notify(Ptr<Actor> actor) {
 }
 
 /// Reads the two part records, then stores the fifth argument.
-inline Call pass_records(Ptr<Actor> actor, Ptr<Actor> owner, int first_part, int second_part) {
-    return resident_8004BD64(actor, 0, owner->part(first_part), owner->part(second_part), 0);
+inline Call pass_records(Ptr<Actor> actor, Ptr<Actor> holder, int part_a2, int part_a3) {
+    return resident_8004BD64(actor, 0, holder->part(part_a2), holder->part(part_a3), 0);
 }
 /// The same with the fifth argument stored before the part records are read.
-inline Call pass_records_offset_first(Ptr<Actor> actor, Ptr<Actor> owner, int first_part, int second_part) {
+inline Call pass_records_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int part_a2, int part_a3) {
     Local<u32>{16} = 0;
-    a2 = owner->part(first_part);
-    a3 = owner->part(second_part);
+    a2 = holder->part(part_a2);
+    a3 = holder->part(part_a3);
     return resident_8004BD64(actor, 0, a2, a3);
 }
 
