@@ -73,7 +73,7 @@ Answer run_approach() {
         END_JUMP
     finish:
         JOIN(0x80126C40, 4);
-        RUN(0x80126C50, 0x80126C50, update_if_gate_set(self));
+        RUN(0x80126C50, 0x80126C50, notify_if_flag_set(self));
         BLOCK(0x80126C58, 4);
         return frame.ret();
     }

@@ -65,7 +65,7 @@ Answer run_while_800BF816_set() {
     }
 }
 
-Answer follow_until_placed() {
+Answer pass_records_until_placed() {
     SECTION(0x80128860) {
         BLOCK(0x80128860, 6);
         CALL(pass_main_actors_records_offset_first(self), 0x80128878, 6);
@@ -151,7 +151,7 @@ Answer run_variant() {
             self->notify_byte() = true;
         }
         CASE(0x8012884C, 5) {
-            if (self->state() == following_main_actor) RUN(0x80128860, 0x80128890, follow_until_placed());
+            if (self->state() == passing_main_actors_records) RUN(0x80128860, 0x80128890, pass_records_until_placed());
             JOIN(0x801288B0, 2);
             CALL(resident_800517F8(self), 0x801288B8);
         }

@@ -60,7 +60,7 @@ Answer aim() {
 
 Answer run_four_step_approach() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int state{a0}, gate_value{a2};  // the 1 that the steps store to notify_byte()
+    constexpr Int state{a0}, notify_value{a2};  // the 1 that the steps store to notify_byte()
     constexpr Int old_state{v0}, cue{v1}, heading{v1};
     // The move's products stay in t0 and a1 and its compare in v1 for the update.
     constexpr Int step_x{t0}, step_z{a1}, arrived{v1};
@@ -69,7 +69,7 @@ Answer run_four_step_approach() {
         frame.open();
         self = a0;
         state = self->state();
-        gate_value = 1;
+        notify_value = 1;
         RUN(0x80127804, 0x8012782C, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(waiting) {
@@ -115,7 +115,7 @@ Answer run_four_step_approach() {
         }
     update:
         JOIN(0x801279B0, 4);
-        RUN(0x801279C0, 0x801279C0, update_if_gate_set(self));
+        RUN(0x801279C0, 0x801279C0, notify_if_flag_set(self));
         BLOCK(0x801279C8, 5);
         return frame.ret();
     }

@@ -30,7 +30,7 @@ inline constexpr int value_246 = 246;  // for the first part's +0x3F
 // States that a set-up case leaves for a run case.
 inline constexpr int state_10 = 10;
 inline constexpr int mark_waiting = 0, mark_reached = 1;
-inline constexpr int following_main_actor = 0, at_fixed_point = 1;
+inline constexpr int passing_main_actors_records = 0, at_fixed_point = 1;
 
 /// Values of progress_800BFA3B, through which the approach and lift sequences take turns with other game code.
 struct LiftStage {
@@ -92,14 +92,14 @@ inline Call notify(Ptr<Actor> actor) {
 }
 
 /// Reads the two part records, then stores the fifth argument.
-inline Call pass_records(Ptr<Actor> actor, Ptr<Actor> owner, int first_part, int second_part) {
-    return resident_8004BD64(actor, 0, owner->part(first_part), owner->part(second_part), 0);
+inline Call pass_records(Ptr<Actor> actor, Ptr<Actor> holder, int part_a2, int part_a3) {
+    return resident_8004BD64(actor, 0, holder->part(part_a2), holder->part(part_a3), 0);
 }
 /// The same with the fifth argument stored before the part records are read.
-inline Call pass_records_offset_first(Ptr<Actor> actor, Ptr<Actor> owner, int first_part, int second_part) {
+inline Call pass_records_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int part_a2, int part_a3) {
     Local<u32>{16} = 0;
-    a2 = owner->part(first_part);
-    a3 = owner->part(second_part);
+    a2 = holder->part(part_a2);
+    a3 = holder->part(part_a3);
     return resident_8004BD64(actor, 0, a2, a3);
 }
 
@@ -132,12 +132,13 @@ inline void preset_resident_actor(Ptr<Actor> made, Ptr<Actor> source) {
 
 inline Call allocate_resident_actor(Ptr<Actor> source) { return resident_actor_alloc(source, 0, 5, 4); }
 
-/// How several workers end. One block of 2, before their last block at first + 8.
-inline Answer update_if_gate_set(Ref<MultiActor> self) {
-    constexpr Int gate{v0};
+/// How several workers end: resident_800517F8 where the notify flag is set. One block of 2, before their last block at
+/// first + 8.
+inline Answer notify_if_flag_set(Ref<MultiActor> self) {
+    constexpr Int notify_flag{v0};
 
     SECTION(0) {
-        if (!(gate = self->notify_byte())) return done();
+        if (!(notify_flag = self->notify_byte())) return done();
         BLOCK(0x00, 2);
         return leave_to_callee(resident_800517F8(self), 0x08);
     }

@@ -113,14 +113,14 @@ Answer ask_test_routine() {
     }
 }
 
-Answer follow_then_place() {
+Answer pass_records_then_place() {
     constexpr Frame wide_frame{32, 24, s0, ra};
 
     STORES(0x80129428, 0x80129434, 0x80129448, 0x80129474, 0x8012947C, 0x80129488, 0x80129490);
     ROUTINE(0x80129424, 9) {
         wide_frame.open();
         self = given;
-        if (self->state() == following_main_actor) {
+        if (self->state() == passing_main_actors_records) {
             BLOCK(0x80129448, 5);
             CALL(pass_main_actors_records_offset_first(self), 0x8012945C, 6);
             if (progress_30_bit_0_set()) {
@@ -272,7 +272,7 @@ BODY(stage_a, func_80128FF0, notify_after_3A_mark());
 BODY(stage_a, func_80129268, run_while_800BF816_set());
 BODY(stage_a, func_801292F4, set_notify_byte());
 BODY(stage_a, func_80129374, ask_test_routine());
-BODY(stage_a, func_80129424, follow_then_place());
+BODY(stage_a, func_80129424, pass_records_then_place());
 BODY(stage_a, func_8012955C, run_until_bit_set());
 BODY(stage_a, func_801296E0, notify_until_3A_mark());
 BODY(stage_a, func_80129760, notify_always());

@@ -102,9 +102,9 @@ inline constexpr int with_main_actor = 0, with_parent = 1;
 /// The mean of one coordinate of the two part records: both records are read afresh, then their coordinates. The
 /// sum's sign bit, with which the halving rounds toward zero, may be at_D0 in v1.
 template <auto coordinate>
-s32 mean_of_records(Ptr<Actor> owner, bool sign_in_v1 = false) {
-    const Ptr<Part> at_D0 = owner->part(part_at_D0);
-    const Ptr<Part> at_DC = owner->part(part_at_DC);
+s32 mean_of_records(Ptr<Actor> holder, bool sign_in_v1 = false) {
+    const Ptr<Part> at_D0 = holder->part(part_at_D0);
+    const Ptr<Part> at_DC = holder->part(part_at_DC);
     const s32 from_D0 = (at_D0.operator->()->*coordinate)();
     const s32 from_DC = (at_DC.operator->()->*coordinate)();
     const s32 sum = s32(u32(from_D0) + u32(from_DC));
@@ -113,11 +113,11 @@ s32 mean_of_records(Ptr<Actor> owner, bool sign_in_v1 = false) {
 }
 
 /// The callback of its own leaves the z sum's sign bit in v1.
-inline s32 place_between_records(Ptr<Actor> actor, Ptr<Actor> owner, bool sign_in_v1 = false) {
+inline s32 place_between_records(Ptr<Actor> actor, Ptr<Actor> holder, bool sign_in_v1 = false) {
     constexpr int lowered_by = 40;
-    actor->x() = mean_of_records<&Part::world_x>(owner);
-    actor->y() = mean_of_records<&Part::world_y>(owner) - lowered_by;
-    const s32 z = mean_of_records<&Part::world_z>(owner, sign_in_v1);
+    actor->x() = mean_of_records<&Part::world_x>(holder);
+    actor->y() = mean_of_records<&Part::world_y>(holder) - lowered_by;
+    const s32 z = mean_of_records<&Part::world_z>(holder, sign_in_v1);
     actor->z() = z;
     return z;
 }

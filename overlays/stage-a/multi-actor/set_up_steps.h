@@ -149,7 +149,7 @@ inline Answer start_id_87(Ref<MultiActor> self, bool flag_in_v1 = false) {
             result = place(self, fixed_point_87);
         } else {
             BLOCK(0x30, 1);
-            self->state() = following_main_actor;
+            self->state() = passing_main_actors_records;
             result = 1;
         }
         return done();

@@ -11,11 +11,13 @@ struct Variant {
 };
 
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
-constexpr Ref<Actor> given{a0}, owner{s0};
+constexpr Ref<Actor> given{a0}, caller_record{s0};
 constexpr Ref<MultiActor> spawned{v0}, made{a0};  // some keep the new record in a0, where their callers find it
 constexpr Int variant{v1};                        // where the variant is set from a register, it stays there
 
-Call allocate_multi_actor(Ptr<Actor> beside, s32 placing) { return resident_actor_alloc(beside, placing, 3, 16); }
+Call allocate_multi_actor(Ptr<Actor> record_a0, s32 value_a1) {
+    return resident_actor_alloc(record_a0, value_a1, 3, 16);
+}
 
 Answer spawn_variant_5() {
     ROUTINE(0x80128D1C, 6) {
@@ -34,11 +36,11 @@ Answer spawn_variant_5() {
 Answer spawn_resident_actor() {
     ROUTINE(0x80129050, 8) {
         frame.open();
-        owner = given;
-        CALL(allocate_resident_actor(owner), 0x80129070, 3);
+        caller_record = given;
+        CALL(allocate_resident_actor(caller_record), 0x80129070, 3);
         if ((made = spawned)) {
             BLOCK(0x8012907C, 19);
-            preset_resident_actor(made, owner);
+            preset_resident_actor(made, caller_record);
         }
         JOIN(0x801290C8, 5);
         return frame.ret();
@@ -91,15 +93,15 @@ Answer spawn_variant_20() {
 
     ROUTINE(0x8012963C, 8) {
         frame.open();
-        owner = given;
-        CALL(allocate_multi_actor(owner, 1), 0x8012965C, 2);
+        caller_record = given;
+        CALL(allocate_multi_actor(caller_record, 1), 0x8012965C, 2);
         value = Variant::variant_20;
         if (spawned) {
             BLOCK(0x80129664, 10);
             spawned->variant() = value;
             spawned->behaviour() = multi_actor_behaviour;
             value = y_320;
-            spawned->parent() = owner;
+            spawned->parent() = caller_record;
             spawned->z() = 0;
             spawned->x() = 0;
             spawned->y() = value;
@@ -114,14 +116,14 @@ Answer spawn_variant_20() {
 Answer spawn_variant_22() {
     ROUTINE(0x80129784, 9) {
         frame.open();
-        owner = given;
+        caller_record = given;
         CALL(allocate_multi_actor(nullptr, 0), 0x801297A8, 3);
         if ((made = spawned)) {
             BLOCK(0x801297B4, 8);
             made->behaviour() = multi_actor_behaviour;
             const u8 flags = made->spawn_flags();
             variant = Variant::variant_22;
-            made->parent() = owner;
+            made->parent() = caller_record;
             made->variant() = variant;
             made->spawn_flags() = flags | 0x80;
         }

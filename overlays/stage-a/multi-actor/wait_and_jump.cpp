@@ -243,7 +243,7 @@ Answer run_wait_and_jump() {
         END_JUMP_WITH_WORD
     update:
         BLOCK(0x801277B8, 4);
-        RUN(0x801277C8, 0x801277C8, update_if_gate_set(self));
+        RUN(0x801277C8, 0x801277C8, notify_if_flag_set(self));
     finish:
         BLOCK(0x801277D0, 4);
         return frame.ret();

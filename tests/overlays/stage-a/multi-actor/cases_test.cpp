@@ -45,7 +45,7 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
              {"no such set-up", set_up(28, nowhere), {}, {}, only({main_state, 1}), 0},
              {"no such run", run(28, nowhere), {}, {}, only(), 0x80110000},
              {"empty case", run(27, 0x80128BE4), {}, {}, only(), 0x80128BE4},
-             {"the tail as a case", run(1, 0x80128B80), {}, updated},
+             {"the tail as a case", run(1, 0x80128B80), {}, notified},
              // The table entry's address stays in v1.
              {.name = "foreign word",
               .given = run(5, nowhere),
@@ -125,7 +125,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
 
     const Values angles_cleared = {rotation, {0, 0, 0}};
     play_both(0x80128468, 0x801293B0,
-              {{"following", {}, {}, set_up_call(87), only({angles_cleared, {state, 0}}), 1},
+              {{"flag 0x800BF928 not 0xFF", {}, {}, set_up_call(87), only({angles_cleared, {state, 0}}), 1},
                {"at the fixed point",
                 {mem.u8(0x800BF928), 255},
                 {},
@@ -210,7 +210,7 @@ TEST(MultiActorRun, NotifiesItself) {
     play({"stage-a", 0x80128CE4, {self}}, y_difference);
     play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({notify_byte, 1}), 1}});
     play_both(0x801288B8, 0x80129374, {{"tested", {}, {resident_8007778C, 5}, {{resident_8007778C, self}}, only(), 5}});
-    play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
+    play_both(0x80128B80, 0x80129760, {{"always", {}, {}, notified}});
     play_both(0x80128804, 0x80129268,
               {{"byte 0x800BF816 clear", {}, {}, {}, only({main_state, 3}), 3},
                {"test answers 0", {progress_800BF816, 1}, {}, {resident_8007778C}, only(), 0},
@@ -229,11 +229,11 @@ TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
     play_both(0x801287BC, 0x80128FF0,
               {{"below the mark", {progress_3A, 10}, {}, {}, only(), 1},
                {"at the mark", {progress_3A, 11}, {}, {}, only({state, 1}), 1},
-               {"mark reached", {state, 1}, {}, updated},
+               {"mark reached", {state, 1}, {}, notified},
                {"other state", {{state, 2}, {progress_3A, 11}}, {}, {}, only(), 1}});
     play_both(
         0x8012891C, 0x801296E0,
-        {{"leaves", {progress_3A, 11}, {}, {}, only({main_state, 3}), 3}, {"stays", {progress_3A, 12}, {}, updated}});
+        {{"leaves", {progress_3A, 11}, {}, {}, only({main_state, 3}), 3}, {"stays", {progress_3A, 12}, {}, notified}});
     // Staying goes on to the tail that notifies at once, and its store takes the tail's own mark.
     play({"stage-a", 0x8012891C, {}, linked + Values{s0, self}},
          {{.name = "stays, notified in the tail's block",
@@ -244,12 +244,12 @@ TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
 
 TEST(MultiActorRun, YRun) {
     play_both(0x80128740, 0x80128F08,
-              {{"waits", {progress_3B, 15}, {}, updated, only({notify_byte, 1})},
-               {"begins", {progress_3B, 14}, {}, updated, only({{notify_byte, 1}, {state, 1}})},
-               {"y grows", {{state, 1}, {y, 483}}, {}, updated, only({{notify_byte, 1}, {y, 499}})},
-               {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, updated, {main_state, 0}},
-               {"at 500", {{state, 1}, {y, 484}}, {}, updated, {{progress_3B, 15}, {main_state, 3}}},
-               {"other state", {{state, 2}, {progress_3B, 14}}, {}, updated, only({notify_byte, 1})}});
+              {{"waits", {progress_3B, 15}, {}, notified, only({notify_byte, 1})},
+               {"begins", {progress_3B, 14}, {}, notified, only({{notify_byte, 1}, {state, 1}})},
+               {"y grows", {{state, 1}, {y, 483}}, {}, notified, only({{notify_byte, 1}, {y, 499}})},
+               {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, notified, {main_state, 0}},
+               {"at 500", {{state, 1}, {y, 484}}, {}, notified, {{progress_3B, 15}, {main_state, 3}}},
+               {"other state", {{state, 2}, {progress_3B, 14}}, {}, notified, only({notify_byte, 1})}});
 }
 
 TEST(MultiActorRun, PassTwoRecords) {
@@ -269,7 +269,7 @@ TEST(MultiActorRun, PassTwoRecords) {
     constexpr Place progress_30 = mem.u8(0x800BFA30);
     play_both(
         0x8012884C, 0x80129424,
-        {{"following",
+        {{"bit 0 of 0x800BFA30 clear",
           {progress_30, 2},
           {resident_8007778C, 4},
           {main_actors_records, resident_800517F8, resident_8007778C},
@@ -462,14 +462,15 @@ TEST(MultiActorRun, Ramp) {
 
 TEST(MultiActorRun, LowersTheSecondLinkedRecord) {
     constexpr Place progress = mem.u8(0x800BF922), half_8 = second_part.s16(8);
-    play_both(0x80128ACC, 0x80129A5C,
-              {{"0x800BF922 not 255", {{progress, 254}, {progress_50, 30}}, {}, {}, only(), 255},
-               {"below 30", {progress_50, 29}, {}, updated, only({notify_byte, 1})},
-               {"30", {progress_50, 30}, {}, {{resident_80074590, 26, 27, 0}, updated}, {state, 1}},
-               {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, updated, only({{notify_byte, 1}, {half_8, -1791}})},
-               {"below -1791", {{state, 1}, {half_8, -1728}}, {}, updated, {{state, 2}, {progress_50, 31}}},
-               {"sub-state 2", {{state, 2}, {progress_50, 31}}, {}, updated, only({notify_byte, 1})}},
-              {progress, 255});
+    play_both(
+        0x80128ACC, 0x80129A5C,
+        {{"0x800BF922 not 255", {{progress, 254}, {progress_50, 30}}, {}, {}, only(), 255},
+         {"below 30", {progress_50, 29}, {}, notified, only({notify_byte, 1})},
+         {"30", {progress_50, 30}, {}, {{resident_80074590, 26, 27, 0}, notified}, {state, 1}},
+         {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, notified, only({{notify_byte, 1}, {half_8, -1791}})},
+         {"below -1791", {{state, 1}, {half_8, -1728}}, {}, notified, {{state, 2}, {progress_50, 31}}},
+         {"sub-state 2", {{state, 2}, {progress_50, 31}}, {}, notified, only({notify_byte, 1})}},
+        {progress, 255});
     // The callback's update finds 1 in a1, the tail's v0, unless resident_80074590 has just been called.
     play({"stage-a", 0x80129A5C, {self}, linked + Values{progress, 255}},
          {{"below 30", {progress_50, 29}, {}, {{resident_800517F8, self, 1}}},

@@ -18,7 +18,7 @@ constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C
 inline const Values linked = {
     {self.u32(0xC0), {part, second_part}}, {main_actor.u32(0xDC), 77}, {main_actor.u32(0xD0), 44}};
 inline const Calls main_actors_records = {{resident_8004BD64, self, 0, 77, 44, 0}};
-inline const Calls updated = {{resident_800517F8, self, with({notify_byte, 1})}};
+inline const Calls notified = {{resident_800517F8, self, with({notify_byte, 1})}};
 
 inline Values at(int at_x, int at_y, int at_z) { return {{x, at_x}, {y, at_y}, {z, at_z}}; }
 

@@ -10,7 +10,7 @@ TEST(ApproachSequence, PassesTwoMarks) {
     constexpr Address resident_80041A1C = 0x80041A1C;
     const Values table = {mem.u32(0x80109ECC),
                           {0x80126B18, 0x80126B5C, 0x80126BA4, 0x80126BE8, 0x80126C38, 0x80126C40}};
-    const Calls moves = {{resident_80041A1C, self, 1}, updated};
+    const Calls moves = {{resident_80041A1C, self, 1}, notified};
     play({"stage-a", 0x80126AD8, {self}, {table, {mem.u32(0x1F800214), other}}},
          {
              {"waits", {progress_3B, 15}, {}, {}, only(), 0},
@@ -26,16 +26,16 @@ TEST(ApproachSequence, PassesTwoMarks) {
               {{0x80041718, other, 4, 4}, {resident_800440E4, main_actor, 180, 4}, moves},
               {{state, 3}, {progress_3B, 17}}},
              {"short of the second", {{state, 2}, {z, 1100}}, {}, moves, only({notify_byte, 1})},
-             {"short of the point", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
-             {"across", {{state, 3}, at(5, 0, 0)}, {}, moves, {at(0, 0, 0), {state, 10}, {progress_3B, 18}}},
-             {"at rest", {state, 4}, {}, updated},
+             {"x and z above 0", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
+             {"stops at the edge", {{state, 3}, at(5, 0, 0)}, {}, moves, {at(0, 0, 0), {state, 10}, {progress_3B, 18}}},
+             {"notify byte only", {state, 4}, {}, notified},
              {"empty case", {state, 5}, {}, {}, only()},
              {.name = "a foreign word",
               .given = {{state, 6}, {mem.u32(0x80109ECC + 4 * 6), nowhere}},
               .result = nowhere,
               .stores = {},
               .exit = nowhere},
-             {"beyond", {{state, 11}, {notify_byte, 1}}, {}, updated},
+             {"beyond", {{state, 11}, {notify_byte, 1}}, {}, notified},
          });
 }
 
@@ -54,18 +54,18 @@ TEST(Lift, RisesInTwoStagesAndMakesFourRecords) {
     };
     play({"stage-a", 0x80126C68, {self}, {tick, 4}},
          {
-             {"waits", {tick, 8}, {}, updated, only({notify_byte, 1})},
+             {"waits", {tick, 8}, {}, notified, only({notify_byte, 1})},
              {"starts",
               {{tick, 8}, {progress_3B, 12}},
               {},
               {effect_record_5(12786, 7754), effect_record_5(13589, 7354), effect_record_5(12386, 6951),
-               effect_record_5(13189, 6551), updated},
+               effect_record_5(13189, 6551), notified},
               {state, 1}},
-             {"rises", {{state, 1}, {y, 618}}, {}, updated, only({{notify_byte, 1}, {y, 634}})},
-             {"stops", {{state, 1}, {y, 625}}, {}, updated, {{y, 635}, {state, 2}, {progress_3B, 13}}},
-             {"goes on", {{state, 2}, {progress_3B, 14}}, {}, updated, {state, 3}},
-             {"rises further", {{state, 3}, {y, 700}}, {}, updated, only({{notify_byte, 1}, {y, 716}})},
-             {"ends", {{state, 3}, {progress_3B, 15}}, {}, updated, only({{notify_byte, 1}, {main_state, 3}})},
+             {"rises", {{state, 1}, {y, 618}}, {}, notified, only({{notify_byte, 1}, {y, 634}})},
+             {"stops", {{state, 1}, {y, 625}}, {}, notified, {{y, 635}, {state, 2}, {progress_3B, 13}}},
+             {"goes on", {{state, 2}, {progress_3B, 14}}, {}, notified, {state, 3}},
+             {"rises further", {{state, 3}, {y, 700}}, {}, notified, only({{notify_byte, 1}, {y, 716}})},
+             {"ends", {{state, 3}, {progress_3B, 15}}, {}, notified, only({{notify_byte, 1}, {main_state, 3}})},
          });
 }
 
@@ -227,31 +227,34 @@ const Values wait_and_jump = {
 TEST(WaitAndJump, KeepsARecordAndJumps) {
     constexpr Address resident_800312D4 = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
-    play(
-        {"stage-a", 0x801273B4, {self}, wait_and_jump},
-        {
-            {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {notify_byte, 1}}, {}, {}, only({main_state, 3}), 3},
-            {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
-            {"no record", {flags_3F, 0x80}, {}, {{resident_8004ED94, 108, 65}, resident_800312D4}, only({timer, 90})},
-            {"record kept",
-             {{flags_3F, 0x80}, {timer, 2}, at(1, 2, 3)},
-             {resident_800312D4, other},
-             {{resident_800312D4, 2317, self + 0x2C, -20}},
-             only({{timer, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
-            {"bit 7 still set", {record_kept, {flags_3F, 0x80}}, {}, {}, only()},
-            {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
-            {"bit 0", {record_kept, {flags_3F, 1}}, {}, {}, only({{other.u8(4), 2}, {state, 1}})},
-            {"bit 0, no record", {flags_3F, 1}, {}, {}, only({state, 1})},
-            {"waits for bit 1", {state, 1}, {}, {main_actors_records, updated}, only({notify_byte, 1})},
-            {"bit 1",
-             {{state, 1}, {flags_3F, 2}},
-             {},
-             {{resident_800440E4, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, updated},
-             {{state, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
-            {"drift ends", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 3}, at(-35, -30, 0)}},
-            {"tested", {state, 5}, {}, {{resident_8007778C, self}}},
-            {"empty case", {state, 6}, {}, {}, only()},
-        });
+    play({"stage-a", 0x801273B4, {self}, wait_and_jump},
+         {
+             {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {notify_byte, 1}}, {}, {}, only({main_state, 3}), 3},
+             {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
+             {"no record", {flags_3F, 0x80}, {}, {{resident_8004ED94, 108, 65}, resident_800312D4}, only({timer, 90})},
+             {"record kept",
+              {{flags_3F, 0x80}, {timer, 2}, at(1, 2, 3)},
+              {resident_800312D4, other},
+              {{resident_800312D4, 2317, self + 0x2C, -20}},
+              only({{timer, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
+             {"bit 7 still set", {record_kept, {flags_3F, 0x80}}, {}, {}, only()},
+             {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
+             {"bit 0", {record_kept, {flags_3F, 1}}, {}, {}, only({{other.u8(4), 2}, {state, 1}})},
+             {"bit 0, no record", {flags_3F, 1}, {}, {}, only({state, 1})},
+             {"waits for bit 1", {state, 1}, {}, {main_actors_records, notified}, only({notify_byte, 1})},
+             {"bit 1",
+              {{state, 1}, {flags_3F, 2}},
+              {},
+              {{resident_800440E4, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, notified},
+              {{state, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
+             {"drift ends",
+              {{state, 2}, {timer, 1}},
+              {},
+              {main_actors_records, notified},
+              {{state, 3}, at(-35, -30, 0)}},
+             {"tested", {state, 5}, {}, {{resident_8007778C, self}}},
+             {"empty case", {state, 6}, {}, {}, only()},
+         });
 }
 
 // What the steps leave: the flags' base in a0 while the actor waits, the released record, the spawn's answer and the
@@ -323,7 +326,7 @@ TEST(WaitAndJump, JumpsAnArcToItsPoint) {
     for (int frame = 2; frame < 30; ++frame) machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Holds({state, 4}));
     machine.call(0x801273B4, self);
-    EXPECT_THAT(machine, Called({{resident_80074590, 44, 14, 0}, updated}));
+    EXPECT_THAT(machine, Called({{resident_80074590, 44, 14, 0}, notified}));
     EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {state, 10}, {flags_3F, 7}}));
 }
 
@@ -339,23 +342,23 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
               {},
               {resident_8007778C},
               only({at(12928, -4992, 4352), {self.s16(0x54), {0, 1308, 0}}, {state, 1}})},
-             {"between calls", {{state, 1}, {tick, 4}}, {}, updated, only({notify_byte, 1})},
+             {"between calls", {{state, 1}, {tick, 4}}, {}, notified, only({notify_byte, 1})},
              {"last call",
               {{state, 1}, {progress_42, 132}, {y, 10}},
               {},
-              {{resident_8003116C, 2314, self + 0x2C, -20, with({y, -20})}, updated},
+              {{resident_8003116C, 2314, self + 0x2C, -20, with({y, -20})}, notified},
               {{state, 2}, {y, 10}}},
              {"aims",
               {{state, 2}, at(12928, 0, 4352)},
               {{math::atan2, 1744}, {math::cos, -3650}, {math::sin, 17}},
-              {{math::atan2, 215, -428, with({a2, 1})}, {math::cos, -1744}, {math::sin, -1744}, updated},
+              {{math::atan2, 215, -428, with({a2, 1})}, {math::cos, -1744}, {math::sin, -1744}, notified},
               {{motion_x, -229}, {motion_z, -2}, {speed, 2048}, {state, 3}}},
              {"moves",
               {moving, {x, 12502}},
               {},
               {{resident_800517F8, self, with({{notify_byte, 1}, {a2, 1}})}},
               {at(12501, 0, 2), {main_state, 0}}},
-             {"ends", {moving, {x, 12501}}, {}, updated, {main_state, 3}},
+             {"ends", {moving, {x, 12501}}, {}, notified, {main_state, 3}},
          });
 }
 
@@ -474,32 +477,33 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
     const auto bursts = [](int first, int last) {
         Calls calls = {};
         for (int index = first; index <= last; ++index) calls = {calls, {0x8013DD48, self + 0x2C, index}};
-        return Calls{calls, updated};
+        return Calls{calls, notified};
     };
-    play(timed_sequence,
-         {
-             {"the count of 12", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
-             {"the count of 60", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
-             {"passes records", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 2}, {z, 20}}, 2},
-             {"count ends", {state, 2}, {}, {resident_8004BD64, resident_800517F8}, {state, 3}},
-             {"lowers",
-              {{state, 3}, {half_8, -1727}},
-              {},
-              {main_actors_records, updated},
-              {{half_8, -1791}, {z, 20}, {state, 3}}},
-             {"the spawn of index 0",
-              {{state, 3}, {half_8, -1728}},
-              {},
-              {resident_8004BD64, bursts(0, 0)},
-              {{state, 4}, {timer, 8}}},
-             {"the timer step runs", {{state, 4}, {timer, 1}}, {}, updated, only({{timer, 0}, {notify_byte, 1}})},
-             {"two spawns", {state, 4}, {}, bursts(1, 2), {{state, 5}, {timer, 8}}},
-             {"four spawns", {state, 5}, {}, bursts(3, 6), {{state, 6}, {timer, 8}}},
-             {"the rest", {state, 6}, {}, bursts(7, 19), {{state, 7}, {timer, 90}}},
-             {"bursts done", {state, 7}, {}, updated, {{state, 8}, {progress_50, 10}}},
-             {"waits", {{state, 8}, {progress_50, 21}}, {}, updated, {state, 8}},
-             {"0x800BFA50 at 20", {{state, 8}, {timer, -1}, {progress_50, 20}}, {}, updated, {{state, 9}, {timer, 0}}},
-         });
+    play(
+        timed_sequence,
+        {
+            {"the count of 12", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
+            {"the count of 60", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
+            {"passes records", {{state, 2}, {timer, 1}}, {}, {main_actors_records, notified}, {{state, 2}, {z, 20}}, 2},
+            {"count ends", {state, 2}, {}, {resident_8004BD64, resident_800517F8}, {state, 3}},
+            {"lowers",
+             {{state, 3}, {half_8, -1727}},
+             {},
+             {main_actors_records, notified},
+             {{half_8, -1791}, {z, 20}, {state, 3}}},
+            {"the spawn of index 0",
+             {{state, 3}, {half_8, -1728}},
+             {},
+             {resident_8004BD64, bursts(0, 0)},
+             {{state, 4}, {timer, 8}}},
+            {"the timer step runs", {{state, 4}, {timer, 1}}, {}, notified, only({{timer, 0}, {notify_byte, 1}})},
+            {"two spawns", {state, 4}, {}, bursts(1, 2), {{state, 5}, {timer, 8}}},
+            {"four spawns", {state, 5}, {}, bursts(3, 6), {{state, 6}, {timer, 8}}},
+            {"the rest", {state, 6}, {}, bursts(7, 19), {{state, 7}, {timer, 90}}},
+            {"bursts done", {state, 7}, {}, notified, {{state, 8}, {progress_50, 10}}},
+            {"waits", {{state, 8}, {progress_50, 21}}, {}, notified, {state, 8}},
+            {"0x800BFA50 at 20", {{state, 8}, {timer, -1}, {progress_50, 20}}, {}, notified, {{state, 9}, {timer, 0}}},
+        });
 }
 
 // The entry leaves the main actor in a1 for the waits' notify; the count of 12 leaves the count of 60 in v1, the
@@ -530,7 +534,7 @@ TEST(TimedSequence, GreyLevelAndPalette) {
         return Row{"palette step",
                    {{state, in_state}, {timer, {5, from}}, {tick, 4}, {mem.u8(0x80145A64 + to), 3}},
                    {},
-                   {updated, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
+                   {notified, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
                    {self.s16(0x42), to}};
     };
     play(timed_sequence, {
