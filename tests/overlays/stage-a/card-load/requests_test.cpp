@@ -3,7 +3,7 @@
 namespace test::card_load_mode {
 namespace {
 
-/// The nth event of the first group has fired, and the last device event always has.
+/// The nth event of the first group has fired, and the fourth of the second group (handle 8) always has.
 Answers fires(int n) {
     return {resident_80080840, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
 }
@@ -180,8 +180,8 @@ TEST(CardScan, KeepsTheGreatestEntry) {
                resident_bios_next_file},
               {greatest(14), {slot_1_info.u16(0x24), 200}, {slot_1_info.u32(0x34), {8, 7}}}},
              {"leading zero", {name.u8(18), '0'}, {}, {etc, {resident_8009A1F0, name + 19}, etc}, greatest(0)},
-             {"by the shown number, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
-             {"lower shown number", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},
+             {"by the word +0x38, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
+             {"lower word +0x38", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},
              {"by the second key", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, greatest(9)},
              {"by the third", {}, two(entry(1, 1, 200), entry(1, 1, 9)), {etc}, greatest(9)},
              {"a tie", {}, two(entry(1, 1, 1), entry(1, 1, 1)), {etc}, greatest(2)},
