@@ -57,21 +57,22 @@ Answer slot_wait() {
 constexpr Ref<CardRecord> record{s1};
 constexpr TextRegisters texts{s0};
 
-/// Values of CardRecord::selected, which are also bits of `usable`.
+/// Values of CardRecord::selected, which are also bits of the availability mask.
 enum Selection { slot_1 = 1, slot_2 = 2 };
-constexpr Int usable{s0};
+constexpr int choosable_below = 3;  // a slot status below this means the slot can be chosen
+constexpr Int availability{s0};
 
-s32 usable_slots() {
-    const bool slot_1_usable = record->slot_status(0) < SlotStatus::drawn_below;
-    const bool slot_2_usable = record->slot_status(1) < SlotStatus::drawn_below;
-    return (slot_1_usable ? slot_1 : 0) | (slot_2_usable ? slot_2 : 0);
+s32 availability_mask() {
+    const bool slot_1_available = record->slot_status(0) < choosable_below;
+    const bool slot_2_available = record->slot_status(1) < choosable_below;
+    return (slot_1_available ? slot_1 : 0) | (slot_2_available ? slot_2 : 0);
 }
 
 /// RUN(first, first + 0x38, ...)
 Answer steer_selection(u16 button, Selection wanted) {
     SECTION(0) {
         JOIN(0x00, 5);
-        IF (pad_buttons & button, AND(0x14, 6, usable & wanted && record->selected() != wanted)) {
+        IF (pad_buttons & button, AND(0x14, 6, availability & wanted && record->selected() != wanted)) {
             BLOCK(0x2C, 3);
             CALL(call_with(call_21), 0x38, 2);
             record->selected() = wanted;
@@ -87,7 +88,7 @@ Answer offer_slots() {
         RUN(0x8013FA64, 0x8013FA9C, steer_selection(Pad::left, slot_1));
         RUN(0x8013FAA4, 0x8013FADC, steer_selection(Pad::right, slot_2));
         JOIN(0x8013FAE4, 14);
-        if (!(record->selected() & usable)) record->selected() = usable;
+        if (!(record->selected() & availability)) record->selected() = availability;
         texts.record = card_file_record;
         if (texts.record->message_id() != Message::none) {
             at<u8>(texts.record->message_text()) = 0;
@@ -126,7 +127,7 @@ Answer slot_selection() {
     ROUTINE(0x8013FA00, 18) {
         worker_frame.open();
         record = a0;
-        if ((usable = usable_slots())) {
+        if ((availability = availability_mask())) {
             RUN(0x8013FA48, 0x8013FB40, offer_slots());
         } else {
             BLOCK(0x8013FB48, 7);
@@ -220,7 +221,7 @@ Answer two_choice_prompt() {
 
 // ---- dismissing a message ----
 
-/// A change of card ends the wait too.
+/// A nonzero status of the selected slot ends the wait too, with a reset.
 Answer message_wait_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<CardRecord> record{s0};

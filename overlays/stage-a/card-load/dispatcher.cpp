@@ -69,7 +69,7 @@ Answer set_up_mode() {
 
 // ---- the modes that have no worker of their own ----
 
-Answer await_listing() {
+Answer event_handler() {
     constexpr Int event{v1};
 
     SECTION(0x80140A88) {
@@ -111,7 +111,7 @@ Answer report() {
     }
 }
 
-Answer pause() {
+Answer countdown_handler() {
     SECTION(0x80140BC0) {
         IF (count_down(), AND(0x80140BC0, 4, record->poll_result() != SlotStatus::being_polled)) {
             BLOCK(0x80140BD0, 4);
@@ -170,12 +170,12 @@ Answer mode_dispatcher() {
             CASE(0x80140A48, 2) CALL(slot_wait(record), 0x80140A50, 2);
             CASE(0x80140A58, 2) CALL(slot_selection(record), 0x80140A60, 2);
             CASE(0x80140A68, 2) CALL(event_worker_102(record), 0x80140A70, 2);
-            CASE(0x80140A78, 4) RUN(0x80140A88, 0x80140AA4, await_listing());
+            CASE(0x80140A78, 4) RUN(0x80140A88, 0x80140AA4, event_handler());
             CASE(0x80140AF0, 2) CALL(two_choice_prompt(record), 0x80140AF8, 2);
             CASE(0x80140B00, 2) CALL(event_worker_106(record), 0x80140B08, 2);
             CASE(0x80140B10, 6) RUN(0x80140B28, 0x80140B84, report());
             CASE(0x80140B98, 2) CALL(message_wait_step(record), 0x80140BA0, 2);
-            CASE(0x80140BA8, 6) RUN(0x80140BC0, 0x80140BD0, pause());
+            CASE(0x80140BA8, 6) RUN(0x80140BC0, 0x80140BD0, countdown_handler());
             CASE(0x80140BE0, 2) CALL(event_worker_110(record), 0x80140BE8);
             ALSO(0x80140BE8);
             END_JUMP

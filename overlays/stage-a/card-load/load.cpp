@@ -7,7 +7,7 @@ using namespace stage_a::card_load;
 namespace {
 
 constexpr int data_size = 0xA00, check_byte = data_size - 1;  // the XOR of all bytes before it
-constexpr int read_in_background = 0x8001;
+constexpr int open_argument = 0x8001;
 constexpr int delay = 11, retry_limit = 50;
 
 constexpr Routine set_data_block_flags{0x80121110}, count_data_bytes{0x801211BC};
@@ -20,7 +20,7 @@ Answer open_file(Ref<CardRecord> record, Int path) {
         attempts = 0;
         do {
             JOIN(0x8013E2F4, 3);
-            CALL(resident_bios_file_open(path, read_in_background), 0x8013E300, 3);
+            CALL(resident_bios_file_open(path, open_argument), 0x8013E300, 3);
             if ((record->file() = result) != file_failure) {
                 BLOCK(0x8013E30C, 3);
                 CALL(resident_bios_file_seek(result, data_offset, 0), 0x8013E318, 2);

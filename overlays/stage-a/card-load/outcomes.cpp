@@ -5,13 +5,14 @@ using namespace stage_a::card_load;
 
 namespace {
 
-constexpr int report_delay = 20;
+constexpr int report_countdown = 20;
 
 constexpr Ref<CardRecord> record{s0};
 constexpr TextRegisters texts{s1};
 constexpr Int event{v1};
 
-/// Asks whether to load the file that the listing has found, or says that there is none.
+/// Picks the next mode by the slot's file state, read signed: above 0, message 82 and the two-choice prompt; else
+/// message 81 and the message wait.
 Answer load_result_step_body() {
     constexpr Ref<CardRecord> record{s1};
     constexpr TextRegisters texts{s0};
@@ -38,7 +39,7 @@ Answer load_result_step_body() {
     }
 }
 
-/// A card in good order has its files listed, unless that has been done since it was put in.
+/// On event 1: with the slot's file state at 255 the card's files are listed, else the load result step follows.
 Answer list_or_offer() {
     SECTION(0x8013FD38) {
         BLOCK(0x8013FD38, 8);
@@ -98,7 +99,7 @@ Answer event_worker_106() {
             CALL(call_with(call_144), 0x801401F4, 7);
             RUN(0x80140210, 0x80140238, show_message(Message::message_85, texts));
             JOIN(0x80140248, 6);
-            record->timer() = report_delay;
+            record->timer() = report_countdown;
             record->sub_state() = 0;
             record->mode() = CardMode::reporting;
         } else {
@@ -113,7 +114,7 @@ Answer event_worker_106() {
     }
 }
 
-/// Has the card checked again once a request has succeeded.
+/// Event 1 goes on as a confirmation does, to the card check; any other event resets.
 Answer event_worker_110() {
     ROUTINE(0x80140730, 11) {
         worker_frame.open();

@@ -17,7 +17,7 @@ struct FileBlock : Record {
 
 enum Step { listing, starting_check, polling_check };
 
-constexpr int prefix_length = 18, read_and_wait = 1;
+constexpr int prefix_length = 18, open_argument = 1;
 constexpr Address pattern_format = 0x8010A480, name_prefix = 0x8010A48C, path_format = 0x8010A4A0;
 
 constexpr Frame frame{0x488, 0x460, s4, s1, ra, fp, s7, s6, s5, s3, s2, s0};
@@ -60,7 +60,7 @@ Answer read_block() {
         attempts = 0;
         do {
             JOIN(0x8013E784, 3);
-            CALL(resident_bios_file_open(path, read_and_wait), 0x8013E790, 3);
+            CALL(resident_bios_file_open(path, open_argument), 0x8013E790, 3);
             if ((file = result) == file_failure) goto failed;
             BLOCK(0x8013E79C, 3);
             CALL(resident_bios_file_seek(file, data_offset, 0), 0x8013E7A8, 2);

@@ -22,7 +22,7 @@ inline constexpr Place mode = card_file_record.u8(0), sub_state = card_file_reco
 constexpr Address text(int id) { return 0x80030000 + id; }
 
 /// The second slot is confirmed, a title is up, and the event handles are 1 to 8.
-inline Values usual() {
+inline Values second_slot_confirmed() {
     Values values = {{mem.u32(0x1F800138), mode_record},
                      {card_file_record.u32(0x0C), {message, title}},
                      {card_file_record.u32(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}},
@@ -37,8 +37,8 @@ inline Values shows(int id) {
     return {{card_file_record.s16(0x18), id}, {title.u8(0), 0}, {card_file_record.s16(0x1A), -1}};
 }
 
-inline Values starts_over(int pause) {
-    return {{timer, pause},
+inline Values starts_over(int countdown) {
+    return {{timer, countdown},
             {selected, 0},
             {card_file_record.u8(0x4B), 252},
             {card_file_record.u8(0x4A), 252},

@@ -16,7 +16,11 @@ const Values tables = {
 
 TEST(CardLoadMode, SetsItsRecordUp) {
     Machine machine("stage-a");
-    machine.given({fill(card_file_record, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}})
+    machine
+        .given({fill(card_file_record, 0x60, 0xEE),
+                second_slot_confirmed(),
+                {mem.u8(0x800E7D9E), 1},
+                {mem.u8(0x800E7CD5), 1}})
         .call(set_up_mode);
     EXPECT_THAT(machine,
                 Called({{resident_8001CBA8, card_file_record, 0, 0x800E0000, 255},
@@ -37,7 +41,7 @@ TEST(CardLoadMode, SetsItsRecordUp) {
 TEST(CardLoadMode, RunsARequestThePollAModeAndTheDrawerInTurn) {
     const auto request_ends = [](int code) { return Answers{0x8013E638, sets({event, code})}; };
     const Values cleared = {event, 0}, listing = {{request, 105}, {mode, 103}};
-    play({"stage-a", mode_dispatcher, {}, {usual(), tables, {event, 9}}},
+    play({"stage-a", mode_dispatcher, {}, {second_slot_confirmed(), tables, {event, 9}}},
          {
              {"codes past the tables",
               {{request, 108}, {mode, 111}},
@@ -111,7 +115,7 @@ TEST(CardLoadMode, RunsARequestThePollAModeAndTheDrawerInTurn) {
 }
 
 TEST(CardLoadMode, WaitsUntilNeitherSlotStatusIs252Or1) {
-    play({"stage-a", 0x8013F8B4, {card_file_record}, usual()},
+    play({"stage-a", 0x8013F8B4, {card_file_record}, second_slot_confirmed()},
          {
              {"starts", {timer, 9}, {}, {}, only({{timer, 0}, {sub_state, 1}})},
              {"fourth pass", {{sub_state, 1}, {timer, 3}}, {}, {}, only({timer, 4})},
@@ -124,9 +128,9 @@ TEST(CardLoadMode, WaitsUntilNeitherSlotStatusIs252Or1) {
          });
 }
 
-TEST(CardLoadMode, LetsAUsableSlotBeChosen) {
+TEST(CardLoadMode, LetsAnAvailableSlotBeChosen) {
     const Call tick = {resident_80074590, 21, 0, 0};
-    play({"stage-a", 0x8013FA00, {card_file_record}, {usual(), {card_file_record.s16(0x18), {-1, 54}}}},
+    play({"stage-a", 0x8013FA00, {card_file_record}, {second_slot_confirmed(), {card_file_record.s16(0x18), {-1, 54}}}},
          {
              {.name = "first pass",
               .given = {{card_file_record.s16(0x18), {48, -1}}, {card_file_record.u8(0x4A), {3, 2}}},
@@ -134,12 +138,12 @@ TEST(CardLoadMode, LetsAUsableSlotBeChosen) {
               .stores = {{selected, 1}, {selected, 2}, {message.u8(0), 0}, {card_file_record.s16(0x18), {-1, 54}}}},
              {"both directions", {{selected, 2}, {buttons, 0xA0}}, {}, {tick, tick}, {selected, 2}},
              {"already there", {{selected, 1}, {buttons, 0x80}}, {}, {}, only()},
-             {"towards an unusable slot",
+             {"towards an unavailable slot",
               {{selected, 1}, {buttons, 0x20}, {card_file_record.u8(0x4B), 254}},
               {},
               {},
               only()},
-             {.name = "no usable slot",
+             {.name = "no available slot",
               .given = {{card_file_record.u8(0x4A), {254, 254}}, {selected, 1}, {buttons, 0x4000}},
               .calls = {copies(49)},
               .stores = {{selected, 0}, shows(49)}},
@@ -161,7 +165,7 @@ TEST(CardLoadMode, OffersTwoChoices) {
                                    {card_file_record.u8(0x47), 0},
                                    {mode, 109},
                                    {selected, 2}};
-    play({"stage-a", 0x8013FEEC, {card_file_record}, {usual(), {card_file_record.u8(0x45), 2}}},
+    play({"stage-a", 0x8013FEEC, {card_file_record}, {second_slot_confirmed(), {card_file_record.u8(0x45), 2}}},
          {
              {.name = "slot status nonzero",
               .given = {{card_file_record.u8(0x4B), 254}, {buttons, 0x4020}},
@@ -187,7 +191,7 @@ TEST(CardLoadMode, OffersTwoChoices) {
 }
 
 TEST(CardLoadMode, KeepsAMessageUpUntilAButtonOrANonzeroSlotStatus) {
-    play({"stage-a", 0x80140608, {card_file_record}, {usual(), {mode, {108, 3, 0, 101}}}},
+    play({"stage-a", 0x80140608, {card_file_record}, {second_slot_confirmed(), {mode, {108, 3, 0, 101}}}},
          {
              {"other buttons", {buttons, 0x9FFF}, {}, {}, only()},
              {"a button of 0x6000", {buttons, 0x2000}, {}, {{resident_80074590, 17, 0, 0}}, only({mode, {101, 0}})},
@@ -209,7 +213,7 @@ TEST(CardLoadMode, ActsOnTheOutcomeOfARequest) {
         return Row{.name = name, .given = given, .calls = calls, .stores = stores, .start = start};
     };
     const Values dismissal = {{return_mode, 101}, {mode, 108}};
-    play({"stage-a", event_worker_102, {card_file_record}, usual()},
+    play({"stage-a", event_worker_102, {card_file_record}, second_slot_confirmed()},
          {
              row("check pending", event_worker_102, {}, {}, {}),
              row("listed before", event_worker_102, {event, 1}, {{load_result_step, card_file_record}}, {}),
@@ -233,7 +237,8 @@ TEST(CardLoadMode, ActsOnTheOutcomeOfARequest) {
              row("event 1 begins a check", event_worker_110, {event, 1}, {copies(48)}, {shows(48), begins_check}),
              row("event 2 starts over", event_worker_110, {event, 2}, {}, starts_over(0)),
          });
-    play({"stage-a", 0x80140C00, {card_file_record, 7}, usual()}, {{.name = "reset", .stores = starts_over(7)}});
+    play({"stage-a", 0x80140C00, {card_file_record, 7}, second_slot_confirmed()},
+         {{.name = "reset", .stores = starts_over(7)}});
 }
 
 TEST(CardLoadMode, ReadsATextsBufferBeforeTheTextThatItCopies) {
@@ -244,7 +249,7 @@ TEST(CardLoadMode, ReadsATextsBufferBeforeTheTextThatItCopies) {
         return Row{.name = name, .given = given, .start = start, .accesses = accesses};
     };
     play(
-        {"stage-a", 0x8013FA00, {card_file_record}, usual()},
+        {"stage-a", 0x8013FA00, {card_file_record}, second_slot_confirmed()},
         {
             row("the title", 0x8013FA00, {}, copy(card_file_record.u32(0x10), 54)),
             row("a message", 0x8013FA00, {card_file_record.u8(0x4A), {254, 254}}, copy(card_file_record.u32(0x0C), 49)),
@@ -254,7 +259,7 @@ TEST(CardLoadMode, ReadsATextsBufferBeforeTheTextThatItCopies) {
 
 std::string report_on(u32 first_number, int second_number, int third_number) {
     Machine machine("stage-a");
-    machine.given({usual(),
+    machine.given({second_slot_confirmed(),
                    {slot_1_info.u32(0x38), first_number},
                    {slot_1_info.u16(0x30), {second_number, third_number}},
                    {mem.u8(0x8010A4CC), '_'}});
@@ -279,7 +284,7 @@ TEST(CardLoadMode, ReportsItsThreeNumbers) {
 TEST(CardLoadMode, LoadsAFileFromSetUpToReport) {
     constexpr Address set_data_block_flags = 0x80121110, count_data_bytes = 0x801211BC, resident_80080940 = 0x80080940;
     Machine machine("stage-a");
-    machine.given({usual(), tables, {buttons, 0x4000}, {card_file_record.u8(0x4E), 255}});
+    machine.given({second_slot_confirmed(), tables, {buttons, 0x4000}, {card_file_record.u8(0x4E), 255}});
     machine.answer({{all_others, runs},
                     {draw_screen, 0},
                     {set_data_block_flags, 0},

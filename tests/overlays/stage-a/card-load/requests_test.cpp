@@ -3,7 +3,7 @@
 namespace test::card_load_mode {
 namespace {
 
-/// The nth event of the first group has fired, and the last device event always has.
+/// The nth event of the first group has fired, and the fourth of the second group (handle 8) always has.
 Answers fires(int n) {
     return {resident_80080840, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
 }
@@ -55,7 +55,7 @@ TEST(CardStatus, ChecksTheSlotsInTurn) {
          {resident_80080840, {0, 0, 0, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1}},
          {tests(1, 4), reinitialises, tests(5, 6)}},
     };
-    const Values waiting = {usual(), {card_file_record.u8(0x3D), 1}, {poll_phase, {1, 255}}};
+    const Values waiting = {second_slot_confirmed(), {card_file_record.u8(0x3D), 1}, {poll_phase, {1, 255}}};
     play({"stage-a", 0x8013E038, {card_file_record}, waiting}, rows);
     play({"card-file", 0x8018A1E8, {card_file_record}, waiting}, rows);
 }
@@ -70,7 +70,7 @@ TEST(CardLoad, OpensTheFileAfterADelay) {
     play({"stage-a",
           0x8013E278,
           {card_file_record},
-          {usual(), {card_file_record.u32(0x14), data}, {delay, 11}, {poll_phase, 2}},
+          {second_slot_confirmed(), {card_file_record.u32(0x14), data}, {delay, 11}, {poll_phase, 2}},
           {resident_bios_file_open, 6}},
          {
              {"eleventh call", {delay, 10}, {}, {}, only({delay, 11}), 1},
@@ -100,7 +100,7 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
     play({"stage-a",
           0x8013E3E0,
           {card_file_record},
-          {usual(),
+          {second_slot_confirmed(),
            {card_file_record.u32(4), 6},
            {card_file_record.u32(0x14), data},
            {poll_phase, 2},
@@ -160,7 +160,7 @@ TEST(CardScan, KeepsTheGreatestEntry) {
     play({"stage-a",
           scan_card,
           {card_file_record},
-          {usual(), {card_file_record.u8(0x4F), 255}, {poll_phase, 2}},
+          {second_slot_confirmed(), {card_file_record.u8(0x4F), 255}, {poll_phase, 2}},
           {{resident_80080940, 1}, {resident_bios_file_open, 6}}},
          {
              {"empty card", {}, {resident_80080940, 0}, starts, none},
@@ -180,8 +180,8 @@ TEST(CardScan, KeepsTheGreatestEntry) {
                resident_bios_next_file},
               {greatest(14), {slot_1_info.u16(0x24), 200}, {slot_1_info.u32(0x34), {8, 7}}}},
              {"leading zero", {name.u8(18), '0'}, {}, {etc, {resident_8009A1F0, name + 19}, etc}, greatest(0)},
-             {"by the shown number, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
-             {"lower shown number", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},
+             {"by the word +0x38, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
+             {"lower word +0x38", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},
              {"by the second key", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, greatest(9)},
              {"by the third", {}, two(entry(1, 1, 200), entry(1, 1, 9)), {etc}, greatest(9)},
              {"a tie", {}, two(entry(1, 1, 1), entry(1, 1, 1)), {etc}, greatest(2)},
@@ -203,10 +203,11 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
     for (const int number : {15, 16, 99, -1}) {
         SCOPED_TRACE(number);
         Machine machine("stage-a");
-        machine.given(usual()).answer({{resident_80080940, 1},
-                                       {resident_bios_next_file, {1, 0}},
-                                       {resident_8009A1F0, {number, 3}},
-                                       {resident_bios_file_read, entry(5, 5, 5)}});
+        machine.given(second_slot_confirmed())
+            .answer({{resident_80080940, 1},
+                     {resident_bios_next_file, {1, 0}},
+                     {resident_8009A1F0, {number, 3}},
+                     {resident_bios_file_read, entry(5, 5, 5)}});
         machine.call(scan_card, card_file_record);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(resident_8009A5B0), 1u);
@@ -216,7 +217,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
 
 TEST(CardScan, EndsWithACheckOfTheSlot) {
     const Calls clears = {etc, {resident_8001CBA8, card_file_record, 1}};
-    play({"stage-a", scan_card, {card_file_record}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
+    play({"stage-a", scan_card, {card_file_record}, {second_slot_confirmed(), {sub_state, 2}, {poll_phase, 2}}},
          {
              {"starts the check",
               {{sub_state, 1}, {poll_count, 9}},
@@ -240,7 +241,7 @@ TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
     const Values step_1 = {sub_state, 1}, step_3 = {sub_state, 3};
     const Values moves_on = {{card_file_record.u8(0x4F), 255}, {event, 0}, {sub_state, 2}};
     const Calls gives_up = {copies(53), {0x80140C00, card_file_record, 30}};
-    play({"stage-a", 0x8013EB88, {card_file_record}, usual()},
+    play({"stage-a", 0x8013EB88, {card_file_record}, second_slot_confirmed()},
          {
              row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
              row("no event fires", step_1, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
@@ -270,7 +271,7 @@ TEST(CardCheck, ClearsThePollCountOfTheResidentRecord) {
     for (const int step : {0, 2}) {
         SCOPED_TRACE(step);
         Machine machine("stage-a");
-        machine.given({usual(), {poll_count, 9}, {other.u8(1), step}, {other.u8(0x43), 9}});
+        machine.given({second_slot_confirmed(), {poll_count, 9}, {other.u8(1), step}, {other.u8(0x43), 9}});
         machine.call(0x8013EB88, other);
         EXPECT_TRUE(machine.returned());
         EXPECT_THAT(machine, Holds({{poll_count, 0}, {other.u8(0x43), 9}, {other.u8(1), step + 1}}));

@@ -20,7 +20,7 @@ TEST(ModeScreenDrawer, DrawsTheFrame) {
     play({"stage-a",
           0x8013F150,
           {card_file_record},
-          {usual(),
+          {second_slot_confirmed(),
            {mem.u32(0x800BF544), packets},
            {mem.u32(0x800ED8C8), table},
            {table.u32(20), 0x1234},
@@ -55,7 +55,7 @@ TEST(ModeScreenDrawer, FitsABoxToTheMessage) {
         return Calls{{resident_80079374, x, 82, 0, message, 4},
                      {resident_8005019C, halves({x, 82, width, height}), 64, 0, 4}};
     };
-    play({"stage-a", 0x8013F40C, {card_file_record}, usual()},
+    play({"stage-a", 0x8013F40C, {card_file_record}, second_slot_confirmed()},
          {
              {"title alone",
               {title.u8(0), 'a'},
@@ -76,7 +76,7 @@ TEST(ModeScreenDrawer, HighlightsTheCurrentChoice) {
                      {resident_8005019C, halves({x, y, 40 + 2 * margin, 16}), lit ? 64 : 96, 0, 3}};
     };
     const Calls always = {{0x8013F150, card_file_record}, {0x8013F40C, card_file_record}};
-    play({"stage-a", 0x8013F6E4, {card_file_record}, usual(), {resident_8009A600, 5}},
+    play({"stage-a", 0x8013F6E4, {card_file_record}, second_slot_confirmed(), {resident_8009A600, 5}},
          {
              {"no choices", {mode, 104}, {}, always},
              {"slots", {mode, 101}, {}, {always, {draw_slots, card_file_record}}},
@@ -86,7 +86,7 @@ TEST(ModeScreenDrawer, HighlightsTheCurrentChoice) {
               {},
               {always, choice(44, 120, 128, 0, false), choice(45, 176, 128, 4, true)}},
          });
-    play({"stage-a", draw_slots, {card_file_record}, {usual(), {selected, 2}}, {resident_8009A600, 5}},
+    play({"stage-a", draw_slots, {card_file_record}, {second_slot_confirmed(), {selected, 2}}, {resident_8009A600, 5}},
          {
              {"both",
               {},
@@ -95,7 +95,7 @@ TEST(ModeScreenDrawer, HighlightsTheCurrentChoice) {
                choice(46, 60, 100, 0, false),
                resident_8009A600,
                choice(47, 220, 100, 0, true)}},
-             {"first unusable",
+             {"slot 1 skipped",
               {card_file_record.u8(0x4A), {3, 2}},
               {},
               {resident_8009A600, choice(47, 220, 100, 0, true)}},
