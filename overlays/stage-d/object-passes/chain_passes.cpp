@@ -113,8 +113,8 @@ Answer chain_meets_list_0() {
     }
 }
 
-/// The object that the main actor holds is left to it, except by a chain record of type 0.
-bool held_by_main_actor(Ptr<Actor> record) { return main_actor->held() == record; }
+/// Whether the list object is the one that main_actor's +0x158 holds; a chain record of type 0 does not ask.
+bool is_main_actor_158(Ptr<Actor> record) { return main_actor->record_158() == record; }
 
 Answer chain_meets_list_1() {
     constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
@@ -151,7 +151,7 @@ Answer chain_meets_list_1() {
                 CASE(0x801139DC, 4) {
                     if (record->kind() == 0) goto meet_support;
                     BLOCK(0x801139EC, 4);
-                    if (held_by_main_actor(object)) goto list_step;
+                    if (is_main_actor_158(object)) goto list_step;
                     BLOCK(0x801139FC, 1);
                 meet_support:
                     JOIN(0x80113A00, 2);
@@ -162,7 +162,7 @@ Answer chain_meets_list_1() {
                 CASE(0x80113A10, 4) {
                     if (record->kind() == 0) goto meet_part;
                     BLOCK(0x80113A20, 4);
-                    if (held_by_main_actor(object)) goto list_step;
+                    if (is_main_actor_158(object)) goto list_step;
                     BLOCK(0x80113A30, 1);
                 meet_part:
                     JOIN(0x80113A34, 4);

@@ -9,8 +9,8 @@ constexpr Table<u32> state_steps{0x80109620};
 constexpr int last_listed_state = 7;
 constexpr int skipped = 0x02;  // in a list-2 object's flags
 constexpr int type_1 = 1, type_4 = 4, type_7 = 7;
-constexpr int admitted_type_1_variant = 1;  // the value of +3 that admits a type-1 object
-constexpr u32 second_pass_limit = 1;        // the second main actor pass runs while main_actor's +0x158 is 0 or 1
+constexpr int admitted_byte_3 = 1;    // the value of +3 that admits a type-1 object
+constexpr u32 second_pass_limit = 1;  // the second main actor pass runs while main_actor's +0x158 is 0 or 1
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
     chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_meets_lists{0x80112A60},
@@ -56,7 +56,7 @@ Answer run_object_passes() {
             take_next(entry, listed, outer_pass_cursor);
             if (listed->flags() & skipped) goto next;
             BLOCK(0x80113D3C, 4);
-            if ((type = listed->kind()) == type_1) goto type_1_variant;
+            if ((type = listed->kind()) == type_1) goto type_1_byte_3;
             BLOCK(0x80113D4C, 2);
             if (type >= 2) goto other_types;
             BLOCK(0x80113D54, 2);
@@ -70,9 +70,9 @@ Answer run_object_passes() {
             if (type == type_7) goto meet;
             BLOCK(0x80113D74, 2);
             goto next;
-        type_1_variant:
+        type_1_byte_3:
             BLOCK(0x80113D7C, 4);
-            if (listed->variant() != admitted_type_1_variant) goto next;
+            if (listed->variant() != admitted_byte_3) goto next;
         meet:
             BLOCK(0x80113D8C, 2);
             CALL(list_2_meets_lists(listed), 0x80113D94);

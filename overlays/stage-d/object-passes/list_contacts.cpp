@@ -10,11 +10,11 @@ constexpr Table<u32> handler_cases{0x80109640};
 constexpr int handler_types = 18;
 constexpr int first_walked_part = 2;
 constexpr int part_3_mark = 0x81;
-constexpr int value_12 = 12;                               // taken off the summed radius halves
-constexpr int handler_5_offset = 20;                       // written to +0x156 by handler 5
-constexpr int variant_1_offset = -88, other_offset = -30;  // the vertical offset after resident_80024338's test
+constexpr int value_12 = 12;                                 // taken off the summed radius halves
+constexpr int handler_5_offset = 20;                         // written to +0x156 by handler 5
+constexpr int byte_3_is_1_offset = -88, other_offset = -30;  // the vertical offset after resident_80024338's test
 
-/// Values of MainActor::contact_code that the acting record's contact steps test.
+/// The contact kinds that the handlers write to the acting record's +0x164.
 enum ContactKind { kind_1 = 1, kind_2 = 2, kind_3 = 3, kind_5 = 5 };
 
 constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C};
@@ -199,7 +199,7 @@ Answer meet_part_2_or_3() {
 }
 
 /// Handler 2 of the pass as a routine.
-Answer meet_first_part() {
+Answer meet_part_0() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> object{s0};
     constexpr Ref<MainActor> acting{s1};
@@ -222,7 +222,7 @@ Answer meet_first_part() {
     }
 }
 
-/// A contact that resident_80024338 finds, with a vertical offset that the object's variant picks.
+/// A contact that resident_80024338 finds, with a vertical offset that the object's byte +3 picks.
 Answer meet_with_vertical_offset() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> acting{s0};
@@ -242,7 +242,7 @@ Answer meet_with_vertical_offset() {
         offset = other_offset;
         if (object->variant() != 1) goto write_offset;
         BLOCK(0x80114354, 1);
-        offset = variant_1_offset;
+        offset = byte_3_is_1_offset;
     write_offset:
         JOIN(0x80114358, 14);
         acting->half_156() = offset;
@@ -262,6 +262,6 @@ Answer meet_with_vertical_offset() {
 }  // namespace stage_d_passes
 
 BODY(stage_d, func_80113DD8, stage_d_passes::acting_meets_list_b());
-BODY(stage_d, func_8011415C, stage_d_passes::meet_first_part());
+BODY(stage_d, func_8011415C, stage_d_passes::meet_part_0());
 BODY(stage_d, func_80114290, stage_d_passes::meet_part_2_or_3());
 BODY(stage_d, func_80114320, stage_d_passes::meet_with_vertical_offset());

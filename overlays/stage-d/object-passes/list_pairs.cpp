@@ -10,7 +10,7 @@ constexpr Table<u32> pair_cases{0x80109098};
 constexpr int last_pair_type = 16;
 constexpr int skipped_flags = 2, skipped_bit_3 = 0x08;  // a list-0 object's flags
 constexpr int reacting_type = 3;
-constexpr int blocks_reaction = 0x80;  // in a list-0 object's variant
+constexpr int blocks_reaction = 0x80;  // in a list-0 object's byte +3
 constexpr int first_walked_part = 2;
 constexpr int contact_tested_type = 0, direct_call_type = 3, type_8 = 8;  // of the objects that a list-2 object meets
 constexpr int copying_answer = 2;  // the answer of a contact test that copies byte_5E
@@ -146,7 +146,8 @@ Answer list_0_meets_list_1() {
                     v0 = scratchpad;
                     goto next;
                 }
-                CASE(0x80112DF8, 6) {  // the parts of a chain from entry 2 on; the last but one is tested the other way
+                CASE(0x80112DF8, 6) {  // the part walk from part 2 on; part n - 2 goes to resident_80023D48 when part n
+                                       // - 1's +0x16 is 0
                     parts = other->part_count(), index = first_walked_part;
                     if (!(first_walked_part < parts - 1)) goto next;
                     BLOCK(0x80112E10, 1);
@@ -206,7 +207,7 @@ Answer list_2_meets_lists() {
     constexpr Frame frame{40, 16, s3, s2, ra, s4, s1, s0};
     constexpr Ref<Actor> listed{s3};
     constexpr Ref<ListObject> object{s0};
-    constexpr Entry entry{s2}, second_entry{s0};
+    constexpr Entry entry{s2}, list_0_entry{s0};
     constexpr Int type{v1};
 
     ROUTINE(0x80112A60, 16) {
@@ -254,12 +255,12 @@ Answer list_2_meets_lists() {
     list_0:
         BLOCK(0x80112B74, 9);
         s1 = scratchpad;
-        if (!begin_list_a(second_entry, lists_0)) goto finish;
+        if (!begin_list_a(list_0_entry, lists_0)) goto finish;
         BLOCK(0x80112B98, 1);
         s2 = type_8;
         do {
             JOIN(0x80112B9C, 9);
-            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, listed, type_8, resident_8002423C));
+            RUN(0x80112BC0, 0x80112BDC, visit_next(list_0_entry, listed, type_8, resident_8002423C));
         } while (passed());
     finish:
         BLOCK(0x80112BEC, 8);
@@ -271,7 +272,7 @@ Answer list_2_meets_lists() {
 Answer pairs_within_list_0() {
     constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry outer{s2}, inner{s1};
-    constexpr Ref<Actor> first{s0}, second{a1};
+    constexpr Ref<Actor> outer_object{s0}, inner_object{a1};
     constexpr Int count{v1}, flags{v1}, type{v1};
 
     ROUTINE(0x80112F14, 18) {
@@ -287,8 +288,8 @@ Answer pairs_within_list_0() {
         s3 = 7, s4 = s7 = scratchpad, s6 = 3, s5 = type_8;
         do {
             JOIN(0x80112F8C, 6);
-            first = outer->actor(), ++outer;
-            if ((flags = first->flags()) == skipped_flags) goto next_outer;
+            outer_object = outer->actor(), ++outer;
+            if ((flags = outer_object->flags()) == skipped_flags) goto next_outer;
             BLOCK(0x80112FA4, 2);
             if (flags == no_pairs_flags) goto next_outer;
             BLOCK(0x80112FAC, 6);
@@ -296,13 +297,13 @@ Answer pairs_within_list_0() {
             if ((object_pass_cursor = outer_pass_cursor) == 0) goto next_outer;
             do {
                 BLOCK(0x80112FC4, 8);
-                take_next(inner, second);
-                if ((flags = second->flags()) == skipped_flags) goto next;
+                take_next(inner, inner_object);
+                if ((flags = inner_object->flags()) == skipped_flags) goto next;
                 BLOCK(0x80112FE4, 2);
                 v0 = scratchpad;
                 if (flags == no_pairs_flags) goto test;
                 BLOCK(0x80112FEC, 4);
-                type = first->kind();
+                type = outer_object->kind();
                 // The compiled switch tests 7 first, then sends what lies above it to the test for 8 and what lies
                 // below to the test for 3.
                 PASS(0x80112FFC, 2, type != 7);
@@ -312,22 +313,22 @@ Answer pairs_within_list_0() {
                 PASS(0x8011301C, 2, type > type_8);
                 if (type == reacting_type || type == 7) {
                     BLOCK(0x80113024, 4);
-                    if (second->kind() != type_8) goto next;
+                    if (inner_object->kind() != type_8) goto next;
                     BLOCK(0x80113034, 2);
-                    a0 = first;
+                    a0 = outer_object;
                     goto meet;
                 }
                 if (type != type_8) goto next;
                 BLOCK(0x8011303C, 4);
-                a0 = second;
-                if ((type = second->kind()) == reacting_type) goto second_as_a0;
+                a0 = inner_object;
+                if ((type = inner_object->kind()) == reacting_type) goto inner_as_a0;
                 BLOCK(0x8011304C, 2);
                 if (type != 7) goto next;
                 BLOCK(0x80113054, 1);
-                a0 = second;
-            second_as_a0:
+                a0 = inner_object;
+            inner_as_a0:
                 JOIN(0x80113058, 1);
-                a1 = first;
+                a1 = outer_object;
             meet:
                 JOIN(0x8011305C, 2);
                 CALL(resident_80023A04(a0.as<Actor>(), a1.as<Actor>(), 0), 0x80113064);

@@ -218,7 +218,9 @@ Answer main_actor_meets_second_list() {
                 CALL(resident_8001FAE0(actor, object), 0x8011358C, 2);
                 goto next;
             }
-            CASE(0x80113594, 6) {  // the parts of a chain from entry 2 on; the last but one is tested the other way
+            CASE(
+                0x80113594,
+                6) {  // the part walk from part 2 on; part n - 2 goes to resident_80022E04 when part n - 1's +0x16 is 0
                 count = object->part_count(), part_index = first_walked_part;
                 part_slot = object + 4 * first_walked_part;
                 if (!(first_walked_part < count - 1)) goto no_action;

@@ -13,20 +13,20 @@ constexpr Int answer{v0}, count{v0}, type{v1};
 
 Answer search_reach() {
     constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
-    constexpr Entry first_entry{s1}, second_entry{s2};
+    constexpr Entry b0_entry{s1}, b1_entry{s2};
 
     ROUTINE(0x80111128, 19) {
         frame.open(1);
-        first_entry = lists_0->list_b(), count = lists_0->count_b();
+        b0_entry = lists_0->list_b(), count = lists_0->count_b();
         contact_object_ptr = 0;
         frame.save_from(1);
         s4 = main_actor;
-        if ((object_pass_cursor = count) == 0) goto second_list;
+        if ((object_pass_cursor = count) == 0) goto list_b1;
         BLOCK(0x80111174, 1);
         s2 = scratchpad;
         do {
             JOIN(0x80111178, 9);
-            if (!take_active(first_entry, object)) goto next;
+            if (!take_active(b0_entry, object)) goto next;
             BLOCK(0x8011119C, 4);
             if (object->byte_0C() != b0_byte_0C) goto next;
             BLOCK(0x801111AC, 4);
@@ -42,37 +42,37 @@ Answer search_reach() {
             JOIN(0x801111E8, 1);
             JOIN(0x801111EC, 4);
         } while (object_pass_cursor != 0);
-    second_list:
+    list_b1:
         BLOCK(0x801111FC, 5);
         if ((answer = contact_object_ptr)) goto finish;
         BLOCK(0x80111210, 9);
         s1 = scratchpad;
-        if (!begin_list_b(second_entry, lists_1)) goto return_contact_object;
+        if (!begin_list_b(b1_entry, lists_1)) goto return_contact_object;
         BLOCK(0x80111234, 1);
         s3 = scratchpad;
         do {
             JOIN(0x80111238, 9);
-            if (!take_active(second_entry, object)) goto next_in_second;
+            if (!take_active(b1_entry, object)) goto next_in_b1;
             BLOCK(0x8011125C, 4);
             if ((type = object->kind()) != b1_type_16) goto other_type;
             BLOCK(0x8011126C, 6);
             CALL(range_test(main_actor, object, 3 * object->reach()), 0x80111284, 2);
-            if (!answer) goto next_in_second;
+            if (!answer) goto next_in_b1;
             BLOCK(0x8011128C, 3);
             end_walk();
             contact_object_ptr = object;
-            goto next_in_second;
+            goto next_in_b1;
         other_type:
             BLOCK(0x80111298, 2);
-            if (type != b1_type_50) goto next_in_second;
+            if (type != b1_type_50) goto next_in_b1;
             BLOCK(0x801112A0, 4);
             CALL(range_test(main_actor, object, object->reach()), 0x801112B0, 2);
-            if (!answer) goto next_in_second;
+            if (!answer) goto next_in_b1;
             BLOCK(0x801112B8, 4);
             end_walk();
             contact_object_ptr = object;
             object->byte_2B() = found_mark;
-        next_in_second:
+        next_in_b1:
             JOIN(0x801112C8, 1);
             JOIN(0x801112CC, 4);
         } while (object_pass_cursor != 0);

@@ -9,7 +9,7 @@ constexpr int state1_count = 6, state2_count = 12, state_2 = 2;
 constexpr Routine set_up_point_list_actor{0x8011DCAC};
 
 constexpr Ref<PointListActor> self{s0};
-constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, answer_80080750{v0}, tail_call_due{v1};
+constexpr Int main_state{v1}, state{v1}, countdown{v0}, flags{v0}, answer_80080750{v0}, tail_call_due{v1};
 
 Answer dispatcher() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -29,10 +29,10 @@ Answer dispatcher() {
         WHEN(main_state_1) {
             BLOCK(0x8011D9EC, 2);
             CALL(resident_8007778C(self), 0x8011D9F4, 4);
-            wait = self->main_state_1_countdown();
-            if (wait) {
+            countdown = self->main_state_1_countdown();
+            if (countdown) {
                 BLOCK(0x8011DA04, 3);
-                self->main_state_1_countdown() = wait - 1;
+                self->main_state_1_countdown() = countdown - 1;
                 return continue_at(common_tail);
             }
             BLOCK(0x8011DA10, 5);

@@ -24,14 +24,14 @@ Values list_1_case(int type, Address block) {
 TEST(ChainPasses, TheChainMeetsList0) {
     play({"stage-d-05", chain_meets_list_0, {}, list_0_case(5, 0x80113860)},
          {
-             {"a touch marks the object with the heading and ends the walk",
+             {"a contact marks the object with the heading and ends the walk",
               {acting.u16(0x56), 0x0FFF},
               {resident_80022F04, {1, 0}},
               {{resident_80022F04, acting, first},
                {resident_8001E860, acting, first, 0, 0},
                {resident_80022F04, next_record, first}},
               {{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}}},
-             {"without a touch both records try",
+             {"without a contact both records try",
               {},
               {},
               {{resident_80022F04, acting, first}, {resident_80022F04, next_record, first}}},
@@ -45,7 +45,7 @@ TEST(ChainPasses, TheChainMeetsList0) {
     play({"stage-d-05", chain_meets_list_0, {}, list_0_case(1, 0x801137F0)},
          {
              {"a resident handler", {}, {}, {{0x80021AB0, acting, first, 1}, {0x80021AB0, next_record, first, 1}}},
-             {"the plain touch",
+             {"the plain contact",
               list_0_case(2, 0x80113808),
               {resident_80022F04, 1},
               {{resident_80022F04, acting, first}, {resident_8001E860, acting, first, 0, 0}, etc}},
@@ -74,7 +74,7 @@ TEST(ChainPasses, TheChainMeetsList1) {
           {},
           {list_1_case(6, 0x801139DC), {mem.u32(0x800E7FD8), first}, {acting.u8(2), 1}, {next_record.u8(2), 1}}},
          {
-             {"the held object is left to the main actor", {}, {}, {}},
+             {"the object at main_actor +0x158 is passed over", {}, {}, {}},
              {"except by a record of type 0", {acting.u8(2), 0}, {}, {{0x801125EC, acting, first}}, {}},
          });
     constexpr Record p2 = record(20), p3 = record(21);

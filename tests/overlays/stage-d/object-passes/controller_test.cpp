@@ -78,17 +78,17 @@ TEST(BehaviourController, TheStatesAboveTheTableRunTheFirstPassBlock) {
 TEST(BehaviourController, EachListTwoTypeTakesItsWayToTheCall) {
     const struct {
         const char* name;
-        int type, variant;
+        int type, byte_3;
         u64 cycles;
     } paths[] = {
         {"0 after the test for 0", 0, 0, 40 + 13 + 2 + 2 + 7 + 12},
-        {"1 with variant 1", 1, 1, 40 + 13 + 4 + 7 + 12},
+        {"1 with byte +3 at 1", 1, 1, 40 + 13 + 4 + 7 + 12},
         {"4 after the test for 4", 4, 0, 40 + 13 + 2 + 2 + 7 + 12},
         {"7 after the tests for 4 and 7", 7, 0, 40 + 13 + 2 + 2 + 2 + 7 + 12},
     };
     for (const auto& path : paths) {
         Machine machine("stage-d-05");
-        machine.given({{actor.u8(0), 8}, listed(list_2, {first}), active(first, path.type, path.variant)});
+        machine.given({{actor.u8(0), 8}, listed(list_2, {first}), active(first, path.type, path.byte_3)});
         machine.call(run_object_passes);
         EXPECT_EQ(machine.count(list_2_meets_lists), 1u) << path.name;
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;

@@ -3,10 +3,10 @@
 namespace test::passes {
 namespace {
 
-constexpr Address acting_meets_list_b = 0x80113DD8, meet_part_2_or_3 = 0x80114290, meet_first_part = 0x8011415C,
+constexpr Address acting_meets_list_b = 0x80113DD8, meet_part_2_or_3 = 0x80114290, meet_part_0 = 0x8011415C,
                   meet_with_vertical_offset = 0x80114320, test_support_contact = 0x80111A00,
                   resident_80024BD8 = 0x80024BD8, resident_80024338 = 0x80024338;
-constexpr Place contact_object_ptr = mem.u32(0x1F800080), contact_code = acting.u8(0x164), byte_15C = acting.u8(0x15C),
+constexpr Place contact_object_ptr = mem.u32(0x1F800080), contact_kind = acting.u8(0x164), byte_15C = acting.u8(0x15C),
                 half_152 = acting.s16(0x152), offset = acting.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
@@ -29,15 +29,15 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {{p2.s32(0x2C), 530}, {acting.s16(0x2E), 500}},
               {resident_80024BD8, 1},
               {{resident_80024BD8, acting, first, p2}},
-              {{offset, 20}, {contact_code, 2}, {contact_object_ptr, first}, {half_152, -50}, {object_pass_cursor, 0}},
+              {{offset, 20}, {contact_kind, 2}, {contact_object_ptr, first}, {half_152, -50}, {object_pass_cursor, 0}},
               first},
              {"not when it is below",
               {{p2.s32(0x2C), 529}, {acting.s16(0x2E), 500}, {contact_object_ptr, third}},
               {resident_80024BD8, 1},
               {resident_80024BD8},
-              {{contact_code, 0}, {object_pass_cursor, 0}},
+              {{contact_kind, 0}, {object_pass_cursor, 0}},
               third},
-             {"not while +0x147 is set", {acting.u8(0x147), 1}, {resident_80024BD8, 1}, {etc}, {contact_code, 0}},
+             {"not while +0x147 is set", {acting.u8(0x147), 1}, {resident_80024BD8, 1}, {etc}, {contact_kind, 0}},
          });
     play({"stage-d-05", acting_meets_list_b, {acting}, handler_case(5, 0x80113E84)},
          {
@@ -45,12 +45,12 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {first.u16(0x60), 2},
               {test_support_contact, {0, 1}},
               {{test_support_contact, acting, first, p3}, {test_support_contact, acting, first, p4}},
-              {{contact_object_ptr, first}, {byte_15C, 1}, {contact_code, 1}, {first.u8(0x29), 0x81}}},
+              {{contact_object_ptr, first}, {byte_15C, 1}, {contact_kind, 1}, {first.u8(0x29), 0x81}}},
              {"part 2 leaves the end to the test",
               {},
               {test_support_contact, sets({object_pass_cursor, 0}, 1)},
               {test_support_contact},
-              {{byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}},
+              {{byte_15C, 0}, {contact_kind, 1}, {first.u8(0x29), 1}}},
          });
     play({"stage-d-05", acting_meets_list_b, {acting}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
          {
@@ -66,7 +66,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {},
               {resident_80024BD8, 1},
               {{resident_80024BD8, acting, first, p3}},
-              {{contact_code, 5}, {byte_15C, 1}, {contact_object_ptr, first}}},
+              {{contact_kind, 5}, {byte_15C, 1}, {contact_object_ptr, first}}},
          });
     play({"stage-d-05", acting_meets_list_b, {acting}, {handler_case(0, 0x80114088), {contact_object_ptr, third}}},
          {
@@ -84,32 +84,31 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
               {},
               {test_support_contact, 1},
               {{test_support_contact, acting, first, p3}},
-              only({{contact_object_ptr, first}, {byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}),
+              only({{contact_object_ptr, first}, {byte_15C, 0}, {contact_kind, 1}, {first.u8(0x29), 1}}),
               1},
              {"any contact marks 1", {}, {test_support_contact, 2}, {test_support_contact}, {first.u8(0x29), 1}, 1},
              {"no part 3", {}, {}, {test_support_contact}, only(), 0},
-             {"the second",
+             {"part 3",
               {first.u16(0x60), 2},
               {test_support_contact, {0, 1}},
               {test_support_contact, {test_support_contact, acting, first, p4}},
               {{byte_15C, 1}, {first.u8(0x29), 0x81}},
               0x81},
          });
-    play({"stage-d-05", meet_first_part, {acting, first}, given},
-         {
-             {"a contact",
-              {},
-              {resident_80024BD8, 1},
-              {{resident_80024BD8, acting, first, part}},
-              only({{first.u8(0x29), 1},
-                    {contact_code, 1},
-                    {byte_15C, 0},
-                    {contact_object_ptr, first},
-                    {object_pass_cursor, 0},
-                    {half_152, 38}}),
-              0x1F800000},
-             {"missed", {}, {}, {resident_80024BD8}, only(), 1},
-         });
+    play({"stage-d-05", meet_part_0, {acting, first}, given}, {
+                                                                  {"a contact",
+                                                                   {},
+                                                                   {resident_80024BD8, 1},
+                                                                   {{resident_80024BD8, acting, first, part}},
+                                                                   only({{first.u8(0x29), 1},
+                                                                         {contact_kind, 1},
+                                                                         {byte_15C, 0},
+                                                                         {contact_object_ptr, first},
+                                                                         {object_pass_cursor, 0},
+                                                                         {half_152, 38}}),
+                                                                   0x1F800000},
+                                                                  {"missed", {}, {}, {resident_80024BD8}, only(), 1},
+                                                              });
     play({"stage-d-05", meet_with_vertical_offset, {acting, first, 7, 8}, given},
          {
              {"the offset -30",
@@ -119,10 +118,10 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
               {{offset, -30},
                {half_152, 38},
                {first.u8(0x5E), 1},
-               {contact_code, 1},
+               {contact_kind, 1},
                {contact_object_ptr, first},
                {object_pass_cursor, 0}}},
-             {"variant 1 takes the offset -88",
+             {"byte +3 at 1 takes the offset -88",
               {first.u8(3), 1},
               {resident_80024338, 1},
               {resident_80024338},
@@ -153,13 +152,13 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
               // s1 is saved before the list is read and contact_object_ptr cleared, the others after
               .accesses = {save(s1), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), store(contact_object_ptr, 0),
                            save(s4), save(ra), save(s3), save(s2), save(s0), store(object_pass_cursor), etc}},
-             {"then the second list",
+             {"then list B1",
               {},
               {resident_8002300C, {0, 0, 1}},
               {resident_8002300C, {resident_8002300C, actor, second, 30}, {resident_8002300C, actor, third, 10}},
               {{contact_object_ptr, third}, {third.u8(0x2B), 2}},
               third},
-             {"a near object is not marked",
+             {"a type-16 object is not marked",
               {},
               {resident_8002300C, {0, 1}},
               {resident_8002300C, resident_8002300C},
@@ -171,7 +170,7 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
               {resident_8002300C, resident_8002300C, resident_8002300C},
               {contact_object_ptr, 0},
               0},
-             {"only +0x0C = 9 in the first list",
+             {"only +0x0C = 9 in list B0",
               {first.u8(0xC), 8},
               {},
               {{resident_8002300C, actor, second}, resident_8002300C}},

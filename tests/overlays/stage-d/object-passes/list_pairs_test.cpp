@@ -84,7 +84,7 @@ TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
          });
 }
 
-TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
+TEST(ListPairs, ThePartWalkTestsTheSecondToLastPartWithResident80023D48) {
     constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
     const Values given{
         listed(list_0, {acting}), listed(list_1, {first}), active(acting, 3),           active(first, 9),
@@ -124,7 +124,7 @@ TEST(ListPairs, PartsTwoAndThreeOfAListObject) {
               {resident_80023D48, 1},
               {{resident_80023D48, acting, first, part_2, 1}},
               {reacting, {object_pass_cursor, 0}}},
-             {"a blocked variant only ends the walk",
+             {"byte +3 at 0x80 only ends the walk",
               {acting.u8(3), 0x80},
               {resident_80023D48, 1},
               {resident_80023D48},
@@ -203,12 +203,12 @@ TEST(ListPairs, PairsWithinList0) {
          });
 }
 
-// The switch on the first object's type tests 7 at once, then splits at 7: what lies below it meets the test for 3,
+// The switch on the outer object's type tests 7 at once, then splits at 7: what lies below it meets the test for 3,
 // what lies above it the test for 8. One pair, so the path is 58 instructions before the tree and 24 after the case.
 TEST(ListPairs, PairsPassTheTypeTreeOnTheirWay) {
     const struct {
         const char* name;
-        int first, second;
+        int outer_type, inner_type;
         u64 cycles;
     } paths[] = {
         {"7 at once", 7, 8, 58 + 4 + 2 + 2 + 24},
@@ -220,7 +220,8 @@ TEST(ListPairs, PairsPassTheTypeTreeOnTheirWay) {
     };
     for (const auto& path : paths) {
         Machine machine("stage-d-05");
-        machine.given({listed(list_0, {acting, first}), active(acting, path.first), active(first, path.second)});
+        machine.given(
+            {listed(list_0, {acting, first}), active(acting, path.outer_type), active(first, path.inner_type)});
         machine.call(pairs_within_list_0);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }

@@ -44,7 +44,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {},
               {resident_8001F40C},
               {{actor.u8(4), 0}, {object_pass_cursor, 0}}},
-             {"nor while its contact code is 1", {actor.u8(0x164), 1}, {}, {resident_8001F40C}, {actor.u8(4), 0}},
+             {"nor while its contact kind is 1", {actor.u8(0x164), 1}, {}, {resident_8001F40C}, {actor.u8(4), 0}},
              {"no contact",
               {},
               {resident_8001F40C, -1},
@@ -55,7 +55,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
          {
              {"a handler in mode 2", {}, {}, {{0x80020364, actor, first, 2}}},
              {"class 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{0x80111304, actor, first}}},
-             {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x200}}, {}, {}},
+             {"which bits 0x8200 of +0x17E shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x200}}, {}, {}},
              {"no table below type 3", {first.u8(2), 2}, {}, {}},
          });
 }
@@ -78,7 +78,7 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
               {meet_support_part, {0, 2}},
               {meet_support_part, {meet_support_part, actor, first, record(5)}},
               {{first.u8(0x29), 0x81}, {support_code, 32}}},
-             {"support flag set, only the support object is kept on",
+             {"support flag set, only the support object goes to part 1",
               {{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}},
               {},
               {{0x80111B34, actor, first, second}},
