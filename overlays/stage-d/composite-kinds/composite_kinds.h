@@ -1,4 +1,4 @@
-// The composite actor of five kinds: an actor that owns a row of parts and runs its kind's sequence over them.
+// The composite actor of five kinds: an actor that owns a row of sub-records and runs its kind's sequence over them.
 #pragma once
 
 #include "game/stage-d/routines.h"

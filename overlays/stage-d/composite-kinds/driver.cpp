@@ -1,12 +1,12 @@
-// The composite actor's life: it takes its kind's parts from the object stack, sets itself up by kind, and then runs
-// its kind's per-frame block until another routine ends it.
+// The composite actor's life: it takes its kind's sub-records from the object stack, sets itself up by kind, and then
+// runs its kind's per-frame block until another routine ends it.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
 namespace {
 
-constexpr Table<u8> part_counts{0x8014A1A4};  // two bytes a kind, the count first
-constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8014A190};
+constexpr Table<u8> sub_record_counts{0x8014A1A4};  // two bytes a kind, the count first
+constexpr Table<Ptr<TurnedPartDescription>> sub_record_lists{0x8014A190};
 constexpr Table<u32> set_up_blocks{0x80109D50}, running_blocks{0x80109D68};
 constexpr Cell<u32> shared_resource_block = resource_ptr_table[18];
 constexpr Address colour_rectangle = 0x80109C70;  // the rectangle record for the colour upload
@@ -24,16 +24,16 @@ constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Int slot{s1}, resource_base{s4};
 constexpr LocalTable<u8> rectangle{0x10};
 
-/// Gives one part back to the object stack, on top of it.
+/// Gives one sub-record back to the object stack, on top of it.
 void give_back(Ptr<Part> spare) {
     ++object_stack_count;
     const Address top = object_stack_ptr -= 4;
     at<u32>(top) = spare;
 }
 
-/// The end of the first three kinds' set-up blocks, each of which holds its own copy. The loop reads part 0 afresh on
-/// every pass, so it clears part 0's byte +0x3F count times and leaves the other parts' as they are.
-Answer mark_parts() {
+/// The end of the first three kinds' set-up blocks, each of which holds its own copy. The loop reads sub-record 0
+/// afresh on every pass, so it clears sub-record 0's byte +0x3F count times and leaves the others' as they are.
+Answer clear_byte_3F_of_sub_record_0() {
     SECTION(0x8012CB28) {
         self->byte_46() = 1;
         self->byte_BF() = 1;
@@ -58,12 +58,12 @@ Answer drive() {
         v1 = self->main_state();
         if (v1 == Life::running) goto running;
         BLOCK(0x8012C944, 2);
-        if (v1 >= 2) goto late;
+        if (v1 >= 2) goto state_2_up;
         BLOCK(0x8012C94C, 2);
         if (v1 == Life::set_up) goto set_up;
         BLOCK(0x8012C954, 2);
         goto epilogue;
-    late:
+    state_2_up:
         BLOCK(0x8012C95C, 3);
         if (v1 == Life::ending) goto ended;
         BLOCK(0x8012C968, 2);
@@ -72,32 +72,32 @@ Answer drive() {
     set_up:
         BLOCK(0x8012C970, 4);
         kind = self->variant();
-        if (kind != kind_4) goto count_parts;
+        if (kind != kind_4) goto count_sub_records;
         BLOCK(0x8012C980, 4);
-        if (progress_800BF8BC != progress_255) goto count_parts;
+        if (progress_800BF8BC != progress_255) goto count_sub_records;
         BLOCK(0x8012C990, 3);
         self->main_state() = Life::ending;
         goto epilogue;
-    count_parts:
+    count_sub_records:
         BLOCK(0x8012C99C, 11);
-        count = part_counts[2 * u32(self->variant())];
+        count = sub_record_counts[2 * u32(self->variant())];
         self->part_count() = count;
-        if (object_stack_count >= s32(count)) goto take_parts;
+        if (object_stack_count >= s32(count)) goto take_sub_records;
         BLOCK(0x8012C9C8, 3);
         self->main_state() = Life::ending;
         goto epilogue;
-    take_parts:
+    take_sub_records:
         BLOCK(0x8012C9D4, 21);
         self->second_part_count() = count;
         ++self->main_state();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         resource_base = shared_resource_block;
-        entry = part_lists[self->variant()];
+        entry = sub_record_lists[self->variant()];
         slot = self;
         index = 0;
         if (self->part_count() == 0) goto placed;
-    next_part:
+    next_sub_record:
         BLOCK(0x8012CA28, 2);
         CALL(allocate_part_record(), 0x8012CA30, 29);
         at<u32>(slot + 0xC0) = part;
@@ -112,7 +112,7 @@ Answer drive() {
         ++entry;
         slot = slot + 4;
         index = index + 1;
-        if (s32(index) < s32(self->part_count())) goto next_part;
+        if (s32(index) < s32(self->part_count())) goto next_sub_record;
     placed:
         BLOCK(0x8012CAA4, 6);
         self->half_54() = 0;
@@ -123,17 +123,17 @@ Answer drive() {
         JUMP_OUT(set_up_blocks[kind])
         CASE(0x8012CB08, 8) {
             self->heading() = 0;
-            RUN(0x8012CB28, 0x8012CB44, mark_parts());
+            RUN(0x8012CB28, 0x8012CB44, clear_byte_3F_of_sub_record_0());
             goto epilogue;
         }
         CASE(0x8012CB4C, 9) {
             self->heading() = 2080;
-            RUN(0x8012CB70, 0x8012CB8C, mark_parts());
+            RUN(0x8012CB70, 0x8012CB8C, clear_byte_3F_of_sub_record_0());
             goto epilogue;
         }
         CASE(0x8012CB94, 9) {
             self->heading() = set_up_heading;
-            RUN(0x8012CBB8, 0x8012CBD4, mark_parts());
+            RUN(0x8012CBB8, 0x8012CBD4, clear_byte_3F_of_sub_record_0());
             goto epilogue;
         }
         CASE(0x8012CBDC, 8) {

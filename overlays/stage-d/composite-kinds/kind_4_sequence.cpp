@@ -1,7 +1,7 @@
-// The kind-4 composite actor's sequence: it raises its first part with the main actor's point +0x1C6 following and the
-// block at main_actor +0x188 driven through three resident routines, then turns its first part ever faster with the
-// main actor carried around the pivot actor, sinks it, and ends once the sequence byte reads 23 or more. Other actors
-// move the same sequence byte.
+// The kind-4 composite actor's sequence: it moves its first sub-record's +2 with a rising speed, the main actor's
+// point +0x1C6 following and the block at main_actor +0x188 driven through three resident routines, then turns its
+// first sub-record ever faster with the main actor carried around the pivot actor, sinks it, and ends once the
+// sequence byte reads 23 or more. Other actors move the same sequence byte.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -13,7 +13,7 @@ constexpr Table<u32> phase_blocks{0x80109CA8};
 constexpr Address phase_1_record = 0x8014A1D4, phase_4_record = 0x8014A1EC, phase_4_second_record = 0x8014A1F8,
                   phase_7_record = 0x8014A204, phase_12_record = 0x8014A210, phase_18_record = 0x8014A21C,
                   phase_20_record = 0x8014A234;
-constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first part's y offset once the rise starts again
+constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first sub-record's +2 once the rise starts again
 constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
 constexpr Cell<s16> burst_effect = effect_ids[0], phase_9_effect = effect_ids[2], phase_12_effect = effect_ids[3];
 /// (actor, centre only): effects about the actor, paced by the pass counter.
@@ -44,17 +44,17 @@ void advance() { ++self->state(); }
 /// Counts the countdown down; true once the stored half is 0.
 bool ran_out() { return u16(--self->countdown()) == 0; }
 
-/// The offset point: the actor's position with its first part's y offset added to y, where its effects go off.
+/// The offset point: the actor's position with its first sub-record's +2 added to y, where its effects go off.
 void place_offset_point() {
     point->x() = self->x();
     point->y() = self->y() + first_part()->offset_y();
     point->z() = self->z();
 }
 
-/// The height of the point (main_actor +0x1C6) that follows the first part.
+/// The height of the point (main_actor +0x1C6) that follows the first sub-record.
 void follow_first_part() { record_800E8008->point_38()->y() = self->y() + first_part()->offset_y(); }
 
-/// Links an effect that went off at the offset point to the first part, as read before the effect.
+/// Links an effect that went off at the offset point to the first sub-record, as read before the effect.
 void link_effect() {
     made->parent() = linked_part;
     made->spawn_flags() = made->spawn_flags() | 0x80;

@@ -1,6 +1,6 @@
-// The linked-part motion of the kind-2 composite actor: in step with the sequence byte it places its inner parts at
-// 3000, lets them fall one after another up to their limits, makes each rebound and swing twice with calls of
-// resident_8003116C at five points on an arc, and signals the main actor while parts are moving.
+// The linked-part motion of the kind-2 composite actor: in step with the sequence byte it places its inner
+// sub-records at 3000, lets them fall one after another up to their limits, makes each rebound and swing twice with
+// calls of resident_8003116C at five points on an arc, and signals the main actor while sub-records are moving.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -8,9 +8,9 @@ namespace {
 
 constexpr u32 step_count = 7;
 constexpr Table<u32> step_blocks{0x80109D00};
-constexpr Table<u8> fall_order{0x80149F84};  // by position from 2: the part that moves there in the first fall
+constexpr Table<u8> fall_order{0x80149F84};  // by position from 2: the sub-record that moves there in the first fall
 
-/// What each part of the row falls to and how it faces once the second fall begins.
+/// The limit of each sub-record of the row, and the angle triple that it takes once the second fall begins.
 struct FallEntry : Record {
     static constexpr u32 size = 16;
     FIELD(s16, limit, 0x4)
@@ -22,12 +22,12 @@ constexpr Array<FallEntry> fall_entries{0x80149F90};
 
 /// Fields of the actor that only this motion gives a meaning.
 struct LinkedParts : CompositeActor {
-    FIELD(u8, motion_mark, 0x2B)   // a part moved in this call
+    FIELD(u8, motion_mark, 0x2B)   // a sub-record moved in this call
     FIELD(s16, signal_flag, 0x60)  // 1 while this motion holds the main actor's signal byte raised
     FIELD(u16, pace_mask, 0x62)
 };
 
-/// Fields of a part that this motion gives a meaning; it drives the part's offset_y.
+/// Fields of a sub-record that this motion gives a meaning; it drives the sub-record's +2 (offset_y).
 struct FallingPart : Part {
     FIELD(s16, fall_acceleration, 0x10)
     FIELD(s16, fall_speed, 0x12)
@@ -54,7 +54,7 @@ Ptr<FallingPart> part_at(s32 i) { return self->part(i).as<FallingPart>(); }
 bool inside_row(s32 i) { return i < s32(self->part_count()) - 2; }
 void advance() { ++self->sub_state(); }
 
-/// Calls resident_8003116C at five points on an arc about the part, from a quarter turn on. The motion holds two
+/// Calls resident_8003116C at five points on an arc about the sub-record, from angle 1024 on. The motion holds two
 /// copies.
 Answer arc() {
     SECTION(0x8012C308) {

@@ -9,7 +9,7 @@ constexpr Place step = self.u8(6), fall_reach = self.s16(0x40), counter = self.u
 constexpr Address entries = 0x80149F90, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
                   resident_80054DAC = 0x80054DAC;
 
-// A row of six parts, so that parts 2 and 3 move.
+// A row of six sub-records, so that sub-records 2 and 3 move.
 const Values row = {
     {self.u8(8), 6},
     {self.u32(0xC8), {p2, p3}},
@@ -25,7 +25,7 @@ TEST(LinkedPartMotion, Steps) {
         {"stage-d-03", 0x8012BF34, {self}, row},
         {
             {"past the last step", at(7), {}, {}, only()},
-            {"places the parts at 3000", {}, {}, {}, only({{step, 1}, {p2.s16(2), 3000}, {p3.s16(2), 3000}})},
+            {"places the sub-records at 3000", {}, {}, {}, only({{step, 1}, {p2.s16(2), 3000}, {p3.s16(2), 3000}})},
             {"ends at once when the sequence is done", {sequence, 21}, {}, {}, only({step, 6})},
             {"a row of four moves nothing", {self.u8(8), 4}, {}, {}, only({step, 1})},
             {"arms at sequence byte 17",
@@ -41,7 +41,7 @@ TEST(LinkedPartMotion, Steps) {
                    {counter, 0},
                    {moved, 0},
                    {self.s16(0x60), 0}})},
-            {"the first fall moves the part that the order names, up to its limit",
+            {"the first fall moves the sub-record that the order names, up to its limit",
              at(2) + Values{{sequence, 18}, {fall_reach, 2}, {counter, 3}, {p3.s16(2), 190}, {p3.s16(0x10), {1, 20}}},
              {},
              {},
@@ -86,7 +86,7 @@ TEST(LinkedPartMotion, Steps) {
              {},
              {},
              {{signal, 3}, {self.s16(0x60), 0}, {step, 3}}},
-            {"the last part done moves the sequence on",
+            {"the last sub-record done moves the sequence on",
              at(3) + Values{{fall_reach, 3}, {p2.s16(0x16), 3}, {p3.s16(0x16), 3}, {p2.s16(2), 100}, {p3.s16(2), 200}},
              {},
              {},
