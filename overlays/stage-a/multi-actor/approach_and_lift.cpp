@@ -20,7 +20,7 @@ Call set_byte_1_and_move() {
 Answer run_approach() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int state_count = 11, angle_1326 = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
-    constexpr int scratch_actor_value = 4, main_actor_value = 180, mode = 4;
+    constexpr int scratch_actor_value = 4, main_actor_value = 180, a2_value = 4;
     constexpr Int state{v1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80126AD8, 9) {
@@ -43,8 +43,8 @@ Answer run_approach() {
         CASE(0x80126B5C, 5) {
             if (self->z() < first_mark_z) {
                 BLOCK(0x80126B70, 4);
-                CALL(resident_80041718(scratch_actor_ptr.get(), scratch_actor_value, mode), 0x80126B80, 5);
-                CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80126B94, 4);
+                CALL(resident_80041718(scratch_actor_ptr.get(), scratch_actor_value, a2_value), 0x80126B80, 5);
+                CALL(resident_800440E4(main_actor, main_actor_value, a2_value), 0x80126B94, 4);
                 ++self->state();
             }
             JOIN(0x80126BA4, 5);
@@ -79,34 +79,34 @@ Answer run_approach() {
     }
 }
 
-constexpr LocalRecord<ShortVector> record_position{16};
+constexpr LocalRecord<ShortVector> vector{16};
 
-Call make_table_record(s32 x, s32 z) {
-    constexpr int entry_index = 5, preset_value = 2;
-    record_position->x() = x;
-    record_position->z() = z;
-    return spawn_effect_record(entry_index, record_position, preset_value);
+Call spawn_effect_record_at(s32 x, s32 z) {
+    constexpr int value_5 = 5, value_2 = 2;
+    vector->x() = x;
+    vector->z() = z;
+    return spawn_effect_record(value_5, vector, value_2);
 }
 
-Answer make_four_table_records() {
+Answer four_effect_record_spawns() {
     SECTION(0x80126D7C) {
         BLOCK(0x80126D7C, 10);
-        record_position->y() = -8504;
-        CALL(make_table_record(12786, 7754), 0x80126DA4, 8);
-        CALL(make_table_record(13589, 7354), 0x80126DC4, 8);
-        CALL(make_table_record(12386, 6951), 0x80126DE4, 8);
-        CALL(make_table_record(13189, 6551), 0x80126E04, 1);
+        vector->y() = -8504;
+        CALL(spawn_effect_record_at(12786, 7754), 0x80126DA4, 8);
+        CALL(spawn_effect_record_at(13589, 7354), 0x80126DC4, 8);
+        CALL(spawn_effect_record_at(12386, 6951), 0x80126DE4, 8);
+        CALL(spawn_effect_record_at(13189, 6551), 0x80126E04, 1);
         v0 = 1;
         return done();
     }
 }
 
 Answer run_lift() {
-    enum State { waiting, rising, stopped, rising_further };
+    enum State { state_0, state_1, state_2, state_3 };
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr int speed = 16, stop_y = 635, record_period = 8;
+    constexpr int y_step = 16, stop_y = 635, tick_period = 8;
     // The state stays in a0 and the compare tree's 1 in a1 from the dispatch on, so the last call finds a1 = 1
-    // unless the four records were made; the state is read again into v0 for them.
+    // unless the four calls were made; the state is read again into v0 for them.
     constexpr Int state{a0}, one{a1}, state_again{v0};
 
     ROUTINE(0x80126C68, 8) {
@@ -116,38 +116,38 @@ Answer run_lift() {
         one = 1;
         RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(state));
         SELECT(state)
-        WHEN(waiting) {
+        WHEN(state_0) {
             IF (AT(0x80126CB8, 4, progress_800BFA3B == LiftStage::lift_start)) {
                 BLOCK(0x80126CC8, 2);
-                self->state() = rising;
+                self->state() = state_1;
             }
         }
-        WHEN(rising) {
-            IF (AT(0x80126CD0, 9, (self->y() += speed) >= stop_y)) {
+        WHEN(state_1) {
+            IF (AT(0x80126CD0, 9, (self->y() += y_step) >= stop_y)) {
                 BLOCK(0x80126CF4, 8);
                 progress_800BFA3B = LiftStage::lift_stopped;
                 self->y() = stop_y;
                 ++self->state();
             }
         }
-        WHEN(stopped) {
+        WHEN(state_2) {
             IF (AT(0x80126D14, 5, progress_800BFA3B == LiftStage::second_lift_start)) {
                 BLOCK(0x80126D28, 2);
-                self->state() = rising_further;
+                self->state() = state_3;
             }
         }
-        WHEN(rising_further) {
+        WHEN(state_3) {
             IF (AT(0x80126D30, 4, progress_800BFA3B != LiftStage::second_lift_end)) {
                 BLOCK(0x80126D40, 5);
-                self->y() += speed;
+                self->y() += y_step;
             } else {
                 BLOCK(0x80126D54, 1);
                 retire(self);
             }
         }
         JOIN(0x80126D58, 4);
-        IF ((state_again = self->state()) != waiting, AND(0x80126D68, 5, scratch_1F80017C % record_period == 0))
-            RUN(0x80126D7C, 0x80126E04, make_four_table_records());
+        IF ((state_again = self->state()) != state_0, AND(0x80126D68, 5, scratch_1F80017C % tick_period == 0))
+            RUN(0x80126D7C, 0x80126E04, four_effect_record_spawns());
         JOIN(0x80126E08, 3);
         CALL(notify(self), 0x80126E14, 4);
         return frame.ret();

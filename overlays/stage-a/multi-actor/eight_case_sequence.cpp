@@ -39,14 +39,14 @@ Answer call_once_while_both_set() {
         PASS(0x80126EA0, 2, sub > called);
         SELECT(sub)
         WHEN(not_called) {
-            IF (AT(0x80126EA8, 4, main_actor->byte_29()), AND(0x80126EB8, 4, self->turn_code())) {
+            IF (AT(0x80126EA8, 4, main_actor->byte_29()), AND(0x80126EB8, 4, self->byte_5F())) {
                 BLOCK(0x80126EC8, 2);
                 CALL(resident_8004ED94(call_a0, 65), 0x80126ED0, 5);
                 ++self->sub_state();
             }
         }
         WHEN(called) {
-            IF (AT(0x80126EE4, 4, !main_actor->byte_29()), AND(0x80126EF4, 4, !self->turn_code())) {
+            IF (AT(0x80126EE4, 4, !main_actor->byte_29()), AND(0x80126EF4, 4, !self->byte_5F())) {
                 BLOCK(0x80126F04, 2);
                 self->sub_state() = not_called;
             }
@@ -56,13 +56,12 @@ Answer call_once_while_both_set() {
 }
 
 Answer end_wait() {
-    constexpr int main_actor_life = 4, main_actor_state = 33, new_state = 2, mode = 4;
+    constexpr int main_state_4 = 4, main_actor_state = 33, new_state = 2, mode = 4;
     constexpr Int object_state{a1};
 
     SECTION(0x80126F0C) {
         // The object_state is readied before the second test, so a main actor whose +0x29 is clear leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->byte_29()),
-            AND(0x80126F1C, 4, (object_state = new_state, self->turn_code()))) {
+        IF (AT(0x80126F0C, 4, main_actor->byte_29()), AND(0x80126F1C, 4, (object_state = new_state, self->byte_5F()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->state() + 1;
@@ -70,7 +69,7 @@ Answer end_wait() {
                 self->state() = next;
             }
             object_gate_byte = object_gate_2;
-            main_actor->main_state() = main_actor_life;
+            main_actor->main_state() = main_state_4;
             main_actor->state() = main_actor_state;
             main_actor->sub_state() = 0;
             CALL(resident_object_change_state(main_actor, new_state, mode), 0x80126F64, 2);
@@ -81,32 +80,32 @@ Answer end_wait() {
 
 /// One call pair on a part, resident_80027144 and resident_80074590; the first of a run may find the part's +0x40 in a0
 /// already. Blocks 4 and `next_count`; last at 0x10.
-Answer call_pair(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bool word_40_read = false) {
-    constexpr int second_part_style = 1, first_part_style = 8, pair_call = 12;
+Answer call_pair(int part, Ptr<Position> point, s32 angle, u32 next_count = 6, bool word_40_read = false) {
+    constexpr int a3_second_part = 1, a3_first_part = 8, pair_call = 12;
 
     SECTION(0) {
         if (!word_40_read) a0 = self->part(part)->word_40();
-        CALL(resident_80027144(a0, origin, speed, part == second_part ? second_part_style : first_part_style), 0x00, 4);
+        CALL(resident_80027144(a0, point, angle, part == second_part ? a3_second_part : a3_first_part), 0x00, 4);
         CALL(resident_80074590(pair_call, 0, 0), 0x10, next_count);
         return done();
     }
 }
 
 Answer second_part_pairs() {
-    constexpr LocalRecord<Position> origin{16};
+    constexpr LocalRecord<Position> point{16};
 
     SECTION(0x80126FBC) {
-        origin->x() = self->part(second_part)->x();
-        origin->y() = self->part(second_part)->y();
-        origin->z() = self->part(second_part)->z();
-        RUN(0x80126FBC, 0x80126FCC, call_pair(second_part, origin, 1024));
-        RUN(0x80126FE4, 0x80126FF4, call_pair(second_part, origin, 2048));
-        RUN(0x8012700C, 0x8012701C, call_pair(second_part, origin, 1536));
-        RUN(0x80127034, 0x80127044, call_pair(second_part, origin, 2048));
-        RUN(0x8012705C, 0x8012706C, call_pair(second_part, origin, 1024));
-        RUN(0x80127084, 0x80127094, call_pair(second_part, origin, 2048));
-        RUN(0x801270AC, 0x801270BC, call_pair(second_part, origin, 1536));
-        RUN(0x801270D4, 0x801270E4, call_pair(second_part, origin, 2048, 10));
+        point->x() = self->part(second_part)->x();
+        point->y() = self->part(second_part)->y();
+        point->z() = self->part(second_part)->z();
+        RUN(0x80126FBC, 0x80126FCC, call_pair(second_part, point, 1024));
+        RUN(0x80126FE4, 0x80126FF4, call_pair(second_part, point, 2048));
+        RUN(0x8012700C, 0x8012701C, call_pair(second_part, point, 1536));
+        RUN(0x80127034, 0x80127044, call_pair(second_part, point, 2048));
+        RUN(0x8012705C, 0x8012706C, call_pair(second_part, point, 1024));
+        RUN(0x80127084, 0x80127094, call_pair(second_part, point, 2048));
+        RUN(0x801270AC, 0x801270BC, call_pair(second_part, point, 1536));
+        RUN(0x801270D4, 0x801270E4, call_pair(second_part, point, 2048, 10));
         self->part(second_part)->word_40() = 0;
         {
             const u8 next = self->state() + 1;
@@ -147,11 +146,11 @@ Answer push_main_actor() {
 }
 
 Answer first_part_pairs() {
-    constexpr Ref<Position> origin{s0};
+    constexpr Ref<Position> point{s0};
     constexpr Ref<Part> part{v1};
 
     SECTION(0x801271B8) {
-        origin = self->position();
+        point = self->position();
         if (!time_is_up()) return done();
         BLOCK(0x801271B8, 11);
         self->timer() = countdown_8;
@@ -161,9 +160,9 @@ Answer first_part_pairs() {
             self->state() = next;
         }
         a0 = part->word_40();
-        RUN(0x801271E4, 0x801271F4, call_pair(first_part, origin, 1536, 6, true));
-        RUN(0x8012720C, 0x8012721C, call_pair(first_part, origin, 2048));
-        RUN(0x80127234, 0x80127244, call_pair(first_part, origin, 2560, 2));
+        RUN(0x801271E4, 0x801271F4, call_pair(first_part, point, 1536, 6, true));
+        RUN(0x8012720C, 0x8012721C, call_pair(first_part, point, 2048));
+        RUN(0x80127234, 0x80127244, call_pair(first_part, point, 2560, 2));
         return done();
     }
 }
@@ -248,7 +247,7 @@ Answer run_eight_case_sequence() {
         JOIN(0x80127390, 2);
         CALL(resident_8007778C(self), 0x80127398, 7);
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         return frame.ret();
     }
 }

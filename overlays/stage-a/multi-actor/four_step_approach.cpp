@@ -11,26 +11,26 @@ enum State { waiting, at_first_point, aiming, moving };
 constexpr int value_129 = 129, value_132 = 132;  // of progress_800BFA42
 constexpr FixedPoint first_point{12928, -4992, 4352};
 constexpr int heading_1308 = 1308, target_x = 12500, target_z = 4567, speed = 2048;
-constexpr int record_id = 2314, call_period = 8, call_height = 30;
+constexpr int value_2314 = 2314, call_period = 8, y_offset_30 = 30;
 
 constexpr Ref<MultiActor> self{s1};
 
 Answer periodic_call() {
-    constexpr Int cue{v1};
+    constexpr Int byte_A42{v1};
 
     SECTION(0x8012787C) {
         BLOCK(0x8012787C, 6);
         self->notify_byte() = true;
-        if ((cue = progress_800BFA42) == value_132) {
+        if ((byte_A42 = progress_800BFA42) == value_132) {
             BLOCK(0x80127894, 5);
             ++self->state();
         }
         JOIN(0x801278A8, 5);
         if (scratch_1F80017C % call_period) return done();
         BLOCK(0x801278BC, 6);
-        self->y() -= call_height;
-        CALL(resident_8003116C(record_id, self->position(), -20), 0x801278D4, 5);
-        self->y() += call_height;
+        self->y() -= y_offset_30;
+        CALL(resident_8003116C(value_2314, self->position(), -20), 0x801278D4, 5);
+        self->y() += y_offset_30;
         return done();
     }
 }
@@ -61,7 +61,7 @@ Answer aim() {
 Answer run_four_step_approach() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int state{a0}, notify_value{a2};  // the 1 that the steps store to notify_byte()
-    constexpr Int old_state{v0}, cue{v1}, heading{v1};
+    constexpr Int old_state{v0}, byte_A42{v1}, heading{v1};
     // The move's products stay in t0 and a1 and its compare in v1 for the update.
     constexpr Int step_x{t0}, step_z{a1}, arrived{v1};
 
@@ -75,7 +75,7 @@ Answer run_four_step_approach() {
         WHEN(waiting) {
             BLOCK(0x80127834, 2);
             CALL(resident_8007778C(self), 0x8012783C, 5);
-            if ((cue = progress_800BFA42) == value_129) {
+            if ((byte_A42 = progress_800BFA42) == value_129) {
                 BLOCK(0x80127850, 11);
                 place(self, first_point);
                 old_state = self->state();
@@ -108,12 +108,12 @@ Answer run_four_step_approach() {
                 self->fine_x() = x + step_x;
                 arrived = self->x() <= target_x;
                 self->fine_z() += step_z;
-                if (!arrived) goto update;
+                if (!arrived) goto tail;
             }
             BLOCK(0x801279AC, 1);
             retire(self);
         }
-    update:
+    tail:
         JOIN(0x801279B0, 4);
         RUN(0x801279C0, 0x801279C0, notify_if_flag_set(self));
         BLOCK(0x801279C8, 5);

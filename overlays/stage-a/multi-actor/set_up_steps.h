@@ -168,7 +168,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
         self->flags() = ActorFlag::active;
         set_extents(self, 248, 496, 544, 544);
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         CALL(resident_8004766C(self), 0x54, 2);
         CALL(resident_80048750(self), 0x5C, 5);
         self->bit_number() = scratch_1F8001A0;
