@@ -13,7 +13,7 @@ struct LinkedSolid : Actor {
     FIELD(s16, half_62, 0x62)     // 0 skips the state-23 rules
 };
 
-enum Result { untouched, pushed_aside, placed };
+enum Result { result_0, pushed_aside, placed };
 enum Mode { plain_placement, mode_1, mode_2 };
 enum Mark { mark_2 = 2, mark_3 = 3 };  // the second state-19 rule's
 constexpr int shifting_byte_03 = 5, x_shift = -70;
@@ -174,13 +174,13 @@ Answer touch_at_linked_record() {
         dz = main_actor_record->z() - linked->z();
         CALL(measure_distance(dx, dz, a1, a3), 0x8010B634, 8);
         distance = v0;
-        result = untouched;
+        result = result_0;
         if (!within_reach(main_actor_record, solid, distance)) goto finish;
         BLOCK(0x8010B654, 16);
         gap = main_actor_record->y() - linked->y();
         if (!heights_overlap_keeping_bands(main_actor_record, solid, gap)) {
             BLOCK(0x8010B694, 2);
-            result = untouched;
+            result = result_0;
             goto finish;
         }
         RUN(0x8010B69C, 0x8010B6E0,
@@ -192,7 +192,7 @@ Answer touch_at_linked_record() {
             result = pushed_aside;
         } else {
             BLOCK(0x8010B8D0, 5);
-            result = untouched;
+            result = result_0;
             if (byte_145_bit_0(main_actor_record)) goto finish;
             RUN(0x8010B8E4, 0x8010B9C4, place_vertically());
             JOIN(0x8010B9C8, 1);

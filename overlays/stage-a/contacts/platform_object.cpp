@@ -10,7 +10,7 @@ struct PlatformObject : Actor {
     FIELD(Ptr<Part>, point, 0xCC)  // the linked point record
 };
 
-constexpr int untouched = 0;  // beside the values of ContactResult
+constexpr int result_0 = 0;  // beside the values of ContactResult
 constexpr int landing_depth = 26;
 constexpr int landing_sub_state = 14;
 constexpr PointMargins point_margins{.reach = 40, .lead = 25, .span = 50};
@@ -38,7 +38,7 @@ Answer push_aside() {
 Answer land() {
     SECTION(0x8010CC58) {
         BLOCK(0x8010CC58, 5);
-        if (byte_145_bit_0(acting_record)) return done(untouched);
+        if (byte_145_bit_0(acting_record)) return done(result_0);
         BLOCK(0x8010CC6C, 13);
         acting_record->contact() = true;
         acting_record->half_4A() = 0;
@@ -103,7 +103,7 @@ Answer touch_platform() {
         RUN(0x8010CA54, 0x8010CA74, test_overlap(acting_record, platform, platform, overlap, Bands::held));
         if (verdict() != Separation::none) {
             PASS(0x8010CAB4, 2, verdict() == Separation::in_height);
-            result = untouched;
+            result = result_0;
             goto finish;
         }
         RUN(0x8010CABC, 0x8010CB00, measure_contact(acting_record, platform, overlap, 5, Bands::held));
@@ -113,7 +113,7 @@ Answer touch_platform() {
                 BLOCK(0x8010CB34, 5);
                 if (!byte_145_bit_0(acting_record)) goto place;
                 BLOCK(0x8010CB48, 2);
-                result = untouched;
+                result = result_0;
                 goto finish;
             }
             BLOCK(0x8010CB50, 1);

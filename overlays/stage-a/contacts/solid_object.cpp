@@ -108,7 +108,7 @@ Answer touch_solid_object() {
         RUN(0x8010BA7C, 0x8010BA9C, test_overlap(main_actor_record, solid, solid, overlap, Bands::held, Squares::kept));
         result = ContactResult::none;
         if (verdict() == Separation::sideways) goto finish;
-        if (verdict() == Separation::in_height) goto untouched;
+        if (verdict() == Separation::in_height) goto return_none;
         RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, Bands::held));
         raised_clearance = overlap.clearance << 16;
         IF (overlap.is_from_above(),
@@ -116,7 +116,7 @@ Answer touch_solid_object() {
             BLOCK(0x8010BB54, 5);
             landing_offset = s16(overlap.offset);
             landing = main_actor_record;
-            if (byte_145_bit_0(main_actor_record)) goto untouched;
+            if (byte_145_bit_0(main_actor_record)) goto return_none;
             BLOCK(0x8010BB68, 3);
             new_y = solid->y() + s16(landing_offset);
             goto place;
@@ -156,7 +156,7 @@ Answer touch_solid_object() {
         result = ContactResult::on_top;
         goto finish;
 
-    untouched:
+    return_none:
         BLOCK(0x8010BDB4, 1);
         result = ContactResult::none;
     finish:

@@ -74,7 +74,7 @@ Answer touch_vertical_placer_body() {
     ROUTINE(0x8010BDE4, 13) {
         frame.open();
         main_actor_record = a0, object = a1;
-        if (byte_145_bit_0(main_actor_record)) goto untouched;
+        if (byte_145_bit_0(main_actor_record)) goto return_none;
         RUN(0x8010BE18, 0x8010BE84, test_overlap(object, object, dx, dz, a2));
         SELECT(verdict())
         WHEN(Separation::none) {
@@ -83,7 +83,7 @@ Answer touch_vertical_placer_body() {
             result = ContactResult::on_top;
         }
         WHEN(Separation::in_height) {
-        untouched:
+        return_none:
             BLOCK(0x8010BEC4, 2);
             result = ContactResult::none;
         }

@@ -13,11 +13,11 @@ constexpr Ref<KindTableObject> self{s0};
 // ---- the zone event sequence: its way depends on bits 1 and 0 of main_actor +0x174 ----
 
 struct ZoneEventState {
-    enum : u8 { awaiting_zone, choice, action_start, action_wait, flag_wait = 5, release, awaiting_zone_exit };
+    enum : u8 { awaiting_zone, choice, action_start, action_wait, wait_for_80E = 5, release, awaiting_zone_exit };
 };
 
-constexpr int action_bit = 2, flag_wait_bit = 1;  // in the main actor's byte +0x174: the resident action, the wait
-constexpr int action_state = 57, flag_wait_state = 56, release_state = 36, release_main_state = 4;  // its states
+constexpr int action_bit = 2, wait_bit = 1;  // in the main actor's byte +0x174: the resident action, the wait
+constexpr int action_state = 57, wait_state = 56, release_state = 36, release_main_state = 4;  // its states
 constexpr int value_87 = 87, action_start_value = 80, release_value = 81, action_start_call = 145;
 
 void put_main_actor_in(int state, int sub_state) {
@@ -37,10 +37,10 @@ Answer choose() {
             self->state() = ZoneEventState::action_start;
             put_main_actor_in(action_state, 2);
             v0 = action_state, v1 = 2;
-        } else IF (AT(0x8011E06C, 3, bits_174 & flag_wait_bit)) {
+        } else IF (AT(0x8011E06C, 3, bits_174 & wait_bit)) {
             BLOCK(0x8011E078, 6);
-            self->state() = ZoneEventState::flag_wait;
-            put_main_actor_in(flag_wait_state, 2);
+            self->state() = ZoneEventState::wait_for_80E;
+            put_main_actor_in(wait_state, 2);
             v0 = 2;
         } else {
             BLOCK(0x8011E090, 3);
