@@ -413,6 +413,7 @@ struct PathActor : Actor {
     FIELD(u8, facing_flag, 0xBE)        // the same, as stages A and O call it
     FIELD(u8, direction_byte_BE, 0xBE)  // stage L's type-210 actor: the direction byte, nonzero = reversed
     FIELD(u8, byte_BE, 0xBE)            // where its role is not known
+    FIELD(u8, fallback_turn, 0xBE)      // stage B's walk of the first list over the second: its fallback turn code
     FIELD(u8, byte_BF, 0xBF)            // each kind's own
     FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
 };

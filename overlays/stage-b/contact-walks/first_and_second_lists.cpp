@@ -25,7 +25,7 @@ bool has_case(u32 count) { return u32(index = inner->kind() - first_kind) < coun
 
 /// Type 27 takes the case from table 1.
 Answer type_27_meets() {
-    constexpr Int side{v0};
+    constexpr Int turn_answer{v0};
 
     SECTION(0x8010EAA4) {
         IF (AT(0x8010EAA4, 6, !has_case(table_1_count))) return done();
@@ -56,17 +56,17 @@ Answer type_27_meets() {
                     return continue_at(set_contact_flag);
             }
             BLOCK(0x8010EB98, 3);
-            side = outer->side_flag();
+            turn_answer = outer->fallback_turn();
         }
         END_JUMP
     turn:
         JOIN(0x8010EBA4, 2);
-        set_turn_code(outer, side);
+        set_turn_code(outer, turn_answer);
         return done();
     }
 }
 
-/// Type 51 acts only on a record of type 69, and ends both.
+/// Type 51 acts only on a record of type 69, and then sets the state bytes of both.
 Answer type_51_meets() {
     SECTION(0x8010EBB4) {
         IF (AT(0x8010EBB4, 4, inner->kind() != type_51_partner)) return done();
@@ -94,10 +94,10 @@ Answer state_change_on_contact() {
         IF (AT(0x8010ECD4, 4, main_actor_record->byte_78()),
             AND(0x8010ECE4, 4, word(main_actor_record->parent()) == word(outer)))
             return done();
-        IF (AT(0x8010ECF4, 5, outer->main_state() < Life::ending)) {
+        IF (AT(0x8010ECF4, 5, outer->main_state() < Life::state_3)) {
             BLOCK(0x8010ED08, 4);
             outer->flags() = ActorFlag::dealt_with;
-            outer->main_state() = Life::ending;
+            outer->main_state() = Life::state_3;
         }
         return done();
     }

@@ -6,7 +6,8 @@ namespace stage_b::contacts {
 namespace {
 
 constexpr int first_kind = 8, kind_count = 41;
-constexpr int fixed = ActorFlag::active | ActorFlag::immovable, left_out = fixed | ActorFlag::dealt_with;
+constexpr int flags_5 = 5;                                // the record is pushed out
+constexpr int left_out = flags_5 | ActorFlag::flag_0x02;  // with 2, the record takes part in no pair
 constexpr int test_mode_0 = 0, test_mode_1 = 1, test_mode_3 = 3, test_mode_4 = 4;  // modes of resident_80023A04
 
 constexpr Table<u32> pair_cases{0x80109240};  // by the first actor's kind
@@ -122,7 +123,7 @@ Answer second_by_type() {
         PASS(0x8010F098, 2, other_kind > pivot && other_kind != ActorKind::type_41);
         SELECT(other_kind)
         WHEN(ActorKind::type_13) {
-            IF (AT(0x8010F0A0, 4, first->flags() == fixed)) {
+            IF (AT(0x8010F0A0, 4, first->flags() == flags_5)) {
                 BLOCK(0x8010F0B0, 2);
                 CALL(push_actors_apart(second, first), 0x8010F0B8, 2);
                 return done();
@@ -159,7 +160,7 @@ Answer push_or_flag_first() {
     SECTION(0x8010F134) {
         other_kind = second->kind();
         if (other_kind != ActorKind::type_8) return done();
-        IF (AT(0x8010F134, 4, second->flags() == fixed)) {
+        IF (AT(0x8010F134, 4, second->flags() == flags_5)) {
             BLOCK(0x8010F144, 2);
             CALL(push_actors_apart(first, second), 0x8010F14C, 2);
             return done();

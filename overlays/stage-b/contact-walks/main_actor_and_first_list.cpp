@@ -10,9 +10,9 @@ namespace {
 enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };
 
 constexpr int first_kind = 8, kind_count = 200;
-constexpr int kept_bit = 8;      // in the record's flags: the contact leaves the record as it is
+constexpr int flag_0x08 = 8;     // in the record's flags: the record is not retired
 constexpr int state_0_flag = 8;  // in the main actor's flags
-constexpr int blocking_bit = 2, state_0_step = 4;
+constexpr int blocking_bit = 2, state_0_sub_state = 4;
 constexpr int low_bits_mask = 15, least_low_bits = 2;  // of the byte at 0x800BFA0A
 // In the main actor's status, 0x8000 or 0x0200 blocks the placement of the records whose +0x0C is byte_0C_9.
 constexpr int placement_block_bits = 0x8200, byte_0C_9 = 9;
@@ -46,7 +46,7 @@ Answer engage() {
                 OR(0x8010F370, 5, contacts_stopped(main_actor_record)))
                 return done();
             BLOCK(0x8010F384, 9);
-            main_actor_record->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            main_actor_record->flags() = ActorFlag::active | ActorFlag::flag_0x02;
             walked->flags() = ActorFlag::dealt_with;
             walked->byte_5E() = value_5E_2;
             enter_state(main_actor_record, MainActorState::state_24);
@@ -64,7 +64,7 @@ Answer engage() {
     }
 }
 
-/// Reports the record_a actor's contact, and may put it into its state 0.
+/// Reports the contact of record A, and may put A into its state 0.
 Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> other, u32 last_count) {
     SECTION(0x8010F408) {
         CALL(test_contact(record_a, other), 0x8010F408, 2);
@@ -75,7 +75,7 @@ Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> other, u32 last_count) 
             AND(0x8010F44C, 5, record_a->status() & state_gate_bits)) {
             BLOCK(0x8010F460, last_count);
             const u8 flags = record_a->flags();  // read before the state is entered
-            enter_state(record_a, MainActorState::state_0, state_0_step);
+            enter_state(record_a, MainActorState::state_0, state_0_sub_state);
             record_a->flags() = flags | state_0_flag;
         }
         return done();
@@ -119,7 +119,7 @@ Answer call_80022D08_and_retire() {
         if (!answer) return done();
         BLOCK(0x8010F5A0, 9);
         note_contact_direction(main_actor_record);
-        if (walked->flags() & kept_bit) {
+        if (walked->flags() & flag_0x08) {
             IF (AT(0x8010F5C4, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010F5D4, 4);
                 CALL(resident_80022D08(main_actor_record, walked, 1, 1), 0x8010F5E4, 2);
@@ -144,7 +144,7 @@ Answer height_and_reach_case() {
         IF (answer < 0, OR(0x8010F640, 6, (progress_800BFA0A & low_bits_mask) < least_low_bits)) return done();
         IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
             BLOCK(0x8010F660, 3);
-            main_actor_record->input_or_turn() = -side_contact_142;
+            main_actor_record->input_or_turn() = -sideways_push_142;
         } else {
             BLOCK(0x8010F66C, 4);
             main_actor_record->input_or_turn() = -other_contact_142;

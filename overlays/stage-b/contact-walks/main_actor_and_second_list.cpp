@@ -25,8 +25,6 @@ constexpr Ref<Actor> walked{s0};
 constexpr Ref<TurnCopyObject> turn_copier{s0};
 constexpr Int answer{v0};
 
-/// Answers a ContactResult.
-
 void take_hold() {
     main_actor_record->hold_height() = hold_height_40;
     main_actor_record->contact_code() = Hold::took_hold;
@@ -67,8 +65,8 @@ Answer contact_with_take_hold() {
 }
 
 /// On a contact with a record not marked off, the record's contact flag is set, or while 0x800BF816 is set and +0x164
-/// is not 4, the main actor's y is raised to the record's.
-Answer flag_or_raise_y() {
+/// is not 4, the main actor's y takes the record's when that is larger.
+Answer flag_or_take_larger_y() {
     SECTION(0x8010F96C) {
         if (walked->flags() & ActorFlag::dealt_with) return done();
         BLOCK(0x8010F96C, 3);
@@ -113,10 +111,10 @@ Answer height_and_reach_case() {
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
             IF (AT(0x8010FA48, 5, main_actor_record->turn_code() & TurnCode::side)) {
                 BLOCK(0x8010FA5C, 2);
-                main_actor_record->input_or_turn() = side_contact_142;
+                main_actor_record->input_or_turn() = sideways_push_142;
             } else {
                 BLOCK(0x8010FA64, 3);
-                main_actor_record->input_or_turn() = -side_contact_142;
+                main_actor_record->input_or_turn() = -sideways_push_142;
             }
             return done();
         }
@@ -178,7 +176,7 @@ Answer meet_by_kind() {
         CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, walked, walked->part(0)), 0x8010F924, 2);
         CASE(0x8010F92C, 4) CALL(meet_facing_object(main_actor_record, walked, walked->part(0)), 0x8010F93C, 2);
         CASE(0x8010F944, 3) CALL(resident_80020868(main_actor_record, walked), 0x8010F950, 2);
-        CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, flag_or_raise_y());
+        CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, flag_or_take_larger_y());
         CASE(0x8010F9C8, 3) CALL(resident_80020B08(main_actor_record, walked), 0x8010F9D4, 2);
         CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, copy_turn_code());
         CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, height_and_reach_case());
@@ -222,13 +220,13 @@ Answer walk_main_actor_over_second_list() {
 }
 
 /// The record's y is read before the main actor's.
-bool is_below(Ptr<MainActor> main_actor_record, Ptr<Actor> record) {
+bool has_smaller_y(Ptr<MainActor> main_actor_record, Ptr<Actor> record) {
     const s32 record_y = record->y();
     return main_actor_record->y() < record_y;
 }
 
-/// What flag_or_raise_y does, as a handler of its own.
-Answer flag_or_raise_y_handler() {
+/// What flag_or_take_larger_y does, as a handler of its own.
+Answer flag_or_take_larger_y_handler() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     STORES(0x80110770, 0x80110778, 0x8011077C, 0x801107CC, 0x801107E8);
@@ -243,7 +241,7 @@ Answer flag_or_raise_y_handler() {
             OR(0x801107B4, 4, main_actor_record->contact_code() == Hold::code_4)) {
             BLOCK(0x801107C4, 3);
             walked->contact() = true;
-        } else IF (AT(0x801107D0, 6, is_below(main_actor_record, walked))) {
+        } else IF (AT(0x801107D0, 6, has_smaller_y(main_actor_record, walked))) {
             BLOCK(0x801107E8, 1);
             main_actor_record->y() = walked->y();
         }
@@ -258,5 +256,5 @@ Answer flag_or_raise_y_handler() {
 
 BODY(stage_b, func_8010F75C, contacts::walk_main_actor_over_second_list());
 
-BODY(stage_b, func_8011076C, contacts::flag_or_raise_y_handler());
-BODY(stage_z, func_8010E604, stage_b::contacts::flag_or_raise_y_handler());
+BODY(stage_b, func_8011076C, contacts::flag_or_take_larger_y_handler());
+BODY(stage_z, func_8010E604, stage_b::contacts::flag_or_take_larger_y_handler());

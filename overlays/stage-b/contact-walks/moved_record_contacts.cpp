@@ -24,9 +24,9 @@ s32 larger_y_extent(Ptr<Actor> mover) {
 
 bool window_holds(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
     const s32 other_offset = other->vertical_offset();
-    const s32 lead = other_offset + larger_y_extent(mover);
+    const s32 window_start = other_offset + larger_y_extent(mover);
     const s32 mover_height = mover->height();
-    return in_contact_window(dy, lead, mover_height + other->height());
+    return in_contact_window(dy, window_start, mover_height + other->height());
 }
 
 bool extents_overlap(Ptr<Actor> mover, Ptr<Actor> other) {

@@ -45,7 +45,7 @@ Answer meet_by_kind() {
             end_walk();
         }
         CASE(0x8010FDA8, 1) {
-        response:
+        call_8001E860:
             JOIN(0x8010FDAC, 4);
             CALL(resident_8001E860(primary, list_record, 0, 0), 0x8010FDBC, 2);
             end_walk();
@@ -60,18 +60,18 @@ Answer meet_by_kind() {
             CALL(react_to_contact(primary, list_record), 0x8010FDF8, 2);
             list_record->flags() = ActorFlag::dealt_with;
         }
-        CASE(0x8010FE00, 3) {  // with +0x5E set, the response; else the reaction
+        CASE(0x8010FE00, 3) {  // with +0x5E set, resident_8001E860; else react_to_contact with a3 5
             CALL(test_actor_contact(primary, list_record), 0x8010FE0C, 2);
             if (!answer) return done();
-            IF (AT(0x8010FE14, 4, list_record->byte_5E())) goto response;
+            IF (AT(0x8010FE14, 4, list_record->byte_5E())) goto call_8001E860;
             BLOCK(0x8010FE24, 4);
             CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8010FE34, 2);
             end_walk();
         }
-        CASE(0x8010FE3C, 3) {  // a fixed record takes the response and mark 4
+        CASE(0x8010FE3C, 3) {  // with bit 0x04 of its flags, the record gets resident_8001E860 and mark 4
             CALL(test_actor_contact(primary, list_record), 0x8010FE48, 2);
             if (!answer) return done();
-            IF (AT(0x8010FE50, 5, is_immovable(list_record))) {
+            IF (AT(0x8010FE50, 5, list_record->flags() & ActorFlag::flag_0x04)) {
                 BLOCK(0x8010FE64, 4);
                 CALL(resident_8001E860(primary, list_record, 0, 0), 0x8010FE74, 3);
                 list_record->contact_mark() = mark_4;

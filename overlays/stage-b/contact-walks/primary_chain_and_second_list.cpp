@@ -12,8 +12,8 @@ struct ListRecord : Actor {
 };
 
 constexpr int first_kind = 1, kind_count = 101;
-constexpr int sub_kind_98 = 98, sub_kind_3 = 3;                  // in the list record's +3
-constexpr int response_0x400 = 0x400, response_0x1200 = 0x1200;  // a3 of resident_8001E860
+constexpr int sub_kind_98 = 98, sub_kind_3 = 3;      // in the list record's +3
+constexpr int a3_0x400 = 0x400, a3_0x1200 = 0x1200;  // a3 of resident_8001E860
 
 constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
 
@@ -25,13 +25,14 @@ constexpr Int answer{v0};
 
 // Each of these answers whether the primary record is stopped.
 
-/// On a contact at the placement record, the response with 0x400, and the record is marked with the byte angle.
-Answer respond_and_mark() {
+/// On a contact at the placement record, resident_8001E860 with 0x400, and the record is marked and takes the byte
+/// angle.
+Answer call_8001E860_and_mark() {
     SECTION(0x80110064) {
         CALL(test_part_contact(primary, list_record, list_record->part(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
-        CALL(resident_8001E860(primary, list_record, list_record->part(0), response_0x400), 0x80110080, 9);
+        CALL(resident_8001E860(primary, list_record, list_record->part(0), a3_0x400), 0x80110080, 9);
         list_record->contact_mark() = ListRecord::mark_1;
         list_record->byte_angle() = to_byte_angle(contact_angle);
         if (primary->byte_5E()) {
@@ -43,10 +44,10 @@ Answer respond_and_mark() {
 }
 
 /// A primary record of a type other than 0 passes the record that the main actor holds. On a contact, one whose
-/// placement is enabled is pushed out half a turn from its direction before the response.
-Answer push_and_respond() {
+/// placement is enabled is pushed out half a turn from its direction before resident_8001E860.
+Answer push_and_call_8001E860() {
     constexpr Ref<Part> record_r{s3};  // the record at the list record's +0xC0
-    constexpr Int response_a3{a3};
+    constexpr Int a3_8001E860{a3};
 
     SECTION(0x801100BC) {
         IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(list_record))) return done(false);
@@ -57,7 +58,7 @@ Answer push_and_respond() {
         if (!answer) return done(false);
         IF (AT(0x801100EC, 5, list_record->variant() >= sub_kind_98)) {
             BLOCK(0x80110100, 5);
-            response_a3 = 0;
+            a3_8001E860 = 0;
         } else {
             IF (AT(0x80110114, 4, may_be_placed(primary))) {
                 BLOCK(0x80110124, 3);
@@ -67,10 +68,10 @@ Answer push_and_respond() {
                 place_beside(primary, record_r, push_x, along_reach(primary, list_record, v0));
             }
             JOIN(0x80110194, 4);
-            response_a3 = response_0x1200;
+            a3_8001E860 = a3_0x1200;
         }
         JOIN(0x801101A4, 2);
-        CALL(resident_8001E860(primary, list_record, record_r, response_a3), 0x801101AC, 5);
+        CALL(resident_8001E860(primary, list_record, record_r, a3_8001E860), 0x801101AC, 5);
         IF (list_record->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
         list_record->contact_mark() = ListRecord::mark_1;
@@ -118,11 +119,11 @@ Answer meet_by_kind() {
         BLOCK(0x80110034, 8);
         JUMP_OUT(contact_cases[index])
         CASE(0x80110054, 4) {
-            RUN(0x80110064, 0x801100A4, respond_and_mark());
+            RUN(0x80110064, 0x801100A4, call_8001E860_and_mark());
             if (passed()) goto stop;
         }
         CASE(0x801100AC, 4) {
-            RUN(0x801100BC, 0x801101C8, push_and_respond());
+            RUN(0x801100BC, 0x801101C8, push_and_call_8001E860());
             if (passed()) goto stop;
         }
         CASE(0x801101D0, 5) CALL(resident_80021150(primary, list_record, list_record->part(0), 512), 0x801101E4, 2);

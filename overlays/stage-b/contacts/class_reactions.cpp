@@ -143,7 +143,7 @@ Answer push_out_and_turn(Ptr<MainActor> moving_record, Ptr<PairingObject> object
         moving_record->z() = object->z() - push_z;
         CALL(measure_turn(moving_record->facing()), 0x8010BC1C, 8);
         set_turn_code(moving_record, v0);
-        object->turn_copy() = v0 + TurnCode::sideways;
+        object->turn_copy() = v0 + TurnCode::code_2;
         turn_code = moving_record->turn_code();
         IF (faces_contact(moving_record, turn_code), AND(0x8010BC3C, 4, moving_record->byte_46() == object_state_198)) {
             BLOCK(0x8010BC4C, 5);

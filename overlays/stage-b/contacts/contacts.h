@@ -27,15 +27,16 @@ struct Code16A {
     enum : u8 { landing_side_2 = 2, landing_side_3 = 3, code_6 = 6, code_8 = 8, code_10 = 10 };
 };
 
-/// Bits of a turn code.
+/// Bits of a turn code, which is a turn direction + 2; code_2 is that of direction 0.
 struct TurnCode {
-    enum : u8 { side = 1, sideways = 2, bit_08 = 8 };
+    enum : u8 { side = 1, code_2 = 2, bit_08 = 8 };
 };
 
 constexpr int object_state_198 = 198;    // the +0x46 that the flag copies of the turn code test for
 constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its state only with one of them
-/// What the cylinder contacts write into +0x142: side_contact_142 for a side contact, else other_contact_142.
-constexpr int other_contact_142 = 256, side_contact_142 = 768;
+/// What the walks write into +0x142 after the height-and-reach contact: sideways_push_142 after its sideways push, else
+/// other_contact_142.
+constexpr int other_contact_142 = 256, sideways_push_142 = 768;
 
 inline bool faces_contact(Ptr<MainActor> moving_record, s32 turn_code) {
     return (turn_code & TurnCode::side) == moving_record->side();

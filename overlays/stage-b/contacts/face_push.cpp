@@ -52,7 +52,7 @@ Answer face_push_contact() {
             BLOCK(0x8010CD80, 8);
             moving->z() = face;
             moving->flag_60() = true;
-            moving->turn_code() = TurnCode::sideways;
+            moving->turn_code() = TurnCode::code_2;
             block->contact_mark() = 1;
         }
     finish:

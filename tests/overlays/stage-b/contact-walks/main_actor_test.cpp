@@ -261,7 +261,7 @@ TEST(MainActorOverSecondList, TakesHoldOfARecord) {
          });
 }
 
-TEST(MainActorOverSecondList, FlagsTheRecordOrRaisesTheMainActor) {
+TEST(MainActorOverSecondList, FlagsTheRecordOrGivesTheMainActorTheLargerY) {
     const Values flag_case = {second_list_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}},
                  flag_case_816 = {flag_case, {progress_800BF816, 1}};
     const Rows rows = {
@@ -269,18 +269,19 @@ TEST(MainActorOverSecondList, FlagsTheRecordOrRaisesTheMainActor) {
         {"apart", flag_case, {resident_80022F04, 0}, {{resident_80022F04, mover, other}}, only()},
         {"0x800BF816 clear", flag_case, {}, {resident_80022F04}, only({other.u8(0x29), 1})},
         {"contact code 4", {flag_case_816, {hold, 4}}, {}, {resident_80022F04}, only({other.u8(0x29), 1})},
-        {"raised to the record's y", flag_case_816, {}, {resident_80022F04}, only({y, 5})},
-        {"already below it", {flag_case_816, {y, 6}}, {}, {resident_80022F04}, only()},
+        {"the record's larger y taken", flag_case_816, {}, {resident_80022F04}, only({y, 5})},
+        {"a larger y already", {flag_case_816, {y, 6}}, {}, {resident_80022F04}, only()},
     };
     play(over_second_list, rows);
     play({"stage-b-01", 0x8011076C, {mover, other}, {}, {resident_80022F04, 1}}, rows);
     play({"stage-z-01", 0x8010E604, {mover, other}, {}, {resident_80022F04, 1}}, rows);
     // The handler reads the record's y before the main actor's, and the record's again for the store.
-    const Rows held = {{.name = "raised to the record's y",
-                        .given = flag_case_816,
-                        .accesses = {etc, load(other.s16(0x32)), load(y), load(other.u16(0x32)), store(y, 5), etc}}};
-    play({"stage-b-01", 0x8011076C, {mover, other}, {}, {resident_80022F04, 1}}, held);
-    play({"stage-z-01", 0x8010E604, {mover, other}, {}, {resident_80022F04, 1}}, held);
+    const Rows larger_y = {
+        {.name = "the record's larger y taken",
+         .given = flag_case_816,
+         .accesses = {etc, load(other.s16(0x32)), load(y), load(other.u16(0x32)), store(y, 5), etc}}};
+    play({"stage-b-01", 0x8011076C, {mover, other}, {}, {resident_80022F04, 1}}, larger_y);
+    play({"stage-z-01", 0x8010E604, {mover, other}, {}, {resident_80022F04, 1}}, larger_y);
 }
 
 TEST(MainActorOverSecondList, CopiesTheTurnCodeAndSetsValue142) {

@@ -24,7 +24,7 @@ const Scene over_second_list = {
     {primary, listed(second_list_a, {other, other}), active(other, 101), {contact_angle, direction}},
     {fixed_angles(), {resident_80022F04, 1}}};
 const Call touches = {resident_80022F04, mover, other}, reacts = {resident_8001DC9C, mover, other, 0, 0},
-           responds = {resident_8001E860, mover, other, 0, 0};
+           calls_8001E860 = {resident_8001E860, mover, other, 0, 0};
 
 TEST(PrimaryChainWalks, TakeEveryActiveUnmarkedPrimaryRecordOverTheWholeList) {
     constexpr Address resident_800216B4 = 0x800216B4;
@@ -99,7 +99,7 @@ TEST(PrimaryChainOverFirstList, ActByType) {
              {"by type, apart", by_type, {resident_80022F04, 0}, {touches, touches}, only()},
              {"unknown primary record", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
              {"the reaction, dealt with", {by_type, by_primary(0x8010FD88)}, {}, {touches, reacts}, only(dealt_with)},
-             {"the response", {by_type, by_primary(0x8010FDA8)}, {}, {touches, responds}, only()},
+             {"resident_8001E860", {by_type, by_primary(0x8010FDA8)}, {}, {touches, calls_8001E860}, only()},
              {"the reaction, dealt with and marked",
               {by_type, by_primary(0x8010FDC4)},
               {},
@@ -115,17 +115,17 @@ TEST(PrimaryChainOverFirstList, ActByType) {
               {},
               {touches, {resident_8001DC9C, mover, other, 0, 5}},
               only()},
-             {"+0x5E set: the response",
+             {"+0x5E set: resident_8001E860",
               {first_list_case(0x8010FE00), {other.u8(0x5E), 1}},
               {},
-              {touches, responds},
+              {touches, calls_8001E860},
               only()},
-             {"fixed: the response and mark 4",
+             {"bit 0x04 of +0: resident_8001E860 and mark 4",
               {first_list_case(0x8010FE3C), {other.u8(0), 5}},
               {},
-              {touches, responds, touches, responds},
+              {touches, calls_8001E860, touches, calls_8001E860},
               only({contact_mark, 4})},
-             {"not fixed: the reaction",
+             {"bit 0x04 clear: the reaction",
               first_list_case(0x8010FE3C),
               {resident_8001DC9C, 0x7F},
               {touches, reacts},
@@ -149,7 +149,7 @@ TEST(PrimaryChainOverSecondList, ActByType) {
              {},
              {{resident_8002313C, mover, other, placement}, resident_8002313C},
              only()},
-            {"the response with 0x400",
+            {"resident_8001E860 with 0x400",
              second_list_case(0x80110054),
              {resident_8002313C, 1},
              {resident_8002313C, {resident_8001E860, mover, other, placement, 1024}},
@@ -176,20 +176,24 @@ TEST(PrimaryChainOverSecondList, ActByType) {
              {},
              {touches, {resident_8001DC9C, mover, other, 0, 5}},
              only()},
-            {"the response, marked", second_list_case(0x80110344), {}, {touches, responds}, only({contact_mark, 1})},
-            {"the response, the walk going on",
+            {"resident_8001E860, marked",
+             second_list_case(0x80110344),
+             {},
+             {touches, calls_8001E860},
+             only({contact_mark, 1})},
+            {"resident_8001E860, the walk going on",
              second_list_case(0x80110344),
              {resident_8001E860, 0x80},
-             {touches, responds, touches, responds}},
+             {touches, calls_8001E860, touches, calls_8001E860}},
         });
 }
 
-TEST(PrimaryChainOverSecondList, PushesOutAndResponds) {
+TEST(PrimaryChainOverSecondList, PushesOutAndCalls8001E860) {
     constexpr Address resident_80022E04 = 0x80022E04;
     const Values push_case = {second_list_case(0x801100AC), placement_at_centre()},
                  held = {push_case, {main_actor.u32(0x158), other}};
     const Values placeable = {push_case, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
-    const Call responds_0x1200 = {resident_8001E860, mover, other, placement, 4608};
+    const Call calls_8001E860_0x1200 = {resident_8001E860, mover, other, placement, 4608};
     play(over_second_list,
          {
              {"apart", push_case, {}, {{resident_80022E04, mover, other, placement}, resident_80022E04}, only()},
@@ -197,12 +201,12 @@ TEST(PrimaryChainOverSecondList, PushesOutAndResponds) {
              {"held, primary type 0",
               {held, {mover.u8(2), 0}},
               {resident_80022E04, 1},
-              {resident_80022E04, responds_0x1200},
+              {resident_80022E04, calls_8001E860_0x1200},
               only({contact_mark, 1})},
              {"pushed out first",
               placeable,
               {resident_80022E04, 1},
-              {resident_80022E04, {math::cos, 2000}, {math::sin, 2000}, responds_0x1200},
+              {resident_80022E04, {math::cos, 2000}, {math::sin, 2000}, calls_8001E860_0x1200},
               only({pushed(), {contact_mark, 1}})},
              {"sub-kind 98 or more",
               {placeable, {other.u8(3), 98}},
@@ -225,7 +229,7 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
              {
                  {"dealt with", reaction(first_case), {}, {reacts}, {}, any, {dealt_with, ended}},
                  {"dealt with too", reaction(first_case + 0x20), {}, {reacts}, {}, any, {dealt_with, ended}},
-                 {"the response", reaction(first_case + 0x40), {}, {responds}, {}, any, ended},
+                 {"resident_8001E860", reaction(first_case + 0x40), {}, {calls_8001E860}, {}, any, ended},
                  {"dealt with and marked",
                   reaction(first_case + 0x5C),
                   {},
@@ -243,23 +247,26 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
     check(0x80110AC4, 0x80109AE0, 0x80110B18);
 
     const Values midway = {{s0, mover}, {s1, other}};
-    play(
-        {"stage-b-01", 0x8010E6DC, {mover, other}, {object_pass_cursor, 5}},
-        {
-            {"apart", {}, {}, {touches}, only()},
-            {.name = "by type, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
-            {"flag bit 0x08: the response only", {other.u8(0), 9}, {resident_80022F04, 1}, {touches, responds}, only()},
-            {.name = "first entry",
-             .given = midway,
-             .calls = {reacts},
-             .stores = {dealt_with, ended},
-             .start = 0x8010E75C},
-            {.name = "second entry",
-             .given = midway,
-             .calls = {reacts},
-             .stores = {dealt_with, ended},
-             .start = 0x8010E77C},
-        });
+    play({"stage-b-01", 0x8010E6DC, {mover, other}, {object_pass_cursor, 5}},
+         {
+             {"apart", {}, {}, {touches}, only()},
+             {.name = "by type, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
+             {"flag bit 0x08: resident_8001E860 only",
+              {other.u8(0), 9},
+              {resident_80022F04, 1},
+              {touches, calls_8001E860},
+              only()},
+             {.name = "first entry",
+              .given = midway,
+              .calls = {reacts},
+              .stores = {dealt_with, ended},
+              .start = 0x8010E75C},
+             {.name = "second entry",
+              .given = midway,
+              .calls = {reacts},
+              .stores = {dealt_with, ended},
+              .start = 0x8010E77C},
+         });
 }
 
 // Where the list of store instructions is known, every store takes its own as its mark. The three routines share
@@ -276,7 +283,7 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
                  {.name = "dealt with too",
                   .given = reaction(first + 0x20),
                   .stores = {{dealt_with, 2, marked(first + 0x3C)}, {object_pass_cursor, 0, marked(first + 0x84)}}},
-                 {.name = "responds",
+                 {.name = "calls_8001E860",
                   .given = reaction(first + 0x40),
                   .stores = {object_pass_cursor, 0, marked(first + 0x84)}},
                  {.name = "is marked",
@@ -351,8 +358,12 @@ TEST(PrimaryReactions, EndTheWalkUnlessTheSecondAnswerHasBit0x80) {
     play({"stage-b-01", 0x80110950, {mover, other}, {object_pass_cursor, 5}, {resident_80022F04, 1}},
          {
              {"apart", {}, {resident_80022F04, 0}, {touches}, only()},
-             {"walk ended", {}, {resident_8001E860, 0x7F}, {touches, responds}, only({{contact_mark, 1}, ended})},
-             {"bit 0x80: walk goes on", {}, {resident_8001E860, 0x80}, {touches, responds}, only({contact_mark, 1})},
+             {"walk ended", {}, {resident_8001E860, 0x7F}, {touches, calls_8001E860}, only({{contact_mark, 1}, ended})},
+             {"bit 0x80: walk goes on",
+              {},
+              {resident_8001E860, 0x80},
+              {touches, calls_8001E860},
+              only({contact_mark, 1})},
          });
 }
 
