@@ -51,7 +51,7 @@ void stop_swing(Ref<MovingComposite> self) {
 Answer swing_handler() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MovingComposite> self{s1};
-    constexpr Int entry_angle{s0}, angle{s3}, flag{s2}, height{s4}, height_taken{s5};
+    constexpr Int entry_angle{s0}, angle{s3}, blocked_or_driven{s2}, height{s4}, height_taken{s5};
     constexpr Int step{v1}, moved{v1}, low{a0}, high{a1}, value{v0}, change{v0};
 
     ROUTINE(0x8012F5B4, 12) {
@@ -82,7 +82,7 @@ Answer swing_handler() {
         CASE(0x8012F688, 4) {  // makes the call with id 129, unless the drive holds it back at its limit
             if (self->refresh() == 0) goto started;
             BLOCK(0x8012F698, 5);
-            flag = 1;
+            blocked_or_driven = 1;
             if (call_word_8014A270 != 0) goto started;
             BLOCK(0x8012F6AC, 4);
             if (s16(angle) != self->lower_limit()) goto upper_test;
@@ -91,13 +91,13 @@ Answer swing_handler() {
             BLOCK(0x8012F6CC, 4);
             if (self->drive_sign() >= 0) goto lower_bit_7;
             BLOCK(0x8012F6DC, 2);
-            flag = 0;
+            blocked_or_driven = 0;
             goto call;
         lower_bit_7:
             BLOCK(0x8012F6E4, 2);
             if ((self->drive_bits() & DriveBit::bit_7) == 0) goto call;
             BLOCK(0x8012F6EC, 2);
-            flag = 0;
+            blocked_or_driven = 0;
             goto call;
         upper_test:
             BLOCK(0x8012F6F4, 4);
@@ -107,16 +107,16 @@ Answer swing_handler() {
             BLOCK(0x8012F714, 3);
             if (self->drive_sign() <= 0) goto call;
             BLOCK(0x8012F720, 2);
-            flag = 0;
+            blocked_or_driven = 0;
             goto call;
         upper_bit_7:
             BLOCK(0x8012F728, 2);
             if ((self->drive_bits() & DriveBit::bit_7) != 0) goto call;
             BLOCK(0x8012F730, 1);
-            flag = 0;
+            blocked_or_driven = 0;
         call:
             JOIN(0x8012F734, 4);
-            if (flag != 1) goto started;
+            if (blocked_or_driven != 1) goto started;
             BLOCK(0x8012F744, 3);
             a1 = -10;
             a2 = -14;
@@ -145,12 +145,12 @@ Answer swing_handler() {
         ask:
             JOIN(0x8012F7A4, 3);
             CALL(test_push_direction(self, 1), 0x8012F7B0, 3);
-            flag = v0;
-            if (flag == 0) goto stop_test;
+            blocked_or_driven = v0;
+            if (blocked_or_driven == 0) goto stop_test;
             BLOCK(0x8012F7BC, 5);
             if ((self->mode() & SwingMode::stop_when_driven) != 0) goto stop_test;
             BLOCK(0x8012F7D0, 3);
-            if (flag != 1) goto drive;
+            if (blocked_or_driven != 1) goto drive;
             BLOCK(0x8012F7DC, 6);
             if ((main_actor->flags_145() & 1) != 0) goto drive;
             BLOCK(0x8012F7F4, 19);
@@ -231,7 +231,7 @@ Answer swing_handler() {
             self->angular_speed() = 0;
             self->angular_acceleration() = 0;
             self->swing_phase() = 0;
-            if (flag != 0) goto tail;
+            if (blocked_or_driven != 0) goto tail;
             BLOCK(0x8012F9C4, 5);
             self->mode() = 0;
             self->type() = 0;
@@ -259,7 +259,7 @@ Answer swing_handler() {
             self->angular_speed() = 0;
             self->angular_acceleration() = 0;
             self->swing_phase() = 0;
-            if (flag != 0) goto tail;
+            if (blocked_or_driven != 0) goto tail;
             BLOCK(0x8012FA5C, 5);
             self->mode() = 0;
             self->type() = 0;
@@ -382,11 +382,11 @@ Answer swing_handler() {
         BLOCK(0x8012FCE0, 2);
         CALL(resident_sin(s16(angle)), 0x8012FCE8, 10);
         change = s16(height_at(self) - height);
-        if (s16(change) >= 0) goto rises;
+        if (s16(change) >= 0) goto change_not_negative;
         BLOCK(0x8012FD10, 3);
         main_actor->y() = u16(main_actor->y() - change);  // the size of the change, either way
         goto trigger;
-    rises:
+    change_not_negative:
         BLOCK(0x8012FD1C, 3);
         main_actor->y() = u16(main_actor->y() + change);
     trigger:
