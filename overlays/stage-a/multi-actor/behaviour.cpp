@@ -33,7 +33,7 @@ Answer run_on_parent_records() {
     }
 }
 
-Answer run_climb() {
+Answer run_y_rise() {
     SECTION(0x80128750) {
         RUN(0x80128750, 0x80128780, run_y_when_due(self));
         SELECT(verdict())
@@ -46,7 +46,7 @@ Answer run_climb() {
         }
         WHEN(YRun::ended) {
             BLOCK(0x801287A4, 6);
-            finish_climb(self);
+            finish_y_rise(self);
         }
         return continue_at(notify_tail);
     }
@@ -135,7 +135,7 @@ Answer run_variant() {
             CALL(run_lift(self), 0x80128738, 2);
         }
         CASE(0x80128740, 4) {
-            RUN(0x80128750, 0x801287A4, run_climb());
+            RUN(0x80128750, 0x801287A4, run_y_rise());
         }
         CASE(0x801287BC, 4) {
             RUN(0x801287CC, 0x801287FC, await_3A_mark(self));

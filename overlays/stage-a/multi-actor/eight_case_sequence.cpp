@@ -185,7 +185,7 @@ Answer spawn_actor() {
 
 Answer run_eight_case_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Int state{v1}, entry{v1}, is_over{v0};
+    constexpr Int state{v1}, entry{v1}, answer_42728{v0};
 
     ROUTINE(0x80126E24, 11) {
         frame.open();
@@ -237,7 +237,7 @@ Answer run_eight_case_sequence() {
         }
         CASE(0x80127374, 2) {
             CALL(resident_80042728(), 0x8012737C, 2);
-            if (!is_over) goto finish;
+            if (!answer_42728) goto finish;
             BLOCK(0x80127384, 3);
             object_gate_byte = 0;
             retire(self);

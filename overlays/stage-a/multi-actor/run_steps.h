@@ -17,13 +17,13 @@ inline Call pass_parents_records(Ptr<Actor> actor, Ptr<Actor> parent_record) {
     return pass_records_offset_first(actor, parent_record, 6, 3);
 }
 
-// ---- the run down y on progress_800BFA3B ----
+// ---- the rise of y on progress_800BFA3B ----
 
 enum class YRun { unknown_state, under_way, begun, ended };
 
 /// Blocks 2, 2, 5, 3, 9; last at 0x30.
 inline Answer run_y_when_due(Ref<MultiActor> self) {
-    constexpr int waiting = 0, running = 1, speed = 16, last_y = 500;
+    constexpr int waiting = 0, running = 1, y_step = 16, last_y = 500;
     constexpr Int state{v1};
 
     SECTION(0) {
@@ -39,11 +39,11 @@ inline Answer run_y_when_due(Ref<MultiActor> self) {
         }
         if (state != running) return done(YRun::unknown_state);
         BLOCK(0x30, 9);
-        return done((self->y() += speed) < last_y ? YRun::under_way : YRun::ended);
+        return done((self->y() += y_step) < last_y ? YRun::under_way : YRun::ended);
     }
 }
 
-inline void finish_climb(Ptr<Actor> actor) {
+inline void finish_y_rise(Ptr<Actor> actor) {
     progress_800BFA3B = LiftStage::second_lift_end;
     retire(actor);
 }

@@ -86,10 +86,10 @@ inline void preset_id_88(Ptr<Actor> actor) {
 }
 
 inline s32 write_preset_halves(Ptr<Actor> actor) {
-    constexpr s32 height = 800;
+    constexpr s32 value_800 = 800;
     actor->flags() = ActorFlag::active;
-    set_extents(actor, 64, 128, height / 2, height);
-    return height;
+    set_extents(actor, 64, 128, value_800 / 2, value_800);
+    return value_800;
 }
 
 inline s32 write_routine_and_place(Ptr<MultiActor> actor) {

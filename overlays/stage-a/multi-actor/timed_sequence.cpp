@@ -47,7 +47,7 @@ Answer spawn_remaining() {
 
 /// The timer holds the grey level.
 Answer run_grey_level() {
-    enum Phase { rising, holding, falling };
+    enum Phase { rising, waiting, falling };
     constexpr int step = 8, top_level = 255, a1_value = 1,
                   a2_value = 4;  // what resident_8007E9C8 is handed beside the grey level
     constexpr Int phase{v1}, is_over{v0}, stage{v1};
@@ -68,7 +68,7 @@ Answer run_grey_level() {
                 BLOCK(0x80127FCC, 1);
             }
         }
-        WHEN(holding) {
+        WHEN(waiting) {
             IF (AT(0x80127F88, 5, progress_800BFA50 == HandShake::grey_fall)) {
                 BLOCK(0x80127F9C, 3);
                 self->sub_state() = falling;
@@ -133,7 +133,7 @@ Answer run_timed_sequence() {
         self = a0;
         a1 = main_actor;  // for the two cases that pass its records; the waits and the notify find it too
         state = self->state();
-        if (state >= state_count) goto worked;
+        if (state >= state_count) goto notify_tail;
         BLOCK(0x80127C84, 7);
         entry = states[state].address;
         JUMP(entry.table<u32>()[0], v0)
@@ -163,7 +163,7 @@ Answer run_timed_sequence() {
                 self->z() = z;
             }
             result = -1;
-            if (s16(v1) != -1) goto waiting;
+            if (s16(v1) != -1) goto notify_tail_with_a0;
             BLOCK(0x80127D30, 3);
             result = self->state() + 1;
             goto advance;
@@ -176,14 +176,14 @@ Answer run_timed_sequence() {
                 self->z() = z;
                 part->angle_08() -= lowering_step;
             }
-            if (self->part(lowered_part)->angle_08() > lowest_angle_08) goto worked;
+            if (self->part(lowered_part)->angle_08() > lowest_angle_08) goto notify_tail;
             BLOCK(0x80127D90, 5);
             ++self->state();
             last_index = 0;
             goto end_burst;
         }
         CASE(0x80127DA4, 8) {
-            if (!time_is_up()) goto waiting;
+            if (!time_is_up()) goto notify_tail_with_a0;
             BLOCK(0x80127DC4, 7);
             origin = self->position();
             ++self->state();
@@ -192,7 +192,7 @@ Answer run_timed_sequence() {
             goto end_burst;
         }
         CASE(0x80127DEC, 8) {
-            if (!time_is_up()) goto waiting;
+            if (!time_is_up()) goto notify_tail_with_a0;
             BLOCK(0x80127E0C, 7);
             origin = self->position();
             ++self->state();
@@ -206,7 +206,7 @@ Answer run_timed_sequence() {
             self->timer() = burst_interval;
         }
         CASE(0x80127E5C, 8) {
-            if (!time_is_up()) goto waiting;
+            if (!time_is_up()) goto notify_tail_with_a0;
             RUN(0x80127E7C, 0x80127EA8, spawn_remaining());
         }
         CASE(0x80127EB4, 8) {
@@ -215,10 +215,10 @@ Answer run_timed_sequence() {
                 ++self->state();
                 progress_800BFA50 = HandShake::bursts_done;
             }
-            goto waiting;
+            goto notify_tail_with_a0;
         }
         CASE(0x80127EF0, 5) {
-            if (progress_800BFA50 != HandShake::grey_rise) goto waiting;
+            if (progress_800BFA50 != HandShake::grey_rise) goto notify_tail_with_a0;
             BLOCK(0x80127F04, 3);
             result = self->state() + 1;
             self->timer() = 0;
@@ -232,9 +232,9 @@ Answer run_timed_sequence() {
         }
         ALSO(0x80127CB8);
         END_JUMP_WITH_WORD
-    worked:
+    notify_tail:
         BLOCK(0x8012800C, 1);
-    waiting:
+    notify_tail_with_a0:
         JOIN(0x80128010, 3);
         CALL(notify(self), 0x8012801C, 6);
         RUN(0x80128034, 0x80128074, cycle_palette());

@@ -19,7 +19,7 @@ constexpr int drift_time = 15, jump_time = 30, extra_step_start = -12288, extra_
 constexpr Ref<MultiActor> self{s0};
 
 Answer obtain_record() {
-    constexpr int call_a0 = 108, call_interval = 90, record_id = 2317, y_above = 150;
+    constexpr int call_a0 = 108, call_interval = 90, value_2317 = 2317, y_offset_150 = 150;
     constexpr Ref<LinkedRecord> obtained{v0}, kept_record{a0};
     constexpr Ref<ShortVector> point_50{v1};
 
@@ -30,13 +30,13 @@ Answer obtain_record() {
             self->timer() = call_interval;
         }
         JOIN(0x801274C0, 3);
-        CALL(spawn_effect_at_position(record_id, self->position(), -20), 0x801274CC, 3);
+        CALL(spawn_effect_at_position(value_2317, self->position(), -20), 0x801274CC, 3);
         kept_record = obtained;
         point_50 = kept_record->point_50();
         if (!kept_record) return done();
         BLOCK(0x801274D8, 15);
         point_50->x() = self->x();
-        point_50->y() = self->y() + y_above;
+        point_50->y() = self->y() + y_offset_150;
         point_50->z() = self->z();
         {
             const u8 next = self->sub_state() + 1;
@@ -104,13 +104,13 @@ Answer wait_for_bit_0() {
 }
 
 Answer wait_for_bit_1() {
-    constexpr int main_actor_value = 32920, mode = 4, value_159 = 159;
+    constexpr int main_actor_value = 32920, a2_value = 4, value_159 = 159;
 
     SECTION(0x80127560) {
         self->notify_byte() = true;
         if (progress_800BFA3F & Flag3F::bit_1) {
             BLOCK(0x80127560, 4);
-            CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80127570, 9);
+            CALL(resident_800440E4(main_actor, main_actor_value, a2_value), 0x80127570, 9);
             set_first_part_3F(self, value_246);
             CALL(resident_8004D604(value_159, 1), 0x80127594, 5);
             {
@@ -168,17 +168,17 @@ void start_jump() {
     z_product = high_word();
     self->state() = next;
     self->motion_x() = step_x;
-    self->vertical_speed() = step_y;
+    self->motion_y() = step_y;
     self->motion_z() = step_z;
 }
 
-/// A straight line with an arc on top of it. True on the last frame.
+/// The jump step: the per-call steps of x, y and z, and the extra vertical step on y. True on the last call.
 bool jump_step() {
     self->notify_byte() = true;
     const s32 step_x = self->motion_x() << 8;
     const s32 x = self->fine_x();
     const s32 extra = self->extra_vertical_step() << 8;
-    const s32 step_y = self->vertical_speed() << 8;
+    const s32 step_y = self->motion_y() << 8;
     self->fine_x() = x + step_x;
     const s32 y = self->fine_y();
     const s32 step_z = self->motion_z() << 8;
@@ -211,7 +211,7 @@ Answer run_wait_and_jump() {
         }
         BLOCK(0x801273DC, 5);
         state = self->state();
-        if (state >= state_count) goto update;
+        if (state >= state_count) goto tail;
         BLOCK(0x801273F0, 7);
         entry = states[state].address;
         JUMP(entry.table<u32>()[0], v0)
@@ -229,7 +229,7 @@ Answer run_wait_and_jump() {
             start_jump();
         }
         CASE(0x801276EC, 30) {
-            if (!jump_step()) goto update;
+            if (!jump_step()) goto tail;
             BLOCK(0x80127764, 4);
             CALL(resident_80074590(end_call, end_call_a1, 0), 0x80127774, 15);
             progress_800BFA3F |= Flag3F::end_bit;
@@ -241,7 +241,7 @@ Answer run_wait_and_jump() {
         }
         ALSO(0x801277B8);
         END_JUMP_WITH_WORD
-    update:
+    tail:
         BLOCK(0x801277B8, 4);
         RUN(0x801277C8, 0x801277C8, notify_if_flag_set(self));
     finish:

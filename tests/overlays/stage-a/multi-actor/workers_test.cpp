@@ -540,7 +540,7 @@ TEST(TimedSequence, GreyLevelAndPalette) {
     play(timed_sequence, {
                              {"rises", grey(0, 240), {}, grey_level_call(0xF8F8F8), only({timer, 248}), 0x800C0000},
                              {"top", grey(0, 248), {}, grey_level_call(0xFFFFFF), only({{timer, 255}, {sub_state, 1}})},
-                             {"holds", grey(1, 255), {}, grey_level_call(0xFFFFFF), only()},
+                             {"waits", grey(1, 255), {}, grey_level_call(0xFFFFFF), only()},
                              {"0x800BFA50 at 21",
                               {grey(1, 255), {progress_50, 21}},
                               {},
