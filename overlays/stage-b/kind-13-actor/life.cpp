@@ -90,17 +90,17 @@ Answer enter_first_state() {
     }
 }
 
-/// Fills the extents and the halves that the first motion leaves.
+/// The set-up's last stores: the three 4096s, the four extents, the two speeds, +0x7C, +0x7E and the saved word.
 void fill_extents() {
     self->half_BC() = fixed_one;
     self->half_BA() = fixed_one;
     self->half_B8() = fixed_one;
-    self->reach() = 56;
+    self->half_80() = 56;  // the four extents, +0x80 to +0x86
     self->half_82() = 112;
-    self->vertical_offset() = 140;
+    self->half_84() = 140;
     self->forward_speed() = 0;
     self->vertical_speed_50() = 0;
-    self->height() = 240;
+    self->half_86() = 240;
     self->halves_7C(0) = 0;
     self->halves_7C(1) = 0;
     self->saved_word() = self->gate_record()->word_40();
