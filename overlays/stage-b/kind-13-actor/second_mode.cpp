@@ -129,7 +129,7 @@ Answer knock_out() {
             CALL(resident_800315D4(self->position()), 0x80124964);
         }
         BLOCK(0x80124964, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = MainState::end;
         return done(false);
     }
 }
@@ -162,7 +162,7 @@ Answer second_mode() {
         END_JUMP
         JOIN(0x80124874, 3);
         if (check_answer) {
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
             goto finish;
         }
         RUN(0x80124880, 0x80124970, knock_out());
