@@ -70,7 +70,7 @@ void store_flight_angle(s32 sine) { self->angle() = -2 * u32(sine); }
 /// In the second mode, with bit 1 of the kind byte set, the kind byte becomes 7.
 void at_landing() {
     ++self->sub_phase();
-    if (self->main_state() == Life::state_2 && self->flags() & ActorFlag::flag_0x02) {
+    if (self->main_state() == MainState::second_mode && self->flags() & ActorFlag::flag_0x02) {
         self->flags() = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
     }
 }
@@ -304,7 +304,7 @@ Answer pause_after_jump() {
         JOIN(0x80125C5C, 6);
         if (self->second_timer()-- > 0) goto tail;
         BLOCK(0x80125C74, 4);
-        if (self->main_state() != Life::state_2) {
+        if (self->main_state() != MainState::second_mode) {
             over = true;
             goto tail;
         }

@@ -48,6 +48,11 @@ struct Variant {
     };
 };
 
+/// Values of the main state byte (+4).
+struct MainState {
+    enum : u8 { set_up, active, second_mode, end };
+};
+
 /// The states of a running actor (+5), as far as its routines name them. Tables in the overlay's data choose the
 /// others.
 struct State {
@@ -156,11 +161,15 @@ inline Address own_fields(Ptr<Kind13Actor> self) { return self->reference_headin
 
 // ---- states ----
 
-constexpr u32 state_word_of(u8 life, u32 state, u8 sub_state = 0) { return life | state << 8 | sub_state << 16; }
+constexpr u32 state_word_of(u8 main_state, u32 state, u8 sub_state = 0) {
+    return main_state | state << 8 | sub_state << 16;
+}
 
-inline void enter_state(Ptr<Kind13Actor> self, s32 state) { self->state_word() = state_word_of(Life::running, state); }
+inline void enter_state(Ptr<Kind13Actor> self, s32 state) {
+    self->state_word() = state_word_of(MainState::active, state);
+}
 inline void enter_second_mode(Ptr<Kind13Actor> self) {
-    self->state_word() = state_word_of(Life::state_2, SecondMode::second_mode_2);
+    self->state_word() = state_word_of(MainState::second_mode, SecondMode::second_mode_2);
 }
 
 inline void next_sub_state(Ptr<Kind13Actor> self) {

@@ -69,20 +69,20 @@ Answer enter_first_state() {
             self->blink_countdown() = blink_runs;
             self->flags() |= blinking;
             CALL(resident_80077E20(self, 32, 48, 255), 0x8012426C, 2);
-            first_state = state_word_of(Life::running, State::state_5);
+            first_state = state_word_of(MainState::active, State::state_5);
         }
         WHEN(Variant::second_mode_129, Variant::second_mode_130) {
             BLOCK(0x80124274, 21);
             self->flags() = ActorFlag::active | (variant == Variant::second_mode_129 ? ActorFlag::flag_0x02 : 0);
             set_mirrored(self, self->facing_request());
             self->blink_countdown() = 0;
-            first_state = state_word_of(Life::state_2, SecondMode::second_mode_0, 1);
+            first_state = state_word_of(MainState::second_mode, SecondMode::second_mode_0, 1);
         }
         else {
             BLOCK(0x801242D0, 2);
             CALL(routine::facing_from_ref_position(self), 0x801242D8, 2);
             self->blink_countdown() = 0;
-            first_state = state_word_of(Life::running, State::state_0);
+            first_state = state_word_of(MainState::active, State::state_0);
         }
         JOIN(0x801242E0, 9);
         self->state_word() = first_state;
@@ -90,17 +90,17 @@ Answer enter_first_state() {
     }
 }
 
-/// Fills the extents and the halves that the first motion leaves.
+/// The set-up's last stores: the three 4096s, the four extents, the two speeds, +0x7C, +0x7E and the saved word.
 void fill_extents() {
     self->half_BC() = fixed_one;
     self->half_BA() = fixed_one;
     self->half_B8() = fixed_one;
-    self->reach() = 56;
+    self->half_80() = 56;  // the four extents, +0x80 to +0x86
     self->half_82() = 112;
-    self->vertical_offset() = 140;
+    self->half_84() = 140;
     self->forward_speed() = 0;
     self->vertical_speed_50() = 0;
-    self->height() = 240;
+    self->half_86() = 240;
     self->halves_7C(0) = 0;
     self->halves_7C(1) = 0;
     self->saved_word() = self->gate_record()->word_40();
@@ -121,7 +121,7 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x801241A8, 2);
         if (!answer_766C) {
             BLOCK(0x801241B0, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
             goto finish;
         }
         BLOCK(0x801241B8, 2);
@@ -267,24 +267,24 @@ Answer run() {
 
 Answer state_machine_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state_byte{v1};
 
     ROUTINE(0x80124394, 11) {
         frame.open();
         self = a0;
         s1 = own_fields(self);
-        life = self->main_state();
-        RUN(0x801243C0, 0x801243E8, section::pass_short_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) {
+        main_state_byte = self->main_state();
+        RUN(0x801243C0, 0x801243E8, section::pass_short_tree_of_four(main_state_byte));
+        SELECT(main_state_byte)
+        WHEN(MainState::set_up) {
             BLOCK(0x801243F0, 2);
             CALL(routine::set_up(self), 0x801243F8, 2);
         }
-        WHEN(Life::running) {
+        WHEN(MainState::active) {
             RUN(0x80124400, 0x801245F4, run());
             if (passed()) goto call_depth_clamp;
         }
-        WHEN(Life::state_2) {
+        WHEN(MainState::second_mode) {
             BLOCK(0x80124604, 2);
             CALL(routine::second_mode(self), 0x8012460C, 2);
             CALL(resident_80076D68(self), 0x80124614);
@@ -292,7 +292,7 @@ Answer state_machine_behaviour_body() {
             BLOCK(0x80124614, 2);
             CALL(routine::depth_clamp(self), 0x8012461C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::end) {
             BLOCK(0x80124624, 8);
             self->flags() = ActorFlag::flag_0x02;
             if (self->flags_1B() & end_held) {

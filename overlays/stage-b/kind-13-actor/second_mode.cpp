@@ -80,8 +80,8 @@ Answer prepare() {
         CALL(resident_80026100(8), 0x8012480C, 2);
         CALL(routine::start_motion_4(self), 0x80124814, 4);
         CALL(resident_80074590(call_139, 4, 0), 0x80124824, 11);
-        self->vertical_offset() = 50;
-        self->height() = 90;
+        self->half_84() = 50;  // two of the four extents
+        self->half_86() = 90;
         self->flags_1B() &= ~end_held;
         self->sub_state() = 1;
         return done();
@@ -129,7 +129,7 @@ Answer knock_out() {
             CALL(resident_800315D4(self->position()), 0x80124964);
         }
         BLOCK(0x80124964, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = MainState::end;
         return done(false);
     }
 }
@@ -162,7 +162,7 @@ Answer second_mode() {
         END_JUMP
         JOIN(0x80124874, 3);
         if (check_answer) {
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
             goto finish;
         }
         RUN(0x80124880, 0x80124970, knock_out());

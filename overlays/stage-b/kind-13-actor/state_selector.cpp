@@ -291,7 +291,7 @@ Answer hand_over_case() {
             if (!replaced) return done(false);
             BLOCK(0x80127D44, 3);
             self->flags() = ActorFlag::flag_0x02;
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::end;
         }
         return done(true);
     }
@@ -327,7 +327,7 @@ Answer state_selector() {
             if (passed()) goto finish;
         to_state_1:
             BLOCK(0x80127D50, 1);
-            next_state = state_word_of(Life::running, State::state_1);
+            next_state = state_word_of(MainState::active, State::state_1);
             JOIN(0x80127D54, 1);
             self->state_word() = next_state;
         }

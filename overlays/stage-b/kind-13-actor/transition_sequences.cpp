@@ -119,7 +119,7 @@ Answer carry_and_release() {
         }
         if (!over) return done();
         BLOCK(0x80127588, 19);
-        self->spawned_object()->main_state() = Life::ending;
+        self->spawned_object()->main_state() = Life::state_3;
         self->gate_record()->word_40() = self->saved_word();
         ++self->sub_state();
         if (self->current_motion() == Motion::motion_12) {
