@@ -18,8 +18,8 @@ struct ChildDescription : Record {
     FIELD(u8, byte_00, 0)  // its low seven bits, shifted left 8, OR byte_01 are a1 of resident_8007AA38; the whole
                            // byte is copied to the child's +0x28
     FIELD(u8, byte_01, 1)
-    FIELD(u8, kind, 2)
-    FIELD(u8, variant, 3)
+    FIELD(u8, byte_02, 2)
+    FIELD(u8, byte_03, 3)
     FIELD(s16, x, 4)
     FIELD(s16, y, 6)
     FIELD(s16, z, 8)
@@ -28,7 +28,7 @@ struct ChildDescription : Record {
 constexpr Array<ChildDescription> child_descriptions{0x80129C4C};
 
 constexpr Routine set_up_routine{0x80118880}, spawn_child{0x80118280}, variant_0_routine{0x80119990},
-    spawning_step{0x801199EC}, set_1_driver{0x80119ADC}, set_2_driver{0x80119BAC}, set_3_driver{0x80119C7C};
+    variant_1_routine{0x801199EC}, set_1_driver{0x80119ADC}, set_2_driver{0x80119BAC}, set_3_driver{0x80119C7C};
 
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Int life{v1}, variant{v1};
@@ -74,7 +74,7 @@ Answer drive() {
             goto call_800518FC;
         }
         CASE(0x80119930, 2) {
-            CALL(spawning_step(self), 0x80119938, 2);
+            CALL(variant_1_routine(self), 0x80119938, 2);
             goto call_800518FC;
         }
         CASE(0x80119940, 2) {
@@ -103,7 +103,7 @@ Answer drive() {
 }
 
 constexpr Ref<FiveVariantObject> record{s2};
-constexpr Int count{s1}, index{s3}, link{s4}, block{s5}, kind{v1};
+constexpr Int count{s1}, index{s3}, link{s4}, block{s5};
 constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Ref<Part> part{v0};
 
@@ -132,8 +132,8 @@ Answer set_up() {
         BLOCK(0x801188E4, 19);
         record->second_part_count() = count;
         block = part_block;
-        record->flags_0D() = 0;
-        record->flags_0B() = 0;
+        record->byte_0D() = 0;
+        record->byte_0B() = 0;
         actor_presets::clear_rotation(record);
         entry = part_lists[record->variant()];
         if (record->part_count() == 0) goto parts_built;
@@ -174,36 +174,36 @@ Answer set_up() {
             record->entry_index() = 0;
             record->resource() = resource;
         }
-        kind = record->variant();
-        if (u32(kind) >= Variant::count) goto finish;
+        variant = record->variant();
+        if (u32(variant) >= Variant::count) goto finish;
         BLOCK(0x80118A44, 7);
-        JUMP(set_up_cases[kind])
+        JUMP(set_up_cases[variant])
         CASE(0x80118A60, 5) {
             CALL(resident_80077C40(record, class_state_table, 0), 0x80118A74, 6);
-            record->reach() = 400;
-            record->size_value_82() = 800;
+            record->half_80() = 400;
+            record->half_82() = 800;
             v0 = 0x5A7;
-            goto store_offset_and_height;
+            goto store_84_and_86;
         }
         CASE(0x80118A8C, 4) {
             v0 = 10;
-            record->reach() = 10;
-            record->size_value_82() = 10;
-            goto store_offset_and_height;
+            record->half_80() = 10;
+            record->half_82() = 10;
+            goto store_84_and_86;
         }
         CASE(0x80118A9C, 5) {
             CALL(resident_80077C40(record, class_state_table, 2), 0x80118AB0, 5);
-            record->reach() = 220;
-            record->size_value_82() = 440;
+            record->half_80() = 220;
+            record->half_82() = 440;
             v0 = 0x1B3;
-        store_offset_and_height:
+        store_84_and_86:
             JOIN(0x80118AC4, 3);
-            record->vertical_offset() = s16(v0);
-            record->height() = s16(v0);
+            record->half_84() = s16(v0);
+            record->half_86() = s16(v0);
             goto finish;
         }
         CASE(0x80118AD0, 4) {
-            CALL(spawn_child(record, s32(kind) - Variant::set_2), 0x80118AE0, 5);
+            CALL(spawn_child(record, s32(variant) - 3), 0x80118AE0, 5);
             CALL(resident_80077C40(record, class_state_table, 3), 0x80118AF4, 8);
             set_extents(record, 220, 440, 0x1B3, 0x1B3);
             record->limit_flag() = 0;
@@ -241,14 +241,14 @@ Answer spawn_child_body() {
         if (child == 0) goto epilogue;
         BLOCK(0x801182D0, 28);
         child->parent() = parent;
-        child->kind() = description->kind();
+        child->kind() = description->byte_02();
         child->spawn_flags() = description->byte_00();
         parent->child_record() = child;
         child->fine_x() = s32(description->x()) << 16;
         child->fine_y() = s32(description->y()) << 16;
         child->fine_z() = s32(description->z()) << 16;
         actor_presets::clear_rotation(child);
-        child->variant() = description->variant();
+        child->variant() = description->byte_03();
         child->behaviour() = description->behaviour();
     epilogue:
         JOIN(0x80118340, 5);
@@ -291,11 +291,11 @@ Answer variant_0_body() {
 constexpr Ref<FiveVariantObject> spawner{s0};
 constexpr Int spawn_state{s1}, next_countdown{v0};
 constexpr Ref<Actor> spawned{v0};
-constexpr u8 spawned_alloc_a3 = 32, spawned_variant = 2;
+constexpr u8 spawned_kind = 32, spawned_variant = 2;
 constexpr u16 countdown_base = 30;
 
 /// Once the start gate reads 0xFF, advances two counters in overlay data and now and then spawns a kind-32 record.
-Answer spawning_step_body() {
+Answer variant_1_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     STORES(0x801199F0, 0x801199F8, 0x801199FC, 0x80119A34, 0x80119A40, 0x80119A58, 0x80119A68, 0x80119A94, 0x80119AA4,
@@ -324,7 +324,7 @@ Answer spawning_step_body() {
         CALL(advance_scrolls_b_and_c(32), 0x80119A5C, 7);
         if (--spawner->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);
-        CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_alloc_a3), 0x80119A88, 3);
+        CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_kind), 0x80119A88, 3);
         if (spawned == 0) goto reload;
         BLOCK(0x80119A94, 8);
         spawned->variant() = spawned_variant;
@@ -351,4 +351,4 @@ BODY(stage_g, func_80119880, stage_g::five_variant_object::drive());
 BODY(stage_g, func_80118880, stage_g::five_variant_object::set_up());
 BODY(stage_g, func_80118280, stage_g::five_variant_object::spawn_child_body());
 BODY(stage_g, func_80119990, stage_g::five_variant_object::variant_0_body());
-BODY(stage_g, func_801199EC, stage_g::five_variant_object::spawning_step_body());
+BODY(stage_g, func_801199EC, stage_g::five_variant_object::variant_1_body());

@@ -18,7 +18,7 @@
 namespace stage_g::five_variant_object {
 
 struct Variant {
-    enum : u8 { calling_80076D68, spawning, set_1, set_2, set_3, count };
+    enum : u8 { variant_0, variant_1, set_1, set_2, set_3, count };
 };
 
 /// The states of a worker set, on Actor::state.

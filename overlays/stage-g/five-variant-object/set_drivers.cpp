@@ -5,10 +5,10 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-/// Where sets 1 and 2 differ: their state routines, and what an entry of the second half leads to.
+/// Where sets 1 and 2 differ: their state routines, and what an ended entry in move mode 0 leads to.
 struct SetSteps {
     Routine waiting, moving, replacing;
-    bool second_half_clears_phase;  // set 1 clears its phase byte; set 2 lowers its level next
+    bool mode_0_clears_phase;  // set 1 clears its phase byte; set 2 lowers its level next
 };
 
 constexpr SetSteps set_1{Routine{0x8011A10C}, Routine{0x80118B50}, Routine{0x80118C54}, true};
@@ -59,15 +59,15 @@ Answer drive(SetSteps steps) {
         CALL(entry_wait(self), 0x80119B48, 3);
         if (u16(v0) == 0) goto clear_trigger;
         BLOCK(0x80119B54, 4);
-        if (self->move_mode() == 0) goto second_half_done;
+        if (self->move_mode() == 0) goto move_mode_0;
         BLOCK(0x80119B64, 3);
         self->state() = WorkerState::moving;
         self->sub_state() = 0;
         goto clear_trigger;
-    second_half_done:
+    move_mode_0:
         BLOCK(0x80119B70, 4);
         self->state() = WorkerState::waiting;
-        if (steps.second_half_clears_phase) {
+        if (steps.mode_0_clears_phase) {
             progress_phase_byte = 0;
         } else {
             self->sub_state() = WaitForKey::lower_level;

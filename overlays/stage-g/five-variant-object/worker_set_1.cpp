@@ -12,7 +12,7 @@ constexpr u8 started_phase = 0x81, moved_without_key = 3, replaced_without_key =
 
 constexpr Ref<FiveVariantObject> self{s0};
 
-constexpr Int key{s1}, use_state{s2}, base{s3};
+constexpr Int key{s1}, k{s2}, base{s3};
 
 /// Waits for the phase to start the move at once, or for a key on a triggered frame, and then makes the object.
 Answer wait_for_key_body() {
@@ -36,8 +36,8 @@ Answer wait_for_key_body() {
         v1 = self->trigger_byte();
         if (v1 != 1) goto epilogue;
         BLOCK(0x8011A160, 5);
-        use_state = progress_800BF80A;
-        if (use_state != v1) goto epilogue;
+        k = progress_800BF80A;
+        if (k != v1) goto epilogue;
         BLOCK(0x8011A174, 7);
         key = stage_g_key_byte;
         if (u32(u8(key - key_0x7F)) < 2) goto make;
@@ -50,7 +50,7 @@ Answer wait_for_key_body() {
         BLOCK(0x8011A1AC, 10);
         key = stage_g_key_byte;
         self->id_from_table() = 0;
-        self->move_mode() = s16(use_state);
+        self->move_mode() = s16(k);
         self->object_id() = s16(key);
         progress_phase_byte = started_phase;
         self->state() = WorkerState::entry_wait;
@@ -120,10 +120,10 @@ constexpr s32 unstocked_indexes = 4, low_indexes = 12;
 constexpr u8 one_time_id = 0x4A, id_0x93 = 0x93, id_0x81 = 0x81, id_0x82 = 0x82;
 constexpr s32 byte_tested_ids[] = {0x60, 0x5C};
 constexpr Address parameters_80129DD0 = 0x80129DD0, parameters_80129DDC = 0x80129DDC;
-constexpr s32 sequence_frames = 30;
+constexpr s32 call_8006CC1C_a2 = 30;
 constexpr u16 counted_answers = 6;
-constexpr u32 made_cadence = 7;  // the low three bits of 0x1F80017C
-constexpr s32 call_80074590_a0 = 133, made_id = 8, made_x_offset = 180, made_y_offset = 50;
+constexpr u32 low_3_bits = 7;  // of the scratchpad u16 at 0x1F80017C
+constexpr s32 call_80074590_a0 = 133, call_8003116C_a0 = 8, made_x_offset = 180, made_y_offset = 50;
 
 constexpr Ref<FiveVariantObject> object{s1};
 constexpr Ref<Record800E8008> sequence{s3};
@@ -135,7 +135,7 @@ constexpr Ref<Actor> made{v0};
 /// records while the object counts resident_80076D68's answers of 1.
 Answer replace_object_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> stack_vector{16};
 
     STORES(0x80118C58, 0x80118C64, 0x80118C68, 0x80118C6C, 0x80118C70, 0x80118CE8, 0x80118CF0, 0x80118CF4, 0x80118CF8,
            0x80118D00, 0x80118D2C, 0x80118D3C, 0x80118D54, 0x80118D80, 0x80118DA8, 0x80118DB4, 0x80118E14, 0x80118E68,
@@ -147,7 +147,7 @@ Answer replace_object_body() {
         sequence = main_actor_sequence;
         sub_state = object->sub_state();
         one_or_two = 1;
-        if (sub_state == one_or_two) goto wait_first_sequence;
+        if (sub_state == one_or_two) goto wait_sequence;
         BLOCK(0x80118C84, 3);
         if (s32(sub_state) >= 2) goto later_sub_states;
         BLOCK(0x80118C90, 2);
@@ -157,7 +157,7 @@ Answer replace_object_body() {
     later_sub_states:
         BLOCK(0x80118CA0, 3);
         one_or_two = 2;
-        if (sub_state == one_or_two) goto call_80076D68;
+        if (sub_state == one_or_two) goto test_low_3_bits;
         BLOCK(0x80118CAC, 2);
         if (sub_state == Replacement::wait_second_sequence) goto wait_second_sequence;
         BLOCK(0x80118CB4, 2);
@@ -273,7 +273,7 @@ Answer replace_object_body() {
         object->countdown_42() = counted_answers;
         goto start_sequence;
 
-    wait_first_sequence:
+    wait_sequence:
         BLOCK(0x80118EE0, 2);
         CALL(resident_8006CDCC(sequence), 0x80118EE8, 2);
         if (v0 == 0) goto epilogue;
@@ -281,29 +281,29 @@ Answer replace_object_body() {
         sequence->byte_76() = u8(one_or_two);
         goto next_sub_state;
 
-    call_80076D68:
+    test_low_3_bits:
         BLOCK(0x80118EF8, 6);
-        if (scratch_1F80017C & made_cadence) goto count_runs;
+        if (scratch_1F80017C & low_3_bits) goto call_80076D68;
         BLOCK(0x80118F10, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);
         if (!(v0 & 1)) goto x_less_offset;
         BLOCK(0x80118F30, 3);
         v0 = u16(object->x()) + made_x_offset;
-        goto made_spot;
+        goto store_vector;
     x_less_offset:
         BLOCK(0x80118F3C, 3);
         v0 = u16(object->x()) - made_x_offset;
-    made_spot:
+    store_vector:
         JOIN(0x80118F48, 10);
-        spot->x() = s16(v0);
-        spot->z() = object->z();
-        spot->y() = s16(u16(object->y()) - made_y_offset);
-        CALL(resident_8003116C(made_id, word(spot), 0), 0x80118F70, 3);
-        if (made == 0) goto count_runs;
+        stack_vector->x() = s16(v0);
+        stack_vector->z() = object->z();
+        stack_vector->y() = s16(u16(object->y()) - made_y_offset);
+        CALL(resident_8003116C(call_8003116C_a0, word(stack_vector), 0), 0x80118F70, 3);
+        if (made == 0) goto call_80076D68;
         BLOCK(0x80118F7C, 4);
         actor_presets::raise_spawn_flags_top_bit(made);
-    count_runs:
+    call_80076D68:
         JOIN(0x80118F8C, 2);
         CALL(resident_80076D68(object), 0x80118F94, 3);
         if (v0 != 1) goto epilogue;
@@ -320,7 +320,7 @@ Answer replace_object_body() {
         a1 = parameters_80129DDC;
     start_sequence:
         JOIN(0x80118FEC, 2);
-        CALL(resident_8006CC1C(sequence, a1, sequence_frames), 0x80118FF4);
+        CALL(resident_8006CC1C(sequence, a1, call_8006CC1C_a2), 0x80118FF4);
     next_sub_state:
         BLOCK(0x80118FF4, 5);
         object->sub_state() = object->sub_state() + 1;

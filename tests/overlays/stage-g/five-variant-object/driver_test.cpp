@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), child = record(2), layout = record(3), models = record(4),
-                 spawned = record(5);
+constexpr Record self = record(0), part = record(1), child = record(2), descriptions = record(3),
+                 resource_r = record(4), spawned = record(5);
 constexpr Address drive = 0x80119880, set_up = 0x80118880;
 constexpr Address resident_80077EBC = 0x80077EBC, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8007AAE8 = 0x8007AAE8, resident_80077C40 = 0x80077C40, resident_8007AA38 = 0x8007AA38,
@@ -37,14 +37,14 @@ TEST(StageGFiveVariantObject, Driver) {
                                         });
 }
 
-/// Variant 3 with one part: model slot 2 of the models block, and child description 0.
+/// Variant 3 with one part, whose halfword 7 is k = 2 (the word at R + 4 + 4·k), and child description 0.
 const Values one_part_of_variant_3{
     {variant, 3},
     {mem.u8(0x8012A114 + 6), 1},
-    {mem.u32(0x8012A100 + 12), layout},
-    {layout.u16(0), {0xFFFF, 1, 2, 3, 4, 5, 6, 2}},
-    {mem.u32(0x800ECFC8), models},
-    {models.u32(12), 0x100},
+    {mem.u32(0x8012A100 + 12), descriptions},
+    {descriptions.u16(0), {0xFFFF, 1, 2, 3, 4, 5, 6, 2}},
+    {mem.u32(0x800ECFC8), resource_r},
+    {resource_r.u32(12), 0x100},
     {mem.u32(0x800ECFCC), 0x80150000},
     {mem.u32(0x8010965C + 12), 0x80118AD0},
     {mem.u8(0x80129C4C), {0x81, 0x23, 7, 9}},
@@ -70,7 +70,7 @@ TEST(StageGFiveVariantObject, SetUp) {
               {self.u32(0xC0), part},
               {part.u16(0), {1, 2, 3, 0xFFFF, 4, 5, 6}},
               {part.u16(0x38), {0x1000, 0x1000, 0x1000}},
-              {part.u32(0x40), models.address + 0x100},
+              {part.u32(0x40), resource_r.address + 0x100},
               {self.u16(0x54), {0, 0, 0}},
               {self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
               {self.u32(0x3C), 0x80150000},
@@ -89,7 +89,7 @@ TEST(StageGFiveVariantObject, SetUp) {
              {{variant, 4},
               {stack_count, 0},
               {mem.u8(0x8012A114 + 8), 0},
-              {mem.u32(0x8012A100 + 16), layout},
+              {mem.u32(0x8012A100 + 16), descriptions},
               {mem.u32(0x8010965C + 16), 0x80118AD0},
               {mem.u8(0x80129C5C), {0, 5}}},
              {},
@@ -108,11 +108,11 @@ TEST(StageGFiveVariantObject, SetUp) {
         });
 }
 
-// The child's kind is made from the description's first byte, then its second.
+// The child's kind id is made from the description's byte 0, then its byte 1.
 TEST(StageGFiveVariantObject, ChildDescriptionBytesAreReadInOrder) {
     constexpr Place description = mem.u8(0x80129C4C + 16);
     play({"stage-g-01", 0x80118280, {self, 1}, {{description, {0x81, 0x23}}}, {{resident_8007AA38, 0}}},
-         {{.name = "first byte, then second",
+         {{.name = "byte 0, then byte 1",
            .calls = {{resident_8007AA38, self, 0x123, 0, 0}},
            .accesses = {save(s0), save(s1), save(ra), load(description), load(mem.u8(0x80129C4D + 16)),
                         resident_8007AA38, etc}}});

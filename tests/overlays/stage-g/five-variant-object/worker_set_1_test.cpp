@@ -9,8 +9,8 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                id = self.s16(0x60), phase = mem.u8(0x800BF9FE), key_gate = mem.u8(0x800BF80A),
-                key = mem.u8(0x800BF80B), main_actor_1FE = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
+                id = self.s16(0x60), phase = mem.u8(0x800BF9FE), progress_800BF80A = mem.u8(0x800BF80A),
+                key = mem.u8(0x800BF80B), sequence_byte_76 = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
                 bits_800BFA0F = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
 
 TEST(StageGFiveVariantSet1, Driver) {
@@ -35,13 +35,13 @@ TEST(StageGFiveVariantSet1, Driver) {
 }
 
 TEST(StageGFiveVariantSet1, KeyStart) {
-    const Values keyed{{trigger, 1}, {key_gate, 1}, {self.u8(0x5E), 9}, {self.u16(0x62), 9}};
+    const Values keyed{{trigger, 1}, {progress_800BF80A, 1}, {self.u8(0x5E), 9}, {self.u16(0x62), 9}};
     const Values started{{self.u16(0x62), 0}, {mode, 1}, {phase, 0x81}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 0}};
     play({"stage-g-01", 0x8011A10C, {self}, {}, {make_handled_object, 1}},
          {
              {"the phase starts the move", {phase, 1}, {}, {}, only({{state, 2}, {sub_state, 0}, {mode, 1}})},
-             {"no trigger", {{key_gate, 1}, {key, 0x7F}}, {}, {}, only()},
-             {"key gate not 1", {{trigger, 1}, {key, 0x7F}}, {}, {}, only()},
+             {"no trigger", {{progress_800BF80A, 1}, {key, 0x7F}}, {}, {}, only()},
+             {"0x800BF80A not 1", {{trigger, 1}, {key, 0x7F}}, {}, {}, only()},
              {"key 7F", keyed + Values{key, 0x7F}, {}, {{make_handled_object, self}}, only(started + Values{id, 0x7F})},
              {"key 80", keyed + Values{key, 0x80}, {}, {make_handled_object}, only(started + Values{id, 0x80})},
              {"key 92", keyed + Values{key, 0x92}, {}, {make_handled_object}, only(started + Values{id, 0x92})},
@@ -92,7 +92,7 @@ TEST(StageGFiveVariantSet1, Choice) {
               {phase, 0},
               {},
               {{replace_handled_object, self, 0}},
-              only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {main_actor_1FE, 1}, {sub_state, 2}})},
+              only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {sequence_byte_76, 1}, {sub_state, 2}})},
              {"key 0x80, bit 0 of 0x800BFA0F set",
               {{id, 0x80}, {bits_800BFA0F, 3}},
               {},
@@ -156,15 +156,15 @@ TEST(StageGFiveVariantSet1, Replacement) {
               {sub_state, 1},
               {resident_8006CDCC, 5},
               {resident_8006CDCC},
-              only({{main_actor_1FE, 1}, {sub_state, 2}})},
+              only({{sequence_byte_76, 1}, {sub_state, 2}})},
              {"a record at x + 180; the count ends without the key bit",
-              stepping + Values{main_actor_1FE, 1},
+              stepping + Values{sequence_byte_76, 1},
               {resident_rand, 1},
               {{resident_80074590, 133, 0, 0},
                resident_rand,
                {resident_8003116C, 8, halves({any, 1180, any, -10, any, 7}), 0},
                {resident_80076D68, self}},
-              only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {main_actor_1FE, 0}, {state, 2}, {sub_state, 0}})},
+              only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {sequence_byte_76, 0}, {state, 2}, {sub_state, 0}})},
              {"at x - 180, with the key bit: the sequence of 0x80129DDC",
               stepping + Values{{phase, 0x80}, {scratch_1F80017C, 8}},
               {{resident_rand, 0}, {resident_8003116C, 0}},
@@ -188,7 +188,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
          });
 }
 
-// The first set's driver marks each store at its own instruction, and the second set's copy of it
+// Set 1's driver marks each store at its own instruction, and set 2's copy of it
 // at the same places 0xD0 further on.
 TEST(StageGFiveVariantSet1, DriverStoreMarks) {
     play(
