@@ -12,22 +12,22 @@ constexpr Routine run_approach{0x80126AD8}, run_lift{0x80126C68}, run_eight_case
 
 constexpr Ref<MultiActor> self{s0};
 
-Answer run_on_parent_records() {
-    constexpr Ref<Actor> parent_record{v1};
-    constexpr Int stage{v0};
+Answer run_on_linked_records() {
+    constexpr Ref<Actor> linked{v1};
+    constexpr Int byte_A4E{v0};
 
     SECTION(0x801286E8) {
         s1 = 1;
-        stage = progress_800BFA4E;
-        parent_record = self->parent();
-        if (stage == progress_4E_end) {
+        byte_A4E = progress_800BFA4E;
+        linked = self->parent();
+        if (byte_A4E == progress_4E_end) {
             BLOCK(0x801286E8, 3);
             CALL(resident_8004D4C4(end_call_value, 1), 0x801286F4, 2);
             CALL(resident_8004B0D8(self), 0x801286FC, 2);
             return continue_at(short_retiring_tail);
         }
         BLOCK(0x80128704, 5);
-        CALL(pass_parents_records(self, parent_record), 0x80128718, 2);
+        CALL(pass_records_at_D8_and_CC(self, linked), 0x80128718, 2);
         self->notify_byte() = true;
         return done();
     }
@@ -126,7 +126,7 @@ Answer run_variant() {
             CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x801286C8, 2);
         }
         CASE(0x801286D0, 6) {
-            RUN(0x801286E8, 0x80128718, run_on_parent_records());
+            RUN(0x801286E8, 0x80128718, run_on_linked_records());
         }
         CASE(0x80128720, 2) {
             CALL(run_approach(self), 0x80128728, 2);

@@ -36,7 +36,7 @@ Answer run_on_parent_records() {
             result = retire(self);
         } else {
             BLOCK(0x80128E04, 5);
-            CALL(pass_parents_records(self, parent_record), 0x80128E18, 1);
+            CALL(pass_records_at_D8_and_CC(self, parent_record), 0x80128E18, 1);
             self->notify_byte() = true;
         }
         JOIN(0x80128E1C, 5);

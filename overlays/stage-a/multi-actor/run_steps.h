@@ -13,8 +13,8 @@ inline constexpr int progress_3A_mark = 11;  // of progress_800BFA3A
 inline constexpr int progress_4E_end = 1;  // of progress_800BFA4E
 
 inline constexpr s32 end_call_value = 84;  // resident_8004D4C4's a0 at the end
-inline Call pass_parents_records(Ptr<Actor> actor, Ptr<Actor> parent_record) {
-    return pass_records_offset_first(actor, parent_record, 6, 3);
+inline Call pass_records_at_D8_and_CC(Ptr<Actor> actor, Ptr<Actor> holder) {
+    return pass_records_offset_first(actor, holder, 6, 3);
 }
 
 // ---- the rise of y on progress_800BFA3B ----
