@@ -100,6 +100,7 @@ struct PathActor : Actor {
     FIELD(s16, path_speed, 0x6C)                // the distance grows by path_speed >> 4 a frame
     FIELD(s16, readout_value, 0x6C)             // the status display's name: the value of its readout
     FIELD(s16, lean, 0x6E)
+    FIELD(s16, half_6E, 0x6E)  // where a routine gives it no role of its own
     FIELD(s16, lean_rate, 0x70)
     FIELD(u8, path_flags, 0x72)      // PathFlag
     FIELD(u8, last_direction, 0x73)  // of the steering input

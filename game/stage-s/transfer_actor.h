@@ -12,13 +12,14 @@
 
 namespace stage_s::transfer_actor {
 
-/// `flags` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
+/// `kind_byte` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
 /// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 last call. `byte_08` is cleared by one set-up variant.
 /// `byte_29`, a flag byte, is set by code outside the kind and cleared at the end of every active frame. `zone` comes
 /// from the set-up table. `timer` is the step timer of the sequences, and `half_extent_a`, `extent_a`, `height_term`
 /// and `extent_b` hold half the first extent, the first extent, half the second and the second, from its offset entry;
 /// `height_term` is the term with which an arrival places the main actor.
 struct TransferActor : Actor {
+    FIELD(u8, kind_byte, 0x00)
     FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id
     FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines
     FIELD(u8, notice_phase, 0x07)   // NoticePhase
@@ -64,7 +65,7 @@ struct TransferHandshake {
 /// The state bytes that the main actor takes when a transfer actor receives it.
 inline constexpr u8 received_main_state = 4, received_state = 36, received_sub_state = 0;
 /// The call with which a departure's first step starts when the actor's cue flag is set.
-inline constexpr s32 departure_cue_first = 23, departure_cue_third = 15;
+inline constexpr s32 transfer_cue_a0 = 23, transfer_cue_a2 = 15;
 
 /// An entry of transfer_setup_table.
 struct TransferSetUp : Record {
@@ -93,10 +94,10 @@ inline constexpr Array<TransferOffset> transfer_offset_table{0x8010D2D4};
 inline constexpr Table<u32> transfer_setup_case_table{0x801090E0}, transfer_frame_case_table{0x80109130};
 
 /// The cue that a departure and the exit sequence give as they start, while cue_flag is set.
-inline Call give_transfer_cue() { return resident_80074590(departure_cue_first, 0, departure_cue_third); }
+inline Call give_transfer_cue() { return resident_80074590(transfer_cue_a0, 0, transfer_cue_a2); }
 
-/// The two arrival sequences: one step a call, 1 in v0 on the call that ends it. The first ends once the main actor
-/// has left the receiver's zone, the second once the handshake is clear.
+/// The two arrival sequences: one step a call, 1 in v0 on the call that ends it. 0x8010A36C ends once the main
+/// actor's zone byte differs from the receiver's, 0x8010A4F4 once transfer_handshake is 0.
 inline constexpr Routine arrive_until_zone_left{0x8010A36C}, arrive_until_handshake_clear{0x8010A4F4};
 /// The state routines that hand the main actor on: one that a side selector steers, and a short one.
 inline constexpr Routine sided_transfer{0x8010A7E8}, short_transfer{0x8010AC00};

@@ -16,8 +16,8 @@ constexpr s32 goal_reach = -200;   // the factor of the follower's first column 
 constexpr s32 away_reach = -1000;  // the point B that the goal is averaged with, away from the target
 constexpr u32 ring_mask = 7;       // the ring holds the last eight positions
 
-// Stretches of lane A, by node address (both ends held): the camera follows more slowly, and the target is
-// pulled toward the goal.
+// Slow stretches of lane A, by node address (both ends held): the camera blend is 1/16 instead of 1/8, and the
+// target is pulled toward the goal.
 constexpr u32 slow_stretch_1_from = 0x80114F98, slow_stretch_1_to = 0x80115568;
 constexpr u32 slow_stretch_2_from = 0x80117548, slow_stretch_2_to = 0x80117908;
 // Nodes 253 to 263, the shift stretch, shift the goal's y by goal_reach.
@@ -57,7 +57,7 @@ s32 squared_distance_to_ahead() {
     return sum;
 }
 
-/// The node's index in the path table, by the multiply-free division by 48 that the game makes.
+/// The node's index in the path table: (N - node 0) x 0xAAAAAAAB, shifted right by 4, the game's exact division by 48.
 s32 node_index(u32 address) { return s32((address - path_node_table.address) * 0xAAAAAAABu) >> 4; }
 
 /// Lane A: the target lies on the path ahead; the goal is built from the follower's first column and, outside the slow
@@ -210,8 +210,8 @@ Answer follow_on_lane_b() {
         }
         {
             const s32 y = target()->y();
-            const s32 actor_y = self->y();
-            target()->y() = drawn_toward(y, actor_y + target_lift, 2);
+            const s32 follower_y = self->y();
+            target()->y() = drawn_toward(y, follower_y + target_lift, 2);
         }
         lift_goal = 3 * (self->vertical_step() >> 4);
         slot = follow_history_index;

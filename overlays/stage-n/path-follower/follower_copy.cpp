@@ -49,7 +49,7 @@ Answer follower_copy_behaviour() {
             axis = self->variant();
             self->main_state() = Life::running;
             self->move_gate() = 0;
-            self->sub_state() = 0;
+            self->byte_06() = 0;
             if (axis == Axis::third_column) goto along_third_column;
             BLOCK(0x8010E628, 2);
             if (axis == Axis::second_column) goto along_second_column;
@@ -58,7 +58,7 @@ Answer follower_copy_behaviour() {
 
         along_third_column:
             BLOCK(0x8010E638, 4);
-            if (self->lean() >= 0) goto negative_column;
+            if (self->half_6E() >= 0) goto negative_column;
             BLOCK(0x8010E648, 12);
             self->velocity_x() = column_speed(self->transform()->element(0, 2));
             self->velocity_y() = column_speed(self->transform()->element(1, 2));
@@ -92,11 +92,11 @@ Answer follower_copy_behaviour() {
     run_step:
         BLOCK(0x8010E70C, 3);
         gate = self->move_gate();
-        if (gate != 0) goto gate_raised;
+        if (gate != 0) goto gate_nonzero;
         BLOCK(0x8010E718, 4);
         self->move_gate() = one;
         goto move;
-    gate_raised:
+    gate_nonzero:
         BLOCK(0x8010E728, 2);
         if (gate == one) goto move_from_head;
         BLOCK(0x8010E730, 2);
@@ -120,7 +120,7 @@ Answer follower_copy_behaviour() {
             self->z() = z;
             const s16 y = self->y() + vy;
             self->y() = y;
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             self->transform()->translation()->x() = x;
             self->transform()->translation()->y() = y;
             self->transform()->translation()->z() = z;

@@ -15,7 +15,7 @@ namespace {
 constexpr Routine spawn_beside{0x8010C678};
 // The landing's shift along the second column: |the half at 0x8011BAFE in part template 1| + 23, as the pivot offset
 // takes it too.
-constexpr Cell<s16> template_y = part_template_table[1]->offset_y();
+constexpr Cell<s16> half_8011BAFE = part_template_table[1]->offset_y();
 constexpr s32 q_term = 23;
 
 constexpr s32 lean_shaping_range = 682;            // a sixth of a turn: within it the lean is shaped by a sine
@@ -39,12 +39,12 @@ constexpr Var<s16> count{v0}, eased{v0}, crossing_rate{v0}, magnitude{v1};
 constexpr Ref<PathNode> reached{v0};
 
 /// What differs between the two workers.
-struct Handling {
+struct WorkerConstants {
     s32 pull_back;             // the pull back of the lean rate
     bool damps_three_eighths;  // a rate that leans the same way as the lean loses 3/8 of itself, else a quarter
     u32 damping_count;         // instructions of the damping block
 };
-constexpr Handling handling_8010D1F4{56, false, 3}, handling_8010D988{68, true, 6};
+constexpr WorkerConstants constants_8010D1F4{56, false, 3}, constants_8010D988{68, true, 6};
 
 // ---- lane A ----
 
@@ -138,16 +138,16 @@ Answer call_on_large_crossing() {
 }
 
 /// The rate is pulled back against the lean's sign, eased by friction and damped while it has the lean's sign.
-Answer pull_back_and_damp(const Handling& handling) {
+Answer pull_back_and_damp(const WorkerConstants& constants) {
     SECTION(0x8010D488) {
         JOIN(0x8010D488, 4);
         if (self->lean() <= 0) goto lean_not_positive;
         BLOCK(0x8010D498, 3);
-        self->lean_rate() -= handling.pull_back;
+        self->lean_rate() -= constants.pull_back;
         goto friction;
     lean_not_positive:
         BLOCK(0x8010D4A4, 3);
-        self->lean_rate() += handling.pull_back;
+        self->lean_rate() += constants.pull_back;
 
     friction:
         JOIN(0x8010D4B0, 5);
@@ -173,17 +173,17 @@ Answer pull_back_and_damp(const Handling& handling) {
             const u16 rate = self->lean_rate(), lean = self->lean();
             if ((rate ^ lean) & 0x8000) return done();
         }
-        BLOCK(0x8010D510, handling.damping_count);
+        BLOCK(0x8010D510, constants.damping_count);
         {
             const s16 rate = self->lean_rate();
-            self->lean_rate() = rate - (handling.damps_three_eighths ? (3 * rate) >> 3 : rate >> 2);
+            self->lean_rate() = rate - (constants.damps_three_eighths ? (3 * rate) >> 3 : rate >> 2);
         }
         return done();
     }
 }
 
 /// Counts the run's distance for the periodic resident_80074590 call, then leaves lane A where the path drops away
-/// faster than the actor's last step, and puts the transform back in the follower.
+/// faster than the follower's last step, and puts the transform back in the follower.
 Answer count_and_leave_lane_a() {
     SECTION(0x8010D688) {
         JOIN(0x8010D688, 4);
@@ -226,8 +226,8 @@ Answer count_and_leave_lane_a() {
 
 // ---- lane B ----
 
-/// Follows lane B in x and z, faces along it and falls; in state 1, lands back on lane A once its y passes the lane's
-/// point.
+/// Follows lane B in x and z, takes its rotation from the node's lane B angle and falls; in state 1, lands back on
+/// lane A once its y passes the lane's point.
 Answer fall_along_lane_b() {
     SECTION(0x8010D7D0) {
         BLOCK(0x8010D7D0, 12);
@@ -275,7 +275,7 @@ Answer fall_along_lane_b() {
         self->lean_rate() = 0;
         self->vertical_step() = 0;
         self->path_flags() = self->path_flags() | PathFlag::on_lane_a;
-        v1 = template_y;
+        v1 = half_8011BAFE;
         if (v1 < 0) {
             BLOCK(0x8010D900, 1);
             v1 = -v1;
@@ -337,7 +337,7 @@ Answer move_follower() {
         if (self->main_state() != Life::running) goto pull_back;
         RUN(0x8010D460, 0x8010D478, call_on_large_crossing());
     pull_back:
-        RUN(0x8010D488, 0x8010D510, pull_back_and_damp(handling_8010D1F4));
+        RUN(0x8010D488, 0x8010D510, pull_back_and_damp(constants_8010D1F4));
 
         // The slope, an excessive lean and the action change the speed.
         JOIN(0x8010D51C, 5);
@@ -408,7 +408,8 @@ Answer move_follower_second() {
         if (!open_run()) goto lane_b;
         RUN(0x8010D9C0, 0x8010DB48, move_on_lane_a());
 
-        // As the other worker, but the heading is stored before the lean and the turn term has no rounding.
+        // As the other worker, but the heading is stored before the lean and the turn term has no correction for
+        // negative values.
         JOIN(0x8010DB4C, 28);
         self->path_heading() = heading;
         lean_now = lean_before + (self->lean_rate() >> 4);
@@ -426,7 +427,7 @@ Answer move_follower_second() {
         if (self->main_state() != Life::running) goto pull_back;
         RUN(0x8010DBDC, 0x8010DBF4, call_on_large_crossing());
     pull_back:
-        RUN(0x8010DC04, 0x8010DC8C, pull_back_and_damp(handling_8010D988));
+        RUN(0x8010DC04, 0x8010DC8C, pull_back_and_damp(constants_8010D988));
 
         // The slope factor follows the sign of m10: 41 while it is negative, 53 otherwise.
         JOIN(0x8010DCA4, 5);

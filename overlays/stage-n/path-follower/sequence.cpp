@@ -17,8 +17,8 @@ struct Stage {
 /// The record that stage 0 asks the resident program for, with two arguments whose meaning lies there; stage 1 puts 2
 /// in its byte +4.
 constexpr Cell<Ptr<Actor>> partner_record_ptr{0x8011BB60};
-constexpr s32 partner_first_argument = 23, partner_second_argument = 3;
-constexpr u8 partner_main_state = 2;
+constexpr s32 call_8007E038_a0 = 23, call_8007E038_a1 = 3;
+constexpr u8 partner_byte_4_value = 2;
 
 /// Stage 1 ends at partner_z; below it, the zone code is 3 from code_3_z, 2 from code_2_z, 1 from code_1_z, and 0
 /// below that.
@@ -64,7 +64,7 @@ Answer run_sequence() {
         // Runs on as stage 1 in the same call.
         BLOCK(0x8010E488, 3);
         self->sub_state() = Stage::stage_1;
-        CALL(request_linked_record(partner_first_argument, partner_second_argument), 0x8010E494, 2);
+        CALL(request_linked_record(call_8007E038_a0, call_8007E038_a1), 0x8010E494, 2);
         partner_record_ptr = v0;
 
     stage_1:
@@ -76,9 +76,9 @@ Answer run_sequence() {
         if (z < partner_z) goto below_partner_z;
         BLOCK(0x8010E4C4, 5);
         {
-            // The game writes through the partner without a test; a partner that was never had is passed over.
+            // The game writes through the partner without a test; a partner_record_ptr of 0 is passed over.
             const Ptr<Actor> partner = partner_record_ptr;
-            if (word(partner) != 0) partner->main_state() = partner_main_state;
+            if (word(partner) != 0) partner->main_state() = partner_byte_4_value;  // its byte +4
         }
         goto advance;
     below_partner_z:

@@ -19,17 +19,19 @@ struct SpawnedPlacement : Record {
 };
 
 /// What resident_800310F4 is handed; their use lies with the resident program.
-constexpr s32 value_1024 = 1024, call_a1 = -40;
+constexpr s32 record_kind = 1024, call_a1 = -40;
 constexpr s32 first_axis_offset = -110;  // 192 (as 3 >> 6) along the second axis, the side along the third
-/// The vector's three random terms: along the node's column 0, taken off its y, and along its column 2 about 0.
-constexpr s32 column_0_base = 768, y_term_base = 0x3E00, y_term_factor = 13, column_2_centre = 64;
+/// The vector's random terms: f = (r1 >> 8) + 768 along the node's column 0, u = ((r2 r3) >> 16) + 0x3E00 of which
+/// (13 u) >> 12 comes off its y, and the lateral term l = (r4 >> 8) - 64, negated for a negative side, along its
+/// column 2.
+constexpr s32 column_0_base = 768, y_term_base = 0x3E00, y_term_factor = 13, lateral_base = 64;
 
 constexpr Ref<PathFollower> self{s0};
-constexpr Int side{s4}, column_0_term{s2}, y_term{s0}, column_2_term{v1}, answer{v0};
+constexpr Int side{s4}, column_0_term{s2}, y_term{s0}, lateral_term{v1}, answer{v0};
 constexpr Ref<Matrix> rotation{s1};
 constexpr Ref<SpawnedPlacement> placed{s1};
-constexpr Ref<NodeOrientation> axes{s3};
-constexpr Ref<Actor> spawned{t0};
+constexpr Ref<NodeOrientation> node_orientation{s3};
+constexpr Ref<Actor> new_record{t0};
 
 /// One coordinate of the position: the follower's, plus the offset (-110, 192, side) turned by the row.
 s32 beside(s32 base, s32 row) {
@@ -58,8 +60,8 @@ Answer spawn_beside() {
         s1 = a0 + 0x98;
         v1 = self->current_node();
         s3 = v1 + 16;
-        CALL(resident_800310F4(value_1024, call_a1), 0x8010C6B4, 3);
-        spawned = answer;
+        CALL(resident_800310F4(record_kind, call_a1), 0x8010C6B4, 3);
+        new_record = answer;
         if (answer == 0) goto leave;
         BLOCK(0x8010C6C0, 4);
         if (self->main_state() != Life::running) goto leave;
@@ -69,7 +71,7 @@ Answer spawn_beside() {
             const s32 x = beside(self->x(), 0);
             const s32 y = beside(self->y(), 1);
             const s32 z = beside(self->z(), 2);
-            placed = spawned + 0x2C;
+            placed = new_record + 0x2C;
             placed->x() = x;
             placed->y() = y;
             placed->z() = z;
@@ -83,19 +85,19 @@ Answer spawn_beside() {
         if (side >= 0) {
             BLOCK(0x8010C820, 2);
             CALL(resident_rand(), 0x8010C828, 2);
-            column_2_term = (answer >> 8) - column_2_centre;
+            lateral_term = (answer >> 8) - lateral_base;
         } else {
             BLOCK(0x8010C808, 2);
             CALL(resident_rand(), 0x8010C810, 4);
-            column_2_term = column_2_centre - (answer >> 8);
+            lateral_term = lateral_base - (answer >> 8);
         }
         JOIN(0x8010C830, 62);
         {
-            const s32 m00 = axes->m00();
+            const s32 m00 = node_orientation->m00();
             placed->vector_x() = mul(m00 >> 4, column_0_term) >> 12;
         }
         {
-            const s32 m10 = axes->m10();
+            const s32 m10 = node_orientation->m10();
             placed->vector_y() = mul(m10 >> 4, column_0_term) >> 12;
         }
         {
@@ -103,12 +105,12 @@ Answer spawn_beside() {
             placed->vector_y() = placed->vector_y() - taken_off;
         }
         {
-            const s32 m20 = axes->m20();
+            const s32 m20 = node_orientation->m20();
             placed->vector_z() = mul(m20 >> 4, column_0_term) >> 12;
         }
-        push_along(placed->vector_x(), axes->m02(), 3, column_2_term);
-        push_along(placed->vector_y(), axes->m12(), 3, column_2_term);
-        push_along(placed->vector_z(), axes->m22(), 3, column_2_term);
+        push_along(placed->vector_x(), node_orientation->m02(), 3, lateral_term);
+        push_along(placed->vector_y(), node_orientation->m12(), 3, lateral_term);
+        push_along(placed->vector_z(), node_orientation->m22(), 3, lateral_term);
 
     leave:
         BLOCK(0x8010C928, 8);

@@ -12,7 +12,7 @@ struct PathBlock : Record {
 };
 
 /// a0: the path follower. Leaves a0 at its path block and v1 at the speed as read; v0 is the bound that the speed ends
-/// at or, when it was already above the start speed, the upper bound.
+/// at or, when it was not below the start speed, the upper bound.
 Answer clamp_speed(s32 speed_bound) {
     constexpr Ref<PathBlock> block{a0};
     constexpr Int speed{v1}, below_bound{v0};

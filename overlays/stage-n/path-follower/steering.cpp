@@ -7,7 +7,7 @@ namespace stage_n::path_follower {
 namespace {
 
 /// Values of PathFollower::last_direction.
-enum Steer : u8 { no_direction = 1, to_left = 2, to_right = 3 };
+enum DirectionCode : u8 { no_direction = 1, to_left = 2, to_right = 3 };
 
 constexpr s32 steering_limit = 7;
 constexpr s32 one_step_magnitude = 10001;  // below it, as x² + (y/2)², the stick steps by 1, else by 2
@@ -166,8 +166,8 @@ Answer steer_follower() {
         BLOCK(0x8010D1B8, 12);
         {
             const u16 held = input_bits;
-            const u16 first = button_masks[0], second = button_masks[1], third = button_masks[2];
-            if (!(held & (first | second | third))) goto leave;
+            const u16 mask_0 = button_masks[0], mask_1 = button_masks[1], mask_2 = button_masks[2];
+            if (!(held & (mask_0 | mask_1 | mask_2))) goto leave;
         }
         BLOCK(0x8010D1E8, 1);
         self->path_flags() = flags | PathFlag::action;

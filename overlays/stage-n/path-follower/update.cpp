@@ -9,8 +9,8 @@
 namespace stage_n::path_follower {
 namespace {
 
-constexpr Address last_start_node = path_node_table.address + 2 * PathNode::size;  // the first three reset it
-constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
+constexpr Address node_2 = path_node_table.address + 2 * PathNode::size;  // nodes 0 to 2 (or none) reset it
+constexpr s32 coasting_speed = 960;                                       // the decay: speed + ((960 - speed) >> 6)
 constexpr s32 move_follower_second_bound = 13584, move_follower_bound = 6784;
 
 constexpr Ref<PathFollower> self{s1};
@@ -21,7 +21,7 @@ constexpr Int flags{v0};  // the flags byte as the run's start left it, for the 
 constexpr LocalRecord<PathPoint> test_point{48};
 constexpr LocalRecord<Matrix> test_transform{16};
 
-/// Halves the lean and its rate, draws the speed toward the coasting speed, and eases the steering toward 0.
+/// Halves the lean and its rate, draws the speed toward the coasting speed, and steps the steering one unit toward 0.
 Answer coast() {
     constexpr Int steering{v0};
 
@@ -133,7 +133,7 @@ Answer update_follower() {
         flags = self->path_flags() & u8(~PathFlag::frame_bits);
         self->path_flags() = flags;
         ++self->frame_count();
-        if (u32(self->current_node()) > last_start_node) goto reset_done;
+        if (u32(self->current_node()) > node_2) goto reset_done;
         BLOCK(0x8010E1B0, 7);
         self->path_speed() = start_path_speed;
         self->lean() = 0;

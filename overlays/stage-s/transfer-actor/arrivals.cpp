@@ -17,9 +17,9 @@ enum class Release { zone_left, handshake_clear };
 constexpr s16 hold_frames = 15;
 constexpr u16 half_50_value = 1024;
 
-/// Places the main actor at the actor, in its zone, raised by the actor's height term and its offset entry's half 2
-/// less its own height term. The halves are summed in 32 bits and stored low, so each term acts as a signed
-/// offset.
+/// Places the main actor at the actor, with its zone byte; its y half = the actor's height term + the actor's y half +
+/// the offset entry's half 2 - the main actor's height term, summed in 32 bits and stored low, so each term acts as a
+/// signed offset.
 void place_main_actor(Ptr<TransferActor> self) {
     main_actor->zone() = self->zone();
     main_actor->x() = self->x();

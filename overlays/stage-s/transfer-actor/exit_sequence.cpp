@@ -54,7 +54,7 @@ Answer run_exit_sequence() {
             CALL(resident_80072F14(self), 0x8010A70C, 2);  // nonzero: this step is done
             if (finished == 0) goto out;
             BLOCK(0x8010A714, 5);
-            self->flags() = ActorFlag::active;
+            self->kind_byte() = 1;
             ++self->sequence_step();
             goto out;
         }

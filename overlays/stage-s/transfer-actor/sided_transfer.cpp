@@ -10,7 +10,7 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// Values of routine_sub_state, with the code of each in the overlay's data.
-enum SidedState { watching, arriving, departure_wait, departing, in_place_wait, in_place };
+enum SidedState { watching, arriving, departure_go_wait, departing, in_place_go_wait, in_place_sequence };
 constexpr Table<u32> transfer_case_table{0x801090C8};
 constexpr u32 sided_state_count = 6;
 
@@ -22,7 +22,7 @@ enum InPlaceStep { starting, holding, awaiting_zone_change };
 /// 0, bit 1 leads to the departure and bit 0 to the in-place sequence; selector 1 swaps them, and any other selector
 /// always gives the in-place sequence.
 constexpr u8 bit_0 = 1, bit_1 = 2;
-constexpr u8 bit_0_state = 56, bit_1_state = 57, watched_sub_state = 2;
+constexpr u8 bit_0_state = 56, bit_1_state = 57, trigger_sub_state = 2;
 
 /// What each side selector hands resident_80040B48 when its watch triggers, and resident_80040C00 at the end of its
 /// departure.
@@ -91,30 +91,30 @@ Answer run_sided_transfer() {
             if ((bits & bit_0) == 0) goto bit_0_clear;
             BLOCK(0x8010A8CC, 7);
             main->state() = bit_0_state;
-            main->sub_state() = watched_sub_state;
-            if (side == Side::selector_0) goto choose_in_place_wait;
+            main->sub_state() = trigger_sub_state;
+            if (side == Side::selector_0) goto choose_in_place_go_wait;
             BLOCK(0x8010A8E8, 2);
             if (side != Side::selector_1) goto choose_in_place;
             BLOCK(0x8010A8F0, 2);
-            next = departure_wait;
+            next = departure_go_wait;
             goto store_choice;
         bit_0_clear:
             BLOCK(0x8010A8F8, 2);
             if ((bits & bit_1) == 0) goto choose_in_place;
             BLOCK(0x8010A900, 6);
             main->state() = bit_1_state;
-            main->sub_state() = watched_sub_state;
-            next = departure_wait;
+            main->sub_state() = trigger_sub_state;
+            next = departure_go_wait;
             if (side == Side::selector_0) goto store_choice;
             BLOCK(0x8010A918, 2);
             if (side != Side::selector_1) goto choose_in_place;
-        choose_in_place_wait:
+        choose_in_place_go_wait:
             BLOCK(0x8010A920, 3);
-            next = in_place_wait;
+            next = in_place_go_wait;
             goto store_choice;
         choose_in_place:
             BLOCK(0x8010A92C, 2);
-            next = in_place;
+            next = in_place_sequence;
         store_choice:
             JOIN(0x8010A934, 6);
             self->routine_sub_state() = next;

@@ -10,16 +10,20 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// The state routines that only the driver calls; the sided and the short transfer are named with the kind.
-constexpr Routine run_exit_sequence{0x8010A67C}, run_transfer_or_in_place{0x8010ADC4}, run_plain_transfer{0x8010B08C};
+constexpr Routine run_exit_sequence{0x8010A67C}, run_transfer_or_in_place{0x8010ADC4},
+    run_transfer_without_in_place{0x8010B08C};
 
 /// resident_80051B70's a1 at the set-up; its a2 is the set-up entry's set-up argument.
-constexpr s32 set_up_first_argument = 12;
+constexpr s32 call_80051B70_a1 = 12;
 /// The bit of the flag byte +0x28 that the set-up sets.
 constexpr u8 flag_28_bit_7 = 0x80;
 
-/// The second argument of every notice request, and how long a notice stands.
+/// a1 of every notice request, and how long a notice stands.
 constexpr s32 notice_a1 = 2;
 constexpr u16 notice_frames = 90;
+/// What set-up variant 0x8010B440 stores in the kind byte and in +0x50.
+constexpr u8 kind_byte_2 = 2;
+constexpr u16 half_50_value = 1024;
 
 constexpr Ref<TransferActor> self{s0};
 constexpr Int one{s2};
@@ -60,8 +64,8 @@ Answer run_transfer_actor() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int state{v1}, link{v1}, zone{a0}, set_up_answer{v0}, target{v0}, tested{v0};
     constexpr Int set_up_table{s1}, offsets{a1}, offset_index{v0}, notice_id{a0}, phase{v1};
-    constexpr Ref<TransferOffset> first_entry{v0};
-    constexpr Ref<Actor> notice{v0}, closing{v1};
+    constexpr Ref<TransferOffset> entry_at_v0{v0};
+    constexpr Ref<Actor> notice{v0}, notice_r{v1};
 
     ROUTINE(0x8010B24C, 11) {
         frame.open();
@@ -78,8 +82,8 @@ Answer run_transfer_actor() {
 
     set_up:
         BLOCK(0x8010B2A8, 8);
-        CALL(resident_80051B70(self, set_up_first_argument, set_up_entry(self->link_id())->set_up_argument()),
-             0x8010B2C8, 2);
+        CALL(resident_80051B70(self, call_80051B70_a1, set_up_entry(self->link_id())->set_up_argument()), 0x8010B2C8,
+             2);
         if (set_up_answer != 0) goto out;  // a nonzero answer: the whole set-up again next frame
 
         BLOCK(0x8010B2D0, 17);
@@ -102,10 +106,10 @@ Answer run_transfer_actor() {
         self->zone() = zone;
         offsets = transfer_offset_table;
         offset_index = link * 3;
-        ENTRY(0x8010B328, 56);  // the flow controller's timed run enters here, with a1 and v0 as it left them
+        ENTRY(0x8010B328, 56);  // the flow controller's func_80108CAC enters here, with a1 and v0 as it left them
         offset_index = offset_index * 4 + offsets;
         {
-            const u16 half_00 = first_entry->half_00();
+            const u16 half_00 = entry_at_v0->half_00();
             self->half_60() = half_00 - u16(self->x());
         }
         self->half_62() = offset_entry()->half_02();
@@ -119,7 +123,7 @@ Answer run_transfer_actor() {
             self->extent_a() = extent;
             self->half_extent_a() = half_toward_zero(s16(extent));
         }
-        self->flags() = one;
+        self->kind_byte() = one;
         {
             const u16 extent = offset_entry()->extent_b();
             self->extent_b() = extent;
@@ -136,8 +140,8 @@ Answer run_transfer_actor() {
         // The set-up jump always goes through the host, which enters the variant as a part of this routine.
         JUMP_OUT_WITH_WORD(transfer_setup_case_table[link], v0)
         CASE(0x8010B440, 6) {
-            self->flags() = ActorFlag::flag_0x02;
-            self->half_50() = quarter_turn;
+            self->kind_byte() = kind_byte_2;
+            self->half_50() = half_50_value;
             CALL(resident_80072EFC(self), 0x8010B458, 2);
             goto out;
         }
@@ -301,7 +305,7 @@ Answer run_transfer_actor() {
             goto after_handler;
         }
         WHEN(0x8010B7A0) {
-            RUN(0x8010B7A0, 0x8010B7B8, run_handler(run_plain_transfer, 137));
+            RUN(0x8010B7A0, 0x8010B7B8, run_handler(run_transfer_without_in_place, 137));
             goto after_handler;
         }
         CASE(0x8010B7C0, 6) {
@@ -319,7 +323,7 @@ Answer run_transfer_actor() {
             goto after_handler;
         }
         WHEN(0x8010B838) {
-            RUN(0x8010B838, 0x8010B850, run_handler(run_plain_transfer, 139));
+            RUN(0x8010B838, 0x8010B850, run_handler(run_transfer_without_in_place, 139));
         after_handler:
             if (passed()) goto request_notice;
         }
@@ -345,10 +349,10 @@ Answer run_transfer_actor() {
         BLOCK(0x8010B894, 8);
         if (s16(--self->notice_timer()) != -1) goto frame_end;
         BLOCK(0x8010B8B4, 7);
-        closing = self->notice_record();
-        if (closing->main_state() >= Life::state_2) goto notice_over;  // closed already
+        notice_r = self->notice_record();
+        if (notice_r->main_state() >= Life::state_2) goto notice_over;  // its +4 already 2 or more
         BLOCK(0x8010B8D0, 2);
-        closing->main_state() = Life::state_2;
+        notice_r->main_state() = Life::state_2;
         self->notice_record() = nullptr;
     notice_over:
         JOIN(0x8010B8D8, 1);

@@ -1,7 +1,7 @@
 // Two state routines of the transfer actors that hand the main actor on without a side selector: a watch that takes
 // the arrival when a pending transfer names the actor, or starts a departure when the main actor stands in the
-// actor's zone; the arrival; and the departure, which publishes the transfer. The first of them runs the in-place
-// sequence instead of the departure while bit 0x04 of main_actor +0x174 is clear.
+// actor's zone; the arrival; and the departure, which publishes the transfer. 0x8010ADC4 runs the in-place sequence
+// instead of the departure while bit 0x04 of main_actor +0x174 is clear.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
@@ -50,8 +50,8 @@ bool shares_zone_with(Ptr<MainActor> main) {
     return own == its;
 }
 
-/// The last step of a departure, but for the sub-state: the actor faces as it was set up, and the main actor goes to
-/// the actor that the departure names.
+/// The last step of a departure, but for the sub-state: the heading back to the one saved at the set-up, and the
+/// transfer published to the actor that the target link id names.
 void publish_transfer() {
     self->sequence_step() = DepartureStep::start;
     self->half_50() = 0;
@@ -185,8 +185,8 @@ Answer run_transfer_or_in_place() {
     }
 }
 
-/// a0: the actor. The same without the hold: its watch always starts the departure.
-Answer run_plain_transfer() {
+/// a0: the actor. The same without sub-state 3: its watch always starts the departure.
+Answer run_transfer_without_in_place() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> main{a2};
     constexpr Int state{v1}, step{v1}, finished{v0};
@@ -270,4 +270,4 @@ Answer run_plain_transfer() {
 }  // namespace stage_s::transfer_actor
 
 BODY(stage_s, func_8010ADC4, transfer_actor::run_transfer_or_in_place());
-BODY(stage_s, func_8010B08C, transfer_actor::run_plain_transfer());
+BODY(stage_s, func_8010B08C, transfer_actor::run_transfer_without_in_place());

@@ -26,18 +26,18 @@ Answers walk_to(Address walk, s32 px, s32 py, s32 pz, s32 measured = 0) {
 }
 
 TEST(PathCamera, OnLaneATheGoalTakesInThePointAwayFromTheTarget) {
-    // Facing +x: the goal starts 200 behind the actor on x; the target lies 600 ahead on z.
-    const Values actor = {{x, 1000},
-                          {y, -500},
-                          {z, 2000},
-                          {m00, 4096},
-                          {current_node, node3},
-                          {distance, 100},
-                          {speed, 160},
-                          {flags, 1},
-                          {camera_height_offset, -400},
-                          {follow_history_index, 7},
-                          {slot(7), {1200, 0xFED4, 1800}}};
+    // m00 4096: the goal's x starts at the follower's x - 200; the path point lies 600 further on z.
+    const Values follower = {{x, 1000},
+                             {y, -500},
+                             {z, 2000},
+                             {m00, 4096},
+                             {current_node, node3},
+                             {distance, 100},
+                             {speed, 160},
+                             {flags, 1},
+                             {camera_height_offset, -400},
+                             {follow_history_index, 7},
+                             {slot(7), {1200, 0xFED4, 1800}}};
     const Values placed = {{target_x, 1000},
                            {target_y, -500},
                            {target_z, 2600},
@@ -47,7 +47,7 @@ TEST(PathCamera, OnLaneATheGoalTakesInThePointAwayFromTheTarget) {
                            {slot(7), {1000, 0xFE0C, 2000}},
                            {follow_history_index, 0},
                            {target_lift, -5}};
-    play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_first_timing, 1000, -500, 2600, 600)},
+    play({"stage-n", place_follower_camera, {self}, follower, walk_to(query_path_first_timing, 1000, -500, 2600, 600)},
          {
              {"the goal is halfway to the point 1000 away from the target, and the camera an eighth of the way there",
               {},
@@ -89,15 +89,15 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
 }
 
 TEST(PathCamera, StretchesOfLaneA) {
-    // The actor at the origin facing nowhere; the target at (400, 800, 1600); the ring still empty.
-    const Values actor = {{current_node, node3}, {flags, 1}, {camera_height_offset, -400}};
+    // The follower at the origin with a zero rotation; the path point at (400, 800, 1600); the ring still empty.
+    const Values follower = {{current_node, node3}, {flags, 1}, {camera_height_offset, -400}};
     const auto at = [](int index) { return Values{current_node, node(index)}; };
     const Values elsewhere = {{target_x, 400}, {camera_x, -21}, {camera_y, -392}, {camera_z, -84}};
     const Values shifted = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
     const Values slow = {{target_x, 300}, {target_y, 400}, {target_z, 1200}, {camera_x, 0}, {camera_y, -375}};
     const Calls averaging = {query_path_first_timing, {resident_80077FB0, 3360000}, query_path_first_timing},
                 pulling = {query_path_first_timing, query_path_first_timing};
-    play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_first_timing, 400, 800, 1600, 1200)},
+    play({"stage-n", place_follower_camera, {self}, follower, walk_to(query_path_first_timing, 400, 800, 1600, 1200)},
          {
              {"252", at(252), {}, averaging, elsewhere},
              {"253 shifts the goal's y by -200", at(253), {}, averaging, shifted},
@@ -141,19 +141,19 @@ TEST(PathCamera, StretchesOfLaneA) {
 }
 
 TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
-    const Values actor = {{current_node, node3},
-                          {distance, 100},
-                          {speed, 160},
-                          {flags, 0},
-                          {camera_height_offset, -400},
-                          {follow_history_index, 2},
-                          {target_lift, 40},
-                          {vertical_step, 160},
-                          {target_x, 100},
-                          {target_y, 200},
-                          {target_z, 300},
-                          {slot(2), {1000, 50, 2000}}};
-    play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_second_timing, 400, 800, 1600)},
+    const Values follower = {{current_node, node3},
+                             {distance, 100},
+                             {speed, 160},
+                             {flags, 0},
+                             {camera_height_offset, -400},
+                             {follow_history_index, 2},
+                             {target_lift, 40},
+                             {vertical_step, 160},
+                             {target_x, 100},
+                             {target_y, 200},
+                             {target_z, 300},
+                             {slot(2), {1000, 50, 2000}}};
+    play({"stage-n", place_follower_camera, {self}, follower, walk_to(query_path_second_timing, 400, 800, 1600)},
          {
              {"a quarter for the target, an eighth for the camera, each camera half written twice",
               {},

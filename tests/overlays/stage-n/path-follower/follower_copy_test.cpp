@@ -9,7 +9,7 @@ constexpr Address resident_80074590 = 0x80074590, set_up_path_actor = 0x8010BDEC
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 
 constexpr Place byte_01 = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5), byte_06 = self.u8(6),
-                lean = self.s16(0x6E);
+                half_6E = self.s16(0x6E);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), velocity = self.s16(0x4E);
 constexpr Place translation = self.s32(0xAC);
 constexpr Place main_actor_word_10 = mem.u32(0x800E7E90), zone_code_word = mem.u32(0x1F80020C);
@@ -37,12 +37,12 @@ TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
     play({"stage-n", follower_copy_behaviour, {self}, placed + columns + Values{{state, 0}, {gate, 9}, {byte_06, 9}}},
          {
              {"third column, +0x6E negative: along the column",
-              {{variant, 0}, {lean, -1}},
+              {{variant, 0}, {half_6E, -1}},
               {},
               {etc},
               set_out + moved(0, 30, 1)},
              {"third column, +0x6E 0: along the negative column, rounded down",
-              {{variant, 0}, {lean, 0}},
+              {{variant, 0}, {half_6E, 0}},
               {},
               {etc},
               set_out + moved(-2, -31, -3)},
@@ -88,8 +88,8 @@ TEST(PathFollowerCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
 }
 
 TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
-    const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
-    play({"stage-n", follower_copy_behaviour, {self}, running},
+    const Values in_state_1 = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
+    play({"stage-n", follower_copy_behaviour, {self}, in_state_1},
          {
              {"held", {gate, 2}, {}, {}, only()},
              {"held, both flag bytes at 2",

@@ -13,7 +13,7 @@ const Record sp = frame(152);
 constexpr Place flags = self.u8(0x72), lean = self.s16(0x6E), rate = self.s16(0x70), speed = self.s16(0x6C),
                 step = self.s16(0x4A), work_y = frame(152).s32(40);
 
-// On lane A in state 1: speed 2000, 50 into the stretch, lean 300 rising by 160, heading 100, steering 2; the
+// On lane A in state 1: speed 2000, 50 into the segment, lean 300 rising by 160, heading 100, steering 2; the
 // rotation has m00 4000, m10 -800 (a slope), m20 900; translation (100, 5000, 300).
 const Values riding{{self.u8(4), 1},
                     {flags, 1},
@@ -29,7 +29,7 @@ const Values riding{{self.u8(4), 1},
                     {step, 10},
                     {self.s16(0x98), {4000, 0, 0, -800, 4096, 0, 900, 0, 4096}},
                     {self.s32(0xAC), {100, 5000, 300}}};
-// The shaping sine of 450 (a lean of 300) gives 2000, so the turned lean is 333; the slope sine -1000 costs 11.
+// The shaping sine of 450 (a lean of 300) gives 2000, so the shaped lean is 333; the slope sine -1000 costs 11.
 const Answers path{{query_path_first_timing, reached}, {math::sin, {2000, -1000}}, {math::atan2, 300}};
 
 Calls ride(const Calls& sides) {
@@ -133,7 +133,7 @@ TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
     const Calls both{{spawn_beside, self, 160}, {spawn_beside, self, -160}};
     const Calls call_130{{resident_80074590, 130, 0, -65}};
     play({"stage-n", move_follower, {self}, acting + Values{self.u16(0x40), 8}, level},
-         {{"on a fourth frame with the resident_80074590 call",
+         {{"a frame count that is a multiple of 4: with the resident_80074590 call",
            {},
            {},
            before + both + call_130,
@@ -166,12 +166,12 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
          {etc},
          {{flags, 0x01}, {step, 200}}},
     };
-    const Values calm{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}}};
+    const Values no_lean{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}}};
     for (Address worker : {move_follower, move_follower_second})
-        play({"stage-n", worker, {self}, calm, level, {resident_80074590}}, rows);
+        play({"stage-n", worker, {self}, no_lean, level, {resident_80074590}}, rows);
 }
 
-// Lane B: speed 1600, 20 into the stretch, falling at 160 from y 4000; the walk gives the point (700, y, 900) with
+// Lane B: speed 1600, 20 into the segment, falling at 160 from y 4000; the walk gives the point (700, y, 900) with
 // 33 left and a current node whose lane B angle is 1524.
 TEST(Motion, FallsAlongLaneBAndLands) {
     const Values falling{{self.u8(4), 1},
@@ -191,16 +191,21 @@ TEST(Motion, FallsAlongLaneBAndLands) {
         return Answers{{query_path_second_timing, sets({(sp + 112).s16(0), {700, s16(y), 900, 33}}, reached)}};
     };
     const Values identity{self.s16(0x98), {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}};
-    const Calls faced{{query_path_second_timing, start, 120, sp + 112, sp + 80}, {resident_80084EB0, 500, self + 0x98}};
+    const Calls walked_and_turned{{query_path_second_timing, start, 120, sp + 112, sp + 80},
+                                  {resident_80084EB0, 500, self + 0x98}};
     const Values fell{identity, {self.s32(0xAC), {700, 4010, 900}}, {self.s16(0x6A), 33}, {step, 231}};
     const Rows rows{
         {"the point's y less than the new y: lands, back 40 along the second column",
          {},
          walked(4009),
-         faced + Calls{{resident_800521F4, 0, 0, 144, 1}, {resident_80074590, 131, 0, 0}},
+         walked_and_turned + Calls{{resident_800521F4, 0, 0, 144, 1}, {resident_80074590, 131, 0, 0}},
          {identity, {self.s32(0xAC), {700, 3970, 900}}, {lean, 0}, {rate, 0}, {step, 0}, {flags, 0x11}}},
-        {"the point's y equal to it: falls on", {}, walked(4010), faced, fell + Values{{flags, 0x10}, {lean, 5}}},
-        {"outside state 1 it never lands", {self.u8(4), 2}, walked(0), faced, fell},
+        {"the point's y equal to it: falls on",
+         {},
+         walked(4010),
+         walked_and_turned,
+         fell + Values{{flags, 0x10}, {lean, 5}}},
+        {"outside state 1 it never lands", {self.u8(4), 2}, walked(0), walked_and_turned, fell},
         {.name = "the fall and the shift read each translation word before what is added to it",
          .answers = walked(4009),
          .accesses = {etc, load(self.s32(0xB0)), load(step), store(self.s32(0xB0)), etc, load(self.s32(0xAC)),

@@ -7,7 +7,7 @@ constexpr Record self = record(0), partner = record(1);
 constexpr Address run_sequence = 0x8010E434, update_follower = 0x8010E160, resident_8007E038 = 0x8007E038;
 
 constexpr Place main_state = self.u8(4), stage = self.u8(6), z = self.s16(0x36);
-constexpr Place partner_ptr = mem.u32(0x8011BB60), partner_state = partner.u8(4);
+constexpr Place partner_ptr = mem.u32(0x8011BB60), partner_byte_4 = partner.u8(4);
 constexpr Place zone_word = mem.u32(0x1F80020C), decided = mem.s8(0x800BF80D);
 
 // The bits above the zone code come back as they were.
@@ -32,7 +32,7 @@ TEST(PathFollowerSequence, Stage1PublishesAZoneCodeByZ) {
              {.name = "-1466 sets the partner's byte +4 and begins stage 2",
               .given = {z, -1466},
               .calls = driver,
-              .stores = code_written(0) + Values{{partner_state, 2}, {stage, 2}}},
+              .stores = code_written(0) + Values{{partner_byte_4, 2}, {stage, 2}}},
          });
 }
 
@@ -49,7 +49,7 @@ TEST(PathFollowerSequence, Stage0AsksForThePartnerAndRunsOnAsStage1) {
               .given = {z, 0},
               .answers = {resident_8007E038, partner},
               .calls = {resident_8007E038, update_follower},
-              .holds = only({{stage, 2}, {partner_ptr, partner}, {partner_state, 2}, {zone_word, other_bits}})},
+              .holds = only({{stage, 2}, {partner_ptr, partner}, {partner_byte_4, 2}, {zone_word, other_bits}})},
              // The game would write 2 at guest address 4; that write is left out.
              {.name = "resident_8007E038 answers 0",
               .given = {z, 0},

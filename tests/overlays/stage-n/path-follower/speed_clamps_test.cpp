@@ -18,7 +18,7 @@ struct Case {
     bool stored;
 };
 
-TEST(PathFollowerSpeedClamps, HoldTheSpeedBetweenTheStartAndTheUpperBound) {
+TEST(PathFollowerSpeedClamps, HoldTheSpeedBetween2256AndTheUpperBound) {
     for (const Clamp& clamp : {Clamp{"6784", 0x8010E8F4, 6784}, Clamp{"13584", 0x8010E92C, 13584}}) {
         SCOPED_TRACE(clamp.name);
         const s32 upper = clamp.upper;

@@ -41,7 +41,7 @@ Values placed_at(s32 y) {
 }
 
 const Rows shared_steps{
-    {"the start places the main actor on the actor, and its fractions stay",
+    {"the start places the main actor at the actor, and its fractions stay",
      standing,
      {},
      {{resident_80072EFC, self}},
@@ -62,7 +62,7 @@ const Rows shared_steps{
                 {main_actor.u8(6), 0},
                 {progress_800BF81F, 0},
                 {main_actor.u16(0x36), 300}}},
-    {"the height wraps above 0xFFFF",
+    {"the y half wraps above 0xFFFF",
      standing + Values{{self.u16(0x32), 0xFFF0}, {entry_half_02, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {resident_80072EFC},
@@ -103,7 +103,7 @@ TEST(StageSTransferArrival, StepsAreTheSameInBoth) {
     }
 }
 
-TEST(StageSTransferArrival, TheFirstReleasesOnceTheMainActorHasLeftTheZone) {
+TEST(StageSTransferArrival, Arrival8010A36CReleasesOnceTheMainActorHasLeftTheZone) {
     play({"stage-s", arrive_until_zone_left, {self}, {{step, 3}, {zone, 7}, {handshake, 1}}},
          {
              {"still in the zone", {main_actor.u8(0x2A), 7}, {}, {}, only(), 0},
@@ -116,7 +116,7 @@ TEST(StageSTransferArrival, TheFirstReleasesOnceTheMainActorHasLeftTheZone) {
          });
 }
 
-TEST(StageSTransferArrival, TheSecondReleasesOnceTheHandshakeIsClear) {
+TEST(StageSTransferArrival, Arrival8010A4F4ReleasesOnceTheHandshakeIsClear) {
     play({"stage-s",
           arrive_until_handshake_clear,
           {self},
@@ -132,8 +132,8 @@ TEST(StageSTransferArrival, TheSecondReleasesOnceTheHandshakeIsClear) {
          });
 }
 
-// A whole arrival: the main actor's zone is the actor's own from the start, so the first copy waits at the release
-// until something else moves it.
+// A whole arrival: the main actor's zone is the actor's own from the start, so func_8010A36C waits at the release
+// until something else changes the main actor's zone byte.
 TEST(StageSTransferArrival, AWholeArrivalTakesSixteenFramesOfHold) {
     Machine machine("stage-s");
     machine.given(standing + Values{pending, 1}).answer(resident_80072F14, {0, 1});

@@ -53,7 +53,7 @@ TEST(StageSExitSequence, StepByStep) {
          });
 }
 
-TEST(StageSExitSequence, TheFlowControllerEntersAtTheFirstWait) {
+TEST(StageSExitSequence, TheFlowControllerEntersAtStep2) {
     // Stage-s-01 is entered there for area 5, with the actor in s0 and the routine's frame open.
     const Values caller{{s0, self}, {step, 2}, {stack.u32(16), {0x11, 0x80101234}}};
     play({"stage-s-01", 0x8010A704, {}, caller}, {

@@ -74,7 +74,7 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
              triggered("no side: no resident_80040B48 call, and in place", 2, 1, {},
                        {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 5}}),
              triggered("nor with bit 1", -1, 2, {}, {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 5}}),
-             {.name = "the trigger closes the gate before it sets the main actor's state and its own",
+             {.name = "the trigger sets the gate to 2 before it sets the main actor's state and its own",
               .given = in_zone_at_state_0 + Values{{side, 1}, {byte_174, 1}},
               .calls = {{resident_80040B48, 86}},
               .stores = {{gate, 2}, {main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 2}}},
@@ -102,7 +102,7 @@ TEST(StageSSidedTransfer, TheArrivalRunsUntilItEnds) {
 
 // ---- the departure ----
 
-TEST(StageSSidedTransfer, TheDepartureOpensAfterTheGoWithItsSidesCallsAndNotice) {
+TEST(StageSSidedTransfer, TheDepartureOpensAfterTheGoWithItsSidesCalls) {
     play({"stage-s", sided_transfer, {self}, cases + Values{state, 2}},
          {
              {"no go yet", {side, 0}, {}, {}, only()},
@@ -197,7 +197,7 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
                          {progress_800BF81F, 0},
                          {gate, 0}}},
              {"the main actor still in the zone", {{state, 5}, {step, 2}}, {}, {}, only()},
-             {"gone: back to the watch",
+             {"its zone byte changed: back to the watch",
               {{state, 5}, {step, 2}, {main_actor_zone, 8}},
               {},
               {},

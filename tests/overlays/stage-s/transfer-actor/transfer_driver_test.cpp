@@ -10,7 +10,7 @@ constexpr Address run_transfer_actor = 0x8010B24C;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address run_exit_sequence = 0x8010A67C, sided_transfer = 0x8010A7E8, short_transfer = 0x8010AC00,
-                  run_transfer_or_in_place = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
+                  run_transfer_or_in_place = 0x8010ADC4, run_transfer_without_in_place = 0x8010B08C;
 constexpr Place main_state = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
                 record_word = self.u32(0x14), flag_29 = self.u8(0x29), byte_174 = mem.u8(0x800E7FF4);
 
@@ -101,8 +101,8 @@ Row variant(const char* name, Address code, Values holds, Calls calls = {{reside
 TEST(StageSTransferDriver, TheVariantsSetTheSideSelectorAndTheTarget) {
     // 0xEEEE shows a field that the variant leaves.
     const Values set_up{{main_state, 0}, {link, 3}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}, {self.u8(8), 0xEE}};
-    const auto sides = [](s32 side, s32 flag, s32 target) {
-        return Values{{self.u16(0x66), side}, {self.u16(0x68), flag}, {self.s16(0x6A), target}};
+    const auto sides = [](s32 side, s32 half_68, s32 target) {
+        return Values{{self.u16(0x66), side}, {self.u16(0x68), half_68}, {self.s16(0x6A), target}};
     };
     play({"stage-s", run_transfer_actor, {self}, set_up},
          {
@@ -130,7 +130,7 @@ TEST(StageSTransferDriver, TheVariantsSetTheSideSelectorAndTheTarget) {
 }
 
 TEST(StageSTransferDriver, StageS01EntersTheSetUpAtTheOffsetCopies) {
-    // The flow controller's timed run finds the routine's frame and registers as it left them: here v0 names the
+    // The flow controller's func_80108CAC finds the routine's frame and registers as it left them: here v0 names the
     // offset entry of link id 5 while the record says 2, and s2 holds more than its low byte.
     const Values caller{{s0, self},
                         {s2, 0x101},
@@ -203,11 +203,11 @@ TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
              handler("0x8010B740", 0x8010B740, sided_transfer, 136),
              handler("0x8010B760", 0x8010B760, short_transfer, 137),
              handler("0x8010B780", 0x8010B780, run_transfer_or_in_place, 137),
-             handler("0x8010B7A0", 0x8010B7A0, run_plain_transfer, 137),
+             handler("0x8010B7A0", 0x8010B7A0, run_transfer_without_in_place, 137),
              handler("0x8010B7C0 with bit 0x04 of +0x174", 0x8010B7C0, short_transfer, 138),
              handler("0x8010B7F8", 0x8010B7F8, sided_transfer, 138),
              handler("0x8010B818", 0x8010B818, sided_transfer, 138),
-             handler("0x8010B838", 0x8010B838, run_plain_transfer, 139),
+             handler("0x8010B838", 0x8010B838, run_transfer_without_in_place, 139),
          });
 }
 
@@ -252,12 +252,12 @@ TEST(StageSTransferDriver, TheNoticeStep) {
               {},
               routine + frame_end,
               only({{timer, 4}, {flag_29, 0}})},
-             {"on its 91st frame it closes the notice",
+             {"on its 91st frame it sets the notice record's +4 to 2",
               {{phase, 2}, {timer, 0}},
               {},
               routine + frame_end,
               only({{timer, 0xFFFF}, {notice.u8(4), 2}, {record_word, 0}, {phase, 0}, {flag_29, 0}})},
-             {"a notice closed already is left alone",
+             {"a notice record whose +4 is 2 already is left alone",
               {{phase, 2}, {timer, 0}, {notice.u8(4), 2}},
               {},
               routine + frame_end,

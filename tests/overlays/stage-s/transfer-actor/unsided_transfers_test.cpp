@@ -1,12 +1,12 @@
 // The two transfer state routines without a side selector: the watch, the arrival and the departure that both have,
-// and the in-place sequence of the first.
+// and the in-place sequence of func_8010ADC4.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address run_transfer_or_in_place = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
+constexpr Address run_transfer_or_in_place = 0x8010ADC4, run_transfer_without_in_place = 0x8010B08C;
 constexpr Address arrive_until_zone_left = 0x8010A36C, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
@@ -67,15 +67,15 @@ const Rows shared{
 
 TEST(StageSUnsidedTransfers, WatchArrivalAndDeparture) {
     play({"stage-s", run_transfer_or_in_place, {self}, {byte_174, 0x04}}, shared);
-    play({"stage-s", run_plain_transfer, {self}, {byte_174, 0x04}}, shared);
+    play({"stage-s", run_transfer_without_in_place, {self}, {byte_174, 0x04}}, shared);
 }
 
 TEST(StageSUnsidedTransfers, Bit04ChoosesTheDepartureOverTheInPlaceSequence) {
     play({"stage-s", run_transfer_or_in_place, {self}, in_zone},
          {{"without it the in-place sequence", {}, {}, {}, only({{gate, 2}, {state, 3}})}});
-    play({"stage-s", run_plain_transfer, {self}, in_zone},
+    play({"stage-s", run_transfer_without_in_place, {self}, in_zone},
          {
-             {"the second routine departs all the same", {}, {}, {}, only({{gate, 2}, {state, 2}})},
+             {"func_8010B08C departs all the same", {}, {}, {}, only({{gate, 2}, {state, 2}})},
              {"and has no sub-state 3", {state, 3}, {}, {}, only()},
          });
 }
@@ -85,7 +85,7 @@ TEST(StageSUnsidedTransfers, TheInPlaceSequence) {
         {mem.u8(0x800E7E84), 4}, {mem.u8(0x800E7E85), 36}, {mem.u8(0x800E7E86), 0}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
     play({"stage-s", run_transfer_or_in_place, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
          {
-             {"starts with its notice and its call, cue flag or not",
+             {"starts with its two calls, cue flag or not",
               {},
               {},
               {{resident_8004ED94, 81, 65, 1}, {resident_80074590, 25, 0, 15}},
@@ -95,8 +95,8 @@ TEST(StageSUnsidedTransfers, TheInPlaceSequence) {
               .given = {{step, 1}, {timer, 0}},
               .calls = {},
               .stores = Values{{timer, 0xFFFF}, {step, 2}} + held},
-             {"then waits while the main actor stays", in_zone + Values{step, 2}, {}, {}, only()},
-             {"and starts over once it has left",
+             {"then waits while the main actor's zone byte is its own", in_zone + Values{step, 2}, {}, {}, only()},
+             {"and starts over once it differs",
               {{step, 2}, {zone, 6}, {main_zone, 7}},
               {},
               {},
