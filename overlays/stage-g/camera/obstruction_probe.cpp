@@ -1,6 +1,6 @@
-// Whether stage G's view can keep its usual place behind the main actor: two points on the line behind it, then the
-// view's own place, then the two sides a quarter turn off, each put to the floor probe. A clear side gives the yaw to
-// turn to.
+// Whether stage G's camera can stay in its usual place relative to the main actor: two points in the direction
+// heading + 2048 from it, then the camera's present horizontal position, then the two directions a quarter turn to
+// either side of the heading, each put to the floor probe. A clear side gives the yaw to turn to.
 #include "overlays/stage-g/camera/stage_camera.h"
 
 namespace stage_g_camera {
@@ -9,12 +9,12 @@ namespace {
 /// The floor probe of stage G's area: a0 a 16.16 position, a1 the offsets added to it; 0 means clear.
 constexpr Routine region_kind_probe{0x80125F7C};
 
-/// How far behind the actor, or to its side, the probe looks first; the second point lies half as far.
+/// How far from the actor the probe points lie along an angle; the second point of heading + 2048 lies half as far.
 constexpr s32 probe_distance = 1200;
 
 /// The offset `probe_distance` along an angle whose cosine and sine are given.
-s32 ahead_x(s32 cos) { return mul(probe_distance, cos) >> 12; }
-s32 ahead_z(s32 sin) { return (0 - mul(probe_distance, sin)) >> 12; }
+s32 angle_offset_x(s32 cos) { return mul(probe_distance, cos) >> 12; }
+s32 angle_offset_z(s32 sin) { return (0 - mul(probe_distance, sin)) >> 12; }
 
 /// Half of an offset, rounded toward zero.
 s32 halved(s32 offset) {
@@ -22,11 +22,11 @@ s32 halved(s32 offset) {
     return (value < 0 ? value + 1 : value) >> 1;
 }
 
-/// a0: the camera record. Answers and keeps in the record's obstruction_result whether the view is clear, blocked, or
+/// a0: the camera record. Answers and keeps in the record's obstruction_result whether the camera is clear, blocked, or
 /// has a clear side, whose yaw it then leaves in side_yaw.
 Answer obstruction_probe() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr LocalRecord<Position> view_place{16};
+    constexpr LocalRecord<Position> local_position{16};
     constexpr Ref<StageCamera> record{s5};
     constexpr Ref<MainActor> actor{s4};
     constexpr Int angle{s0}, offset_x{s1}, offset_z{s2}, side{s3};
@@ -37,13 +37,13 @@ Answer obstruction_probe() {
         v0 = 0;
         if (progress_800BF816 != 0) goto restore;
 
-        // Behind the actor, far and then half as far.
+        // In the direction heading + 2048: 1200 from the actor, then half as far.
         BLOCK(0x80115AEC, 7);
         angle = (u16(actor->heading()) + half_turn) & angle_mask;
         CALL(resident_cos(angle), 0x80115B08, 8);
-        offset_x = ahead_x(v0);
+        offset_x = angle_offset_x(v0);
         CALL(resident_sin(angle), 0x80115B28, 17);
-        offset_z = ahead_z(v0);
+        offset_z = angle_offset_z(v0);
         probe_offset->x() = offset_x;
         probe_offset->y() = actor->height_62();
         probe_offset->z() = offset_z;
@@ -57,33 +57,33 @@ Answer obstruction_probe() {
         record->obstruction_result() = v0;
         if (v0 == 0) goto answer;
 
-        // Where the view stands now.
+        // The camera's present horizontal position, at the actor's y.
         BLOCK(0x80115BCC, 15);
-        view_place->x() = camera_position->x();
-        view_place->y() = actor->y();
-        view_place->z() = camera_position->z();
+        local_position->x() = camera_position->x();
+        local_position->y() = actor->y();
+        local_position->z() = camera_position->z();
         probe_offset->x() = 0;
         probe_offset->y() = actor->height_62();
         probe_offset->z() = 0;
-        CALL(region_kind_probe(word(view_place), probe_offset), 0x80115C08, 2);
+        CALL(region_kind_probe(word(local_position), probe_offset), 0x80115C08, 2);
         if (v0 != 0) goto choose_side;
         BLOCK(0x80115C10, 4);
         a0 = actor->heading();  // read before the yaw
         CALL(resident_turn_direction(a0, s16(record->yaw()), 0), 0x80115C20, 2);
         if (v0 == 0) goto answer;
 
-        // A quarter turn to the side that the yaw lies toward, then the other.
+        // A quarter turn to the side that resident_turn_direction picks, then the direction opposite it.
     choose_side:
         BLOCK(0x80115C28, 6);
         a0 = s16(u16(actor->heading()) + quarter_turn);  // read before the yaw
         CALL(resident_turn_direction(a0, s16(record->yaw()), 0), 0x80115C40, 12);
         side = (u16(actor->heading()) + (v0 != 0 ? quarter_turn : -quarter_turn)) & angle_mask;
         CALL(resident_cos(side), 0x80115C70, 8);
-        offset_x = ahead_x(v0);
+        offset_x = angle_offset_x(v0);
         CALL(resident_sin(side), 0x80115C90, 17);
         probe_offset->x() = offset_x;
         probe_offset->y() = actor->height_62();
-        probe_offset->z() = ahead_z(v0);
+        probe_offset->z() = angle_offset_z(v0);
         CALL(region_kind_probe(actor->position(), probe_offset), 0x80115CD4, 2);
         if (v0 != 0) goto other_side;
         BLOCK(0x80115CDC, 2);
@@ -92,11 +92,11 @@ Answer obstruction_probe() {
     other_side:
         BLOCK(0x80115CE4, 2);
         CALL(resident_cos(side + half_turn), 0x80115CEC, 8);
-        offset_x = ahead_x(v0);
+        offset_x = angle_offset_x(v0);
         CALL(resident_sin(side + half_turn), 0x80115D0C, 14);
         probe_offset->x() = offset_x;
         probe_offset->y() = actor->height_62();
-        probe_offset->z() = ahead_z(v0);
+        probe_offset->z() = angle_offset_z(v0);
         CALL(region_kind_probe(actor->position(), probe_offset), 0x80115D44, 2);
         if (v0 != 0) goto answer;
         BLOCK(0x80115D4C, 1);

@@ -1,5 +1,5 @@
 // Start placement in stage G: a record put at a start point of the list that byte 0x800BF817 selects, and the two
-// set-ups that put the main actor at its first or second start point and ready the camera for the first frames, at a
+// set-ups that put the main actor at start point 0 or 1 and ready the camera for the first frames, at a
 // fixed point chosen by byte 0x800BF817 or around the actor.
 #include "game/game.h"
 #include "overlays/stage-g/camera/stage_camera.h"
@@ -22,7 +22,7 @@ constexpr Table<u32> start_point_table{0x80129B6C};
 constexpr u8 value_4 = 4;
 
 /// What a record whose +0x17E is negative adds to its start point's y.
-constexpr s32 negative_17E_rise = 70;
+constexpr s32 negative_17E_y_offset = 70;
 
 /// What the set-ups give the main actor's state bytes and the camera.
 constexpr u8 other_values_state = 36, value_7_state = 6, value_7_sub_state = 4;
@@ -48,7 +48,7 @@ Answer place_at_start_point() {
         y = start->y();
         if (record->flag_word() >= 0) goto store_y;
         BLOCK(0x801168E4, 1);
-        y = y + negative_17E_rise;
+        y = y + negative_17E_y_offset;
     store_y:
         JOIN(0x801168E8, 8);
         record->y() = y;
@@ -58,20 +58,20 @@ Answer place_at_start_point() {
     }
 }
 
-/// The view put straight at a fixed point.
-void set_view(Ref<SetUpPoint> view) {
-    camera_position->x() = view->x();
-    camera_position->y() = view->y();
-    camera_position->z() = view->z();
+/// camera_position put at a fixed point.
+void set_camera_position(Ref<SetUpPoint> point) {
+    camera_position->x() = point->x();
+    camera_position->y() = point->y();
+    camera_position->z() = point->z();
 }
 
-/// The main actor at its first start point, and the camera in its fixed set-ups.
-Answer start_at_first_point() {
+/// The main actor at start point 0, and the camera in its fixed set-ups.
+Answer start_at_point_0() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<StartPoint> start{v1};
-    constexpr Ref<SetUpPoint> view{v1};
+    constexpr Ref<SetUpPoint> point{v1};
     constexpr Int y{v0};
 
     ROUTINE(0x801152A8, 24) {
@@ -82,7 +82,7 @@ Answer start_at_first_point() {
         y = start->y();
         if (actor->flag_word() >= 0) goto store_y;
         BLOCK(0x80115308, 1);
-        y = y + negative_17E_rise;
+        y = y + negative_17E_y_offset;
     store_y:
         JOIN(0x8011530C, 19);
         actor->y() = y;
@@ -97,13 +97,13 @@ Answer start_at_first_point() {
         BLOCK(0x80115358, 4);
         if (progress_800BF817 != value_4) goto from_set_up_points;
         BLOCK(0x80115368, 20);
-        view = band_points[actor->start_index_bits_low() >> 5];  // bits 5 to 7 of the low byte pick the band
-        set_view(view);
+        point = band_points[actor->start_index_bits_low() >> 5];  // bits 5 to 7 of the byte at +0x6A
+        set_camera_position(point);
         goto fixed_view;
     from_set_up_points:
         BLOCK(0x801153B8, 27);
-        view = set_up_points[progress_800BF817];
-        set_view(view);
+        point = set_up_points[progress_800BF817];
+        set_camera_position(point);
     fixed_view:
         JOIN(0x80115424, 3);
         CALL(resident_80054198(actor), 0x80115430, 3);
@@ -131,9 +131,9 @@ Answer start_at_first_point() {
     }
 }
 
-/// The main actor at its second start point, and the camera in its timed hold, its yaw the heading or the heading
+/// The main actor at start point 1, and the camera in its timed hold, its yaw the heading or the heading
 /// plus half a turn.
-Answer start_at_second_point() {
+Answer start_at_point_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<StageCamera> record{s1};
@@ -151,7 +151,7 @@ Answer start_at_second_point() {
         y = start->y();
         if (actor->flag_word() >= 0) goto store_y;
         BLOCK(0x8011554C, 1);
-        y = y + negative_17E_rise;
+        y = y + negative_17E_y_offset;
     store_y:
         JOIN(0x80115550, 18);
         actor->y() = y;
@@ -189,5 +189,5 @@ Answer start_at_second_point() {
 }  // namespace stage_g_camera
 
 BODY(stage_g, func_801168A0, stage_g_camera::place_at_start_point());
-BODY(stage_g, func_801152A8, stage_g_camera::start_at_first_point());
-BODY(stage_g, func_801154DC, stage_g_camera::start_at_second_point());
+BODY(stage_g, func_801152A8, stage_g_camera::start_at_point_0());
+BODY(stage_g, func_801154DC, stage_g_camera::start_at_point_1());

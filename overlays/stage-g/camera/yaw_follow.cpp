@@ -12,8 +12,8 @@ enum YawState : u8 { yaw_follow, yaw_settle, yaw_side_search, yaw_side_hold };
 /// How each step of the turn scales with the mode: the mode-0 step, and what a nonzero mode multiplies.
 enum StepMode : u8 { step_mode_0, step_mode_1, step_mode_2 };
 
-/// Speeds that end or keep the yaw states, and the settle delay in frames.
-constexpr s32 fast_speed = 3584, settle_break_speed = 3329, search_break_speed = 2816, settle_frames = 20;
+/// Speeds that end or keep the yaw states, and the start of the settle timer.
+constexpr s32 fast_speed = 3584, settle_break_speed = 3329, search_break_speed = 2816, settle_timer = 20;
 
 constexpr Routine turn_toward{0x80115620}, obstruction_probe{0x80115AAC};
 constexpr Address stepped_turn = 0x80115638;
@@ -51,31 +51,31 @@ Answer stepped_turn_on() {
     constexpr Int distance{a0}, current{a1}, mode{a2}, step{v1}, factor{t0};
 
     ROUTINE(0x80115638, 12) {
-        if (u32(v0) >= u32(half_turn)) goto turn_back;
+        if (u32(v0) >= u32(half_turn)) goto minus_direction;
         BLOCK(0x80115668, 15);
         {
             const TurnStep band = turn_step(distance);
             step = band.fixed;
             factor = band.scaled;
         }
-        if (mode == 0 || factor == 0) goto turn_on;
+        if (mode == 0 || factor == 0) goto add_step;
         BLOCK(0x801156A4, 2);
         step = mul(mode, factor);
-    turn_on:
+    add_step:
         JOIN(0x801156AC, 18);
         v0 = (current + step) & angle_mask;
         return ret();
-    turn_back:
+    minus_direction:
         BLOCK(0x801156F4, 14);
         {
             const TurnStep band = turn_step(full_turn - distance);
             step = band.fixed;
             factor = band.scaled;
         }
-        if (mode == 0 || factor == 0) goto turn_off;
+        if (mode == 0 || factor == 0) goto subtract_step;
         BLOCK(0x8011572C, 10);
         step = mul(mode, factor);
-    turn_off:
+    subtract_step:
         JOIN(0x80115754, 16);
         v0 = (current - step) & angle_mask;
         return ret();
@@ -114,7 +114,7 @@ Answer follow_yaw_body() {
         if (speed >= fast_speed) goto follow_fast;
         BLOCK(0x80115E08, 5);
         record->sub_state() = yaw_settle;
-        record->timer() = settle_frames;
+        record->timer() = settle_timer;
         goto finish;
     follow_fast:
         BLOCK(0x80115E1C, 12);

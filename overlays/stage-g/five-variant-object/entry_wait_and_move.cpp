@@ -30,7 +30,7 @@ Answer entry_wait_body() {
     start_entry:
         BLOCK(0x80119FBC, 8);
         CALL(resident_80040D68(self, entry_tables[self->entry_index()]), 0x80119FDC, 6);
-        self->step_handshake() = SequenceStatus::started;
+        self->byte_70() = 1;
         self->sub_state() = self->sub_state() + 1;
         goto not_yet;
 
@@ -53,7 +53,7 @@ struct MoveStep {
 };
 
 constexpr s16 acceleration = 128, top_speed = 0x800;
-constexpr u32 call_cadence = 7;  // of scratch_1F80017C: resident_80074590 is called on one frame in eight
+constexpr u32 low_3_bits = 7;  // of scratch_1F80017C: resident_80074590 is called when they are 0
 constexpr s32 call_80074590_a0 = 132;
 
 constexpr Ref<FiveVariantObject> class_record{s2};
@@ -99,9 +99,9 @@ Answer move_handled_object_body() {
         CALL(resident_atan2(dz, dx), 0x8011974C, 4);
         angle = (0 - v0) & 0xFFF;
         CALL(resident_cos(angle), 0x8011975C, 4);
-        class_record->motion_x() = s16(s32(v0) >> 4);
+        class_record->x_factor() = s16(s32(v0) >> 4);
         CALL(resident_sin(angle), 0x8011976C, 7);
-        class_record->motion_z() = s16(s32(0 - v0) >> 4);
+        class_record->z_factor() = s16(s32(0 - v0) >> 4);
         class_record->sub_state() = class_record->sub_state() + 1;
         goto not_there;
 
@@ -117,7 +117,7 @@ Answer move_handled_object_body() {
         JOIN(0x801197C0, 1);
     step:
         JOIN(0x801197C4, 5);
-        if (scratch_1F80017C & call_cadence) goto advance;
+        if (scratch_1F80017C & low_3_bits) goto advance;
         BLOCK(0x801197D8, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801197E4);
     advance:
@@ -125,9 +125,9 @@ Answer move_handled_object_body() {
         {
             // Each step reads the coordinate, then the speed, then the factor.
             const s32 fine_x = handled->fine_x(), speed_x = class_record->speed();
-            handled->fine_x() = fine_x + mul(class_record->motion_x(), speed_x);
+            handled->fine_x() = fine_x + mul(class_record->x_factor(), speed_x);
             const s32 fine_z = handled->fine_z(), speed_z = class_record->speed();
-            handled->fine_z() = fine_z + mul(class_record->motion_z(), speed_z);
+            handled->fine_z() = fine_z + mul(class_record->z_factor(), speed_z);
             // The distance is read before the speed that shortens it.
             const u32 left = u16(class_record->distance_left());
             class_record->distance_left() = s16(left - (class_record->speed() >> 8));

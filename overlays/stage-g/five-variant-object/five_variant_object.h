@@ -32,9 +32,12 @@ struct RampRecord : Record {
 };
 
 struct FiveVariantObject : Actor {
-    FIELD(u8, limit_flag, 0x47)      // 1 when the level reached 0x400, 0 when it reached 0
-    FIELD(u16, frame_counter, 0x40)  // variant 1: 0 to 7
-    FIELD(s16, move_mode, 0x40)      // nonzero: the next move goes to the object's own x and z
+    FIELD(Ptr<Actor>, made_record, 0x10)  // the record that resident_8003116C made in state 3
+    FIELD(u8, limit_flag, 0x47)           // 1 when the level reached 0x400, 0 when it reached 0
+    FIELD(s16, x_factor, 0x48)            // of the direction of the handled object's move: its cosine shifted right 4
+    FIELD(s16, z_factor, 0x4C)            // the same: its negated sine shifted right 4
+    FIELD(u16, frame_counter, 0x40)       // variant 1: 0 to 7
+    FIELD(s16, move_mode, 0x40)           // nonzero: the next move goes to the record's own x and z
     FIELD(u16, countdown_42, 0x42)   // frames to the next spawn, or answers of 1 from resident_80076D68 still to count
     FIELD(s16, distance_left, 0x42)  // of the handled object's move
     FIELD(u8, entry_index, 0x5E)     // of the table entry that the entry wait starts

@@ -5,14 +5,11 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-/// (owner, id): the new object, or 0.
-constexpr Routine make_object_for_id = resident_8006FC34;
-
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Ref<Actor> made{v0};
 constexpr Int progress{s1};
 
-/// Makes the handled object for the key byte, and sets the owner's table up for it.
+/// Makes the handled object for the key byte, and sets the class record up through resident_object_set_state_table.
 Answer make_handled_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
@@ -30,9 +27,9 @@ Answer make_handled_object() {
 
     set_up:
         BLOCK(0x80119E20, 7);
-        made->mode_byte() = 0;
+        made->byte_5E() = 0;
         CALL(resident_object_set_state_table(self, class_state_table, handled_object_states), 0x80119E3C, 5);
-        self->step_handshake() = SequenceStatus::started;
+        self->byte_70() = 1;
         CALL(resident_80042354(1, 1), 0x80119E50, 1);
         v0 = 1;
     epilogue:
@@ -79,7 +76,7 @@ Answer replace_handled_object_body() {
         goto test_made;
     by_8006FC34:
         BLOCK(0x80119ED4, 3);
-        CALL(make_object_for_id(self, self->object_id()), 0x80119EE0, 2);
+        CALL(resident_8006FC34(self, self->object_id()), 0x80119EE0, 2);
         goto test_made;
     by_8006FB0C:
         BLOCK(0x80119EE8, 3);
@@ -97,10 +94,10 @@ Answer replace_handled_object_body() {
         replacement->z() = s16(u16(old_object->z()));
         if (mode == Maker::spawner) goto made;
         BLOCK(0x80119F3C, 6);
-        v1 = replacement->turn_code();
+        v1 = replacement->byte_5F();
         replacement->state() = 1;
         at<u16>(replacement + 0x60) = 0;
-        replacement->turn_code() = u8(v1 | replaced_bit);
+        replacement->byte_5F() = u8(v1 | replaced_bit);
     made:
         JOIN(0x80119F54, 2);
         v0 = 1;
@@ -114,48 +111,48 @@ Answer replace_handled_object_body() {
     }
 }
 
-constexpr Table<u32> key_cases{0x8010968C};  // by key, from the first
+constexpr Table<u32> key_cases{0x8010968C};  // entry i serves the key 0x79 + i
 constexpr u8 key_base = 0x79, mapped_keys = 13;
-constexpr Ref<FiveVariantObject> owner{a0};
-constexpr Int offset{v1}, id{v0};
+constexpr Ref<FiveVariantObject> class_record{a0};
+constexpr Int difference{v1}, id{v0};
 
 /// Maps the key byte to the id of the object that replaces the handled one; answers 0 for a key it refuses.
 Answer map_key_to_id_body() {
     STORES(0x8011A2C0, 0x8011A2E0, 0x8011A2E8, 0x8011A308, 0x8011A328, 0x8011A334);
     ROUTINE(0x8011A280, 7) {
-        offset = u8(stage_g_key_byte) - key_base;
-        if (u32(offset) >= mapped_keys) goto refused;
+        difference = u8(stage_g_key_byte) - key_base;
+        if (u32(difference) >= mapped_keys) goto refused;
         BLOCK(0x8011A29C, 7);
-        JUMP(key_cases[offset])
+        JUMP(key_cases[difference])
         CASE(0x8011A2B8, 3) {
-            owner->object_id() = 0x49;
+            class_record->object_id() = 0x49;
             goto accepted;
         }
         CASE(0x8011A2C4, 5) {
             id = 0x7A;
             if (progress_800BF901 != progress_255) goto store_id;
             BLOCK(0x8011A2D8, 3);
-            owner->object_id() = 0x7B;
+            class_record->object_id() = 0x7B;
             goto accepted;
         store_id:
             BLOCK(0x8011A2E4, 2);
-            owner->object_id() = s16(id);
+            class_record->object_id() = s16(id);
             goto accepted;
         }
         CASE(0x8011A2EC, 5) {
             if (progress_800BF901 != progress_255) goto key_itself;
             BLOCK(0x8011A300, 3);
-            owner->object_id() = 0x83;
+            class_record->object_id() = 0x83;
             goto accepted;
         }
         CASE(0x8011A30C, 5) {
             if (progress_800BF901 != progress_255) goto key_itself;
             BLOCK(0x8011A320, 3);
-            owner->object_id() = 0x84;
+            class_record->object_id() = 0x84;
             goto accepted;
         key_itself:
             BLOCK(0x8011A32C, 3);
-            owner->object_id() = s16(u8(stage_g_key_byte));
+            class_record->object_id() = s16(u8(stage_g_key_byte));
             goto accepted;
         }
         ALSO(0x8011A338);

@@ -1,4 +1,4 @@
-// The ramp that the second and third worker sets raise and lower: a level in a linked record, stepped by 0x80.
+// The ramp that worker sets 2 and 3 raise and lower: a level in a linked record, stepped by 0x80.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {

@@ -1,4 +1,4 @@
-// The waiting state of the second and third worker sets, as far as the two agree: the wait for the child and the
+// The waiting state of worker sets 2 and 3, as far as the two agree: the wait for the child and the
 // ramp's rise.
 #pragma once
 

@@ -110,10 +110,10 @@ struct Replacement {
 };
 
 constexpr Address parameters_80129DF4 = 0x80129DF4, parameters_80129DE8 = 0x80129DE8;
-constexpr s32 sequence_frames = 30;
+constexpr s32 call_8006CC1C_a2 = 30;
 constexpr u16 counted_answers = 6;
-constexpr u32 call_cadence = 7;
-constexpr s32 made_id = 0x301, made_a2 = -40, made_y_offset = 180, made_z_offset = 200;
+constexpr u32 low_3_bits = 7;
+constexpr s32 call_8003116C_a0 = 0x301, call_8003116C_a2 = -40, made_y_offset = 180, made_z_offset = 200;
 constexpr s32 call_80074590_a0 = 0x86, countdown_end_a0 = 0x2A, countdown_end_a1 = 0x11;
 constexpr u8 made_main_state = Life::state_2;
 
@@ -126,7 +126,7 @@ constexpr Int replace_state{s1};
 /// resident_8003116C until resident_80076D68 has answered 1 that often.
 Answer replace_with_made_record() {
     constexpr Frame frame{56, 32, s0, s3, ra, s2, s1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> stack_vector{16};
 
     STORES(0x801191B4, 0x801191C0, 0x801191C4, 0x801191C8, 0x801191CC, 0x80119238, 0x80119254, 0x80119260, 0x80119270,
            0x80119284, 0x80119294, 0x801192A4, 0x801192BC, 0x80119300, 0x80119330, 0x80119344, 0x80119358, 0x8011936C,
@@ -146,7 +146,7 @@ Answer replace_with_made_record() {
         goto epilogue;
     later_sub_states:
         BLOCK(0x801191FC, 3);
-        if (replace_state == Replacement::counting_80076D68) goto call_80076D68;
+        if (replace_state == Replacement::counting_80076D68) goto test_low_3_bits;
         BLOCK(0x80119208, 2);
         if (replace_state == Replacement::wait_second_sequence) goto wait_second_sequence;
         BLOCK(0x80119210, 2);
@@ -156,7 +156,7 @@ Answer replace_with_made_record() {
         BLOCK(0x80119218, 2);
         CALL(replace_handled_object(a0, Maker::made_by_8006FB0C), 0x80119220, 7);
         self->countdown_42() = counted_answers;
-        CALL(resident_8006CC1C(sequence, parameters_80129DF4, sequence_frames), 0x8011923C, 2);
+        CALL(resident_8006CC1C(sequence, parameters_80129DF4, call_8006CC1C_a2), 0x8011923C, 2);
         goto next_sub_state;
 
     wait_first_sequence:
@@ -165,23 +165,23 @@ Answer replace_with_made_record() {
         if (v0 == 0) goto epilogue;
         BLOCK(0x80119254, 13);
         sequence->byte_76() = u8(one);
-        spot->x() = s16(u16(self->x()));
-        spot->y() = s16(u16(self->y()) - made_y_offset);
-        spot->z() = s16(u16(self->z()) - made_z_offset);
-        CALL(resident_8003116C(made_id, word(spot), made_a2), 0x80119288, 3);
+        stack_vector->x() = s16(u16(self->x()));
+        stack_vector->y() = s16(u16(self->y()) - made_y_offset);
+        stack_vector->z() = s16(u16(self->z()) - made_z_offset);
+        CALL(resident_8003116C(call_8003116C_a0, word(stack_vector), call_8003116C_a2), 0x80119288, 3);
         if (made == 0) goto next_sub_state;
         BLOCK(0x80119294, 11);
-        self->parent() = made;
+        self->made_record() = made;
         actor_presets::raise_spawn_flags_top_bit(made);
         made->byte_2B() = progress_800BF901 >> 7;
         goto next_sub_state;
 
-    call_80076D68:
+    test_low_3_bits:
         BLOCK(0x801192C0, 6);
-        if (running_counter & call_cadence) goto count_runs;
+        if (running_counter & low_3_bits) goto call_80076D68;
         BLOCK(0x801192D8, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801192E4);
-    count_runs:
+    call_80076D68:
         BLOCK(0x801192E4, 2);
         CALL(resident_80076D68(self), 0x801192EC, 2);
         if (v0 != one) goto epilogue;
@@ -190,8 +190,8 @@ Answer replace_with_made_record() {
         BLOCK(0x80119310, 3);
         CALL(resident_80074590(countdown_end_a0, countdown_end_a1, 0), 0x8011931C, 6);
         sequence->byte_76() = 0;
-        CALL(resident_8006CC1C(sequence, parameters_80129DE8, sequence_frames), 0x80119334, 4);
-        kept_record = self->parent();  // read once: the next block only stores through it
+        CALL(resident_8006CC1C(sequence, parameters_80129DE8, call_8006CC1C_a2), 0x80119334, 4);
+        kept_record = self->made_record();  // read once: the next block only stores through it
         if (kept_record == 0) goto next_sub_state;
         BLOCK(0x80119344, 1);
         kept_record->main_state() = made_main_state;

@@ -1,5 +1,6 @@
 // Worker set 3, run by variant 4 of the five-variant object: like set 2, but for two keys of its own;
-// the counter byte 0x800BFA0B decides after each move whether it runs another entry or replaces the object.
+// the counter byte 0x800BFA0B decides after the first move whether it runs a second entry and waits for the next key,
+// or lowers the level and goes through the replacement.
 #include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
@@ -120,17 +121,17 @@ struct Replacement {
 
 constexpr s16 replacement_id = 0x48;
 constexpr Address parameters_80129E0C = 0x80129E0C, parameters_80129E00 = 0x80129E00;
-constexpr s32 sequence_frames = 30;
+constexpr s32 call_8006CC1C_a2 = 30;
 constexpr u16 counted_answers = 6;
-constexpr u32 made_cadence = 7;  // the low three bits of the running count
-constexpr s32 call_80074590_a0 = 0x87, made_id = 0x302, made_a2 = -40;
+constexpr u32 low_3_bits = 7;  // the low three bits of the running count
+constexpr s32 call_80074590_a0 = 0x87, call_8003116C_a0 = 0x302, call_8003116C_a2 = -40;
 
 constexpr Ref<Record800E8008> sequence{s2};
 constexpr Ref<Actor> made{v0};
 constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
 
 /// Replaces the handled object with one of id 0x48 under two main_actor_sequence runs, with records that
-/// resident_8003116C makes at the object while resident_80076D68 answers 1 that often.
+/// resident_8003116C makes at the record while resident_80076D68 answers 1 that often.
 Answer set_3_replacing() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
 
@@ -151,7 +152,7 @@ Answer set_3_replacing() {
         goto epilogue;
     later_sub_states:
         BLOCK(0x80119558, 3);
-        if (replace_state == Replacement::counting_80076D68) goto call_80076D68;
+        if (replace_state == Replacement::counting_80076D68) goto test_low_3_bits;
         BLOCK(0x80119564, 2);
         if (replace_state == Replacement::wait_second_sequence) goto wait_second_sequence;
         BLOCK(0x8011956C, 2);
@@ -173,16 +174,16 @@ Answer set_3_replacing() {
         sequence->byte_76() = u8(constant_one);
         goto next_sub_state;
 
-    call_80076D68:
+    test_low_3_bits:
         BLOCK(0x801195B8, 6);
-        if (running_counter & made_cadence) goto count_runs;
+        if (running_counter & low_3_bits) goto call_80076D68;
         BLOCK(0x801195D0, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801195DC, 4);
-        CALL(resident_8003116C(made_id, self + 0x2C, made_a2), 0x801195EC, 3);
-        if (made == 0) goto count_runs;
+        CALL(resident_8003116C(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x801195EC, 3);
+        if (made == 0) goto call_80076D68;
         BLOCK(0x801195F8, 4);
         actor_presets::raise_spawn_flags_top_bit(made);
-    count_runs:
+    call_80076D68:
         JOIN(0x80119608, 2);
         CALL(resident_80076D68(self), 0x80119610, 3);
         if (v0 != constant_one) goto epilogue;
@@ -193,7 +194,7 @@ Answer set_3_replacing() {
         sequence->byte_76() = 0;
     start_sequence:
         JOIN(0x80119648, 2);
-        CALL(resident_8006CC1C(sequence, parameters, sequence_frames), 0x80119650);
+        CALL(resident_8006CC1C(sequence, parameters, call_8006CC1C_a2), 0x80119650);
     next_sub_state:
         BLOCK(0x80119650, 5);
         self->sub_state() = self->sub_state() + 1;

@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), placed = record(1);
-constexpr Address place_at_start_point = 0x801168A0, start_at_first_point = 0x801152A8,
-                  start_at_second_point = 0x801154DC, place_around_main_actor = 0x801167C4,
-                  resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
-constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
+constexpr Address place_at_start_point = 0x801168A0, start_at_point_0 = 0x801152A8, start_at_point_1 = 0x801154DC,
+                  place_around_main_actor = 0x801167C4, resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
+constexpr Place camera_position_x = mem.s16(0x1F8000D2), camera_position_y = mem.s16(0x1F8000D6),
+                camera_position_z = mem.s16(0x1F8000DA);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
-                progress_800BF80F = mem.u8(0x800BF80F), base = mem.s16(0x1F8000EE);
-constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
-                yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
+                progress_800BF80F = mem.u8(0x800BF80F), camera_distance = mem.s16(0x1F8000EE);
+constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA),
+                target_height = camera.s16(0xE), yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
 
-/// Entry byte 2's start points: number n holds (n, 100 + n, 200 + n) and heading 300 + n.
+/// The start points of slot 2: number n holds (n, 100 + n, 200 + n) and heading 300 + n.
 Values start_points(Record holder) {
     Values list{{mem.u32(0x80129B6C + 4 * 2), points}};
     for (int n = 0; n < 6; ++n) list = list + Values{{points.u16(8 * n), {n, 100 + n, 200 + n, 300 + n}}};
@@ -39,7 +39,7 @@ TEST(StageGStartPlacement, ARecordAtAStartPoint) {
          });
 }
 
-TEST(StageGStartPlacement, FirstPointWithAFixedView) {
+TEST(StageGStartPlacement, StartPoint0WithAFixedCameraPoint) {
     const Values start = start_points(actor)
                          + Values{{mem.u16(0x80129BA4 + 6 * 2), {7, 8, 9}},
                                   {mem.u16(0x80129B8C + 6 * 7), {17, 18, 19}},
@@ -47,7 +47,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                                   {mem.s16(0x1F8001C6), 5},
                                   {sub_state, 3}};
     const Calls hands_over{{resident_80054198, actor}, {resident_8006E3B0, camera, actor + 0x2C}};
-    play({"stage-g-01", start_at_first_point, {}, start},
+    play({"stage-g-01", start_at_point_0, {}, start},
          {
              {"the set-up point of byte 0x800BF817",
               {},
@@ -60,9 +60,9 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                {progress_800BF816, 1},
                {state, 2},
                {sub_state, 0},
-               {view_x, 7},
-               {view_y, 8},
-               {view_z, 9},
+               {camera_position_x, 7},
+               {camera_position_y, 8},
+               {camera_position_z, 9},
                {actor.u8(5), 36},
                {actor.u8(6), 0}}},
              {.name = "the stores keep their order and widths",
@@ -75,27 +75,27 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                          {state, 2},
                          {sub_state, 0},
                          {actor.u16(0x56), 300},
-                         {view_x, 7},
-                         {view_y, 8},
-                         {view_z, 9},
+                         {camera_position_x, 7},
+                         {camera_position_y, 8},
+                         {camera_position_z, 9},
                          {actor.u8(5), 36},
                          {actor.u8(6), 0}}},
-             {"byte 0x800BF817 at 4: a band point by bits 5 to 7 of +0x6A",
+             {"byte 0x800BF817 at 4: the point of 0x80129B8C by bits 5 to 7 of +0x6A",
               {{progress_800BF817, 4}, {mem.u32(0x80129B6C + 16), points}, {actor.u16(0x6A), 0xE0}},
               {},
               hands_over,
-              {{view_x, 17}, {view_y, 18}, {view_z, 19}}},
+              {{camera_position_x, 17}, {camera_position_y, 18}, {camera_position_z, 19}}},
          });
 }
 
-TEST(StageGStartPlacement, FirstPointWithByte800BF817At7) {
+TEST(StageGStartPlacement, StartPoint0WithByte800BF817At7) {
     const Values start = start_points(actor)
                          + Values{{mem.u32(0x80129B6C + 28), points},
                                   {progress_800BF817, 7},
                                   {actor.u16(0x6A), 0x10},
                                   {actor.u16(0x32), 0},
-                                  {base, -2000}};
-    play({"stage-g-01", start_at_first_point, {}, start, {{math::sin, 4096}}},
+                                  {camera_distance, -2000}};
+    play({"stage-g-01", start_at_point_0, {}, start, {{math::sin, 4096}}},
          {
              {"placed around the actor",
               {},
@@ -110,12 +110,12 @@ TEST(StageGStartPlacement, FirstPointWithByte800BF817At7) {
                {elevation, 280},
                {yaw, 7168},
                {adjustment, 352},
-               {target, 101 - 2000 + 352},
+               {target_height, 101 - 2000 + 352},
                {state, 2}}},
          });
 }
 
-TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
+TEST(StageGStartPlacement, StartPoint1HoldsTheCamera) {
     const Values start = start_points(actor)
                          + Values{{mem.u32(0x80129B6C + 28), points},
                                   {actor.u8(0x16B), 8},
@@ -124,7 +124,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                                   {mem.u32(0x1F800184), 0x1234}};
     const Values common{{actor.u8(0x16B), 0}, {progress_800BF816, 0}, {mem.u32(0x1F800184), 0}, {state, 3},
                         {sub_state, 0},       {adjustment, 0},        {elevation, 376},         {actor.u16(0x32), 101}};
-    play({"stage-g-01", start_at_second_point, {}, start},
+    play({"stage-g-01", start_at_point_1, {}, start},
          {
              {"the yaw at the heading plus half a turn",
               {},

@@ -83,8 +83,8 @@ TEST(StageGFiveVariantHandled, KeyMapping) {
     play({"stage-g-01", 0x8011A280, {self}, cases},
          {
              {"key 79", {key, 0x79}, {}, {}, only({id, 0x49}), 1},
-             {"key 7A, its progress byte not 255", {key, 0x7A}, {}, {}, only({id, 0x7A}), 1},
-             {"and done", {{key, 0x7A}, {progress_800BF901, 0xFF}}, {}, {}, only({id, 0x7B}), 1},
+             {"key 7A, 0x800BF901 not 0xFF", {key, 0x7A}, {}, {}, only({id, 0x7A}), 1},
+             {"and at 0xFF", {{key, 0x7A}, {progress_800BF901, 0xFF}}, {}, {}, only({id, 0x7B}), 1},
              {"key 7B keeps itself", {key, 0x7B}, {}, {}, only({id, 0x7B}), 1},
              {"or turns to 83", {{key, 0x7B}, {progress_800BF901, 0xFF}}, {}, {}, only({id, 0x83}), 1},
              {"key 7C keeps itself", {key, 0x7C}, {}, {}, only({id, 0x7C}), 1},

@@ -8,33 +8,33 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   replace_handled_object = 0x80119E68, ramp_step = 0x80119D58, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_8006CC1C = 0x8006CC1C,
                   resident_8006CDCC = 0x8006CDCC;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                key_gate = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
-                main_actor_1FE = mem.u8(0x800E807E), running_counter = mem.u16(0x1F80017C);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B), mode = self.s16(0x40),
+                progress_800BF80A = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
+                sequence_byte_76 = mem.u8(0x800E807E), running_counter = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet3, Driver) {
-    play({"stage-g-01", 0x80119C7C, {self}, {trigger, 1}},
+    play({"stage-g-01", 0x80119C7C, {self}, {flag_byte, 1}},
          {
-             {"waiting", {state, 0}, {}, {{0x80119390, self}}, only({trigger, 0})},
+             {"waiting", {state, 0}, {}, {{0x80119390, self}}, only({flag_byte, 0})},
              {"an entry of the second half ends: back to the key",
               {{state, 1}, {sub_state, 1}},
               {entry_wait, 1},
               {entry_wait},
-              only({{trigger, 0}, {self.u8(0), 1}, {state, 0}, {sub_state, 2}, {mode, 1}})},
+              only({{flag_byte, 0}, {self.u8(0), 1}, {state, 0}, {sub_state, 2}, {mode, 1}})},
              {"one of the first half",
               {{state, 1}, {mode, 1}},
               {entry_wait, 1},
               {entry_wait},
-              only({{trigger, 0}, {state, 2}, {sub_state, 0}})},
-             {"still running", {state, 1}, {entry_wait, 0x10000}, {entry_wait}, only({trigger, 0})},
-             {"moving", {state, 2}, {}, {{0x8011A348, self}}, only({trigger, 0})},
-             {"replacing", {state, 3}, {}, {{0x80119510, self}}, only({trigger, 0})},
-             {"beyond", {state, 4}, {}, {}, only({trigger, 0})},
+              only({{flag_byte, 0}, {state, 2}, {sub_state, 0}})},
+             {"still running", {state, 1}, {entry_wait, 0x10000}, {entry_wait}, only({flag_byte, 0})},
+             {"moving", {state, 2}, {}, {{0x8011A348, self}}, only({flag_byte, 0})},
+             {"replacing", {state, 3}, {}, {{0x80119510, self}}, only({flag_byte, 0})},
+             {"beyond", {state, 4}, {}, {}, only({flag_byte, 0})},
          });
 }
 
 TEST(StageGFiveVariantSet3, Waiting) {
-    const Values keyed{{sub_state, 2}, {trigger, 1}, {key_gate, 1}, {self.s16(0x60), 7}};
+    const Values keyed{{sub_state, 2}, {flag_byte, 1}, {progress_800BF80A, 1}, {self.s16(0x60), 7}};
     const Values made{{self.u8(0), 2}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 2}};
     play(
         {"stage-g-01", 0x80119390, {self}, {self.u32(0x14), child}, {{ramp_step, 1}, {make_handled_object, 1}}},
@@ -46,7 +46,7 @@ TEST(StageGFiveVariantSet3, Waiting) {
             {"key 84", keyed + Values{key, 0x84}, {}, {make_handled_object}, only(made)},
             {"key 82 refused", keyed + Values{key, 0x82}, {}, {}, only()},
             {"key 85 refused", keyed + Values{key, 0x85}, {}, {}, only()},
-            {"key gate not 1", keyed + Values{{key, 0x83}, {key_gate, 2}}, {}, {}, only()},
+            {"0x800BF80A not 1", keyed + Values{{key, 0x83}, {progress_800BF80A, 2}}, {}, {}, only()},
             {"lowered in the first half",
              {{sub_state, 3}, {mode, 1}},
              {},
@@ -100,7 +100,7 @@ TEST(StageGFiveVariantSet3, Replacement) {
               {sub_state, 1},
               {},
               {{resident_8006CDCC, 0x800E8008}},
-              only({{main_actor_1FE, 1}, {sub_state, 2}})},
+              only({{sequence_byte_76, 1}, {sub_state, 2}})},
              {"records made while the running count's low three bits are 0, even when resident_80076D68 answers "
               "otherwise",
               stepping + Values{running_counter, 16},
@@ -110,10 +110,10 @@ TEST(StageGFiveVariantSet3, Replacement) {
                {resident_80076D68, self}},
               only({made.u8(0x28), 0x80})},
              {"the last run starts the sequence of 0x80129E00",
-              stepping + Values{{running_counter, 1}, {main_actor_1FE, 1}},
+              stepping + Values{{running_counter, 1}, {sequence_byte_76, 1}},
               {},
               {resident_80076D68, {resident_8006CC1C, 0x800E8008, 0x80129E00, 30}},
-              only({{self.u16(0x42), 0}, {main_actor_1FE, 0}, {sub_state, 3}})},
+              only({{self.u16(0x42), 0}, {sequence_byte_76, 0}, {sub_state, 3}})},
              {"the sequence of 0x80129E00 over",
               {sub_state, 3},
               {},
