@@ -28,8 +28,8 @@ Answer set_up() {
         self->half_82() = 64;
         self->vertical_offset() = 48;
         self->flags_0D() = 0;
-        self->sprite_offset() = 0;
-        self->sprite_angle() = 0;
+        self->half_5C() = 0;
+        self->half_5A() = 0;
         self->flipped() = false;
         self->flags() = ActorFlag::active;
         self->height() = 112;

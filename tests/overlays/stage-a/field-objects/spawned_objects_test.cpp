@@ -167,7 +167,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
 
 constexpr Place taken = mem.u8(0x800BF936), latch = mem.u8(0x800BF9D4);
 
-TEST(SettlingObject, IsSpawnedOnceInEachArea) {
+TEST(SettlingObject, IsSpawnedOnceInEachOverlay) {
     const struct {
         const char* module;
         Address start, behaviour;
