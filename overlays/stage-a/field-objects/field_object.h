@@ -18,8 +18,8 @@ inline constexpr int custom_draw_type = 32;  // `drawer` draws it
 struct FieldObject : Actor {
     FIELD(Routine, drawer, 0x18)
     FIELD(u8, flipped, 0x47)  // the swaying object flips it at the end of each pause
-    FIELD(s16, sprite_angle, 0x5A)
-    FIELD(s16, sprite_offset, 0x5C)
+    FIELD(s16, half_5A, 0x5A)
+    FIELD(s16, half_5C, 0x5C)
 };
 
 /// resident_80049250 with a1 = 0 and a2 = +0x86 less +0x84, as s16.

@@ -1,5 +1,5 @@
 // The sequence-gated object, with its proximity test and height easing workers: its target height follows the contact
-// mark, and the first three variants finish one after the other, as progress_800BFA42 calls them.
+// mark, and the first three variants finish one after the other, as the sequence byte progress_800BFA42 calls them.
 #include "game/contact.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
@@ -9,8 +9,8 @@ namespace {
 using namespace stage_a_objects;
 
 struct SequenceGatedObject : FieldObject {
-    FIELD(u8, number, 0x03)  // its place in the order
     FIELD(s8, signed_contact, 0x29)
+    FIELD(u8, activity_selector, 0x2A)
     FIELD(u8, counter_60, 0x60)
     FIELD(u8, counter_61, 0x61)
     FIELD(u8, counter_62, 0x62)
@@ -18,6 +18,8 @@ struct SequenceGatedObject : FieldObject {
     FIELD(s16, current_height, 0x64)
     FIELD(s16, target_height, 0x66)
     FIELD(s16, half_68, 0x68)
+    FIELD(s16, lower_extent, 0x84)
+    FIELD(s16, upper_extent, 0x86)
 };
 
 enum RunningState { before_sequence, awaiting_turn };
@@ -25,15 +27,15 @@ enum EndingState { growing, handing_on, closing_sequence };
 enum Step { testing, holding, cooling_down };
 enum ContactMark { mark_1 = 1, mark_2 = 2, contact_mark = 0x80 };
 
-constexpr int ordered_count = 3, last_number = ordered_count - 1, sequence_complete = 0x80;
+constexpr int sequence_variants = 3, last_variant = sequence_variants - 1, sequence_complete = 0x80;
 constexpr int idle_height = 200, other_idle_height = 150, mark_1_height = 300, ordered_contact_height = 600,
               other_contact_height = 700;
-constexpr int top_margin = 64, height_margin = 464, contact_band = 600;
+constexpr int lower_extent_offset = 64, upper_extent_offset = 464, contact_band = 600;
 constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, countdown_passes = 20;
 constexpr int counter_step = 64, counter_limit = 192, counter_62_limit = 6, counter_63_limit = 9;
 
 constexpr Table<u8> activity_selectors{0x80146208};
-constexpr Routine draw_layered_model{0x80117628}, spawn_follower{0x80122C70};
+constexpr Routine draw_layered_model{0x80117628}, spawn_follower{0x80122C70};  // the latter spawns the companion
 constexpr Routine proximity_step{0x8012E82C}, animation_step{0x8012E6CC};
 
 // ---- the contact test ----
@@ -48,8 +50,8 @@ Answer is_in_contact(Ref<SequenceGatedObject> self, Ref<MainActor> other) {
         if (distance > other->reach()) return done(false);
         BLOCK(0x14, 16);
         {
-            const s32 dy = other->y() - self->y(), lead = contact_band + clearance_above(other, self);
-            return done(in_contact_window(dy, lead, other->height() + self->height() + contact_band));
+            const s32 dy = other->y() - self->y(), low_terms = contact_band + clearance_above(other, self);
+            return done(in_contact_window(dy, low_terms, other->height() + self->height() + contact_band));
         }
     }
 }
@@ -85,11 +87,11 @@ Answer choose_target_height() {
         contact = self->contact();
         if (contact) {
             BLOCK(0x8012E938, 8);
-            self->timer() = hold_time;
+            self->countdown() = hold_time;
             self->step() = holding;
             if (contact & contact_mark) {
                 BLOCK(0x8012E958, 5);
-                height = self->number() < ordered_count ? ordered_contact_height : other_contact_height;
+                height = self->variant() < sequence_variants ? ordered_contact_height : other_contact_height;
                 PASS(0x8012E96C, 2, height == ordered_contact_height);
                 PASS(0x8012E974, 3, height == other_contact_height);
             } else {
@@ -100,7 +102,7 @@ Answer choose_target_height() {
             }
         } else {
             BLOCK(0x8012E99C, 8);
-            height = (scratch_1F80017C + 4 * self->number()) & 0x10 ? other_idle_height : idle_height;
+            height = (scratch_1F80017C + 4 * self->variant()) & 0x10 ? other_idle_height : idle_height;
             PASS(0x8012E9BC, 2, height == other_idle_height);
             PASS(0x8012E9C4, 3, height == idle_height);
         }
@@ -139,17 +141,17 @@ Answer proximity_step_body() {
             if (self->signed_contact() >= mark_2) {
                 BLOCK(0x8012E9E4, 6);
                 self->target_height() = 0;
-                self->timer() = cool_down_time;
+                self->countdown() = cool_down_time;
                 self->step() = cooling_down;
                 goto finish;
             }
-            IF (AT(0x8012E9FC, 7, --self->timer() == 0)) {
+            IF (AT(0x8012E9FC, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012EA18, 5);
                 end_hold();
             }
         }
         WHEN(cooling_down) {
-            IF (AT(0x8012EA2C, 7, --self->timer() == 0)) {
+            IF (AT(0x8012EA2C, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012EA48, 2);
                 end_hold();
             }
@@ -204,9 +206,9 @@ Answer animation_step_body() {
             ease_height(object, 4);
         }
         JOIN(0x8012E7EC, 16);
-        object->vertical_offset() = object->current_height() + top_margin;
+        object->lower_extent() = object->current_height() + lower_extent_offset;
         object->rotation_x() = 0;
-        object->height() = object->current_height() + height_margin;
+        object->upper_extent() = object->current_height() + upper_extent_offset;
         object->rotation_z() = 0;
         object->heading() = -scratch_1F8000F2;
         return ret();
@@ -215,8 +217,8 @@ Answer animation_step_body() {
 
 // ---- the order ----
 
-s32 turn_of(s32 number) { return 2 * (number + 1); }
-bool is_its_turn() { return progress_800BFA42 == turn_of(self->number()); }
+s32 turn_of(s32 variant) { return 2 * (variant + 1); }
+bool is_its_turn() { return progress_800BFA42 == turn_of(self->variant()); }
 
 void join_sequence() {
     self->contact() = 0;
@@ -264,7 +266,7 @@ Answer await_turn() {
 
 Answer set_up() {
     SECTION(0x8012EAC0) {
-        IF (AT(0x8012EAC0, 5, self->number() < ordered_count),
+        IF (AT(0x8012EAC0, 5, self->variant() < sequence_variants),
             AND(0x8012EAD4, 5, progress_800BFA42 & sequence_complete)) {
             BLOCK(0x8012EAE8, 2);
             self->main_state() = Life::ending;
@@ -282,14 +284,14 @@ Answer set_up() {
         self->half_68() = 0;
         self->reach() = 70;
         self->half_82() = 140;
-        self->vertical_offset() = self->current_height() + top_margin;
+        self->lower_extent() = self->current_height() + lower_extent_offset;
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
         self->contact() = 0;
         self->speed() = 0;
-        self->height() = self->current_height() + height_margin;
+        self->upper_extent() = self->current_height() + upper_extent_offset;
         CALL(spawn_follower(self), 0x8012EB68, 7);
-        self->zone() = activity_selectors[self->number()];
+        self->activity_selector() = activity_selectors[self->variant()];
         return done();
     }
 }
@@ -297,7 +299,7 @@ Answer set_up() {
 Answer run() {
     SECTION(0x8012EB84) {
         BLOCK(0x8012EB84, 5);
-        if (self->number() < ordered_count) {
+        if (self->variant() < sequence_variants) {
             BLOCK(0x8012EB98, 4);
             state = self->state();
             PASS(0x8012EBA8, 2, state != before_sequence);
@@ -342,18 +344,18 @@ Answer finish() {
             }
         }
         WHEN(handing_on) {
-            IF (AT(0x8012EC98, 7, --self->timer() == 0)) {
+            IF (AT(0x8012EC98, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012ECB4, 9);
-                progress_800BFA42 = turn_of(self->number() + 1);
-                if (self->number() != last_number) goto ending;
+                progress_800BFA42 = turn_of(self->variant() + 1);
+                if (self->variant() != last_variant) goto ending;
             start_countdown:
                 BLOCK(0x8012ECD8, 6);
-                self->timer() = countdown_passes;
+                self->countdown() = countdown_passes;
                 ++self->state();
             }
         }
         WHEN(closing_sequence) {
-            IF (AT(0x8012ECF0, 7, --self->timer() == 0)) {
+            IF (AT(0x8012ECF0, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012ED0C, 3);
                 progress_800BFA42 = sequence_complete;
             ending:

@@ -132,9 +132,9 @@ Answer set_up() {
         self->main_state() = Life::running;
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 0;
-        self->sprite_angle() = 0;
+        self->half_5A() = 0;
         self->part_count() = 0;
-        self->sprite_offset() = 0;
+        self->half_5C() = 0;
         self->byte_5E() = 1;
         self->variant() = variant;
         self->resource() = resource_ptr_table[shared_resource_word];
@@ -235,8 +235,8 @@ Answer settling_object() {
 
 Answer spawn_settling_object() { return spawn(own_variant); }
 
-/// Stage E's twin, with that stage's behaviour word; its handed-over actor tests the answer before it falls.
-Answer fall_gate_spawner() { return spawn({{0x80123CFC}, 0x04}); }
+/// Stage E's twin, with that stage's behaviour word: the spawner of that stage's bobbing object.
+Answer spawn_bobbing_object() { return spawn({{0x80123CFC}, 0x04}); }
 Answer spawn_hopping_actor() { return spawn({{0x801398DC}, 0x08}); }
 
 }  // namespace
@@ -247,4 +247,4 @@ BODY(stage_a, func_8012DA44, settling_object());
 BODY(stage_a, func_8012E1A4, spawn_settling_object());
 BODY(stage_b, func_80139CBC, spawn_hopping_actor());
 BODY(stage_d, func_801280E8, spawn({{0x80127D1C}, 0x02}));
-BODY(stage_e, func_80123F28, fall_gate_spawner());
+BODY(stage_e, func_80123F28, spawn_bobbing_object());

@@ -28,8 +28,8 @@ Answer set_up() {
         self->half_82() = 64;
         self->vertical_offset() = 48;
         self->flags_0D() = 0;
-        self->sprite_offset() = 0;
-        self->sprite_angle() = 0;
+        self->half_5C() = 0;
+        self->half_5A() = 0;
         self->flipped() = false;
         self->flags() = ActorFlag::active;
         self->height() = 112;
@@ -60,7 +60,7 @@ Answer sway() {
         CALL(test_extent_range(self), 0x8012D7FC, 4);
         if (self->speed() == 0) {
             BLOCK(0x8012D80C, 5);
-            self->timer() = pause_time;
+            self->countdown() = pause_time;
             ++self->state();
         }
         return done();
@@ -88,7 +88,7 @@ Answer run() {
             RUN(0x8012D730, 0x8012D80C, sway());
         }
         WHEN(pausing) {
-            IF (AT(0x8012D820, 8, --self->timer() == -1)) {
+            IF (AT(0x8012D820, 8, --self->countdown() == -1)) {
                 BLOCK(0x8012D840, 6);
                 --self->state();
                 self->flipped() = 1 - self->flipped();

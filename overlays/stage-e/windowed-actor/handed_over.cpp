@@ -22,7 +22,7 @@ constexpr u16 settle_frames = 60;
 constexpr u8 flag_0D_bit_02 = 0x02;  // of Actor::flags_0D
 constexpr u8 active_state = 1, ending_state = 3;
 constexpr u8 gliding_flags = 6;
-constexpr Routine fall_gate_spawner{0x80123F28};  // a nonzero low half refuses the fall
+constexpr Routine spawn_bobbing_object{0x80123F28};  // a nonzero low half refuses the fall
 
 Answer run_handed_over_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -274,7 +274,7 @@ Answer run_handed_over_body() {
             goto fall;
         }
         CASE(0x80116F78, 2) {
-            CALL(fall_gate_spawner(self), 0x80116F80, 3);
+            CALL(spawn_bobbing_object(self), 0x80116F80, 3);
             if (u16(v0)) goto refused;
             BLOCK(0x80116F8C, 9);
             self->state() = falling_state;

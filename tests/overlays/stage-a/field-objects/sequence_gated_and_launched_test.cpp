@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Place gate = mem.u8(0x1F800137), gravity = self.s16(0x50), roll = self.s16(0x58);
+constexpr Place gate = mem.u8(0x1F800137), gravity = self.s16(0x50), half_58 = self.s16(0x58);
 
 TEST(LaunchedObject, IsSpawnedAndSetUp) {
     constexpr Address resident_actor_alloc_alt = 0x8007A980;
@@ -43,7 +43,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
                    {self.u32(0x3C), 12},
                    {part.s16(0), -50},
                    {extents, {50, 100, 15, 55}},
-                   {roll, 3834},
+                   {half_58, 3834},
                    {speed, 11520},
                    {motion, {10, 0, -3}}})},
             {"variant 1",
@@ -83,7 +83,7 @@ TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
               {},
               // The step along x stays in a1 past the view test, for the path call.
               {{resident_8007778C, self, with({a1, 4096 * 32})}, resident_8004766C, {resident_800495DC, self, 0, 0}},
-              only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {counter_60, 200}})},
+              only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {half_58, -106}, {counter_60, 200}})},
              {"counter +0x60 wraps", {counter_60, 200}, {}, {etc}, {counter_60, 0}},
              {"variant 0",
               {variant, 0},
@@ -110,16 +110,16 @@ TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
 }
 
 constexpr Address proximity_step = 0x8012E82C, animation_step = 0x8012E6CC;
-constexpr Place order = mem.u8(0x800BFA42), current_height = self.s16(0x64), target = self.s16(0x66),
-                tick = mem.u16(0x1F80017C);
+constexpr Place sequence_byte = mem.u8(0x800BFA42), current_height = self.s16(0x64), target = self.s16(0x66),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 
-TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
+TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
     constexpr Address call_8007778C_if_active = 0x8012E168;
     constexpr Place half_68 = self.s16(0x68);
     play({"stage-a", 0x8012EA68, {self}},
          {
              {"set up",
-              {{variant, 3}, {order, 128}, {mem.u8(0x8014620B), 21}},
+              {{variant, 3}, {sequence_byte, 128}, {mem.u8(0x8014620B), 21}},
               {},
               {{0x80122C70, self, with({zone, 0})}},
               only({{life, 1},
@@ -129,9 +129,9 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
                     {current_height, {200, 200}},
                     {extents, {70, 140, 264, 664}},
                     {zone, 21}})},
-             {"finished before", {{variant, 2}, {order, 128}}, {}, {}, only({life, 3})},
-             {"outside the order",
-              {{life, {1, 1}}, {variant, 3}, {order, 8}},
+             {"finished before", {{variant, 2}, {sequence_byte, 128}}, {}, {}, only({life, 3})},
+             {"outside the sequence",
+              {{life, {1, 1}}, {variant, 3}, {sequence_byte, 8}},
               {},
               {proximity_step, animation_step, call_8007778C_if_active},
               only()},
@@ -140,22 +140,22 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
               {{life, 2}, {half_68, 3687}},
               {},
               {resident_8007778C},
-              only({{half_68, 4096}, {timer, 20}, {state, 1}})},
+              only({{half_68, 4096}, {countdown, 20}, {state, 1}})},
              {"hands on",
-              {{life, {2, 1}}, {variant, 1}, {timer, 1}},
+              {{life, {2, 1}}, {variant, 1}, {countdown, 1}},
               {},
               {resident_8007778C},
-              only({{timer, 0}, {order, 6}, {life, 3}})},
+              only({{countdown, 0}, {sequence_byte, 6}, {life, 3}})},
              {"the last",
-              {{life, {2, 1}}, {variant, 2}, {timer, 1}},
+              {{life, {2, 1}}, {variant, 2}, {countdown, 1}},
               {},
               {resident_8007778C},
-              only({{timer, 20}, {order, 8}, {state, 2}})},
+              only({{countdown, 20}, {sequence_byte, 8}, {state, 2}})},
              {"completes",
-              {{life, {2, 2}}, {timer, 1}},
+              {{life, {2, 2}}, {countdown, 1}},
               {},
               {resident_8007778C},
-              only({{timer, 0}, {order, 128}, {life, 3}})},
+              only({{countdown, 0}, {sequence_byte, 128}, {life, 3}})},
          });
     for (const Address start : {0x8012EA68, 0x8012EE20}) {
         play({"stage-a",
@@ -166,9 +166,13 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
               {animation_step, call_8007778C_if_active}},
              {
                  {"before", {}, {}, {{proximity_step, self}}, only()},
-                 {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
-                 {"not its turn", {{state, 1}, {order, 5}}, {}, {proximity_step}, only()},
-                 {"its turn", {{state, 1}, {order, 4}}, {}, {proximity_step}, only({{life, {2, 0}}, {contact, 2}})},
+                 {"begun", {sequence_byte, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
+                 {"not its turn", {{state, 1}, {sequence_byte, 5}}, {}, {proximity_step}, only()},
+                 {"its turn",
+                  {{state, 1}, {sequence_byte, 4}},
+                  {},
+                  {proximity_step},
+                  only({{life, {2, 0}}, {contact, 2}})},
              });
     }
 }
@@ -195,19 +199,23 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
              {variant, 2},
              {},
              {etc},
-             only({{contact, 128}, {timer, 30}, {step, 1}, {target, 600}})},
+             only({{contact, 128}, {countdown, 30}, {step, 1}, {target, 600}})},
             {"contact, variant 3 or more", {variant, 3}, {}, {etc}, {target, 700}},
             {"mark 1", {out_of_reach, {contact, 1}}, {}, {etc}, {target, 300}},
             {"mark 2", {out_of_reach, {contact, 2}}, {}, {etc}, {target, 0}},
-            {"idle height", {out_of_reach, {tick, 15}}, {}, {etc}, only({target, 200})},
-            {"other idle height", {out_of_reach, {tick, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
-            {"hold ends", {{step, 1}, {contact, 128}, {timer, 1}}, {}, {}, only({{timer, 0}, {contact, 0}, {step, 0}})},
-            {"cool-down", {{step, 1}, {contact, 2}}, {}, {}, only({{target, 0}, {timer, 40}, {step, 2}})},
+            {"idle height", {out_of_reach, {scratch_1F80017C, 15}}, {}, {etc}, only({target, 200})},
+            {"other idle height", {out_of_reach, {scratch_1F80017C, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
+            {"hold ends",
+             {{step, 1}, {contact, 128}, {countdown, 1}},
+             {},
+             {},
+             only({{countdown, 0}, {contact, 0}, {step, 0}})},
+            {"cool-down", {{step, 1}, {contact, 2}}, {}, {}, only({{target, 0}, {countdown, 40}, {step, 2}})},
             {"cool-down ends",
-             {{step, 2}, {contact, 2}, {timer, 1}},
+             {{step, 2}, {contact, 2}, {countdown, 1}},
              {},
              {},
-             only({{timer, 0}, {contact, 0}, {step, 0}})},
+             only({{countdown, 0}, {contact, 0}, {step, 0}})},
         });
 }
 
@@ -224,12 +232,12 @@ TEST(SequenceGatedObject, StepsItsCountersAndEasesItsHeight) {
                     {self.s16(0x84), {289, 689}},
                     {self.s16(0x56), -100}})},
              {"counter +0x61 steps",
-              {{counters, {128, 64, 4, 7}}, {tick, 1}, {contact, 128}},
+              {{counters, {128, 64, 4, 7}}, {scratch_1F80017C, 1}, {contact, 128}},
               {},
               {},
               {{counters, {0, 128, 5, 8}}, {current_height, 250}}},
              {"wraps",
-              {{counters, {128, 128, 5, 8}}, {tick, 1}, {contact, 2}, {target, 199}},
+              {{counters, {128, 128, 5, 8}}, {scratch_1F80017C, 1}, {contact, 2}, {target, 199}},
               {},
               {},
               {{counters, {0, 0, 0, 0}}, {current_height, 199}}},

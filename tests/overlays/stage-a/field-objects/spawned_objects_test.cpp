@@ -149,13 +149,13 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
               .answers = {math::cos, -4096},
               .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x4A)), load(self.s16(0x4C)), load(self.u32(0x30)),
                            store(self.u32(0x30)), etc}},
-             {"at the end", {state, 1}, {math::cos, 1}, {etc}, {{state, 2}, {timer, 30}}},
-             {"pauses", {{state, 2}, {timer, 1}}, {}, {resident_8007778C, resident_80077B5C}, only({timer, 0})},
+             {"at the end", {state, 1}, {math::cos, 1}, {etc}, {{state, 2}, {countdown, 30}}},
+             {"pauses", {{state, 2}, {countdown, 1}}, {}, {resident_8007778C, resident_80077B5C}, only({countdown, 0})},
              {"turns",
               {state, 2},
               {},
               {resident_8007778C, resident_80077B5C},
-              only({{timer, -1}, {state, 1}, {flipped, 1}})},
+              only({{countdown, -1}, {state, 1}, {flipped, 1}})},
              {"main state 2 before the pause", {life, {2, 1}}, {}, {resident_8007778C, resident_80077B5C}, only()},
              {"taken",
               {life, {2, 3}},
@@ -167,7 +167,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
 
 constexpr Place taken = mem.u8(0x800BF936), latch = mem.u8(0x800BF9D4);
 
-TEST(SettlingObject, IsSpawnedOnceInEachArea) {
+TEST(SettlingObject, IsSpawnedOnceInEachOverlay) {
     const struct {
         const char* module;
         Address start, behaviour;

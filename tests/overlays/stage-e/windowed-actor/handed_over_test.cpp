@@ -8,9 +8,9 @@ constexpr Address resident_80077E20 = 0x80077E20, resident_8004766C = 0x8004766C
                   resident_80074590 = 0x80074590, resident_800331D8 = 0x800331D8, resident_rand = 0x8009A450,
                   resident_80049250 = 0x80049250, roaming_hover = 0x80116740, anchored_hover = 0x80118F90,
                   travel_step = 0x80116620, resident_sin = 0x80083E80, resident_80080750 = 0x80080750,
-                  fall_gate_spawner = 0x80123F28, resident_turn_direction = 0x80077768, resident_800495DC = 0x800495DC,
-                  resident_800315D4 = 0x800315D4, resident_800777FC = 0x800777FC, resident_800518FC = 0x800518FC,
-                  resident_80077C40 = 0x80077C40;
+                  spawn_bobbing_object = 0x80123F28, resident_turn_direction = 0x80077768,
+                  resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4, resident_800777FC = 0x800777FC,
+                  resident_800518FC = 0x800518FC, resident_80077C40 = 0x80077C40;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub = self.u8(6), countdown = self.u16(0x42),
                 vertical_speed_50 = self.s16(0x50), speed = self.s16(0x4E), bits = self.u16(0x66),
                 angle = mem.u16(0x1F8001A0), contact = self.u8(0x29);
@@ -174,7 +174,7 @@ TEST(HandedOver, GlidesInsideItsZone) {
 
 TEST(HandedOver, FallsUntilItTouchesSomething) {
     const Rows rows{
-        {"refused", {state, 3}, {fall_gate_spawner, 0x10001}, {{fall_gate_spawner, self}}, only({main_state, 3})},
+        {"refused", {state, 3}, {spawn_bobbing_object, 0x10001}, {{spawn_bobbing_object, self}}, only({main_state, 3})},
         {"the other refusal",
          {state, 2},
          {resident_80080750, 1},
@@ -182,8 +182,8 @@ TEST(HandedOver, FallsUntilItTouchesSomething) {
          only({main_state, 3})},
         {"sets out",
          {{state, 3}, {self.u8(0x2B), 0x10}, {self.s16(0x64), 0x300}},
-         {fall_gate_spawner, 0x80120000},
-         {fall_gate_spawner,
+         {spawn_bobbing_object, 0x80120000},
+         {spawn_bobbing_object,
           {resident_80077C40, self, 0x80139B24, 17, linked},
           {resident_turn_direction, 0x100, 0x300, 0},
           {resident_80074590, 143, 0, 0},
