@@ -19,6 +19,7 @@ struct Part : Record {
     NESTED(ShortVector, rotation, 0x08)    // three angles, 4096 to a turn
     NESTED(ShortVector, own_values, 0x08)  // the same three, where they are only passed on by address
     FIELD(s16, angle_08, 0x08)
+    FIELD(s16, half_08, 0x08)          // where its role is not known
     FIELD(s16, spin_angle, 0x08)       // stage M's tail object: the spin angle of its linked part
     FIELD(s16, first_aim_angle, 0x08)  // stage V's aiming actor
     FIELD(s16, heading, 0x0A)

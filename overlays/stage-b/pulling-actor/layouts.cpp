@@ -13,10 +13,10 @@ enum Layout { layout_0, layout_1, layout_2 };
 /// An entry of a layout table, one for each part: h0 goes to the part's +6, h1 to h3 to +0, +2 and +4.
 struct LayoutEntry : Record {
     static constexpr u32 size = 8;
-    FIELD(s16, parent_index, 0)
-    FIELD(s16, x, 2)
-    FIELD(s16, y, 4)
-    FIELD(s16, z, 6)
+    FIELD(s16, h0, 0)
+    FIELD(s16, h1, 2)
+    FIELD(s16, h2, 4)
+    FIELD(s16, h3, 6)
 };
 
 /// The data block that a data-block word of resource_ptr_table points to.
@@ -39,10 +39,10 @@ Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
             JOIN(0x18, 22);
             const Ptr<LayoutEntry> entry = entries[entries_per_table * layout + word(index)];
             const Ptr<Part> part = self->part(index);
-            part->parent_index() = entry->parent_index();
-            part->offset_x() = entry->x();
-            part->offset_y() = entry->y();
-            part->offset_z() = entry->z();
+            part->parent_index() = entry->h0();
+            part->offset_x() = entry->h1();
+            part->offset_y() = entry->h2();
+            part->offset_z() = entry->h3();
             part->word_40() = word(data_block) + data_block->offset(index);  // an address inside the data block
         } while (word(++index) < u32(parts));
         return done();

@@ -14,7 +14,7 @@ void write_fixed_values() {
     constexpr int subtracted_from_y = 70;
 
     const s16 placement_y = scratch_1F8001A4, placement_heading = scratch_1F8001A0, placement_half = scratch_1F8001A2;
-    const u8 life = self->main_state();
+    const u8 main_state = self->main_state();
     self->front_offset()->y() = set_up_front_height;
     self->layout_code() = no_index;
     self->offset_index() = no_index;
@@ -32,7 +32,7 @@ void write_fixed_values() {
     self->y() = placement_y - subtracted_from_y;
     self->heading() = placement_heading;
     self->half_58() = placement_half;
-    self->main_state() = life + 1;
+    self->main_state() = main_state + 1;
 }
 
 Answer set_up() {
@@ -145,19 +145,19 @@ Answer run_ending() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x801280AC, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801280CC, 0x801280F8, section::pass_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) {
+        main_state = self->main_state();
+        RUN(0x801280CC, 0x801280F8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
+        WHEN(MainState::set_up) {
             BLOCK(0x80128100, 2);
             CALL(routine::set_up(self), 0x80128108, 2);
         }
-        WHEN(Life::running) {
+        WHEN(MainState::active) {
             BLOCK(0x80128110, 2);
             CALL(zone_group_test(self), 0x80128118, 5);
             if (!(self->instance_byte() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
@@ -169,8 +169,8 @@ Answer behave() {
             BLOCK(0x80128220, 2);
             CALL(routine::hold(self), 0x80128228, 2);
         }
-        WHEN(Life::state_2) RUN(0x80128230, 0x80128288, run_ending());
-        WHEN(Life::ending) {
+        WHEN(MainState::ending) RUN(0x80128230, 0x80128288, run_ending());
+        WHEN(MainState::end) {
             BLOCK(0x80128290, 2);
             CALL(resident_8007A624(self), 0x80128298);
         }
@@ -203,8 +203,8 @@ Answer run_ending_block() {
         CALL(spawn_typed_actor(self), 0x80129D48, 4);
         CALL(resident_8003116C(value_36, word(self->position()), -10), 0x80129D58, 16);
         instance_counters += counter_unit(self->instance_byte() & ~finished_mark);
-        self->main_state() = Life::ending;
-        return frame.ret(Life::ending);
+        self->main_state() = MainState::end;
+        return frame.ret(MainState::end);
     }
 }
 

@@ -148,7 +148,7 @@ Answer place_effect_record() {
             effect_record->x() = a1;
             effect_record->y() = a2;
             effect_record->z() = a3;
-            effect_record->rotation()->x() = self->part_3()->angle_08();
+            effect_record->rotation()->x() = self->part_3()->half_08();
             effect_record->rotation()->y() = self->heading();
             const s16 angle = self->part_3()->angle_0C();
             effect_record->rotation()->z() = angle <= half_turn ? angle : angle - full_turn;

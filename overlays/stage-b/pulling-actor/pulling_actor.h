@@ -48,6 +48,11 @@ struct PullingActor : Actor {
     FIELD(Ptr<Part>, part_3, 0xCC)
 };
 
+/// Its main state at +4.
+struct MainState {
+    enum : u8 { set_up, active, ending, end };
+};
+
 struct State {
     enum : u8 { waiting, pulling_main_actor, acting_on_target };
 };

@@ -69,7 +69,7 @@ Answer wait_state() {
             CALL(start_motion(self, Motion::motion_1, 4), 0x80128494, 6);
             {
                 const u8 current = self->sub_state();  // read again, before the stores: the block has no room after
-                self->timer() = 1;
+                self->countdown() = 1;
                 self->step() = 0;
                 self->sub_state() = current + 1;
             }
@@ -78,7 +78,7 @@ Answer wait_state() {
             BLOCK(0x801284AC, 4);
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x801284BC, 9);
-            if (--self->timer() != 0) goto finish;
+            if (--self->countdown() != 0) goto finish;
             motion = Motion::motion_2;
             goto next_motion;
         }
@@ -127,7 +127,7 @@ Answer start_effect() {
 
     SECTION(0x8012861C) {
         self->flag_half() = FlagHalf::flag_1;
-        self->timer() = call_period;
+        self->countdown() = call_period;
         CALL(resident_80074590(call_148, 0, 0), 0x8012861C, 4);
         CALL(resident_80074590(call_149, 0, 0), 0x8012862C, 3);
         CALL(spawn_effect(effect_number, 0), 0x80128638, 19);
@@ -144,10 +144,10 @@ Answer aim_and_pull_main_actor() {
 
     SECTION(0x8012869C) {
         CALL(routine::take_aim(self, the_main_actor), 0x8012869C, 7);
-        if (--self->timer() == 0) {
+        if (--self->countdown() == 0) {
             BLOCK(0x801286B8, 3);
             CALL(resident_80074590(call_149, 0, 0), 0x801286C4, 2);
-            self->timer() = call_period;
+            self->countdown() = call_period;
         }
         JOIN(0x801286CC, 4);
         if (self->event() == ends_aiming) {
@@ -209,11 +209,11 @@ Answer main_actor_state() {
             BLOCK(0x801287EC, 4);
             CALL(start_motion(self, Motion::motion_18, 4), 0x801287FC, 7);
             self->hold_asked() = true;
-            self->timer() = 12;
+            self->countdown() = 12;
             ++self->sub_state();
         }
         CASE(0x80128818, 7) {
-            if (--self->timer() != 0) goto finish;
+            if (--self->countdown() != 0) goto finish;
             BLOCK(0x80128834, 6);
             main_actor->byte_01() = 0;
             self->hold_asked() = false;
@@ -223,12 +223,12 @@ Answer main_actor_state() {
         CASE(0x80128858, 4) {
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x80128868, 9);
-            self->timer() = 30;
+            self->countdown() = 30;
             ++self->sub_state();
             CALL(start_motion(self, Motion::motion_2, 4), 0x8012888C, 2);
         }
         CASE(0x80128894, 7) {
-            if (--self->timer() != 0) goto finish;
+            if (--self->countdown() != 0) goto finish;
             BLOCK(0x801288B0, 8);
             self->front_offset()->y() = set_up_front_height;
             self->offset_index() = no_index;
@@ -277,7 +277,7 @@ Answer finish_pull() {
         self->hold_asked() = true;
         CALL(start_motion(self, self->offset_index() <= offset_index_2 ? Motion::motion_16 : Motion::motion_17, 4),
              0x80128A48, 4);
-        self->timer() = 4;
+        self->countdown() = 4;
         return done(true);
     }
 }
@@ -286,9 +286,9 @@ Answer wait_for_sub_state_5() {
     SECTION(0x80128A68) {
         if (!motion_is_over(self)) return done(false);
         BLOCK(0x80128A68, 7);
-        if (--self->timer() != 0) return done(false);
+        if (--self->countdown() != 0) return done(false);
         BLOCK(0x80128A84, 6);
-        self->timer() = 9;
+        self->countdown() = 9;
         CALL(start_motion(self, Motion::motion_18, 2), 0x80128A9C, 2);
         return done(true);
     }
@@ -296,7 +296,7 @@ Answer wait_for_sub_state_5() {
 
 Answer end_target() {
     SECTION(0x80128AC0) {
-        if (--self->timer() == 0) {
+        if (--self->countdown() == 0) {
             BLOCK(0x80128AC0, 9);
             self->target_ended() = true;
             self->hold_asked() = false;

@@ -85,7 +85,7 @@ Answer take_aim(Aiming kind) {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PullingActor> self{s3};
     constexpr Var<s16> dx{s1}, dz{s0}, distance{s2};
-    constexpr Int dy{s4}, bucket{s0}, turned{v0}, changed{v0};
+    constexpr Int dy{s4}, bucket{s0}, turn_answer{v0}, changed{v0};
 
     ROUTINE(0x80128D84, 34) {
         frame.open();
@@ -100,7 +100,7 @@ Answer take_aim(Aiming kind) {
         distance = v0;
         CALL(resident_atan2(dz, dx), 0x80128E28, 5);
         CALL(resident_turn_direction(self->heading(), -word(v0) & angle_mask, 1), 0x80128E3C, 7);
-        CALL(resident_atan2(s16(dy), s16(turned ? -distance : +distance)), 0x80128E58, 13);
+        CALL(resident_atan2(s16(dy), s16(turn_answer ? -distance : +distance)), 0x80128E58, 13);
         bucket = bucket_of(v0);
         changed = false;
         if (bucket != self->offset_index()) {
@@ -156,12 +156,13 @@ constexpr Ref<Target> target{s0};
 s16 height_of_target() { return self->y() - (target->y() - height_offset); }
 
 /// Passes for a new target that is in position at once: under the near rule (its +0x46 is 8) within 200 and low
-/// enough, under the far rule low enough, turned the right way and within 800. One only too high or too far for now is
+/// enough, under the far rule low enough, with a nonzero answer of
+/// resident_turn_direction and within 800. One only too high or too far for now is
 /// waited for.
 Answer judge_target() {
     constexpr u8 near_rule = 8;  // in its +0x46
     constexpr Var<s16> dx{s2}, dz{s1}, height{v1};
-    constexpr Int turned{v0};
+    constexpr Int turn_answer{v0};
 
     SECTION(0x80128F84) {
         BLOCK(0x80128F84, 12);
@@ -182,7 +183,7 @@ Answer judge_target() {
         if (height > far_height) goto reject;
         CALL(resident_atan2(dz, dx), 0x80129058, 6);
         CALL(resident_turn_direction(target->heading(), s16(-word(v0)), 1), 0x80129070, 2);
-        if (!turned) goto reject;
+        if (!turn_answer) goto reject;
         BLOCK(0x80129078, 13);
         if (square_of(dx, dz) <= far_range * far_range) return done(true);
         self->target_sub_state() = TargetSubState::wait_for_distance;
@@ -243,23 +244,23 @@ Answer target_test(Routine pick_target) {
 /// Answers the first record of the primary_object_ptr list whose byte +0 is 1 and byte +2 is 0, or 0.
 Answer pick_target() {
     constexpr Int mask{a0}, wanted{a1};
-    constexpr Ref<Target> actor{v1};
+    constexpr Ref<Target> record{v1};
 
     ROUTINE(0x80129998, 5) {
-        actor = primary_object_ptr;
-        if (actor) {
+        record = primary_object_ptr;
+        if (record) {
             BLOCK(0x801299AC, 2);
-            mask = 0x00FF00FF, wanted = ActorFlag::active;
+            mask = 0x00FF00FF, wanted = 1;
             do {
                 JOIN(0x801299B4, 5);
-                if ((actor->word_00() & word(mask)) == word(wanted)) {
-                    v0 = actor;
+                if ((record->word_00() & word(mask)) == word(wanted)) {
+                    v0 = record;
                     BLOCK(0x801299E0, 2);
                     return ret();
                 }
                 BLOCK(0x801299C8, 4);
-                actor = actor->next();
-            } while (actor);
+                record = record->next();
+            } while (record);
         }
         BLOCK(0x801299D8, 2);
         return ret(nullptr);
