@@ -13,8 +13,8 @@ constexpr u8 runs_opening = 2, opening_complete = 1;
 constexpr int skip_to_trigger = 3;
 constexpr s16 opening_half_50 = 1024;  // stored before the opening's start call
 constexpr s16 opening_wait = 15;       // calls of 16
-constexpr u8 end_byte_value = 1, end_839_value = 1;
-constexpr u16 end_code = 285;
+constexpr u8 end_236_value = 1, end_839_value = 1;
+constexpr u16 end_83A_value = 285;
 
 Answer gated_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -84,10 +84,10 @@ Answer gated_sequence_body() {
             if (answer == 0) goto finish;
             BLOCK(0x80119F30, 12);
             ++self->sub_state();
-            scratch_1F800236 = end_byte_value;
+            scratch_1F800236 = end_236_value;
             progress_800BF80F = 2;
             progress_800BF839 = end_839_value;
-            progress_800BF83A = end_code;
+            progress_800BF83A = end_83A_value;
             answer = progress_flags;
         }
         END_JUMP

@@ -19,11 +19,11 @@ Answer six_steps() {
 /// The six-step sequence runs while progress_800BF8D8 is nonzero or bit 0x200 of progress_800BF89E is set; else 0.
 Answer conditional_six_steps() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int page{v1}, answer{v0};
+    constexpr Int address_800BF870{v1}, answer{v0};
 
     ROUTINE(0x8011A9A0, 8) {
         frame.open();
-        page = area_number.address;
+        address_800BF870 = area_number.address;
         if (progress_800BF8D8 != 0) goto six_steps;
         BLOCK(0x8011A9C0, 5);
         if ((answer = progress_800BF89E & 0x200) == 0) goto finish;
@@ -36,8 +36,8 @@ Answer conditional_six_steps() {
     }
 }
 
-/// Marks a trigger of the group's kind with calls of resident_8004ED94 and resident_80074590 (25, 0, 15), forgets it
-/// once it has gone, or runs the gated sequence.
+/// Sets sub-state 1 and calls resident_8004ED94 and resident_80074590 (25, 0, 15) when the trigger test passes, sets
+/// sub-state 0 again when the trigger code's kind is no longer the group's, or runs the gated sequence.
 Answer watch_trigger() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};

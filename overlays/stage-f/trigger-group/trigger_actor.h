@@ -43,7 +43,7 @@ enum WatchState : u8 { watching_trigger, running_gated };
 enum WatchSubState : u8 { untriggered, triggered };
 /// The switch-over step's states, in `state`.
 enum SwitchState : u8 { running_link, running_six_steps, waiting_for_gate_byte };
-/// The id that the watch step hands resident_8004ED94 when the main actor triggers the actor.
+/// What the watch step passes resident_8004ED94 in a0 when the trigger test passes.
 inline constexpr int watch_8004ED94_a0 = 43;
 
 }  // namespace stage_f_trigger_group

@@ -1,27 +1,27 @@
-// What the two ways of cutting up a near terrain quad share: the quad's texture words, the slot of the pieces and how
-// a piece is finished.
+// What the two ways of cutting up a near terrain quad share: the quad's texture words, the slot of the packets and how
+// a packet is finished.
 #pragma once
 
 #include "overlays/stage-n/terrain-renderer/terrain.h"
 
 namespace stage_n::terrain {
 
-/// A terrain quad, as far as its pieces need it: only its CLUT and texture page are read.
+/// A terrain quad, as far as the packets cut from it need it: only its CLUT and texture page are read.
 struct NearQuad : QuadRecord {
     FIELD(u16, clut, 10)
     FIELD(u16, texture_page, 14)
 };
 
 /// Textured, shaded, opaque and blended with the texture, whatever the quad's own packet said.
-inline constexpr u32 piece_command = gpu::shaded_quad | gpu::textured;
+inline constexpr u32 packet_command = gpu::shaded_quad | gpu::textured;
 
-/// The slots that the pieces may take: 6 to 1999.
-inline constexpr s32 nearest_piece_slot = 6, past_piece_slots = 2000;
+/// The slots that the packets may take: 6 to 1999.
+inline constexpr s32 nearest_packet_slot = 6, past_packet_slots = 2000;
 
-/// The piece's CLUT, command byte and texture page, in that order.
-inline void mark_piece(Ptr<QuadPacket> packet, Ptr<NearQuad> quad) {
+/// The packet's CLUT, command byte and texture page, in that order.
+inline void mark_packet(Ptr<QuadPacket> packet, Ptr<NearQuad> quad) {
     packet->vertex(0)->palette() = quad->clut();
-    packet->command() = piece_command;
+    packet->command() = packet_command;
     packet->vertex(1)->page() = quad->texture_page();
 }
 

@@ -5,14 +5,14 @@
 // overflowed projection. A quad that is left out keeps its words in the buffer for the next one to overwrite.
 //
 // Quads without the subdivision flag are linked 90 slots farther than their depth gives, and never nearer than slot
-// 95; past the farthest slot they pile up in it.
+// 95; one that would lie past slot 2047 is linked in slot 2047.
 #include "overlays/stage-n/terrain-renderer/terrain.h"
 
 namespace stage_n::terrain {
 namespace {
 
-/// In a quad's flags: near, it is cut into smaller quads rather than split on the screen.
-constexpr u32 subdivides = 1;
+/// In a quad's flags: the subdivision flag, which chooses the table that the farthest corner's depth is read by.
+constexpr u32 subdivision_flag = 1;
 
 /// The farthest corner's depth chooses how a quad is drawn.
 constexpr s32 nearest_drawn = 900, subdivided_below = 3500, split_below = 5500, plain_split_below = 3500;
@@ -101,10 +101,10 @@ Answer draw_quads() {
             flags = face->flags();
             store_points(packet);
             {
-                const u32 back = face->packed();
-                packet->vertex(2)->colour() = high_nibble_colour(back, colour_only);
+                const u32 colours_23 = face->packed();  // corner 2's components in the high nibbles, corner 3's low
+                packet->vertex(2)->colour() = high_nibble_colour(colours_23, colour_only);
                 load_last_corner(face.get());
-                packet->vertex(3)->colour() = low_nibble_colour(back, colour_only);
+                packet->vertex(3)->colour() = low_nibble_colour(colours_23, colour_only);
             }
             gte::run(gte::RTPS);
             packet->vertex(0)->texture() = face->texture0();
@@ -139,7 +139,7 @@ Answer draw_quads() {
             if (farthest < nearest_drawn) goto dropped;
 
             BLOCK(0x801104F0, 2);
-            if (!(flags & subdivides)) goto plain_quad;
+            if (!(flags & subdivision_flag)) goto plain_quad;
 
             BLOCK(0x801104F8, 2);
             if (farthest >= subdivided_below) goto flagged_far;

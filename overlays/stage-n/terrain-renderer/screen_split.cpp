@@ -32,7 +32,7 @@ struct TexturePair : Record {
 /// The points that the split derives, in the order that the frame holds them.
 enum Derived { m01, m23, m02, m13, centre };
 
-/// The corners' texture pairs, screen words and colours, copied before the first piece overwrites them, and the
+/// The corners' texture pairs, screen words and colours, copied before the first new packet overwrites them, and the
 /// derived points' values.
 constexpr LocalTable<u16> corner_uv{0};
 constexpr LocalArray<TexturePair> derived_uv{8};
@@ -41,7 +41,7 @@ constexpr LocalArray<SplitPoint> derived_point{56};
 constexpr LocalTable<u32> derived_colour{96};
 
 constexpr Ref<QuadPacket> source{a1};
-constexpr Cursor<QuadPacket> piece{t0};
+constexpr Cursor<QuadPacket> packet{t0};
 constexpr Ref<NearQuad> quad{t2};
 constexpr Int first_xy{v0}, ordering_table{t3}, depths_base{t1}, depth_cue_flag{a3};
 constexpr Int farthest{v1}, other{v0}, slot{v1}, command_byte{a1}, slot_address{a3};
@@ -54,13 +54,13 @@ void depth_cue_corners() {
     for (int i = 0; i < QuadPacket::corners; ++i) {
         const s32 factor = depth_cue_base - depths()[i];
         gte::set(gte::IR0, factor);
-        const u32 colour = piece->vertex(i)->colour();
-        depth_cue(piece->vertex(i)->colour(), colour);
+        const u32 colour = packet->vertex(i)->colour();
+        depth_cue(packet->vertex(i)->colour(), colour);
     }
 }
 
 void copy_colours() {
-    for (int i = 0; i < QuadPacket::corners; ++i) corner_colour[i] = piece->vertex(i)->colour();
+    for (int i = 0; i < QuadPacket::corners; ++i) corner_colour[i] = packet->vertex(i)->colour();
 }
 
 constexpr s32 halfway(s32 a, s32 b) { return (a + b) >> 1; }
@@ -68,7 +68,7 @@ constexpr s32 halfway(s32 a, s32 b) { return (a + b) >> 1; }
 /// Midpoints of the screen places: the x of all five, then the y, each in the order that the game stores them.
 void split_screen_points() {
     const auto place = [](int corner, bool y) {
-        const Ptr<ScreenPoint> point = piece->vertex(corner)->point();
+        const Ptr<ScreenPoint> point = packet->vertex(corner)->point();
         return s32(y ? point->y() : point->x());
     };
     for (const bool y : {false, true}) {
@@ -91,7 +91,7 @@ void split_screen_points() {
 void split_texture() {
     for (const int v : {0, 1}) {
         const auto coordinate = [&](Derived d) { return v ? derived_uv[d]->v() : derived_uv[d]->u(); };
-        const auto corner = [&](int i) { return s32(v ? piece->vertex(i)->v() : piece->vertex(i)->u()); };
+        const auto corner = [&](int i) { return s32(v ? packet->vertex(i)->v() : packet->vertex(i)->u()); };
         const s32 c0 = corner(0);
         const s32 c1 = corner(1);
         const s32 c2 = corner(2);
@@ -121,7 +121,7 @@ void split_colours() {
     derived_colour[m13] = average(c1, c3);
 }
 
-/// A piece's vertex: one of the quad's corners, or a point that the split derives.
+/// A new packet's vertex: one of the quad's corners, or a point that the split derives.
 struct Vertex {
     bool derived;
     int index;
@@ -129,50 +129,50 @@ struct Vertex {
 constexpr Vertex corner(int i) { return {false, i}; }
 constexpr Vertex point(Derived d) { return {true, d}; }
 
-/// The four pieces, each from a corner of the quad toward its centre.
-constexpr Vertex pieces[4][4] = {
+/// The four new packets, each from a corner of the quad toward its centre.
+constexpr Vertex new_packets[4][4] = {
     {corner(0), point(m01), point(m02), point(centre)},
     {corner(1), point(m01), point(m13), point(centre)},
     {corner(3), point(m23), point(m13), point(centre)},
     {corner(2), point(m23), point(m02), point(centre)},
 };
 
-void emit_piece(const Vertex (&vertices)[4]) {
+void emit_packet(const Vertex (&vertices)[4]) {
     for (int i = 0; i < 4; ++i) {
         const Vertex vertex = vertices[i];
-        piece->vertex(i)->point()->xy() = vertex.derived ? derived_point[vertex.index]->xy() : corner_xy[vertex.index];
+        packet->vertex(i)->point()->xy() = vertex.derived ? derived_point[vertex.index]->xy() : corner_xy[vertex.index];
     }
     for (int i = 0; i < 4; ++i) {
         const Vertex vertex = vertices[i];
-        piece->vertex(i)->uv() = vertex.derived ? derived_uv[vertex.index]->uv() : corner_uv[vertex.index];
+        packet->vertex(i)->uv() = vertex.derived ? derived_uv[vertex.index]->uv() : corner_uv[vertex.index];
     }
     for (int i = 0; i < 4; ++i) {
         const Vertex vertex = vertices[i];
-        piece->vertex(i)->colour() = vertex.derived ? derived_colour[vertex.index] : corner_colour[vertex.index];
+        packet->vertex(i)->colour() = vertex.derived ? derived_colour[vertex.index] : corner_colour[vertex.index];
     }
-    mark_piece(piece.get(), quad.get());
-    link_packet(piece.get(), Cell<u32>{word(slot_address)});
-    ++piece;
+    mark_packet(packet.get(), quad.get());
+    link_packet(packet.get(), Cell<u32>{word(slot_address)});
+    ++packet;
 }
 
 /// Takes the packet pointer in t0 and the first corner's screen word in v0.
 Answer split_quad_body() {
     ROUTINE(0x8010F968, 2) {
-        piece = source;
+        packet = source;
         first_xy = source->vertex(0)->point()->xy();
         return fall_through(0x8010F970);
     }
 }
 
-/// Answers the address past the four pieces, or the packet's own when they are not drawn.
+/// Answers the address past the four new packets, or the packet's own when they are not drawn.
 Answer split() {
     constexpr Frame frame{120};
 
     ROUTINE(0x8010F970, 27) {
         frame.open();
         corner_xy[0] = first_xy;
-        for (int i = 1; i < QuadPacket::corners; ++i) corner_xy[i] = piece->vertex(i)->point()->xy();
-        for (int i = 0; i < QuadPacket::corners; ++i) corner_uv[i] = piece->vertex(i)->uv();
+        for (int i = 1; i < QuadPacket::corners; ++i) corner_xy[i] = packet->vertex(i)->point()->xy();
+        for (int i = 0; i < QuadPacket::corners; ++i) corner_uv[i] = packet->vertex(i)->uv();
         quad = a0;
         ordering_table = ot_base_ptr;
         depths_base = a2;
@@ -213,16 +213,16 @@ Answer split() {
             slot = -1;
         }
         JOIN(0x8010FD74, 3);
-        command_byte = piece_command;  // left in a1 whether the pieces are drawn or not
-        if (slot < nearest_piece_slot || slot >= past_piece_slots) goto finish;
+        command_byte = packet_command;  // left in a1 whether the new packets are drawn or not
+        if (slot < nearest_packet_slot || slot >= past_packet_slots) goto finish;
 
         BLOCK(0x8010FD80, 194);
         slot_address = ordering_slot(word(ordering_table), word(slot)).address;
-        for (const auto& vertices : pieces) emit_piece(vertices);
+        for (const auto& vertices : new_packets) emit_packet(vertices);
 
     finish:
         JOIN(0x80110088, 3);
-        return frame.ret(piece);
+        return frame.ret(packet);
     }
 }
 

@@ -1,4 +1,4 @@
-// The subdivision of a near terrain quad: it is halved each way, level after level, and each piece of the last level
+// The subdivision of a near terrain quad: it is halved each way, level after level, and each part of the last level
 // is transformed, tested and drawn as a packet of its own.
 //
 // The routine calls itself on the four parts of a quad, so each level keeps the five points that it derives in its own
@@ -9,7 +9,7 @@
 namespace stage_n::terrain {
 namespace {
 
-/// Under this depth a corner of a piece is drawn black.
+/// Under this depth a corner of a leaf is drawn black.
 constexpr s32 blackened_below = 1300;
 
 constexpr Ref<NearQuad> quad{s7};
@@ -41,7 +41,7 @@ void take_mean(Ptr<TerrainVertex> into, Ptr<TerrainVertex> a, Ptr<TerrainVertex>
     take_mean(into->b(), a->b(), b->b());
 }
 
-/// A piece is counted once its call's arguments are in place, in the call's delay slot: dropped ones count too.
+/// A leaf is counted once its call's arguments are in place, in the call's delay slot: dropped ones count too.
 Call counted(Call call) {
     ++terrain_leaf_count;
     return call;
@@ -153,14 +153,14 @@ Answer subdivide_quad_body() {
         JOIN(0x8010F758, 4);
         if (leaf_flag < 0) goto dropped;
         BLOCK(0x8010F768, 2);
-        if (slot < nearest_piece_slot) goto dropped;
+        if (slot < nearest_packet_slot) goto dropped;
         BLOCK(0x8010F770, 3);
-        if (slot >= past_piece_slots) goto dropped;
+        if (slot >= past_packet_slots) goto dropped;
         BLOCK(0x8010F77C, 4);
         slot_address = ordering_slot(word(ot_base_ptr), word(slot)).address;
 
         BLOCK(0x8010F790, 72);
-        mark_piece(packet.get(), quad.get());
+        mark_packet(packet.get(), quad.get());
         colour_and_texture(packet->vertex(0), corner0.get());
         colour_and_texture(packet->vertex(1), corner1.get());
         colour_and_texture(packet->vertex(2), corner2.get());

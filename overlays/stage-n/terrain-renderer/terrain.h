@@ -15,11 +15,11 @@ struct TerrainDrawList : Record {
 
 /// Its triangles follow the header, and its quads the triangles.
 struct TerrainChunk : Record {
-    FIELD(u32, face_counts, 0)  // triangles in bits 0-7, quads in bits 16-23
+    FIELD(u32, header, 0)  // triangles in bits 0-7, quads in bits 16-23
     NESTED(TriangleRecord, first_triangle, 4)
 };
-constexpr u32 triangle_count(u32 face_counts) { return face_counts & 0xFF; }
-constexpr u32 quad_count(u32 face_counts) { return face_counts >> 16 & 0xFF; }
+constexpr u32 triangle_count(u32 header) { return header & 0xFF; }
+constexpr u32 quad_count(u32 header) { return header >> 16 & 0xFF; }
 
 /// A corner of a quad that is cut into smaller ones: where it lies, and what it carries to the packet.
 struct TerrainVertex : Record {

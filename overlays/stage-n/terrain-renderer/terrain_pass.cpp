@@ -35,7 +35,7 @@ Answer draw_terrain() {
             JOIN(0x80110AA0, 8);
             chunk = word(chunk_data) + 4 * word(cursor.table<u16>()[0]);
             cursor = word(cursor) + 2;
-            header = chunk->face_counts();
+            header = chunk->header();
             CALL(draw_triangles(chunk->first_triangle(), ordering_table, triangle_count(header)), 0x80110AC0, 5);
             CALL(draw_quads(v0, ordering_table, quad_count(header)), 0x80110AD4, 3);
         } while (word(cursor) < word(end));

@@ -5,14 +5,14 @@ namespace {
 
 constexpr Address draw_quads = 0x80110290, subdivide_quad = 0x8010F1A0, split_quad = 0x8010F968;
 constexpr Record face = record(0), packet = record(1), table = record(4), sp = frame(152);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
                 depth_word = mem.s32(0x1F800004);
 
 /// A quad's words up to its corners, then the corners' halfwords from +20.
 const Values quad = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
                      {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
-const Values scene = quad + Values{{next_packet, packet}, {table.u32(4 * 1090), 0x1234}};
-const Values dropped = {next_packet, packet};
+const Values scene = quad + Values{{prim_buffer_ptr, packet}, {table.u32(4 * 1090), 0x1234}};
+const Values dropped = {prim_buffer_ptr, packet};
 
 /// The fourth corner lies at `point`, and the four corners' depths after the projection are d0 to d3.
 Answers depths(s32 d0, s32 d1, s32 d2, s32 d3, u32 point = xy(500, 4)) {
@@ -27,7 +27,7 @@ Answers points(u32 a, u32 b, u32 c, u32 d) {
 const Answers answers = {
     {gte::rtpt, sets({gte::sxy0, {xy(400, 1), xy(500, 2), xy(10, 3)}})}, farthest(6000), {gte::avsz4, 1000}};
 
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, packet + 52}}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + 52}}; }
 
 /// The packet as the quad is handed on: filled, not depth-cued, without its tag.
 const Values filled = {{packet.u32(4),
@@ -43,10 +43,10 @@ Values kept(Record at, int left) {
             {s4, sp + 32}, {s5, 0xF0F0F0},   {s6, table}, {s7, 0x1F800000}};
 }
 Row handed_on(const char* name, int flag, s32 depth, Call call) {
-    return {name, {flags, flag}, {farthest(depth), {all_others, 0x80100000}}, {call}, {next_packet, 0x80100000}};
+    return {name, {flags, flag}, {farthest(depth), {all_others, 0x80100000}}, {call}, {prim_buffer_ptr, 0x80100000}};
 }
 Row drawn(const char* name, int flag, s32 depth) {
-    return {name, {flags, flag}, farthest(depth), {}, {{next_packet, packet + 52}}};
+    return {name, {flags, flag}, farthest(depth), {}, {{prim_buffer_ptr, packet + 52}}};
 }
 
 TEST(TerrainQuads, DrawFarQuadsWhole) {
@@ -72,15 +72,15 @@ TEST(TerrainQuads, DrawFarQuadsWhole) {
                     {depth_word, 1090},
                     {packet.u32(0), 0x0C001234},
                     {table.u32(4 * 1090), packet},
-                    {next_packet, packet + 52}},
+                    {prim_buffer_ptr, packet + 52}},
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
                       {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
                       gte::avsz4}},
         {.name = "none",
          .given = {a2, 0},
-         .holds = only({next_packet, packet}),
+         .holds = only({prim_buffer_ptr, packet}),
          .result = face,
-         .stores = {{next_packet, packet}},
+         .stores = {{prim_buffer_ptr, packet}},
          .commands = {}},
         // Neither facing nor an overflowed projection leaves a quad out.
         {"overflow",
@@ -107,7 +107,7 @@ TEST(TerrainQuads, DrawFarQuadsWhole) {
          {{table.u32(4 * 1090), packet + 52},
           {packet.u32(52), packet | 0x0C000000},
           {packet.u32(0), 0x0C001234},
-          {next_packet, packet + 104}},
+          {prim_buffer_ptr, packet + 104}},
          face + 88},
     };
     play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
@@ -150,13 +150,13 @@ TEST(TerrainQuads, ChooseByTheFarthestCorner) {
          .answers = {farthest(900), {all_others, 0x80100000}},
          .calls = {{subdivide_quad, face, packet, with(kept(face, 2))},
                    {split_quad, face + 44, 0x80100000, with(kept(face + 44, 1))}},
-         .holds = {next_packet, 0x80100000},
+         .holds = {prim_buffer_ptr, 0x80100000},
          .result = face + 88},
         {.name = "after a handed-on quad",
          .given = {{a2, 2}, {flags, 1}, {face.u8(44 + 7), 1}},
          .answers = {farthest(900), {subdivide_quad, {0x80100000, 0x80100100}}},
          .calls = {{subdivide_quad, face, packet}, {subdivide_quad, face + 44, 0x80100000}},
-         .holds = {next_packet, 0x80100100},
+         .holds = {prim_buffer_ptr, 0x80100100},
          .result = face + 88},
     };
     play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);

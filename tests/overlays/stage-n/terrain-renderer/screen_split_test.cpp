@@ -30,8 +30,8 @@ Values source(Vertex v0, Vertex v1, Vertex v2, Vertex v3) {
     return values;
 }
 
-/// A piece as it is emitted, linked behind `next`: its command byte is always the textured shaded quad's.
-Values piece(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word next) {
+/// A new packet as it is emitted, linked behind `next`: its command byte is always the textured shaded quad's.
+Values new_packet(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word next) {
     const Record at = packet + 52 * k;
     const Vertex corners[] = {v0, v1, v2, v3};
     Values values = {{at.u32(0), next}, {at.u16(14), 0x7A31}, {at.u16(26), 0x0015}};
@@ -43,7 +43,7 @@ Values piece(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word next) {
 }
 
 /// The same as the stores that make it, in their order: places, texture pairs, colours, the texture words, the link.
-Values piece_stores(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word next) {
+Values new_packet_stores(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word next) {
     const Record at = packet + 52 * k;
     const Vertex corners[] = {v0, v1, v2, v3};
     Values values;
@@ -64,12 +64,12 @@ const Values scene = {source(c0, c1, c2, c3),
                       {{quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base, table}, {table.u32(4 * 1250), 0x1234}},
                       corner_depths(100, 100, 100, 5000)};
 
-TEST(TerrainScreenSplit, EmitsFourPiecesIntoOneSlot) {
-    const Values pieces = {
-        piece(0, c0, m01, m02, centre, 0x0C001234),
-        piece(1, c1, m01, m13, centre, (packet + 0) | 0x0C000000),
-        piece(2, c3, m23, m13, centre, (packet + 52) | 0x0C000000),
-        piece(3, c2, m23, m02, centre, (packet + 104) | 0x0C000000),
+TEST(TerrainScreenSplit, EmitsFourPacketsIntoOneSlot) {
+    const Values new_packets = {
+        new_packet(0, c0, m01, m02, centre, 0x0C001234),
+        new_packet(1, c1, m01, m13, centre, (packet + 0) | 0x0C000000),
+        new_packet(2, c3, m23, m13, centre, (packet + 52) | 0x0C000000),
+        new_packet(3, c2, m23, m02, centre, (packet + 104) | 0x0C000000),
         // The farthest corner decides, not the mean.
         {{table.u32(4 * 1250), packet + 156}, {split_count, 1}},
         // Never written.
@@ -77,14 +77,14 @@ TEST(TerrainScreenSplit, EmitsFourPiecesIntoOneSlot) {
         {packet.u8(52 + 50), 0xEE},
     };
     const Values stores = {{split_count, 1},
-                           piece_stores(0, c0, m01, m02, centre, 0x0C001234),
-                           piece_stores(1, c1, m01, m13, centre, (packet + 0) | 0x0C000000),
-                           piece_stores(2, c3, m23, m13, centre, (packet + 52) | 0x0C000000),
-                           piece_stores(3, c2, m23, m02, centre, (packet + 104) | 0x0C000000)};
+                           new_packet_stores(0, c0, m01, m02, centre, 0x0C001234),
+                           new_packet_stores(1, c1, m01, m13, centre, (packet + 0) | 0x0C000000),
+                           new_packet_stores(2, c3, m23, m13, centre, (packet + 52) | 0x0C000000),
+                           new_packet_stores(3, c2, m23, m02, centre, (packet + 104) | 0x0C000000)};
     play({"stage-n", split_quad, {quad, packet, depths, 0}, scene}, {{.name = "drawn",
                                                                       .given = fill(packet + 52, 156, 0xEE),
                                                                       .calls = {},
-                                                                      .holds = pieces,
+                                                                      .holds = new_packets,
                                                                       .result = packet + 208,
                                                                       .stores = stores,
                                                                       .commands = {}}});

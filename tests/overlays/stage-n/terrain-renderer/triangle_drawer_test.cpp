@@ -5,19 +5,19 @@ namespace {
 
 constexpr Address draw_triangles = 0x80110094;
 constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
                 depth_word = mem.s32(0x1F800004);
 
 /// A triangle's words up to its corners, then the corners' halfwords from +16.
 const Values triangle = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
                          {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
-const Values scene = triangle + Values{{next_packet, packet}, {table.u32(4 * 1000), 0x1234}};
-const Values dropped = {next_packet, packet};
+const Values scene = triangle + Values{{prim_buffer_ptr, packet}, {table.u32(4 * 1000), 0x1234}};
+const Values dropped = {prim_buffer_ptr, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
 const Answers answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 1000}};
 
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, packet + 40}}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + 40}}; }
 Row depth(const char* name, int otz, int slot) { return {name, {}, {gte::avsz3, otz}, {}, in_slot(slot)}; }
 Row too_near_or_far(const char* name, int otz) {
     return {name, {}, {gte::avsz3, otz}, {}, {dropped, {depth_word, -1}}};
@@ -42,13 +42,13 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
                     {packet.u16(36), 0x10FF},
                     {packet.u32(0), 0x09001234},
                     {table.u32(4000), packet},
-                    {next_packet, packet + 40}},
+                    {prim_buffer_ptr, packet + 40}},
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
         {.name = "none",
          .given = {a2, 0},
-         .holds = only({next_packet, packet}),
+         .holds = only({prim_buffer_ptr, packet}),
          .result = face,
-         .stores = {{next_packet, packet}},
+         .stores = {{prim_buffer_ptr, packet}},
          .commands = {}},
         // Only bit 31 of the projection's flags leaves a triangle out.
         {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, {dropped, {test_word, 0x80000000}}, face + 36},
@@ -76,7 +76,7 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
          {{table.u32(4000), packet + 40},
           {packet.u32(40), packet | 0x09000000},
           {packet.u32(0), 0x09001234},
-          {next_packet, packet + 80}},
+          {prim_buffer_ptr, packet + 80}},
          face + 72},
         {"two dropped", {a2, 2}, {gte::nclip, 0}, {}, dropped, face + 72},
     };
