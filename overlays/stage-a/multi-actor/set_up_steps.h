@@ -160,7 +160,7 @@ inline constexpr int stack_entries_needed = 2;
 
 /// Blocks 8, 13, 2, 5, 4; last at 0x70. The caller's block at first + 0x80 receives the linked record.
 inline Answer build_with_part_record(Ref<MultiActor> self) {
-    constexpr int linked_record_id = 2315;
+    constexpr int value_2315 = 2315;
 
     SECTION(0) {
         CALL(set_up_with_id(self, Id::id_77), 0x00, 8);
@@ -173,7 +173,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
         CALL(resident_80048750(self), 0x5C, 5);
         self->bit_number() = scratch_1F8001A0;
         CALL(resident_800517F8(self), 0x70, 4);
-        return leave_to_callee(spawn_effect_at(linked_record_id, self->position(), -32), 0x80);
+        return leave_to_callee(spawn_effect_at(value_2315, self->position(), -32), 0x80);
     }
 }
 
