@@ -94,7 +94,7 @@ inline s32 write_preset_halves(Ptr<Actor> actor) {
 
 inline s32 write_routine_and_place(Ptr<MultiActor> actor) {
     constexpr int byte_0B_value = 0x20;
-    actor->flags_0B() = byte_0B_value;
+    actor->byte_0B() = byte_0B_value;
     actor->routine_18() = draw_four_particles;
     place(actor, {12371, -4374, 6083});
     actor->vertical_offset() = 200;
@@ -122,11 +122,11 @@ inline void preset_id_107(Ptr<MultiActor> actor) {
 /// Reads the flags before it sets the state, then the first part's link, which the callback of its own leaves in v1.
 inline s32 set_state_10_and_part_3F(Ptr<Actor> actor, bool part_in_v1 = false) {
     constexpr Ref<Part> kept{v1};
-    const u8 flags = actor->flags_0D();
+    const u8 flags = actor->byte_0D();
     actor->state() = state_10;
     Ptr<Part> first_part = actor->part(0);
     if (part_in_v1) first_part = (kept = first_part);
-    actor->flags_0D() = flags | bit_0x04;
+    actor->byte_0D() = flags | bit_0x04;
     return first_part->byte_3F() = value_246;
 }
 
