@@ -218,18 +218,18 @@ Answer run_variant() {
 
 Answer multi_actor_behaviour() {
     constexpr Frame frame{40, 24, s0, ra, s1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x801280D0, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         // What the compare tree leaves in a0 and v0 is what an idle actor's run answers.
         a0 = Life::running;
-        v0 = life < Life::state_2;
-        RUN(0x801280F4, 0x80128120, section::pass_tree_of_four(life));
-        if (life >= Life::state_2) v0 = Life::ending;
-        SELECT(life)
+        v0 = main_state < Life::state_2;
+        RUN(0x801280F4, 0x80128120, section::pass_tree_of_four(main_state));
+        if (main_state >= Life::state_2) v0 = Life::ending;
+        SELECT(main_state)
         WHEN(Life::set_up) {
             RUN(0x80128128, 0x8012864C, set_up_variant());
         }

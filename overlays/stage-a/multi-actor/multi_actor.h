@@ -22,7 +22,7 @@ struct MultiActor : Actor {
 
 inline constexpr u32 variant_count = 28;
 inline constexpr s32 set_up_argument = 12;
-inline constexpr int bit_0x04 = 4;     // of flags_0D, set beside the first part's +0x3F
+inline constexpr int bit_0x04 = 4;     // of byte_0D, set beside the first part's +0x3F
 inline constexpr int value_246 = 246;  // for the first part's +0x3F
 
 /// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
@@ -80,9 +80,9 @@ inline Call set_up_with_id(Ptr<Actor> actor, s32 set_up_id) {
 
 /// Sets bit 0x04 of +0x0D and the first part's +0x3F. Reads the flags and the first part's link, then stores both.
 inline s32 set_first_part_3F(Ptr<Actor> actor, s32 value) {
-    const u8 flags = actor->flags_0D();
+    const u8 flags = actor->byte_0D();
     const Ptr<Part> first_part = actor->part(0);
-    actor->flags_0D() = flags | bit_0x04;
+    actor->byte_0D() = flags | bit_0x04;
     return first_part->byte_3F() = value;
 }
 

@@ -25,8 +25,8 @@ bool has_room() {
 
 void claim_parts(PartSetUp kind) {
     self->second_part_count() = part_total;
-    self->flags_0D() = kind.byte_3F ? bit_0x04 : 0;
-    self->flags_0B() = 0;
+    self->byte_0D() = kind.byte_3F ? bit_0x04 : 0;
+    self->byte_0B() = 0;
 }
 
 /// Fills a part that was just linked: the first value through the new record in hand, each later one through the
@@ -50,7 +50,7 @@ void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> place
     shifted->part(0)->angle_0C() = 0;
 }
 
-/// Reads how many parts to build before it claims them. Blocks 3, 2, 28, and 8 with a draw mode or 5 without; last
+/// Reads how many parts to build before it claims them. Blocks 3, 2, 28, and 8 with a +0x3F value or 5 without; last
 /// at 0x84.
 Answer build_parts(PartSetUp kind) {
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand

@@ -219,7 +219,7 @@ Answer run_ramp() {
 }
 
 Answer run_lowering() {
-    constexpr Int opening{a1};  // kept from the start; the notify call still finds it unless the lowering step has run
+    constexpr Int a1_value{a1};  // kept from the start; the notify call still finds it unless the lowering step has run
     constexpr Int flag_byte{v1};
 
     ROUTINE(0x80129A5C, 10) {
@@ -227,7 +227,7 @@ Answer run_lowering() {
         self = given;
         a0 = area_number.address;  // the flags are addressed from it
         result = progress_255;
-        opening = lowering;
+        a1_value = lowering;
         if ((flag_byte = progress_800BF922) == progress_255) {
             RUN(0x80129A84, 0x80129AD4, lower_when_due(self));
             if (passed()) {

@@ -114,9 +114,9 @@ s32 mean_of_records(Ptr<Actor> holder, bool sign_in_v1 = false) {
 
 /// The callback of its own leaves the z sum's sign bit in v1.
 inline s32 place_between_records(Ptr<Actor> actor, Ptr<Actor> holder, bool sign_in_v1 = false) {
-    constexpr int lowered_by = 40;
+    constexpr int y_offset_40 = 40;
     actor->x() = mean_of_records<&Part::world_x>(holder);
-    actor->y() = mean_of_records<&Part::world_y>(holder) - lowered_by;
+    actor->y() = mean_of_records<&Part::world_y>(holder) - y_offset_40;
     const s32 z = mean_of_records<&Part::world_z>(holder, sign_in_v1);
     actor->z() = z;
     return z;

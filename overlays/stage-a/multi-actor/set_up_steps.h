@@ -94,7 +94,7 @@ inline s32 write_preset_halves(Ptr<Actor> actor) {
 
 inline s32 write_routine_and_place(Ptr<MultiActor> actor) {
     constexpr int byte_0B_value = 0x20;
-    actor->flags_0B() = byte_0B_value;
+    actor->byte_0B() = byte_0B_value;
     actor->routine_18() = draw_four_particles;
     place(actor, {12371, -4374, 6083});
     actor->vertical_offset() = 200;
@@ -122,11 +122,11 @@ inline void preset_id_107(Ptr<MultiActor> actor) {
 /// Reads the flags before it sets the state, then the first part's link, which the callback of its own leaves in v1.
 inline s32 set_state_10_and_part_3F(Ptr<Actor> actor, bool part_in_v1 = false) {
     constexpr Ref<Part> kept{v1};
-    const u8 flags = actor->flags_0D();
+    const u8 flags = actor->byte_0D();
     actor->state() = state_10;
     Ptr<Part> first_part = actor->part(0);
     if (part_in_v1) first_part = (kept = first_part);
-    actor->flags_0D() = flags | bit_0x04;
+    actor->byte_0D() = flags | bit_0x04;
     return first_part->byte_3F() = value_246;
 }
 
@@ -160,7 +160,7 @@ inline constexpr int stack_entries_needed = 2;
 
 /// Blocks 8, 13, 2, 5, 4; last at 0x70. The caller's block at first + 0x80 receives the linked record.
 inline Answer build_with_part_record(Ref<MultiActor> self) {
-    constexpr int linked_record_id = 2315;
+    constexpr int value_2315 = 2315;
 
     SECTION(0) {
         CALL(set_up_with_id(self, Id::id_77), 0x00, 8);
@@ -173,7 +173,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
         CALL(resident_80048750(self), 0x5C, 5);
         self->bit_number() = scratch_1F8001A0;
         CALL(resident_800517F8(self), 0x70, 4);
-        return leave_to_callee(spawn_effect_at(linked_record_id, self->position(), -32), 0x80);
+        return leave_to_callee(spawn_effect_at(value_2315, self->position(), -32), 0x80);
     }
 }
 

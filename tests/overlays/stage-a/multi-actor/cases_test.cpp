@@ -24,7 +24,7 @@ Row nonzero_answer(int result) {
     return {"nonzero answer", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), result};
 }
 
-TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
+TEST(MultiActor, DispatchesOnItsMainStateAndVariant) {
     const auto set_up = [](int n, Address to) { return Values{{variant, n}, {mem.u32(0x80109F74 + 4 * n), to}}; };
     const auto run = [](int n, Address to) {
         return Values{{main_state, 1}, {variant, n}, {mem.u32(0x80109FE4 + 4 * n), to}};
@@ -242,7 +242,7 @@ TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
            .accesses = {etc, store(self.u8(1), 1, marked(0x80128B84)), etc}}});
 }
 
-TEST(MultiActorRun, YRun) {
+TEST(MultiActorRun, RaisesYBy0x800BFA3B) {
     play_both(0x80128740, 0x80128F08,
               {{"waits", {progress_3B, 15}, {}, notified, only({notify_byte, 1})},
                {"begins", {progress_3B, 14}, {}, notified, only({{notify_byte, 1}, {state, 1}})},
