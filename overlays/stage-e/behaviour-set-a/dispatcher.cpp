@@ -32,7 +32,7 @@ Answer set_a_behaviour() {
 
     init:
         BLOCK(0x801156F0, 9);
-        type = self->variant();
+        type = self->type();
         self->main_state() = Life::running;
         if (type >= types) goto finish;
         BLOCK(0x80115714, 5);
@@ -91,7 +91,7 @@ Answer set_a_behaviour() {
 
     run:
         BLOCK(0x80115930, 4);
-        type = self->variant();
+        type = self->type();
         if (type >= types) goto finish;
         BLOCK(0x80115940, 6);
         JUMP(set_a_run_table[u32(type)], v0)

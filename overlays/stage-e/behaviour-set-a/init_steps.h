@@ -10,19 +10,19 @@ inline constexpr s32 type_3_set_up = 31, type_5_set_up = 24, type_6_set_up = 68,
 inline constexpr u8 type_6_kind = 16;
 
 inline void clear_angles(Ptr<SetObject> self) {
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = 0;
     self->half_58() = 0;
 }
 
-/// Midway between the two records that the main actor points to, 32 above, with its four size values.
+/// Midway between the two records that the main actor points to, its y less 32, with its four size values.
 inline void place_strip_object(Ptr<SetObject> self) {
     self->x() = s16(records_midway_x());
     self->y() = s16(records_midway_y());
     const s32 z = records_midway_z();
     self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->y() = u16(self->y()) - 32;
     self->half_80() = 64;
     self->half_82() = 128;
@@ -38,7 +38,7 @@ inline void save_kind(Ptr<SetObject> self) {
     self->parameter() = kind;
 }
 
-/// One of the three table entries 16 to 18 from a random number; the remainder keeps the sign of a negative one.
+/// 16 plus the remainder of a random number divided by 3, which keeps the sign of a negative one (14 to 18).
 inline s32 type_9_entry(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
 
 /// Type 9 after its call of resident_80077B38: a fixed start, and nothing else set.

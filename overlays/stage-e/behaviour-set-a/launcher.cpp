@@ -101,7 +101,7 @@ Answer run_launcher_body() {
         BLOCK(0x801155E8, 6);
         self->wobble_phase() += wobble_step;
         CALL(resident_sin(s16(self->wobble_phase())), 0x80115600, 3);
-        self->rotation_z() = s32(v0) >> 4;
+        self->third_angle() = s32(v0) >> 4;
 
     tail:
         JOIN(0x8011560C, 29);

@@ -12,7 +12,7 @@ namespace {
 enum State : u8 { waiting_for_trigger, handing_over, launching, state_done };
 enum LaunchSubState : u8 { waiting_for_main_actor, shaking, arc_start, arc };
 
-constexpr s16 shake_calls = 15, resident_80027144_a2 = 1024, arc_speed = -8192, arc_acceleration = 512;
+constexpr s16 shake_counter_start = 15, resident_80027144_a2 = 1024, arc_speed = -8192, arc_acceleration = 512;
 constexpr s32 resident_80027144_a3 = 4, sound_12 = 12;
 constexpr u8 done_bits = 0x0C;
 
@@ -48,7 +48,7 @@ Answer run_launch_sequence() {
         if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto shake_part;
         BLOCK(0x80114084, 5);
         self->sub_state() = shaking;
-        self->shake_counter() = shake_calls;
+        self->shake_counter() = shake_counter_start;
         goto shake_part;
 
     count_down:
@@ -85,7 +85,7 @@ Answer run_launch_sequence() {
         v0 = 1;
         if (self->byte_01() == 0) goto done;
         BLOCK(0x80114188, 20);
-        self->rotation_x() += 256;
+        self->half_54() += 256;
         self->heading() += 64;
         self->z() = u16(self->z()) - 16;
         self->fine_y() += s32(self->vertical_speed()) << 8;
@@ -120,7 +120,7 @@ Answer run_paired_launcher_body() {
     wait_for_trigger:
         BLOCK(0x80114248, 5);
         mask = 1;
-        if (self->variant() == type_1) goto masked;
+        if (self->type() == type_1) goto masked;
         BLOCK(0x8011425C, 1);
         mask = 2;
     masked:
@@ -152,7 +152,7 @@ Answer run_paired_launcher_body() {
         BLOCK(0x80114310, 5);
         self->main_state() = Life::ending;
         mask = 4;
-        if (self->variant() == type_1) goto marked;
+        if (self->type() == type_1) goto marked;
         BLOCK(0x80114324, 1);
         mask = 8;
     marked:

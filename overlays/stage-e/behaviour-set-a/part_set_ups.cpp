@@ -45,7 +45,7 @@ Answer set_up_two_parts() {
         self->byte_09() = 2;
         self->flags_0D() = 2;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
         self->factor_B8() = type_0_factor;
@@ -100,15 +100,15 @@ Answer set_up_paired_parts_body() {
         self->byte_09() = 2;
         self->flags_0D() = 4;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        first_model = self->variant() == type_1 ? type_1_first_model : type_2_first_model;
+        first_model = self->type() == type_1 ? type_1_first_model : type_2_first_model;
         if (self->part_count() == 0) goto set_byte_3F;
         BLOCK(0x80113F40, 8);
         index = 0;
         slot = self;
-        placement = paired_templates[self->variant() - 1];
+        placement = paired_templates[self->type() - 1];
     next_part:
         JOIN(0x80113F60, 2);
         CALL(allocate_part_record(), 0x80113F68, 28);
@@ -128,7 +128,7 @@ Answer set_up_paired_parts_body() {
     }
 }
 
-/// Type 4: five parts, facing a quarter turn, with the start z kept as the target. Its secondary entry is the
+/// Type 4: five parts, heading 1024, with the start z kept as the target z. Its secondary entry is the
 /// one-instruction block that clears the part counter, with the model offset in a1.
 Answer set_up_type_4_parts_body() {
     constexpr Ref<SetObject> self{s3};
@@ -163,7 +163,7 @@ Answer set_up_type_4_parts_body() {
         JOIN(0x8011440C, 10);
         model_offset = a1;
         self->finished() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 1024;
         self->half_58() = 0;
         self->parameter() = self->z();
@@ -241,12 +241,12 @@ Answer set_up_launcher_parts_body() {
         self->x() = 13924;
         self->y() = -2000;
         self->z() = 9664;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->half_80() = 88;
         self->factor_B8() = unit;
         self->factor_BA() = unit;
         self->factor_BC() = unit;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
         self->half_82() = 176;

@@ -20,7 +20,7 @@ Answer spawn_strip_object() {
         if (v0 == 0) goto failed;
         BLOCK(0x80115DAC, 8);
         child->kind() = strip_kind;
-        child->variant() = strip;
+        child->type() = strip;
         child->behaviour() = set_a_behaviour;
         child->parent() = parent;
         goto done;
@@ -44,7 +44,7 @@ Answer spawn_type_7() {
         if (v0 == 0) goto done;
         BLOCK(0x80115F94, 4);
         child->behaviour() = set_a_behaviour;
-        child->variant() = launcher;
+        child->type() = launcher;
     done:
         JOIN(0x80115FA4, 4);
         return frame.ret();
@@ -64,7 +64,7 @@ Answer spawn_type_9() {
         if (v0 == 0) goto done;
         BLOCK(0x801160D0, 5);
         child->behaviour() = set_a_behaviour;
-        child->variant() = vertical_launch;
+        child->type() = vertical_launch;
         child->spawn_parameter() = u8(parameter);
     done:
         JOIN(0x801160E4, 5);

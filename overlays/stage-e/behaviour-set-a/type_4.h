@@ -15,18 +15,18 @@ struct TypeFourObject : SetObject {
 };
 
 inline constexpr s32 repeating_sound = 141;
-inline constexpr s16 shortest_period_speed = 8192;
+inline constexpr s16 period_speed_limit = 8192;
 
-/// Eight times the distance from z to 200 short of the target.
-inline s32 approach_term(Ptr<TypeFourObject> self) { return (u16(self->z()) - (u16(self->parameter()) - 200)) << 3; }
+/// Eight times the distance from z to (target z - 200): the speed term, whose low half is the speed at +0x44.
+inline s32 speed_term(Ptr<TypeFourObject> self) { return (u16(self->z()) - (u16(self->parameter()) - 200)) << 3; }
 
-/// The calls until the travel sound plays again: fewer the faster the type-4 object goes.
+/// The sound countdown's new value: (12288 - the speed, at most 8192) >> 8.
 inline s16 sound_period(s32 speed) {
-    const s32 limited = s16(speed) <= shortest_period_speed ? s16(speed) : shortest_period_speed;
+    const s32 limited = s16(speed) <= period_speed_limit ? s16(speed) : period_speed_limit;
     return s16((12288 - limited) >> 8);
 }
 
-/// One step of the scratchpad point toward its end point, while the type-4 object is near its target. Its blocks lie at
+/// One step of the scratchpad point toward its end values, while z is below the target z + 300. Its blocks lie at
 /// fixed distances from `first`: RUN(first, first + 0x70, ...).
 inline Answer approach_scratch_point() {
     SECTION(0x00) {

@@ -59,8 +59,8 @@ Answer approach_a() {
         self->sound_countdown() = s16((12288 - self->speed()) >> 8);
     update_speed:
         JOIN(0x80114814, 9);
-        a0 = approach_term(self);
-        if (s16(a0) >= shortest_period_speed) goto move;
+        a0 = speed_term(self);
+        if (s16(a0) >= start_speed) goto move;
         BLOCK(0x80114838, 2);
         self->speed() = s16(a0);
     move:
@@ -154,7 +154,7 @@ Answer approach_b() {
         self->state() = self->state() + 1;
 
         JOIN(0x80114AC4, 17);
-        speed_word = approach_term(self);
+        speed_word = speed_term(self);
         speed = s16(speed_word);
         self->speed() = s16(speed_word);
         self->fine_z() -= s32(speed) << 8;

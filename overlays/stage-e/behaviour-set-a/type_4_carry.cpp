@@ -68,7 +68,7 @@ Answer type_4_carry() {
 
     carry:
         BLOCK(0x80114610, 12);
-        speed = approach_term(self);
+        speed = speed_term(self);
         self->speed() = s16(speed);
         if (self->z() >= z_limit) goto drag_parts;
         BLOCK(0x80114640, 6);

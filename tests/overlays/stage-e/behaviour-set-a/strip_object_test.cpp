@@ -109,7 +109,7 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
               {{x, 18300}, {ref_x, 18252}, {sub_state, 1}},
               {},
               {set_up, quad(0), etc, quad(-120)}},
-             {"behind the far end", {x, 100}, {}, {set_up}},
+             {"x below the far end", {x, 100}, {}, {set_up}},
          });
     Machine machine("stage-e-01");
     machine.given({drawn, {x, s16(18150 + 1296)}}).call(draw_strip_quads, self);
@@ -132,7 +132,7 @@ TEST(StripObject, DrawsFromItsDivisionWhenEnteredThere) {
                   .given = {v0, 0x10030},
                   .calls = {quad(0), quad(-24)},
                   .exit = 0x80109000},
-                 {.name = "behind the far end", .given = {v0, -1}, .calls = {}, .exit = 0x80109000},
+                 {.name = "a negative difference", .given = {v0, -1}, .calls = {}, .exit = 0x80109000},
              });
     }
 }

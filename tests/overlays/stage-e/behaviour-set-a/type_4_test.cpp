@@ -6,7 +6,7 @@ namespace {
 constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
                  main_actor = Record{0x800E7E80};
 constexpr Address approach_a = 0x80114738, type_4_carry = 0x80114500, approach_b = 0x80114A28;
-constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), countdown = self.u16(0x42),
+constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), sound_countdown = self.u16(0x42),
                 speed = self.s16(0x44), settle_and_wait_counter = self.u16(0x40), gate = mem.u8(0x1F800137),
                 enabling = mem.u8(0x800BF909), half_190 = mem.u16(0x1F800190), point_x = mem.s16(0x1F8000D2),
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), main_1EC = mem.u8(0x800E806C);
@@ -63,43 +63,50 @@ TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
 }
 
 TEST(TypeFourObject, CarriesTheMainActorsZUpTo21000) {
-    const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {countdown, 5}};
-    play(
-        {"stage-e-01", type_4_carry, {self}},
-        {
-            {"main actor z below 16713", {main_z, 16712}, {}, {}, only()},
-            {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
-            {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
-            {"enabled by 0x800BF909", {{main_z, 16713}, {enabling, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
-            {"main actor z short of its z", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({half_190, 128})},
-            {"main actor z reached its z",
-             {{state, 1}, {z, 900}, {main_z, 900}},
-             {},
-             {{resident_8006CBA8, self + 0x2C, with({countdown, 0})}},
-             only({{state, 2}, {half_190, 0}, {mem.s16(0x800E8074), {1750, 96, 1024}}, {main_1EC, 1}, {countdown, 1}})},
-            {"carry step",
-             carrying,
-             {},
-             {{resident_8006CBA8, self + 0x2C}},
-             only({{fine_z, (1000 << 16) + (800 << 8)}, {speed, 800}, {countdown, 4}, {main_z, 1003}, parts_at(900)})},
-            {"sound",
-             {carrying, {countdown, 1}},
-             {},
-             {{resident_80074590, 141, 0, 0}, resident_8006CBA8},
-             {{countdown, 44}}},
-            {"at 21000",
-             {carrying, at(21000), {target, 21000}},
-             {},
-             {resident_8006CBA8},
-             {{fine_z, 21000 << 16}, {speed, 1600}, {part1.u16(0x0C), 800}}},
-            {"past the end", {state, 3}, {}, {}, only()},
-        });
+    const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {sound_countdown, 5}};
+    play({"stage-e-01", type_4_carry, {self}},
+         {
+             {"main actor z below 16713", {main_z, 16712}, {}, {}, only()},
+             {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
+             {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
+             {"enabled by 0x800BF909", {{main_z, 16713}, {enabling, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
+             {"main actor z below its z", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({half_190, 128})},
+             {"main actor z reached its z",
+              {{state, 1}, {z, 900}, {main_z, 900}},
+              {},
+              {{resident_8006CBA8, self + 0x2C, with({sound_countdown, 0})}},
+              only({{state, 2},
+                    {half_190, 0},
+                    {mem.s16(0x800E8074), {1750, 96, 1024}},
+                    {main_1EC, 1},
+                    {sound_countdown, 1}})},
+             {"carry step",
+              carrying,
+              {},
+              {{resident_8006CBA8, self + 0x2C}},
+              only({{fine_z, (1000 << 16) + (800 << 8)},
+                    {speed, 800},
+                    {sound_countdown, 4},
+                    {main_z, 1003},
+                    parts_at(900)})},
+             {"sound",
+              {carrying, {sound_countdown, 1}},
+              {},
+              {{resident_80074590, 141, 0, 0}, resident_8006CBA8},
+              {{sound_countdown, 44}}},
+             {"at 21000",
+              {carrying, at(21000), {target, 21000}},
+              {},
+              {resident_8006CBA8},
+              {{fine_z, 21000 << 16}, {speed, 1600}, {part1.u16(0x0C), 800}}},
+             {"past the end", {state, 3}, {}, {}, only()},
+         });
 }
 
 TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
     const Values states{mem.u32(0x8010978C), {0x80114A70, 0x80114AC4, 0x80114C50, 0x80114CB0, 0x80114D00, 0x80114D38}};
-    const Values near{five_parts(),   {state, 1},       at(19100),        {target, 19000},
-                      {countdown, 9}, {point_x, 11640}, {point_y, -4000}, {point_z, 16540}};
+    const Values near{five_parts(),         {state, 1},       at(19100),        {target, 19000},
+                      {sound_countdown, 9}, {point_x, 11640}, {point_y, -4000}, {point_z, 16540}};
     play({"stage-e-01", approach_b, {self}, states},
          {
              {"finished before", {self.u8(0x46), 1}, {}, {}, only()},
@@ -111,7 +118,7 @@ TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
                     {z, 19962},
                     {self.u16(0x34), 0x8000},
                     {speed, 9600},
-                    {countdown, 16},
+                    {sound_countdown, 16},
                     {state, 1},
                     {main_z, 19962}})},
              {.name = "near the target",
@@ -119,7 +126,7 @@ TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
               .calls = {resident_8006CBA8},
               .holds = only({{fine_z, s32(19100u << 16) - 2400 * 256},
                              {speed, 2400},
-                             {countdown, 8},
+                             {sound_countdown, 8},
                              {main_z, 19090},
                              {point_x, 11633},
                              {point_y, -4008},
@@ -130,7 +137,7 @@ TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
                            etc}},
              {"one part only", {near, {self.u8(8), 1}}, {}, {resident_8006CBA8}, {{part1.u16(0x0C), 1000}}},
              {"arrives",
-              {at(19000), {target, 19050}, {state, 1}, {countdown, 9}},
+              {at(19000), {target, 19050}, {state, 1}, {sound_countdown, 9}},
               {},
               {resident_8006CBA8},
               {{z, 19050}, {settle_and_wait_counter, 6}, {state, 2}, {main_z, 19050}}},
@@ -160,7 +167,7 @@ TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
               {},
               {{0x80054198, main_actor}},
               only({{main_z, 16400}, {half_190, 0}, {self.u8(0x46), 1}, {state, 0}})},
-             {"done", {state, 5}, {}, {}, only()},
+             {"state 5", {state, 5}, {}, {}, only()},
              {"past the end", {state, 6}, {}, {}, only()},
          });
 }
@@ -182,14 +189,14 @@ TEST(TypeFourObject, ApproachSequenceAHandsOnToSelector2) {
               {},
               {},
               tail,
-              only({point_start, {z, 20000}, {speed, 8192}, {state, 1}, {main_1EC, 7}, {countdown, 16}})},
+              only({point_start, {z, 20000}, {speed, 8192}, {state, 1}, {main_1EC, 7}, {sound_countdown, 16}})},
              {"moves at its start speed",
-              {{state, 1}, at(20000), {target, 19000}, {speed, 8192}, {countdown, 1}},
+              {{state, 1}, at(20000), {target, 19000}, {speed, 8192}, {sound_countdown, 1}},
               {},
               {{resident_80074590, 141, 0, 0}, tail},
-              only({{fine_z, (20000 << 16) - (8192 << 8)}, {countdown, 16}})},
+              only({{fine_z, (20000 << 16) - (8192 << 8)}, {sound_countdown, 16}})},
              {"slows",
-              {{state, 1}, at(19000), {target, 18900}, {speed, 8192}, {countdown, 3}},
+              {{state, 1}, at(19000), {target, 18900}, {speed, 8192}, {sound_countdown, 3}},
               {},
               tail,
               {{speed, 2400}, {fine_z, (19000 << 16) - (2400 << 8)}}},
