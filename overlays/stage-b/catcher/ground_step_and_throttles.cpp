@@ -94,21 +94,21 @@ void note_speed(SpeedRange range) {
 /// The slope value and the input halves only add to the speed in its direction.
 Answer throttle() {
     constexpr SpeedRange range{4096, 6144, 256};
-    constexpr int button_step = 128;
-    constexpr Var<s16> gain{a1};
+    constexpr int input_step = 128;
+    constexpr Var<s16> slope_term{a1};
 
     ROUTINE(0x8012A598, 26) {
         {
             const int sense = self->direction() ? -1 : 1;
             const s16 slope = self->slope_value();
-            gain = sense * (slope + button_step * input_sign());
-            if (gain < 0) gain = 0;
+            slope_term = sense * (slope + input_step * input_sign());
+            if (slope_term < 0) slope_term = 0;
         }
         BLOCK(0x8012A630, 20);
         if (self->direction()) {
-            change_speed(-gain, -1, range);
+            change_speed(-slope_term, -1, range);
         } else {
-            change_speed(gain, 1, range);
+            change_speed(slope_term, 1, range);
         }
         BLOCK(0x8012A6E8, 11);
         note_speed(range);
@@ -119,22 +119,22 @@ Answer throttle() {
 /// Variant 4's throttle, which keeps the speed in a negative range. a1 holds the two mode bits.
 Answer throttle_variant_4() {
     constexpr SpeedRange range{8192, 13312, 32};
-    constexpr int bit_0 = 1, buttons_act = 2, minus_32 = -32;
-    constexpr Int mode{a1}, gain{a2};
+    constexpr int bit_0 = 1, bit_1 = 2, minus_32 = -32;
+    constexpr Int mode{a1}, slope_term{a2};
 
     ROUTINE(0x8012A714, 10) {
         if (const s16 slope = self->slope_value()) {
-            gain = slope >> 1;
+            slope_term = slope >> 1;
         } else {
-            gain = mode & bit_0 ? 0 : minus_32;
+            slope_term = mode & bit_0 ? 0 : minus_32;
         }
-        if (mode & buttons_act) {
+        if (mode & bit_1) {
             BLOCK(0x8012A744, 20);
-            const int direction = input_sign(), button_step = mode & bit_0 ? 64 : 128;
-            gain += direction ? direction * button_step : minus_32;
+            const int direction = input_sign(), input_step = mode & bit_0 ? 64 : 128;
+            slope_term += direction ? direction * input_step : minus_32;
         }
         JOIN(0x8012A794, 14);
-        change_speed(gain, -1, range);
+        change_speed(slope_term, -1, range);
         BLOCK(0x8012A7E0, 11);
         note_speed(range);
         return ret(true);
