@@ -328,7 +328,7 @@ Answer close() {
 }
 
 Answer outcome_phase() {
-    constexpr Int ended{v0}, test_answer{v0}, state{v1};
+    constexpr Int answer{v0}, test_answer{v0}, state{v1};
 
     SECTION(0x8012C344) {
         BLOCK(0x8012C344, 12);
@@ -337,7 +337,7 @@ Answer outcome_phase() {
         CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, re_hold());
         CASE(0x8012C4F8, 4) {
             CALL(resident_80080750(self, 0, 0), 0x8012C508, 4);
-            if (ended) {
+            if (answer) {
                 self->main_state() = Life::ending;
                 goto call_8007778C;
             }

@@ -18,7 +18,7 @@ Answer ground_step() {
     constexpr u8 on_ground = 1, landing_bit = 0x80;
     constexpr int y_step = 16, speed_step = 768, vertical_speed_cap = 12288;
     constexpr Ref<Catcher> self{s0};
-    constexpr Var<u8> found{v0}, landed{v0};
+    constexpr Var<u8> probe_answer{v0}, landed{v0};
     constexpr Int span{a2};
 
     ROUTINE(0x8012A480, 8) {
@@ -33,10 +33,10 @@ Answer ground_step() {
             self->y() = y + y_step;
         }
         CALL(heading_probe(self, 0, span), 0x8012A4C4, 3);
-        self->landing_latch() = found;
-        if (found) {
+        self->landing_latch() = probe_answer;
+        if (probe_answer) {
             BLOCK(0x8012A4D0, 17);
-            self->landing_latch() = found & on_ground;
+            self->landing_latch() = probe_answer & on_ground;
             if (ground_is_marked()) self->outcome() = Outcome::marked_ground;
             landed = self->landing_latch();
             if (!landed) goto fall;
