@@ -15,12 +15,12 @@ constexpr int ride_delay = 30, re_hold_frames = 16, re_hold_speed = 512, high_la
 constexpr int call_135 = 135, call_132 = 132, call_134 = 134;
 
 // Variant 4's z decides its throttle mode and its launches.
-constexpr int buttons_below_z = 14400, ramp_first_z = 12001, ramp_last_z = 12156, launch_below_z = 11100;
+constexpr int bit_1_below_z = 14400, ramp_first_z = 12001, ramp_last_z = 12156, launch_below_z = 11100;
 constexpr int ramp_speed = 0x2E00, ramp_ground_value = 256, ramp_launch = 4096, low_z_launch = 8192;
 
-/// Bits of throttle_variant_4's mode: bit 0 halves the button step and drops the gain of -32, bit 1 lets the buttons
-/// act.
-enum Throttle { no_bits = 0, bit_0 = 1, buttons_act = 2 };
+/// Bits of throttle_variant_4's mode: bit 0 halves the input step and makes the base 0 in place of -32, bit 1 enables
+/// the input step.
+enum Throttle { no_bits = 0, bit_0 = 1, bit_1 = 2 };
 
 constexpr Table<u32> set_up_cases{0x8010A0D8}, outcome_phase_cases{0x8010A0F0};
 constexpr int variant_count = 5, outcome_phase_count = 12;
@@ -49,7 +49,7 @@ Call clear_2A_and_call_80041194() {
 
 /// Answers false when resident_80051B70 answers nonzero.
 Answer set_up_variant() {
-    constexpr Int refused{v0}, variant{v1};
+    constexpr Int answer{v0}, variant{v1};
 
     SECTION(0x8012BD88) {
         if ((variant = self->variant()) >= variant_count) return done(true);
@@ -57,12 +57,12 @@ Answer set_up_variant() {
         CASE(0x8012BD88, 4) CALL(set_up_by_index(3), 0x8012BDAC);
         CASE(0x8012BD98, 5) {
             CALL(set_up_by_index(2), 0x8012BDAC, 9);
-            if (refused) return done(false);
+            if (answer) return done(false);
             CALL(clear_2A_and_call_80041194(), 0x8012BDD0, 2);
         }
         CASE(0x8012BDD8, 5) {
             CALL(set_up_by_index(0), 0x8012BDEC, 9);
-            if (refused) return done(false);
+            if (answer) return done(false);
             CALL(clear_2A_and_call_80041194(), 0x8012BE10, 2);
             CALL(resident_rand(), 0x8012BE18, 5);
             self->countdown() = (v0 & 31) + 30;
@@ -70,13 +70,13 @@ Answer set_up_variant() {
         }
         CASE(0x8012BE2C, 5) {
             CALL(set_up_by_index(0), 0x8012BE40, 11);
-            if (refused) return done(false);
+            if (answer) return done(false);
             self->speed() = self->direction() ? -approach_speed : approach_speed;
             self->byte_46() = 1;
         }
         CASE(0x8012BE6C, 5) {
             CALL(set_up_by_index(3), 0x8012BE80, 3);
-            if (refused) return done(false);
+            if (answer) return done(false);
             self->counter() = ride_delay;
         }
         END_JUMP
@@ -163,7 +163,7 @@ Answer ride_step() {
         BLOCK(0x8012BF9C, 16);
         if (call_134_is_due()) CALL(resident_80074590(call_134, 0, 0), 0x8012BFDC);
         BLOCK(0x8012BFDC, 9);
-        CALL(routine::throttle_variant_4(self, self->z() < buttons_below_z ? buttons_act : no_bits), 0x8012C008, 2);
+        CALL(routine::throttle_variant_4(self, self->z() < bit_1_below_z ? bit_1 : no_bits), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
         if (self->ground_contact() && effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012C08C);
         BLOCK(0x8012C08C, 11);
@@ -209,7 +209,7 @@ Answer variant_4_step() {
             }
         }
         WHEN(jumping) {
-            CALL(routine::throttle_variant_4(self, bit_0 | buttons_act), 0x8012C274, 3);
+            CALL(routine::throttle_variant_4(self, bit_0 | bit_1), 0x8012C274, 3);
             return leave_to_callee(routine::airborne_step(self, false), end_of_frame);
         }
         WHEN(high_launch) {
@@ -328,7 +328,7 @@ Answer close() {
 }
 
 Answer outcome_phase() {
-    constexpr Int ended{v0}, test_answer{v0}, state{v1};
+    constexpr Int answer{v0}, test_answer{v0}, state{v1};
 
     SECTION(0x8012C344) {
         BLOCK(0x8012C344, 12);
@@ -337,7 +337,7 @@ Answer outcome_phase() {
         CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, re_hold());
         CASE(0x8012C4F8, 4) {
             CALL(resident_80080750(self, 0, 0), 0x8012C508, 4);
-            if (ended) {
+            if (answer) {
                 self->main_state() = Life::ending;
                 goto call_8007778C;
             }

@@ -94,7 +94,7 @@ bool accelerate_in_air(Ptr<Catcher> self, bool final_flight) {
 /// A downward frame. With the ground-contact byte already set, a jump goes on to the next state and the final flight
 /// posts the direction's outcome; a landing that the ground probe finds posts it too.
 Answer come_down(Ref<Catcher> self, Int final_flight) {
-    constexpr Var<u8> found{v0}, landed{v1};
+    constexpr Var<u8> probe_answer{v0}, landed{v1};
 
     SECTION(0x8012AD4C) {
         BLOCK(0x8012AD4C, 20);
@@ -111,9 +111,9 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
             return done();
         }
         CALL(probe_for_ground(self, 0, height_span(self)), 0x8012ADAC, 4);
-        if ((self->ground_contact() = found) == 0) return done();
+        if ((self->ground_contact() = probe_answer) == 0) return done();
         BLOCK(0x8012ADBC, 24);
-        self->ground_contact() = found & contact_found;
+        self->ground_contact() = probe_answer & contact_found;
         if ((scratch_1F8001A6 & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
         landed = self->ground_contact();
         if (!landed) return done();

@@ -91,7 +91,7 @@ inline void post_direction_outcome(Ptr<Catcher> self) { self->outcome() = Outcom
 /// The contact probe: a contact posts the direction's outcome.
 inline Answer contact_probe(Ref<Catcher> self) {
     constexpr int height_less = 24;
-    constexpr Int blocked{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x8012A8FC) {
         if (self->outcome()) return done();
@@ -103,7 +103,7 @@ inline Answer contact_probe(Ref<Catcher> self) {
         a2 = s16(height_span(self) - height_less);
         a3 = self->angle();
         CALL(resident_80045CAC(self, a1, a2, a3), 0x8012A94C, 6);
-        if (blocked) post_direction_outcome(self);
+        if (answer) post_direction_outcome(self);
         return done();
     }
 }

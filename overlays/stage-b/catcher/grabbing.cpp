@@ -22,7 +22,7 @@ void enter(u8 state) {
 
 /// Variant 2: the id sequence, then the approach test, which makes it variant 3. Answers whether the test passed.
 Answer approach_test() {
-    constexpr Int within{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x8012B048) {
         BLOCK(0x8012B048, 10);
@@ -30,7 +30,7 @@ Answer approach_test() {
         JOIN(0x8012B0B8, 8);
         if (main_actor->status() & MainStatus::blocks_range_tests) return done(false);
         CALL(range_test(main_actor, self, approach_test_value), 0x8012B0D8, 10);
-        if (!within || self->z() + approach_z_margin >= ref_position->z()) return done(false);
+        if (!answer || self->z() + approach_z_margin >= ref_position->z()) return done(false);
         self->variant() = Variant::charge_and_hold;
         self->speed() = approach_speed;
         self->byte_46() = 1;

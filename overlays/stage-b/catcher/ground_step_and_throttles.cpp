@@ -18,7 +18,7 @@ Answer ground_step() {
     constexpr u8 on_ground = 1, landing_bit = 0x80;
     constexpr int y_step = 16, speed_step = 768, vertical_speed_cap = 12288;
     constexpr Ref<Catcher> self{s0};
-    constexpr Var<u8> found{v0}, landed{v0};
+    constexpr Var<u8> probe_answer{v0}, landed{v0};
     constexpr Int span{a2};
 
     ROUTINE(0x8012A480, 8) {
@@ -33,10 +33,10 @@ Answer ground_step() {
             self->y() = y + y_step;
         }
         CALL(heading_probe(self, 0, span), 0x8012A4C4, 3);
-        self->landing_latch() = found;
-        if (found) {
+        self->landing_latch() = probe_answer;
+        if (probe_answer) {
             BLOCK(0x8012A4D0, 17);
-            self->landing_latch() = found & on_ground;
+            self->landing_latch() = probe_answer & on_ground;
             if (ground_is_marked()) self->outcome() = Outcome::marked_ground;
             landed = self->landing_latch();
             if (!landed) goto fall;
@@ -94,21 +94,21 @@ void note_speed(SpeedRange range) {
 /// The slope value and the input halves only add to the speed in its direction.
 Answer throttle() {
     constexpr SpeedRange range{4096, 6144, 256};
-    constexpr int button_step = 128;
-    constexpr Var<s16> gain{a1};
+    constexpr int input_step = 128;
+    constexpr Var<s16> slope_term{a1};
 
     ROUTINE(0x8012A598, 26) {
         {
             const int sense = self->direction() ? -1 : 1;
             const s16 slope = self->slope_value();
-            gain = sense * (slope + button_step * input_sign());
-            if (gain < 0) gain = 0;
+            slope_term = sense * (slope + input_step * input_sign());
+            if (slope_term < 0) slope_term = 0;
         }
         BLOCK(0x8012A630, 20);
         if (self->direction()) {
-            change_speed(-gain, -1, range);
+            change_speed(-slope_term, -1, range);
         } else {
-            change_speed(gain, 1, range);
+            change_speed(slope_term, 1, range);
         }
         BLOCK(0x8012A6E8, 11);
         note_speed(range);
@@ -119,22 +119,22 @@ Answer throttle() {
 /// Variant 4's throttle, which keeps the speed in a negative range. a1 holds the two mode bits.
 Answer throttle_variant_4() {
     constexpr SpeedRange range{8192, 13312, 32};
-    constexpr int bit_0 = 1, buttons_act = 2, minus_32 = -32;
-    constexpr Int mode{a1}, gain{a2};
+    constexpr int bit_0 = 1, bit_1 = 2, minus_32 = -32;
+    constexpr Int mode{a1}, slope_term{a2};
 
     ROUTINE(0x8012A714, 10) {
         if (const s16 slope = self->slope_value()) {
-            gain = slope >> 1;
+            slope_term = slope >> 1;
         } else {
-            gain = mode & bit_0 ? 0 : minus_32;
+            slope_term = mode & bit_0 ? 0 : minus_32;
         }
-        if (mode & buttons_act) {
+        if (mode & bit_1) {
             BLOCK(0x8012A744, 20);
-            const int direction = input_sign(), button_step = mode & bit_0 ? 64 : 128;
-            gain += direction ? direction * button_step : minus_32;
+            const int direction = input_sign(), input_step = mode & bit_0 ? 64 : 128;
+            slope_term += direction ? direction * input_step : minus_32;
         }
         JOIN(0x8012A794, 14);
-        change_speed(gain, -1, range);
+        change_speed(slope_term, -1, range);
         BLOCK(0x8012A7E0, 11);
         note_speed(range);
         return ret(true);

@@ -6,7 +6,7 @@ namespace stage_b::grabber {
 namespace {
 
 constexpr int slot_800ECFA8 = 20;
-constexpr int enlarged_a1 = 20, usual_a1 = 21, enlarged_start_rise = 316, enlarged_mark_drop = 556;
+constexpr int enlarged_a1 = 20, other_a1 = 21, enlarged_lowering = 316, enlarged_mark_offset = 556;
 constexpr Address block_801415BC = 0x801415BC, sequences = 0x80144A98;
 
 constexpr Table<u8> sequence_ids{0x80141AF4};  // by sequence index
@@ -19,11 +19,11 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 bool frame_gated() { return progress_800BF809 || object_gate_byte; }
 
 Answer set_up(Ref<Grabber> self) {
-    constexpr Int refused{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x8012CC48) {
         CALL(resident_800519E0(self, value_16, resource_ptr_table[slot_800ECFA8], block_801415BC), 0x8012CC48, 9);
-        if (refused) return done();
+        if (answer) return done();
         self->flags_0B() = 15;
         self->resource() = resource_ptr_table[slot_800ECFB0];
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x8012CC6C, 2);
@@ -43,8 +43,8 @@ Answer run_active(Ref<Grabber> self) {
 
     SECTION(0x8012CCAC) {
         CALL(zone_choice_test(self), 0x8012CCAC, 15);
-        if (const u8 time = self->skip_countdown()) {
-            self->skip_countdown() = time - 1;
+        if (const u8 countdown = self->skip_countdown()) {
+            self->skip_countdown() = countdown - 1;
             goto answer_run_gate;
         }
         if (frame_gated()) return done(false);
@@ -143,23 +143,23 @@ void move_to_spawn_point(Ptr<Grabber> self) {
     self->z() = spot->z();
 }
 
-/// The enlarged variant faces against the reference heading.
+/// The enlarged variant faces the other way: its heading is the reference heading + 2048.
 void set_start_values(Ptr<Grabber> self) {
     self->half_54() = 0;
     self->pitch() = 0;
     self->hold_mark() = HoldMark::none;
     self->sequence_phase() = 0;
-    const bool reversed = is_enlarged(self);
+    const bool enlarged = is_enlarged(self);
     const u16 along = ref_heading;
-    self->side_flag() = reversed;
-    self->heading() = (along + (reversed ? half_turn : 0)) & angle_mask;
+    self->side_flag() = enlarged;
+    self->heading() = (along + (enlarged ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
     if (starts_316_less(self)) {
         const s16 y = self->y();
-        self->y() = y - enlarged_start_rise;
-        self->height_mark() = y - enlarged_mark_drop;
+        self->y() = y - enlarged_lowering;
+        self->height_mark() = y - enlarged_mark_offset;
     } else {
-        self->height_mark() = self->y() - mark_drop;
+        self->height_mark() = self->y() - mark_offset;
     }
     self->target_pitch() = 0;
     self->last_id() = 0;
@@ -175,7 +175,7 @@ Answer place() {
         self->kind_active_byte() = ActorFlag::active;
         self->skip_countdown() = 0;
         clear_contact_bytes(self);
-        CALL(routine::set_ranges(self, 60, usual_second_range, usual_extra_range), 0x8012CF40, 25);
+        CALL(routine::set_ranges(self, 60, second_range_40, extra_range_60), 0x8012CF40, 25);
         move_to_spawn_point(self);
         CALL(resident_8004766C(self), 0x8012CFA4, 2);
         CALL(resident_80049760(self), 0x8012CFAC, 34);
@@ -207,7 +207,7 @@ Answer start_sequence() {
         id = sequence_ids[sequence];
         if (self->last_id() != id) {
             word_C8 = self->word_C8();  // read before the variant byte
-            CALL(resident_80051B04(word_C8, is_enlarged(self) ? enlarged_a1 : usual_a1, id), 0x8012F4E0, 1);
+            CALL(resident_80051B04(word_C8, is_enlarged(self) ? enlarged_a1 : other_a1, id), 0x8012F4E0, 1);
             self->last_id() = id;
         }
         JOIN(0x8012F4E4, 6);

@@ -120,7 +120,7 @@ struct Move {
 
 /// What turn_about answers: 1 when the half turn has reached its target, 2 when no half turn is needed.
 struct Turn {
-    enum : u8 { under_way, reversed, not_needed };
+    enum : u8 { under_way, turned, not_needed };
 };
 
 inline constexpr u8 enlarged_variant = 28;
@@ -131,9 +131,9 @@ inline constexpr int active_case_count = 5, second_phase_case_count = 12;
 inline constexpr int phase_reset = 1;  // in answer_76D68
 inline constexpr u8 value_17 = 17;     // the patrol writes it into +0x2A before the spawn placement
 inline constexpr int toward_minus_y = -256, toward_plus_y = 256;  // direction y
-inline constexpr int mark_drop = 400, start_speed = 1536, speed_cap = 5120, wait_frames = 30;
-inline constexpr int unchanged = -1, usual_second_range = 40, usual_extra_range = 60,
-                     long_extra_range = 90;  // for set_ranges
+inline constexpr int mark_offset = 400, start_speed = 1536, speed_cap = 5120, wait_frames = 30;
+inline constexpr int unchanged = -1, second_range_40 = 40, extra_range_60 = 60,
+                     extra_range_90 = 90;  // for set_ranges
 
 // Both by point index.
 inline constexpr Array<Spot> spawn_points{0x80141ACC}, home_points{0x80141AE0};

@@ -12,17 +12,17 @@ constexpr Ref<Grabber> self{s0};
 
 /// The contact test, by the sign of the direction y. Answers whether there is contact.
 Answer contact_test() {
-    constexpr Int found{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x8012EBC4) {
         if (self->direction_y() > 0) {
             if (self->contact() & ends_plus_y_step) return done(true);
             CALL(call_80049250(self), 0x8012EBC4, 4);
-            return done(found == 1);
+            return done(answer == 1);
         }
         if (self->contact() & ends_minus_y_step) return done(true);
         CALL(resident_800493E8(self, 0, s16(-self->reach_66())), 0x8012EC08, 2);
-        return done(found != 0);
+        return done(answer != 0);
     }
 }
 
@@ -100,8 +100,7 @@ Answer turn_about() {
         else return frame.ret(Turn::under_way);
         BLOCK(0x8012F3C0, 20);
         const s16 heading = self->heading() += self->turn_step(), target = self->target_heading();
-        return frame.ret((self->side_flag() ? heading <= target : heading >= target) ? Turn::reversed
-                                                                                     : Turn::under_way);
+        return frame.ret((self->side_flag() ? heading <= target : heading >= target) ? Turn::turned : Turn::under_way);
     }
 }
 

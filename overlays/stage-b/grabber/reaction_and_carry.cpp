@@ -62,7 +62,7 @@ Answer set_marked_reaction(Ref<Grabber> self) {
         if (!main_actor_blocks_tests()) self->hold_mark() = HoldMark::reacting;
         JOIN(0x8012EA68, 6);
         self->rate() = 0;
-        CALL(routine::set_ranges(self, unchanged, unchanged, long_extra_range), 0x8012EA80, 2);
+        CALL(routine::set_ranges(self, unchanged, unchanged, extra_range_90), 0x8012EA80, 2);
         return done();
     }
 }
@@ -131,7 +131,7 @@ Answer aim() {
     }
 }
 
-/// How far from the grabber along its heading the hold point lies, by the two side bytes.
+/// How far from the grabber along its heading the hold point lies, by main_actor +0x147 and the side byte.
 s16 hold_offset(Ptr<Grabber> self) {
     if (main_actor->side()) return self->side_flag() ? 0 : 64;
     return self->side_flag() ? 64 : -32;

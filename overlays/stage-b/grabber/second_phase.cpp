@@ -48,7 +48,7 @@ Answer hand_back(Ref<Grabber> self) {
     SECTION(0x8012E61C) {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 8), 0x8012E61C, 7);
         self->kind_active_byte() = ActorFlag::active;
-        CALL(routine::set_ranges(self, unchanged, usual_second_range, usual_extra_range), 0x8012E638, 19);
+        CALL(routine::set_ranges(self, unchanged, second_range_40, extra_range_60), 0x8012E638, 19);
         self->speed() = speed_cap;
         self->direction_y() = toward_minus_y;
         enter(self, State::swooping, Swoop::returning);
@@ -76,16 +76,16 @@ s16 phase_1_probe_distance() { return self->upper_height_term() - self->second_r
 
 /// Answers whether there is contact.
 Answer test_contact(s16 (*distance)()) {
-    constexpr Int found{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x8012E190) {
         if (self->contact()) return done(true);
         CALL(resident_80049250(self, 0, distance()), 0x8012E190, 4);
-        return done(found == 1);
+        return done(answer == 1);
     }
 }
 
-Call set_airborne_ranges() { return routine::set_ranges(self, unchanged, airborne_second_range, long_extra_range); }
+Call set_airborne_ranges() { return routine::set_ranges(self, unchanged, airborne_second_range, extra_range_90); }
 
 void start_turning(s32 draw) {
     self->turn_step() = draw & 1 ? fall_turn_rate : -fall_turn_rate;
@@ -297,7 +297,7 @@ void clear_marks() {
 /// Gives it a horizontal direction along its heading, its sign chosen by resident_turn_direction for the direction
 /// byte, and the launch's y direction and speed.
 Answer set_up_launch() {
-    constexpr Int reversed{v0}, gate{v0};
+    constexpr Int turn_answer{v0}, gate{v0};
 
     SECTION(0x8012E6D4) {
         BLOCK(0x8012E6D4, 10);
@@ -311,7 +311,7 @@ Answer set_up_launch() {
         BLOCK(0x8012E6FC, 4);
         CALL(routine::start_sequence(self, SequenceNumber::sequence_4, 0), 0x8012E70C, 5);
         CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->heading(), 0), 0x8012E720, 5);
-        if (reversed) {
+        if (turn_answer) {
             CALL(resident_cos(self->heading()), 0x8012E734, 5);
             self->direction_x() = -v0 >> 4;
             CALL(resident_sin(self->heading()), 0x8012E748, 2);
@@ -380,7 +380,7 @@ Answer hold_state() {
             clear_marks();
             CALL(routine::start_sequence(self, SequenceNumber::sequence_3, 0), 0x8012F230, 7);
             CALL(resident_80026100(is_enlarged(self) ? 12 : 6), 0x8012F24C, 5);
-            CALL(routine::set_ranges(self, unchanged, 20, usual_extra_range), 0x8012F260, 4);
+            CALL(routine::set_ranges(self, unchanged, 20, extra_range_60), 0x8012F260, 4);
             ++self->sub_state();
         }
         JOIN(0x8012F270, 4);

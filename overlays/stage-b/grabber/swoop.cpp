@@ -23,7 +23,7 @@ constexpr Int turn{s2}, achieved{s2};
 constexpr Var<s16> progress{v0};
 
 bool has_caught() { return self->hold_mark() == HoldMark::caught; }
-Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, usual_extra_range); }
+Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, extra_range_60); }
 
 void start_catch() {
     self->sub_state() = Swoop::pulling_out_caught;
@@ -42,7 +42,7 @@ Answer turn_and_lift() {
     SECTION(0x8012DA58) {
         CALL(routine::turn_about(self), 0x8012DA58, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::reversed) self->side_flag() ^= 1;
+        if (turn & Turn::turned) self->side_flag() ^= 1;
         self->timer() = lift_height;
         self->direction_y() = toward_minus_y;
         self->speed() = lift_speed;
@@ -70,7 +70,7 @@ Answer turn_then_react() {
         CALL(routine::sway_step(self), 0x8012DB00, 2);
         CALL(routine::turn_about(self), 0x8012DB08, 11);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::reversed) {
+        if (turn & Turn::turned) {
             self->side_flag() ^= 1;
             CALL(routine::set_up_reaction(self), 0x8012DB34, 7);
             self->sub_state() = Swoop::diving;
@@ -116,7 +116,7 @@ bool step_toward(Cell<s16> angle, Cell<s16> target) {
 
 /// Answers whether the dive has come to its end.
 Answer dive() {
-    constexpr Int blocked{v0}, found{v0};
+    constexpr Int answer_8004954C{v0}, answer_80049250{v0};
 
     SECTION(0x8012DBB4) {
         if (main_actor_blocks_tests()) self->hold_mark() = HoldMark::none;
@@ -131,9 +131,9 @@ Answer dive() {
                 return done(true);
         }
         CALL(resident_8004954C(self, self->half_64(), 0), 0x8012DCA4, 5);
-        if (blocked) return done(true);
+        if (answer_8004954C) return done(true);
         CALL(call_80049250(self), 0x8012DCB8, 3);
-        return done(found == 1);
+        return done(answer_80049250 == 1);
     }
 }
 

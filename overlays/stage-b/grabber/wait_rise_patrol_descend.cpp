@@ -4,7 +4,7 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr int short_rise = 240, usual_rise = 400, choice_wait_frames = 60, descent_end_direction = 8;
+constexpr int measure_240 = 240, measure_400 = 400, choice_wait_frames = 60, descent_end_direction = 8;
 constexpr int patrol_speed = 3072, patrol_step = 12, short_run = 320, long_run = 640;
 
 constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
@@ -111,7 +111,7 @@ Answer choose_next_action() {
 // ---- rising ----
 
 void start_rise() {
-    self->timer() = starts_316_less(self) ? short_rise : usual_rise;
+    self->timer() = starts_316_less(self) ? measure_240 : measure_400;
     self->direction_y() = toward_minus_y;
     self->speed() = start_speed;
     self->move_phase() = 0;
@@ -270,7 +270,7 @@ Answer turn_for_run() {
     SECTION(0x8012D64C) {
         CALL(routine::turn_about(self), 0x8012D64C, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::reversed) self->side_flag() ^= 1;
+        if (turn & Turn::turned) self->side_flag() ^= 1;
         self->speed() = self->side_flag() ? -patrol_speed : patrol_speed;
         next_sub_state(self);
         return done();
@@ -290,7 +290,7 @@ void end_aimed_run() {
 }
 
 Answer run_along() {
-    constexpr Int stopped{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x8012D6B0) {
         ENTRY(0x8012D6B0, 10);
@@ -298,7 +298,7 @@ Answer run_along() {
         CALL(routine::move(self, true), 0x8012D6D8, 11);
         if ((self->timer() -= self->counter()) >= 0) {
             CALL(resident_8004954C(self, self->half_64(), 0), 0x8012D704, 2);
-            if (!stopped) return done();
+            if (!answer) return done();
         }
         BLOCK(0x8012D70C, 18);
         if (self->aim_flag() && is_enlarged(self)) {
@@ -371,7 +371,7 @@ Answer patrol() {
 /// It goes down to its home point's height or, with the aim flag set, stops 400 above it.
 void start_descent() {
     s32 target_y = home_points[self->point_index()]->y();
-    if (self->aim_flag()) self->height_mark() = target_y -= mark_drop;
+    if (self->aim_flag()) self->height_mark() = target_y -= mark_offset;
     self->timer() = target_y - self->y();
     self->direction_y() = toward_plus_y;
     self->speed() = start_speed;

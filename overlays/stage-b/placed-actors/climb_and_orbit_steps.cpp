@@ -4,7 +4,7 @@
 namespace stage_b::placed {
 namespace {
 
-constexpr int facing_lead = 768;  // from the direction of ref_position
+constexpr int heading_offset = 768;  // from the direction of ref_position
 constexpr Int over{v0}, phase{v1};
 
 Call measure_direction_to_centre(Ptr<Actor> actor_3) {
@@ -76,7 +76,7 @@ Answer climb() {
     SECTION(0x80135CB8) {
         BLOCK(0x80135CB8, 9);
         CALL(measure_direction_to_centre(self), 0x80135CDC, 10);
-        wanted_heading = (v0 & angle_mask) + facing_lead;
+        wanted_heading = (v0 & angle_mask) + heading_offset;
         if ((self->heading() += turn_rate) >= wanted_heading) {
             BLOCK(0x80135D04, 1);
             self->heading() = wanted_heading;
@@ -88,9 +88,9 @@ Answer climb() {
         }
         JOIN(0x80135D30, 10);
         move_down(self, self->climb_speed());
-        if (self->y() <= level_y) {
+        if (self->y() <= y_7100) {
             BLOCK(0x80135D58, 4);
-            self->y() = level_y;
+            self->y() = y_7100;
             self->climb_speed() = 0;
             return done(true);
         }
@@ -172,12 +172,12 @@ Answer call_8003116C_twice(u32 last_count) {
     constexpr Int random{v0};
 
     SECTION(0x80136088) {
-        call_point->x() = self->world_x() + behind(0);
+        call_point->x() = self->translation_x() + behind(0);
         CALL(resident_rand(), 0x80136088, 9);
-        call_point->y() = self->world_y() + behind(1) + (random & 31);
+        call_point->y() = self->translation_y() + behind(1) + (random & 31);
         CALL(resident_rand(), 0x801360AC, 13);
         a3 = behind(2);
-        call_point->z() = self->world_z() + a3 + 32 - (random & 63);
+        call_point->z() = self->translation_z() + a3 + 32 - (random & 63);
         CALL(resident_8003116C(value_1297, word(call_point), 0), 0x801360E0, 3);
         if (answered) {
             BLOCK(0x801360EC, 4);
@@ -200,7 +200,7 @@ Answer orbit() {
     SECTION(0x80135ECC) {
         BLOCK(0x80135ECC, 7);
         CALL(resident_sin(self->bob_phase() += bob_rate), 0x80135EE8, 11);
-        self->y() = level_y + (v0 >> 6);
+        self->y() = y_7100 + (v0 >> 6);
         if ((self->speed() += orbit_acceleration) >= fastest_orbit) {
             BLOCK(0x80135F14, 1);
             self->speed() = fastest_orbit;
@@ -220,7 +220,7 @@ Answer orbit() {
         product = u16(ref_position->z()) + product / fixed_one;  // the new z stays in v1 for the call
         self->z() = product;
         CALL(measure_direction_to_centre(self), 0x80135FC8, 10);
-        self->heading() = v0 + facing_lead - (self->speed() >> 7);
+        self->heading() = v0 + heading_offset - (self->speed() >> 7);
         if (self->orbit_angle() >= self->orbit_end()) {
             BLOCK(0x80135FF0, 13);
             self->flags() = ActorFlag::flag_0x02;

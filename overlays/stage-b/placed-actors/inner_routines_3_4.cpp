@@ -111,7 +111,7 @@ Answer swing() {
         CALL(resident_sin(actor_3->swing_angle() += swing_step), 0x801367EC, 2);
         PASS(0x801367F4, 1, sine < 0);
         JOIN(0x801367F8, 21);
-        actor_3->y() = level_y + sine / swing_divisor;
+        actor_3->y() = y_7100 + sine / swing_divisor;
         carry_attached(actor_3);
         return done();
     }

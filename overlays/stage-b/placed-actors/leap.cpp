@@ -9,7 +9,7 @@ enum LeapPhase { waiting, in_flight, spinning_down, turning };
 constexpr int launch_vertical_speed = -2560, launch_speed = -8192, speed_step = 96, vertical_speed_step = 320,
               vertical_speed_limit = 6144;
 constexpr int flight_turn = 224, spin_down_turn = 192, turn_rate = 128;
-constexpr int record_mode_8 = 8;
+constexpr int value_8 = 8;
 
 constexpr Ref<FallAndLandActor> self{s0};
 
@@ -26,7 +26,7 @@ Answer launch() {
         BLOCK(0x80130FD4, 5);
         if (!(progress_800BF929 & second_place_bit)) return done();
         BLOCK(0x80130FE8, 6);
-        record_800E8008->byte_64() = record_mode_8;
+        record_800E8008->byte_64() = value_8;
         self->flags() = ActorFlag::flag_0x02;
         CALL(resident_80041AC0(self), 0x80131000, 6);
         self->vertical_speed() = launch_vertical_speed;

@@ -82,10 +82,10 @@ Answer event_step_test() {
 Answer start_fall(int falling_state) {
     SECTION(0x80131784) {
         CALL(resident_8004130C(self, 0), 0x80131784, 4);
-        if (self->motion_number() != falling_motion) {
+        if (self->motion_number() != motion_25) {
             BLOCK(0x80131794, 3);
             CALL(resident_800416A8(self, -1, 0), 0x801317A0, 4);
-            CALL(resident_80041718(self, falling_motion, 0), 0x801317B0);
+            CALL(resident_80041718(self, motion_25, 0), 0x801317B0);
         }
         BLOCK(0x801317B0, 7);
         self->main_state() = Life::running;

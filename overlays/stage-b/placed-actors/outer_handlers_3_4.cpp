@@ -66,10 +66,10 @@ Answer run_inner_routine(Routine inner) {
 // ---- placed actor 3 ----
 
 void set_up_companion(Ptr<Part> companion) {
-    constexpr int companion_parent = 7;
+    constexpr int value_7 = 7;
 
     self->companion_record() = companion;
-    companion->parent_index() = companion_parent;
+    companion->parent_index() = value_7;
     companion->offset_x() = 0;
     companion->offset_y() = 0;
     companion->offset_z() = 0;
@@ -80,7 +80,7 @@ void set_up_companion(Ptr<Part> companion) {
 
 /// Gives placed actor 3 its companion record and its place. Fails while object_stack_count is 0.
 Answer place_actor_3() {
-    constexpr int companion_set_up_id = 19, motion_193 = 193, motion_195 = 195;
+    constexpr int id_19 = 19, motion_193 = 193, motion_195 = 195;
     constexpr Ref<Part> companion{v0};
     constexpr Int motion{a1}, placed{v0};
 
@@ -95,7 +95,7 @@ Answer place_actor_3() {
             self->marker_09() = marker_16;
             CALL(allocate_part_record(), 0x801369A8, 14);
             set_up_companion(companion);
-            CALL(resident_80051B04(companion, set_up_argument_1, companion_set_up_id), 0x801369E0, 10);
+            CALL(resident_80051B04(companion, set_up_argument_1, id_19), 0x801369E0, 10);
             self->word_7C() = state_table_80017FE8;
             self->resource() = resource_ptr_table[resource_4];
             if (sequence_stage != stage_0) {

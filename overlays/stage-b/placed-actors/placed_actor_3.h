@@ -21,9 +21,9 @@ struct PlacedActor3 : PlacedActor {
     FIELD(s16, orbit_end, 0x68)
     FIELD(u32, word_7C, 0x7C)
     NESTED(Matrix, matrix, 0x98)
-    FIELD(u16, world_x, 0xAC)  // the low halves of its translation
-    FIELD(u16, world_y, 0xB0)
-    FIELD(u16, world_z, 0xB4)
+    FIELD(u16, translation_x, 0xAC)  // the low halves of its translation
+    FIELD(u16, translation_y, 0xB0)
+    FIELD(u16, translation_z, 0xB4)
     FIELD(Ptr<Part>, centre, 0xDC)            // the centre record of the partner arc
     FIELD(Ptr<Part>, companion_record, 0xFC)  // made at set-up
 };
@@ -31,7 +31,7 @@ struct PlacedActor3 : PlacedActor {
 /// Values of sequence_stage.
 enum PlacedActor3Stage { stage_0 = 0, stage_1 = 1, stage_4 = 4, stage_5 = 5, stage_6 = 6 };
 
-constexpr int level_y = -7100;
+constexpr int y_7100 = -7100;
 
 inline void carry_attached(Ptr<PlacedActor3> actor_3) {
     constexpr int offset = 17;

@@ -18,11 +18,9 @@ enum PlacedActorBit { bit_0x04 = 0x04, second_place_bit = 0x08, actor_1_landed_b
 /// Placed actor 1's sub-states while it runs.
 enum FirstActorSubState { at_first_place, at_second_place, fall_and_land };
 
-enum PlacedMotion { motion_21 = 21, falling_motion = 25, leap_motion = 108, landing_motion = 195, motion_226 = 226 };
+enum PlacedMotion { motion_21 = 21, motion_25 = 25, leap_motion = 108, landing_motion = 195, motion_226 = 226 };
 
 constexpr int second_place_heading = quarter_turn;
-
-/// Sets the contact byte once the ground is within reach.
 
 // By bit 0x10 of progress_800BFE56.
 inline void choose_landing_call_bit_clear() { a0 = 138, a1 = 11, a2 = -50; }

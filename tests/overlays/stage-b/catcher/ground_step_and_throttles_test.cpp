@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place speed = self.s16(0x44), slope_value = self.s16(0x62), speed_latch = self.s16(0x66),
-                held = mem.u16(0x800ECF54);
-const Values buttons{mem.u16(0x1F80016C), {0x20, 0x80}};
+                mask = mem.u16(0x800ECF54);
+const Values inputs{mem.u16(0x1F80016C), {0x20, 0x80}};
 
 TEST(CatcherGroundStep, LandsOrFalls) {
     constexpr Address heading_probe = 0x801322A8, resident_80049674 = 0x80049674;
@@ -43,26 +43,26 @@ TEST(CatcherGroundStep, LandsOrFalls) {
 
 TEST(CatcherThrottles, KeepItsSpeedInRange) {
     constexpr Place direction = self.u8(0xBE);
-    play({"stage-b-01", 0x8012A598, {self}, buttons},
+    play({"stage-b-01", 0x8012A598, {self}, inputs},
          {
              {"slow start", {speed, 1000}, {}, {}, only({speed, 1256}), 1},
              {"never again", {{speed, 1000}, {speed_latch, 1}}, {}, {}, only({speed, 4096})},
-             {"direction set", {{direction, 1}, {held, 0x80}}, {}, {}, only({speed, -384})},
-             {"no bit 0", {{speed, 6000}, {held, 0x80}}, {}, {}, only({speed_latch, 1})},
-             {"both buttons", {{speed, 5000}, {slope_value, 10}, {held, 0xA0}}, {}, {}, {speed, 5138}},
+             {"direction set", {{direction, 1}, {mask, 0x80}}, {}, {}, only({speed, -384})},
+             {"no bit 0", {{speed, 6000}, {mask, 0x80}}, {}, {}, only({speed_latch, 1})},
+             {"both inputs", {{speed, 5000}, {slope_value, 10}, {mask, 0xA0}}, {}, {}, {speed, 5138}},
              {"top speed",
               {{direction, 1}, {speed, -6000}, {slope_value, -200}},
               {},
               {},
               {{speed, -6144}, {speed_latch, 1}}},
          });
-    play({"stage-b-01", 0x8012A714, {self, 2}, buttons},
+    play({"stage-b-01", 0x8012A714, {self, 2}, inputs},
          {
              {"slow start", {}, {}, {}, only({speed, -96}), 1},
-             {"bit 0 set", {{a1, 3}, {held, 0x20}, {speed, -9000}}, {}, {}, {{speed, -8936}, {speed_latch, 1}}},
-             {"bit 1 clear", {{a1, 0}, {held, 0x20}, {slope_value, -7}, {speed, -9000}}, {}, {}, {speed, -9004}},
+             {"bit 0 set", {{a1, 3}, {mask, 0x20}, {speed, -9000}}, {}, {}, {{speed, -8936}, {speed_latch, 1}}},
+             {"bit 1 clear", {{a1, 0}, {mask, 0x20}, {slope_value, -7}, {speed, -9000}}, {}, {}, {speed, -9004}},
              {"its least speed", {{slope_value, 400}, {speed, -8200}, {speed_latch, 1}}, {}, {}, {speed, -8192}},
-             {"its top speed", {{held, 0x80}, {speed, -13200}}, {}, {}, {speed, -13312}},
+             {"its top speed", {{mask, 0x80}, {speed, -13200}}, {}, {}, {speed, -13312}},
          });
 }
 

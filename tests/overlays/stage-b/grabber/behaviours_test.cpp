@@ -4,8 +4,9 @@ namespace test::grabber {
 namespace {
 
 const Values home = {mem.s16(0x80141AE6), {1300, -1000, 2600}};
-const Values swooping = {{timer, 15}, {state, {4, 0, 0}}};
-const Values resting = {{timer, {30, 0}}, {direction_y, 8}, {state, {0, 1}}, {swoop_at_once, 0}, {aim_flag, 0}};
+const Values swooping = {{timer, 15}, {behaviour, {4, 0, 0}}};
+const Values waiting_in_step_1 = {
+    {timer, {30, 0}}, {direction_y, 8}, {behaviour, {0, 1}}, {swoop_at_once, 0}, {aim_flag, 0}};
 
 TEST(GrabberBehaviours, Waits) {
     const Values waiting_with_call = {
@@ -21,7 +22,7 @@ TEST(GrabberBehaviours, Waits) {
               {direction_y, 8},
               {},
               {{resident_80049250, self, 0, 90}, {start_sequence, self, 0, 0}},
-              only({{y, -1992}, {state, 1}, {swoop_at_once, 0}})},
+              only({{y, -1992}, {behaviour, 1}, {swoop_at_once, 0}})},
              {"waits",
               {counter, 1},
               {{resident_80049250, 1}, {resident_rand, 6}},
@@ -37,7 +38,7 @@ TEST(GrabberBehaviours, Waits) {
               {{contact, 1}, enlarged},
               {resident_rand, 10},
               {resident_rand, {start_sequence, self, 0, 0}},
-              only({{state, 1}, {swoop_at_once, 0}})},
+              only({{behaviour, 1}, {swoop_at_once, 0}})},
              {"makes the call",
               {waiting_with_call, {byte_207, 4}},
               {},
@@ -82,7 +83,11 @@ TEST(GrabberBehaviours, RisesAndWaits) {
               {reference_point_test, 1},
               {{reference_point_test, self, 0}, {start_sequence, self, 0, 4}},
               only(swooping)},
-             {"patrols", {sub_state, 2}, {resident_rand, 6}, {reference_point_test, start_sequence}, {state, {2, 0}}},
+             {"patrols",
+              {sub_state, 2},
+              {resident_rand, 6},
+              {reference_point_test, start_sequence},
+              {behaviour, {2, 0}}},
              {"tests again",
               {{sub_state, 2}, {counter, 1}},
               {resident_rand, 5},
@@ -98,12 +103,12 @@ TEST(GrabberBehaviours, RisesAndWaits) {
               {},
               {reference_point_test, start_sequence},
               {sub_state, 3}},
-             {"wait, then behaviour 3", {sub_state, 3}, {}, {}, {state, {3, 0}}},
+             {"wait, then behaviour 3", {sub_state, 3}, {}, {}, {behaviour, {3, 0}}},
              {"step 4 test passes",
               {sub_state, 4},
               {reference_point_test, 1},
               {{reference_point_test, self, 1}},
-              {state, {3, 0}}},
+              {behaviour, {3, 0}}},
              {"step 4 test fails",
               {sub_state, 4},
               {},
@@ -121,7 +126,7 @@ TEST(GrabberBehaviours, Patrols) {
         {"stage-b-01",
          0x8012D424,
          {self},
-         {placed, cases, home, {state, 2}, {heading, 0x900}, {reference_heading, 0xA00}},
+         {placed, cases, home, {behaviour, 2}, {heading, 0x900}, {reference_heading, 0xA00}},
          {},
          {reset_test, sway_step, resident_8004766C, resident_80049760}},
         {
@@ -129,7 +134,7 @@ TEST(GrabberBehaviours, Patrols) {
              {{aim_flag, 1}, {swoop_at_once, 1}},
              {reset_test, 1},
              {{place, self, with({self.u8(0x2A), 17})}, {start_sequence, self, 1, 8}},
-             only({resting, {self.u8(0x2A), 17}})},
+             only({waiting_in_step_1, {self.u8(0x2A), 17}})},
             {"at random",
              {},
              {resident_rand, {1, 2}},
@@ -162,8 +167,8 @@ TEST(GrabberBehaviours, Patrols) {
              {resident_8004954C, 1},
              {move, resident_8004954C, {start_sequence, self, 10, 8}},
              {{timer, 30}, {sub_state, 3}}},
-            {"aimed run ends with side 1", {home_again, {side, 1}}, {}, {move}, {{state, {3, 0}}, {aim_flag, 0}}},
-            {"aimed run ends with side 0", home_again, {}, {move}, {{state, {2, 4}}, {target, 0x200}}},
+            {"aimed run ends with side 1", {home_again, {side, 1}}, {}, {move}, {{behaviour, {3, 0}}, {aim_flag, 0}}},
+            {"aimed run ends with side 0", home_again, {}, {move}, {{behaviour, {2, 4}}, {target, 0x200}}},
             {"plans again with the aim flag toggled",
              {{sub_state, 3}, {timer, 1}},
              {},
@@ -174,7 +179,7 @@ TEST(GrabberBehaviours, Patrols) {
              {reference_point_test, 1},
              {start_sequence, reference_point_test},
              swooping},
-            {"turns to descend", {sub_state, 4}, {turn_about, 2}, {turn_about}, {{state, {3, 0}}, {side, 1}}},
+            {"turns to descend", {sub_state, 4}, {turn_about, 2}, {turn_about}, {{behaviour, {3, 0}}, {side, 1}}},
         });
 }
 
@@ -182,7 +187,7 @@ TEST(GrabberBehaviours, Descends) {
     play({"stage-b-01",
           0x8012D844,
           {self},
-          {placed, home, {state, {3, 1, 1}}, {height_mark, -2100}, {swoop_at_once, 1}},
+          {placed, home, {behaviour, {3, 1, 1}}, {height_mark, -2100}, {swoop_at_once, 1}},
           {},
           {resident_8004766C}},
          {
@@ -195,17 +200,21 @@ TEST(GrabberBehaviours, Descends) {
               .given = {{sub_state, 0}, {aim_flag, 1}},
               .holds = {{timer, 600}, {height_mark, -1400}}},
              {"descending", {}, {}, {sway_step, {vertical_step, self, 5120}}, only()},
-             {"contact", {aim_flag, 1}, {vertical_step, 1}, {etc, {start_sequence, self, 1, 8}}, only(resting)},
+             {"contact",
+              {aim_flag, 1},
+              {vertical_step, 1},
+              {etc, {start_sequence, self, 1, 8}},
+              only(waiting_in_step_1)},
              {"distance used up, aim flag set",
               {aim_flag, 1},
               {vertical_step, 2},
               {etc, {start_sequence, self, 10, 8}},
-              only({{aim_flag, 0}, {timer, {30, 1}}, {state, {1, 2}}})},
+              only({{aim_flag, 0}, {timer, {30, 1}}, {behaviour, {1, 2}}})},
              {"distance used up, aim flag clear",
               {},
               {vertical_step, 2},
               {sway_step, vertical_step},
-              only({{direction_y, -256}, {swoop_at_once, 0}, {speed, 1536}, {state, {1, 1, 0}}, {timer, 100}})},
+              only({{direction_y, -256}, {swoop_at_once, 0}, {speed, 1536}, {behaviour, {1, 1, 0}}, {timer, 100}})},
          });
 }
 

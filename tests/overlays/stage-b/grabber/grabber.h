@@ -16,7 +16,7 @@ inline constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x8
                          resident_80049250 = 0x80049250, resident_turn_direction = 0x80077768,
                          resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80076D68 = 0x80076D68;
 
-inline constexpr Place run_gate = self.u8(1), variant = self.u8(2), life = self.u8(4), state = self.u8(5),
+inline constexpr Place run_gate = self.u8(1), variant = self.u8(2), main_state = self.u8(4), behaviour = self.u8(5),
                        sub_state = self.u8(6), move_phase = self.u8(7), flags_1B = self.u8(0x1B),
                        contact = self.u8(0x29), y = self.s16(0x32), timer = self.s16(0x40), counter = self.s16(0x42),
                        speed = self.s16(0x44), direction = self.s16(0x48), direction_y = self.s16(0x4A),

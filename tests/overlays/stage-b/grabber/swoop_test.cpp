@@ -88,7 +88,7 @@ TEST(GrabberSwoop, ReadsTheTargetPitchOnceItsPitchHasMoved) {
 
 TEST(GrabberSwoop, PullsOutAndCarries) {
     const Values pulling_out = {{speed, 2560}, {target_pitch, 100}}, caught = {{hold_mark, 2}, {reach, 360}};
-    const Values patrolling = {{self.u8(0), 1}, {aim_flag, 1}, {state, {2, 0}}};
+    const Values patrolling = {{self.u8(0), 1}, {aim_flag, 1}, {behaviour, {2, 0}}};
     play({"stage-b-01",
           swoop,
           {self},

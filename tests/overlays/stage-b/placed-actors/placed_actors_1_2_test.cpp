@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
-                step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29), class_byte = self.u8(0x2A),
-                byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
-                heading = self.s16(0x56), status = self.u8(0x70);
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
+                second_level_step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29),
+                class_byte = self.u8(0x2A), byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46),
+                vertical_speed = self.s16(0x4A), heading = self.s16(0x56), status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), progress_800BFE56 = mem.u16(0x800BFE56),
                 current_zone = mem.u8(0x1F800207);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004766C = 0x8004766C,
@@ -24,21 +24,21 @@ Calls starts(int number, int parameter = 0) {
 
 const Rows event_step_and_end = {
     {"event step 1",
-     {{life, 2}, {state, 1}, {self.u16(0x84), 9}},
+     {{life, 2}, {sub_state, 1}, {self.u16(0x84), 9}},
      {zone_group_test, 1},
      {zone_group_test,
       {resident_8004190C, self},
       {resident_800518FC, self},
       {resident_800416A8, self, 14, 0x80144404},
       {resident_80041718, self, 21, 0}},
-     only({{self.u16(0x84), {0, 96}}, {phase, 1}})},
-    {"event step 1 done", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_group_test}, only()},
+     only({{self.u16(0x84), {0, 96}}, {step, 1}})},
+    {"event step 1 done", {{life, 2}, {sub_state, 1}, {step, 1}}, {}, {zone_group_test}, only()},
     {"end", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"no such state", {life, 4}, {}, {}, only()},
 };
-const Values falling = {{flags, 9},         {life, 1}, {phase, 0},           {flags_0B, 0x3F},
-                        {self.u8(0xBE), 1}, {fall, 0}, {self.s16(0x50), 384}};
-const Values event_step_3 = {{life, 2}, {state, 3}, {phase, 1}, {flags_0B, 0xFF}, {fall, 5}};
+const Values falling = {
+    {flags, 9}, {life, 1}, {step, 0}, {flags_0B, 0x3F}, {self.u8(0xBE), 1}, {vertical_speed, 0}, {self.s16(0x50), 384}};
+const Values event_step_3 = {{life, 2}, {sub_state, 3}, {step, 1}, {flags_0B, 0xFF}, {vertical_speed, 5}};
 
 TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
     constexpr Address set_up_second_actor = 0x8012FF68;
@@ -46,7 +46,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
          event_step_and_end
              + Rows{{"set-up not done", {}, {set_up_second_actor, 0}, {{set_up_second_actor, self}}, only()},
                     {"at the first place",
-                     {{flags_0B, 0xFF}, {contact, 1}, {phase, 1}, {state, 9}},
+                     {{flags_0B, 0xFF}, {contact, 1}, {step, 1}, {sub_state, 9}},
                      {},
                      {set_up_second_actor, starts(226), {resident_8004766C, self}},
                      only({{flags, 2},
@@ -82,7 +82,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                      {},
                      {zone_group_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, starts(25)},
                      only({falling,
-                           {state, 2},
+                           {sub_state, 2},
                            {self.u32(0x2C), {0x11112222, xy(0x3333, -9690), 0x02584444}},
                            {main_actor.s16(0x32), -9690},
                            {main_actor.s16(0x36), 400},
@@ -109,7 +109,7 @@ TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
                      {},
                      {zone_group_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, starts(25)},
                      only({falling,
-                           {state, 1},
+                           {sub_state, 1},
                            {x, 5235},
                            {y, -8400},
                            {z, 15142},
@@ -127,45 +127,46 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
            {progress_byte, 8},
            {},
            {resident_80041AC0, resident_80041AC0, starts(108)},
-           only({{flags, 2}, {phase, 1}, {speed, -8192}, {fall, -2560}, {mem.u8(0x800E806C), 8}})},
+           only({{flags, 2}, {step, 1}, {speed, -8192}, {vertical_speed, -2560}, {mem.u8(0x800E806C), 8}})},
           {"vertical speed reaches 0",
-           {{phase, 1}, {fall, -320}, {speed, -97}, {heading, 4000}},
+           {{step, 1}, {vertical_speed, -320}, {speed, -97}, {heading, 4000}},
            {},
            moves,
-           only({{fall, 0}, {speed, -1}, {heading, 128}})},
+           only({{vertical_speed, 0}, {speed, -1}, {heading, 128}})},
           {"falls",
-           {{phase, 1}, {fall, 6000}},
+           {{step, 1}, {vertical_speed, 6000}},
            {},
            {moves, {resident_80041938, self, 0, 96}},
-           {{fall, 6144}, {fine_y, 6144 * 256}, {speed, 0}, {phase, 1}}},
+           {{vertical_speed, 6144}, {fine_y, 6144 * 256}, {speed, 0}, {step, 1}}},
           {"lands, bit clear",
-           {{phase, 1}, {contact, 1}, {flags_0B, 0x8F}},
+           {{step, 1}, {contact, 1}, {flags_0B, 0x8F}},
            {},
            {etc, {resident_80074590, 138, 11, -50}},
-           {{flags_0B, 0xC0}, {phase, 2}}},
+           {{flags_0B, 0xC0}, {step, 2}}},
           {"lands, bit set",
-           {{phase, 1}, {contact, 1}, {progress_800BFE56, 0x10}},
+           {{step, 1}, {contact, 1}, {progress_800BFE56, 0x10}},
            {},
            {etc, {resident_80074590, 3, 0, 0}}},
-          {"spins down", {{phase, 2}, {speed, -97}, {heading, 1308}}, {}, moves, only({{speed, -1}, {heading, 1500}})},
+          {"spins down", {{step, 2}, {speed, -97}, {heading, 1308}}, {}, moves, only({{speed, -1}, {heading, 1500}})},
           {"speed runs out",
-           {{phase, 2}, {speed, -90}, {heading, 1308}},
+           {{step, 2}, {speed, -90}, {heading, 1308}},
            {},
            moves,
-           only({{speed, 0}, {heading, -2596}, {phase, 3}})},
-          {"turns", {{phase, 3}, {heading, -2596}}, {}, {}, only({heading, -2468})},
+           only({{speed, 0}, {heading, -2596}, {step, 3}})},
+          {"turns", {{step, 3}, {heading, -2596}}, {}, {}, only({heading, -2468})},
           // The vertical speed is read once for the move and its test, and the heading once for its test and its wrap.
           {.name = "falls, read once",
-           .given = {{phase, 1}, {fall, 6000}},
-           .accesses = {etc, store(fall, 6144), load(fall), load(fine_y), store(fine_y), resident_80041938, etc}},
+           .given = {{step, 1}, {vertical_speed, 6000}},
+           .accesses = {etc, store(vertical_speed, 6144), load(vertical_speed), load(fine_y), store(fine_y),
+                        resident_80041938, etc}},
           {.name = "speed runs out, read once",
-           .given = {{phase, 2}, {speed, -90}, {heading, 1308}},
+           .given = {{step, 2}, {speed, -90}, {heading, 1308}},
            .accesses = {etc, store(heading, 1500), load(heading), store(heading, -2596), store(speed, 0), etc}},
           {"turn ends",
-           {{phase, 3}, {heading, 1000}},
+           {{step, 3}, {heading, 1000}},
            {},
            {starts(226), 0x8006E1E4, 0x80042310},
-           only({{flags, 1}, {state, 1}, {heading, 1024}})}});
+           only({{flags, 1}, {sub_state, 1}, {heading, 1024}})}});
 }
 
 TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
@@ -176,13 +177,13 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
     };
     for (const Twin& twin : {Twin{0x80131248, 96, 0x10, 10, 0x80141D60, 0x80141D70, 0x80141D90},
                              Twin{0x80131848, 80, 0x40, 9, 0x80141DB0, 0x80141DC8, 0x80141DC8}}) {
-        const Values ended = {{phase, 2}, {status, 255}};
+        const Values ended = {{step, 2}, {status, 255}};
         play({"stage-b-01", twin.start, {self}},
              {{"speed wraps",
-               {{fall, 32767}, {self.s16(0x50), 384}},
+               {{vertical_speed, 32767}, {self.s16(0x50), 384}},
                {},
                {resident_8004766C, {resident_80041938, self, 0, twin.reach}},
-               only({{fall, -32385}, {fine_y, -32385 * 256}})},
+               only({{vertical_speed, -32385}, {fine_y, -32385 * 256}})},
               {"lands, bit clear",
                {{contact, 1}, {progress_byte, 1}, {flags_0B, 0x0F}},
                {},
@@ -191,34 +192,34 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                 {0x8003116C, 13, self + 0x2C, -20, with({y, 80})},
                 {resident_80074590, 138, 11, -50},
                 starts(195, 4)},
-               only({{flags_0B, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {phase, 1}})},
+               only({{flags_0B, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {step, 1}})},
               {"lands, bit set",
-               {{contact, 1}, {progress_800BFE56, 0x10}, {motion, 195}, {fall, 1}},
+               {{contact, 1}, {progress_800BFE56, 0x10}, {motion, 195}, {vertical_speed, 1}},
                {},
                {resident_8004766C, resident_80041938, {resident_80074590, 3, 0, 0}},
-               {fall, 0}},
-              {"waits", {{phase, 1}, {main_actor.u8(0x29), 0x7F}}, {}, {}, only()},
+               {vertical_speed, 0}},
+              {"waits", {{step, 1}, {main_actor.u8(0x29), 0x7F}}, {}, {}, only()},
               {"first sequence",
-               {{phase, {1, 5}}, {main_actor.u8(0x29), 0x80}},
+               {{step, {1, 5}}, {main_actor.u8(0x29), 0x80}},
                {},
                {{resident_80040D68, self, twin.first}},
-               only({{phase, {2, 0}}, {status, 2}})},
-              {"sequence running", {{phase, 2}, {status, 254}}, {}, {{resident_80041098, self}}, only()},
+               only({{step, {2, 0}}, {status, 2}})},
+              {"sequence running", {{step, 2}, {status, 254}}, {}, {{resident_80041098, self}}, only()},
               {"second sequence",
                ended,
                {},
                {resident_80041098, {resident_80040D68, self, 0x80141CB0}},
-               only({{step, 1}, {status, 2}, {self.u8(0x7A), twin.parameter}})},
+               only({{second_level_step, 1}, {status, 2}, {self.u8(0x7A), twin.parameter}})},
               {"third sequence",
-               {ended, {step, 1}},
+               {ended, {second_level_step, 1}},
                {},
                {resident_80041098, {resident_80040D68, self, twin.third}},
-               only({{step, 2}, {status, 2}})},
+               only({{second_level_step, 2}, {status, 2}})},
               {"third sequence, bit set",
-               {ended, {step, 1}, {progress_800BFE56, 0x10}},
+               {ended, {second_level_step, 1}, {progress_800BFE56, 0x10}},
                {},
                {resident_80041098, {resident_80040D68, self, twin.third_bit_set}}},
-              {"ends", {ended, {step, 2}}, {}, {resident_80041098}, only({life, 3})}});
+              {"ends", {ended, {second_level_step, 2}}, {}, {resident_80041098}, only({life, 3})}});
     }
 }
 
