@@ -41,7 +41,7 @@ Answer place_from_actor(Ref<StageCamera> record, Ref<MainActor> actor, int tail)
 
     SECTION(0) {
         CALL(resident_cos(record->elevation()), 0x00, 10);
-        reach = ground_reach(0 - (camera_distance + record->distance_adjustment()), v0);
+        reach = horizontal_reach(0 - (camera_distance + record->distance_adjustment()), v0);
         angle = (record->yaw() + half_turn) & angle_mask;
         CALL(resident_cos(angle), 0x28, 9);
         camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
@@ -127,7 +127,7 @@ Answer run_camera_controller() {
             CASE(0x801162B4, 7) {
                 // Orbit: placed from the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
-                reach = ground_reach(0 - (camera_distance + record->distance_adjustment()), v0);
+                reach = horizontal_reach(0 - (camera_distance + record->distance_adjustment()), v0);
                 angle = (record->yaw() + half_turn) & angle_mask;
                 CALL(resident_cos(angle), 0x80116300, 9);
                 camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
