@@ -1,5 +1,5 @@
 // Stage G's camera controller: each frame it sets the camera record up, follows the main actor at the follow distance
-// and elevation, applies the fixed set-ups that byte 0x800BF817 selects, holds the view for a timed spell, or follows
+// and elevation, applies the fixed set-ups that byte 0x800BF817 selects, holds the camera for a timed spell, or follows
 // closely while object_gate_byte is set.
 #include "game/stage_objects.h"
 #include "overlays/stage-g/camera/stage_camera.h"
@@ -15,12 +15,12 @@ constexpr int state_count = 6;
 constexpr u8 tabled_from = 3, tabled_values = 5, high_entry_base = 5;
 
 /// Elevations and distance adjustments of the follow and the close follow.
-constexpr s16 low_elevation = 64, raised_elevation = 640, elevation_16 = 16, close_elevation = 352;
+constexpr s16 low_elevation = 64, elevation_640 = 640, elevation_16 = 16, close_elevation = 352;
 constexpr s32 adjustment_864 = 864, close_adjustment = 800;
 constexpr s16 set_up_distance = -2570;
-/// The value of byte 0x800BF871 that keeps the elevation low, and the bits of main_actor +0x6A that raise it.
+/// The value of byte 0x800BF871 that selects the low elevation, and the bits of main_actor +0x6A that select 640.
 constexpr u8 low_elevation_value = 8;
-constexpr u16 raising_bits = 0xC800;
+constexpr u16 bits_0xC800 = 0xC800;
 
 /// scratch_1F800236 values with which state 0 goes straight into the close follow.
 constexpr u8 close_follow_from = 5, close_follow_values = 2;
@@ -34,14 +34,14 @@ constexpr u16 hold_frames = 90;
 /// The band of the set-up points that an x lies in.
 s32 x_band(s32 x) { return x < band_1_x ? 0 : x < band_2_x ? 1 : x < band_3_x ? 2 : 3; }
 
-/// Puts the view at once at the follow distance and elevation from the actor, along yaw plus half a turn; the
-/// caller's block goes on for `tail` more.
+/// Puts camera_position's x and z at once at the follow distance and elevation from the actor, along yaw plus half a
+/// turn; the caller's block goes on for `tail` more.
 Answer place_from_actor(Ref<StageCamera> record, Ref<MainActor> actor, int tail) {
     constexpr Int angle{s0}, reach{s1};
 
     SECTION(0) {
         CALL(resident_cos(record->elevation()), 0x00, 10);
-        reach = ground_reach(0 - (camera_distance + record->distance_adjustment()), v0);
+        reach = horizontal_reach(0 - (camera_distance + record->distance_adjustment()), v0);
         angle = (record->yaw() + half_turn) & angle_mask;
         CALL(resident_cos(angle), 0x28, 9);
         camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
@@ -67,7 +67,7 @@ Answer run_camera_controller() {
         BLOCK(0x80115F94, 7);
         JUMP(state_bodies[record->state()])
         CASE(0x80115FB0, 28) {
-            // Set-up: the defaults, the view placed from the actor, then the follow or the close follow.
+            // Set-up: the defaults, camera_position placed from the actor, then the follow or the close follow.
             stage_camera->alternate_distance() = default_alternate_distance;
             stage_camera->alternate_elevation() = default_alternate_elevation;
             record->obstruction_result() = 0;
@@ -107,7 +107,7 @@ Answer run_camera_controller() {
         by_actor:
             BLOCK(0x80116224, 15);
             record->elevation() = progress_800BF871 == low_elevation_value ? low_elevation
-                                  : (actor->half_6A() & raising_bits)      ? raised_elevation
+                                  : (actor->half_6A() & bits_0xC800)       ? elevation_640
                                                                            : set_up_elevation;
             if (actor->byte_17A() == 0) goto clear_adjustment;
         store_adjustment_864:
@@ -127,7 +127,7 @@ Answer run_camera_controller() {
             CASE(0x801162B4, 7) {
                 // Orbit: placed from the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
-                reach = ground_reach(0 - (camera_distance + record->distance_adjustment()), v0);
+                reach = horizontal_reach(0 - (camera_distance + record->distance_adjustment()), v0);
                 angle = (record->yaw() + half_turn) & angle_mask;
                 CALL(resident_cos(angle), 0x80116300, 9);
                 camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
@@ -165,8 +165,8 @@ Answer run_camera_controller() {
                 goto call_8006CEC4;
             }
             CASE(0x80116494, 3) {
-                // Split by height: the high set-up is written straight into the view, and byte 0x800BF817's set-up
-                // point likewise once after it.
+                // Split by height: the high set-up is written straight into camera_position, and byte 0x800BF817's
+                // set-up point likewise once after it.
                 CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);

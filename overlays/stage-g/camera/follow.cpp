@@ -1,4 +1,4 @@
-// How stage G's view closes on the place that its camera record wants: a sixteenth of the way in the ground plane,
+// How stage G's camera_position moves toward where its camera record wants it: a sixteenth of the way in x and z,
 // kept out of three obstacle rectangles, and an eighth of the way in height; and the defaults of the alternate
 // distance and elevation.
 #include "overlays/stage-g/camera/stage_camera.h"
@@ -6,7 +6,7 @@
 namespace stage_g_camera {
 namespace {
 
-/// An upright rectangle of the stage's data that the wanted place is pushed out of: its centre and half sizes.
+/// A rectangle of the stage's data that the wanted point is pushed out of: its centre and half sizes in x and z.
 struct ObstacleRectangle : Record {
     static constexpr u32 size = 8;
     FIELD(u16, centre_x, 0)
@@ -21,7 +21,7 @@ constexpr int obstacle_count = 3;
 /// Values of what keep_out_of_obstacles answers.
 enum ObstaclePush : u8 { no_obstacle, pushed_in_x, pushed_in_z };
 
-/// How far the wanted place keeps from the rectangles, how near counts as arrived in the ground plane, and how near
+/// How far the wanted point keeps from the rectangles, how near counts as arrived in x and z, and how near
 /// the height snaps.
 constexpr s32 obstacle_clearance = 600, near_enough = 400, height_snap = 10;
 
@@ -79,8 +79,8 @@ Answer keep_out_of_obstacles_body() {
     }
 }
 
-/// Moves the view a sixteenth of the way toward its place at the follow distance from `actor` along a2, and marks
-/// it arrived in the ground plane when it is near. With progress_800BF816 clear the place keeps out of the obstacle
+/// Moves camera_position a sixteenth of the way toward the wanted point at the follow distance from `actor` along a2,
+/// and sets arrival bit 0 when it is near. With progress_800BF816 clear the wanted point keeps out of the obstacle
 /// rectangles.
 Answer horizontal_follow_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
@@ -101,18 +101,18 @@ Answer horizontal_follow_body() {
         if (progress_800BF817 == value_7) goto own_elevation;
         BLOCK(0x801157EC, 4);
         CALL(resident_cos(record->alternate_elevation()), 0x801157FC, 2);
-        goto place;
+        goto reach_at_elevation;
     own_elevation:
         BLOCK(0x80115804, 4);
         CALL(resident_cos(record->elevation()), 0x80115814, 2);
-        goto place;
+        goto reach_at_elevation;
     own_distance:
         BLOCK(0x8011581C, 4);
         length = 0 - length;
         CALL(resident_cos(record->elevation()), 0x8011582C);
-    place:
+    reach_at_elevation:
         BLOCK(0x8011582C, 11);
-        reach = ground_reach(length, v0);
+        reach = horizontal_reach(length, v0);
         CALL(resident_cos(angle), 0x80115858, 9);
         wanted->x() = u16(actor->x()) + (mul(reach, v0) >> 12);
         CALL(resident_sin(angle), 0x8011587C, 10);
@@ -141,12 +141,12 @@ Answer horizontal_follow_body() {
     }
 }
 
-/// Sets the target height to a1 plus the rise that the follow length gives, and moves the view's height an eighth of
-/// the way there, or onto it when it is within ten.
+/// Sets the target height to a1 plus the offset that the follow length gives, and moves camera_position's height an
+/// eighth of the way there, or onto it when it is within ten.
 Answer height_follow_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StageCamera> record{s0};
-    constexpr Int base{s1}, elevation{a0}, rise{v0}, target{a1}, gap{v1};
+    constexpr Int base{s1}, elevation{a0}, offset{v0}, target{a1}, gap{v1};
 
     ROUTINE(0x80115994, 9) {
         frame.open();
@@ -154,23 +154,23 @@ Answer height_follow_body() {
         if (record->mode() != alternate_mode) goto own_distance;
         BLOCK(0x801159B8, 5);
         elevation = record->elevation();
-        if (progress_800BF816 == 0) goto rise_at;
+        if (progress_800BF816 == 0) goto call_sin;
         BLOCK(0x801159CC, 5);
-        if (progress_800BF817 == value_7) goto rise_at;
+        if (progress_800BF817 == value_7) goto call_sin;
         BLOCK(0x801159E0, 1);
         elevation = record->alternate_elevation();
-    rise_at:
+    call_sin:
         JOIN(0x801159E4, 5);
         CALL(resident_sin(elevation), 0x801159F8, 3);
-        rise = u32(0 - mul(v0, record->alternate_distance())) >> 12;
-        goto settle;
+        offset = u32(0 - mul(v0, record->alternate_distance())) >> 12;
+        goto store_target;
     own_distance:
         BLOCK(0x80115A04, 7);
         CALL(resident_sin(record->elevation()), 0x80115A20, 5);
-        rise = u32(mul(v0, camera_distance + record->distance_adjustment())) >> 12;
-    settle:
+        offset = u32(mul(v0, camera_distance + record->distance_adjustment())) >> 12;
+    store_target:
         JOIN(0x80115A34, 9);
-        target = rise + base;
+        target = offset + base;
         record->target_height() = target;
         gap = u16(camera_position->y()) - target;
         if (u32((gap + height_snap) & 0xFFFF) >= 2 * height_snap + 1) goto move;

@@ -1,5 +1,5 @@
-// Stage G's camera: the record that its controller steps, the follow routines that move the view toward where the
-// record wants it, and the constants that they share.
+// Stage G's camera: the record that its controller steps, the follow routines that move camera_position toward
+// where the record wants it, and the constants that they share.
 #pragma once
 
 #include "game/camera.h"
@@ -35,7 +35,7 @@ inline constexpr u8 value_7 = 7;
 /// take too.
 inline constexpr s16 set_up_elevation = 376;
 
-/// A fixed place of the view in the stage's data: the integer halves of a position.
+/// A fixed camera point in the stage's data: the integer halves of a position.
 struct SetUpPoint : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
@@ -50,12 +50,12 @@ inline constexpr Array<SetUpPoint> set_up_points{0x80129BA4}, band_points{0x8012
 /// The defaults of the alternate distance and elevation.
 inline constexpr s16 default_alternate_distance = 1280, default_alternate_elevation = 160;
 
-// The follow routines, and the resident routines that take the view's position.
+// The follow routines, and the routine that places the camera around the main actor.
 inline constexpr Routine horizontal_follow{0x80115794}, height_follow{0x80115994}, follow_yaw{0x80115D84},
     place_around_main_actor{0x801167C4};
 
-/// The ground-plane reach that a follow length gives at an elevation whose cosine is `cos`: the low half of the
+/// The horizontal reach that a follow length gives at an elevation whose cosine is `cos`: the low half of the
 /// product shifted down.
-inline s32 ground_reach(s32 length, s32 cos) { return s16(u32(mul(length, cos)) >> 12); }
+inline s32 horizontal_reach(s32 length, s32 cos) { return s16(u32(mul(length, cos)) >> 12); }
 
 }  // namespace stage_g_camera

@@ -99,12 +99,12 @@ Answer start_at_point_0() {
         BLOCK(0x80115368, 20);
         point = band_points[actor->start_index_bits_low() >> 5];  // bits 5 to 7 of the byte at +0x6A
         set_camera_position(point);
-        goto fixed_view;
+        goto fixed_point;
     from_set_up_points:
         BLOCK(0x801153B8, 27);
         point = set_up_points[progress_800BF817];
         set_camera_position(point);
-    fixed_view:
+    fixed_point:
         JOIN(0x80115424, 3);
         CALL(resident_80054198(actor), 0x80115430, 3);
         actor->state() = other_values_state;

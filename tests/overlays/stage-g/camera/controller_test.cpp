@@ -8,7 +8,8 @@ constexpr Address run_camera_controller = 0x80115F58, horizontal_follow = 0x8011
                   follow_yaw = 0x80115D84;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8;
-constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
+constexpr Place camera_position_x = mem.s16(0x1F8000D2), camera_position_y = mem.s16(0x1F8000D6),
+                camera_position_z = mem.s16(0x1F8000DA);
 constexpr Place camera_distance = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817);
 constexpr Place progress_800BF871 = mem.u8(0x800BF871), byte_1F800236 = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
@@ -32,7 +33,7 @@ TEST(StageGCameraController, StatesOutsideTheTable) {
          });
 }
 
-TEST(StageGCameraController, SetUpPlacesTheViewFromTheActor) {
+TEST(StageGCameraController, SetUpPlacesTheCameraFromTheActor) {
     const Values start = bodies + fill(camera, 0x70, 0xEE)
                          + Values{{state, 0},
                                   {actor.s16(0x2E), 1000},
@@ -40,10 +41,16 @@ TEST(StageGCameraController, SetUpPlacesTheViewFromTheActor) {
                                   {actor.s16(0x36), 2000},
                                   {actor.u16(0x56), 0x900},
                                   {camera.s16(0x3E), 77}};
-    // Sine 0 and cosine 1: the view stands 2570 along the actor's own heading, 0x900, where the cosine is 1 too.
-    const Values placed{{camera.s16(0x6C), 1280}, {camera.s16(0x6E), 160},  {obstruction_result, 0}, {timer, 0},
-                        {sub_state, 0},           {camera_distance, -2570}, {yaw, 0x1100},           {target, 300},
-                        {view_x, 1000 + 2570}};
+    // Sine 0 and cosine 1: camera_position lies 2570 along the actor's own heading, 0x900, where the cosine is 1 too.
+    const Values placed{{camera.s16(0x6C), 1280},
+                        {camera.s16(0x6E), 160},
+                        {obstruction_result, 0},
+                        {timer, 0},
+                        {sub_state, 0},
+                        {camera_distance, -2570},
+                        {yaw, 0x1100},
+                        {target, 300},
+                        {camera_position_x, 1000 + 2570}};
     play({"stage-g-01", run_camera_controller, {camera}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
              {"then the follow in the same call",
@@ -59,7 +66,8 @@ TEST(StageGCameraController, SetUpPlacesTheViewFromTheActor) {
                   {height_follow, camera, 300},
                   {follow_yaw, camera, actor},
               },
-              placed + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {view_z, 2000}}},
+              placed
+                  + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {camera_position_z, 2000}}},
              {"low with byte 0x800BF871 at 8",
               {{byte_1F800236, 7}, {progress_800BF871, 8}},
               {},
@@ -69,7 +77,7 @@ TEST(StageGCameraController, SetUpPlacesTheViewFromTheActor) {
              {.name = "the target height and z take the sines",
               .given = {byte_1F800236, 4},
               .answers = {{math::sin, {1024, 4096}}, {math::cos, {4096, 0}}},
-              .holds = {{target, 300 - 643}, {view_x, 1000}, {view_z, 2000 - 2570}}},
+              .holds = {{target, 300 - 643}, {camera_position_x, 1000}, {camera_position_z, 2000 - 2570}}},
              {"straight into the close follow with byte 0x1F800236 at 5 or 6",
               {byte_1F800236, 6},
               {},
@@ -86,7 +94,7 @@ TEST(StageGCameraController, SetUpPlacesTheViewFromTheActor) {
                   + Values{{state, 5},
                            {elevation, 352},
                            {adjustment, 800},
-                           {view_x, 1000 + 2570 - 800},
+                           {camera_position_x, 1000 + 2570 - 800},
                            {arrived, 0xEF}}},
          });
 }
@@ -114,7 +122,7 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
               {},
               follows,
               only({{elevation, 376}, {adjustment, 0}})},
-             {"a bit of 0xC800 in +0x6A raises it",
+             {"a bit of 0xC800 in +0x6A gives 640",
               {actor.u16(0x6A), 0x0800},
               {},
               follows,
@@ -140,57 +148,60 @@ TEST(StageGCameraController, FixedSetUps) {
                      {resident_8006CEC4, 0x1F8000D0, halves({any, x, any, y, any, z}), 0}};
     };
     const Values fixed{{arrived, 3}};
-    play({"stage-g-01", run_camera_controller, {camera}, start},
-         {
-             {"byte 0x800BF817 below the tabled values: its set-up point",
-              {progress_800BF817, 2},
-              {},
-              handed(30, 31, 32),
-              only(fixed)},
-             {"band 0 at 4800", {{progress_800BF817, 4}, {actor.s16(0x2E), 4800}}, {}, handed(1, 2, 3), only(fixed)},
-             {"band 1 at 4801", {{progress_800BF817, 4}, {actor.s16(0x2E), 4801}}, {}, handed(4, 5, 6)},
-             {"band 1 at 6300", {{progress_800BF817, 4}, {actor.s16(0x2E), 6300}}, {}, handed(4, 5, 6)},
-             {"band 2 at 6301", {{progress_800BF817, 4}, {actor.s16(0x2E), 6301}}, {}, handed(7, 8, 9)},
-             {"band 2 at 7600", {{progress_800BF817, 4}, {actor.s16(0x2E), 7600}}, {}, handed(7, 8, 9)},
-             {"band 3 at 7601", {{progress_800BF817, 4}, {actor.s16(0x2E), 7601}}, {}, handed(10, 11, 12)},
-             {"depth 7899: the set-up point of byte 0x800BF817",
-              {{progress_800BF817, 3}, {actor.s16(0x36), 7899}},
-              {},
-              handed(40, 41, 42),
-              only(fixed)},
-             {"depth 7900: the fixed place",
-              {{progress_800BF817, 3}, {actor.s16(0x36), 7900}},
-              {},
-              handed(9863, -3120, 6829)},
-             {"height -4101: the high set-up, straight",
-              {{progress_800BF817, 6}, {actor.s16(0x32), -4101}},
-              {},
-              {{resident_8006E3F4, camera, actor + 0x2C}},
-              only(fixed + Values{{view_x, 94}, {view_y, 95}, {view_z, 96}, {sub_state, 1}})},
-             {"-4100 after it: the set-up point of byte 0x800BF817, straight",
-              {{progress_800BF817, 5}, {actor.s16(0x32), -4100}, {sub_state, 1}},
-              {},
-              {{resident_8006E3F4, camera, actor + 0x2C}},
-              only(fixed + Values{{view_x, 60}, {view_y, 61}, {view_z, 62}, {sub_state, 0}})},
-             {"-4100 otherwise: the set-up point of byte 0x800BF817, eased",
-              {{progress_800BF817, 5}, {actor.s16(0x32), -4100}},
-              {},
-              handed(60, 61, 62),
-              only(fixed)},
-             {"the orbit",
-              {{progress_800BF817, 7},
-               {camera_distance, -1000},
-               {actor.s16(0x2E), 500},
-               {actor.s16(0x32), 40},
-               {yaw, 0x800}},
-              {},
-              {{math::cos, 0},
-               {math::cos, 0},
-               {math::sin, 0},
-               {height_follow, camera, 40},
-               {resident_8006E3B0, camera, actor + 0x2C}},
-              only(fixed + Values{{view_x, 1500}})},
-         });
+    play(
+        {"stage-g-01", run_camera_controller, {camera}, start},
+        {
+            {"byte 0x800BF817 below the tabled values: its set-up point",
+             {progress_800BF817, 2},
+             {},
+             handed(30, 31, 32),
+             only(fixed)},
+            {"band 0 at 4800", {{progress_800BF817, 4}, {actor.s16(0x2E), 4800}}, {}, handed(1, 2, 3), only(fixed)},
+            {"band 1 at 4801", {{progress_800BF817, 4}, {actor.s16(0x2E), 4801}}, {}, handed(4, 5, 6)},
+            {"band 1 at 6300", {{progress_800BF817, 4}, {actor.s16(0x2E), 6300}}, {}, handed(4, 5, 6)},
+            {"band 2 at 6301", {{progress_800BF817, 4}, {actor.s16(0x2E), 6301}}, {}, handed(7, 8, 9)},
+            {"band 2 at 7600", {{progress_800BF817, 4}, {actor.s16(0x2E), 7600}}, {}, handed(7, 8, 9)},
+            {"band 3 at 7601", {{progress_800BF817, 4}, {actor.s16(0x2E), 7601}}, {}, handed(10, 11, 12)},
+            {"depth 7899: the set-up point of byte 0x800BF817",
+             {{progress_800BF817, 3}, {actor.s16(0x36), 7899}},
+             {},
+             handed(40, 41, 42),
+             only(fixed)},
+            {"depth 7900: the fixed point",
+             {{progress_800BF817, 3}, {actor.s16(0x36), 7900}},
+             {},
+             handed(9863, -3120, 6829)},
+            {"height -4101: the high set-up, straight",
+             {{progress_800BF817, 6}, {actor.s16(0x32), -4101}},
+             {},
+             {{resident_8006E3F4, camera, actor + 0x2C}},
+             only(fixed
+                  + Values{{camera_position_x, 94}, {camera_position_y, 95}, {camera_position_z, 96}, {sub_state, 1}})},
+            {"-4100 after it: the set-up point of byte 0x800BF817, straight",
+             {{progress_800BF817, 5}, {actor.s16(0x32), -4100}, {sub_state, 1}},
+             {},
+             {{resident_8006E3F4, camera, actor + 0x2C}},
+             only(fixed
+                  + Values{{camera_position_x, 60}, {camera_position_y, 61}, {camera_position_z, 62}, {sub_state, 0}})},
+            {"-4100 otherwise: the set-up point of byte 0x800BF817, through resident_8006CEC4",
+             {{progress_800BF817, 5}, {actor.s16(0x32), -4100}},
+             {},
+             handed(60, 61, 62),
+             only(fixed)},
+            {"the orbit",
+             {{progress_800BF817, 7},
+              {camera_distance, -1000},
+              {actor.s16(0x2E), 500},
+              {actor.s16(0x32), 40},
+              {yaw, 0x800}},
+             {},
+             {{math::cos, 0},
+              {math::cos, 0},
+              {math::sin, 0},
+              {height_follow, camera, 40},
+              {resident_8006E3B0, camera, actor + 0x2C}},
+             only(fixed + Values{{camera_position_x, 1500}})},
+        });
 }
 
 TEST(StageGCameraController, TimedHold) {
@@ -223,7 +234,7 @@ TEST(StageGCameraController, CloseFollowWhileTheGateIsSet) {
               Calls{{resident_8006CBA8, actor + 0x2C}} + close,
               only({{state, 5}, {adjustment, 800}, {elevation, 352}})},
              {"kept", {state, 5}, {}, close, only()},
-             {"left when the gate opens",
+             {"left when object_gate_byte is 0",
               {{state, 5}, {gate, 0}, {sub_state, 4}},
               {},
               close,

@@ -6,12 +6,13 @@ namespace {
 constexpr Record camera{0x800E8008}, actor = record(0), point = record(1);
 constexpr Address horizontal_follow = 0x80115794, height_follow = 0x80115994, keep_out_of_obstacles = 0x8011518C,
                   set_alternate_defaults_body = 0x801167A8;
-constexpr Place view_y = mem.s16(0x1F8000D6);
+constexpr Place camera_position_y = mem.s16(0x1F8000D6);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
-constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
+constexpr Place camera_distance = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817);
 constexpr Place arrived = camera.u8(0x66), mode = camera.u8(0x64), elevation = camera.s16(0xA),
-                alternate_distance = camera.s16(0x6C), alternate_elevation = camera.s16(0x6E), target = camera.s16(0xE);
+                alternate_distance = camera.s16(0x6C), alternate_elevation = camera.s16(0x6E),
+                target_height = camera.s16(0xE);
 
 /// Three obstacle rectangles: centre x, half x, centre z, half z.
 Values rectangles(std::initializer_list<Word> halves) { return Values(mem.u16(0x80129BDC), halves); }
@@ -40,9 +41,9 @@ TEST(StageGCameraFollow, ObstaclePushOut) {
          });
 }
 
-TEST(StageGCameraFollow, GroundPlaneApproach) {
-    // Length 1000 at elevation 0 along 0x800: the place lies 1000 along -x from the actor at (5000, 3000).
-    const Values start{{base, -1000}, {actor.s16(0x2E), 5000}, {actor.s16(0x36), 3000}};
+TEST(StageGCameraFollow, HorizontalApproach) {
+    // Length 1000 at elevation 0 along 0x800: the wanted point lies 1000 along -x from the actor at (5000, 3000).
+    const Values start{{camera_distance, -1000}, {actor.s16(0x2E), 5000}, {actor.s16(0x36), 3000}};
     const Calls placed{{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}};
     play(
         {"stage-g-01", horizontal_follow, {camera, actor, 0x1800}, start, {{math::isqrt, 400}}},
@@ -84,9 +85,9 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
         });
 }
 
-TEST(StageGCameraFollow, GroundPlaneStepIsTheRootTimesTheDirection) {
+TEST(StageGCameraFollow, HorizontalStepIsTheRootTimesTheDirection) {
     Machine machine("stage-g-01");
-    machine.given({{base, -1600}}).answer(math::isqrt, 100);
+    machine.given({{camera_distance, -1600}}).answer(math::isqrt, 100);
     machine.call(horizontal_follow, camera, actor, 0);
     EXPECT_EQ(machine[fine_x], 100 * 4096);
     EXPECT_EQ(machine[fine_z], 0);
@@ -96,21 +97,25 @@ TEST(StageGCameraFollow, HeightSnapsWithinTen) {
     // Base 100 and no follow length: the target is 100.
     play({"stage-g-01", height_follow, {camera, 100}, {{fine_y, 0x006E8000}}},
          {
-             {"ten above", {}, {}, {math::sin}, only({{view_y, 100}, {arrived, 2}, {target, 100}})},
-             {.name = "eleven above",
+             {"a difference of 10 snaps",
+              {},
+              {},
+              {math::sin},
+              only({{camera_position_y, 100}, {arrived, 2}, {target_height, 100}})},
+             {.name = "11 moves an eighth",
               .given = {fine_y, 0x006F0000},
-              .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {target, 100}})},
-             {.name = "ten below", .given = {fine_y, 0x005A0000}, .holds = {{view_y, 100}, {arrived, 2}}},
-             {"the follow length rises",
-              {{base, -1000}, {elevation, 1024}},
+              .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {target_height, 100}})},
+             {.name = "-10 snaps", .given = {fine_y, 0x005A0000}, .holds = {{camera_position_y, 100}, {arrived, 2}}},
+             {"camera_distance times the sine of the elevation",
+              {{camera_distance, -1000}, {elevation, 1024}},
               {},
               {{math::sin, 1024}},
-              {target, 100 - 1000}},
-             {"the alternate distance falls the other way",
+              {target_height, 100 - 1000}},
+             {"the alternate distance, negated, times the sine",
               {{mode, 1}, {alternate_distance, 1000}, {elevation, 1024}},
               {},
               {{math::sin, 1024}},
-              {target, 100 - 1000}},
+              {target_height, 100 - 1000}},
              {"the alternate elevation with byte 0x800BF816 set",
               {{mode, 1}, {progress_800BF816, 1}, {alternate_elevation, 0x55}},
               {},
