@@ -9,9 +9,9 @@ using namespace stage_a_objects;
 
 enum StruckStep { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
 
-constexpr int set_up_argument = 12, set_up_id = 96, zone_43 = 43;
+constexpr int set_up_argument = 12, set_up_second_argument = 96, zone_43 = 43;
 constexpr int spin_step = 512, y_step = 32, burst_y_offset = 100;
-constexpr int burst_call = 12, child_variant = 5;
+constexpr int burst_argument = 12, child_variant = 5;
 constexpr Routine burst_routine{0x8012D560};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -26,10 +26,10 @@ Answer burst() {
         self = a0;
         position = self->position();
         CALL(resident_80027144(self->part(0)->word_40(), position, 1792, 24), 0x8012D590, 4);
-        CALL(resident_80074590(burst_call, 0, 0), 0x8012D5A0, 9);
+        CALL(resident_80074590(burst_argument, 0, 0), 0x8012D5A0, 9);
         self->y() += burst_y_offset;
         CALL(resident_80027144(self->part(0)->word_40(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
-        CALL(resident_80074590(burst_call, 0, 0), 0x8012D5D4, 3);
+        CALL(resident_80074590(burst_argument, 0, 0), 0x8012D5D4, 3);
         CALL(spawn_eight_variant_object(self, child_variant), 0x8012D5E0, 2);
         if (spawned) {
             BLOCK(0x8012D5E8, 5);
@@ -88,7 +88,7 @@ Answer bursting_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012D42C, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012D438, 2);
+            CALL(resident_80051B70(self, set_up_argument, set_up_second_argument), 0x8012D438, 2);
             if (set_up_refused) goto finish;
             BLOCK(0x8012D440, 16);
             set_extents(self, 127, 254, 190, 276);

@@ -24,7 +24,7 @@ enum State { y_decreasing, y_increasing, resting, stopped_short };
 enum RetireWatch { watching, counting_down };
 
 constexpr SpawnerVariant own_variant{{0x8012DA44}, 0x20};
-constexpr int kind = 86, variant = 5, taken_code = 68, value_48 = 48;
+constexpr int kind = 86, variant = 5, taken_argument = 68, value_48 = 48;
 constexpr int y_step = 10, bob_step = 64, bob_shift = 7, retire_count = 90;
 constexpr Routine motion_worker{0x8012D8F4};
 
@@ -217,7 +217,7 @@ Answer settling_object() {
                 BLOCK(0x8012DC0C, 8);
                 present_latch = false;
                 taken_object_bits |= own_variant.taken;
-                CALL(resident_8004D4C4(taken_code, 1), 0x8012DC2C, 2);
+                CALL(resident_8004D4C4(taken_argument, 1), 0x8012DC2C, 2);
                 CALL(resident_8004B0D8(self), 0x8012DC34, 2);
                 self->main_state() = Life::ending;
             }

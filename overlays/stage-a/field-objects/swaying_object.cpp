@@ -11,8 +11,8 @@ struct SwayingObject : FieldObject {
 
 enum State { starting, swaying, pausing };
 
-constexpr int table_entry = 10, taken_id = 60, taken = 0x04;  // in swaying_object_flags
-constexpr int phase_step = 32, top_speed = 12, y_step = 8, pause_time = 30;
+constexpr int table_entry = 10, taken_argument = 60, taken = 0x04;  // in swaying_object_flags
+constexpr int phase_step = 32, speed_factor = 12, y_step = 8, pause_time = 30;
 
 constexpr Ref<SwayingObject> self{s0};
 constexpr Int test_answer{v0};
@@ -45,7 +45,7 @@ Answer sway() {
     SECTION(0x8012D730) {
         JOIN(0x8012D730, 7);
         CALL(resident_cos(self->phase() += phase_step), 0x8012D74C, 14);
-        self->speed() = cosine * top_speed >> 4;
+        self->speed() = cosine * speed_factor >> 4;
         speed = self->speed();
         step_x = mul(self->motion_x(), speed);
         PASS(0x8012D784, 1, speed < 0);
@@ -112,7 +112,7 @@ Answer await_taking() {
         RUN(0x8012D890, 0x8012D898, is_taken_state(self));
         if (!passed()) return done();
         BLOCK(0x8012D8A0, 3);
-        CALL(resident_8004D4C4(taken_id, 1), 0x8012D8AC, 2);
+        CALL(resident_8004D4C4(taken_argument, 1), 0x8012D8AC, 2);
         CALL(resident_8004B0D8(self), 0x8012D8B4, 9);
         swaying_object_flags |= taken;
         self->main_state() = Life::ending;

@@ -23,9 +23,9 @@ struct SpawnEntry : Record {
     FIELD(u16, half_08, 8)
 };
 
-constexpr int kind = 8, state_count = 5, bit_80 = 0x80, event_argument = 56;
+constexpr int kind = 8, state_count = 5, bit_80 = 0x80, value_56 = 56;
 constexpr Array<SpawnEntry> entries{0x80145AA0};
-constexpr Table<u32> running_states{0x8010A054}, ending_states{0x8010A06C};
+constexpr Table<u32> first_table{0x8010A054}, second_table{0x8010A06C};
 constexpr Routine table_object_behaviour{0x8012B97C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -35,14 +35,14 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 Answer spawn_from_table_entry_body() {
     constexpr Ref<SpawnEntry> entry{s0};
     constexpr Ref<TableActor> spawned{v1};
-    constexpr Int handed_on{s1}, noted{v0};
+    constexpr Int handed_on{s1}, answer_8004D7EC{v0};
 
     ROUTINE(0x8012B89C, 14) {
         frame.open();
         handed_on = a0;
         entry = entries[a1];
         CALL(resident_8004D7EC(entry->half_02(), 1), 0x8012B8D4, 2);
-        if (noted) goto nothing;
+        if (answer_8004D7EC) goto nothing;
         BLOCK(0x8012B8DC, 5);
         CALL(resident_actor_alloc(handed_on, 2, 2, kind), 0x8012B8F0, 3);
         if ((spawned = v0)) {
@@ -114,13 +114,13 @@ Answer common_test() {
     }
 }
 
-Answer run() {
+Answer run_first_table() {
     SECTION(0x8012BA20) {
         BLOCK(0x8012BA20, 5);
         state = self->state();
         if (state < state_count) {
             BLOCK(0x8012BA34, 7);
-            JUMP(running_states[state])
+            JUMP(first_table[state])
             CASE(0x8012BA50, 2) CALL(resident_8003FD10(self), 0x8012BA58, 2);
             CASE(0x8012BA60, 2) CALL(resident_8003FED8(self), 0x8012BA68, 2);
             CASE(0x8012BA70, 2) CALL(resident_8003FFCC(self), 0x8012BA78, 2);
@@ -140,17 +140,17 @@ Answer run() {
     }
 }
 
-Answer react() {
+Answer run_second_table() {
     SECTION(0x8012BB24) {
         BLOCK(0x8012BB24, 5);
         state = self->state();
         if (state < state_count) {
             BLOCK(0x8012BB38, 7);
-            JUMP(ending_states[state])
+            JUMP(second_table[state])
             CASE(0x8012BB54, 4) {
                 IF (self->variant() == 0, AND(0x8012BB64, 5, !progress_800BFAD1)) {
                     BLOCK(0x8012BB78, 2);
-                    CALL(resident_80040B48(event_argument), 0x8012BB80, 2);
+                    CALL(resident_80040B48(value_56), 0x8012BB80, 2);
                 }
             }
             CASE(0x8012BB88, 2) CALL(resident_8003FE00(self), 0x8012BB90, 2);
@@ -187,8 +187,8 @@ Answer table_object_behaviour_body() {
                 set_up();
             }
         }
-        WHEN(Life::running) RUN(0x8012BA20, 0x8012BB18, run());
-        WHEN(Life::state_2) RUN(0x8012BB24, 0x8012BC20, react());
+        WHEN(Life::running) RUN(0x8012BA20, 0x8012BB18, run_first_table());
+        WHEN(Life::state_2) RUN(0x8012BB24, 0x8012BC20, run_second_table());
         WHEN(Life::ending) {
             BLOCK(0x8012BC28, 2);
             CALL(resident_8007A624(self), 0x8012BC30);
