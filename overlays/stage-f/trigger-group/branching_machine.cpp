@@ -9,7 +9,7 @@ namespace {
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109680};
 
-enum Step : u8 { waiting, bit_0_branch_wait, state_2_sequence, bit_1_branch_wait, watching };
+enum Step : u8 { waiting_for_trigger, bit_0_branch_wait, state_2_sequence, bit_1_branch_wait, watching_main_actor };
 
 /// Bits of the main actor's byte +0x174 that choose the branch; bit 0 wins.
 constexpr u8 bit_0_branch = 1 << 0, bit_1_branch = 1 << 1;
@@ -17,7 +17,6 @@ constexpr u8 main_state_56 = 56, main_state_57 = 57, main_sub_state = 2;
 constexpr int resident_80040B48_a0 = 86;
 constexpr int closing_8004ED94_a0 = 81;
 constexpr int state_1_closing_80074590_a0 = 141, state_1_closing_8004ED94_a0 = 79;
-/// The upper half of main_actor's address, which the entry leaves in v0 while progress byte 0x800BF873 is nonzero.
 
 Answer branching_machine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -28,7 +27,7 @@ Answer branching_machine_body() {
     ROUTINE(0x80119F74, 11) {
         frame.open();
         self = a0;
-        answer = main_actor_page;
+        answer = main_actor_page;  // the upper half of main_actor's address, left in v0 while 0x800BF873 is nonzero
         main = main_actor;
         if (progress_800BF873 != 0) goto finish;
         BLOCK(0x80119FA0, 5);
@@ -63,7 +62,7 @@ Answer branching_machine_body() {
             goto finish;
         neither_bit:
             BLOCK(0x8011A074, 2);
-            self->state() = watching;
+            self->state() = watching_main_actor;
             goto closing_pair;
         }
         CASE(0x8011A07C, 5) {  // the bit-0 branch: wait for progress_800BF80E
@@ -78,7 +77,7 @@ Answer branching_machine_body() {
             CALL(six_step_sequence(self), 0x8011A0B8, 2);
             if (answer == 0) goto finish;
             BLOCK(0x8011A0C0, 2);
-            self->state() = waiting;
+            self->state() = waiting_for_trigger;
             goto finish;
         }
         CASE(0x8011A0C8, 5) {  // the bit-1 branch: wait for progress_800BF80E, and clear object_gate_byte
@@ -95,13 +94,13 @@ Answer branching_machine_body() {
             CALL(resident_8004ED94(closing_a0, 65), 0x8011A10C, 2);
             goto finish;
         }
-        CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the bit-0 branch's state to come
+        CASE(0x8011A114, 6) {  // watch the main actor: its trigger kind, then bit 0 and progress_800BF80E
             answer = main->trigger_code() & trigger_kind_mask;
-            if (answer == group_trigger_kind) goto still_triggered;
+            if (answer == group_trigger_kind) goto kind_still_0x2000;
             BLOCK(0x8011A12C, 2);
-            self->state() = waiting;
+            self->state() = waiting_for_trigger;
             goto finish;
-        still_triggered:
+        kind_still_0x2000:
             BLOCK(0x8011A134, 5);
             if ((answer = main->byte_174() & bit_0_branch) == 0) goto finish;
             BLOCK(0x8011A148, 4);

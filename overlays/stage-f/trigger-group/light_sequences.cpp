@@ -1,5 +1,5 @@
-// Two lighter ways for a trigger actor to answer the main actor: the six steps of the sequence without halting it or
-// polling the resident tests, and a linked object that lives for at least 60 calls after each trigger.
+// Two lighter relatives of the six-step trigger sequence: its six steps without halting the main actor or polling the
+// resident tests, and a two-state routine whose linked object lives for at least 60 calls after the start.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
@@ -90,7 +90,7 @@ Answer sequence_phase_only_body() {
             self->sub_state() = ++answer;
             goto finish;
         }
-        CASE(0x8011A384, 1) {  // armed again at once
+        CASE(0x8011A384, 1) {  // +6 = 0 at once
             self->sub_state() = 0;
         }
         END_JUMP
@@ -104,7 +104,8 @@ Answer sequence_phase_only_body() {
     }
 }
 
-constexpr int linked_frames = 60;
+/// The timer's value at the start: the linked object lives for at least this many calls.
+constexpr int timer_start = 60;
 
 /// Starts the linked object on a trigger and keeps it for at least 60 calls, then until the main actor shows no
 /// trigger of the group's kind any more.
@@ -114,17 +115,17 @@ Answer timed_link_body() {
     constexpr Ref<MainActor> main{a1};
     constexpr Int step{v1}, start{a0}, answer{v0};
     constexpr Ref<Actor> linked{v1};
-    enum Step : u8 { waiting, linked_running };
+    enum Step : u8 { waiting_for_trigger, waiting_for_timer };
 
     ROUTINE(0x80119C84, 9) {
         frame.open();
         self = a0;
         main = main_actor;
         step = self->sub_state();
-        if (step == waiting) goto wait_for_trigger;
+        if (step == waiting_for_trigger) goto wait_for_trigger;
         BLOCK(0x80119CA8, 3);
         answer = 1;
-        if (step == linked_running) goto keep_linked;
+        if (step == waiting_for_timer) goto count_down;
         BLOCK(0x80119CB4, 2);
         goto finish;
 
@@ -133,8 +134,8 @@ Answer timed_link_body() {
         RUN(0x80119CD4, 0x80119CE4, trigger_test<true>(self, main));
         if (!passed()) goto finish;
         BLOCK(0x80119CF4, 11);
-        self->sub_state() = linked_running;
-        self->timer() = linked_frames;
+        self->sub_state() = waiting_for_timer;
+        self->timer() = timer_start;
         start = linked_starts[self->kind_byte()];
         answer = no_linked_object;
         if (s16(start) == no_linked_object) goto without_linked;
@@ -147,7 +148,7 @@ Answer timed_link_body() {
         self->linked() = 0;
         goto finish;
 
-    keep_linked:
+    count_down:
         BLOCK(0x80119D3C, 4);
         answer = self->timer();
         if (answer != 0) {
@@ -168,7 +169,7 @@ Answer timed_link_body() {
             self->linked() = 0;
         }
         JOIN(0x80119D8C, 1);
-        self->sub_state() = waiting;
+        self->sub_state() = waiting_for_trigger;
     finish:
         JOIN(0x80119D90, 4);
         return frame.ret();
