@@ -7,17 +7,22 @@
 namespace stage_e::attached_object {
 
 /// Values of AttachedObject::mode.
-enum Attachment : u8 { mode_0, mode_1, on_third_linked, mode_3 };
+enum Attachment : u8 { mode_0, mode_1, mode_2, stand_alone };
 
 /// The object's `part_record` (+0xC0), whose hang length is the object's size value.
 struct ObjectPart : Part {
+    FIELD(u16, flash_value, 0x02)  // the motion step's flash value
     FIELD(u16, scroll, 0x12)
     FIELD(u16, scroll_base, 0x16)
     FIELD(u16, hang_length, 0x3A)  // the object's size value
 };
 
 struct AttachedObject : Actor {
-    FIELD(Ptr<Actor>, third_linked, 0x3C)  // the reference of mode on_third_linked
+    FIELD(u8, type, 0x03)
+    FIELD(u8, ride_state, 0x05)
+    FIELD(u8, motion_state, 0x06)  // the behaviour's sub-state in its states 3 to 5
+    FIELD(u8, flash_state, 0x07)
+    FIELD(Ptr<Actor>, third_linked, 0x3C)  // the third linked record: the reference of mode 2
     FIELD(u8, travel_direction, 0x46)
     FIELD(u8, mode, 0x47)
     FIELD(s16, travel_speed, 0x4A)
@@ -49,7 +54,7 @@ struct AttachedObject : Actor {
 /// Places the object from its reference (a0 = the object).
 inline constexpr Routine follow_reference{0x801291F4};
 
-/// The companion actor that rides along with some objects.
+/// The behaviour routine of the companion actor.
 inline constexpr Routine strip_end_behaviour{0x80127E94};
 inline constexpr u8 companion_kind = 22;
 
@@ -58,7 +63,7 @@ inline void fill_companion(Ptr<Actor> companion, Ptr<Actor> object) {
     companion->behaviour() = strip_end_behaviour;
     companion->kind() = companion_kind;
     companion->parent() = object;
-    companion->variant() = object->variant();
+    companion->byte_03() = object->byte_03();  // the object's type
     companion->byte_2A() = object->byte_2A();
 }
 

@@ -1,4 +1,4 @@
-// The attached object's life: its set-up and the main actor's arrival on it, the normal frame with its oscillation,
+// The attached object's life: its set-up and the arrival, the normal frame with its oscillation,
 // ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
@@ -14,7 +14,7 @@ enum State : u8 {
     waiting_for_progress,
     holding_main_actor,
     carrying_main_actor,
-    idle
+    state_6
 };
 constexpr u32 state_count = 7;
 
@@ -101,9 +101,9 @@ Answer attached_object_behaviour() {
         JUMP(state_blocks[state])
         CASE(0x8012A4A0, 2) {
             CALL(set_up(self), 0x8012A4A8, 4);
-            if (self->mode() != on_third_linked) goto arrival;
+            if (self->mode() != mode_2) goto arrival;
             BLOCK(0x8012A4B8, 3);
-            type = self->variant();
+            type = self->type();
             if (type == own_0B_types[0]) goto arrival;
             BLOCK(0x8012A4C4, 3);
             if (type == own_0B_types[1]) goto arrival;
@@ -120,7 +120,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A504, 23);
             one = 1;
             self->rider_flag() = one;
-            self->state() = one;
+            self->ride_state() = one;
             take_arrival(self, arrival_entry(first_arrivals, u32(byte_871)));
             CALL(follow_reference(self), 0x8012A560, 4);
             self->main_state() = holding_main_actor;
@@ -131,7 +131,7 @@ Answer attached_object_behaviour() {
             if (self->second_key() != byte_871) goto stay_normal;
             BLOCK(0x8012A57C, 34);
             self->rider_flag() = 0;
-            self->state() = 0;
+            self->ride_state() = 0;
             take_arrival(self, arrival_entry(second_arrivals, u32(byte_871)));
             CALL(follow_reference(self), 0x8012A604, 2);
             goto stay_normal;
@@ -142,7 +142,7 @@ Answer attached_object_behaviour() {
             if (self->first_key() != byte_871) goto stay_normal;
             BLOCK(0x8012A624, 6);
             self->main_state() = carrying_main_actor;
-            self->state() = 1;
+            self->ride_state() = 1;
             self->rider_flag() = 1;
         attach:
             JOIN(0x8012A63C, 26);
@@ -157,7 +157,7 @@ Answer attached_object_behaviour() {
             JOIN(0x8012A6B4, 3);
             if (scratch_1F80027A != 0) goto type_test;
             BLOCK(0x8012A6C0, 3);
-            if (self->variant() != type_7) goto mode_test;
+            if (self->type() != type_7) goto mode_test;
             BLOCK(0x8012A6CC, 6);
             v0 = 2;
             if ((progress_800BF9FC & bit_0x40) == 0) goto kind_chosen;
@@ -165,10 +165,10 @@ Answer attached_object_behaviour() {
             v0 = 1;
         kind_chosen:
             JOIN(0x8012A6E8, 1);
-            self->flags() = v0;
+            self->kind_active_byte() = v0;
         mode_test:
             JOIN(0x8012A6EC, 4);
-            if (self->mode() == on_third_linked) goto ride;
+            if (self->mode() == mode_2) goto ride;
             BLOCK(0x8012A6FC, 3);
             if (self->trigger_flag() == 0) goto advance_phase;
             BLOCK(0x8012A708, 10);
@@ -204,10 +204,10 @@ Answer attached_object_behaviour() {
             CALL(ride_step(self), 0x8012A7B0);
         type_test:
             BLOCK(0x8012A7B0, 4);
-            if (u32(self->variant()) < first_zoned_type) goto unzoned;
+            if (u32(self->type()) < first_zoned_type) goto unzoned;
             BLOCK(0x8012A7C0, 14);
             {
-                const s16 range = zone_range_index[self->variant() - first_zoned_type];
+                const s16 range = zone_range_index[self->type() - first_zoned_type];
                 const s16 low = at<s16>(key_range_table.address + 4 * range),
                           high = at<s16>(key_range_table.address + 4 * range + 2);
                 const s16 zone = scratch_1F800207;
@@ -228,33 +228,33 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A82C, 2);
             CALL(follow_reference(self), 0x8012A834, 4);
             mode = self->mode();
-            if (mode == mode_3) goto height_test;
+            if (mode == stand_alone) goto height_call;
             BLOCK(0x8012A844, 3);
-            if (mode == on_third_linked) goto third_linked_mode;
+            if (mode == mode_2) goto mode_2_presence;
             BLOCK(0x8012A850, 4);
-            if (u32(self->variant() - type_7) >= 2) goto other_type;
+            if (u32(self->type() - type_7) >= 2) goto other_type;
             BLOCK(0x8012A860, 2);
-            if (mode != mode_0) goto type_7_or_8_off_parent;
+            if (mode != mode_0) goto type_7_or_8_other_mode;
             BLOCK(0x8012A868, 3);
             self->presence() = 0;
             goto at_0x8012A960;
-        type_7_or_8_off_parent:
+        type_7_or_8_other_mode:
             BLOCK(0x8012A874, 4);
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A884, 4);
-            if (main_actor->byte_2A() != byte_2A_value) goto height_test;
+            if (main_actor->byte_2A() != byte_2A_value) goto height_call;
             BLOCK(0x8012A894, 4);
-            if (ref_position->x() < mark_x) goto height_test;
+            if (ref_position->x() < mark_x) goto height_call;
             BLOCK(0x8012A8A4, 2);
             goto mark;
         other_type:
             BLOCK(0x8012A8AC, 3);
-            if (self->variant() != type_2) goto height_test;
+            if (self->type() != type_2) goto height_call;
             BLOCK(0x8012A8B8, 4);
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A8C8, 2);
-            goto height_test;
-        third_linked_mode:
+            goto height_call;
+        mode_2_presence:
             BLOCK(0x8012A8D0, 12);
             v0 = self->parent()->presence();
             self->presence() = v0;
@@ -262,7 +262,7 @@ Answer attached_object_behaviour() {
             self->presence() = v0;
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
-            type = self->variant();
+            type = self->type();
             if (type == own_0B_types[0]) goto call_80077EBC;
             BLOCK(0x8012A910, 4);
             if (type != own_0B_types[1]) goto at_0x8012A960;
@@ -276,7 +276,7 @@ Answer attached_object_behaviour() {
             CALL(resident_80077EBC(self), 0x8012A93C, 2);
             self->trigger_flag() = 0;
             goto leave;
-        height_test:
+        height_call:
             BLOCK(0x8012A944, 7);
             CALL(resident_800778E4(self, height_difference(self)), 0x8012A960, 2);
             self->trigger_flag() = 0;

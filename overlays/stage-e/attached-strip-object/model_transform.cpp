@@ -10,19 +10,19 @@ Answer draw(Routine draw_strip) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<AttachedObject> self{s3};
     constexpr Ref<Matrix> work{s0}, view{s1};
-    constexpr Ref<ShortVector> offset{s2};
+    constexpr Ref<ShortVector> translation_halves{s2};
 
     ROUTINE(0x80129114, 27) {
         frame.open();
         self = a0;
         work = work_matrix;
         view = view_matrix;
-        offset = scratch_offset_vector;  // the part's translation, low halves only
-        offset->x() = self->object_part()->x();
-        offset->y() = self->object_part()->y();
-        offset->z() = self->object_part()->z();
+        translation_halves = scratch_offset_vector;  // the low halves of the part's translation
+        translation_halves->x() = self->object_part()->x();
+        translation_halves->y() = self->object_part()->y();
+        translation_halves->z() = self->object_part()->z();
         CALL(multiply_rotations(view, word(self->object_part()->matrix()), work), 0x80129180, 3);
-        CALL(rotate_vector(offset, word(work->translation())), 0x8012918C, 15);
+        CALL(rotate_vector(translation_halves, word(work->translation())), 0x8012918C, 15);
         work->translation()->x() = work->translation()->x() + view->translation()->x();
         work->translation()->y() = work->translation()->y() + view->translation()->y();
         a1 = work->translation()->z();

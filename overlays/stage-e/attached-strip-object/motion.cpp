@@ -1,6 +1,6 @@
 // The attached object's motion step: on arrival it stops, flashes its part when its speed was 0xF80 or more and
-// records the trip of two types; otherwise its speed ramps up, holds and brakes as the motion request says, and any
-// speed left is handed to the travel step.
+// records a progress bit for types 7 and 8; otherwise its speed ramps up, holds and brakes as the motion request says,
+// and any speed left is handed to the travel step.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
@@ -15,7 +15,7 @@ constexpr u32 motion_count = 6;
 constexpr Table<u32> motion_blocks{0x80109D0C};
 constexpr Routine travel_step{0x8012997C};
 
-constexpr s16 flash_speed = 0xF80, start_speed = 4, top_speed = 0x1F00;
+constexpr s16 flash_speed = 0xF80, start_speed = 4, speed_cap = 0x1F00;
 constexpr u16 flash_frames = 8, flash_offset = 20;
 constexpr s32 arrival_call = 0x8B, resident_80040B48_a0 = 0xB;
 constexpr u8 type_7 = 7, type_8 = 8;
@@ -34,7 +34,7 @@ Answer motion_step() {
         BLOCK(0x80129C90, 5);
         if (self->travel_speed() < flash_speed) goto flash_chosen;
         BLOCK(0x80129CA4, 2);
-        self->step() = flash_starting;
+        self->flash_state() = flash_starting;
     flash_chosen:
         JOIN(0x80129CAC, 4);
         if (s16(self->speed_step()) >= self->travel_speed()) goto stop;
@@ -44,8 +44,8 @@ Answer motion_step() {
         BLOCK(0x80129CCC, 7);
         self->travel_speed() = 0;
         self->motion_request() = no_request;
-        self->sub_state() = idle;
-        type = self->variant();
+        self->motion_state() = idle;
+        type = self->type();
         if (type != type_7) goto type_8_test;
         BLOCK(0x80129CE8, 5);
         q = progress_800BF9FD;
@@ -66,12 +66,12 @@ Answer motion_step() {
         // ---- the motion states ----
     run_motion:
         BLOCK(0x80129D34, 5);
-        motion = self->sub_state();
+        motion = self->motion_state();
         if (u32(motion) >= motion_count) goto travel;
         BLOCK(0x80129D48, 8);
         JUMP(motion_blocks[motion])
         CASE(0x80129D68, 4) {
-            flash = self->step();
+            flash = self->flash_state();
             if (flash == flash_starting) goto start_flash;
             BLOCK(0x80129D78, 3);
             if (flash != flashing) goto flash_done;
@@ -79,7 +79,7 @@ Answer motion_step() {
             goto flash_frame;
         start_flash:
             BLOCK(0x80129D8C, 14);
-            self->step() = flashing;
+            self->flash_state() = flashing;
             self->flash_counter() = flash_frames;
             q = size_steps(self->object_part()->hang_length());
             if (q != 0) goto not_smallest;
@@ -103,19 +103,19 @@ Answer motion_step() {
             {
                 const u16 base = self->flash_base();
                 const u16 offset = flash_offset * (scratch_1F80017C & 1);
-                self->object_part()->offset_y() = base + offset;
+                self->object_part()->flash_value() = base + offset;
                 const u16 left = u16(self->flash_counter() - 1);
                 self->flash_counter() = left;
                 if (left != 0) goto flash_done;
             }
             BLOCK(0x80129E38, 1);
-            self->step() = no_flash;
+            self->flash_state() = no_flash;
         flash_done:
             JOIN(0x80129E3C, 4);
             if (self->motion_request() != move_request) goto travel;
             BLOCK(0x80129E4C, 6);
-            self->object_part()->offset_y() = self->flash_base();
-            type = self->variant();
+            self->object_part()->flash_value() = self->flash_base();
+            type = self->type();
             if (type != type_7) goto type_8_request;
             BLOCK(0x80129E64, 5);
             if (progress_800BF9FD & type_7_bit) goto start;
@@ -139,12 +139,12 @@ Answer motion_step() {
             CALL(resident_80040B48(resident_80040B48_a0), 0x80129EF4);
         start:
             BLOCK(0x80129EF4, 6);
-            self->sub_state() = self->sub_state() + 1;
+            self->motion_state() = self->motion_state() + 1;
             goto travel;
         }
         CASE(0x80129F0C, 5) {
             self->travel_speed() = start_speed;
-            self->sub_state() = self->sub_state() + 1;
+            self->motion_state() = self->motion_state() + 1;
             JOIN(0x80129F20, 9);
             {
                 const s16 doubled = s16(2 * self->travel_speed());
@@ -152,7 +152,7 @@ Answer motion_step() {
                 if (doubled < s16(self->speed_step())) goto travel;
             }
             BLOCK(0x80129F44, 4);
-            self->sub_state() = self->sub_state() + 1;
+            self->motion_state() = self->motion_state() + 1;
             goto travel;
         }
         ALSO(0x80129F20);
@@ -161,22 +161,22 @@ Answer motion_step() {
                 const u16 speed_now = self->travel_speed();
                 const s16 speed = s16(speed_now + self->speed_step());
                 self->travel_speed() = speed;
-                if (speed < top_speed) goto request_kept;
+                if (speed < speed_cap) goto request_kept;
             }
             BLOCK(0x80129F70, 5);
-            self->travel_speed() = top_speed;
-            self->sub_state() = self->sub_state() + 1;
+            self->travel_speed() = speed_cap;
+            self->motion_state() = self->motion_state() + 1;
         request_kept:
             JOIN(0x80129F84, 4);
             if (self->motion_request() != no_request) goto travel;
             BLOCK(0x80129F94, 4);
-            self->sub_state() = braking;
+            self->motion_state() = braking;
             goto travel;
         }
         CASE(0x80129FA4, 3) {
             if (self->motion_request() != no_request) goto travel;
             BLOCK(0x80129FB0, 4);
-            self->sub_state() = self->sub_state() + 1;
+            self->motion_state() = self->motion_state() + 1;
             goto travel;
         }
         CASE(0x80129FC0, 10) {
@@ -188,12 +188,12 @@ Answer motion_step() {
             }
             BLOCK(0x80129FE8, 2);
             self->travel_speed() = 0;
-            self->sub_state() = idle;
+            self->motion_state() = idle;
         brake_request:
             JOIN(0x80129FF0, 4);
             if (self->motion_request() != move_request) goto travel;
             BLOCK(0x8012A000, 3);
-            self->sub_state() = accelerating;
+            self->motion_state() = accelerating;
         }
         END_JUMP
     travel:

@@ -5,7 +5,7 @@
 namespace stage_e::attached_object {
 namespace {
 
-/// A nonzero flag byte +0x2B restarts the oscillation; otherwise the phase turns, and each full turn lowers the
+/// A nonzero trigger flag +0x2B restarts the oscillation; otherwise the phase turns, and each full turn lowers the
 /// amplitude.
 Answer oscillate() {
     constexpr Frame frame{24, 16, ra};
@@ -14,7 +14,7 @@ Answer oscillate() {
 
     ROUTINE(0x8012ABB4, 6) {
         frame.open();
-        if (self->mode() == on_third_linked) goto leave;
+        if (self->mode() == mode_2) goto leave;
         BLOCK(0x8012ABCC, 4);
         if (self->trigger_flag() == 0) goto turn;
         BLOCK(0x8012ABDC, 10);

@@ -17,11 +17,11 @@ Answer follow_reference_body() {
         frame.open();
         self = a0;
         mode = self->mode();
-        if (u32(mode) < on_third_linked) goto from_parent;
+        if (u32(mode) < mode_2) goto from_parent;
         BLOCK(0x8012921C, 3);
-        if (mode == on_third_linked) goto from_third_linked;
+        if (mode == mode_2) goto from_third_linked;
         BLOCK(0x80129228, 3);
-        if (mode == mode_3) goto in_mode_3;
+        if (mode == stand_alone) goto in_mode_3;
         BLOCK(0x80129234, 2);
         goto tail;
     from_parent:
@@ -36,7 +36,7 @@ Answer follow_reference_body() {
     from_third_linked:
         BLOCK(0x80129268, 5);
         reference = self->third_linked();
-        type = self->variant();
+        type = self->type();
         if (type != type_2) goto other_types;
         BLOCK(0x8012927C, 7);
         {

@@ -1,12 +1,12 @@
 // The attached object's ride step: a trip starts when the main actor is attached (the rider flag) or when other code
 // calls the object (the call flag), and ends when that flag drops. A trip tells the object and its three linked
-// records to move; the motion step then moves them.
+// records to move; the motion step then moves the part.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
 
-enum RideState : u8 { at_rest, ridden, called };
+enum RideState : u8 { idle, ridden, called };
 
 constexpr Routine motion_step{0x80129C70};
 constexpr u8 move_request = 1, no_request = 0;
@@ -45,23 +45,23 @@ Answer ride_step() {
     ROUTINE(0x8012A038, 9) {
         frame.open();
         self = a0;
-        if (self->mode() != mode_3) goto travelling;
+        if (self->mode() != stand_alone) goto travelling;
         // ---- mode 3: a ride only restarts the oscillation ----
         BLOCK(0x8012A05C, 3);
-        ride_state = self->state();
-        if (ride_state == at_rest) goto mode_3_start;
+        ride_state = self->ride_state();
+        if (ride_state == idle) goto mode_3_start;
         BLOCK(0x8012A068, 3);
         if (ride_state != ridden) goto leave;
         BLOCK(0x8012A074, 3);
         if (self->rider_flag() != 0) goto leave;
         BLOCK(0x8012A080, 2);
-        self->state() = at_rest;
+        self->ride_state() = idle;
         goto leave;
     mode_3_start:
         BLOCK(0x8012A088, 3);
         if (self->rider_flag() == 0) goto leave;
         BLOCK(0x8012A094, 9);
-        self->state() = ridden;
+        self->ride_state() = ridden;
         q = size_steps(self->object_part()->hang_length());
         if (q != 0) goto mode_3_not_smallest;
         BLOCK(0x8012A0B8, 2);
@@ -77,24 +77,24 @@ Answer ride_step() {
         self->phase() = 0;
         self->amplitude() = amplitude_step * q;
         CALL(resident_80074590(oscillation_call, 0, 0), 0x8012A0E8, 4);
-        if (u32(self->variant()) < first_zoned_type) goto leave;
+        if (u32(self->type()) < first_zoned_type) goto leave;
         BLOCK(0x8012A0F8, 3);
         self->main_state() = state_6;
         goto leave;
 
-        // ---- attached: trips of the object and its linked records ----
+        // ---- modes other than 3: trips of the object and its linked records ----
     travelling:
         BLOCK(0x8012A104, 3);
-        ride_state = self->state();
+        ride_state = self->ride_state();
         if (ride_state == ridden) goto riding;
         BLOCK(0x8012A110, 3);
         if (ride_state == called) goto on_call;
         BLOCK(0x8012A11C, 2);
-        if (ride_state != at_rest) goto move;
+        if (ride_state != idle) goto move;
         BLOCK(0x8012A124, 3);
         if (self->rider_flag() == 0) goto call_test;
         BLOCK(0x8012A130, 4);
-        type = self->variant();
+        type = self->type();
         if (type != type_2) goto type_4_test;
         BLOCK(0x8012A140, 6);
         s1 = area_number.address;
@@ -116,7 +116,7 @@ Answer ride_step() {
         progress_800BFA06 = progress_800BFA06 | bit_0x04;
     bit_recorded:
         JOIN(0x8012A1E0, 11);
-        self->state() = self->state() + 1;
+        self->ride_state() = self->ride_state() + 1;
         q = size_steps(self->object_part()->hang_length());
         if (q != 0) goto not_smallest;
         BLOCK(0x8012A20C, 2);
@@ -132,13 +132,13 @@ Answer ride_step() {
         self->phase() = 0;
         self->amplitude() = amplitude_step * q;
         mode = self->mode();
-        if (mode == mode_0) goto ridden_forward;
+        if (mode == mode_0) goto ridden_mode_0;
         BLOCK(0x8012A23C, 3);
         if (mode != mode_1) goto oscillation_call_step;
         BLOCK(0x8012A248, 15);
         broadcast_move(self, 1);
         goto oscillation_call_step;
-    ridden_forward:
+    ridden_mode_0:
         BLOCK(0x8012A284, 26);
         broadcast_move(self, 0);
     oscillation_call_step:
@@ -149,15 +149,15 @@ Answer ride_step() {
         BLOCK(0x8012A308, 3);
         if (self->call_flag() == 0) goto move;
         BLOCK(0x8012A314, 4);
-        self->state() = called;
+        self->ride_state() = called;
         mode = self->mode();
-        if (mode == mode_0) goto called_forward;
+        if (mode == mode_0) goto called_mode_0;
         BLOCK(0x8012A324, 3);
         if (mode != mode_1) goto move;
         BLOCK(0x8012A330, 15);
         broadcast_move(self, 1);
         goto move;
-    called_forward:
+    called_mode_0:
         BLOCK(0x8012A36C, 15);
         broadcast_move(self, 0);
         goto move;
@@ -165,16 +165,16 @@ Answer ride_step() {
         BLOCK(0x8012A3A8, 3);
         if (self->rider_flag() != 0) goto move;
         BLOCK(0x8012A3B4, 2);
-        self->state() = at_rest;
+        self->ride_state() = idle;
         goto cancel;
     on_call:
         BLOCK(0x8012A3BC, 3);
         if (self->call_flag() != 0) goto move;
         BLOCK(0x8012A3C8, 1);
-        self->state() = at_rest;
+        self->ride_state() = idle;
     cancel:
         JOIN(0x8012A3CC, 4);
-        if (u32(self->mode()) >= on_third_linked) goto move;
+        if (u32(self->mode()) >= mode_2) goto move;
         BLOCK(0x8012A3DC, 22);
         cancel_move(self);
     move:

@@ -1,5 +1,5 @@
 // The attached object's set-up: its part, its offsets, angles and further halves from the parameter entry of its type
-// and attachment mode, the fixed values of the strip, and by type its arrival keys, attachment mode 3 or a companion.
+// and attachment mode, a block of fixed values, and by type its arrival keys, attachment mode 3 or a companion.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
@@ -31,7 +31,7 @@ constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type 
 void write_fixed_values(Ref<AttachedObject> self) {
     self->flags_0B() = flags_0B_value;
     self->byte_09() = 1;
-    self->flags() = 1;
+    self->kind_active_byte() = 1;
     self->rider_flag() = 0;
     self->trigger_flag() = 0;
     self->motion_request() = 0;
@@ -101,7 +101,7 @@ Answer set_up() {
     parts_left:
         BLOCK(0x801293CC, 15);
         write_fixed_values(self);
-        if (u32(self->variant() - 7) >= 2) goto other_types_62;
+        if (u32(self->type() - 7) >= 2) goto other_types_62;
         BLOCK(0x80129408, 3);
         self->strip(1) = strip_62_types_7_and_8;
         goto strip_tail;
@@ -111,9 +111,9 @@ Answer set_up() {
     strip_tail:
         JOIN(0x80129418, 26);
         write_strip_tail(self);
-        entry = parameters[self->variant()];
+        entry = parameters[self->type()];
         mode = self->mode();
-        if (mode == mode_3) goto take_part;
+        if (mode == stand_alone) goto take_part;
         BLOCK(0x80129480, 5);
         entry = word(entry) + Parameters::size * u32(mode);
     take_part:
@@ -123,7 +123,7 @@ Answer set_up() {
         clear_part(self);
         copy_parameters(self, entry);
         mode = self->mode();
-        if (mode == on_third_linked) goto third_linked_mode;
+        if (mode == mode_2) goto mode_2_offset;
         BLOCK(0x80129540, 3);
         if (mode == mode_0) goto mode_0_offset;
         BLOCK(0x8012954C, 2);
@@ -131,12 +131,12 @@ Answer set_up() {
         BLOCK(0x80129554, 4);
         self->object_part()->offset_y() = offset_y_value;
         goto common;
-    third_linked_mode:
+    mode_2_offset:
         BLOCK(0x80129564, 9);
         self->object_part()->offset_y() = u16(self->object_part()->hang_length()) >> 1;
         if (self->half_82() != 0) goto common;
         BLOCK(0x80129588, 3);
-        self->flags() = 2;
+        self->kind_active_byte() = 2;
         goto common;
     mode_0_offset:
         BLOCK(0x80129594, 10);
@@ -153,7 +153,7 @@ Answer set_up() {
         self->speed_step() = initial_speed_step;
         self->object_part()->scroll_base() = self->object_part()->hang_length();
         self->object_part()->scroll() = 0;
-        if (u32(type = self->variant()) >= type_count) goto finish;
+        if (u32(type = self->type()) >= type_count) goto finish;
         JUMP(type_blocks[type])
         CASE(0x8012966C, 4) {  // a companion in mode 0
             if (self->mode() != mode_0) goto at_0x801298F4;
@@ -250,7 +250,7 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x80129890, 12) {  // mode 3, its y less its size value, with a companion
-            self->mode() = mode_3;
+            self->mode() = stand_alone;
             subtract_size_from_y(self);
             CALL(allocate_companion(), 0x801298C0, 2);
             companion = v0;
@@ -264,15 +264,15 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x801298FC, 9) {  // mode 3, its y less its size value
-            self->mode() = mode_3;
+            self->mode() = stand_alone;
             self->arrival_enabled() = 0;
             subtract_size_from_y(self);
             goto finish;
         }
         CASE(0x80129920, 11) {  // mode 3, its y less its size value, arriving by its type's key
-            self->mode() = mode_3;
+            self->mode() = stand_alone;
             self->arrival_enabled() = 1;
-            self->first_key() = self->variant() + key_base;
+            self->first_key() = self->type() + key_base;
             subtract_size_from_y(self);
             goto finish;
         }

@@ -38,28 +38,28 @@ Answer travel_step() {
         self = a0;
         rider = main_actor;
         direction = self->travel_direction();
-        if (direction == 0) goto forward;
+        if (direction == 0) goto direction_0;
         BLOCK(0x80129990, 3);
         if (direction == 1) goto at_0x80129B48;
         BLOCK(0x8012999C, 3);
         return ret();
 
         // ---- direction 0 ----
-    forward:
+    direction_0:
         BLOCK(0x801299A8, 5);
         mode = self->mode();
         if (mode == mode_1) goto at_0x80129ACC;
         BLOCK(0x801299BC, 5);
-        if (mode == mode_0) goto drive_forward;
+        if (mode == mode_0) goto drive_first_target;
         BLOCK(0x801299D0, 3);
-        if (mode == on_third_linked) goto at_0x80129B08;
+        if (mode == mode_2) goto at_0x80129B08;
         BLOCK(0x801299DC, 2);
         return ret();
-    drive_forward:
+    drive_first_target:
         BLOCK(0x801299E4, 11);
-        target = travel_target(self->variant())->first_target();
+        target = travel_target(self->type())->first_target();
         hang = self->object_part()->hang_length();
-        if (s32(u16(hang)) < s32(s16(target))) goto step_forward;
+        if (s32(u16(hang)) < s32(s16(target))) goto step_first_target;
     arrive:
         BLOCK(0x80129A10, 11);
         self->object_part()->hang_length() = target;
@@ -68,11 +68,11 @@ Answer travel_step() {
         self->second_linked_record()->motion_request() = arrived;
         self->third_linked()->motion_request() = arrived;
         return ret();
-    step_forward:
+    step_first_target:
         BLOCK(0x80129A3C, 12);
         self->object_part()->hang_length() = u16(hang) + distance(self);
         set_end_height(self);
-        if (self->variant() != first_carry_gate_type) goto rider_test;
+        if (self->type() != first_carry_gate_type) goto rider_test;
         BLOCK(0x80129A6C, 5);
         if (object_gate_byte == 0) goto rider_test;
         BLOCK(0x80129A80, 6);
@@ -111,19 +111,19 @@ Answer travel_step() {
         mode = self->mode();
         if (mode == mode_0) goto at_0x80129ACC;
         BLOCK(0x80129B58, 2);
-        if (mode == on_third_linked) goto at_0x80129B84;
+        if (mode == mode_2) goto at_0x80129B84;
         BLOCK(0x80129B60, 2);
         if (mode == mode_1) goto at_0x80129B70;
         BLOCK(0x80129B68, 2);
         return ret();
         BLOCK(0x80129B70, 3);
-        target = travel_target(self->variant())->second_target();
+        target = travel_target(self->type())->second_target();
         hang = self->object_part()->hang_length();
         if (s32(u16(hang)) >= s32(s16(target))) goto arrive;
         BLOCK(0x80129B7C, 2);
-        goto step_back;
+        goto step_second_target;
 
-        // ---- scrolling back ----
+        // ---- scrolling backward ----
         BLOCK(0x80129B84, 12);
         scrolled = s16(self->object_part()->scroll() - distance(self));
         self->object_part()->scroll() = scrolled;
@@ -131,11 +131,11 @@ Answer travel_step() {
         BLOCK(0x80129BB4, 4);
         self->object_part()->scroll() = scrolled + scroll_span;
         goto at_0x80129C4C;
-    step_back:
+    step_second_target:
         BLOCK(0x80129BC4, 12);
         self->object_part()->hang_length() = u16(hang) + distance(self);
         set_end_height(self);
-        if (self->variant() != second_carry_gate_type) goto rider_test;
+        if (self->type() != second_carry_gate_type) goto rider_test;
         BLOCK(0x80129BF4, 5);
         if (object_gate_byte == 0) goto rider_test;
         BLOCK(0x80129C08, 6);

@@ -187,7 +187,7 @@ TEST(AttachedObject, OscillatesWhenItsTriggerFlagIsSet) {
 }
 
 TEST(AttachedObject, SetsItsPresenceByteByTypeAndZone) {
-    // Flag byte +0x2B set, to show that every way out clears it.
+    // The trigger flag +0x2B set, to show that every way out clears it.
     const Values zones{
         {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {trigger, 1}};
     play(
@@ -203,21 +203,21 @@ TEST(AttachedObject, SetsItsPresenceByteByTypeAndZone) {
              {},
              {resident_80074590, ride_step, follow_reference, resident_80077EBC}},
             {"out of it", {{type, 12}, {mem.u8(0x1F800207), 6}}, {}, {resident_80074590, ride_step}, {{trigger, 0}}},
-            {"type 7 far along",
+            {"type 7, ref_position x 13501",
              {{type, 7}, {main_actor.u8(0x2A), 16}, {mem.s16(0x1F800160), 13501}},
              {},
              {resident_80074590, ride_step, follow_reference, resident_80077EBC},
              {{self.u8(0), 2}, {self.u8(1), 1}}},
-            {"type 7 short of it",
+            {"type 7, ref_position x 13500",
              {{type, 7}, {main_actor.u8(0x2A), 16}, {mem.s16(0x1F800160), 13500}, {mem.u8(0x800BF9FC), 0x40}},
              {},
              {resident_80074590, ride_step, follow_reference, height_call},
              {{self.u8(0), 1}}},
-            {"type 7 while object_gate_byte is set",
+            {"type 8 while object_gate_byte is set",
              {{type, 8}, {gate, 1}},
              {},
              {resident_80074590, ride_step, follow_reference, resident_80077EBC}},
-            {"type 7 on its parent",
+            {"type 8 in mode 0",
              {{type, 8}, {mode, 0}, {self.u8(1), 1}},
              {},
              {resident_80074590, ride_step, follow_reference},
@@ -265,7 +265,7 @@ TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
               {},
               tail,
               only({{sub, 1}, {self.u16(0x40), 16}, {half_190, 128}})},
-             {"the countdown's last frame",
+             {"the timer's last frame",
               {{main_state, 4}, {sub, 1}, {self.u16(0x40), 1}, {gate, 2}},
               {},
               tail,
@@ -277,7 +277,7 @@ TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
               {ride_step, tail},
               only({{byte_80F, 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 0x10A}, {sub, 2}})},
              {"not yet at it", {{main_state, 5}, {sub, 1}, {mem.s16(0x1F800162), 701}}, {}, {ride_step, tail}, only()},
-             {"idle", {main_state, 6}, {}, {}, only()},
+             {"state 6 does nothing", {main_state, 6}, {}, {}, only()},
              {"past the states", {main_state, 7}, {}, {}, only()},
          });
 }

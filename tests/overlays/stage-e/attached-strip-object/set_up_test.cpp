@@ -89,7 +89,7 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               {{enabled, 1}, {first_key, 8}, {second_key, 10}, {companion.u32(0x1C), 0}}},
              {"a key that never matches", {type, 4}, {}, spawned, {{first_key, -1}, {second_key, 7}}},
              {"the keys of type 5 in mode 1", {{type, 5}, {mode, 1}}, {}, spawned, {{first_key, 12}, {second_key, 13}}},
-             {"on the third linked record: half its size, no mirror total and no arrival",
+             {"mode 2: half its size, no mirror total and no arrival",
               {{type, 3}, {mode, 2}},
               {},
               no_companion,
