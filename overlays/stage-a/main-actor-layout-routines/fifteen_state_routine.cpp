@@ -3,7 +3,7 @@
 // to the record named in the scratchpad; timed phases, a move with a contact test and a closing phase follow.
 #include "game/contact.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/main-actor/steps.h"
+#include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {

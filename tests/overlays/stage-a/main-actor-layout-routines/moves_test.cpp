@@ -1,4 +1,4 @@
-#include "tests/overlays/stage-a/main-actor/record.h"
+#include "tests/overlays/stage-a/main-actor-layout-routines/record.h"
 
 namespace test::stage_a_main_actor {
 namespace {

@@ -1,7 +1,7 @@
 // The surface contact switch: on a marked surface, the contact result flags decide whether the record switches to
 // state 42 or 43.
 #include "game/stage_objects.h"
-#include "overlays/stage-a/main-actor/steps.h"
+#include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {

@@ -1,7 +1,7 @@
 // The actor sub-state routine: a set-up, then three sub-states that test the flag bytes and the button
 // presses, request object states and run the actor step; and the actor step on its own.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/main-actor/steps.h"
+#include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {

@@ -2,7 +2,7 @@
 // up by the entry byte.
 #include "game/stage-a/layout.h"
 #include "game/transform.h"
-#include "overlays/stage-a/main-actor/steps.h"
+#include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {

@@ -1,7 +1,7 @@
 // The vertical motion of the large routines' records: a launch, a rise, an apex, two falls with different gravity,
 // small repeated bounces and a rest, with the landing on the ground level and the airborne byte.
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/main-actor/steps.h"
+#include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {

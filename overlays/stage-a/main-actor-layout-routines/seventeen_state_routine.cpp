@@ -1,7 +1,7 @@
 // A behaviour routine of seventeen sub-state handlers: it sets the record up for a sequence, launches it with a fixed
 // forward and vertical speed, moves it along its heading until it lands, resets it, or switches it to state 23.
 // Where a sub-state does not end by itself, other code moves it on.
-#include "overlays/stage-a/main-actor/moved_record.h"
+#include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
 namespace stage_a_main_actor {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/main-actor/moved_record.h"
+#include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
 namespace stage_a_main_actor {
 

@@ -2,7 +2,7 @@
 // motion and the ground probe, turns its heading toward a target angle in two states and hands it over to state 29 in
 // another. Other states can also start it at a later sub-state, such as 7.
 #include "game/stage_objects.h"
-#include "overlays/stage-a/main-actor/steps.h"
+#include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {

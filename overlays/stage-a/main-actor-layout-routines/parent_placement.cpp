@@ -1,5 +1,5 @@
 // The placement of an actor relative to its parent record, behind a check of the record that it links to.
-#include "overlays/stage-a/main-actor/moved_record.h"
+#include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
 namespace stage_a_main_actor {
 namespace {

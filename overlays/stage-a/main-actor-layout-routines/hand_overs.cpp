@@ -1,7 +1,7 @@
 // Two three-state hand-over routines that end by handing the record over to state 29: a turn toward a target angle, and
 // a timed phase.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/main-actor/steps.h"
+#include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {

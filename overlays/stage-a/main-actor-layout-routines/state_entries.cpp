@@ -1,5 +1,5 @@
 // The trampolines through which the resident program runs the three large sub-state routines.
-#include "overlays/stage-a/main-actor/moved_record.h"
+#include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
 namespace stage_a_main_actor {
 namespace {

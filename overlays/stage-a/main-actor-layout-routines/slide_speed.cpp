@@ -1,7 +1,7 @@
 // The surface slide speed regulator: the slide speed that the surface under the record drives and its limits clamp.
 //
 // Modules cut this routine at several of its blocks, so what one block hands to the next must stay in these registers.
-#include "overlays/stage-a/main-actor/steps.h"
+#include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_main_actor {
 namespace {

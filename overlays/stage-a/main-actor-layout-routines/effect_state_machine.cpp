@@ -1,6 +1,6 @@
 // The effect state machine driven by a second record, its test-and-emit step and the fixed emission: effects at a
 // point built from a record's x and z and a level of the scratchpad.
-#include "overlays/stage-a/main-actor/moved_record.h"
+#include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
 namespace stage_a_main_actor {
 namespace {

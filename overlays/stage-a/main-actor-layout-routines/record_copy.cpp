@@ -1,6 +1,6 @@
 // A copy of a record P for the object R, with P's part records copied into it; where no copy is made, R and P take
 // fixed states.
-#include "overlays/stage-a/main-actor/moved_record.h"
+#include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
 namespace stage_a_main_actor {
 namespace {
