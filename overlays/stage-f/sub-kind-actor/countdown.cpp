@@ -12,7 +12,7 @@ constexpr u32 step_count = 5;
 
 constexpr s16 block_1_countdown = 12, block_3_countdown = 16;
 constexpr s32 y_decrease = 32, y_increase = 10;
-constexpr int step_4_call = 2, step_4_call_a1 = 14, end_call = 56, end_call_a1 = 5;
+constexpr int step_4_80074590_a0 = 2, step_4_80074590_a1 = 14, end_80074590_a0 = 56, end_80074590_a1 = 5;
 constexpr int end_8003116C_a0 = 2050, end_8003116C_a2 = -50;
 constexpr s16 end_x = 8750, end_y = -2560, end_z = 10110;
 
@@ -21,8 +21,8 @@ Answer run_countdown() {
     constexpr Ref<SubKindActor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<SubKindActor> parent{v1};
-    constexpr Int step{v1};
-    constexpr LocalRecord<Position> end_point{24};
+    constexpr Int sequence{v1};
+    constexpr LocalRecord<Position> fixed_point{24};
 
     STORES(0x80116A10, 0x80116A1C, 0x80116A58, 0x80116A60, 0x80116A70, 0x80116AA4, 0x80116AB4, 0x80116ACC, 0x80116AD8,
            0x80116AE8, 0x80116B10, 0x80116B24, 0x80116B3C, 0x80116B44, 0x80116B48, 0x80116B50, 0x80116B5C, 0x80116B74);
@@ -30,12 +30,12 @@ Answer run_countdown() {
         frame.open();
         self = a0;
         v0 = main_actor_page;
-        step = self->update_sub_state();
+        sequence = self->update_sub_state();
         main = main_actor;
-        v0 = u32(step) < step_count;
+        v0 = u32(sequence) < step_count;
         if (v0 == 0) goto flag;
         BLOCK(0x80116A34, 7);
-        JUMP(sequence_table[step], v0)
+        JUMP(sequence_table[sequence], v0)
         CASE(0x80116A50, 13) {
             v0 = self->update_sub_state();
             self->countdown() = block_1_countdown;
@@ -71,11 +71,11 @@ Answer run_countdown() {
         CASE(0x80116ADC, 8) {
             self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
-            a0 = step_4_call;
+            a0 = step_4_80074590_a0;
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
                 self->update_sub_state() = v0 = self->update_sub_state() + 1;
-                CALL(resident_80074590(step_4_call, step_4_call_a1, 0), 0x80116B14);
+                CALL(resident_80074590(step_4_80074590_a0, step_4_80074590_a1, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);
             self->y() = v0 = u16(self->y()) + y_increase;
@@ -85,11 +85,11 @@ Answer run_countdown() {
             parent = self->parent();
             self->main_state() = Life::ending;
             parent->signal() = 0;
-            end_point->x() = end_x;
-            end_point->y() = end_y;
-            end_point->z() = end_z;
-            CALL(resident_8003116C(end_8003116C_a0, word(end_point), end_8003116C_a2), 0x80116B60, 4);
-            CALL(resident_80074590(end_call, end_call_a1, 0), 0x80116B70);
+            fixed_point->x() = end_x;
+            fixed_point->y() = end_y;
+            fixed_point->z() = end_z;
+            CALL(resident_8003116C(end_8003116C_a0, word(fixed_point), end_8003116C_a2), 0x80116B60, 4);
+            CALL(resident_80074590(end_80074590_a0, end_80074590_a1, 0), 0x80116B70);
         }
         END_JUMP
     flag:

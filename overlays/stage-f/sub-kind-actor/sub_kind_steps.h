@@ -68,10 +68,10 @@ inline void place_z_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 
 
 // The heading sweep that one variant makes once progress_800BFA2C reaches 1: from -1024 it turns by -64 a run until it
 // has passed -2624, sets the heading to -2560 and moves the progress byte on to 2.
-inline constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_end = -2624, sweep_rest = -2560;
+inline constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_limit = -2624, sweep_final_heading = -2560;
 inline constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_step_10 = 10;  // 10 where progress_800BFA2C is set
 inline constexpr u8 sweep_gate_value = 6, sweep_begins = 1, sweep_over = 2;  // step_number's value; the progress byte's
-inline constexpr int sweep_call = 133;
+inline constexpr int call_80074590_a0 = 133;
 
 /// One frame of the sweep, while the gate holds: RUN(first, first + 0x94, ...). Its verdict: call_flag is nonzero,
 /// and resident_800517F8 follows.
@@ -91,21 +91,21 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
     wait:
         BLOCK(0x28, 5);
         v1 = progress_800BFA2C;
-        a0 = sweep_call;
+        a0 = call_80074590_a0;
         if (v1 != sweep_begins) goto done_for_now;
         BLOCK(0x3C, 3);
-        CALL(resident_80074590(sweep_call, 0, 0), 0x48, 3);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x48, 3);
         v0 = self->update_step() + 1;
         goto next_step;
     turn:
         BLOCK(0x54, 9);
         self->heading() = v0 = self->heading() - sweep_step;
         v1 = progress_page;
-        if (s16(v0) >= sweep_end) goto done_for_now;
+        if (s16(v0) >= sweep_limit) goto done_for_now;
         BLOCK(0x78, 6);
         progress_800BFA2C = sweep_over;
         v0 = self->update_step();
-        self->heading() = sweep_rest;
+        self->heading() = sweep_final_heading;
         v0 = v0 + 1;
     next_step:
         JOIN(0x90, 1);
