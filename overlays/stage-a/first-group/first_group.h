@@ -32,7 +32,7 @@ inline constexpr Spot handler_1_spot{13106, rise_end_y, 5968}, arc_end_spot{1344
 
 inline constexpr int trigger_value = 3;  // in the flag byte +0x2B
 inline constexpr Address sequence_80146674 = 0x80146674, sequence_8014683C = 0x8014683C;
-inline constexpr int choice_9 = 9;  // +0x7A, stored with sequence_80146674
+inline constexpr int parameter_9 = 9;  // +0x7A, stored with sequence_80146674
 
 inline bool sequence_ended(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
 
@@ -56,19 +56,18 @@ inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address sequence_tabl
     }
 }
 
-/// One frame of handler 1's rise: a step of (rise_end_y - y) >> 4, and -16 where that is -15 or more. Passes once y is
-/// rise_end_y or less.
-/// RUN(first, first + 8, ...)
+/// One call of the rise toward rise_end_y: a step of (rise_end_y - y) >> 4, and -16 where that is -15 or more. Passes
+/// once y is rise_end_y or less. RUN(first, first + 8, ...)
 inline Answer rise(Ptr<Actor> self) {
-    constexpr int slowest = -16;
+    constexpr int minimum_step = -16;
     constexpr Int y{v1}, step{v0};
 
     SECTION(0) {
         y = self->y();
         step = s16(rise_end_y - y) >> 4;
-        if (step > slowest) {
+        if (step > minimum_step) {
             BLOCK(0x00, 2);
-            step = slowest;
+            step = minimum_step;
         }
         JOIN(0x08, 6);
         return done((self->y() = y + step) <= rise_end_y);

@@ -14,20 +14,20 @@ enum State { state_0, state_1, state_2, state_3, state_4, state_5, state_6, stat
 /// Bits of the progress byte 0x800BFA3F that the handler reads.
 enum ProgressBit { bit_08 = 0x08, second_spot_bit = 0x10, first_spot_bit = 0x20 };
 /// Values of the sequence parameter +0x7A.
-enum Choice { choice_12 = 12, choice_14 = 14, choice_15 = 15 };
+enum Parameter { parameter_12 = 12, parameter_14 = 14, parameter_15 = 15 };
 
 constexpr Spot second_spot{11883, -3668, 5992}, first_spot{11707, -3668, 5784};
 constexpr Address sequence_80146644 = 0x80146644, sequence_80146654 = 0x80146654, sequence_80146694 = 0x80146694,
                   sequence_801467FC = 0x801467FC, sequence_8014682C = 0x8014682C, sequence_801468F4 = 0x801468F4,
                   sequence_80146954 = 0x80146954;
 constexpr Table<u32> state_cases{0x8010A128}, effect_cases{0x8010A150};
-constexpr int effect_count = 10, effect_period = 32, offset_to_state_5 = -60, offset_from_state_6 = 100;
+constexpr int effect_count = 10, low_five_bits_modulus = 32, offset_to_state_5 = -60, offset_from_state_6 = 100;
 
 constexpr Ref<FirstGroupObject> self{s0};
 constexpr Int next_state{v0}, step{v1}, sequence_table_address{a1};
 
 // Tails that several states end in.
-constexpr Address play_then_advance = 0x8013149C, play_then_step_two = 0x8013157C, step_two = 0x80131588,
+constexpr Address start_then_advance = 0x8013149C, start_then_step_2 = 0x8013157C, store_step_2 = 0x80131588,
                   store_status_2 = 0x8013158C, change_state = 0x801315BC;
 
 Answer enter(State state) { return next_state = state, continue_at(change_state); }
@@ -81,19 +81,19 @@ Answer await_sequence() {
 
 /// Starts 0x80146644 with +0x7A = 15 or 14 by the byte at 0x800BF8DF: RUN(first, first + 0x18, ...).
 Answer start_sequence_80146644() {
-    constexpr Int choice{v0};
+    constexpr Int parameter{v0};
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        choice = choice_15;
+        parameter = parameter_15;
         if (progress_800BF8DF != progress_255) {
             BLOCK(0x14, 1);
-            choice = choice_14;
+            parameter = parameter_14;
         }
         JOIN(0x18, 5);
-        self->code_byte() = choice;
+        self->code_byte() = parameter;
         sequence_table_address = sequence_80146644;
-        return continue_at(play_then_advance);
+        return continue_at(start_then_advance);
     }
 }
 
@@ -111,14 +111,14 @@ Answer state_2_sequence() {
             if (!progress_800BF8DE) {
                 BLOCK(0x80131254, 3);
                 CALL(start_sequence_table(self, sequence_80146694), 0x80131260, 4);
-                if (progress_800BFB53) return continue_at(step_two);
+                if (progress_800BFB53) return continue_at(store_step_2);
                 BLOCK(0x80131270, 2);
             } else {
                 BLOCK(0x80131278, 4);
                 if (progress_800BFB53)
-                    return sequence_table_address = sequence_801467FC, continue_at(play_then_step_two);
+                    return sequence_table_address = sequence_801467FC, continue_at(start_then_step_2);
                 BLOCK(0x80131288, 6);
-                self->code_byte() = choice_12;
+                self->code_byte() = parameter_12;
                 CALL(start_sequence_table(self, sequence_80146654), 0x801312A0, 2);
             }
             self->sub_state() = step_1;
@@ -192,7 +192,7 @@ Answer state_7_sequence() {
         if (step != step_0) return step == step_1 ? enter(state_8) : done();
         BLOCK(0x80131490, 3);
         sequence_table_address = sequence_80146954;
-        JOIN(0x8013149C, 2);  // play_then_advance
+        JOIN(0x8013149C, 2);  // start_then_advance
         CALL(start_sequence_table(self, sequence_table_address), 0x801314A4, 6);
         self->sequence_status() = sequence_status_2;
         ++self->sub_state();
@@ -217,11 +217,11 @@ Answer state_9_sequence() {
                 self->sub_state() = step_1;
             } else {
                 BLOCK(0x8013156C, 4);
-                self->code_byte() = choice_9;
+                self->code_byte() = parameter_9;
                 sequence_table_address = sequence_80146674;
-                JOIN(0x8013157C, 2);  // play_then_step_two
+                JOIN(0x8013157C, 2);  // start_then_step_2
                 CALL(start_sequence_table(self, sequence_table_address), 0x80131584, 1);
-                JOIN(0x80131588, 1);  // step_two
+                JOIN(0x80131588, 1);  // store_step_2
                 self->sub_state() = step_2;
                 JOIN(0x8013158C, 1);  // store_status_2
             }
@@ -250,7 +250,7 @@ Answer spawn_selected_effect() {
     constexpr Ref<EffectActor> effect{v0};
 
     SECTION(0x80131608) {
-        IF (running_counter % effect_period != 0, OR(0x80131608, 4, !self->effect_enable())) return done();
+        IF (scratch_1F80017C % low_five_bits_modulus != 0, OR(0x80131608, 4, !self->effect_enable())) return done();
         BLOCK(0x80131618, 5);
         offset = offset_from_state_6;
         if (self->state() <= state_5) {

@@ -137,7 +137,7 @@ Answer sequence_step_0() {
             self->sub_state() = step_2;
         } else {
             BLOCK(0x80131E80, 5);
-            self->code_byte() = choice_9;
+            self->code_byte() = parameter_9;
             CALL(start_sequence_table(self, sequence_80146674), 0x80131E94, 2);
             self->sub_state() = step_1;
         }

@@ -10,7 +10,7 @@ namespace {
 enum State { placing, trigger_state, sequence_state };
 enum Step { step_0, step_1 };
 /// Values of the sequence parameter +0x7A.
-enum Choice { choice_11 = 11, choice_12, choice_13 };
+enum Parameter { parameter_11 = 11, parameter_12, parameter_13 };
 
 constexpr Address sequence_80146684 = 0x80146684;
 constexpr u16 bit_100 = 1 << 8;  // in progress_800BFE56
@@ -18,21 +18,21 @@ constexpr u16 bit_100 = 1 << 8;  // in progress_800BFE56
 constexpr Ref<FirstGroupObject> self{s0};
 
 Answer start_sequence_80146684() {
-    constexpr Int choice{v0};
+    constexpr Int parameter{v0};
 
     SECTION(0x801321AC) {
         BLOCK(0x801321AC, 6);
-        choice = choice_11;
+        parameter = parameter_11;
         if (progress_800BF8E3 == progress_255) {
             BLOCK(0x801321C4, 5);
-            choice = choice_13;
+            parameter = parameter_13;
             if (!(progress_800BFE56 & bit_100)) {
                 BLOCK(0x801321D8, 1);
-                choice = choice_12;
+                parameter = parameter_12;
             }
         }
         JOIN(0x801321DC, 5);
-        self->code_byte() = choice;
+        self->code_byte() = parameter;
         CALL(start_sequence_table(self, sequence_80146684), 0x801321F0, 6);
         self->sequence_status() = sequence_status_2;
         ++self->sub_state();

@@ -20,7 +20,7 @@ constexpr int linked_object = 2326, value_2314 = 2314, landing_offset = 70;
 constexpr Spot near_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
 
 constexpr Ref<ArcObject> self{s0};
-constexpr Int step{v1}, finished{v0};
+constexpr Int phase{v1}, finished{v0};
 
 Call play_arc_cue() { return resident_80074590(7, 2, 0); }
 
@@ -75,16 +75,16 @@ void vertical_motion() { self->fine_y() += self->vertical_speed() * 256; }
 Answer arc_after_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A178};
-    constexpr int step_count = 5, initial_vertical_speed = -10240;
+    constexpr int phase_count = 5, initial_vertical_speed = -10240;
     constexpr Ref<EffectActor> linked{v0};
 
     ROUTINE(0x8013169C, 10) {
         frame.open();
         self = a0;
-        step = self->step_byte();
-        if (step >= step_count) goto unfinished;
+        phase = self->step_byte();
+        if (phase >= phase_count) goto unfinished;
         BLOCK(0x801316C4, 7);
-        JUMP(cases[step])
+        JUMP(cases[phase])
         CASE(0x801316E0, 4) {  // spawns the linked object
             CALL(resident_80031220(linked_object, 0, -30), 0x801316F0, 2);
             if (linked) {
@@ -145,16 +145,16 @@ Answer arc_after_wait() {
 }
 
 Answer arc_then_rise() {
-    enum Step { aiming, in_flight, rising };
+    enum Phase { aiming, in_flight, rising };
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int initial_vertical_speed = -6144;
 
     ROUTINE(0x80131964, 8) {
         frame.open();
         self = a0;
-        step = self->step_byte();
-        RUN(0x80131984, 0x801319A4, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        phase = self->step_byte();
+        RUN(0x80131984, 0x801319A4, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
         WHEN(aiming) {
             BLOCK(0x801319AC, 11);
             RUN(0x801319D8, 0x801319FC, aim(near_landing, initial_vertical_speed, 13));

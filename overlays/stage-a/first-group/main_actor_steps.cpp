@@ -3,7 +3,7 @@
 
 namespace {
 
-enum Step { acting, waiting };
+enum Phase { acting, waiting };
 
 // The main actor's main state and the states that these steps write and await.
 constexpr int main_state_4 = 4, state_31 = 31, state_33 = 33, state_58 = 58;
@@ -12,7 +12,7 @@ constexpr int number_17 = 17;
 constexpr u16 guard_bits = 0x0080 | 0x0100;  // of the main actor's +0x17E
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Int step{v1}, finished{v0};
+constexpr Int phase{v1}, finished{v0};
 
 /// Calls resident_80054DAC on the main actor, sets its state to 31, and waits until bit 0x80 of 0x800BFA3F has stood
 /// for 16 calls in a row.
@@ -24,10 +24,10 @@ Answer state_31_then_await_bit() {
     ROUTINE(0x80132488, 10) {
         frame.open();
         self = a0, main_actor_record = main_actor;
-        step = self->step_byte();
-        PASS(0x801324B0, 3, step != acting);
+        phase = self->step_byte();
+        PASS(0x801324B0, 3, phase != acting);
         finished = false;
-        SELECT(step)
+        SELECT(phase)
         WHEN(acting) {
             BLOCK(0x801324C4, 4);
             CALL(resident_80054DAC(main_actor_record, 2, 4), 0x801324D4, 12);
@@ -98,10 +98,10 @@ Answer clear_6F_then_await() {
     ROUTINE(0x80132564, 10) {
         frame.open();
         self = a0, main_actor_record = main_actor;
-        step = self->step_byte();
-        PASS(0x8013258C, 3, step != acting);
+        phase = self->step_byte();
+        PASS(0x8013258C, 3, phase != acting);
         finished = false;
-        SELECT(step)
+        SELECT(phase)
         WHEN(acting) {
             BLOCK(0x801325A0, 5);
             if (!(main_actor_record->half_17E() & guard_bits)) {
@@ -130,10 +130,10 @@ Answer set_6F_then_await() {
     ROUTINE(0x8013263C, 10) {
         frame.open();
         self = a0, main_actor_record = main_actor;
-        step = self->step_byte();
-        PASS(0x80132664, 3, step != acting);
+        phase = self->step_byte();
+        PASS(0x80132664, 3, phase != acting);
         finished = false;
-        SELECT(step)
+        SELECT(phase)
         WHEN(acting) {
             BLOCK(0x80132678, 13);
             enter_state_33(main_actor_record);

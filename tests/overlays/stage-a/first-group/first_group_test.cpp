@@ -10,8 +10,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_800521F4 = 0x800521F4, resident_rand = 0x8009A450, spawn_2327_record = 0x8011B344;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), trigger_byte = self.u8(0x2B),
-                selector = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32),
-                enable_flag = self.u8(1);
+                selector = self.u8(0x5E), status = self.u8(0x70), sequence_parameter = self.u8(0x7A),
+                y = self.s16(0x32), enable_flag = self.u8(1);
 constexpr Place progress_800BF8E2 = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
 
 Values at(int x, int height, int z) { return {{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}}; }
@@ -106,7 +106,7 @@ TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
               {ended(2, 0), {byte_8DE, 1}},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80146654}},
-              only({sequence_started(2, 1), {choice, 12}})},
+              only({sequence_started(2, 1), {sequence_parameter, 12}})},
              {"step 0, both set",
               {ended(2, 0), {byte_8DE, 1}, {byte_B53, 1}},
               {},
@@ -117,13 +117,13 @@ TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
               ended(2, 2),
               {},
               {resident_80041098, {resident_80040D68, self, 0x80146644}},
-              only({sequence_started(2, 3), {choice, 14}})},
+              only({sequence_started(2, 3), {sequence_parameter, 14}})},
              {"step 3", ended(2, 3), {}, {resident_80041098}, only({state, 3})},
              {"state 4 step 0",
               {ended(4, 0), {mem.u8(0x800BF8DF), 255}},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80146644}},
-              only({sequence_started(4, 1), {choice, 15}})},
+              only({sequence_started(4, 1), {sequence_parameter, 15}})},
              {"state 4 step 1", ended(4, 1), {}, {resident_80041098}, only({state, 3})},
              {"bit 0x08, progress not 255", {{state, 3}, {bits, 8}, {trigger_byte, 3}}, {}, {}, only()},
              {"bit 0x08",
@@ -152,7 +152,7 @@ TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
               {ended(9, 0), {progress_800BF8E0, 1}},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80146674}},
-              only({sequence_started(9, 2), {choice, 9}})},
+              only({sequence_started(9, 2), {sequence_parameter, 9}})},
              {"state 9 step 2", ended(9, 2), {}, {resident_80041098}, only({state, 8})},
          });
 }
@@ -175,9 +175,15 @@ TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
               {},
               {resident_80077E7C, {spawn_2327_record, with({y, -400})}, resident_8004190C},
               only({enable_flag, 1})},
-             {"between effects", {mem.u16(0x1F80017C), 16}, {}, {resident_80077E7C, resident_8004190C}},
+             {"low five bits of 0x1F80017C not all zero",
+              {mem.u16(0x1F80017C), 16},
+              {},
+              {resident_80077E7C, resident_8004190C}},
              {"effect disabled", {self.u8(0x47), 0}, {}, {resident_80077E7C, resident_8004190C}},
-             {"another effect", {self.u8(0x46), 0}, {}, {resident_80077E7C, resident_8004190C}},
+             {"selector whose entry is the closing call",
+              {self.u8(0x46), 0},
+              {},
+              {resident_80077E7C, resident_8004190C}},
          });
 }
 
@@ -243,7 +249,7 @@ TEST(FirstGroupHandler1, MovesItsYAwaitsTheTriggerAndRunsItsSequence) {
               ended(3, 0),
               {},
               {resident_80041098, {resident_80040D68, self, 0x80146674}, resident_80077E7C, resident_8004190C},
-              {sequence_started(3, 1), {choice, 9}}},
+              {sequence_started(3, 1), {sequence_parameter, 9}}},
              {"step 1", ended(3, 1), {}, {etc}, {state, 2}},
              {"long branch",
               {ended(3, 0), {mem.u8(0x800BFB58), 1}},
@@ -301,13 +307,17 @@ TEST(FirstGroupHandler2, TriggersAndChoosesItsSequenceParameter) {
               .calls = {resident_80077E7C, resident_80041098, resident_8004190C},
               .holds = only({enable_flag, 1}),
               .stores = {enable_flag, 1, marked(0x80132170)}},
-             {"choice 11",
+             {"parameter 11",
               {ended(2, 0), {progress_FE56, 0x100}},
               {},
               {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x80146684}, resident_8004190C},
-              {{choice, 11}, sequence_started(2, 1)}},
-             {"choice 12", {ended(2, 0), {progress, 255}}, {}, {etc}, {choice, 12}},
-             {"choice 13", {ended(2, 0), {progress, 255}, {progress_FE56, 0x100}}, {}, {etc}, {choice, 13}},
+              {{sequence_parameter, 11}, sequence_started(2, 1)}},
+             {"parameter 12", {ended(2, 0), {progress, 255}}, {}, {etc}, {sequence_parameter, 12}},
+             {"parameter 13",
+              {ended(2, 0), {progress, 255}, {progress_FE56, 0x100}},
+              {},
+              {etc},
+              {sequence_parameter, 13}},
              {"over", ended(2, 1), {}, {resident_80077E7C, resident_80041098, resident_8004190C}, in(1, 1)},
          });
 }
