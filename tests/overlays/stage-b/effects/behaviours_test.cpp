@@ -89,7 +89,7 @@ TEST(Cluster, PushesThreePointsApart) {
               {resident_8002B278, 0x10000},
               {resident_8002B278, {resident_80031780, self}}},
              {.name = "the shift wraps", .given = {spread, 66}, .holds = {points, 124}},
-             {"overflow",
+             {"the counter reaches 0x80",
               {{spread, 127}, {word_38, 0}},
               {resident_rand, 3 << 10},
               {resident_8002B278},
