@@ -286,7 +286,7 @@ TEST(SteppedLevel, RisesByItsStep) {
          });
 }
 
-TEST(Effects, AreSpawnedAndHandedOn) {
+TEST(RecordSetUps, PlaceARecordAndHandOneOn) {
     constexpr Address resident_800310F4 = 0x800310F4;
     play({"stage-b-06", 0x8013C968, {0x103, 0x12345, -1, 0x7FFF}},
          {
