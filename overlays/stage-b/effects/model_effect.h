@@ -20,6 +20,8 @@ struct ModelEffect : EffectActor {
     FIELD(u8, cycle_counter, 0x29)
     FIELD(u8, byte_fade_level, 0x2B)
     FIELD(u32, model, 0x3C)
+    FIELD(u32, animation_word, 0x3C)  // the falling effect's: taken from its table each run frame
+    FIELD(u32, word_3C, 0x3C)         // where its role is not known
     FIELD(u16, half_44, 0x44)
     FIELD(s16, half_4A, 0x4A)
     FIELD(u16, copy_angle, 0x4E)  // stepped by 0x200 for each copy of the drawer that repeats the model
@@ -28,10 +30,10 @@ struct ModelEffect : EffectActor {
 
 constexpr u32 packed_bytes(u32 first, u32 second, u32 third) { return first | second << 8 | third << 16; }
 
-/// A twentieth of 4096 a step.
-inline constexpr s32 slow_fade = fixed_one / 20;
+/// 204 a frame, a twentieth of 4096.
+inline constexpr s32 fade_level_step = fixed_one / 20;
 
-/// Like resident_800318A0, but the rotation has a fourth angle.
+/// The set-up call of the model drawers; one of them calls resident_800318A0 in its place.
 inline constexpr Routine model_set_up = resident_80031D24;
 
 /// The game's code clears the far colour from t0, t1 and t2 and stores the level from v0, with the scratchpad's base

@@ -17,11 +17,11 @@ namespace shade_cycling {
 constexpr Address data_address = 0x801433FC;
 constexpr s32 first_shade = 16, cycle_step = 4, cycle_period = 80;
 
-constexpr u32 shade_for(s32 size) { return packed_bytes(size, 5 * size, size); }
+constexpr u32 shade_for(s32 shade) { return packed_bytes(shade, 5 * shade, shade); }
 
 void set_up() {
     look->shade_word() = shade_for(first_shade);
-    self->model() = data_address;
+    self->word_3C() = data_address;
     self->half_44() = 0;
     self->cycle_counter() = 0;
     look->fade_level() = 0;
@@ -29,13 +29,13 @@ void set_up() {
 }
 
 Answer run_frame(Int state) {
-    constexpr Int answer{v0}, phase{v1};
+    constexpr Int answer{v0}, count{v1};
 
     SECTION(0x8013BC18) {
         BLOCK(0x8013BC18, 3);
         if (state == Life::state_2) {
             BLOCK(0x8013BC24, 9);
-            if ((look->fade_level() += slow_fade) >= fixed_one) {
+            if ((look->fade_level() += fade_level_step) >= fixed_one) {
                 BLOCK(0x8013BC48, 2);
                 self->main_state() = Life::ending;
                 return done();
@@ -46,10 +46,10 @@ Answer run_frame(Int state) {
         if (!answer) return done();
         BLOCK(0x8013BC60, 19);
         look->shade_word() = shade_for(s16(look->shade_source() >> 8));
-        phase = self->cycle_counter() += cycle_step;
-        if (phase >= cycle_period) {
+        count = self->cycle_counter() += cycle_step;
+        if (count >= cycle_period) {
             BLOCK(0x8013BCAC, 2);
-            self->cycle_counter() = phase - cycle_period;
+            self->cycle_counter() = count - cycle_period;
         }
         return done();
     }
@@ -84,23 +84,24 @@ Answer shade_cycling_behaviour() {
 
 }  // namespace shade_cycling
 
-// ---- the falling effect: down past the main actor's y, down to y -11596, then a fade ----
+// ---- the falling effect: y raised by 64 a frame until it exceeds the main actor's, then until it reaches -11596, then
+// a fade ----
 
 namespace falling {
 
-enum State { to_main_actor, to_limit_y, fading };
+enum State { to_main_actor, to_floor_level, fading };
 
 /// Variant 0 writes the main actor's bytes +1 and +7, raises the periodic effect and makes the wrap call.
 constexpr int variant_0 = 0, variant_2 = 2;
-enum MainActorStep7 { step_7_first = 1, step_7_second = 2 };
+enum MainActorStep { step_value_1 = 1, step_value_2 = 2 };  // in its +7
 
 constexpr Address animation_table = 0x8010A4A4;
 constexpr s32 animation_length = 10, call_0x88 = 0x88;
-constexpr s32 fall_speed = 64, limit_y = -11596;
+constexpr s32 fall_speed = 64, floor_level = -11596;
 constexpr s32 first_fade_level = 0x30, fade_step = 4, last_fade_level = 8;
 constexpr s32 effect_0x506 = 0x506, effect_value = -50, effect_period = 8;
 
-constexpr LocalTable<u32> models{0x10};
+constexpr LocalTable<u32> animation_words{0x10};
 
 bool is_variant_0() { return self->variant() == variant_0; }
 
@@ -158,7 +159,7 @@ Answer fall_to_main_actor() {
         if (is_variant_0()) {
             BLOCK(0x8013BE7C, 2);
             main_actor->run_gate() = false;
-            main_actor->step() = step_7_first;
+            main_actor->step() = step_value_1;
         }
         JOIN(0x8013BE84, 5);
         ++self->state();
@@ -166,16 +167,16 @@ Answer fall_to_main_actor() {
     }
 }
 
-Answer fall_to_limit_y() {
+Answer fall_to_floor_level() {
     SECTION(0x8013BE98) {
         BLOCK(0x8013BE98, 9);
-        if ((self->y() += fall_speed) < limit_y) return done();
+        if ((self->y() += fall_speed) < floor_level) return done();
         BLOCK(0x8013BEBC, 5);
         ++self->state();
         if (is_variant_0()) {
             BLOCK(0x8013BED0, 10);
             CALL(raise_effect(), 0x8013BEF8, 3);
-            main_actor->step() = step_7_second;
+            main_actor->step() = step_value_2;
         }
         return done();
     }
@@ -214,8 +215,8 @@ Answer fall() {
         WHEN(to_main_actor) {
             RUN(0x8013BE44, 0x8013BE84, fall_to_main_actor());
         }
-        WHEN(to_limit_y) {
-            RUN(0x8013BE98, 0x8013BEF8, fall_to_limit_y());
+        WHEN(to_floor_level) {
+            RUN(0x8013BE98, 0x8013BEF8, fall_to_floor_level());
         }
         WHEN(fading) {
             RUN(0x8013BF04, 0x8013BFB0, fade());
@@ -231,7 +232,7 @@ Answer fall() {
             }
         }
         BLOCK(0x8013C008, 8);
-        self->model() = models[look->animation_counter()];
+        self->animation_word() = animation_words[look->animation_counter()];
         CALL(resident_8002B278(self), 0x8013C028, 2);
         return done();
     }
@@ -246,7 +247,8 @@ Answer falling_fade_behaviour() {
         self = a0;
         look = self->look();
         s2 = main_actor;
-        RUN(0x8013BD04, 0x8013BD04, section::copy_word_rounds(word(models), animation_table, 4 * animation_length));
+        RUN(0x8013BD04, 0x8013BD04,
+            section::copy_word_rounds(word(animation_words), animation_table, 4 * animation_length));
         BLOCK(0x8013BD30, 8);
         copy_words(v1, v0, 8);
         state = self->main_state();
@@ -274,7 +276,7 @@ Answer falling_fade_behaviour() {
 
 Call place_own_model() { return model_set_up(self->position(), self->look(), self->rotation()); }
 Call draw_own_model() {
-    return draw_effect_model(self->model(), self->half_44(), self->depth_bias(), self->cycle_counter());
+    return draw_effect_model(self->model(), self->half_44(), self->half_32(), self->cycle_counter());
 }
 
 Answer draw_own_model_once() {

@@ -130,7 +130,7 @@ Answer burst_behaviour() {
 namespace cluster {
 
 constexpr s32 point_count = 3, y_step = 3, least_value = 128;
-constexpr u8 spread_overflow = 0x80;
+constexpr u8 sign_bit = 0x80;  // of the spread counter
 
 constexpr Ref<PointEffect> self{s2};
 constexpr Cursor<EffectPoint> point{s1};
@@ -171,7 +171,7 @@ Answer set_up() {
 
 s32 pushed_out(s32 coordinate, s32 centre, s32 shift) { return coordinate + ((coordinate - centre) >> (shift & 31)); }
 
-/// On a frame when the spread overflows, the animation stands still.
+/// On a frame when the spread counter's sign bit is set, the +0x38 test and the resident_80031780 call are skipped.
 Answer spread() {
     constexpr Int answer{s0}, shift{a1};
 
@@ -181,9 +181,9 @@ Answer spread() {
         self->spread_counter() += random >> 10;
         CALL(resident_8002B278(self), 0x8013BA68, 5);
         answer = v0;
-        if (self->spread_counter() & spread_overflow) {
+        if (self->spread_counter() & sign_bit) {
             BLOCK(0x8013BA7C, 2);
-            self->spread_counter() -= spread_overflow;
+            self->spread_counter() -= sign_bit;
         } else {
             BLOCK(0x8013BA84, 4);
             if (!copy_word_38(self)) {
@@ -296,7 +296,7 @@ Answer draw_points() {
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
-            CALL(resident_800317CC(self->depth_bias()), 0x8013CA74, 2);
+            CALL(resident_800317CC(self->half_32()), 0x8013CA74, 2);
             if (stopped(stop)) {
                 BLOCK(0x8013CA7C, 2);
                 CALL(resident_80031780(self), 0x8013CA84, 2);

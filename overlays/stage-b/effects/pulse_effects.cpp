@@ -36,7 +36,7 @@ constexpr s32 level_step = fixed_one / 10;
 constexpr Frame frame{0x18, 0x10, ra};
 constexpr Ref<PulseEffect> self{a0};
 constexpr Ref<PulseLevels> levels{a2};
-constexpr Int life{v1}, state{a1}, level{v1};
+constexpr Int main_state{v1}, state{a1}, level{v1};
 
 void clear_motion() {
     self->byte_29() = 0;
@@ -82,7 +82,7 @@ Answer raise_level() {
 // ---- the pulse effect actor ----
 
 Answer run_pulse() {
-    constexpr s32 timer_step = 6, turn_speed = 34, timer_limit = 128;
+    constexpr s32 timer_step = 6, turn_step = 34, timer_limit = 128;
 
     SECTION(0x8013C0AC) {
         BLOCK(0x8013C0AC, 4);
@@ -106,7 +106,7 @@ Answer run_pulse() {
         }
         JOIN(0x8013C148, 9);
         levels->frame_timer() += timer_step;
-        self->turn_value() += turn_speed;
+        self->turn_value() += turn_step;
         CALL(resident_8002B278(self), 0x8013C16C, 2);
         return done();
     }
@@ -116,9 +116,9 @@ Answer pulse_effect() {
     ROUTINE(0x8013C050, 6) {
         frame.open();
         levels = self->levels();
-        life = self->main_state();
-        RUN(0x8013C068, 0x8013C090, section::pass_long_merged_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8013C068, 0x8013C090, section::pass_long_merged_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8013C098, 5);
             clear_motion();
@@ -139,7 +139,7 @@ Answer pulse_effect() {
 // ---- the one whose step counter wraps at 32 ----
 
 Answer run_step_counter_effect() {
-    constexpr s32 counter_step = 9, half_4A_step = full_turn / 10, counter_limit = 384, step_counter_step = 2,
+    constexpr s32 counter_step = 9, half_4A_step = 0x199, counter_limit = 384, step_counter_step = 2,
                   step_counter_mask = 31;
 
     SECTION(0x8013C1F0) {
@@ -179,10 +179,10 @@ Answer step_counter_effect() {
     ROUTINE(0x8013C18C, 6) {
         frame.open();
         levels = self->levels();
-        life = self->main_state();
+        main_state = self->main_state();
         a1 = 1;
-        RUN(0x8013C1A4, 0x8013C1CC, section::pass_long_merged_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8013C1A4, 0x8013C1CC, section::pass_long_merged_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8013C1D4, 7);
             clear_motion();

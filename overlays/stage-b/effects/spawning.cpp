@@ -1,31 +1,32 @@
-// Effects whose work is done elsewhere: one is only placed here, another handed on to the resident program.
+// Record set-ups for the resident program: a record from resident_800310F4 given a code and a position, and a record
+// handed over to a resident behaviour routine.
 #include "game/effects.h"
 
 namespace {
 
-struct SpawnedEffect : EffectActor {
+struct PlacedRecord : EffectActor {
     FIELD(u8, code, 0x03)
 };
 
 /// Takes the code, x, y and z. Returns the record, or 0.
-Answer spawn_landing_effect() {
+Answer place_resident_record() {
     constexpr Frame frame{0x28, 0x10, s0, s1, s2, s3, ra};
-    constexpr s32 landing_effect = 0x507, value_minus_50 = -50;
+    constexpr s32 value_0x507 = 0x507, value_minus_50 = -50;
     constexpr Int code{s0}, x{s1}, y{s2}, z{s3};
-    constexpr Ref<SpawnedEffect> effect{v0};
+    constexpr Ref<PlacedRecord> record{v0};
 
     STORES(0x8013C96C, 0x8013C974, 0x8013C97C, 0x8013C984, 0x8013C990, 0x8013C9A4, 0x8013C9A8, 0x8013C9AC, 0x8013C9B0);
     ROUTINE(0x8013C968, 13) {
         frame.open();
         code = a0, x = a1, y = a2, z = a3;
-        CALL(spawn_effect(landing_effect, value_minus_50), 0x8013C99C, 2);
-        if (effect) {
+        CALL(spawn_effect(value_0x507, value_minus_50), 0x8013C99C, 2);
+        if (record) {
             BLOCK(0x8013C9A4, 4);
-            effect->code() = code;
-            effects::set_point(effect->position(), x, y, z);
+            record->code() = code;
+            effects::set_point(record->position(), x, y, z);
         }
         JOIN(0x8013C9B4, 7);
-        return frame.ret(effect);
+        return frame.ret(record);
     }
 }
 
@@ -45,5 +46,5 @@ Answer hand_to_resident_behaviour() {
 
 }  // namespace
 
-BODY(stage_b, func_8013C968, spawn_landing_effect());
+BODY(stage_b, func_8013C968, place_resident_record());
 BODY(stage_b, func_8013CC08, hand_to_resident_behaviour());

@@ -10,7 +10,9 @@ namespace {
 struct TimedModelEffect : EffectActor {
     FIELD(s16, y_integer, 0x32)  // the integer half of the y word at +0x30
     FIELD(s16, odd_frame_count, 0x4E)
-    FIELD(u32, growth, 0x50)  // the drawer stores it at 0x1F800090
+    FIELD(s16, half_4E, 0x4E)  // the drawer's: passed on as a1 of resident_80027768
+    FIELD(u32, growth, 0x50)
+    FIELD(u32, word_50, 0x50)  // the drawer's: stored at 0x1F800090
 };
 
 constexpr Address fixed_model = 0x801435D0;
@@ -76,9 +78,9 @@ Answer draw_fixed_model() {
     ROUTINE(0x8013CF00, 18) {
         frame.open();
         self = a0;
-        set_fade(self->growth());
+        set_fade(self->word_50());
         CALL(resident_800318A0(self->position(), resident_800A1CD4, self->rotation()), 0x8013CF48, 6);
-        CALL(draw_effect_model(fixed_model, self->odd_frame_count(), self->y_integer(), 0), 0x8013CF60, 4);
+        CALL(draw_effect_model(fixed_model, self->half_4E(), self->half_32(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
 }
