@@ -131,7 +131,7 @@ TEST(MainActorPasses, ASecondaryEntryGoesOnWithTheWalk) {
          });
 }
 
-TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
+TEST(MainActorPasses, TheReachCaseTestsTheDistanceAndTheVerticalBand) {
     constexpr Place x = acting.s16(0x2E), y = acting.s16(0x32);
     play({"stage-a",
           main_actor_meets_list_1,
