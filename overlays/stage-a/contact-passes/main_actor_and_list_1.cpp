@@ -9,7 +9,7 @@ namespace {
 
 struct Object : Actor {
     FIELD(Ptr<Part>, link_C0, 0xC0)
-    FIELD(Ptr<Part>, linked_part, 0xC8)
+    FIELD(Ptr<Part>, word_C8, 0xC8)
 };
 
 constexpr Table<u32> object_cases{0x80109120};
@@ -94,8 +94,7 @@ Answer main_actor_meets_list_1() {
             CASE(0x8010E94C, 3) CALL(resident_8002311C(acting_record, object), 0x8010E958, 2);
             CASE(0x8010E960, 3) CALL(touch_vertical_placer(acting_record, object), 0x8010E96C, 2);
             CASE(0x8010E974, 18) RUN(0x8010E9BC, 0x8010EA18, reach_case());
-            CASE(0x8010EA20, 4)
-                CALL(touch_linked_platform(acting_record, object, object->linked_part()), 0x8010EA30, 2);
+            CASE(0x8010EA20, 4) CALL(touch_linked_platform(acting_record, object, object->word_C8()), 0x8010EA30, 2);
             CASE(0x8010EA38, 3) CALL(touch_pillar(acting_record, object), 0x8010EA44, 2);
             CASE(0x8010EA4C, 3) {
                 CALL(respond_by_kind(acting_record, object), 0x8010EA58);

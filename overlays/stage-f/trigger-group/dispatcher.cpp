@@ -13,11 +13,11 @@ enum MainState : u8 { setting_up, running, idle, handed_over };
 constexpr int set_up_argument = 12;
 // resident_80051B04's a2 by set-up step, and the a2 that progress_800BF873 chooses instead
 constexpr int a2_8011A464 = 15, a2_8011A464_873 = 58, a2_8011A4C8 = 13, a2_8011A4EC = 14, a2_8011A4EC_873 = 57;
-constexpr u8 flags_0D_bit_04 = 0x04, part_byte_3F_value = 20;
-/// The trigger number in 0x800BF817 with which a set-up, while 0x800BF816 is set, picks the six-step sequence up again
-/// at its sub-state 2.
-constexpr u8 resumed_trigger_number = 12;
-constexpr u8 resumed_sub_state = 2;
+constexpr u8 flags_0D_bit_04 = 0x04, second_record_byte_3F_value = 20;
+/// The trigger number in 0x800BF817 for which set-up step 8011A544, while 0x800BF816 is nonzero, sets +6 to sub-state 2
+/// of the six-step sequence.
+constexpr u8 step_8011A544_trigger_number = 12;
+constexpr u8 step_8011A544_sub_state = 2;
 
 Answer run_trigger_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -52,7 +52,7 @@ Answer run_trigger_actor() {
         self->cue_switch() = 0;
         self->base_heading() = self->heading();
         self->spawn_flags() |= 0x80;
-        self->part(0)->word_40() = 0;
+        self->part(0)->word_40() = 0;  // part(0): the second record, at word +0xC0
         index = self->kind_byte() - 1;
         if (u32(index) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
@@ -91,7 +91,7 @@ Answer run_trigger_actor() {
             JOIN(0x8011A504, 6);
             CALL(resident_80051B04(self->part(0), set_up_argument, set_up_a2), 0x8011A51C, 10);
             self->flags_0D() |= flags_0D_bit_04;
-            self->part(0)->byte_3F() = part_byte_3F_value;
+            self->part(0)->byte_3F() = second_record_byte_3F_value;
             self->byte_46() = 0;
             self->cue_switch() = 1;
             goto no_set_up;
@@ -100,11 +100,11 @@ Answer run_trigger_actor() {
              5) {  // set-up step 8011A544: with progress_800BF816 up and 12 in progress_800BF817, sub-state 2
             if (progress_800BF816 == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
-            if (trigger_number != resumed_trigger_number) goto no_set_up;
+            if (trigger_number != step_8011A544_trigger_number) goto no_set_up;
             BLOCK(0x8011A56C, 4);
             self->main_state() = running;
             self->state() = 0;
-            self->sub_state() = resumed_sub_state;
+            self->sub_state() = step_8011A544_sub_state;
         }
         ALSO(0x8011A57C);
         END_JUMP

@@ -57,7 +57,7 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
          {
              {"at a linked position", list_1_case(0x8010E854), {}, calls(0x8010B598, linked)},
              // The scratchpad's base, from which the cursor is read, stays in v1 for the case's call and the return.
-             {"resident_80020868, registers",
+             {"resident_8001FAE0, registers",
               list_1_case(0x8010E86C),
               {},
               {{0x8001FAE0, acting, first, with({v1, 0x1F800000})}},
@@ -131,7 +131,7 @@ TEST(MainActorPasses, ASecondaryEntryGoesOnWithTheWalk) {
          });
 }
 
-TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
+TEST(MainActorPasses, TheReachCaseTestsTheDistanceAndTheVerticalBand) {
     constexpr Place x = acting.s16(0x2E), y = acting.s16(0x32);
     play({"stage-a",
           main_actor_meets_list_1,

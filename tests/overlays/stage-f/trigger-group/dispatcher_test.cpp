@@ -64,7 +64,7 @@ TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
               {},
               {resident_80051B70, {resident_80051B04, part, 12, 57}, resident_800517F8},
               only(common + Values{{self.u8(0x46), 0}, {self.u8(0xBF), 1}, {self.u8(0x0D), 5}, {part.u8(0x3F), 20}})},
-             {"progress_800BF816 set with number 12: the six-step sequence goes on",
+             {"progress_800BF816 set with number 12: sub-state 2 of the six-step sequence",
               {{number, 4}, {progress_800BF816, 1}, {mem.u8(0x800BF817), 12}, {state, 7}},
               {},
               {resident_80051B70, resident_800517F8},
@@ -107,11 +107,11 @@ TEST(TriggerDispatcher, OtherMainStates) {
 
 TEST(TriggerDispatcher, FrameSteps) {
     const Values running{{main_state, 1}, {self.u8(0x29), 1}};
-    const Values triggered{{number, 1}, {code, 0x2101}};
+    const Values trigger_test_passes{{number, 1}, {code, 0x2101}};
     play({"stage-f-01", run_trigger_actor, {self, 0, 0x55}, tables + running},
          {
-             {"watch: a trigger makes its two resident calls, then the follow-up",
-              triggered,
+             {"watch: the trigger test passes: its two resident calls, then the follow-up",
+              trigger_test_passes,
               {resident_8007778C, 1},
               {{resident_8004ED94, 43, 65, 0x55},
                {resident_80074590, 25, 0, 15},
@@ -119,12 +119,12 @@ TEST(TriggerDispatcher, FrameSteps) {
                {resident_800517F8, self}},
               only({{sub_state, 1}, {self.u8(0x29), 0}})},
              {"watch: another kind", {{number, 1}, {code, 0x3001}}, {}, {resident_8007778C}, only({self.u8(0x29), 0})},
-             {"watch: another number still in the trigger code keeps the trigger",
+             {"watch: sub-state 1 stays while the kind is the group's, whatever the number",
               {{number, 1}, {code, 0x2004}, {sub_state, 1}},
               {},
               {resident_8007778C},
               only({self.u8(0x29), 0})},
-             {"watch: the trigger gone",
+             {"watch: sub-state 1 back to 0 on another kind",
               {{number, 1}, {sub_state, 1}},
               {},
               {resident_8007778C},
