@@ -84,7 +84,7 @@ Answer aim_and_emit_body() {
             CALL(spawn_emitted_child(child_kind, self, start_point, velocity), 0x8011CB68, 2);
             if (child == 0) goto reset_interval;
             BLOCK(0x8011CB70, 3);
-            Ptr<Actor> { u32(child) } -> mode_byte() = u8(self->aim_step());
+            Ptr<Actor> { u32(child) } -> byte_5E() = u8(self->aim_step());
         reset_interval:
             JOIN(0x8011CB7C, 2);
             self->interval_counter() = emission_interval;
@@ -97,11 +97,11 @@ Answer aim_and_emit_body() {
             BLOCK(0x8011CBA8, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CBC4, 2);
-            entry = Entry::period_over;
+            entry = Entry::entry_18;
             goto closing_entry;
         }
         CASE(0x8011CBCC, 4) {
-            entry = Entry::wake_up_1;
+            entry = Entry::entry_1;
             if (self->status() != 1) goto done;
         closing_entry:
             BLOCK(0x8011CBDC, 4);
@@ -113,7 +113,7 @@ Answer aim_and_emit_body() {
             status = self->status();
             if (status != 1) goto done;
             BLOCK(0x8011CC10, 4);
-            CALL(start(self, Entry::closing, parameter_12), 0x8011CC20, 4);
+            CALL(start(self, Entry::entry_15, parameter_12), 0x8011CC20, 4);
             self->mode() = u8(status);
             CALL(set_offset_index(self, offset_pair_5), 0x8011CC30, 5);
             {

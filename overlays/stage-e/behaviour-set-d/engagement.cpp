@@ -82,14 +82,14 @@ Answer engagement_body() {
             if (u16(v0) == 0) goto done;
             BLOCK(0x8011CDC8, 7);
             self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-            entry = Entry::drawn_in_low;
+            entry = Entry::entry_16;
             {
                 const s16 aim_step = self->aim_step();
                 self->holding() = 1;
                 if (aim_step < aim_step_bound) goto chosen;
             }
             BLOCK(0x8011CDE4, 1);
-            entry = Entry::drawn_in_high;
+            entry = Entry::entry_17;
         chosen:
             JOIN(0x8011CDE8, 5);
             CALL(start(self, entry, 4), 0x8011CDFC, 4);
@@ -106,7 +106,7 @@ Answer engagement_body() {
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CE38, 6);
             self->phase_counter() = calls_to_commit;
-            CALL(start(self, Entry::period_over, 2), 0x8011CE50, 2);
+            CALL(start(self, Entry::entry_18, 2), 0x8011CE50, 2);
             goto advance;
         }
         CASE(0x8011CE58, 6) {
@@ -122,7 +122,7 @@ Answer engagement_body() {
             BLOCK(0x8011CE98, 4);
             if (self->status() != 1) goto done;
             BLOCK(0x8011CEA8, 4);
-            CALL(start(self, Entry::release, 0), 0x8011CEB8, 2);
+            CALL(start(self, Entry::entry_19, 0), 0x8011CEB8, 2);
             goto advance;
         }
         CASE(0x8011CEC0, 4) {
@@ -131,7 +131,7 @@ Answer engagement_body() {
             BLOCK(0x8011CED0, 4);
             if (progress_800BF80F != 0) goto start_over;
             BLOCK(0x8011CEE0, 5);
-            CALL(start(self, Entry::completed, 4), 0x8011CEF4, 2);
+            CALL(start(self, Entry::entry_10, 4), 0x8011CEF4, 2);
             CALL(resident_80040B48(completion_argument), 0x8011CEFC, 2);
             if (s32(v0) < 0) goto new_partner;
             BLOCK(0x8011CF04, 11);

@@ -14,7 +14,7 @@ constexpr Layout layout_0{first_part_table, resource_ptr_table[19].address, 5},
     layout_1{0x8013593C, resource_ptr_table[20].address, 5}, layout_2{0x80135964, resource_ptr_table[21].address, 3};
 
 /// The part variant, which picks the layout, is bits 0-3 of the pose word.
-constexpr u16 layout_bits = 0xF;
+constexpr u16 variant_bits = 0xF;
 
 /// Writes the layout's entries into the object's parts and points each part at its data in the resource block.
 /// Its loop's returns lie 0x70 apart in the three copies: RUN(first, first + 0x18, ...).
@@ -42,25 +42,25 @@ Answer lay_out(Ptr<SetDObject> self, Layout layout) {
     }
 }
 
-/// (object, slot): applies the layout of the object's pose when it differs from the one in the slot.
+/// (object, slot): applies the layout of the pose word's part variant when that differs from the variant in the slot.
 Answer apply_part_layout() {
     constexpr Ref<SetDObject> self{a0};
-    constexpr Int slot{a1}, layout{t3};
+    constexpr Int slot{a1}, variant{t3};
 
     ROUTINE(0x8011D9E4, 8) {
-        layout = self->pose_block()->pose() & layout_bits;
-        if (self->slot(slot) == s16(layout)) goto done;
+        variant = self->pose_block()->pose() & variant_bits;
+        if (self->slot(slot) == s16(variant)) goto done;
         BLOCK(0x8011DA04, 2);
-        if (layout == 1) goto at_layout_1;
+        if (variant == 1) goto at_layout_1;
         BLOCK(0x8011DA0C, 2);
-        if (s32(layout) >= 2) goto layout_2_test;
+        if (s32(variant) >= 2) goto layout_2_test;
         BLOCK(0x8011DA14, 2);
-        if (layout == 0) goto at_layout_0;
+        if (variant == 0) goto at_layout_0;
         BLOCK(0x8011DA1C, 2);
         goto record;
     layout_2_test:
         BLOCK(0x8011DA24, 3);
-        if (layout == 2) goto at_layout_2;
+        if (variant == 2) goto at_layout_2;
         BLOCK(0x8011DA30, 2);
         goto record;
 
@@ -77,7 +77,7 @@ Answer apply_part_layout() {
 
     record:
         BLOCK(0x8011DB80, 7);
-        self->slot(slot) = s16(layout);
+        self->slot(slot) = s16(variant);
     done:
         JOIN(0x8011DB9C, 2);
         return ret();

@@ -71,7 +71,7 @@ Answer draw_in_partner_body() {
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
             partner->half_58() = self->part(3)->angle_0C();
-            if (!(partner->variant() & bit_0x80)) goto call_800518FC;
+            if (!(partner->byte_03() & bit_0x80)) goto call_800518FC;
         }
         BLOCK(0x8011D6CC, 4);
         CALL(resident_800517F8(partner), 0x8011D6DC, 2);
@@ -112,7 +112,7 @@ Answer hold_partner_body() {
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
         partner->half_58() = self->part(3)->angle_0C();
-        if (!(partner->variant() & bit_0x80)) goto call_800518FC;
+        if (!(partner->byte_03() & bit_0x80)) goto call_800518FC;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);
         goto reduce;

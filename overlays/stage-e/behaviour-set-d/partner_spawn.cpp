@@ -1,15 +1,15 @@
-// The set D object's partner: made beside it, linked both ways; and the end of the object's run, which lets the
-// partner go, has a record made at its position, calls resident_8003116C with code 36 there and counts the variant's
-// completion.
+// The set D object's partner: made at its position and moved 48 less in x, linked both ways; and the end of the
+// object's run, which lets the partner go, has a record made at its position, calls resident_8003116C with code 36
+// there and counts the variant's completion.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 partner_kind = 0x201, end_code = 36, end_argument = -10;
+constexpr s32 partner_code = 0x201, end_code = 36, end_argument = -10;
 constexpr s16 partner_shift = 48;
-constexpr Routine spawn_kind_6_or_7{0x80112DD8};
+constexpr Routine spawn_kind_6_or_7{0x80112DD8};  // its holder's name; here it makes a record at the object
 
 Answer spawn_partner_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -19,12 +19,12 @@ Answer spawn_partner_body() {
     ROUTINE(0x8011DFEC, 8) {
         frame.open();
         self = a0;
-        CALL(resident_8003116C(partner_kind, self->position(), 0), 0x8011E00C, 2);
+        CALL(resident_8003116C(partner_code, self->position(), 0), 0x8011E00C, 2);
         if (partner == 0) goto done;
         BLOCK(0x8011E014, 4);
         partner->parent() = self;
         self->partner() = partner;
-        partner->step() = 0;
+        partner->byte_07() = 0;
         partner->x() = s16(u16(partner->x()) - partner_shift);
     done:
         JOIN(0x8011E024, 4);

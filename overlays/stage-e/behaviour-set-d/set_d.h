@@ -16,7 +16,7 @@ inline constexpr u8 inert = 0x80;
 /// Bit 1 of the mode byte: a partner is engaged, so none is looked for.
 inline constexpr u8 engaged = 0x02;
 
-/// The object's current block; its pose word carries the part layout and a signed 12-bit pose value.
+/// The object's current block; its pose word carries a part variant and a signed 12-bit pose value.
 struct PoseBlock : Record {
     FIELD(u16, pose, 0x04)
 };
@@ -25,17 +25,20 @@ struct SetDObject : Actor {
     FIELD(u8, part_pass_gate, 0x01)      // nonzero: the driver runs the part transform pass
     FIELD(u8, rebuilt_part_count, 0x09)  // the parts whose blocks the first pass of the part transform pass rebuilds
     FIELD(Ptr<Actor>, partner, 0x10)
+    FIELD(u8, direction, 0x2B)  // the thrown-off flight's: 256ths of a turn
     FIELD(Ptr<PoseBlock>, pose_block, 0x38)
     FIELD(u16, phase_counter, 0x40)
     FIELD(u16, step_counter, 0x40)  // the wake-up sequence's
     FIELD(u16, interval_counter, 0x42)
     FIELD(s16, velocity_scale, 0x44)  // the thrown-off flight's
+    FIELD(s16, velocity_x, 0x48)      // the thrown-off flight's
+    FIELD(s16, velocity_z, 0x4C)      // the thrown-off flight's
     FIELD(u8, mode, 0x5E)
     // The point at part 3 where children start and the partner is held, from that part's own point.
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
-    TABLE(s16, slot, 0x60)      // slot k: the pose value last reported; slot k + 1: the part layout applied last
+    TABLE(s16, slot, 0x60)      // slot k: the pose value last reported; slot k + 1: the part variant applied last
     FIELD(s16, status, 0x6A)    // what the step answered this frame; the workers wait for 1
     FIELD(s16, aim_step, 0x6C)  // 0 to 4, or 255 for none
     FIELD(s16, height_window, 0x6E)
@@ -50,7 +53,7 @@ struct SetDObject : Actor {
 inline constexpr Address entry_table = 0x80139FE0;
 inline constexpr Address first_part_table = 0x80135914;
 
-// The set's routines, as its workers call them.
+// The set's routines, as its workers call them; target_test is the texts' partner routine, take_aim their aim routine.
 inline constexpr Routine set_up_object{0x8011C6E4}, wake_up{0x8011C854}, aim_and_emit{0x8011C998},
     engagement{0x8011CCB4}, take_aim{0x8011CF9C}, target_test{0x8011D2C4}, thrown_off_flight{0x8011D104},
     draw_in_partner{0x8011D540}, hold_partner{0x8011D754}, transform_parts{0x8011D8C8},
@@ -58,21 +61,21 @@ inline constexpr Routine set_up_object{0x8011C6E4}, wake_up{0x8011C854}, aim_and
     reaction_entry_15{0x8011DCE0}, start_entry{0x8011DE34}, step_and_sync{0x8011DF24}, spawn_partner{0x8011DFEC},
     end_run{0x8011E040};
 
-/// Entries of the set's table at 0x80139FE0, named for where the set's routines start them.
+/// Entries of the set's table at 0x80139FE0, by number; the comments tell where the set's routines start them.
 struct Entry {
     enum : s32 {
         entry_0 = 0,  // at set-up, and when a cycle ends or starts over
-        wake_up_1,    // the four entries of the wake-up sequence, one after the other; the aim cycle closes with 1 too
-        wake_up_2,
-        wake_up_3,
-        wake_up_4,
-        thrown_off = 9,
-        completed = 10,      // a completed variant's, at set-up and when the engagement records the completion
-        closing = 15,        // the aim cycle's last closing entry, and the first call of a reaction
-        drawn_in_low = 16,   // once the partner is drawn in, by the aim step: below 3
-        drawn_in_high = 17,  // and 3 or more
-        period_over = 18,    // when the emission period runs out, and when the drawn-in partner has been held
-        release = 19,        // once the partner is released
+        entry_1,      // the wake-up sequence starts entries 1 to 4 one after the other; the aim cycle starts 1 too
+        entry_2,
+        entry_3,
+        entry_4,
+        entry_9 = 9,    // by the thrown-off flight
+        entry_10 = 10,  // a completed variant's, at set-up and when the engagement records the completion
+        entry_15 = 15,  // the aim cycle's last closing entry, and the first call of a reaction
+        entry_16 = 16,  // once the partner is drawn in, by the aim step: below 3
+        entry_17 = 17,  // and 3 or more
+        entry_18 = 18,  // when the emission period runs out, and when the drawn-in partner has been held
+        entry_19 = 19,  // once the partner is released
     };
 };
 

@@ -8,7 +8,7 @@ namespace {
 enum WakeStep : u8 { sub_state_0, counting_down, sub_state_2, sub_state_3 };
 
 constexpr s32 resident_800519E0_a1 = 5, parameter_4 = 4, parameter_8 = 8, offset_pair_2 = 2;
-constexpr s16 variant_window = 30000, variant_0_window = 500, y_offset_1A4 = 70;
+constexpr s16 nonzero_variant_window = 30000, variant_0_window = 500, y_offset_1A4 = 70;
 constexpr Cell<u32> layout_0_resource = resource_ptr_table[19], object_resource = resource_ptr_table[18];
 
 /// Whether variant `variant` has its completion bit in the counters' byte; the shift counts modulo 32.
@@ -34,7 +34,7 @@ Answer set_up_object_body() {
             if (!completed(variant)) goto not_completed;
         }
         BLOCK(0x8011C74C, 3);
-        CALL(resident_80077C40(self, entry_table, Entry::completed), 0x8011C758, 2);
+        CALL(resident_80077C40(self, entry_table, Entry::entry_10), 0x8011C758, 2);
         CALL(spawn_partner(self), 0x8011C760, 5);
         self->variant() = self->variant() | inert;
         goto defaults;
@@ -42,7 +42,7 @@ Answer set_up_object_body() {
     not_completed:
         BLOCK(0x8011C774, 4);
         CALL(resident_80077C40(self, entry_table, Entry::entry_0), 0x8011C784, 4);
-        window = variant_window;
+        window = nonzero_variant_window;
         if (self->variant() != 0) goto keep_window;
         BLOCK(0x8011C794, 1);
         window = variant_0_window;
@@ -65,7 +65,7 @@ Answer set_up_object_body() {
             self->slot(4) = 255;
             self->aim_step() = 255;
             const u8 life = self->main_state();
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->offset_x() = 0;
             self->offset_z() = 0;
             self->mode() = 0;
@@ -114,11 +114,11 @@ Answer wake_up_body() {
         CALL(near_reference(self), 0x8011C8B8, 3);
         if (u16(v0) == 0) goto done;
         BLOCK(0x8011C8C4, 4);
-        CALL(start(self, Entry::wake_up_1, parameter_4), 0x8011C8D4, 6);
+        CALL(start(self, Entry::entry_1, parameter_4), 0x8011C8D4, 6);
         {
             const u8 sub_state = self->sub_state();
             self->step_counter() = u16(one);
-            self->step() = 0;
+            self->byte_07() = 0;
             self->sub_state() = sub_state + 1;
         }
         goto done;
@@ -129,12 +129,12 @@ Answer wake_up_body() {
         BLOCK(0x8011C8FC, 6);
         if (u16(--self->step_counter()) != 0) goto done;
         BLOCK(0x8011C914, 2);
-        entry = Entry::wake_up_2;
+        entry = Entry::entry_2;
         goto next_entry;
 
     entry_3:
         BLOCK(0x8011C91C, 4);
-        entry = Entry::wake_up_3;
+        entry = Entry::entry_3;
         if (self->status() != one) goto done;
     next_entry:
         BLOCK(0x8011C92C, 3);
@@ -147,7 +147,7 @@ Answer wake_up_body() {
         status = self->status();
         if (status != one) goto done;
         BLOCK(0x8011C95C, 4);
-        CALL(start(self, Entry::wake_up_4, parameter_8), 0x8011C96C, 3);
+        CALL(start(self, Entry::entry_4, parameter_8), 0x8011C96C, 3);
         CALL(set_offset_index(self, offset_pair_2), 0x8011C978, 2);
         self->state() = u8(status);
         self->sub_state() = 0;

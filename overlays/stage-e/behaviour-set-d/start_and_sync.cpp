@@ -1,28 +1,28 @@
 // How the set D object starts the entries of its table and keeps its parts in step with the pose word of its
-// current block: the pose word's layout is applied to the parts, and under layout 2 its pose value is
-// handed to part 2 whenever it changes.
+// current block: the part layout of the pose word's variant is applied to the parts, and while the variant is 2 its
+// pose value is reported to part 2 whenever it changes.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 pose_code = 21, layout_2 = 2, reaction_parameter = 2;
+constexpr s32 pose_code = 21, variant_2 = 2, reaction_parameter = 2;
 
-/// Applies the pose's layout and follows its pose value; `self` is in s1, the slot in s3. Its blocks lie from the
-/// return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
+/// Applies the layout of the pose word's variant and follows its pose value; `self` is in s1, the slot in s3. Its
+/// blocks lie from the return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
 Answer follow_pose() {
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int slot{s3}, pose{s2}, layout_slot{s0}, slot_base{s0};  // s0: the slot's offset, then its place
+    constexpr Int slot{s3}, pose{s2}, variant_slot{s0}, slot_base{s0};  // s0: the slot's offset, then its place
 
     SECTION(0x8011DEA4) {
-        layout_slot = slot + 1;
-        CALL(apply_part_layout_routine(self, layout_slot), 0x8011DEA4, 6);
-        slot_base = self + 2 * layout_slot;
-        if (self->slot(slot + 1) == layout_2) goto layout_2_pose;
+        variant_slot = slot + 1;
+        CALL(apply_part_layout_routine(self, variant_slot), 0x8011DEA4, 6);
+        slot_base = self + 2 * variant_slot;
+        if (self->slot(slot + 1) == variant_2) goto variant_2_pose;
         BLOCK(0x8011DEBC, 3);
         self->slot(slot) = 0;
         return done();
-    layout_2_pose:
+    variant_2_pose:
         BLOCK(0x8011DEC8, 11);
         pose = s16(self->pose_block()->pose()) >> 4;
         slot_base = self + 2 * slot;
@@ -107,7 +107,7 @@ Answer reaction_entry_15_body() {
         if (self->sub_state() != 0) goto done;
         BLOCK(0x8011DD00, 4);
         self->mode() = 0;
-        CALL(start(self, Entry::closing, reaction_parameter), 0x8011DD10, 2);
+        CALL(start(self, Entry::entry_15, reaction_parameter), 0x8011DD10, 2);
         CALL(resident_80026100(16), 0x8011DD18, 3);
         self->sub_state() = self->sub_state() + 1;
     done:

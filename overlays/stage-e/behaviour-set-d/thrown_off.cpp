@@ -1,4 +1,4 @@
-// The set D object thrown off: launched along its heading, away from or toward the direction in its flag byte, it
+// The set D object thrown off: launched along its heading, backward or forward by the direction in its flag byte, it
 // moves under a pull until the resident contact test reports contact, and then takes lifecycle 3.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
@@ -30,14 +30,14 @@ Answer thrown_off_flight_body() {
     launch:
         BLOCK(0x8011D134, 6);
         self->mode() = 0;
-        CALL(start(self, Entry::thrown_off, 0), 0x8011D14C, 5);
-        a0 = u32(self->trigger_byte()) << 4;
+        CALL(start(self, Entry::entry_9, 0), 0x8011D14C, 5);
+        a0 = u32(self->direction()) << 4;
         CALL(resident_turn_direction(a0, self->heading(), 0), 0x8011D160, 2);
         if (v0 == 0) goto zero_turn;
         BLOCK(0x8011D168, 3);
         CALL(resident_cos(self->heading()), 0x8011D174, 5);
         a0 = self->heading();  // the sine's heading is read before the cosine's part is stored
-        self->motion_x() = s16(-s32(v0) >> 4);
+        self->velocity_x() = s16(-s32(v0) >> 4);
         CALL(resident_sin(a0), 0x8011D188, 3);
         velocity_z = s32(v0) >> 4;
         goto launched;
@@ -45,12 +45,12 @@ Answer thrown_off_flight_body() {
         BLOCK(0x8011D194, 2);
         CALL(resident_cos(self->heading()), 0x8011D19C, 4);
         a0 = self->heading();
-        self->motion_x() = s16(s32(v0) >> 4);
+        self->velocity_x() = s16(s32(v0) >> 4);
         CALL(resident_sin(a0), 0x8011D1AC, 2);
         velocity_z = -s32(v0) >> 4;
     launched:
         JOIN(0x8011D1B4, 8);
-        self->motion_z() = s16(velocity_z);
+        self->velocity_z() = s16(velocity_z);
         self->vertical_speed() = launch_vertical;
         {
             const u8 now = self->sub_state();
@@ -62,11 +62,11 @@ Answer thrown_off_flight_body() {
     in_flight:
         BLOCK(0x8011D1D4, 25);
         {
-            const s32 velocity_x = self->motion_x();
+            const s32 velocity_x = self->velocity_x();
             scale = self->velocity_scale();
             const s32 x_step = mul(velocity_x, scale);
             y_step = mul(self->vertical_speed(), scale);
-            z_step = mul(self->motion_z(), scale);
+            z_step = mul(self->velocity_z(), scale);
             self->fine_x() = self->fine_x() + x_step;
         }
         {

@@ -131,7 +131,7 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
               {},
               only({{sub_state, 3}, {mode, 3}})},
              {"ready", {sub_state, 1}, {}, {}, only({sub_state, 2})},
-             {"far yet", {sub_state, 3}, {draw_in_partner, 0x10000}, {{draw_in_partner, self}}, only()},
+             {"not drawn in yet", {sub_state, 3}, {draw_in_partner, 0x10000}, {{draw_in_partner, self}}, only()},
              {"aim step 2: entry 16",
               {{sub_state, 3}, {aim_step, 2}},
               {draw_in_partner, 1},
@@ -205,7 +205,7 @@ TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
                          {sub_state, 0}}},
              {.name = "completed, in order",
               .stores = {{counters, 0x11}, {self.u8(0), 1}, {variant, 0x82}, {sub_state, 7}}},
-             {"done", {sub_state, 7}, {}, {}, only()},
+             {"sub-state 7", {sub_state, 7}, {}, {}, only()},
          });
 }
 

@@ -101,7 +101,7 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
            only()}});
 }
 
-TEST(SetDEntries, ReportsAChangedPoseUnderLayout2) {
+TEST(SetDEntries, ReportsAChangedPoseWhileTheVariantIs2) {
     const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}, {slot4, 2}, {slot3, 5}};
     play({"stage-e-01", follow_pose_only, {self, 3}, posed},
          {
@@ -144,7 +144,7 @@ TEST(SetDEntries, StartsTheReactionOnce) {
          });
 }
 
-TEST(SetDPartnerLink, MakesThePartnerBesideTheObject) {
+TEST(SetDPartnerLink, MakesAndLinksThePartner) {
     play({"stage-e-01", spawn_partner, {self}, {link, 0x80123456}},
          {
              {"none", {}, {}, {{resident_8003116C, 0x201, self + 0x2C, 0}}, only()},

@@ -95,8 +95,8 @@ TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
 TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
     play({"stage-e-01", wake_up, {self}},
          {
-             {"far", {}, {near_reference, 0x10000}, {near_reference}, only()},
-             {.name = "near",
+             {"out of range", {}, {near_reference, 0x10000}, {near_reference}, only()},
+             {.name = "in range",
               .given = {self.u8(7), 9},
               .answers = {near_reference, 1},
               .calls = {near_reference, {start_entry, self, 1, 4, 3}},
