@@ -14,8 +14,9 @@ constexpr s32 mode_2_y_offset = 20;    // mode 2: added to the y of its parent's
 constexpr s32 mode_2_turn = 3072;
 constexpr s16 part_0C_end = 2048, part_0C_step = 64;
 
-/// The sub-state in mode 2: in sub-state 1 the second part's +0x0C steps down, and sub-state 2 follows at its end.
-enum Mode2SubState : u8 { sub_state_0, stepping_part_0C, part_0C_done };
+/// The sub-state in mode 2: in sub-state 1, the closing step, the second part's +0x0C steps down, and sub-state 2
+/// follows at its end.
+enum Mode2SubState : u8 { sub_state_0, closing_step, sub_state_2 };
 
 /// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
 s32 ahead_120(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
@@ -24,7 +25,7 @@ Answer run_follower() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Part> second_part{v1};
-    constexpr Int mode{a0}, step{v1};
+    constexpr Int mode{a0}, sub_state{v1};
 
     STORES(0x80116768, 0x80116770, 0x80116774, 0x801167E8, 0x801167FC, 0x80116830, 0x8011683C, 0x8011686C, 0x80116898,
            0x801168C0, 0x801168CC, 0x80116924, 0x80116944, 0x80116948, 0x8011697C, 0x80116994, 0x801169C0, 0x801169D4);
@@ -46,11 +47,11 @@ Answer run_follower() {
                 self->heading() = v0 = u16(parent->heading());
             } else if (mode == Placement::further_ahead_of_parent) {
                 BLOCK(0x801168D0, 4);
-                step = self->update_sub_state();
-                v0 = s32(step) < 2;
-                if (step != Mode2SubState::stepping_part_0C) {
-                    RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(step));
-                    if (step > Mode2SubState::part_0C_done) goto placed;
+                sub_state = self->update_sub_state();
+                v0 = s32(sub_state) < 2;
+                if (sub_state != Mode2SubState::closing_step) {
+                    RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(sub_state));
+                    if (sub_state > Mode2SubState::sub_state_2) goto placed;
                     goto mode_2_place;
                 }
                 BLOCK(0x80116908, 7);
@@ -62,7 +63,7 @@ Answer run_follower() {
                 if (s16(v0) > part_0C_end) goto mode_2_place;
                 BLOCK(0x8011693C, 4);
                 self->part(1)->angle_0C() = part_0C_end;
-                self->update_sub_state() = a0 = Mode2SubState::part_0C_done;
+                self->update_sub_state() = a0 = Mode2SubState::sub_state_2;
             mode_2_place:
                 JOIN(0x8011694C, 5);
                 parent = self->parent();
