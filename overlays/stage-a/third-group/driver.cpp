@@ -57,7 +57,7 @@ void reset_fields() {
     self->half_84() = 100;
     self->half_80() = 120;
     self->half_86() = 120;
-    self->flag_47() = false;
+    self->one_frame_flag() = false;
     self->suspend_countdown() = 0;
     self->byte_29() = 0;
     self->half_54() = 0;
@@ -159,7 +159,7 @@ Answer run() {
             CALL(place_held_actor(self), 0x80135A60);
         }
         BLOCK(0x80135A60, 2);
-        self->flag_47() = false;
+        self->one_frame_flag() = false;
         return done();
     }
 }

@@ -308,7 +308,7 @@ Answer react() {
         }
         WHEN(awaiting_push) {
             BLOCK(0x80136450, 4);
-            if (self->flag_47()) {
+            if (self->one_frame_flag()) {
                 BLOCK(0x80136460, 5);
                 self->timer() = push_time;
                 self->step() = pushing;

@@ -45,7 +45,7 @@ Answer state_2_sequencer() {
         JUMP(cases[step])
         CASE(0x8013653C, 10) {  // selects the motion
             self->timer() = first_pass_time;
-            self->repeats_left() = passes;
+            self->repeat_counter() = passes;
             CALL(animate(self, Animation::animation_6, parameter_4), 0x80136564, 3);
             goto advance;
         }
@@ -76,7 +76,7 @@ Answer state_2_sequencer() {
             JOIN(0x80136634, 4);
             if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136644, 7);
-            if (--self->repeats_left() == 0) {
+            if (--self->repeat_counter() == 0) {
                 BLOCK(0x80136660, 4);
                 resume_roaming(self);
                 goto finish;

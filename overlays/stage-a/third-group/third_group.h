@@ -11,9 +11,9 @@ using namespace handler_group;
 
 struct ThirdGroupObject : HandlerGroupActor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion record that its set-up spawns, or 0
-    FIELD(s16, repeats_left, 0x42)
+    FIELD(s16, repeat_counter, 0x42)
     FIELD(u8, hold_phase, 0x46)
-    FIELD(u8, flag_47, 0x47)  // a one-frame flag
+    FIELD(u8, one_frame_flag, 0x47)
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
     FIELD(s16, variant_flag, 0x72)       // selects between two motions in the seize

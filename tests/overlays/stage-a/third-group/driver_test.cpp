@@ -87,13 +87,13 @@ TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
 TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
     constexpr Address proximity_trigger_handler = 0x80135CB8, place_held_actor = 0x8013698C;
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
-    play({"stage-a", third_group_behaviour, {self}, {table, {main_state, 1}, {flag_47, 1}}},
+    play({"stage-a", third_group_behaviour, {self}, {table, {main_state, 1}, {one_frame_flag, 1}}},
          {
              {"proximity trigger",
               {{effect_gate, 1}, {scratch_1F800207, 10}},
               {resident_80076D68, 1},
               {range_gate, resident_80076D68, proximity_trigger_handler, resident_800518FC, {place_held_actor, self}},
-              only({{result_80076D68, 1}, {flag_47, 0}})},
+              only({{result_80076D68, 1}, {one_frame_flag, 0}})},
              {"roams", {state, 1}, {}, {range_gate, resident_80076D68, 0x80135EE8}},
              {"the state 2 sequencer", {state, 2}, {}, {range_gate, resident_80076D68, 0x801364F8}},
              {"seize", {state, 3}, {}, {range_gate, resident_80076D68, 0x801366A4}},
@@ -102,7 +102,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
               {{self.u8(0x2B), 3}, {gate, 1}},
               {},
               {range_gate},
-              only({{self.u8(0x2B), 2}, {flag_47, 0}})},
+              only({{self.u8(0x2B), 2}, {one_frame_flag, 0}})},
              {"held by the object gate", {gate, 1}, {}, {range_gate}, only()},
              {"trigger code while turning",
               {{state, 2}, {scratch_1F800207, 10}},

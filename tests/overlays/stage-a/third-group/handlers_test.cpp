@@ -145,7 +145,7 @@ TEST(ThirdGroupHandlers, WalkAndReact) {
                    {"the reach test answers", in(2, 2, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
                    {"starts the reaction", in(3, 0), {}, animates(21, 2), only({step, 1})},
                    {"flag 47 set",
-                    {in(3, 1), {flag_47, 1}, {result_80076D68, 1}},
+                    {in(3, 1), {one_frame_flag, 1}, {result_80076D68, 1}},
                     {},
                     {},
                     only({in(3, 2, 8), {speed, -4096}})},
@@ -160,13 +160,13 @@ TEST(ThirdGroupHandlers, WalkAndReact) {
 }
 
 TEST(ThirdGroupHandlers, FirstSequencer) {
-    constexpr Place repeats_left = self.s16(0x42);
+    constexpr Place repeat_counter = self.s16(0x42);
     play({"stage-a",
           0x801364F8,
           {self},
           {parts, {mem.u32(0x8010A2F8), {0x8013653C, 0x80136570, 0x801365AC, 0x801365D8, 0x8013661C}}}},
          {
-             {"selects the motion", {}, {}, animates(6, 4), only({in(1, 0, 15), {repeats_left, 3}})},
+             {"selects the motion", {}, {}, animates(6, 4), only({in(1, 0, 15), {repeat_counter, 3}})},
              {"aims", in(1, 0, 1), {}, {{0x8013731C, self}}, only(in(2, 0, 7))},
              {"moves", in(2, 0, 1), {}, {movement_step}, only({in(3, 0), {speed, 512}})},
              {"an early cue",
@@ -180,15 +180,15 @@ TEST(ThirdGroupHandlers, FirstSequencer) {
               {movement_step},
               only({{sub_state, 4}, {speed, 0}})},
              {"repeats",
-              {in(4, 0), {result_80076D68, 1}, {repeats_left, 2}},
+              {in(4, 0), {result_80076D68, 1}, {repeat_counter, 2}},
               {},
               {movement_step, animates(6, 4)},
-              only({in(1, 0, 4), {repeats_left, 1}})},
+              only({in(1, 0, 4), {repeat_counter, 1}})},
              {"done",
-              {in(4, 2), {result_80076D68, 1}, {repeats_left, 1}},
+              {in(4, 2), {result_80076D68, 1}, {repeat_counter, 1}},
               {},
               {movement_step},
-              only({roaming, {repeats_left, 0}})},
+              only({roaming, {repeat_counter, 0}})},
          });
 }
 
