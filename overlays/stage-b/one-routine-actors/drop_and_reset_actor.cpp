@@ -18,7 +18,8 @@ enum Step { wait_for_flag, delay, dropping, resting };
 constexpr int set_up_id_30 = 30, call_136 = 136, drop_step = 20, height_less_400 = 400;
 constexpr int delay_frames = 18, drop_frames = 5, rest_frames = 20;
 
-constexpr Routine spawn_landing_effect{0x8013C968};
+/// Makes a record through resident_800310F4 and gives it the kind and the position: the records that mark the landing.
+constexpr Routine place_resident_record{0x8013C968};
 
 constexpr Ref<DropAndResetActor> self{s0};
 
@@ -28,7 +29,7 @@ Call make_landing_record(s32 kind, s32 height_less, s32 z_offset) {
     const s32 y = self->y();
     const s32 height_offset = self->size_84();
     const s32 z = self->z();
-    return spawn_landing_effect(kind, x, s16(y - height_offset - height_less), s16(z + z_offset));
+    return place_resident_record(kind, x, s16(y - height_offset - height_less), s16(z + z_offset));
 }
 
 /// It ends itself when bit 0x10 of the progress_flags half 0x800BFE56 is set.

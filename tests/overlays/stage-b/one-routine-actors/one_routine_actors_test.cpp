@@ -179,7 +179,7 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
 
 TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
     constexpr Address drop_and_reset_actor = 0x801214B4, resident_800778E4 = 0x800778E4,
-                      spawn_landing_effect = 0x8013C968;
+                      place_resident_record = 0x8013C968;
     play({"stage-b-06", drop_and_reset_actor, {self}},
          {{"bit 0x10 of 0x800BFE56", {progress_800BFE56, 0x10}, {}, {}, only({life, 3})},
           {"resident_800778E4 answers 0",
@@ -194,16 +194,16 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
     for (int frame = 0; frame < 1 + 18 + 5; ++frame) machine.call(drop_and_reset_actor, self);
     EXPECT_THAT(machine, Called({resident_800778E4,
                                  {resident_80074590, 136, 0, 0},
-                                 {spawn_landing_effect, 0, -5, -560, 50},
-                                 {spawn_landing_effect, 3, -5, -960, 50},
-                                 {spawn_landing_effect, 1, -5, -560, 150},
-                                 {spawn_landing_effect, 1, -5, -960, 150},
-                                 {spawn_landing_effect, 2, -5, -560, -150},
-                                 {spawn_landing_effect, 2, -5, -960, -150},
+                                 {place_resident_record, 0, -5, -560, 50},
+                                 {place_resident_record, 3, -5, -960, 50},
+                                 {place_resident_record, 1, -5, -560, 150},
+                                 {place_resident_record, 1, -5, -960, 150},
+                                 {place_resident_record, 2, -5, -560, -150},
+                                 {place_resident_record, 2, -5, -960, -150},
                                  resident_800517F8}));
     // Each landing record's terms are read as its arguments stand.
     EXPECT_THAT(machine, Accessed({etc, resident_80074590, load(self.s16(0x2E)), load(self.s16(0x32)),
-                                   load(self.s16(0x84)), load(self.s16(0x36)), spawn_landing_effect, etc}));
+                                   load(self.s16(0x84)), load(self.s16(0x36)), place_resident_record, etc}));
     for (int frame = 0; frame < 20; ++frame) machine.call(drop_and_reset_actor, self);
     EXPECT_THAT(machine, Holds({{state, 0}, {contact, 0}, {self.s16(0x32), 3}}));
 }
