@@ -19,6 +19,7 @@ struct ChainRecord : Actor {
     FIELD(s16, direction_angle, 0x68)  // 4096 a turn; a placement beside the object uses it plus half a turn
     FIELD(s16, push_out_angle, 0x68)   // stage H's swing-point contact
     FIELD(s16, angle_68, 0x68)         // where its role is not known
+    FIELD(s16, ring_heading, 0x68)     // stage D's two-part contact: the heading that its ring placement uses
 };
 
 /// A reaction to the contact with the object, at one of its parts or, with none, at the object itself.

@@ -18,6 +18,7 @@ enum Step { wait_for_flag, delay, dropping, resting };
 constexpr int set_up_id_30 = 30, call_136 = 136, drop_step = 20, height_less_400 = 400;
 constexpr int delay_frames = 18, drop_frames = 5, rest_frames = 20;
 
+/// Makes a record through resident_800310F4 and gives it the kind and the position: the records that mark the landing.
 constexpr Routine place_resident_record{0x8013C968};
 
 constexpr Ref<DropAndResetActor> self{s0};

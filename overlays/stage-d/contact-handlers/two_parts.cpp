@@ -8,7 +8,7 @@ namespace {
 constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int report_a3 = 0x200;
 
-/// How a record that is placed comes to rest, from ChainRecord::direction_code >> 1.
+/// The placement, from the placement selector shifted right by 1.
 enum Placement { ring_placement, ring_placement_too, height_placement, height_placement_too };
 
 Answer meet_two_parts() {
@@ -33,13 +33,13 @@ Answer meet_two_parts() {
         BLOCK(0x801102D8, 4);
         if (record->placement_enable() != placement_enabled) goto report;
         BLOCK(0x801102E8, 5);
-        if ((placement = record->direction_code() >> 1) > height_placement_too) goto report;
+        if ((placement = record->placement_selector() >> 1) > height_placement_too) goto report;
         BLOCK(0x801102FC, 2);
         if (placement >= height_placement) goto height;
         BLOCK(0x80110304, 3);
-        CALL(resident_cos(record->direction_angle() + half_turn), 0x80110310, 11);
+        CALL(resident_cos(record->ring_heading() + half_turn), 0x80110310, 11);
         ring_x = fixed_mul(answer, reach_sum(record, object));
-        CALL(resident_sin(record->direction_angle() + half_turn), 0x8011033C, 23);
+        CALL(resident_sin(record->ring_heading() + half_turn), 0x8011033C, 23);
         record->x() = part_slot->part(0)->x() + ring_x;
         record->z() = part_slot->part(0)->z() - fixed_mul(answer, reach_sum(record, object));
         record->y() = part_slot->part(0)->y();
