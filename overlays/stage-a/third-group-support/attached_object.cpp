@@ -40,7 +40,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
 
 void pass_flags_on(Ptr<ThirdGroupObject> followed) {
     if (self->main_state() != Life::running) return;
-    followed->flag_47() = self->flag_47();
+    followed->one_frame_flag() = self->flag_47();
     followed->byte_2B() = self->byte_2B();
 }
 
