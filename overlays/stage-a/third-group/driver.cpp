@@ -15,7 +15,8 @@ constexpr Table<u32> state_cases{0x8010A2C0};
 constexpr Routine proximity_trigger_handler{0x80135CB8}, roam{0x80135EE8}, state_2_sequencer{0x801364F8},
     seize{0x801366A4}, state_4_sequencer{0x80136C94};
 constexpr Routine recoil_handler{0x80136DE0}, return_after_seize{0x80137780}, launch_handler{0x80136F5C};
-constexpr Routine range_gate{0x80137920}, place_held_actor{0x8013698C}, spawn_attached_object{0x80138398};
+constexpr Routine range_gate{0x80137920}, place_held_actor{0x8013698C},
+    spawn_attached_object{0x80138398};  // the companion spawner
 
 constexpr Ref<ThirdGroupObject> self{s0};
 

@@ -67,27 +67,27 @@ Answer keep_facing() {
 
 Answer proximity_trigger_handler() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int measured{v0}, range{s1}, stage{v1};
+    constexpr Int band_answer{v0}, band{s1}, sub_state{v1};
 
     ROUTINE(0x80135CB8, 8) {
         frame.open();
         self = a0, timer_step_ran = false;
         CALL(distance_band(self), 0x80135CD8, 3);
-        range = measured;
+        band = band_answer;
         CALL(trail_effect(self), 0x80135CE4, 4);
-        stage = self->sub_state();
-        RUN(0x80135CF4, 0x80135D20, section::pass_tree_of_four(stage));
-        SELECT(stage)
+        sub_state = self->sub_state();
+        RUN(0x80135CF4, 0x80135D20, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(ProximityStep::waiting) {
             BLOCK(0x80135D28, 2);
-            if (range < Range::band_1) goto turn;
+            if (band < Range::band_1) goto turn;
             BLOCK(0x80135D30, 3);
             self->sub_state() = ProximityStep::confirming;
             self->timer() = 1;
         }
         WHEN(ProximityStep::confirming) {
             BLOCK(0x80135D3C, 2);
-            if (range < Range::band_1) goto wait_again;
+            if (band < Range::band_1) goto wait_again;
             BLOCK(0x80135D44, 7);
             if (--self->timer() != 0) goto turn;
             BLOCK(0x80135D60, 5);

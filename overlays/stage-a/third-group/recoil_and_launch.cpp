@@ -94,14 +94,14 @@ Answer set_up_launch() {
 }
 
 Answer move_launched() {
-    constexpr Int step_x{v1}, step_y{a1}, step_z{a2}, reported{v0};
+    constexpr Int step_x{v1}, step_y{a1}, step_z{a2}, answer_800495DC{v0};
 
     SECTION(0x801370FC) {
         BLOCK(0x801370FC, 26);
         flight_frame(self, step_x, step_y, step_z);
         CALL(resident_8004766C(self, step_y, step_z), 0x80137164, 4);
         CALL(test_flight_contact(self), 0x80137174, 2);
-        if (reported) {
+        if (answer_800495DC) {
             BLOCK(0x8013717C, 3);
             CALL(start_by_kind(self, first_link, StartKind::kind_0), 0x80137188, 3);
             self->main_state() = Life::ending;
