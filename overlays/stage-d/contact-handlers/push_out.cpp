@@ -64,7 +64,7 @@ Answer push_out_or_knock_back() {
             v0 = (contact_angle + half_turn) >> 4;
         }
         JOIN(0x8010EC1C, 9);
-        actor->byte_2B() = answer;
+        actor->direction_byte() = answer;  // 256 units a turn
         actor->main_state() = 2;
         actor->state() = 2;
         actor->flags() = reacting;
