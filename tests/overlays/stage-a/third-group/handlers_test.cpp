@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address distance_band = 0x80137500, trail_effect = 0x801379BC, step_half_turn = 0x80137410,
                   movement_step = 0x801375D4, reach_test = 0x80137A90, resident_rand = 0x8009A450;
-constexpr Place part_0_y = part_0.s32(0x30), cue = record_38.u16(4);
+constexpr Place part_0_y = part_0.s32(0x30), progress = record_38.u16(4);
 
 Values in(int in_sub_state, int in_step, int time = 0) {
     return {{sub_state, in_sub_state}, {step, in_step}, {timer, time}};
@@ -159,7 +159,7 @@ TEST(ThirdGroupHandlers, WalkAndReact) {
                });
 }
 
-TEST(ThirdGroupHandlers, FirstSequencer) {
+TEST(ThirdGroupHandlers, State2Sequencer) {
     constexpr Place repeat_counter = self.s16(0x42);
     play({"stage-a",
           0x801364F8,
@@ -170,12 +170,12 @@ TEST(ThirdGroupHandlers, FirstSequencer) {
              {"aims", in(1, 0, 1), {}, {{0x8013731C, self}}, only(in(2, 0, 7))},
              {"moves", in(2, 0, 1), {}, {movement_step}, only({in(3, 0), {speed, 512}})},
              {"an early cue",
-              {in(2, 0, 5), {cue, 2}, {effect_gate, 1}},
+              {in(2, 0, 5), {progress, 2}, {effect_gate, 1}},
               {},
               {{resident_80074590, 142, 0, 0}, movement_step},
               only(in(3, 0, 4))},
-             {"at its limit",
-              {in(3, 0), {cue, 2}, {speed, 512}},
+             {"a nonzero move report clears the speed",
+              {in(3, 0), {progress, 2}, {speed, 512}},
               {movement_step, 1},
               {movement_step},
               only({{sub_state, 4}, {speed, 0}})},
@@ -192,26 +192,26 @@ TEST(ThirdGroupHandlers, FirstSequencer) {
          });
 }
 
-TEST(ThirdGroupHandlers, SecondSequencer) {
+TEST(ThirdGroupHandlers, State4Sequencer) {
     play({"stage-a",
           0x80136C94,
           {self},
           {parts, {mem.u32(0x8010A338), {0x80136CD4, 0x80136CF8, 0x80136D24, 0x80136D5C, 0x80136DB4}}}},
          {
              {"starts", {}, {}, animates(20, 4), only({sub_state, 1})},
-             {"moves at progress 1", {{sub_state, 1}, {cue, 1}}, {}, {}, only({{sub_state, 2}, {speed, 2048}})},
-             {"short of the home floor height",
+             {"moves at progress 1", {{sub_state, 1}, {progress, 1}}, {}, {}, only({{sub_state, 2}, {speed, 2048}})},
+             {"main part below the floor level",
               {{sub_state, 2}, {main_part.s32(0x30), -1}},
               {},
               {movement_step},
               only()},
-             {"cues at the home floor height",
+             {"the effect at the floor level",
               {sub_state, 2},
               {},
               {{start_by_kind, self, 5, 3}, movement_step},
               only({sub_state, 3})},
              {"resident_80074590 cue at progress 2",
-              {{sub_state, 3}, {cue, 2}, {effect_gate, 1}},
+              {{sub_state, 3}, {progress, 2}, {effect_gate, 1}},
               {},
               {movement_step, {resident_80074590, 142, 0, 0}},
               only({sub_state, 4})},
@@ -238,32 +238,32 @@ TEST(ThirdGroupHandlers, Seize) {
              {},
              animates(14, 4),
              only({in(2, 0), {variant_flag, 0}})},
-            {"opens the window", {{sub_state, 2}, {cue, 1}}, {}, {}, only({{sub_state, 3}, {hold_phase, 2}})},
+            {"opens the window", {{sub_state, 2}, {progress, 1}}, {}, {}, only({{sub_state, 3}, {hold_phase, 2}})},
             {"answered at once",
              {{sub_state, 3}, {hold_phase, 3}, {result_80076D68, 1}},
              {},
              {},
              only({{sub_state, 6}, {hold_phase, 4}})},
-            {"waits, first motion",
+            {"the window, first variant",
              {{sub_state, 3}, {result_80076D68, 1}, {variant_flag, 1}, {effect_gate, 1}},
              {},
              {animates(15, 4), {resident_80074590, 142}},
              only(in(4, 0, 45))},
-            {"waits, second motion", {{sub_state, 3}, {result_80076D68, 1}}, {}, animates(16, 4)},
+            {"the window, second variant", {{sub_state, 3}, {result_80076D68, 1}}, {}, animates(16, 4)},
             {"answered in the window", {in(4, 0, 1), {hold_phase, 3}}, {}, {}, only({{sub_state, 5}, {hold_phase, 4}})},
-            {"window closes unanswered",
+            {"the window runs out",
              {in(4, 2, 1), {hold_phase, 2}},
              {},
              {},
              only({roaming, {hold_phase, 1}, {timer, 0}})},
             {"pulling", {{sub_state, 5}, {hold_phase, 4}}, {}, {}, only()},
             {"at the grip point", {{sub_state, 5}, {hold_phase, 5}}, {}, {}, only({sub_state, 6})},
-            {"releases, first motion",
+            {"closing, first variant",
              {{sub_state, 6}, {result_80076D68, 1}, {variant_flag, 1}},
              {},
              animates(17, 4),
              only(in(7, 0, 26))},
-            {"releases, second motion", {{sub_state, 6}, {result_80076D68, 1}}, {}, animates(18, 4)},
+            {"closing, second variant", {{sub_state, 6}, {result_80076D68, 1}}, {}, animates(18, 4)},
             {"releases",
              {in(7, 0, 1), {facing_flag, 1}},
              {},
@@ -286,44 +286,53 @@ TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
                 {main_actor_record.s16(0x36), at_z}};
     };
     const Values at_grip = main_actor_at(1000, 2000, 3000), snapped = {at_grip, {hold_phase, 5}};
-    play({"stage-a",
-          0x8013698C,
-          {self},
-          {parts, {hold_phase, 4}, {main_part.s32(0x2C), {990, 1980, 2970}}, {x, 1030}, {y, 2100}, {z, 3040}},
-          {resident_800844C0, sets({behind(a2).s16(0), {10, 20, 30}})}},
-         {
-             {"nothing held", {hold_phase, 3}, {}, {}, only()},
-             {"on the record's side of the grip point",
-              main_actor_at(1500, 0, 0),
-              {},
-              {{resident_800844C0, main_part + 0x18, halves({100, 0, 0})}},
-              only(snapped)},
-             {"within 50 of the grip point", main_actor_at(950, 0, 0), {}, {resident_800844C0}, only(snapped)},
-             {"far off toward larger x", {main_actor_at(1500, 0, 0), {x, 900}}, {}, {resident_800844C0}, only(snapped)},
-             {"just out of reach", main_actor_at(949, 2000, 3000), {}, {etc}, only(main_actor_at(979, 2000, 3000))},
-             {"pulled",
-              main_actor_at(940, 2030, 2980),
-              {},
-              {resident_800844C0, {math::isqrt, 4900}},
-              only(main_actor_at(965, 2018, 2988))},
-             {"held",
-              {hold_phase, 5},
-              {math::atan2, -100},
-              {resident_800844C0, {math::isqrt, 2500}, {math::atan2, -100, 50}},
-              only({at_grip, {angle_58, 3996}})},
-             {"mirrored by the object", {{hold_phase, 5}, {byte_147, 1}}, {math::atan2, 0}, {etc}, {angle_58, 4096}},
-             {"by the main actor", {{hold_phase, 5}, {facing_flag, 1}}, {math::atan2, 100}, {etc}, {angle_58, 3996}},
-             // The grip point is subtracted as it was added up: the object's x first, then the main actor's; and each
-             // of the main actor's other halves once before the root.
-             {.name = "pulled in the game's order",
-              .given = main_actor_at(940, 2030, 2980),
-              .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(main_actor_record.s16(0x2E)),
-                           load(main_actor_record.s16(0x32)), store(frame(48).s16(26)),
-                           load(main_actor_record.s16(0x36)), store(frame(48).s16(28)), math::isqrt, etc}},
-             {.name = "held in the game's order",
-              .given = {hold_phase, 5},
-              .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(z), math::isqrt, etc}},
-         });
+    play(
+        {"stage-a",
+         0x8013698C,
+         {self},
+         {parts, {hold_phase, 4}, {main_part.s32(0x2C), {990, 1980, 2970}}, {x, 1030}, {y, 2100}, {z, 3040}},
+         {resident_800844C0, sets({behind(a2).s16(0), {10, 20, 30}})}},
+        {
+            {"nothing held", {hold_phase, 3}, {}, {}, only()},
+            {"dr x dm not negative",
+             main_actor_at(1500, 0, 0),
+             {},
+             {{resident_800844C0, main_part + 0x18, halves({100, 0, 0})}},
+             only(snapped)},
+            {"a dm of 50", main_actor_at(950, 0, 0), {}, {resident_800844C0}, only(snapped)},
+            {"a negative dm", {main_actor_at(1500, 0, 0), {x, 900}}, {}, {resident_800844C0}, only(snapped)},
+            {"a dm of 51 steps by 30", main_actor_at(949, 2000, 3000), {}, {etc}, only(main_actor_at(979, 2000, 3000))},
+            {"pulled",
+             main_actor_at(940, 2030, 2980),
+             {},
+             {resident_800844C0, {math::isqrt, 4900}},
+             only(main_actor_at(965, 2018, 2988))},
+            {"held",
+             {hold_phase, 5},
+             {math::atan2, -100},
+             {resident_800844C0, {math::isqrt, 2500}, {math::atan2, -100, 50}},
+             only({at_grip, {angle_58, 3996}})},
+            {"mirrored by the record's facing flag",
+             {{hold_phase, 5}, {byte_147, 1}},
+             {math::atan2, 0},
+             {etc},
+             {angle_58, 4096}},
+            {"mirrored by the main actor's facing flag",
+             {{hold_phase, 5}, {facing_flag, 1}},
+             {math::atan2, 100},
+             {etc},
+             {angle_58, 3996}},
+            // The grip point is subtracted as it was added up: the record's x first, then the main actor's; and each
+            // of the main actor's other halves once before the root.
+            {.name = "pulled in the game's order",
+             .given = main_actor_at(940, 2030, 2980),
+             .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(main_actor_record.s16(0x2E)),
+                          load(main_actor_record.s16(0x32)), store(frame(48).s16(26)),
+                          load(main_actor_record.s16(0x36)), store(frame(48).s16(28)), math::isqrt, etc}},
+            {.name = "held in the game's order",
+             .given = {hold_phase, 5},
+             .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(z), math::isqrt, etc}},
+        });
 }
 
 }  // namespace
