@@ -53,7 +53,7 @@ TEST(ThirdGroupObject, SetsItselfUp) {
                     {value_74, 0},
                     {home_height, {-100, 5, 8, 120, 240, 100, 120}},
                     {facing_flag, {0, 1}}})},
-             {"without one, variant forced, turned round",
+             {"without one, variant forced, turned by half a turn",
               {launch_spawn_made, 1},
               {must_turn, 1},
               {resident_800519E0,
