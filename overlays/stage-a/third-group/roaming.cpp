@@ -1,5 +1,5 @@
-// The third group's roaming handler: it turns toward ref_position, walks, pauses, reacts, and hands the record over to
-// its other handlers.
+// The third group's roaming handler: its step cycle, with half turns, the walk, the pause and the reaction, and the
+// hand-over of the record to its other handlers.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/third-group/third_group.h"
@@ -10,10 +10,10 @@ namespace {
 
 enum Activity { step_cycle, walking, pausing, reacting };
 
-/// The steps of `step_cycle`. From `kind_2_effect` on they are those of a turn from the decision step.
-enum Step { starting, waiting, deciding, kind_2_effect, turn_start, turning, kind_1_effect, turn_end, step_count };
+/// The steps of `step_cycle`. From `step_3` on they are those of a turn from the decision step.
+enum Step { step_0, step_1, decision_step, step_3, step_4, step_5, step_6, step_7, step_count };
 
-constexpr int long_wait = 150, first_wait = 30, turn_time = 6, kind_2_effect_reach = 20;
+constexpr int timer_150 = 150, timer_6 = 6, kind_2_effect_reach = 20;
 constexpr int timer_90 = 90, timer_60 = 60, timer_30 = 30;
 constexpr int walk_speed = 4608, push_speed = -4096, push_time = 8;
 constexpr Table<u32> step_cases{0x8010A2D8};
@@ -21,7 +21,7 @@ constexpr Table<u32> step_cases{0x8010A2D8};
 constexpr Routine reach_test{0x80137A90};
 
 constexpr Ref<ThirdGroupObject> self{s0};
-constexpr Int range{s1}, step{v1}, random{v0}, reaction{v0};
+constexpr Int band{s1}, step{v1}, random{v0}, reaction{v0};
 constexpr Var<s16> at_limit{v0};
 
 // Tails that several steps end in.
@@ -50,7 +50,7 @@ Answer maybe_select_motion_3() {
         if (random & 1) {
             BLOCK(0x80135F88, 5);
             CALL(animate(self, Animation::animation_3, 4), 0x80135F9C, 3);
-            self->timer() = first_wait;
+            self->timer() = timer_30;
         } else {
             BLOCK(0x80135FA8, 1);
             self->timer() = 0;
@@ -69,13 +69,13 @@ Answer wait_then_decide() {
         if (--self->timer() > 0) return done();
         BLOCK(0x80135FE4, 5);
         CALL(animate(self, Animation::animation_1, 8), 0x80135FF8, 5);
-        self->timer() = long_wait;
+        self->timer() = timer_150;
         ++self->step();
         return done();
     }
 }
 
-/// Returns the record to the proximity trigger once ref_position has stayed far off for long.
+/// At the far band: counts the timer down, and at zero returns the record to the first handler.
 Answer return_to_first_handler() {
     SECTION(0x80136068) {
         BLOCK(0x80136068, 7);
@@ -159,19 +159,19 @@ Answer decide() {
         if (must_turn_answer) {
             BLOCK(0x8013601C, 3);
             CALL(probe_ground(self, self->y()), 0x80136028, 11);
-            self->timer() = turn_time;
+            self->timer() = timer_6;
             self->floor_height() = ground_height;
-            CALL(animate(self, Animation::animation_0, turn_time), 0x80136054, 3);
+            CALL(animate(self, Animation::animation_0, 6), 0x80136054, 3);
             ++self->step();
             return done();
         }
         BLOCK(0x80136060, 2);
-        if (range < Range::middle) {
+        if (band < Range::middle) {
             RUN(0x80136068, 0x801360C8, return_to_first_handler());
             return done();
         }
         BLOCK(0x801360D0, 2);
-        if (range < Range::near) {
+        if (band < Range::near) {
             RUN(0x801360D8, 0x80136154, choose_walk_or_pause());
         } else {
             RUN(0x8013615C, 0x801361A8, choose_hand_over());
@@ -188,10 +188,10 @@ Answer run_half_turn() {
         CALL(step_half_turn(self), 0x8013623C, 2);
         if (!half_turn_ended) return done();
         BLOCK(0x80136244, 5);
-        CALL(animate(self, Animation::animation_1, turn_time), 0x80136258, 8);
+        CALL(animate(self, Animation::animation_1, 6), 0x80136258, 8);
         self->flags() = ActorFlag::active;
         self->movement_mode() = false;
-        self->timer() = turn_time;
+        self->timer() = timer_6;
         ++self->step();
         return done();
     }
@@ -207,26 +207,26 @@ Answer run_step_cycle() {
         CASE(0x80135F74, 2) RUN(0x80135F7C, 0x80135FAC, maybe_select_motion_3());
         CASE(0x80135FB8, 2) RUN(0x80135FC0, 0x80135FF8, wait_then_decide());
         CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
-        CASE(0x801361B4, 8) {  // kind_2_effect
+        CASE(0x801361B4, 8) {  // step 3
             if (self->part_0()->world_y() + kind_2_effect_reach >= self->floor_height()) {
                 RUN(0x801361D4, 0x801361E8, cue_and_step_on(self, StartKind::kind_2));
             }
-            JOIN(0x801361F8, 7);  // turn_start
+            JOIN(0x801361F8, 7);  // step 4
             if (--self->timer() != 0) return done();
             BLOCK(0x80136214, 6);
             self->flags() = ActorFlag::flag_0x02;
             self->movement_mode() = true;
             self->half_turn_state() = Turn::requested;
-            self->step() = turning;
+            self->step() = step_5;
         }
         ALSO(0x801361F8);
         CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, run_half_turn());
-        CASE(0x80136278, 8) {  // kind_1_effect
+        CASE(0x80136278, 8) {  // step 6
             if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, StartKind::kind_1));
-            JOIN(0x801362BC, 7);  // turn_end
+            JOIN(0x801362BC, 7);  // step 7
             if (--self->timer() != 0) return done();
             BLOCK(0x801362D8, 3);
-            self->timer() = long_wait;
+            self->timer() = timer_150;
             return continue_at(go_to_decision);
         }
         ALSO(0x801362BC);
@@ -238,18 +238,18 @@ Answer run_step_cycle() {
 /// Negates the speed when movement_step reports that the move met its limit. Its last call returns to a block of its
 /// caller.
 Answer walk() {
-    enum WalkStep { setting_off, under_way };
+    enum WalkStep { walk_step_0, walk_step_1 };
     constexpr Int animation{a2};
 
     SECTION(0x801362E4) {
         BLOCK(0x801362E4, 4);
         step = self->step();
-        PASS(0x801362F4, 2, step != setting_off);
-        if (step > under_way) {
+        PASS(0x801362F4, 2, step != walk_step_0);
+        if (step > walk_step_1) {
             BLOCK(0x801362FC, 2);
             return done();
         }
-        if (step == setting_off) {
+        if (step == walk_step_0) {
             BLOCK(0x80136304, 7);
             self->speed() = walk_speed;
             CALL(animate(self, Animation::animation_4, 4), 0x80136320, 4);
@@ -267,11 +267,12 @@ Answer walk() {
     }
 }
 
-/// Ends a walk or a pause when ref_position has come near, the reaction test answers, or the time is up.
+/// Ends a walk or a pause when a middle-band choice finds the band near, when reach_test answers, or when the timer
+/// runs out.
 Answer end_walk_or_pause() {
     SECTION(0x80136384) {
         BLOCK(0x80136384, 4);
-        IF (self->chose_middle_band(), AND(0x80136394, 2, range == Range::near)) {
+        IF (self->chose_middle_band(), AND(0x80136394, 2, band == Range::near)) {
             BLOCK(0x8013639C, 4);
             return decide_anew(timer_30);
         }
@@ -287,26 +288,26 @@ Answer end_walk_or_pause() {
         if (--self->timer() == 0) {
             BLOCK(0x801363E4, 3);
             self->sub_state() = step_cycle;
-            self->step() = starting;
+            self->step() = step_0;
         }
         return done();
     }
 }
 
 Answer react() {
-    enum ReactionStep { reaction_start, awaiting_push, pushing, counting_down };
+    enum ReactionStep { reaction_step_0, reaction_step_1, pushing, reaction_step_3 };
 
     SECTION(0x801363F0) {
         BLOCK(0x801363F0, 4);
         step = self->step();
         RUN(0x80136400, 0x80136428, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(reaction_start) {
+        WHEN(reaction_step_0) {
             BLOCK(0x80136430, 5);
             CALL(animate(self, Animation::animation_21, 2), 0x80136444, 3);
             ++self->step();
         }
-        WHEN(awaiting_push) {
+        WHEN(reaction_step_1) {
             BLOCK(0x80136450, 4);
             if (self->one_frame_flag()) {
                 BLOCK(0x80136460, 5);
@@ -318,9 +319,9 @@ Answer react() {
             BLOCK(0x80136474, 4);
             if (self->driver_call_result() != 1) return done();
             BLOCK(0x80136484, 4);
-            return decide_anew(long_wait);
+            return decide_anew(timer_150);
         }
-        WHEN(pushing, counting_down) {
+        WHEN(pushing, reaction_step_3) {
             if (step == pushing) {
                 BLOCK(0x80136494, 2);
                 CALL(movement_step(self), 0x8013649C, 3);
@@ -333,10 +334,10 @@ Answer react() {
             JOIN(0x801364B8, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x801364D4, 3);
-            self->timer() = long_wait;
+            self->timer() = timer_150;
             self->sub_state() = step_cycle;
             JOIN(0x801364E0, 1);  // go_to_decision
-            self->step() = deciding;
+            self->step() = decision_step;
         }
         return done();
     }
@@ -350,7 +351,7 @@ Answer roam() {
         frame.open();
         self = a0;
         CALL(distance_band(self), 0x80135F00, 4);
-        range = measured;
+        band = measured;
         activity = self->sub_state();
         RUN(0x80135F10, 0x80135F3C, section::pass_wide_tree_of_four(activity));
         SELECT(activity)

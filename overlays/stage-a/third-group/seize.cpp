@@ -6,22 +6,11 @@ using namespace third_group;
 
 namespace {
 
-enum Step {
-    starting,
-    choosing_variant,
-    awaiting_progress,
-    window_open,
-    window,
-    awaiting_hold,
-    closing,
-    releasing,
-    ending,
-    step_count
-};
+enum Step { state_0, state_1, state_2, state_3, state_4, state_5, state_6, state_7, state_8, case_count };
 
-constexpr int parameter_4 = 4, first_time = 20, window_time = 45, closing_time = 26;
+constexpr int parameter_4 = 4, state_0_time = 20, window_time = 45, closing_time = 26;
 constexpr int released_sub_state = 2;  // the main actor's
-constexpr int input_x = 100, pulling_speed = 30, snap_distance = 50;
+constexpr int input_x = 100, pull_step = 30, snap_distance = 50;
 constexpr Table<u32> cases{0x8010A310};
 
 /// Selects the first or the second motion by the variant flag, with the cue: RUN(first, first + 0x58, ...).
@@ -83,28 +72,28 @@ Answer seize() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step >= step_count) goto finish;
+        if (step >= case_count) goto finish;
         BLOCK(0x801366C8, 7);
         JUMP(cases[step])
-        CASE(0x801366E4, 8) {  // starting
-            self->timer() = first_time;
+        CASE(0x801366E4, 8) {  // sub-state 0
+            self->timer() = state_0_time;
             CALL(animate(self, Animation::animation_12, parameter_4), 0x80136704, 3);
         }
-        CASE(0x80136710, 7) {  // choosing_variant
+        CASE(0x80136710, 7) {  // sub-state 1
             if (--self->timer() != 0) goto finish;
             RUN(0x8013672C, 0x80136770, choose_variant(self));
         }
-        CASE(0x8013677C, 6) {  // awaiting_progress
+        CASE(0x8013677C, 6) {  // sub-state 2
             if (self->record_38()->half_04() != 1) goto finish;
             BLOCK(0x80136794, 3);
             self->hold_phase() = HoldPhase::open;
             goto step_done;
         }
-        CASE(0x801367A0, 4) {  // window_open
+        CASE(0x801367A0, 4) {  // sub-state 3
             if (self->hold_phase() == HoldPhase::answered) {
                 BLOCK(0x801367B0, 5);
                 self->hold_phase() = HoldPhase::pulling;
-                self->sub_state() = closing;
+                self->sub_state() = state_6;
                 goto finish;
             }
             BLOCK(0x801367C4, 4);
@@ -112,39 +101,39 @@ Answer seize() {
             RUN(0x801367D4, 0x8013682C,
                 select_by_variant(self, window_time, Animation::animation_15, Animation::animation_16));
         }
-        CASE(0x80136838, 4) {  // window
+        CASE(0x80136838, 4) {  // sub-state 4: the window
             if (self->hold_phase() == HoldPhase::answered) {
                 BLOCK(0x80136848, 4);
                 self->hold_phase() = HoldPhase::pulling;
-                self->sub_state() = awaiting_hold;
+                self->sub_state() = state_5;
                 goto finish;
             }
             BLOCK(0x80136858, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80136874, 3);
             self->hold_phase() = HoldPhase::released;
-            goto roam_again;
+            goto back_to_state_1;
         }
-        CASE(0x80136880, 4) {  // awaiting_hold
+        CASE(0x80136880, 4) {  // sub-state 5
             if (self->hold_phase() != HoldPhase::held) goto finish;
             BLOCK(0x80136890, 3);
         }
-        CASE(0x8013689C, 4) {  // closing
+        CASE(0x8013689C, 4) {  // sub-state 6
             if (self->driver_call_result() != 1) goto finish;
             RUN(0x801368AC, 0x80136904,
                 select_by_variant(self, closing_time, Animation::animation_17, Animation::animation_18));
         }
-        CASE(0x80136910, 7) {  // releasing
+        CASE(0x80136910, 7) {  // sub-state 7
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8013692C, 10);
             let_go(self);
         step_done:
             JOIN(0x80136954, 1);
         }
-        CASE(0x80136960, 4) {  // ending
+        CASE(0x80136960, 4) {  // sub-state 8
             if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136970, 1);
-        roam_again:
+        back_to_state_1:
             JOIN(0x80136974, 2);
             resume_roaming(self);
             goto finish;
@@ -170,19 +159,20 @@ void place_at_grip() {
     main_actor->z() = grip->z();
 }
 
-/// Pulls the main actor in by one step, or snaps it to the grip point: at once when it is on the record's side of the
-/// grip point in x, or when the grip point's x less its x is at most 50.
+/// Pulls the main actor toward the grip point by a step of 30, or snaps it there: when dr x dm is not negative, or
+/// when dm is at most 50 (dr = grip x - record x, dm = grip x - main actor x).
 Answer pull(Ref<ThirdGroupObject> self) {
     constexpr Ref<MainActor> held{s1};
-    constexpr Var<s16> dx{s0}, root{v0}, distance{a3};
+    constexpr Var<s16> dm{s0}, root{v0}, distance{a3};
     constexpr Int scaled{v1}, step_x{a2}, step_y{a1};
+    constexpr Int dr{a1};  // a1 holds dr first, the y step later
 
     SECTION(0x80136A24) {
         BLOCK(0x80136A24, 13);
         held = main_actor;
-        step_y = s16(grip_x - self->x());
-        dx = grip_x - held->x();
-        IF (mul(step_y, dx) >= 0, OR(0x80136A58, 4, dx <= snap_distance)) {
+        dr = s16(grip_x - self->x());
+        dm = grip_x - held->x();
+        IF (mul(dr, dm) >= 0, OR(0x80136A58, 4, dm <= snap_distance)) {
             BLOCK(0x80136A68, 8);
             self->hold_phase() = HoldPhase::held;
             place_at_grip();
@@ -191,17 +181,17 @@ Answer pull(Ref<ThirdGroupObject> self) {
         BLOCK(0x80136A88, 21);
         grip->y() = grip_y = s16(grip_y - held->y());
         grip->z() = grip_z = s16(grip_z - held->z());
-        CALL(resident_isqrt(sum_of_squares(dx, grip_y, grip_z)), 0x80136ADC, 8);
+        CALL(resident_isqrt(sum_of_squares(dm, grip_y, grip_z)), 0x80136ADC, 8);
         distance = root;
-        scaled = dx * pulling_speed;
+        scaled = dm * pull_step;
         RUN(0x80136AFC, 0x80136B14, checked_divide(scaled, distance));
         JOIN(0x80136B18, 9);
         step_x = quotient();
-        scaled = grip->y() * pulling_speed;
+        scaled = grip->y() * pull_step;
         RUN(0x80136B3C, 0x80136B54, checked_divide(scaled, distance));
         JOIN(0x80136B58, 9);
         step_y = quotient();
-        scaled = grip->z() * pulling_speed;
+        scaled = grip->z() * pull_step;
         RUN(0x80136B7C, 0x80136B94, checked_divide(scaled, distance));
         JOIN(0x80136B98, 12);
         held->x() += step_x;
@@ -220,9 +210,9 @@ Answer keep_at_grip(Ref<ThirdGroupObject> self) {
     SECTION(0x80136BC8) {
         BLOCK(0x80136BC8, 16);
         {
-            const s16 across = s16(grip_x - self->x());
-            const s16 along = s16(grip_z - self->z());
-            a0 = sum_of_squares(across, along);
+            const s16 dx = s16(grip_x - self->x());
+            const s16 dz = s16(grip_z - self->z());
+            a0 = sum_of_squares(dx, dz);
         }
         CALL(resident_isqrt(a0), 0x80136C08, 8);
         CALL(resident_atan2(s16(grip->y() - self->y()), distance), 0x80136C28, 5);

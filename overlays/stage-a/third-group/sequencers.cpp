@@ -1,28 +1,29 @@
-// The third group's timed sub-state sequencers: one that repeats its pass three times, and one that cues at the home
-// floor height.
+// The third group's timed sub-state sequencers: one that repeats its pass three times, and one that waits for the main
+// part's y to reach the floor level.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
 
 namespace {
 
-constexpr int step_count = 5, parameter_4 = 4;
+constexpr int case_count = 5, parameter_4 = 4;
 
 constexpr Routine aim_by_elevation{0x8013731C};
 
 constexpr Ref<ThirdGroupObject> self{s0};
-constexpr Int step{v1};
+constexpr Int sub_state{v1};
 
 /// The progress counter: the half at +4 of the record that +0x38 names.
 bool progress_is(int value) { return self->record_38()->half_04() == value; }
 
-/// Moves, and clears the speed when the move met its limit. Starts with a call: RUN(first, first + 0xC, ...).
-Answer move_to_limit() {
-    constexpr Var<s16> at_limit{v0};
+/// The move: clears the speed when the low half of the move step's report is nonzero. Starts with a call: RUN(first,
+/// first + 0xC, ...).
+Answer move() {
+    constexpr Var<s16> report{v0};
 
     SECTION(0) {
         CALL(movement_step(self), 0x00, 3);
-        if (at_limit) {
+        if (report) {
             BLOCK(0x0C, 1);
             self->speed() = 0;
         }
@@ -39,10 +40,10 @@ Answer state_2_sequencer() {
     ROUTINE(0x801364F8, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step >= step_count) goto finish;
+        sub_state = self->sub_state();
+        if (sub_state >= case_count) goto finish;
         BLOCK(0x80136520, 7);
-        JUMP(cases[step])
+        JUMP(cases[sub_state])
         CASE(0x8013653C, 10) {  // selects the motion
             self->timer() = first_pass_time;
             self->repeat_counter() = passes;
@@ -72,7 +73,7 @@ Answer state_2_sequencer() {
                 ++self->sub_state();
             }
             JOIN(0x8013661C, 2);  // moves until the motion ends
-            RUN(0x80136624, 0x80136630, move_to_limit());
+            RUN(0x80136624, 0x80136630, move());
             JOIN(0x80136634, 4);
             if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136644, 7);
@@ -103,10 +104,10 @@ Answer state_4_sequencer() {
     ROUTINE(0x80136C94, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step >= step_count) goto finish;
+        sub_state = self->sub_state();
+        if (sub_state >= case_count) goto finish;
         BLOCK(0x80136CB8, 7);
-        JUMP(cases[step])
+        JUMP(cases[sub_state])
         CASE(0x80136CD4, 6) {  // selects the motion
             CALL(animate(self, Animation::animation_20, parameter_4), 0x80136CEC, 3);
             goto advance;
@@ -119,14 +120,14 @@ Answer state_4_sequencer() {
             JOIN(0x80136D1C, 2);
             ++self->sub_state();
         }
-        CASE(0x80136D24, 7) {  // cues at the home floor height
+        CASE(0x80136D24, 7) {  // the effect once the main part's y is not less than the floor level
             if (self->main_part()->world_y() >= self->floor_height()) {
                 BLOCK(0x80136D40, 3);
                 CALL(start_by_kind(self, main_link, StartKind::kind_3), 0x80136D4C, 4);
                 ++self->sub_state();
             }
             JOIN(0x80136D5C, 2);  // moves until the motion ends
-            RUN(0x80136D64, 0x80136D70, move_to_limit());
+            RUN(0x80136D64, 0x80136D70, move());
             JOIN(0x80136D74, 6);
             if (!progress_is(2)) goto finish;
             BLOCK(0x80136D8C, 4);

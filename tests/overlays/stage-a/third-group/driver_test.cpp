@@ -53,7 +53,7 @@ TEST(ThirdGroupObject, SetsItselfUp) {
                     {value_74, 0},
                     {home_height, {-100, 5, 8, 120, 240, 100, 120}},
                     {facing_flag, {0, 1}}})},
-             {"without one, variant forced, turned round",
+             {"without one, variant forced, turned by half a turn",
               {launch_spawn_made, 1},
               {must_turn, 1},
               {resident_800519E0,
@@ -178,7 +178,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
                {resident_80077E20, self, 64, 112, 160},
                {resident_80074590, 143, 0, 0}},
               only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {value_74, 1}, {sub_state, 1}})},
-             {"state 5, second triple",
+             {"state 5, its own triple",
               {{state, 5}, {marks, 0x40}, {value_74, 1}},
               {},
               {resident_8004766C, resident_80077C40, {resident_80077E20, self, 144, 128, 129}},
@@ -199,15 +199,16 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
 
 TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
     constexpr Address resident_800495DC = 0x800495DC;
-    constexpr Place motion = self.s16(0x48);
-    constexpr Record first = record(5), last = record(6);
+    constexpr Place flight_direction = self.s16(0x48);
+    constexpr Record link_6 = record(5), link_17 = record(6);
     const Values linked_models = {
-        {self.u32(0xD8), {first, other, other, other, other, other, other, other, other, other, other, last, part_0}},
-        {first.u32(0x40), 7},
-        {last.u32(0x40), 7},
+        {self.u32(0xD8),
+         {link_6, other, other, other, other, other, other, other, other, other, other, link_17, part_0}},
+        {link_6.u32(0x40), 7},
+        {link_17.u32(0x40), 7},
         {main_part.u32(0x40), 7},
         {part_0.u32(0x40), 7}};
-    const Values flying = {{sub_state, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
+    const Values flying = {{sub_state, 1}, {speed, 4096}, {flight_direction, {16, -32, 48}}};
     play(
         {"stage-a", launch_handler, {self}, {parts, linked_models}},
         {
@@ -216,9 +217,9 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
              {},
              {{resident_80077C40, self, animations, 24}, 0x80077768, math::cos, math::sin, spawn_copy},
              only({{marks, 1},
-                   {first.u32(0x40), 0},
-                   {last.u32(0x40), 0},
-                   {motion, {256, -512, 0}},
+                   {link_6.u32(0x40), 0},
+                   {link_17.u32(0x40), 0},
+                   {flight_direction, {256, -512, 0}},
                    {speed, 4096},
                    {sub_state, 1}})},
             {"spawns the sub-kind actor",
