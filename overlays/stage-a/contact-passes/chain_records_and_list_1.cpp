@@ -11,7 +11,7 @@ constexpr Table<u32> object_cases{0x801092B8};
 constexpr int first_type = 3, type_count = 101;
 /// The marking handler's list record: its direction byte +0x46 takes the contact angle shifted right by 4.
 struct MarkedListRecord : Actor {
-    FIELD(u8, direction_byte, 0x46)
+    FIELD(u8, direction_byte_46, 0x46)
 };
 
 constexpr int mark_value = 0x01, mark_value_with_5E = 0x81;  // into the list record's byte +0x2B
@@ -30,7 +30,7 @@ Answer mark_list_record() {
     SECTION(0) {
         CALL(resident_8001E860(chain_record, marked, marked->part(0), response_a3), 0x00, 10);
         marked->byte_2B() = mark_value;
-        marked->direction_byte() = to_byte_angle(contact_angle);
+        marked->direction_byte_46() = to_byte_angle(contact_angle);
         if (chain_record->byte_5E()) {
             BLOCK(0x28, 1);
             marked->byte_2B() = mark_value_with_5E;
