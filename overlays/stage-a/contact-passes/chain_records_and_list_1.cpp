@@ -8,10 +8,10 @@ namespace {
 using namespace stage_a_passes;
 
 constexpr Table<u32> object_cases{0x801092B8};
-constexpr int first_kind = 3, kind_count = 101;
-/// The marking handler's list record: its byte +0x46 takes the contact angle as a byte.
-struct MarkedObject : Actor {
-    FIELD(u8, byte_46, 0x46)
+constexpr int first_type = 3, type_count = 101;
+/// The marking handler's list record: its direction byte +0x46 takes the contact angle shifted right by 4.
+struct MarkedListRecord : Actor {
+    FIELD(u8, direction_byte_46, 0x46)
 };
 
 constexpr int mark_value = 0x01, mark_value_with_5E = 0x81;  // into the list record's byte +0x2B
@@ -22,15 +22,15 @@ constexpr Routine contact_with_placement{0x8010A670}, cylinder_contact_at_fixed_
 
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> list_record{s0};
-constexpr Ref<MarkedObject> marked{list_record};
-constexpr Int touching{v0}, sub_type{v1};
+constexpr Ref<MarkedListRecord> marked{list_record};
+constexpr Int contact_test{v0}, sub_type{v1};
 
-/// The marking handler's stores; the chain record meets nothing else.
-Answer mark_object() {
+/// The marking handler's stores: the contact recorded on the list record, and the chain record's walk ended.
+Answer mark_list_record() {
     SECTION(0) {
         CALL(resident_8001E860(chain_record, marked, marked->part(0), response_a3), 0x00, 10);
         marked->byte_2B() = mark_value;
-        marked->byte_46() = to_byte_angle(contact_angle);
+        marked->direction_byte_46() = to_byte_angle(contact_angle);
         if (chain_record->byte_5E()) {
             BLOCK(0x28, 1);
             marked->byte_2B() = mark_value_with_5E;
@@ -65,14 +65,14 @@ Answer chain_records_meet_list_1() {
                 BLOCK(0x8010EE20, 9);
                 if (!take_active(entry, list_record)) goto loop_tail;
                 BLOCK(0x8010EE44, 6);
-                if (u32(index = list_record->kind() - first_kind) >= kind_count) goto next_object;
+                if (u32(index = list_record->kind() - first_type) >= type_count) goto next_object;
                 BLOCK(0x8010EE5C, 6);
                 JUMP_OUT(object_cases[index])
                 CASE(0x8010EE74, 4) {
                     CALL(test_part_contact(chain_record, marked, marked->part(0)), 0x8010EE84, 2);
-                    if (!touching) goto next_object;
+                    if (!contact_test) goto next_object;
                     BLOCK(0x8010EE8C, 5);
-                    RUN(0x8010EEA0, 0x8010EECC, mark_object());
+                    RUN(0x8010EEA0, 0x8010EECC, mark_list_record());
                     goto loop_tail;
                 }
                 CASE(0x8010EED4, 3) CALL(resident_80023618(chain_record, list_record), 0x8010EEE0, 2);
@@ -117,9 +117,9 @@ Answer single_pair_marking_handler() {
         frame.open();
         chain_record = a0, list_record = a1;
         CALL(test_part_contact(chain_record, marked, marked->part(0)), 0x8010F41C, 2);
-        if (touching) {
+        if (contact_test) {
             BLOCK(0x8010F424, 4);
-            RUN(0x8010F434, 0x8010F460, mark_object());
+            RUN(0x8010F434, 0x8010F460, mark_list_record());
         }
         JOIN(0x8010F468, 5);
         return frame.ret();

@@ -8,9 +8,9 @@ enum List2Kind { kind_0, kind_1, kind_4 = 4 };  // of the list-2 records that ar
 constexpr int kind_1_byte_03 = 1;               // what a kind-1 record needs at +0x03
 constexpr int kind_8 = 8;                       // of the list-0 records that are met
 enum List1Kind { kind_12 = 12, kind_31 = 31, kind_84 = 84 };
-constexpr int bit_3 = 8;  // of a list-0 record's +0x00
-constexpr int resident_80023A04_a2 = 4;
-constexpr int all_flags = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
+constexpr int bit_3 = 8;                               // of a list-0 record's +0x00
+constexpr int resident_80023A04_a2 = 4, result_2 = 2;  // its a2, and the answer that sets +0x29
+constexpr int value_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
 
 /// Counts object_pass_cursor down from `left`, a view of what was just stored there. RUN(first, first + 0x10, ...).
 Answer count_through(Var<u8> left) {
@@ -137,16 +137,16 @@ Answer one_list_2_record_meets_list_0() {
     }
 }
 
-Answer list_0_record_meets_list_1(Ptr<Actor> actor) {
-    constexpr Ref<Actor> object{a1};
+Answer list_0_record_meets_list_1(Ptr<Actor> list_0_record) {
+    constexpr Ref<Actor> list_1_record{a1};
     constexpr Int kind{v1}, result{v0};
 
     SECTION(0x8010E348) {
         do {
             BLOCK(0x8010E348, 9);
-            if (!take_active(inner_entry, object)) goto loop_tail;
+            if (!take_active(inner_entry, list_1_record)) goto loop_tail;
             BLOCK(0x8010E36C, 4);
-            kind = object->kind();
+            kind = list_1_record->kind();
             PASS(0x8010E37C, 2, kind != kind_31);
             PASS(0x8010E384, 2, kind < kind_31);
             PASS(0x8010E38C, 2, kind < kind_31 && kind != kind_12);
@@ -155,14 +155,14 @@ Answer list_0_record_meets_list_1(Ptr<Actor> actor) {
             SELECT(kind)
             WHEN(kind_12, kind_31) {
                 BLOCK(0x8010E3A8, 2);
-                CALL(resident_8002421C(actor, object), 0x8010E3B0, 2);
+                CALL(resident_8002421C(list_0_record, list_1_record), 0x8010E3B0, 2);
             }
             WHEN(kind_84) {
                 BLOCK(0x8010E3B8, 3);
-                CALL(resident_80023A04(actor, object, resident_80023A04_a2), 0x8010E3C4, 2);
-                if (result == ContactResult::on_top) {
+                CALL(resident_80023A04(list_0_record, list_1_record, resident_80023A04_a2), 0x8010E3C4, 2);
+                if (result == result_2) {
                     BLOCK(0x8010E3CC, 2);
-                    actor->contact() = true;
+                    list_0_record->byte_29() = 1;
                 }
             loop_tail:
                 JOIN(0x8010E3D4, 1);
@@ -175,9 +175,9 @@ Answer list_0_record_meets_list_1(Ptr<Actor> actor) {
 
 Answer list_0_meets_list_1() {
     constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
-    constexpr Ref<Actor> actor{s1};
+    constexpr Ref<Actor> list_0_record{s1};
     constexpr Entry entry{s3};
-    constexpr Int any_actors{a0}, flags{v0};
+    constexpr Int list_0_count{a0}, flags{v0};
 
     STORES(0x8010E2AC, 0x8010E2C8, 0x8010E2CC, 0x8010E2D0, 0x8010E2D4, 0x8010E2D8, 0x8010E2DC, 0x8010E2E4, 0x8010E308,
            0x8010E338, 0x8010E354, 0x8010E3D0);
@@ -185,21 +185,21 @@ Answer list_0_meets_list_1() {
         // The list and both counts are read between the first save and the others.
         frame.open(1);
         entry = lists_0->list_a();
-        any_actors = lists_0->count_a();
-        // The object count read as a halfword stays in v0, which a walk with no objects returns with.
+        list_0_count = lists_0->count_a();
+        // Object list 1's count read as a halfword stays in v0, which a walk with an empty list 1 returns with.
         flags = lists_1->wide_count_a();
         frame.save_from(1);
-        outer_pass_cursor = any_actors;  // in the delay slot of the test of the object count
-        IF (flags == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
+        outer_pass_cursor = list_0_count;  // in the delay slot of the test of object list 1's count
+        IF (flags == 0, OR(0x8010E2E8, 3, !list_0_count)) goto finish;
         BLOCK(0x8010E2F4, 2);
         s2 = s5 = scratchpad, s4 = 2;
         do {
             JOIN(0x8010E2FC, 8);
-            take_next(entry, actor, outer_pass_cursor);
-            flags = actor->flags();
+            take_next(entry, list_0_record, outer_pass_cursor);
+            flags = list_0_record->flags();
             IF (flags != ActorFlag::flag_0x02, AND(0x8010E31C, 3, !(flags & bit_3)),
                 AND(0x8010E328, 8, begin_list_a(inner_entry, lists_1)))
-                RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(actor));
+                RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(list_0_record));
             BLOCK(0x8010E3E8, 5);
         } while (outer_pass_cursor != 0);
     finish:
@@ -208,7 +208,7 @@ Answer list_0_meets_list_1() {
     }
 }
 
-/// Each actor with those after it. No two kinds of this area react to each other.
+/// Each list-0 record with those after it: the inner count-down only, with no call.
 Answer list_0_meets_itself() {
     constexpr Entry entry{a0};
     constexpr Int count{v1}, flags{v0};
@@ -222,15 +222,15 @@ Answer list_0_meets_itself() {
         BLOCK(0x8010E43C, 7);
         entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
-        a3 = ActorFlag::flag_0x02;  // the two flag values that the walk skips stay in a3 and a2
+        a3 = ActorFlag::flag_0x02;  // the two +0x00 values that the walk skips stay in a3 and a2
         BLOCK(0x8010E458, 2);
-        a2 = all_flags;
+        a2 = value_7;
         v1 = scratchpad_base;
         do {
             JOIN(0x8010E460, 6);
             flags = entry->actor()->flags();
             ++entry;
-            IF (flags != ActorFlag::flag_0x02, AND(0x8010E478, 2, flags != all_flags)) {
+            IF (flags != ActorFlag::flag_0x02, AND(0x8010E478, 2, flags != value_7)) {
                 BLOCK(0x8010E480, 3);
                 left = object_pass_cursor = outer_pass_cursor;
                 RUN(0x8010E48C, 0x8010E49C, count_through(left));

@@ -19,11 +19,11 @@ constexpr Int answer{v0};
 
 enum RetireContact { no_touch, states_only, call_80022D08 };
 
-Answer test_retiring_contact(Ptr<MainActor> acting_record, Ptr<Actor> retired) {
+Answer test_retiring_contact(Ptr<MainActor> acting_record, Ptr<Actor> object) {
     SECTION(0) {
-        CALL(test_actor_contact(acting_record, retired), 0x00, 2);
+        CALL(test_actor_contact(acting_record, object), 0x00, 2);
         if (!answer) return done(no_touch);
-        IF (AT(0x08, 4, retired->byte_03() != 0), AND(0x18, 4, progress_800BFAD7)) return done(states_only);
+        IF (AT(0x08, 4, object->byte_03() != 0), AND(0x18, 4, progress_800BFAD7)) return done(states_only);
         return done(call_80022D08);
     }
 }
@@ -173,21 +173,21 @@ Answer main_actor_meets_list_0() {
 Answer touch_and_retire() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> acting_record{s1};
-    constexpr Ref<Actor> retired{s0};
+    constexpr Ref<Actor> object{s0};
 
     STORES(0x8010F618, 0x8010F620, 0x8010F624, 0x8010F678, 0x8010F680, 0x8010F684, 0x8010F688, 0x8010F68C);
     ROUTINE(0x8010F614, 7) {
         frame.open();
-        acting_record = a0, retired = a1;
-        RUN(0x8010F630, 0x8010F648, test_retiring_contact(acting_record, retired));
+        acting_record = a0, object = a1;
+        RUN(0x8010F630, 0x8010F648, test_retiring_contact(acting_record, object));
         if (verdict() == no_touch) goto finish;
         if (verdict() == call_80022D08) {
             BLOCK(0x8010F658, 9);
-            CALL(report_contact_at_angle(acting_record, retired, 0), 0x8010F67C, 1);
+            CALL(report_contact_at_angle(acting_record, object, 0), 0x8010F67C, 1);
         }
         JOIN(0x8010F680, 4);
-        v0 = Life::state_2;  // on both ways in, the retired object's bytes are stored from it
-        retire_object(retired);
+        v0 = Life::state_2;  // on both ways in, the object's state bytes are stored from it
+        retire_object(object);
     finish:
         JOIN(0x8010F690, 5);
         return frame.ret();
@@ -221,8 +221,9 @@ Answer turning_contact() {
     }
 }
 
-/// Whether the resident answer ends the handler. The retiring 2 is readied in v0 behind the test, for either way.
-bool ends_handler_then_ready_retiring() {
+/// Whether the resident answer ends the handler. The 2 of the state stores is readied in v0 behind the test, either
+/// way.
+bool ends_handler_then_ready_state_2() {
     const bool ends = answer == ends_handler;
     v0 = Life::state_2;
     return ends;
@@ -242,7 +243,7 @@ Answer angle_marking_contact() {
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
         CALL(mark_contact_angle(acting_record, object, answer), 0x8010F3A8, 3);
-        if (!ends_handler_then_ready_retiring()) {
+        if (!ends_handler_then_ready_state_2()) {
             BLOCK(0x8010F3B4, 4);
             retire_object(object);
         }

@@ -10,7 +10,8 @@ namespace {
 constexpr int kind_88 = 88;
 constexpr int value_164 = 2;  // written into the actor's +0x164
 
-// The search's results, beside selected_object_ptr and contact_linked_record_ptr; its argument is probe_reach.
+// The contact angle that the worker leaves, beside selected_object_ptr and contact_linked_record_ptr; the margin it
+// reads is probe_reach.
 constexpr Cell<s32> contact_angle{0x1F80008C};
 
 constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
@@ -21,14 +22,14 @@ s32 widened_reach(Ptr<Actor> object) {
     return reach + word(probe_reach);
 }
 
-/// The difference, then the lead, then the span, each term in the order of its sum.
+/// The difference, then the window offset, then the limit, each term in the order of its sum.
 bool is_in_vertical_window(Ptr<MainActor> actor, Ptr<Actor> object, Ptr<Part> linked) {
     const s32 point_y = actor->probe_point_y();
     const s32 difference = point_y - linked->y();
     const s32 offset = object->vertical_offset();
-    const s32 lead = offset + actor->probe_half_height();
-    const s32 height = object->height();
-    return in_contact_window(difference, lead, height + 2 * actor->probe_half_height());
+    const s32 window_offset = offset + actor->probe_half_height();
+    const s32 extent = object->height();
+    return in_contact_window(difference, window_offset, extent + 2 * actor->probe_half_height());
 }
 
 /// Records the object and ends the scan, if the probe point touches its linked record.
@@ -76,7 +77,7 @@ Answer test_kind_88_contact() {
 }
 
 /// Answers selected_object_ptr, which it does not clear first: with no contact, the answer is what was there.
-Answer scan_kind_88(Routine attempt) {
+Answer scan_kind_88(Routine worker) {
     constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
     constexpr Ref<Actor> actor{s3};
     constexpr Entry entry{s0};
@@ -90,7 +91,7 @@ Answer scan_kind_88(Routine attempt) {
             s1 = scratchpad, s2 = kind_88;
             do {
                 JOIN(0x8010F918, 9);
-                RUN(0x8010F93C, 0x8010F958, visit_next(entry, actor, kind_88, attempt));
+                RUN(0x8010F93C, 0x8010F958, visit_next(entry, actor, kind_88, worker));
             } while (passed());
         }
         BLOCK(0x8010F968, 9);
@@ -104,12 +105,12 @@ constexpr int first_list_kind = 0x17, first_list_byte_0C = 9;
 enum SecondListKind {
     kind_0x32 = 0x32,
     kind_0x4E = 0x4E
-};                             // the second is taken without a reach test while its +0x5E is 1
+};                             // kind 0x4E is taken without a reach test while its +0x5E is 1
 constexpr int found_mark = 2;  // written into the +0x2B of what is found
 
 constexpr Ref<MainActor> main_actor_record{s4};
 constexpr Ref<Actor> candidate{s0};
-constexpr Int in_range{v0};
+constexpr Int in_reach{v0};
 
 Answer search_first_list(Entry entry) {
     SECTION(0x8010DF00) {
@@ -120,7 +121,7 @@ Answer search_first_list(Entry entry) {
                 AND(0x8010DF38, 4, candidate->kind() == first_list_kind)) {
                 BLOCK(0x8010DF48, 4);
                 CALL(range_test(main_actor_record, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
-                if (in_range) {
+                if (in_reach) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
                     end_walk();
@@ -147,7 +148,7 @@ Answer search_second_list(Entry entry) {
             if ((kind = candidate->kind()) == kind_0x32) {
                 BLOCK(0x8010DFF8, 4);
                 CALL(range_test(main_actor_record, candidate, candidate->reach()), 0x8010E008, 2);
-                if (!in_range) goto next;
+                if (!in_reach) goto next;
                 BLOCK(0x8010E010, 5);
                 end_walk();
                 selected_object_ptr = candidate;
@@ -168,7 +169,7 @@ Answer search_second_list(Entry entry) {
 /// The first record of the first list's kind within the main actor's reach, or else the first of the second list, or 0.
 Answer find_within_reach() {
     constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
-    constexpr Entry actor_entry{s1}, object_entry{s2};
+    constexpr Entry first_list_entry{s1}, second_list_entry{s2};
     constexpr Ref<Actor> found{v0};
 
     STORES(0x8010DEC0, 0x8010DED4, 0x8010DEDC, 0x8010DEE0, 0x8010DEE4, 0x8010DEE8, 0x8010DEEC, 0x8010DEF0, 0x8010DF10,
@@ -177,17 +178,18 @@ Answer find_within_reach() {
     ROUTINE(0x8010DEB4, 19) {
         // The list, the answer's clearing and the count come between the frame's first save and the others.
         frame.open(1);
-        actor_entry = lists_0->list_b();
+        first_list_entry = lists_0->list_b();
         selected_object_ptr = nullptr;
         v0 = lists_0->count_b();
         frame.save_from(1);
         main_actor_record = main_actor, s2 = s3 = scratchpad;
-        if ((object_pass_cursor = v0) != 0) RUN(0x8010DF00, 0x8010DF78, search_first_list(actor_entry));
+        if ((object_pass_cursor = v0) != 0) RUN(0x8010DF00, 0x8010DF78, search_first_list(first_list_entry));
         BLOCK(0x8010DF88, 5);
         found = selected_object_ptr;
         if (!found) {
             BLOCK(0x8010DF9C, 9);
-            if (begin_list_b(object_entry, lists_1)) RUN(0x8010DFC0, 0x8010E048, search_second_list(object_entry));
+            if (begin_list_b(second_list_entry, lists_1))
+                RUN(0x8010DFC0, 0x8010E048, search_second_list(second_list_entry));
             BLOCK(0x8010E058, 2);
             found = selected_object_ptr;
         }
@@ -200,23 +202,23 @@ Answer find_within_reach() {
 
 constexpr int kind_1 = 1, required_byte_03 = 0;
 
-/// The difference, then the window's lead, then the span, each term in the order of its sum.
-bool is_in_band(Ptr<Actor> actor, Ptr<Actor> listed) {
-    const s32 actor_y = actor->y();
-    const s32 difference = actor_y - listed->y();
+/// The difference, then the window sum, then the extent sum, each term in the order of its sum.
+bool is_in_band(Ptr<Actor> record_a, Ptr<Actor> listed) {
+    const s32 record_a_y = record_a->y();
+    const s32 difference = record_a_y - listed->y();
     const s32 listed_offset = listed->band_offset();
-    const s32 offset_plus_extent = listed_offset + actor->band_extent();
-    const s32 lead = offset_plus_extent - actor->band_offset();
-    const s32 extent = actor->band_extent();
-    return in_contact_window(difference, lead, extent + listed->band_extent());
+    const s32 offset_plus_extent = listed_offset + record_a->band_extent();
+    const s32 window_sum = offset_plus_extent - record_a->band_offset();
+    const s32 extent = record_a->band_extent();
+    return in_contact_window(difference, window_sum, extent + listed->band_extent());
 }
 
 /// Answers the first such record, or 0.
 Answer find_overlapping_kind_1_record() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
-    constexpr Ref<Actor> actor{s1}, listed{s0}, found{v0};
+    constexpr Ref<Actor> record_a{s1}, listed{s0}, found{v0};
     constexpr Entry entry{s2};
-    constexpr Int touching{v0};
+    constexpr Int in_contact{v0};
 
     STORES(0x8010A840, 0x8010A848, 0x8010A85C, 0x8010A860, 0x8010A864, 0x8010A868, 0x8010A888);
     ROUTINE(0x8010A83C, 15) {
@@ -226,7 +228,7 @@ Answer find_overlapping_kind_1_record() {
         v0 = lists_2->count_b();
         frame.save_from(2);
         object_pass_cursor = v0;
-        actor = a0;
+        record_a = a0;
         if (!v0) goto none;
         BLOCK(0x8010A878, 1);
         s3 = scratchpad;
@@ -235,13 +237,13 @@ Answer find_overlapping_kind_1_record() {
             IF (take_active(entry, listed), AND(0x8010A8A0, 4, listed->kind() == kind_1),
                 AND(0x8010A8B0, 4, listed->byte_03() == required_byte_03)) {
                 BLOCK(0x8010A8C0, 18);
-                CALL(measure_distance_between(listed, actor), 0x8010A908, 7);
-                if ((touching = within_reach(actor, listed, v0))) {
+                CALL(measure_distance_between(listed, record_a), 0x8010A908, 7);
+                if ((in_contact = within_reach(record_a, listed, v0))) {
                     BLOCK(0x8010A924, 16);
-                    touching = is_in_band(actor, listed);
+                    in_contact = is_in_band(record_a, listed);
                 }
                 JOIN(0x8010A964, 2);
-                if (touching) {
+                if (in_contact) {
                     BLOCK(0x8010A96C, 2);
                     found = listed;
                     goto finish;

@@ -57,7 +57,7 @@ TEST(ChainRecordPasses, EachKindHasItsHandler) {
          {
              {"cylinder at a fixed z", list_1_case(0x8010EEE8), {}, calls(0x8010C22C)},
              {"placement", list_1_case(0x8010EF20), {}, calls(0x8010A670)},
-             {"solid", list_1_case(0x8010EF34), {}, calls(0x800216B4, 0)},
+             {"resident_800216B4", list_1_case(0x8010EF34), {}, calls(0x800216B4, 0)},
              {"widened placement", list_1_case(0x8010EF4C), {}, calls(0x8010DAF0)},
          });
     play({"stage-a", chain_records_meet_list_0, {}, {chain_record_set(), listed(list_0, {first})}},

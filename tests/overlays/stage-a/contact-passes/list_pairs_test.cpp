@@ -20,7 +20,7 @@ const Rows item_rows{
      listed(list_2, {acting, next_list_2_record}),
      {},
      {met, {resident_8002423C, next_list_2_record, third}}},
-    {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
+    {"empty list 0", {mem.u8(0x1F800144), 0}, {}, {}},
 };
 
 TEST(ListPairs, List2RecordsMeetKind8OfList0) {
@@ -46,7 +46,7 @@ TEST(ListPairs, List2RecordsMeetKind8OfList0) {
            .holds = {{sp, stack + 40}},
            .stores =
                {{object_pass_cursor, 3}, {object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
-          {.name = "no actors", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {object_pass_cursor, 0}}});
+          {.name = "empty list 0", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {object_pass_cursor, 0}}});
 }
 
 TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
@@ -65,10 +65,10 @@ TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
               {resident_80023A04, 1},
               {resident_80023A04},
               only()},
-             {"bit 1 set", {acting.u8(0), 2}, {}, {}},
+             {"+0x00 = 2", {acting.u8(0), 2}, {}, {}},
              {"bit 3 set", {acting.u8(0), 9}, {}, {}},
-             {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_pass_cursor, 1}), 0},
-             {.name = "the object count before the actor count's store, which leaves it in a0",
+             {"empty list 1", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_pass_cursor, 1}), 0},
+             {.name = "list 1's count before the store of list 0's count, which a0 holds",
               .given = {mem.u8(0x1F800150), 0},
               .holds = {a0, 1},
               .accesses = {etc, load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
@@ -83,7 +83,8 @@ TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
          });
 }
 
-// The scratchpad's base is left in a1, and once the walk has begun in v1 with the two skipped flag values in a2 and a3.
+// The scratchpad's base is left in a1, and once the walk has begun in v1 with the two skipped +0x00 values in a2 and
+// a3.
 const Rows counting_rows{
     {.name = "one", .given = listed(list_0, {first}), .holds = {a1, 0x1F800000}, .stores = {outer_pass_cursor, 1}},
     {.name = "four",
@@ -107,7 +108,7 @@ TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
         Address pass;
         Accesses prologue;
     } passes[] = {
-        {"the main actor over the objects",
+        {"the main actor over list 1",
          0x8010E7C0,
          {save(s1), save(s2), load(mem.u32(0x1F800148)), load(mem.u8(0x1F800150)), save(ra), save(s3), save(s0),
           store(object_pass_cursor, 0)}},
@@ -115,7 +116,7 @@ TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
          0x8010E080,
          {save(s3), load(mem.u32(0x1F800154)), load(mem.u8(0x1F80015C)), save(ra), save(s4), save(s2), save(s1),
           save(s0), store(outer_pass_cursor, 0)}},
-        {"the list-2 pass",
+        {"the search of list 2",
          0x8010A83C,
          {save(s1), save(s2), load(mem.u32(0x1F800158)), load(mem.u8(0x1F80015E)), save(ra), save(s3), save(s0),
           store(object_pass_cursor, 0)}},

@@ -94,7 +94,7 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
              {"blocker", list_0_case(0x8010E5B8), {}, calls(0x8010CD84)},
              {"contact and approach handler", list_0_case(0x8010E5CC), {}, calls(0x8010C538)},
              {"platform object", list_0_case(0x8010E5E0), {}, calls(0x8010C90C)},
-             {"kind 8", list_0_case(0x8010E778), {}, calls(0x80020364, 0)},
+             {"resident_80020364", list_0_case(0x8010E778), {}, calls(0x80020364, 0)},
              {"nothing", list_0_case(0x8010E788), {}, {}},
              {.name = "foreign word", .given = list_0_case(nowhere), .exit = nowhere},
              // s5 takes the list once it is saved, and the count is read before the other saves: the block has room
@@ -155,9 +155,9 @@ void play_both(Address block, Address routine, Answers answers, Rows rows) {
 }
 
 TEST(MainActorPasses, TheBuiltInHandlers) {
-    const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{acting.u8(0x2B), 0xA3};
+    const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, angle_2B{acting.u8(0x2B), 0xA3};
     const Values byte_AD7_set{mem.u8(0x800BFAD7), 1}, byte_5E_set{first.u8(0x5E), 1};
-    const Calls calls_80022D08{{resident_80022D08, acting, first, 1, 0, with(hit)}},
+    const Calls calls_80022D08{{resident_80022D08, acting, first, 1, 0, with(angle_2B)}},
         classifies{{resident_8001F40C, acting, first, 1}};
     play_both(0x8010E5F4, 0x8010F614, {resident_80022F04, 1},
               {
@@ -165,7 +165,7 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
                    {first.u8(3), 1},
                    {},
                    {{resident_80022F04, acting, first}, calls_80022D08},
-                   only({hit, retired})},
+                   only({angle_2B, retired})},
                   {"retired without resident_80022D08",
                    {byte_AD7_set, {first.u8(3), 1}},
                    {},
@@ -185,7 +185,7 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
                    byte_5E_set,
                    {},
                    {resident_8001F40C, resident_turn_direction, calls_80022D08},
-                   only({hit, {first.u8(0x5F), 3}})},
+                   only({angle_2B, {first.u8(0x5F), 3}})},
                   {"status bit 0x200", {byte_5E_set, {acting.u16(0x17E), 0x200}}, {}, {resident_8001F40C}, only()},
                   {"missed", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
               });

@@ -43,8 +43,8 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
                {object_pass_cursor, 0},
                {acting.s16(0x152), 30}}},
              {"too far", {point_z, 654}, {}, {test_kind_88_contact, test_kind_88_contact}, only(), 77},
-             {.name = "too low", .given = {point_y, -565}, .result = 77},
-             {.name = "too high", .given = {point_y, -615}, .result = 77},
+             {.name = "t past the limit", .given = {point_y, -565}, .result = 77},
+             {.name = "t below 0, wrapped", .given = {point_y, -615}, .result = 77},
              // The worker alone leaves 1 in a1 after a contact and 0 after a miss, and in v0 the last constant that it
              // used.
              {.name = "a contact, in the worker alone",
@@ -132,14 +132,14 @@ TEST(Searches, ARecordFindsTheFirstKind1RecordThatItOverlaps) {
                        {second.s16(0x80), {10, 0, 5, 15}}};
     play({"stage-a", 0x8010A83C, {acting}, given},
          {
-             {.name = "at the radius sum and the top of the band",
+             {.name = "at the radius sum, with the window sum at 0",
               .given = {{x, -50}, {y, -35}},
               .holds = only({object_pass_cursor, 1}),
               .result = second},
-             {.name = "at the bottom of the band", .given = {y, 30}, .result = second},
+             {.name = "the window sum at the extent sum", .given = {y, 30}, .result = second},
              {.name = "too far", .given = {x, 51}, .result = 0},
-             {.name = "too high", .given = {y, -36}, .result = 0},
-             {.name = "too low", .given = {y, 31}, .result = 0},
+             {.name = "the window sum below 0, wrapped", .given = {y, -36}, .result = 0},
+             {.name = "the window sum past the extent sum", .given = {y, 31}, .result = 0},
              {.name = "empty", .given = {mem.u8(0x1F80015E), 0}, .result = 0},
              {.name = "the window's terms in the order of their sums",
               .given = {y, 30},
