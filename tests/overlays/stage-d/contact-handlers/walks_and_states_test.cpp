@@ -156,7 +156,7 @@ TEST(StateEntries, MainStates2And1) {
 TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
     constexpr Record parent = record(6), base = record(7), end_side_0 = record(8), end_side_1 = record(9);
     constexpr Place mode = acting.u8(0x5E);
-    // Level angles: the offset along z is kept within 145 / 1024 of the cosine's 4096, 580.
+    // Angles of 0: the offset along z is kept within 145 / 1024 of the cosine's 4096, 580.
     const Values given{{acting.u32(0x10), parent},
                        {parent.u32(0xC4), {base, end_side_0, end_side_1}},
                        {base.s16(0x2C), {100, 0, 200, 0, 300}},
@@ -186,7 +186,7 @@ TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
               .result = 1,
               .accesses = {etc, load(end_side_0.u16(0x30)), load(acting.u16(0x86)), load(acting.u16(0x84)),
                            load(parent.u16(0x84)), load(acting.u16(0x32)), etc}},
-             {"y not written while it is below the height",
+             {"y not written while it is less than the height",
               {{acting.s16(0x36), 350}, {acting.s16(0x32), 0}},
               {},
               {etc},
