@@ -36,7 +36,7 @@ inline void start_reaction(Ptr<Actor> object) {
 
 inline constexpr int reacting = 3;  // an object's flags while it reacts
 
-/// How long a knocked-back acting record takes no further hit.
+/// The value that the knock-back writes to the timer +0x172.
 inline constexpr int knock_back_time = 120;
 /// The value of progress_800BF9E5 that selects the hand-over mode of a contact and makes the knock-back without its
 /// resident_8004ED94 call.

@@ -5,7 +5,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int hand_over_a1 = -32767, hand_over_a2 = 16, hand_over_a3 = 32;  // resident_8001FDB4's after the object
-constexpr int knock_back_call_a0 = 42;
+constexpr int resident_8004ED94_a0 = 42;
 
 constexpr Int answer{v0};
 
@@ -89,7 +89,7 @@ Answer hand_over_or_enter_state_2() {
         BLOCK(0x801144CC, 4);
         if (progress_800BF9E5 == hand_over_mode) goto state_entry;
         BLOCK(0x801144DC, 2);
-        CALL(resident_8004ED94(knock_back_call_a0, 65), 0x801144E4);
+        CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x801144E4);
     state_entry:
         BLOCK(0x801144E4, 12);
         {

@@ -15,7 +15,7 @@ struct OffsetObject : Actor {
 };
 
 constexpr u16 proximity_bit = 0x08;
-constexpr int proximity_reach = 100, proximity_height = 100, proximity_lead = 50;
+constexpr int proximity_reach = 100, proximity_height = 100, proximity_offset = 50;
 constexpr int main_state_1 = 1, variant_81 = 0x81;
 
 /// The contact kinds that the test answers (ContactResult::none when it misses).
@@ -107,8 +107,8 @@ Answer meet_offset_cylinder() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> mover{s3};
     constexpr Ref<OffsetObject> object{s4};
-    constexpr Ref<Part> position{s1};
-    constexpr Int dx{s0}, dz{s2}, answer{v0}, rise{t0}, span{t1};
+    constexpr Ref<Part> position{s1};  // the position record at +0xFC; the part record reaches its x, y, z
+    constexpr Int dx{s0}, dz{s2}, answer{v0}, difference{t0}, span{t1};
 
     ROUTINE(0x8010E258, 11) {
         frame.open();
@@ -127,9 +127,9 @@ Answer meet_offset_cylinder() {
         BLOCK(0x8010E318, 12);
         // the span first, then the difference and the offset
         span = mover->height() + proximity_height;
-        rise = u16(mover->y());
-        rise = rise - u16(position->y());
-        if (!in_contact_window(rise, u16(mover->vertical_offset()) + proximity_lead, span)) goto out_of_reach;
+        difference = u16(mover->y());
+        difference = difference - u16(position->y());
+        if (!in_contact_window(difference, u16(mover->vertical_offset()) + proximity_offset, span)) goto out_of_reach;
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);
         contact_angle = answer;

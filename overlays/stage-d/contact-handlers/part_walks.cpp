@@ -57,7 +57,8 @@ Answer walk_parts_and_turn() {
     }
 }
 
-/// Every part from entry 2 on; the first that touches is handed over with resident_80074590(141), and ends the pass.
+/// Every part from entry 2 on; the first with a contact goes to resident_8001E860, then resident_80074590(141, 0, 0)
+/// is called and the object pass ends.
 Answer walk_parts_and_hand_over() {
     ROUTINE(0x801146E0, 12) {
         walk_frame.open();
@@ -93,11 +94,11 @@ Answer walk_parts_and_hand_over() {
 
 Answer meet_part_1() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> target{a1};
+    constexpr Ref<Actor> list_object{a1};
 
     ROUTINE(0x80114640, 5) {
         frame.open();
-        CALL(meet_linked_cylinder(a0, target, target->part(1), a3), 0x80114654, 4);
+        CALL(meet_linked_cylinder(a0, list_object, list_object->part(1), a3), 0x80114654, 4);
         return frame.ret();
     }
 }
@@ -106,15 +107,15 @@ Answer meet_part_1() {
 /// answers 2.
 Answer meet_parts_1_and_0() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ListObject> target{s0};
-    constexpr Ref<Actor> mover{s1};
+    constexpr Ref<ListObject> list_object{s0};
+    constexpr Ref<Actor> acting_record{s1};
 
     ROUTINE(0x80114664, 10) {
         frame.open();
-        target = a1, mover = a0;
-        a2 = target->part(1);
-        target->contact() = 0;  // as the call is made
-        CALL(meet_tilted_box(mover, target, a2, 1), 0x8011468C, 3);
+        list_object = a1, acting_record = a0;
+        a2 = list_object->part(1);
+        list_object->contact() = 0;  // as the call is made
+        CALL(meet_tilted_box(acting_record, list_object, a2, 1), 0x8011468C, 3);
         if (answer == flagging_answer) {
             v0 = 1;
             BLOCK(0x80114698, 2);
@@ -122,7 +123,7 @@ Answer meet_parts_1_and_0() {
         }
         v0 = 1;
         BLOCK(0x801146A0, 5);
-        CALL(meet_tilted_box(mover, target, target->part(0), 0), 0x801146B4, 3);
+        CALL(meet_tilted_box(acting_record, list_object, list_object->part(0), 0), 0x801146B4, 3);
         if (answer != flagging_answer) {
             v0 = answer == 0 ? 2 : 1;
             goto finish;
@@ -131,7 +132,7 @@ Answer meet_parts_1_and_0() {
         v0 = 1;
     mark:
         JOIN(0x801146C8, 1);
-        target->contact() = answer;
+        list_object->contact() = answer;
     finish:
         JOIN(0x801146CC, 5);
         return frame.ret();

@@ -11,9 +11,9 @@ constexpr Table<u8> direction_table{
 constexpr u8 bit_3 = 0x08;  // in ChainRecord::direction_code: the direction is 64
 constexpr int bit_3_direction = 64;
 constexpr int x_window = 600;
-constexpr int window_lead = 64, window_margin = 128;
+constexpr int window_add_64 = 64, window_add_128 = 128;
 constexpr int slow_push = 0xA00, fast_push = 0xE00;
-constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be lifted
+constexpr int lift_allowed = 16;  // ChainRecord::placement_enable: the record may be lifted
 constexpr int lift_a3 = 0x200;
 
 /// The part's class: 0 and 2 are the level classes, 1 and 3 the steep ones.
@@ -24,13 +24,13 @@ constexpr int steep_bit = 1;  // set in the steep classes
 s32 size_of(s32 v) { return s16(v) < 0 ? -v : v; }
 
 /// How far the record lies within the slope's window, in one axis.
-bool within(s32 v, s32 margin) { return !(margin + window_margin < s32(u16(v))); }
+bool within(s32 v, s32 size) { return !(size + window_add_128 < s32(u16(v))); }
 
-/// Whether the record lies within the object's window at this distance; the reach is read before the window's size.
+/// Whether the record lies within the object's window at this distance; the offset is read before the window's size.
 bool in_object_window(Ptr<ListObject> object, s32 distance) {
-    const u16 reach = object->reach();
+    const u16 offset = object->reach();
     const s32 size = object->half_82();
-    return !(size < s32(u16(reach + distance)));
+    return !(size < s32(u16(offset + distance)));
 }
 
 /// Whether an edge of the part, read first, lies below the record's y.
@@ -126,14 +126,14 @@ Answer meet_sloped_part() {
         PASS(0x8010FD74, 1, s16(along_z) == -1 && u32(product) == 0x80000000);
         JOIN(0x8010FD78, 15);
         {
-            // the difference first, then the window's length that it is held against
-            const u16 y = record->y(), base = part->y(), lead = record->vertical_offset();
-            const s32 v = y - (base - height) + window_lead + lead;
-            const s32 margin = record->height();
-            if (!within(v, margin)) goto finish;
+            // the difference first, then the window's size that it is held against
+            const u16 y = record->y(), base = part->y(), offset = record->vertical_offset();
+            const s32 v = y - (base - height) + window_add_64 + offset;
+            const s32 size = record->height();
+            if (!within(v, size)) goto finish;
         }
         BLOCK(0x8010FDB4, 4);
-        if (record->placement_enable() != placement_enabled) goto push;
+        if (record->placement_enable() != lift_allowed) goto push;
         BLOCK(0x8010FDC4, 9);
         if (!below_record(record, s16(u16(part->y())) - s16(height))) goto push;
         BLOCK(0x8010FDE8, 4);
@@ -162,13 +162,13 @@ Answer meet_sloped_part() {
     class_2_case:
         BLOCK(0x8010FE80, 13);
         {
-            const u16 y = record->y(), base = part->y(), lead = record->vertical_offset();
-            const s32 v = y - base + window_lead + lead;
-            const s32 margin = record->height();
-            if (!within(v, margin)) goto finish;
+            const u16 y = record->y(), base = part->y(), offset = record->vertical_offset();
+            const s32 v = y - base + window_add_64 + offset;
+            const s32 size = record->height();
+            if (!within(v, size)) goto finish;
         }
         BLOCK(0x8010FEB4, 4);
-        if (record->placement_enable() != placement_enabled) goto push;
+        if (record->placement_enable() != lift_allowed) goto push;
         BLOCK(0x8010FEC4, 4);
         if (!below_record(record, s16(u16(part->y())))) goto push;
         BLOCK(0x8010FED4, 2);
@@ -176,8 +176,8 @@ Answer meet_sloped_part() {
     lift:  // the level classes share the store, the steep ones the z window below
         JOIN(0x8010FEDC, 3);
         {
-            const u16 top = record->height(), bottom = record->vertical_offset();
-            record->y() = edge + window_lead + (top - bottom);
+            const u16 size = record->height(), offset = record->vertical_offset();
+            record->y() = edge + window_add_64 + (size - offset);
         }
         lifted = 1;
         goto push;
@@ -189,10 +189,10 @@ Answer meet_sloped_part() {
     z_window:
         JOIN(0x8010FF04, 6);
         {
-            const u16 lead = record->reach();
-            const s32 v = record_z - edge + window_lead + lead;
-            const s32 margin = record->half_82();
-            if (!within(v, margin)) goto finish;
+            const u16 offset = record->reach();
+            const s32 v = record_z - edge + window_add_64 + offset;
+            const s32 size = record->half_82();
+            if (!within(v, size)) goto finish;
         }
 
     push:

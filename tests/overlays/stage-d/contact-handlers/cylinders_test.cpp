@@ -40,7 +40,7 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
               {},
               0},
              {"out of reach", {acting.s16(0x2E), 1081}, {}, {etc}, only(), -1},
-             {"too high", {acting.s16(0x32), 281}, {}, {etc}, only(), -1},
+             {"out of the vertical range", {acting.s16(0x32), 281}, {}, {etc}, only(), -1},
              {"the centre lies along the heading",
               {{first.s16(0x7C), 60}, {acting.s16(0x32), 150}},
               {},

@@ -9,7 +9,7 @@ constexpr Address meet_sloped_part = 0x8010FB88, meet_support_or_faces = 0x80112
 constexpr Record actor{0x800E7E80};
 constexpr Place speed = first.s16(0x44), y = acting.s16(0x32);
 
-/// A class-2 part (angle 0) at the origin, of length 100 with a window of 300; the record's y is 10 above its y.
+/// A class-2 part (angle 0) at the origin, of length 100 with a window of 300; the record's y is the part's y + 10.
 const Values class_2_part{{acting.s16(0x2E), -10},
                           {acting.s16(0x32), 10},
                           {acting.s16(0x86), 50},
@@ -35,14 +35,14 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
               .given = {acting.u8(0x5F), 16},
               .calls = {etc, {resident_8001E860, acting, first, part, 0x200}},
               .holds = {{y, 114}, {speed, 0xA00}},
-              // the difference first, then the window's length that it is held against
+              // the difference first, then the window's size that it is held against
               .accesses = {etc, math::sin, load(first.u16(0x80)), load(acting.u16(0x32)), load(part.u16(0x30)),
                            load(acting.u16(0x84)), load(acting.u16(0x86)), load(acting.u8(0x5F)), etc}},
              {"beyond the part's x", {acting.s16(0x2E), 1}, {}, {}, only()},
              {"too far below it", {acting.s16(0x2E), -601}, {}, {}, only()},
-             {"above the window", {acting.s16(0x32), 115}, {}, {etc}, only()},
-             {"a window that is negative takes nothing", {first.s16(0x82), -1}, {}, {}, only()},
-             {.name = "the reach before the window, the part before the record, the top before the bottom",
+             {"out of the y window", {acting.s16(0x32), 115}, {}, {etc}, only()},
+             {"a negative window size rejects every position", {first.s16(0x82), -1}, {}, {}, only()},
+             {.name = "the offset before the window's size, the part before the record, +0x86 before +0x84",
               .given = {acting.u8(0x5F), 16},
               .accesses = {etc, load(first.u16(0x80)), load(first.s16(0x82)), etc, load(acting.u8(0x5F)),
                            load(part.u16(0x30)), load(acting.u16(0x32)), load(part.u16(0x30)), load(acting.u16(0x86)),
@@ -50,18 +50,18 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
          });
     play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, {part.s16(0x0C), 256}}},
          {
-             // Along z 92 and along y -39: at z 50 the slope lies 21 above the part.
+             // Along z 92 and along y -39: at z 50 the part's y - q is 21.
              {"class 0 lifts the record by the slope's height at dz",
               {{acting.u8(0x5F), 16}, {acting.s16(0x36), 50}, {acting.s16(0x32), 30}},
               {},
               {etc},
               {y, 21 + 64 + 50}},
-             {"not a record below it",
+             {"not a record at the slope's height",
               {{acting.u8(0x5F), 16}, {acting.s16(0x36), 50}, {acting.s16(0x32), 21}},
               {},
               {etc},
               {y, 21}},
-             {.name = "the height at the record is held against the window's length after it",
+             {.name = "the height at the record is held against the window's size after it",
               .given = {{acting.u8(0x5F), 16}, {acting.s16(0x36), 50}, {acting.s16(0x32), 30}},
               .accesses = {etc, load(acting.u16(0x32)), load(part.u16(0x30)), load(acting.u16(0x84)),
                            load(acting.u16(0x86)), load(acting.u8(0x5F)), etc}},
@@ -69,7 +69,7 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
 }
 
 TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
-    // Along z 25 and along y -100, or 100 with the sine turned: at y 40 the slope lies 10 toward -z, or toward +z.
+    // Along z 25 and along y -100, or 100 with the sine turned: at y 40 p is -10, or 10.
     const Values steep{{acting.s16(0x32), 40}, {part.s16(0x0C), 800}};
     const Answers w_negative{{math::cos, 1024}, {math::sin, 4096}}, w_positive{{math::cos, 1024}, {math::sin, -4096}};
     play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, steep, {object_pass_cursor, 3}}},
@@ -80,7 +80,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
               {etc},
               {{speed, 0xA00}, {object_pass_cursor, 0}}},
              {"beyond it", {acting.s16(0x36), 75}, w_negative, {etc}, only()},
-             {.name = "the z window's length is read after the difference",
+             {.name = "the z window's size is read after the difference",
               .given = {acting.s16(0x36), 74},
               .answers = w_negative,
               .accesses = {etc, load(acting.u16(0x36)), load(part.u16(0x34)), load(acting.u16(0x80)),
@@ -93,7 +93,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
               {etc},
               {speed, 0xA00}},
              {"never lifted", {acting.u8(0x5F), 16}, w_negative, {etc}, {{y, 40}, {speed, 0xA00}}},
-             {"higher than the slope is long", {acting.s16(0x32), 101}, w_negative, {etc}, only()},
+             {"|dy| above |W|", {acting.s16(0x32), 101}, w_negative, {etc}, only()},
          });
     play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, {part.s16(0x0C), 1024}}},
          {
@@ -173,11 +173,11 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
               {},
               {resident_80020DB8, {resident_8001E860, acting, first, face_2, 0}, resident_80074590},
               {first.u8(0x47), 0}},
-             {"no face", {}, {resident_80020DB8, -1}, {resident_80020DB8}, only()},
+             {"no contact", {}, {resident_80020DB8, -1}, {resident_80020DB8}, only()},
          });
 }
 
-TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
+TEST(TwoParts, TheFirstPartWithAContactPlacesTheRecord) {
     constexpr Record part_1 = record(20);
     const Values given{{first.u32(0xC0), {part, part_1}},
                        {part_1.s16(0x30), 40},
@@ -209,7 +209,7 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
               {resident_80022E04, 1},
               {etc},
               {{acting.s16(0x2E), 150}, {acting.s16(0x32), 30}, {acting.s16(0x36), 200}}},
-             {"no part touches", {}, {}, {resident_80022E04, resident_80022E04}, only()},
+             {"neither part answers", {}, {}, {resident_80022E04, resident_80022E04}, only()},
          });
 }
 

@@ -29,7 +29,7 @@ TEST(PartWalks, FromPart2On) {
               {{resident_8001F650, acting, first, p2}},
               only(),
               0},
-             {"a part in state 2 ends it", {p2.s16(0x16), 2}, {}, {}, only(), 2},
+             {"a part whose +0x16 is 2 ends it", {p2.s16(0x16), 2}, {}, {}, only(), 2},
              {"three parts test none", {first.u8(8), 3}, {}, {}, only(), 0},
          });
     play({"stage-d-05", walk_parts_and_hand_over, {acting, first}, four_parts},
@@ -40,7 +40,7 @@ TEST(PartWalks, FromPart2On) {
               {{resident_80022E04, acting, first, p2}, {resident_80022E04, acting, first, p3}},
               only(),
               0},
-             {"a part met is handed over and ends the pass",
+             {"a contact hands the part to resident_8001E860 and ends the pass",
               {},
               {resident_80022E04, {0, 1}},
               {resident_80022E04,
@@ -63,7 +63,7 @@ TEST(PartWalks, PartsOneAndZero) {
               .calls = {{meet_tilted_box, acting, first, second, 1}},
               .holds = only({first.u8(0x29), 1}),
               .result = 1,
-              // the part is taken before the mark is cleared
+              // the part is loaded before the flag is cleared
               .accesses = {load(first.u32(0xC4)), store(first.u8(0x29), 0), meet_tilted_box, store(first.u8(0x29), 1)}},
              {"then on part 0",
               {},
@@ -86,7 +86,7 @@ TEST(HandOvers, AContactGoesToResident8001E860) {
               {resident_80022F04, 1},
               {{resident_80022F04, acting, first, 7, 8}, {resident_8001E860, acting, first, 0, 0}},
               only({{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}, {object_pass_cursor, 0}})},
-             {"no touch", {}, {}, {resident_80022F04}, only(), 0},
+             {"no contact", {}, {}, {resident_80022F04}, only(), 0},
          });
     play({"stage-d-05", hand_over, {acting, first}, {object_pass_cursor, 3}},
          {
@@ -96,7 +96,7 @@ TEST(HandOvers, AContactGoesToResident8001E860) {
               {resident_80022F04, {resident_8001E860, acting, first, 0, 0}},
               only({object_pass_cursor, 0}),
               0x1F800000},
-             {"no touch", {}, {}, {resident_80022F04}, only(), 0},
+             {"no contact", {}, {}, {resident_80022F04}, only(), 0},
          });
 }
 
@@ -156,7 +156,7 @@ TEST(StateEntries, MainStates2And1) {
 TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
     constexpr Record parent = record(6), base = record(7), end_side_0 = record(8), end_side_1 = record(9);
     constexpr Place mode = acting.u8(0x5E);
-    // Level angles: the offset along z is kept within 145 / 1024 of the cosine's 4096, 580.
+    // Angles of 0: the offset along z is kept within 145 / 1024 of the cosine's 4096, 580.
     const Values given{{acting.u32(0x10), parent},
                        {parent.u32(0xC4), {base, end_side_0, end_side_1}},
                        {base.s16(0x2C), {100, 0, 200, 0, 300}},
@@ -186,7 +186,7 @@ TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
               .result = 1,
               .accesses = {etc, load(end_side_0.u16(0x30)), load(acting.u16(0x86)), load(acting.u16(0x84)),
                            load(parent.u16(0x84)), load(acting.u16(0x32)), etc}},
-             {"y not written while it is below the height",
+             {"y not written while it is less than the height",
               {{acting.s16(0x36), 350}, {acting.s16(0x32), 0}},
               {},
               {etc},
