@@ -53,7 +53,8 @@ inline void clear_options_with_240(Ptr<SubKindActor> self) {
     self->byte_08() = byte_08_240;
 }
 
-/// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.
+/// The placement's x: 50 in front of the base point, the part_record at the parent's +0xC0, along the cosine. The
+/// part_record is read from the parent afresh.
 inline void place_x_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 cosine) {
     const s32 offset = fifty_along(cosine);
     self->x() = u16(parent->part(0)->x()) + offset;

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part_0 = record(2), part_
 constexpr Address run_counter_driven_update = 0x80115B7C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_80027144 = 0x80027144, resident_rand = 0x8009A450, spawn_two_variant_actor = 0x8012B44C;
-constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
+constexpr Place call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
                 count = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29), parent_to_take = mem.u32(0x800BF860),
                 jitter_x = mem.u16(0x800E8042), jitter_y = mem.u16(0x800E8046), jitter_z = mem.u16(0x800E804A),
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
@@ -154,8 +154,8 @@ TEST(CounterDrivenUpdate, Phases) {
               {{phase, 4}, {self.u8(8), 3}},
               {},
               jittered + Calls{spawn_two_variant_actor, resident_800517F8},
-              {{self.u8(8), 0}, {life, 0}, {phase, 4}}},
-             {"the successor", {phase, 4}, {spawn_two_variant_actor, self + 0x800}, {etc}, {life, 3}},
+              {{self.u8(8), 0}, {state, 0}, {phase, 4}}},
+             {"the successor", {phase, 4}, {spawn_two_variant_actor, self + 0x800}, {etc}, {state, 3}},
              {"a phase that the host runs",
               {{phase, 2}, {mem.u32(0x80109584), 0x80190000}},
               {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
 constexpr Address set_up_counter_driven = 0x80115A2C, set_up_three_parts = 0x80116538, set_up_follower = 0x80116634;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
-constexpr Place count = self.u8(8), byte_09 = self.u8(9), life = self.u8(4), stack_count = mem.s16(0x800ED098),
+constexpr Place count = self.u8(8), byte_09 = self.u8(9), state = self.u8(4), stack_count = mem.s16(0x800ED098),
                 progress = mem.u8(0x800BF8DC);
 
 const Answers parts{resident_8007AAE8, {first, second, third}};
@@ -20,13 +20,13 @@ Values placed(Record part, int parent, int x, int y, int z) {
 }
 
 TEST(PartSetUps, TooFewPartsEndTheActor) {
-    const Values start{{stack_count, 2}, {life, 1}, {byte_09, 0x77}};
+    const Values start{{stack_count, 2}, {state, 1}, {byte_09, 0x77}};
     for (const Address set_up : {set_up_counter_driven, set_up_three_parts}) {
         play({"stage-f-01", set_up, {self}, start},
              {
                  // The comparison stays in v0 and the end state in v1.
-                 {"two left", {}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
-                 {"a negative count", {stack_count, -1}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
+                 {"two left", {}, {}, {}, only({{count, 3}, {state, 3}, {v1, 3}}), 1},
+                 {"a negative count", {stack_count, -1}, {}, {}, only({{count, 3}, {state, 3}, {v1, 3}}), 1},
              });
     }
     play({"stage-f-01", set_up_follower, {self}, start},
@@ -35,14 +35,14 @@ TEST(PartSetUps, TooFewPartsEndTheActor) {
               {},
               parts,
               {resident_8007AAE8, resident_80051B04, resident_8007AAE8, resident_80051B04},
-              {{count, 2}, {life, 1}}},
-             {"one is not", {stack_count, 1}, {}, {}, only({{count, 2}, {life, 3}})},
+              {{count, 2}, {state, 1}}},
+             {"one is not", {stack_count, 1}, {}, {}, only({{count, 2}, {state, 3}})},
          });
 }
 
 TEST(PartSetUps, TakeAndPlaceTheirParts) {
     const Values start =
-        layouts + fill(self, 0xCC, 0xEE) + Values{{stack_count, 3}, {life, 1}, {self.u16(0x2E), {10, 0, 20, 0, 30}}};
+        layouts + fill(self, 0xCC, 0xEE) + Values{{stack_count, 3}, {state, 1}, {self.u16(0x2E), {10, 0, 20, 0, 30}}};
     play({"stage-f-01", set_up_counter_driven, {self}, start, parts},
          {
              {"the counter-driven variant",
@@ -63,13 +63,13 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
                            {self.u16(0x54), {0, 0, 0}},
                            {self.u8(0x2B), 0},
                            {self.u16(0x4E), {10, 20, 30}},
-                           {life, 1}}},
+                           {state, 1}}},
              {"once byte 0x800BF8DC reads 255",
               {progress, 255},
               {},
               {resident_8007AAE8, resident_80051B04, resident_8007AAE8, resident_80051B04, resident_8007AAE8,
                resident_80051B04},
-              placed(third, 1, 7, 8, 9) + Values{{life, 3}, {self.u16(0x4E), {0xEEEE, 0xEEEE, 0xEEEE}}}},
+              placed(third, 1, 7, 8, 9) + Values{{state, 3}, {self.u16(0x4E), {0xEEEE, 0xEEEE, 0xEEEE}}}},
          });
     play({"stage-f-01", set_up_three_parts, {self}, start + fill(first, 0x40, 0xEE), parts},
          {
@@ -109,7 +109,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
                            {count, 2},
                            {byte_09, 2},
                            {self.u8(0x2B), 0},
-                           {life, 1}}},
+                           {state, 1}}},
          });
 }
 
