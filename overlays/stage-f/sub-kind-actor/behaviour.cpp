@@ -81,12 +81,12 @@ Answer sub_kind_actor_behaviour_body() {
                 self->resource() = v0 = resource_800ECF80;
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80116D14, 3);
                 self->flags_0B() = v0 = table_set_up_actor::set_up_16;
-                goto clear_options;
+                goto reset_fields;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = resource_800ECF80;
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_7), 0x80116D40, 8);
-                finish_cleared_resource(self);
+                finish_resource_7(self);
                 v0 = table_set_up_actor::set_up_16;
                 goto finish;
             }
@@ -95,9 +95,9 @@ Answer sub_kind_actor_behaviour_body() {
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80116D80, 4);
                 self->flags_0B() = table_set_up_actor::set_up_16;
                 self->flags_0D() = v0 = 1;
-            clear_options:
+            reset_fields:
                 JOIN(0x80116D90, 6);
-                clear_options_with_240(self);
+                reset_fields_with_240(self);
                 v0 = u8(byte_08_240);
                 goto finish;
             }
