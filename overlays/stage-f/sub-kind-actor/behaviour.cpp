@@ -15,7 +15,7 @@ constexpr Routine set_up_counter_driven{0x80115A2C}, set_up_three_parts{0x801165
 Answer sub_kind_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
-    constexpr Int life{v1}, index{v1}, value{v1};
+    constexpr Int state{v1}, index{v1}, value{v1};
 
     STORES(0x80116B8C, 0x80116B94, 0x80116B98, 0x80116BF4, 0x80116C30, 0x80116C34, 0x80116C50, 0x80116C80, 0x80116C88,
            0x80116C90, 0x80116C98, 0x80116CA0, 0x80116CA4, 0x80116CA8, 0x80116CAC, 0x80116CB0, 0x80116CB8, 0x80116D10,
@@ -25,13 +25,13 @@ Answer sub_kind_actor_behaviour_body() {
     ROUTINE(0x80116B88, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         a0 = Life::running;
-        v0 = s32(life) < 2;
-        if (life == Life::running) goto update;
-        RUN(0x80116BAC, 0x80116BD8, section::pass_tree_of_four(life));
+        v0 = s32(state) < 2;
+        if (state == Life::running) goto update;
+        RUN(0x80116BAC, 0x80116BD8, section::pass_tree_of_four(state));
         v0 = Life::ending;  // the tree's last compare value; the set-up case loads over it
-        SELECT(life)
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80116BE0, 6);
             v0 = self->variant();
@@ -81,12 +81,12 @@ Answer sub_kind_actor_behaviour_body() {
                 self->resource() = v0 = resource_800ECF80;
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80116D14, 3);
                 self->flags_0B() = v0 = table_set_up_actor::set_up_16;
-                goto clear_options;
+                goto reset_fields;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = resource_800ECF80;
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_7), 0x80116D40, 8);
-                finish_cleared_resource(self);
+                finish_resource_7(self);
                 v0 = table_set_up_actor::set_up_16;
                 goto finish;
             }
@@ -95,9 +95,9 @@ Answer sub_kind_actor_behaviour_body() {
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80116D80, 4);
                 self->flags_0B() = table_set_up_actor::set_up_16;
                 self->flags_0D() = v0 = 1;
-            clear_options:
+            reset_fields:
                 JOIN(0x80116D90, 6);
-                clear_options_with_240(self);
+                reset_fields_with_240(self);
                 v0 = u8(byte_08_240);
                 goto finish;
             }
@@ -135,7 +135,7 @@ Answer sub_kind_actor_behaviour_body() {
         }
         CASE(0x80116EC0, 5) {
             v0 = Life::ending;
-            if (progress_800BF816 == 0) goto end_life;
+            if (progress_800BF816 == 0) goto end_state;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
             CALL(resident_8007778C(self), 0x80116F34, 2);
@@ -188,7 +188,7 @@ Answer sub_kind_actor_behaviour_body() {
             if (v0 == 0) {
                 BLOCK(0x8011700C, 1);
                 v0 = Life::ending;
-            end_life:
+            end_state:
                 JOIN(0x80117010, 2);
                 self->main_state() = v0;
                 goto finish;

@@ -1,7 +1,7 @@
 // The counter-driven update of one sub-kind variant: it waits for progress byte 0x800BFA29 to become nonzero, then
 // arms, takes the record in the word 0x800BF860 as its parent and follows that parent's event_counter. At fixed
 // counts it writes the progress byte on, calls resident_8003116C or marks its three part_records; from count 20 to
-// 404 it moves the jitter_point and itself by random amounts, then climbs in two phases of rise_speed, and makes a
+// 404 it moves the jitter_point and itself by random amounts, then runs a climb and a motion on rise_speed, and makes a
 // successor through 0x8012B44C before it ends.
 #include "game/camera.h"
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
@@ -22,7 +22,7 @@ constexpr s32 narrow_mask = 7, wide_mask = 15;
 // Its calls of resident_8003116C: the raised effect at its own position, whose y is raised by 250 for the call, and the
 // others at fixed points; and the calls of resident_80027144 that mark each stage change for its three part_records.
 constexpr int raised_effect_code = 2049, value_2052 = 2052, call_a2 = -20, raised_lift = 250;
-constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;
+constexpr s32 mark_a2 = 2048, part_1_mark_a2 = 3072, mark_a3 = 8;
 
 // The climb: rise_speed starts at -5120 and gains 384 a frame until it is no longer negative; then the motion gains 160
 // a frame until y reaches -3750.
@@ -44,7 +44,7 @@ Call mark_part(Ptr<SubKindActor> self, int index) {
     mark_point->y() = self->part(index)->y();
     a1 = word(mark_point);
     mark_point->z() = self->part(index)->z();
-    return resident_80027144(self->part(index)->word_40(), mark_point, index == 1 ? middle_mark_a2 : mark_a2, mark_a3);
+    return resident_80027144(self->part(index)->word_40(), mark_point, index == 1 ? part_1_mark_a2 : mark_a2, mark_a3);
 }
 
 /// One coordinate of the jitter step: moved by the offset less a random number under the mask.

@@ -1,5 +1,6 @@
 // Stand-alone handlers that do, on the actor in a0, what one set-up or update case of the sub-kind actor's behaviour
-// routine does inline: the resource set-ups, the placement ahead of a parent, and handlers around a single call.
+// routine does inline: the resource set-ups, the placement in front of a base point, and handlers around a single
+// call.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
@@ -25,7 +26,7 @@ Answer set_up_fixed_resource() {
     }
 }
 
-Answer set_up_biased_resource() {
+Answer set_up_resource_13() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -38,12 +39,12 @@ Answer set_up_biased_resource() {
         self->resource() = v0;
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_13), 0x80117418, 11);
         self->flags_0B() = table_set_up_actor::set_up_16;
-        clear_options_with_240(self);
+        reset_fields_with_240(self);
         return frame.ret(u8(byte_08_240));
     }
 }
 
-Answer set_up_cleared_resource() {
+Answer set_up_resource_7() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -55,12 +56,12 @@ Answer set_up_cleared_resource() {
         frame.save_from(1);
         self->resource() = v0;
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_7), 0x801174D0, 11);
-        finish_cleared_resource(self);
+        finish_resource_7(self);
         return frame.ret(table_set_up_actor::set_up_16);
     }
 }
 
-Answer set_up_biased_flagged_resource() {
+Answer set_up_resource_16() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SubKindActor> self{s0};
 
@@ -74,7 +75,7 @@ Answer set_up_biased_flagged_resource() {
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resource_number_16), 0x80117628, 13);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 1;
-        clear_options_with_240(self);
+        reset_fields_with_240(self);
         return frame.ret(u8(byte_08_240));
     }
 }
@@ -108,7 +109,7 @@ Answer call_8007778C_alone() {
     }
 }
 
-/// With progress_800BF816 clear the actor ends; with it set, resident_8007778C is called.
+/// With progress_800BF816 clear the state byte becomes 3; with it set, resident_8007778C is called.
 Answer call_8007778C_while_816_set() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> self{a0};
@@ -167,7 +168,8 @@ Answer wait_then_call() {
     }
 }
 
-/// Ahead of the parent's first part by the parent's heading, turned as the parent is.
+/// 50 units in front of a base point, the parent's first part_record, along the parent's heading; the actor takes the
+/// parent's heading and resident_8007778C follows.
 Answer place_ahead_of_parent() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
@@ -209,8 +211,8 @@ BODY(stage_f, func_8011725C, stage_f_sub_kind::call_8007778C_while_816_set());
 BODY(stage_f, func_80117294, stage_f_sub_kind::wait_then_call());
 BODY(stage_f, func_801172F0, stage_f_sub_kind::set_up_55());
 BODY(stage_f, func_80117324, stage_f_sub_kind::call_8007778C_alone());
-BODY(stage_f, func_801173EC, stage_f_sub_kind::set_up_biased_resource());
-BODY(stage_f, func_801174A4, stage_f_sub_kind::set_up_cleared_resource());
+BODY(stage_f, func_801173EC, stage_f_sub_kind::set_up_resource_13());
+BODY(stage_f, func_801174A4, stage_f_sub_kind::set_up_resource_7());
 BODY(stage_f, func_801174FC, stage_f_sub_kind::place_ahead_of_parent());
-BODY(stage_f, func_801175FC, stage_f_sub_kind::set_up_biased_flagged_resource());
+BODY(stage_f, func_801175FC, stage_f_sub_kind::set_up_resource_16());
 BODY(stage_f, func_8011765C, stage_f_sub_kind::flag_and_call());

@@ -1,18 +1,20 @@
-// The set-ups of the variants that carry part records: each takes one part per entry of its layout, links it and hands
-// it to resident_80051B04 with its number, or ends the actor when the pool holds too few.
+// The set-ups of the variants that carry part_records: each takes one part_record per part, links it and hands it to
+// resident_80051B04 with its part number, or puts the actor into the end state when object_stack_count is below its
+// part count.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
 namespace {
 
-constexpr Address counter_driven_layout = 0x80133030, follower_layout = 0x80133048;
+constexpr Address counter_driven_part_table = 0x80133030, follower_part_table = 0x80133048;
 constexpr int counter_driven_parts = 3, three_parts = 3, follower_parts = 2;
 constexpr int counter_driven_first_number = 32, three_part_first_number = 51, follower_first_number = 37;
 constexpr s16 follower_second_0C = 4096;
 
-/// The part that the set-up has just taken, at its slot, placed by its layout entry and not turned. Only the first
-/// store takes the part from the allocator's answer; the rest read the slot again.
-void fill_from_layout(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> entry) {
+/// The part_record that the set-up has just taken, at its slot: +0x06, +0x00, +0x02, +0x04 from its table entry, and
+/// +0x08, +0x0A, +0x0C = 0. Only the first store takes the part from the allocator's answer; the rest read the slot
+/// again.
+void fill_from_part_table(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> entry) {
     slots->part(0) = fresh;
     fresh->parent_index() = entry->parent_index();
     slots->part(0)->offset_x() = entry->offset()->x();
@@ -23,8 +25,8 @@ void fill_from_layout(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> entr
     slots->part(0)->angle_0C() = 0;
 }
 
-/// The same for a part placed at the actor itself, at no offset.
-void fill_on_the_actor(Ref<Actor> slots, Ref<Part> fresh) {
+/// The same without a table: +0x06 = 0xFFFF and the other six halfwords 0.
+void fill_without_table(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0) = fresh;
     fresh->parent_index() = -1;
     slots->part(0)->offset_x() = 0;
@@ -70,12 +72,12 @@ Answer set_up_counter_driven() {
         self->half_58() = 0;
         if (count == 0) goto parts_taken;
         BLOCK(0x80115A90, 3);
-        entry = counter_driven_layout;
+        entry = counter_driven_part_table;
         slots = self;
         do {
             JOIN(0x80115A9C, 2);
             CALL(allocate_part_record(), 0x80115AA4, 28);
-            fill_from_layout(slots, fresh, entry);
+            fill_from_part_table(slots, fresh, entry);
             a2 = taken + counter_driven_first_number;
             taken = taken + 1;
             ++entry;
@@ -104,7 +106,7 @@ Answer set_up_counter_driven() {
     }
 }
 
-/// Three parts on the actor itself, with byte +0x0D = 4; the actor's signal starts clear.
+/// Three parts filled without a table, with byte +0x0D = 4 and the signal byte cleared.
 Answer set_up_three_parts() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<SubKindActor> self{s2};
@@ -139,7 +141,7 @@ Answer set_up_three_parts() {
             JOIN(0x80116594, 2);
             CALL(allocate_part_record(), 0x8011659C, 24);
             v1 = -1;
-            fill_on_the_actor(slots, fresh);
+            fill_without_table(slots, fresh);
             CALL(resident_80051B04(slots->part(0), set_up_argument, taken + three_part_first_number), 0x801165FC, 8);
             taken = taken + 1;
             slots->part(0)->byte_3F() = 0;
@@ -185,12 +187,12 @@ Answer set_up_follower() {
         self->half_58() = 0;
         if (count == 0) goto linked;
         BLOCK(0x801166A0, 3);
-        entry = follower_layout;
+        entry = follower_part_table;
         slots = self;
         do {
             JOIN(0x801166AC, 2);
             CALL(allocate_part_record(), 0x801166B4, 28);
-            fill_from_layout(slots, fresh, entry);
+            fill_from_part_table(slots, fresh, entry);
             a2 = taken + follower_first_number;
             taken = taken + 1;
             ++entry;

@@ -38,7 +38,7 @@ inline void finish_fixed_resource(Ptr<SubKindActor> self) {
 }
 
 /// The same for the set-up of number 7, which writes no position.
-inline void finish_cleared_resource(Ptr<SubKindActor> self) {
+inline void finish_resource_7(Ptr<SubKindActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
     self->flags_0B() = table_set_up_actor::set_up_16;
@@ -48,12 +48,13 @@ inline void finish_cleared_resource(Ptr<SubKindActor> self) {
 }
 
 /// The last writes of the set-ups of numbers 13 and 16: +0x5C, +0x5A and +0x47 cleared, and +0x08 = 240.
-inline void clear_options_with_240(Ptr<SubKindActor> self) {
+inline void reset_fields_with_240(Ptr<SubKindActor> self) {
     table_set_up_actor::clear_set_up_fields(self);
     self->byte_08() = byte_08_240;
 }
 
-/// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.
+/// The placement's x: 50 in front of the base point, the part_record at the parent's +0xC0, along the cosine. The
+/// part_record is read from the parent afresh.
 inline void place_x_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 cosine) {
     const s32 offset = fifty_along(cosine);
     self->x() = u16(parent->part(0)->x()) + offset;

@@ -11,7 +11,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38
                   resident_sin = 0x80083E80;
 constexpr Address set_up_counter_driven = 0x80115A2C, set_up_three_parts = 0x80116538, set_up_follower = 0x80116634,
                   run_counter_driven_update = 0x80115B7C, run_follower = 0x80116764, run_countdown = 0x80116A0C;
-constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
+constexpr Place call_flag = self.u8(1), variant = self.u8(3), state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), heading = self.u16(0x56);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
                 progress_flag = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
@@ -23,8 +23,8 @@ const Values tables{
     {mem.u32(0x801095D4),
      {0x80116DDC, 0x80116EB0, 0x80116EC0, 0x80116EDC, 0x80116F2C, 0x80116F3C, 0x80116F4C, 0x80116F5C, 0x80116FF8}}};
 
-Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
-Values update(int kind) { return {{call_flag, 0}, {life, 1}, {variant, kind}, {sub_state, 0}, {step, 0}}; }
+Values set_up(int kind) { return {{state, 0}, {variant, kind}}; }
+Values update(int kind) { return {{call_flag, 0}, {state, 1}, {variant, kind}, {sub_state, 0}, {step, 0}}; }
 
 TEST(SubKindActor, StatesAndSetUps) {
     const Values set_up_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
@@ -34,25 +34,25 @@ TEST(SubKindActor, StatesAndSetUps) {
           tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
          {
              // The sub-kind that was tested stays in v0.
-             {"no variant", set_up(0), {}, {}, only({life, 1}), 0},
-             {"variant 10", set_up(10), {}, {}, only({life, 1}), 10},
+             {"no variant", set_up(0), {}, {}, only({state, 1}), 0},
+             {"variant 10", set_up(10), {}, {}, only({state, 1}), 10},
              // The compare tree's last value stays in v0.
-             {"idle", {{life, 2}, {variant, 3}}, {}, {}, only(), 3},
-             {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only(), 3},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2", {{state, 2}, {variant, 3}}, {}, {}, only(), 3},
+             {"state 4", {{state, 4}, {variant, 3}}, {}, {}, only(), 3},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"a sweep that waits",
               set_up(1),
               {},
-              {{resident_80051B70, self, 12, 20, with({{life, 1}, {v0, 10}})}},
-              only({{life, 1}, {step, 0}, {heading, 0xFC00}})},
+              {{resident_80051B70, self, 12, 20, with({{state, 1}, {v0, 10}})}},
+              only({{state, 1}, {step, 0}, {heading, 0xFC00}})},
              {"0x800BFA2C set: step 10", set_up(1) + Values{{progress, 3}}, {}, {resident_80051B70}, {step, 10}},
-             {"the counter-driven variant", set_up(2), {}, {{set_up_counter_driven, self}}, only({life, 1})},
+             {"the counter-driven variant", set_up(2), {}, {{set_up_counter_driven, self}}, only({state, 1})},
              {"the fixed resource set-up",
               set_up(3),
               {},
               {{resident_80077B38, self, 0x8013FF68, 12, with({self.u32(0x3C), 0x80190000})}},
               only(set_up_fields
-                   + Values{{life, 1},
+                   + Values{{state, 1},
                             {self.u32(0x3C), 0x80190000},
                             {self.u16(0x2E), 1662},
                             {self.u16(0x32), -2800},
@@ -69,23 +69,23 @@ TEST(SubKindActor, StatesAndSetUps) {
               set_up(7),
               {},
               {{resident_80077B38, self, 0x8013FF68, 13}},
-              only(set_up_fields + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x08), 240}})},
+              only(set_up_fields + Values{{state, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x08), 240}})},
              {"the resource set-up of number 7",
               set_up(8),
               {},
               {{resident_80077B38, self, 0x8013FF68, 7}},
               only(set_up_fields
-                   + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}})},
+                   + Values{{state, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}})},
              {"the resource set-up of number 16",
               set_up(9),
               {},
               {{resident_80077B38, self, 0x8013FF68, 16}},
               only(set_up_fields
-                   + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}})},
+                   + Values{{state, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}})},
              {.name = "a set-up case that the host runs",
               .given = set_up(2) + Values{{mem.u32(0x801095B0), 0x80190000}},
               .calls = {},
-              .holds = {life, 1},
+              .holds = {state, 1},
               .exit = 0x80190000},
          });
 }
@@ -115,7 +115,7 @@ TEST(SubKindActor, Updates) {
               only({{heading, 0xF600}, {progress, 2}, {step, 2}})},
              {"a sweep that is over", sweeping + Values{{step, 2}}, {}, {resident_8007703C}, only()},
              {"the counter-driven variant", update(2), {}, {{run_counter_driven_update, self}}, only()},
-             {"update 0x80116EC0 with byte 0x800BF816 clear: the end state", update(3), {}, {}, only({life, 3})},
+             {"update 0x80116EC0 with byte 0x800BF816 clear: the end state", update(3), {}, {}, only({state, 3})},
              {"update 0x80116EC0 with byte 0x800BF816 set",
               update(3) + Values{{progress_800BF816, 1}},
               {},
@@ -132,7 +132,7 @@ TEST(SubKindActor, Updates) {
              {"update 0x80116F2C: resident_8007778C alone", update(5), {}, {{resident_8007778C, self}}, only()},
              {"the follower", update(6), {}, {{run_follower, self}}},
              {"the countdown", update(7), {}, {{run_countdown, self}}},
-             {"update 0x80116FF8 with byte 0x800BF816 clear: the end state", update(9), {}, {}, only({life, 3})},
+             {"update 0x80116FF8 with byte 0x800BF816 clear: the end state", update(9), {}, {}, only({state, 3})},
              {"update 0x80116FF8 with byte 0x800BF816 set",
               update(9) + Values{{progress_800BF816, 1}},
               {},
@@ -161,7 +161,7 @@ TEST(SubKindActor, PlacementAheadOfTheParent) {
               {{resident_cos, -4096}, {resident_sin, 4096}},
               {resident_cos, resident_sin, resident_8007778C},
               {{self.u16(0x2E), 950}, {self.u16(0x36), 2950}}},
-             {"the floor of a part",
+             {"the shift takes the floor",
               {},
               {{resident_cos, -1}, {resident_sin, 4095}},
               {resident_cos, resident_sin, resident_8007778C},

@@ -7,10 +7,10 @@ constexpr Record self = record(0), parent = record(1), part_0 = record(2), part_
 constexpr Address run_counter_driven_update = 0x80115B7C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_80027144 = 0x80027144, resident_rand = 0x8009A450, spawn_two_variant_actor = 0x8012B44C;
-constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
-                count = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29), parent_to_take = mem.u32(0x800BF860),
-                jitter_x = mem.u16(0x800E8042), jitter_y = mem.u16(0x800E8046), jitter_z = mem.u16(0x800E804A),
-                rise = self.s16(0x4A), fine_y = self.s32(0x30);
+constexpr Place call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
+                event_counter = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29),
+                parent_to_take = mem.u32(0x800BF860), jitter_x = mem.u16(0x800E8042), jitter_y = mem.u16(0x800E8046),
+                jitter_z = mem.u16(0x800E804A), rise_speed = self.s16(0x4A), fine_y = self.s32(0x30);
 
 const Values phases{{mem.u32(0x8010957C), {0x80116030, 0x80116094, 0x80116198, 0x801162CC, 0x801164F0}}};
 const Values running = phases
@@ -30,7 +30,7 @@ Argument point(int x, int y, int z) { return halves({any, x, any, y, any, z}); }
 // The jitter step's three resident_rand calls, then the frame's end.
 const Calls jittered{resident_rand, resident_rand, resident_rand};
 
-Values at(int value, int phase_value = 9) { return {{count, value}, {phase, phase_value}}; }
+Values at(int value, int phase_value = 9) { return {{event_counter, value}, {phase, phase_value}}; }
 
 TEST(CounterDrivenUpdate, WaitsAndArms) {
     play({"stage-f-01", run_counter_driven_update, {self}, {{parent_to_take, parent}}},
@@ -52,7 +52,7 @@ TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
          {
              {"no event, no jitter step", at(19), {}, {{resident_800517F8, self}}, only({call_flag, 1})},
              {"nor above the range", at(406), {}, {resident_800517F8}, only({call_flag, 1})},
-             {"the last count",
+             {"405: the jitter_point, no phase step",
               at(405),
               {},
               {resident_800517F8},
@@ -111,61 +111,62 @@ TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
 }
 
 TEST(CounterDrivenUpdate, Phases) {
-    play({"stage-f-01", run_counter_driven_update, {self}, running + Values{{count, 100}}, {{resident_rand, 0}}},
-         {
-             {"at rest at home",
-              {phase, 0},
-              {},
-              jittered + jittered + Calls{resident_800517F8},
-              {{self.u16(0x2E), 103}, {self.u16(0x32), 203}, {self.u16(0x36), 303}, {phase, 0}}},
-             {"the rise starts",
-              {{phase, 1}, {fine_y, 0}},
-              {},
-              jittered + Calls{resident_80027144, resident_80027144, resident_80027144, resident_800517F8},
-              {{rise, -4736}, {phase, 2}, {fine_y, -4736 * 256}}},
-             {"rise_speed gains 384",
-              {{phase, 2}, {rise, -512}},
-              {},
-              jittered + Calls{resident_800517F8},
-              {{rise, -128}, {phase, 2}}},
-             {"and ends",
-              {{phase, 2}, {rise, -128}, {fine_y, 0}},
-              {},
-              jittered + Calls{resident_80027144, resident_80027144, resident_80027144, resident_800517F8},
-              {{rise, 256}, {phase, 3}, {fine_y, 256 * 256}}},
-             {"the rise",
-              {{phase, 3}, {rise, 0}, {fine_y, -5000 << 16}},
-              {},
-              jittered + Calls{resident_800517F8},
-              {{rise, 160}, {fine_y, (-5000 << 16) + 160 * 256}}},
-             {"a rise that wraps",
-              {{phase, 3}, {rise, 0x7FA0}, {fine_y, -4000 << 16}},
-              {},
-              {etc},
-              {{rise, -32704}, {fine_y, (-4000 << 16) - 32704 * 256}}},
-             {"on to y -3750",
-              {{phase, 3}, {rise, 0}, {fine_y, -3000 << 16}},
-              {},
-              jittered
-                  + Calls{resident_80027144, resident_80027144, resident_80027144, resident_80027144, resident_80027144,
-                          resident_80027144, resident_800517F8},
-              {phase, 4}},
-             {"no successor yet",
-              {{phase, 4}, {self.u8(8), 3}},
-              {},
-              jittered + Calls{spawn_two_variant_actor, resident_800517F8},
-              {{self.u8(8), 0}, {life, 0}, {phase, 4}}},
-             {"the successor", {phase, 4}, {spawn_two_variant_actor, self + 0x800}, {etc}, {life, 3}},
-             {"a phase that the host runs",
-              {{phase, 2}, {mem.u32(0x80109584), 0x80190000}},
-              {},
-              jittered,
-              {},
-              any,
-              any_stores(),
-              {etc},
-              0x80190000},
-         });
+    play(
+        {"stage-f-01", run_counter_driven_update, {self}, running + Values{{event_counter, 100}}, {{resident_rand, 0}}},
+        {
+            {"at rest at home",
+             {phase, 0},
+             {},
+             jittered + jittered + Calls{resident_800517F8},
+             {{self.u16(0x2E), 103}, {self.u16(0x32), 203}, {self.u16(0x36), 303}, {phase, 0}}},
+            {"the climb starts",
+             {{phase, 1}, {fine_y, 0}},
+             {},
+             jittered + Calls{resident_80027144, resident_80027144, resident_80027144, resident_800517F8},
+             {{rise_speed, -4736}, {phase, 2}, {fine_y, -4736 * 256}}},
+            {"rise_speed gains 384",
+             {{phase, 2}, {rise_speed, -512}},
+             {},
+             jittered + Calls{resident_800517F8},
+             {{rise_speed, -128}, {phase, 2}}},
+            {"and ends",
+             {{phase, 2}, {rise_speed, -128}, {fine_y, 0}},
+             {},
+             jittered + Calls{resident_80027144, resident_80027144, resident_80027144, resident_800517F8},
+             {{rise_speed, 256}, {phase, 3}, {fine_y, 256 * 256}}},
+            {"the motion gains 160",
+             {{phase, 3}, {rise_speed, 0}, {fine_y, -5000 << 16}},
+             {},
+             jittered + Calls{resident_800517F8},
+             {{rise_speed, 160}, {fine_y, (-5000 << 16) + 160 * 256}}},
+            {"a motion that wraps",
+             {{phase, 3}, {rise_speed, 0x7FA0}, {fine_y, -4000 << 16}},
+             {},
+             {etc},
+             {{rise_speed, -32704}, {fine_y, (-4000 << 16) - 32704 * 256}}},
+            {"on to y -3750",
+             {{phase, 3}, {rise_speed, 0}, {fine_y, -3000 << 16}},
+             {},
+             jittered
+                 + Calls{resident_80027144, resident_80027144, resident_80027144, resident_80027144, resident_80027144,
+                         resident_80027144, resident_800517F8},
+             {phase, 4}},
+            {"no successor yet",
+             {{phase, 4}, {self.u8(8), 3}},
+             {},
+             jittered + Calls{spawn_two_variant_actor, resident_800517F8},
+             {{self.u8(8), 0}, {state, 0}, {phase, 4}}},
+            {"the successor", {phase, 4}, {spawn_two_variant_actor, self + 0x800}, {etc}, {state, 3}},
+            {"a phase that the host runs",
+             {{phase, 2}, {mem.u32(0x80109584), 0x80190000}},
+             {},
+             jittered,
+             {},
+             any,
+             any_stores(),
+             {etc},
+             0x80190000},
+        });
 }
 
 }  // namespace

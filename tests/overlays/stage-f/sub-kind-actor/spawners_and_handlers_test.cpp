@@ -9,7 +9,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051
                   resident_80074590 = 0x80074590, resident_8007703C = 0x8007703C, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
-                flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
+                flags = child.u8(0x28), call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
                 sweep_step = self.u8(6), heading = self.u16(0x56), progress_800BF816 = mem.u8(0x800BF816),
                 step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C), progress_flag = mem.u8(0x800BFA3C),
                 resource = mem.u32(0x800ECF80);
@@ -73,7 +73,7 @@ TEST(VariantHandlers, ResourceSetUps) {
                                                                    {self.u8(0x47), 0},
                                                                    {self.u8(0x08), 0},
                                                                    {self.u16(0x36), 6850}}}});
-    play({"stage-f-01", 0x801173EC, {self}, start}, {{"the resource set-up of table entry 13",
+    play({"stage-f-01", 0x801173EC, {self}, start}, {{"the resource set-up of number 13",
                                                       {},
                                                       {},
                                                       {{resident_80077B38, self, 0x8013FF68, 13, with_resource}},
@@ -85,7 +85,7 @@ TEST(VariantHandlers, ResourceSetUps) {
                                                                    {self.u16(0x5A), 0},
                                                                    {self.u8(0x47), 0},
                                                                    {self.u8(0x08), 240}}}});
-    play({"stage-f-01", 0x801174A4, {self}, start}, {{"the resource set-up of table entry 7",
+    play({"stage-f-01", 0x801174A4, {self}, start}, {{"the resource set-up of number 7",
                                                       {},
                                                       {},
                                                       {{resident_80077B38, self, 0x8013FF68, 7, with_resource}},
@@ -98,7 +98,7 @@ TEST(VariantHandlers, ResourceSetUps) {
                                                                    {self.u16(0x5A), 0},
                                                                    {self.u8(0x47), 0},
                                                                    {self.u8(0x08), 0}}}});
-    play({"stage-f-01", 0x801175FC, {self}, start}, {{"the resource set-up of table entry 16",
+    play({"stage-f-01", 0x801175FC, {self}, start}, {{"the resource set-up of number 16",
                                                       {},
                                                       {},
                                                       {{resident_80077B38, self, 0x8013FF68, 16, with_resource}},
@@ -129,7 +129,7 @@ TEST(VariantHandlers, OneCallHandlers) {
          {{"one resident_8007778C call", {}, {}, {{resident_8007778C, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}},
          {
-             {"byte 0x800BF816 clear", {}, {}, {}, only({life, 3}), 3},
+             {"byte 0x800BF816 clear", {}, {}, {}, only({state, 3}), 3},
              {"byte 0x800BF816 set", {progress_800BF816, 1}, {}, {{resident_8007778C, self}}, only()},
          });
     play({"stage-f-01", 0x80117294, {self}},
@@ -144,7 +144,7 @@ TEST(VariantHandlers, OneCallHandlers) {
              {"sub-state 2", {sub_state, 2}, {}, {}, only(), 1},
          });
     play({"stage-f-01", 0x8011765C, {self}, {}, {{resident_80077B5C, 5}}},
-         {{"a resident_80077B5C step",
+         {{"the flag, then resident_80077B5C",
            {},
            {},
            {{resident_80077B5C, self, with({call_flag, 1})}},
