@@ -71,7 +71,7 @@ Answer kind_95_reaction() {
     }
 }
 
-/// Passes if the response ends the walk unmarked.
+/// Passes if the answer ends the walk unmarked.
 Answer type_96_reaction() {
     SECTION(0x8010EC9C) {
         BLOCK(0x8010EC9C, 3);
