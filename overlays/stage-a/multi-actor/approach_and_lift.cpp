@@ -142,7 +142,7 @@ Answer run_lift() {
                 self->y() += y_step;
             } else {
                 BLOCK(0x80126D54, 1);
-                retire(self);
+                set_main_state_3(self);
             }
         }
         JOIN(0x80126D58, 4);

@@ -24,7 +24,7 @@ Answer run_on_linked_records() {
             BLOCK(0x801286E8, 3);
             CALL(resident_8004D4C4(end_call_value, 1), 0x801286F4, 2);
             CALL(resident_8004B0D8(self), 0x801286FC, 2);
-            return continue_at(short_retiring_tail);
+            return continue_at(short_main_state_3_tail);
         }
         BLOCK(0x80128704, 5);
         CALL(pass_records_at_D8_and_CC(self, linked), 0x80128718, 2);
@@ -42,7 +42,7 @@ Answer run_y_rise() {
         }
         WHEN(YRun::unknown_state) {
             self->notify_byte() = true;
-            return continue_at(updating_tail);
+            return continue_at(call_800517F8_tail);
         }
         WHEN(YRun::ended) {
             BLOCK(0x801287A4, 6);
@@ -56,10 +56,10 @@ Answer run_while_800BF816_set() {
     constexpr Int test_answer{v0};
 
     SECTION(0x80128818) {
-        if (!progress_800BF816) return continue_at(short_retiring_tail);
+        if (!progress_800BF816) return continue_at(short_main_state_3_tail);
         BLOCK(0x80128818, 2);
         CALL(resident_8007778C(self), 0x80128820, 2);
-        if (test_answer) return continue_at(updating_tail);
+        if (test_answer) return continue_at(call_800517F8_tail);
         BLOCK(0x80128828, 2);
         return done();
     }
@@ -159,7 +159,7 @@ Answer run_variant() {
             CALL(resident_8007778C(self), 0x801288C0, 2);
         }
         CASE(0x801288C8, 8) {
-            if (bit_is_set(self)) goto retire;
+            if (bit_is_set(self)) goto main_state_3;
             BLOCK(0x801288E8, 4);
             CALL(notify_with_DAEC(self), 0x801288F8, 5);
             self->x() += x_step;
@@ -168,7 +168,7 @@ Answer run_variant() {
             CALL(run_wait_and_jump(self), 0x80128914, 2);
         }
         CASE(0x8012891C, 5) {
-            if (progress_800BFA3A == progress_3A_mark) goto begin_retiring;
+            if (progress_800BFA3A == progress_3A_mark) goto begin_main_state_3;
             BLOCK(0x80128930, 2);
             goto set_notify_byte;
         }
@@ -188,7 +188,7 @@ Answer run_variant() {
             CALL(run_timed_sequence(self), 0x80128BA0, 2);
         }
         CASE(0x80128BA8, 5) {
-            if (progress_800BF8E3 == progress_255) goto begin_retiring;
+            if (progress_800BF8E3 == progress_255) goto begin_main_state_3;
             BLOCK(0x80128BC8, 3);
             CALL(notify_with_7EBC(self), 0x80128BD4, 2);
         }
@@ -207,11 +207,11 @@ Answer run_variant() {
         CALL(resident_800517F8(self), 0x80128B90, 2);
         return done();
 
-    begin_retiring:
+    begin_main_state_3:
         BLOCK(0x80128BBC, 1);
-    retire:
+    main_state_3:
         JOIN(0x80128BC0, 2);
-        v0 = retire(self);
+        v0 = set_main_state_3(self);
         return done();
     }
 }

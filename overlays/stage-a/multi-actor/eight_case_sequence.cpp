@@ -233,14 +233,14 @@ Answer run_eight_case_sequence() {
             BLOCK(0x80127350, 5);
             ++self->state();
             CALL(resident_80040C00(value_114), 0x80127364, 4);
-            retire(self->parent());
+            set_main_state_3(self->parent());
         }
         CASE(0x80127374, 2) {
             CALL(resident_80042728(), 0x8012737C, 2);
             if (!answer_42728) goto finish;
             BLOCK(0x80127384, 3);
             object_gate_byte = 0;
-            retire(self);
+            set_main_state_3(self);
         }
         END_JUMP_WITH_WORD
     finish:

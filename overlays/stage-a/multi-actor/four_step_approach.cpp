@@ -111,7 +111,7 @@ Answer run_four_step_approach() {
                 if (!arrived) goto tail;
             }
             BLOCK(0x801279AC, 1);
-            retire(self);
+            set_main_state_3(self);
         }
     tail:
         JOIN(0x801279B0, 4);

@@ -72,7 +72,7 @@ inline s32 place(Ptr<Actor> actor, FixedPoint point) {
 /// The fixed point of variant id 87's record.
 inline constexpr FixedPoint fixed_point_87{16585, -3768, 4333};
 
-inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::ending; }
+inline s32 set_main_state_3(Ptr<Actor> actor) { return actor->main_state() = Life::ending; }
 
 inline Call set_up_with_id(Ptr<Actor> actor, s32 set_up_id) {
     return resident_80051B70(actor, set_up_argument, set_up_id);
@@ -145,8 +145,8 @@ inline Answer notify_if_flag_set(Ref<MultiActor> self) {
 }
 
 // The tails that the behaviour routine's cases share, for continue_at. A short one skips its tail's first instruction.
-inline constexpr Address notify_tail = 0x80128B80, short_notify_tail = 0x80128B84, updating_tail = 0x80128B88,
-                         retiring_tail = 0x80128BBC, short_retiring_tail = 0x80128BC0;
+inline constexpr Address notify_tail = 0x80128B80, short_notify_tail = 0x80128B84, call_800517F8_tail = 0x80128B88,
+                         main_state_3_tail = 0x80128BBC, short_main_state_3_tail = 0x80128BC0;
 
 /// The behaviour routine's section for the first run.
 Answer set_up_variant();

@@ -89,7 +89,7 @@ Answer set_up_two_parts_by_922() {
         self = a0;
         if (!has_room()) {
             BLOCK(0x80127A18, 2);
-            result = retire(self);
+            result = set_main_state_3(self);
         } else {
             BLOCK(0x80127A20, 8);
             RUN(0x80127A40, 0x80127AC4, build_parts(set_up_801459C4));
@@ -116,7 +116,7 @@ Answer set_up_two_parts() {
         self = a0;
         if (!has_room()) {
             BLOCK(0x80127B70, 2);
-            result = retire(self);
+            result = set_main_state_3(self);
         } else {
             BLOCK(0x80127B78, 7);
             RUN(0x80127B94, 0x80127C18, build_parts(set_up_801459D4));

@@ -33,7 +33,7 @@ Answer run_on_parent_records() {
             BLOCK(0x80128DE4, 3);
             CALL(resident_8004D4C4(end_call_value, 1), 0x80128DF0, 2);
             CALL(resident_8004B0D8(self), 0x80128DF8, 3);
-            result = retire(self);
+            result = set_main_state_3(self);
         } else {
             BLOCK(0x80128E04, 5);
             CALL(pass_records_at_D8_and_CC(self, parent_record), 0x80128E18, 1);
@@ -84,7 +84,7 @@ Answer run_while_800BF816_set() {
         self = given;
         if (!result) {
             BLOCK(0x80129284, 3);
-            result = retire(self);
+            result = set_main_state_3(self);
         } else {
             BLOCK(0x80129290, 2);
             CALL(resident_8007778C(self), 0x80129298, 2);
@@ -146,7 +146,7 @@ Answer run_until_bit_set() {
         bit_number = self->bit_number();
         if (word(result) >> (word(bit_number) & 31) & 1) {
             BLOCK(0x8012958C, 2);
-            result = retire(self);
+            result = set_main_state_3(self);
         } else {
             BLOCK(0x80129594, 4);
             CALL(notify_with_DAEC(self), 0x801295A4, 4);
@@ -164,7 +164,7 @@ Answer notify_until_3A_mark() {
         short_frame.save_from(0);
         if (v1 == progress_3A_mark) {
             BLOCK(0x801296F8, 3);
-            result = retire(given);
+            result = set_main_state_3(given);
         } else {
             BLOCK(0x80129704, 3);
             CALL(notify(given), 0x80129710);
@@ -249,7 +249,7 @@ Answer run_until_8E3_done() {
         short_frame.save_from(0);
         if (v1 == progress_255) {
             BLOCK(0x80129B84, 3);
-            result = retire(given);
+            result = set_main_state_3(given);
         } else {
             BLOCK(0x80129B90, 3);
             CALL(notify_with_7EBC(given), 0x80129B9C);

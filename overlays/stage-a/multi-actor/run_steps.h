@@ -45,7 +45,7 @@ inline Answer run_y_when_due(Ref<MultiActor> self) {
 
 inline void finish_y_rise(Ptr<Actor> actor) {
     progress_800BFA3B = LiftStage::second_lift_end;
-    retire(actor);
+    set_main_state_3(actor);
 }
 
 // ---- the notify once progress_800BFA3A has reached its mark ----

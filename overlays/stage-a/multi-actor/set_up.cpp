@@ -1,5 +1,5 @@
-// The behaviour routine's first run: each variant takes its id and its place, or retires where a progress byte says
-// so.
+// The behaviour routine's first run: each variant takes its id and its place, or is put into main state 3 where a
+// progress byte says so.
 #include "overlays/stage-a/multi-actor/set_up_steps.h"
 
 namespace multi_actor {
@@ -23,7 +23,7 @@ Answer set_up_graded_id() {
         PASS(0x801281C0, 2, count >= id_21_from);
         JOIN(0x801281C8, 2);
         CALL(set_up_with_id(self, graded_id(count)), 0x801281D0, 2);
-        return continue_at(updating_tail);
+        return continue_at(call_800517F8_tail);
     }
 }
 
@@ -42,9 +42,9 @@ Answer set_up_id_32() {
 }
 
 /// Blocks 3, 2; last at 0x0C.
-Answer set_up_unless_8E2_done(s32 id) {
+Answer set_up_unless_8E2_is_255(s32 id) {
     SECTION(0) {
-        if (progress_800BF8E2 == progress_255) return continue_at(retiring_tail);
+        if (progress_800BF8E2 == progress_255) return continue_at(main_state_3_tail);
         BLOCK(0x00, 3);
         CALL(set_up_with_id(self, id), 0x0C, 2);
         return done();
@@ -66,7 +66,7 @@ Answer set_up_id_31() {
 Answer set_up_with_part_record() {
     SECTION(0x801282F0) {
         IF (progress_800BFB22, OR(0x801282F0, 6, object_stack_count < stack_entries_needed))
-            return continue_at(short_retiring_tail);
+            return continue_at(short_main_state_3_tail);
         BLOCK(0x80128308, 4);
         RUN(0x80128318, 0x80128388, build_with_part_record(self));
         BLOCK(0x80128398, 2);
@@ -137,7 +137,7 @@ Answer set_up_variant() {
         JUMP_OUT(entry.table<u32>()[0], v0)
         CASE(0x8012815C, 9) {
             CALL(set_up_with_id(self, listed_ids[self->variant()]), 0x80128180, 2);
-            return continue_at(updating_tail);
+            return continue_at(call_800517F8_tail);
         }
         CASE(0x80128188, 6) {
             RUN(0x801281A0, 0x801281D0, set_up_graded_id());
@@ -150,10 +150,10 @@ Answer set_up_variant() {
             RUN(0x80128228, 0x80128248, set_up_id_32());
         }
         CASE(0x80128258, 5) {
-            RUN(0x8012826C, 0x80128278, set_up_unless_8E2_done(Id::id_33));
+            RUN(0x8012826C, 0x80128278, set_up_unless_8E2_is_255(Id::id_33));
         }
         CASE(0x80128280, 5) {
-            RUN(0x80128294, 0x801282A0, set_up_unless_8E2_done(Id::id_34));
+            RUN(0x80128294, 0x801282A0, set_up_unless_8E2_is_255(Id::id_34));
         }
         CASE(0x801282A8, 4) {
             RUN(0x801282B8, 0x801282D4, set_up_id_31());
@@ -166,7 +166,7 @@ Answer set_up_variant() {
         }
         CASE(0x801283E4, 4) {
             CALL(set_up_with_id(self, Id::id_43), 0x801283F4, 2);
-            if (!nonzero_answer) return continue_at(updating_tail);
+            if (!nonzero_answer) return continue_at(call_800517F8_tail);
             BLOCK(0x801283FC, 2);
         }
         CASE(0x80128404, 4) {
@@ -203,7 +203,7 @@ Answer set_up_variant() {
             preset_after_table_entry(table_actor);
         }
         CASE(0x801285B8, 5) {
-            if (progress_800BFA42) return continue_at(short_retiring_tail);
+            if (progress_800BFA42) return continue_at(short_main_state_3_tail);
             BLOCK(0x801285CC, 4);
             CALL(set_up_with_id(self, Id::id_108), 0x801285DC, 2);
         }

@@ -88,7 +88,7 @@ Answer set_up_id_32() {
     }
 }
 
-Answer set_up_unless_8E2_done(s32 id) {
+Answer set_up_unless_8E2_is_255(s32 id) {
     constexpr Int progress{v1};
 
     ROUTINE(0x80128E88, 6) {
@@ -97,7 +97,7 @@ Answer set_up_unless_8E2_done(s32 id) {
         short_frame.save_from(0);
         if (progress == progress_255) {
             BLOCK(0x80128EA0, 3);
-            result = retire(given);
+            result = set_main_state_3(given);
         } else {
             BLOCK(0x80128EAC, 3);
             CALL(set_up_with_id(given, id), 0x80128EB8);
@@ -132,7 +132,7 @@ Answer set_up_with_part_record() {
         self = given;
         IF (result, OR(0x801290F8, 6, object_stack_count < stack_entries_needed)) {
             BLOCK(0x80129110, 3);
-            result = retire(self);
+            result = set_main_state_3(self);
         } else {
             BLOCK(0x8012911C, 3);
             RUN(0x80129128, 0x80129198, build_with_part_record(self));
@@ -246,7 +246,7 @@ Answer set_up_unless_42_set() {
         short_frame.open();
         if (result) {
             BLOCK(0x80129938, 3);
-            result = retire(given);
+            result = set_main_state_3(given);
         } else {
             BLOCK(0x80129944, 3);
             CALL(set_up_with_id(given, Id::id_108), 0x80129950);
@@ -277,8 +277,8 @@ BODY(stage_a, func_80128BF8, set_up_listed_id());
 BODY(stage_a, func_80128C78, set_up_graded_id());
 BODY(stage_a, func_80128D60, set_up_index_9());
 BODY(stage_a, func_80128E30, set_up_id_32());
-BODY(stage_a, func_80128E88, set_up_unless_8E2_done(Id::id_33));
-BODY(stage_a, func_80128EC8, set_up_unless_8E2_done(Id::id_34));
+BODY(stage_a, func_80128E88, set_up_unless_8E2_is_255(Id::id_33));
+BODY(stage_a, func_80128EC8, set_up_unless_8E2_is_255(Id::id_34));
 BODY(stage_a, func_80128FA4, set_up_id_31());
 BODY(stage_a, func_801290DC, set_up_with_part_record());
 BODY(stage_a, func_8012920C, set_up_with_fixed_angles());

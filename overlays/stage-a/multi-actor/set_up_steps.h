@@ -130,8 +130,8 @@ inline s32 set_state_10_and_part_3F(Ptr<Actor> actor, bool part_in_v1 = false) {
     return first_part->byte_3F() = value_246;
 }
 
-/// Whether progress_800BF928 is done; the callback of its own leaves the flag in v1.
-inline bool progress_928_is_done(bool flag_in_v1) {
+/// Whether progress_800BF928 is 255; the callback of its own leaves the byte in v1.
+inline bool progress_928_is_255(bool flag_in_v1) {
     const u8 progress = progress_800BF928;
     if (flag_in_v1) v1 = progress;
     return progress == progress_255;
@@ -143,7 +143,7 @@ inline Answer start_id_87(Ref<MultiActor> self, bool flag_in_v1 = false) {
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (progress_928_is_done(flag_in_v1)) {
+        if (progress_928_is_255(flag_in_v1)) {
             BLOCK(0x10, 8);
             self->state() = at_fixed_point;
             result = place(self, fixed_point_87);

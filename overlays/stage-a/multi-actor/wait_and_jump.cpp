@@ -206,7 +206,7 @@ Answer run_wait_and_jump() {
         self = a0;
         if (!result) {
             BLOCK(0x801273D0, 3);
-            result = retire(self);
+            result = set_main_state_3(self);
             goto finish;
         }
         BLOCK(0x801273DC, 5);

@@ -36,7 +36,7 @@ TEST(MultiActor, DispatchesOnItsMainStateAndVariant) {
          {
              {"two parts by 0x800BF922", set_up(27, 0x8012862C), {}, {{0x801279DC, self}}, only({main_state, 1})},
              {"two parts", set_up(0, 0x8012863C), {}, {{0x80127B34, self}}},
-             {"retires at once",
+             {"main state 3 at once",
               set_up(2, 0x801285B8) + Values{mem.u8(0x800BFA42), 1},
               {},
               {},
