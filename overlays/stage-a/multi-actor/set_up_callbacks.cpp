@@ -214,9 +214,9 @@ Answer set_up_id_107() {
             preset_id_107(self);
             result = progress_255;
             {
-                const bool done_flag = (flag = progress_800BF93E) == progress_255;
-                v1 = state_10;  // in the delay slot, for the state that the done path takes
-                if (!done_flag) goto preset;
+                const bool is_255 = (flag = progress_800BF93E) == progress_255;
+                v1 = state_10;  // in the delay slot, for the state that the path of 255 takes
+                if (!is_255) goto preset;
             }
             BLOCK(0x80129610, 7);
             result = set_state_10_and_part_3F(self, true);

@@ -110,18 +110,18 @@ TEST(MultiActorSetUp, TableEntries) {
 TEST(MultiActorSetUp, GoesByProgressBytes) {
     constexpr Place byte_8E2 = mem.u8(0x800BF8E2);
     play_both(0x80128218, 0x80128E30,
-              {{"not done", {byte_8E2, 254}, {}, set_up_call(32), only({{x, 1020}, {z, 2032}}), 2032},
-               {"done", {byte_8E2, 255}, {}, set_up_call(32), only({state, 10}), 10}});
-    const auto gated = [](Place flag, int over, int id) {
-        return Rows{{"not done", {flag, over - 1}, {resident_80051B70, 5}, set_up_call(id), only(), 5},
-                    {"done", {flag, over}, {}, {}, only({main_state, 3}), 3}};
+              {{"254", {byte_8E2, 254}, {}, set_up_call(32), only({{x, 1020}, {z, 2032}}), 2032},
+               {"255", {byte_8E2, 255}, {}, set_up_call(32), only({state, 10}), 10}});
+    const auto gated = [](Place flag, int value, int id) {
+        return Rows{{"below the value", {flag, value - 1}, {resident_80051B70, 5}, set_up_call(id), only(), 5},
+                    {"the value", {flag, value}, {}, {}, only({main_state, 3}), 3}};
     };
     play_both(0x80128258, 0x80128E88, gated(byte_8E2, 255, 33));
     play_both(0x80128280, 0x80128EC8, gated(byte_8E2, 255, 34));
     play_both(0x801285B8, 0x80129924, gated(mem.u8(0x800BFA42), 1, 108));
     play_both(0x801282A8, 0x80128FA4,
-              {{"not done", {}, {}, {set_up_call(31), resident_800517F8}, only(), 1},
-               {"done", {mem.u8(0x800BF8DF), 255}, {}, {set_up_call(31), resident_800517F8}, only({state, 1}), 1}});
+              {{"not 255", {}, {}, {set_up_call(31), resident_800517F8}, only(), 1},
+               {"255", {mem.u8(0x800BF8DF), 255}, {}, {set_up_call(31), resident_800517F8}, only({state, 1}), 1}});
 
     const Values angles_cleared = {rotation, {0, 0, 0}};
     play_both(0x80128468, 0x801293B0,
@@ -136,8 +136,8 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
               dirty);
     const Values reset = {{rotation, {0, 1276, 0}}, {timer, 0}, {link, 0}};
     play_both(0x801284E0, 0x801295C4,
-              {{"not done", {}, {}, set_up_call(107), only(reset), 255},
-               {"done",
+              {{"not 255", {}, {}, set_up_call(107), only(reset), 255},
+               {"255",
                 {{mem.u8(0x800BF93E), 255}, {self.u8(0xD), 1}},
                 {},
                 {resident_80051B70},
@@ -364,8 +364,8 @@ TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
     tested(0x801293B0, mem.u8(0x800BF928), 7, 1);
     tested(0x801293B0, mem.u8(0x800BF928), 255, 4333);
     play({"stage-a", 0x801295C4, {self}, linked},
-         {{.name = "not done", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
-          {.name = "done", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
+         {{.name = "not 255", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
+          {.name = "255", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
     play({"stage-a", 0x80129300, {self}},
          {{.name = "nonzero answer", .answers = {resident_80051B70, 1}, .holds = {a0, self}, .result = 1}});
 }
@@ -376,7 +376,7 @@ TEST(MultiActorSetUp, LeavesV1AsTheIdsCallLeftIt) {
     play({"stage-a", 0x80128468, {}, linked + Values{s0, self}},
          {{.name = "at the fixed point", .given = {mem.u8(0x800BF928), 255}, .holds = left}});
     play({"stage-a", 0x801284E0, {}, linked + Values{s0, self}},
-         {{.name = "done", .given = {mem.u8(0x800BF93E), 255}, .holds = left}});
+         {{.name = "0x800BF93E at 255", .given = {mem.u8(0x800BF93E), 255}, .holds = left}});
 }
 
 // The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
@@ -387,7 +387,7 @@ TEST(MultiActorCallbacks, ReadInTheGamesOrder) {
               {{.name = "id 88",
                 .accesses = {etc, load(flags), load(first_part), store(flags), store(part.u8(0x3F), 30), etc}}});
     play_both(0x801284E0, 0x801295C4,
-              {{.name = "done",
+              {{.name = "0x800BF93E at 255",
                 .accesses = {etc, load(flags), store(state, 10), load(first_part), store(flags),
                              store(part.u8(0x3F), 246), etc}}},
               {mem.u8(0x800BF93E), 255});
