@@ -242,7 +242,7 @@ Answer run_lowering() {
     }
 }
 
-Answer run_until_8E3_done() {
+Answer run_until_8E3_is_255() {
     ROUTINE(0x80129B6C, 6) {
         short_frame.open(0);
         v1 = progress_800BF8E3;
@@ -279,4 +279,4 @@ BODY(stage_a, func_80129760, notify_always());
 BODY(stage_a, func_8012983C, run_between_records());
 BODY(stage_a, func_801299A8, run_ramp());
 BODY(stage_a, func_80129A5C, run_lowering());
-BODY(stage_a, func_80129B6C, run_until_8E3_done());
+BODY(stage_a, func_80129B6C, run_until_8E3_is_255());

@@ -221,7 +221,7 @@ TEST(MultiActorRun, NotifiesItself) {
                 only()}});
     play_both(0x80128BA8, 0x80129B6C,
               {{"calls resident_80077EBC", {}, {}, {{0x80077EBC, self, with({notify_byte, 1})}}},
-               {"done", {mem.u8(0x800BF8E3), 255}, {}, {}, only({main_state, 3}), 3}});
+               {"byte 0x800BF8E3 is 255", {mem.u8(0x800BF8E3), 255}, {}, {}, only({main_state, 3}), 3}});
 }
 
 TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
