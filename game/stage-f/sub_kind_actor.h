@@ -21,10 +21,10 @@ inline constexpr Routine spawn_variant_follower{0x80117344};
 /// tables.
 struct Variant {
     enum : u8 {
-        sub_kind_3 = 3,  // a child of the spawner's caller
+        sub_kind_3 = 3,  // written by the spawner at 0x8011718C, which writes its a0 as the parent
         sub_kind_5 = 5,  // written by the spawners at 0x8011C02C and 0x8011C2D0
         follower = 6,    // the one whose placement its spawner writes
-        sub_kind_7 = 7,  // with no parent
+        sub_kind_7 = 7,  // written by the spawner at 0x801173A8, which writes no parent
         sub_kind_8 = 8,
         sub_kind_9 = 9,
     };
@@ -35,7 +35,7 @@ struct Placement {
     enum : u8 {
         ahead_of_parent,             // ahead of the parent's first part, along its heading
         between_main_actor_records,  // at the midpoint of the main actor's records at +0xD0 and +0xDC
-        further_ahead_of_parent,     // at the height of the record that the parent links at +0xD0
+        at_120_from_parent,          // 120 units from the parent's first part, at the y of its +0xD0 record plus 20
     };
 };
 

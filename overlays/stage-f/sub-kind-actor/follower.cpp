@@ -45,7 +45,7 @@ Answer run_follower() {
                 CALL(resident_sin(parent->heading()), 0x8011680C, 13);
                 place_z_ahead(self, parent, v0);
                 self->heading() = v0 = u16(parent->heading());
-            } else if (mode == Placement::further_ahead_of_parent) {
+            } else if (mode == Placement::at_120_from_parent) {
                 BLOCK(0x801168D0, 4);
                 sub_state = self->update_sub_state();
                 v0 = s32(sub_state) < 2;
