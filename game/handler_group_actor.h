@@ -19,6 +19,7 @@ struct HandlerGroupActor : PathActor {
           0x74)  // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
     FIELD(s16, half_74, 0x74)
     FIELD(s16, floor_height, 0x7A)  // the second and third groups: the floor under it, its home height
+    FIELD(s16, floor_level, 0x7A)   // the third group's state-4 sequencer
     FIELD(s16, home_y, 0x7A)        // the watcher
     FIELD(s16, home_x, 0x7C)
     FIELD(s16, home_z, 0x7E)

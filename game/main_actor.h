@@ -195,6 +195,7 @@ struct MainActor : Actor {
     FIELD(s16, bind_height, 0x156)          // stage J: above the parent's y
     FIELD(s16, grab_height, 0x156)          // stage Z: the y offset from the grabbed object
     FIELD(s16, half_156, 0x156)             // where its role is not known
+    FIELD(s16, height_difference, 0x156)    // stage A's kind-88 contact test: y minus the linked record's
     FIELD(s16, y_addition, 0x156)           // stage A's placement: added to y
     FIELD(s16, placement_height, 0x156)     // stages D and E's attached actors: added to the placement centre's y
     FIELD(s16, height_above_parent, 0x156)  // stage B's large-record motions: added to the parent's y

@@ -15,7 +15,7 @@ constexpr int kind_96_mark = 2;  // plus bit 0 of the chain record's +0x46
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> list_record{s0};
 constexpr Ref<Kind95Actor> kind_95_record{list_record};
-constexpr Int touching{v0}, outcome{v0};
+constexpr Int gate{v0}, outcome{v0};  // gate: zero or not, it gates the call that follows
 
 void set_kind_96_mark(Ptr<Actor> list_record, Ptr<ChainRecord> by) {
     list_record->contact_mark() = kind_96_mark + (by->direction_code() & 1);
@@ -30,7 +30,7 @@ Call test_c0_half() { return resident_80022E04(chain_record, kind_95_record, kin
 Answer kind_95_d4_half() {
     SECTION(0) {
         CALL(resident_80022E04(chain_record, kind_95_record, kind_95_record->word_D4()), 0x00, 2);
-        if (touching) {
+        if (gate) {
             BLOCK(0x08, 4);
             CALL(resident_8001E860(chain_record, kind_95_record, kind_95_record->word_D4(), 0), 0x18, 3);
             if (!(outcome & ReactionAnswer::goes_on)) {
@@ -52,7 +52,7 @@ Answer kind_95_reaction() {
         if (kind_95_record->byte_03() & Kind95Actor::first_form) {
             BLOCK(0x8010EBE8, 2);
             CALL(test_actor_contact(chain_record, kind_95_record), 0x8010EBF0, 2);
-            if (!touching) return done(false);
+            if (!gate) return done(false);
             BLOCK(0x8010EBF8, 5);
             CALL(resident_8001E860(chain_record, kind_95_record, 0, 0), 0x8010EC0C, 3);
             kind_95_record->flag_47() = true;
@@ -62,7 +62,7 @@ Answer kind_95_reaction() {
             if (!passed()) return done(false);
             BLOCK(0x8010EC5C, 4);
             CALL(test_c0_half(), 0x8010EC6C, 2);
-            if (!touching) return done(false);
+            if (!gate) return done(false);
             BLOCK(0x8010EC74, 5);
             CALL(react_to_contact(chain_record, kind_95_record, 0, kind_95_record->word_C0()), 0x8010EC88);
         }
@@ -76,7 +76,7 @@ Answer type_96_reaction() {
     SECTION(0x8010EC9C) {
         BLOCK(0x8010EC9C, 3);
         CALL(test_actor_contact(chain_record, list_record), 0x8010ECA8, 2);
-        if (!touching) return done(false);
+        if (!gate) return done(false);
         BLOCK(0x8010ECB0, 5);
         CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010ECC4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) return done(true);
@@ -197,7 +197,7 @@ Answer single_pair_kind_95_reaction() {
         if (kind_95_record->byte_03() & Kind95Actor::first_form) {
             BLOCK(0x8010F4D4, 2);
             CALL(test_actor_contact(chain_record, kind_95_record), 0x8010F4DC, 2);
-            if (!touching) goto finish;
+            if (!gate) goto finish;
             BLOCK(0x8010F4E4, 4);
             CALL(resident_8001E860(chain_record, kind_95_record, 0, 0), 0x8010F4F4, 3);
             kind_95_record->flag_47() = true;
@@ -207,7 +207,7 @@ Answer single_pair_kind_95_reaction() {
             if (!passed()) goto finish;
             BLOCK(0x8010F548, 3);
             CALL(test_c0_half(), 0x8010F554, 2);
-            if (!touching) goto finish;
+            if (!gate) goto finish;
             BLOCK(0x8010F55C, 4);
             CALL(react_to_contact(chain_record, kind_95_record, 0, kind_95_record->word_C0()), 0x8010F56C);
         }
@@ -232,7 +232,7 @@ Answer single_pair_type_96_reaction() {
         frame.open();
         by = a0, list_record = a1;
         CALL(test_actor_contact(by, list_record), 0x8010F5AC, 2);
-        if (!touching) goto finish;
+        if (!gate) goto finish;
         BLOCK(0x8010F5B4, 4);
         CALL(resident_8001E860(by, list_record, 0, response_a3), 0x8010F5C4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) {

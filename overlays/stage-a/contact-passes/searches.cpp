@@ -58,13 +58,13 @@ Answer test_kind_88_contact() {
             in_contact = true;
             contact_angle = v0;
             contact_linked_record_ptr = linked;
-            actor->half_156() = actor->y() - linked->y();
+            actor->height_difference() = actor->y() - linked->y();
         }
         JOIN(0x8010DAA8, 2);
         v0 = value_164;  // loaded ahead of the test, so a miss leaves it in v0 too
         if (in_contact) {
             BLOCK(0x8010DAB0, 8);
-            actor->half_156() = 0;
+            actor->height_difference() = 0;
             actor->byte_164() = v0;
             selected_object_ptr = object;
             end_walk();

@@ -121,7 +121,7 @@ Answer state_4_sequencer() {
             ++self->sub_state();
         }
         CASE(0x80136D24, 7) {  // the effect once the main part's y is not less than the floor level
-            if (self->main_part()->world_y() >= self->floor_height()) {
+            if (self->main_part()->world_y() >= self->floor_level()) {
                 BLOCK(0x80136D40, 3);
                 CALL(start_by_kind(self, main_link, StartKind::kind_3), 0x80136D4C, 4);
                 ++self->sub_state();

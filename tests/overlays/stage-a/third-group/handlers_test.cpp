@@ -201,7 +201,7 @@ TEST(ThirdGroupHandlers, State4Sequencer) {
          {
              {"starts", {}, {}, animates(20, 4), only({sub_state, 1})},
              {"moves at progress 1", {{sub_state, 1}, {progress, 1}}, {}, {}, only({{sub_state, 2}, {speed, 2048}})},
-             {"main part below the floor level",
+             {"main part's y less than the floor level",
               {{sub_state, 2}, {main_part.s32(0x30), -1}},
               {},
               {movement_step},
