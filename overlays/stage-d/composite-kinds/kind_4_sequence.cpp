@@ -15,7 +15,8 @@ constexpr Address phase_1_record = 0x8014A1D4, phase_4_record = 0x8014A1EC, phas
                   phase_20_record = 0x8014A234;
 constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first sub-record's +2 once the rise starts again
 constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
-constexpr Cell<s16> burst_effect = effect_ids[0], phase_9_effect = effect_ids[2], phase_12_effect = effect_ids[3];
+constexpr Cell<s16> burst_effect = table_8014A240[0], phase_9_effect = table_8014A240[2],
+                    phase_12_effect = table_8014A240[3];
 /// (actor, centre only): effects about the actor, paced by the pass counter.
 constexpr Routine emit{0x8012A54C};
 
@@ -86,7 +87,7 @@ Answer tick() {
         if (v0 != 0) goto count_down;
         BLOCK(0x8012B588, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012B598, 9);
-        self->tick_countdown() = tick_intervals[(u16(first_part()->turn_speed()) >> 6) & 7];
+        self->tick_countdown() = table_8014A258[(u16(first_part()->turn_speed()) >> 6) & 7];
         return done();
     count_down:
         BLOCK(0x8012B5BC, 2);
