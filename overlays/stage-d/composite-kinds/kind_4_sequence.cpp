@@ -87,6 +87,7 @@ Answer tick() {
         if (v0 != 0) goto count_down;
         BLOCK(0x8012B588, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012B598, 9);
+        // the tick interval that bits 6 to 8 of the turn speed pick
         self->tick_countdown() = table_8014A258[(u16(first_part()->turn_speed()) >> 6) & 7];
         return done();
     count_down:
