@@ -26,8 +26,8 @@ constexpr u8 sequence_7 = 7, sequence_9 = 9, sequence_10 = 10, sequence_11 = 11,
              sequence_23 = 23;
 
 constexpr s16 initial_angle_08 = -896, angle_08_step = 8;
-constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, raised_offset = -320;
-constexpr s16 phase_12_end_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
+constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, phase_2_end_offset = -320;
+constexpr s16 phase_12_end_speed = 49, phase_13_end_speed = 241, top_turn_speed = 384, sinking_step = 16,
               phase_16_end_offset = -1299, lowest_offset = -2432, y_offset_300 = 300;
 constexpr u8 burst_size = 8;
 
@@ -181,10 +181,10 @@ Answer kind_4_sequence() {
             follow_first_part();
         risen:
             JOIN(0x8012B104, 5);
-            if (first_part()->offset_y() < raised_offset + 1) goto still_rising;
+            if (first_part()->offset_y() < phase_2_end_offset + 1) goto still_rising;
             BLOCK(0x8012B188, 23);
-            first_part()->offset_y() = raised_offset;
-            last_part()->half_3A() = -raised_offset;
+            first_part()->offset_y() = phase_2_end_offset;
+            last_part()->half_3A() = -phase_2_end_offset;
             advance();
             record_800E8008->byte_76() = 1;
             self->countdown() = 20;
@@ -344,7 +344,7 @@ Answer kind_4_sequence() {
             CALL(carry_position(main_actor->position(), 1, 2), 0x8012B788, 14);
             CALL(face_pivot(), 0x8012B7C0, 7);
             main_actor->heading() = v0;
-            if (first_part()->turn_speed() < held_turn_speed) goto epilogue;
+            if (first_part()->turn_speed() < phase_13_end_speed) goto epilogue;
             BLOCK(0x8012B7DC, 6);
             sequence_progress = sequence_14;
             self->countdown() = 30;
