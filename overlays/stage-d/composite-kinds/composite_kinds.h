@@ -26,14 +26,17 @@ struct TurningPart : Part {
     FIELD(u16, half_10, 0x10)     // cleared by phase 7; nothing here reads it
     FIELD(s16, turn_acceleration, 0x12)
     FIELD(s16, turn_speed, 0x16)
+    FIELD(u16, half_16, 0x16)  // the u16 that tick_step reads
 };
 
 /// The kind-4 actor's part i, as the turning moves it.
 inline Ptr<TurningPart> turning_part(Ptr<CompositeActor> self, s32 i) { return self->part(i).as<TurningPart>(); }
 
-constexpr Table<s16> effect_ids{0x8014A240};
-constexpr Table<u8> tick_intervals{
-    0x8014A258};  // calls between two resident_80074590 calls, by bits 6 to 8 of the turn speed
+// The kind-4 sequence's effect ids; spawn_linked_effect's kind table, of the kinds it passes to resident_8003116C.
+constexpr Table<s16> table_8014A240{0x8014A240};
+// The kind-4 sequence's tick intervals (calls between two resident_80074590 calls, by bits 6 to 8 of the turn speed);
+// tick_step's reload values of its countdown.
+constexpr Table<u8> table_8014A258{0x8014A258};
 constexpr s16 effect_value = -100;
 
 // Routines of the family that call one another by address.

@@ -15,7 +15,8 @@ constexpr Address phase_1_record = 0x8014A1D4, phase_4_record = 0x8014A1EC, phas
                   phase_20_record = 0x8014A234;
 constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first sub-record's +2 once the rise starts again
 constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
-constexpr Cell<s16> burst_effect = effect_ids[0], phase_9_effect = effect_ids[2], phase_12_effect = effect_ids[3];
+constexpr Cell<s16> burst_effect = table_8014A240[0], phase_9_effect = table_8014A240[2],
+                    phase_12_effect = table_8014A240[3];
 /// (actor, centre only): effects about the actor, paced by the pass counter.
 constexpr Routine emit{0x8012A54C};
 
@@ -25,8 +26,8 @@ constexpr u8 sequence_7 = 7, sequence_9 = 9, sequence_10 = 10, sequence_11 = 11,
              sequence_23 = 23;
 
 constexpr s16 initial_angle_08 = -896, angle_08_step = 8;
-constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, raised_offset = -320;
-constexpr s16 phase_12_end_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
+constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, phase_2_end_offset = -320;
+constexpr s16 phase_12_end_speed = 49, phase_13_end_speed = 241, top_turn_speed = 384, sinking_step = 16,
               phase_16_end_offset = -1299, lowest_offset = -2432, y_offset_300 = 300;
 constexpr u8 burst_size = 8;
 
@@ -86,7 +87,8 @@ Answer tick() {
         if (v0 != 0) goto count_down;
         BLOCK(0x8012B588, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012B598, 9);
-        self->tick_countdown() = tick_intervals[(u16(first_part()->turn_speed()) >> 6) & 7];
+        // the tick interval that bits 6 to 8 of the turn speed pick
+        self->tick_countdown() = table_8014A258[(u16(first_part()->turn_speed()) >> 6) & 7];
         return done();
     count_down:
         BLOCK(0x8012B5BC, 2);
@@ -179,10 +181,10 @@ Answer kind_4_sequence() {
             follow_first_part();
         risen:
             JOIN(0x8012B104, 5);
-            if (first_part()->offset_y() < raised_offset + 1) goto still_rising;
+            if (first_part()->offset_y() < phase_2_end_offset + 1) goto still_rising;
             BLOCK(0x8012B188, 23);
-            first_part()->offset_y() = raised_offset;
-            last_part()->half_3A() = -raised_offset;
+            first_part()->offset_y() = phase_2_end_offset;
+            last_part()->half_3A() = -phase_2_end_offset;
             advance();
             record_800E8008->byte_76() = 1;
             self->countdown() = 20;
@@ -342,7 +344,7 @@ Answer kind_4_sequence() {
             CALL(carry_position(main_actor->position(), 1, 2), 0x8012B788, 14);
             CALL(face_pivot(), 0x8012B7C0, 7);
             main_actor->heading() = v0;
-            if (first_part()->turn_speed() < held_turn_speed) goto epilogue;
+            if (first_part()->turn_speed() < phase_13_end_speed) goto epilogue;
             BLOCK(0x8012B7DC, 6);
             sequence_progress = sequence_14;
             self->countdown() = 30;

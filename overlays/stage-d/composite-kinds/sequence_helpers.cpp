@@ -5,7 +5,7 @@
 namespace stage_d::composite_kinds {
 namespace {
 
-/// (parent, a1 passed on, table index): the record that resident_8003116C gives for the table's kind, with the
+/// (parent, a1 passed on, table index): the record that resident_8003116C gives for the kind table's kind, with the
 /// caller's record as its parent and bit 7 of its +0x28 set; or 0.
 Answer spawn_linked_effect() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -14,7 +14,7 @@ Answer spawn_linked_effect() {
     ROUTINE(0x8012CE30, 11) {
         frame.open();
         parent = a0;
-        CALL(spawn_effect_at(effect_ids[a2], a1, effect_value), 0x8012CE5C, 2);
+        CALL(spawn_effect_at(table_8014A240[a2], a1, effect_value), 0x8012CE5C, 2);
         if (made == 0) goto back;
         BLOCK(0x8012CE64, 4);
         {
@@ -50,7 +50,7 @@ Answer heading_to_pivot() {
 }
 
 /// (actor): counts the countdown +0x5F down; at 0 it calls resident_80074590 with 6 and reloads the countdown from the
-/// table entry that bits 6 to 8 of sub-record 0's +0x16 pick. Answers the new countdown.
+/// reload value that bits 6 to 8 of sub-record 0's +0x16 pick. Answers the new countdown.
 Answer tick_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CompositeActor> self{s0};
@@ -62,7 +62,7 @@ Answer tick_step() {
         if (v0 != 0) goto count_down;
         BLOCK(0x8012CF00, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012CF10, 9);
-        v0 = tick_intervals[(u16(turning_part(self, 0)->turn_speed()) >> 6) & 7];
+        v0 = table_8014A258[(turning_part(self, 0)->half_16() >> 6) & 7];
         self->tick_countdown() = v0;
         goto back;
     count_down:

@@ -26,7 +26,7 @@ const Values sequence_actor = {
 
 Values at(int p) { return {{phase, p}}; }
 
-TEST(CompositeKind4Sequence, RaisingPhases) {
+TEST(CompositeKind4Sequence, Phases0To10) {
     constexpr Address resident_actor_alloc = 0x80072DDC;
     play({"stage-d-03", 0x8012AE84, {self}, sequence_actor},
          {
