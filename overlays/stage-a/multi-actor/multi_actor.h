@@ -16,7 +16,7 @@ struct MultiActor : Actor {
     FIELD(s16, palette_step, 0x42)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, 8.8
     FIELD(s16, bit_number, 0x60)           // its bit in progress_800BFA32
-    FIELD(s16, ramp_value, 0x80)           // 0 to 256
+    FIELD(s16, ramp_level, 0x80)           // the level that the ramp moves, 0 to 256
     FIELD(u8, level, 0x40)                 // the low byte of the timer, which the ten-case sequence's grey level shows
 };
 
@@ -123,7 +123,7 @@ inline void preset_resident_actor(Ptr<Actor> made, Ptr<Actor> source) {
     constexpr int byte_3_value = 39;
     made->behaviour() = resident_8004C930;
     made->x() = source->x();
-    const s32 half_offset = source->vertical_offset() / 2;
+    const s32 half_offset = source->half_84() / 2;
     made->y() = source->y() - half_offset;
     const s32 z = source->z();
     made->variant() = byte_3_value;

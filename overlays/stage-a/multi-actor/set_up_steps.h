@@ -97,10 +97,10 @@ inline s32 write_routine_and_place(Ptr<MultiActor> actor) {
     actor->byte_0B() = byte_0B_value;
     actor->routine_18() = draw_four_particles;
     place(actor, {12371, -4374, 6083});
-    actor->vertical_offset() = 200;
-    actor->ramp_value() = 0;
+    actor->half_84() = 200;
+    actor->half_80() = 0;
     actor->half_82() = 0;
-    return actor->height() = 400;
+    return actor->half_86() = 400;
 }
 
 inline void clear_angles(Ptr<Actor> actor) {
