@@ -20,6 +20,11 @@ struct MultiActor : Actor {
     FIELD(u8, level, 0x40)                 // the low byte of the timer, which the ten-case sequence's grey level shows
 };
 
+/// The four u16 values +0x80, +0x82, +0x84 and +0x86, preset together in that order.
+inline void preset_four_values(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
+    set_extents(actor, half_80, half_82, half_84, half_86);
+}
+
 inline constexpr u32 variant_count = 28;
 inline constexpr s32 set_up_argument = 12;
 inline constexpr int bit_0x04 = 4;     // of byte_0D, set beside the first part's +0x3F
