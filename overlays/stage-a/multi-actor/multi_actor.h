@@ -16,9 +16,14 @@ struct MultiActor : Actor {
     FIELD(s16, palette_step, 0x42)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, 8.8
     FIELD(s16, bit_number, 0x60)           // its bit in progress_800BFA32
-    FIELD(s16, ramp_value, 0x80)           // 0 to 256
+    FIELD(s16, ramp_level, 0x80)           // the level that the ramp moves, 0 to 256
     FIELD(u8, level, 0x40)                 // the low byte of the timer, which the ten-case sequence's grey level shows
 };
+
+/// The four u16 values +0x80, +0x82, +0x84 and +0x86, preset together in that order.
+inline void preset_four_values(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
+    set_extents(actor, half_80, half_82, half_84, half_86);
+}
 
 inline constexpr u32 variant_count = 28;
 inline constexpr s32 set_up_argument = 12;
@@ -123,7 +128,7 @@ inline void preset_resident_actor(Ptr<Actor> made, Ptr<Actor> source) {
     constexpr int byte_3_value = 39;
     made->behaviour() = resident_8004C930;
     made->x() = source->x();
-    const s32 half_offset = source->vertical_offset() / 2;
+    const s32 half_offset = source->half_84() / 2;
     made->y() = source->y() - half_offset;
     const s32 z = source->z();
     made->variant() = byte_3_value;

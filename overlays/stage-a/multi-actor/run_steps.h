@@ -124,7 +124,7 @@ inline s32 place_between_records(Ptr<Actor> actor, Ptr<Actor> holder, bool sign_
 
 // ---- the ramp ----
 
-/// Steps the ramp value toward 256 or 0 by the direction byte; a call that switches the direction leaves the value as
+/// Steps the ramp level toward 256 or 0 by the direction byte; a call that switches the direction leaves the value as
 /// it is. Rising, it reads the value twice, signed into a1 and unsigned; the value and its step stay in v1 as the
 /// game's code leaves them.
 /// Blocks 3, 2, 6, 2, 5, 4, 5, 2, 5, 6; last at 0x88. As a routine of its own it returns through the second of them
@@ -144,12 +144,12 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
                 return done();
             }
             BLOCK(0x34, 5);
-            value = self->ramp_value();
+            value = self->ramp_level();
             result = u16(value) - 1;
             if (value == 0) goto settled;
             BLOCK(0x48, 4);
             value = value >> 2;
-            self->ramp_value() = result -= value;
+            self->ramp_level() = result -= value;
             return done();
         }
         BLOCK(0x00, 3);
@@ -162,14 +162,14 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
             return done();
         }
         BLOCK(0x74, 5);
-        signed_value = self->ramp_value();
-        value = u16(self->ramp_value());
+        signed_value = self->ramp_level();
+        value = u16(self->ramp_level());
         result = 0;
         value = value + 1;
         if (signed_value >= full) goto settled;
         BLOCK(0x88, own_routine ? 7 : 6);
         result = (full - signed_value) >> 2;
-        self->ramp_value() = value = value + result;
+        self->ramp_level() = value = value + result;
         return done();
 
     settled:

@@ -81,14 +81,14 @@ inline s32 place_with_fixed_angles(Ptr<Actor> actor) {
 
 inline void preset_id_88(Ptr<Actor> actor) {
     set_first_part_3F(actor, 30);
-    actor->flags() = ActorFlag::active;
-    set_extents(actor, 120, 240, 448, 448);
+    actor->flags() = ActorFlag::bit_0x01;  // byte +0, written 1 by some set-up cases
+    preset_four_values(actor, 120, 240, 448, 448);
 }
 
 inline s32 write_preset_halves(Ptr<Actor> actor) {
     constexpr s32 value_800 = 800;
-    actor->flags() = ActorFlag::active;
-    set_extents(actor, 64, 128, value_800 / 2, value_800);
+    actor->flags() = ActorFlag::bit_0x01;  // byte +0, written 1 by some set-up cases
+    preset_four_values(actor, 64, 128, value_800 / 2, value_800);
     return value_800;
 }
 
@@ -97,10 +97,10 @@ inline s32 write_routine_and_place(Ptr<MultiActor> actor) {
     actor->byte_0B() = byte_0B_value;
     actor->routine_18() = draw_four_particles;
     place(actor, {12371, -4374, 6083});
-    actor->vertical_offset() = 200;
-    actor->ramp_value() = 0;
+    actor->half_84() = 200;
+    actor->half_80() = 0;
     actor->half_82() = 0;
-    return actor->height() = 400;
+    return actor->half_86() = 400;
 }
 
 inline void clear_angles(Ptr<Actor> actor) {
@@ -165,8 +165,8 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
     SECTION(0) {
         CALL(set_up_with_id(self, Id::id_77), 0x00, 8);
         CALL(append_part(self, part_record_values, set_up_argument, Id::id_78), 0x20, 13);
-        self->flags() = ActorFlag::active;
-        set_extents(self, 248, 496, 544, 544);
+        self->flags() = ActorFlag::bit_0x01;  // byte +0, written 1 by some set-up cases
+        preset_four_values(self, 248, 496, 544, 544);
         self->byte_29() = 0;
         self->byte_5F() = 0;
         CALL(resident_8004766C(self), 0x54, 2);
