@@ -16,7 +16,7 @@ Values ended(int at) { return {{phase, at}, {wait_byte, 255}}; }
 Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
 
 TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
-    const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
+    const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {set_up_values, {80, 160, 192, 342}}};
     play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {progress_800BFB04, 1}}},
          {
              {"0x800BF922 at 0",
@@ -49,19 +49,21 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
 }
 
 TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
-    const Values posted = {{self.u32(0x3C), 14, marked(0x8013AA8C)},  {flags, 9, marked(0x8013AA94)},
-                           {extents, 80, marked(0x8013AA9C)},         {self.s16(0x82), 160, marked(0x8013AAA4)},
-                           {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
-                           {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
-                           {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},
-                           {self.u8(0x29), 0, marked(0x8013AAD8)},    {main_state, 1, marked(0x8013AAE0)}};
+    const Values set_up_stores = {{self.u32(0x3C), 14, marked(0x8013AA8C)},  {kind_active_byte, 9, marked(0x8013AA94)},
+                                  {set_up_values, 80, marked(0x8013AA9C)},   {self.s16(0x82), 160, marked(0x8013AAA4)},
+                                  {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
+                                  {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
+                                  {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},
+                                  {self.u8(0x29), 0, marked(0x8013AAD8)},    {main_state, 1, marked(0x8013AAE0)}};
     play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {progress_800BFB04, 1}}},
          {
-             {.name = "0x800BF922 at 0", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
-             {.name = "sub-state 2", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
+             {.name = "0x800BF922 at 0",
+              .given = {progress, 0},
+              .stores = {set_up_stores, {state, 0, marked(0x8013AB18)}}},
+             {.name = "sub-state 2", .stores = {set_up_stores, {state, 2, marked(0x8013AB58)}}},
              {.name = "sub-state 1",
               .given = {progress_800BFB04, 0},
-              .stores = {posted, {state, 1, marked(0x8013AB60)}}},
+              .stores = {set_up_stores, {state, 1, marked(0x8013AB60)}}},
          });
     play({"stage-a", behaviour, {self}, {{main_state, {1, 1}}, ended(1)}},
          {{.name = "writes 0x800BF854",
@@ -209,8 +211,8 @@ TEST(HopStep, LandsOnTheTwentySixthCall) {
     machine.given({y, -3870});
     for (int call = 1; call <= 26; ++call) {
         EXPECT_EQ(machine.call(0x8013A6A8, self), call == 26) << call;
-        const Calls motion = {{resident_80041768, self, call == 1 ? 99 : 100, call == 1 ? 0 : 8}};
-        EXPECT_THAT(machine, Called(call == 1 || call == 14 ? motion : Calls{})) << call;
+        const Calls call_80041768 = {{resident_80041768, self, call == 1 ? 99 : 100, call == 1 ? 0 : 8}};
+        EXPECT_THAT(machine, Called(call == 1 || call == 14 ? call_80041768 : Calls{})) << call;
     }
     EXPECT_THAT(machine, Holds({{y, -3870}, {z, -200}, {step, 2}}));
 }
