@@ -53,7 +53,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
              {
                  {"trigger", {}, {}, {{first_call, self}, triggers(trigger_sequence)}, only(playing(0))},
                  {"trigger byte 2", {trigger_byte, 2}, {}, {first_call, resident_8004190C}, only()},
-                 {.name = "the first call answers 0", .answers = {first_call, 0}, .holds = {state, !needs_pass}},
+                 {.name = "the first call answers 0", .answers = {first_call, 0}, .holds = {sub_state, !needs_pass}},
                  {"phases",
                   playing(0),
                   {},
@@ -107,7 +107,7 @@ TEST(TwoVariantHandler, Variant0Worker) {
              {"step 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
              {"step 2", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
              {"step 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
-             {.name = "step 3", .given = ended_in(3), .holds = only({state, 0})},
+             {.name = "step 3", .given = ended_in(3), .holds = only({sub_state, 0})},
          });
 }
 
@@ -162,7 +162,7 @@ TEST(TwoVariantHandler, Variant1Worker) {
               {},
               plays(0x801472A8),
               only(playing(3))},
-             {.name = "step 3", .given = ended_in(3), .holds = only({state, 0})},
+             {.name = "step 3", .given = ended_in(3), .holds = only({sub_state, 0})},
          });
     play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {progress_800BFA46, 0x11}}},
          {{.name = "+0x47 34",
@@ -261,14 +261,14 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
               {},
               plays(0x80147434),
               only({playing(1), {code_byte, 1}})},
-             {.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})},
+             {.name = "phase 1", .given = ended_in(1), .holds = only({sub_state, 0})},
              {.name = "phase 2", .given = ended_in(2), .holds = only({main_state, 3})},
          });
 }
 
 TEST(SpawningObject, PlacesItsCompanionRecordIfItHasOne) {
     constexpr Place companion = self.u32(0x14), mode = self.u8(0x5F), companion_y = other.s16(0x32);
-    const Values given = {{state, 2},
+    const Values given = {{sub_state, 2},
                           {companion, other},
                           at_point(self, 1, 2, 3),
                           {heading, 24},
@@ -322,8 +322,8 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
          {
              {.name = "trigger",
               .given = {trigger_byte, 3},
-              .accesses = {etc, resident_80040D68, load(state), store(wait_byte, 2), store(phase, 0), store(state, 1),
-                           etc}},
+              .accesses = {etc, resident_80040D68, load(sub_state), store(wait_byte, 2), store(phase, 0),
+                           store(sub_state, 1), etc}},
              {.name = "phase 0",
               .given = ended_in(0),
               .accesses = {etc, resident_80040D68, load(phase), store(wait_byte, 2), store(phase), etc}},
@@ -357,7 +357,7 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
                                               {.name = "phase 1, resident_80041438 answering 1",
                                                .given = ended_in(1),
                                                .answers = {resident_80041438, 1},
-                                               .holds = only({state, 0})},
+                                               .holds = only({sub_state, 0})},
                                           });
 }
 
@@ -369,10 +369,10 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
               .given = {trigger_byte, 3},
               .stores = {{wait_byte, 2, marked(0x80139F48)},
                          {phase, 0, marked(0x80139F4C)},
-                         {state, 1, marked(0x80139F58)}}},
+                         {sub_state, 1, marked(0x80139F58)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{byte_01, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
+              .stores = {{byte_01, 1, marked(0x80139F60)}, {sub_state, 0, marked(0x8013A000)}}},
              {.name = "phase 2",
               .given = ended_in(2),
               .stores = {{byte_01, 1, marked(0x80139F60)}, {main_state, 3, marked(0x8013A004)}}},
@@ -431,43 +431,43 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
     constexpr Place ref_x = mem.s16(0x1F800160);
     play({"stage-a", 0x8013B1DC, {self}, {{kind_active_byte, 3}, {scratch_code_byte, 43}, {ref_x, 14250}}},
          {
-             {"trigger holds", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only({state, 1})},
+             {"trigger holds", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only({sub_state, 1})},
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
              {.name = "code 45", .given = {scratch_code_byte, 45}, .holds = only({kind_active_byte, 2})},
              {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
              {"resident_8005308C answering 0",
-              {state, 1},
+              {sub_state, 1},
               {},
               {resident_8007778C, resident_8005308C, resident_8004190C},
               only()},
              {"resident_8005308C answering 1",
-              {state, 1},
+              {sub_state, 1},
               {resident_8005308C, 1},
               {resident_8007778C, resident_8005308C, triggers(0x8014796C)},
-              only({{state, 2}, {wait_byte, 2}})},
+              only({{sub_state, 2}, {wait_byte, 2}})},
              {"sub-state 2, +0x70 not 255",
-              {state, 2},
+              {sub_state, 2},
               {},
               {resident_8007778C, {resident_80041098, self}, resident_8004190C},
               only()},
              {.name = "sub-state 2 ends",
-              .given = {{state, {2, 7}}, {wait_byte, 255}},
+              .given = {{sub_state, {2, 7}}, {wait_byte, 255}},
               .holds = only({{variant_byte, 1},
                              {kind_active_byte, 9},
                              {self.s16(0x84), {192, 384}},
-                             {state, {0, 0}},
+                             {sub_state, {0, 0}},
                              {byte_5E, 1}})},
          });
 }
 
 TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
-    // the four-variant object's +0x0B before it writes its set-up values; its state and the two-worker object's phase
-    // before the sequence's wait byte
+    // the four-variant object's +0x0B before it writes its set-up values; its sub-state and the two-worker object's
+    // phase before the sequence's wait byte
     play({"stage-a", 0x8013BCAC, {self}, fresh},
          {{.name = "set up", .accesses = {etc, resident_80041718, load(flags_0B), store(kind_active_byte, 9), etc}}});
-    play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
+    play({"stage-a", 0x8013B1DC, {self}, {sub_state, 1}, {0x8005308C, 1}},
          {{.name = "sub-state 1",
-           .accesses = {etc, resident_80040D68, load(state), store(wait_byte, 2), store(state, 2), etc}}});
+           .accesses = {etc, resident_80040D68, load(sub_state), store(wait_byte, 2), store(sub_state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
          {{.name = "phase 0",
            .given = ended_in(0),
@@ -486,20 +486,21 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
               plays(0x8014795C),
               only({playing(1), {code_byte, 4}, {kind_active_byte, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
-             {.name = "phase 1", .given = ended_in(1), .holds = only({{state, 0}, {kind_active_byte, 9}})},
-             {.name = "phase 2", .given = ended_in(2), .holds = {{state, 0}, {byte_5E, 2}, {variant_byte, 2}}},
+             {.name = "phase 1", .given = ended_in(1), .holds = only({{sub_state, 0}, {kind_active_byte, 9}})},
+             {.name = "phase 2", .given = ended_in(2), .holds = {{sub_state, 0}, {byte_5E, 2}, {variant_byte, 2}}},
          });
-    play(
-        {"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
-        {
-            {"selector value 12",
-             ended_in(0),
-             {},
-             plays(0x8014795C),
-             only({playing(1), {code_byte, 12}, {kind_active_byte, 9}})},
-            {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
-            {.name = "phase 2", .given = ended_in(2), .holds = only({{state, 0}, {byte_5E, 3}, {kind_active_byte, 9}})},
-        });
+    play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
+         {
+             {"selector value 12",
+              ended_in(0),
+              {},
+              plays(0x8014795C),
+              only({playing(1), {code_byte, 12}, {kind_active_byte, 9}})},
+             {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
+             {.name = "phase 2",
+              .given = ended_in(2),
+              .holds = only({{sub_state, 0}, {byte_5E, 3}, {kind_active_byte, 9}})},
+         });
     play({"stage-a", 0x8013BB64, {self}, {scratch_code_byte, 45}},
          {
              {"selector value 16",
@@ -508,7 +509,7 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
               plays(0x8014795C),
               only({playing(1), {code_byte, 16}, {kind_active_byte, 9}})},
              {"selector value 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {code_byte, 17}},
-             {.name = "phase 1", .given = ended_in(1), .holds = {state, 0}},
+             {.name = "phase 1", .given = ended_in(1), .holds = {sub_state, 0}},
          });
 }
 
@@ -521,12 +522,12 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
                          {byte_01, 1, marked(0x8013B3D4)},
                          {variant_byte, 2, marked(0x8013B474)},
                          {byte_5E, 2, marked(0x8013B478)},
-                         {state, 0, marked(0x8013B47C)}}},
+                         {sub_state, 0, marked(0x8013B47C)}}},
              {.name = "phase 1",
               .given = ended_in(1),
               .stores = {{kind_active_byte, 9, marked(0x8013B35C)},
                          {byte_01, 1, marked(0x8013B3D4)},
-                         {state, 0, marked(0x8013B47C)}}},
+                         {sub_state, 0, marked(0x8013B47C)}}},
          });
     play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
          {
@@ -535,12 +536,12 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
               .stores = {{kind_active_byte, 9, marked(0x8013BA28)},
                          {byte_01, 1, marked(0x8013BAA0)},
                          {byte_5E, 3, marked(0x8013BB40)},
-                         {state, 0, marked(0x8013BB44)}}},
+                         {sub_state, 0, marked(0x8013BB44)}}},
              {.name = "phase 1",
               .given = ended_in(1),
               .stores = {{kind_active_byte, 9, marked(0x8013BA28)},
                          {byte_01, 1, marked(0x8013BAA0)},
-                         {state, 0, marked(0x8013BB44)}}},
+                         {sub_state, 0, marked(0x8013BB44)}}},
          });
     play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_byte, 2}}},
          {{.name = "sets up variant 2",
@@ -568,7 +569,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
            .given = ended_in(1),
            .stores = {{kind_active_byte, 9, marked(0x8013BB94)},
                       {byte_01, 1, marked(0x8013BC0C)},
-                      {state, 0, marked(0x8013BC8C)}}}});
+                      {sub_state, 0, marked(0x8013BC8C)}}}});
 }
 
 TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
@@ -615,11 +616,11 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
              {.name = "phase 2, resident_80041438 answering 1",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
-              .holds = only({state, 0})},
+              .holds = only({sub_state, 0})},
              {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
               .given = {ended_in(2), {progress_A36, 2}},
               .answers = {resident_80041438, 1},
-              .holds = only({{state, 0}, {byte_5E, 1}})},
+              .holds = only({{sub_state, 0}, {byte_5E, 1}})},
          });
 }
 
@@ -637,12 +638,12 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
               .given = {trigger_byte, 3},
               .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 0, marked(0x8013C3E4)},
-                         {state, 1, marked(0x8013C3F4)}}},
+                         {sub_state, 1, marked(0x8013C3F4)}}},
              {.name = "trigger, 0x800BFA36 1",
               .given = {{progress_A36, 1}, {trigger_byte, 3}},
               .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
-                         {state, 1, marked(0x8013C3F4)}}},
+                         {sub_state, 1, marked(0x8013C3F4)}}},
              {.name = "phase 1", .given = ended_in(1), .stores = phase_1(progress_A36, 1, 0x8013C494)},
              {.name = "phase 1, 0x800BFA36 1",
               .given = {ended_in(1), {progress_A36, 1}},
@@ -653,13 +654,13 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
              {.name = "phase 2, resident_80041438 answering 1",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
-              .stores = {{byte_01, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
+              .stores = {{byte_01, 1, marked(0x8013C3FC)}, {sub_state, 0, marked(0x8013C50C)}}},
              {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
               .given = {ended_in(2), {progress_A36, 2}},
               .answers = {resident_80041438, 1},
               .stores = {{byte_01, 1, marked(0x8013C3FC)},
                          {byte_5E, 1, marked(0x8013C508)},
-                         {state, 0, marked(0x8013C50C)}}},
+                         {sub_state, 0, marked(0x8013C50C)}}},
          });
     play({"stage-a", 0x8013C530, {self}},
          {
@@ -671,7 +672,7 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{byte_01, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
+              .stores = {{byte_01, 1, marked(0x8013C5B8)}, {sub_state, 0, marked(0x8013C694)}}},
          });
     play({"stage-a", 0x8013C6B4, {self}, {{main_state, 1}, {byte_5E, 2}}},
          {{.name = "no worker", .calls = {}, .stores = {}}});
@@ -686,7 +687,7 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
         play({"stage-a", 0x8013C530, {self}, bytes},
              {{"phase 0", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {code_byte, expected}})}});
     }
-    play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})}});
+    play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({sub_state, 0})}});
 }
 
 TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
@@ -717,14 +718,14 @@ TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
               {},
               {first_calls, {0x8013CAC0, self, with({trigger_byte, 3})}, {resident_800518FC, self}},
               only({{byte_01, 1}, {trigger_byte, 0}})},
-             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, resident_800518FC}},
-             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, resident_800518FC}},
-             {"sub-state 3", {state, 3}, {}, {first_calls, resident_800518FC}, {trigger_byte, 0}},
+             {"sub-state 1", {sub_state, 1}, {}, {first_calls, {0x8013CB14, self}, resident_800518FC}},
+             {"sub-state 2", {sub_state, 2}, {}, {first_calls, {0x8013CB70, self}, resident_800518FC}},
+             {"sub-state 3", {sub_state, 3}, {}, {first_calls, resident_800518FC}, {trigger_byte, 0}},
              {.name = "marks its stores",
-              .given = {state, 3},
+              .given = {sub_state, 3},
               .stores = {{byte_01, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA60)}}},
              {.name = "marks them after a worker",
-              .given = {state, 1},
+              .given = {sub_state, 1},
               .stores = {{byte_01, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA80)}}},
          });
 }

@@ -19,7 +19,7 @@ constexpr Address resident_800312D4 = 0x800312D4, resident_800440E4 = 0x800440E4
                   table_80148790 = 0x80148790;
 
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
-                state = self.u8(5);
+                sub_state = self.u8(5);
 constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), byte_5E = self.u8(0x5E);
 constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), finish_byte = self.u8(0x79), code_byte = self.u8(0x7A);
@@ -49,9 +49,9 @@ inline Calls plays(Address table) {
 }
 
 /// In sub-state 1, with the sequence of this phase at its end (+0x70 = 255).
-inline Values ended_in(int at) { return {{byte_01, 1}, {state, {1, at}}, {wait_byte, 255}}; }
+inline Values ended_in(int at) { return {{byte_01, 1}, {sub_state, {1, at}}, {wait_byte, 255}}; }
 /// A sequence has been started for this phase (+0x70 = 2).
-inline Values playing(int at) { return {{state, {1, at}}, {wait_byte, 2}}; }
+inline Values playing(int at) { return {{sub_state, {1, at}}, {wait_byte, 2}}; }
 
 inline Values at_point(Record actor, int at_x, int at_y, int at_z) {
     return {{actor.s16(0x2E), at_x}, {actor.s16(0x32), at_y}, {actor.s16(0x36), at_z}};
