@@ -286,7 +286,7 @@ Answer run_variant() {
 
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x8013BCB0, 0x8013BCB8, 0x8013BCBC, 0x8013BCC0, 0x8013BD44, 0x8013BD58, 0x8013BD64, 0x8013BD6C, 0x8013BD74,
            0x8013BD7C, 0x8013BD84, 0x8013BD8C, 0x8013BD90, 0x8013BD94, 0x8013BDA0, 0x8013BDC4, 0x8013BDCC, 0x8013BDD4,
@@ -296,9 +296,9 @@ Answer behaviour() {
         handler_frame.open();
         self = a0;
         s2 = 1;
-        life = self->main_state();
-        RUN(0x8013BCD4, 0x8013BCFC, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8013BCD4, 0x8013BCFC, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             s1 = resource_ptr_table;
             RUN(0x8013BD04, 0x8013BD24, try_set_up(self, set_up_args));
@@ -309,7 +309,7 @@ Answer behaviour() {
             RUN(0x8013BDC4, 0x8013BE64, place_by_variant());
         }
         WHEN(Life::running) RUN(0x8013BE78, 0x8013BF08, run_variant());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // the common step
             BLOCK(0x8013BF10, 2);
             CALL(resident_8007A624(self), 0x8013BF18);
         }

@@ -165,7 +165,7 @@ Answer walk() {
 
 // ---- the pose and the placement handshake ----
 
-enum PoseStep { starting, waiting };
+enum PoseStep { step_0, waiting };
 
 Answer pose() {
     constexpr int code_10 = 10;
@@ -175,11 +175,11 @@ Answer pose() {
         step_frame.open();
         self = a0;
         SELECT(self->step_byte())
-        WHEN(starting) {
+        WHEN(step_0) {
             BLOCK(0x8013A5A8, 4);
             CALL(resident_80041718(self, code_10, 0), 0x8013A5B8, 6);
             step = self->step_byte();
-            self->placement_mode() = PlacementMode::between;
+            self->placement_byte() = PlacementMode::between;
             self->step_byte() = step + 1;
         }
         WHEN(waiting) {
@@ -212,15 +212,15 @@ Answer placement_handshake() {
     ROUTINE(0x8013A630, 8) {
         bare_frame.open();
         SELECT(record->step_byte())
-        WHEN(starting) {
+        WHEN(step_0) {
             BLOCK(0x8013A658, 6);
             step = record->step_byte();
-            record->placement_mode() = PlacementMode::fall;
+            record->placement_byte() = PlacementMode::fall;
             record->step_byte() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A670, 4);
-            if (record->placement_mode() == PlacementMode::mode_3) {
+            if (record->placement_byte() == PlacementMode::mode_3) {
                 BLOCK(0x8013A680, 3);
                 CALL(resident_80041718(record, 0, 0), 0x8013A68C, 2);
                 finished = true;

@@ -28,8 +28,8 @@ constexpr Routine five_step_sequence{0x8013A7D4};
 constexpr s16 set_up_y = -3870, set_up_z = 5634;  // the set-up writes them when 0x800BF922 is 0xFF
 
 bool either_progress_bit_set() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
-Address choose_sub_state_1_table() { return either_progress_bit_set() ? table_80147694 : table_8014767C; }
-Address choose_sub_state_3_table() { return progress_800BF928 == progress_255 ? table_80147924 : table_8014791C; }
+Address choose_table_by_progress_bits() { return either_progress_bit_set() ? table_80147694 : table_8014767C; }
+Address choose_table_by_800BF928() { return progress_800BF928 == progress_255 ? table_80147924 : table_8014791C; }
 
 /// Goes with every new state table.
 void set_wait_byte_1(Ptr<Actor> self) { self->wait_byte() = wait_1; }
@@ -62,7 +62,7 @@ Answer advance_when_wait_is_over(Ptr<Actor> self, u32 last_count = 4) {
 }
 
 /// RUN(first, first + 0x38, ...). `last_count` is the length of its last block.
-Answer start_sub_state_2_table(Ref<Actor> self, u32 last_count = 2) {
+Answer start_table_801478E4(Ref<Actor> self, u32 last_count = 2) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (progress_800BF80F) return done();
@@ -156,12 +156,12 @@ void set_up_fields(Ptr<Actor> self) {
     self->flags() = active_9;
     set_extents(self, 80, 160, 192, 342);
     self->heading() = half_turn;
-    const u8 life = self->main_state();
+    const u8 main_state = self->main_state();
     self->half_54() = 0;
     self->half_58() = 0;
     self->trigger_byte() = 0;
     self->byte_29() = 0;
-    self->main_state() = life + 1;
+    self->main_state() = main_state + 1;
 }
 
 Answer run_sub_state(Ref<Actor> self) {
@@ -184,7 +184,8 @@ Answer run_sub_state(Ref<Actor> self) {
                 if (progress_800BF80F) return done();
                 BLOCK(0x8013AC0C, 3);
                 CALL(enter_phase_1(self), 0x8013AC18, 18);
-                CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_1_table()), 0x8013ADD8);
+                CALL(resident_object_set_state_table(self, table_80148790, choose_table_by_progress_bits()),
+                     0x8013ADD8);
             }
             WHEN(phase_1) {
                 BLOCK(0x8013AC6C, 2);
@@ -195,7 +196,7 @@ Answer run_sub_state(Ref<Actor> self) {
         WHEN(sub_state_2) {
             BLOCK(0x8013ACB0, 6);
             SELECT(self->sub_state())
-            WHEN(phase_0) RUN(0x8013ACD4, 0x8013AD0C, start_sub_state_2_table(self));
+            WHEN(phase_0) RUN(0x8013ACD4, 0x8013AD0C, start_table_801478E4(self));
             WHEN(phase_1) {
                 RUN(0x8013AD14, 0x8013AD1C, run_sequence(self));
                 if (!passed()) return done();
@@ -212,7 +213,7 @@ Answer run_sub_state(Ref<Actor> self) {
                 if (self->trigger_byte() != trigger_value) return done();
                 BLOCK(0x8013AD8C, 3);
                 CALL(enter_phase_1(self), 0x8013AD98, 13);
-                CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013ADD8, 3);
+                CALL(resident_object_set_state_table(self, table_80148790, choose_table_by_800BF928()), 0x8013ADD8, 3);
                 set_wait_byte_1(self);
             }
             WHEN(phase_1) {
@@ -229,7 +230,7 @@ Answer run_sub_state(Ref<Actor> self) {
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Int life{s0}, progress{v1};
+    constexpr Int main_state{s0}, progress{v1};
 
     STORES(0x8013A9FC, 0x8013AA04, 0x8013AA08, 0x8013AA0C, 0x8013AA8C, 0x8013AA94, 0x8013AA9C, 0x8013AAA4, 0x8013AAAC,
            0x8013AAB4, 0x8013AABC, 0x8013AACC, 0x8013AAD0, 0x8013AAD4, 0x8013AAD8, 0x8013AAE0, 0x8013AAF4, 0x8013AAFC,
@@ -240,9 +241,9 @@ Answer behaviour() {
         handler_frame.open();
         self = a0;
         s2 = 1;
-        life = self->main_state();
-        RUN(0x8013AA20, 0x8013AA48, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8013AA20, 0x8013AA48, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             s0 = resource_ptr_table;
             RUN(0x8013AA50, 0x8013AA70, try_set_up(self, set_up_80141524));
@@ -281,7 +282,7 @@ Answer behaviour() {
             self->trigger_byte() = 0;
             if (progress_800BF922 != progress_255) self->byte_01() = false;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // the resident step
             BLOCK(0x8013AE2C, 2);
             CALL(resident_8007A624(self), 0x8013AE34);
         }
@@ -308,7 +309,7 @@ Answer play_sequence_once() {
             if (progress_800BF80F) goto finish;
             BLOCK(0x8013AF90, 4);
             CALL(enter_phase_1(self), 0x8013AFA0, 18);
-            CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_1_table()), 0x8013AFF8, 3);
+            CALL(resident_object_set_state_table(self, table_80148790, choose_table_by_progress_bits()), 0x8013AFF8, 3);
             set_wait_byte_1(self);
         }
         WHEN(wait) {
@@ -331,7 +332,7 @@ Answer play_sequence_and_answer() {
         step_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(start) RUN(0x8013B090, 0x8013B0C8, start_sub_state_2_table(self, 3));
+        WHEN(start) RUN(0x8013B090, 0x8013B0C8, start_table_801478E4(self, 3));
         WHEN(wait) {
             RUN(0x8013B0D4, 0x8013B0DC, run_sequence(self));
             if (passed()) {
@@ -361,7 +362,7 @@ Answer play_sequence_on_trigger() {
             if (self->trigger_byte() != trigger_value) goto finish;
             BLOCK(0x8013B150, 4);
             CALL(enter_phase_1(self), 0x8013B160, 13);
-            CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013B1A0, 3);
+            CALL(resident_object_set_state_table(self, table_80148790, choose_table_by_800BF928()), 0x8013B1A0, 3);
             set_wait_byte_1(self);
         }
         WHEN(wait) {

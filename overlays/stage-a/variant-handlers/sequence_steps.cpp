@@ -1,5 +1,5 @@
-// The hop-to-fixed-point step, the timed eight-step sequence with jitter, and the first step sequences on the step byte
-// +0x78.
+// The hop-to-fixed-point step, the timed eight-step sequence with jitter, and the child spawn and mark routines of the
+// step sequences on the step byte +0x78.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
@@ -9,9 +9,9 @@ namespace {
 
 /// R of the hop to the fixed point and of the timed eight-step sequence.
 struct SequenceRecord : Actor {
-    FIELD(s16, jitter_base_x, 0x4E)  // the jitter's base values, copied from the record at 0x800E8008
-    FIELD(s16, jitter_base_y, 0x50)
-    FIELD(s16, jitter_base_z, 0x52)
+    FIELD(s16, jitter_base_3A, 0x4E)  // the jitter's base values, copies of +0x3A, +0x3E, +0x42 of the record at
+    FIELD(s16, jitter_base_3E, 0x50)  // 0x800E8008
+    FIELD(s16, jitter_base_42, 0x52)
     FIELD(s16, vertical_speed_50, 0x50)  // the vertical speed of the move of T
     FIELD(Ptr<Actor>, moved_record, 0x14)
 };
@@ -26,10 +26,10 @@ constexpr Ref<SequenceRecord> self{s1};
 
 // ---- the child spawned through spawn_eight_variant_object ----
 
-/// Spawns the child and keeps it in +0x14, then waits for the progress byte 0x800BF80E. Tries again while no record is
-/// free.
+/// Spawns the child and keeps it in +0x14, then answers 1 while the progress byte 0x800BF80E is not 0. Tries the spawn
+/// again on the next call while it answers 0.
 Answer spawn_child() {
-    enum { spawning, waiting };
+    enum { step_0, step_1 };
     constexpr int main_actor_code = 207, written_2 = 2;
     constexpr Ref<ChildHolder> record{s0};
     constexpr Ref<Actor> child{v0};
@@ -39,7 +39,7 @@ Answer spawn_child() {
         step_frame.open();
         record = a0;
         SELECT(record->step_byte())
-        WHEN(spawning) {
+        WHEN(step_0) {
             BLOCK(0x8013BF60, 3);
             CALL(spawn_eight_variant_object(record, 4), 0x8013BF6C, 2);
             if (child) {
@@ -50,7 +50,7 @@ Answer spawn_child() {
                 ++record->step_byte();
             }
         }
-        WHEN(waiting) {
+        WHEN(step_1) {
             BLOCK(0x8013BFAC, 4);
             finished = progress_800BF80E != 0;
             goto finish;
@@ -106,8 +106,8 @@ bool move_once() {
 }
 
 Answer hop_to_fixed_point() {
-    enum { starting, waiting, planning, moving_step };
-    constexpr int main_actor_code = 0x8098, code_157 = 157, call_56 = 56, call_42 = 42;
+    enum { step_0, waiting, planning, moving_step };
+    constexpr int main_actor_code = 0x8098, code_157 = 157, cue_56 = 56, cue_42 = 42;
     constexpr Int step{v1};
 
     STORES(0x8013B4A0, 0x8013B4A8, 0x8013B4B0, 0x8013B4B4, 0x8013B4B8, 0x8013B510, 0x8013B520, 0x8013B530, 0x8013B55C,
@@ -121,7 +121,7 @@ Answer hop_to_fixed_point() {
         step = self->step_byte();
         moved = self->moved_record();
         SELECT(step)
-        WHEN(starting) {
+        WHEN(step_0) {
             BLOCK(0x8013B4FC, 6);
             moved->state() = state_0;
             CALL(resident_800440E4(main_actor, main_actor_code, 4), 0x8013B514, 4);
@@ -150,8 +150,8 @@ Answer hop_to_fixed_point() {
             BLOCK(0x8013B620, 28);
             if (move_once()) {
                 BLOCK(0x8013B690, 4);
-                CALL(resident_80074590(call_56, 22, 0), 0x8013B6A0, 4);
-                CALL(resident_80074590(call_42, 20, 0), 0x8013B6B0, 11);
+                CALL(resident_80074590(cue_56, 22, 0), 0x8013B6A0, 4);
+                CALL(resident_80074590(cue_42, 20, 0), 0x8013B6B0, 11);
                 place(moved, fixed_point);
                 moved->state() = state_0;
                 moved->variant() = 2;
@@ -195,12 +195,12 @@ Call cue_48() { return resident_80074590(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
 void save_jitter_bases() {
-    self->jitter_base_x() = record_800E8008->point_38()->x();
-    self->jitter_base_y() = record_800E8008->point_38()->y();
+    self->jitter_base_3A() = record_800E8008->point_38()->x();
+    self->jitter_base_3E() = record_800E8008->point_38()->y();
     const u8 step = self->step_byte();
-    const s16 z = record_800E8008->point_38()->z();
+    const s16 half_42 = record_800E8008->point_38()->z();
     self->step_byte() = step + 1;
-    self->jitter_base_z() = z;
+    self->jitter_base_42() = half_42;
 }
 
 /// Passes at the end of the last step.
@@ -300,11 +300,11 @@ Answer jitter_tail() {
         mask = self->counter() < At::smaller_mask ? 7 : 3;
         half_mask = mask >> 1;
         CALL(resident_rand(), 0x8013B994, 6);
-        record_800E8008->point_38()->x() = self->jitter_base_x() + jitter(random, mask);
+        record_800E8008->point_38()->x() = self->jitter_base_3A() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9AC, 6);
-        record_800E8008->point_38()->y() = self->jitter_base_y() + jitter(random, mask);
+        record_800E8008->point_38()->y() = self->jitter_base_3E() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9C4, 5);
-        record_800E8008->point_38()->z() = self->jitter_base_z() + jitter(random, mask);
+        record_800E8008->point_38()->z() = self->jitter_base_42() + jitter(random, mask);
         return done();
     }
 }

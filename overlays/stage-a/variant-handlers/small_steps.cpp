@@ -13,12 +13,12 @@ struct HopRecord : Actor {
 // Each move of the hop uses the speed from before the gravity is added.
 
 Answer hop() {
-    enum { starting, rising, falling };
+    enum { step_0, rising, falling };
     constexpr int code_99 = 99, code_100 = 100, z_step = 8;
     constexpr s16 landing_y = -3870;
     constexpr Ref<HopRecord> self{s0};
     constexpr Int step{v1};
-    constexpr Var<s16> speed{v0}, height{v0};
+    constexpr Var<s16> speed{v0}, y_half{v0};
 
     STORES(0x8013A6AC, 0x8013A6B4, 0x8013A700, 0x8013A708, 0x8013A714, 0x8013A730, 0x8013A740, 0x8013A74C, 0x8013A768,
            0x8013A788, 0x8013A794, 0x8013A7AC, 0x8013A7B4);
@@ -28,7 +28,7 @@ Answer hop() {
         step = self->step_byte();
         RUN(0x8013A6C8, 0x8013A6E8, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(starting) {
+        WHEN(step_0) {
             BLOCK(0x8013A6F0, 5);
             self->step_byte() = rising;
             CALL(resident_80041768(self, code_99, 0), 0x8013A704, 5);
@@ -62,10 +62,10 @@ Answer hop() {
                 const s16 speed_again = self->vertical_speed();
                 self->z() = z - z_step;
                 const s16 gravity = self->gravity();
-                height = self->y();
+                y_half = self->y();
                 self->vertical_speed() = speed_again + gravity;
             }
-            if (height >= landing_y) {
+            if (y_half >= landing_y) {
                 BLOCK(0x8013A7B0, 4);
                 self->y() = landing_y;
                 finished = true;
@@ -89,8 +89,8 @@ Answer write_code() {
     }
 }
 
-/// Spawns a record that func_801280D0 sets up as variant 26, then calls resident_8004D604. Answers 0 while no record is
-/// free.
+/// Spawns a record that func_801280D0 sets up by its byte +3 = 26, then calls resident_8004D604. Answers 0 when the
+/// allocation answers 0.
 Answer spawn_variant_26() {
     constexpr int value_16 = 16, set_up_variant = 26, code_80 = 80, bit_0x80 = 0x80;
     constexpr Ref<Actor> self{a0}, new_record{a2};

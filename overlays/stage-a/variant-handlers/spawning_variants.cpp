@@ -11,7 +11,7 @@ namespace {
 enum Variant { variant_0, variant_1 };
 enum Phase { phase_0, phase_1, phase_2 };
 
-constexpr Address coded_table = 0x80147434;
+constexpr Address table_80147434 = 0x80147434;  // called with the code byte +0x7A
 constexpr int variant_1_heading = 680;
 
 constexpr Routine spawning_variant_worker_0{0x80139E58}, spawning_variant_worker_1{0x8013A208};
@@ -20,7 +20,7 @@ constexpr Routine spawn_variant_11{0x801291BC};
 // ---- variant 0 ----
 
 constexpr Address table_8014744C = 0x8014744C, table_801474AC = 0x801474AC;
-constexpr int code_1 = 1, call_14 = 14;
+constexpr int code_1 = 1, value_14 = 14;
 constexpr FixedPoint fall_point{13349, -5630, 4147};
 
 constexpr Ref<SpawningObject> object{s1};
@@ -66,7 +66,7 @@ bool fall_step_of_companion() {
 }
 
 Answer place_companion() {
-    constexpr int heading_offset = 40;
+    constexpr int factor_40 = 40;
     constexpr Int cosine{v0}, sine{v0}, random{v0};
 
     SECTION(0x8013A008) {
@@ -80,9 +80,9 @@ Answer place_companion() {
             BLOCK(0x8013A068, 38);
             place_between();
             CALL(resident_cos(object->heading()), 0x8013A100, 10);
-            shift_companion(companion->x(), cosine * heading_offset >> 12);
+            shift_companion(companion->x(), cosine * factor_40 >> 12);
             CALL(resident_sin(object->heading()), 0x8013A128, 9);
-            shift_companion(companion->z(), -sine * heading_offset >> 12);
+            shift_companion(companion->z(), -sine * factor_40 >> 12);
             CALL(resident_rand(), 0x8013A14C, 6);
             shift_companion(companion->x(), jitter(random, 7));
             CALL(resident_rand(), 0x8013A164, 6);
@@ -94,7 +94,7 @@ Answer place_companion() {
             BLOCK(0x8013A194, 11);
             if (!fall_step_of_companion()) return done();
             BLOCK(0x8013A1C0, 3);
-            CALL(resident_80074590(call_14, -16, 0), 0x8013A1CC, 7);
+            CALL(resident_80074590(value_14, -16, 0), 0x8013A1CC, 7);
             progress_800BFA42 = ProgressCode::code_83;
             if (companion) {
                 companion->y() = fall_point.y;
@@ -120,7 +120,7 @@ Answer variant_0_trigger() {
             enter_phases(object, phase_2);
             return done();
         }
-        // The trigger of the other handlers, but the sub-state is read before the wait byte is written.
+        // The sub-state is read before the wait byte is written.
         BLOCK(0x80139F18, 4);
         if (object->trigger_byte() != trigger_value) return done();
         BLOCK(0x80139F28, 2);
@@ -136,7 +136,9 @@ Answer variant_0_trigger() {
     }
 }
 
-Address choose_variant_0_table() { return progress_800BF8E1 ? with_code(object, coded_table, code_1) : table_8014744C; }
+Address choose_variant_0_table() {
+    return progress_800BF8E1 ? with_code(object, table_80147434, code_1) : table_8014744C;
+}
 
 Answer run_variant_0_phase() {
     SECTION(0x80139F7C) {
@@ -164,7 +166,7 @@ Answer run_variant_0_phase() {
 }
 
 Answer spawning_variant_worker_0_body() {
-    constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{s0};
 
     STORES(0x80139E5C, 0x80139E64, 0x80139E68, 0x80139E6C, 0x80139EBC, 0x80139ECC, 0x80139ED4, 0x80139EDC, 0x80139EE8,
@@ -173,7 +175,7 @@ Answer spawning_variant_worker_0_body() {
            0x8013A08C, 0x8013A0B4, 0x8013A0DC, 0x8013A0F0, 0x8013A118, 0x8013A148, 0x8013A160, 0x8013A178, 0x8013A190,
            0x8013A194, 0x8013A1A0, 0x8013A1A8, 0x8013A1D4, 0x8013A1DC, 0x8013A1E4);
     ROUTINE(0x80139E58, 12) {
-        handler_frame.open();
+        frame.open();
         object = a0;
         state = object->state();
         companion = object->companion();
@@ -186,7 +188,7 @@ Answer spawning_variant_worker_0_body() {
         RUN(0x8013A008, 0x8013A1CC, place_companion());
         JOIN(0x8013A1E8, 2);
         CALL(resident_8004190C(object), 0x8013A1F0, 6);
-        return handler_frame.ret();
+        return frame.ret();
     }
 }
 
@@ -196,25 +198,25 @@ Answer spawning_variant_worker_0_body() {
 Address choose_code(Ptr<Actor> self) {
     constexpr int first_code = 8;
 
-    if (progress_800BF8F4 != progress_255) return with_code(self, coded_table, first_code);
-    if (progress_800BF91F != progress_255) return with_code(self, coded_table, first_code + 1);
-    if (progress_800BF8E4 != progress_255) return with_code(self, coded_table, first_code + 2);
-    return with_code(self, coded_table, first_code + 3);
+    if (progress_800BF8F4 != progress_255) return with_code(self, table_80147434, first_code);
+    if (progress_800BF91F != progress_255) return with_code(self, table_80147434, first_code + 1);
+    if (progress_800BF8E4 != progress_255) return with_code(self, table_80147434, first_code + 2);
+    return with_code(self, table_80147434, first_code + 3);
 }
 
 Answer run_variant_1_phase(Ref<Actor> self) {
     constexpr Address table_801475E4 = 0x801475E4;
     constexpr int bit_0 = 1;
-    constexpr Int answer{v0}, flags{v0}, table{a1};
+    constexpr Int answer{v0}, progress{v0}, table{a1};
 
     SECTION(0x8013A2AC) {
         BLOCK(0x8013A2AC, 6);
         SELECT(self->sub_state())
         WHEN(phase_0) {
             BLOCK(0x8013A2CC, 11);
-            flags = progress_800BFA44;
-            if (!(flags & bit_0)) {
-                progress_800BFA44 = flags | bit_0;
+            progress = progress_800BFA44;
+            if (!(progress & bit_0)) {
+                progress_800BFA44 = progress | bit_0;
                 table = table_801475E4;
             } else {
                 BLOCK(0x8013A2F8, 22);
@@ -226,7 +228,7 @@ Answer run_variant_1_phase(Ref<Actor> self) {
         }
         WHEN(phase_1) {
             BLOCK(0x8013A364, 3);
-            CALL(turn_toward_heading(self, variant_1_heading), 0x8013A370, 3);
+            CALL(call_80041438(self, variant_1_heading), 0x8013A370, 3);
             if (answer) self->state() = WorkerSubState::trigger;
         }
         return done();
@@ -269,8 +271,8 @@ Answer set_up(Ref<Actor> self) {
         RUN(0x8013A3F0, 0x8013A410, try_set_up(self, set_up_80141524));
         if (!passed()) return done();
         BLOCK(0x8013A418, 3);
-        CALL(resident_80051B04(self->part(0), part_argument, 15), 0x8013A424, 4);
-        CALL(resident_80051B04(self->part(8), part_argument, 16), 0x8013A434, 8);
+        CALL(resident_80051B04(self->part(0), value_30, 15), 0x8013A424, 4);
+        CALL(resident_80051B04(self->part(8), value_30, 16), 0x8013A434, 8);
         CALL(load_state_tables(self), 0x8013A454, 5);
         CALL(set_7B_and_call_80041718(self, 0), 0x8013A468, 16);
         variant = self->variant();
@@ -300,7 +302,7 @@ Answer set_up(Ref<Actor> self) {
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, selector{v1};
+    constexpr Int main_state{v1}, variant{v1};
 
     STORES(0x8013A39C, 0x8013A3A4, 0x8013A3A8, 0x8013A3AC, 0x8013A450, 0x8013A464, 0x8013A470, 0x8013A478, 0x8013A480,
            0x8013A488, 0x8013A490, 0x8013A494, 0x8013A49C, 0x8013A4C0, 0x8013A4C8, 0x8013A4DC, 0x8013A4E8, 0x8013A4F0,
@@ -309,18 +311,18 @@ Answer behaviour() {
         handler_frame.open();
         self = a0;
         s2 = 1;
-        life = self->main_state();
-        RUN(0x8013A3C0, 0x8013A3E8, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8013A3C0, 0x8013A3E8, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8013A3F0, 0x8013A4EC, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8013A500, 6);
-            selector = self->variant();
-            RUN(0x8013A520, 0x8013A548, work_as(self, selector, spawning_variant_worker_0, spawning_variant_worker_1));
+            variant = self->variant();
+            RUN(0x8013A520, 0x8013A548, work_as(self, variant, spawning_variant_worker_0, spawning_variant_worker_1));
             BLOCK(0x8013A550, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // the resident step
             BLOCK(0x8013A558, 2);
             CALL(resident_8007A624(self), 0x8013A560);
         }

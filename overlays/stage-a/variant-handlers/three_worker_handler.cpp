@@ -23,7 +23,7 @@ constexpr Routine await_trigger{0x8013CAC0}, start_phase_block{0x8013CB14}, adva
 constexpr Ref<ThreeWorkerObject> self{s1};
 
 Answer set_up() {
-    constexpr Int progress{v1}, life{v1};
+    constexpr Int progress{v1}, main_state{v1};
 
     SECTION(0x8013C900) {
         RUN(0x8013C900, 0x8013C920, try_set_up(self, set_up_args));
@@ -52,7 +52,7 @@ Answer set_up() {
             }
         }
         JOIN(0x8013C9C0, 20);
-        life = self->main_state();
+        main_state = self->main_state();
         self->flags() = active_9;
         set_extents(self, 140, 280, 80, 144);
         self->trigger_byte() = 0;
@@ -60,7 +60,7 @@ Answer set_up() {
         self->half_54() = 0;
         self->heading() = half_turn;
         self->half_58() = 0;
-        self->main_state() = life + 1;
+        self->main_state() = main_state + 1;
         return done();
     }
 }
@@ -95,7 +95,7 @@ Answer run() {
 
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
-    constexpr Int life{s0};
+    constexpr Int main_state{s0};
 
     STORES(0x8013C8AC, 0x8013C8B4, 0x8013C8B8, 0x8013C8BC, 0x8013C940, 0x8013C958, 0x8013C978, 0x8013C9A0, 0x8013C9B8,
            0x8013C9BC, 0x8013C9C8, 0x8013C9D0, 0x8013C9D8, 0x8013C9E0, 0x8013C9E8, 0x8013C9F0, 0x8013C9F4, 0x8013C9F8,
@@ -104,12 +104,12 @@ Answer behaviour() {
         handler_frame.open();
         self = a0;
         s2 = 1;
-        life = self->main_state();
-        RUN(0x8013C8D0, 0x8013C8F8, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8013C8D0, 0x8013C8F8, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8013C900, 0x8013C9C0, set_up());
         WHEN(Life::running) RUN(0x8013CA10, 0x8013CA98, run());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // the common step
             BLOCK(0x8013CAA0, 2);
             CALL(resident_8007A624(self), 0x8013CAA8);
         }

@@ -10,7 +10,8 @@ namespace {
 
 struct VariantOneActor : Actor {
     FIELD(u8, byte_46, 0x46)
-    FIELD(u8, chosen_by, 0x47)  // which of the three progress bytes chose the table
+    FIELD(u8, chosen_by, 0x47)   // which of the three progress bytes chose the table
+    FIELD(u8, bit_number, 0x47)  // func_801398E0 reads it as a bit number
 };
 
 enum Variant { variant_0, variant_1 };
@@ -124,7 +125,7 @@ constexpr Address step_2_tables[] = {0x801471D0, 0x80147210, 0x80147250};
 constexpr Address table_80147290 = 0x80147290, table_801472A8 = 0x801472A8;
 constexpr int code_7 = 7, code_20 = 20;
 constexpr int low_four_bits = 0x0F, bit_0x10 = 0x10;  // in progress_800BFA46
-constexpr int byte_46_value = 23, call_53 = 53, call_26 = 26;
+constexpr int byte_46_value = 23, value_53 = 53, value_26 = 26;
 
 /// Passes when the progress byte `choice` from 0x800BFAD8 on is not 0, which it then notes and leaves its table for:
 /// RUN(first, first + 0x14, ...).
@@ -236,7 +237,7 @@ Answer two_variant_worker_1_body() {
             CALL(resident_80041098(self), 0x8013950C, 4);
             IF (self->byte_46() == byte_46_value, AND(0x8013951C, 5, (scratch_1F80017C & 15) == 0)) {
                 BLOCK(0x80139530, 3);
-                CALL(resident_80074590(call_53, 20, 0), 0x8013953C);
+                CALL(resident_80074590(value_53, 20, 0), 0x8013953C);
             }
             BLOCK(0x8013953C, 4);
             if (wait_is_over(self)) RUN(0x8013954C, 0x801396F0, run_variant_1_step(self));
@@ -257,10 +258,10 @@ Answer cue_progress_bit() {
     ROUTINE(0x801398E0, 15) {
         bare_frame.open();
         {
-            const u32 bit = self->chosen_by();
+            const u32 bit = self->bit_number();
             progress_800BFA46 = (progress_800BFA46 | 1u << (bit & 31)) & ~bit_0x10;
         }
-        CALL(resident_80074590(call_26, 27, 0), 0x8013991C, 4);
+        CALL(resident_80074590(value_26, 27, 0), 0x8013991C, 4);
         return bare_frame.ret(true);
     }
 }
@@ -270,16 +271,16 @@ Answer cue_progress_bit() {
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, variant{v1}, heading{v0};
+    constexpr Int main_state{v1}, variant{v1}, heading{v0};
 
     STORES(0x80139714, 0x8013971C, 0x80139720, 0x80139724, 0x801397A8, 0x801397BC, 0x801397C8, 0x801397D0, 0x801397D8,
            0x801397E0, 0x801397E8, 0x801397F0, 0x801397F4, 0x80139804, 0x80139830, 0x80139838, 0x80139844, 0x8013989C);
     ROUTINE(0x80139710, 10) {
         handler_frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80139738, 0x80139760, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80139738, 0x80139760, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             RUN(0x80139768, 0x80139788, try_set_up(self, set_up_args));
             if (!passed()) goto finish;
@@ -305,7 +306,7 @@ Answer behaviour() {
             BLOCK(0x80139898, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // the common step
             BLOCK(0x801398A0, 2);
             CALL(resident_8007A624(self), 0x801398A8);
         }

@@ -10,7 +10,8 @@ struct PlacedRecord : Actor {
     FIELD(s16, half_60, 0x60)
 };
 
-struct TwoWorkerObject : Actor {
+/// The step record R of the jitter sequences, and the record that func_8013C860 is given.
+struct RestPositionHolder : Actor {
     NESTED(ShortVector, rest_position, 0x48)  // of the record at 0x800BF844
     FIELD(s16, counter_72, 0x72)              // func_8013BFE4 picks its cue call by it; func_8013C170 counts in it
 };
@@ -20,7 +21,7 @@ enum Selector { selects_worker_0, selects_worker_1 };
 /// Values of progress_800BFA36.
 enum Progress { progress_0, progress_1, progress_2 };
 
-constexpr Address coded_table = 0x80147C2C;
+constexpr Address table_80147C2C = 0x80147C2C;  // called with the code byte +0x7A
 constexpr int set_up_heading = 1746;
 
 constexpr Routine worker_0{0x8013C354}, worker_1{0x8013C530};
@@ -51,7 +52,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
                 table = table_80147C64;
             } else if (progress_800BFA36 != progress_0) {
                 BLOCK(0x8013C4A0, 4);
-                table = with_code(self, coded_table, code_3);
+                table = with_code(self, table_80147C2C, code_3);
             } else {
                 progress_800BFA36 = progress_1;
                 table = common_table_800A3E58;
@@ -62,7 +63,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
         }
         WHEN(phase_2) {
             BLOCK(0x8013C4E4, 3);
-            CALL(turn_toward_heading(self, set_up_heading), 0x8013C4F0, 2);
+            CALL(call_80041438(self, set_up_heading), 0x8013C4F0, 2);
             if (!answer) return done();
             BLOCK(0x8013C4F8, 5);
             if (progress_800BFA36 == progress_2) self->selector() = selects_worker_1;
@@ -74,13 +75,13 @@ Answer run_worker_0_phase(Ref<Actor> self) {
 }
 
 Answer worker_0_body() {
-    constexpr Frame handler_frame{32, 16, s2, ra, s1, s0};
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Actor> self{s2};
 
     STORES(0x8013C358, 0x8013C360, 0x8013C364, 0x8013C368, 0x8013C3C8, 0x8013C3E4, 0x8013C3E8, 0x8013C3F4, 0x8013C3FC,
            0x8013C460, 0x8013C468, 0x8013C494, 0x8013C4A8, 0x8013C4BC, 0x8013C4D8, 0x8013C4E0, 0x8013C508, 0x8013C50C);
     ROUTINE(0x8013C354, 12) {
-        handler_frame.open();
+        frame.open();
         self = a0;
         SELECT(self->state())
         WHEN(WorkerSubState::trigger) {
@@ -102,7 +103,7 @@ Answer worker_0_body() {
         }
         JOIN(0x8013C510, 2);
         CALL(resident_8004190C(self), 0x8013C518, 6);
-        return handler_frame.ret();
+        return frame.ret();
     }
 }
 
@@ -141,7 +142,7 @@ Answer worker_1_body() {
                     BLOCK(0x8013C5F4, 20);
                     code = choose_code();
                     BLOCK(0x8013C668, 5);
-                    CALL(resident_80040D68(self, with_code(self, coded_table, code)), 0x8013C67C, 6);
+                    CALL(resident_80040D68(self, with_code(self, table_80147C2C, code)), 0x8013C67C, 6);
                     {
                         const u8 phase = self->sub_state();
                         set_wait_byte_2(self);
@@ -177,7 +178,7 @@ void write_set_up_fields(Ptr<Actor> self) {
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, selector_value{v1};
+    constexpr Int main_state{v1}, selector_value{v1};
 
     STORES(0x8013C6B8, 0x8013C6C0, 0x8013C6C4, 0x8013C6C8, 0x8013C75C, 0x8013C774, 0x8013C780, 0x8013C788, 0x8013C790,
            0x8013C798, 0x8013C7A0, 0x8013C7A8, 0x8013C7AC, 0x8013C7B0, 0x8013C7B4, 0x8013C7CC, 0x8013C7D0, 0x8013C7D8,
@@ -185,14 +186,14 @@ Answer behaviour() {
     ROUTINE(0x8013C6B4, 10) {
         handler_frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8013C6DC, 0x8013C704, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8013C6DC, 0x8013C704, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             RUN(0x8013C70C, 0x8013C72C, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
-            CALL(resident_80051B04(self->part(1), part_argument, 17), 0x8013C740, 8);
+            CALL(resident_80051B04(self->part(1), value_30, 17), 0x8013C740, 8);
             CALL(load_state_tables(self), 0x8013C760, 6);
             CALL(set_7B_and_call_80041718(self, 2), 0x8013C778, 22);
             write_set_up_fields(self);
@@ -211,7 +212,7 @@ Answer behaviour() {
             RUN(0x8013C808, 0x8013C830, work_as(self, selector_value, worker_0, worker_1));
             BLOCK(0x8013C838, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // the common step
             BLOCK(0x8013C840, 2);
             CALL(resident_8007A624(self), 0x8013C848);
         }
@@ -223,11 +224,11 @@ Answer behaviour() {
 
 // ---- step sequences on the record at 0x800BF844 ----
 
-constexpr int main_actor_code = 0x80B4, call_49 = 49;
+constexpr int main_actor_code = 0x80B4, cue_49 = 49;
 
 Answer place_addressed_record() {
     constexpr FixedPoint fixed_position{6800, -4702, 11500};
-    constexpr Ref<TwoWorkerObject> self{a0};
+    constexpr Ref<RestPositionHolder> self{a0};
     constexpr Ref<PlacedRecord> placed_record{v1};
 
     STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
@@ -246,7 +247,7 @@ Answer place_addressed_record() {
 }
 
 /// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
-Answer call_80041718_and_800440E4(Ref<TwoWorkerObject> self, int code, u32 last_count) {
+Answer call_80041718_and_800440E4(Ref<RestPositionHolder> self, int code, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80041718(self, code, 4), 0x10, 5);
@@ -256,7 +257,7 @@ Answer call_80041718_and_800440E4(Ref<TwoWorkerObject> self, int code, u32 last_
 }
 
 /// Puts each of L's x, y, z at its rest value + 7 - (random AND 0xF): RUN(first, first + 0x38, ...)
-Answer jitter_record_l(Ref<TwoWorkerObject> self, Ref<Actor> record_l) {
+Answer jitter_record_l(Ref<RestPositionHolder> self, Ref<Actor> record_l) {
     constexpr Int random{v0};
 
     SECTION(0) {
@@ -272,23 +273,23 @@ Answer jitter_record_l(Ref<TwoWorkerObject> self, Ref<Actor> record_l) {
 }
 
 Answer jitter_then_rest() {
-    constexpr Frame handler_frame{32, 16, s1, s2, ra, s0};
-    enum { calling, waiting, jittering };
-    constexpr int code_17 = 17, call_15 = 15;
-    constexpr Ref<TwoWorkerObject> self{s1};
+    constexpr Frame frame{32, 16, s1, s2, ra, s0};
+    enum { step_0, waiting, jittering };
+    constexpr int code_17 = 17, cue_15 = 15;
+    constexpr Ref<RestPositionHolder> self{s1};
     constexpr Ref<Actor> record_l{s0};
     constexpr Int step{v1};
 
     STORES(0x8013BFE8, 0x8013BFF4, 0x8013BFFC, 0x8013C000, 0x8013C070, 0x8013C0CC, 0x8013C0EC, 0x8013C104, 0x8013C118,
            0x8013C134, 0x8013C140, 0x8013C150);
     ROUTINE(0x8013BFE4, 16) {
-        handler_frame.open();
+        frame.open();
         self = a0;
         s2 = 1;
         step = self->step_byte();
         record_l = progress_800BF844;
         SELECT(step)
-        WHEN(calling) {
+        WHEN(step_0) {
             RUN(0x8013C03C, 0x8013C060, call_80041718_and_800440E4(self, code_17, 5));
             ++self->step_byte();
         }
@@ -297,8 +298,8 @@ Answer jitter_then_rest() {
             if (self->record_38()->half_04()) {
                 BLOCK(0x8013C08C, 4);
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
-                CALL(self->counter_72() ? resident_80074590(call_15, 5, 0) : resident_80074590(call_49, 8, 0),
-                     0x8013C0C4, 3);
+                CALL(self->counter_72() ? resident_80074590(cue_15, 5, 0) : resident_80074590(cue_49, 8, 0), 0x8013C0C4,
+                     3);
                 self->step_byte() = jittering;
             }
         }
@@ -316,15 +317,15 @@ Answer jitter_then_rest() {
         finished = false;
     finish:
         BLOCK(0x8013C158, 6);
-        return handler_frame.ret();
+        return frame.ret();
     }
 }
 
 Answer count_then_offset() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    enum { calling, waiting, counting, finishing };
+    enum { step_0, waiting, counting, finishing };
     constexpr int code_18 = 18, counted_runs = 7, value_2330 = 2330;
-    constexpr Ref<TwoWorkerObject> self{s0};
+    constexpr Ref<RestPositionHolder> self{s0};
     constexpr Ref<Actor> record_l{s1};
     constexpr Int step{v1};
 
@@ -336,7 +337,7 @@ Answer count_then_offset() {
         step = self->step_byte();
         record_l = progress_800BF844;
         SELECT(step)
-        WHEN(calling) {
+        WHEN(step_0) {
             RUN(0x8013C1C8, 0x8013C1EC, call_80041718_and_800440E4(self, code_18, 4));
             step = self->step_byte();
             goto next_step;
@@ -355,7 +356,7 @@ Answer count_then_offset() {
             BLOCK(0x8013C228, 5);
             if (self->counter_72() % 4 == 0) {
                 BLOCK(0x8013C23C, 3);
-                CALL(resident_80074590(call_49, 6, 0), 0x8013C248);
+                CALL(resident_80074590(cue_49, 6, 0), 0x8013C248);
             }
             BLOCK(0x8013C248, 9);
             if (++self->counter_72() >= counted_runs) {

@@ -1,8 +1,8 @@
 // The object handlers with variant workers: a handler sets its object up, then runs the worker that a variant byte
 // selects; a worker waits for the trigger and then runs its phases.
 //
-// Their sequences call step routines. Each runs once a frame, keeps its place in step_byte, and answers true when
-// done.
+// The step routines beside them run one step per call, keep their step in step_byte (+0x78), and answer 1 on the call
+// that finishes.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -19,10 +19,10 @@ struct WorkerSubState {
     enum : u8 { trigger, phases, steps = phases };
 };
 
-/// What `try_set_up` passes to `resident_800519E0` besides the record and the value 15.
+/// What `try_set_up` passes to `resident_800519E0` besides the record and the kind code 15.
 struct SetUpArgs {
     int resource_slot;  // of resource_ptr_table
-    Address part_table;
+    Address table;      // in overlay data
 };
 
 struct FixedPoint {
@@ -30,7 +30,7 @@ struct FixedPoint {
 };
 
 inline constexpr SetUpArgs set_up_80141524{30, 0x80141524};
-inline constexpr int part_argument = 30;  // a1 of the resident_80051B04 calls after that set-up
+inline constexpr int value_30 = 30;       // a1 of the resident_80051B04 calls after that set-up
 inline constexpr int resource_slot = 14;  // of resource_ptr_table
 
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
@@ -46,11 +46,11 @@ inline constexpr Int finished{v0};
 // ---- services ----
 
 /// resident_80041438 with `heading` and 256: the phase goes on once it answers nonzero.
-inline Call turn_toward_heading(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
+inline Call call_80041438(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
-inline Call load_state_tables(Ptr<Actor> self, Address first_sequence = common_table_800A3D18) {
+inline Call load_state_tables(Ptr<Actor> self, Address resident_table = common_table_800A3D18) {
     self->resource() = resource_ptr_table[resource_slot];
-    return resident_object_set_state_table(self, table_80148790, first_sequence);
+    return resident_object_set_state_table(self, table_80148790, resident_table);
 }
 
 inline Call set_7B_and_call_80041718(Ptr<Actor> self, s32 code) {
@@ -69,8 +69,8 @@ inline void set_wait_byte_2(Ptr<Actor> self) { self->wait_byte() = wait_2; }
 inline bool wait_is_over(Ptr<Actor> self) { return self->wait_byte() == wait_over; }
 
 /// Writes the code byte +0x7A before the table is handed on to resident_80040D68.
-inline Address with_code(Ptr<Actor> self, Address sequence, s32 choice) {
-    self->code_byte() = choice;
+inline Address with_code(Ptr<Actor> self, Address sequence, s32 code) {
+    self->code_byte() = code;
     return sequence;
 }
 
@@ -94,12 +94,12 @@ inline void set_flags_and_extents(Ptr<Actor> self, s32 half_86) {
 
 /// The state is read before the trigger byte is cleared.
 inline void start_running(Ptr<Actor> self) {
-    const u8 life = self->main_state();
+    const u8 main_state = self->main_state();
     self->trigger_byte() = 0;
-    self->main_state() = life + 1;
+    self->main_state() = main_state + 1;
 }
 
-/// Turns a random number into an offset of about half the mask either way.
+/// (mask >> 1) - (random AND mask).
 constexpr s32 jitter(s32 random, s32 mask) { return (mask >> 1) - (random & mask); }
 
 // ---- sections ----
@@ -107,13 +107,13 @@ constexpr s32 jitter(s32 random, s32 mask) { return (mask >> 1) - (random & mask
 /// Fails while `resident_800519E0` answers nonzero; the set-up is then tried again on the next call:
 /// RUN(first, first + 0x20, ...).
 inline Answer try_set_up(Ptr<Actor> self, SetUpArgs args) {
-    constexpr int value_15 = 15;
-    constexpr Int refused{v0};
+    constexpr int kind_code = 15;
+    constexpr Int answer{v0};
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        CALL(resident_800519E0(self, value_15, resource_ptr_table[args.resource_slot], args.part_table), 0x20, 2);
-        return done(!refused);
+        CALL(resident_800519E0(self, kind_code, resource_ptr_table[args.resource_slot], args.table), 0x20, 2);
+        return done(!answer);
     }
 }
 
@@ -130,7 +130,7 @@ inline Answer start_on_trigger(Ptr<Actor> self, Address sequence, u32 last_count
     }
 }
 
-/// The same for one who answers only while resident_8007778C passes: RUN(first, first + 0x38, ...).
+/// The same after a call of resident_8007778C, and only when that answers nonzero: RUN(first, first + 0x38, ...).
 inline Answer start_on_trigger_if_tested(Ptr<Actor> self, Address sequence, u32 last_count = 6) {
     constexpr Int test_answer{v0};
 

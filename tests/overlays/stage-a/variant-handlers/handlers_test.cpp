@@ -39,7 +39,7 @@ TEST(VariantHandlers, RunTheWorkerThatTheirSelectorNames) {
 
 TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
     const struct {
-        Address worker, gate_test, trigger_sequence;
+        Address worker, first_call, trigger_sequence;
         bool needs_pass;
     } workers[] = {
         {0x8013924C, 0x8012E168, 0x800A3D90, false},        {0x80139458, resident_8007778C, 0x800A3D70, false},
@@ -48,12 +48,12 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
         {0x8013BB64, resident_8007778C, 0x800A3D70, true},  {0x8013C354, resident_8007778C, 0x800A3D90, true},
         {0x8013C530, resident_8007778C, 0x800A3D90, true},
     };
-    for (const auto& [worker, gate_test, trigger_sequence, needs_pass] : workers) {
-        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {trigger_byte, 3}}, {gate_test, 1}},
+    for (const auto& [worker, first_call, trigger_sequence, needs_pass] : workers) {
+        play({"stage-a", worker, {self}, {{kind_active_byte, 2}, {phase, 1}, {trigger_byte, 3}}, {first_call, 1}},
              {
-                 {"trigger", {}, {}, {{gate_test, self}, triggers(trigger_sequence)}, only(playing(0))},
-                 {"trigger byte 2", {trigger_byte, 2}, {}, {gate_test, resident_8004190C}, only()},
-                 {.name = "the test answers 0", .answers = {gate_test, 0}, .holds = {state, !needs_pass}},
+                 {"trigger", {}, {}, {{first_call, self}, triggers(trigger_sequence)}, only(playing(0))},
+                 {"trigger byte 2", {trigger_byte, 2}, {}, {first_call, resident_8004190C}, only()},
+                 {.name = "the first call answers 0", .answers = {first_call, 0}, .holds = {sub_state, !needs_pass}},
                  {"phases",
                   playing(0),
                   {},
@@ -72,7 +72,7 @@ TEST(VariantHandlers, ReadTheirStateBeforeClearingTheTriggerByte) {
 }
 
 TEST(TwoVariantHandler, TakesItsHeadingFromItsVariant) {
-    const Values after_set_up = {set_up, {flags_0B, 0x80}, {byte_7B, 1}, {extents, {140, 280, 192, 384}}};
+    const Values after_set_up = {set_up, {flags_0B, 0x80}, {byte_7B, 1}, {set_up_values, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
          {
              {"variant 0",
@@ -107,7 +107,7 @@ TEST(TwoVariantHandler, Variant0Worker) {
              {"step 1, both set", {ended_in(1), byte_A3A, byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
              {"step 2", ended_in(2), {}, plays(0x800A3E38), only(playing(3))},
              {"step 2, 0x800BFADB set", {ended_in(2), byte_ADB}, {}, plays(0x80146F78), only(playing(3))},
-             {.name = "step 3", .given = ended_in(3), .holds = only({state, 0})},
+             {.name = "step 3", .given = ended_in(3), .holds = only({sub_state, 0})},
          });
 }
 
@@ -162,7 +162,7 @@ TEST(TwoVariantHandler, Variant1Worker) {
               {},
               plays(0x801472A8),
               only(playing(3))},
-             {.name = "step 3", .given = ended_in(3), .holds = only({state, 0})},
+             {.name = "step 3", .given = ended_in(3), .holds = only({sub_state, 0})},
          });
     play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {progress_800BFA46, 0x11}}},
          {{.name = "+0x47 34",
@@ -224,11 +224,11 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
 
 TEST(SpawningVariants, SetUpByTheirVariant) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 30, 0x80141524},
-                                {resident_80051B04, part, 30, 15},
-                                {resident_80051B04, second_part, 30, 16},
+                                {resident_80051B04, record_2, 30, 15},
+                                {resident_80051B04, record_3, 30, 16},
                                 state_tables_and_call(0)};
-    const Values after_set_up = {set_up, {byte_7B, 0}, {extents, {140, 280, 192, 342}}};
-    play({"stage-a", 0x8013A398, {self}, {fresh, {self.u32(0xC0), part}, {self.u32(0xE0), second_part}}},
+    const Values after_set_up = {set_up, {byte_7B, 0}, {set_up_values, {140, 280, 192, 342}}};
+    play({"stage-a", 0x8013A398, {self}, {fresh, {self.u32(0xC0), record_2}, {self.u32(0xE0), record_3}}},
          {
              {"variant 0",
               {},
@@ -261,21 +261,21 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
               {},
               plays(0x80147434),
               only({playing(1), {code_byte, 1}})},
-             {.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})},
+             {.name = "phase 1", .given = ended_in(1), .holds = only({sub_state, 0})},
              {.name = "phase 2", .given = ended_in(2), .holds = only({main_state, 3})},
          });
 }
 
 TEST(SpawningObject, PlacesItsCompanionRecordIfItHasOne) {
     constexpr Place companion = self.u32(0x14), mode = self.u8(0x5F), companion_y = other.s16(0x32);
-    const Values given = {{state, 2},
+    const Values given = {{sub_state, 2},
                           {companion, other},
                           at_point(self, 1, 2, 3),
                           {heading, 24},
-                          {self.u32(0xD0), part},
-                          {self.u32(0xDC), second_part},
-                          {part.s32(0x2C), {-3, 100, 200}},
-                          {second_part.s32(0x2C), {0, 300, 400}}};
+                          {self.u32(0xD0), record_2},
+                          {self.u32(0xDC), record_3},
+                          {record_2.s32(0x2C), {-3, 100, 200}},
+                          {record_3.s32(0x2C), {0, 300, 400}}};
     const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, resident_rand,
                                 resident_rand,   resident_rand,   resident_8004190C},
                 mode_2_end = {{resident_80074590, 14, -16, 0}, resident_8004190C};
@@ -309,10 +309,11 @@ TEST(SpawningObject, PlacesItsCompanionRecordIfItHasOne) {
 }
 
 TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
-    const Values given = {{self.u32(0xC0), part}, {self.u32(0xE0), second_part}};
+    const Values given = {{self.u32(0xC0), record_2}, {self.u32(0xE0), record_3}};
     play({"stage-a", 0x8013A398, {self}, given},
          {
-             {.name = "variant 0, set up", .accesses = {etc, resident_80041718, load(variant), store(flags, 9), etc}},
+             {.name = "variant 0, set up",
+              .accesses = {etc, resident_80041718, load(variant), store(kind_active_byte, 9), etc}},
              {.name = "variant 1, set up",
               .given = {variant, 1},
               .accesses = {etc, 0x801291BC, load(flags_0B), store(heading, 680), store(flags_0B), etc}},
@@ -321,8 +322,8 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
          {
              {.name = "trigger",
               .given = {trigger_byte, 3},
-              .accesses = {etc, resident_80040D68, load(state), store(wait_byte, 2), store(phase, 0), store(state, 1),
-                           etc}},
+              .accesses = {etc, resident_80040D68, load(sub_state), store(wait_byte, 2), store(phase, 0),
+                           store(sub_state, 1), etc}},
              {.name = "phase 0",
               .given = ended_in(0),
               .accesses = {etc, resident_80040D68, load(phase), store(wait_byte, 2), store(phase), etc}},
@@ -356,7 +357,7 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
                                               {.name = "phase 1, resident_80041438 answering 1",
                                                .given = ended_in(1),
                                                .answers = {resident_80041438, 1},
-                                               .holds = only({state, 0})},
+                                               .holds = only({sub_state, 0})},
                                           });
 }
 
@@ -368,10 +369,10 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
               .given = {trigger_byte, 3},
               .stores = {{wait_byte, 2, marked(0x80139F48)},
                          {phase, 0, marked(0x80139F4C)},
-                         {state, 1, marked(0x80139F58)}}},
+                         {sub_state, 1, marked(0x80139F58)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{byte_01, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
+              .stores = {{byte_01, 1, marked(0x80139F60)}, {sub_state, 0, marked(0x8013A000)}}},
              {.name = "phase 2",
               .given = ended_in(2),
               .stores = {{byte_01, 1, marked(0x80139F60)}, {main_state, 3, marked(0x8013A004)}}},
@@ -399,95 +400,116 @@ constexpr Place variant_byte = mem.u8(0x800BFA43), scratch_code_byte = mem.u8(0x
 TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
     const Values after_set_up = {
-        set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
-    const Values at_variant_2_point = {after_set_up, {flags, 2}, at_point(self, 14129, -8988, 8200), {heading, 1322}};
-    play({"stage-a", 0x8013BCAC, {self}, {fresh, {byte_5E, 9}, {self.s16(0x42), 9}}},
-         {
-             {"variant 0",
-              {},
-              {},
-              set_up_calls,
-              only({after_set_up, {flags, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {byte_5E, 0}})},
-             {"variant 1",
-              {variant_byte, 1},
-              {},
-              set_up_calls,
-              only({after_set_up, at_point(self, 14609, -8988, 9128), {heading, 3370}, {byte_5E, 1}})},
-             {"variant 2", {variant_byte, 2}, {}, set_up_calls, only({at_variant_2_point, {byte_5E, 2}})},
-             {"variant 3 and above",
-              {variant_byte, 5},
-              {},
-              {set_up_calls, {resident_800312D4, 2316, self + 0x2C, -10}},
-              only({at_variant_2_point, {byte_5E, 3}})},
-         });
+        set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {set_up_values, {140, 280, 192, 384}}};
+    const Values at_variant_2_point = {
+        after_set_up, {kind_active_byte, 2}, at_point(self, 14129, -8988, 8200), {heading, 1322}};
+    play(
+        {"stage-a", 0x8013BCAC, {self}, {fresh, {byte_5E, 9}, {self.s16(0x42), 9}}},
+        {
+            {"variant 0",
+             {},
+             {},
+             set_up_calls,
+             only(
+                 {after_set_up, {kind_active_byte, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {byte_5E, 0}})},
+            {"variant 1",
+             {variant_byte, 1},
+             {},
+             set_up_calls,
+             only({after_set_up, at_point(self, 14609, -8988, 9128), {heading, 3370}, {byte_5E, 1}})},
+            {"variant 2", {variant_byte, 2}, {}, set_up_calls, only({at_variant_2_point, {byte_5E, 2}})},
+            {"variant 3 and above",
+             {variant_byte, 5},
+             {},
+             {set_up_calls, {resident_800312D4, 2316, self + 0x2C, -10}},
+             only({at_variant_2_point, {byte_5E, 3}})},
+        });
 }
 
 TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
     constexpr Address resident_8005308C = 0x8005308C;
     constexpr Place ref_x = mem.s16(0x1F800160);
-    play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {scratch_code_byte, 43}, {ref_x, 14250}}},
+    play({"stage-a", 0x8013B1DC, {self}, {{kind_active_byte, 3}, {scratch_code_byte, 43}, {ref_x, 14250}}},
          {
-             {"trigger holds", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only({state, 1})},
+             {"trigger holds", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only({sub_state, 1})},
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
-             {.name = "code 45", .given = {scratch_code_byte, 45}, .holds = only({flags, 2})},
+             {.name = "code 45", .given = {scratch_code_byte, 45}, .holds = only({kind_active_byte, 2})},
              {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
              {"resident_8005308C answering 0",
-              {state, 1},
+              {sub_state, 1},
               {},
               {resident_8007778C, resident_8005308C, resident_8004190C},
               only()},
              {"resident_8005308C answering 1",
-              {state, 1},
+              {sub_state, 1},
               {resident_8005308C, 1},
               {resident_8007778C, resident_8005308C, triggers(0x8014796C)},
-              only({{state, 2}, {wait_byte, 2}})},
+              only({{sub_state, 2}, {wait_byte, 2}})},
              {"sub-state 2, +0x70 not 255",
-              {state, 2},
+              {sub_state, 2},
               {},
               {resident_8007778C, {resident_80041098, self}, resident_8004190C},
               only()},
              {.name = "sub-state 2 ends",
-              .given = {{state, {2, 7}}, {wait_byte, 255}},
-              .holds =
-                  only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {byte_5E, 1}})},
+              .given = {{sub_state, {2, 7}}, {wait_byte, 255}},
+              .holds = only({{variant_byte, 1},
+                             {kind_active_byte, 9},
+                             {self.s16(0x84), {192, 384}},
+                             {sub_state, {0, 0}},
+                             {byte_5E, 1}})},
          });
 }
 
 TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
-    // the four-variant object's +0x0B before it sets its extents; its state and the two-worker object's phase before
-    // the sequence's wait byte
+    // the four-variant object's +0x0B before it writes its set-up values; its sub-state and the two-worker object's
+    // phase before the sequence's wait byte
     play({"stage-a", 0x8013BCAC, {self}, fresh},
-         {{.name = "set up", .accesses = {etc, resident_80041718, load(flags_0B), store(flags, 9), etc}}});
-    play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
+         {{.name = "set up", .accesses = {etc, resident_80041718, load(flags_0B), store(kind_active_byte, 9), etc}}});
+    play({"stage-a", 0x8013B1DC, {self}, {sub_state, 1}, {0x8005308C, 1}},
          {{.name = "sub-state 1",
-           .accesses = {etc, resident_80040D68, load(state), store(wait_byte, 2), store(state, 2), etc}}});
+           .accesses = {etc, resident_80040D68, load(sub_state), store(wait_byte, 2), store(sub_state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
          {{.name = "phase 0",
            .given = ended_in(0),
            .accesses = {etc, resident_80040D68, load(phase), store(wait_byte, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
-         {{.name = "set up", .accesses = {etc, resident_80041718, etc, load(main_state), store(flags, 9), etc}}});
+         {{.name = "set up",
+           .accesses = {etc, resident_80041718, etc, load(main_state), store(kind_active_byte, 9), etc}}});
 }
 
 TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
     play({"stage-a", 0x8013B32C, {self}, {scratch_code_byte, 43}},
          {
-             {"selector value 4", ended_in(0), {}, plays(0x8014795C), only({playing(1), {code_byte, 4}, {flags, 9}})},
+             {"selector value 4",
+              ended_in(0),
+              {},
+              plays(0x8014795C),
+              only({playing(1), {code_byte, 4}, {kind_active_byte, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
-             {.name = "phase 1", .given = ended_in(1), .holds = only({{state, 0}, {flags, 9}})},
-             {.name = "phase 2", .given = ended_in(2), .holds = {{state, 0}, {byte_5E, 2}, {variant_byte, 2}}},
+             {.name = "phase 1", .given = ended_in(1), .holds = only({{sub_state, 0}, {kind_active_byte, 9}})},
+             {.name = "phase 2", .given = ended_in(2), .holds = {{sub_state, 0}, {byte_5E, 2}, {variant_byte, 2}}},
          });
     play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
          {
-             {"selector value 12", ended_in(0), {}, plays(0x8014795C), only({playing(1), {code_byte, 12}, {flags, 9}})},
+             {"selector value 12",
+              ended_in(0),
+              {},
+              plays(0x8014795C),
+              only({playing(1), {code_byte, 12}, {kind_active_byte, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
-             {.name = "phase 2", .given = ended_in(2), .holds = only({{state, 0}, {byte_5E, 3}, {flags, 9}})},
+             {.name = "phase 2",
+              .given = ended_in(2),
+              .holds = only({{sub_state, 0}, {byte_5E, 3}, {kind_active_byte, 9}})},
          });
     play({"stage-a", 0x8013BB64, {self}, {scratch_code_byte, 45}},
          {
-             {"selector value 16", ended_in(0), {}, plays(0x8014795C), only({playing(1), {code_byte, 16}, {flags, 9}})},
+             {"selector value 16",
+              ended_in(0),
+              {},
+              plays(0x8014795C),
+              only({playing(1), {code_byte, 16}, {kind_active_byte, 9}})},
              {"selector value 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {code_byte, 17}},
-             {.name = "phase 1", .given = ended_in(1), .holds = {state, 0}},
+             {.name = "phase 1", .given = ended_in(1), .holds = {sub_state, 0}},
          });
 }
 
@@ -496,30 +518,31 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
          {
              {.name = "phase 2",
               .given = ended_in(2),
-              .stores = {{flags, 9, marked(0x8013B35C)},
+              .stores = {{kind_active_byte, 9, marked(0x8013B35C)},
                          {byte_01, 1, marked(0x8013B3D4)},
                          {variant_byte, 2, marked(0x8013B474)},
                          {byte_5E, 2, marked(0x8013B478)},
-                         {state, 0, marked(0x8013B47C)}}},
+                         {sub_state, 0, marked(0x8013B47C)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{flags, 9, marked(0x8013B35C)},
+              .stores = {{kind_active_byte, 9, marked(0x8013B35C)},
                          {byte_01, 1, marked(0x8013B3D4)},
-                         {state, 0, marked(0x8013B47C)}}},
+                         {sub_state, 0, marked(0x8013B47C)}}},
          });
-    play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}}, {
-                                                                       {.name = "phase 2",
-                                                                        .given = ended_in(2),
-                                                                        .stores = {{flags, 9, marked(0x8013BA28)},
-                                                                                   {byte_01, 1, marked(0x8013BAA0)},
-                                                                                   {byte_5E, 3, marked(0x8013BB40)},
-                                                                                   {state, 0, marked(0x8013BB44)}}},
-                                                                       {.name = "phase 1",
-                                                                        .given = ended_in(1),
-                                                                        .stores = {{flags, 9, marked(0x8013BA28)},
-                                                                                   {byte_01, 1, marked(0x8013BAA0)},
-                                                                                   {state, 0, marked(0x8013BB44)}}},
-                                                                   });
+    play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
+         {
+             {.name = "phase 2",
+              .given = ended_in(2),
+              .stores = {{kind_active_byte, 9, marked(0x8013BA28)},
+                         {byte_01, 1, marked(0x8013BAA0)},
+                         {byte_5E, 3, marked(0x8013BB40)},
+                         {sub_state, 0, marked(0x8013BB44)}}},
+             {.name = "phase 1",
+              .given = ended_in(1),
+              .stores = {{kind_active_byte, 9, marked(0x8013BA28)},
+                         {byte_01, 1, marked(0x8013BAA0)},
+                         {sub_state, 0, marked(0x8013BB44)}}},
+         });
     play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_byte, 2}}},
          {{.name = "sets up variant 2",
            .stores = {{self.u32(0x3C), 14, marked(0x8013BD44)},
@@ -544,25 +567,26 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
     play({"stage-a", 0x8013BB64, {self}, {scratch_code_byte, 45}},
          {{.name = "phase 1",
            .given = ended_in(1),
-           .stores = {
-               {flags, 9, marked(0x8013BB94)}, {byte_01, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
+           .stores = {{kind_active_byte, 9, marked(0x8013BB94)},
+                      {byte_01, 1, marked(0x8013BC0C)},
+                      {sub_state, 0, marked(0x8013BC8C)}}}});
 }
 
 TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
     constexpr Place progress_A36 = mem.u8(0x800BFA36);
-    play({"stage-a", 0x8013C6B4, {self}, {fresh, {byte_5E, 9}, {self.u32(0xC4), part}}},
+    play({"stage-a", 0x8013C6B4, {self}, {fresh, {byte_5E, 9}, {self.u32(0xC4), record_2}}},
          {
              {"set up",
               {progress_A36, 1},
               {},
               {{resident_800519E0, self, 15, 30, 0x80141524},
-               {resident_80051B04, part, 30, 17},
+               {resident_80051B04, record_2, 30, 17},
                state_tables_and_call(2)},
               only({set_up,
                     {byte_7B, 2},
                     {flags_0B, 0x80},
                     {heading, 1746},
-                    {extents, {128, 256, 160, 310}},
+                    {set_up_values, {128, 256, 160, 310}},
                     {byte_5E, 0}})},
              {.name = "0x800BFA36 is 2", .given = {progress_A36, 2}, .holds = {byte_5E, 1}},
          });
@@ -592,11 +616,11 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
              {.name = "phase 2, resident_80041438 answering 1",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
-              .holds = only({state, 0})},
+              .holds = only({sub_state, 0})},
              {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
               .given = {ended_in(2), {progress_A36, 2}},
               .answers = {resident_80041438, 1},
-              .holds = only({{state, 0}, {byte_5E, 1}})},
+              .holds = only({{sub_state, 0}, {byte_5E, 1}})},
          });
 }
 
@@ -614,12 +638,12 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
               .given = {trigger_byte, 3},
               .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 0, marked(0x8013C3E4)},
-                         {state, 1, marked(0x8013C3F4)}}},
+                         {sub_state, 1, marked(0x8013C3F4)}}},
              {.name = "trigger, 0x800BFA36 1",
               .given = {{progress_A36, 1}, {trigger_byte, 3}},
               .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
-                         {state, 1, marked(0x8013C3F4)}}},
+                         {sub_state, 1, marked(0x8013C3F4)}}},
              {.name = "phase 1", .given = ended_in(1), .stores = phase_1(progress_A36, 1, 0x8013C494)},
              {.name = "phase 1, 0x800BFA36 1",
               .given = {ended_in(1), {progress_A36, 1}},
@@ -630,13 +654,13 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
              {.name = "phase 2, resident_80041438 answering 1",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
-              .stores = {{byte_01, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
+              .stores = {{byte_01, 1, marked(0x8013C3FC)}, {sub_state, 0, marked(0x8013C50C)}}},
              {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
               .given = {ended_in(2), {progress_A36, 2}},
               .answers = {resident_80041438, 1},
               .stores = {{byte_01, 1, marked(0x8013C3FC)},
                          {byte_5E, 1, marked(0x8013C508)},
-                         {state, 0, marked(0x8013C50C)}}},
+                         {sub_state, 0, marked(0x8013C50C)}}},
          });
     play({"stage-a", 0x8013C530, {self}},
          {
@@ -648,7 +672,7 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{byte_01, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
+              .stores = {{byte_01, 1, marked(0x8013C5B8)}, {sub_state, 0, marked(0x8013C694)}}},
          });
     play({"stage-a", 0x8013C6B4, {self}, {{main_state, 1}, {byte_5E, 2}}},
          {{.name = "no worker", .calls = {}, .stores = {}}});
@@ -663,7 +687,7 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
         play({"stage-a", 0x8013C530, {self}, bytes},
              {{"phase 0", ended_in(0), {}, plays(0x80147C2C), only({playing(1), {code_byte, expected}})}});
     }
-    play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})}});
+    play({"stage-a", 0x8013C530, {self}}, {{.name = "phase 1", .given = ended_in(1), .holds = only({sub_state, 0})}});
 }
 
 TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
@@ -677,7 +701,7 @@ TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
               {{progress, 0xBF}, {progress_800BFB59, 1}},
               {},
               set_up_calls,
-              only({set_up, {byte_5E, 0}, {self.u8(0x29), 0}, {heading, 2048}, {extents, {140, 280, 80, 144}}})},
+              only({set_up, {byte_5E, 0}, {self.u8(0x29), 0}, {heading, 2048}, {set_up_values, {140, 280, 80, 144}}})},
              {"variant 1", {progress, 0x40}, {}, set_up_calls, {byte_5E, 1}},
              {"variant 2", {{progress, 0x40}, {progress_800BFB59, 1}}, {}, set_up_calls, {byte_5E, 2}},
              {"variant 3",
@@ -694,14 +718,14 @@ TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
               {},
               {first_calls, {0x8013CAC0, self, with({trigger_byte, 3})}, {resident_800518FC, self}},
               only({{byte_01, 1}, {trigger_byte, 0}})},
-             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, resident_800518FC}},
-             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, resident_800518FC}},
-             {"sub-state 3", {state, 3}, {}, {first_calls, resident_800518FC}, {trigger_byte, 0}},
+             {"sub-state 1", {sub_state, 1}, {}, {first_calls, {0x8013CB14, self}, resident_800518FC}},
+             {"sub-state 2", {sub_state, 2}, {}, {first_calls, {0x8013CB70, self}, resident_800518FC}},
+             {"sub-state 3", {sub_state, 3}, {}, {first_calls, resident_800518FC}, {trigger_byte, 0}},
              {.name = "marks its stores",
-              .given = {state, 3},
+              .given = {sub_state, 3},
               .stores = {{byte_01, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA60)}}},
              {.name = "marks them after a worker",
-              .given = {state, 1},
+              .given = {sub_state, 1},
               .stores = {{byte_01, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA80)}}},
          });
 }

@@ -16,21 +16,24 @@ Values ended(int at) { return {{phase, at}, {wait_byte, 255}}; }
 Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
 
 TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
-    const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
-    play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {progress_800BFB04, 1}}},
+    const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {set_up_values, {80, 160, 192, 342}}};
+    play({"stage-a",
+          behaviour,
+          {self},
+          {fresh, {sub_state, 9}, {self.u8(0x29), 9}, {progress, 7}, {progress_800BFB04, 1}}},
          {
              {"0x800BF922 at 0",
               {progress, 0},
               {},
               {{resident_800519E0, self, 15, 30, 0x80141524}, {0x80077C40, self, table_80148790, 0}},
-              only({after_set_up, {state, 0}})},
+              only({after_set_up, {sub_state, 0}})},
              {.name = "0x800BF922 at 255",
               .given = {progress, 255},
-              .holds = only({after_set_up, {state, 3}, {y, -3870}, {z, 5634}})},
-             {.name = "sub-state 2", .holds = {state, 2}},
-             {.name = "0x800BFB04 clear", .given = {progress_800BFB04, 0}, .holds = {state, 1}},
-             {.name = "bit 0x200 of 0x800BF89E", .given = bit_0x200_of_89E, .holds = {state, 1}},
-             {.name = "bit 4 of 0x800BF881", .given = bit_4_of_881, .holds = {state, 1}},
+              .holds = only({after_set_up, {sub_state, 3}, {y, -3870}, {z, 5634}})},
+             {.name = "sub-state 2", .holds = {sub_state, 2}},
+             {.name = "0x800BFB04 clear", .given = {progress_800BFB04, 0}, .holds = {sub_state, 1}},
+             {.name = "bit 0x200 of 0x800BF89E", .given = bit_0x200_of_89E, .holds = {sub_state, 1}},
+             {.name = "bit 4 of 0x800BF881", .given = bit_4_of_881, .holds = {sub_state, 1}},
          });
     play({"stage-a", behaviour, {self}, {{main_state, 1}, {byte_01, 1}, {trigger_byte, 1}}},
          {
@@ -43,25 +46,29 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
                {resident_800518FC, self}},
               only({{byte_01, 0}, {trigger_byte, 0}})},
              {.name = "0x800BF922 at 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
-             {.name = "five-step sequence answering 2", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
-             {.name = "sub-state 2, +0x70 at 255", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
+             {.name = "five-step sequence answering 2",
+              .answers = {five_step_sequence, 2},
+              .holds = {sub_state, {2, 1}}},
+             {.name = "sub-state 2, +0x70 at 255", .given = {{sub_state, 2}, ended(1)}, .holds = {sub_state, {3, 0}}},
          });
 }
 
 TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
-    const Values posted = {{self.u32(0x3C), 14, marked(0x8013AA8C)},  {flags, 9, marked(0x8013AA94)},
-                           {extents, 80, marked(0x8013AA9C)},         {self.s16(0x82), 160, marked(0x8013AAA4)},
-                           {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
-                           {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
-                           {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},
-                           {self.u8(0x29), 0, marked(0x8013AAD8)},    {main_state, 1, marked(0x8013AAE0)}};
+    const Values set_up_stores = {{self.u32(0x3C), 14, marked(0x8013AA8C)},  {kind_active_byte, 9, marked(0x8013AA94)},
+                                  {set_up_values, 80, marked(0x8013AA9C)},   {self.s16(0x82), 160, marked(0x8013AAA4)},
+                                  {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
+                                  {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
+                                  {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},
+                                  {self.u8(0x29), 0, marked(0x8013AAD8)},    {main_state, 1, marked(0x8013AAE0)}};
     play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {progress_800BFB04, 1}}},
          {
-             {.name = "0x800BF922 at 0", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
-             {.name = "sub-state 2", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
+             {.name = "0x800BF922 at 0",
+              .given = {progress, 0},
+              .stores = {set_up_stores, {sub_state, 0, marked(0x8013AB18)}}},
+             {.name = "sub-state 2", .stores = {set_up_stores, {sub_state, 2, marked(0x8013AB58)}}},
              {.name = "sub-state 1",
               .given = {progress_800BFB04, 0},
-              .stores = {posted, {state, 1, marked(0x8013AB60)}}},
+              .stores = {set_up_stores, {sub_state, 1, marked(0x8013AB60)}}},
          });
     play({"stage-a", behaviour, {self}, {{main_state, {1, 1}}, ended(1)}},
          {{.name = "writes 0x800BF854",
@@ -147,14 +154,14 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
         {"+0x70 not 255", started(1), {}, {resident_80041098}, only()},
         {"ends", ended(1), {}, closes, only({phase, 0})},
     };
-    int sub_state = 1;
+    int sub_state_number = 1;
     for (const auto& [alone, rows] :
          {std::pair{0x8013AF48, sub_state_1_rows}, {0x8013B058, sub_state_2_rows}, {0x8013B110, sub_state_3_rows}}) {
         play({"stage-a", alone, {self}}, rows);
         play({"stage-a",
               behaviour,
               {self},
-              {main_state, {1, sub_state++}},
+              {main_state, {1, sub_state_number++}},
               {},
               {resident_8007778C, resident_8004190C, resident_800518FC}},
              rows);
@@ -209,8 +216,8 @@ TEST(HopStep, LandsOnTheTwentySixthCall) {
     machine.given({y, -3870});
     for (int call = 1; call <= 26; ++call) {
         EXPECT_EQ(machine.call(0x8013A6A8, self), call == 26) << call;
-        const Calls motion = {{resident_80041768, self, call == 1 ? 99 : 100, call == 1 ? 0 : 8}};
-        EXPECT_THAT(machine, Called(call == 1 || call == 14 ? motion : Calls{})) << call;
+        const Calls call_80041768 = {{resident_80041768, self, call == 1 ? 99 : 100, call == 1 ? 0 : 8}};
+        EXPECT_THAT(machine, Called(call == 1 || call == 14 ? call_80041768 : Calls{})) << call;
     }
     EXPECT_THAT(machine, Holds({{y, -3870}, {z, -200}, {step, 2}}));
 }

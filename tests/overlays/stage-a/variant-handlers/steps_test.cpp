@@ -124,7 +124,7 @@ TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
 TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
     constexpr Place fine_x = self.u32(0x2C), fine_y = self.u32(0x30), fine_z = self.u32(0x34);
     const Values moving = {{step, 1}, {speed, 2048}, {half_48, {-256, 0, 32}}, {self.s16(0x50), 256}};
-    // the arrival and the limit of the vertical_speed are blocks of their own, which a move short of them passes by
+    // the arrival and the limit of the vertical speed are blocks of their own, which a move short of them passes by
     play({"stage-a", 0x80139A9C, {self}, at_point(self, 13000, -5700, 4000)},
          {
              {.name = "moves in step 1",
@@ -164,7 +164,7 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
     play({"stage-a", 0x80139A9C, {self}},
          {
              {.name = "sets up the heading", .accesses = {etc, load(z), load(x), math::atan2, etc}},
-             // the x half is tested between the two moves; the speed is read before the vertical_speed's gravity
+             // the x half is tested between the two moves; the horizontal speed is read before the gravity
              {.name = "moves",
               .given = {{step, 1}, {x, 13000}},
               .accesses = {load(step), load(vertical_speed), load(half_48), load(speed), load(z_factor), load(fine_x),
@@ -371,7 +371,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
 }
 
 TEST(JitterSequences, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
-    const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
+    const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), record_2}, {record_2.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
          {{.name = "finishes",
            .given = {{step, 2}, {finish_byte, 1}},
@@ -386,11 +386,11 @@ TEST(JitterSequences, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
 }
 
 TEST(JitterSequences, JitterTheRecordAt0x800BF844) {
-    constexpr Place counter = self.s16(0x72), half_04 = part.u16(4);
+    constexpr Place counter = self.s16(0x72), half_04 = record_2.u16(4);
     const Values given = {{mem.u32(0x800BF844), other},
-                          {self.u32(0x38), part},
+                          {self.u32(0x38), record_2},
                           {half_48, {100, 200, 300}},
-                          {other.u32(0xC0), second_part}};
+                          {other.u32(0xC0), record_3}};
     const Values jittered = at_point(other, 107, 192, 306);
     const Answers randoms = {resident_rand, {16, 15, 1}};
     const Calls jitter = {resident_rand, resident_rand, resident_rand},
@@ -451,7 +451,7 @@ TEST(JitterSequences, JitterTheRecordAt0x800BF844) {
              {"finishes",
               {{step, 3}, {finish_byte, 1}},
               {},
-              {{resident_800312D4, 2330, other + 0x2C, -10}, {resident_80051B04, second_part, 12, 107}},
+              {{resident_800312D4, 2330, other + 0x2C, -10}, {resident_80051B04, record_3, 12, 107}},
               only({at_point(other, 150, 200, 300), {other.s16(0x54), 3000}}),
               1},
          });
@@ -459,7 +459,7 @@ TEST(JitterSequences, JitterTheRecordAt0x800BF844) {
 
 TEST(JitterSequences, MarkTheirStepsAtTheirOwnStores) {
     constexpr Place counter = self.s16(0x72);
-    const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
+    const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), record_2}, {record_2.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
          {
              {.name = "step 0", .stores = {{step, 1, marked(0x8013C070)}}},

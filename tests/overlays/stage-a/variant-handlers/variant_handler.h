@@ -4,7 +4,8 @@
 
 namespace test::variant_handlers {
 
-constexpr Record self = record(0), other = record(1), part = record(2), second_part = record(3), main_actor{0x800E7E80};
+constexpr Record self = record(0), other = record(1), record_2 = record(2), record_3 = record(3),
+                 main_actor{0x800E7E80};
 
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768;
@@ -17,12 +18,12 @@ constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, re
 constexpr Address resident_800312D4 = 0x800312D4, resident_800440E4 = 0x800440E4, resident_800521F4 = 0x800521F4,
                   table_80148790 = 0x80148790;
 
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
-                state = self.u8(5);
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+                sub_state = self.u8(5);
 constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), byte_5E = self.u8(0x5E);
 constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), finish_byte = self.u8(0x79), code_byte = self.u8(0x7A);
-constexpr Place byte_7B = self.u8(0x7B), extents = self.s16(0x80), progress_800BF80F = mem.u8(0x800BF80F);
+constexpr Place byte_7B = self.u8(0x7B), set_up_values = self.s16(0x80), progress_800BF80F = mem.u8(0x800BF80F);
 
 /// A record before its set-up, and what every set-up leaves in it.
 inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
@@ -31,8 +32,8 @@ inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
                              {self.s16(0x54), {9, 9, 9}},
                              {flags_0B, 0x3F},
                              {byte_7B, 9}};
-inline const Values set_up = {{flags, 9},           {main_state, 1},     {trigger_byte, 0},
-                              {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};
+inline const Values set_up = {{kind_active_byte, 9}, {main_state, 1},     {trigger_byte, 0},
+                              {self.u32(0x3C), 14},  {self.s16(0x54), 0}, {self.s16(0x58), 0}};
 
 inline Calls state_tables_and_call(int code) {
     return {{resident_object_set_state_table, self, table_80148790, 0x800A3D18}, {resident_80041718, self, code, 0}};
@@ -48,9 +49,9 @@ inline Calls plays(Address table) {
 }
 
 /// In sub-state 1, with the sequence of this phase at its end (+0x70 = 255).
-inline Values ended_in(int at) { return {{byte_01, 1}, {state, {1, at}}, {wait_byte, 255}}; }
+inline Values ended_in(int at) { return {{byte_01, 1}, {sub_state, {1, at}}, {wait_byte, 255}}; }
 /// A sequence has been started for this phase (+0x70 = 2).
-inline Values playing(int at) { return {{state, {1, at}}, {wait_byte, 2}}; }
+inline Values playing(int at) { return {{sub_state, {1, at}}, {wait_byte, 2}}; }
 
 inline Values at_point(Record actor, int at_x, int at_y, int at_z) {
     return {{actor.s16(0x2E), at_x}, {actor.s16(0x32), at_y}, {actor.s16(0x36), at_z}};
