@@ -10,13 +10,14 @@ using namespace stage_a_sequence_objects;
 
 struct ScriptedActor : Actor {
     FIELD(Ptr<Actor>, companion, 0x14)
+    FIELD(s16, call_counter, 0x40)
     FIELD(s16, companion_target_y, 0x60)
     FIELD(u8, go_signal, 0x79)
 };
 
 enum CompanionState { companion_state_0, companion_state_1, companion_state_2 };  // its +0x05
 
-constexpr int code_16 = 16, code_17 = 17, value_6 = 6, value_2330 = 2330;
+constexpr int value_16 = 16, value_17 = 17, value_6 = 6, value_2330 = 2330;
 constexpr int main_argument_2 = 2, main_argument_207 = 207, main_argument_190 = 190;  // a1 of resident_800440E4
 constexpr int actor_argument_0 = 0, actor_argument_7 = 7, actor_argument_9 = 9;       // a1 of resident_80041718
 constexpr int y_travel = 120, y_step = 4, wait_calls = 21;
@@ -46,8 +47,8 @@ Answer companion_script() {
             BLOCK(0x80130BF8, 4);
             self->companion() = spawned;
             CALL(resident_800440E4(main_actor, main_argument_207, 2), 0x80130C08, 3);
-            CALL(resident_8004ED0C(code_16, 4), 0x80130C14, 3);
-            CALL(resident_8004D650(code_16, 1), 0x80130C20, 2);
+            CALL(resident_8004ED0C(value_16, 4), 0x80130C14, 3);
+            CALL(resident_8004D650(value_16, 1), 0x80130C20, 2);
         }
         CASE(0x80130C28, 5) {
             if (!progress_800BF80E) goto not_yet;
@@ -99,7 +100,7 @@ Answer call_8003116C(Ref<ScriptedActor> self, Ref<Actor> companion) {
         CALL(resident_80074590(144, 17, 0), 0x80130DE4, 5);
         CALL(set_up_from_table(companion, stage_a_entry_table, value_6), 0x80130DF8, 6);
         record->spawn_flags() |= 0x80;
-        self->timer() = 0;
+        self->call_counter() = 0;
         return done();
     }
 }
@@ -115,7 +116,7 @@ Answer end_companion_steps(Ref<ScriptedActor> self, Ref<Actor> companion) {
         CALL(resident_800440E4(main_actor, main_argument_2, 4), 0x80130EF0, 6);
         companion->main_state() = Life::ending;
         CALL(resident_80041718(self, actor_argument_0, 4), 0x80130F08, 3);
-        CALL(resident_8006FF10(self, code_17), 0x80130F14, 2);
+        CALL(resident_8006FF10(self, value_17), 0x80130F14, 2);
         if (placed) {
             BLOCK(0x80130F1C, 6);
             copy_words(word(placed->position()), word(main_actor->position()), Position::size);
@@ -148,21 +149,21 @@ Answer companion_move_script() {
             BLOCK(0x80130D44, 6);
             target_y = companion->y() - y_travel;
             companion->state() = companion_state_2;
-            self->timer() = 0;
+            self->call_counter() = 0;
             goto set_target;
         }
         CASE(0x80130D5C, 11) {  // toward smaller y
             if ((companion->y() -= y_step) > self->companion_target_y()) goto not_yet;
             BLOCK(0x80130D88, 4);
             companion->y() = self->companion_target_y();
-            self->timer() = 0;
+            self->call_counter() = 0;
         }
         CASE(0x80130D98, 9) {
-            if (++self->timer() < wait_calls) goto not_yet;
+            if (++self->call_counter() < wait_calls) goto not_yet;
             RUN(0x80130DBC, 0x80130DF8, call_8003116C(self, companion));
         }
         CASE(0x80130E10, 9) {
-            if (++self->timer() < wait_calls) goto not_yet;
+            if (++self->call_counter() < wait_calls) goto not_yet;
             BLOCK(0x80130E34, 3);
             target_y = self->companion_target_y() + y_travel;
         set_target:
@@ -211,7 +212,7 @@ Answer companion_move_script() {
 // ---- moving the main actor ----
 
 Answer main_actor_move_script() {
-    enum Step { first_call, wait_for_byte, move, wait_for_end };
+    enum Step { step_0, wait_for_byte, move, wait_for_end };
     constexpr int awaited_value = 2, bit_0x20 = 0x20, final_wait = 9;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s1};
@@ -225,8 +226,8 @@ Answer main_actor_move_script() {
         step = self->step_byte();
         RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(first_call, wait_for_byte) {
-            if (step == first_call) {
+        WHEN(step_0, wait_for_byte) {
+            if (step == step_0) {
                 BLOCK(0x80130FE0, 4);
                 CALL(resident_800440E4(main_actor, main_argument_190, 4), 0x80130FF0, 4);
                 ++self->step_byte();
@@ -242,7 +243,7 @@ Answer main_actor_move_script() {
         }
         WHEN(move) {
             BLOCK(0x80131050, 8);
-            self->timer() = 0;
+            self->call_counter() = 0;
             moved_actor->x() = 11579;
             moved_actor->state() = 0;
             moved_actor->step() = 0;
@@ -253,7 +254,7 @@ Answer main_actor_move_script() {
             ++self->step_byte();
         }
         WHEN(wait_for_end) {
-            IF (AT(0x80131084, 9, ++self->timer() >= final_wait)) {
+            IF (AT(0x80131084, 9, ++self->call_counter() >= final_wait)) {
                 BLOCK(0x801310A8, 4);
                 CALL(resident_80074590(7, 0, 0), 0x801310B8, 2);
                 v0 = answer_1;

@@ -12,20 +12,20 @@ using namespace stage_a_sequence_objects;
 struct IdleAndShiftActor : Actor {
     FIELD(u8, flag_5E, 0x5E)
     FIELD(s16, result_80076D68, 0x60)
-    FIELD(s16, rest_y, 0x62)
+    FIELD(s16, rest_height, 0x62)
 };
 
 enum Mode { idle_mode, one_shot_mode, shift_mode };
 enum IdlePhase { idle_phase_0, idle_phase_1 };
 enum ShiftPhase { shift_phase_0, shift_phase_1, shift_phase_2, shift_phase_3 };
-enum TableEntry { entry_0, entry_1, entry_2 };  // a2 with the table at 0x80149D08
+enum TableArgument { argument_0, argument_1, argument_2 };  // a2 with the table at 0x80149D08
 
-constexpr int part_count = 15, set_up_word = 36, resource_word = 37;
+constexpr int value_15 = 15, set_up_word = 36, resource_word = 37;
 constexpr int shift_starts = 10, shift_returns = 15;  // values of progress_800BFA4E
 constexpr int shift_limit = 64, shift_step = 6;
 constexpr int short_wait_mask = 15, long_wait_mask = 255;
 constexpr int one_shot_value = 129, one_shot_argument = 64;
-constexpr Address set_up_table = 0x8014184C, entry_table = 0x80149D08;
+constexpr Address set_up_table = 0x8014184C, table_80149D08 = 0x80149D08;
 
 constexpr Ref<IdleAndShiftActor> self{s0};
 constexpr Int random_value{v0}, step{v1}, result_80076D68{a0};
@@ -35,7 +35,7 @@ Answer set_up() {
 
     SECTION(0x8012B470) {
         BLOCK(0x8012B470, 7);
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table), 0x8012B48C, 2);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[set_up_word], set_up_table), 0x8012B48C, 2);
         if (unfinished) return done();
         BLOCK(0x8012B494, 8);
         self->resource() = resource_ptr_table[resource_word];
@@ -63,7 +63,7 @@ Answer set_up() {
         self->half_BC() = fixed_one / 2;
         self->half_BA() = fixed_one / 2;
         self->half_B8() = fixed_one / 2;
-        CALL(resident_80077C40(self, entry_table, entry_1), 0x8012B538, 7);
+        CALL(resident_80077C40(self, table_80149D08, argument_1), 0x8012B538, 7);
         clear_halfwords_54_and_58(self);
         self->timer() = self->variant() << 4;
         CALL(resident_800518FC(self), 0x8012B554, 4);
@@ -72,12 +72,13 @@ Answer set_up() {
             self->state() = one_shot_mode;
         }
         JOIN(0x8012B578, 3);
-        self->rest_y() = self->y();
+        self->rest_height() = self->y();
         return done();
     }
 }
 
-/// Mode 0: counts its timer down, and on expiry, when the random bit allows, calls on entry 2 with a timer of 1 to 4.
+/// Mode 0: counts its timer down, and on expiry, when the random bit allows, calls resident_80077CFC with a2 = 2 and
+/// takes a timer of 1 to 4.
 /// Answers whether the phase moves on.
 Answer idle_phases() {
     SECTION(0x8012B5D4) {
@@ -102,7 +103,7 @@ Answer idle_phases() {
             CALL(resident_rand(), 0x8012B640, 3);
             if (random_value & 1) {
                 BLOCK(0x8012B64C, 5);
-                CALL(resident_80077CFC(self, entry_table, entry_2, 2), 0x8012B660, 2);
+                CALL(resident_80077CFC(self, table_80149D08, argument_2, 2), 0x8012B660, 2);
                 CALL(resident_rand(), 0x8012B668, 5);
                 self->timer() = (random_value >> 3 & 3) + 1;
                 return done(true);
@@ -114,7 +115,7 @@ Answer idle_phases() {
         WHEN(idle_phase_1) {
             IF (AT(0x8012B690, 3, s16(result_80076D68) == 1), AND(0x8012B69C, 7, --self->timer() <= 0)) {
                 BLOCK(0x8012B6B8, 5);
-                CALL(resident_80077CFC(self, entry_table, entry_1, 2), 0x8012B6CC, 2);
+                CALL(resident_80077CFC(self, table_80149D08, argument_1, 2), 0x8012B6CC, 2);
                 CALL(resident_rand(), 0x8012B6D4, 4);
                 self->timer() = random_value & long_wait_mask;
                 self->sub_state() = idle_phase_0;
@@ -124,7 +125,7 @@ Answer idle_phases() {
     }
 }
 
-/// Mode 2, phase 1: y - 6 a run, floored at rest - 64. Answers whether the progress byte has reached 15. The
+/// Mode 2, phase 1: y - 6 a run, floored at the rest height - 64. Answers whether the progress byte has reached 15. The
 /// floor stays in a register.
 Answer shift_down() {
     constexpr Int floor_y{v1};
@@ -133,12 +134,12 @@ Answer shift_down() {
         BLOCK(0x8012B790, 11);
         {
             const s16 y = self->y() -= shift_step;
-            floor_y = self->rest_y() - shift_limit;
-            if (s32(floor_y) < y) goto above_the_floor;
+            floor_y = self->rest_height() - shift_limit;
+            if (s32(floor_y) < y) goto not_floored;
         }
         BLOCK(0x8012B7BC, 1);
         self->y() = floor_y;
-    above_the_floor:
+    not_floored:
         JOIN(0x8012B7C0, 5);
         if (progress_800BFA4E != shift_returns) return done(false);
         BLOCK(0x8012B7D4, 2);
@@ -194,7 +195,7 @@ Answer idle_and_shift_actor() {
             WHEN(shift_phase_0) {
                 IF (AT(0x8012B758, 7, --self->timer() <= 0)) {
                     BLOCK(0x8012B774, 5);
-                    CALL(resident_80077CFC(self, entry_table, entry_0, 4), 0x8012B788, 2);
+                    CALL(resident_80077CFC(self, table_80149D08, argument_0, 4), 0x8012B788, 2);
                     goto next_step;
                 }
             }
@@ -216,7 +217,7 @@ Answer idle_and_shift_actor() {
                 BLOCK(0x8012B824, 10);
                 {
                     const s16 y = self->y() += shift_step;
-                    step = self->rest_y();
+                    step = self->rest_height();
                     random_value = y >= s16(step);
                 }
                 if (random_value) {
@@ -224,7 +225,7 @@ Answer idle_and_shift_actor() {
                     self->y() = step;
                     self->state() = idle_mode;
                     self->sub_state() = idle_phase_0;
-                    CALL(resident_80077CFC(self, entry_table, entry_1, 8), 0x8012B86C);
+                    CALL(resident_80077CFC(self, table_80149D08, argument_1, 8), 0x8012B86C);
                 }
             }
         }

@@ -7,13 +7,14 @@ namespace {
 using namespace stage_a_sequence_objects;
 
 struct JumpingActor : Actor {
+    FIELD(s16, speed_factor, 0x44)  // horizontal
     FIELD(u8, byte_47, 0x47)
-    FIELD(s16, acceleration, 0x50)
+    FIELD(s16, acceleration, 0x50)  // vertical
 };
 
 constexpr int step_count = 5, bit_0x10 = 0x10;  // in progress_800BFA3F
 constexpr int launch_y = -4080, middle_y = -3668, landing_y = -3468, landing_x = 11883, landing_z = 5992;
-constexpr int climb_speed = 4, horizontal_speed = 3072, speed_limit = 10240, launch_vertical_speed = -10240,
+constexpr int climb_speed = 4, launch_speed_factor = 3072, speed_limit = 10240, launch_vertical_speed = -10240,
               acceleration = 416, least_climb = 16;
 constexpr int launch_argument = 11, landing_argument = 0, value_2314 = 2314, y_offset = 70;
 constexpr Table<u32> steps{0x8010A0D8};
@@ -42,12 +43,12 @@ Answer launch() {
         a1 = s16(landing_x - self->x());
         CALL(resident_atan2(a0, a1), 0x80130958, 5);
         CALL(resident_cos(self->heading() = -angle), 0x8013096C, 4);
-        self->motion_x() = cosine >> 4;
+        self->direction_x() = cosine >> 4;
         CALL(resident_sin(self->heading()), 0x8013097C, 15);
-        self->motion_z() = -sine >> 4;
+        self->direction_z() = -sine >> 4;
         self->vertical_speed() = launch_vertical_speed;
         self->acceleration() = acceleration;
-        self->speed() = horizontal_speed;
+        self->speed_factor() = launch_speed_factor;
         self->y() = launch_y;
         CALL(resident_80041718(self, launch_argument, 8), 0x801309B8, 4);
         RUN(0x801309C8, 0x801309E4, calls_and_advance(2, 3, 7));
@@ -58,11 +59,11 @@ Answer launch() {
 Answer flight() {
     SECTION(0x80130AA0) {
         {
-            // Each direction before the speed that it is multiplied by.
-            const s16 along_x = self->motion_x();
-            self->fine_x() += mul(along_x, self->speed());
-            const s16 along_z = self->motion_z();
-            self->fine_z() += mul(along_z, self->speed());
+            // Each direction before the speed factor that it is multiplied by.
+            const s16 along_x = self->direction_x();
+            self->fine_x() += mul(along_x, self->speed_factor());
+            const s16 along_z = self->direction_z();
+            self->fine_z() += mul(along_z, self->speed_factor());
         }
         if (self->x() <= landing_x) {
             BLOCK(0x80130AA0, 4);
@@ -116,14 +117,14 @@ Answer scripted_jump() {
         if (step >= step_count) goto not_yet;
         BLOCK(0x801308D4, 7);
         JUMP(steps[step])
-        CASE(0x801308F0, 16) {  // the first two steps both climb, so it is launched twice
+        CASE(0x801308F0, 16) {  // step 0 runs step 1's block in the same call
             self->byte_47() = 0;
             progress_800BFA3F |= bit_0x10;
             ENTRY(0x8013090C, 9);
             if ((self->y() -= climb_speed) <= launch_y) RUN(0x80130930, 0x801309E4, launch());
         }
         ALSO(0x8013090C);
-        CASE(0x80130A00, 5) {  // above the middle level
+        CASE(0x80130A00, 5) {  // flight until the middle level
             if (self->y() >= middle_y) {
                 BLOCK(0x80130A14, 3);
                 RUN(0x80130A20, 0x80130A3C, calls_and_advance(7, 2, 6));

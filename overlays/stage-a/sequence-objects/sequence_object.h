@@ -8,8 +8,9 @@
 
 namespace stage_a_sequence_objects {
 
-/// Values of Actor::flags, the kind/active byte: 9 at set-up, and 2 where a set-up or a phase step stores it.
-enum KindActive { kind_active_2 = ActorFlag::flag_0x02, kind_active_9 = ActorFlag::active | 8 };
+/// Values of Actor::flags, the byte +0x00 (the sequenced object's kind/active byte): 9 at set-up, and 2 where a
+/// set-up or a phase step stores it.
+enum Byte00Value { byte_00_2 = 2, byte_00_9 = 9 };
 
 /// Values of Actor::trigger_byte.
 enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };
@@ -18,11 +19,11 @@ enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };
 enum ScriptAnswer { answer_0, answer_1, answer_2, answer_3 };
 
 // Two kinds make the same resident set-up call, and store 2048 into their halfwords +0xB8, +0xBA and +0xBC.
-inline constexpr int shared_part_count = 15, shared_set_up_word = 15, shared_resource_word = 35;
+inline constexpr int shared_value_15 = 15, shared_set_up_word = 15, shared_resource_word = 35;
 inline constexpr Address shared_set_up_table = 0x80145AAC;
 
 inline Call shared_set_up(Ptr<Actor> actor) {
-    return resident_800519E0(actor, shared_part_count, resource_ptr_table[shared_set_up_word], shared_set_up_table);
+    return resident_800519E0(actor, shared_value_15, resource_ptr_table[shared_set_up_word], shared_set_up_table);
 }
 
 inline void set_halfwords_b8_to_bc(Ptr<Actor> actor) {
@@ -50,12 +51,6 @@ inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {
 inline bool table_run_over(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
 /// The same by +0x71, for those that wait on it on every frame, whether a table runs or not.
 inline bool table_run_over_at_71(Ptr<Actor> actor) { return actor->sequence_flags() == SequenceStatus::finished; }
-
-/// Values of Actor::state for the kinds that wait for their trigger, play the trigger sequence and then the sequence
-/// of their stage, Actor::selector.
-struct SequencePhase {
-    enum : u8 { awaiting_trigger, trigger_sequence, stage_sequence };
-};
 
 /// pass_short_tree_of_three for a value that cannot be negative, without the block for that case.
 inline Answer pass_unsigned_tree(Int value) {

@@ -13,17 +13,20 @@ struct SequencedObject : Actor {
     FIELD(s16, tested_value, 0x60)  // the byte 0x800BF80B as the test chain read it; -1 when the test fails
 };
 
+/// Values of the kind/active byte +0x00.
+enum KindActive { kind_active_2 = byte_00_2, kind_active_9 = byte_00_9 };
+/// The sub-state +0x05, which selects the worker.
+enum SubState { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 /// Sub-state 2 moves variants 0, 2 and 4 on to 1, 3 and 5; the set-up never chooses variant 2.
 enum VariantIndex { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5 };
 /// The step byte +0x06 in variant 2: 1 arms the repeat timer, 2 runs it.
 enum RepeatStep { not_armed, arming, armed };
 
-constexpr int sub_state_3 = 3;  // a sub-state beyond those of SequencePhase
-constexpr int part_count = 15, set_up_word = 27, resource_word = 14, link_a1 = 27, link_a2 = 15;
-constexpr int variant_5_code = 0, other_code = 11;
-constexpr int start_code = 39, code_82 = 82, repeat_period = 6;
+constexpr int value_15 = 15, set_up_word = 27, resource_word = 14, link_a1 = 27, link_a2 = 15;
+constexpr int variant_5_a1 = 0, other_a1 = 11;  // of resident_80041718 and resident_80041768
+constexpr int starts_in_sub_state_3 = 39, value_82 = 82, repeat_period = 6;
 constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
-constexpr int byte_29_value = 129, ref_y_limit = -5500;
+constexpr int byte_29_value = 129, ref_position_limit = -5500;
 constexpr Address set_up_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
 
 constexpr Routine sub_state_0_worker{0x8012CF20}, start_stage_sequence{0x8012D000}, sub_state_2_worker{0x8012D060},
@@ -44,12 +47,12 @@ Answer choose_variant(Ref<SequencedObject> self) {
         if (progress_800BF915 == progress_255) {
             BLOCK(0x8012CAF8, 4);
             CALL(call_80051B04_on_link(self), 0x8012CB08, 4);
-            CALL(resident_80041718(self, variant_5_code, 0), 0x8012CB18, 3);
+            CALL(resident_80041718(self, variant_5_a1, 0), 0x8012CB18, 3);
             self->variant_index() = variant_5;
             return done();
         }
         BLOCK(0x8012CB24, 3);
-        CALL(resident_80041718(self, other_code, 0), 0x8012CB30, 4);
+        CALL(resident_80041718(self, other_a1, 0), 0x8012CB30, 4);
         progress = progress_800BF914;
         if (progress != progress_255) {
             BLOCK(0x8012CB64, 2);
@@ -74,7 +77,7 @@ Answer set_up(Ref<SequencedObject> self) {
 
     SECTION(0x8012CAA0) {
         BLOCK(0x8012CAA0, 7);
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table), 0x8012CABC, 2);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[set_up_word], set_up_table), 0x8012CABC, 2);
         if (unfinished) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource_word];
@@ -83,19 +86,19 @@ Answer set_up(Ref<SequencedObject> self) {
         JOIN(0x8012CB78, 24);
         {
             const u8 life = self->main_state();  // read before the stores
-            self->flags() = kind_active_9;
+            self->kind_active_byte() = kind_active_9;
             set_extents(self, 140, 280, 120, 240);
             self->heading() = 1746;
             clear_bytes_2b_and_29(self);
             clear_halfwords_54_and_58(self);
             self->main_state() = life + 1;
         }
-        if (scratch_1F800207 != start_code) return done();
+        if (scratch_1F800207 != starts_in_sub_state_3) return done();
         BLOCK(0x8012CBD8, 5);
         self->state() = sub_state_3;
         CALL(start_sequence_table(self, sub_state_3_sequence), 0x8012CBEC, 5);
         self->sequence_status() = SequenceStatus::started;
-        self->flags() = kind_active_2;
+        self->kind_active_byte() = kind_active_2;
         return done();
     }
 }
@@ -121,15 +124,15 @@ Answer run_sequenced_object() {
             state = self->state();
             RUN(0x8012CC28, 0x8012CC50, section::pass_short_tree_of_four(state));
             SELECT(state)
-            WHEN(SequencePhase::awaiting_trigger) {
+            WHEN(sub_state_0) {
                 BLOCK(0x8012CC58, 2);
                 CALL(sub_state_0_worker(self), 0x8012CC60, 2);
             }
-            WHEN(SequencePhase::trigger_sequence) {
+            WHEN(sub_state_1) {
                 BLOCK(0x8012CC68, 2);
                 CALL(start_stage_sequence(self), 0x8012CC70, 2);
             }
-            WHEN(SequencePhase::stage_sequence) {
+            WHEN(sub_state_2) {
                 BLOCK(0x8012CC78, 2);
                 CALL(sub_state_2_worker(self), 0x8012CC80, 2);
             }
@@ -195,7 +198,7 @@ Answer sub_state_0_worker_body() {
         CALL(resident_80042354(1, 1), 0x8012CFCC, 4);
         CALL(start_sequence_table(self, common_table_800A3D90), 0x8012CFDC, 3);
         self->sequence_status() = SequenceStatus::started;
-        self->state() = SequencePhase::trigger_sequence;
+        self->state() = sub_state_1;
     finish:
         JOIN(0x8012CFE8, 6);
         return frame.ret();
@@ -253,7 +256,7 @@ Answer sub_state_2_worker_body() {
                 ++self->variant_index();
             }
             JOIN(0x8012D0B8, 1);
-            self->state() = SequencePhase::awaiting_trigger;
+            self->state() = sub_state_0;
         }
         JOIN(0x8012D0BC, 4);
         if (self->variant_index() == variant_2) {
@@ -282,7 +285,7 @@ Answer sub_state_2_worker_body() {
 
 Answer sub_state_3_worker_body() {
     constexpr Ref<SequencedObject> self{s0};
-    constexpr Int code{a1};
+    constexpr Int a1_value{a1};
 
     ROUTINE(0x8012D144, 8) {
         self_frame.open();
@@ -291,16 +294,16 @@ Answer sub_state_3_worker_body() {
         BLOCK(0x8012D164, 4);
         if (self->sub_state() == 0) {
             BLOCK(0x8012D174, 4);
-            code = self->variant_index() == variant_5 ? variant_5_code : other_code;
-            PASS(0x8012D184, 2, code == variant_5_code);
-            PASS(0x8012D18C, 1, code == other_code);
+            a1_value = self->variant_index() == variant_5 ? variant_5_a1 : other_a1;
+            PASS(0x8012D184, 2, a1_value == variant_5_a1);
+            PASS(0x8012D18C, 1, a1_value == other_a1);
             JOIN(0x8012D190, 2);
-            CALL(resident_80041768(self, code, 4), 0x8012D198, 4);
+            CALL(resident_80041768(self, a1_value, 4), 0x8012D198, 4);
             CALL(resident_80074590(3, 0, 0), 0x8012D1A8, 1);
         }
         JOIN(0x8012D1AC, 2);
-        self->state() = SequencePhase::awaiting_trigger;
-        self->flags() = kind_active_9;
+        self->state() = sub_state_0;
+        self->kind_active_byte() = kind_active_9;
     finish:
         JOIN(0x8012D1B4, 4);
         return self_frame.ret();
@@ -332,7 +335,7 @@ Answer store_companion() {
             v0 = answer_0;
         } else {
             BLOCK(0x8012D2BC, 3);
-            CALL(resident_8004D650(code_82, 1), 0x8012D2C8, 1);
+            CALL(resident_8004D650(value_82, 1), 0x8012D2C8, 1);
             v0 = answer_1;
         }
         JOIN(0x8012D2CC, 4);
@@ -350,7 +353,7 @@ Answer advance_step() {
             ++self->sub_state();
         } else {
             BLOCK(0x8012D300, 6);
-            if (const Ptr<Actor> linked = self->companion()) ++linked->state();
+            if (const Ptr<Actor> companion = self->companion()) ++companion->state();
         }
         JOIN(0x8012D318, 2);
         return ret(answer_1);
@@ -360,20 +363,20 @@ Answer advance_step() {
 Answer call_8004ED0C_with_82() {
     ROUTINE(0x8012D320, 5) {
         small_frame.open();
-        CALL(resident_8004ED0C(code_82, 4), 0x8012D334, 4);
+        CALL(resident_8004ED0C(value_82, 4), 0x8012D334, 4);
         return small_frame.ret(answer_1);
     }
 }
 
-/// Answers 0 unless the main actor's +0x29 is 129 and ref_position's y is -5500 or more; then 3 when any of the bits
-/// 0x8200 of the main actor's +0x17E is set, else 2.
+/// Answers 0 unless the main actor's +0x29 is 129 and ref_position's second halfword is -5500 or more; then 3 when any
+/// of the bits 0x8200 of the main actor's +0x17E is set, else 2.
 Answer test_main_actor_byte_29() {
     constexpr Int answer{v0};
 
     ROUTINE(0x8012D344, 6) {
         a0 = main_actor;
         answer = answer_0;
-        IF (main_actor->byte_29() == byte_29_value, AND(0x8012D35C, 6, ref_position->y() >= ref_y_limit)) {
+        IF (main_actor->byte_29() == byte_29_value, AND(0x8012D35C, 6, ref_position->y() >= ref_position_limit)) {
             BLOCK(0x8012D374, 5);
             answer = answer_3;
             if (!trigger_2_blocked()) {

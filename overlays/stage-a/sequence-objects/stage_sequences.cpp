@@ -10,6 +10,8 @@ struct StagedRecord : Actor {
     FIELD(u8, stage, 0x5E)
 };
 
+constexpr int state_2 = 2;  // the value it stores into +0x05
+
 /// Once +0x71 reads 255, starts the sequence table of the stage byte +0x5E.
 Answer start_stage_sequence(Table<u32> stage_tables) {
     constexpr Frame frame{24, 16, s0, ra};
@@ -21,7 +23,7 @@ Answer start_stage_sequence(Table<u32> stage_tables) {
         if (table_run_over_at_71(self)) {
             BLOCK(0x8012D020, 7);
             CALL(start_sequence_table(self, stage_tables[self->stage()]), 0x8012D03C, 5);
-            self->state() = SequencePhase::stage_sequence;
+            self->state() = state_2;
             self->sub_state() = 0;
             self->sequence_status() = SequenceStatus::started;
         }

@@ -14,8 +14,8 @@ enum Step { wait_for_trigger, install_table, run_table };
 constexpr int set_up_phase_2_from = 3, phase_0_from = 30, table_80145EE0_from = 40;
 
 constexpr int value_16 = 16, value_18 = 18;
-constexpr int a2_value_5 = 5, a2_value_6 = 6;  // a2 of resident_80077C40
-constexpr int link_a1 = 15, part_11 = 11, part_12 = 12;
+constexpr int a2_value_5 = 5, a2_value_6 = 6;                         // a2 of resident_80077C40
+constexpr int value_15 = 15, word_EC_index = 11, word_F0_index = 12;  // the words +0xEC and +0xF0
 constexpr int none_counted = 19, some_counted = 20, all_counted = 21, counted_bytes = 4;
 
 constexpr Address table_80145BC0 = 0x80145BC0, table_80145C50 = 0x80145C50;
@@ -139,7 +139,7 @@ Answer variant_0_phases_body() {
 
 // ---- variant 1 ----
 
-/// Variant 1's phase 0: its table runs once progress_800BFA4E is 30 or more. Leaves its new state in v0, or 0.
+/// Variant 1's phase 0: its table runs once progress_800BFA4E is 30 or more. Leaves its new phase in v0, or 0.
 Answer variant_1_phase_0(Ref<Actor> self, Int step) {
     constexpr Int completed{v0};
 
@@ -301,21 +301,21 @@ Answer call_80051B04_by_progress_byte(Ref<Actor> self) {
         SELECT(progress_value)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(resident_80051B04(self->part(part_11), link_a1, 15), 0x8012C690, 4);
+            CALL(resident_80051B04(self->part(word_EC_index), value_15, 15), 0x8012C690, 4);
             second_value = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(resident_80051B04(self->part(part_11), link_a1, 19), 0x8012C6B8, 4);
+            CALL(resident_80051B04(self->part(word_EC_index), value_15, 19), 0x8012C6B8, 4);
             second_value = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(resident_80051B04(self->part(part_11), link_a1, 17), 0x8012C6D4, 3);
+            CALL(resident_80051B04(self->part(word_EC_index), value_15, 17), 0x8012C6D4, 3);
             second_value = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(resident_80051B04(self->part(part_12), link_a1, second_value), 0x8012C6E8);
+        return leave_to_callee(resident_80051B04(self->part(word_F0_index), value_15, second_value), 0x8012C6E8);
     }
 }
 
@@ -331,7 +331,7 @@ Answer set_up(Ref<Actor> self) {
         {
             // The resource, the life and the variant are read between the stores, as the game's code reads them.
             const u32 resource = resource_ptr_table[shared_resource_word];
-            self->flags() = kind_active_9;
+            self->flags() = byte_00_9;
             set_extents(self, 60, 120, 80, 144);
             const u8 life = self->main_state();
             set_halfwords_b8_to_bc(self);

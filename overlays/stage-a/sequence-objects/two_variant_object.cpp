@@ -9,7 +9,7 @@ using namespace stage_a_sequence_objects;
 
 enum Variant { variant_0, variant_1 };
 
-/// A variant's first resident step, and its workers for the three phases of SequencePhase.
+/// A variant's first resident step, and its workers for the three phases of ObjectPhase.
 struct VariantSteps {
     Routine resident_step;
     Routine phase_0, phase_1, phase_2;
@@ -18,8 +18,10 @@ struct VariantSteps {
 constexpr VariantSteps variant_0_steps{resident_8007778C, {0x8013036C}, {0x80130424}, {0x80130484}};
 constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130644}, {0x801306A4}};
 
-constexpr int part_count = 11, variant_0_set_up_word = 19, variant_1_set_up_word = 15, resource_word = 20;
-constexpr int code_0 = 0, code_1 = 1, stage_2_from = 10;  // progress_800BFA31 at this or more gives stage 2
+constexpr int value_11 = 11, variant_0_set_up_word = 19, variant_1_set_up_word = 15, resource_word = 20;
+constexpr int argument_0 = 0, argument_1 = 1,
+              stage_2_from =
+                  10;  // argument_N: a1 of resident_80041718  // progress_800BFA31 at this or more gives stage 2
 constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_state_setting_object{0x80124A48};
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -28,7 +30,7 @@ constexpr Frame small_frame{24, 16, s0, ra};
 
 Answer set_up_variant_0_part() {
     constexpr Ref<TwoVariantObject> self{s0};
-    constexpr Int progress{v1}, stage{v0}, code{a1};
+    constexpr Int progress{v1}, stage{v0}, argument{a1};
 
     ROUTINE(0x8012FDEC, 9) {
         small_frame.open();
@@ -42,21 +44,21 @@ Answer set_up_variant_0_part() {
             PASS(0x8012FE44, 1, stage == Variant0Stage::stage_3);
             JOIN(0x8012FE48, 4);
             self->stage() = stage;
-            code = code_1;
+            argument = argument_1;
         } else IF (AT(0x8012FE58, 5, progress_800BFA31 >= stage_2_from)) {
             BLOCK(0x8012FE6C, 5);
             self->stage() = Variant0Stage::stage_2;
-            code = code_1;
+            argument = argument_1;
         } else {
             BLOCK(0x8012FE80, 2);
             PASS(0x8012FE88, 2, progress & stage_0_ended);
             PASS(0x8012FE90, 1, !(progress & stage_0_ended));
             self->stage() = progress & stage_0_ended ? Variant0Stage::stage_1 : Variant0Stage::stage_0;
             JOIN(0x8012FE94, 2);
-            code = code_0;
+            argument = argument_0;
         }
         JOIN(0x8012FE9C, 2);
-        CALL(resident_80041718(self, code, 0), 0x8012FEA4, 14);
+        CALL(resident_80041718(self, argument, 0), 0x8012FEA4, 14);
         set_extents(self, 165, 330, 150, 450);
         if (progress_800BFA31 >= stage_2_from) {
             BLOCK(0x8012FEDC, 5);
@@ -67,7 +69,7 @@ Answer set_up_variant_0_part() {
     }
 }
 
-/// The variant-1 set-up steps. Starts with a call, and answers whether the kind/active byte is to be 2. The two
+/// The variant-1 set-up steps. Starts with a call, and answers whether byte +0x00 is to be 2. The two
 /// copies differ in the length of the last block.
 Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
     constexpr Int progress{v1};
@@ -76,7 +78,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
         CALL(spawn_state_setting_object(self), 0x00, 7);
         self->companion_record() = v0;
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D40), 0x1C, 4);
-        CALL(resident_80041718(self, code_1, 0), 0x2C, 8);
+        CALL(resident_80041718(self, argument_1, 0), 0x2C, 8);
         self->heading() = 320;
         progress = progress_800BF8F8;
         if (progress == progress_255) {
@@ -99,7 +101,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
     }
 }
 
-void set_variant_1_extents(Ptr<TwoVariantObject> self) { set_extents(self, 174, 348, 150, 300); }
+void set_variant_1_halfwords_80_to_86(Ptr<TwoVariantObject> self) { set_extents(self, 174, 348, 150, 300); }
 
 Answer set_up_variant_1() {
     constexpr Ref<TwoVariantObject> self{s0};
@@ -110,11 +112,11 @@ Answer set_up_variant_1() {
         RUN(0x80130750, 0x801307CC, set_up_variant_1_steps(self, 3));
         if (passed()) {
             JOIN(0x801307D8, 1);
-            self->flags() = kind_active_2;
+            self->flags() = byte_00_2;
         }
         JOIN(0x801307DC, 12);
-        set_variant_1_extents(self);
-        return small_frame.ret(300);  // v0 keeps the last extent stored
+        set_variant_1_halfwords_80_to_86(self);
+        return small_frame.ret(300);  // v0 keeps the last constant stored
     }
 }
 
@@ -131,13 +133,13 @@ Answer set_up(Ref<TwoVariantObject> self) {
             set_up_word = resource_ptr_table[variant_0_set_up_word];
         }
         JOIN(0x801300F8, 3);
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table_8014168C), 0x80130104, 2);
+        CALL(resident_800519E0(self, value_11, set_up_word, part_table_8014168C), 0x80130104, 2);
         if (unfinished) return done();
         BLOCK(0x8013010C, 13);
         {
             // The resource is read before the stores, and the life with the variant after the first.
             const u32 word = resource_ptr_table[resource_word];
-            self->flags() = kind_active_9;
+            self->flags() = byte_00_9;
             const u8 life = self->main_state();
             variant = self->variant();
             clear_bytes_2b_and_29(self);
@@ -157,10 +159,10 @@ Answer set_up(Ref<TwoVariantObject> self) {
             RUN(0x8013016C, 0x801301E8, set_up_variant_1_steps(self, 1));
             if (passed()) {
                 JOIN(0x801301EC, 1);
-                self->flags() = kind_active_2;
+                self->flags() = byte_00_2;
             }
             JOIN(0x801301F0, 9);
-            set_variant_1_extents(self);
+            set_variant_1_halfwords_80_to_86(self);
         }
         return done();
     }
@@ -181,15 +183,15 @@ Answer run_phase(Ref<TwoVariantObject> self, VariantSteps steps, Answer (*pass_t
         state = self->state();
         RUN(0x20, 0x40, pass_tree(state));
         SELECT(state)
-        WHEN(SequencePhase::awaiting_trigger) {
+        WHEN(ObjectPhase::awaiting_trigger) {
             BLOCK(0x48, 2);
             CALL(steps.phase_0(self), 0x50, 2);
         }
-        WHEN(SequencePhase::trigger_sequence) {
+        WHEN(ObjectPhase::trigger_animation) {
             BLOCK(0x58, 2);
             CALL(steps.phase_1(self), 0x60, 2);
         }
-        WHEN(SequencePhase::stage_sequence) {
+        WHEN(ObjectPhase::stage_animation) {
             BLOCK(0x68, 2);
             return leave_to_callee(steps.phase_2(self), 0x70);
         }

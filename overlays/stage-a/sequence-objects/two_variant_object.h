@@ -18,6 +18,12 @@ struct TwoVariantObject : Actor {
     FIELD(u8, stage, 0x5E)                               // picks the stage sequence
 };
 
+/// Values of Actor::state, the phase: waiting for the trigger, then the trigger animation and the stage animation
+/// run in turn.
+struct ObjectPhase {
+    enum : u8 { awaiting_trigger, trigger_animation, stage_animation };
+};
+
 struct Variant0Stage {
     enum : u8 { stage_0, stage_1, stage_2, stage_3, stage_4 };
 };

@@ -12,7 +12,7 @@ constexpr Frame frame{24, 16, s0, ra};
 
 // ---- variant 0 ----
 
-/// It follows the scratch byte 0x1F800207, switching its kind/active byte, and waits for trigger value 3.
+/// It follows the scratch byte 0x1F800207, switching byte +0x00 between 9 and 2, and waits for trigger value 3.
 Answer variant_0_phase_0() {
     enum Step { sub_state_0, sub_state_1 };
     constexpr int value_1 = 1;  // of scratch_1F800207
@@ -33,19 +33,19 @@ Answer variant_0_phase_0() {
                 CALL(resident_80042354(1, 2), 0x801303B8, 4);
                 CALL(resident_80040D68(self, variant_0_trigger_table), 0x801303C8, 4);
                 self->sequence_status() = SequenceStatus::started;
-                self->state() = SequencePhase::trigger_sequence;
+                self->state() = ObjectPhase::trigger_animation;
                 goto finish;
             }
             IF (AT(0x801303D8, 4, scratch_1F800207 != value_1)) {
                 BLOCK(0x801303E8, 5);
-                self->flags() = kind_active_2;
+                self->flags() = byte_00_2;
                 self->sub_state() = step + 1;  // the step read on entry
             }
         }
         WHEN(sub_state_1) {
             IF (AT(0x801303FC, 4, scratch_1F800207 == value_1)) {
                 BLOCK(0x8013040C, 2);
-                self->flags() = kind_active_9;
+                self->flags() = byte_00_9;
                 self->sub_state() = sub_state_0;
             }
         }
@@ -77,12 +77,12 @@ Answer variant_0_phase_2() {
         }
         else {
             BLOCK(0x801304B0, 2);
-            self->state() = SequencePhase::awaiting_trigger;
+            self->state() = ObjectPhase::awaiting_trigger;
             goto clear_step;
         }
         JOIN(0x801304EC, 2);
         self->stage() = next_stage;
-        self->state() = SequencePhase::awaiting_trigger;
+        self->state() = ObjectPhase::awaiting_trigger;
     clear_step:
         JOIN(0x801304F4, 1);
         self->sub_state() = 0;
@@ -126,7 +126,7 @@ Answer variant_1_phase_0() {
         JOIN(0x80130620, 2);
         CALL(resident_80040D68(self, table), 0x80130628, 3);
         self->sequence_status() = SequenceStatus::started;
-        self->state() = SequencePhase::trigger_sequence;
+        self->state() = ObjectPhase::trigger_animation;
     finish:
         JOIN(0x80130634, 4);
         return frame.ret();
@@ -138,7 +138,7 @@ namespace ending {
 constexpr Ref<TwoVariantObject> self{a0};
 constexpr Ref<CompanionRecord> companion{a1};
 constexpr Int stage{v1};
-constexpr Address late_stages = 0x801306DC, next_stage = 0x801306EC, clear_trigger = 0x801306FC, over = 0x8013070C;
+constexpr Address stages_2_and_up = 0x801306DC, next_stage = 0x801306EC, clear_trigger = 0x801306FC, over = 0x8013070C;
 
 Answer choose_point() {
     ROUTINE(0x801306A4, 4) {
@@ -148,7 +148,7 @@ Answer choose_point() {
         companion = self->companion_record();
         if (stage == Variant1Stage::stage_1) return jump_to(clear_trigger);
         BLOCK(0x801306C4, 2);
-        if (stage != Variant1Stage::stage_0) return jump_to(late_stages);
+        if (stage != Variant1Stage::stage_0) return jump_to(stages_2_and_up);
         BLOCK(0x801306CC, 2);
         return jump_to(next_stage);
     }
@@ -158,7 +158,7 @@ Answer steps() {
     ROUTINE(0x801306DC, 3) {
         if (stage == Variant1Stage::stage_2) {
             BLOCK(0x801306E8, 8);
-            self->flags() = kind_active_9;
+            self->flags() = byte_00_9;
             ENTRY(0x801306EC, 7);
             ++self->stage();
             ENTRY(0x801306FC, 3);
@@ -166,7 +166,7 @@ Answer steps() {
             progress_800BF809 = false;
         }
         JOIN(0x80130708, 3);
-        self->state() = SequencePhase::awaiting_trigger;
+        self->state() = ObjectPhase::awaiting_trigger;
         ENTRY(0x8013070C, 2);
         return ret();
     }

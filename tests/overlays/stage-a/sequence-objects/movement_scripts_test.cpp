@@ -4,8 +4,8 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Address resident_800440E4 = 0x800440E4;
-constexpr Place progress_3F = mem.u8(0x800BFA3F), flag_0E = mem.u8(0x800BF80E), wait_bits = mem.u8(0x800BF822),
-                go_signal = self.u8(0x79);
+constexpr Place progress_3F = mem.u8(0x800BFA3F), flag_0E = mem.u8(0x800BF80E), progress_800BF822 = mem.u8(0x800BF822),
+                go_signal = self.u8(0x79), call_counter = half_40;
 
 TEST(MovementScripts, JumpsToTheLandingPoint) {
     constexpr Address resident_800312D4 = 0x800312D4;
@@ -38,7 +38,7 @@ TEST(MovementScripts, JumpsToTheLandingPoint) {
              {.name = "measures its way by z before x",
               .given = {flying, {step_byte, 1}, {y, -4076}},
               .accesses = {etc, load(z), load(x), math::atan2, etc}},
-             {.name = "reads each motion before the speed",
+             {.name = "reads each direction before the speed factor",
               .given = {flying, {step_byte, 3}},
               .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.u32(0x2C)), store(self.u32(0x2C)),
                            load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
@@ -102,8 +102,8 @@ TEST(MovementScripts, CompanionScriptWaitsInTurn) {
              {{resident_800440E4, main_actor_record, 2, 4}},
              only({{step_byte, 3}, {other.u8(5), 1}})},
             {"signal 1", {{step_byte, 3}, {go_signal, 1}}, {}, {{resident_80041718, self, 9, 4}}, only({step_byte, 4})},
-            {"bit 0 set", {{step_byte, 4}, {wait_bits, 1}}, {}, {}, only(), 0},
-            {"ends", {{step_byte, 4}, {wait_bits, 2}}, {}, {}, only(), 1},
+            {"bit 0 set", {{step_byte, 4}, {progress_800BF822, 1}}, {}, {}, only(), 0},
+            {"ends", {{step_byte, 4}, {progress_800BF822, 2}}, {}, {}, only(), 1},
         });
 }
 
@@ -117,35 +117,35 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
     play({"stage-a",
           0x80130CE0,
           {self},
-          {table, {companion, other}, {companion_y, -100}, {timer, 20}, {go_signal, 1}, {flag_0E, 1}}},
+          {table, {companion, other}, {companion_y, -100}, {call_counter, 20}, {go_signal, 1}, {flag_0E, 1}}},
          {
              {"signal 2", {go_signal, 2}, {}, {}, only(), 0},
              {"signal 1, target set",
               {},
               {},
               {},
-              only({{step_byte, 1}, {companion_state, 2}, {timer, 0}, {target, -220}}),
+              only({{step_byte, 1}, {companion_state, 2}, {call_counter, 0}, {target, -220}}),
               0},
              {"moves toward smaller y", {{step_byte, 1}, {target, -105}}, {}, {}, only({companion_y, -104})},
              {"reaches the target",
               {{step_byte, 1}, {target, -103}},
               {},
               {},
-              only({{step_byte, 2}, {companion_y, -103}, {timer, 0}})},
-             {"counts", {{step_byte, 2}, {timer, 19}}, {}, {}, only({timer, 20})},
+              only({{step_byte, 2}, {companion_y, -103}, {call_counter, 0}})},
+             {"counts", {{step_byte, 2}, {call_counter, 19}}, {}, {}, only({call_counter, 20})},
              {"21st call",
               {step_byte, 2},
               {resident_8003116C, part},
               {{resident_8003116C, 2330, other + 0x2C, -10},
                {resident_80074590, 144, 17, 0},
                {0x80077B38, other, 0x801486EC, 6}},
-              only({{step_byte, 3}, {timer, 0}, {part.u8(0x28), 0x80}})},
-             {"v0 is 0", {step_byte, 2}, {}, {resident_8003116C}, only({{step_byte, 3}, {timer, 21}})},
+              only({{step_byte, 3}, {call_counter, 0}, {part.u8(0x28), 0x80}})},
+             {"v0 is 0", {step_byte, 2}, {}, {resident_8003116C}, only({{step_byte, 3}, {call_counter, 21}})},
              {"the counter reaches 21 again",
               {{step_byte, 3}, {target, -220}},
               {},
               {},
-              only({{step_byte, 4}, {timer, 21}, {target, -100}})},
+              only({{step_byte, 4}, {call_counter, 21}, {target, -100}})},
              {"moves back",
               {{step_byte, 4}, {target, -97}},
               {},
@@ -176,7 +176,7 @@ TEST(MovementScripts, MovesTheMainActor) {
     play({"stage-a",
           0x80130F84,
           {self},
-          {{main_actor_record.u32(0x38), part}, {main_actor_record.u8(5), {1, 1, 1}}, {timer, 7}}},
+          {{main_actor_record.u32(0x38), part}, {main_actor_record.u8(5), {1, 1, 1}}, {call_counter, 7}}},
          {
              {"starts", {}, {}, {{resident_800440E4, main_actor_record, 190, 4}}, only({step_byte, 1}), 0},
              {"linked byte 2 at once",
@@ -190,12 +190,17 @@ TEST(MovementScripts, MovesTheMainActor) {
               {},
               {},
               only({{step_byte, 3},
-                    {timer, 0},
+                    {call_counter, 0},
                     {main_actor_record.u8(5), {0, 0, 0}},
                     {main_actor_record.s16(0x2E), 11579},
                     {main_actor_record.s16(0x36), 6134}})},
-             {"waits", {step_byte, 3}, {}, {}, only({timer, 8}), 0},
-             {"ends", {{step_byte, 3}, {timer, 8}}, {}, {{resident_80074590, 7, 0, 0}}, only({timer, 9}), 1},
+             {"waits", {step_byte, 3}, {}, {}, only({call_counter, 8}), 0},
+             {"ends",
+              {{step_byte, 3}, {call_counter, 8}},
+              {},
+              {{resident_80074590, 7, 0, 0}},
+              only({call_counter, 9}),
+              1},
          });
 }
 

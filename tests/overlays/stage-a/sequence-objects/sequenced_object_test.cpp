@@ -19,13 +19,13 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
               {resident_object_set_state_table, self, 0x80148790, 0x800A3D90},
               {resident_80041718, self, 11, 0}},
              only({{variant_index, 0},
-                   {flags, 9},
+                   {byte_00, 9},
                    {life, 1},
                    {heading, 1746},
                    {self.u32(0x3C), 12},
-                   {extents, {140, 280, 120, 240}}})},
+                   {halves_80, {140, 280, 120, 240}}})},
             {.name = "reads its life before its stores",
-             .accesses = {etc, store(variant_index, 0), load(life, 0), store(flags, 9), etc, store(life, 1), etc}},
+             .accesses = {etc, store(variant_index, 0), load(life, 0), store(byte_00, 9), etc, store(life, 1), etc}},
             {"variant 1", {progress_800BF914, 2}, {}, {etc}, {variant_index, 1}},
             {"variant 3", {progress_800BF914, 255}, {}, {etc}, {variant_index, 3}},
             {"variant 4", {{progress_800BF914, 255}, {progress_800BFB06, 1}}, {}, {etc}, {variant_index, 4}},
@@ -38,7 +38,7 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
              {scratch_1F800207, 39},
              {},
              {etc, {resident_80040D68, self, 0x80145EF8}},
-             {{state, 3}, {status, 1}, {flags, 2}}},
+             {{state, 3}, {status, 1}, {byte_00, 2}}},
             {"sub-state 0",
              {{life, 1}, {trigger_byte, 3}},
              {},
@@ -112,14 +112,17 @@ TEST(SequencedObject, EndsItsSequences) {
              {{resident_80074590, 8, 6, -30}},
              only({repeat_timer, 6})},
         });
-    play(
-        {"stage-a", 0x8012D144, {self}, {{state, 3}, {sequence_status, 255}}},
-        {
-            {"sequence running", {sequence_status, 0}, {}, {}, only()},
-            {"ends", {}, {}, {{0x80041768, self, 11, 4}, {resident_80074590, 3, 0, 0}}, only({{state, 0}, {flags, 9}})},
-            {"ends in variant 5", {variant_index, 5}, {}, {{0x80041768, self, 0, 4}, resident_80074590}},
-            {"ends with step set", {step, 1}, {}, {}, only({{state, 0}, {flags, 9}})},
-        });
+    play({"stage-a", 0x8012D144, {self}, {{state, 3}, {sequence_status, 255}}},
+         {
+             {"sequence running", {sequence_status, 0}, {}, {}, only()},
+             {"ends",
+              {},
+              {},
+              {{0x80041768, self, 11, 4}, {resident_80074590, 3, 0, 0}},
+              only({{state, 0}, {byte_00, 9}})},
+             {"ends in variant 5", {variant_index, 5}, {}, {{0x80041768, self, 0, 4}, resident_80074590}},
+             {"ends with step set", {step, 1}, {}, {}, only({{state, 0}, {byte_00, 9}})},
+         });
 }
 
 TEST(SequencedObject, SmallActionAndTestRoutines) {
@@ -142,21 +145,22 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
     play({"stage-a", 0x8012D2DC, {self}, {companion, other}},
          {
              {"own step", {}, {}, {}, only({step, 1}), 1},
-             {"companion's sub-state", {argument, 0x100}, {}, {}, only({other.u8(5), 1}), 1},
-             {"no companion", {{argument, 1}, {companion, 0}}, {}, {}, only(), 1, {}},
+             {"companion's sub-state", {half_72, 0x100}, {}, {}, only({other.u8(5), 1}), 1},
+             {"no companion", {{half_72, 1}, {companion, 0}}, {}, {}, only(), 1, {}},
          });
-    constexpr Place ref_y = mem.s16(0x1F800162);
-    play({"stage-a", 0x8012D344, {self}, {{main_actor_record.u8(0x29), 129}, {ref_y, -5500}}},
+    constexpr Place scratch_1F800162 = mem.s16(0x1F800162);
+    play({"stage-a", 0x8012D344, {self}, {{main_actor_record.u8(0x29), 129}, {scratch_1F800162, -5500}}},
          {
              {.name = "+0x29 at 129", .result = 2},
              {.name = "bits 0x8200 set", .given = {half_17E, 0x8000}, .result = 3},
-             {.name = "ref_position y at -5501", .given = {ref_y, -5501}, .result = 0},
+             {.name = "0x1F800162 at -5501", .given = {scratch_1F800162, -5501}, .result = 0},
              {.name = "other +0x29", .given = {main_actor_record.u8(0x29), 1}, .result = 0},
          });
 }
 
 TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     constexpr Record linked_dc = record(3), linked_d0 = record(4);
+    constexpr Place radius = half_40;
     constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;
     const Values scene{{life, 1},
                        {self.u32(0x10), other},
@@ -177,11 +181,11 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
              {{resident_80051B70, self, 27, 16}, {resident_800517F8, self}},
              only({{life, 1}, {byte_01, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
             {"orbiting",
-             {{state, 1}, {timer, 10}},
+             {{state, 1}, {radius, 10}},
              {},
              {{math::cos, 1000}, {math::sin, 1000}},
              only({{x, 495}, {z, 603}})},
-            {"turns and widens", {{state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {timer, 1}}},
+            {"turns and widens", {{state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {radius, 1}}},
             {"held at the parent's heading + 4096", {{state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
             {"finishing", {{state, 3}, {other.u8(1), 1}}, {}, {}, only({life, 3})},
             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},

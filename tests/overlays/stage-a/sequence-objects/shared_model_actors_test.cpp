@@ -4,6 +4,7 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Address table_8001B4DC = 0x8001B4DC;
+constexpr Place timer = half_40, flag_5E = self.u8(0x5E);  // the idle and shift actor's
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BF8F4 = mem.u8(0x800BF8F4),
                 progress_800BF938 = mem.u8(0x800BF938);
 
@@ -20,8 +21,8 @@ TEST(SequenceObjects, RetryTheirSetUpDoNothingInState2AndHandState3On) {
 
 TEST(IdleAndShiftActor, SetsUp) {
     constexpr Address resident_80077E20 = 0x80077E20;
-    constexpr Place flag_byte = mem.u8(0x800BF9F3);
-    play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {flag_byte, 0x40}}},
+    constexpr Place progress_800BF9F3 = mem.u8(0x800BF9F3);
+    play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {progress_800BF9F3, 0x40}}},
          {
              {"variant 0",
               {},
@@ -36,11 +37,11 @@ TEST(IdleAndShiftActor, SetsUp) {
                     {heading, 2048},
                     {self.s16(0xB8), {2048, 2048, 2048}},
                     {self.s16(0x62), -500}})},
-             {"progress byte at 255 and flag byte at 4",
-              {{progress_800BF8F4, 255}, {flag_byte, 4}},
+             {"0x800BF8F4 at 255 and 0x800BF9F3 at 4",
+              {{progress_800BF8F4, 255}, {progress_800BF9F3, 4}},
               {},
               {etc},
-              {{state, 0}, {stage, 4}}},
+              {{state, 0}, {flag_5E, 4}}},
              {"variant 3",
               {variant, 3},
               {},
@@ -51,7 +52,7 @@ TEST(IdleAndShiftActor, SetsUp) {
 
 TEST(IdleAndShiftActor, IdlesAndShifts) {
     constexpr Address resident_80076D68 = 0x80076D68, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
-                      entry_table = 0x80149D08;
+                      table_80149D08 = 0x80149D08;
     play({"stage-a",
           0x8012B414,
           {self},
@@ -61,16 +62,16 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
          {
              {"counts down", {timer, 2}, {}, {resident_800518FC}, only({timer, 1})},
              {"draws a new timer", {}, {}, {resident_800518FC}, only({timer, 0xF6})},
-             {"calls on entry 2",
+             {"calls resident_80077CFC with 2",
               {},
               {resident_rand, {1, 16}},
-              {{resident_80077CFC, self, entry_table, 2, 2}, resident_800518FC},
+              {{resident_80077CFC, self, table_80149D08, 2, 2}, resident_800518FC},
               only({{timer, 3}, {step, 1}})},
              {"phase 1 waits for a resident_80076D68 result of 1", {step, 1}, {}, {resident_800518FC}, only()},
              {"phase 1 expires",
               {{step, 1}, {timer, 1}},
               {resident_80076D68, 0x10001},
-              {{resident_80077CFC, self, entry_table, 1, 2}, resident_800518FC},
+              {{resident_80077CFC, self, table_80149D08, 1, 2}, resident_800518FC},
               only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
              {"one-shot",
               {state, 1},
@@ -86,7 +87,7 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
              {"phase 0 expires",
               {{state, 2}, {timer, 1}},
               {},
-              {{resident_80077CFC, self, entry_table, 0, 4}, resident_800518FC},
+              {{resident_80077CFC, self, table_80149D08, 0, 4}, resident_800518FC},
               {step, 1}},
              {"shifts down", {{state, 2}, {step, 1}, {y, -500}}, {}, {resident_800518FC}, only({y, -506})},
              {"floored, progress byte at 15",
@@ -99,7 +100,7 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
              {"back at rest",
               {{state, 2}, {step, 3}, {y, -503}},
               {},
-              {{resident_80077CFC, self, entry_table, 1, 8}, resident_800518FC},
+              {{resident_80077CFC, self, table_80149D08, 1, 8}, resident_800518FC},
               only({{y, -500}, {state, 0}, {step, 0}})},
          });
 }
@@ -119,11 +120,11 @@ TEST(IdleAndShiftActor, ReadsItsHeightOnce) {
 constexpr Place progress_800BFA46 = mem.u8(0x800BFA46);
 
 TEST(TwoVariantActor, SetsUpAsEitherVariant) {
-    const Values common{{flags, 9},
+    const Values common{{byte_00, 9},
                         {life, 1},
                         {self.u8(0x7B), 5},
                         {self.u32(0x3C), 12},
-                        {extents, {90, 180, 80, 144}},
+                        {halves_80, {90, 180, 80, 144}},
                         {self.s16(0xB8), {2048, 2048, 2048}}};
     play({"stage-a", 0x8012BC44, {self}, {{mem.u32(0x800ECF94), 11}, {mem.u32(0x800ECFE4), 12}}},
          {
@@ -200,14 +201,14 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
               {progress_800BFA4E, 2},
               {},
               {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 5}},
-              only({{flags, 9},
+              only({{byte_00, 9},
                     {life, 1},
                     {state, 0},
                     {heading, 2048},
-                    {extents, {60, 120, 80, 144}},
+                    {halves_80, {60, 120, 80, 144}},
                     {self.s16(0xB8), {2048, 2048, 2048}}})},
              {.name = "reads between its stores",
-              .accesses = {etc, load(mem.u32(0x800ECFE4)), store(flags, 9), etc, store(self.s16(0x86), 144),
+              .accesses = {etc, load(mem.u32(0x800ECFE4)), store(byte_00, 9), etc, store(self.s16(0x86), 144),
                            load(life, 0), store(self.s16(0xB8), 2048), etc, store(self.u32(0x3C)), load(variant),
                            store(life, 1), etc}},
              {"0x800BF871 at 16", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},

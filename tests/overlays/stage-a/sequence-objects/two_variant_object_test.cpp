@@ -19,8 +19,8 @@ TEST(StageSequences, StartTheStageSequenceAndTakeAStageFromAProgressByte) {
                                                {"stage-b-01", 0x8013A7F8, 0x801426C0}}) {
         play({module, start, {self}, {{stage, 3}, {step, 1}, {mem.u32(table + 12), 77}}},
              {
-                 {"trigger sequence running", {byte_71, 254}, {}, {}, only()},
-                 {"stage sequence",
+                 {"+0x71 at 254", {byte_71, 254}, {}, {}, only()},
+                 {"+0x71 at 255",
                   {byte_71, 255},
                   {},
                   {{resident_80040D68, self, 77}},
@@ -54,15 +54,15 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
                set_up_variant_0_part,
                installs,
                {resident_80041718, self, 0, 0}},
-              only({{flags, 9},
+              only({{byte_00, 9},
                     {life, 1},
                     {self.u32(0x3C), 13},
                     {stage, 0},
                     {heading, 2048},
-                    {extents, {165, 330, 150, 450}}})},
-             {.name = "reads its resource first, and its life and variant after its flags",
-              .accesses = {etc, 0x800519E0, load(mem.u32(0x800ECFA8)), store(flags, 9), load(life, 0), load(variant, 0),
-                           store(self.u8(0x2B), 0), etc, store(self.u32(0x3C)), store(life, 1), etc}},
+                    {halves_80, {165, 330, 150, 450}}})},
+             {.name = "reads its resource first, and its life and variant after it stores byte +0x00",
+              .accesses = {etc, 0x800519E0, load(mem.u32(0x800ECFA8)), store(byte_00, 9), load(life, 0),
+                           load(variant, 0), store(self.u8(0x2B), 0), etc, store(self.u32(0x3C)), store(life, 1), etc}},
              {"stage 1",
               {{progress_800BF933, 0x80}, {progress_800BFA31, 9}},
               {},
@@ -81,7 +81,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
         play({"stage-a",
               start,
               {self},
-              {{variant, 1}, {flags, 9}, {stage, 9}},
+              {{variant, 1}, {byte_00, 9}, {stage, 9}},
               {spawn_state_setting_object, other},
               {resident_800519E0}},
              {
@@ -89,10 +89,10 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
                   {progress_800BFAD7, 1},
                   {},
                   {{spawn_state_setting_object, self}, installs, {resident_80041718, self, 1, 0}},
-                  {{companion, other}, {heading, 320}, {stage, 0}, {flags, 2}, {extents, {174, 348, 150, 300}}}},
-                 {"stage 1", {progress_800BF8F8, 7}, {}, {etc}, {{stage, 1}, {flags, 2}}},
-                 {"stage 2", {{progress_800BF8F8, 7}, {progress_800BFAD7, 1}}, {}, {etc}, {{stage, 2}, {flags, 2}}},
-                 {"stage 3", {progress_800BF8F8, 255}, {}, {etc}, {{stage, 3}, {flags, 9}}},
+                  {{companion, other}, {heading, 320}, {stage, 0}, {byte_00, 2}, {halves_80, {174, 348, 150, 300}}}},
+                 {"stage 1", {progress_800BF8F8, 7}, {}, {etc}, {{stage, 1}, {byte_00, 2}}},
+                 {"stage 2", {{progress_800BF8F8, 7}, {progress_800BFAD7, 1}}, {}, {etc}, {{stage, 2}, {byte_00, 2}}},
+                 {"stage 3", {progress_800BF8F8, 255}, {}, {etc}, {{stage, 3}, {byte_00, 9}}},
              });
     }
 }
@@ -128,25 +128,28 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
 }
 
 TEST(TwoVariantObject, Variant0PhaseWorkers) {
-    play(
-        {"stage-a", 0x8013036C, {self}, {scratch_1F800207, 5}},
-        {
-            {"trigger 3",
-             {trigger_byte, 3},
-             {},
-             {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x801463C4}},
-             only({{status, 1}, {state, 1}})},
-            {"0x1F800207 at 1", {scratch_1F800207, 1}, {}, {}, only()},
-            {"0x1F800207 not 1", {}, {}, {}, only({{flags, 2}, {step, 1}})},
-            {.name = "counts on from the step read on entry",
-             .accesses = {load(step, 0), etc, store(flags, 2), store(step, 1)}},
-            {"sub-state 1, 0x1F800207 not 1", {{step, 1}, {trigger_byte, 3}}, {}, {}, only()},
-            {"sub-state 1, 0x1F800207 at 1", {{step, 1}, {scratch_1F800207, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
-        });
+    play({"stage-a", 0x8013036C, {self}, {scratch_1F800207, 5}},
+         {
+             {"trigger 3",
+              {trigger_byte, 3},
+              {},
+              {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x801463C4}},
+              only({{status, 1}, {state, 1}})},
+             {"0x1F800207 at 1", {scratch_1F800207, 1}, {}, {}, only()},
+             {"0x1F800207 not 1", {}, {}, {}, only({{byte_00, 2}, {step, 1}})},
+             {.name = "counts on from the step read on entry",
+              .accesses = {load(step, 0), etc, store(byte_00, 2), store(step, 1)}},
+             {"sub-state 1, 0x1F800207 not 1", {{step, 1}, {trigger_byte, 3}}, {}, {}, only()},
+             {"sub-state 1, 0x1F800207 at 1",
+              {{step, 1}, {scratch_1F800207, 1}},
+              {},
+              {},
+              only({{byte_00, 9}, {step, 0}})},
+         });
     const Values waits{state, {0, 0}};
     play({"stage-a", 0x80130484, {self}, {{byte_71, 255}, {state, {2, 1}}, {progress_800BF933, 1}}},
          {
-             {"sequence running", {byte_71, 0}, {}, {}, only()},
+             {"animation running", {byte_71, 0}, {}, {}, only()},
              {"stage 0", {}, {}, {}, only({waits, {stage, 1}, {progress_800BF933, 0x81}})},
              {"stage 1", {stage, 1}, {}, {}, only(waits)},
              {"stage 2", {stage, 2}, {}, {}, only({waits, {stage, 3}})},
@@ -173,43 +176,48 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
     const Values cleared{{state, 0}, {companion_trigger, 0}, {progress_800BF809, 0}};
     play({"stage-a", 0x801306A4, {self}, {scene, {byte_71, 255}, {state, 2}, {progress_800BF809, 1}}},
          {
-             {"sequence running", {byte_71, 0}, {}, {}, only()},
+             {"animation running", {byte_71, 0}, {}, {}, only()},
              {"stage 0", {}, {}, {}, only({cleared, {stage, 1}})},
              {"stage 1", {stage, 1}, {}, {}, only(cleared)},
-             {"stage 2", {stage, 2}, {}, {}, only({cleared, {stage, 3}, {flags, 9}})},
+             {"stage 2", {stage, 2}, {}, {}, only({cleared, {stage, 3}, {byte_00, 9}})},
              {"stage 3", {stage, 3}, {}, {}, only({state, 0})},
              {"no companion", no_companion, {}, {}, only({{state, 0}, {progress_800BF809, 0}, {stage, 1}})},
          });
 }
 
 TEST(TwoVariantObject, CompanionRampStep) {
-    constexpr Place ramp = other.s16(0x4E), value = other.s16(0x54);
+    constexpr Place ramp_step_and_limit = other.s16(0x4E), value = other.s16(0x54);
     play({"stage-a", 0x8012FF00, {self}, {companion, other}},
          {
-             {"kind 0", {argument, 0x80}, {}, {}, only({step_byte, 1}), 0},
+             {"kind 0", {half_72, 0x80}, {}, {}, only({step_byte, 1}), 0},
              {"kind 1",
-              {argument, 1},
+              {half_72, 1},
               {},
               {{resident_80074590, 23, 13, 0}},
-              only({{step_byte, 2}, {ramp, {-8, -48}}}),
+              only({{step_byte, 2}, {ramp_step_and_limit, {-8, -48}}}),
               0},
-             {"kind 2", {argument, 2}, {}, {}, only({{step_byte, 2}, {ramp, {-16, -682}}}), 0},
-             {"kind 3", {argument, 0x83}, {}, {}, only(), 0},
+             {"kind 2", {half_72, 2}, {}, {}, only({{step_byte, 2}, {ramp_step_and_limit, {-16, -682}}}), 0},
+             {"kind 3", {half_72, 0x83}, {}, {}, only(), 0},
              {"rising", {{step_byte, 1}, {value, -13}}, {}, {}, only({value, -1}), 0},
              {"risen to 0", {{step_byte, 1}, {value, -5}}, {}, {{resident_80074590, 24, 26, 0}}, only({value, 0}), 1},
-             {"descending", {{step_byte, 2}, {ramp, {-8, -48}}, {value, -39}}, {}, {}, only({value, -47}), 0},
+             {"descending",
+              {{step_byte, 2}, {ramp_step_and_limit, {-8, -48}}, {value, -39}},
+              {},
+              {},
+              only({value, -47}),
+              0},
              {"at the limit",
-              {{step_byte, 2}, {ramp, {-16, -682}}, {value, -672}, {argument, 0x82}},
+              {{step_byte, 2}, {ramp_step_and_limit, {-16, -682}}, {value, -672}, {half_72, 0x82}},
               {},
               {},
               only({value, -682}),
               3},
              {.name = "clamps to the limit that it read",
-              .given = {{step_byte, 2}, {ramp, {-16, -682}}, {value, -672}},
-              .accesses = {etc, load(value), load(ramp), store(value, -688), load(other.s16(0x50)), store(value, -682),
-                           load(argument)}},
-             {"no companion", {{companion, 0}, {argument, 1}}, {}, {}, only(), 1, {}},
-             {"no companion, result 3", {{companion, 0}, {step_byte, 2}, {argument, 0x82}}, {}, {}, only(), 3, {}},
+              .given = {{step_byte, 2}, {ramp_step_and_limit, {-16, -682}}, {value, -672}},
+              .accesses = {etc, load(value), load(ramp_step_and_limit), store(value, -688), load(other.s16(0x50)),
+                           store(value, -682), load(half_72)}},
+             {"no companion", {{companion, 0}, {half_72, 1}}, {}, {}, only(), 1, {}},
+             {"no companion, result 3", {{companion, 0}, {step_byte, 2}, {half_72, 0x82}}, {}, {}, only(), 3, {}},
          });
 }
 
