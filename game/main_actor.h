@@ -191,6 +191,7 @@ struct MainActor : Actor {
     FIELD(s16, sideways_offset, 0x152)      // stage J's drive member strip: from the member's +0x80 or +0x82
     FIELD(s16, turn_rate, 0x154)            // 0x800E7FD4  stage B: the angle step of each turning step
     FIELD(s16, half_154, 0x154)             // where its role is not known
+    FIELD(s16, angle_step, 0x154)           // stage B's circular placement: the angle step
     FIELD(s16, hold_height, 0x156)          // 0x800E7FD6  stages B and O: the height offset from the held record
     FIELD(s16, bind_height, 0x156)          // stage J: above the parent's y
     FIELD(s16, grab_height, 0x156)          // stage Z: the y offset from the grabbed object

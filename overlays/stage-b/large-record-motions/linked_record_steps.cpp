@@ -20,11 +20,11 @@ enum SecondCode { code_168 = 168, code_169 };
 /// Values of resident_80062A30's third argument.
 enum Argument80062A30 { argument_0 = 0, argument_69 = 69, argument_129 = 129, argument_133 = 133 };
 
-constexpr int linked_kind = 1, first_table_variant = 98;
-constexpr int table_dispatch_bit = 0x40;  // in the flag bits +0x17E
+constexpr int byte_2_to_act = 1, byte_3_table_mode = 98;  // the linked record's: +3 at 98 or more chooses the table
+constexpr int table_dispatch_bit = 0x40;                  // in the flag bits +0x17E
 constexpr int bit_2 = 4, kept_bits = 3;
-constexpr int timer_90 = 90, counter_8 = 8;  // the second: a `counter` that allows the next start_half_turn at once
-constexpr int call_39 = 39, call_39_third = -70, up_second = -5, down_second = -3;
+constexpr int timer_90 = 90, counter_8 = 8;  // the second: at or above the input check's 6
+constexpr int call_39 = 39, call_39_third = -70, second_minus_5 = -5, second_minus_3 = -3;
 
 constexpr Table<u32> step_table{0x80109C5C};
 constexpr Routine count_and_check_input_routine{0x801131E0}, linked_record_step_routine{0x801133CC};
@@ -38,7 +38,7 @@ bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
 // The kind/active byte is read before the stores that precede its own.
 
-void begin_half_turn(Ptr<MainActor> self) {
+void ready_state_55(Ptr<MainActor> self) {
     const u8 kind = self->kind_active_byte();
     self->step() = direct_0;
     self->turn_rate() = 0;
@@ -125,26 +125,26 @@ Answer count_and_check_input() {
         medium_frame.open();
         self = a0, linked = a1;
         if (++self->counter() >= count_6) {
-            IF (AT(0x80113218, 8, is_held(input_mask_a)), AND(0x80113238, 4, self->side() == 0)) goto start_half_turn;
+            IF (AT(0x80113218, 8, is_held(input_mask_a)), AND(0x80113238, 4, self->side() == 0)) goto state_55_request;
             BLOCK(0x80113248, 7);
             if (is_held(input_mask_b)) {
                 BLOCK(0x80113264, 4);
-                if (self->side() != 1) goto no_half_turn;
+                if (self->side() != 1) goto no_state_55;
                 BLOCK(0x80113274, 1);
-            start_half_turn:
+            state_55_request:
                 JOIN(0x80113278, 9);
-                begin_half_turn(self);
+                ready_state_55(self);
                 CALL(resident_object_change_state(self, code_55, 0), 0x8011329C, 2);
                 goto finish;
             }
         }
         BLOCK(0x801132A4, 1);
-    no_half_turn:
+    no_state_55:
         JOIN(0x801132A8, 7);
-        IF (is_held(input_mask_a), AND(0x801132C4, 4, self->side() == 1)) goto table_step_6_start;
+        IF (is_held(input_mask_a), AND(0x801132C4, 4, self->side() == 1)) goto state_168_request;
         IF (AT(0x801132D4, 8, is_held(input_mask_b)), AND(0x801132F4, 4, self->side() == 0)) {
             BLOCK(0x80113304, 1);
-        table_step_6_start:
+        state_168_request:
             JOIN(0x80113308, 5);
             self->step() = table_6;
             CALL(resident_object_change_state(self, code_168, 0), 0x8011331C, 2);
@@ -175,13 +175,13 @@ Answer count_and_check_input() {
 // ---- the step routine ----
 
 /// What is left to do after a step. `state_change` takes the two registers below.
-enum Remainder { nothing, motion_step, state_change, state_169 };
+enum Remainder { nothing, call_80076D68, state_change, state_169 };
 
 constexpr Ref<MainActor> self{s1};
 constexpr Ref<Actor> linked{s0};
 constexpr Int object_state{a1}, second_argument{a2}, step{v1};
 
-constexpr Address up_continuation = 0x801138BC, down_continuation = 0x801138F4;
+constexpr Address bit_0x10_requests = 0x801138BC, bit_0x40_requests = 0x801138F4;
 
 Answer direct_dispatch() {
     constexpr Int half_turn_done{a0};
@@ -232,9 +232,9 @@ Answer direct_dispatch() {
             RUN(0x801135A0, 0x801135B0, state_and_80062A30(self, linked, code_61, argument_133, 6));
             if (call_is_due()) {
                 BLOCK(0x801135C8, 3);
-                CALL(periodic_call(down_second), 0x801135D4, 2);
+                CALL(periodic_call(second_minus_3), 0x801135D4, 2);
             }
-            return done(motion_step);
+            return done(call_80076D68);
         }
         return done(nothing);
     }
@@ -247,18 +247,18 @@ Answer table_step_5() {
             BLOCK(0x80113750, 5);
             if (call_is_due()) {
                 BLOCK(0x80113764, 4);
-                CALL(periodic_call(up_second), 0x80113774, 2);
+                CALL(periodic_call(second_minus_5), 0x80113774, 2);
             }
-            return continue_at(up_continuation);
+            return continue_at(bit_0x10_requests);
         }
         BLOCK(0x8011377C, 3);
         if (input_bits & input_bit_0x40) {
             BLOCK(0x80113788, 5);
             if (call_is_due()) {
                 BLOCK(0x8011379C, 4);
-                CALL(periodic_call(down_second), 0x801137AC, 2);
+                CALL(periodic_call(second_minus_3), 0x801137AC, 2);
             }
-            return continue_at(down_continuation);
+            return continue_at(bit_0x40_requests);
         }
         BLOCK(0x801137B4, 8);
         self->step() = table_3;
@@ -273,9 +273,9 @@ Answer table_step_6() {
     SECTION(0x801137F8) {
         if (!(input_bits & input_bits_0xF0)) return done(state_169);
         IF (AT(0x801137F8, 6, is_held(input_mask_a)), AND(0x80113810, 4, self->side() == 0)) {
-            // The half turn's start is written once for each side.
+            // The state 55 request is written once for each side.
             BLOCK(0x80113820, 10);
-            begin_half_turn(self);
+            ready_state_55(self);
             object_state = code_55, second_argument = 0;
             return done(state_change);
         }
@@ -284,7 +284,7 @@ Answer table_step_6() {
             BLOCK(0x8011389C, 1);
         } else IF (AT(0x80113864, 4, self->side() == 1)) {
             BLOCK(0x80113874, 10);
-            begin_half_turn(self);
+            ready_state_55(self);
             object_state = code_55, second_argument = 0;
             return done(state_change);
         }
@@ -292,15 +292,15 @@ Answer table_step_6() {
         if (input_bits & input_bit_0x10) {
             BLOCK(0x801138B4, 2);
             self->step() = table_5;
-            JOIN(0x801138BC, 3);  // up_continuation
+            JOIN(0x801138BC, 3);  // bit_0x10_requests
             RUN(0x801138C8, 0x801138D8, state_and_80062A30(self, linked, code_52, argument_0, 2));
             return done(nothing);
         }
         BLOCK(0x801138E0, 3);
-        if (!(input_bits & input_bit_0x40)) return done(motion_step);
+        if (!(input_bits & input_bit_0x40)) return done(call_80076D68);
         BLOCK(0x801138EC, 2);
         self->step() = table_5;
-        JOIN(0x801138F4, 3);  // down_continuation
+        JOIN(0x801138F4, 3);  // bit_0x40_requests
         RUN(0x80113900, 0x80113910, state_and_80062A30(self, linked, code_61, argument_129, 2));
         return done(nothing);
     }
@@ -316,11 +316,11 @@ Answer table_dispatch() {
         JUMP((Cell<u32>{u32(step)}), v0)
         CASE(0x8011360C, 2) {
             CALL(resident_80063098(self), 0x80113614, 2);
-            return done(motion_step);
+            return done(call_80076D68);
         }
         CASE(0x8011361C, 2) {
             CALL(resident_80063158(self), 0x80113624, 2);
-            return done(motion_step);
+            return done(call_80076D68);
         }
         CASE(0x8011362C, 6) {
             self->byte_5E() = 0;
@@ -380,7 +380,7 @@ Answer table_dispatch() {
     count_and_check:
         JOIN(0x801136B4, 2);
         CALL(count_and_check_input_routine(self, linked), 0x801136BC, 2);
-        return done(motion_step);
+        return done(call_80076D68);
     }
 }
 
@@ -402,7 +402,7 @@ Answer linked_record_step() {
             RUN(0x80113420, 0x801135D4, direct_dispatch());
         }
         SELECT(verdict())
-        WHEN(motion_step) {
+        WHEN(call_80076D68) {
             BLOCK(0x80113918, 2);
             CALL(resident_80076D68(self), 0x80113920, 2);
         }
@@ -438,7 +438,7 @@ Answer linked_record_step() {
     }
 }
 
-/// Runs the step routine when the linked record's kind is 1. Answers whether the direct dispatch handled the record.
+/// Runs the step routine when the linked record's +2 is 1. Answers whether the direct dispatch handled the record.
 Answer linked_record_driver() {
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> linked{a1};
@@ -448,11 +448,11 @@ Answer linked_record_driver() {
         small_frame.open();
         self = a0, place_only = a1;
         linked = self->linked_record();
-        v1 = linked->kind();  // left in v1 when it is no linked
+        v1 = linked->byte_02();  // left in v1 when it is not 1
         direct_handled = false;
-        if (v1 != linked_kind) goto finish;
+        if (v1 != byte_2_to_act) goto finish;
         BLOCK(0x80115F1C, 5);
-        v0 = linked->variant() < first_table_variant;  // the test, which the linked_record_step finds in v0
+        v0 = linked->byte_03() < byte_3_table_mode;  // the test, which the linked_record_step finds in v0
         if (!v0) {
             BLOCK(0x80115F30, 2);
             CALL(linked_record_step_routine(self, linked, place_only, true), 0x80115F38, 2);
@@ -490,7 +490,7 @@ Answer direct_step_3_requests() {
         a0 = call_39;        // readied on either way
         if (!v0) {
             BLOCK(0x8011602C, 3);
-            CALL(periodic_call(down_second), 0x80116038);
+            CALL(periodic_call(second_minus_3), 0x80116038);
         }
         BLOCK(0x80116038, 5);
         return medium_frame.ret();
@@ -517,13 +517,13 @@ Answer half_turn_step() {
 // ---- the circular placement ----
 
 void end_circular_placement(Ptr<MainActor> self) {
-    constexpr int end_heading = 3 * quarter_turn;
+    constexpr int end_angle = 3 * quarter_turn;
 
     const u8 kind = self->kind_active_byte();  // the kind byte, read before the stores
     self->byte_149() = bit_1_of_14A;
     self->flags_14A() = bit_1_of_14A;
-    self->heading() = end_heading;
-    self->half_140() = end_heading;
+    self->angle_56() = end_angle;
+    self->half_140() = end_angle;
     self->byte_2A() = 1;
     self->side() = 0;
     set_state(self, main_state_4);
@@ -531,37 +531,38 @@ void end_circular_placement(Ptr<MainActor> self) {
     self->kind_active_byte() = kind & kept_bits;
 }
 
-/// Turns the record a quarter turn round its parent, by a step that shrinks by 32 down to 32, and then sets it in main
-/// state 4.
+/// Turns the angle +0x56 back by a step that shrinks by 32 down to 32 and places the record on the circle round its
+/// parent; once the angle has passed below -1023 it ends the motion with +5 = 4.
 Answer circular_placement() {
     constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
     constexpr Ref<MainActor> self{s2};
     constexpr Ref<Part> parent{s1};
-    constexpr int first_rate = 256, rate_step = 32, slowest = 32;
-    constexpr Int turned{v1};  // the new heading, from which the placement's angle is step_read
+    enum SubState { start, turning };
+    constexpr int step_at_start = 256, step_less = 32, least_step = 32;
+    constexpr Int turned{v1};  // the angle after this call's turn, from which the placement angle is formed
 
     ROUTINE(0x80113FA4, 10) {
         full_frame.open();
         self = a0;
-        if ((step = self->step()) == direct_0) {
+        if ((step = self->step()) == start) {
             BLOCK(0x80113FDC, 6);
-            const u8 step_read = self->step();  // read again, before the rate and the heading are stored
-            self->turn_rate() = first_rate;
-            self->heading() = 0;
+            const u8 step_read = self->step();  // read again, before the step and the angle are stored
+            self->angle_step() = step_at_start;
+            self->angle_56() = 0;
             self->step() = step_read + 1;
-        } else IF (AT(0x80113FCC, 2, step != direct_1)) {
+        } else IF (AT(0x80113FCC, 2, step != turning)) {
             BLOCK(0x80113FD4, 2);
             goto finish;
         }
         JOIN(0x80113FF4, 9);
-        if ((self->turn_rate() -= rate_step) < slowest) {
+        if ((self->angle_step() -= step_less) < least_step) {
             BLOCK(0x80114018, 1);
-            self->turn_rate() = slowest;
+            self->angle_step() = least_step;
         }
         JOIN(0x8011401C, 9);
-        turned = self->heading();
-        turned -= self->turn_rate();
-        self->heading() = turned;
+        turned = self->angle_56();
+        turned -= self->angle_step();
+        self->angle_56() = turned;
         if (s16(turned) <= -quarter_turn) {
             BLOCK(0x80114040, 18);
             end_circular_placement(self);

@@ -10,11 +10,13 @@ namespace {
 constexpr u16 input_bit_0x10 = 0x10, input_bit_0x40 = 0x40;
 
 struct PlacedRecord : MainActor {
-    FIELD(s16, reach_pitch, 0x58)  // the pitch of the reach
+    FIELD(s16, reach_yaw, 0x56)    // the yaw E of the reach
+    FIELD(s16, reach_pitch, 0x58)  // the pitch D of the reach
     FIELD(s16, reach_64, 0x64)
 };
 
 struct SecondRecord : Actor {
+    FIELD(s16, angle_c, 0x56)
     FIELD(u16, negated_offset, 0x60)  // the record's local offset u, negated
 };
 
@@ -27,8 +29,8 @@ Answer place_relative_to_parent() {
     constexpr Ref<PlacedRecord> self{s1};
     constexpr Ref<Part> parent{s2};
     constexpr Ref<SecondRecord> second{s5};
-    constexpr Int height_part{s0}, x_sum{s3}, z_sum{s2}, z_part{s4};
-    constexpr Var<s16> offset_part{s0}, reach_part{s0}, reach_along{s0};
+    constexpr Int y_part{s0}, x_sum{s3}, z_sum{s2}, z_part{s4};
+    constexpr Var<s16> offset_w_part{s0}, offset_u_part{s0}, reach_part{s0};
 
     STORES(0x801155AC, 0x80115648, 0x8011565C, 0x801156A8, 0x801156C0, 0x801156E0);
     ROUTINE(0x80115534, 14) {
@@ -36,16 +38,16 @@ Answer place_relative_to_parent() {
         self = a0, second = a1;
         parent = self->parent();
         CALL(resident_cos(parent->angle_0C()), 0x8011556C, 7);
-        height_part = fixed_mul(v0, self->local_offset_w());
+        y_part = fixed_mul(v0, self->local_offset_w());
         CALL(resident_sin(parent->angle_0C()), 0x80115588, 13);
-        self->y() = parent->y() + height_part + (-mul(v0, self->local_offset_u()) >> 12);
+        self->y() = parent->y() + y_part + (-mul(v0, self->local_offset_u()) >> 12);
 
         CALL(resident_cos(parent->angle_0C() + quarter_turn), 0x801155BC, 7);
-        offset_part = fixed_mul(v0, self->local_offset_w());
+        offset_w_part = fixed_mul(v0, self->local_offset_w());
         CALL(resident_cos(parent->angle_0A()), 0x801155D8, 7);
-        z_part = fixed_mul(v0, offset_part);
+        z_part = fixed_mul(v0, offset_w_part);
         CALL(resident_sin(parent->angle_0A()), 0x801155F4, 10);
-        x_sum = parent->x() - fixed_mul(v0, offset_part);
+        x_sum = parent->x() - fixed_mul(v0, offset_w_part);
         {
             const s32 parent_z = parent->z();
             a0 = parent->angle_0C();  // before z_sum takes the parent's register
@@ -54,22 +56,22 @@ Answer place_relative_to_parent() {
 
         // The second record's angle C counts in z alone.
         CALL(resident_cos(a0), 0x8011561C, 7);
-        reach_part = fixed_mul(v0, self->local_offset_u());
-        CALL(resident_sin(second->heading()), 0x80115638, 10);
+        offset_u_part = fixed_mul(v0, self->local_offset_u());
+        CALL(resident_sin(second->angle_c()), 0x80115638, 10);
         self->x() = x_sum;
         {
-            const s32 z = z_sum + fixed_mul(v0, reach_part);
+            const s32 z = z_sum + fixed_mul(v0, offset_u_part);
             a0 = self->reach_pitch();  // the store of z lies in the call's delay slot
             self->z() = z;
         }
         CALL(resident_sin(a0), 0x80115660, 7);
-        reach_along = fixed_mul(v0, self->reach_64());
-        CALL(resident_sin(self->heading()), 0x8011567C, 7);
-        z_part = fixed_mul(v0, reach_along);
-        CALL(resident_cos(self->heading()), 0x80115698, 11);
+        reach_part = fixed_mul(v0, self->reach_64());
+        CALL(resident_sin(self->reach_yaw()), 0x8011567C, 7);
+        z_part = fixed_mul(v0, reach_part);
+        CALL(resident_cos(self->reach_yaw()), 0x80115698, 11);
         self->z() += z_part;
         {
-            const s32 shift = fixed_mul(v0, reach_along);
+            const s32 shift = fixed_mul(v0, reach_part);
             const s32 x = self->x() - shift;
             a0 = self->reach_pitch();  // the store of x lies in the call's delay slot
             self->x() = x;
@@ -82,13 +84,13 @@ Answer place_relative_to_parent() {
     }
 }
 
-/// Leaves in v0 input_bits on the input path; on the tilt path 0x40 when the parent's tilt is beyond an eighth of a
-/// turn either way, else 0.
+/// Leaves in v0 input_bits on the input path; on the tilt path 64 when the parent's tilt +0x0C is 513 or more either
+/// way, else 0.
 /// RUN(first, first + 0x74, ...).
 Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routine place) {
     constexpr Ref<Part> parent{s3};
     constexpr Int answer_bits{v0}, parent_tilt{v0};
-    constexpr int largest_tilt = eighth_turn;
+    constexpr int largest_tilt = eighth_turn, tilt_answer = 64;
 
     SECTION(0x80116154) {
         parent = self->parent();
@@ -117,7 +119,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
         } else {
             BLOCK(0x801161C8, 2);
             self->reach_pitch() = 0;
-            answer_bits = input_bit_0x40;
+            answer_bits = tilt_answer;
         }
         return done();
     }
@@ -137,7 +139,7 @@ Answer placement_driver(Routine place) {
     }
 }
 
-/// The same for the record linked at +0x158, if its type bytes are 8 and 4.
+/// The same for the record linked at +0x158, if its type bytes +0x02 and +0x0C are 8 and 4.
 Answer placement_driver_if_linked(Routine place) {
     constexpr Ref<PlacedRecord> self{s1};
     constexpr Ref<SecondRecord> second{s0};
@@ -148,7 +150,7 @@ Answer placement_driver_if_linked(Routine place) {
         driver_frame.open();
         self = a0;
         second = self->linked_record();
-        IF (second->byte_0C() == second_type_0C, AND(0x80116220, 4, second->kind() == second_type_02)) {
+        IF (second->byte_0C() == second_type_0C, AND(0x80116220, 4, second->byte_02() == second_type_02)) {
             BLOCK(0x80116230, 8);
             RUN(0x80116250, 0x801162C4, place_and_answer(self, second, place));
         } else {
@@ -171,7 +173,7 @@ Answer placement_driver_if_typed(Routine place) {
         self = a0;
         // The linked record word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
         second = self->linked_record();
-        if (second->kind() == second_type_02) {
+        if (second->byte_02() == second_type_02) {
             BLOCK(0x8010CDD8, 8);
             RUN(0x8010CDF8, 0x8010CE6C, place_and_answer(self, second, place));
         } else {

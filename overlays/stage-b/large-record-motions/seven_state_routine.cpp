@@ -14,13 +14,13 @@ struct SevenStateActor : MainActor {
 
 struct TurnStep : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, duration, 0)  // in counted runs
-    FIELD(u8, quarter, 1)   // the angle to turn to, in quarter turns
+    FIELD(u8, duration, 0)           // in counted runs
+    FIELD(u8, quarter_turn_code, 1)  // the quarter turn to face
 };
 
 enum HandlerState { state_0, state_1, state_2, state_3 };
 enum Flag177 { flag_177_bit_0 = 1, flag_177_bit_1 = 2 };
-constexpr int state_count = 7, set_up_state = 222, first_threshold = 91, second_threshold = 111;
+constexpr int state_count = 7, set_up_state = 222, threshold_91 = 91, threshold_111 = 111;
 constexpr int flags_bit_3 = 8;
 
 constexpr Table<u32> state_table{0x80109C3C};
@@ -29,9 +29,9 @@ constexpr Routine turn_table_steering_routine{0x801129C0}, main_actor_stack{0x80
 
 // ---- the turn table steering ----
 
-Answer turn_to_step_quarter(Ref<SevenStateActor> self) {
+Answer turn_to_step_code(Ref<SevenStateActor> self) {
     constexpr int last_index = 7, approach_step = 128;
-    constexpr Int countdown_permission{a1}, quarter{a0}, side_set{v1}, target{s0};
+    constexpr Int countdown_permission{a1}, code{a0}, side_set{v1}, target{s0};
 
     SECTION(0x80112A74) {
         BLOCK(0x80112A74, 2);
@@ -44,29 +44,29 @@ Answer turn_to_step_quarter(Ref<SevenStateActor> self) {
         JOIN(0x80112AB0, 9);
         s2 = turn_step_table;
         {
-            // The index, then the quarter reached, then the step's quarter; the step's address stays in v1.
+            // The index, then the code last reached, then the step's code; the step's address stays in v1.
             const s16 index = self->step_index();
             v0 = self->quarter_reached();
             v1 = turn_step_table[index];
-            quarter = v1.as<TurnStep>()->quarter();
+            code = v1.as<TurnStep>()->quarter_turn_code();
         }
         {
-            const bool reached = quarter == v0;
+            const bool reached = code == v0;
             v0 = 1;  // in the test's delay slot
             if (reached) return done();
         }
         BLOCK(0x80112AD4, 2);
         side_set = false;
-        if (quarter == 1) {
+        if (code == 1) {
             BLOCK(0x80112ADC, 3);
             side_set = self->side() != 0;
         }
         JOIN(0x80112AE8, 8);
-        target = quarter * quarter_turn + side_set * half_turn;
+        target = code * quarter_turn + side_set * half_turn;
         CALL(resident_angle_approach(s16(target), self->turned_heading(), approach_step), 0x80112B08, 5);
         if ((self->turned_heading() = v0) == target) {
             BLOCK(0x80112B1C, 7);
-            v0 = turn_step_table[self->step_index()]->quarter();
+            v0 = turn_step_table[self->step_index()]->quarter_turn_code();
             self->quarter_reached() = v0;
         }
         return done();
@@ -75,7 +75,7 @@ Answer turn_to_step_quarter(Ref<SevenStateActor> self) {
 
 /// Turns the heading through a cycle of eight steps of the turn table. Only a1 = 1 lets the step countdown run.
 Answer turn_table_steering() {
-    enum Step { start, load, turn };
+    enum Step { start, load, run };
     constexpr Frame full_frame{32, 16, s1, ra, s2, s0};  // the shared frame, saved in another order
     constexpr Ref<SevenStateActor> self{s1};
     constexpr Int step{v1};
@@ -85,7 +85,7 @@ Answer turn_table_steering() {
     ROUTINE(0x801129C0, 10) {
         full_frame.open();
         self = a0;
-        if (self->kind() == 0) {
+        if (self->byte_02() == 0) {
             BLOCK(0x801129E8, 4);
             self->flags_177() |= flag_177_bit_0;
         }
@@ -113,9 +113,9 @@ Answer turn_table_steering() {
                 self->step_countdown() = v1;
             }
         }
-        WHEN(turn) RUN(0x80112A74, 0x80112B1C, turn_to_step_quarter(self));
+        WHEN(run) RUN(0x80112A74, 0x80112B1C, turn_to_step_code(self));
         else {
-            if (u32(step) > turn) v0 = turn;  // readied by the test for the turning step
+            if (u32(step) > run) v0 = run;  // readied by the test for the run step
             self->step() = start;
         }
         JOIN(0x80112B38, 6);
@@ -139,9 +139,9 @@ Answer spawn_behaviour_record() {
             BLOCK(0x0C, 8);
             record->behaviour() = main_actor_stack;
             v0 = record->spawn_flags();
-            v1 = 1;  // the variant, left in v1 as the game does
-            record->kind() = 0;
-            record->variant() = v1;
+            v1 = 1;  // the value of +3, left in v1 as the game does
+            record->byte_02() = 0;
+            record->byte_03() = v1;
             v0 = v0 | 0x80;  // left in v0, as the game does
             record->spawn_flags() = v0;
         }
@@ -264,7 +264,7 @@ Answer handler_80112B98() {
             if (object_gate_byte) goto finish;
             BLOCK(0x80112CA8, 2);
             CALL(turn_table_steering_routine(self, countdown_permission), 0x80112CB0, 5);
-            if (self->run_counter() < first_threshold) goto finish;
+            if (self->run_counter() < threshold_91) goto finish;
             BLOCK(0x80112CC4, 5);
             self->sub_state() = state_2;
             RUN(0x80112CD8, 0x80112CE4, spawn_behaviour_record());
@@ -306,7 +306,7 @@ Answer handler_80112DA0() {
         if (self->flags_14A() & bit_1_of_14A) {
             BLOCK(0x80112E64, 2);
             CALL(resident_80076D68(self), 0x80112E6C, 5);
-            if (self->run_counter() < second_threshold) goto finish;
+            if (self->run_counter() < threshold_111) goto finish;
             BLOCK(0x80112E80, 9);
             {
                 const u16 value_58 = self->half_58();  // read before the stores
@@ -341,7 +341,8 @@ Answer handler_80112DA0() {
 
 /// Counts the presses that come within ten runs of each other; the fifth leaves the state.
 Answer count_presses() {
-    constexpr int runs_mask = 0xFF, one_press = 0x100, most_runs = 128, longest_gap = 9, presses_needed = 5;
+    constexpr int runs_mask = 0xFF, one_press = 0x100, most_runs = 128, longest_gap = 9, presses_needed = 5,
+                  bits_0xF0 = 0xF0;
     constexpr Int count{a0}, runs{a1}, pressed{v1};
 
     SECTION(0x80112F90) {
@@ -361,9 +362,9 @@ Answer count_presses() {
         ++self->run_counter();
         {
             // The masks are gathered before the buttons are read.
-            u16 mask = Pad::directions | button_mask_170;
+            u16 mask = bits_0xF0 | button_mask_170;
             mask |= input_mask_c;
-            mask |= action_button_mask;
+            mask |= button_mask_174;
             pressed = pad_buttons & mask;
         }
         if (!pressed) {
@@ -394,7 +395,7 @@ Answer count_presses() {
     }
 }
 
-// The handlers of the last three table entries.
+// The spawn handler and the handler at 0x80113168.
 
 Answer handler_801130B8() {
     constexpr int call_id = 35;
@@ -402,7 +403,7 @@ Answer handler_801130B8() {
     SECTION(0x801130DC) {
         {
             const u8 flags = self->flags_177();  // read before the run counter is stored
-            self->run_counter() = first_threshold;
+            self->run_counter() = threshold_91;
             self->flags_177() = flags | flag_177_bit_1;
         }
         RUN(0x801130DC, 0x801130E8, spawn_behaviour_record());
@@ -444,7 +445,7 @@ Answer handler_80113168() {
 
 Answer seven_state_routine() {
     constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Int sub_state{v1}, step_argument{a1}, byte_29{v1};
+    constexpr Int sub_state{v1}, argument_80056C00{a1}, byte_29{v1};
 
     STORES(0x80112B54, 0x80112B5C, 0x80112B60, 0x80112BA8, 0x80112BB0, 0x80112BB4, 0x80112BB8, 0x80112BC0, 0x80112BF0,
            0x80112C00, 0x80112C40, 0x80112CC4, 0x80112CE8, 0x80112CF4, 0x80112CF8, 0x80112D00, 0x80112D14, 0x80112D1C,
@@ -465,13 +466,13 @@ Answer seven_state_routine() {
         JUMP_OUT((Cell<u32>{u32(sub_state)}), v0)
         CASE(0x80112B98, 5) {
             RUN(0x80112BAC, 0x80112D94, handler_80112B98());
-            step_argument = false;
+            argument_80056C00 = false;
         }
         CASE(0x80112DA0, 5) {
             RUN(0x80112DB4, 0x80112F4C, handler_80112DA0());
             if (self->sub_state() == state_3) goto with_argument_1;
             BLOCK(0x80112F5C, 2);
-            step_argument = false;
+            argument_80056C00 = false;
         }
         CASE(0x80112F64, 11) {
             RUN(0x80112F90, 0x80113054, count_presses());
@@ -487,7 +488,7 @@ Answer seven_state_routine() {
             }
         with_argument_1:
             BLOCK(0x8011307C, 2);
-            step_argument = true;
+            argument_80056C00 = true;
         }
         CASE(0x801130B8, 9) {
             RUN(0x801130DC, 0x80113138, handler_801130B8());
@@ -504,7 +505,7 @@ Answer seven_state_routine() {
         }
         END_JUMP
         JOIN(0x80113084, 2);
-        CALL(resident_80056C00(self, step_argument), 0x8011308C, 4);
+        CALL(resident_80056C00(self, argument_80056C00), 0x8011308C, 4);
         IF (self->state() == main_state_0, AND(0x8011309C, 4, self->byte_29())) {
             BLOCK(0x801130AC, 3);
             progress_800BF81E = 1;

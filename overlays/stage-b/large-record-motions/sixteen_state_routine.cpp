@@ -42,7 +42,7 @@ Answer state_4() {
         self->side() = 0;
         self->speed() = 2560;
         CALL(resident_800551C4(self), 0x80113B1C, 4);
-        step_before = self->sub_state();  // read before the phase is set
+        step_before = self->sub_state();  // read before +0x145 is set
         self->byte_145() = 1;
         return done();
     }
@@ -89,14 +89,14 @@ Answer state_5() {
 
 /// Answers whether resident_8005444C has reported the motion's end.
 Answer state_6() {
-    constexpr int fastest_speed = 14336;
+    constexpr int speed_cap = 14336;
     constexpr Int speed{v0};
 
     SECTION(0x80113BB8) {
         RUN(0x80113BB8, 0x80113BD8, vertical_step(10));
-        if (speed > fastest_speed) {
+        if (speed > speed_cap) {
             BLOCK(0x80113C00, 2);
-            self->vertical_speed_50() = fastest_speed;
+            self->vertical_speed_50() = speed_cap;
         }
         JOIN(0x80113C08, 7);
         add_speed_to_y();
@@ -117,7 +117,7 @@ Answer state_10_sub_state_2() {
         BLOCK(0x80113DE4, 8);
         self->x() = place_x;
         self->y() = place_y;
-        self->run_gate() = true;
+        self->byte_01() = true;
         self->z() = place_z;
         CALL(resident_80053D90(self), 0x80113E04, 3);
         self->side() = 1;
@@ -135,7 +135,7 @@ Answer state_10_sub_state_2() {
             self->flags() = flags_bit_3;
             self->sub_state() = state_11;
             self->half_172() = 0;
-            record_800E8008->mode_byte() = follow_mode;
+            follow_record->mode_byte() = follow_mode;
         }
         return done();
     }
@@ -185,17 +185,17 @@ Answer state_11_step() {
     }
 }
 
-/// Moves to main state 23 once resident_80076D68 answers 1, with +0x4A lowered when resident_80055844 answers. Answers
-/// whether it has.
+/// Moves to main state 23 once resident_80076D68 answers 1, with +0x4A lowered when resident_80055844 answers nonzero.
+/// Answers whether it has.
 Answer state_12() {
     constexpr int main_state_23 = 23, call_15 = 15, call_37 = 37;
-    constexpr Int motion_answer{v0}, reduction{v1};
+    constexpr Int answer_80076D68{v0}, reduction{v1};
 
     SECTION(0x80113ED8) {
         CALL(resident_80055E28(self, 1), 0x80113ED8, 2);
         CALL(resident_80055D5C(self), 0x80113EE0, 2);
         CALL(resident_80076D68(self), 0x80113EE8, 4);
-        if (motion_answer != 1) return done(false);
+        if (answer_80076D68 != 1) return done(false);
         BLOCK(0x80113EF8, 6);
         set_state(self, main_state_23, 1);
         self->byte_145() = 1;
@@ -249,7 +249,7 @@ Answer sixteen_state_routine() {
         }
         CASE(0x80113A5C, 3) {  // state 1
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
-            {  // the flags are read before the timer is cleared
+            {  // the flags are read before +0x172 is cleared
                 const u8 flags = self->flags();
                 self->half_172() = 0;
                 self->flags() = flags | flags_bit_3;

@@ -6,12 +6,12 @@ namespace stage_b_motions {
 namespace {
 
 struct SpeedRoutine {
-    s32 style_argument;
-    s32 state;        // the record's +5 while this routine runs it
+    s32 argument_80054E24;
+    s32 state;        // the +5 at which its end test runs
     bool from_input;  // its start speed comes from the signed input, else from the speed
 };
-constexpr SpeedRoutine three_state{.style_argument = 2, .state = 54, .from_input = true},
-    two_state{.style_argument = 1, .state = 55, .from_input = false};
+constexpr SpeedRoutine three_state{.argument_80054E24 = 2, .state = 54, .from_input = true},
+    two_state{.argument_80054E24 = 1, .state = 55, .from_input = false};
 
 constexpr int flag_177_bit_0 = 1;  // set with each growth of the accumulator
 
@@ -25,7 +25,7 @@ Answer reset_motion_fields(SpeedRoutine routine, int count) {
         CALL(call_130(), 0x10, 7);
         clear_bytes_145_146(self);
         self->half_4A() = 0;
-        CALL(resident_80054E24(self, routine.style_argument, false), 0x2C, count);
+        CALL(resident_80054E24(self, routine.argument_80054E24, false), 0x2C, count);
         if (routine.from_input) {
             v0 = self->speed_input();
         } else {
@@ -34,7 +34,7 @@ Answer reset_motion_fields(SpeedRoutine routine, int count) {
         }
         self->accumulator() = 0;
         self->flag_29() = 0;
-        self->timer() = 0;
+        self->call_counter() = 0;
         self->counter() = 0;
         return done();
     }
@@ -59,16 +59,18 @@ void end_motion(MainState state) {
 
 // ---- the state-2 step ----
 
-/// A direction in input_bits calls resident_80054E24 with 1, and one in pad_buttons as well slows it by 160.
+/// A bit of 0xF0 in input_bits calls resident_80054E24 with a2 = 1, and one in pad_buttons as well slows the speed by
+/// 160.
 Answer speed_from_controller_bits(SpeedRoutine routine) {
     constexpr int slowing_step = 160;
+    constexpr u16 bits_0xF0 = 0xF0;
 
     SECTION(0x80114D58) {
         JOIN(0x80114D58, 6);
-        if (input_bits & Pad::directions) {
+        if (input_bits & bits_0xF0) {
             BLOCK(0x80114D70, 3);
-            CALL(resident_80054E24(self, routine.style_argument, true), 0x80114D7C, 6);
-            if (!(pad_buttons & Pad::directions)) return done();
+            CALL(resident_80054E24(self, routine.argument_80054E24, true), 0x80114D7C, 6);
+            if (!(pad_buttons & bits_0xF0)) return done();
             RUN(0x80114D94, 0x80114DCC, slow_by(self, slowing_step));
             if (passed()) {
                 BLOCK(0x80114DE4, 2);
@@ -79,7 +81,7 @@ Answer speed_from_controller_bits(SpeedRoutine routine) {
             }
         } else {
             BLOCK(0x80114DEC, 3);
-            CALL(resident_80054E24(self, routine.style_argument, false), 0x80114DF8);
+            CALL(resident_80054E24(self, routine.argument_80054E24, false), 0x80114DF8);
         }
         BLOCK(0x80114DF8, 1);
         return done();
@@ -108,13 +110,13 @@ Answer apply_input_rule() {
         if (flag_word & input_rule_bits) {
             IF (AT(0x80114E4C, 4, s16(magnitude) <= input_rule_bits_limit)) {
                 RUN(0x80114E5C, 0x80114E94, slow_by(self, input_rule_bits_limit));
-                if (!passed()) goto slowed_forward;
+                if (!passed()) goto slowed_on_side_0;
                 BLOCK(0x80114EA4, 2);
                 self->speed() = -slowed_speed;
             } else IF (AT(0x80114EAC, 4, self->side())) {
                 BLOCK(0x80114EE4, 6);
                 speed = self->speed() += input + drag;
-                goto keep_backward;
+                goto side_1_limit;
             } else IF (AT(0x80114EBC, 8, (self->speed() += input - drag) < 0)) {
                 BLOCK(0x80114EDC, 2);
                 self->speed() = 0;
@@ -128,7 +130,7 @@ Answer apply_input_rule() {
                 BLOCK(0x80114F5C, 2);
                 self->speed() = -slowed_speed;
             } else {
-            slowed_forward:
+            slowed_on_side_0:
                 BLOCK(0x80114F54, 2);
                 self->speed() = slowed_speed;
             }
@@ -137,7 +139,7 @@ Answer apply_input_rule() {
         BLOCK(0x80114F64, 5);
         speed = self->speed() += input;
         if (self->side()) {
-        keep_backward:
+        side_1_limit:
             BLOCK(0x80114F8C, 3);
             if (speed > 0) {
                 BLOCK(0x80114F98, 1);
@@ -193,7 +195,7 @@ Answer test_end(SpeedRoutine routine) {
     }
 }
 
-/// The state-2 step. Answers whether it ended the motion at rest. RUN(first, first + 0x370, ...).
+/// The state-2 step. Answers whether it ended the motion with +5 = 0. RUN(first, first + 0x370, ...).
 Answer state_2_step(SpeedRoutine routine) {
     SECTION(0x80114D24) {
         JOIN(0x80114D24, 8);
@@ -218,8 +220,8 @@ Answer state_2_step(SpeedRoutine routine) {
 /// Leaves +0x16B in `byte_16B`, read before the last store.
 void move_along_direction(Int byte_16B) {
     const s32 speed = self->speed() / 2;
-    const s32 dx = mul(self->motion_x(), speed);
-    const s32 dz = mul(self->motion_z(), speed);
+    const s32 dx = mul(self->direction_x(), speed);
+    const s32 dz = mul(self->direction_z(), speed);
     const u16 count = self->counter();
     const s32 x = self->fine_x();
     self->counter() = count + 1;
@@ -293,7 +295,7 @@ Answer grow_speed() {
 /// resident_80056D44 once the step counter +0x42 is above 20.
 Answer run_state_1() {
     constexpr int most_steps = 20;
-    constexpr Address end_frame_early = 0x80115054;
+    constexpr Address end_step_early = 0x80115054;
 
     SECTION(0x80114AB0) {
         JOIN(0x80114AB0, 8);
@@ -317,7 +319,7 @@ Answer run_state_1() {
                 JOIN(0x80114CB0, 13);
                 feed_accumulator();
             }
-            return continue_at(end_frame_early);
+            return continue_at(end_step_early);
         }
         BLOCK(0x80114CE4, 5);
         if (self->counter() > most_steps) {
@@ -331,7 +333,7 @@ Answer run_state_1() {
 
 Answer three_state_speed_routine() {
     enum HandlerState { state_0, state_1, state_2 };
-    constexpr StartSpeeds start_speeds{.with_input = 4608, .from_rest = 4096, .change = 1024};
+    constexpr StartSpeeds start_speeds{.with_input = 4608, .at_zero_speed = 4096, .change = 1024};
     constexpr Int sub_state{v1};
 
     ROUTINE(0x801149B8, 8) {

@@ -17,15 +17,15 @@ inline void clear_bytes_145_146(Ptr<MainActor> self) {
     self->byte_146() = 0;
 }
 
-/// Calls resident_80074590 with 131 on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).
+/// Calls resident_80074590 with 131 on every 13th run. Blocks 4, 1: RUN(first, first + 0x10, ...).
 inline Answer repeat_call_131(Ref<MainActor> self) {
-    constexpr int call_131 = 131, pause = 12;
+    constexpr int call_131 = 131, count_12 = 12;
 
     SECTION(0) {
-        if (self->timer()++ >= pause) {
+        if (self->call_counter()++ >= count_12) {
             BLOCK(0x00, 4);
             CALL(resident_80074590(call_131, 0, 0), 0x10, 1);
-            self->timer() = 0;
+            self->call_counter() = 0;
         }
         return done();
     }
@@ -42,7 +42,7 @@ inline Answer motion_calls(Ref<MainActor> self, s32 mode, int count) {
 }
 
 struct StartSpeeds {
-    s32 with_input, from_rest, change;
+    s32 with_input, at_zero_speed, change;
 };
 
 /// Leaves it in new_speed: by the sign of the input +0x142 while it is nonzero, and else by the speed and the side.
@@ -60,9 +60,9 @@ inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
             new_speed = -speeds.with_input;
         } else IF (AT(0x00, 4, (speed = self->speed(), new_speed = u16(self->speed()), speed == 0))) {
             BLOCK(0x10, 4);
-            if (self->side()) return new_speed = -speeds.from_rest, done();
+            if (self->side()) return new_speed = -speeds.at_zero_speed, done();
             BLOCK(0x20, 2);
-            new_speed = speeds.from_rest;
+            new_speed = speeds.at_zero_speed;
         } else IF (AT(0x28, 2, speed > 0)) {
             BLOCK(0x30, 2);
             new_speed = new_speed + speeds.change;

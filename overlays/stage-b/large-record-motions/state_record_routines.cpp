@@ -11,14 +11,14 @@ constexpr int answer_2 = 2;  // an answer of resident_80076D68 that leaves the s
 /// One run of the vertical speed's state; once that speed is above 0, resident_8005444C is called and +0x29 tested.
 /// RUN(first, first + 0xD4, ...).
 Answer vertical_speed_step(Ref<MainActor> self, s32 vertical_step) {
-    constexpr int fastest_vertical_speed = 15872;
+    constexpr int vertical_speed_cap = 15872;
 
     SECTION(0x801143E0) {
         JOIN(0x801143E0, 3);
         RUN(0x801143EC, 0x801143FC, motion_calls(self, 1, 9));
-        if ((self->vertical_speed() += vertical_step) > fastest_vertical_speed) {
+        if ((self->vertical_speed() += vertical_step) > vertical_speed_cap) {
             BLOCK(0x80114420, 1);
-            self->vertical_speed() = fastest_vertical_speed;
+            self->vertical_speed() = vertical_speed_cap;
         }
         JOIN(0x80114424, 7);
         self->fine_y() += self->vertical_speed() * 256;
@@ -52,13 +52,13 @@ constexpr Table<u32> state_table{0x80109CBC};
 constexpr Ref<MainActor> self{s1};
 
 Answer start() {
-    constexpr int follow_mode = 22, least_speed = -4096;
+    constexpr int follow_mode = 22, speed_at_most = -4096;
     constexpr Var<s16> speed{v0};
 
     SECTION(0x8011418C) {
-        record_800E8008->mode_byte() = follow_mode;
-        record_800E8008->half_26() = 0;
-        record_800E8008->half_8C() = 0;
+        follow_record->mode_byte() = follow_mode;
+        follow_record->half_26() = 0;
+        follow_record->half_8C() = 0;
         CALL(call_130(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
         {
@@ -72,9 +72,9 @@ Answer start() {
         CALL(resident_80054E24(self, 1, false), 0x801141C8, 5);
         speed = self->speed();
         self->vertical_speed() = 0;
-        if (speed > least_speed) {
+        if (speed > speed_at_most) {
             BLOCK(0x801141DC, 2);
-            self->speed() = least_speed;
+            self->speed() = speed_at_most;
         }
         return done();
     }
@@ -82,14 +82,14 @@ Answer start() {
 
 /// The speed follows +0x58 until the state moves on.
 Answer follow_58() {
-    constexpr int top_speed = -16384;
+    constexpr int speed_at_least = -16384;
 
     SECTION(0x80114214) {
         RUN(0x80114214, 0x80114224, repeat_call_131(self));
         JOIN(0x80114228, 10);
-        if ((self->speed() -= 4 * self->half_58()) < top_speed) {
+        if ((self->speed() -= 4 * self->half_58()) < speed_at_least) {
             BLOCK(0x80114250, 1);
-            self->speed() = top_speed;
+            self->speed() = speed_at_least;
         }
         JOIN(0x80114254, 3);
         RUN(0x80114260, 0x80114270, motion_calls(self, 0, 5));
@@ -106,7 +106,7 @@ Answer follow_58() {
 
 /// The speed follows +0x142, and the vertical speed's state starts once +0x142 is above 640.
 Answer follow_142() {
-    constexpr int least_speed = -6144, input_limit = 640, vertical_start = -9728, wait_runs = 60;
+    constexpr int speed_at_most = -6144, input_limit = 640, vertical_start = -9728, value_172 = 60;
 
     SECTION(0x801142E4) {
         RUN(0x801142E4, 0x801142F4, repeat_call_131(self));
@@ -114,9 +114,9 @@ Answer follow_142() {
         RUN(0x80114304, 0x80114314, motion_calls(self, 0, 5));
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x80114328, 10);
-        if ((self->speed() += 4 * self->input_or_turn()) > least_speed) {
+        if ((self->speed() += 4 * self->input_or_turn()) > speed_at_most) {
             BLOCK(0x80114350, 2);
-            self->speed() = least_speed;
+            self->speed() = speed_at_most;
         }
         JOIN(0x80114358, 2);
         CALL(resident_80056C00(self, 1), 0x80114360, 4);
@@ -124,7 +124,7 @@ Answer follow_142() {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
             self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-            self->half_172() = wait_runs;
+            self->half_172() = value_172;
             self->step() = 0;
             self->vertical_speed() = vertical_start;
             ++self->sub_state();
@@ -137,7 +137,7 @@ Answer follow_142() {
 
 Answer run() {
     constexpr Frame medium_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
-    constexpr int speed_decay = 128, vertical_step = 512;
+    constexpr int speed_step = 128, vertical_step = 512;
     constexpr Int sub_state{v1};
 
     STORES(0x80114120, 0x80114128, 0x8011412C, 0x80114138, 0x8011417C, 0x80114180, 0x80114188, 0x801141A8, 0x801141AC,
@@ -157,7 +157,7 @@ Answer run() {
         CASE(0x80114164, 10) {
             RUN(0x8011418C, 0x801141DC, start());
             JOIN(0x801141E4, 12);
-            self->timer() = 0;
+            self->call_counter() = 0;
             ++self->sub_state();
             ENTRY(0x801141F4, 8);
             RUN(0x80114214, 0x801142B0, follow_58());
@@ -165,7 +165,7 @@ Answer run() {
         ALSO(0x801141F4);
         CASE(0x801142C4, 8) RUN(0x801142E4, 0x801143B8, follow_142());
         CASE(0x801143C0, 7) {
-            if ((self->speed() += speed_decay) >= 0) {
+            if ((self->speed() += speed_step) >= 0) {
                 BLOCK(0x801143DC, 1);
                 self->speed() = 0;
             }
@@ -214,14 +214,15 @@ Answer start() {
         CALL(resident_8005444C(self), 0x8011459C, 4);
         v0 = self->input_or_turn();  // for choose_start_speed, read before +0x29 is cleared
         self->byte_29() = 0;
-        RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.with_input = 5120, .from_rest = 5120, .change = 512}));
+        RUN(0x801145AC, 0x801145F4,
+            choose_start_speed(self, {.with_input = 5120, .at_zero_speed = 5120, .change = 512}));
         JOIN(0x801145F8, 5);
         self->speed() = new_speed;
         RUN(0x8011460C, 0x80114614, side_from_speed(self));
         JOIN(0x80114618, 8);
         {
             const u8 side = self->side(), old_sub_state = self->sub_state();  // both before the stores
-            self->timer() = 0;
+            self->call_counter() = 0;
             self->byte_149() = self->flags_14A() = side + bit_1_of_14A;
             self->sub_state() = old_sub_state + 1;
         }
@@ -231,24 +232,24 @@ Answer start() {
 
 /// Moves y by the speed, and takes that step back when +0x29 is 0 after resident_8005444C.
 Answer move_y_by_speed() {
-    constexpr Int speed{v0}, byte_29_set{a1}, height{v1};
+    constexpr Int speed{v0}, byte_29_set{a1}, y_half{v1};
 
     SECTION(0x801146A0) {
-        height = self->y() + y_step;  // the height is read before the speed
+        y_half = self->y() + y_step;  // y is read before the speed
         speed = self->speed();
         PASS(0x801146A0, 1, speed < 0);
         JOIN(0x801146A4, 9);
-        self->y() = height;
+        self->y() = y_half;
         self->fine_y() += abs(speed) / 2 * 256u;
         CALL(resident_8005444C(self), 0x801146C8, 4);
         if (!self->byte_29()) {
             BLOCK(0x801146D8, 6);
             byte_29_set = false;
-            height = self->y() - y_step;
+            y_half = self->y() - y_step;
             speed = self->speed();
             PASS(0x801146F0, 1, speed < 0);
             JOIN(0x801146F4, 9);
-            self->y() = height;
+            self->y() = y_half;
             self->fine_y() -= abs(speed) / 2 * 256u;
         } else {
             BLOCK(0x80114718, 9);

@@ -4,9 +4,10 @@ namespace test::motions {
 namespace {
 
 constexpr Address resident_80062A30 = 0x80062A30, count_and_check_input = 0x801131E0, linked_record_step = 0x801133CC;
-constexpr Place rate = self.s16(0x154), tick = mem.u16(0x1F80017C);
-constexpr int up = 0x10, right = 0x20, down = 0x40, left = 0x80;
-const Values masks{mem.u16(0x1F80016C), {right, left}}, half_turn_begun{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
+constexpr Place rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), timer = half_40, counter = half_42;
+constexpr int bit_0x10 = 0x10, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80;
+const Values masks{mem.u16(0x1F80016C), {bit_0x20, bit_0x80}},
+    cleared_with_bit_4{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
 const Calls state_52{{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, linked, 0}},
     state_61{{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, linked, 129}},
     state_61_133{{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, linked, 133}},
@@ -15,19 +16,23 @@ const Calls state_52{{resident_object_change_state, self, 52, 0}, {resident_8006
 TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
     play({"stage-b-01", count_and_check_input, {self, linked}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
          {
-             {"state 55", {input_bits, right | left}, {}, state_55, only(half_turn_begun)},
-             {"from the other side", {{input_bits, left}, {side, 1}}, {}, state_55, only(half_turn_begun)},
-             {"too soon", {{input_bits, right}, {counter, 4}}, {}, {}, only({counter, 5})},
-             {"state 168", {input_bits, left | up}, {}, {{resident_object_change_state, self, 168, 0}}, {step, 6}},
-             {"state 168 from side 1",
-              {{input_bits, right}, {side, 1}},
+             {"state 55", {input_bits, bit_0x20 | bit_0x80}, {}, state_55, only(cleared_with_bit_4)},
+             {"mask B on side 1", {{input_bits, bit_0x80}, {side, 1}}, {}, state_55, only(cleared_with_bit_4)},
+             {"counter below 6", {{input_bits, bit_0x20}, {counter, 4}}, {}, {}, only({counter, 5})},
+             {"state 168",
+              {input_bits, bit_0x80 | bit_0x10},
               {},
               {{resident_object_change_state, self, 168, 0}},
               {step, 6}},
-             {"up", {input_bits, up | down}, {}, state_52, {step, 5}},
-             {"down", {input_bits, down}, {}, state_61, {step, 5}},
+             {"state 168 from side 1",
+              {{input_bits, bit_0x20}, {side, 1}},
+              {},
+              {{resident_object_change_state, self, 168, 0}},
+              {step, 6}},
+             {"bit 0x10", {input_bits, bit_0x10 | bit_0x40}, {}, state_52, {step, 5}},
+             {"bit 0x40", {input_bits, bit_0x40}, {}, state_61, {step, 5}},
              {"counts", {counter, 149}, {}, {}, only({{counter, 150}, {v1, 0x800C0000}}), 1},
-             {"the long wait writes 72",
+             {"counter at 151 writes 72",
               {counter, 150},
               {},
               {},
@@ -41,8 +46,13 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
         ended{{step, 3}, {rate, 0}, {counter, 0}, {flags, 3}};
     play({"stage-b-01", 0x8011604C, {self}, half_turning},
          {
-             {.name = "one way", .holds = only({{counter, 2048}, {heading, -48}}), .result = 0},
-             {.name = "the other", .given = {self.u8(0x15C), 1}, .holds = {heading, 48}, .result = 0},
+             {.name = "+0x15C equal to the side turns the heading down",
+              .holds = only({{counter, 2048}, {heading, -48}}),
+              .result = 0},
+             {.name = "+0x15C unlike the side turns it up",
+              .given = {self.u8(0x15C), 1},
+              .holds = {heading, 48},
+              .result = 0},
              {.name = "to side 1",
               .given = {rate, 49},
               .holds = only({ended, {side, 1}, {self.u8(0x149), {3, 3}}, {heading, 2053}, {v1, 3}, {a0, 3}}),
@@ -60,16 +70,16 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
 }
 
 TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
-    constexpr Place hold_mode = self.u8(0x15C), base_heading = self.s16(0x140), inputs = self.u8(0x149);
+    constexpr Place byte_15C = self.u8(0x15C), base_heading = self.s16(0x140), byte_149 = self.u8(0x149);
     const Values half_turning{{step, 1}, {rate, 49}, {counter, 2000}, {flags, 0xFF}, {base_heading, 5}};
-    const Accesses stepped = {load(counter), load(rate), load(side), load(hold_mode), store(counter)};
+    const Accesses stepped = {load(counter), load(rate), load(side), load(byte_15C), store(counter)};
     const Accesses ended = {load(flags), store(counter, 0), store(step, 3), store(rate, 0), store(flags, 3)};
     const Rows rows = {
         {.name = "to side 1",
-         .accesses = {etc, stepped, etc, store(side, 1), load(base_heading), store(inputs, 3), etc, ended, etc}},
+         .accesses = {etc, stepped, etc, store(side, 1), load(base_heading), store(byte_149, 3), etc, ended, etc}},
         {.name = "to side 0",
          .given = {side, 1},
-         .accesses = {etc, stepped, etc, load(base_heading), store(side, 0), store(inputs, 2), etc, ended, etc}},
+         .accesses = {etc, stepped, etc, load(base_heading), store(side, 0), store(byte_149, 2), etc, ended, etc}},
     };
     play({"stage-b-01", 0x8011604C, {self}, half_turning}, rows);
     play({"stage-b-01", linked_record_step, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), parent}}}, rows);
@@ -119,9 +129,9 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
               {{step, 2}, {rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
               {},
               {{resident_object_change_state, self, 41, 4}},
-              {half_turn_begun, {self.u8(0x5E), 0}}},
+              {cleared_with_bit_4, {self.u8(0x5E), 0}}},
              {"direct step 3", {step, 3}, {}, {state_61_133, {resident_80074590, 39, -3, -70}, resident_80076D68}},
-             {"no call due", {{step, 3}, {tick, 2}}, {}, {state_61_133, resident_80076D68}},
+             {"no call due", {{step, 3}, {tick_half, 2}}, {}, {state_61_133, resident_80076D68}},
              {"no linked record",
               {{step, 4}, {self.u32(0x158), 0}},
               {},
@@ -132,7 +142,7 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
               .calls = {state_61_133, {resident_80074590, 39, -3, -70}},
               .start = 0x80115FE0},
              {.name = "the short step routine, no call due",
-              .given = {tick, 2},
+              .given = {tick_half, 2},
               .calls = {state_61_133},
               .holds = {a0, 39},
               .result = 2,
@@ -179,21 +189,32 @@ TEST(LinkedRecordSteps, TheTableDispatch) {
              {resident_rand, 7},
              {resident_rand, {resident_object_change_state, self, 41, 4}, waits},
              {table_step_3, {timer, 180}}},
-            {"up", {{step, 5}, {input_bits, up}}, {}, {resident_80076D68, {resident_80074590, 39, -5, -70}, state_52}},
-            {"down",
-             {{step, 5}, {input_bits, down}},
+            {"bit 0x10",
+             {{step, 5}, {input_bits, bit_0x10}},
+             {},
+             {resident_80076D68, {resident_80074590, 39, -5, -70}, state_52}},
+            {"bit 0x40",
+             {{step, 5}, {input_bits, bit_0x40}},
              {},
              {resident_80076D68, {resident_80074590, 39, -3, -70}, state_61}},
-            {"table step 5, no direction",
+            {"table step 5, neither bit",
              {step, 5},
              {},
              {resident_80076D68, {resident_object_change_state, self, 41, 4}},
              table_step_3},
-            {"table step 6, a side held", {{step, 6}, {input_bits, left}}, {}, {resident_80076D68}, {step, 6}},
-            {"table step 6, no direction", {step, 6}, {}, {{resident_object_change_state, self, 169, 0}}, table_step_3},
-            {"table step 6 into state 55", {{step, 6}, {input_bits, left}, {side, 1}}, {}, state_55, half_turn_begun},
-            {"table step 6 up", {{step, 6}, {input_bits, up}}, {}, state_52, {step, 5}},
-            {"table step 6 down", {{step, 6}, {input_bits, down}}, {}, state_61, {step, 5}},
+            {"table step 6, mask B on side 0", {{step, 6}, {input_bits, bit_0x80}}, {}, {resident_80076D68}, {step, 6}},
+            {"table step 6, no bit of 0xF0",
+             {step, 6},
+             {},
+             {{resident_object_change_state, self, 169, 0}},
+             table_step_3},
+            {"table step 6 into state 55",
+             {{step, 6}, {input_bits, bit_0x80}, {side, 1}},
+             {},
+             state_55,
+             cleared_with_bit_4},
+            {"table step 6, bit 0x10", {{step, 6}, {input_bits, bit_0x10}}, {}, state_52, {step, 5}},
+            {"table step 6, bit 0x40", {{step, 6}, {input_bits, bit_0x40}}, {}, state_61, {step, 5}},
         });
 }
 
@@ -214,25 +235,26 @@ TEST(LinkedRecordSteps, TheDriverChoosesTheDispatchByTheLinkedRecord) {
               {linked_record_step},
               {},
               0},
-             {"another kind", {linked.u8(2), 2}, {}, {}, {v1, 2}, 0},
+             {"+2 other than 1", {linked.u8(2), 2}, {}, {}, {v1, 2}, 0},
          });
 }
 
-TEST(CircularPlacement, EndsAfterAQuarterTurn) {
+TEST(CircularPlacement, EndsOnceTheAnglePassesBelowMinus1023) {
+    constexpr Place angle = self.s16(0x56);
     Machine machine("stage-b-01");
     machine.given({linked_to(), {flags, 0xFF}, {side, 1}, {sub_state, 1}, {self.u8(0x61), 1}}).answer(trigonometry());
-    for (const int angle : {-224, -416, -576, -704, -800, -864, -896, -928, -960, -992}) {
+    for (const int stored : {-224, -416, -576, -704, -800, -864, -896, -928, -960, -992}) {
         machine.call(0x80113FA4, self);
-        // The sine call finds the cosine's product with the hold distance in a1.
+        // The sine call finds the cosine's product with the radius in a1.
         EXPECT_THAT(machine,
-                    Called({{math::cos, angle + 2048}, {math::sin, angle + 2048, 2048 * 100}, resident_80076D68}));
+                    Called({{math::cos, stored + 2048}, {math::sin, stored + 2048, 2048 * 100}, resident_80076D68}));
     }
     EXPECT_THAT(machine, Holds(round_the_parent()));
     machine.call(0x80113FA4, self);
     EXPECT_THAT(machine, Called({resident_80076D68}));
     EXPECT_THAT(machine, Holds({{flags, 3},
                                 {state, {4, 0, 0}},
-                                {heading, 3072},
+                                {angle, 3072},
                                 {self.s16(0x140), 3072},
                                 {self.u8(0x2A), 1},
                                 {side, 0},
@@ -240,18 +262,19 @@ TEST(CircularPlacement, EndsAfterAQuarterTurn) {
                                 {self.u8(0x61), 0}}));
 }
 
-// The swing to the first path reads its step again before it starts, takes the placement's angle from the heading
-// that it has just worked out, and reads the flags before it settles.
+// The circular placement reads +7 again at its start, takes the placement angle from the angle that it has just
+// stored, and reads the kind byte before the stores that end the motion.
 TEST(CircularPlacement, ReadsWhereItsCodeDoes) {
+    constexpr Place angle = self.s16(0x56);
     const Values start = {linked_to(), {flags, 0xFF}, {self.u8(7), 0}};
     play({"stage-b-01", 0x80113FA4, {self}, start, trigonometry()},
          {
              {.name = "starts",
-              .accesses = {etc, load(self.u8(7)), load(self.u8(7)), store(self.u16(0x154), 0x100), store(heading, 0),
-                           store(self.u8(7), 1), etc, store(heading), load(self.u32(0x10)), math::cos, etc}},
+              .accesses = {etc, load(self.u8(7)), load(self.u8(7)), store(self.u16(0x154), 0x100), store(angle, 0),
+                           store(self.u8(7), 1), etc, store(angle), load(self.u32(0x10)), math::cos, etc}},
              {.name = "ends",
-              .given = {{self.u8(7), 1}, {self.u16(0x154), 64}, {heading, -1000}},
-              .accesses = {etc, store(heading), load(flags), store(self.u8(0x149), 2), etc, store(flags, 3), etc}},
+              .given = {{self.u8(7), 1}, {self.u16(0x154), 64}, {angle, -1000}},
+              .accesses = {etc, store(angle), load(flags), store(self.u8(0x149), 2), etc, store(flags, 3), etc}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Address resident_actor_alloc_alt = 0x8007A980, turn_table_steering = 0x801129C0,
                   resident_80055390 = 0x80055390, resident_800558B4 = 0x800558B4;
 constexpr Record spawned_record = record(3);
-constexpr Place saved_58 = self.s16(0x7E);
+constexpr Place saved_58 = self.s16(0x7E), step_index = half_40, press_counter = half_40, run_counter = half_42;
 const Values spawned{
     {spawned_record.u32(0x1C), 0x801196C8}, {spawned_record.u8(2), {0, 1}}, {spawned_record.u8(0x28), 0x80}};
 const Values table{mem.u32(0x80109C3C),
@@ -14,55 +14,62 @@ const Values table{mem.u32(0x80109C3C),
 
 TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
     constexpr Address resident_angle_approach = 0x800776F8;
-    constexpr Place time = self.u16(0x14C), angle = self.s16(0x14E), reached = self.s16(0x150);
+    constexpr Place countdown = self.u16(0x14C), turned_heading = self.s16(0x14E), code_reached = self.s16(0x150);
     play({"stage-b-01",
           turn_table_steering,
           {self, 1},
           {{self.u8(2), 1},
            {step, 2},
-           {timer, 7},
-           {time, 2},
-           {angle, -9},
+           {step_index, 7},
+           {countdown, 2},
+           {turned_heading, -9},
            {mem.u8(0x80140360), {200, 0}},
            {mem.u8(0x8014036F), 1}}},
          {
              {"starts",
-              {{step, 0}, {reached, 3}, {self.u8(2), 0}},
+              {{step, 0}, {code_reached, 3}, {self.u8(2), 0}},
               {},
               {},
-              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {flags_177, 1}, {v0, 2}, {v1, 200}, {a0, 1}})},
+              only({{step, 2},
+                    {step_index, 0},
+                    {code_reached, 0},
+                    {countdown, 200},
+                    {flags_177, 1},
+                    {v0, 2},
+                    {v1, 200},
+                    {a0, 1}})},
              {"turns",
               {},
               {resident_angle_approach, 119},
               {{resident_angle_approach, 1024, -9, 128}},
-              only({{time, 1}, {angle, 119}})},
+              only({{countdown, 1}, {turned_heading, 119}})},
              {"arrives at 3072 with the side flag set",
               {side, 1},
               {resident_angle_approach, 3072},
               {{resident_angle_approach, 3072}},
-              {{angle, 3072}, {reached, 1}},
+              {{turned_heading, 3072}, {code_reached, 1}},
               1},
-             {"wraps round", {time, 1}, {}, {}, only({{time, 0}, {step, 1}, {timer, 0}})},
+             {"wraps round", {countdown, 1}, {}, {}, only({{countdown, 0}, {step, 1}, {step_index, 0}})},
              {"resets", {step, 3}, {}, {}, only({{step, 0}, {v1, 3}, {a0, 1}}), 2},
          });
-    play({"stage-b-01", turn_table_steering, {self, 2}, {{self.u8(2), 1}, {step, 2}, {time, 1}}},
+    play({"stage-b-01", turn_table_steering, {self, 2}, {{self.u8(2), 1}, {step, 2}, {countdown, 1}}},
          {{"no countdown without a1 = 1", {}, {}, {}, only()}});
 }
 
 TEST(SevenStateRoutine, SteeringReadsEachFieldBeforeTheStoresThatPrecedeItsUse) {
-    constexpr Place time = self.u16(0x14C), reached = self.s16(0x150), entries = mem.u8(0x80140360);
-    play({"stage-b-01", turn_table_steering, {self, 1}, {{self.u8(2), 1}, {step, 2}, {timer, 7}}},
+    constexpr Place countdown = self.u16(0x14C), code_reached = self.s16(0x150), entries = mem.u8(0x80140360);
+    play({"stage-b-01", turn_table_steering, {self, 1}, {{self.u8(2), 1}, {step, 2}, {step_index, 7}}},
          {
              {.name = "starts",
               .given = {step, 0},
-              .accesses = {etc, load(step), load(step), store(timer, 0), store(reached, 0), store(step, 1), load(timer),
-                           load(step), load(entries), store(step, 2), store(time), etc}},
+              .accesses = {etc, load(step), load(step), store(step_index, 0), store(code_reached, 0), store(step, 1),
+                           load(step_index), load(step), load(entries), store(step, 2), store(countdown), etc}},
              {.name = "wraps round",
-              .given = {time, 1},
-              .accesses = {etc, store(time, 0), load(timer), store(step, 1), store(timer, 0), load(timer),
-                           load(reached), load(mem.u8(0x80140361)), etc}},
-             // the step's quarter is reached already: its entry's address stays in v1
-             {.name = "holds", .given = {time, 2}, .holds = {{v0, 1}, {v1, 0x80140360 + 2 * 7}}, .result = 1},
+              .given = {countdown, 1},
+              .accesses = {etc, store(countdown, 0), load(step_index), store(step, 1), store(step_index, 0),
+                           load(step_index), load(code_reached), load(mem.u8(0x80140361)), etc}},
+             // the step's code is code_reached already: its entry's address stays in v1
+             {.name = "holds", .given = {countdown, 2}, .holds = {{v0, 1}, {v1, 0x80140360 + 2 * 7}}, .result = 1},
          });
 }
 
@@ -72,12 +79,12 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
                       {resident_80056B48, self, 0},
                       resident_80055D5C,
                       {resident_8005444C, self, with({y, 8})}};
-    const Values in_state_2{{sub_state, 2}, {counter, 110}, {half_58, 33}, {timer, 5}, {byte_29, 0x80}};
-    const Answers past_91{resident_80076D68, sets({counter, 91}, 1)};
+    const Values in_state_2{{sub_state, 2}, {run_counter, 110}, {half_58, 33}, {press_counter, 5}, {byte_29, 0x80}};
+    const Answers past_91{resident_80076D68, sets({run_counter, 91}, 1)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}}},
          {
              {"state 1",
-              {{counter, 50}, {speed, 9}, {byte_29, 0x80}},
+              {{run_counter, 50}, {speed, 9}, {byte_29, 0x80}},
               {resident_80076D68, 1},
               {{resident_object_change_state, self, 222, 4},
                walks,
@@ -90,12 +97,12 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
                0x800559F4,
                resident_800551C4,
                {resident_80056C00, self, 0}},
-              only({{sub_state, 1}, {counter, 1}, {speed, 0}, {y, 8}, {mem.u8(0x800BF81E), 1}})},
+              only({{sub_state, 1}, {run_counter, 1}, {speed, 0}, {y, 8}, {mem.u8(0x800BF81E), 1}})},
              {"the gate set",
               {mem.u8(0x1F800137), 1},
               {},
               {etc, resident_80076D68, resident_800551C4, resident_80056C00},
-              {counter, 0}},
+              {run_counter, 0}},
              {"spawns at 91",
               {},
               {past_91, {resident_actor_alloc_alt, spawned_record}},
@@ -103,7 +110,7 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               {spawned, {sub_state, 2}, {flags_177, 2}}},
              {.name = "no record allocated",
               .answers = past_91,
-              .holds = only({{sub_state, 2}, {flags_177, 2}, {counter, 91}, {y, 8}})},
+              .holds = only({{sub_state, 2}, {flags_177, 2}, {run_counter, 91}, {y, 8}})},
              {"resident_80055390 answers",
               {byte_29, 0x80},
               {resident_80055390, 1},
@@ -119,10 +126,10 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               {etc, {0x80054E80, self, 1}, resident_800538E0, 0x80055C30, etc},
               {state, {1, 0}}},
              {"below 111",
-              {in_state_2, {counter, 109}},
+              {in_state_2, {run_counter, 109}},
               {},
               {etc, {resident_80056C00, self, 0}},
-              {{sub_state, 2}, {counter, 110}}},
+              {{sub_state, 2}, {run_counter, 110}}},
              {"111 runs",
               in_state_2,
               {},
@@ -133,13 +140,13 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
                {resident_80022C0C, self, 1},
                resident_800551C4,
                {resident_80056C00, self, 1}},
-              {{sub_state, 3}, {timer, 0}, {saved_58, 33}, {flags, 8}, {flags_177, 2}}},
+              {{sub_state, 3}, {press_counter, 0}, {saved_58, 33}, {flags, 8}, {flags_177, 2}}},
              {"0x800BFAD5 set",
               {in_state_2, {mem.u8(0x800BFAD5), 1}},
               {},
               {etc, resident_80076D68, resident_800551C4, resident_80056C00},
               {flags, 8}},
-             {.name = "flag bit 1 set", .given = {in_state_2, {flags, 2}}, .holds = {{sub_state, 1}, {counter, 0}}},
+             {.name = "flag bit 1 set", .given = {in_state_2, {flags, 2}}, .holds = {{sub_state, 1}, {run_counter, 0}}},
              {"no state", {sub_state, 7}, {}, {}, only({v1, 7}), 0},
              {.name = "leaves for its case", .given = {sub_state, 1}, .holds = {v1, 0x80109C40}, .exit = nowhere},
          });
@@ -150,103 +157,109 @@ TEST(SevenStateRoutine, FivePressesEndState3) {
     play({"stage-b-01", 0x80112B50, {self}, {table, {sub_state, 3}, {saved_58, 100}, {flags_177, 1}}},
          {
              {"no press",
-              {timer, 0x280},
+              {press_counter, 0x280},
               {},
               {resident_8005444C, {resident_80056C00, self, 1}},
-              only({{half_58, 100}, {counter, 1}, {flags_177, 3}, {y, 8}})},
+              only({{half_58, 100}, {run_counter, 1}, {flags_177, 3}, {y, 8}})},
              {.name = "counts",
-              .given = {press, {timer, 0x308}},
+              .given = {press, {press_counter, 0x308}},
               .answers = {resident_rand, 0xFF},
-              .holds = {{timer, 0x400}, {half_58, 160}, {sub_state, 3}}},
+              .holds = {{press_counter, 0x400}, {half_58, 160}, {sub_state, 3}}},
              {.name = "more than nine runs apart",
-              .given = {{pad_buttons, 0x10}, {timer, 0x409}},
-              .holds = {{timer, 0}, {half_58, 36}}},
-             {.name = "the fifth press", .given = {press, {timer, 0x400}}, .holds = {{sub_state, 0}, {flags_177, 2}}},
+              .given = {{pad_buttons, 0x10}, {press_counter, 0x409}},
+              .holds = {{press_counter, 0}, {half_58, 36}}},
+             {.name = "the fifth press",
+              .given = {press, {press_counter, 0x400}},
+              .holds = {{sub_state, 0}, {flags_177, 2}}},
          });
 }
 
-TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
-    play({"stage-b-01",
-          0x80112B50,
-          {self},
-          {table, {half_58, 33}, {self.u8(0x144), {1, 1, 1, 1, 1}}, {self.u8(0x61), 1}}},
-         {
-             {"state 4",
-              {sub_state, 4},
-              {resident_actor_alloc_alt, spawned_record},
-              {resident_actor_alloc_alt, {resident_80074590, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
-              only({spawned, {counter, 91}, {flags_177, 2}, {half_58, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
-             {"state 5", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {flags_177, 2}})},
-             {"state 6",
-              {sub_state, 6},
-              {},
-              {0x80066538, resident_800551C4},
-              only({{counter, 1}, {flags_177, 2}, {self.u8(0x144), 0}})},
-             {"state 6 with +0x29 set",
-              {{sub_state, 6}, {byte_29, 1}, {speed, 1}, {self.s16(0x50), 1}, {timer, 1}},
-              {},
-              {0x80066538, resident_8005314C, resident_800551C4},
-              {{sub_state, 3},
-               {saved_58, 33},
-               {speed, 0},
-               {self.s16(0x50), 0},
-               {timer, 0},
-               {self.u8(0x144), {0, 0, 1, 1, 0}}}},
-             {.name = "the spawner alone",
-              .answers = {resident_actor_alloc_alt, spawned_record},
-              .result = 0x80,
-              .stores = spawned,
-              .start = 0x80115F8C},
-             {.name = "no record for it", .result = 0x80120000, .stores = {}, .start = 0x80115F8C},
-         });
+TEST(SevenStateRoutine, TheHandlersFrom801130B8To80113168) {
+    play(
+        {"stage-b-01",
+         0x80112B50,
+         {self},
+         {table, {half_58, 33}, {self.u8(0x144), {1, 1, 1, 1, 1}}, {self.u8(0x61), 1}}},
+        {
+            {"state 4",
+             {sub_state, 4},
+             {resident_actor_alloc_alt, spawned_record},
+             {resident_actor_alloc_alt, {resident_80074590, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
+             only({spawned, {run_counter, 91}, {flags_177, 2}, {half_58, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
+            {"state 5", {sub_state, 5}, {}, {{0x80066478, self}}, only({{run_counter, 1}, {flags_177, 2}})},
+            {"state 6",
+             {sub_state, 6},
+             {},
+             {0x80066538, resident_800551C4},
+             only({{run_counter, 1}, {flags_177, 2}, {self.u8(0x144), 0}})},
+            {"state 6 with +0x29 set",
+             {{sub_state, 6}, {byte_29, 1}, {speed, 1}, {self.s16(0x50), 1}, {press_counter, 1}},
+             {},
+             {0x80066538, resident_8005314C, resident_800551C4},
+             {{sub_state, 3},
+              {saved_58, 33},
+              {speed, 0},
+              {self.s16(0x50), 0},
+              {press_counter, 0},
+              {self.u8(0x144), {0, 0, 1, 1, 0}}}},
+            {.name = "the spawner alone",
+             .answers = {resident_actor_alloc_alt, spawned_record},
+             .result = 0x80,
+             .stores = spawned,
+             .start = 0x80115F8C},
+            {.name = "no record for it", .result = 0x80120000, .stores = {}, .start = 0x80115F8C},
+        });
 }
 
 // Each step reads what it needs before the stores that come first in its block.
 TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
-    constexpr Place byte_46 = self.u8(0x46), byte_144 = self.u8(0x144), angle = self.u16(0x14E);
-    const Accesses run_counted{load(flags_177), load(counter), store(flags_177), store(counter)};
+    constexpr Place byte_46 = self.u8(0x46), byte_144 = self.u8(0x144), turned_heading = self.u16(0x14E);
+    const Accesses run_counted{load(flags_177), load(run_counter), store(flags_177), store(run_counter)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}, {saved_58, 100}}},
          {
              {.name = "state 1",
-              .accesses = {etc, load(sub_state, 0), store(angle, 0), store(step, 0), store(counter, 0),
+              .accesses = {etc, load(sub_state, 0), store(turned_heading, 0), store(step, 0), store(run_counter, 0),
                            store(sub_state, 1), etc}},
              {.name = "leave path",
               .given = {self.u8(0x14A), 0},
               .accesses = {etc, load(byte_46), store(state, 1), store(sub_state, 0), etc}},
              {.name = "state 2", .given = {sub_state, 2}, .accesses = {etc, run_counted, etc}},
              {.name = "state 2 at 111",
-              .given = {{sub_state, 2}, {counter, 110}, {half_58, 33}},
-              .accesses = {etc, load(half_58, 33), store(sub_state, 3), store(timer, 0), store(saved_58, 33), etc}},
+              .given = {{sub_state, 2}, {run_counter, 110}, {half_58, 33}},
+              .accesses = {etc, load(half_58, 33), store(sub_state, 3), store(press_counter, 0), store(saved_58, 33),
+                           etc}},
              {.name = "state 3",
-              .given = {{sub_state, 3}, {timer, 0x308}, {pad_buttons, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
+              .given = {{sub_state, 3}, {press_counter, 0x308}, {pad_buttons, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
               .accesses = {load(sub_state),
                            etc,
-                           load(timer),
+                           load(press_counter),
                            load(flags_177),
-                           store(timer),
+                           store(press_counter),
                            store(flags_177),
-                           store(timer),
-                           load(counter),
-                           store(counter),
+                           store(press_counter),
+                           load(run_counter),
+                           store(run_counter),
                            load(mem.u16(0x1F800170)),
                            load(mem.u16(0x1F800172)),
                            load(mem.u16(0x1F800174)),
                            load(pad_buttons),
                            resident_rand,
                            load(saved_58),
-                           load(timer),
+                           load(press_counter),
                            store(half_58),
-                           store(timer, 0x400),
+                           store(press_counter, 0x400),
                            load(y),
                            load(byte_29),
                            store(y),
                            etc}},
              {.name = "the fifth press",
-              .given = {{sub_state, 3}, {timer, 0x400}, {pad_buttons, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
-              .accesses = {etc, store(timer, 0x500), load(flags_177), store(sub_state, 0), store(flags_177), etc}},
+              .given = {{sub_state, 3}, {press_counter, 0x400}, {pad_buttons, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
+              .accesses = {etc, store(press_counter, 0x500), load(flags_177), store(sub_state, 0), store(flags_177),
+                           etc}},
              {.name = "state 4",
               .given = {sub_state, 4},
-              .accesses = {etc, load(flags_177), store(counter, 91), store(flags_177), resident_actor_alloc_alt, etc}},
+              .accesses = {etc, load(flags_177), store(run_counter, 91), store(flags_177), resident_actor_alloc_alt,
+                           etc}},
              {.name = "state 5", .given = {sub_state, 5}, .accesses = {etc, run_counted, 0x80066478, etc}},
              {.name = "state 6 with +0x29 set",
               .given = {{sub_state, 6}, {byte_29, 1}, {half_58, 33}},
@@ -255,8 +268,8 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
          });
 }
 
-// The spawned record's spawn flags are read right after its behaviour is stored, before its kind and variant.
-TEST(SevenStateRoutine, TheSpawnerReadsItsFlagsBeforeItsKind) {
+// The spawned record's +0x28 is read right after its behaviour is stored, before +2 and +3 are stored.
+TEST(SevenStateRoutine, TheSpawnerReadsByte28BeforeStoringBytes2And3) {
     play({"stage-b-01", 0x80115F8C, {}, {}, {resident_actor_alloc_alt, spawned_record}},
          {
              {.name = "spawned",

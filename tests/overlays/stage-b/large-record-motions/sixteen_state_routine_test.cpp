@@ -7,12 +7,12 @@ namespace test::motions {
 namespace {
 
 constexpr Place vertical_speed = self.s16(0x50), half_172 = self.s16(0x172), byte_145 = self.u8(0x145),
-                action = self.u8(0x146);
+                byte_146 = self.u8(0x146);
 const Scene routine{"stage-b-01",
                     0x801139F4,
                     {self},
                     {linked_to(),
-                     {action, 1},
+                     {byte_146, 1},
                      {half_172, 5},
                      {mem.u32(0x80109C7C),
                       {0x80113A3C, 0x80113A5C, 0x80113A8C, 0x80113AB0, 0x80113AD0, 0x80113B2C, 0x80113BAC, 0x80113C8C,
@@ -20,20 +20,20 @@ const Scene routine{"stage-b-01",
                     trigonometry()};
 
 TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
-    const auto stops_in = [](int state_code) {
+    const auto object_state_calls = [](int state_code) {
         return Calls{resident_80054198, resident_80053D90, {resident_object_change_state, self, state_code, 4}};
     };
     const Calls vertical_calls{
         {0x800541F4, self, 1}, {resident_80056B48, self, 1}, {0x80054650, self, 0}, resident_80055D5C};
     play(routine, {
-                      {"state 0", {}, {}, stops_in(113), only({{sub_state, 1}, {action, 0}})},
+                      {"state 0", {}, {}, object_state_calls(113), only({{sub_state, 1}, {byte_146, 0}})},
                       {"state 1",
                        {{sub_state, 1}, {flags, 1}},
                        {},
                        {{resident_80022C0C, self, 1}, {resident_80056D44, self, 0}},
                        only({{flags, 9}, {half_172, 0}})},
                       {"state 2", {sub_state, 2}, {}, {resident_80056D44}, only({{flags, 3}, {half_172, 20}})},
-                      {"state 3", {sub_state, 3}, {}, stops_in(18), {sub_state, 4}},
+                      {"state 3", {sub_state, 3}, {}, object_state_calls(18), {sub_state, 4}},
                       {"state 4",
                        {{sub_state, 4}, {side, 1}},
                        {},
@@ -73,7 +73,7 @@ TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
                        {resident_8005444C, 1},
                        {etc, resident_8005444C},
                        {sub_state, 3}},
-                      {"state 7", {sub_state, 7}, {}, stops_in(2), {sub_state, 8}},
+                      {"state 7", {sub_state, 7}, {}, object_state_calls(2), {sub_state, 8}},
                       {"state 8", {sub_state, 8}, {}, {resident_80076D68}, only()},
                       // The jump leaves the state's slot in v1.
                       {"a state of no block here", {sub_state, 13}, {}, {}, only({v1, 0x80109CB0}), 0x80113F8C},
@@ -90,7 +90,7 @@ TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
                        {sub_state, {9, 2}},
                        {},
                        {{resident_object_change_state, self, 41, 4}, resident_80076D68, {math::cos, 2048}, math::sin},
-                       only({round_the_parent(), {sub_state, {10, 0}}, {action, 0}})},
+                       only({round_the_parent(), {sub_state, {10, 0}}, {byte_146, 0}})},
                       {"sub-state 1", {{sub_state, {10, 1}}, {y, -11700}}, {}, {}, only({y, -11636})},
                       {"sub-state 1 at its limit", {{sub_state, {10, 1}}, {y, -11660}}, {}, {}, only({y, -11626})},
                       {"sub-state 2",
@@ -114,7 +114,7 @@ TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
                         resident_80053D90,
                         {resident_object_change_state, self, 22, 3},
                         resident_800551C4},
-                       only({{sub_state, 12}, {half_58, 0}, {action, 0}})},
+                       only({{sub_state, 12}, {half_58, 0}, {byte_146, 0}})},
                       {"state 12, not yet",
                        {sub_state, 12},
                        {resident_80076D68, 2},
