@@ -14,12 +14,12 @@ constexpr Routine parent_attached_worker{0x801241BC}, pacing_worker{0x801244E8},
 constexpr Ref<SlottedActor> self{s2}, record_copy{s3};  // s3: a second copy of the record
 constexpr Ref<PlacingParent> parent{s0};
 constexpr Int life{v1}, variant{v1}, phase{v1}, mode{v1}, one{s0}, scratchpad_base{s1};
-constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
+constexpr Ref<ShortVector> scratch_vector{s0};  // once the parent is no longer needed
 
 void set_up() {
     self->main_state() = Life::running;
     v0 = resource_800ECF80;  // loaded here, stored last
-    self->flags_0B() = 18;
+    self->set_up_byte() = 18;
     self->half_80() = 30;
     self->half_82() = 40;
     self->half_84() = 16;
@@ -36,7 +36,7 @@ void set_up() {
 }
 
 void set_up_placing() {
-    record_copy->flags_0B() = 16;
+    record_copy->set_up_byte() = 16;
     record_copy->half_5A() = 2560;
     record_copy->byte_08() = 252;
     record_copy->half_88() = 24;
@@ -72,7 +72,7 @@ Answer behaviour_dispatcher() {
             BLOCK(0x801251F0, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::finished) {
             BLOCK(0x8012529C, 2);
             CALL(resident_8007A624(self), 0x801252A4);
             goto out;
@@ -82,7 +82,7 @@ Answer behaviour_dispatcher() {
     run:
         BLOCK(0x80124F28, 5);
         variant = self->variant();
-        if (u32(variant) >= variant_count) goto swung;
+        if (u32(variant) >= variant_count) goto clear_contact;
         BLOCK(0x80124F3C, 7);
         JUMP(variant_handlers[variant])
         CASE(0x80124F58, 2) {
@@ -128,11 +128,11 @@ Answer behaviour_dispatcher() {
             CALL(resident_80077E7C(record_copy), 0x80125038, 6);
             a0 = parent;
             scratchpad_base = scratchpad;
-            placed = scratch_1F8000C0;
-            CALL(resident_80051D90(a0, word(record_copy->vector_88()), placed), 0x80125050, 10);
-            record_copy->x() = placed->x();
-            record_copy->y() = placed->y();
-            record_copy->z() = placed->z();
+            scratch_vector = scratch_1F8000C0;
+            CALL(resident_80051D90(a0, word(record_copy->vector_88()), scratch_vector), 0x80125050, 10);
+            record_copy->x() = scratch_vector->x();
+            record_copy->y() = scratch_vector->y();
+            record_copy->z() = scratch_vector->z();
             CALL(resident_80077B5C(record_copy), 0x80125078);
         placing_done:
             BLOCK(0x80125078, 2);
@@ -156,7 +156,7 @@ Answer behaviour_dispatcher() {
             CALL(resident_8004DAEC(self), 0x801250C8, 2);
             if (v0 == 0) goto handler_done;
             BLOCK(0x801250D0, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::finished;
             goto handler_done;
         }
         CASE(0x801250D8, 6) {
@@ -209,22 +209,22 @@ Answer behaviour_dispatcher() {
             goto ran;
         waiting:
             BLOCK(0x80125194, 5);
-            if (progress_800BF8BC != 255) goto swung;  // the waiting variant goes on once it reads 255
+            if (progress_800BF8BC != 255) goto clear_contact;  // the waiting variant goes on once it reads 255
             BLOCK(0x801251A8, 5);
             v0 = self->x();
             self->sub_state() = one;
             self->flags() = one;
             self->saved_x() = v0;
-            goto swung;
+            goto clear_contact;
         swinging:
             BLOCK(0x801251BC, 2);
             CALL(resident_8007778C(self), 0x801251C4, 2);
-            if (v0 == 0) goto swung;
+            if (v0 == 0) goto clear_contact;
             BLOCK(0x801251CC, 2);
             CALL(swing(self), 0x801251D4, 5);
-            self->x() =
-                u16(self->saved_x() + u16(self->swing_offset()->x()));  // x of the offset: what the swing routine keeps
-        swung:
+            self->x() = u16(self->saved_x()
+                            + u16(self->offset_vector()->x()));  // x of the offset: what the swing routine keeps
+        clear_contact:
             JOIN(0x801251E8, 2);
             goto ran;
         }
@@ -244,7 +244,7 @@ Answer behaviour_dispatcher() {
         CALL(resident_8004D4C4(119, 1), 0x80125224, 2);
         CALL(resident_8004B0D8(self), 0x8012522C, 4);
         CALL(resident_80074590(17, 0, 0), 0x8012523C, 4);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finished;
         variant = self->variant();
         if (variant != 0) goto variants_after_0;
         BLOCK(0x8012524C, 8);

@@ -8,7 +8,7 @@ namespace stage_d::slotted_actors {
 namespace {
 
 constexpr s32 value_143 = 143;
-constexpr s32 waiting_effect = 8, waiting_effect_value = -80, value_263 = 263, value_263_a2 = -10;
+constexpr s32 effect_8 = 8, effect_8_a2 = -80, effect_263 = 263, effect_263_a2 = -10;
 constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
 
@@ -26,13 +26,13 @@ Call landing_call() { return resident_80074590(value_143, 0, 0); }
 // ---- beside the parent, along z ----
 
 constexpr Address z_hop_offsets = 0x80109B44;  // five x offsets from the parent, by slot
-constexpr u8 progress_to_hop = 15;
+constexpr u8 progress_to_launch = 15;
 
 struct HopAlongZ {
     enum : u8 { set_up, waiting, launch, flight };
 };
 
-/// Puts the actor beside the parent: x by its offset, y 32 above the parent's.
+/// Puts the actor beside the parent: x the parent's plus its offset, y the parent's less 32, z the parent's.
 void place_beside(Ptr<HopperAlongZ> self, Ptr<UnitAnchor> parent, Address offsets) {
     self->x() = parent->x_half() + Table<u16>{offsets}[self->slot()];
     self->y() = parent->y_half() - 32;
@@ -60,15 +60,15 @@ Answer hop_worker_801246B4() {
         RUN(0x80124728, 0x80124754, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(HopAlongZ::set_up) {
-            a0 = value_263;
+            a0 = effect_263;
             BLOCK(0x8012475C, 12);
             self->state() = HopAlongZ::waiting;
             self->flags() = 1;
-            self->flags_0B() = 16;
+            self->set_up_byte() = 16;
             self->half_5A() = 0;
             self->landing_toggle() = 0;
             self->hop_phase() = self->slot() & 3;
-            CALL(spawn_effect_at(a0, word(self->position()), value_263_a2, 1), 0x8012478C, 17);
+            CALL(spawn_effect_at(a0, word(self->position()), effect_263_a2, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801247D0);
             goto waiting;
@@ -82,7 +82,7 @@ Answer hop_worker_801246B4() {
 
     waiting:
         BLOCK(0x801247D0, 6);
-        if (progress_800BF9DD >= progress_to_hop) {
+        if (progress_800BF9DD >= progress_to_launch) {
             BLOCK(0x801247E8, 5);
             ++self->state();
             goto out;
@@ -93,7 +93,7 @@ Answer hop_worker_801246B4() {
         CALL(resident_rand(), 0x8012481C, 3);
         if ((v0 & 15) != 0) goto place_again;
         BLOCK(0x80124828, 3);
-        CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_value), 0x80124834);
+        CALL(spawn_effect_at(effect_8, word(self->position()), effect_8_a2), 0x80124834);
     place_again:
         BLOCK(0x80124834, 16);
         place_beside(self, parent, offset_table);
@@ -117,11 +117,11 @@ Answer hop_worker_801246B4() {
     row_3:
         BLOCK(0x801248BC, 2);
         v0 = -1024;
-        goto sideways;
+        goto rows_1_and_3;
     row_1:
         BLOCK(0x801248C4, 1);
         v0 = 1024;
-    sideways:
+    rows_1_and_3:
         JOIN(0x801248C8, 4);
         self->vertical_speed() = -4096;
         self->motion_z() = v0;
@@ -201,7 +201,7 @@ Answer hop_worker_801249D4() {
             self->landing_toggle() = 0;
             ++self->state();
             self->flags() = 1;
-            self->flags_0B() = 16;
+            self->set_up_byte() = 16;
             self->hop_phase() = self->slot() & 1;
             self->hop_counter() = count;
             CALL(set_up_from_table(self, stage_d_entry_table, 4, count), 0x80124AA4, 2);
@@ -270,7 +270,7 @@ Answer hop_worker_801249D4() {
         CALL(resident_rand(), 0x80124C08, 3);
         if ((v0 & 63) != 0) goto resident_steps;
         BLOCK(0x80124C14, 3);
-        CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_value), 0x80124C20);
+        CALL(spawn_effect_at(effect_8, word(self->position()), effect_8_a2), 0x80124C20);
     resident_steps:
         BLOCK(0x80124C20, 2);
         CALL(resident_8007778C(self), 0x80124C28, 2);
@@ -317,7 +317,7 @@ Answer hop_worker_80124C6C() {
             BLOCK(0x80124D10, 17);
             self->state() = HopAtHome::launch;
             self->flags() = 1;
-            self->flags_0B() = 16;
+            self->set_up_byte() = 16;
             self->half_5A() = 0;
             self->hop_phase() = spot_number;
             self->landing_toggle() = spot_number;

@@ -1,23 +1,24 @@
 // The worker of the pacing variants: placed by the anchor or at its own table entry, it glides to and fro along x
-// while progress byte 0x800BF9DD is low, and when it reaches 14 it moves next to the anchor and turns to hopping.
+// while progress byte 0x800BF9DD is below 14, and when it reads 14 it moves next to the anchor and switches its mode
+// to 1.
 #include "game/transform.h"
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
 namespace stage_d::slotted_actors {
 namespace {
 
-/// A place of the pacing table, in whole units.
-struct PacingPlace : Record {
+/// An entry of the position table: three u16, x, y, z.
+struct PositionEntry : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
 
-constexpr Array<PacingPlace> pacing_places{0x801498B0};  // from slot 2 on
+constexpr Array<PositionEntry> position_table{0x801498B0};  // from slot 2 on
 constexpr Table<u32> pacing_steps{0x80109B30};
 constexpr u32 pacing_step_count = 5;
-constexpr u8 progress_to_hop = 14;
+constexpr u8 progress_to_switch = 14;
 constexpr s32 value_263 = 263, call_a2 = -10;
 constexpr Routine run_pacing_step{0x80124328};
 
@@ -25,7 +26,7 @@ Answer pacing_worker() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<SlottedActor> self{s1};
     constexpr Ref<UnitAnchor> anchor{s2};
-    constexpr Ref<PacingPlace> place{v0};
+    constexpr Ref<PositionEntry> entry{v0};
     constexpr Int phase{s3}, from_table{a1}, record_98{s0}, progress{v1};
 
     ROUTINE(0x801244E8, 11) {
@@ -42,21 +43,21 @@ Answer pacing_worker() {
     first_run:
         BLOCK(0x80124524, 2);
         self->state() = 1;
-        if (from_table != 0) goto take_place;
+        if (from_table != 0) goto take_entry;
         BLOCK(0x8012452C, 11);
         self->x() = anchor->x_half() - 20;
         self->y() = anchor->y_half() - 200;
         self->z() = anchor->z_half();
         goto set_0B;
-    take_place:
+    take_entry:
         BLOCK(0x80124558, 17);
-        place = pacing_places[self->slot() - 2];
-        self->x() = place->x();
-        self->y() = place->y();
-        self->z() = place->z();
+        entry = position_table[self->slot() - 2];
+        self->x() = entry->x();
+        self->y() = entry->y();
+        self->z() = entry->z();
     set_0B:
         JOIN(0x8012459C, 9);
-        self->flags_0B() = 19;
+        self->set_up_byte() = 19;
         self->half_54() = 256;
         CALL(set_up_from_table(self, stage_d_entry_table, 3), 0x801245C0, 2);
         goto out;
@@ -75,7 +76,7 @@ Answer pacing_worker() {
         BLOCK(0x80124608, 1);
         progress = progress_800BF9DD;
         JOIN(0x8012460C, 4);
-        if (progress != progress_to_hop) goto pace_or_stay;
+        if (progress != progress_to_switch) goto pace_or_stay;
         BLOCK(0x8012461C, 2);
         CALL(resident_rand(), 0x80124624, 3);
         if ((v0 & 0x3F) != 0) goto move_next_to_anchor;
@@ -93,7 +94,7 @@ Answer pacing_worker() {
         goto out;
     pace_or_stay:
         BLOCK(0x80124688, 2);
-        if (progress > progress_to_hop) goto out;
+        if (progress > progress_to_switch) goto out;
         BLOCK(0x80124690, 2);
         CALL(run_pacing_step(self), 0x80124698);
     out:

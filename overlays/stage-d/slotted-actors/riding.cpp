@@ -17,7 +17,7 @@ struct HopPhase {
 };
 
 constexpr s16 high_hop_speed = -5120, high_hop_pull = 384, low_hop_speed = -3072, low_hop_pull = 512;
-constexpr s32 landing_call = 143, landing_a0 = 8, landing_a2 = -10;
+constexpr s32 call_80074590_a0 = 143, call_8003116C_a0 = 8, call_8003116C_a2 = -10;
 
 Answer parent_attached_worker() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
@@ -39,7 +39,7 @@ Answer parent_attached_worker() {
     attached:
         BLOCK(0x801241F4, 9);
         parent = self->parent();
-        if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto held;  // the parent's detach bit
+        if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto bit_clear;  // the parent's detach bit
         BLOCK(0x80124218, 14);
         self->x() = parent->x();
         self->y() = parent->y();
@@ -51,7 +51,7 @@ Answer parent_attached_worker() {
         self->z() = v0;
         goto out;
 
-    held:
+    bit_clear:
         BLOCK(0x80124250, 6);
         v0 = parent->byte_01();
         self->byte_01() = v0;
@@ -68,7 +68,7 @@ Answer parent_attached_worker() {
         scratchpad_base = scratchpad;
         placed = placement_point;
         parent_again = self->parent();
-        CALL(resident_80051D90(parent_again->word_C0(), word(self->swing_offset()), placed), 0x801242CC, 15);
+        CALL(resident_80051D90(parent_again->word_C0(), word(self->offset_vector()), placed), 0x801242CC, 15);
         self->x() = placed->x();
         self->y() = placed->y();
         self->z() = placed->z();
@@ -119,11 +119,11 @@ Answer hop() {
             a2 = self->pull();
             self->vertical_speed() = speed + a2;
             CALL(resident_8004766C(self, step, a2), 0x8012414C, 8);
-            CALL(resident_80049250(self, 0, s16(self->height() - self->vertical_offset())), 0x8012416C, 2);
+            CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x8012416C, 2);
             if (v0 == 0) goto call_80077B5C;
             BLOCK(0x80124174, 3);
-            CALL(resident_80074590(landing_call, 0, 0), 0x80124180, 4);
-            CALL(resident_8003116C(landing_a0, word(self->position()), landing_a2), 0x80124190, 4);
+            CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80124180, 4);
+            CALL(resident_8003116C(call_8003116C_a0, word(self->position()), call_8003116C_a2), 0x80124190, 4);
             self->state() = one;
             self->heading() += 2048;
             goto call_80077B5C;

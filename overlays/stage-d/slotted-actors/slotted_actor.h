@@ -9,6 +9,7 @@
 namespace stage_d::slotted_actors {
 
 struct SlottedActor : Actor {
+    FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, byte_46, 0x46)
     FIELD(u8, hop_phase, 0x46)  // the hopping workers' word for it
     FIELD(u8, byte_47, 0x47)
@@ -26,7 +27,8 @@ struct SlottedActor : Actor {
     FIELD(u16, half_5C, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; progress byte 0x800BF9DD raises it
     FIELD(s16, slot, 0x60)
-    NESTED(ShortVector, swing_offset, 0x64)  // the offset vector handed to resident_80051D90; the swing routine keeps x
+    NESTED(ShortVector, offset_vector,
+           0x64)  // handed to resident_80051D90; its x is the swing offset that the swing keeps
     FIELD(s16, offset_66, 0x66)
     FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
     FIELD(u16, saved_x, 0x7E)
@@ -68,7 +70,7 @@ inline void flight_step(Ptr<SlottedActor> self, const Int& speed) {
 }
 
 inline constexpr Routine run_behaviour_dispatcher{0x80124E74};
-/// (record): the swing routine; it keeps its cycle in the state byte and the x of swing_offset.
+/// (record): the swing routine; it keeps its cycle in the state byte and the x of offset_vector.
 inline constexpr Routine swing{0x80123E9C};
 
 }  // namespace stage_d::slotted_actors

@@ -1,13 +1,13 @@
-// The kind-0 parent's first mode: it keeps its heading on ref_position until its +0x2B reads 3 and it makes its two
+// The kind-0 parent's mode 0: it keeps its heading on ref_position until its +0x2B reads 3 and it makes its two
 // set-up calls, then, once its +0x71 reads 255 and the byte 0x800BF80E allows, works out which children are still to
-// be spawned and picks the mode that brings them.
+// be spawned and sets the next mode, 1 to 5.
 // Also the scan alone, which the host enters.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
 namespace {
 
-enum SubStep : u8 { facing, choosing_mode };
+enum SubStep : u8 { sub_step_0, sub_step_1 };
 
 constexpr u8 set_up_2B = 3, main_actor_state_38 = 38;
 constexpr int child_count = 3;
@@ -28,19 +28,19 @@ Answer scan_children() {
                 BLOCK(0x8011992C, 4);
                 if (!(flags >> ((index + 4) & 31) & 1)) {
                     BLOCK(0x8011993C, 4);
-                    self->pending_children() |= u8(one << (index & 31));
+                    self->pending_child_mask() |= u8(one << (index & 31));
                 }
             }
             JOIN(0x8011994C, 4);
             ++index;
         } while (index < child_count);
         BLOCK(0x8011995C, 1);
-        pending = self->pending_children();
+        pending = self->pending_child_mask();
         return done();
     }
 }
 
-void hold_main_actor_for_spawning() {
+void set_main_actor_state_38() {
     main_actor->state() = main_actor_state_38;
     main_actor->sub_state() = 0;
 }
@@ -55,14 +55,14 @@ Answer choose_pending_children() {
         self = a0;
         sub_step = self->sub_state();
         v0 = 1;
-        if (sub_step == facing) goto facing;
+        if (sub_step == sub_step_0) goto sub_step_0;
         BLOCK(0x80119848, 2);
         v0 = 255;
-        if (sub_step == choosing_mode) goto choosing;
+        if (sub_step == sub_step_1) goto sub_step_1;
         BLOCK(0x80119850, 2);
         goto done;
 
-    facing:
+    sub_step_0:
         BLOCK(0x80119858, 4);
         byte_2B = self->byte_2B();
         v0 = scratchpad;
@@ -81,9 +81,9 @@ Answer choose_pending_children() {
         self->heading() = v0;
         goto done;
 
-    choosing:
+    sub_step_1:
         BLOCK(0x801198B8, 4);
-        if (self->byte_71() != SequenceStatus::finished) goto done;
+        if (self->byte_71() != value_255) goto done;
         BLOCK(0x801198C8, 4);
         if (!progress_800BF80E) goto done;
         BLOCK(0x801198D8, 5);
@@ -91,7 +91,7 @@ Answer choose_pending_children() {
         if (sequence_progress != 0) goto later_pass;
         BLOCK(0x801198EC, 6);
         sequence_progress = sub_step;
-        self->pending_children() = 0;
+        self->pending_child_mask() = 0;
         pending = child_spawn_flags;
         index = 0;
         if (pending) {
@@ -103,8 +103,8 @@ Answer choose_pending_children() {
         JOIN(0x80119960, 3);
         if (pending) {
             BLOCK(0x8011996C, 9);
-            hold_main_actor_for_spawning();
-            if (self->pending_children() & 4) {
+            set_main_actor_state_38();
+            if (self->pending_child_mask() & 4) {
                 BLOCK(0x80119990, 3);
                 CALL(start_sequence_table(self, first_pass_child_2), 0x8011999C, 2);
                 taken = Mode::spawning_child_2;
@@ -122,7 +122,7 @@ Answer choose_pending_children() {
 
     later_pass:
         BLOCK(0x801199D0, 5);
-        self->pending_children() = 0;
+        self->pending_child_mask() = 0;
         pending = child_spawn_flags;
         index = 0;
         if (pending) {
@@ -134,7 +134,7 @@ Answer choose_pending_children() {
         JOIN(0x80119A40, 3);
         if (pending) {
             BLOCK(0x80119A4C, 8);
-            hold_main_actor_for_spawning();
+            set_main_actor_state_38();
             CALL(start_sequence_table(self, later_pass_some), 0x80119A6C, 2);
             taken = Mode::spawning_later;
             goto take;
@@ -153,10 +153,10 @@ Answer choose_pending_children() {
     }
 }
 
-/// A leaf: a0 the parent, a1 the first child to look at, v1 the base of child_spawn_flags. Answers the mask.
-Answer scan_from() {
-    constexpr Ref<Parent> parent{a0};
-    constexpr Int child{a1}, one{a2}, base{a3}, bits{v1};
+/// A leaf: a0 the actor, a1 the first child index to test, v1 the base of child_spawn_flags. Answers the mask.
+Answer scan_for_pending_children() {
+    constexpr Ref<Parent> actor{a0};
+    constexpr Int index{a1}, one{a2}, base{a3}, bits{v1};
 
     STORES(0x8011ACBC);
     ROUTINE(0x8011AC80, 2) {
@@ -165,18 +165,18 @@ Answer scan_from() {
         do {
             JOIN(0x8011AC88, 6);
             bits = Cell<u8>{u32(base) + 0x173};
-            if (bits >> (child & 31) & 1) {
+            if (bits >> (index & 31) & 1) {
                 BLOCK(0x8011ACA0, 4);
-                if (!(bits >> ((child + 4) & 31) & 1)) {
+                if (!(bits >> ((index + 4) & 31) & 1)) {
                     BLOCK(0x8011ACB0, 4);
-                    parent->pending_children() |= u8(one << (child & 31));
+                    actor->pending_child_mask() |= u8(one << (index & 31));
                 }
             }
             JOIN(0x8011ACC0, 4);
-            ++child;
-        } while (child < 3);
+            ++index;
+        } while (index < 3);
         BLOCK(0x8011ACD0, 3);
-        v0 = parent->pending_children();
+        v0 = actor->pending_child_mask();
         return ret();
     }
 }
@@ -185,4 +185,4 @@ Answer scan_from() {
 }  // namespace stage_d::three_child_parent
 
 BODY(stage_d, func_80119828, stage_d::three_child_parent::choose_pending_children());
-BODY(stage_d, func_8011AC80, stage_d::three_child_parent::scan_from());
+BODY(stage_d, func_8011AC80, stage_d::three_child_parent::scan_for_pending_children());

@@ -27,7 +27,7 @@ Answer kind_0_modes() {
         CASE(0x8011A650, 2) {
             CALL(run_choose_pending_children(self), 0x8011A658, 2);
         }
-        CASE(0x8011A660, 4) {  // two runs: arm the countdown, then the reset
+        CASE(0x8011A660, 4) {  // two runs: arm the countdown, then mode 6
             step = self->sub_state();
             if (step == 0) goto arm_and_advance;
             BLOCK(0x8011A670, 2);
@@ -110,7 +110,7 @@ Answer kind_0_modes() {
 
         wait_for_71:
             BLOCK(0x8011A780, 4);
-            if (self->byte_71() != SequenceStatus::finished) goto done;
+            if (self->byte_71() != value_255) goto done;
             BLOCK(0x8011A790, 2);
             self->sub_state() = 1;
             goto done;

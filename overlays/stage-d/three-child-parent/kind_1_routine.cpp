@@ -1,5 +1,6 @@
 // The kind-1 parent: it waits until two progress bytes, its flag byte +0x2B and the scratchpad byte 0x1F800207 all
-// allow, then starts a table of the overlay's data and runs until its countdown byte reads 255, and waits again.
+// allow, then calls two resident routines, one of them with a table of the overlay's data, arms its countdown byte,
+// runs until that byte reads 255, and waits again.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -59,7 +60,7 @@ Answer kind_1_routine() {
         self->byte_01() = mode;
         CALL(resident_80077E7C(self), 0x8011A8E4, 2);
         CALL(resident_80041098(self), 0x8011A8EC, 4);
-        if (self->countdown_byte() == SequenceStatus::finished) {
+        if (self->countdown_byte() == value_255) {
             BLOCK(0x8011A8FC, 1);
             self->state() = waiting;
         }

@@ -42,11 +42,11 @@ Answer parent_life() {
         BLOCK(0x8011A950, 2);
         if (life >= 2) {
             BLOCK(0x8011A968, 3);
-            if (life == Life::state_2) goto done;
+            if (life == Life::idle) goto done;
             BLOCK(0x8011A974, 2);
-            if (life != Life::ending) goto done;
+            if (life != Life::finished) goto done;
             BLOCK(0x8011A97C, 2);
-            goto state_3;
+            goto finished;
         }
         BLOCK(0x8011A958, 2);
         a0 = self;
@@ -60,14 +60,14 @@ Answer parent_life() {
         CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_table), 0x8011A9A0, 2);
         if (retry) goto done;
         BLOCK(0x8011A9A8, 12);
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
         self->byte_BE() = 0;
         self->resource() = state_resource;
         CALL(resident_object_set_state_table(self, state_data, table_80148680), 0x8011A9D8, 4);
-        if (self->variant() == kind_0) {
+        if (self->kind_selector() == kind_0) {
             BLOCK(0x8011A9E8, 7);
             set_up_kind_0();
         } else {
@@ -83,7 +83,7 @@ Answer parent_life() {
 
     running:
         BLOCK(0x8011AA58, 4);
-        if (self->variant() == kind_0) {
+        if (self->kind_selector() == kind_0) {
             BLOCK(0x8011AA78, 2);
             CALL(run_kind_0_modes(self), 0x8011AA80, 6);
             if (sequence_progress <= 21) {
@@ -96,7 +96,7 @@ Answer parent_life() {
             }
         } else {
             BLOCK(0x8011AA68, 2);
-            if (self->variant() == life) {
+            if (self->kind_selector() == life) {
                 BLOCK(0x8011AAB8, 2);
                 CALL(kind_1_routine(self), 0x8011AAC0);
             } else {
@@ -112,7 +112,7 @@ Answer parent_life() {
         self->byte_2B() = 0;
         goto done;
 
-    state_3:
+    finished:
         BLOCK(0x8011AAE0, 2);
         CALL(resident_8007A624(self), 0x8011AAE8);
     done:

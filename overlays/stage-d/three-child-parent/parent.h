@@ -14,12 +14,17 @@
 namespace stage_d::three_child_parent {
 
 struct Parent : Actor {
-    FIELD(u16, run_counter, 0x40)      // the scripted sequence
-    FIELD(u16, pause_counter, 0x40)    // the spawn and turn sequence: between two spawns
-    FIELD(s8, signed_countdown, 0x70)  // the countdown byte read signed: armed to 1 or 2 here, counted down elsewhere
-    FIELD(u16, target_heading, 0x42)   // the spawn and turn sequence: for the main actor
-    FIELD(u16, angle_42, 0x42)         // the target-point sequence: the angle that it measures
-    FIELD(u8, pending_children, 0x5F)  // bit i: child i is to come out
+    FIELD(u8, kind_selector, 0x03)
+    FIELD(u8, step_index, 0x06)             // the scripted sequence and its target-point sub-sequence
+    FIELD(u8, loop_counter, 0x07)           // the scripted sequence: the counter of its loop step
+    FIELD(u8, last_progress, 0x07)          // the progress-change actions: the last progress value acted on
+    FIELD(u8, target_point_sub_step, 0x07)  // the target-point sub-sequence: its sub-step
+    FIELD(u16, run_counter, 0x40)           // the scripted sequence
+    FIELD(u16, pause_counter, 0x40)         // the spawn and turn sequence: between two spawns
+    FIELD(s8, signed_countdown, 0x70)    // the countdown byte read signed: armed to 1 or 2 here, counted down elsewhere
+    FIELD(u16, target_heading, 0x42)     // the spawn and turn sequence: for the main actor
+    FIELD(u16, angle_42, 0x42)           // the target-point sequence: the angle that it measures
+    FIELD(u8, pending_child_mask, 0x5F)  // bit i: child i is to come out
     FIELD(u8, byte_BE, 0xBE)
     FIELD(u32, word_7C, 0x7C)
 };
@@ -29,7 +34,7 @@ struct Partner : Actor {
     FIELD(s16, half_52, 0x52)
 };
 
-/// Values of the record's variant byte.
+/// Values of the kind selector.
 enum Kind : u8 { kind_0, kind_1 };
 
 /// Modes of a kind-0 parent, in the order of its handler table.
@@ -37,7 +42,7 @@ struct Mode {
     enum : u8 {
         choosing,            // picks the children that are still to come out
         none_pending,        // no child is pending on the first pass
-        spawning,            // children pending, the third not among them
+        spawning,            // children pending, child 2 not among them
         spawning_child_2,    // child 2 is pending
         none_pending_later,  // no child is pending on a later pass
         spawning_later,
@@ -63,6 +68,10 @@ inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
 }
 
 inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
+
+/// The value of +0x71 that the reset and the pending-child selection wait for, and the countdown value that ends
+/// kind 1's mode 1 and the sequence's loop step.
+inline constexpr u8 value_255 = 255;
 
 /// The overlay data that the set-up hands to resident_object_set_state_table as a2, and the first mode to
 /// resident_80040D68 once its +0x2B reads 3.

@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> actions{0x80109780};
 constexpr u32 first_action_value = 4, action_count = 18;
 
-constexpr s16 turned_heading = 0xA00;
+constexpr s16 heading_0xA00 = 0xA00;
 constexpr int state_180 = 180, state_185 = 185, state_193 = 193, z_plus_10 = 10, z_plus_90 = 90;
 constexpr int value_114 = 114;  // resident_80074590's a0
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
@@ -19,7 +19,7 @@ constexpr Ref<Parent> self{s0};
 constexpr Ref<MainActor> main{s1};
 constexpr Int progress{a0}, acted_on{v0}, index{v1}, answer{v0}, scratch_base{s0}, held_heading{s1};
 
-void place_for_later_steps() {
+void place_for_progress_actions() {
     self->x() = PositionTable::x(actions_placement_entry);
     self->y() = PositionTable::y(actions_placement_entry);
     self->heading() = 0;
@@ -53,27 +53,27 @@ Answer progress_actions() {
         self = a0;
         main = main_actor;
         progress = sequence_progress;
-        acted_on = self->step();
+        acted_on = self->last_progress();
         index = progress - first_action_value;
         if (acted_on == progress) goto nothing;
         BLOCK(0x80119ECC, 3);
-        self->step() = progress;
+        self->last_progress() = progress;
         if (u32(index) >= action_count) goto nothing;
         BLOCK(0x80119ED8, 8);
         JUMP_OUT(actions[index])
         CASE(0x80119EF8, 4) {
             CALL(resident_object_change_state(main, state_180, 0), 0x80119F08, 5);
-            CALL(resident_80041768(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
+            CALL(resident_80041768(partner_ptr, 4, 0), 0x80119F1C, 2);
             goto nothing;
         }
         CASE(0x80119F24, 6) {
             a0 = main;
-            main->heading() = turned_heading;
+            main->heading() = heading_0xA00;
             CALL(resident_object_change_state(a0, state_185, 0), 0x80119F3C, 5);
-            held_heading = turned_heading;
+            held_heading = heading_0xA00;
             scratch_base = scratchpad;
-            CALL(resident_80041768(scratch_actor_ptr, 8, 0), 0x80119F50, 3);
-            scratch_actor_ptr->heading() = held_heading;
+            CALL(resident_80041768(partner_ptr, 8, 0), 0x80119F50, 3);
+            partner_ptr->heading() = held_heading;
             goto nothing;
         }
         CASE(0x80119F5C, 12) {
@@ -82,36 +82,36 @@ Answer progress_actions() {
             goto nothing;
         }
         CASE(0x80119F94, 5) {
-            CALL(resident_80041718(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
+            CALL(resident_80041718(partner_ptr, 4, 0), 0x80119FA8, 4);
             CALL(resident_80054DAC(main, state_180, 0), 0x80119FB8, 2);
             goto nothing;
         }
         CASE(0x80119FC0, 2) {
             CALL(resident_800708B4(1), 0x80119FC8, 5);
-            CALL(resident_80041768(scratch_actor_ptr, 8, 0), 0x80119FDC, 2);
-            goto ended;
+            CALL(resident_80041768(partner_ptr, 8, 0), 0x80119FDC, 2);
+            goto step_finished;
         }
         CASE(0x80119FE4, 4) {
             CALL(resident_80041768(self, 8, 0), 0x80119FF4, 2);
-            goto close_step;
+            goto call_800707B0;
         }
         CASE(0x80119FFC, 2) {
             CALL(resident_800708B4(2), 0x8011A004, 5);
             self->vertical_speed() = 0;
             CALL(resident_80041768(self, 9, 2), 0x8011A018, 2);
             CALL(resident_80070870(), 0x8011A020, 2);
-            if (answer > 0) goto ended;
-        close_step:
+            if (answer > 0) goto step_finished;
+        call_800707B0:
             BLOCK(0x8011A028, 2);
             CALL(resident_800707B0(), 0x8011A030, 2);
-            goto ended;
+            goto step_finished;
         }
         CASE(0x8011A038, 20) {
-            place_for_later_steps();
+            place_for_progress_actions();
             goto nothing;
         }
         CASE(0x8011A088, 5) {
-            scratch_actor_ptr->heading() = quarter_turn;
+            partner_ptr->heading() = quarter_turn;
             goto nothing;
         }
         CASE(0x8011A09C, 12) {
@@ -119,7 +119,7 @@ Answer progress_actions() {
             scratch_base = scratchpad;
             face_together(half_turn, z_plus_90);
             CALL(resident_80041718(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
-            CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
+            CALL(resident_80041718(partner_ptr, 3, 0), 0x8011A0DC, 4);
             CALL(resident_object_change_state(main, state_193, 0), 0x8011A0EC, 2);
             CALL(resident_8006CBA8(main->position()), 0x8011A0F4, 9);
             set_main_actor_1EC_fields();
@@ -128,11 +128,11 @@ Answer progress_actions() {
         CASE(0x8011A118, 4) {
             CALL(resident_80074590(value_114, 0, 0), 0x8011A128, 3);
             self->signed_countdown() = 1;
-            goto ended;
+            goto step_finished;
         }
         END_JUMP
 
-    ended:
+    step_finished:
         v0 = 1;
         goto done;
     nothing:

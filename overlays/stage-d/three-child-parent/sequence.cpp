@@ -1,5 +1,5 @@
-// The kind-0 parent's scripted sequence: one step a run, through a table on its sub-state, from the first placement
-// to the end, where its life is over. Also its small set-up routine.
+// The kind-0 parent's scripted sequence: one step a run, through a table on its step index, up to the closing step,
+// which writes 3 into its lifecycle byte. Also its small set-up routine.
 #include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
@@ -18,9 +18,7 @@ constexpr s16 main_actor_heading = 0x800, main_actor_x = 0x4EE8, main_actor_z = 
 constexpr Ref<Parent> self{s2};
 constexpr Ref<MainActor> main{s1};
 constexpr Ref<Actor> partner{s1};
-constexpr Int step{v1}, answer{v0}, block{s0}, loop_step{s0};
-
-Call advance_on_answer() { return run_progress_actions(self); }
+constexpr Int step{v1}, answer{v0}, block{s0}, loop_counter{s0};
 
 void place_for_sequence() {
     place_at(self, placement_entry);
@@ -28,7 +26,7 @@ void place_for_sequence() {
     main->heading() = main_actor_heading;
     main->x() = main_actor_x;
     main->z() = main_actor_z;
-    self->step() = 0;
+    self->loop_counter() = 0;
 }
 
 Answer scripted_sequence() {
@@ -38,11 +36,11 @@ Answer scripted_sequence() {
         frame.open();
         self = a0;
         main = main_actor;
-        step = self->sub_state();
+        step = self->step_index();
         if (u32(step) >= step_count) goto done;
         BLOCK(0x8011A17C, 7);
         JUMP(steps[step], v0)
-        CASE(0x8011A198, 9) {  // the opening
+        CASE(0x8011A198, 9) {
             self->flags() = 2;
             self->y() = PositionTable::y(start_entry);
             CALL(start_sequence_table(self, table_80148728), 0x8011A1BC, 3);
@@ -50,7 +48,7 @@ Answer scripted_sequence() {
             sequence_progress = 2;
             self->signed_countdown() = 1;
             CALL(resident_80041718(self, 6, 2), 0x8011A1E8, 6);
-            ++self->sub_state();
+            ++self->step_index();
             main->byte_16B() = 0;
         }
         CASE(0x8011A200, 4) {
@@ -66,7 +64,7 @@ Answer scripted_sequence() {
             CALL(resident_80070830(), 0x8011A23C, 2);
             if (!answer) goto done;
             BLOCK(0x8011A244, 3);
-            self->step() = 0;
+            self->loop_counter() = 0;
             goto advance;
         }
         CASE(0x8011A250, 2) {  // it moves the step on itself
@@ -77,19 +75,19 @@ Answer scripted_sequence() {
             goto advance;
         }
         CASE(0x8011A2B8, 2) {
-            CALL(advance_on_answer(), 0x8011A2C0, 2);
+            CALL(run_progress_actions(self), 0x8011A2C0, 2);
             if (!answer) goto done;
             BLOCK(0x8011A2C8, 2);
             goto advance;
         }
         CASE(0x8011A2D0, 2) {  // the test, then the orbit, which runs on the run that advances too
-            CALL(advance_on_answer(), 0x8011A2D8, 2);
+            CALL(run_progress_actions(self), 0x8011A2D8, 2);
             if (answer) {
                 BLOCK(0x8011A2E0, 4);
-                ++self->sub_state();
+                ++self->step_index();
             }
             JOIN(0x8011A2F0, 6);
-            partner = scratch_actor_ptr;
+            partner = partner_ptr;
             block = partner + 0x2C;
             CALL(carry_position(block, 0, 1), 0x8011A308, 2);
             CALL(heading_to_pivot(block), 0x8011A310, 6);
@@ -100,7 +98,7 @@ Answer scripted_sequence() {
             self->heading() = v0;
         }
         CASE(0x8011A338, 7) {  // the orbit, then the test
-            partner = scratch_actor_ptr;
+            partner = partner_ptr;
             block = partner + 0x2C;
             CALL(carry_position(block, 0, 1), 0x8011A354, 2);
             CALL(heading_to_pivot(block), 0x8011A35C, 6);
@@ -109,7 +107,7 @@ Answer scripted_sequence() {
             CALL(carry_position(block, 0, 2), 0x8011A374, 2);
             CALL(heading_to_pivot(block), 0x8011A37C, 3);
             self->heading() = v0;
-            CALL(advance_on_answer(), 0x8011A388, 2);
+            CALL(run_progress_actions(self), 0x8011A388, 2);
             if (!answer) goto done;
             BLOCK(0x8011A390, 2);
             goto advance;
@@ -131,11 +129,11 @@ Answer scripted_sequence() {
             }
             BLOCK(0x8011A3F4, 3);
             CALL(resident_80041768(self, value_10, 2), 0x8011A400, 7);
-            ++self->sub_state();
+            ++self->step_index();
             self->y() = PositionTable::y(placement_entry);
         }
         CASE(0x8011A41C, 2) {
-            CALL(advance_on_answer(), 0x8011A424, 2);
+            CALL(run_progress_actions(self), 0x8011A424, 2);
             if (!answer) goto done;
             BLOCK(0x8011A42C, 2);
             goto advance;
@@ -154,18 +152,18 @@ Answer scripted_sequence() {
             goto advance;
         }
         CASE(0x8011A470, 5) {
-            CALL(resident_80041718(scratch_actor_ptr, 0, 4), 0x8011A484, 4);
+            CALL(resident_80041718(partner_ptr, 0, 4), 0x8011A484, 4);
             CALL(resident_object_change_state(main, 2, 4), 0x8011A494);
         }
         CASE(0x8011A494, 1) {
         advance:
             JOIN(0x8011A498, 4);
-            ++self->sub_state();
+            ++self->step_index();
         }
         CASE(0x8011A4A8, 4) {
             if (self->signed_countdown() > 0) goto done;
             BLOCK(0x8011A4B8, 5);
-            ++self->sub_state();
+            ++self->step_index();
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
             CALL(run_small_set_up(self), 0x8011A4D4, 4);
             CALL(start_sequence_table(self, table_801487A0), 0x8011A4E4, 2);
@@ -176,14 +174,14 @@ Answer scripted_sequence() {
             if (--self->run_counter() != 0) goto done;
             BLOCK(0x8011A514, 6);
             self->signed_countdown() = 1;
-            self->step() = 0;
+            self->loop_counter() = 0;
             goto advance;
         }
         CASE(0x8011A52C, 4) {  // passes of resident_800707E0 until +0x70 reads 255
-            loop_step = self->step();
-            if (loop_step == 0) goto next_pass;
+            loop_counter = self->loop_counter();
+            if (loop_counter == 0) goto next_pass;
             BLOCK(0x8011A53C, 2);
-            if (loop_step == 1) goto await_80070830;
+            if (loop_counter == 1) goto await_80070830;
             BLOCK(0x8011A544, 2);
             goto done;
 
@@ -191,16 +189,16 @@ Answer scripted_sequence() {
             BLOCK(0x8011A54C, 4);
             if (self->signed_countdown() > 0) goto done;
             BLOCK(0x8011A55C, 2);
-            if (self->countdown_byte() == SequenceStatus::finished) {
+            if (self->countdown_byte() == value_255) {
                 BLOCK(0x8011A564, 7);
-                self->step() = 0;
-                ++self->sub_state();
+                self->loop_counter() = 0;
+                ++self->step_index();
                 sequence_progress = 22;
                 goto done;
             }
             BLOCK(0x8011A580, 2);
             CALL(resident_800707E0(), 0x8011A588, 5);
-            ++self->step();
+            ++self->loop_counter();
             goto done;
 
         await_80070830:
@@ -208,8 +206,8 @@ Answer scripted_sequence() {
             CALL(resident_80070830(), 0x8011A5A4, 2);
             if (!answer) goto done;
             BLOCK(0x8011A5AC, 5);
-            self->signed_countdown() = loop_step;
-            --self->step();
+            self->signed_countdown() = loop_counter;
+            --self->loop_counter();
         }
         CASE(0x8011A5C0, 4) {  // the closing: byte +4 = 3
             sequence_progress = 23;
@@ -217,7 +215,7 @@ Answer scripted_sequence() {
             CALL(resident_80042310(), 0x8011A5D8, 2);
             main->byte_16B() = 0;
             CALL(resident_8006E1E4(), 0x8011A5E0, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::finished;
         }
         END_JUMP_WITH_WORD
     done:
@@ -229,22 +227,22 @@ Answer scripted_sequence() {
 /// Answers 1 once resident_800519E0 has answered 0 and the set-up is made.
 Answer small_set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Parent> parent{s0};
+    constexpr Ref<Parent> record{s0};
     constexpr Int resources{s1}, retry{v0};
 
     ROUTINE(0x8011D8AC, 12) {
         frame.open();
-        parent = a0;
+        record = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(parent, shared_set_up_count, resource_ptr_table[24], shared_set_up_table), 0x8011D8DC,
+        CALL(resident_800519E0(record, shared_set_up_count, resource_ptr_table[24], shared_set_up_table), 0x8011D8DC,
              2);
         if (retry) {
             v0 = 0;
             goto done;
         }
         BLOCK(0x8011D8E4, 6);
-        parent->word_7C() = shared_sequence_data;
-        parent->resource() = resource_ptr_table[25];
+        record->word_7C() = data_8014DE54;
+        record->resource() = resource_ptr_table[25];
         v0 = 1;
     done:
         JOIN(0x8011D8FC, 5);

@@ -12,7 +12,14 @@ constexpr int child_count = 3, first_child_variant = 4, pause_after_spawn = 72, 
 constexpr int call_8004D604_a0 = 42;
 
 /// Steps on `step`.
-enum Step : u8 { waiting, spawning, pausing, aiming, turning, none_spawned = aiming };
+enum Step : u8 {
+    waiting,
+    spawning,
+    pausing,
+    computing_target_heading,
+    turning,
+    none_spawned = computing_target_heading
+};
 
 constexpr Ref<Parent> self{s2};
 constexpr Ref<Actor> child{v1};
@@ -24,10 +31,10 @@ void mark_spawned(Int bit) {
     bit = 1;
     child_spawn_flags = child_spawn_flags | u8(bit << (variant & 31));
     bit = bit << (index & 31);
-    self->pending_children() = u8(self->pending_children() - bit);
+    self->pending_child_mask() = u8(self->pending_child_mask() - bit);
 }
 
-bool is_pending() { return (self->pending_children() >> (index & 31)) & 1; }
+bool is_pending() { return (self->pending_child_mask() >> (index & 31)) & 1; }
 
 /// Answers 1 once the main actor faces the parent.
 Answer spawn_and_turn() {

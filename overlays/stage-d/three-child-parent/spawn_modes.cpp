@@ -9,13 +9,13 @@ namespace {
 constexpr Table<u32> mode_three_steps{0x80109738}, mode_five_steps{0x80109750};
 constexpr u32 mode_three_step_count = 6, mode_five_step_count = 5;
 constexpr Address mode_three_open_data = 0x80148698, mode_five_open_data = 0x801486A0;
-constexpr u8 all_children_out = 0x70;  // in child_spawn_flags
+constexpr u8 all_spawned_bits = 0x70;  // in child_spawn_flags
 
 constexpr Ref<Parent> self{s0};
-constexpr Int step{v1}, answer{v0};
+constexpr Int sub_step{v1}, answer{v0};
 
 bool gate_open() { return step_gate == 1; }
-bool all_out() { return (child_spawn_flags & all_children_out) == all_children_out; }
+bool all_spawned() { return (child_spawn_flags & all_spawned_bits) == all_spawned_bits; }
 
 Answer spawn_mode_three() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -24,10 +24,10 @@ Answer spawn_mode_three() {
     ROUTINE(0x80119A9C, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (u32(step) >= mode_three_step_count) goto done;
+        sub_step = self->sub_state();
+        if (u32(sub_step) >= mode_three_step_count) goto done;
         BLOCK(0x80119AC0, 7);
-        JUMP(mode_three_steps[step])
+        JUMP(mode_three_steps[sub_step])
         CASE(0x80119ADC, 4) {
             CALL(resident_80070724(1, 0, 99), 0x80119AEC, 3);
             CALL(resident_80070888(mode_three_open_data), 0x80119AF8, 2);
@@ -54,7 +54,7 @@ Answer spawn_mode_three() {
             CALL(run_spawn_and_turn(self), 0x80119B5C, 2);
             if (!answer) goto done;
             BLOCK(0x80119B64, 5);
-            if (all_out()) {
+            if (all_spawned()) {
                 BLOCK(0x80119B78, 2);
                 v0 = Mode::sequence;
                 goto set_mode;
@@ -80,7 +80,7 @@ Answer spawn_mode_three() {
         }
         END_JUMP
         if (false) {
-        done_with_one:  // the branch that waits loads the countdown's value all the same
+        done_with_one:  // the branch that waits loads v0 = 1 in its delay slot all the same
             v0 = 1;
         }
     done:
@@ -96,10 +96,10 @@ Answer spawn_mode_five() {
     ROUTINE(0x80119BD4, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (u32(step) >= mode_five_step_count) goto done;
+        sub_step = self->sub_state();
+        if (u32(sub_step) >= mode_five_step_count) goto done;
         BLOCK(0x80119BF8, 7);
-        JUMP(mode_five_steps[step])
+        JUMP(mode_five_steps[sub_step])
         CASE(0x80119C14, 9) {
             self->signed_countdown() = 1;
             ++self->sub_state();
@@ -118,7 +118,7 @@ Answer spawn_mode_five() {
             CALL(run_spawn_and_turn(self), 0x80119C84, 2);
             if (!answer) goto done;
             BLOCK(0x80119C8C, 5);
-            if (!all_out()) goto advance;
+            if (!all_spawned()) goto advance;
             BLOCK(0x80119CA0, 2);
             self->state() = Mode::sequence;
             goto clear_step;

@@ -19,7 +19,7 @@ Answer target_point_sequence() {
     ROUTINE(0x80119D14, 10) {
         frame.open();
         self = a0;
-        sub_step = self->step();
+        sub_step = self->target_point_sub_step();
         if (u32(sub_step) >= sub_step_count) goto done;
         BLOCK(0x80119D3C, 7);
         JUMP(sub_steps[sub_step])
@@ -30,7 +30,7 @@ Answer target_point_sequence() {
             a2 = s16(PositionTable::z(target_entry));
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x80119D8C, 5);
             self->angle_42() = v0;
-            ++self->step();
+            ++self->target_point_sub_step();
         }
         CASE(0x80119DA0, 4) {
             if (self->signed_countdown() != 0) goto done;
@@ -41,7 +41,7 @@ Answer target_point_sequence() {
             CALL(turn_actor_toward(self, s16(self->angle_42()), angle_call_a2), 0x80119DC8, 2);
             if (!answer) goto done;
             BLOCK(0x80119DD0, 6);
-            ++self->step();
+            ++self->target_point_sub_step();
             CALL(resident_80041718(self, 2, 2), 0x80119DE8, 2);
         }
         CASE(0x80119DF0, 2) {
@@ -60,14 +60,14 @@ Answer target_point_sequence() {
             CALL(resident_80041718(self, 5, 0), 0x80119E44, 1);
         advance:
             JOIN(0x80119E48, 4);
-            ++self->step();
+            ++self->target_point_sub_step();
         }
         CASE(0x80119E58, 4) {  // once byte +0x79 reads 1, the sequence goes on
             if (self->byte_79() != 1) goto done;
             BLOCK(0x80119E68, 3);
             CALL(resident_80074590(value_50, 0, 0), 0x80119E74, 4);
-            self->step() = 0;
-            ++self->sub_state();
+            self->target_point_sub_step() = 0;
+            ++self->step_index();
         }
         END_JUMP
     done:

@@ -72,7 +72,7 @@ Answer drive() {
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
         v1 = actor_resource;
-        self->word_7C() = shared_sequence_data;
+        self->word_7C() = data_8014DE54;
         self->resource() = v1;
         JOIN(0x8011D60C, 2);
         variant = self->variant();

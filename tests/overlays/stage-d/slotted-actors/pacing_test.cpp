@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), anchor = record(1);
 constexpr Place phase = self.u8(5), step = self.u8(6), progress = mem.u8(0x800BF9DD), x = self.s32(0x2C),
-                speed = self.s16(0x44), drift = self.s16(0x48), heading = self.s16(0x56);
+                glide_speed = self.s16(0x44), drift_speed = self.s16(0x48), heading = self.s16(0x56);
 constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, pacing_step = 0x80124328;
 
 TEST(SlottedActors, Pacing) {
@@ -68,25 +68,25 @@ TEST(SlottedActors, PacingStep) {
     // The steps in the second body of the split copies.
     const Rows turns_and_glide_back = {
         {"turns",
-         {{step, 2}, {drift, 512}, {self.s16(0x4E), -512}, {heading, 1024}},
+         {{step, 2}, {drift_speed, 512}, {self.s16(0x4E), -512}, {heading, 1024}},
          {},
          {},
-         only({{x, 512 << 8}, {heading, 1152}, {drift, 0}})},
+         only({{x, 512 << 8}, {heading, 1152}, {drift_speed, 0}})},
         {"ends the turn",
          {{step, 2}, {heading, 1920}},
          {},
          {},
-         only({{heading, 2048}, {self.u16(0x40), 90}, {drift, -4096}, {self.s16(0x4E), 512}, {step, 3}})},
+         only({{heading, 2048}, {self.u16(0x40), 90}, {drift_speed, -4096}, {self.s16(0x4E), 512}, {step, 3}})},
         {"glides back to rest",
-         {{step, 3}, {speed, -64}, {self.s16(0x52), 64}},
+         {{step, 3}, {glide_speed, -64}, {self.s16(0x52), 64}},
          {},
          {},
-         only({{speed, 3072}, {self.s16(0x52), -64}, {step, 4}, {x, -64 << 8}})},
+         only({{glide_speed, 3072}, {self.s16(0x52), -64}, {step, 4}, {x, -64 << 8}})},
         {"ends the back turn",
          {{step, 4}, {heading, 128}},
          {},
          {},
-         only({{heading, 0}, {step, 1}, {self.u16(0x40), 90}, {drift, 4096}, {self.s16(0x4E), -512}})},
+         only({{heading, 0}, {step, 1}, {self.u16(0x40), 90}, {drift_speed, 4096}, {self.s16(0x4E), -512}})},
     };
     play({"stage-d-22", 0x80124328, {self}, steps},
          {
@@ -95,18 +95,18 @@ TEST(SlottedActors, PacingStep) {
               {self.u16(0x60), 1},
               {},
               {},
-              only({{drift, 4096},
+              only({{drift_speed, 4096},
                     {self.s16(0x4E), -512},
                     {step, 1},
-                    {speed, 1024 - 64},
+                    {glide_speed, 1024 - 64},
                     {self.s16(0x52), -64},
                     {x, 1024 << 8}})},
-             {"starts an even slot", {}, {}, {}, {{speed, 3072 - 64}, {x, 3072 << 8}}},
+             {"starts an even slot", {}, {}, {}, {{glide_speed, 3072 - 64}, {x, 3072 << 8}}},
              {"glides out to rest",
-              {{step, 1}, {speed, 64}, {self.s16(0x52), -64}},
+              {{step, 1}, {glide_speed, 64}, {self.s16(0x52), -64}},
               {},
               {},
-              only({{speed, -3072}, {self.s16(0x52), 64}, {step, 2}, {x, 64 << 8}})},
+              only({{glide_speed, -3072}, {self.s16(0x52), 64}, {step, 2}, {x, 64 << 8}})},
          });
     play({"stage-d-22", 0x80124328, {self}, steps}, turns_and_glide_back);
     // The ends of the glides and of the forward turn share their last stores, which the split copies leave to the
@@ -115,11 +115,11 @@ TEST(SlottedActors, PacingStep) {
          {turns_and_glide_back[0],
           {.name = "ends the turn in the shared tail",
            .given = {{step, 2}, {heading, 1920}},
-           .holds = only({{heading, 2048}, {self.u16(0x40), 90}, {drift, -4096}, {self.s16(0x4E), 512}}),
+           .holds = only({{heading, 2048}, {self.u16(0x40), 90}, {drift_speed, -4096}, {self.s16(0x4E), 512}}),
            .exit = 0x801243DC},
           {.name = "ends the glide back in the shared tail",
-           .given = {{step, 3}, {speed, -64}, {self.s16(0x52), 64}},
-           .holds = only({{speed, 3072}, {x, -64 << 8}}),
+           .given = {{step, 3}, {glide_speed, -64}, {self.s16(0x52), 64}},
+           .holds = only({{glide_speed, 3072}, {x, -64 << 8}}),
            .exit = 0x801243D8},
           turns_and_glide_back[3]});
     play({"stage-d-22", 0x801243D8, {self}}, {{"the shared tail stores the step that its arm chose",
@@ -140,8 +140,12 @@ TEST(SlottedActors, PacingStepReadsEachFieldOnce) {
         load(self.u16(0x48)), load(x), store(x), load(heading_half), store(heading_half), load(drift_step),
         store(self.u16(0x48))};
     play({"stage-d-22", 0x80124328, {self}, steps},
-         {{.name = "glides out", .given = {{step, 1}, {speed, 640}, {self.s16(0x52), -64}}, .accesses = {etc, glides}},
-          {.name = "glides back", .given = {{step, 3}, {speed, -640}, {self.s16(0x52), 64}}, .accesses = {etc, glides}},
+         {{.name = "glides out",
+           .given = {{step, 1}, {glide_speed, 640}, {self.s16(0x52), -64}},
+           .accesses = {etc, glides}},
+          {.name = "glides back",
+           .given = {{step, 3}, {glide_speed, -640}, {self.s16(0x52), 64}},
+           .accesses = {etc, glides}},
           {.name = "turns", .given = {{step, 2}, {heading, 1024}}, .accesses = {etc, turns}},
           {.name = "turns back", .given = {{step, 4}, {heading, 1024}}, .accesses = {etc, turns}}});
 }

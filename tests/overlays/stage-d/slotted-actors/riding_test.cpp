@@ -11,8 +11,8 @@ constexpr Address resident_8007778C = 0x8007778C, place_on_parent = 0x80123C94, 
                   resident_80049250 = 0x80049250;
 
 TEST(SlottedActors, Riding) {
-    const Values held = {{self.u32(0x10), parent}, {parent.u8(1), 1}, {parent.u32(0xC0), record_C0}};
-    play({"stage-d-07", 0x801241BC, {self}, held},
+    const Values attached = {{self.u32(0x10), parent}, {parent.u8(1), 1}, {parent.u32(0xC0), record_C0}};
+    play({"stage-d-07", 0x801241BC, {self}, attached},
          {
              {"no such mode", {mode, 2}, {}, {}, only()},
              {"hops", {mode, 1}, {}, {{0x8012400C, self}}, only()},

@@ -141,7 +141,7 @@ TEST(SlottedActors, Finish) {
               {},
               finishing,
               only({{life, 3}, {mem.u8(0x800BF9E8), 0x40}})},
-             {"variant 2 has no slot", {variant, 2}, {}, finishing, only({life, 3})},
+             {"variant 2 sets no flag bit", {variant, 2}, {}, finishing, only({life, 3})},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
