@@ -24,6 +24,7 @@ struct Part : Record {
     FIELD(s16, first_aim_angle, 0x08)  // stage V's aiming actor
     FIELD(s16, heading, 0x0A)
     FIELD(s16, angle_0A, 0x0A)          // the stages where the part's second angle has no known role
+    FIELD(s16, half_0A, 0x0A)           // where its role is not known
     FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
     FIELD(s16, angle_0C, 0x0C)          // several stages: a tilt angle
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511

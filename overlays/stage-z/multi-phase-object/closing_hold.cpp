@@ -10,12 +10,10 @@ namespace {
 
 enum Step : u8 { set_up_step, wait_step, final_step, done_step };
 
-struct HoldObject : PhaseObject {};
-
 constexpr int wait_frames = 20, call_when_left = 16, value_16 = 16, value_3 = 3;
 constexpr u8 value_63 = 63, value_255 = 255;  // values of progress_800BF9C9
 
-constexpr Ref<HoldObject> self{s0};
+constexpr Ref<PhaseObject> self{s0};
 
 Answer closing_hold_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -70,7 +68,7 @@ Answer closing_hold_body() {
             }
         }
         JOIN(0x80125B10, 16);
-        keep_record_800E8008_on(self);
+        copy_position_into_record_800E8008(self);
 
     epilogue:
         BLOCK(0x80125B94, 4);

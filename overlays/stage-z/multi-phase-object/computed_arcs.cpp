@@ -9,19 +9,15 @@ namespace {
 enum ArcStep : u8 { arc_set_up, arc, sine_hold, arc_run_to_contact };
 enum InPlaceStep : u8 { in_place_set_up, in_place_arc, in_place_run_to_contact };
 
-struct ArcObject : PhaseObject {
-    FIELD(s16, hold_angle, 0x42)
-};
-
 constexpr int arc_entry = 3;
 /// The frame count d: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x19000, speed_limit_0x7FFF = 0x7FFF;
 constexpr int sine_hold_frames = 60, hold_angle_step = 128, hold_scale = 128;
 
-constexpr Ref<ArcObject> self{s0};
+constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
-constexpr Int frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal{a3}, speed{v1};
+constexpr Int frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_speed{a3}, speed{v1};
 
 Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
@@ -110,11 +106,11 @@ Answer computed_arc_body() {
                 a0 = self->arc_frames();
                 RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
                 JOIN(0x8012426C, 6);
-                horizontal = quotient();
+                horizontal_speed = quotient();
                 RUN(0x80124284, 0x8012429C, checked_divide(y_speed, frames));
                 JOIN(0x801242A0, 11);
                 self->vertical_speed() = -y_speed;
-                self->speed() = horizontal;
+                self->speed() = horizontal_speed;
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x801242CC, 3);
@@ -123,11 +119,11 @@ Answer computed_arc_body() {
             }
             WHEN(sine_hold) {
                 BLOCK(0x80124344, 7);
-                CALL(resident_sin(s16(self->hold_angle() += hold_angle_step)), 0x80124360, 9);
+                CALL(resident_sin(s16(self->hold_phase_angle() += hold_angle_step)), 0x80124360, 9);
                 {
                     const s32 offset = answer * hold_scale;
                     const s32 y = self->fine_y();
-                    const u16 left = --self->sine_hold_left();
+                    const u16 left = --self->hold_countdown();
                     self->fine_y() = y + offset;
                     if (left != 0) goto epilogue;
                 }
@@ -150,8 +146,8 @@ Answer computed_arc_body() {
         self->fine_y() = y_or_dividend + y_speed * 256;
         if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x8012432C, 6);
-            self->sine_hold_left() = sine_hold_frames;
-            self->hold_angle() = 0;
+            self->hold_countdown() = sine_hold_frames;
+            self->hold_phase_angle() = 0;
             ++self->sub_state();
         }
 

@@ -1,5 +1,5 @@
-// The multi-phase object's life: placed, then active in phases with recovery waits between them, then a second
-// phase set, and a fixed sequence.
+// The multi-phase object's driver: its set-up, the active state's phases with a recovery wait after each, the
+// second phase set, the hand-over and the fixed sequence.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_object.h"
@@ -14,7 +14,7 @@ constexpr Address table_8013B9C4 = 0x8013B9C4;
 constexpr int value_5 = 5, first_link_byte_3F = 72, other_links_byte_3F = 48;
 
 constexpr int hold_frames = 90, short_wait = 10, wait_base = 16, short_wait_below_level = 7;
-constexpr int lowest_z_above_base = 16820, lowest_z_above_base_later = 16770;
+constexpr int lowest_z_above_base_in_state_1 = 16820, lowest_z_above_base_in_state_2 = 16770;
 constexpr u8 limited_zone = 12;
 constexpr u8 below_main_actors_zone = 0x02;  // in flags_0D
 
@@ -59,7 +59,7 @@ Answer set_up() {
             CALL(resident_800519E0(self, value_5, resource_ptr_table[27], table_8013B9C4), 0x80125D20, 2);
             if (answer) return done();
             BLOCK(0x80125D28, 30);
-            self->level() = progress_counter;
+            self->level() = progress_level;
             {
                 const Ptr<MatrixRow> place = placement_table_b[self->placement_index()];
                 self->x() = place->x();
@@ -261,7 +261,7 @@ Answer drive() {
             CALL(resident_800493E8(self, 0, s16(-self->half_84())), 0x80126090, 4);
             if (self->zone() == limited_zone) {
                 BLOCK(0x801260A0, 8);
-                if (below_z_limit(lowest_z_above_base)) {
+                if (below_z_limit(lowest_z_above_base_in_state_1)) {
                     BLOCK(0x801260C0, 3);
                     raise_to_z_limit();
                     self->probe_answer() = 1;
@@ -348,7 +348,7 @@ Answer drive() {
                 CALL(resident_800493E8(self, 0, s16(-self->half_84())), 0x801262C4, 4);
                 if (self->zone() == limited_zone) {
                     BLOCK(0x801262D4, 8);
-                    if (below_z_limit(lowest_z_above_base_later)) {
+                    if (below_z_limit(lowest_z_above_base_in_state_2)) {
                         BLOCK(0x801262F4, 1);
                         raise_to_z_limit();
                     }

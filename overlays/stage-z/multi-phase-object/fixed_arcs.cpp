@@ -1,5 +1,5 @@
-// The multi-phase object's two fixed arcs: an arc in y with a fixed starting speed and acceleration by the spin arc
-// step, then a run to contact, after which it goes back to its active state.
+// The multi-phase object's two fixed arcs: an arc in y with a fixed starting y speed and acceleration until the y speed
+// turns positive, then a run to contact, after which the record goes back to the driver's active state.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { set_up, arc, run_to_contact };
 
 constexpr u8 kind_66 = 66;
-constexpr int arc_y_speed_80124828 = -9728, arc_y_speed_80124FE4 = -8192, arc_acceleration = 512, spin_step = 512;
+constexpr int arc_y_speed_80124828 = -9728, arc_y_speed_80124FE4 = -8192, arc_acceleration = 512, angle_58_step = 512;
 constexpr int kind_66_arc_speed = 0x6C0, arc_speed = 0x800;
 constexpr int set_up_call = 139, set_up_call_third = -40;
 
@@ -19,14 +19,14 @@ constexpr Int answer{v0};
 Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 /// Sub-states 1 and 2, the same in both arcs: the arc until the y speed turns positive, then the run to contact.
-Answer spin(Int step) {
+Answer arc_and_run_to_contact(Int step) {
     constexpr Int y_speed{a2}, speed{a3};
 
     SECTION(0) {
         if (step == arc) {
             BLOCK(0x00, 3);
             CALL(step_and_probe(self, 1), 0x0C, 14);
-            self->angle_58() += spin_step;
+            self->angle_58() += angle_58_step;
             y_speed = self->vertical_speed();
             self->vertical_speed() = speed = y_speed + self->y_acceleration();
             self->fine_y() += y_speed * 256;
@@ -38,7 +38,7 @@ Answer spin(Int step) {
         }
         BLOCK(0x58, 2);
         CALL(step_and_probe(self, 1), 0x60, 14);
-        self->angle_58() += spin_step;
+        self->angle_58() += angle_58_step;
         y_speed = self->vertical_speed();
         self->vertical_speed() = speed = y_speed + self->y_acceleration();
         self->fine_y() += y_speed * 256;
@@ -92,6 +92,7 @@ Answer fixed_arc_body() {
                 self->sub_state() = arc;
                 self->vertical_speed() = arc_y_speed_80124828;
                 self->y_acceleration() = arc_acceleration;
+                // +0x2B times 16 is the target angle.
                 CALL(resident_turn_direction(16 * self->contact_bits(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
                 if (self->kind() == kind_66) {
@@ -107,7 +108,7 @@ Answer fixed_arc_body() {
             }
             if (step != run_to_contact) goto epilogue;
         }
-        RUN(0x801248D0, 0x80124A44, spin(step));
+        RUN(0x801248D0, 0x80124A44, arc_and_run_to_contact(step));
 
     epilogue:
         BLOCK(0x80124A54, 4);
@@ -139,7 +140,7 @@ Answer fixed_arc_80124FE4_body() {
             }
             if (step != run_to_contact) goto epilogue;
         }
-        RUN(0x80125060, 0x801251D4, spin(step));
+        RUN(0x80125060, 0x801251D4, arc_and_run_to_contact(step));
 
     epilogue:
         BLOCK(0x801251E4, 4);

@@ -7,28 +7,26 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { flight_set_up, raising_gates, flight, rebound, rebound_wait, falling, step_count };
-
-struct FlightObject : PhaseObject {};
+enum Step : u8 { flight_start, raising_800BF841, flight, rebound_start, rebound_wait, fall, step_count };
 
 constexpr Table<Address> step_cases{0x80109BC4};
 constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's flags_14A
 constexpr u8 main_state_4_hit = 0x80;                     // in event: a hit that switches the record to main state 4
 constexpr int flight_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
-constexpr int rebound_rise = -9728, fall_pull = 512, fall_cap = 0x3000, spin_step = 512;
+constexpr int rebound_rise = -9728, fall_pull = 512, fall_cap = 0x3000, angle_58_step = 512;
 constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_a0 = 2;
 constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
-constexpr Ref<FlightObject> self{s1};
+constexpr Ref<PhaseObject> self{s1};
 constexpr Int answer{v0};
 
 Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
-Call probe_ahead() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
+Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int step{v1}, fall{v1}, byte_14A{v0}, mode{v0}, byte_9C3{v0};
-    constexpr LocalRecord<MatrixRow> hit_angles{16};
+    constexpr LocalRecord<MatrixRow> sp_16_values{16};
     constexpr Address epilogue_at = 0x80124FD0, fall_move = 0x80124E0C;
 
     ROUTINE(0x80124A64, 11) {
@@ -67,7 +65,7 @@ Answer flight_rebound_and_fall_body() {
             progress_800BF841 = 1;
             ENTRY(0x80124B5C, 2);
             CALL(resident_8006CBA8(self->position()), 0x80124B64, 5);
-            self->angle_58() += spin_step;
+            self->angle_58() += angle_58_step;
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
             self->fine_y() += mul(answer, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
@@ -91,7 +89,7 @@ Answer flight_rebound_and_fall_body() {
                     self->contact_bits() = 1;
                 }
                 JOIN(0x80124C5C, 7);
-                CALL(probe_ahead(), 0x80124C78, 2);
+                CALL(probe_at_80_plus_32(), 0x80124C78, 2);
             } else {
                 BLOCK(0x80124C80, 3);
                 CALL(resident_800495AC(self, 0, 0), 0x80124C8C, 2);
@@ -114,7 +112,7 @@ Answer flight_rebound_and_fall_body() {
             } else {
                 BLOCK(0x80124CD0, 4);
                 CALL(resident_80074590(hit_call, 0, 0), 0x80124CE0, 7);
-                hit_angles->x() = self->heading();
+                sp_16_values->x() = self->heading();
                 if (self->flight_mode() == held_heading) {
                     BLOCK(0x80124CFC, 2);
                     a2 = quarter_turn;
@@ -123,8 +121,8 @@ Answer flight_rebound_and_fall_body() {
                     a2 = 0;
                 }
                 JOIN(0x80124D08, 5);
-                hit_angles->y() = a2;
-                CALL(resident_80031470(hit_a0, self->position(), 0, hit_angles), 0x80124D1C, 4);
+                sp_16_values->y() = a2;
+                CALL(resident_80031470(hit_a0, self->position(), 0, sp_16_values), 0x80124D1C, 4);
                 ++self->sub_state();
             }
             JOIN(0x80124D2C, 4);
@@ -175,7 +173,7 @@ Answer flight_rebound_and_fall_body() {
         ALSO(0x80124B5C);
         ALSO(0x80124DAC);
         CASE(0x80124E0C, 5) {
-            self->angle_58() += spin_step;
+            self->angle_58() += angle_58_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
             move_horizontally(self, answer);
             if (!(self->flight_mode() & held_heading)) {
@@ -184,7 +182,7 @@ Answer flight_rebound_and_fall_body() {
                 self->heading() = answer;
             }
             JOIN(0x80124E80, 7);
-            CALL(probe_ahead(), 0x80124E9C, 13);
+            CALL(probe_at_80_plus_32(), 0x80124E9C, 13);
             fall = self->vertical_speed();
             self->vertical_speed() = a2 = fall + self->vertical_pull();
             self->fine_y() += fall * 256;

@@ -1,16 +1,10 @@
-// The opening of the multi-phase object's closing sequence: it glides to a point while the record at 0x800E8008
-// follows it, and then to a point taken from placement table A, where it holds.
+// The first two phases of the multi-phase object's closing sequence: a flight move, a wait and a glide to a point, with
+// its position copied into the record at 0x800E8008; then a glide to a point taken from placement table A, and a hold.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
 namespace {
-
-struct GlideObject : PhaseObject {
-    NESTED(MatrixRow, glide_speed, 0x4E)      // 1/16 unit a frame
-    NESTED(MatrixRow, glide_target_6E, 0x6E)  // the glide to a point
-    NESTED(MatrixRow, glide_target_7A, 0x7A)  // the table-point glide
-};
 
 constexpr u8 glide_start_bit = 0x80;  // in progress_800BF9C9
 constexpr u8 byte_1EC_17 = 17;        // into main_actor +0x1EC
@@ -19,7 +13,7 @@ constexpr int table_x_lowered_by = -450, table_y_lowered_by = -225;  // of the t
 constexpr int glide_call = 147, angle_step = 512;
 constexpr int half_6E_value = 288, half_70_value = 512;  // into the record at 0x800E8008
 
-constexpr Ref<GlideObject> self{s0};
+constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
 /// Sets the record at 0x800E8008 on it with values of its own, as the routine at 0x80126ABC does.
@@ -207,7 +201,7 @@ Answer table_point_glide_body() {
             CALL(resident_80074590(glide_call, 0, 0), 0x80125794, 1);
         }
         JOIN(0x80125798, 20);
-        keep_record_800E8008_on(self);
+        copy_position_into_record_800E8008(self);
         self->byte_01() = 0;
         return frame.ret();
     }

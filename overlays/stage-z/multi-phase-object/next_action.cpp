@@ -138,7 +138,7 @@ constexpr Ref<PhaseObject> self{s0};
 constexpr Int row{s1}, level{v1}, draw{a0};
 
 /// The ladder of a choice of 8 or 9, which run from the draw on. Verdict: replaced.
-Answer high_ladder() {
+Answer ladder_of_8_and_9() {
     constexpr Address replace = 0x94;
 
     SECTION(0x18) {
@@ -188,7 +188,7 @@ Answer high_ladder() {
 }
 
 /// The ladder of a choice of 6 or 7. Verdict: replaced.
-Answer low_ladder(u32 last_count) {
+Answer ladder_of_6_and_7(u32 last_count) {
     constexpr Address replace = 0x94;
 
     SECTION(0x14) {
@@ -256,25 +256,25 @@ Answer replace_by_level_body() {
         WHEN(8) {
             BLOCK(0x80122E68, 2);
             CALL(resident_rand(), 0x80122E70, 6);
-            RUN(0x80122E88, 0x80122F04, high_ladder());
+            RUN(0x80122E88, 0x80122F04, ladder_of_8_and_9());
             if (passed()) self->next_action() = u32(row) < row_2 ? 1 : 0;
         }
         WHEN(9) {
             BLOCK(0x80122F0C, 2);
             CALL(resident_rand(), 0x80122F14, 6);
-            RUN(0x80122F2C, 0x80122FA8, high_ladder());
+            RUN(0x80122F2C, 0x80122FA8, ladder_of_8_and_9());
             if (passed()) self->next_action() = u32(row) < row_2 ? 5 : 4;
         }
         WHEN(6) {
             BLOCK(0x80122FB0, 2);
             CALL(resident_rand(), 0x80122FB8, 5);
-            RUN(0x80122FCC, 0x8012304C, low_ladder(2));
+            RUN(0x80122FCC, 0x8012304C, ladder_of_6_and_7(2));
             if (passed()) self->next_action() = 4;
         }
         WHEN(7) {
             BLOCK(0x80123054, 2);
             CALL(resident_rand(), 0x8012305C, 5);
-            RUN(0x80123070, 0x801230F0, low_ladder(1));
+            RUN(0x80123070, 0x801230F0, ladder_of_6_and_7(1));
             if (passed()) self->next_action() = 5;
         }
         BLOCK(end, 5);

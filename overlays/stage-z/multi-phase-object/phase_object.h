@@ -46,17 +46,19 @@ struct PhaseObject : Actor {
     FIELD(u8, level, 0x1B)       // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
-    // stage Z's multi phase object: the dive's cycle counter, 0 to 3; the dive's motion entry is 5 plus it
-    FIELD(u16, dive_cycle, 0x40)      // stage Z's multi phase object
-    FIELD(u16, sine_hold_left, 0x40)  // stage Z's multi phase object
-    FIELD(u16, wait_counter, 0x40)    // stage Z's multi phase object
-    FIELD(u16, hops, 0x40)            // stage Z's multi phase object
-    FIELD(u16, fall_timer, 0x40)      // stage Z's multi phase object
-    FIELD(u16, rebound_timer, 0x40)   // stage Z's multi phase object
-    FIELD(u8, heading_mode, 0x46)     // a copy of `sense` from a phase's start, or the flight's own mode
-    FIELD(u8, flight_mode, 0x46)      // the flight and the glide to a point
-    FIELD(u8, mode_byte_46, 0x46)     // the collision test: the value 8 selects its first set of contact routines
+    // stage Z's multi phase object: the dive's cycle counter, 0 to 3; its call of resident_80077C40 takes 5 plus it
+    FIELD(u16, dive_cycle, 0x40)        // stage Z's multi phase object
+    FIELD(u16, hold_countdown, 0x40)    // stage Z's multi phase object
+    FIELD(u16, wait_counter, 0x40)      // stage Z's multi phase object
+    FIELD(u16, hop_counter, 0x40)       // stage Z's multi phase object
+    FIELD(u16, fall_timer, 0x40)        // stage Z's multi phase object
+    FIELD(u16, rebound_timer, 0x40)     // stage Z's multi phase object
+    FIELD(s16, hold_phase_angle, 0x42)  // the sine hold's angle, passed to resident_sin
+    FIELD(u8, heading_mode, 0x46)       // a copy of `sense` from a phase's start, or the flight's own mode
+    FIELD(u8, flight_mode, 0x46)        // the flight and the glide to a point
+    FIELD(u8, mode_byte_46, 0x46)       // the collision test: 8 selects resident_80049250 and resident_8004954C
     FIELD(s16, acceleration, 0x4E)
+    NESTED(MatrixRow, glide_speed, 0x4E)  // the glides' speeds for x, y, z: 1/16 unit a frame
     FIELD(s16, y_acceleration, 0x50)
     FIELD(s16, vertical_pull, 0x50)  // the flight and the fall-away
     FIELD(s16, pitch, 0x52)          // of the travel step and the flight
@@ -72,9 +74,13 @@ struct PhaseObject : Actor {
     FIELD(s16, half_68, 0x68)       // cleared once
     FIELD(s16, arc_frames, 0x6A)
     FIELD(s16, next_action, 0x6C)
-    FIELD(s16, base_height, 0x80)   // the tails' z limit is taken from it
-    FIELD(s16, probe_height, 0x80)  // the movement step probes at this + 32
-    FIELD(u8, sense, 0xBE)          // 0: a step goes along the motion vector; else against it
+    NESTED(MatrixRow, glide_target_6E, 0x6E)  // the glide to a point
+    NESTED(MatrixRow, glide_target_7A, 0x7A)  // the table-point glide
+    NESTED(MatrixRow, target_point, 0x7A)     // the release: the stored target point
+    FIELD(s16, base_height, 0x80)             // the tails' z limit is taken from it
+    FIELD(s16, probe_height, 0x80)            // the movement step probes at this + 32
+    FIELD(u8, sense, 0xBE)                    // 0: a step goes along the motion vector; else against it
+    FIELD(u8, dive_speed_mode, 0xBF)          // the dive's y speed mode
 };
 
 // ---- the object's own routines ----

@@ -51,7 +51,7 @@ inline void move_horizontally(Ptr<PhaseObject> self, s32 cosine) {
 }
 
 /// Writes its position and three values into the record at 0x800E8008, as the phases of the closing sequence do.
-inline void keep_record_800E8008_on(Ptr<Actor> self) {
+inline void copy_position_into_record_800E8008(Ptr<Actor> self) {
     constexpr int value_128 = 128;
     record_800E8008->point_38()->x() = u16(self->x());
     record_800E8008->point_38()->y() = u16(self->y());

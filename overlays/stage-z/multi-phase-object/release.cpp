@@ -1,5 +1,5 @@
-// The multi-phase object signals its linked records and falls away, while the record at 0x800E8008 takes its
-// position.
+// The multi-phase object signals its linked records, falls away and then marks them; every frame its position is copied
+// into the record at 0x800E8008.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -8,14 +8,10 @@ namespace {
 
 enum Step : u8 { releasing, falling_away, marking };
 
-struct ReleaseObject : PhaseObject {
-    NESTED(MatrixRow, target_point, 0x7A)
-};
-
 /// Steps through the link words from the object's record, one word at a time.
 struct LinkWord : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<Part>, part, 0xC0)
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 constexpr int linked_records = 5, signal_value = 28;
@@ -23,7 +19,7 @@ constexpr u8 flags_value = 2, first_link_byte_3F = 72, other_links_byte_3F = 48,
 constexpr int fall_frames = 15, fall_pull = 512, x_step = 30, angle_step = 256;
 constexpr int value_1548 = 1548, value_1548_a2 = -50, value_16 = 16, value_3 = 3;
 
-constexpr Ref<ReleaseObject> self{s2};
+constexpr Ref<PhaseObject> self{s2};
 constexpr Int answer{v0};
 
 Answer release_linked_parts_body() {
@@ -43,7 +39,7 @@ Answer release_linked_parts_body() {
                 link_index = 0, link_word = self;
                 do {
                     JOIN(0x80125840, 6);
-                    CALL(resident_80051B04(link_word->part(), signal_value, link_index), 0x80125858, 3);
+                    CALL(resident_80051B04(link_word->linked_record(), signal_value, link_index), 0x80125858, 3);
                     ++link_word;
                 } while (++link_index < linked_records);
                 BLOCK(0x80125864, 19);
@@ -99,7 +95,7 @@ Answer release_linked_parts_body() {
         self->angle_58() += angle_step;
 
         BLOCK(common_end, 21);
-        keep_record_800E8008_on(self);
+        copy_position_into_record_800E8008(self);
         return frame.ret();
     }
 }

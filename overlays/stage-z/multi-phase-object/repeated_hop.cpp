@@ -7,21 +7,19 @@ namespace {
 
 enum Step : u8 { set_up_step, launching, rising, descending };
 
-struct Hopper : PhaseObject {};
-
 constexpr int hop_entry = 3, most_hops = 3;
 /// The frame count of a launch: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int hop_frames = 32, level_frames_cap = 19;
 constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x15400, descent_speed_cap = 0x7FFF;
 
-constexpr Ref<Hopper> self{s0};
+constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
 Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal{a3}, dividend{v1}, speed{v1};
+    constexpr Int step{v1}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_speed{a3}, dividend{v1}, speed{v1};
 
     STORES(0x80123CEC, 0x80123CF4, 0x80123D44, 0x80123DB0, 0x80123DCC, 0x80123DD0, 0x80123DF8, 0x80123E4C, 0x80123EBC,
            0x80123EC4, 0x80123EC8, 0x80123F08, 0x80123F20, 0x80123F28, 0x80123F50, 0x80123F58, 0x80123F68, 0x80123F84,
@@ -38,7 +36,7 @@ Answer repeated_hop_body() {
                 self->sub_state() = launching;
                 RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, hop_entry));
                 JOIN(0x80123DD0, 1);
-                self->hops() = 0;
+                self->hop_counter() = 0;
                 goto launch;
             }
             WHEN(rising) {
@@ -89,7 +87,7 @@ Answer repeated_hop_body() {
                 BLOCK(0x80124044, 4);
                 if (!self->contact()) goto epilogue;
                 BLOCK(0x80124054, 9);
-                if (s16(++self->hops()) < most_hops) {
+                if (s16(++self->hop_counter()) < most_hops) {
                     BLOCK(0x80124078, 4);
                     if (self->probe_answer() == 0) {
                         BLOCK(0x80124094, 2);
@@ -125,11 +123,11 @@ Answer repeated_hop_body() {
         a1 = self->arc_frames();
         RUN(0x80123E64, 0x80123E7C, checked_divide(dividend, a1));
         JOIN(0x80123E80, 6);
-        horizontal = quotient();
+        horizontal_speed = quotient();
         RUN(0x80123E98, 0x80123EB0, checked_divide(y_speed, frames));
         JOIN(0x80123EB4, 11);
         self->vertical_speed() = -y_speed;
-        self->speed() = horizontal;
+        self->speed() = horizontal_speed;
         self->y_acceleration() = quotient();
         if (in_main_actors_zone(self)) {
             BLOCK(0x80123EE0, 3);

@@ -7,30 +7,26 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { setting_off, rising, diving };
+enum Step : u8 { set_up_step, rising, diving };
 
 /// The dive's y speed mode +0xBF: the speed grows by +0x50, shrinks by 256, or is held.
 enum DiveSpeedMode : u8 { growing, shrinking, holding_speed };
 
-struct DiveObject : PhaseObject {
-    FIELD(u8, dive_speed_mode, 0xBF)
-};
-
 constexpr int rise_entry = 3, first_cycle_entry = 5;
 /// The frame count: this less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int rise_frames = 32, level_frames_cap = 19;
-constexpr int y_speed_dividend = 0x44400, acceleration_dividend = 12800, top_dive_factor = 16;
+constexpr int y_speed_dividend = 0x44400, acceleration_dividend = 12800, speed_limit_factor = 16;
 constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 
-constexpr Ref<DiveObject> self{s0};
+constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
 Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int step{s1}, one{s2}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal{a3}, distance{v1},
-        limit{v1};
+    constexpr Int step{s1}, one{s2}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_acceleration{a3},
+        dividend_or_sum{v1}, limit{v1};
     constexpr Int dive_cycle{v0}, new_speed{a0}, speed_mode{v1}, new_y_speed{a1};
 
     STORES(0x80123884, 0x8012388C, 0x80123890, 0x80123894, 0x801238DC, 0x80123948, 0x80123964, 0x801239D0, 0x80123A3C,
@@ -43,7 +39,7 @@ Answer rise_and_dive() {
         if (step != rising) {
             RUN(0x801238A8, 0x801238C8, section::pass_short_tree_of_three(step));
             SELECT(step)
-            WHEN(setting_off) {
+            WHEN(set_up_step) {
                 BLOCK(0x801238D0, 4);
                 self->sub_state() = rising;
                 RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_entry));
@@ -59,15 +55,15 @@ Answer rise_and_dive() {
                 JOIN(0x801239CC, 7);
                 y_speed = quotient();
                 self->arc_frames() = frames;
-                distance = acceleration_dividend;
+                dividend_or_sum = acceleration_dividend;
                 a1 = self->arc_frames();
-                RUN(0x801239E8, 0x80123A00, checked_divide(distance, a1));
+                RUN(0x801239E8, 0x80123A00, checked_divide(dividend_or_sum, a1));
                 JOIN(0x80123A04, 6);
-                horizontal = quotient();
+                horizontal_acceleration = quotient();
                 RUN(0x80123A1C, 0x80123A34, checked_divide(y_speed, frames));
                 JOIN(0x80123A38, 13);
-                self->speed() = horizontal;
-                self->acceleration() = horizontal;
+                self->speed() = horizontal_acceleration;
+                self->acceleration() = horizontal_acceleration;
                 self->vertical_speed() = -y_speed;
                 self->speed() = 0;
                 self->y_acceleration() = quotient();
@@ -89,7 +85,7 @@ Answer rise_and_dive() {
                 limit = self->acceleration();
                 new_speed = new_speed + limit;
                 self->speed() = new_speed;
-                limit = top_dive_factor * limit;
+                limit = speed_limit_factor * limit;
                 if (limit < s16(new_speed)) {
                     BLOCK(0x80123B4C, 1);
                     self->speed() = limit;
@@ -152,10 +148,10 @@ Answer rise_and_dive() {
         BLOCK(0x80123A80, 11);
         y_speed = self->vertical_speed();
         y_or_dividend = self->fine_y();
-        distance = y_speed + self->y_acceleration();
-        self->vertical_speed() = distance;
+        dividend_or_sum = y_speed + self->y_acceleration();
+        self->vertical_speed() = dividend_or_sum;
         self->fine_y() = y_or_dividend + y_speed * 256;
-        if (s16(distance) < 0) goto epilogue;
+        if (s16(dividend_or_sum) < 0) goto epilogue;
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
         self->y_acceleration() = 3 * self->y_acceleration();

@@ -6,7 +6,7 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { setting_off, running, bouncing, dropping, finishing, step_count };
+enum Step : u8 { set_up_step, running, bouncing, dropping, finishing, step_count };
 
 constexpr Table<Address> step_cases{0x80109BAC};
 constexpr int run_entry = 2, entry_3 = 3;

@@ -10,13 +10,15 @@ namespace sliding_blocks {
 struct SlidingBlock : Actor {
     FIELD(u8, damage, 0x07)   // of the current hit
     FIELD(u8, landing, 0x29)  // Landing bits
+    FIELD(u16, half_54, 0x54)
     // +0x40: the breakable block's driver uses it as the shake countdown of the hit response, the hit response as its
     // countdown, the plain block and the slide step as the slide's phase timer
-    FIELD(s16, shake, 0x40)         // the breakable block's driver
-    FIELD(s16, countdown, 0x40)     // the hit response
-    FIELD(s16, phase_timer, 0x40)   // the plain block and the slide step
-    FIELD(s16, fall, 0x50)          // added to y, a sixteenth at a time
-    FIELD(s16, shake_offset, 0x58)  // the hit response's
+    FIELD(s16, shake, 0x40)               // the breakable block's driver
+    FIELD(s16, countdown, 0x40)           // the hit response
+    FIELD(s16, phase_timer, 0x40)         // the plain block and the slide step
+    FIELD(s16, slide_acceleration, 0x4E)  // the slide step
+    FIELD(s16, fall, 0x50)                // added to y, a sixteenth at a time
+    FIELD(s16, shake_offset, 0x58)        // the hit response's
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
     // +0x62: the breakable block's driver and the ground settling use it as the tilt angle, the breakable block's

@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> life_cases{0x80109D6C}, breaking_cases{0x80109D84};
 constexpr u32 breaking_case_count = 9;
 constexpr Routine set_up_breakable_block{0x8012A0C8}, hit_response{0x8012AA64}, spawn_kind_3_or_5{0x801327F8};
-constexpr int growth_effect = 36, a2_minus_20 = -20, growth_call = 131;
+constexpr int value_36 = 36, a2_minus_20 = -20, growth_call = 131;
 constexpr int growth_step = 256, growth_end = 5120;
 
 constexpr Ref<SlidingBlock> self{s0};
@@ -88,7 +88,7 @@ Answer breakable_block() {
                         CALL(spawn_kind_3_or_5(self, 0), 0x8012AD94, 3);
                         CALL(spawn_kind_3_or_5(self, 1), 0x8012ADA0, 3);
                         CALL(spawn_kind_3_or_5(self, 2), 0x8012ADAC, 4);
-                        CALL(spawn_effect_at(growth_effect, word(self) + 0x2C, a2_minus_20), 0x8012ADBC, 4);
+                        CALL(resident_8003116C(value_36, word(self) + 0x2C, a2_minus_20), 0x8012ADBC, 4);
                         CALL(resident_80074590(growth_call, 0, 0), 0x8012ADCC, 5);
                         ++self->sub_state();
                         goto copy_growth;

@@ -51,7 +51,7 @@ Answer set_up_breakable_block() {
         self->flags() = one;
         set_extents(self, 160, 320, 160, 320);
         self->half_58() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->speed() = 0;  // in the call's delay slot
         CALL(resident_8004766C(self), 0x8012A180, 2);
         if (!answer) goto exit;

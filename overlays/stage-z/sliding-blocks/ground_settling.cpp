@@ -1,6 +1,6 @@
 // A block falls a step and settles on the ground: three points of its lower edge, turned by its tilt, are probed, and
-// the probes that meet ground choose the point that it rests on. A block that rests breaks, unless the ground, its kind
-// or a flag forbids it.
+// the probes that answer 1 choose the point that is handed to resident_800455C0. A block that rests breaks, unless the
+// ground, its kind or a flag forbids it.
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
 using namespace sliding_blocks;
@@ -12,17 +12,17 @@ constexpr u16 no_break_ground = 0x0F00;
 constexpr s32 fall_step = 16, corner_less = 70, tilting_speed = 768;
 constexpr u8 fixed_floor_zone = 1;
 constexpr s32 floor_first_z = 11001, floor_z_span = 599, floor_y = -9184;
-constexpr s32 probe_hit = 1, probe_breaks = 2;
+constexpr s32 probe_answer_1 = 1, probe_breaks = 2;
 
 constexpr Ref<SlidingBlock> self{s4};
 constexpr Int bottom{s3}, sine{s5}, cosine{s6}, corner{s7}, centre_probe{fp};
-constexpr Int right_bit{s0}, left_bit{s1}, choice{s2}, answer{v0};
+constexpr Int plus_w_bit{s0}, minus_w_bit{s1}, choice{s2}, answer{v0};
 constexpr Local<s32> bottom_cos{16}, bottom_sin{20};
 
 s16 shifted(s32 sum) { return s16(sum >> 12); }
 
-/// Leaves a0-a3 for a probe of the point (along, bottom), turned by the tilt.
-void aim_at(s32 along) {
+/// Leaves a0-a3 for a probe of the point (along, bottom), turned by the tilt angle.
+void turned_point(s32 along) {
     const s32 along_cos = mul(along, cosine);
     a1 = shifted(along_cos - bottom_sin);
     const s32 along_sin = mul(along, sine);
@@ -79,26 +79,26 @@ Answer settle_block_on_ground_body() {
         a2 = shifted(bottom_cos);
         a0 = self;
         a3 = self->ground_reference();
-        CALL(probe_resting_point(), 0x8012A36C, 27);
+        CALL(resident_800492B0(), 0x8012A36C, 27);
         centre_probe = answer;
         bottom_sin = mul(bottom, sine);
-        aim_at(corner);
-        CALL(probe_resting_point(), 0x8012A3D8, 3);
-        right_bit = 0;
-        if (answer == probe_hit) {
+        turned_point(corner);
+        CALL(resident_800492B0(), 0x8012A3D8, 3);
+        plus_w_bit = 0;
+        if (answer == probe_answer_1) {
             BLOCK(0x8012A3E4, 1);
-            right_bit = 2;
+            plus_w_bit = 2;
         }
         JOIN(0x8012A3E8, 21);
-        aim_at(-corner);
-        CALL(probe_resting_point(), 0x8012A43C, 3);
-        left_bit = 0;
-        if (answer == probe_hit) {
+        turned_point(-corner);
+        CALL(resident_800492B0(), 0x8012A43C, 3);
+        minus_w_bit = 0;
+        if (answer == probe_answer_1) {
             BLOCK(0x8012A448, 2);
-            left_bit = 4;
+            minus_w_bit = 4;
         }
         JOIN(0x8012A450, 3);
-        choice = (centre_probe == probe_hit) | right_bit | left_bit;
+        choice = (centre_probe == probe_answer_1) | plus_w_bit | minus_w_bit;
         JOIN(0x8012A45C, 7);
         JUMP(choices[choice])
         CASE(0x8012A478, 3) {
@@ -125,7 +125,7 @@ Answer settle_block_on_ground_body() {
             choice = -corner;
         settle_at:
             BLOCK(0x8012A4CC, 19);
-            aim_at(choice);
+            turned_point(choice);
             goto rest;
         }
         CASE(0x8012A518, 11) {
@@ -137,7 +137,7 @@ Answer settle_block_on_ground_body() {
         JOIN(0x8012A544, 7);
         a0 = self;
         a3 = self->ground_reference();
-        CALL(query_ground_contact(), 0x8012A560, 2);
+        CALL(resident_800455C0(), 0x8012A560, 2);
         if (!answer) goto result;
         BLOCK(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;

@@ -1,5 +1,5 @@
-// What a hit does to a breakable block: below a damage total of 2 it stands again, at 2 or more it ends, and its
-// offset +0x58 swings from one side to the other on each run of its countdown before it goes.
+// What a hit does to a breakable block: below a damage total of 2 it stands again; at 2 or more it ends, after a
+// four-run countdown in which its offset +0x58 takes opposite signs.
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
 using namespace sliding_blocks;
@@ -8,7 +8,7 @@ namespace {
 
 enum HitStep : u8 { first_run, counting_down };
 /// The slide phases that a block that stands again returns to, by whether it was moving.
-enum : u8 { at_rest = 0, sliding = 2 };
+enum : u8 { idle = 0, sliding = 2 };
 
 constexpr s16 breaking_damage = 2;
 constexpr int set_up_argument = 12, standing_part_id = 37, kind_24_standing_part_id = 35;
@@ -49,7 +49,7 @@ Answer hit_response() {
                     self->state() = sliding;
                 } else {
                     BLOCK(0x8012AB08, 1);
-                    self->state() = at_rest;
+                    self->state() = idle;
                 }
                 JOIN(0x8012AB0C, 4);
                 CALL(resident_80074590(stand_call, 0, 0), 0x8012AB1C, 3);
@@ -57,7 +57,7 @@ Answer hit_response() {
                 goto exit;
             }
             BLOCK(0x8012AB28, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x8012AB38, 2);
                 CALL(spawn_kind_3_or_5(self, 0), 0x8012AB40, 3);
                 CALL(spawn_kind_3_or_5(self, 1), 0x8012AB4C, 3);

@@ -1,5 +1,5 @@
-// The slide of a block that is pushed: a delay while the push is held, a run that speeds up until something blocks
-// it, and on every step the settling on the ground with the impact of a landing.
+// The slide of a block that is pushed: a delay while the push bit is held, a slide that speeds up until a stop rule or
+// a blocking ends it, and on every step the settling on the ground with the impact of a landing.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
@@ -7,10 +7,6 @@
 using namespace sliding_blocks;
 
 namespace {
-
-struct SlidingBlockMotion : SlidingBlock {
-    FIELD(s16, acceleration, 0x4E)
-};
 
 enum SlidePhase : u8 { idle, armed, sliding };
 
@@ -27,7 +23,7 @@ constexpr int fall_step_up = 32, fall_limit = 4096, impact_fall = 256, impact_ra
 constexpr int slide_sound = 129, impact_a0 = 13, impact_a2 = -100, impact_sound = 50;
 constexpr int populator_block_kind = 47, kind_47_sound_second = -5, other_sound_second = -8;
 
-constexpr Ref<SlidingBlockMotion> self{s1};
+constexpr Ref<SlidingBlock> self{s1};
 constexpr Int start_z{s0}, answer{v0}, speed{v1}, flags{v1};
 
 /// Zones 2, 6 and 8 end a slide that leaves their range of z.
@@ -85,12 +81,12 @@ Answer slide_body() {
             if ((flags & 0xF0) == negative_slide) {
                 BLOCK(0x8012A6E8, 3);
                 self->speed() = -start_speed;
-                self->acceleration() = -speed_step;
+                self->slide_acceleration() = -speed_step;
                 goto started;
             }
             BLOCK(0x8012A700, 6);
             self->speed() = start_speed;
-            self->acceleration() = speed_step;
+            self->slide_acceleration() = speed_step;
         started:
             JOIN(0x8012A718, 6);
             self->phase_timer() = sound_delay;
@@ -98,9 +94,9 @@ Answer slide_body() {
         }
         WHEN(sliding) {
             BLOCK(0x8012A730, 5);
-            speed = s16(self->speed() + self->acceleration());
+            speed = s16(self->speed() + self->slide_acceleration());
             self->speed() = speed;
-            if (self->acceleration() > 0) {
+            if (self->slide_acceleration() > 0) {
                 BLOCK(0x8012A744, 2);
                 if (speed > top_speed) {
                     BLOCK(0x8012A74C, 5);

@@ -1,6 +1,6 @@
-// The plain sliding block: from its first placement it slides and drops to y -8100, from its second it slides to its
-// third, and where it rests at last it hands id 136 to resident_8004D4C4 once progress byte 0x800BF9C5 reads 6. Each
-// run of its state 1 ends with a colour-cycle step.
+// The plain sliding block: from its first placement it slides and drops until y reaches -8100, from its second it
+// slides until y reaches -6349 and takes its third, and at its fourth it calls resident_8004D4C4(136, 1) once progress
+// byte 0x800BF9C5 reads 6. Each run of its state 1 ends with a colour-cycle step while byte +0x01 is nonzero.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
@@ -16,20 +16,28 @@ struct SlidingBlockRecord : SlidingBlock {
     FIELD(u16, colour, 0x5C)
 };
 
-struct Place3 : Record {
+struct PlacementEntry : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
     static constexpr u32 size = 6;
 };
 
-enum Placement : u8 { awaiting_slide, dropping, sliding_on, resting, awaiting_progress_6, placement_count };
+enum Placement : u8 {
+    awaiting_slide,
+    slide_and_drop,
+    slide_from_placement_1,
+    resting,
+    awaiting_progress_6,
+    placement_count
+};
 
-/// The block's progress, which places it at every later set-up: 0 unmoved, 1 dropped, 2 slid on.
+/// The value of progress byte 0x800BF9C5 that sub-state 4 waits for. The byte places the block at every later set-up: 0
+/// before it was moved, 1 after it dropped from placement 0, 2 after it reached placement 2 from placement 1.
 constexpr u8 awaited_progress = 6;
 
 constexpr Table<u32> placement_cases{0x80109DA8};
-constexpr Array<Place3> places{0x8013F170};
+constexpr Array<PlacementEntry> places{0x8013F170};
 constexpr Table<s16> colour_rows{0x8013F188};
 constexpr Table<u16> colour_waits{0x8013F1A0};
 constexpr int colour_count = 12, colour_base_row = 189, colour_column = 47;
@@ -39,13 +47,14 @@ constexpr int set_up_argument = 12, set_up_id = 58, progress_4_set_up_id = 49, p
 constexpr u16 progress_4_part_half_0A = 0x0800;
 constexpr u8 block_zone = 8, flag_0D_08 = 0x08, flags_0D_value = 4;
 constexpr s16 drop_end_y = -8100, slide_end_y = -6349, flags_0D_below_z = 7400;
-constexpr int call_50 = 50, call_50_second = -5, handed_id = 136;
+constexpr int call_50 = 50, call_50_second = -5, value_136 = 136;
+constexpr u8 byte_1EC_8 = 8;  // into main_actor +0x1EC
 
 constexpr Ref<SlidingBlockRecord> self{s1};
 constexpr Int one{s0}, answer{v0}, progress{v1};
 
 void place_at(s32 entry, s32 reach, s32 width, s32 top, s32 height) {
-    const Ptr<Place3> place = places[entry];
+    const Ptr<PlacementEntry> place = places[entry];
     self->x() = place->x();
     self->y() = place->y();
     self->z() = place->z();
@@ -62,12 +71,12 @@ u16 show_colour() {
 Answer set_up() {
     SECTION(0x8012B268) {
         BLOCK(0x8012B268, 5);
-        if (staged_progress >= awaiting_progress_6) {
+        if (progress_800BF9C5 >= awaiting_progress_6) {
             BLOCK(0x8012B27C, 3);
             CALL(resident_80051B70(self, set_up_argument, progress_4_set_up_id), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
-            self->part(0)->angle_0A() = progress_4_part_half_0A;
+            self->part(0)->half_0A() = progress_4_part_half_0A;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
@@ -81,18 +90,18 @@ Answer set_up() {
         self->zone() = block_zone;
         ++self->main_state();
         self->variant() = self->variant() | BlockVariant::no_ground_break;
-        progress = staged_progress;
+        progress = progress_800BF9C5;
         if (progress == 0) {
             BLOCK(0x8012B300, 20);
             self->placement_sub_state() = awaiting_slide;
-            self->spawn_flags() = self->spawn_flags() & 0x7F;
+            self->byte_28() = self->byte_28() & 0x7F;
             place_at(0, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B350, 3);
         if (progress == 1) {
             BLOCK(0x8012B35C, 18);
-            self->placement_sub_state() = sliding_on;
+            self->placement_sub_state() = slide_from_placement_1;
             place_at(1, 159, 318, 160, 320);
             goto common;
         }
@@ -149,7 +158,7 @@ Answer run_placement() {
             BLOCK(0x8012B530, 9);
             object_gate_byte = object_gate_2;
             progress_800BF841 = 1;
-            record_800E8008->byte_64() = stage_objects::record_mode_8;
+            record_800E8008->byte_64() = byte_1EC_8;
             one = 1;
             CALL(resident_8006CBA8(self->position()), 0x8012B554, 2);
             self->placement_sub_state() = one;
@@ -166,23 +175,23 @@ Answer run_placement() {
             JOIN(0x8012B594, 5);
             if (self->y() >= drop_end_y) {
                 BLOCK(0x8012B5A8, 9);
-                staged_progress = 1;
+                progress_800BF9C5 = 1;
                 object_gate_byte = 0;
                 progress_800BF841 = 0;
-                record_800E8008->byte_64() = stage_objects::record_mode_0;
+                record_800E8008->byte_64() = 0;
                 self->main_state() = Life::ending;
             }
         }
         CASE(0x8012B5CC, 4) {
-            self->run_gate() = true;
+            self->byte_01() = 1;
             CALL(resident_80077EBC(self), 0x8012B5DC, 2);
             CALL(slide(self), 0x8012B5E4, 5);
             if (self->y() >= slide_end_y) {
                 BLOCK(0x8012B5F8, 16);
-                staged_progress = 2;
+                progress_800BF9C5 = 2;
                 self->placement_sub_state() = resting;
                 {
-                    const Ptr<Place3> place = places[2];
+                    const Ptr<PlacementEntry> place = places[2];
                     self->x() = place->x();
                     self->y() = place->y();
                     self->z() = place->z();
@@ -191,15 +200,15 @@ Answer run_placement() {
             }
         }
         CASE(0x8012B640, 4) {
-            self->run_gate() = true;
+            self->byte_01() = 1;
             CALL(resident_80077EBC(self), 0x8012B650, 2);
         }
         CASE(0x8012B658, 4) {
-            self->run_gate() = true;
+            self->byte_01() = 1;
             CALL(resident_80077EBC(self), 0x8012B668, 5);
-            if (staged_progress == awaited_progress) {
+            if (progress_800BF9C5 == awaited_progress) {
                 BLOCK(0x8012B67C, 3);
-                CALL(resident_8004D4C4(handed_id, 1), 0x8012B688, 2);
+                CALL(resident_8004D4C4(value_136, 1), 0x8012B688, 2);
                 CALL(resident_8004B0D8(self), 0x8012B690, 2);
                 self->main_state() = Life::ending;
             }
@@ -260,7 +269,7 @@ Answer sliding_block() {
         }
         RUN(0x8012B4D0, 0x8012B690, run_placement());
         BLOCK(0x8012B698, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x8012B6A8, 2);
             CALL(resident_800517F8(self), 0x8012B6B0, 4);
             if ((wait = self->colour_countdown()) != 0) {

@@ -8,24 +8,25 @@ constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_n
                   step_and_probe = 0x80122CD4, resident_80049674 = 0x80049674, rise_and_dive = 0x80123880,
                   repeated_hop = 0x80123CE8, computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC,
                   flight_rebound_and_fall = 0x80124A64, aim_at = 0x801266E8, resident_sin = 0x80083E80;
-constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0),
-                turn_sense = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80), dive_speed_mode = self.u8(0xBF),
-                dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3), main_byte_1EC = mem.u8(0x800E806C),
-                mode = self.u8(0x46);
+constexpr Place speed = self.s16(0x44), half_4E = self.s16(0x4E), y_speed = self.s16(0x4A),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), scratch_1F8001A0 = mem.u16(0x1F8001A0),
+                heading_mode = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80),
+                dive_speed_mode = self.u8(0xBF), dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3),
+                main_byte_1EC = mem.u8(0x800E806C), flight_mode = self.u8(0x46), hold_countdown = self.u16(0x40),
+                rebound_timer = self.u16(0x40);
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
     const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
                        {frame_counter, 1},
                        {speed, 500},
-                       {accel, -100},
+                       {half_4E, -100},
                        {y_speed, 100},
                        {y_acceleration, 96},
                        {fine_y, 0x100000}};
     play({"stage-z-01", run_bounce_and_drop, {self}, steps, {{0x80049250, 1}}},
          {{.name = "the speed before its change",
            .given = {sub_state, 1},
-           .accesses = {etc, load(speed), load(accel), store(speed, 400), step_and_probe, etc}},
+           .accesses = {etc, load(speed), load(half_4E), store(speed, 400), step_and_probe, etc}},
           {.name = "the bounce's arc, the new y speed tested as held",
            .given = {{sub_state, 2}, {y_speed, -200}},
            .accesses = {etc, step_and_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
@@ -34,9 +35,10 @@ TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
            .given = {sub_state, 3},
            .accesses = {etc, step_and_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
                         store(fine_y, 0x100000 + 100 * 256), store(y_speed, 196), etc}},
-          {.name = "the landing reads the scratchpad heading, then the turn once",
-           .given = {{sub_state, 3}, {heading, 0x900}},
-           .accesses = {etc, resident_80049674, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
+          {.name = "on contact it reads the scratchpad angle, then +0x46 once",
+           .given = {{sub_state, 3}, {scratch_1F8001A0, 0x900}},
+           .accesses = {etc, resident_80049674, load(scratch_1F8001A0), load(heading_mode),
+                        store(self.u16(0x56), 0x900), etc}}});
 }
 
 TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
@@ -57,7 +59,7 @@ TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
           {.name = "second phase set, +0x80 read once",
            .given = {{main_state, 2}, {state, 9}, {z, 16869}},
            .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16870), etc}},
-          {.name = "a step and probe past the second phase set's, read once",
+          {.name = "a sub-state past the second phase set's table, read once",
            .given = {{main_state, 2}, {state, 7}},
            .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(state),
                         load(self.u16(0x84)), resident_800493E8, etc}}});
@@ -66,32 +68,32 @@ TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
 TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
     const auto at = [](int distance) { return Answers{{resident_isqrt, distance}, {resident_rand, 0x23}}; };
     play({"stage-z-01", choose_next_action, {self}, {level, 40}},
-         {{.name = "close", .answers = at(320), .accesses = {etc, resident_isqrt, load(level), resident_rand, etc}},
-          {.name = "far", .answers = at(961), .accesses = {etc, resident_isqrt, resident_rand, etc}},
-          {.name = "its own place first",
+         {{.name = "below 321", .answers = at(320), .accesses = {etc, resident_isqrt, load(level), resident_rand, etc}},
+          {.name = "961 and more", .answers = at(961), .accesses = {etc, resident_isqrt, resident_rand, etc}},
+          {.name = "its own position first",
            .answers = at(0),
            .accesses = {load(probe_answer), load(self.u8(0x5F)), load(self.u16(0x2E)), load(main.u16(0x2E)),
                         load(self.u16(0x36)), load(main.u16(0x36)), load(self.u16(0x32)), load(main.u16(0x32)),
                         resident_isqrt, etc}}});
 }
 
-TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
+TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndTheBlockModeOnce) {
     const Values moving{{speed, -3}, {self.s16(0x48), {100, 7, -50}}, {self.s32(0x2C), 1000}};
     play({"stage-z-01", step_and_probe, {self, 1}, moving, {{resident_8004954C, 5}}},
          {{.name = "along",
            .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C), 700),
                         load(speed), load(self.s16(0x4C)), etc}},
-          {.name = "refused",
+          {.name = "refused in the adding sense",
            .given = {{self.u8(2), 46}, {self.u8(0x5F), 2}},
            .accesses = {load(self.u8(2)), load(self.u8(0x5F)), load(self.u8(0xBE))}},
-          {.name = "refused from ahead",
+          {.name = "refused in the subtracting sense",
            .given = {{self.u8(2), 46}, {self.u8(0x5F), 3}, {self.u8(0xBE), 1}},
            .accesses = {load(self.u8(2)), load(self.u8(0x5F)), load(self.u8(0xBE))}}});
 }
 
 TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
     const Values flying{{y_speed, 100}, {y_acceleration, 50}, {fine_y, 0x100000},         {speed, 100},
-                        {accel, 10},    {frame_counter, 4},   {self.s16(0x84), {80, 144}}};
+                        {half_4E, 10},  {frame_counter, 4},   {self.s16(0x84), {80, 144}}};
     const Accesses arc{load(y_speed), load(fine_y), load(y_acceleration), store(y_speed, 150),
                        store(fine_y, 0x100000 + 100 * 256)};
     play({"stage-z-01", rise_and_dive, {self}, flying, {{0x80049250, 0}}},
@@ -103,7 +105,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
                         store(dive_cycle, 0),
                         {resident_80077C40, self, table_80142108, 5},
                         load(speed),
-                        load(accel),
+                        load(half_4E),
                         store(speed, 110),
                         step_and_probe,
                         store(probe_answer),
@@ -124,8 +126,8 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
     play({"stage-z-01", computed_arc, {self}, flying, {{0x80049250, 0}, {resident_sin, 10}}},
          {{.name = "the arc", .given = {sub_state, 1}, .accesses = {etc, store(probe_answer), arc, etc}},
           {.name = "the sine hold: its height before its time",
-           .given = {{sub_state, 2}, {dive_cycle, 5}},
-           .accesses = {etc, resident_sin, load(fine_y), load(dive_cycle), store(dive_cycle, 4),
+           .given = {{sub_state, 2}, {hold_countdown, 5}},
+           .accesses = {etc, resident_sin, load(fine_y), load(hold_countdown), store(hold_countdown, 4),
                         store(fine_y, 0x100000 + 1280), etc}},
           {.name = "run to contact", .given = {sub_state, 3}, .accesses = {etc, load(sub_state), arc, etc}}});
     play({"stage-z-01", computed_arc_in_place, {self}, flying, {{0x80049250, 0}}},
@@ -137,15 +139,15 @@ TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
     const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
                        {self.s16(0x84), {80, 144}}};
     play({"stage-z-01", flight_rebound_and_fall, {self}, steps, {{0x80083F50, 4096}, {0x80049250, 0}}},
-         {{.name = "its sending, once",
+         {{.name = "its start: the main actor's byte +0x14A, once",
            .given = {main.u8(0x14A), 1},
            .accesses = {load(sub_state), load(mem.u32(0x80109BC4)), load(main.u8(0x14A)), store(self.s16(0x52), 2048),
-                        store(mode, 1), etc}},
-          {.name = "the mode of its rebound, once",
-           .given = {{sub_state, 3}, {mode, 1}},
-           .accesses = {etc, store(sub_state, 4), load(mode), store(mode, 0), etc}},
+                        store(flight_mode, 1), etc}},
+          {.name = "the flight mode at the rebound's start, once",
+           .given = {{sub_state, 3}, {flight_mode, 1}},
+           .accesses = {etc, store(sub_state, 4), load(flight_mode), store(flight_mode, 0), etc}},
           {.name = "the gate's choice, before main_actor +0x1EC is cleared, and once",
-           .given = {{sub_state, 4}, {dive_cycle, 1}, {byte_9C3, 1}},
+           .given = {{sub_state, 4}, {rebound_timer, 1}, {byte_9C3, 1}},
            .accesses = {etc, store(sub_state, 5), load(byte_9C3), store(main_byte_1EC, 0), store(mem.u8(0x800BF841), 0),
                         etc}}});
 }

@@ -8,19 +8,20 @@ constexpr Address release_linked_parts = 0x801257E8, closing_hold = 0x80125A20, 
                   resident_8003116C = 0x8003116C;
 constexpr Record record_800E8008{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
-constexpr Place timer = self.u16(0x40), y_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_58 = self.u16(0x58),
-                progress_800BF85C = mem.u32(0x800BF85C), progress_800BF9C9 = mem.u8(0x800BF9C9),
-                byte_9C3 = mem.u8(0x800BF9C3), byte_841 = mem.u8(0x800BF841), main_byte_1EC = mem.u8(0x800E806C);
+constexpr Place fall_timer = self.u16(0x40), wait_counter = self.u16(0x40), y_speed = self.s16(0x4A),
+                fine_y = self.s32(0x30), half_58 = self.u16(0x58), progress_800BF85C = mem.u32(0x800BF85C),
+                progress_800BF9C9 = mem.u8(0x800BF9C9), byte_9C3 = mem.u8(0x800BF9C3), byte_841 = mem.u8(0x800BF841),
+                main_byte_1EC = mem.u8(0x800E806C);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mem.s16(0x1F8000EE), -900}};
-const Values watched{{record_800E8008.u16(0x3A), 100}, {record_800E8008.u16(0x3E), 200},
-                     {record_800E8008.u16(0x42), 300}, {record_800E8008.s16(0x6C), 900},
-                     {record_800E8008.s16(0x6E), 128}, {record_800E8008.s16(0x70), 0}};
+const Values record_800E8008_values{{record_800E8008.u16(0x3A), 100}, {record_800E8008.u16(0x3E), 200},
+                                    {record_800E8008.u16(0x42), 300}, {record_800E8008.s16(0x6C), 900},
+                                    {record_800E8008.s16(0x6E), 128}, {record_800E8008.s16(0x70), 0}};
 
-/// Link words from +0xC4 on, as many as `count` - 1, each naming the same part.
-Values further_links(int count, Record part) {
+/// Link words from +0xC4 on, as many as `count` - 1, each naming the same record.
+Values further_links(int count, Record linked) {
     Values words;
-    for (int k = 1; k < count; ++k) words += Values{self.u32(0xC0 + 4 * k), part};
+    for (int k = 1; k < count; ++k) words += Values{self.u32(0xC0 + 4 * k), linked};
     return words;
 }
 
@@ -30,7 +31,7 @@ TEST(PhaseObjectClosing, ReleasesItsLinkedPartsAndFallsAway) {
                         {self.u16(0x7A), {100, 200, 300}},
                         {self.u16(0x60), 0xF00}};
     play({"stage-z-01", release_linked_parts, {self}, linked + Values{{self.s16(0x2E), 7}}, {{resident_rand, 0x35}}},
-         {{"releases its linked parts",
+         {{"signals its five links",
            {},
            {},
            {{resident_80051B04, links[0], 28, 0},
@@ -40,7 +41,7 @@ TEST(PhaseObjectClosing, ReleasesItsLinkedPartsAndFallsAway) {
             {resident_80051B04, links[4], 28, 4},
             resident_rand},
            {{self.u8(0), 2},
-            {timer, 15},
+            {fall_timer, 15},
             {self.s16(0x50), 512},
             {y_speed, 0},
             {sub_state, 1},
@@ -49,17 +50,24 @@ TEST(PhaseObjectClosing, ReleasesItsLinkedPartsAndFallsAway) {
             {half_58, 0x500},
             {record_800E8008.u16(0x3A), 100}}},
           {"falls away with the 1548 call",
-           {{sub_state, 1}, {timer, 15}, {y_speed, 512}, {self.s16(0x50), 512}, {half_58, 0x100}},
+           {{sub_state, 1}, {fall_timer, 15}, {y_speed, 512}, {self.s16(0x50), 512}, {half_58, 0x100}},
            {},
            {{resident_8003116C, 1548, self + 0x2C, -50}},
-           {{timer, 14}, {self.s16(0x2E), 37}, {y_speed, 1024}, {fine_y, 512 << 8}, {half_58, 0x200}, {sub_state, 1}}},
-          {.name = "falls away", .given = {{sub_state, 1}, {timer, 14}}, .holds = {{timer, 13}, {sub_state, 1}}},
+           {{fall_timer, 14},
+            {self.s16(0x2E), 37},
+            {y_speed, 1024},
+            {fine_y, 512 << 8},
+            {half_58, 0x200},
+            {sub_state, 1}}},
+          {.name = "falls away",
+           .given = {{sub_state, 1}, {fall_timer, 14}},
+           .holds = {{fall_timer, 13}, {sub_state, 1}}},
           {"the fall timer reaching 0",
-           {{sub_state, 1}, {timer, 1}},
+           {{sub_state, 1}, {fall_timer, 1}},
            {},
            {resident_8003116C},
-           {{timer, 0}, {sub_state, 2}}},
-          {"marks its parts",
+           {{fall_timer, 0}, {sub_state, 2}}},
+          {"marks its links",
            {{sub_state, 2}, {state, 2}},
            {},
            {{resident_80074590, 16, 3, 0}, {resident_8003116C, 0, self + 0x2C, -50}},
@@ -70,14 +78,15 @@ TEST(PhaseObjectClosing, ReleasesItsLinkedPartsAndFallsAway) {
             {links[3].u8(0x3F), 0},
             {sub_state, 0},
             {state, 3}}},
-          {.name = "marks one part",
+          {.name = "marks link 0 only",
            .given = {{sub_state, 2}, {self.u8(9), 1}},
            .holds = {{links[0].u8(0x3F), 72}, {links[1].u8(0x3F), 0}}},
-          // The count is a byte that is compared as a signed word: 129 parts are 128 more to mark, not none.
-          {.name = "marks many parts",
+          // The count is a byte that is compared as a signed word: a count of 129 marks links 1 to 128 as well, not
+          // none.
+          {.name = "marks 129 links",
            .given = Values{{sub_state, 2}, {self.u8(9), 129}} + further_links(129, links[4]),
            .holds = {{links[0].u8(0x3F), 72}, {links[4].u8(0x3F), 48}}},
-          {.name = "beyond its steps", .given = {{sub_state, 3}, {placed}}, .holds = only(watched)}});
+          {.name = "beyond its steps", .given = {{sub_state, 3}, {placed}}, .holds = only(record_800E8008_values)}});
 }
 
 TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
@@ -90,35 +99,37 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
            {},
            {},
            {{resident_80077C40, self, table_80142108, 0, 1, with({sub_state, 1})}},
-           Values{{sub_state, 1}, {half_58, 0}, {timer, 19}} + watched},
-          {.name = "waits", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
+           Values{{sub_state, 1}, {half_58, 0}, {wait_counter, 19}} + record_800E8008_values},
+          {.name = "waits",
+           .given = {{sub_state, 1}, {wait_counter, 18}},
+           .holds = only(Values{{wait_counter, 17}} + record_800E8008_values)},
           {"with a resident_80074590 call",
-           {{sub_state, 1}, {timer, 17}},
+           {{sub_state, 1}, {wait_counter, 17}},
            {},
            {{resident_80074590, 16, 3, 0}},
-           {timer, 16}},
-          {.name = "done",
-           .given = {{sub_state, 1}, {timer, 1}},
-           .holds = {{timer, 0}, {sub_state, 2}, {progress_800BF85C, 5}, {progress_800BF9C9, 255}}},
-          {.name = "done, not for the first time",
-           .given = {{sub_state, 1}, {timer, 1}, {progress_800BF9C9, 7}},
+           {wait_counter, 16}},
+          {.name = "the wait ends",
+           .given = {{sub_state, 1}, {wait_counter, 1}},
+           .holds = {{wait_counter, 0}, {sub_state, 2}, {progress_800BF85C, 5}, {progress_800BF9C9, 255}}},
+          {.name = "the wait ends, 0x800BF9C9 other than 63",
+           .given = {{sub_state, 1}, {wait_counter, 1}, {progress_800BF9C9, 7}},
            .holds = {{progress_800BF85C, 5}, {progress_800BF9C9, 7}}},
-          {.name = "waits on after a wrap",
-           .given = {{sub_state, 1}, {timer, 0}},
-           .holds = {{timer, 0xFFFF}, {sub_state, 1}}},
-          {.name = "finishes",
+          {.name = "the wait counter wrapping from 0",
+           .given = {{sub_state, 1}, {wait_counter, 0}},
+           .holds = {{wait_counter, 0xFFFF}, {sub_state, 1}}},
+          {.name = "the final step",
            .given = {{sub_state, 2}, {progress_800BF9C9, 255}},
            .holds = only({{sub_state, 3}, {main_byte_1EC, 0}})},
-          {.name = "finishes, bit 0x80 of 0x800BF9C3",
+          {.name = "the final step, bit 0x80 of 0x800BF9C3",
            .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 0x81}},
            .holds = only({{sub_state, 3}, {main_byte_1EC, 0}, {byte_841, 0}, {gate, 0}})},
-          {.name = "finishes, with 0x800BF9C3 at 0",
+          {.name = "the final step, with 0x800BF9C3 at 0",
            .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 0}},
            .holds = {{gate, 0}}},
-          {.name = "finishes, the gate kept",
+          {.name = "the final step, the gate kept",
            .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 5}},
            .holds = {{gate, 1}, {byte_841, 0}}},
-          {.name = "done with", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+          {.name = "step 3, done", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
 }  // namespace

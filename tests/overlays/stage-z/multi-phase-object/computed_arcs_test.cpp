@@ -8,8 +8,8 @@ constexpr Address computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC,
                   resident_sin = 0x80083E80, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
-                fine_y = self.s32(0x30), frames = self.s16(0x6A), hold_timer = self.u16(0x40),
-                sine_angle = self.s16(0x42);
+                fine_y = self.s32(0x30), frames = self.s16(0x6A), hold_countdown = self.u16(0x40),
+                hold_phase_angle = self.s16(0x42);
 
 Scene scene(Address start, Values given = {}, Answers answers = {}) {
     return {"stage-z-01",
@@ -19,7 +19,7 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
             answers};
 }
 
-TEST(PhaseObjectArcs, SetOff) {
+TEST(PhaseObjectArcs, SetUp) {
     const Calls aiming{resident_atan2, etc, {resident_80077C40, self, table_80142108, 3}};
     play(scene(computed_arc, {speed, 5}),
          {{"arc",
@@ -33,10 +33,10 @@ TEST(PhaseObjectArcs, SetOff) {
                  {y_acceleration, 223},
                  {self.u8(0xBE), any},
                  {self.u8(0x46), any}})},
-          {.name = "arc at the top level",
+          {.name = "arc, n held at 19",
            .given = {level, 7},
            .holds = {{frames, 13}, {y_speed, -16541}, {speed, 7876}, {y_acceleration, 1272}}},
-          {.name = "arc of no frames",
+          {.name = "arc, a frame count of 0",
            .given = {mem.s32(0x800BF85C), 31},
            .holds = {{frames, 0}, {y_speed, 1}, {speed, -1}, {y_acceleration, 1}}},
           {"arc in another zone", {zone, 5}, {}, aiming},
@@ -61,18 +61,18 @@ TEST(PhaseObjectArcs, ArcSineHoldAndRunToContact) {
            only({{probe_answer, 3}, {y_speed, -50}, {fine_y, 0xF9C00}})},
           {.name = "arc to the sine hold",
            .given = {{sub_state, 1}, {y_speed, 1}},
-           .holds = {{y_speed, 51}, {sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}}},
+           .holds = {{y_speed, 51}, {sub_state, 2}, {hold_countdown, 60}, {hold_phase_angle, 0}}},
           {.name = "arc, y speed 0", .given = {{sub_state, 1}, {y_speed, 0}}, .holds = {{y_speed, 50}, {sub_state, 1}}},
           {"sine hold",
-           {{sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}},
+           {{sub_state, 2}, {hold_countdown, 60}, {hold_phase_angle, 0}},
            {},
            {{resident_sin, 128}},
-           only({{hold_timer, 59}, {sine_angle, 128}, {fine_y, 0x100500}})},
+           only({{hold_countdown, 59}, {hold_phase_angle, 128}, {fine_y, 0x100500}})},
           {"sine hold ends",
-           {{sub_state, 2}, {hold_timer, 1}, {sine_angle, 128}},
+           {{sub_state, 2}, {hold_countdown, 1}, {hold_phase_angle, 128}},
            {},
            {{resident_sin, 256}},
-           {{hold_timer, 0}, {sub_state, 3}, {y_acceleration, 100}}},
+           {{hold_countdown, 0}, {sub_state, 3}, {y_acceleration, 100}}},
           {"run to contact",
            {{sub_state, 3}, {y_speed, 300}},
            {{resident_80049250, 0}},

@@ -1,4 +1,4 @@
-// The multi-phase object's life: its set-up, the active phases with their holds and recovery waits, the second
+// The multi-phase object's driver: its set-up, the active phases with their holds and recovery waits, the second
 // phase set and the fixed sequence.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address resident_800519E0 = 0x800519E0, resident_80041194 = 0x80041194, resident_8007A624 = 0x8007A624,
                   drive = 0x80125BA4;
-constexpr Record part_a = record(2), part_b = record(3), part_c = record(4);
+constexpr Record linked_0 = record(2), linked_1 = record(3), linked_2 = record(4);
 
 const Values tables{
     {mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
@@ -23,7 +23,7 @@ const Calls closing{{resident_80076D68, self}, {resident_800518FC, self}};
 
 TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
     const Values links{{self.u8(9), 3},
-                       {self.u32(0xC0), {part_a, part_b, part_c}},
+                       {self.u32(0xC0), {linked_0, linked_1, linked_2}},
                        {self.u8(3), 1},
                        {mem.u16(0x8013EE74 + 6), {100, 200, 300}},
                        {mem.u16(0x8013EE50 + 6), {10, 20, 30}},
@@ -47,12 +47,12 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                         {main_state, 0},
                         {state, 1},
                         {self.u8(0x0D), 4},
-                        {part_a.u8(0x3F), 72},
-                        {part_b.u8(0x3F), 48},
-                        {part_c.u8(0x3F), 48}}},
+                        {linked_0.u8(0x3F), 72},
+                        {linked_1.u8(0x3F), 48},
+                        {linked_2.u8(0x3F), 48}}},
           {.name = "one link",
            .given = {{mem.u8(0x800BF9C3), 1}, {self.u8(9), 1}},
-           .holds = {{part_a.u8(0x3F), 72}, {part_b.u8(0x3F), 0}}},
+           .holds = {{linked_0.u8(0x3F), 72}, {linked_1.u8(0x3F), 0}}},
           {"variant B, active at once",
            {mem.u8(0x800BF9C3), 2},
            {},
@@ -69,7 +69,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                         {main_state, 1},
                         {state, 6},
                         {self.u8(0), 1},
-                        {part_a.u8(0x3F), 0}}},
+                        {linked_0.u8(0x3F), 0}}},
           {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"idle", {state, 1}, {}, Calls{{resident_8007778C, self}} + closing, only()},
           {.name = "unknown set-up step", .given = {state, 2}, .holds = only()},
@@ -79,11 +79,12 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
 
 TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
     // A count of 129 reaches the 128th link: the count is a byte compared as a whole number.
-    Values links{{self.u8(9), 129}, {self.u32(0xC0), part_a}, {mem.u8(0x800BF9C3), 1}};
-    for (u32 k = 1; k < 128; ++k) links = links + Values{{self.u32(0xC0 + 4 * k), part_b}};
-    links = links + Values{{self.u32(0xC0 + 4 * 128), part_c}};
+    Values links{{self.u8(9), 129}, {self.u32(0xC0), linked_0}, {mem.u8(0x800BF9C3), 1}};
+    for (u32 k = 1; k < 128; ++k) links = links + Values{{self.u32(0xC0 + 4 * k), linked_1}};
+    links = links + Values{{self.u32(0xC0 + 4 * 128), linked_2}};
     play(scene(links, {{resident_800519E0, 0}}),
-         {{.name = "the last link", .holds = {{part_a.u8(0x3F), 72}, {part_b.u8(0x3F), 48}, {part_c.u8(0x3F), 48}}}});
+         {{.name = "the last link",
+           .holds = {{linked_0.u8(0x3F), 72}, {linked_1.u8(0x3F), 48}, {linked_2.u8(0x3F), 48}}}});
 }
 
 constexpr Place flags = self.u8(0x0D);
@@ -93,32 +94,34 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
         tail{{resident_800493E8, self, 0, -80}};
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
                         {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
-    play(
-        scene(active, {{walk_contact_lists, 0x41}, {choose_next_action, 0x103}}),
-        {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
-         {"held by byte 0x800BF80F", {progress_800BF80F, 2}, {}, start + closing, {{contact, 0x41}}},
-         {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
-         {"run away", {state, 1}, {}, start + Calls{{0x80123318, self}} + tail, {aim, 1}},
-         {"rise away", {state, 3}, {}, start + Calls{0x80123880} + tail, {aim, 1}},
-         {"hop toward", {{state, 4}, {aim, 9}}, {}, start + Calls{0x80123CE8} + tail, {aim, 0}},
-         {"arc away", {state, 7}, {}, start + Calls{0x801240E4} + tail, {aim, 1}},
-         {"arc in place", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
-         {"nothing", {state, 11}, {}, start + tail},
-         {"beyond its actions", {state, 12}, {}, start + tail},
-         {"switch byte set", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
-         {"the tail's resident_80074590 call",
-          {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(2), 1}, {frame_counter, 8}},
-          {},
-          start + tail + closing + Calls{{resident_80074590, 6, 30, -40}}},
-         {"on a frame that frame_counter does not pick",
-          {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(2), 1}, {frame_counter, 9}},
-          {},
-          start + tail + closing},
-         {"elsewhere", {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(2), 1}, {zone, 4}}, {}, start + tail + closing},
-         {.name = "a zone below the main actor's", .given = {{state, 11}, {zone, 2}}, .holds = {flags, 0x07}},
-         {.name = "cleared",
-          .given = {{state, 11}, {contact_bits, 3}, {flags, 0x07}},
-          .holds = {{flags, 0x05}, {contact_bits, 0}, {contact, 0}}}});
+    play(scene(active, {{walk_contact_lists, 0x41}, {choose_next_action, 0x103}}),
+         {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
+          {"held by byte 0x800BF80F", {progress_800BF80F, 2}, {}, start + closing, {{contact, 0x41}}},
+          {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
+          {"run away", {state, 1}, {}, start + Calls{{0x80123318, self}} + tail, {aim, 1}},
+          {"rise away", {state, 3}, {}, start + Calls{0x80123880} + tail, {aim, 1}},
+          {"hop toward", {{state, 4}, {aim, 9}}, {}, start + Calls{0x80123CE8} + tail, {aim, 0}},
+          {"arc away", {state, 7}, {}, start + Calls{0x801240E4} + tail, {aim, 1}},
+          {"arc in place", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
+          {"nothing", {state, 11}, {}, start + tail},
+          {"beyond its actions", {state, 12}, {}, start + tail},
+          {"switch byte set", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
+          {"the tail's resident_80074590 call",
+           {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(2), 1}, {frame_counter, 8}},
+           {},
+           start + tail + closing + Calls{{resident_80074590, 6, 30, -40}}},
+          {"the scratchpad counter's low three bits nonzero",
+           {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(2), 1}, {frame_counter, 9}},
+           {},
+           start + tail + closing},
+          {"another zone than the main actor's",
+           {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(2), 1}, {zone, 4}},
+           {},
+           start + tail + closing},
+          {.name = "a zone below the main actor's", .given = {{state, 11}, {zone, 2}}, .holds = {flags, 0x07}},
+          {.name = "the contact bytes cleared",
+           .given = {{state, 11}, {contact_bits, 3}, {flags, 0x07}},
+           .holds = {{flags, 0x05}, {contact_bits, 0}, {contact, 0}}}});
 }
 
 TEST(PhaseObjectDriver, KeepsItsZLimitInZone12) {
@@ -130,7 +133,7 @@ TEST(PhaseObjectDriver, KeepsItsZLimitInZone12) {
           {.name = "active, z at the limit",
            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16920}},
            .holds = {{self.s16(0x36), 16920}, {probe_answer, 0}}},
-          {.name = "elsewhere",
+          {.name = "zone 11",
            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 0}, {zone, 11}, {main_actor_zone, 11}},
            .holds = {self.s16(0x36), 0}},
           {.name = "second phase set, z below the limit",
@@ -145,59 +148,58 @@ TEST(PhaseObjectDriver, KeepsItsZLimitInZone12) {
 
 TEST(PhaseObjectDriver, HoldsAndWaitsBeforeTheNextChoice) {
     const Calls start{{resident_8007778C, self}, {walk_contact_lists, self, 0}}, tail{{resident_800493E8, self, 0, 0}};
-    play(scene({{main_state, 1}, {zone, 3}}, {{choose_next_action, 0x105}}),
-         {{"hold begins",
-           {state, 9},
-           {},
-           start + Calls{{resident_80077C40, self, table_80142108, 9}} + tail,
-           {{sub_state, 1}, {wait, 90}}},
-          {"hold goes on", {{state, 9}, {sub_state, 1}, {wait, 2}}, {}, start + tail, {{wait, 1}, {state, 9}}},
-          {"hold ends",
-           {{state, 9}, {sub_state, 1}, {wait, 1}},
-           {},
-           start + Calls{{choose_next_action, self}} + tail,
-           {{wait, 0}, {state, 5}, {sub_state, 0}}},
-          {"hold past its steps", {{state, 9}, {sub_state, 2}, {wait, 1}}, {}, start + tail, {{wait, 1}, {state, 9}}},
-          {"recovery wait, low level",
-           {{state, 10}, {level, 6}},
-           {},
-           start + Calls{{resident_80077C40, self, table_80142108, 0}} + tail,
-           {{wait, 10}, {sub_state, 1}}},
-          {"recovery wait, middle level",
-           {{state, 10}, {level, 7}},
-           {},
-           start + Calls{resident_80077C40} + tail,
-           {{wait, 9}, {sub_state, 1}}},
-          {.name = "recovery wait, top level",
-           .given = {{state, 10}, {level, 15}},
-           .holds = {{wait, 1}, {sub_state, 1}}},
-          {"no recovery wait", {{state, 10}, {level, 16}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
-          {"recovery wait goes on",
-           {{state, 10}, {sub_state, 1}, {wait, 2}},
-           {},
-           start + tail,
-           {{wait, 1}, {sub_state, 1}}},
-          {"recovery wait ends",
-           {{state, 10}, {sub_state, 1}, {wait, 1}},
-           {},
-           start + tail,
-           {{wait, 0}, {sub_state, 2}}},
-          {"then a choice",
-           {{state, 10}, {sub_state, 2}},
-           {},
-           start + Calls{choose_next_action} + tail,
-           {{state, 5}, {sub_state, 0}}},
-          {"recovery wait past its steps",
-           {{state, 10}, {sub_state, 3}},
-           {},
-           start + tail,
-           {{state, 10}, {sub_state, 3}}}});
+    play(
+        scene({{main_state, 1}, {zone, 3}}, {{choose_next_action, 0x105}}),
+        {{"hold begins",
+          {state, 9},
+          {},
+          start + Calls{{resident_80077C40, self, table_80142108, 9}} + tail,
+          {{sub_state, 1}, {wait, 90}}},
+         {"hold goes on", {{state, 9}, {sub_state, 1}, {wait, 2}}, {}, start + tail, {{wait, 1}, {state, 9}}},
+         {"hold ends",
+          {{state, 9}, {sub_state, 1}, {wait, 1}},
+          {},
+          start + Calls{{choose_next_action, self}} + tail,
+          {{wait, 0}, {state, 5}, {sub_state, 0}}},
+         {"hold past its steps", {{state, 9}, {sub_state, 2}, {wait, 1}}, {}, start + tail, {{wait, 1}, {state, 9}}},
+         {"recovery wait, level 6",
+          {{state, 10}, {level, 6}},
+          {},
+          start + Calls{{resident_80077C40, self, table_80142108, 0}} + tail,
+          {{wait, 10}, {sub_state, 1}}},
+         {"recovery wait, level 7",
+          {{state, 10}, {level, 7}},
+          {},
+          start + Calls{resident_80077C40} + tail,
+          {{wait, 9}, {sub_state, 1}}},
+         {.name = "recovery wait, level 15", .given = {{state, 10}, {level, 15}}, .holds = {{wait, 1}, {sub_state, 1}}},
+         {"no recovery wait at level 16", {{state, 10}, {level, 16}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
+         {"recovery wait goes on",
+          {{state, 10}, {sub_state, 1}, {wait, 2}},
+          {},
+          start + tail,
+          {{wait, 1}, {sub_state, 1}}},
+         {"recovery wait ends",
+          {{state, 10}, {sub_state, 1}, {wait, 1}},
+          {},
+          start + tail,
+          {{wait, 0}, {sub_state, 2}}},
+         {"then a choice",
+          {{state, 10}, {sub_state, 2}},
+          {},
+          start + Calls{choose_next_action} + tail,
+          {{state, 5}, {sub_state, 0}}},
+         {"recovery wait past its steps",
+          {{state, 10}, {sub_state, 3}},
+          {},
+          start + tail,
+          {{state, 10}, {sub_state, 3}}}});
 }
 
 TEST(PhaseObjectDriver, RunsTheSecondPhaseSet) {
     const Calls tail{{resident_800493E8, self, 0, 0}, {resident_80076D68, self}, {resident_800518FC, self}};
     play(scene({{main_state, 2}, {zone, 3}}, {{walk_contact_lists, 0x41}}),
-         {{"contact and arc",
+         {{"gated contact phase",
            {state, 0},
            {},
            Calls{resident_8007778C, {walk_contact_lists, self, 0}, {0x80124828, self}} + tail,
@@ -207,37 +209,37 @@ TEST(PhaseObjectDriver, RunsTheSecondPhaseSet) {
            {{state, 4}, {gate, 1}},
            {},
            Calls{resident_8007778C, walk_contact_lists, 0x80124828} + tail},
-          {"the arc of 0x80124FE4",
-           {state, 2},
+          {"contact phase", {state, 2}, {}, Calls{resident_8007778C, walk_contact_lists, {0x80124FE4, self}} + tail},
+          {"gated flight phase", {state, 3}, {}, Calls{resident_8007778C, {0x80124A64, self}} + tail},
+          {"gated flight phase held",
+           {{state, 3}, {gate, 1}, {progress_800BF80F, 1}},
            {},
-           Calls{resident_8007778C, walk_contact_lists, {0x80124FE4, self}} + tail},
-          {"flight", {state, 3}, {}, Calls{resident_8007778C, {0x80124A64, self}} + tail},
-          {"flight held", {{state, 3}, {gate, 1}, {progress_800BF80F, 1}}, {}, Calls{resident_8007778C} + tail},
+           Calls{resident_8007778C} + tail},
           {"beyond its actions", {state, 7}, {}, Calls{resident_8007778C} + tail},
-          {"signal",
+          {"one-shot signal",
            {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
            {},
            Calls{resident_8007778C, {resident_80074590, 139, 0, -40}} + closing,
            {{sub_state, 1}, {mem.u8(0x800BF841), 0}, {gate, 0}, {mem.u8(0x800E806C), 0}}},
-          {.name = "signal, bit 0x80 of byte 0x800BF9C3",
+          {.name = "one-shot signal, bit 0x80 of byte 0x800BF9C3",
            .given = {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800BF9C3), 0x81}},
            .holds = {{gate, 0}, {mem.u8(0x800BF841), 0}}},
-          {.name = "signal keeps the gate",
+          {.name = "one-shot signal keeps the gate",
            .given = {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800BF9C3), 1}},
            .holds = {{gate, 1}, {mem.u8(0x800BF841), 0}}},
-          {.name = "signal, byte 0x800BF841 clear",
+          {.name = "one-shot signal, byte 0x800BF841 clear",
            .given = {{state, 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
            .holds = {{gate, 1}, {mem.u8(0x800E806C), 1}, {sub_state, 1}}},
-          {"signal given", {{state, 1}, {sub_state, 1}}, {}, Calls{resident_8007778C} + closing}});
+          {"one-shot signal, +6 already set", {{state, 1}, {sub_state, 1}}, {}, Calls{resident_8007778C} + closing}});
 }
 
 TEST(PhaseObjectDriver, RunsTheFixedSequenceInOrder) {
     const Calls start{{resident_8007778C, self}};
-    play(scene({main_state, 4}), {{"glide", {state, 0}, {}, start + Calls{{0x801251F4, self}} + closing},
-                                  {"table glide", {state, 1}, {}, start + Calls{{0x80125560, self}} + closing},
+    play(scene({main_state, 4}), {{"wait and glide", {state, 0}, {}, start + Calls{{0x801251F4, self}} + closing},
+                                  {"table-point glide", {state, 1}, {}, start + Calls{{0x80125560, self}} + closing},
                                   {"release", {state, 2}, {}, start + Calls{{0x801257E8, self}} + closing},
-                                  {"hold", {state, 3}, {}, start + Calls{{0x80125A20, self}} + closing},
-                                  {"done", {state, 4}, {}, start + closing}});
+                                  {"closing hold", {state, 3}, {}, start + Calls{{0x80125A20, self}} + closing},
+                                  {"no phase at +5 = 4", {state, 4}, {}, start + closing}});
 }
 
 }  // namespace

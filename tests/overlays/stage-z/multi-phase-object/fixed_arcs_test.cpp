@@ -8,13 +8,13 @@ constexpr Address fixed_arc = 0x80124828, fixed_arc_80124FE4 = 0x80124FE4, resid
                   resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
-                fine_y = self.s32(0x30), spin = self.u16(0x58), sense = self.u8(0xBE);
+                fine_y = self.s32(0x30), angle_58 = self.u16(0x58), sense = self.u8(0xBE);
 
 Scene scene(Address start, Values given = {}, Answers answers = {}) {
     return {"stage-z-01", start, {self}, Values{{self.s16(0x84), {80, 144}}} + given, answers};
 }
 
-TEST(PhaseObjectFixedArcs, SetOff) {
+TEST(PhaseObjectFixedArcs, SetUp) {
     play(scene(fixed_arc, {{contact_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{resident_turn_direction, 0x301}}),
          {{"the arc of 0x80124828",
            {},
@@ -27,7 +27,9 @@ TEST(PhaseObjectFixedArcs, SetOff) {
          {{.name = "the arc of 0x80124FE4",
            .given = {},
            .holds = only({{sub_state, 1}, {y_speed, -8192}, {y_acceleration, 512}, {sense, 1}, {speed, 0x800}})},
-          {.name = "the arc of 0x80124FE4, the other side flag", .given = {main.u8(0x147), 2}, .holds = {sense, 0}},
+          {.name = "the arc of 0x80124FE4, bit 0 of the main actor's +0x147 clear",
+           .given = {main.u8(0x147), 2},
+           .holds = {sense, 0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
@@ -36,7 +38,7 @@ const Rows arc_steps{
      {sub_state, 1},
      {},
      {{step_and_probe, self, 1}},
-     only({{spin, 0x300}, {y_speed, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
+     only({{angle_58, 0x300}, {y_speed, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
     {.name = "arc, new y speed 0", .given = {{sub_state, 1}, {y_speed, -512}}, .holds = {{y_speed, 0}, {sub_state, 1}}},
     {.name = "arc, new y speed positive",
      .given = {{sub_state, 1}, {y_speed, -511}},
@@ -46,7 +48,7 @@ const Rows arc_steps{
      {{resident_80049250, 0}},
      {step_and_probe, resident_8004766C, {resident_80049250, self, 0, 64}, {resident_80049760, self}},
      {{y_speed, 0x8000}, {sub_state, 2}}},
-    {"lands",
+    {"contact",
      {{sub_state, 2}, {main_state, 2}, {self.u8(7), 9}, {mem.u16(0x1F8001A0), 0x900}},
      {},
      {step_and_probe,
@@ -63,12 +65,12 @@ const Rows arc_steps{
       {self.u8(7), 0},
       {self.u16(0x56), 0x900},
       {self.u16(0x58), 0}}},
-    {.name = "lands in another zone",
+    {.name = "contact in another zone",
      .given = {{sub_state, 2}, {zone, 5}, {main_actor_zone, 4}},
      .calls = {etc, resident_80074590, resident_8003116C}}};
 
-TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
-    const Values flying{{y_speed, -9728}, {y_acceleration, 512}, {fine_y, 0x100000}, {spin, 0x100}};
+TEST(PhaseObjectFixedArcs, ArcThenRunToContact) {
+    const Values flying{{y_speed, -9728}, {y_acceleration, 512}, {fine_y, 0x100000}, {angle_58, 0x100}};
     play(scene(fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), arc_steps);
     play(scene(fixed_arc_80124FE4, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), arc_steps);
 }

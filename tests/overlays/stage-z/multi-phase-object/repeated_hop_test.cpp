@@ -9,7 +9,7 @@ constexpr Address repeated_hop = 0x80123CE8, resident_atan2 = 0x80085690, reside
                   resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
                 fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C), frames = self.s16(0x6A),
-                hops = self.u16(0x40);
+                hop_counter = self.u16(0x40);
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {"stage-z-01",
@@ -20,20 +20,20 @@ Scene scene(Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectHop, SetsUpAndLaunchesEachHop) {
-    play(scene({hops, 2}),
-         {{"first",
+    play(scene({hop_counter, 2}),
+         {{"the set-up and the first launch",
            {},
            {},
            {resident_atan2, etc, {resident_80077C40, self, table_80142108, 3}, {resident_80074590, 138, 0, -20}},
-           {{sub_state, 2}, {hops, 0}, {frames, 31}, {y_speed, -6936}, {speed, 2807}, {y_acceleration, 223}}},
+           {{sub_state, 2}, {hop_counter, 0}, {frames, 31}, {y_speed, -6936}, {speed, 2807}, {y_acceleration, 223}}},
           {"a later one",
            {{sub_state, 1}, {level, 6}},
            {},
            {resident_80074590},
-           {{sub_state, 2}, {hops, 2}, {frames, 13}, {y_speed, -16541}, {speed, 6695}, {y_acceleration, 1272}}},
-          {"at the top level", {{sub_state, 1}, {level, 7}}, {}, {resident_80074590}, {frames, 13}},
+           {{sub_state, 2}, {hop_counter, 2}, {frames, 13}, {y_speed, -16541}, {speed, 6695}, {y_acceleration, 1272}}},
+          {"n held at 19", {{sub_state, 1}, {level, 7}}, {}, {resident_80074590}, {frames, 13}},
           {.name = "in another zone", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
-          {"no frames at all",
+          {"a frame count of 0",
            {{sub_state, 1}, {progress_800BF85C, 31}},
            {},
            {resident_80074590},
@@ -43,7 +43,7 @@ TEST(PhaseObjectHop, SetsUpAndLaunchesEachHop) {
 
 TEST(PhaseObjectHop, RisesAndDescendsToContactUpToThreeTimes) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    const Values hopping{{hops, 0}, {y_speed, -100}, {y_acceleration, 50}, {fine_y, 0x100000}};
+    const Values hopping{{hop_counter, 0}, {y_speed, -100}, {y_acceleration, 50}, {fine_y, 0x100000}};
     play(scene(hopping, {{step_and_probe, 0}, {resident_80049250, 1}}),
          {{"rising",
            {sub_state, 2},
@@ -66,18 +66,18 @@ TEST(PhaseObjectHop, RisesAndDescendsToContactUpToThreeTimes) {
            .answers = {{resident_80049250, 0}},
            .holds = {{y_speed, 0x7FFF}, {fine_y, 0x8F0000}}},
           {"contact, then another launch",
-           {{sub_state, 3}, {hops, 1}},
+           {{sub_state, 3}, {hop_counter, 1}},
            {},
            Calls{step_and_probe} + contact
                + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
-           {{hops, 2}, {sub_state, 1}}},
+           {{hop_counter, 2}, {sub_state, 1}}},
           {.name = "the third contact",
-           .given = {{sub_state, 3}, {hops, 2}},
-           .holds = {{hops, 3}, {state, 10}, {sub_state, 0}}},
+           .given = {{sub_state, 3}, {hop_counter, 2}},
+           .holds = {{hop_counter, 3}, {state, 10}, {sub_state, 0}}},
           {.name = "contact with the movement step answering nonzero",
            .given = {sub_state, 3},
            .answers = {{step_and_probe, 1}},
-           .holds = {{hops, 1}, {probe_answer, 1}, {state, 10}, {sub_state, 0}}},
+           .holds = {{hop_counter, 1}, {probe_answer, 1}, {state, 10}, {sub_state, 0}}},
           {"contact in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},

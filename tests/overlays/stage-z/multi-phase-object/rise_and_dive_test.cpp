@@ -1,4 +1,4 @@
-// The rise straight up, and the dive that follows it to contact.
+// The rise, in y only, and the dive that follows it to contact.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -19,7 +19,7 @@ Scene scene(Values given = {}, Answers answers = {}) {
             answers};
 }
 
-TEST(PhaseObjectRise, SetsOffIntoTheRise) {
+TEST(PhaseObjectRise, SetsUpIntoTheRise) {
     play(scene(),
          {{"toward",
            {},
@@ -29,15 +29,15 @@ TEST(PhaseObjectRise, SetsOffIntoTheRise) {
           {.name = "a high level",
            .given = {level, 6},
            .holds = {{frames, 13}, {accel, 984}, {y_speed, -21504}, {y_acceleration, 1654}}},
-          {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
+          {.name = "n held at 19", .given = {level, 7}, .holds = {frames, 13}},
           {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
-          {.name = "no frames at all",
+          {.name = "a frame count of 0",
            .given = {progress_800BF85C, 31},
            .holds = {{frames, 0}, {accel, -1}, {y_speed, 1}, {y_acceleration, 1}}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
-TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
+TEST(PhaseObjectRise, RisesThenDivesUntilContact) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     const Values diving{{sub_state, 2},        {speed, 100},       {accel, 10},        {y_speed, 1000},
                         {y_acceleration, 300}, {fine_y, 0x100000}, {frame_counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
@@ -60,8 +60,8 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
            {},
            {{resident_80077C40, self, table_80142108, 5}, etc},
            {dive_cycle, 0}},
-          {.name = "at its top speed", .given = {speed, 150}, .holds = {speed, 160}},
-          {.name = "past it", .given = {speed, 151}, .holds = {speed, 160}},
+          {.name = "at its speed limit", .given = {speed, 150}, .holds = {speed, 160}},
+          {.name = "past its speed limit", .given = {speed, 151}, .holds = {speed, 160}},
           {.name = "mode 0, the y speed reaching 6145",
            .given = {y_speed, 5845},
            .holds = {{y_speed, 6145}, {dive_speed_mode, 1}}},
@@ -77,17 +77,17 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
           {.name = "mode 2, the y speed held",
            .given = {{y_speed, 4351}, {dive_speed_mode, 2}},
            .holds = {{y_speed, 4351}, {dive_speed_mode, 2}}},
-          {"lands",
+          {"contact",
            {},
            {{resident_80049250, 1}},
            Calls{step_and_probe} + contact
                + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{state, 10}, {sub_state, 0}, {self.u16(0x56), 0x900}, {self.u16(0x60), 0x900}}},
-          {.name = "lands with bit 0 of +0x46, the half-turn",
+          {.name = "contact with bit 0 of +0x46, the half-turn",
            .given = {self.u8(0x46), 1},
            .answers = {{resident_80049250, 1}},
            .holds = {self.u16(0x56), 0x100}},
-          {"lands in another zone",
+          {"contact in another zone",
            {zone, 5},
            {{resident_80049250, 1}},
            Calls{step_and_probe} + contact + Calls{resident_80049674, resident_8003116C}}});

@@ -10,7 +10,7 @@ constexpr Address collision_test = 0x8012640C, landing_test = 0x801264D0, travel
                   resident_800495AC = 0x800495AC, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768, resident_8004130C = 0x8004130C;
 constexpr Record other = record(1);
-constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), spin = self.u16(0x58);
+constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), angle_58 = self.u16(0x58);
 
 TEST(PhaseObjectSupport, CollisionTest) {
     const Calls walks{{resident_8004766C, self}, {resident_80049760, self}, {walk_contact_lists, self, 7}};
@@ -54,7 +54,7 @@ TEST(PhaseObjectSupport, LandingTest) {
            {mode, 1},
            {{resident_80049250, 2}},
            {resident_8004766C, resident_80049250, {resident_80049674, self}},
-           only({{contact, 2}, {heading, 0x900}, {spin, 0x33}, {self.u16(0x60), 0x100}, {self.u16(0x62), 0x33}}),
+           only({{contact, 2}, {heading, 0x900}, {angle_58, 0x33}, {self.u16(0x60), 0x100}, {self.u16(0x62), 0x33}}),
            2},
           {"contact bits already set",
            {contact, 1},
@@ -68,7 +68,7 @@ TEST(PhaseObjectSupport, TravelStep) {
     const Values moving{{self.s16(0x44), 16},
                         {self.s16(0x48), {2, 0, -1}},
                         {self.s16(0x52), 99},
-                        {spin, 0xFF00},
+                        {angle_58, 0xFF00},
                         {self.s32(0x2C), {0, 0, 0}}};
     play({"stage-z-01",
           travel_step,
@@ -79,7 +79,7 @@ TEST(PhaseObjectSupport, TravelStep) {
            {},
            {},
            {{resident_sin, 99}, {resident_cos, 99}, {resident_atan2, 4096, 8192}},
-           only({{spin, 0x100},
+           only({{angle_58, 0x100},
                  {self.s32(0x30), 2560},
                  {self.s32(0x2C), 8192},
                  {self.s32(0x34), -4096},
@@ -90,7 +90,7 @@ TEST(PhaseObjectSupport, TravelStep) {
            {self.s16(0x44), 0},
            {},
            {resident_sin, resident_cos, {resident_atan2, 0, 0}},
-           {{self.s32(0x2C), 0}, {spin, 0x100}}}});
+           {{self.s32(0x2C), 0}, {angle_58, 0x100}}}});
 }
 
 TEST(PhaseObjectSupport, DistanceAndAim) {
@@ -113,7 +113,7 @@ TEST(PhaseObjectSupport, DistanceAndAim) {
           only({{self.u8(0xBE), 2}, {mode, 2}}),
           2},
          {"away", {a2, 1}, {}, {{resident_atan2, -50, -30}, etc}},
-         {.name = "its turn changed on the way",
+         {.name = "+0xBE changed by resident_8004130C",
           .given = {},
           .answers = {{resident_8004130C, sets({self.u8(0xBE), 9}, 0)}},
           .holds = {mode, 9},

@@ -11,12 +11,12 @@ constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC
                   spawn_kind_3_or_5 = 0x801327F8;
 constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), zone_selector = mem.u8(0x1F800207);
-constexpr Place zone = self.u8(0x2A), flags = self.u8(0x5F), landing = self.u8(0x29);
+constexpr Place zone = self.u8(0x2A), slide_flags = self.u8(0x5F), landing = self.u8(0x29);
 
 const Values cases{{mem.u32(0x80109D6C), {0x8012AC3C, 0x8012AC4C, 0x8012AD18, 0x8012AE94, 0x8012AEA4}},
                    {mem.u32(0x80109D84), {0x8012AD58, 0x8012AD68}}};
-const Values marked{{flags, 3}, {landing, 0x40}};
-const Values cleared{{flags, 0}, {landing, 0}};
+const Values marked{{slide_flags, 3}, {landing, 0x40}};
+const Values cleared{{slide_flags, 0}, {landing, 0}};
 
 TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
     const Scene scene{"stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 1}}};
@@ -46,7 +46,7 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
            only(cleared)},
           {"set up", {life, 0}, {}, {{set_up_breakable_block, self}}, only(marked)},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only(marked)},
-          {"beyond", {life, 5}, {}, {}, only(marked)},
+          {"beyond its states", {life, 5}, {}, {}, only(marked)},
           {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x8013F000}, .exit = 0x8013F000}});
 }
 
@@ -71,16 +71,16 @@ TEST(BreakableBlock, BreaksAndEnds) {
                   {},
                   first,
                   only({cleared, {self.u16(0xB8), {4864, 4864, 4864}}})},
-                 {"growth_end",
+                 {"growth reaching 5120",
                   {{sub, 1}, {step, 1}, {self.u16(0xB8), 4864}, {companion.u8(4), {1, 7}}},
                   {},
                   first,
                   only({cleared, {self.u16(0xB8), {5120, 5120, 5120}}, {companion.u8(4), {2, 0}}, {life, 3}})},
-                 {.name = "growth_end, the companion read once for its cue",
+                 {.name = "growth reaching 5120, the companion read once for its cue",
                   .given = {{sub, 1}, {step, 1}, {self.u16(0xB8), 4864}},
                   .accesses = {etc, store(self.u16(0xB8), 5120), load(self.u32(0x10)), store(companion.u8(5), 0),
                                store(companion.u8(4), 2), store(life, 3), etc}},
-                 {"growth_end alone",
+                 {"growth reaching 5120 without a companion",
                   {{sub, 1}, {step, 1}, {self.u16(0xB8), 4864}, {self.u32(0x10), 0}},
                   {},
                   first,

@@ -59,7 +59,7 @@ TEST(BreakableSetUp, TakesItsCompanionSetUpsAndGround) {
            {resident_80051B70, 1},
            {spawn_attached_object, resident_80051B70},
            {{self.u32(0x10), companion}, {life, 0}, {self.u8(0), 0}}},
-          {"resident_8004766C refuses",
+          {"resident_8004766C answers 0",
            {},
            {resident_8004766C, 0},
            {spawn_attached_object, resident_80051B70, resident_8004766C},

@@ -1,4 +1,4 @@
-// The slide step: the held push, the run, what blocks it, and the landing.
+// The slide step: the held push bit, the slide, what blocks it, and the landing.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -8,36 +8,37 @@ constexpr Record self = record(0);
 constexpr Address settle_block_on_ground = 0x8012A244, resident_80074590 = 0x80074590, resident_80041A1C = 0x80041A1C,
                   resident_8004766C = 0x8004766C;
 constexpr Address resident_80045CAC = 0x80045CAC, resident_8003116C = 0x8003116C, resident_8004139C = 0x8004139C;
-constexpr Place phase = self.u8(5), flags = self.u8(0x5F), timer = self.s16(0x40), speed = self.s16(0x44);
-constexpr Place accel = self.s16(0x4E), fall = self.s16(0x50), z = self.s16(0x36);
+constexpr Place phase = self.u8(5), slide_flags = self.u8(0x5F), phase_timer = self.s16(0x40), speed = self.s16(0x44);
+constexpr Place slide_acceleration = self.s16(0x4E), fall = self.s16(0x50), z = self.s16(0x36);
 
 TEST(SlideStep, StartsAfterTheHeldPush) {
     const Scene scene{"stage-z-01", 0x8012A634, {self}};
-    play(scene,
-         {{"no push", {}, {}, {{settle_block_on_ground, self}}, only({fall, 32})},
-          {"push",
-           {flags, 0x80},
-           {},
-           {settle_block_on_ground},
-           only({{timer, 20}, {self.u8(6), 0}, {phase, 1}, {fall, 32}})},
-          {"push dropped", {{phase, 1}, {timer, 7}}, {}, {settle_block_on_ground}, only({{phase, 0}, {fall, 32}})},
-          {"delay",
-           {{phase, 1}, {timer, 7}, {flags, 0x80}},
-           {},
-           {settle_block_on_ground},
-           only({{timer, 6}, {fall, 32}})},
-          {"in the negative direction",
-           {{phase, 1}, {flags, 0xA0}},
-           {},
-           {settle_block_on_ground},
-           only({{speed, -1536}, {accel, -128}, {timer, 5}, {phase, 2}, {fall, 32}})},
-          {"in the positive direction",
-           {{phase, 1}, {flags, 0xB0}},
-           {},
-           {settle_block_on_ground},
-           only({{speed, 1536}, {accel, 128}, {timer, 5}, {phase, 2}, {fall, 32}})},
-          {"other phase", {phase, 3}, {}, {settle_block_on_ground}, only({fall, 32})},
-          {"fall limit", {fall, 4090}, {}, {settle_block_on_ground}, only({fall, 4096})}});
+    play(
+        scene,
+        {{"no push", {}, {}, {{settle_block_on_ground, self}}, only({fall, 32})},
+         {"push",
+          {slide_flags, 0x80},
+          {},
+          {settle_block_on_ground},
+          only({{phase_timer, 20}, {self.u8(6), 0}, {phase, 1}, {fall, 32}})},
+         {"push dropped", {{phase, 1}, {phase_timer, 7}}, {}, {settle_block_on_ground}, only({{phase, 0}, {fall, 32}})},
+         {"delay",
+          {{phase, 1}, {phase_timer, 7}, {slide_flags, 0x80}},
+          {},
+          {settle_block_on_ground},
+          only({{phase_timer, 6}, {fall, 32}})},
+         {"in the negative direction",
+          {{phase, 1}, {slide_flags, 0xA0}},
+          {},
+          {settle_block_on_ground},
+          only({{speed, -1536}, {slide_acceleration, -128}, {phase_timer, 5}, {phase, 2}, {fall, 32}})},
+         {"in the positive direction",
+          {{phase, 1}, {slide_flags, 0xB0}},
+          {},
+          {settle_block_on_ground},
+          only({{speed, 1536}, {slide_acceleration, 128}, {phase_timer, 5}, {phase, 2}, {fall, 32}})},
+         {"other phase", {phase, 3}, {}, {settle_block_on_ground}, only({fall, 32})},
+         {"fall limit", {fall, 4090}, {}, {settle_block_on_ground}, only({fall, 4096})}});
 }
 
 TEST(SlideStep, RunsUntilBlocked) {
@@ -46,25 +47,25 @@ TEST(SlideStep, RunsUntilBlocked) {
                       {self},
                       {{phase, 2},
                        {speed, 5100},
-                       {accel, 128},
+                       {slide_acceleration, 128},
                        {z, 1000},
                        {self.u16(0x80), 160},
                        {self.u16(0x84), {160, 320}},
                        {self.s16(0x60), 9}},
                       {{resident_80041A1C, [](Machine& m) { m.set(z, m[z] + 1); }}}};
     play(scene,
-         {{"top speed",
+         {{"speed limited to 5120",
            {},
            {},
            {resident_80041A1C, resident_8004766C, {resident_80045CAC, self, 160, 136, 9}, settle_block_on_ground},
            {{speed, 5120}, {phase, 2}}},
-          {"fifth run", {timer, 1}, {}, {{resident_80074590, 129, 0, 0}, etc}, {{timer, 0}}},
+          {"fifth run", {phase_timer, 1}, {}, {{resident_80074590, 129, 0, 0}, etc}, {{phase_timer, 0}}},
           {.name = "a later run, its timer read once",
-           .given = {timer, 3},
-           .accesses = {etc, store(speed, 5120), load(timer), store(timer, 2), load(flags), etc}},
-          {"stop rule", {{flags, 0x03}, {speed, -300}}, {}, {settle_block_on_ground}, {{speed, 0}, {phase, 0}}},
+           .given = {phase_timer, 3},
+           .accesses = {etc, store(speed, 5120), load(phase_timer), store(phase_timer, 2), load(slide_flags), etc}},
+          {"stop rule", {{slide_flags, 0x03}, {speed, -300}}, {}, {settle_block_on_ground}, {{speed, 0}, {phase, 0}}},
           {"rule 0x02 alone, no stop in the negative direction",
-           {{flags, 0x02}, {speed, -300}},
+           {{slide_flags, 0x02}, {speed, -300}},
            {},
            {resident_80041A1C, resident_8004766C, resident_80045CAC, settle_block_on_ground},
            {{speed, -172}, {phase, 2}}},
@@ -72,7 +73,7 @@ TEST(SlideStep, RunsUntilBlocked) {
            {{speed, 1000}},
            {resident_80041A1C, 0},
            {resident_80041A1C, resident_8004766C, settle_block_on_ground},
-           {{flags, 0x08}, {phase, 0}, {speed, 1128}}},
+           {{slide_flags, 0x08}, {phase, 0}, {speed, 1128}}},
           {"blocked at speed 4096 or more",
            {speed, 4000},
            {resident_80041A1C, 0},
@@ -82,7 +83,7 @@ TEST(SlideStep, RunsUntilBlocked) {
            {speed, -2000},
            {resident_80045CAC, 1},
            {resident_80041A1C, resident_8004766C, {resident_80045CAC, self, -160, 136, 9}, settle_block_on_ground},
-           {{flags, 0x08}, {phase, 0}}},
+           {{slide_flags, 0x08}, {phase, 0}}},
           {"zone limit",
            {{self.u8(0x2A), 8}, {z, 10700}},
            {},
@@ -98,7 +99,7 @@ TEST(SlideStep, LandsWithAnImpact) {
                        {self.u32(0x2C), {0x00100000, 0x00200000, 0x00300000}},
                        {self.s16(0x62), 77},
                        {phase, 3}}};
-    play(scene, {{"below the impact fall",
+    play(scene, {{"an accumulated fall of 255",
                   {fall, 255},
                   {},
                   {settle_block_on_ground, {resident_8004139C, self + 0x58, 77, 64}},
@@ -110,12 +111,12 @@ TEST(SlideStep, LandsWithAnImpact) {
                             {resident_80074590, 50, -8, 0},
                             resident_8004139C},
                   .holds = {fall, 0}},
-                 {"block impact",
+                 {"impact, +0x02 at 47",
                   {{fall, 300}, {self.u8(2), 47}},
                   {},
                   {settle_block_on_ground, resident_8003116C, {resident_80074590, 50, -5, 0}, resident_8004139C},
                   {{fall, 0}}},
-                 {"suppressed",
+                 {"impact, the sound suppressed by +0x66",
                   {{fall, 300}, {self.u8(2), 47}, {self.u16(0x66), 1}},
                   {},
                   {settle_block_on_ground, resident_8003116C, resident_8004139C},

@@ -1,4 +1,4 @@
-// The plain sliding block: its placements by the area's progress, its slide, drop and hand-on, and its colours.
+// The plain sliding block: its placements by progress byte 0x800BF9C5, its slide and drop, its rest, and its colours.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -13,21 +13,21 @@ constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_80077EBC = 0x80077EBC
                   resident_8004D4C4 = 0x8004D4C4;
 constexpr Address resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), placement = self.u8(0x5E), progress = mem.u8(0x800BF9C5);
-constexpr Place wait = self.s16(0x0E), index = self.s16(0x42), colour = self.u16(0x5C);
+constexpr Place colour_countdown = self.s16(0x0E), colour_index = self.s16(0x42), colour_value = self.u16(0x5C);
 
 const Values tables{{mem.u32(0x80109DA8), {0x8012B500, 0x8012B55C, 0x8012B5CC, 0x8012B640, 0x8012B658}},
                     {mem.s16(0x8013F170), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
                     {mem.s16(0x8013F188), {0, 1, 2}},
                     {mem.u16(0x8013F1A0), {30, 40, 50}}};
 
-TEST(SlidingBlock, IsPlacedByTheAreasProgress) {
+TEST(SlidingBlock, IsPlacedByProgressByte800BF9C5) {
     const Scene scene{"stage-z-01", 0x8012B210, {self}, {tables, {self.u32(0xC0), part}, {self.u8(0x28), 0x80}}};
     const Calls rest{
         {resident_8004766C, self}, {resident_80049760, self}, {resident_8004130C, self, 0}, {resident_800517F8, self}};
     play(
         scene,
         {{"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 58}}, only()},
-         {"unmoved",
+         {"progress 0",
           {},
           {},
           {resident_80051B70, rest},
@@ -42,13 +42,13 @@ TEST(SlidingBlock, IsPlacedByTheAreasProgress) {
            {self.s16(0x36), 3},
            {self.u16(0x80), {159, 318, 160, 320}},
            {part.u8(0x3F), 50}}},
-         {"dropped",
+         {"progress 1",
           {progress, 1},
           {},
           {resident_80051B70, rest},
           {{placement, 2}, {self.s16(0x2E), 4}, {self.u8(0x28), 0x80}}},
-         {"slid on", {progress, 3}, {}, {resident_80051B70, rest}, {{placement, 3}, {self.s16(0x2E), 7}}},
-         {"progress 4",
+         {"progress 3", {progress, 3}, {}, {resident_80051B70, rest}, {{placement, 3}, {self.s16(0x2E), 7}}},
+         {"progress 5, of 4 or more",
           {progress, 5},
           {},
           {{resident_80051B70, self, 12, 49}, rest},
@@ -73,22 +73,22 @@ TEST(SlidingBlock, SlidesDropsAndRests) {
            {push_if_in_current_zone, 1},
            {resident_8007778C, push_if_in_current_zone, {slide, self}},
            only({{self.u8(0x5F), 0}, {self.u8(0x29), 0}})},
-          {"pushed",
+          {"the slide started",
            {},
            {{push_if_in_current_zone, 1}, {slide, [](Machine& m) { m.set(self.u8(5), 2); }}},
            {resident_8007778C, push_if_in_current_zone, slide, {resident_8006CBA8, self + 0x2C}},
            {{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800E806C), 8}, {placement, 1}}},
-          {"dropping",
+          {"slide and drop",
            {{placement, 1}, {self.s16(0x36), 7000}},
            {},
            {resident_8007778C, push_if_in_current_zone, slide, resident_8006CBA8},
            {{self.u8(0xD), 4}, {life, 1}}},
-          {"dropped",
+          {"slide and drop reaching y -8100",
            {{placement, 1}, {self.s16(0x32), -8100}, {mem.u8(0x1F800137), 2}},
            {},
            {resident_8007778C, push_if_in_current_zone, slide, resident_8006CBA8},
            {{progress, 1}, {mem.u8(0x1F800137), 0}, {life, 3}}},
-          {"sliding on",
+          {"slide from placement 1 reaching y -6349",
            {{placement, 2}, {self.s16(0x32), -6349}},
            {},
            {{resident_80077EBC, self}, slide, {resident_80074590, 50, -5, 0}, resident_800517F8},
@@ -97,24 +97,28 @@ TEST(SlidingBlock, SlidesDropsAndRests) {
            {placement, 3},
            {},
            {resident_80077EBC, resident_800517F8},
-           {{self.u8(1), 1}, {wait, 40}, {index, 1}, {colour, (190 << 6) | 47}}},
-          {"colour held", {{placement, 3}, {wait, 5}}, {}, {resident_80077EBC, resident_800517F8}, {{wait, 4}}},
-          {"colour wraps",
-           {{placement, 3}, {index, 11}},
+           {{self.u8(1), 1}, {colour_countdown, 40}, {colour_index, 1}, {colour_value, (190 << 6) | 47}}},
+          {"colour held",
+           {{placement, 3}, {colour_countdown, 5}},
            {},
            {resident_80077EBC, resident_800517F8},
-           {{index, 0}, {wait, 30}, {colour, (189 << 6) | 47}}},
+           {{colour_countdown, 4}}},
+          {"colour wraps",
+           {{placement, 3}, {colour_index, 11}},
+           {},
+           {resident_80077EBC, resident_800517F8},
+           {{colour_index, 0}, {colour_countdown, 30}, {colour_value, (189 << 6) | 47}}},
           {"progress 5", {{placement, 4}, {progress, 5}}, {}, {resident_80077EBC, resident_800517F8}, {{life, 1}}},
-          {"progress 6: id 136",
+          {"progress 6",
            {{placement, 4}, {progress, 6}},
            {},
            {resident_80077EBC, {resident_8004D4C4, 136, 1}, {resident_8004B0D8, self}, resident_800517F8},
            {{life, 3}}},
           {"re-arm",
-           {{life, 2}, {self.s16(0x44), 900}, {wait, 2}},
+           {{life, 2}, {self.s16(0x44), 900}, {colour_countdown, 2}},
            {},
            {resident_8007778C, push_if_in_current_zone, resident_800517F8, {resident_80074590, 50, -5, 0}},
-           {{life, 1}, {self.u8(0), 1}, {self.s16(0x44), 0}, {wait, 1}}},
+           {{life, 1}, {self.u8(0), 1}, {self.s16(0x44), 0}, {colour_countdown, 1}}},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
