@@ -298,6 +298,7 @@ struct Actor : Record {
     FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences: the sequence selector
     FIELD(u8, result_byte, 0x7A)        // stage F's response actors: the result byte
     FIELD(u8, response_code, 0x7A)      // stage B's scripted event actor
+    FIELD(u8, picked_value, 0x7A)       // stage Z's signalled sequences: the value picked between two sequences
     FIELD(u8, byte_7A, 0x7A)            // where its role is not known
     // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk
     // ends.

@@ -1,20 +1,20 @@
 // The life of the contest's three objects: set-up, the phases of the contest (the draw, the turns, three bouts, the
-// waves, the closing sequences) and the trigger that they wait for at the end. The first object also prints the
-// shared bytes and re-rolls the choice byte after its bouts.
+// waves, the closing sequences) and the trigger wait of phase 10. The first object also prints the choice byte and
+// the shared counter and draws the choice byte anew after its bouts.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {
 namespace {
 
-constexpr u8 phase_count = 11, last_phase = 10, trigger = 3, counter_cue = 4, fixed_start = 255;
+constexpr u8 phase_count = 11, trigger_wait_phase = 10, trigger = 3, counter_cue = 4, fixed_start = 255;
 constexpr s16 fixed_x = 15500;
 
 /// Whether phase 10's run goes on to the resident pair or straight to the tail.
 enum AfterTrigger { to_pair, to_tail };
 
-/// The last phase, from its first block on: each time resident_8007778C answers nonzero and the trigger code reads 3
-/// it plays a sequence, with `byte_7A_value` written to +0x7A just before.
+/// Phase 10, the trigger wait, from its first block on: each time resident_8007778C answers nonzero and the trigger
+/// code reads 3 it plays a sequence, with `byte_7A_value` written to +0x7A just before.
 Answer wait_for_trigger(Ptr<ContestObject> self, u8 byte_7A_value, Address sequence) {
     constexpr Int step{v1};
 
@@ -102,7 +102,7 @@ Answer close_contest(Ptr<ContestObject> self, Address sequence) {
                 BLOCK(0x48, 4);
                 self->step() = 0;
                 self->sub_state() = 0;
-                self->state() = last_phase;
+                self->state() = trigger_wait_phase;
             }
             return done(to_pair);
         }
@@ -122,7 +122,7 @@ void place(Ptr<ContestObject> self, s16 y, s16 z) {
     self->y() = y;
     self->z() = z;
     self->heading() = 0;
-    self->state() = last_phase;
+    self->state() = trigger_wait_phase;
     ++self->main_state();
 }
 
@@ -137,11 +137,11 @@ constexpr Routine random_pick_phase{0x80117D6C}, play_bout{0x80116BE4};
 constexpr Routine first_member{0x80117EE0}, second_member{0x80118A9C}, third_member{0x8011917C};
 constexpr Routine lead_waves{0x80118238}, follow_waves{0x80118C24}, follow_waves_to_the_end{0x80119310};
 
-/// The first object; it also keeps the choice that decides the bouts.
+/// The first object; it also draws the choice byte anew after its bouts.
 Answer first_variant() {
     constexpr Frame frame{40, 24, s2, ra, s1, s0};
     constexpr Ref<ContestObject> self{s2};
-    constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0}, re_roll_base{s1};
+    constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0}, redraw_base{s1};
     constexpr Table<Address> phase_cases{0x801098C0};
     constexpr LocalTable<u8> pattern{0x10};
 
@@ -205,7 +205,7 @@ Answer first_variant() {
         }
         CASE(0x80118710, 7) {
             CALL(play_bout(self, 0x00, 0x8013D454, 0x8013D494), 0x8011872C, 3);
-            if (result == -1) goto re_roll_after_a_lost_bout;
+            if (result == -1) goto redraw_after_a_lost_bout;
             BLOCK(0x80118738, 2);
             if (result == 0) goto tail;
             BLOCK(0x80118740, 9);
@@ -239,9 +239,9 @@ Answer first_variant() {
             JOIN(0x801187F4, 5);
             CALL(play_bout(self, a1, 0x8013D454, 0x8013D494), 0x80118808, 3);
             if (result != -1) goto tail;
-        re_roll_after_a_lost_bout:
+        redraw_after_a_lost_bout:
             BLOCK(0x80118814, 7);
-            re_roll_base = area_number.address;
+            redraw_base = area_number.address;
             low_bits = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x80118830, 13);
             contest_choice = choice_after_loss(v0, low_bits);
@@ -392,7 +392,8 @@ Answer second_variant() {
     }
 }
 
-/// The third object: its closing phase plays two sequences, the second by a flag of the stage.
+/// The third object: its phase 9 plays two sequences, and writes 70 or 71 to +0x7A by the byte 0x800BFB26 before the
+/// second.
 Answer third_variant() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ContestObject> self{s0};
@@ -493,7 +494,7 @@ Answer third_variant() {
                         v0 = 71;
                     }
                     JOIN(0x80119798, 5);
-                    self->code_byte() = v0;
+                    self->byte_7A() = v0;
                     CALL(start_sequence_table(self, 0x8013D84C), 0x801197AC, 6);
                     self->sequence_status() = sequence_status_2;
                     ++self->step();
@@ -502,7 +503,7 @@ Answer third_variant() {
                     signal_byte = 0;
                     self->step() = 0;
                     self->sub_state() = 0;
-                    self->state() = last_phase;
+                    self->state() = trigger_wait_phase;
                 }
                 goto pair;
             }

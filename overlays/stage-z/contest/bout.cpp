@@ -17,7 +17,7 @@ enum Follower : u8 { awaiting_signal, follower_won, follower_lost };
 constexpr u32 step_case_count = 5;
 constexpr Table<Address> step_cases{0x8010986C};
 
-constexpr u8 trigger = 3, special_branch_code = 2, special_id = 0x87;  // trigger codes of +0x2B, and 0x800BF80B
+constexpr u8 trigger = 3, special_branch_code = 2, special_800BF80B = 0x87;  // trigger codes of +0x2B, and 0x800BF80B
 constexpr u8 special_step_4 = 4;  // the step that the special path sets when the trigger code is not 2
 constexpr u8 after_chain = 1;     // the step that the chain case sets once its sequences have ended
 constexpr u8 lost_phase = 2;
@@ -36,7 +36,7 @@ constexpr Int bout{s2}, result{s4}, group{a1}, chained{t0}, sequence{a1};
 /// progress_800BF80B is 0x87.
 bool special_path_runs() {
     const u32 use = at<u32>(progress_flags) >> 16;  // progress_800BF80A, then progress_800BF80B
-    return use == (special_id << 8 | 1);
+    return use == (special_800BF80B << 8 | 1);
 }
 
 /// Compares the group with the choice; the bout number takes the group's register either way.
@@ -81,7 +81,7 @@ void finish_bout(Outcome outcome) {
 /// (actor, group and bout, first sequence, second sequence): 1 once it has won the bout, -1 once it has lost it.
 Answer play_bout() {
     constexpr Frame frame{40, 16, s1, s4, s2, ra, s3, s0};
-    constexpr Int step{v0}, counter{v1}, part{a0}, watched{s0}, signal{v1}, next_step{v0};
+    constexpr Int step{v0}, counter{v1}, part{a0}, follower_part{s0}, signal{v1}, next_step{v0};
     constexpr Int one{s3}, two{s0}, three{s2}, flags_base{s0};
     constexpr Ref<Actor> found_record{v0};
 
@@ -247,10 +247,10 @@ Answer play_bout() {
             goto end;
         }
         CASE(0x80116F8C, 4) {
-            watched = self->step();
+            follower_part = self->step();
             a0 = 1;
-            RUN(0x80116F9C, 0x80116FBC, section::pass_short_tree_of_three(watched));
-            SELECT(watched)
+            RUN(0x80116F9C, 0x80116FBC, section::pass_short_tree_of_three(follower_part));
+            SELECT(follower_part)
             WHEN(awaiting_signal) {
                 BLOCK(0x80116FC4, 5);
                 signal = signal_byte;

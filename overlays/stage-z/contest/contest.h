@@ -13,7 +13,7 @@ struct ContestObject : Actor {
     FIELD(s16, waves_left, 0x42)
     FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits
     FIELD(s16, call_latch, 0x60)  // latch of the bout's follower case's call of resident_80074590
-    FIELD(u8, wave_runs, 0xBF)    // counts a wave's runs down once its children have come out
+    FIELD(u8, run_counter, 0xBF)  // 0 when a wave's delay has run out, 24 when step 3 ends, counted down in step 4
 };
 
 /// The groups, in bits 4-7 of the group-and-bout word and in bits 4-5 of contest_choice.
@@ -23,12 +23,12 @@ constexpr u32 group_mask = 0x30;
 enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
 
 /// The contest's objects and the phased sequences are prepared alike once resident_800519E0 has set them up.
-inline void prepare_object(Ptr<Actor> actor, s16 height) {
-    constexpr u8 set_up_kind = 9, bit_7 = 0x80, kept_bits = 0xC0;
+inline void prepare_object(Ptr<Actor> actor, s16 half_86) {
+    constexpr u8 value_9 = 9, bit_7 = 0x80, kept_bits = 0xC0;
     actor->flags_0B() = 0;
     const u8 kept = actor->flags_0B() & kept_bits;
-    actor->flags() = set_up_kind;
-    set_extents(actor, 0x55, 0xAA, 0x80, height);
+    actor->flags() = value_9;
+    set_extents(actor, 0x55, 0xAA, 0x80, half_86);
     actor->byte_2B() = 0;
     actor->byte_29() = 0;
     actor_presets::clear_rotation(actor);
@@ -51,7 +51,7 @@ inline void copy_choice_patterns(Address copy) {
 /// The low bits count the lost bouts on, and the random value names the next winning group.
 inline s32 choice_after_loss(s32 random, s32 count) { return (modulo_by<3>(random) << 4) | count; }
 
-/// A pattern picked by the random value, with the index of the pick in its low bits.
+/// The index, 0 to 4, of the pattern that the random value picks: its signed remainder by 5.
 inline s32 index_of_pattern(s32 random) { return modulo_by<pattern_count>(random); }
 
 /// a1 of resident_800519E0.

@@ -1,4 +1,5 @@
-// The contest's choice drawn anew: after a lost bout, or from the patterns as after bout 0 won.
+// The re-roll of the progress byte 0x800BF9BC: with a1 = -1 its low two bits step on and bits 4-5 take a random
+// value 0 to 2; with any other a1 it takes a pattern byte picked at random, or-ed with the pattern's index.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

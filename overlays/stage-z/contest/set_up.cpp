@@ -4,14 +4,14 @@
 namespace stage_z::contest {
 namespace {
 
-struct Look {
-    u32 set_up_word;  // of resource_ptr_table
-    Address part_table;
-    s16 height;
+struct Variant {
+    u32 a2_word;  // of resource_ptr_table
+    Address table;
+    s16 half_86;
 };
 
 /// (actor): 1 once it is set up, 0 while resident_800519E0 answers nonzero; then nothing is written.
-Answer set_up_object(Look look) {
+Answer set_up_object(Variant variant) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ContestObject> self{s0};
     constexpr Int refused{v0}, tables{s1};
@@ -20,12 +20,12 @@ Answer set_up_object(Look look) {
         frame.open();
         self = a0;
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[look.set_up_word], look.part_table), 0x80117434, 2);
+        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[variant.a2_word], variant.table), 0x80117434, 2);
         if (refused) {
             v0 = 0;
         } else {
             BLOCK(0x8011743C, 23);
-            prepare_object(self, look.height);
+            prepare_object(self, variant.half_86);
             v0 = 1;
         }
         JOIN(0x80117498, 5);

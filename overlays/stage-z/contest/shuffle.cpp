@@ -1,6 +1,6 @@
-// The shuffle that gives each of a wave's four children a value other than the one that its position held in the
-// last wave: a value that two positions held goes to the two others, one each; every other position draws one of the
-// two.
+// The four-field shuffle: a new byte of four 2-bit values, each other than the value at the same position of the
+// shared counter byte: a value that two positions hold goes to the two other values, one each; every other position
+// draws one of its two at random.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

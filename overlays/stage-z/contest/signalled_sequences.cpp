@@ -15,7 +15,7 @@ enum Turn : u8 { second_is_done = 1, first_is_done = 3, third_is_done = 90 };
 
 enum Progress { still_playing, handing_over };
 
-constexpr Address value_rows = 0x8013CF34;
+constexpr Address value_table = 0x8013CF34;
 constexpr u32 row_bytes = 6;
 constexpr Routine pick_from_choice_row{0x8011711C};
 
@@ -27,7 +27,7 @@ Answer pick_from_choice_row_body() {
     ROUTINE(0x8011711C, 14) {
         v0 = contest_choice & 0xF;
         v1 = v0 * row_bytes;
-        a1 = value_rows + v1 + a1 * 2;
+        a1 = value_table + v1 + a1 * 2;
         v0 = s32(s16(at<s16>(u32(a1))));
         return ret();
     }
@@ -52,7 +52,7 @@ Answer pick_and_start(u32 column, Address second) {
         }
         else goto start;
         BLOCK(0x54, 1);
-        self->code_byte() = picked;
+        self->picked_value() = picked;
     start:
         JOIN(0x58, 2);
         JOIN(0x60, 2);
@@ -229,7 +229,7 @@ Answer third_member() {
             }
             else goto second;
             BLOCK(0x80119294, 1);
-            self->code_byte() = picked;
+            self->picked_value() = picked;
         second:
             JOIN(0x80119298, 1);
             JOIN(0x8011929C, 3);

@@ -10,7 +10,7 @@ namespace {
 enum WaveSignal : u8 { children_out = 1, count_at_7 = 2, next_wave = 3, closing_signal = 90 };
 
 constexpr int code_42 = 42, code_43 = 43, code_a2 = 4;
-constexpr int first_delay = 30, wave_count_base = 8, wave_runs = 24, signal_2_at = 7, child_count = 4;
+constexpr int first_delay = 30, wave_count_base = 8, counted_runs = 24, signal_2_at = 7, child_count = 4;
 constexpr u8 set_up_fields = 6;
 
 constexpr Routine shuffle_fields{0x8011807C};
@@ -69,13 +69,14 @@ Answer lead_waves() {
         CASE(0x8011833C, 7) {
             if (--self->wave_delay() > 0) goto end;
             BLOCK(0x80118358, 2);
-            self->wave_runs() = 0;
+            self->run_counter() = 0;
             CALL(shuffle_fields(self), 0x80118360, 5);
             source = contest_counter;
             fields = self->wave_fields();
             index = 0, one = 1;
             do {
                 JOIN(0x80118374, 5);
+                // The spawner of one child object.
                 CALL(spawn_hop_object(self, one << (index & 31), source & 3, fields & 3), 0x80118388, 6);
                 source = u32(source) >> 2;
                 fields = u32(fields) >> 2;
@@ -90,14 +91,14 @@ Answer lead_waves() {
         CASE(0x801183C8, 6) {
             if (self->record_38()->half_04() != 1) goto end;
             BLOCK(0x801183E0, 2);
-            self->wave_runs() = wave_runs;
+            self->run_counter() = counted_runs;
             JOIN(0x801183E8, 1);
             JOIN(0x801183EC, 2);
             ++self->sub_state();
             goto end;
         }
         CASE(0x801183F4, 6) {
-            runs = --self->wave_runs();
+            runs = --self->run_counter();
             if (runs == 0) {
                 BLOCK(0x80118434, 7);
                 waves = --self->waves_left();

@@ -7,7 +7,7 @@ namespace stage_z::multi_phase {
 namespace {
 
 constexpr s32 fire = -1, columns = 5, table_call_argument = 8, value_0x1000 = 0x1000;
-constexpr Table<u8> poses{0x8013E1D0};
+constexpr Table<u8> pose_table{0x8013E1D0};
 
 /// The elevation that the column of a pose index stands for.
 s32 angle_of_column(s32 pose_index) {
@@ -27,7 +27,7 @@ Answer aim_pose_body() {
         frame.open();
         self = a0;
         row = a1;
-        if (self->listed() == 0) goto no_change;
+        if (self->listed_flag() == 0) goto no_change;
         BLOCK(0x8011BA14, 4);
         if (self->aim_source() != 0) {
             BLOCK(0x8011BAA0, 15);
@@ -57,7 +57,8 @@ Answer aim_pose_body() {
         if (index == self->pose_index()) goto no_change;
         BLOCK(0x8011BB24, 11);
         self->pose_index() = index;
-        CALL(resident_80077CFC(self, motion_table_80141E14, poses[s16(index)], table_call_argument), 0x8011BB50, 10);
+        CALL(resident_80077CFC(self, motion_table_80141E14, pose_table[s16(index)], table_call_argument), 0x8011BB50,
+             10);
         self->linked_records()[1]->half_38() = value_0x1000;
         self->linked_records()[1]->half_3A() = value_0x1000;
         self->linked_records()[1]->half_3C() = value_0x1000;
@@ -72,10 +73,10 @@ Answer aim_pose_body() {
     }
 }
 
-enum Turn : s16 { turn_asked = 0, turning = 1 };
+enum Turn : s16 { turn_requested = 0, turning = 1 };
 constexpr s16 half_turn_angle = 0x800, turn_step_value = 0x100;
 
-/// (actor): 1 on the call that ends a turn-around that was asked for.
+/// (actor): 1 on the call that completes a requested turn-around.
 Answer turn_around_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
@@ -85,7 +86,7 @@ Answer turn_around_body() {
         frame.open();
         self = a0;
         state = self->turn_state();
-        if (state == turn_asked) {
+        if (state == turn_requested) {
             BLOCK(0x8011BBC4, 4);
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8011BBD4, 4);
             if (self->turn_sense() != 0) {
@@ -100,7 +101,7 @@ Answer turn_around_body() {
             }
             JOIN(0x8011BC1C, 6);
             self->target_heading() = v0;
-            self->busy() = 1;
+            self->busy_flag() = 1;
             self->turn_state() = turning;
         } else {
             BLOCK(0x8011BBB4, 2);
@@ -116,7 +117,7 @@ Answer turn_around_body() {
         if (self->turn_sense() != 0) {
             BLOCK(0x8011BC50, 4);
             if (self->target_heading() < s16(heading)) goto not_yet;
-            goto done;
+            goto completion;
         }
         BLOCK(0x8011BC60, 7);
         if (s16(heading) < self->target_heading()) {
@@ -125,11 +126,11 @@ Answer turn_around_body() {
             v0 = 0;
             goto out;
         }
-    done:
+    completion:
         BLOCK(0x8011BC88, 6);
         self->heading() = self->target_heading();
-        self->turn_state() = no_turn;
-        self->busy() = 0;
+        self->turn_state() = turn_idle;
+        self->busy_flag() = 0;
         self->spin_angle() = 0x1000 - self->spin_angle();
         v0 = 1;
     out:

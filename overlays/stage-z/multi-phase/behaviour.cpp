@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr int value_8 = 8, extent = 96, effect_id = 0x602, effect_value = -50, effect_at = 10;
+constexpr int value_8 = 8, value_96 = 96, value_192 = 192, effect_id = 0x602, effect_value = -50, effect_at = 10;
 constexpr u32 handler_count = 12;
 /// The handler index that H3 writes before it runs on into H4.
 constexpr u8 handler_2 = 2;
@@ -18,7 +18,7 @@ void start_life() {
     const u8 life = self->main_state();
     self->aim_source() = 0;
     self->kind_active_byte() = ActorFlag::active;
-    set_extents(self, extent, 2 * extent, extent, 2 * extent);
+    set_extents(self, value_96, value_192, value_96, value_192);
     self->main_state() = life + 1;
 }
 
@@ -35,8 +35,8 @@ void fill_starting_values(s32 one) {
     self->motion_mode() = 0;
     self->horizontal_speed() = 0;
     self->phase_timer() = one;
-    self->busy() = 0;
-    self->turn_state() = no_turn;
+    self->busy_flag() = 0;
+    self->turn_state() = turn_idle;
     self->heading() = angle;
     self->target_heading() = angle;
     self->home_x() = x;
@@ -65,7 +65,7 @@ Answer run_phases_body() {
             self->resource() = resource_ptr_table[26];
             CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x8011A9F4, 13);
             start_life();
-            CALL(resident_8004766C(self, extent), 0x8011AA28, 2);
+            CALL(resident_8004766C(self, value_96), 0x8011AA28, 2);
             CALL(resident_80048894(self), 0x8011AA30, 23);
             fill_starting_values(one);
             goto out;
@@ -89,7 +89,7 @@ Answer run_phases_body() {
         CALL(resident_8007778C(self), 0x8011AA94, 2);
         CALL(push_if_in_current_zone(self), 0x8011AA9C, 4);
         countdown = self->effect_countdown();
-        self->listed() = v0;
+        self->listed_flag() = v0;
         if (countdown != 0) {
             BLOCK(0x8011AAAC, 3);
             if (countdown == effect_at) {
@@ -102,7 +102,7 @@ Answer run_phases_body() {
             }
             JOIN(0x8011AAD0, 5);
             --self->effect_countdown();
-            goto after_phase;
+            goto after_step_work;
         }
         BLOCK(0x8011AAE4, 5);
         if (progress_800BF809 != 0) goto out;
@@ -131,35 +131,35 @@ Answer run_phases_body() {
             BLOCK(0x8011AB64, 2);
             CALL(face_and_hop(self), 0x8011AB6C, 2);
         }
-    after_phase:
+    after_step_work:
         BLOCK(0x8011AB8C, 4);
         v0 = self->post_step_flag();
         self->contact_flags() = 0;
         self->flag_byte() = 0;
-        goto after_step;
+        goto test_post_step_flag;
 
     handlers:
         BLOCK(0x8011AB9C, 2);
         CALL(resident_8007778C(self), 0x8011ABA4, 2);
         CALL(push_if_in_current_zone(self), 0x8011ABAC, 5);
         phase = self->state();
-        self->listed() = v0;
-        if (u32(phase) >= handler_count) goto closing;
+        self->listed_flag() = v0;
+        if (u32(phase) >= handler_count) goto handler_5;
         BLOCK(0x8011ABC0, 7);
         JUMP(handler_cases[phase])
         CASE(0x8011ABDC, 5) {
-            if (progress_800BF809 != 0) goto closing;
+            if (progress_800BF809 != 0) goto handler_5;
             BLOCK(0x8011ABF0, 4);
-            if (object_gate_byte != 0) goto closing;
+            if (object_gate_byte != 0) goto handler_5;
             BLOCK(0x8011AC00, 2);
             CALL(resident_80076D68(self), 0x8011AC08, 2);
             CALL(launch_and_bounce(self), 0x8011AC10, 2);
-            goto closing;
+            goto handler_5;
         }
         CASE(0x8011AC18, 2) {
             CALL(resident_80076D68(self), 0x8011AC20, 2);
             CALL(hold(self), 0x8011AC28, 2);
-            goto closing;
+            goto handler_5;
         }
         CASE(0x8011AC30, 4) {
             CALL(resident_80080750(self, 0, 0), 0x8011AC40, 2);
@@ -176,13 +176,13 @@ Answer run_phases_body() {
         ALSO(0x8011AC58);
         ALSO(0x8011AC60);
         END_JUMP
-    closing:
+    handler_5:
         BLOCK(0x8011AC60, 4);
         v0 = self->post_step_flag();
         self->contact_flags() = 0;
         self->flag_byte() = 0;
         self->effect_countdown() = 0;
-    after_step:
+    test_post_step_flag:
         JOIN(0x8011AC70, 2);
         if (v0 != 0) {
             BLOCK(0x8011AC78, 2);

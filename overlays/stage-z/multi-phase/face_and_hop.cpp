@@ -6,13 +6,24 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Facing : u8 { face_it, turning, choosing, posing, hopping, moved_check, pause_after_hop, homing, facing_steps };
+enum Facing : u8 {
+    face,
+    turning,
+    pause_and_choice,
+    pose_pause,
+    hopping,
+    moved_check,
+    pause_after_hop,
+    homing_check,
+    facing_steps
+};
 enum Hop : u8 { starting, waiting, airborne, landing };
 
 constexpr Table<Address> facing_cases{0x80109A00};
-constexpr int long_pause = 30, hop_chances = 10, pose_chances = 13, returning_pauses = 3;
+constexpr int pause_length = 30, hop_below = 10, pose_below = 13, returning_pauses = 3, value_30 = 30;
 constexpr int slowest_hop = 640, hop_speeds = 0x780, gravity = 384;
-constexpr s16 high_hop = -10240, low_hop = -8192;
+/// The take-off vertical speeds, by bit 0 of the random value.
+constexpr s16 take_off_bit_set = -10240, take_off_bit_clear = -8192;
 
 /// (actor): one step of the facing phase.
 Answer face_and_hop_body() {
@@ -25,7 +36,7 @@ Answer face_and_hop_body() {
         self = a0;
         if (self->return_mode() == returning) goto steps;
         BLOCK(0x8011AE7C, 4);
-        if (self->busy() != 0) goto steps;
+        if (self->busy_flag() != 0) goto steps;
         BLOCK(0x8011AE8C, 2);
         CALL(range_test(a0), 0x8011AE94, 4);
         range = u16(v0);
@@ -35,7 +46,7 @@ Answer face_and_hop_body() {
             BLOCK(0x8011AEB4, 5);
             CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011AEC8, 5);
             self->return_count() = returning_pauses;
-            self->sub_state() = homing;
+            self->sub_state() = homing_check;
             goto steps;
         }
         BLOCK(0x8011AEDC, 2);
@@ -93,9 +104,9 @@ Answer face_and_hop_body() {
             JOIN(0x8011AFF4, 2);
             CALL(resident_rand(), 0x8011AFFC, 4);
             random = v0 & 0xF;
-            if (random < hop_chances) {
+            if (random < hop_below) {
                 BLOCK(0x8011B00C, 12);
-                self->busy() = 1;
+                self->busy_flag() = 1;
                 self->motion_mode() = 0;
                 self->sub_state() = hopping;
                 self->inner_step() = starting;
@@ -106,13 +117,13 @@ Answer face_and_hop_body() {
                 goto out;
             }
             BLOCK(0x8011B03C, 3);
-            if (random >= pose_chances) goto pause_long;
+            if (random >= pose_below) goto pause_again;
             BLOCK(0x8011B048, 5);
-            CALL(resident_80077CFC(self, motion_table_80141E14, long_pause, 2), 0x8011B05C, 4);
+            CALL(resident_80077CFC(self, motion_table_80141E14, value_30, 2), 0x8011B05C, 4);
             ++self->sub_state();
-        pause_long:
+        pause_again:
             JOIN(0x8011B06C, 2);
-            self->phase_timer() = long_pause;
+            self->phase_timer() = pause_length;
             goto out;
         }
         CASE(0x8011B074, 3) {
@@ -126,9 +137,9 @@ Answer face_and_hop_body() {
             CALL(hop(self), 0x8011B0C0, 2);
             if (v0 == 0) goto out;
             BLOCK(0x8011B0C8, 6);
-            self->busy() = 0;
+            self->busy_flag() = 0;
             CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B0E0, 3);
-            self->phase_timer() = long_pause;
+            self->phase_timer() = pause_length;
         next_sub_state:
             JOIN(0x8011B0EC, 3);
             ++self->sub_state();
@@ -143,7 +154,7 @@ Answer face_and_hop_body() {
             if (self->return_mode() != not_returning) goto back_to_idle;
             BLOCK(0x8011B130, 3);
             self->return_count() = returning_pauses;
-            goto go_home;
+            goto to_homing_check;
         moved:
             BLOCK(0x8011B13C, 7);
             ++self->sub_state();
@@ -153,9 +164,9 @@ Answer face_and_hop_body() {
         home_or_face:
             BLOCK(0x8011B174, 4);
             if (self->return_mode() == not_returning) goto clear_sub_state;
-        go_home:
+        to_homing_check:
             BLOCK(0x8011B184, 3);
-            self->sub_state() = homing;
+            self->sub_state() = homing_check;
             goto out;
         }
         ALSO(0x8011B14C);
@@ -184,21 +195,21 @@ Answer face_and_hop_body() {
             }
         pause_then_choose:
             JOIN(0x8011B1F4, 2);
-            self->sub_state() = choosing;
+            self->sub_state() = pause_and_choice;
             self->phase_timer() = 1;
             goto out;
         }
         END_JUMP
     clear_sub_state:
         BLOCK(0x8011B1FC, 1);
-        self->sub_state() = face_it;
+        self->sub_state() = face;
     out:
         JOIN(0x8011B200, 4);
         return frame.ret();
     }
 }
 
-/// (actor): one step of a hop; 1 on the step on which it lands.
+/// (actor): one step of a hop; 1 on the step on which it ends.
 Answer hop_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPhase> self{s1};
@@ -215,16 +226,16 @@ Answer hop_body() {
             BLOCK(0x8011BE98, 6);
             CALL(resident_80077CFC(self, motion_table_80141E14, 6, 6), 0x8011BEB0, 2);
             ++self->inner_step();
-            goto not_landed;
+            goto not_ended;
         }
         WHEN(airborne) goto in_the_air;
         WHEN(landing) goto come_down;
-        else goto not_landed;
+        else goto not_ended;
 
     wait_for_take_off:
         BLOCK(0x8011BEB8, 3);
         CALL(move_step(self, 0), 0x8011BEC4, 4);
-        if (self->step_event() != 1) goto not_landed;
+        if (self->step_event() != 1) goto not_ended;
         BLOCK(0x8011BED4, 2);
         self->motion_mode() = 1;
         CALL(resident_rand(), 0x8011BEDC, 5);
@@ -243,16 +254,16 @@ Answer hop_body() {
         CALL(resident_rand(), 0x8011BF1C, 3);
         if (v0 & 1) {
             BLOCK(0x8011BF28, 1);
-            v0 = u16(high_hop);
+            v0 = u16(take_off_bit_set);
         } else {
-            v0 = u16(low_hop);
+            v0 = u16(take_off_bit_clear);
         }
         BLOCK(0x8011BF2C, 3);
         self->vertical_speed() = v0;
         self->gravity() = gravity;
         JOIN(0x8011BF38, 5);
         ++self->inner_step();
-        goto not_landed;
+        goto not_ended;
 
     in_the_air:
         BLOCK(0x8011BF4C, 2);
@@ -265,13 +276,13 @@ Answer hop_body() {
     move_and_test:
         JOIN(0x8011BF70, 2);
         CALL(move_step(self, 0), 0x8011BF78, 2);
-        if (v0 == 0) goto not_landed;
+        if (v0 == 0) goto not_ended;
         BLOCK(0x8011BF80, 3);
         self->motion_mode() = 0;
         self->horizontal_speed() = 0;
         v0 = 1;
         goto out;
-    not_landed:
+    not_ended:
         BLOCK(0x8011BF8C, 1);
         v0 = 0;
     out:

@@ -1,27 +1,30 @@
 // The multi-phase object's firing phase: it picks a firing range, aims from the ground or from a jump, fires one to
-// three shots by how far the reference point is, and goes back to watching; with its jump start and the gravity step.
+// three shots by how far the reference point is, and goes back to watching; with its jump start and the vertical
+// speed step.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {
 namespace {
 
-enum Firing : u8 { choosing_range, aiming, firing_on_the_ground, jumping, firing_in_the_air, firing_steps };
+enum Firing : u8 { choosing, aiming_on_the_ground, firing_on_the_ground, jumping, firing_from_a_jump, firing_steps };
 
 constexpr Table<Address> firing_cases{0x80109A20};
 constexpr s32 fire = -1;
-constexpr int low_reach = 120, high_reach = 320, short_pause = 30, watch_pause = 60;
-constexpr s32 near_range = 160000, middle_range = 490000;  // 400 and 700 squared
-constexpr int fast_shot = 47, middle_shot = 43, slow_shot = 39, timer_after_speed_47 = 8, timer_after_others = 16;
-constexpr s32 low_jump_speed = 0x500, high_jump_speed = 0x780, low_jump = -0x2000, high_jump = -0x2800;
+constexpr int jump_height = 120, height_limit_320 = 320, timer_30 = 30, watch_pause = 60;
+constexpr s32 three_shots_up_to = 160000, two_shots_up_to = 490000;  // 400 and 700 squared
+constexpr int shot_speed_47 = 47, shot_speed_43 = 43, shot_speed_39 = 39, timer_after_speed_47 = 8,
+              timer_after_others = 16;
+constexpr s32 horizontal_0x500 = 0x500, horizontal_0x780 = 0x780, vertical_minus_0x2000 = -0x2000,
+              vertical_minus_0x2800 = -0x2800;
 constexpr s32 jump_gravity = 0x180;
-constexpr s16 rising = 1, falling = 2, fastest_fall = 0x2800;
+constexpr s16 rising = 1, falling = 2, speed_cap = 0x2800;
 
 /// (actor): one step of the firing phase.
 Answer fire_shots_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int height{s1}, one{s1}, two{s2}, range{v1}, next{v0}, distance{v1}, step{v1}, timer{v0};
+    constexpr Int height{s1}, one{s1}, two{s2}, range{v1}, next{v0}, d2{v1}, step{v1}, timer{v0};
 
     ROUTINE(0x8011B3E8, 8) {
         frame.open();
@@ -46,25 +49,25 @@ Answer fire_shots_body() {
             }
             JOIN(0x8011B470, 5);
             height = s16(height);
-            if (s16(height) >= low_reach) goto jump_up;
+            if (s16(height) >= jump_height) goto jump_up;
             BLOCK(0x8011B484, 3);
             CALL(aim_pose(self, 2), 0x8011B490, 5);
-            self->phase_timer() = short_pause;
+            self->phase_timer() = timer_30;
             next = self->sub_state() + 1;
             goto count_the_shots;
         jump_up:
             BLOCK(0x8011B4A4, 3);
-            if (s16(height) >= high_reach) goto jump_high;
+            if (s16(height) >= height_limit_320) goto height_320_or_more;
             BLOCK(0x8011B4B0, 3);
-            a1 = low_jump_speed;
-            a2 = low_jump;
+            a1 = horizontal_0x500;
+            a2 = vertical_minus_0x2000;
             goto start_the_jump;
-        jump_high:
+        height_320_or_more:
             BLOCK(0x8011B4BC, 3);
-            a2 = high_jump;
+            a2 = vertical_minus_0x2800;
             if ((range & 0x81) == 0) goto jump_in_place;
             BLOCK(0x8011B4C8, 2);
-            a1 = high_jump_speed;
+            a1 = horizontal_0x780;
             goto start_the_jump;
         jump_in_place:
             BLOCK(0x8011B4D0, 1);
@@ -81,26 +84,26 @@ Answer fire_shots_body() {
             {
                 const s16 dx = s16(u16(ref_position->x()) - u16(self->x()));
                 const s16 dz = s16(u16(ref_position->z()) - u16(self->z()));
-                const s32 across = mul(dx, dx);
-                const s32 up = mul(s16(height), s16(height));
-                distance = across + up + mul(dz, dz);
+                const s32 dx_squared = mul(dx, dx);
+                const s32 height_squared = mul(s16(height), s16(height));
+                d2 = dx_squared + height_squared + mul(dz, dz);
             }
-            if (s32(distance) > near_range) goto farther;
+            if (s32(d2) > three_shots_up_to) goto farther;
             BLOCK(0x8011B560, 5);
             self->shots_left() = 3;
-            self->shot_speed() = fast_shot;
+            self->shot_speed() = shot_speed_47;
             goto out;
         farther:
             BLOCK(0x8011B574, 4);
-            if (s32(distance) > middle_range) goto farthest;
+            if (s32(d2) > two_shots_up_to) goto farthest;
             BLOCK(0x8011B584, 5);
             self->shots_left() = 2;
-            self->shot_speed() = middle_shot;
+            self->shot_speed() = shot_speed_43;
             goto out;
         farthest:
             BLOCK(0x8011B598, 4);
             self->shots_left() = 1;
-            self->shot_speed() = slow_shot;
+            self->shot_speed() = shot_speed_39;
             goto out;
         }
         CASE(0x8011B5A8, 3) {
@@ -124,7 +127,7 @@ Answer fire_shots_body() {
             }
             WHEN(2) {
                 BLOCK(0x8011B640, 4);
-                if (self->turn_state() != no_turn) goto turn;
+                if (self->turn_state() != turn_idle) goto turn;
                 BLOCK(0x8011B650, 2);
                 CALL(aim_pose(self, 4), 0x8011B658, 4);
                 self->inner_step() = 0;
@@ -132,7 +135,7 @@ Answer fire_shots_body() {
             }
         ground_tail:
             JOIN(0x8011B668, 4);
-            if (self->turn_state() == no_turn) goto check;
+            if (self->turn_state() == turn_idle) goto check;
             BLOCK(0x8011B678, 2);
             goto turn;
         }
@@ -147,7 +150,7 @@ Answer fire_shots_body() {
             BLOCK(0x8011B6D0, 2);
             CALL(aim_pose(self, 2), 0x8011B6D8, 4);
             timer = timer_after_others;
-            if (self->shot_speed() == fast_shot) {
+            if (self->shot_speed() == shot_speed_47) {
                 BLOCK(0x8011B6E8, 1);
                 timer = timer_after_speed_47;
             }
@@ -191,7 +194,7 @@ Answer fire_shots_body() {
                 CALL(aim_pose(self, 6), 0x8011B7B8, 4);
                 if (self->motion_mode() == one) goto jump_tail;
                 BLOCK(0x8011B7C8, 4);
-                if (self->turn_state() != no_turn) goto turn;
+                if (self->turn_state() != turn_idle) goto turn;
                 BLOCK(0x8011B7D8, 2);
                 CALL(aim_pose(self, 7), 0x8011B7E0, 5);
                 self->inner_step() = 0;
@@ -206,7 +209,7 @@ Answer fire_shots_body() {
             }
         jump_tail:
             JOIN(0x8011B81C, 4);
-            if (self->turn_state() != no_turn) goto turn;
+            if (self->turn_state() != turn_idle) goto turn;
         check:
             BLOCK(0x8011B82C, 2);
             CALL(test_facing(self), 0x8011B834, 2);
@@ -226,7 +229,7 @@ Answer fire_shots_body() {
             step = self->inner_step();
             if (step == 0) goto fire_from_a_jump;
             BLOCK(0x8011B87C, 2);
-            if (step == 1) goto come_down;
+            if (step == 1) goto inner_step_1;
             BLOCK(0x8011B884, 2);
             goto out;
         fire_from_a_jump:
@@ -247,7 +250,7 @@ Answer fire_shots_body() {
             BLOCK(0x8011B904, 2);
             CALL(aim_pose(self, 5), 0x8011B90C, 4);
             timer = timer_after_others;
-            if (self->shot_speed() == fast_shot) {
+            if (self->shot_speed() == shot_speed_47) {
                 BLOCK(0x8011B91C, 1);
                 timer = timer_after_speed_47;
             }
@@ -261,10 +264,10 @@ Answer fire_shots_body() {
             }
         aim_again_on_the_ground:
             BLOCK(0x8011B940, 4);
-            self->sub_state() = aiming;
+            self->sub_state() = aiming_on_the_ground;
             self->inner_step() = 0;
             goto out;
-        come_down:
+        inner_step_1:
             BLOCK(0x8011B950, 4);
             if (self->motion_mode() == 0) goto hand_over;
             BLOCK(0x8011B960, 2);
@@ -301,36 +304,36 @@ Answer fire_shots_body() {
     }
 }
 
-/// (actor, horizontal speed, vertical speed, gravity): starts the jump pose and the jump.
+/// (actor, horizontal speed, vertical speed, gravity): starts pose 6, motion mode 1 and the three speeds.
 Answer start_jump_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int speed{s1}, rise{s2}, pull{s3};
+    constexpr Int horizontal{s1}, vertical{s2}, gravity{s3};
 
     ROUTINE(0x8011CB9C, 15) {
         frame.open();
         self = a0;
-        speed = a1;
-        rise = a2;
-        pull = a3;
+        horizontal = a1;
+        vertical = a2;
+        gravity = a3;
         CALL(resident_80077CFC(self, motion_table_80141E14, 6, 6), 0x8011CBD8, 4);
         self->motion_mode() = rising;
         if (self->turn_sense() != 0) {
             BLOCK(0x8011CBE8, 3);
-            self->horizontal_speed() = 0 - speed;
+            self->horizontal_speed() = 0 - horizontal;
         } else {
             BLOCK(0x8011CBF4, 1);
-            self->horizontal_speed() = speed;
+            self->horizontal_speed() = horizontal;
         }
         JOIN(0x8011CBF8, 9);
-        self->vertical_speed() = rise;
-        self->gravity() = pull;
+        self->vertical_speed() = vertical;
+        self->gravity() = gravity;
         v0 = 1;
         return frame.ret();
     }
 }
 
-/// (actor): gravity on the vertical speed while rising or falling; 1 when the fall was capped.
+/// (actor): gravity on the vertical speed in motion modes 1 and 2; 1 when the speed was capped.
 Answer vertical_speed_step_body() {
     constexpr Ref<MultiPhase> self{a0};
     constexpr Int mode{v1}, sum{v0};
@@ -341,18 +344,18 @@ Answer vertical_speed_step_body() {
         v0 = 0;
         if (mode != rising && mode != falling) return leave(0x8011CD28);
         BLOCK(0x8011CCD4, 2);
-        if (mode != rising) goto fall;
+        if (mode != rising) goto add_gravity;
         BLOCK(0x8011CCDC, 4);
-        if (self->vertical_speed() < 0) goto fall;
+        if (self->vertical_speed() < 0) goto add_gravity;
         BLOCK(0x8011CCEC, 1);
         self->motion_mode() = falling;
-    fall:
+    add_gravity:
         JOIN(0x8011CCF0, 10);
         sum = u16(self->vertical_speed()) + u16(self->gravity());
         self->vertical_speed() = sum;
-        if (s16(sum) <= fastest_fall) return leave(0x8011CD24);
+        if (s16(sum) <= speed_cap) return leave(0x8011CD24);
         BLOCK(0x8011CD18, 3);
-        self->vertical_speed() = fastest_fall;
+        self->vertical_speed() = speed_cap;
         return ret(1);
     }
 }

@@ -10,7 +10,7 @@ enum Flight : u8 { flight_set_up, in_flight };
 constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 29, phase_8 = 8;
 constexpr s16 first_vertical_step = -0x200, flight_speed = 0x1000, vertical_growth = 0x30, vertical_limit = 0x1000;
 constexpr u16 spin_step = 0x180;
-constexpr int contact_extent = 90, contact_call = 27;
+constexpr int value_90 = 90, effect_call_a0 = 27;
 
 /// (actor): one step of the flight.
 Answer fly_body() {
@@ -61,21 +61,21 @@ Answer fly_body() {
         BLOCK(0x8011C8A0, 26);
         {
             const s16 speed = self->horizontal_speed();
-            const s32 across = mul(speed, self->direction_x());
-            const s32 along = mul(speed, self->direction_z());
-            const s32 vertical = mul(speed, self->vertical_speed());
+            const s32 x_step = mul(speed, self->direction_x());
+            const s32 z_step = mul(speed, self->direction_z());
+            const s32 y_step = mul(speed, self->vertical_speed());
             self->spin_angle() = self->spin_angle() + spin_step;
-            self->fine_x() = self->fine_x() + across;
-            self->fine_z() = self->fine_z() + along;
-            self->fine_y() = self->fine_y() + vertical;
+            self->fine_x() = self->fine_x() + x_step;
+            self->fine_z() = self->fine_z() + z_step;
+            self->fine_y() = self->fine_y() + y_step;
         }
         CALL(resident_8004766C(self), 0x8011C908, 4);
-        CALL(resident_800495DC(self, contact_extent, contact_extent), 0x8011C918, 2);
+        CALL(resident_800495DC(self, value_90, value_90), 0x8011C918, 2);
         if (v0 != 0) {
             BLOCK(0x8011C920, 4);
             if (self->post_step_flag() != 0) {
                 BLOCK(0x8011C930, 3);
-                CALL(resident_80074590(contact_call, 0, 0), 0x8011C93C, 2);
+                CALL(resident_80074590(effect_call_a0, 0, 0), 0x8011C93C, 2);
                 CALL(resident_800315D4(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);

@@ -6,9 +6,9 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Idle : u8 { pausing, posing, turning };
+enum Idle : u8 { pausing, pose_pausing, turning };
 
-constexpr int short_pause = 30, pause_spread = 0x3F, next_pause = 60;
+constexpr int least_pause = 30, pause_spread = 0x3F, next_pause = 60, value_30 = 30;
 
 /// (actor): one step of the idle phase.
 Answer idle_body() {
@@ -19,7 +19,7 @@ Answer idle_body() {
     ROUTINE(0x8011ACC4, 8) {
         frame.open();
         self = a0;
-        if (self->busy() == 0) {
+        if (self->busy_flag() == 0) {
             BLOCK(0x8011ACE4, 2);
             CALL(range_test(a0), 0x8011ACEC, 3);
             if (u16(v0) != 0) {
@@ -36,7 +36,7 @@ Answer idle_body() {
         BLOCK(0x8011AD1C, 3);
         CALL(move_step(self, 0), 0x8011AD28, 4);
         step = self->sub_state();
-        if (step == posing) {
+        if (step == pose_pausing) {
             BLOCK(0x8011ADE4, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011AE00, 5);
@@ -52,7 +52,7 @@ Answer idle_body() {
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011AD80, 2);
             CALL(resident_rand(), 0x8011AD88, 7);
-            self->phase_timer() = (random & pause_spread) + short_pause;
+            self->phase_timer() = (random & pause_spread) + least_pause;
             if ((random & 3) == 0) {
                 BLOCK(0x8011ADA4, 4);
                 self->sub_state() = turning;
@@ -62,7 +62,7 @@ Answer idle_body() {
             BLOCK(0x8011ADB4, 2);
             if ((random & 4) == 0) goto out;
             BLOCK(0x8011ADBC, 5);
-            CALL(resident_80077CFC(self, motion_table_80141E14, short_pause, 2), 0x8011ADD0, 5);
+            CALL(resident_80077CFC(self, motion_table_80141E14, value_30, 2), 0x8011ADD0, 5);
             ++self->sub_state();
         }
         WHEN(turning) {

@@ -1,5 +1,5 @@
-// The multi-phase object launched: it is thrown up and away, bounces twice, turns its spin back to 0 (the righting),
-// goes back to its phases.
+// The multi-phase object launched: it is thrown with an upward speed, bounces twice, turns its spin back to 0 (the
+// righting), rests, and goes back to its phases.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
@@ -14,8 +14,8 @@ enum Motion : u8 { on_ground, motion_rising, motion_falling };
 
 constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 27;
 constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin = 0x100;
-constexpr s16 bounce_rise = -0x1800, fastest_flight_fall = 10240, rest_fall = 0x800, rest_gravity = 0x100,
-              fastest_rest_fall = 0x2000;
+constexpr s16 bounce_rise = -0x1800, flight_speed_cap = 10240, rest_fall_speed = 0x800, rest_speed_step = 0x100,
+              rest_speed_cap = 0x2000;
 constexpr u16 landings = 3, rest_steps = 100, unsupported_steps = 10;
 constexpr u16 value_0x1000 = 0x1000;
 
@@ -36,10 +36,10 @@ Answer end_launch(Ptr<MultiPhase> self) {
         JOIN(0x1C, 18);
         self->sub_state() = 0;
         self->pose_index() = no_pose;
-        self->turn_state() = no_turn;
+        self->turn_state() = turn_idle;
         self->inner_step() = 0;
         self->byte_0D() = 0;
-        self->busy() = 0;
+        self->busy_flag() = 0;
         self->motion_mode() = on_ground;
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
@@ -56,7 +56,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
 Answer launch_and_bounce_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int one{s1}, two{s2}, step{v1}, mode{v1}, value{v1}, fall{v0};
+    constexpr Int one{s1}, two{s2}, step{v1}, mode{v1}, value{v1}, speed{v0};
 
     ROUTINE(0x8011C2E4, 10) {
         frame.open();
@@ -78,9 +78,9 @@ Answer launch_and_bounce_body() {
             CALL(resident_80077C40(self, motion_table_80141E14, table_call_a2), 0x8011C398, 2);
             CALL(resident_8004766C(self), 0x8011C3A0, 2);
             CALL(resident_80049760(self), 0x8011C3A8, 4);
-            if (self->turn_state() != no_turn) {
+            if (self->turn_state() != turn_idle) {
                 BLOCK(0x8011C3B8, 4);
-                self->turn_state() = no_turn;
+                self->turn_state() = turn_idle;
                 if (self->turn_sense() != 0) {
                     BLOCK(0x8011C3C8, 6);
                     self->heading() = (u16(scratch_contact_angle) + 0x800) & 0xFFF;
@@ -159,15 +159,15 @@ Answer launch_and_bounce_body() {
                 if (s16(--self->second_counter()) > 0) goto out;
                 BLOCK(0x8011C710, 6);
                 self->motion_mode() = motion_falling;
-                self->vertical_speed() = rest_fall;
+                self->vertical_speed() = rest_fall_speed;
                 ++self->inner_step();
             } else if (step == falling) {
                 BLOCK(0x8011C730, 9);
-                fall = self->vertical_speed() + rest_gravity;
-                self->vertical_speed() = fall;
-                if (s16(fall) >= fastest_rest_fall) {
+                speed = self->vertical_speed() + rest_speed_step;
+                self->vertical_speed() = speed;
+                if (s16(speed) >= rest_speed_cap) {
                     BLOCK(0x8011C754, 2);
-                    self->vertical_speed() = fastest_rest_fall;
+                    self->vertical_speed() = rest_speed_cap;
                 }
                 JOIN(0x8011C75C, 2);
                 CALL(move_step(self, 1), 0x8011C764, 2);
@@ -200,11 +200,11 @@ Answer launch_and_bounce_body() {
         if (mode != motion_falling) goto move;
     gravity:
         BLOCK(0x8011C4C8, 10);
-        fall = self->vertical_speed() + self->gravity();
-        self->vertical_speed() = fall;
-        if (s16(fall) > fastest_flight_fall) {
+        speed = self->vertical_speed() + self->gravity();
+        self->vertical_speed() = speed;
+        if (s16(speed) > flight_speed_cap) {
             BLOCK(0x8011C4F0, 2);
-            self->vertical_speed() = fastest_flight_fall;
+            self->vertical_speed() = flight_speed_cap;
         }
     move:
         JOIN(0x8011C4F8, 1);

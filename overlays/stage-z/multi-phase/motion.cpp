@@ -1,5 +1,5 @@
-// The multi-phase object's motion: one frame of its speed with the resident contact probes, and the start of a fall
-// when the ground has gone from under it.
+// The multi-phase object's motion: one frame of its speed with the resident contact probes, and the fall start, which
+// probes 8 lower and starts a fall when the query does not report 1.
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {
@@ -22,7 +22,7 @@ Answer move_step_body() {
         self = a0;
         mode = a1;
         contacts = 0;
-        if (self->listed() == 0) goto answer;
+        if (self->listed_flag() == 0) goto answer;
         BLOCK(0x8011BFD4, 17);
         {
             const s16 speed = self->horizontal_speed();
@@ -44,12 +44,12 @@ Answer move_step_body() {
             if ((self->contact_flags() & contact_bit_7) == 0) {
                 BLOCK(0x8011C080, 6);
                 CALL(resident_800493E8(self, 0, s16(-u16(self->contact_height()))), 0x8011C098, 2);
-                if (v0 == 0) goto settle;
+                if (v0 == 0) goto by_contact_count;
             }
             BLOCK(0x8011C0A0, 5);
             self->vertical_speed() = 0;
             ++self->motion_mode();
-            goto settle;
+            goto by_contact_count;
         }
         BLOCK(0x8011C0B4, 3);
         CALL(resident_80049250(self, 0, self->contact_height()), 0x8011C0C0, 4);
@@ -57,7 +57,7 @@ Answer move_step_body() {
         if (self->contact_flags() == extra_contact) {
             BLOCK(0x8011C0D0, 3);
             ++contacts;
-            goto settle;
+            goto by_contact_count;
         }
         BLOCK(0x8011C0DC, 6);
         if (contacts == 2 && ((scratch_1F8001A6 >> 8) & 0xF) == state_3_attribute) {
@@ -67,7 +67,7 @@ Answer move_step_body() {
             goto out;
         }
         BLOCK(0x8011C100, 1);
-    settle:
+    by_contact_count:
         JOIN(0x8011C104, 2);
         if (contacts != 0) {
             BLOCK(0x8011C10C, 2);
@@ -79,7 +79,7 @@ Answer move_step_body() {
             CALL(resident_80049760(self), 0x8011C12C);
         }
         BLOCK(0x8011C12C, 4);
-        if (self->turn_state() != no_turn) goto answer;
+        if (self->turn_state() != turn_idle) goto answer;
         BLOCK(0x8011C13C, 2);
         if (mode == 0) {
             BLOCK(0x8011C144, 5);
@@ -123,7 +123,7 @@ Answer test_support_body() {
         mode = a1;
         one = 1;
         v0 = 0;
-        if (self->listed() == 0) goto out;
+        if (self->listed_flag() == 0) goto out;
         BLOCK(0x8011C1FC, 4);
         if (self->motion_mode() != on_the_ground) goto out;
         BLOCK(0x8011C20C, 2);
@@ -146,8 +146,8 @@ Answer test_support_body() {
             self->sub_state() = 4;
             self->inner_step() = 2;
             self->return_mode() = not_returning;
-            self->busy() = one;
-            goto fell;
+            self->busy_flag() = one;
+            goto fall_started;
         }
         BLOCK(0x8011C280, 2);
         if (mode == one) {
@@ -155,7 +155,7 @@ Answer test_support_body() {
             self->state() = firing;
             self->sub_state() = 4;
             self->inner_step() = 1;
-            goto fell;
+            goto fall_started;
         }
         BLOCK(0x8011C29C, 4);
         step = self->sub_state();
@@ -174,7 +174,7 @@ Answer test_support_body() {
         BLOCK(0x8011C2C0, 2);
         self->sub_state() = next_step;
         self->inner_step() = 0;
-    fell:
+    fall_started:
         BLOCK(0x8011C2C8, 1);
         v0 = one;
     out:

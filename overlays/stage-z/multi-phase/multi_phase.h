@@ -1,5 +1,5 @@
-// The multi-phase object: it idles, faces and hops, watches and aims, fires aimed shots, and runs the launch, flight,
-// takeover and hold phases that other routines start through its handlers.
+// The multi-phase object: it idles, faces and hops, watches and aims, fires aimed shots, runs the launch, flight and
+// hold phases through the handlers of main state 2, and has a takeover start that turns another record into it.
 #pragma once
 
 #include "game/game.h"
@@ -30,7 +30,7 @@ struct MultiPhase : Actor {
     FIELD(s16, home_x, 0x62)
     FIELD(s16, home_z, 0x64)
     FIELD(s16, return_mode, 0x66)
-    FIELD(s16, busy, 0x68)  // a turn-around or a hop runs
+    FIELD(s16, busy_flag, 0x68)  // 1 while a turn-around or a hop runs
     FIELD(s16, step_event, 0x6A)
     FIELD(s16, target_heading, 0x6C)
     FIELD(u16, height_difference, 0x6E)
@@ -40,7 +40,7 @@ struct MultiPhase : Actor {
     FIELD(s16, mark_y, 0x76)
     FIELD(s16, mark_z, 0x78)
     FIELD(s16, shot_speed, 0x7A)
-    FIELD(s16, listed, 0x7C)
+    FIELD(s16, listed_flag, 0x7C)
     FIELD(u8, turn_sense, 0xBE)
     FIELD(u8, motion_mode, 0xBF)  // 0 on the ground, 1 rising, 2 falling
     // The linked records; Part is the declaration that reaches the +0x38 to +0x3C of the second.
@@ -53,11 +53,13 @@ enum Phase : u8 { idling, facing, watching, firing };
 /// Values of `return_mode`.
 enum Return : s16 { not_returning, returning, return_given_up };
 
-/// The family's motion_table_80141E14, for resident_80077CFC.
+// The object family's table at 0x80141E14, handed to resident_80077CFC and resident_80077C40, is
+// motion_table_80141E14.
 
 /// No pose has this index.
 constexpr s16 no_pose = 255;
-constexpr s16 no_turn = -1;
+/// The turn state when idle.
+constexpr s16 turn_idle = -1;
 
 /// (actor): the object's behaviour routine, which runs its phases and handlers.
 inline constexpr Routine run_phases{0x8011A95C};
@@ -72,17 +74,17 @@ inline constexpr Routine test_support{0x8011C1D4};
 inline constexpr Routine move_step{0x8011BFA4};
 /// (actor, row or -1 to fire): 1 when it has started a new pose.
 inline constexpr Routine aim_pose{0x8011B9EC};
-/// (actor): 1 when the object does not face the reference point and may turn.
+/// (actor): 1 when the object's heading does not point at the reference point and a turn is wanted.
 inline constexpr Routine test_facing{0x8011CB08};
 /// (actor): 1 on the step that ends a turn-around.
 inline constexpr Routine turn_around{0x8011BB94};
-/// (actor): one step of a hop; 1 on the step on which it lands.
+/// (actor): one step of a hop; 1 on the step on which it ends.
 inline constexpr Routine hop{0x8011BE44};
 /// (actor): 1 when the heading does not point at the home point.
 inline constexpr Routine test_home_facing{0x8011CAA0};
-/// (actor): gravity on the vertical speed while the object is in the air; 1 when the speed was capped.
+/// (actor): gravity on the vertical speed in motion modes 1 and 2; 1 when the speed was capped.
 inline constexpr Routine vertical_speed_step{0x8011CCBC};
-/// (actor, horizontal speed, vertical speed, gravity): starts the jump pose and the jump.
+/// (actor, horizontal speed, vertical speed, gravity): starts pose 6, motion mode 1 and the three speeds.
 inline constexpr Routine start_jump{0x8011CB9C};
 
 inline constexpr Routine launch_and_bounce{0x8011C2E4}, fly{0x8011C790}, hold{0x8011CC1C};

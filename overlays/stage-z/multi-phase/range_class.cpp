@@ -5,21 +5,24 @@
 namespace stage_z::multi_phase {
 namespace {
 
-/// The answers, from far to near.
-enum RangeClass : s32 { out_of_range = 0, far = 1, near = 2, middle = 3, class_0x80 = 0x80 };
+/// The answers.
+enum RangeClass : s32 { out_of_range = 0, class_1 = 1, class_2 = 2, class_3 = 3, class_0x80 = 0x80 };
 
-constexpr s32 far_limit = 1500 * 1500, near_limit = 1000 * 1000;
-constexpr s16 first_z_above = 6400, first_z_below = 15700, second_z_above = 6656;
-constexpr u32 first_zones_end = 4;
+constexpr s32 squared_1500 = 1500 * 1500, squared_1000 = 1000 * 1000;
+/// The reference z gates: zones 1 to 3 pass strictly between the first two, zones 6 and 8 above the third.
+constexpr s16 zones_1_to_3_z_above = 6400, zones_1_to_3_z_below = 15700, zones_6_and_8_z_above = 6656;
+/// Zones 1 to 3 lie below it, and their scratch zone value must too.
+constexpr u32 zone_limit_4 = 4;
 
 constexpr Address give_answer = 0x8011BD34, zone_gate = 0x8011BD3C, distance_classes = 0x8011BD68;
 constexpr Address boundary_960_entry = 0x8011BDDC, height_window_entry = 0x8011BDF4, answer_128_entry = 0x8011BE38,
                   keep_answer = 0x8011BE3C;
 
 constexpr Ref<MultiPhase> self{a0};
-constexpr Int zone{v1}, distance{v1}, bound{v0}, answer{a1};
+constexpr Int zone{v1}, squared_distance{v1}, bound{v0}, answer{a1};
 
-/// The gates of the zones: the first three zones hold between two depths, zones 6 and 8 beyond another.
+/// The gates by the zone byte: zones 1 to 3 go on to the classes while the reference z lies between 6400 and 15700,
+/// zones 6 and 8 go on to their own gate.
 Answer range_test_body() {
     ROUTINE(0x8011BCB0, 6) {
         if (main_actor->half_17E() & MainStatus::blocks_range_tests) {
@@ -40,12 +43,12 @@ Answer range_test_body() {
         }
         JOIN(0x8011BCE0, 3);
         v0 = out_of_range;
-        if (zone == 0 || u32(zone) >= first_zones_end) goto answer_given;
+        if (zone == 0 || u32(zone) >= zone_limit_4) goto answer_given;
         BLOCK(0x8011BCFC, 2);
         JOIN(0x8011BD04, 5);
-        if (zone_selector >= first_zones_end) goto answer_given;
+        if (zone_selector >= zone_limit_4) goto answer_given;
         BLOCK(0x8011BD18, 5);
-        if (s16 z = ref_position->z(); z <= first_z_above || z >= first_z_below) goto answer_given;
+        if (s16 z = ref_position->z(); z <= zones_1_to_3_z_above || z >= zones_1_to_3_z_below) goto answer_given;
         BLOCK(0x8011BD2C, 2);
         v0 = 0x1F800000;
         return leave(distance_classes);
@@ -55,27 +58,27 @@ Answer range_test_body() {
     }
 }
 
-/// Zones 6 and 8: the reference point is in the object's zone and beyond a depth. Entered at its third block, the
-/// classes alone.
+/// Zones 6 and 8: the scratch zone value equals the zone byte and the reference z is over 6656. Entered at its third
+/// block, the classes alone.
 Answer test_zone_then_classes() {
     ROUTINE(0x8011BD3C, 6) {
         v0 = out_of_range;
         if (zone_selector != self->zone()) return leave(give_answer);
         BLOCK(0x8011BD54, 5);
-        if (ref_position->z() <= second_z_above) return leave(give_answer);
+        if (ref_position->z() <= zones_6_and_8_z_above) return leave(give_answer);
         v0 = 0x1F800000;
         JOIN(0x8011BD68, 23);
         {
             const s16 dx = s16(u16(ref_position->x()) - u16(self->x()));
             const s16 dz = s16(u16(ref_position->z()) - u16(self->z()));
             const u32 across = u32(mul(dx, dx));
-            distance = s32(across + u32(mul(dz, dz)));
+            squared_distance = s32(across + u32(mul(dz, dz)));
         }
         v0 = out_of_range;
-        if (distance > far_limit) return leave(give_answer);
+        if (squared_distance > squared_1500) return leave(give_answer);
         BLOCK(0x8011BDC4, 4);
-        v0 = far;
-        if (distance > near_limit) return leave(give_answer);
+        v0 = class_1;
+        if (squared_distance > squared_1000) return leave(give_answer);
         BLOCK(0x8011BDD4, 2);
         v0 = 0x000E0000;
         return leave(boundary_960_entry);
@@ -85,7 +88,7 @@ Answer test_zone_then_classes() {
 /// The class boundary at distance 960: beyond it (up to 1000) the answer is 0x80, within it the boundary at 576.
 Answer test_boundary_960() {
     ROUTINE(0x8011BDDC, 4) {
-        if (distance <= (bound | 0x1000)) {
+        if (squared_distance <= (bound | 0x1000)) {
             v0 = 0x00050000;
             return leave(height_window_entry);
         }
@@ -95,21 +98,21 @@ Answer test_boundary_960() {
     }
 }
 
-/// Within 960: near or middle by the distance, when the reference point's height lies in the window.
+/// Within 960: class 2 or 3 by the distance, when the height difference lies in the window.
 Answer test_height_window() {
     constexpr s32 window_low = 576, window_span = 960;
 
     ROUTINE(0x8011BDF4, 4) {
-        answer = middle;
-        if (distance <= (bound | 0x1000)) {
+        answer = class_3;
+        if (squared_distance <= (bound | 0x1000)) {
             BLOCK(0x8011BE04, 1);
-            answer = near;
+            answer = class_2;
         }
         JOIN(0x8011BE08, 10);
         {
-            const u32 rise = u16(ref_position->y()) - u32(u16(self->y()));
-            self->height_difference() = rise;
-            if (((rise + window_low) & 0xFFFF) > u32(window_span)) return leave(answer_128_entry);
+            const u32 dy = u16(ref_position->y()) - u32(u16(self->y()));
+            self->height_difference() = dy;
+            if (((dy + window_low) & 0xFFFF) > u32(window_span)) return leave(answer_128_entry);
         }
         JOIN(0x8011BE30, 2);
         return ret(answer);

@@ -4,9 +4,9 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr u8 byte_02_value = 45, falling = 2, landing_step = 4, top_row = 7;
-constexpr s16 fall_gravity = 0x180, return_count_value = 3, shot_speed_value = 47, extent = 96;
-constexpr int takeover_call = 140;
+constexpr u8 byte_02_value = 45, falling = 2, sub_state_4 = 4, row_7 = 7;
+constexpr s16 fall_gravity = 0x180, return_count_value = 3, shot_speed_value = 47, value_96 = 96, value_192 = 192;
+constexpr int value_140 = 140;
 
 /// (actor): from the next step on the host runs the object's behaviour for it.
 Answer become_phased_object() {
@@ -21,7 +21,7 @@ Answer become_phased_object() {
         self->behaviour() = run_phases;
         self->byte_02() = byte_02_value;
         self->state() = firing;
-        self->sub_state() = landing_step;
+        self->sub_state() = sub_state_4;
         self->motion_mode() = falling;
         self->gravity() = fall_gravity;
         self->return_count() = return_count_value;
@@ -31,12 +31,12 @@ Answer become_phased_object() {
         self->vertical_speed() = 0;
         self->shot_speed() = shot_speed_value;
         CALL(resident_800518FC(self), 0x8011C9F8, 3);
-        CALL(aim_pose(self, top_row), 0x8011CA04, 12);
+        CALL(aim_pose(self, row_7), 0x8011CA04, 12);
         heading = u16(self->heading());
         sense = self->turn_sense();
         self->aim_source() = one;
         self->kind_active_byte() = one;
-        set_extents(self, extent, 2 * extent, extent, 2 * extent);
+        set_extents(self, value_96, value_192, value_96, value_192);
         self->target_heading() = heading;
         if (sense != 0) {
             BLOCK(0x8011CA34, 3);
@@ -48,19 +48,19 @@ Answer become_phased_object() {
         JOIN(0x8011CA44, 14);
         {
             const s16 x = self->x(), z = self->z();
-            const u8 flag = self->post_step_flag();
+            const u8 post_step = self->post_step_flag();
             self->effect_countdown() = 0;
             self->contact_flags() = 0;
             self->flag_byte() = 0;
-            self->busy() = 0;
-            self->turn_state() = no_turn;
+            self->busy_flag() = 0;
+            self->turn_state() = turn_idle;
             self->home_x() = x;
             self->home_z() = z;
-            v0 = flag;
+            v0 = post_step;
         }
         if (v0 != 0) {
             BLOCK(0x8011CA7C, 4);
-            CALL(resident_80074590(takeover_call, 0, 0), 0x8011CA8C);
+            CALL(resident_80074590(value_140, 0, 0), 0x8011CA8C);
         }
         BLOCK(0x8011CA8C, 5);
         return frame.ret();

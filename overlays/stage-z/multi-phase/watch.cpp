@@ -1,20 +1,21 @@
 // The multi-phase object's watching phase: it keeps its aim, faces the reference point, pauses, and now and then
-// goes over to firing, the more often the closer the reference point is.
+// goes over to firing, more often in range class 2 than in class 3.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {
 namespace {
 
-enum Watch : u8 { facing_it, turning, choosing, pausing };
+enum Watch : u8 { face, turning, pause_and_choice, pausing };
 
-constexpr int long_pause = 60, middle_chances = 10, near_chances = 14;
+/// The thresholds of the random choice, by bit 0x01 or 0x02 of the range class.
+constexpr int pause_length = 60, threshold_0x01 = 10, threshold_0x02 = 14;
 
 /// (actor): one step of the watching phase.
 Answer watch_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s1};
-    constexpr Int range{s2}, step{s0}, chances{s0}, one{s3};
+    constexpr Int range{s2}, step{s0}, threshold{s0}, one{s3};
 
     ROUTINE(0x8011B210, 9) {
         frame.open();
@@ -22,7 +23,7 @@ Answer watch_body() {
         CALL(move_step(a0, 0), 0x8011B234, 2);
         CALL(range_test(self), 0x8011B23C, 4);
         range = v0;
-        if (self->busy() == 0) {
+        if (self->busy_flag() == 0) {
             BLOCK(0x8011B24C, 5);
             if (s16(range) < 2) {
                 BLOCK(0x8011B260, 5);
@@ -52,12 +53,12 @@ Answer watch_body() {
         }
         RUN(0x8011B2B0, 0x8011B2DC, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(facing_it) {
+        WHEN(face) {
             BLOCK(0x8011B2E4, 2);
             CALL(test_facing(self), 0x8011B2EC, 2);
             if (v0 == 0) {
                 BLOCK(0x8011B2F4, 3);
-                self->sub_state() = choosing;
+                self->sub_state() = pause_and_choice;
                 self->phase_timer() = 1;
             } else {
                 BLOCK(0x8011B300, 3);
@@ -65,30 +66,30 @@ Answer watch_body() {
                 ++self->sub_state();
             }
         }
-        WHEN(choosing) {
+        WHEN(pause_and_choice) {
             BLOCK(0x8011B340, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011B35C, 2);
             if ((range & 1) != 0) {
-                chances = middle_chances;
+                threshold = threshold_0x01;
             } else {
                 BLOCK(0x8011B364, 3);
-                chances = 0;
+                threshold = 0;
                 if ((range & 2) != 0) {
                     BLOCK(0x8011B370, 1);
-                    chances = near_chances;
+                    threshold = threshold_0x02;
                 }
             }
             JOIN(0x8011B374, 2);
             CALL(resident_rand(), 0x8011B37C, 4);
-            if (s32(v0 & 0xF) < chances) {
+            if (s32(v0 & 0xF) < threshold) {
                 BLOCK(0x8011B38C, 2);
                 JOIN(0x8011B394, 3);
                 self->state() = firing;
                 self->sub_state() = 0;
             } else {
                 BLOCK(0x8011B3A0, 3);
-                self->phase_timer() = long_pause;
+                self->phase_timer() = pause_length;
                 ++self->sub_state();
             }
         }
@@ -96,7 +97,7 @@ Answer watch_body() {
             BLOCK(0x8011B3AC, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011B3C8, 1);
-            self->sub_state() = facing_it;
+            self->sub_state() = face;
         }
     out:
         JOIN(0x8011B3CC, 7);
@@ -113,9 +114,9 @@ Answer test_facing_body() {
     ROUTINE(0x8011CB08, 8) {
         frame.open();
         self = a0;
-        if (main_actor->half_17E() & MainStatus::blocks_range_tests) goto facing_already;
+        if (main_actor->half_17E() & MainStatus::bits_8200) goto no_turn_wanted;
         BLOCK(0x8011CB28, 4);
-        if (self->aim_source() != 0) goto facing_already;
+        if (self->aim_source() != 0) goto no_turn_wanted;
         BLOCK(0x8011CB38, 12);
         a0 = s16(u16(ref_position->z()) - u16(self->z()));
         a1 = s16(u16(ref_position->x()) - u16(self->x()));
@@ -123,7 +124,7 @@ Answer test_facing_body() {
         CALL(resident_turn_direction(s16(0 - v0), self->heading(), 0), 0x8011CB80, 2);
         v0 = v0 != 0;
         goto out;
-    facing_already:
+    no_turn_wanted:
         BLOCK(0x8011CB88, 1);
         v0 = 0;
     out:

@@ -17,11 +17,11 @@ constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_tabl
 struct Variant {
     Address entry, set_up, table;
     std::vector<u32> cases;  // by phase
-    int idle_motion, heading, y, z, group;
+    int byte_7B, heading, y, z, group;
     Address turns, waves;
     u32 first_table, second_table;
-    Address closing, last_sequence;
-    int last_choice;
+    Address closing, phase_10_sequence;
+    int byte_7A;
 };
 const Variant first{0x80118574,
                     0x80117404,
@@ -87,7 +87,7 @@ TEST(ContestObjects, SetUp) {
         const bool is_first = v == &first;
         const Calls set_up{{v->set_up, self},
                            {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
-                           {resident_80041718, self, v->idle_motion, 0}};
+                           {resident_80041718, self, v->byte_7B, 0}};
         const Values cleared = is_first ? Values{{signal, 0}, {byte_9BD, 0}} : Values{{signal, 7}, {byte_9BD, 7}};
         play(scene_of(*v),
              {
@@ -97,13 +97,13 @@ TEST(ContestObjects, SetUp) {
                   {v->set_up, 1},
                   set_up,
                   only(cleared
-                       + Values{{self.u8(0x7B), v->idle_motion}, {self.s16(0x56), v->heading}, {phase, 0}, {life, 1}})},
-                 {"at the end of the contest",
+                       + Values{{self.u8(0x7B), v->byte_7B}, {self.s16(0x56), v->heading}, {phase, 0}, {life, 1}})},
+                 {"0x800BF92A at 255: the fixed start",
                   {{progress, 255}, {signal, 7}, {byte_9BD, 7}},
                   {v->set_up, 1},
                   set_up,
                   only(cleared
-                       + Values{{self.u8(0x7B), v->idle_motion},
+                       + Values{{self.u8(0x7B), v->byte_7B},
                                 {self.s16(0x2E), 15500},
                                 {self.s16(0x32), v->y},
                                 {self.s16(0x36), v->z},
@@ -142,10 +142,10 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
                        only({trigger_code, 0})};
         };
         play(scene_of(*v), {
-                               row("opening", 0, {{0x801169D0, self}}),
-                               row("first turn", 2, {{v->turns, self, 0}}),
-                               row("second turn", 4, {{v->turns, self, 1}}),
-                               row("third turn", 7, {{v->turns, self, 2}}),
+                               row("phase 0", 0, {{0x801169D0, self}}),
+                               row("phase 2, selector 0", 2, {{v->turns, self, 0}}),
+                               row("phase 4, selector 1", 4, {{v->turns, self, 1}}),
+                               row("phase 7, selector 2", 7, {{v->turns, self, 2}}),
                                row("bout 0", 3, {{play_bout, self, v->group, v->first_table, v->second_table}}),
                                row("bout 1", 5, {{play_bout, self, v->group + 1, v->first_table, v->second_table}}),
                                row("bout 2", 8, {{play_bout, self, v->group + 2, v->first_table, v->second_table}}),
@@ -154,7 +154,7 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
     }
 }
 
-TEST(ContestObjects, TheFirstPrintsAndReRolls) {
+TEST(ContestObjects, TheFirstPrintsAndRedraws) {
     const Values running{{life, 1}, {choice, 0x16}, {counter, 4}};
     const Calls prints{{resident_print_to_buffer, 0x801003B8, 0x801098A4, 0x16},
                        {resident_print_to_buffer, 0x801003B8, 0x801098B0, 4}};
@@ -162,7 +162,7 @@ TEST(ContestObjects, TheFirstPrintsAndReRolls) {
     scene.ignore = {};
     scene.given = scene.given + Values{mem.u8(0x8010989C), {0x40, 0x50, 0x60, 0x70, 0x80}};
     play(scene, {
-                    {"the draw",
+                    {"phase 1: the random pick",
                      running + Values{phase, 1},
                      {},
                      prints + Calls{{resident_8007778C, self}, {0x80117D6C, self}},
@@ -173,7 +173,7 @@ TEST(ContestObjects, TheFirstPrintsAndReRolls) {
                      {{play_bout, -1}, {resident_rand, 5}},
                      {etc, play_bout, {resident_rand, with({{s0, 3}, {s1, 0x800BF870}})}},
                      only({choice, 0x23})},
-                    {"a later bout lost",
+                    {"bout 2 lost",
                      running + Values{phase, 8},
                      {{play_bout, -1}, {resident_rand, -4}},
                      {etc, play_bout, resident_rand},
@@ -188,37 +188,37 @@ TEST(ContestObjects, TheFirstPrintsAndReRolls) {
                      {{play_bout, 1}, {resident_rand, -3}},
                      {etc, play_bout, resident_rand},
                      {choice, 0xFD}},
-                    {"a later bout won", running + Values{phase, 5}, {play_bout, 1}, {etc, play_bout}, only()},
+                    {"bout 1 won", running + Values{phase, 5}, {play_bout, 1}, {etc, play_bout}, only()},
                 });
 }
 
 TEST(ContestObjects, CloseAndWaitForTheTrigger) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
-        const Values last{{life, 1}, {phase, 10}};
+        const Values trigger_wait{{life, 1}, {phase, 10}};
         play(scene_of(*v), {
                                {"resident_8007778C answers 0",
-                                last + Values{trigger_code, 3},
+                                trigger_wait + Values{trigger_code, 3},
                                 {resident_8007778C, 0},
                                 {{resident_8007778C, self}, {resident_8007778C, self}},
                                 only({trigger_code, 0})},
                                {"not triggered",
-                                last,
+                                trigger_wait,
                                 {resident_8007778C, 1},
                                 {etc, {resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}},
                                 only()},
                                {"triggered",
-                                last + Values{trigger_code, 3},
+                                trigger_wait + Values{trigger_code, 3},
                                 {resident_8007778C, 1},
                                 {etc,
                                  {resident_8007778C, self},
                                  {resident_80042354, 1, 1},
-                                 {resident_80040D68, self, v->last_sequence},
+                                 {resident_80040D68, self, v->phase_10_sequence},
                                  {resident_80041098, self},
                                  {resident_8004190C, self}},
-                                only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {trigger_code, 0}})},
+                                only({{self.u8(0x7A), v->byte_7A}, {status, 2}, {step, 1}, {trigger_code, 0}})},
                                {"playing",
-                                last + Values{{step, 1}, {status, 2}},
+                                trigger_wait + Values{{step, 1}, {status, 2}},
                                 {},
                                 {etc,
                                  {resident_80077E7C, self},
@@ -227,7 +227,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                                  {resident_800518FC, self}},
                                 only({request_flag, 1})},
                                {"played",
-                                last + Values{{step, 1}, {status, 255}},
+                                trigger_wait + Values{{step, 1}, {status, 255}},
                                 {},
                                 {etc,
                                  {resident_80077E7C, self},
@@ -271,7 +271,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
               {},
               {etc, {resident_80040D68, self, 0x8013D84C}, {resident_80041098, self}, {resident_8004190C, self}},
               only({{self.u8(0x7A), 70}, {status, 2}, {part, 1}})},
-             {"the other second part",
+             {"the second part, 0x800BFB26 set",
               closing + Values{{step, 1}, {status, 255}, {mem.u8(0x800BFB26), 1}},
               {},
               {etc},

@@ -75,7 +75,7 @@ TEST(ContestBout, ChainCasePlaysTheSequencesInTurn) {
               {},
               {{resident_80040D68, self, 0x8013D674}, pair},
               only({{status, 2}, {part, 2}})},
-             {"closing",
+             {"0x800A3E58",
               done + Values{part, 2},
               {},
               {{resident_80040D68, self, 0x800A3E58}, pair},
@@ -94,11 +94,11 @@ TEST(ContestBout, DecidesByTheChoice) {
         u32 sequence;
         int part;
     };
-    for (const Case c : {Case{"second wins its second", 0x11, 0x13, 1, 0x8013D0DC, 2},
-                         Case{"first wins its first", 0x00, 0x02, 1, 0x8013D0AC, 2},
-                         Case{"third wins its third", 0x22, 0x21, 1, 0x8013D0FC, 2},
-                         Case{"a bout past the third", 0x23, 0x21, 1, 0, 2}, Case{"lost", 0x10, 0x20, 2, 0x8013D12C, 3},
-                         Case{"no group is chosen", 0x20, 0x3F, 2, 0x8013D12C, 3}}) {
+    for (const Case c :
+         {Case{"group 0x10 wins bout 1", 0x11, 0x13, 1, 0x8013D0DC, 2},
+          Case{"group 0x00 wins bout 0", 0x00, 0x02, 1, 0x8013D0AC, 2},
+          Case{"group 0x20 wins bout 2", 0x22, 0x21, 1, 0x8013D0FC, 2}, Case{"a bout past 2", 0x23, 0x21, 1, 0, 2},
+          Case{"lost", 0x10, 0x20, 2, 0x8013D12C, 3}, Case{"no group is chosen", 0x20, 0x3F, 2, 0x8013D12C, 3}}) {
         SCOPED_TRACE(c.name);
         play(bout(c.group_and_bout), {{c.name,
                                        deciding + Values{choice, c.choice},
@@ -126,8 +126,7 @@ TEST(ContestBout, EndsWonOrLost) {
                          {"lost", ending + Values{part, 3}, {}, pair, only({{part, 0}, {step, 0}, {phase, 2}}), -1},
                          {"still playing", {{step, 2}, {part, 3}, {status, 2}}, {}, pair, only(), 0},
                      });
-    play(bout(0x15),
-         {{"won a bout past the third", ending + Values{part, 2}, {}, {etc}, only({{part, 0}, {step, 0}}), 1}});
+    play(bout(0x15), {{"won a bout past 2", ending + Values{part, 2}, {}, {etc}, only({{part, 0}, {step, 0}}), 1}});
 }
 
 TEST(ContestBout, ReachesEachCaseThroughTheHost) {

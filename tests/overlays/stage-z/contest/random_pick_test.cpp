@@ -8,7 +8,7 @@ constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15);
 constexpr Address resident_rand = 0x8009A450, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
-const Calls closing{{resident_8004190C, self}, {resident_80041098, self}};
+const Calls end_of_run{{resident_8004190C, self}, {resident_80041098, self}};
 
 TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
     const Values drawing{{counter, 4}, {signal, 9}, {part, 5}, {choice, 0xC0}};
@@ -23,23 +23,23 @@ TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
               only({{choice, 0x23}, {signal, 0}, {part, 0}, {status, 2}, {step, 1}})},
              {"a large draw", drawing, {resident_rand, {0, 0x7FFF}}, {etc}, {choice, 0x10}},
              {"a negative draw", drawing, {resident_rand, {-1, -4}}, {etc}, {choice, 0xF3}},
-             {"playing", {{step, 1}, {status, 2}}, {}, closing, only()},
+             {"playing", {{step, 1}, {status, 2}}, {}, end_of_run, only()},
              {"the first ended",
               {{step, 1}, {status, 255}},
               {},
-              {{resident_80040D68, self, 0x8013D39C}, closing},
+              {{resident_80040D68, self, 0x8013D39C}, end_of_run},
               only({{status, 2}, {part, 1}})},
-             {"the other second sequence",
+             {"the second sequence, 0x800BF92A set",
               {{step, 1}, {status, 255}, {mem.u8(0x800BF92A), 1}},
               {},
-              {{resident_80040D68, self, 0x8013D424}, closing},
+              {{resident_80040D68, self, 0x8013D424}, end_of_run},
               {{status, 2}, {part, 1}}},
              {"finished",
               {{step, 1}, {status, 255}, {part, 1}, {phase, 1}},
               {},
-              closing,
+              end_of_run,
               only({{step, 0}, {part, 0}, {phase, 2}})},
-             {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, closing, only()},
+             {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, end_of_run, only()},
              {"past the steps", {step, 2}, {}, {}, only()},
          });
 }
@@ -62,7 +62,7 @@ TEST(ContestReRoll, CountsOnOrPicksAPattern) {
         play({"stage-z-01", 0x801189B4, {0x12345, selector}, patterns},
              {
                  {"a pattern", {choice, 0x23}, {resident_rand, 8}, {resident_rand}, only({choice, 0x73}), 3},
-                 {"the first", {}, {resident_rand, 10}, {resident_rand}, only({choice, 0x40}), 0},
+                 {"pattern 0", {}, {resident_rand, 10}, {resident_rand}, only({choice, 0x40}), 0},
                  {"a negative draw", {}, {resident_rand, -2}, {resident_rand}, only({choice, 0xFE}), -2},
              });
     }

@@ -87,7 +87,7 @@ TEST(ContestTurns, HandTheTurnOn) {
                   {},
                   {{resident_80041098, self}, {resident_8004190C, self}},
                   only()},
-                 {"waits for the end", {{step, 2}, {signal, 89}}, {}, {{resident_8004190C, self}}, only()},
+                 {"waits for the signal 90", {{step, 2}, {signal, 89}}, {}, {{resident_8004190C, self}}, only()},
                  {"finishes at the signal 90",
                   {{step, 2}, {phase, 4}, {part, 3}, {signal, 90}},
                   {},

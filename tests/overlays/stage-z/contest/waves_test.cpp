@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), frame_header = record(1);
+constexpr Record self = record(0), linked_38 = record(1);
 constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
                 delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
                 byte_79 = self.u8(0x79), own = self.u8(0x7B);
@@ -13,10 +13,10 @@ constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098
                   spawn_hop_object = 0x80133DA4;
 const Calls last{{resident_8004190C, self}}, running{{resident_80041098, self}, {resident_8004190C, self}};
 
-TEST(ContestWaves, TheFirstSendsWaves) {
+TEST(ContestWaves, TheLeadingMemberSendsWaves) {
     const Values table{
         {mem.u32(0x80109880), {0x80118288, 0x801182A8, 0x8011833C, 0x801183C8, 0x801183F4, 0x80118494, 0x801184D8}},
-        {self.u32(0x38), frame_header}};
+        {self.u32(0x38), linked_38}};
     const Values wave{{step, 4}, {fields, 0x1B}, {counter, 0x55}, {signal, 1}};
     play({"stage-z-01", 0x80118238, {self}, table},
          {
@@ -49,13 +49,9 @@ TEST(ContestWaves, TheFirstSendsWaves) {
               {spawn_hop_object, 0},
               {etc, {resident_80041768, self, 42, 4}, last},
               {{delay, -1}, {step, 3}}},
-             {"waits for the linked record's half +4 to read 1",
-              {{step, 3}, {frame_header.u16(4), 2}},
-              {},
-              last,
-              only()},
+             {"waits for the linked record's half +4 to read 1", {{step, 3}, {linked_38.u16(4), 2}}, {}, last, only()},
              {"the linked record's half +4 at 1",
-              {{step, 3}, {frame_header.u16(4), 1}},
+              {{step, 3}, {linked_38.u16(4), 1}},
               {},
               last,
               only({{runs, 24}, {step, 4}})},
@@ -97,7 +93,7 @@ TEST(ContestWaves, TheFirstSendsWaves) {
          });
 }
 
-TEST(ContestWaves, TheOthersAnswer) {
+TEST(ContestWaves, TheFollowingMembersAnswer) {
     struct Follower {
         Address entry, table;
         std::vector<u32> cases;
@@ -138,7 +134,7 @@ TEST(ContestWaves, TheOthersAnswer) {
                  {{resident_80041768, self, 17, 4}, last},
                  only({step, 2})},
                 {"no new wave yet", {{step, 4}, {signal, 2}}, {}, last, only()},
-                {"the waves over",
+                {"signal 90",
                  {{step, 4}, {signal, 90}},
                  {},
                  is_second ? last : Calls{{resident_80041768, self, 17, 4}, {resident_80040D68, self, f.closing}, last},

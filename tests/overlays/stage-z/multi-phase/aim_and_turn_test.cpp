@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), shot = record(2);
 constexpr Place pose = self.s16(0x70), listed = self.s16(0x7C), heading = self.u16(0x56),
-                target_heading = self.s16(0x6C), state = self.s16(0x72), busy = self.s16(0x68), sense = self.u8(0xBE),
-                spin = self.u16(0x58);
+                target_heading = self.s16(0x6C), turn_state = self.s16(0x72), busy = self.s16(0x68),
+                sense = self.u8(0xBE), spin = self.u16(0x58);
 constexpr Address resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, stage_z_spawn_launched_object = 0x8011632C,
                   resident_80077CFC = 0x80077CFC, resident_turn_direction = 0x80077768;
 
 TEST(MultiPhaseAim, PicksAPoseOrFires) {
     const Values aiming{{listed, 1}, {self.u32(0xC4), linked}, {mem.u8(0x8013E1EC), 77}};
-    const Values unit{linked.s16(0x38), {0x1000, 0x1000, 0x1000}};
+    const Values linked_0x1000{linked.s16(0x38), {0x1000, 0x1000, 0x1000}};
     play({"stage-z-01", 0x8011B9EC, {self, 5}, aiming},
          {
              {"not listed", {listed, 0}, {}, {}, only(), 0},
@@ -20,7 +20,7 @@ TEST(MultiPhaseAim, PicksAPoseOrFires) {
               {{self.u8(3), 1}, {pose, 13}},
               {},
               {{resident_80077CFC, self, 0x80141E14, 77, 8}},
-              only({{pose, 28}, unit}),
+              only({{pose, 28}, linked_0x1000}),
               1},
              {"unchanged", {{self.u8(3), 1}, {pose, 28}}, {}, {}, only(), 0},
          });
@@ -55,38 +55,38 @@ TEST(MultiPhaseAim, PicksAPoseOrFires) {
 
 TEST(MultiPhaseTurn, TurnsHalfACircle) {
     Machine machine("stage-z-01");
-    machine.given({{heading, 100}, {state, 0}, {spin, 0x300}});
+    machine.given({{heading, 100}, {turn_state, 0}, {spin, 0x300}});
     for (int call = 1; call < 8; ++call) {
         EXPECT_EQ(machine.call(0x8011BB94, self), 0) << call;
-        EXPECT_THAT(machine, Holds({{heading, 100 + 256 * call}, {busy, 1}, {state, 1}, {target_heading, 2148}}));
+        EXPECT_THAT(machine, Holds({{heading, 100 + 256 * call}, {busy, 1}, {turn_state, 1}, {target_heading, 2148}}));
     }
     EXPECT_EQ(machine.call(0x8011BB94, self), 1);
-    EXPECT_THAT(machine, Holds({{heading, 2148}, {busy, 0}, {state, -1}, {spin, 0xD00}}));
+    EXPECT_THAT(machine, Holds({{heading, 2148}, {busy, 0}, {turn_state, -1}, {spin, 0xD00}}));
     EXPECT_EQ(machine.call(0x8011BB94, self), 0);
     EXPECT_THAT(machine, Stored({}));
 
     play({"stage-z-01", 0x8011BB94, {self}},
          {
-             {"not asked", {state, -1}, {}, {}, only(), 0},
-             {"asked twice", {state, 2}, {}, {}, only(), 0},
-             {"starts backwards",
-              {{state, 0}, {heading, 1000}, {sense, 1}},
+             {"not requested", {turn_state, -1}, {}, {}, only(), 0},
+             {"turn state 2", {turn_state, 2}, {}, {}, only(), 0},
+             {"starts with the heading decreasing",
+              {{turn_state, 0}, {heading, 1000}, {sense, 1}},
               {},
               {{resident_turn_direction, 0, 1000, 1}},
               only({{self.u16(0x4E), 0xFF00},
                     {target_heading, 1000 - 0x800},
                     {busy, 1},
-                    {state, 1},
+                    {turn_state, 1},
                     {heading, 1000 - 256}}),
               0},
-             {"ends backwards unwrapped",
-              {{state, 1}, {heading, 0xFCE8}, {target_heading, -1048}, {sense, 1}, {self.u16(0x4E), 0xFF00}},
+             {"ends decreasing, unwrapped",
+              {{turn_state, 1}, {heading, 0xFCE8}, {target_heading, -1048}, {sense, 1}, {self.u16(0x4E), 0xFF00}},
               {},
               {},
-              {{heading, 0xFBE8}, {state, -1}},
+              {{heading, 0xFBE8}, {turn_state, -1}},
               1},
              {"ends past a full turn",
-              {{state, 1}, {heading, 4792}, {target_heading, 5048}, {self.u16(0x4E), 0x100}},
+              {{turn_state, 1}, {heading, 4792}, {target_heading, 5048}, {self.u16(0x4E), 0x100}},
               {},
               {},
               {heading, 5048},

@@ -28,8 +28,12 @@ TEST(MultiPhaseFiring, ChoosesARange) {
          {
              {"the support test chose", {}, {test_support, 1}, {{test_support, self, 2}}, only()},
              {"past the steps", {step, 5}, {}, {test_support}, only()},
-             {"nothing near", {motion, 1}, {range_test, 0x81}, {test_support, {range_test, self}}, only({motion, 0})},
-             {"level: aims from the ground, three shots",
+             {"no bit 0x02 in the class",
+              {motion, 1},
+              {range_test, 0x81},
+              {test_support, {range_test, self}},
+              only({motion, 0})},
+             {"height difference -50: aims from the ground, three shots",
               {{height, -50}, {inner, 5}},
               {},
               {test_support, range_test, {aim_pose, self, 2}},
@@ -45,17 +49,17 @@ TEST(MultiPhaseFiring, ChoosesARange) {
               {},
               {etc},
               only({{timer, 30}, {step, 1}, {shots, 1}, {shot_speed, 39}})},
-             {"height difference -120: a low jump",
+             {"height difference -120: a jump at 0x500",
               away(0, 0) + Values{height, -120},
               {},
               {test_support, range_test, {start_jump, self, 0x500, -0x2000, 0x180}},
               only({{step, 3}, {shots, 3}, {shot_speed, 47}})},
-             {"height difference 400, moving: a high jump at 400",
+             {"height difference 400, range class 3: a jump at 0x780",
               away(0, 0) + Values{height, 400},
               {range_test, 3},
               {test_support, range_test, {start_jump, self, 0x780, -0x2800, 0x180}},
               only({{step, 3}, {shots, 3}, {shot_speed, 47}})},
-             {"height difference 400: a high jump in place",
+             {"height difference 400, range class 2: a jump in place",
               away(0, 0) + Values{height, 400},
               {},
               {test_support, range_test, {start_jump, self, 0, -0x2800, 0x180}},
@@ -200,13 +204,13 @@ TEST(MultiPhaseFiring, JumpsAndFiresFromTheAir) {
 TEST(MultiPhaseFiring, StartsAJump) {
     play({"stage-z-01", 0x8011CB9C, {self, 0x500, -0x2000, 0x180}},
          {
-             {"ahead",
+             {"turn sense 0",
               {},
               {},
               {{resident_80077CFC, self, 0x80141E14, 6, 6}},
               only({{motion, 1}, {speed, 0x500}, {vertical_speed, -0x2000}, {gravity, 0x180}}),
               1},
-             {"turned round",
+             {"turn sense set",
               {sense, 1},
               {},
               {resident_80077CFC},
@@ -215,7 +219,7 @@ TEST(MultiPhaseFiring, StartsAJump) {
          });
 }
 
-TEST(MultiPhaseFiring, PullsItDown) {
+TEST(MultiPhaseFiring, StepsTheVerticalSpeed) {
     // Both ways out are jumps into the tail that answers zero, or that keeps v0.
     constexpr Address answer_zero = 0x8011CD24, keep_answer = 0x8011CD28;
     play({"stage-z-01", 0x8011CCBC, {self}, {gravity, 0x180}, {{answer_zero, stops}, {keep_answer, stops}}},
@@ -234,7 +238,7 @@ TEST(MultiPhaseFiring, PullsItDown) {
               .given = {{motion, 1}, {vertical_speed, -0x2000}},
               .holds = only({vertical_speed, -0x1E80}),
               .exit = answer_zero},
-             {.name = "at the top it falls",
+             {.name = "no longer negative: motion mode 2",
               .given = {{motion, 1}, {vertical_speed, 0}},
               .holds = only({{motion, 2}, {vertical_speed, 0x180}}),
               .exit = answer_zero},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked_c0 = record(1), effect_position = record(0) + 0x2C;
+constexpr Record self = record(0), linked_c0 = record(1), position = record(0) + 0x2C;
 constexpr Address resident_turn_direction = 0x80077768, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_800495DC = 0x800495DC;
 
@@ -44,7 +44,7 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
               {{0x8004766C, self}, {resident_800495DC, self, 90, 90}},
               only(moved + Values{self.s16(0x4A), 0x1000})},
              {"falling faster", {self.s16(0x4A), 0xFC0}, {resident_800495DC, 0}, {etc}, {self.s16(0x4A), 0xFF0}},
-             {"at its fastest", {self.s16(0x4A), 0xFF0}, {resident_800495DC, 0}, {etc}, {self.s16(0x4A), 0x1000}},
+             {"at its limit", {self.s16(0x4A), 0xFF0}, {resident_800495DC, 0}, {etc}, {self.s16(0x4A), 0x1000}},
              {"resident_800495DC answers nonzero",
               {},
               {resident_800495DC, 1},
@@ -53,10 +53,7 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
              {"resident_800495DC answers nonzero, post-step flag set",
               {self.u8(1), 1},
               {resident_800495DC, 1},
-              {{0x8004766C, self},
-               {resident_800495DC, self, 90, 90},
-               {0x80074590, 27, 0, 0},
-               {0x800315D4, effect_position}},
+              {{0x8004766C, self}, {resident_800495DC, self, 90, 90}, {0x80074590, 27, 0, 0}, {0x800315D4, position}},
               {self.u8(4), 3}},
          });
 }

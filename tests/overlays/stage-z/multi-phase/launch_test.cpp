@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked_c0 = record(1), linked_c4 = record(2);
 constexpr Place step = self.u8(6), timer = self.u16(0x40), second_counter = self.u16(0x42), mode = self.u8(0xBF),
-                vertical_speed = self.s16(0x4A), spin = self.u16(0x58), rate = self.s16(0x52);
+                vertical_speed = self.s16(0x4A), spin = self.u16(0x58), spin_rate = self.s16(0x52);
 constexpr Address move_step = 0x8011BFA4, resident_turn_direction = 0x80077768, range_test = 0x8011BCB0,
                   resident_8004766C = 0x8004766C;
 
@@ -33,23 +33,23 @@ TEST(MultiPhaseLaunch, IsLaunched) {
                     {vertical_speed, -0x2000},
                     {self.s16(0x50), 0x300},
                     {self.s16(0x44), 0x900},
-                    {rate, 0x100},
+                    {spin_rate, 0x100},
                     {timer, 3},
                     {self.u8(0x2B), 0},
                     {self.u8(3), 0},
                     {step, 1}})},
-             {"bit 0x40 of +0x1B already set, no turn",
+             {"bit 0x40 of +0x1B already set, turn state already idle",
               {{self.u8(0x1B), 0x40}, {self.s16(0x72), -1}, {self.u16(0x56), 0x234}},
               {resident_turn_direction, {0, 1}},
               {{0x80051B04, linked_c0, 25, 8}, etc, {resident_turn_direction, 48, 0x234, 1}, etc},
-              {{self.u16(0x56), 0x234}, {self.s16(0x44), -0x900}, {rate, -0x100}}},
+              {{self.u16(0x56), 0x234}, {self.s16(0x44), -0x900}, {spin_rate, -0x100}}},
              {"past its steps", {step, 4}, {}, {}, only()},
          });
 }
 
 TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
-    const Values flying{{step, 1},     {timer, 3},   {mode, 1}, {vertical_speed, -0x100}, {self.s16(0x50), 0x300},
-                        {rate, 0x100}, {spin, 0x500}};
+    const Values flying{{step, 1},          {timer, 3},   {mode, 1}, {vertical_speed, -0x100}, {self.s16(0x50), 0x300},
+                        {spin_rate, 0x100}, {spin, 0x500}};
     play({"stage-z-01", 0x8011C2E4, {self}, flying},
          {
              {"rising", {}, {move_step, 0}, {{move_step, self, 1}}, only({{spin, 0x400}, {vertical_speed, 0x200}})},
@@ -61,24 +61,24 @@ TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
                            store(vertical_speed, 10240),
                            {move_step, self, 1},
                            etc}},
-             {"turning to fall",
+             {"vertical speed 0: motion mode 2",
               {vertical_speed, 0},
               {move_step, 0},
               {{move_step, self, 1}},
               only({{spin, 0x400}, {mode, 2}, {vertical_speed, 0x300}})},
-             {"falling fast",
+             {"falling, capped at 10240",
               {{mode, 2}, {vertical_speed, 0x2700}},
               {move_step, 0},
               {etc},
               only({{spin, 0x400}, {vertical_speed, 10240}})},
              {"bounces", {}, {move_step, 1}, {etc}, only({{spin, 0x400}, {timer, 2}, {vertical_speed, -0x1800}})},
-             {"lands",
+             {"the last landing",
               {{timer, 1}, {mode, 0}},
               {move_step, 1},
               {etc},
               only({{spin, 0x400}, {timer, 0x400}, {second_counter, 0x100}, {step, 2}})},
-             {"lands spinning back",
-              {{timer, 1}, {mode, 0}, {rate, -0x100}},
+             {"the last landing, spin rate negative",
+              {{timer, 1}, {mode, 0}, {spin_rate, -0x100}},
               {move_step, 1},
               {etc},
               only({{spin, 0x600}, {timer, 0xA00}, {second_counter, 0x100}, {step, 2}})},

@@ -30,8 +30,8 @@ TEST(MultiPhaseTakeover, FallsIntoTheFiringPhase) {
     const Calls first{{0x800518FC, self}, {0x8011B9EC, self, 7, with({self.u8(3), 0})}};
     play({"stage-z-01", 0x8011C988, {self}, taken},
          {
-             {"facing its way", {}, {}, first, only(after + Values{self.u16(0x60), 0x0C00})},
-             {"facing away", {self.u8(0xBE), 1}, {}, first, only(after + Values{self.u16(0x60), 0x1400})},
+             {"turn sense 0", {}, {}, first, only(after + Values{self.u16(0x60), 0x0C00})},
+             {"turn sense set", {self.u8(0xBE), 1}, {}, first, only(after + Values{self.u16(0x60), 0x1400})},
              {"with a resident_80074590 call", {self.u8(1), 1}, {}, first + Calls{{0x80074590, 140, 0, 0}}, {after}},
          });
 }
@@ -43,10 +43,10 @@ TEST(MultiPhaseTakeover, ReadsItsTurnSenseBeforeItsStores) {
                           store(self.u16(0x6C), 0x0C00)};
     play({"stage-z-01", 0x8011C988, {self}, {self.u16(0x56), 0x0C00}},
          {
-             {.name = "facing its way",
+             {.name = "turn sense 0",
               .accesses = {etc, 0x8011B9EC, load(self.u16(0x56)), load(self.u8(0xBE), 0), stores, load(self.u16(0x56)),
                            store(self.u16(0x60), 0x0C00), etc}},
-             {.name = "facing away",
+             {.name = "turn sense set",
               .given = {self.u8(0xBE), 1},
               .accesses = {etc, 0x8011B9EC, load(self.u16(0x56)), load(self.u8(0xBE), 1), stores,
                            store(self.u16(0x60), 0x1400), etc}},
