@@ -95,6 +95,7 @@ struct Actor : Record {
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, state_byte_07, 0x07)      // stage O's button choice step with move outcomes: its caller's state machine's
     FIELD(u8, sequence_state_07, 0x07)  // stage E's attached-actor sequence: the sequence state
+    FIELD(u8, reaction_mark, 0x07)      // stage Z's contact reaction handlers: the reaction mark, 1 or 2
     FIELD(u32, state_word, 0x04)        // all four at once, main_state lowest
     FIELD(u16, state_pair, 0x04)        // main_state and state at once, main_state lowest
     FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
@@ -238,6 +239,7 @@ struct Actor : Record {
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
+    FIELD(s16, angle_58, 0x58)         // stage Z's grab test: the angle
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
     FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
@@ -255,6 +257,7 @@ struct Actor : Record {
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it
+    FIELD(u8, side_marks, 0x5F)           // the same, as stage Z's grab test calls it
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
@@ -329,6 +332,7 @@ struct Actor : Record {
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
     FIELD(s16, box_width, 0x82)        // stage M; stage E's bar contacts
     FIELD(s16, size_82, 0x82)          // stage B's actor handlers and late routines: one of their size values
+    FIELD(s16, depth_span, 0x82)       // stage Z's contact routines: the depth span
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)        // stage L's opponent: the vertical extent of its contact test
@@ -346,6 +350,8 @@ struct Actor : Record {
     FIELD(s16, object_height, 0x84)          // stage Z's activated object: read back as the object's height
     FIELD(s16, height_offset, 0x84)          // stage D's surface height clamp: y + it is compared with the surface
     FIELD(s16, size_84, 0x84)                // stage B's actor handlers and late routines: one of their size values
+    FIELD(s16, upper_extent_84, 0x84)        // stage Z's contact routines: the vertical span starts at y - it
+    FIELD(s16, height_reference, 0x84)       // stage Z's grab test: the height reference
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known

@@ -78,7 +78,7 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
 void place_onto(Ptr<Actor> record, Ptr<Actor> other) {
     record->x() = other->x();
     record->z() = other->z();
-    record->y() = other->y() + (other->height() - other->vertical_offset()) + record->vertical_offset();
+    record->y() = other->y() + (other->height() - other->upper_extent_84()) + record->upper_extent_84();
 }
 
 /// With the other's byte +0x5E clear, a record whose byte +0x5F is 0x10 is placed onto the other first.
@@ -195,22 +195,22 @@ Answer meet_kind_47() {
         JUMP_OUT(record_kind_table[kind])
         CASE(0x8010DFC0, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010DFD4, 6);
-            other->step() = record->byte_5E() ? reaction_mark_2 : reaction_mark_1;
+            other->reaction_mark() = record->byte_5E() ? reaction_mark_2 : reaction_mark_1;
             record->byte_2B() = byte_2B_2;
         }
         CASE(0x8010DFEC, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E000, 3);
-            other->step() = reaction_mark_2;
+            other->reaction_mark() = reaction_mark_2;
         }
         CASE(0x8010E00C, 5) CALL(resident_8001E860(record, other, 0, 0), 0x8010E020, 2);
         CASE(0x8010E028, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E03C, 3);
-            other->step() = reaction_mark_2;
+            other->reaction_mark() = reaction_mark_2;
             record->byte_2B() = byte_2B_2;
         }
         CASE(0x8010E048, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E05C, 2);
-            other->step() = reaction_mark_2;
+            other->reaction_mark() = reaction_mark_2;
             return done();
         }
         END_JUMP
@@ -359,24 +359,24 @@ Answer kind_47() {
             PASS(0x8010EE80, 2, !byte_5E);
             PASS(0x8010EE88, 1, byte_5E);
             JOIN(0x8010EE8C, 3);
-            other->step() = byte_5E ? reaction_mark_2 : reaction_mark_1;
+            other->reaction_mark() = byte_5E ? reaction_mark_2 : reaction_mark_1;
             goto mark_record;
         }
         CASE(0x8010EE98, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EEAC, 3);
-            other->step() = reaction_mark_2;
+            other->reaction_mark() = reaction_mark_2;
         }
         CASE(0x8010EEB8, 5) CALL(resident_8001E860(record, other, 0, 0), 0x8010EECC, 2);
         CASE(0x8010EED4, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EEE8, 2);
-            other->step() = reaction_mark_2;
+            other->reaction_mark() = reaction_mark_2;
         mark_record:
             JOIN(0x8010EEF0, 1);
             record->byte_2B() = byte_2B_2;
         }
         CASE(0x8010EF00, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EF14, 2);
-            other->step() = reaction_mark_2;
+            other->reaction_mark() = reaction_mark_2;
             goto finish;
         }
         END_JUMP

@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_z_contacts;
 
-constexpr int stack_capacity = 64, first_kind = 8, kind_count = 41;
+constexpr int stack_capacity = 64, lowest_kind = 8, kind_count = 41;  // the tables take kinds 8 to 48
 constexpr int shallow_vertical_depth = 20, shallow_horizontal_depth = 96, deep_overlap = 40;
 constexpr int code_2 = 2, code_3 = 3, kind_pair_code = 8;  // push direction codes
 
@@ -54,154 +54,156 @@ Answer contact_stack_push() {
 
 // ---- one pair ----
 
-/// The horizontal and vertical depths of two records into each other, and the placement: the other's y plus the
-/// placement is the y at which the mover's span adjoins the other's.
+/// The horizontal and vertical depths of two records into each other, and the placement: B's y plus the placement is
+/// the y at which A's span adjoins B's.
 struct Depths {
     Var<s16> horizontal, vertical, placement;
 
-    Call measure(Ptr<PathActor> mover, Ptr<PathActor> other, s32 distance, s32 dx, s32 dz) const {
-        horizontal = reach_sum(mover, other) - distance;
-        if (const s16 dy = mover->y() - other->y(); dy < 0) {
-            placement = -vertical_lead(mover, other);
+    Call measure(Ptr<PathActor> record_a, Ptr<PathActor> record_b, s32 distance, s32 dx, s32 dz) const {
+        horizontal = reach_sum(record_a, record_b) - distance;
+        if (const s16 dy = record_a->y() - record_b->y(); dy < 0) {
+            placement = -vertical_terms(record_a, record_b);
             vertical = dy - placement;
         } else {
-            placement = other->height() - other->vertical_offset() + mover->vertical_offset();
+            placement = record_b->height() - record_b->upper_extent_84() + record_a->upper_extent_84();
             vertical = placement - dy;
         }
         return measure_direction(dx, dz);
     }
 };
 
-constexpr Ref<PathActor> mover{s1};
+// A and B, the two records of a pair; PathActor is the record that reaches their facing angle +0x60 and byte +0xBF.
+constexpr Ref<PathActor> record_a{s1};
 
 void set_push_direction_code_by_speed(Ptr<Actor> actor, s32 code) {
     const s16 speed = actor->speed();
     if (speed == 0 || code == (speed > 0 ? code_2 : code_3)) actor->push_direction_code() = code;
 }
 
-void write_other_code(Ptr<Actor> other, s32 mode) {
-    const s32 opposite = code_3 - (mover->push_direction_code() & 1);
+void write_b_code(Ptr<Actor> record_b, s32 mode) {
+    const s32 opposite = code_3 - (record_a->push_direction_code() & 1);
     if (mode & by_speeds) {
-        set_push_direction_code_by_speed(other, opposite);
+        set_push_direction_code_by_speed(record_b, opposite);
     } else {
-        other->push_direction_code() = opposite;
+        record_b->push_direction_code() = opposite;
     }
-    const u8 kind = mover->kind(), other_kind = other->kind();
-    if (kind == ListKind::kind_47 && other_kind == ListKind::kind_48) mover->push_direction_code() = kind_pair_code;
-    if (kind == ListKind::kind_48 && other_kind == ListKind::kind_47) other->push_direction_code() = kind_pair_code;
+    const u8 kind_a = record_a->kind(), kind_b = record_b->kind();
+    if (kind_a == ListKind::kind_47 && kind_b == ListKind::kind_48) record_a->push_direction_code() = kind_pair_code;
+    if (kind_a == ListKind::kind_48 && kind_b == ListKind::kind_47) record_b->push_direction_code() = kind_pair_code;
 }
 
 /// The push direction codes of both.
-Answer write_both_codes(Ref<PathActor> other, Int mode) {
+Answer write_both_codes(Ref<PathActor> record_b, Int mode) {
     SECTION(0x8010CC0C) {
         JOIN(0x8010CC0C, 12);
-        if (mover->kind() != ListKind::kind_8 && mode & by_speeds) {
-            CALL(measure_turn(mover->facing_angle()), 0x8010CC4C, 12);
-            if (mover->speed() != 0) {
-                set_push_direction_code_by_speed(mover, answer + code_2);
-                goto mover_code_written;
+        if (record_a->kind() != ListKind::kind_8 && mode & by_speeds) {
+            CALL(measure_turn(record_a->facing_angle()), 0x8010CC4C, 12);
+            if (record_a->speed() != 0) {
+                set_push_direction_code_by_speed(record_a, answer + code_2);
+                goto a_code_written;
             }
         }
-        CALL(measure_turn(mover->kind() == ListKind::kind_8 ? mover->heading() : mover->facing_angle()), 0x8010CC98, 2);
-        set_push_direction_code(mover, answer);
-    mover_code_written:
+        CALL(measure_turn(record_a->kind() == ListKind::kind_8 ? record_a->heading() : record_a->facing_angle()),
+             0x8010CC98, 2);
+        set_push_direction_code(record_a, answer);
+    a_code_written:
         JOIN(0x8010CCA0, 28);
-        write_other_code(other, mode);
+        write_b_code(record_b, mode);
         return done();
     }
 }
 
 /// The upper one comes to rest on the lower.
-Outcome stack_up(Ptr<Actor> other, s32 placement, s32 mode) {
+Outcome stack_up(Ptr<Actor> record_b, s32 placement, s32 mode) {
     if (placement <= 0) {
-        mover->y() = other->y() + placement;
-        mover->contact_marks() |= Stacking::resting;
-        if (!(mode & no_carrying)) other->contact_marks() |= Stacking::carrying;
+        record_a->y() = record_b->y() + placement;
+        record_a->contact_marks() |= Stacking::resting;
+        if (!(mode & no_carrying)) record_b->contact_marks() |= Stacking::carrying;
         return above;
     }
-    other->y() = mover->y() - placement;
-    mover->contact_marks() |= Stacking::carrying;
-    other->contact_marks() |= Stacking::resting;
+    record_b->y() = record_a->y() - placement;
+    record_a->contact_marks() |= Stacking::carrying;
+    record_b->contact_marks() |= Stacking::resting;
     return below;
 }
 
-/// The mutual resolver. Sideways, the first record moves unless only the second one's speed is nonzero.
+/// The mutual resolver. Sideways, A moves unless only B's speed is nonzero.
 Answer resolve_mutual_body() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
-    constexpr Ref<PathActor> other{s2};
+    constexpr Ref<PathActor> record_b{s2};
     constexpr Int dz{s3}, movement_bits{s4}, dx{s5}, mode{s7};
     constexpr Depths overlap{Var<s16>{s6}, Var<s16>{s3}, Var<s16>{s0}};
     enum { first_moves = 1, second_moves = 2 };
 
     ROUTINE(0x8010C990, 34) {
         frame.open();
-        mover = a0, other = a1, mode = a2;
-        CALL(measure_offset(mover, other, dx, dz), 0x8010CA18, 42);
-        if (!cylinders_touch(mover, other, other, answer)) return frame.ret(apart);
-        CALL(overlap.measure(mover, other, answer, dx, dz), 0x8010CAD8, 11);
+        record_a = a0, record_b = a1, mode = a2;
+        CALL(measure_offset(record_a, record_b, dx, dz), 0x8010CA18, 42);
+        if (!cylinders_touch(record_a, record_b, record_b, answer)) return frame.ret(apart);
+        CALL(overlap.measure(record_a, record_b, answer, dx, dz), 0x8010CAD8, 11);
         contact_angle = answer, s5 = scratchpad;
-        movement_bits = (mover->speed() != 0 ? first_moves : 0) | (other->speed() != 0 ? second_moves : 0);
+        movement_bits = (record_a->speed() != 0 ? first_moves : 0) | (record_b->speed() != 0 ? second_moves : 0);
         JOIN(0x8010CB04, 16);
         if (overlap.vertical < shallow_vertical_depth && overlap.horizontal <= shallow_horizontal_depth)
             return frame.ret(apart);
         if (overlap.vertical < shallow_vertical_depth || overlap.horizontal >= overlap.vertical) {
             BLOCK(0x8010CD60, 30);
-            return frame.ret(stack_up(other, overlap.placement, mode));
+            return frame.ret(stack_up(record_b, overlap.placement, mode));
         }
         if (movement_bits == second_moves) {
-            RUN(0x8010CBB4, 0x8010CBD8, measure_push(mover, other, 13));
-            push_other_away(mover, other);
+            RUN(0x8010CBB4, 0x8010CBD8, measure_push(record_a, record_b, 13));
+            push_other_away(record_a, record_b);
         } else {
-            RUN(0x8010CB4C, 0x8010CB70, push_out(mover, other, 15));
+            RUN(0x8010CB4C, 0x8010CB70, push_out(record_a, record_b, 15));
         }
-        RUN(0x8010CC0C, 0x8010CCA0, write_both_codes(other, mode));
+        RUN(0x8010CC0C, 0x8010CCA0, write_both_codes(record_b, mode));
         return frame.ret(pushed);
     }
 }
 
 /// The deep marks: the contact direction and the state bytes 2, 2, 2, 0.
 void set_deep_marks() {
-    note_contact_direction(mover);
-    retire_object(mover);
+    note_contact_direction(record_a);
+    retire_object(record_a);
 }
 
-Outcome place_vertically(Ptr<Actor> other, s32 depth, s32 placement) {
+Outcome place_vertically(Ptr<Actor> record_b, s32 depth, s32 placement) {
     const bool is_above = placement <= 0;
-    if (is_above && mover->byte_BF() & 1) return barred_from_stacking;
+    if (is_above && record_a->byte_BF() & 1) return barred_from_stacking;
     if (depth > deep_overlap) {
         set_deep_marks();
     } else {
-        if (is_above) mover->contact_marks() = true;
-        mover->y() = other->y() + placement;
+        if (is_above) record_a->contact_marks() = true;
+        record_a->y() = record_b->y() + placement;
     }
     return is_above ? above : below;
 }
 
-/// The one-sided resolver: only the first record is written. It is pushed out or stacked, or given the deep marks where
+/// The one-sided resolver: only A is written. It is pushed out or stacked, or given the deep marks where
 /// the overlap is deeper than 40.
 Answer resolve_one_sided_body() {
     constexpr Frame frame{48, 16, s1, s3, ra, s6, s5, s4, s2, s0};
-    constexpr Ref<PathActor> other{s3};
+    constexpr Ref<PathActor> record_b{s3};
     constexpr Int dz{s4}, dx{s6};
     constexpr Depths overlap{Var<s16>{s5}, Var<s16>{s0}, Var<s16>{s2}};
 
     ROUTINE(0x8010CDEC, 31) {
         frame.open();
-        mover = a0, other = a1;
-        CALL(measure_offset(mover, other, dx, dz), 0x8010CE68, 44);
-        if (!cylinders_touch(mover, other, other, answer)) return frame.ret(apart);
-        CALL(overlap.measure(mover, other, answer, dx, dz), 0x8010CF30, 14);
+        record_a = a0, record_b = a1;
+        CALL(measure_offset(record_a, record_b, dx, dz), 0x8010CE68, 44);
+        if (!cylinders_touch(record_a, record_b, record_b, answer)) return frame.ret(apart);
+        CALL(overlap.measure(record_a, record_b, answer, dx, dz), 0x8010CF30, 14);
         contact_angle = answer, s4 = scratchpad;
         if (overlap.horizontal >= overlap.vertical) {
             BLOCK(0x8010D000, 30);
-            return frame.ret(place_vertically(other, overlap.vertical, overlap.placement));
+            return frame.ret(place_vertically(record_b, overlap.vertical, overlap.placement));
         }
         if (overlap.horizontal > deep_overlap) {
             set_deep_marks();
         } else {
-            RUN(0x8010CF88, 0x8010CFAC, push_out(mover, other, 17));
-            CALL(measure_turn(mover->facing_angle()), 0x8010CFF0, 4);
-            set_push_direction_code(mover, answer);
+            RUN(0x8010CF88, 0x8010CFAC, push_out(record_a, record_b, 17));
+            CALL(measure_turn(record_a->facing_angle()), 0x8010CFF0, 4);
+            set_push_direction_code(record_a, answer);
         }
         return frame.ret(pushed);
     }
@@ -212,12 +214,14 @@ Answer resolve_one_sided_body() {
 constexpr Ref<Actor> first{s0}, second{a1};
 constexpr Int kind_index{v1};
 
-bool has_case(Ptr<Actor> actor) { return u32(kind_index = actor->kind() - first_kind) < kind_count; }
+bool has_case(Ptr<Actor> actor) { return u32(kind_index = actor->kind() - lowest_kind) < kind_count; }
 bool is_kind_8_47_or_48(u8 kind) {
     return kind == ListKind::kind_8 || kind == ListKind::kind_47 || kind == ListKind::kind_48;
 }
 
-void choose_resolve_mode(Ptr<Actor> one, Ptr<Actor> other, ResolveMode mode) { a0 = one, a1 = other, a2 = mode; }
+void set_resolve_mutual_arguments(Ptr<Actor> one, Ptr<Actor> record_b, ResolveMode mode) {
+    a0 = one, a1 = record_b, a2 = mode;
+}
 
 Answer meet_pair() {
     SECTION(0x8010D18C) {
@@ -234,19 +238,19 @@ Answer meet_pair() {
         CASE(0x8010D244, 14) return has_case(second) ? leave(second_level_table_801091F8[kind_index]) : done();
         CASE(0x8010D27C, 3) CALL(resolve_one_sided(second, first), 0x8010D288, 2);
         CASE(0x8010D22C, 3) {
-            choose_resolve_mode(first, second, mode_0);
+            set_resolve_mutual_arguments(first, second, mode_0);
             goto resolve;
         }
         CASE(0x8010D238, 3) {
-            choose_resolve_mode(first, second, no_carrying);
+            set_resolve_mutual_arguments(first, second, no_carrying);
             goto resolve;
         }
         CASE(0x8010D290, 4) {
-            choose_resolve_mode(second, first, no_carrying);
+            set_resolve_mutual_arguments(second, first, no_carrying);
             goto resolve;
         }
         CASE(0x8010D2A0, 2) {
-            choose_resolve_mode(first, second, by_speeds);
+            set_resolve_mutual_arguments(first, second, by_speeds);
         resolve:
             JOIN(0x8010D2A8, 2);
             CALL(resolve_mutual(a0, a1, a2), 0x8010D2B0, 1);
@@ -259,25 +263,25 @@ Answer meet_pair() {
 /// The one that was pushed later is the first of each pair.
 Answer contact_stack_pair_pass() {
     constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Entry partner{s1}, entry{s2};
+    constexpr Entry inner_entry{s1}, outer_entry{s2};
     constexpr Int count{v1};
 
     ROUTINE(0x8010D0C4, 16) {
         frame.open();
         if ((count = outer_pass_cursor = at<u8>(stacked_count.address)) < 2) goto finish;
         BLOCK(0x8010D104, 7);
-        entry = stack_top;
+        outer_entry = stack_top;
         outer_pass_cursor = count - 1;
         JOIN(0x8010D120, 5);
         s3 = s4 = scratchpad, s5 = second_level_table_80109150, s6 = first_level_table;
         do {
             JOIN(0x8010D134, 7);
-            first = entry->actor();
-            ++entry;
-            IF (is_active(first), AND(0x8010D150, 6, start_partners(partner, entry))) {
+            first = outer_entry->actor();
+            ++outer_entry;
+            IF (is_active(first), AND(0x8010D150, 6, start_inner_walk(inner_entry, outer_entry))) {
                 do {
                     BLOCK(0x8010D168, 9);
-                    if (take_active(partner, second)) RUN(0x8010D18C, 0x8010D2B0, meet_pair());
+                    if (take_active(inner_entry, second)) RUN(0x8010D18C, 0x8010D2B0, meet_pair());
                     JOIN(0x8010D2B4, 4);
                 } while (walk_goes_on());
             }

@@ -69,9 +69,9 @@ inline void put_record_into_state_2(Ptr<Actor> actor, int state) {
 
 inline bool walk_goes_on() { return object_pass_cursor != 0; }
 
-/// In a pass over the pairs of one list: starts on the entries that follow the first of the pair.
-inline bool start_partners(Entry partner, Entry following) {
-    partner = following;
+/// In a pass over the pairs of one list: the inner walk starts on the entries that follow the first of the pair.
+inline bool start_inner_walk(Entry inner_entry, Entry following) {
+    inner_entry = following;
     return (object_pass_cursor = outer_pass_cursor) != 0;
 }
 
@@ -102,16 +102,16 @@ void push_main_actor_aside(Ptr<MainActor> main, const Centre& centre) {
 
 /// The mover's height plus the other's upper extent less its own: what the vertical test adds to the difference of
 /// the two y values.
-inline s32 vertical_lead(Ptr<Actor> mover, Ptr<Actor> other) {
-    return mover->height() + other->vertical_offset() - mover->vertical_offset();
+inline s32 vertical_terms(Ptr<Actor> mover, Ptr<Actor> other) {
+    return mover->height() + other->upper_extent_84() - mover->upper_extent_84();
 }
 
 /// `centre` is where the other stands.
 template <class Centre>
 bool cylinders_touch(Ptr<Actor> mover, Ptr<Actor> other, const Centre& centre, s32 distance) {
     if (!within_reach(mover, other, distance)) return false;
-    const s32 dy = mover->y() - centre->y(), lead = vertical_lead(mover, other);
-    return in_contact_window(dy, lead, mover->height() + other->height());
+    const s32 dy = mover->y() - centre->y(), terms = vertical_terms(mover, other);
+    return in_contact_window(dy, terms, mover->height() + other->height());
 }
 
 /// Keeps the differences for measure_direction.

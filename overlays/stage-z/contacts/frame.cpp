@@ -1,4 +1,5 @@
-// The area's work in every frame: all its contact passes, in order.
+// The per-frame stage routine: resident_8002288C, the contact stack pair pass, then the chain of step calls from
+// where the step byte enters it.
 #include "overlays/stage-z/contacts/contact_stack.h"
 #include "overlays/stage-z/main-actor-layout-states/states.h"
 
@@ -14,7 +15,7 @@ constexpr Routine contact_stack_pair_pass{0x8010D0C4}, main_actor_pass{0x8010D49
     chain_pass_over_first_list{0x8010DB50}, chain_pass_over_second_list{0x8010DDAC}, list_2_meets_list_0{0x8010B930},
     list_pair_pass{0x8010C6E0}, kind_45_and_8_pair_step{0x8010D308}, limits_and_trigger_step{0x8010A854};
 
-/// The main actor's step byte chooses where the chain of passes is entered; the passes that it skips come first.
+/// The main actor's step byte chooses where the chain of calls is entered; the links that it skips come first.
 Answer run_frame() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s1};
@@ -25,7 +26,7 @@ Answer run_frame() {
         s0 = main_actor_page, main = main_actor;
         CALL(resident_8002288C(main), 0x8010E4D0, 2);
         CALL(contact_stack_pair_pass(), 0x8010E4D8, 5);
-        if ((step = main_actor->flags()) < step_count) {
+        if ((step = main_actor->step_byte_00()) < step_count) {
             BLOCK(0x8010E4EC, 7);
             JUMP(step_entries[step])
             ALSO(0x8010E508);

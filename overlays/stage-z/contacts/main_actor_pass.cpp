@@ -9,6 +9,7 @@ using namespace stage_z_contacts;
 
 constexpr int kind_count = 80;
 constexpr int value_120 = 120;         // into the main actor's +0x172
+constexpr u8 step_3 = 3;               // into the main actor's step byte
 constexpr int mode_1 = 1, mode_2 = 2;  // values of MainActor::mode_byte_144, tested for 1 and 2
 
 /// Values of the third argument of resident_80020364.
@@ -21,7 +22,7 @@ constexpr Routine meet_unguarded_placement{0x8010B724}, run_placement_worker{0x8
 /// What resident_8001F40C and resident_80020364 answer that the code tells apart; the roles are the resident's.
 constexpr s32 answer_2 = 2, answer_3 = 3;
 
-bool is_below_2(s32 contact) { return contact < answer_2; }
+bool is_below_2(s32 result) { return result < answer_2; }
 
 /// The main actor's flag halfword, read once for both of its tests.
 constexpr Int flag_halfword{v1};
@@ -83,7 +84,7 @@ void move_to_step_3(Ptr<MainActor> main, s32 direction) {
     main->direction_byte() = to_byte_angle(direction);
     main->main_state() = MainState::state_2;
     main->state() = State2::state_2;
-    main->flags() = flags_3;
+    main->step_byte_00() = step_3;
     main->sub_state() = 0;
     main->half_172() = value_120;
 }
@@ -154,6 +155,7 @@ Answer place_apart_body() {
 }
 
 constexpr Frame handler_frame{32, 16, s0, s1, ra};
+// The walk's main actor; in the two handlers of their own below, the acting record A that the caller hands in a0.
 constexpr Ref<MainActor> main{s1};
 constexpr Ref<Actor> other{s0};
 
@@ -182,8 +184,8 @@ Answer put_other_into_state_2_handler() {
     }
 }
 
-/// When resident_80020364 answers 3, the other record takes the turn from the main actor's heading towards the
-/// contact angle.
+/// When resident_80020364 answers 3, the other record takes the turn from the acting record's heading +0x140 towards
+/// the contact angle.
 Answer store_turn_handler() {
     ROUTINE(0x8010E760, 10) {
         handler_frame.open();

@@ -1,27 +1,28 @@
-// The main actor meets the lists_1. The solid kinds have their routines in solids.cpp.
+// The object contact walk: the main actor meets the active objects of list A of the second descriptor, by their type.
+// The solid, platform and ceiling contacts are in solids.cpp.
 #include "overlays/stage-z/contacts/contacts.h"
 
 namespace {
 
 using namespace stage_z_contacts;
 
-constexpr int first_kind = 3, kind_count = 101;
+constexpr int lowest_type = 3, type_count = 101;  // the type case table takes types 3 to 103
 
-constexpr Table<Address> kind_table{0x801093E0};
+constexpr Table<Address> type_case_table{0x801093E0};
 constexpr Routine meet_solid{0x8010AF84}, meet_platform{0x8010BFAC}, meet_ceiling{0x8010C410},
     run_interaction{0x8010B424};
 
 /// The height test: (u16)(main y - object y + main +0x84 + `addition`) against main +0x86 + `span`.
-bool is_level_with(Ptr<Actor> main, Ptr<Actor> object, s32 addition, s32 span) {
-    const s32 dy = main->y() - object->y(), lead = main->vertical_offset() + addition;
-    return in_contact_window(dy, lead, main->height() + span);
+bool passes_height_test(Ptr<Actor> main, Ptr<Actor> object, s32 addition, s32 span) {
+    const s32 dy = main->y() - object->y(), extents = main->upper_extent_84() + addition;
+    return in_contact_window(dy, extents, main->height() + span);
 }
-/// The same over the object's own span, each pair of fields read after the heights.
+/// The same over the object's own extents: the y values are read first, then the upper extents, then the heights.
 bool overlaps_in_height(Ptr<Actor> main, Ptr<Actor> object) {
     const s32 dy = main->y() - object->y();
-    const s32 lead = main->vertical_offset() + object->vertical_offset();
+    const s32 extents = main->upper_extent_84() + object->upper_extent_84();
     const s32 span = main->height() + object->height();
-    return in_contact_window(dy, lead, span);
+    return in_contact_window(dy, extents, span);
 }
 
 // ---- the solid contact relay ----
@@ -88,8 +89,8 @@ Answer solid_contact_relay() {
 constexpr int box_half_width = 600, code_0xC100 = 0xC100, code_0x4A = 0x4A;
 
 bool within_z_range(Ptr<Actor> main, Ptr<Actor> other) {
-    const s32 dz = main->z() - other->z(), lead = reach_sum(main, other);
-    return in_contact_window(dz, lead, main->half_82() + other->half_82());
+    const s32 dz = main->z() - other->z(), reaches = reach_sum(main, other);
+    return in_contact_window(dz, reaches, main->depth_span() + other->depth_span());
 }
 
 /// When the two overlap in the box the other is marked and, while object_gate_byte is 0, made the focus object.
@@ -142,7 +143,7 @@ Answer interaction() {
             BLOCK(0x8010B468, 18);
             CALL(measure_offset(object, main, dx, dz), 0x8010B4B0, 7);
             IF (u16(answer) > main->reach() + extra_reach,
-                OR(0x8010B4CC, 12, !is_level_with(main, object, extra_height / 2, extra_height)))
+                OR(0x8010B4CC, 12, !passes_height_test(main, object, extra_height / 2, extra_height)))
                 goto finish;
             BLOCK(0x8010B4FC, 7);
             at<s32>(contact_range.address) = s16(answer);
@@ -212,7 +213,7 @@ Answer meet_touch_range() {
     SECTION(0x8010DAAC) {
         CALL(measure_distance_between(object, main), 0x8010DAAC, 6);
         IF (u16(answer) <= main->reach() + touch_reach,
-            AND(0x8010DAC4, 12, is_level_with(main, object, touch_height, touch_height))) {
+            AND(0x8010DAC4, 12, passes_height_test(main, object, touch_height, touch_height))) {
             BLOCK(0x8010DAF4, 4);
             object->contact_marks() = true;
             CALL(resident_8001F830(main, object), 0x8010DB04, 2);
@@ -226,9 +227,9 @@ Answer meet_object() {
 
     SECTION(0x8010D794) {
         BLOCK(0x8010D794, 6);
-        if (u32(index = object->kind() - first_kind) >= kind_count) return done();
+        if (u32(index = object->kind() - lowest_type) >= type_count) return done();
         BLOCK(0x8010D7AC, 7);
-        JUMP(kind_table[index])
+        JUMP(type_case_table[index])
         CASE(0x8010D7C8, 4) CALL(meet_platform(main, object, object->part(0)), 0x8010D7D8, 2);
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(main, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(main, object), 0x8010D800, 2);

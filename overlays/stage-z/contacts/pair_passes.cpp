@@ -1,4 +1,5 @@
-// The passes in which lists_0 meet the lists_1, and each other.
+// The pair passes: list A of the first descriptor against list A of the second, and list A of the first against
+// itself.
 #include "game/contact_steps.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -6,10 +7,10 @@ namespace {
 
 using namespace stage_z_contacts;
 
-constexpr int first_kind = 3, kind_count = 66;
-constexpr u8 bit_0x08 = 0x08;  // in flags: the record is skipped
-constexpr u8 flags_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::immovable;
-constexpr int state_1 = 1, state_2 = 2;  // +5 (state or type) of a record put into state 2
+constexpr int lowest_kind = 3, kind_count = 66;  // the case table takes kinds 3 to 68
+constexpr u8 bit_0x08 = 0x08;                    // in flags: the record is skipped
+constexpr u8 flags_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
+constexpr int state_1 = 1, state_2 = 2;  // +5 of a record put into state 2
 constexpr s32 answer_2 = 2;  // the answer of resident_8002421C that case 8010C82C tests for; its role is the resident's
 
 constexpr Table<Address> case_table{0x80108FA0};
@@ -53,11 +54,11 @@ Answer put_into_state_2_handler() {
 }
 
 bool is_main_actors_parent() { return word(main_actor->parent()) == word(first_record); }
-bool is_past_state_2() { return first_record->main_state() >= Life::ending; }
+bool is_past_state_2() { return first_record->main_state() >= Life::state_3; }
 
 void put_into_main_state_3() {
     first_record->flags() = ActorFlag::flag_0x02;
-    first_record->main_state() = Life::ending;
+    first_record->main_state() = Life::state_3;
 }
 
 /// On a nonzero answer of resident_800240FC the record goes to main state 3, unless the main actor's +0x10 points to it
@@ -108,7 +109,7 @@ Answer meet_second_record() {
 
     SECTION(0x8010C7D4) {
         BLOCK(0x8010C7D4, 6);
-        if (u32(index = second_record->kind() - first_kind) >= kind_count) return done();
+        if (u32(index = second_record->kind() - lowest_kind) >= kind_count) return done();
         BLOCK(0x8010C7EC, 6);
         JUMP_OUT(case_table[index])
         CASE(0x8010C804, 3) CALL(keep_off_point(first_record, second_record), 0x8010C810, 2);
@@ -178,7 +179,7 @@ Answer list_pair_pass() {
     }
 }
 
-// ---- two lists_0 ----
+// ---- list A of the first descriptor against itself ----
 
 bool takes_part(Ptr<Actor> actor) {
     const u8 flags = actor->flags();
@@ -212,25 +213,25 @@ Answer meet_pair() {
 /// Hands every pair of a kind-45 and a kind-8 record of the first list to resident_80023A04.
 Answer kind_45_and_8_pair_step() {
     constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Entry partner{s0}, entry{s2};
+    constexpr Entry inner_entry{s0}, outer_entry{s2};
     constexpr Int count{v1};
 
     ROUTINE(0x8010D308, 18) {
         frame.open();
         if ((count = outer_pass_cursor = lists_0->count_a()) < 2) goto finish;
         BLOCK(0x8010D350, 7);
-        entry = lists_0->list_a();
+        outer_entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
         JOIN(0x8010D36C, 5);
         s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = flags_7, fp = 2;
         do {
             JOIN(0x8010D380, 8);
-            first = entry->actor();
-            ++entry;
-            IF (takes_part(first), AND(0x8010D3A0, 6, start_partners(partner, entry))) {
+            first = outer_entry->actor();
+            ++outer_entry;
+            IF (takes_part(first), AND(0x8010D3A0, 6, start_inner_walk(inner_entry, outer_entry))) {
                 do {
                     BLOCK(0x8010D3B8, 10);
-                    take_next(partner, second);
+                    take_next(inner_entry, second);
                     if (takes_part(second)) RUN(0x8010D3E0, 0x8010D430, meet_pair());
                     JOIN(0x8010D434, 4);
                 } while (walk_goes_on());

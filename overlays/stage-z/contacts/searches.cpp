@@ -1,5 +1,5 @@
-// The main actor's searches of the lists: the object range search, and the grab test with the grab-target walk, the
-// kind-0x41 attach and the grab walk.
+// The searches of the lists: the main actor's object range search, and an actor's grab test with the grab-target walk,
+// the kind-0x41 attach and the grab walk.
 #include "game/contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -120,17 +120,18 @@ Answer object_range_search() {
 }
 
 // ---- the grabs ----
+// The actor in a0 is a record with the extended layout of main_actor.
 
 constexpr int attach_height = -27, reach_sum_less = 12;
 
 /// The side test on the object's side marks +0x5F: it passes when they are 0 or their bit 0 equals the facing flag.
-Answer passes_side_test(Ref<MainActor> main, Ref<Actor> object) {
+Answer passes_side_test(Ref<MainActor> actor, Ref<Actor> object) {
     constexpr Int facing_flag{v0}, side_marks{v1};
 
     SECTION(0x8010E264) {
         BLOCK(0x8010E264, 4);
-        facing_flag = main->facing_flag() != 0;
-        side_marks = object->push_direction_code();
+        facing_flag = actor->facing_flag() != 0;
+        side_marks = object->side_marks();
         PASS(0x8010E274, 4, !facing_flag);
         PASS(0x8010E284, 2, !facing_flag && side_marks);
         PASS(0x8010E28C, 2, !facing_flag && side_marks & 1);
@@ -140,38 +141,38 @@ Answer passes_side_test(Ref<MainActor> main, Ref<Actor> object) {
     }
 }
 
-Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
-    constexpr Int bound{v1}, angle{v0};
+Answer record_grab(Ref<MainActor> actor, Ref<Actor> object) {
+    constexpr Int reach{v1}, angle{v0};
 
     SECTION(0x8010E2AC) {
         BLOCK(0x8010E2AC, 4);
-        bound = bound_term_40;
-        if (flag_halfword_negative(main)) {
+        reach = bound_term_40;
+        if (flag_halfword_negative(actor)) {
             BLOCK(0x8010E2BC, 1);
-            bound = bound_term_20;
+            reach = bound_term_20;
         }
         JOIN(0x8010E2C0, 6);
-        bound -= object->vertical_offset();
-        IF (bound < main->grab_height(), OR(0x8010E2D8, 5, object->contact_marks() & MarkBit::bit_0)) {
+        reach -= object->height_reference();
+        IF (reach < actor->grab_height(), OR(0x8010E2D8, 5, object->contact_marks() & MarkBit::bit_0)) {
             BLOCK(0x8010E308, 1);
-            main->grab_mode() = GrabMode::mode_1;
+            actor->grab_mode() = GrabMode::mode_1;
         } else {
             BLOCK(0x8010E2EC, 7);
-            main->grab_mode() = GrabMode::mode_2;
-            main->grab_height() = bound;
+            actor->grab_mode() = GrabMode::mode_2;
+            actor->grab_height() = reach;
         }
         JOIN(0x8010E30C, 8);
-        main->grab_state() = GrabState::grabbed;
+        actor->grab_state() = GrabState::grabbed;
         found_object_ptr = object;
-        if (main->facing_flag()) {
+        if (actor->facing_flag()) {
             BLOCK(0x8010E32C, 5);
-            angle = -object->half_58() & angle_mask;
+            angle = -object->angle_58() & angle_mask;
         } else {
             BLOCK(0x8010E340, 1);
-            angle = object->half_58();
+            angle = object->angle_58();
         }
         JOIN(0x8010E344, 5);
-        main->half_58() = angle;
+        actor->angle_58() = angle;
         end_walk();
         return done();
     }
@@ -180,17 +181,17 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
 /// The grab test: answers whether the actor has grabbed the object.
 Answer test_grab_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> main{s0};
+    constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> object{s1};
 
     ROUTINE(0x8010E240, 7) {
         frame.open();
-        main = a0, object = a1;
-        CALL(test_pair(main, object), 0x8010E25C, 2);
+        actor = a0, object = a1;
+        CALL(test_pair(actor, object), 0x8010E25C, 2);
         if (!answer) goto finish;
-        RUN(0x8010E264, 0x8010E2A4, passes_side_test(main, object));
+        RUN(0x8010E264, 0x8010E2A4, passes_side_test(actor, object));
         if (!(answer = passed())) goto finish;
-        RUN(0x8010E2AC, 0x8010E344, record_grab(main, object));
+        RUN(0x8010E2AC, 0x8010E344, record_grab(actor, object));
         answer = true;
     finish:
         JOIN(0x8010E358, 5);
@@ -199,11 +200,11 @@ Answer test_grab_body() {
 }
 
 /// The kind-0x41 attach: the object's byte +0x2B is the word in contact_range plus half a turn, shifted right by 4.
-Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
+Answer kind_41_attach(Ref<MainActor> actor, Ref<Actor> object) {
     SECTION(0) {
         if (object->selector()) return done();
         BLOCK(0x00, 2);
-        CALL(test_pair(main, object), 0x08, 2);
+        CALL(test_pair(actor, object), 0x08, 2);
         if (!answer) return done();
         BLOCK(0x10, 19);
         {
@@ -211,25 +212,25 @@ Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
             object->contact_marks() = true;
             object->direction_byte() = to_byte_angle(range_word + half_turn);
         }
-        main->grab_height() = attach_height;
-        main->grab_state() = GrabState::attached;
-        main->grab_mode() = 0;
+        actor->grab_height() = attach_height;
+        actor->grab_state() = GrabState::attached;
+        actor->grab_mode() = 0;
         found_object_ptr = object;
         end_walk();
-        main->attach_distance() = reach_sum(main, object) - reach_sum_less;
+        actor->attach_distance() = reach_sum(actor, object) - reach_sum_less;
         return done();
     }
 }
 
 Answer attach_handler() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> main{s1};
+    constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{s0};
 
     ROUTINE(0x8010EFA0, 9) {
         frame.open();
-        main = a0, object = a1;
-        RUN(0x8010EFC4, 0x8010EFD4, kind_41_attach(main, object));
+        actor = a0, object = a1;
+        RUN(0x8010EFC4, 0x8010EFD4, kind_41_attach(actor, object));
         JOIN(0x8010F020, 5);
         return frame.ret();
     }
@@ -239,13 +240,13 @@ Answer attach_handler() {
 Answer grab_target_walk() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<Actor> object{s0};
-    constexpr Ref<MainActor> main{s1};
+    constexpr Ref<MainActor> actor{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010E36C, 16) {
         frame.open();
-        main = a0;
+        actor = a0;
         if (!begin_list_b(entry, lists_1)) goto finish;
         BLOCK(0x8010E3AC, 2);
         s3 = scratchpad, s4 = 1;
@@ -255,10 +256,10 @@ Answer grab_target_walk() {
                 BLOCK(0x8010E3EC, 2);
                 if (kind <= ListKind::kind_48) {
                     BLOCK(0x8010E468, 3);
-                    CALL(test_grab(main, object), 0x8010E474, 1);
+                    CALL(test_grab(actor, object), 0x8010E474, 1);
                 } else IF (AT(0x8010E3F4, 2, kind == ListKind::kind_65)) {
                     BLOCK(0x8010E3FC, 4);
-                    RUN(0x8010E40C, 0x8010E41C, kind_41_attach(main, object));
+                    RUN(0x8010E40C, 0x8010E41C, kind_41_attach(actor, object));
                 }
             }
             JOIN(0x8010E478, 4);
@@ -273,13 +274,13 @@ Answer grab_target_walk() {
 Answer grab_walk() {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Entry entry{s0};
-    constexpr Ref<MainActor> main{s2};
+    constexpr Ref<MainActor> actor{s2};
     constexpr Ref<Actor> object{a1};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010F034, 14) {
         frame.open();
-        main = a0;
+        actor = a0;
         if (begin_list_b(entry, lists_1)) {
             BLOCK(0x8010F06C, 1);
             s1 = scratchpad;
@@ -288,7 +289,7 @@ Answer grab_walk() {
                 IF (take_active(entry, object), AND(0x8010F094, 5, (kind = object->kind()) <= ListKind::kind_48),
                     AND(0x8010F0A8, 2, kind >= ListKind::kind_47)) {
                     BLOCK(0x8010F0B0, 2);
-                    CALL(test_grab(main, object), 0x8010F0B8, 2);
+                    CALL(test_grab(actor, object), 0x8010F0B8, 2);
                     if (answer) {
                         BLOCK(0x8010F0C0, 2);
                         answer = true;

@@ -1,4 +1,5 @@
-// The main actor against solid objects of lists_1: a solid, a ceiling and an object placed by its link record.
+// The main actor's solid, ceiling and platform contacts with objects of list A of the second descriptor; a platform's
+// position is held in its link record.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -127,7 +128,8 @@ Answer meet_solid() {
 
 // ---- a ceiling ----
 
-/// Solid from below only. From above the answer means nothing.
+/// Places the main actor directly below the object when the two overlap and it is not higher; when it is higher the
+/// answer means nothing.
 Answer meet_ceiling() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s0};
@@ -165,7 +167,7 @@ namespace linked {
 
 /// Of LinkedObject::top_contact_end: 0 after resident_80022C78, 1 or 2 after the switch to state 23.
 enum TopContactEnd { end_0, end_1, end_2 };
-constexpr int no_contact = 0, least_side_depth = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
+constexpr int no_contact = 0, side_penetration_limit = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 constexpr int byte_2B_2 = 2, byte_2B_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
@@ -222,8 +224,8 @@ void switch_to_state_23(TopContactEnd end) {
     main->state() = State1::state_23;
 }
 
-/// On top: the main actor stands on it, or is switched into state 23, unless it is already there and falls no
-/// faster than state_23_speed.
+/// On top: the main actor is placed on the link record's top; then it is switched into state 23, or resident_80022C78
+/// is called (also when it is in state 23 already with its vertical speed +0x4A at most state_23_speed).
 Answer meet_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
@@ -275,7 +277,7 @@ Answer resolve() {
         contact_angle = answer;
         horizontal_penetration = reach_overlap(main, object, distance);
         IF (horizontal_penetration < height_overlap(span, gap),
-            OR(0x8010C13C, 3, horizontal_penetration <= least_side_depth)) {
+            OR(0x8010C13C, 3, horizontal_penetration <= side_penetration_limit)) {
             RUN(0x8010C148, 0x8010C2D8, meet_side());
             return done(ContactResult::beside);
         }

@@ -7,16 +7,16 @@ namespace {
 
 enum Stage : u8 { launch, flight };
 
-/// The fine position grows by a speed in 8.8.
+/// A speed shifted left by 8, which the 16.16 position grows by.
 s32 step_of(s16 speed) { return s32(speed) << 8; }
 
-/// At the launch parts 0 and 2 move apart along z and the variant k moves y by 40 - 140 k and raises the acceleration
-/// by 128 k; in flight the three parts turn.
+/// At the launch part 0's z offset loses and part 2's gains 170 plus a random 0 to 31, and the variant k moves y by
+/// 40 - 140 k and raises the acceleration by 128 k; in flight the three parts turn.
 Answer arc_with_parts() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<KindObject> self{s0};
     constexpr Int state{v1}, random{v0};
-    constexpr int flight_frames = 20, launch_speed = -1536, y_shift = 40, y_shift_per_variant = 140;
+    constexpr int launch_timer = 20, launch_speed = -1536, y_shift = 40, y_shift_per_variant = 140;
     constexpr int acceleration = 640, acceleration_per_variant = 128, z_offset_step = 170, z_offset_random_mask = 0x1F;
 
     ROUTINE(0x80131C90, 8) {
@@ -29,7 +29,7 @@ Answer arc_with_parts() {
                 const u16 y = self->y();
                 const u8 k = self->kind_variant();
                 self->state() = flight;
-                self->timer() = flight_frames;
+                self->timer() = launch_timer;
                 self->rise_speed() = launch_speed;
                 self->y() = y + y_shift - y_shift_per_variant * k;
                 self->rise_acceleration() = acceleration + acceleration_per_variant * k;

@@ -15,8 +15,8 @@ constexpr int y_less_200 = 200, y_less_100 = 100;
 /// Bit of progress_800BF9C3 that lets the second state 0 make its call while progress_800BF858 is set.
 constexpr u8 bit_80 = 0x80;
 
-/// The values of progress byte 0x800BFA11 that the first phase waits for, that it leaves behind, and from which the
-/// first part takes the first id again.
+/// The values of progress byte 0x800BFA11 that the phase waits for, that it leaves behind, and from which variant 1
+/// hands part 0 the id 85.
 constexpr u8 phase_progress = 2, after_phase_progress = 3, first_id_progress = 4;
 
 /// The point that the emitters hand to resident_8003116C: the record's position, its y less `amount`.
@@ -27,13 +27,14 @@ void point_at_y_less(LocalRecord<Position> point, int amount) {
 }
 
 /// A phase of 60 frames, begun with 8 in byte 0x800E806C and resident_8006CBA8 at the record, with resident_8003116C
-/// calls at points by it and new records of kind 8. At its end progress byte 0x800BFA11 moves on to 3, the first part
-/// takes the second id and the kind turns to its second variant.
+/// calls at points by it and new records of kind 8. At its end progress byte 0x800BFA11 moves on to 3, part 0 takes
+/// the id 86 and the variant byte becomes 1.
 Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Int sub_state{s1};
     constexpr int phase_frames = 60, end_call = 12, end_call_second = -15;
+    constexpr u8 byte_1EC_8 = 8;  // byte 0x800E806C, main_actor +0x1EC
     enum SubState : u8 { arming, active };
 
     ROUTINE(0x80131E10, 9) {
@@ -49,7 +50,7 @@ Answer emit_for_a_phase() {
             if (progress_800BFA11 != phase_progress) goto finish;
             BLOCK(0x80131E54, 5);
             self->sub_state() = active;
-            record_800E8008->byte_64() = stage_objects::record_mode_8;
+            record_800E8008->byte_64() = byte_1EC_8;
             CALL(resident_8006CBA8(self->position()), 0x80131E68, 3);
             self->timer() = phase_frames;
             goto finish;
@@ -95,7 +96,7 @@ Answer emit_by_flags() {
 
     SECTION(0x80132000) {
         BLOCK(0x80132000, 4);
-        second_state = self->step();
+        second_state = self->second_state_byte();
         PASS(0x80132010, 2, second_state != second_state_0);
         PASS(0x80132018, 2, second_state > second_state_1);
         SELECT(second_state)
@@ -119,13 +120,13 @@ Answer emit_by_flags() {
                 if (byte_9C3 != 1) return done();
             }
             BLOCK(0x801320A4, 5);
-            ++self->step();
+            ++self->second_state_byte();
         }
         WHEN(second_state_1) {
             BLOCK(0x801320B8, 4);
             if (progress_800BF9C3 == 0) {
                 BLOCK(0x801320C8, 3);
-                self->step() = 2;
+                self->second_state_byte() = 2;
                 return done();
             }
             BLOCK(0x801320D4, 5);

@@ -41,7 +41,7 @@ Answer number_text_through_state_226() {
     ROUTINE(0x801328DC, 10) {
         frame.open();
         self = a0;
-        state_226_sequence::actor = main_actor;
+        state_226_sequence::main = main_actor;
         state = self->state();
         RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_number_text(state, state_226));
         BLOCK(0x801329A4, 7);

@@ -1,4 +1,4 @@
-// Kinds of the nine-kind class that step the main actor through object states and make the progress number text;
+// Kinds of the nine-kind class that step the main main through object states and make the progress number text;
 // the variant picks the sequence.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
@@ -6,27 +6,28 @@
 namespace stage_z::kind_object {
 namespace {
 
-using state_226_sequence::actor;
+using state_226_sequence::main;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int state{v1};
 
 constexpr int value_1555 = 1555, value_1555_a1 = -50;
 
-/// The low bits of the pass count that must be clear for the tail's call of resident_800310F4.
+/// The low bits of frame_counter that must be clear for the tail's call of resident_800310F4.
 constexpr u16 tail_call_mask = 0xF;
 
-/// Three object states of the main actor, each held for a while; the progress number text once they are done.
-Answer lead_through_states_body() {
+/// Main-main sequence A: three object states of the main main, the second and third each after the timer runs out;
+/// the progress number text once they are done.
+Answer main_actor_sequence_a_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> steps{0x80109F78};
     constexpr int step_count = 5, resident_80074BF8_argument = 11;
-    constexpr int state_189 = 189, state_190 = 190, state_191 = 191, state_190_frames = 12;
+    constexpr int state_189 = 189, state_190 = 190, state_191 = 191, timer_before_191 = 12;
 
     ROUTINE(0x80131988, 11) {
         frame.open();
         self = a0;
-        actor = main_actor;
+        main = main_actor;
         state = self->state();
         if (word(state) >= step_count) goto tail;
         BLOCK(0x801319B4, 7);
@@ -38,25 +39,25 @@ Answer lead_through_states_body() {
             CALL(resident_800310F4(value_1555, value_1555_a1), 0x801319F8);
         }
         CASE(0x801319F8, 4) {
-            if (actor->state() != 0) goto call_800310F4;
+            if (main->state() != 0) goto call_800310F4;
             BLOCK(0x80131A08, 9);
-            state_226_sequence::go_on_after_wait();
-            CALL(resident_object_change_state(actor, state_189, state_226_sequence::state_argument), 0x80131A2C, 7);
+            state_226_sequence::set_timer_and_advance();
+            CALL(resident_object_change_state(main, state_189, state_226_sequence::state_argument), 0x80131A2C, 7);
             state_226_sequence::set_main_actor_bytes();
         }
         CASE(0x80131A48, 7) {
             if (u16(--self->timer()) != 0) goto call_800310F4;
             BLOCK(0x80131A64, 4);
-            CALL(resident_object_change_state(actor, state_190, state_226_sequence::state_argument), 0x80131A74, 5);
-            actor->sub_state() = 0;
-            self->timer() = state_190_frames;
+            CALL(resident_object_change_state(main, state_190, state_226_sequence::state_argument), 0x80131A74, 5);
+            main->sub_state() = 0;
+            self->timer() = timer_before_191;
             goto next_step;
         }
         CASE(0x80131A88, 7) {
             if (u16(--self->timer()) != 0) goto call_800310F4;
             BLOCK(0x80131AA4, 4);
-            CALL(resident_object_change_state(actor, state_191, state_226_sequence::state_argument), 0x80131AB4, 2);
-            actor->sub_state() = 0;
+            CALL(resident_object_change_state(main, state_191, state_226_sequence::state_argument), 0x80131AB4, 2);
+            main->sub_state() = 0;
         next_step:
             JOIN(0x80131ABC, 4);
             ++self->state();
@@ -83,7 +84,7 @@ Answer lead_through_states_body() {
 Answer step_main_actor_states() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int variant{v1};
-    constexpr Routine lead_through_states{0x80131988};
+    constexpr Routine main_actor_sequence_a{0x80131988};
     constexpr int state_226 = 226, value_146 = 146;
     enum Variant : u8 { sequence_a, sequence_b, variant_2, variant_3 };
 
@@ -96,11 +97,11 @@ Answer step_main_actor_states() {
         SELECT(variant)
         WHEN(sequence_a) {
             BLOCK(0x80131B74, 2);
-            CALL(lead_through_states(self), 0x80131B7C, 2);
+            CALL(main_actor_sequence_a(self), 0x80131B7C, 2);
         }
         WHEN(sequence_b) {
             BLOCK(0x80131B84, 5);
-            actor = main_actor;
+            main = main_actor;
             state = self->state();
             RUN(0x80131B98, 0x80131C30, state_226_sequence::change_state_and_number_text(state, state_226));
             BLOCK(0x80131C38, 3);
@@ -128,5 +129,5 @@ Answer step_main_actor_states() {
 }  // namespace
 }  // namespace stage_z::kind_object
 
-BODY(stage_z, func_80131988, kind_object::lead_through_states_body());
+BODY(stage_z, func_80131988, kind_object::main_actor_sequence_a_body());
 BODY(stage_z, func_80131B18, kind_object::step_main_actor_states());

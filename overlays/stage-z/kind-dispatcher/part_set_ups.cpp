@@ -21,7 +21,7 @@ struct PartLink : Record {
 };
 
 constexpr Address part_table = 0x8013F3BC;
-constexpr int three_parts = 3, part_argument = 12, doubled_scale = 0x2000, unit_scale = 4096;
+constexpr int three_parts = 3, part_argument = 12, part_halves_38_value = 0x2000, unit_scale = 4096;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int index{s1};
@@ -72,11 +72,12 @@ void place_half_turned_part() {
     link->part()->angle_0C() = 0;
 }
 
-void place_doubled_part() {
+/// The same, its halves +0x38, +0x3A and +0x3C at 0x2000.
+void place_part_with_halves_38() {
     place_half_turned_part();
-    link->part()->scale_x() = doubled_scale;
-    link->part()->scale_y() = doubled_scale;
-    link->part()->scale_z() = doubled_scale;
+    link->part()->half_38() = part_halves_38_value;
+    link->part()->half_3A() = part_halves_38_value;
+    link->part()->half_3C() = part_halves_38_value;
 }
 
 Call take_part() { return allocate_part_record(); }
@@ -167,7 +168,8 @@ Answer set_up_with_random_angle() {
     }
 }
 
-/// (record, first entry): three doubled parts at the parent's place, facing the way that the variant says.
+/// (record, first entry): three parts at the parent's place, their halves +0x38 to +0x3C at 0x2000, the heading by
+/// the variant.
 Answer set_up_parts_from() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Int variant{v1}, heading{v0};
@@ -216,7 +218,7 @@ Answer set_up_parts_from() {
             JOIN(0x801315F4, 2);
             CALL(take_part(), 0x801315FC, 36);
             link->part() = v0;
-            place_doubled_part();
+            place_part_with_halves_38();
             CALL(give_part_id(), 0x8013168C, 5);
         } while (next_part());
     finish:

@@ -1,4 +1,4 @@
-// The small state machine that steps the main actor into object state 226 and makes the progress number text on
+// The small state machine that steps the main main into object state 226 and makes the progress number text on
 // every frame, which two routines hold as the same stretch of code.
 #pragma once
 
@@ -10,24 +10,25 @@ namespace stage_z::kind_object::state_226_sequence {
 enum State : u8 { state_0, state_1 };
 
 inline constexpr Ref<KindObject> self{s0};
-inline constexpr Ref<MainActor> actor{s1};
+inline constexpr Ref<MainActor> main{s1};
 
-inline constexpr int resident_80074BF8_argument = 12, wait = 16, main_state_4 = 4, state_33 = 33, state_argument = 4;
+inline constexpr int resident_80074BF8_argument = 12, timer_value = 16, main_state_4 = 4, state_33 = 33,
+                     state_argument = 4;
 
-/// After the object state is set: the main actor's +0x04 = 4, +0x05 = 33, +0x06 = 0 and +0x58 = 0.
+/// After the object state is set: the main main's +0x04 = 4, +0x05 = 33, +0x06 = 0 and +0x58 = 0.
 inline void set_main_actor_bytes() {
-    actor->main_state() = main_state_4;
-    actor->state() = state_33;
-    actor->sub_state() = 0;
-    actor->half_58() = 0;
+    main->main_state() = main_state_4;
+    main->state() = state_33;
+    main->sub_state() = 0;
+    main->half_58() = 0;
 }
 
-inline void go_on_after_wait() {
-    self->timer() = wait;
+inline void set_timer_and_advance() {
+    self->timer() = timer_value;
     ++self->state();
 }
 
-/// (state, object state): starts the sequence, then waits until the main actor's +0x05 reads 0, when it takes the
+/// (state, object state): starts the sequence, then waits until the main main's +0x05 reads 0, when it takes the
 /// object state, or its +0x78 is nonzero, and makes the progress number text on every frame: RUN(first, first + 0x98,
 /// ...). Its last call returns to the caller at first + 0xA0.
 inline Answer change_state_and_number_text(Int state, int object_state) {
@@ -43,16 +44,16 @@ inline Answer change_state_and_number_text(Int state, int object_state) {
             CALL(resident_80074BF8(resident_80074BF8_argument), 0x24);
         }
         BLOCK(0x24, 4);
-        if (actor->state() == 0) {
+        if (main->state() == 0) {
             BLOCK(0x34, 8);
-            go_on_after_wait();
-            CALL(resident_object_change_state(actor, object_state, state_argument), 0x54, 7);
+            set_timer_and_advance();
+            CALL(resident_object_change_state(main, object_state, state_argument), 0x54, 7);
             set_main_actor_bytes();
         } else {
             BLOCK(0x70, 4);
-            if (actor->byte_78()) {
+            if (main->byte_78()) {
                 BLOCK(0x80, 4);
-                go_on_after_wait();
+                set_timer_and_advance();
             }
         }
     number_text:

@@ -24,8 +24,8 @@ inline Values active(Record actor, int kind) { return {{actor.u8(0), 1}, {actor.
 inline Values placed(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
 }
-inline Values sized(Record actor, int reach, int top, int height) {
-    return {actor.s16(0x80), {reach, 2 * reach, top, height}};
+inline Values sized(Record actor, int reach, int upper_extent, int height) {
+    return {actor.s16(0x80), {reach, 2 * reach, upper_extent, height}};
 }
 /// +0 = 2, +4 = 2, +5 = `state`, +6 = 0: put into state 2.
 inline Values in_state_2(Record actor, int state) { return {{actor.u8(0), 2}, {actor.u8(4), {2, state, 0}}}; }

@@ -379,7 +379,12 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
            {{resident_turn_direction, 0x400, 0, 1}, {resident_turn_direction, 0, 0x400, 0}},
            only({{angle, 0x400}, {z, 400}, {flag_60, 1}, {push_direction_code, 3}}),
            1},
-          {"two in", {{z, 402}, {y, 871}}, {}, {resident_turn_direction, resident_turn_direction}, {z, 400}, 1},
+          {"horizontal penetration 2",
+           {{z, 402}, {y, 871}},
+           {},
+           {resident_turn_direction, resident_turn_direction},
+           {z, 400},
+           1},
           {"the direct switch",
            {beside, {one.u8(0x5F), 1}},
            {},
@@ -494,7 +499,7 @@ TEST(Searches, GrabTestAndTheWalks) {
         {"+0x5E set", {one.u8(0x5E), 1}, {}, {}, only()}};
     play(pair(0x8010EFA0, kind_41_object), attaches);
     play(pair(0x8010E36C, kind_41_object), attaches);
-    // The pair test's word is read before the object is marked.
+    // contact_range is read after the pair test and before the object is marked.
     for (const Address start : {0x8010EFA0, 0x8010E36C})
         play(pair(start, kind_41_object), {{.name = "attaches",
                                             .answers = {resident_80024338, 1},

@@ -294,7 +294,7 @@ TEST(ChainPasses, FirstList) {
                    true}});
     meet_in_both(
         chain_meets(first_a, 0x2E), 0,
-        {{"area bit clear", {}, {}, {{resident_800216B4, one, two, 0}}, {}, true},
+        {{"bit 0x20 of 0x800BFE56 clear", {}, {}, {{resident_800216B4, one, two, 0}}, {}, true},
          {"with bit 0x20 of 0x800BFE56", {progress_800BFE56, 0x20}, {}, {resident_80022F04, resident_8001DC9C}, {}}});
 }
 

@@ -10,7 +10,7 @@ constexpr Address drive = 0x80132418, resident_actor_alloc = 0x80072DDC, residen
                   resident_object_change_state = 0x80054D14, progress_number_text = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), byte_01 = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
-                progress_800BFA11 = mem.u8(0x800BFA11), progress = mem.u8(0x800BF92E);
+                progress_800BFA11 = mem.u8(0x800BFA11), progress_800BF92E = mem.u8(0x800BF92E);
 
 Values set_up_word(Address target) { return {{life, 0}, {kind, 2}, {mem.u32(0x80109F90 + 8), target}}; }
 Values frame_word(Address target) { return {{life, 1}, {kind, 4}, {mem.u32(0x80109FB8 + 16), target}}; }
@@ -38,17 +38,17 @@ TEST(KindDriver, SetsUpEachKindOnce) {
               {},
               only({{life, 1}, {self.u32(0x10), 0}})},
              {"id 85",
-              set_up_word(0x801324F8) + Values{{progress_800BFA11, 1}, {progress, 0x10}},
+              set_up_word(0x801324F8) + Values{{progress_800BFA11, 1}, {progress_800BF92E, 0x10}},
               {},
               {{resident_80051B70, self, 12, 85}},
               only({{life, 1}, picked_85})},
-             {"progress byte at 255",
-              set_up_word(0x801324F8) + Values{{progress_800BFA11, 2}, {progress, 0xFF}},
+             {"byte 0x800BF92E at 255",
+              set_up_word(0x801324F8) + Values{{progress_800BFA11, 2}, {progress_800BF92E, 0xFF}},
               {},
               {{resident_80051B70, self, 12, 85}},
               only({{life, 1}, picked_85})},
              {"id 86",
-              set_up_word(0x801324F8) + Values{{progress_800BFA11, 2}, {progress, 0x10}},
+              set_up_word(0x801324F8) + Values{{progress_800BFA11, 2}, {progress_800BF92E, 0x10}},
               {},
               {{resident_80051B70, self, 12, 86}},
               only({{life, 1}, picked_86})},
@@ -66,7 +66,7 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
              {"no such kind", {{life, 1}, {kind, 9}}, {}, {}, only()},
              {"rises", frame_word(0x80132648), {}, {{0x801313B4, self}}, only()},
              {"the second rise", frame_word(0x80132658), {}, {{0x801316C4, self}}, only()},
-             {"leads", frame_word(0x80132668), {}, {{0x80131B18, self}}, only()},
+             {"steps the main actor", frame_word(0x80132668), {}, {{0x80131B18, self}}, only()},
              {"arcs", frame_word(0x80132678), {}, {{0x80131C90, self}}, only()},
              {"emits", frame_word(0x80132688), {}, {{0x80131F80, self}}, only()},
              {"triggers", frame_word(0x80132698), {}, {{0x80132154, self}}, only()},
@@ -186,18 +186,18 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
           {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {progress_800BF817, 3}}, {}, {}, only()},
           {"byte 0x800BF817 at 2", {{progress_800BF816, 1}, {progress_800BF817, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
-         {{"progress byte at 255",
-           {{progress_800BFA11, 2}, {progress, 0xFF}},
+         {{"byte 0x800BF92E at 255",
+           {{progress_800BFA11, 2}, {progress_800BF92E, 0xFF}},
            {},
            {{resident_80051B70, self, 12, 85}},
            only(picked_85)},
           {"id 86",
-           {{progress_800BFA11, 2}, {progress, 0xFE}},
+           {{progress_800BFA11, 2}, {progress_800BF92E, 0xFE}},
            {},
            {{resident_80051B70, self, 12, 86}},
            only(picked_86)},
           {"id 85",
-           {{progress_800BFA11, 1}, {progress, 0xFE}},
+           {{progress_800BFA11, 1}, {progress_800BF92E, 0xFE}},
            {},
            {{resident_80051B70, self, 12, 85}},
            only(picked_85)}});

@@ -73,9 +73,10 @@ TEST(KindPartSetUps, BuildThreeParts) {
     play({"stage-z-01", 0x80131274, {self}, {{object_stack_count, 3}, part_table}},
          {random_angle(0, -512), random_angle(1, 0), random_angle(6, 512), random_angle(7, 0)});
 
-    const Values doubled{{part_0.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {part_1.u16(0x38), {0x2000, 0x2000, 0x2000}}};
-    const auto facing = [&](int v, int heading, int first_entry, int id) {
-        return Row{"facing",
+    const Values halves_38_at_0x2000{{part_0.s16(0), {0, 0, 0, -1, 2048, 0, 0}},
+                                     {part_1.u16(0x38), {0x2000, 0x2000, 0x2000}}};
+    const auto heading_by_variant = [&](int v, int heading, int first_entry, int id) {
+        return Row{"heading by the variant",
                    {{variant, v}, {a1, first_entry}},
                    {},
                    models(id, id + 1, id + 2),
@@ -85,7 +86,7 @@ TEST(KindPartSetUps, BuildThreeParts) {
                     {self.s16(0x32), 6},
                     {self.s16(0x36), 7},
                     links(),
-                    doubled}};
+                    halves_38_at_0x2000}};
     };
     play({"stage-z-01",
           0x80131520,
@@ -97,10 +98,10 @@ TEST(KindPartSetUps, BuildThreeParts) {
            {parent.s16(0x32), 6},
            {parent.s16(0x36), 7}},
           three_parts},
-         {facing(0, 0, 0, 40),
-          facing(1, 512, 3, 43),
-          facing(2, -512, 0, 40),
-          facing(200, -512, 3, 43),
+         {heading_by_variant(0, 0, 0, 40),
+          heading_by_variant(1, 512, 3, 43),
+          heading_by_variant(2, -512, 0, 40),
+          heading_by_variant(200, -512, 3, 43),
           {.name = "reads the parent once, and each part's id before its link",
            .given = {{variant, 0}, {a1, 0}},
            .accesses = {etc,
@@ -190,7 +191,7 @@ TEST(KindRise, RisesSpreadsAndEnds) {
            {},
            {{resident_800517F8, self}},
            only({moved, {timer, 9}, {byte_01, 1}})},
-          {"the rise call",
+          {"the resident_80074590 call",
            rising + Values{timer, 41},
            {},
            {{resident_80074590, 45, 8, 0}, {resident_800517F8, self}},

@@ -17,7 +17,7 @@ const Values main_actor_bytes{{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}
 /// Word n of the table of steps of the three object states.
 Values step(int n, Address target) { return {{state, n}, {mem.u32(0x80109F78 + 4 * n), target}}; }
 
-TEST(KindSequences, LeadThroughThreeObjectStates) {
+TEST(KindSequences, StepTheMainActorThroughThreeObjectStates) {
     play({"stage-z-01",
           0x80131988,
           {self},
@@ -42,7 +42,7 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
               {},
               {{resident_object_change_state, main, 190, 4}},
               only({{timer, 12}, {state, 3}, {main.u8(6), 0}})},
-             {"holds state 189", step(2, 0x80131A48) + Values{timer, 5}, {}, {}, only({timer, 4})},
+             {"counts the timer down", step(2, 0x80131A48) + Values{timer, 5}, {}, {}, only({timer, 4})},
              {"state 191",
               step(3, 0x80131A88) + Values{timer, 1},
               {},
@@ -54,7 +54,7 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
          });
 }
 
-TEST(KindSequences, LeadByVariant) {
+TEST(KindSequences, SequenceByVariant) {
     play({"stage-z-01", 0x80131B18, {self}, {{main.u8(5), 7}, {main.u16(0x58), 9}, {progress_841, 1}}},
          {
              {"sequence A", {variant, 0}, {}, {{0x80131988, self}}, only()},
