@@ -11,8 +11,6 @@ constexpr Int variant{v1};
 
 // ---- set-up ----
 
-// Model numbers of the model table.
-
 constexpr s32 set_up_id_84 = 84, set_up_id_42 = 42;
 
 /// The first record of its kind takes sub-type 0 and sets its bit; every later one takes 1. The test runs in the
@@ -57,7 +55,7 @@ Answer set_up_case_801301D4() {
 }
 
 Answer set_up_case_80130228() {
-    constexpr Int refused{v0};
+    constexpr Int ends_set_up{v0};
 
     SECTION(0x80130230) {
         JOIN(0x80130230, 3);
@@ -74,7 +72,7 @@ Answer set_up_case_80130228() {
         JOIN(0x80130258, 8);
         self->z() = 17980;
         CALL(resident_80051B70(self, set_up_argument, set_up_id_84), 0x80130278, 2);
-        if (refused) return done();
+        if (ends_set_up) return done();
         BLOCK(0x80130280, 8);
         self->half_BC() = 2048;
         self->half_BA() = 2048;
@@ -87,7 +85,7 @@ Answer set_up_case_80130228() {
 }
 
 /// Until progress byte 0x800BF8CD reads 255 takes set-up id 39; once it does, makes its child and takes id 44.
-Answer set_up_parent_prop() {
+Answer set_up_case_801302C0() {
     constexpr Ref<Prop> child{v0};
 
     SECTION(0x801302CC) {
@@ -100,7 +98,7 @@ Answer set_up_parent_prop() {
         if (progress_800BF8CD != progress_255) {
             BLOCK(0x801302E4, 3);
             self->sub_state() = 0;
-            signal_byte = 0;
+            progress_800BF9EB = 0;
             a2 = set_up_id_39;
             return done(true);
         }
@@ -108,7 +106,7 @@ Answer set_up_parent_prop() {
         CALL(resident_actor_alloc(0, 1, 3, 16), 0x80130308, 2);
         if (child) {
             BLOCK(0x80130310, 14);
-            make_prop(child, child_variant, child_sub_type, self);
+            make_prop(child, spawned_variant, spawned_sub_type, self);
         }
         JOIN(0x80130348, 6);
         self->state() = sub_state_3;
@@ -119,7 +117,7 @@ Answer set_up_parent_prop() {
 
 /// The set-up dispatch leaves to the host, which enters the routine again at the case.
 Answer set_up_case() {
-    constexpr Int refused{v0};
+    constexpr Int ends_set_up{v0};
 
     SECTION(0x8013017C) {
         JUMP_OUT(prop_setup_table[variant], v0)
@@ -145,7 +143,7 @@ Answer set_up_case() {
             CALL(build_thirteen_parts(self), 0x801302B8, 2);
         }
         CASE(0x801302C0, 3) {
-            RUN(0x801302CC, 0x80130348, set_up_parent_prop());
+            RUN(0x801302CC, 0x80130348, set_up_case_801302C0());
             if (passed()) goto set_up_by_id;
         }
         CASE(0x80130360, 4) {
@@ -183,7 +181,7 @@ Answer set_up_case() {
         }
         CASE(0x8013056C, 4) {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_42), 0x8013057C, 2);
-            if (refused) return done();
+            if (ends_set_up) return done();
             BLOCK(0x80130584, 23);
             self->heading() = 2048;
             self->third_angle() = 1024;
@@ -197,7 +195,7 @@ Answer set_up_case() {
     set_up_by_id:  // a2 holds the set-up id
         JOIN(0x8013037C, 2);
         CALL(resident_80051B70(self, set_up_argument, a2), 0x80130384, 2);
-        if (refused) return done();
+        if (ends_set_up) return done();
         BLOCK(0x8013038C, 2);
         self->heading() = set_up_heading;
         return done();
@@ -263,7 +261,7 @@ Answer run_case() {
             return done();
         }
         CASE(0x80130714, 5) {
-            if (progress_800BF9C6 >= dormant_from_step) {
+            if (progress_800BF9C6 >= dormant_from_progress) {
                 BLOCK(0x80130728, 2);
                 self->main_state() = PropLife::dormant;
             }

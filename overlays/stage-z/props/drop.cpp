@@ -10,7 +10,7 @@ enum Drop : u8 { falling, shaking, waiting };
 
 constexpr s16 fall_end_y = -12180, fall_speed_step = 4;
 constexpr int shaking_steps = 8, jitter_mask = 63, jitter_middle = 32;
-constexpr int impact_sound = 50, impact_sound_second = -8;
+constexpr int impact_id = 50, impact_value = -8;
 
 // The effects spread around a point, along one direction.
 constexpr s32 spread_x = 12970, spread_y = -12200, spread_z = 18000, spread_direction = 2689;
@@ -21,14 +21,14 @@ Answer run_drop_body() {
     constexpr Frame frame{48, 32, s2, ra, s1, s0};
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<Prop> self{s2};
-    constexpr Int step{v1}, shown{a3}, draw{s0}, reach{s1}, cosine{v0}, height{v0};
+    constexpr Int step{v1}, value_1{a3}, draw{s0}, spread{s1}, cosine{v0}, new_y{v0};
     constexpr Ref<Actor> effect{v0};
 
     ROUTINE(0x8012EF0C, 10) {
         frame.open();
         self = a0;
         step = self->state();
-        shown = 1;
+        value_1 = 1;
         if (step != shaking) {
             RUN(0x8012EF34, 0x8012EF54, section::pass_short_tree_of_three(step));
             if (step == waiting) goto wait;
@@ -36,16 +36,16 @@ Answer run_drop_body() {
             BLOCK(0x8012EF5C, 10);
             {
                 const s16 speed = self->fall_speed() + fall_speed_step;
-                height = s16(self->y() + speed);
-                self->y() = height;
+                new_y = s16(self->y() + speed);
+                self->y() = new_y;
                 self->fall_speed() = speed;
             }
-            if (height < fall_end_y) goto closing;
+            if (new_y < fall_end_y) goto closing;
             BLOCK(0x8012EF84, 9);
             self->y() = fall_end_y;
             self->timer() = 0;
-            record_800E8008->byte_76() = shown;  // the main actor's byte +0x1FE
-            CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012EFA8, 5);
+            record_800E8008->byte_76() = value_1;  // the main actor's byte +0x1FE
+            CALL(resident_80074590(impact_id, impact_value, 0), 0x8012EFA8, 5);
             CALL(resident_800521F4(0, 0, 240, 8), 0x8012EFBC, 3);
             ++self->state();
             goto closing;
@@ -65,19 +65,19 @@ Answer run_drop_body() {
             goto closing;
         }
         BLOCK(0x8012F018, 2);
-        reach = 64;
+        spread = 64;
         CALL(resident_rand(), 0x8012F020, 3);
         draw = v0;
         CALL(resident_cos(spread_direction), 0x8012F02C, 8);
-        draw = reach - (draw & 0x7F);
+        draw = spread - (draw & 0x7F);
         spot->x() = (mul(draw, cosine) >> 12) + spread_x;
         CALL(resident_rand(), 0x8012F04C, 4);
         spot->y() = (v0 & 0x3F) + spread_y;
         CALL(resident_rand(), 0x8012F05C, 3);
         draw = v0;
         CALL(resident_sin(spread_direction), 0x8012F068, 12);
-        reach = reach - (draw & 0x7F);
-        spot->z() = (mul(reach, 0 - v0) >> 12) + spread_z;
+        spread = spread - (draw & 0x7F);
+        spot->z() = (mul(spread, 0 - v0) >> 12) + spread_z;
         CALL(spawn_effect_at(effect_a0, word(spot), effect_a2), 0x8012F098, 3);
         if (effect) {
             BLOCK(0x8012F0A4, 5);

@@ -10,7 +10,7 @@ constexpr s32 set_part_argument = 12, part_id = 14;
 
 /// On the first run step a zero progress byte 0x800BF926 arms the effects and any other value marks them done; armed,
 /// they wait for the bit.
-constexpr u8 effects_bit = 0x80;  // in entry_bits
+constexpr u8 effects_bit = 0x80;  // of progress_800BF9C0
 
 enum Effects : u8 { starting, armed, effects_done = 99 };
 
@@ -45,7 +45,7 @@ Answer build_five_parts_body() {
         }
         BLOCK(0x8012ECDC, 12);
         self->part_count() = part_total;
-        self->second_part_count() = part_total;
+        self->part_count_copy() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         clear_rotation(self);
@@ -101,7 +101,7 @@ Answer run_five_parts_body() {
 
     wait_for_bit:
         BLOCK(0x8012EE20, 5);
-        if (!(entry_bits & effects_bit)) goto closing;
+        if (!(progress_800BF9C0 & effects_bit)) goto closing;
         BLOCK(0x8012EE34, 4);
         link = self;
         done_count = 0;

@@ -1,4 +1,4 @@
-// The prop that waits for a progress byte and plays its state table, then pulses and is placed at a fixed point plus
+// The prop that waits for a progress byte and installs a state table, then pulses and is placed at a fixed point plus
 // offsets while the shared progress byte runs from 14 to 21, and finally makes a record of variant 5 with itself for
 // its parent once ref_position's x is below 12761.
 #include "game/compare_tree.h"
@@ -8,7 +8,7 @@ namespace stage_z_props {
 namespace {
 
 enum Phase : u8 { awaiting_table, pulsing, awaiting_ref_x };
-enum TableStep : u8 { starting_table, playing_table };
+enum TableStep : u8 { install_table, call_80041098 };
 
 struct PulsingProp : Prop {
     FIELD(u8, pulse_18, 0x18)
@@ -16,55 +16,55 @@ struct PulsingProp : Prop {
     FIELD(u8, pulse_1A, 0x1A)
 };
 
-constexpr u8 cue_1 = 1;  // of signal_byte
+constexpr u8 awaited_value = 1;  // of progress_800BF9EB
 constexpr Address state_table_8013F3A4 = 0x8013F3A4;
-constexpr u8 flag_0x02 = 0x02;  // in flags_0D, from the table's end to the pulse's
-constexpr u8 pulse_rest = 127;
+constexpr u8 flag_0x02 = 0x02;  // in flags_0D: set at the end of state 0, cleared at the end of state 1
+constexpr u8 pulse_127 = 127, awaited_70 = 255;
 
 constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of progress_800BF9C6
-constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_speed = 2;
-constexpr s32 offset_range = 8, point_x = 12416, point_y = -12096, point_z = 17792;
+constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_step = 2;
+constexpr s32 offset_argument = 8, point_x = 12416, point_y = -12096, point_z = 17792;
 constexpr s32 set_part_argument = 12, part_id_44 = 44;
 
 constexpr s16 ref_x_limit = 12761;  // the new record is made once ref_position's x is below it
 constexpr u8 made_variant = 5, made_sub_type = 0;
 
-void end_table(Ref<PulsingProp> self) {
-    self->pulse_1A() = pulse_rest;
-    self->pulse_19() = pulse_rest;
-    self->pulse_18() = pulse_rest;
+void end_state_0(Ref<PulsingProp> self) {
+    self->pulse_1A() = pulse_127;
+    self->pulse_19() = pulse_127;
+    self->pulse_18() = pulse_127;
     self->pulse_counter() = 0;
     self->flags_0D() |= flag_0x02;
 }
 
-void pulse(Ref<PulsingProp> self, u8 level) {
-    self->pulse_1A() = level;
-    self->pulse_19() = level;
-    self->pulse_18() = level;
+void pulse(Ref<PulsingProp> self, u8 value) {
+    self->pulse_1A() = value;
+    self->pulse_19() = value;
+    self->pulse_18() = value;
 }
 
 /// Answers 1.
 Answer run_gated_pulse_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<PulsingProp> self{s0};
-    constexpr Int phase{v1}, table_step{v1}, area_base{s1}, count{v0}, level{v0};
+    constexpr Int phase{v1}, table_step{v1}, area_base{s1}, count{v0}, pulse_value{v0};
     constexpr Ref<Prop> made{v0};
 
     ROUTINE(0x8012FCE4, 9) {
         frame.open();
         self = a0;
         phase = self->state();
-        if (phase == pulsing) goto pulse_with_sequence;
+        if (phase == pulsing) goto pulse_state;
         RUN(0x8012FD08, 0x8012FD28, section::pass_short_tree_of_three(phase));
         if (phase == awaiting_ref_x) goto await_ref_x;
         if (phase != awaiting_table) goto finish;
 
         BLOCK(0x8012FD30, 5);
         area_base = area_number.address;
-        if (signal_byte != cue_1) goto finish;
+        if (progress_800BF9EB != awaited_value) goto finish;
         BLOCK(0x8012FD44, 4);
         table_step = self->sub_state();
-        if (table_step == starting_table) {
+        if (table_step == install_table) {
             BLOCK(0x8012FD64, 4);
             CALL(resident_object_set_state_table(self, 0, state_table_8013F3A4), 0x8012FD74, 6);
             self->byte_70() = sequence_status_2;
@@ -72,24 +72,24 @@ Answer run_gated_pulse_body() {
             goto finish;
         }
         BLOCK(0x8012FD54, 2);
-        if (table_step != playing_table) {
+        if (table_step != call_80041098) {
             BLOCK(0x8012FD5C, 2);
             goto finish;
         }
         BLOCK(0x8012FD8C, 2);
         CALL(resident_80041098(self), 0x8012FD94, 4);
-        if (self->byte_70() != SequenceStatus::finished) goto finish;
+        if (self->byte_70() != awaited_70) goto finish;
         BLOCK(0x8012FDA4, 9);
-        end_table(self);
-        signal_byte = 0;  // through area_base
+        end_state_0(self);
+        progress_800BF9EB = 0;  // through area_base
         ++self->state();
         goto finish;
 
-    pulse_with_sequence:
+    pulse_state:
         BLOCK(0x8012FDC8, 6);
         if (progress_800BF9C6 < pulse_from_step) goto end_test;
         BLOCK(0x8012FDE0, 9);
-        if ((self->pulse_counter() += pulse_speed) >= pulse_period) {
+        if ((self->pulse_counter() += pulse_step) >= pulse_period) {
             BLOCK(0x8012FE04, 1);
             self->pulse_counter() = 0;
         }
@@ -97,28 +97,28 @@ Answer run_gated_pulse_body() {
         count = self->pulse_counter();
         if (count == pulse_middle) {
             BLOCK(0x8012FE18, 6);
-            self->pulse_19() = pulse_rest;
-            self->pulse_18() = pulse_rest;
+            self->pulse_19() = pulse_127;
+            self->pulse_18() = pulse_127;
             self->pulse_1A() = 96;
-            goto offset_range;
+            goto position;
         }
         BLOCK(0x8012FE30, 2);
         if (s32(count) < pulse_middle) {
             BLOCK(0x8012FE38, 3);
-            level = -128 - self->pulse_counter_low();
+            pulse_value = -128 - self->pulse_counter_low();
         } else {
             BLOCK(0x8012FE44, 3);
-            level = self->pulse_counter_low() + 32;
+            pulse_value = self->pulse_counter_low() + 32;
         }
         JOIN(0x8012FE50, 3);
-        pulse(self, level);
-    offset_range:
+        pulse(self, pulse_value);
+    position:
         BLOCK(0x8012FE5C, 2);
-        CALL(position_offset(offset_range), 0x8012FE64, 4);
+        CALL(position_offset(offset_argument), 0x8012FE64, 4);
         self->x() = v0 + point_x;
-        CALL(position_offset(offset_range), 0x8012FE74, 4);
+        CALL(position_offset(offset_argument), 0x8012FE74, 4);
         self->y() = v0 + point_y;
-        CALL(position_offset(offset_range), 0x8012FE84, 3);
+        CALL(position_offset(offset_argument), 0x8012FE84, 3);
         self->z() = v0 + point_z;
     end_test:
         JOIN(0x8012FE90, 5);

@@ -8,7 +8,7 @@ namespace {
 
 enum Flight : u8 { starting, attached_wait, in_flight, landed };
 
-constexpr int launch_frames = 16;
+constexpr int wait_frames = 16;
 constexpr s16 launch_y_speed = -8192, launch_acceleration = 640, launch_x_speed = -2304;  // 8.8 per frame
 constexpr s16 landing_y = -7992, landing_point_dy = 120;
 constexpr int launch_call = 9, launch_call_second = 6, landing_call = 7;
@@ -34,7 +34,7 @@ Answer launch_and_land_body() {
             if (flight != starting) goto check_progress_800BF816;
             BLOCK(0x8012FFA4, 3);
             self->sub_state() = attached_wait;
-            self->timer() = launch_frames;
+            self->timer() = wait_frames;
         }
         JOIN(0x8012FFB0, 7);
         if (--self->timer() == 0) {

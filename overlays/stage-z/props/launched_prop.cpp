@@ -1,6 +1,5 @@
 // The props that are launched to bounce: their set-up by sub-type, and the two run routines that fly them.
 #include "game/compare_tree.h"
-#include "game/stage_objects.h"
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
@@ -54,7 +53,7 @@ Answer set_up_launch_body() {
             self->x() = x;
             self->z() = z;
         }
-        goto launch;
+        goto velocity_test;
 
     at_a_fixed_point:
         BLOCK(0x8012F18C, 2);
@@ -89,7 +88,7 @@ Answer set_up_launch_body() {
     set_speed:
         JOIN(0x8012F228, 1);
         self->speed() = v0;
-    launch:
+    velocity_test:
         JOIN(0x8012F22C, 4);
         if ((v0 = self->sub_type()) == 0) goto finish;
         BLOCK(0x8012F23C, 2);
@@ -107,30 +106,30 @@ Answer set_up_launch_body() {
 
 // ---- flight ----
 
-enum Bounce : u8 { launching, first_flight, last_flight, ended };
+enum Bounce : u8 { slide, state_1, state_2, state_3 };
 
 constexpr s16 floor_y = -12090, vertical_speed_cap = 10240;
 constexpr int flight_turn = 32, flight_angle_step = -168;
 
 /// One step of the tumbling fall: answers true when the prop has reached the floor.
 Answer fly() {
-    constexpr Int rise{v1}, speed{v0};
+    constexpr Int old_vy{v1}, vy{v0};
 
     SECTION(0) {
         BLOCK(0x00, 8);
         self->third_angle() += flight_angle_step;
         self->heading() += flight_turn;
-        CALL(stage_objects::perform_move(self, 1), 0x20, 13);
-        rise = self->vertical_speed();
+        CALL(resident_80041A1C(self, 1), 0x20, 13);
+        old_vy = self->vertical_speed();
         {
-            // the speed is read again, as a u16, for the sum
-            const s32 y = self->fine_y() + (rise << 8);
-            const u16 old_speed = self->vertical_speed();
-            speed = s16(old_speed + self->fall_speed());
-            self->vertical_speed() = speed;
+            // the velocity is read again, as a u16, for the sum
+            const s32 y = self->fine_y() + (old_vy << 8);
+            const u16 vy_again = self->vertical_speed();
+            vy = s16(vy_again + self->fall_speed());
+            self->vertical_speed() = vy;
             self->fine_y() = y;
         }
-        if (speed >= vertical_speed_cap) {
+        if (vy >= vertical_speed_cap) {
             BLOCK(0x54, 2);
             self->vertical_speed() = vertical_speed_cap;
         }
@@ -146,30 +145,30 @@ constexpr s16 slide_launch_vy = -8192, slide_rebound = -7168;
 
 void land_on_floor() {
     self->y() = floor_y;
-    const u8 bounces = self->state();
+    const u8 was = self->state();
     self->heading() = 0;
     self->third_angle() = 0;
     self->vertical_speed() = slide_rebound;
-    self->state() = bounces + 1;
+    self->state() = was + 1;
 }
 
 Answer bounce_sub_type_0_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, height{v0};
+    constexpr Int step{v1}, new_y{v0};
 
     ROUTINE(0x8012F280, 9) {
         frame.open();
         self = a0;
         step = self->state();
         a1 = 1;
-        if (step >= ended) {
+        if (step >= state_3) {
             BLOCK(0x8012F2BC, 3);
-            if (step == ended) goto wait_for_progress_800BF816;
+            if (step == state_3) goto wait_for_progress_800BF816;
             BLOCK(0x8012F2C8, 2);
             goto finish;
         }
         BLOCK(0x8012F2A4, 2);
-        if (step != launching) {
+        if (step != slide) {
             BLOCK(0x8012F2B4, 2);
             goto flight;
         }
@@ -177,11 +176,11 @@ Answer bounce_sub_type_0_body() {
         BLOCK(0x8012F2D0, 10);
         {
             const s16 angle = self->third_angle() + slide_angle_step;
-            height = s16(self->y() + slide_speed);
-            self->y() = height;
+            new_y = s16(self->y() + slide_speed);
+            self->y() = new_y;
             self->third_angle() = angle;
         }
-        if (height < slide_target_y) goto step_ends;
+        if (new_y < slide_target_y) goto step_ends;
         BLOCK(0x8012F2F8, 6);
         self->vertical_speed() = slide_launch_vy;
         self->fall_speed() = launch_acceleration;
@@ -216,7 +215,7 @@ Answer bounce_sub_type_0_body() {
 }
 
 // Sub-types 1 and 2 start in flight; every rebound is weakened, and every landing halves +0x44.
-constexpr s16 negate_below_z = 16181, first_rebound = -7168, rebound_weakening = 200;
+constexpr s16 negate_below_z = 16181, rebound_base = -7168, rebound_weakening = 200;
 
 Answer bounce_sub_types_1_and_2_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -239,9 +238,9 @@ Answer bounce_sub_types_1_and_2_body() {
         }
         JOIN(0x8012F44C, 4);
         step = self->state();
-        if (step >= ended) {
+        if (step >= state_3) {
             BLOCK(0x8012F45C, 2);
-            if (step == ended) {
+            if (step == state_3) {
                 BLOCK(0x8012F464, 3);
                 self->main_state() = PropLife::ending;
             }
@@ -253,12 +252,12 @@ Answer bounce_sub_types_1_and_2_body() {
         BLOCK(0x8012F4E8, 19);
         self->y() = floor_y;
         {
-            const u8 bounces = self->state() + 1;
+            const u8 n = self->state() + 1;
             self->heading() = 0;
             self->third_angle() = 0;
-            self->state() = bounces;
+            self->state() = n;
             self->speed() = self->speed() >> 1;
-            self->vertical_speed() = rebound_weakening * bounces + first_rebound;
+            self->vertical_speed() = rebound_weakening * n + rebound_base;
         }
     step_ends:
         JOIN(0x8012F534, 1);

@@ -24,10 +24,10 @@ struct Prop : table_set_up_actor::TableSetUpActor {
     FIELD(u8, part_index_low, 0x60)     // where a step loads only the low byte of the same
     FIELD(s16, pulse_counter, 0x60)     // the gated pulse: its pulse counter
     FIELD(u8, pulse_counter_low, 0x60)  // the same, where a step loads only its low byte
-    // The thirteen-part prop shakes where the model props keep their scale.
+    // In the variant of the staged sequence the scale halves are the shake's amplitude, phase and mask instead.
     FIELD(s16, shake_amplitude, 0x7A)
     FIELD(u16, shake_phase, 0x7C)
-    FIELD(s16, shake_mask, 0x7E)  // nonzero while it shakes; the effects come on frames with none of its bits
+    FIELD(s16, shake_mask, 0x7E)  // nonzero lets the shake step run; tested against the scratchpad counter
 };
 
 /// A step along a record's part words, for a register that walks them: `link->part()` is the part of its index.
@@ -67,8 +67,8 @@ inline constexpr Cell<u32> model_data_pointer = resource_ptr_table[10];
 // progress_800BF9C6, the sequence progress byte, a counter that several props test and advance in turn; claim_bits,
 // the sub-type claim bits, one for each of the model props that a first record claims (the first gets sub-type 0,
 // later ones 1); progress_800BF8CE, which decides whether the set-up of case 0x801301D4 gives sub-state 2 or y -11100;
-// and progress_800BF9C4, whose upper nibble plus 2 says how many parts of the thirteen-part prop's second group, from
-// the last down, take their second value from the part table.
+// and progress_800BF9C4, whose upper nibble plus 2 says how many of the thirteen-part prop's parts 4 to 7, from part
+// 7 down, take their second value from the part table.
 
 /// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
@@ -162,15 +162,16 @@ inline void set_up_claimed_model(Ptr<Prop> prop) {
 inline constexpr s32 set_up_argument = 12;
 inline constexpr s32 set_up_id_20 = 20, set_up_id_39 = 39, set_up_id_40 = 40, set_up_id_41 = 41, set_up_id_44 = 44;
 inline constexpr s16 set_up_heading = -375;
-/// Once progress byte 0x800BF8CD reads 255 the parent prop makes a child of this variant and sub-type.
-inline constexpr u8 child_variant = 5, child_sub_type = 1;
+/// Once progress byte 0x800BF8CD reads 255 the set-up of case 0x801302C0 spawns a record of this variant and sub-type
+/// with the record for its parent: the case's child, the companion of the routine that repeats it.
+inline constexpr u8 spawned_variant = 5, spawned_sub_type = 1;
 inline constexpr u8 sub_state_2 = 2, sub_state_3 = 3;  // sub-states
 inline constexpr s16 start_y_11100 = -11100;
 
 inline s32 end_at_set_up(Ptr<Prop> prop) { return prop->main_state() = PropLife::ending; }
 
-/// From this step of the sequence on, the props of the resting case are dormant.
-inline constexpr u8 dormant_from_step = 21;
+/// From this value of progress_800BF9C6 on, run case 0x80130714 and the routines that repeat it make the prop dormant.
+inline constexpr u8 dormant_from_progress = 21;
 
 // ---- the rising gate ----
 
@@ -212,7 +213,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
     }
 }
 
-/// The closing step's stores, after resident_800517F8: the run gate set this step.
+/// +0x01 = 1, which every run step that shows the object leaves.
 inline s32 set_shown_flag(Ptr<Prop> prop) { return prop->shown_flag() = 1; }
 
 }  // namespace stage_z_props

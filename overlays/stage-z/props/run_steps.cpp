@@ -32,7 +32,7 @@ Answer run_gate() {
     }
 }
 
-/// Rests once the sequence has gone past it. Answers 1.
+/// Goes dormant once progress_800BF9C6 reads 21 or more. Answers 1.
 Answer go_dormant_after_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -40,7 +40,7 @@ Answer go_dormant_after_sequence() {
     ROUTINE(0x80130C00, 8) {
         frame.open();
         self = a0;
-        if (progress_800BF9C6 >= dormant_from_step) {
+        if (progress_800BF9C6 >= dormant_from_progress) {
             BLOCK(0x80130C20, 2);
             self->main_state() = PropLife::dormant;
         }
@@ -50,7 +50,7 @@ Answer go_dormant_after_sequence() {
     }
 }
 
-/// Launches and lands first when it is of the first sub-type. Answers what resident_80077B5C answered.
+/// Runs the launch and landing step first when it is of sub-type 0. Answers what resident_80077B5C answered.
 Answer run_launched_model_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};

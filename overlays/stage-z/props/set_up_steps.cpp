@@ -4,7 +4,7 @@
 namespace stage_z_props {
 namespace {
 
-constexpr Int refused{v0};
+constexpr Int ends_set_up{v0};
 
 Answer set_up_model_13() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -48,11 +48,11 @@ Answer set_up_case_801301D4() {
     }
 }
 
-/// Until progress byte 0x800BF8CD reads 255 takes set-up id 39; once it does, makes its child and takes id 44. Answers
-/// set_up_heading, or 3 while bit 0x20 of progress_800BFE56 is set.
-Answer set_up_parent_prop() {
+/// Until progress byte 0x800BF8CD reads 255 takes set-up id 39; once it does, spawns its companion and takes id 44.
+/// Answers set_up_heading, or 3 while bit 0x20 of progress_800BFE56 is set.
+Answer set_up_case_801302C0() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Prop> self{s0}, child{v0};
+    constexpr Ref<Prop> self{s0}, companion{v0};
     constexpr Int set_up_id{a2};
 
     ROUTINE(0x80130AFC, 11) {
@@ -68,13 +68,13 @@ Answer set_up_parent_prop() {
         if (progress_800BF8CD != progress_255) {
             BLOCK(0x80130B98, 2);
             self->sub_state() = 0;
-            signal_byte = 0;
+            progress_800BF9EB = 0;
         } else {
             BLOCK(0x80130B40, 5);
             CALL(resident_actor_alloc(0, 1, 3, 16), 0x80130B54, 3);
-            if (child) {
+            if (companion) {
                 BLOCK(0x80130B60, 10);
-                make_prop(child, child_variant, child_sub_type, self);
+                make_prop(companion, spawned_variant, spawned_sub_type, self);
             }
             JOIN(0x80130B88, 4);
             self->state() = sub_state_3;
@@ -82,7 +82,7 @@ Answer set_up_parent_prop() {
         }
         BLOCK(0x80130BA0, 3);
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80130BAC, 2);
-        if (refused == 0) {
+        if (ends_set_up == 0) {
             BLOCK(0x80130BB4, 1);
             self->heading() = set_up_heading;
         }
@@ -102,7 +102,7 @@ Answer set_up_with_id(s32 set_up_id) {
         frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80130BE4, 2);
-        if (refused == 0) {
+        if (ends_set_up == 0) {
             BLOCK(0x80130BEC, 1);
             self->heading() = set_up_heading;
         }
@@ -111,7 +111,7 @@ Answer set_up_with_id(s32 set_up_id) {
     }
 }
 
-/// The prop of model 18. Answers its draw type.
+/// The prop of model 18. Answers 16, the value that it stores at +0x0B.
 Answer set_up_model_18_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -129,7 +129,7 @@ Answer set_up_model_18_step() {
 // The claims leave the flag byte as it was in v1 and area_number's address, their base, in a0.
 constexpr Int old_claims{v1}, base{a0};
 
-/// The prop of model 11, which claims the first bit. Answers the claims with that bit.
+/// The prop of model 11, which claims bit 0x01. Answers the claims with that bit.
 Answer set_up_model_11_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 claim = 0x01;
@@ -189,7 +189,7 @@ Answer set_up_claimed_model_step(s32 model, u8 claim) {
 
 BODY(stage_z, func_801307E0, stage_z_props::set_up_model_13());
 BODY(stage_z, func_80130870, stage_z_props::set_up_case_801301D4());
-BODY(stage_z, func_80130AFC, stage_z_props::set_up_parent_prop());
+BODY(stage_z, func_80130AFC, stage_z_props::set_up_case_801302C0());
 BODY(stage_z, func_80130BC8, stage_z_props::set_up_with_id(stage_z_props::set_up_id_40));
 BODY(stage_z, func_80130C48, stage_z_props::set_up_with_id(stage_z_props::set_up_id_41));
 BODY(stage_z, func_80130CC8, stage_z_props::set_up_model_18_step());

@@ -6,7 +6,7 @@ namespace stage_z_props {
 namespace {
 
 constexpr int shaken_part = 12;
-constexpr s32 offset_range = 8;
+constexpr s32 offset_argument = 8;
 constexpr s32 fixed_x = 12416, fixed_y = -12096, fixed_z = 17792;
 constexpr u8 calls_until_step = 18;  // of progress_800BF9C6
 constexpr s32 call_a1 = -20;
@@ -31,11 +31,11 @@ Answer shake_prop_body() {
         self->shake_phase() = a0;
         CALL(resident_sin(a0), 0x8012F7F0, 9);
         self->part(shaken_part)->angle_08() = mul(v0, self->shake_amplitude()) >> 12;
-        CALL(position_offset(offset_range), 0x8012F814, 4);
+        CALL(position_offset(offset_argument), 0x8012F814, 4);
         self->x() = v0 + fixed_x;
-        CALL(position_offset(offset_range), 0x8012F824, 4);
+        CALL(position_offset(offset_argument), 0x8012F824, 4);
         self->y() = v0 + fixed_y;
-        CALL(position_offset(offset_range), 0x8012F834, 8);
+        CALL(position_offset(offset_argument), 0x8012F834, 8);
         self->z() = v0 + fixed_z;
         if (progress_800BF9C6 >= calls_until_step) goto finish;
         BLOCK(0x8012F854, 6);

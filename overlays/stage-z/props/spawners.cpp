@@ -28,7 +28,7 @@ Answer spawn_with_sub_type(u8 variant) {
 /// (parent, offset): a prop of variant 13 plus the offset, or 0. The record is left in a0 too.
 Answer spawn_prop_by_offset_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr u8 first_variant = 13;
+    constexpr u8 variant_13 = 13;
     constexpr Int offset{s0};
     constexpr Ref<Actor> parent{s1};
     constexpr Ref<Prop> prop{v0};
@@ -41,7 +41,7 @@ Answer spawn_prop_by_offset_body() {
         a0 = prop;
         if (prop) {
             BLOCK(0x80130D7C, 8);
-            v1 = make_prop(prop, u8(offset + first_variant), parent);
+            v1 = make_prop(prop, u8(offset + variant_13), parent);
         }
         JOIN(0x80130D9C, 6);
         return frame.ret();
@@ -51,7 +51,7 @@ Answer spawn_prop_by_offset_body() {
 /// (parent): a prop of variant 17, or 0. The record is left in a0 too.
 Answer spawn_prop_variant_17_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr u8 last_variant = 17;
+    constexpr u8 variant_17 = 17;
     constexpr Ref<Actor> parent{s0};
     constexpr Ref<Prop> prop{v0};
 
@@ -62,30 +62,30 @@ Answer spawn_prop_variant_17_body() {
         a0 = prop;
         if (prop) {
             BLOCK(0x80131128, 8);
-            v1 = make_prop(prop, last_variant, parent);
+            v1 = make_prop(prop, variant_17, parent);
         }
         JOIN(0x80131148, 5);
         return frame.ret();
     }
 }
 
-/// (position or 0, id): the record of the id, placed at the position when one is given, and marked. v0 is left
-/// with the new mark, or 0; v1 with the record.
+/// (address or 0, id): a record of the id from resident_800310F4, or from resident_8003116C with the address when one
+/// is given, marked. v0 is left with the new mark, or 0; v1 with the record.
 Answer request_record_by_id_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr s32 value_minus_20 = -20;
-    constexpr Int position{a0}, id{a1};
+    constexpr Int address{a0}, id{a1};
     constexpr Ref<Actor> record{v1};
 
     ROUTINE(0x80130AA0, 5) {
         frame.open();
-        if (position == 0) {
+        if (address == 0) {
             BLOCK(0x80130AB4, 2);
             CALL(resident_800310F4(id, value_minus_20), 0x80130ABC, 2);
             record = v0;
         } else {
             BLOCK(0x80130AC4, 3);
-            CALL(resident_8003116C(id, position, value_minus_20), 0x80130AD0, 1);
+            CALL(resident_8003116C(id, address, value_minus_20), 0x80130AD0, 1);
             record = v0;
         }
         JOIN(0x80130AD4, 2);

@@ -1,5 +1,5 @@
 // The thirteen-part prop's staged sequence: it answers a request by moving one part's +2 down, then follows the
-// sequence progress through six steps, lowering a value in four parts, raising it in four others and shaking in
+// sequence progress through six steps, lowering a value in four parts, raising a value in four others and shaking in
 // four growing stages, until it is dormant.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/props/props.h"
@@ -7,7 +7,7 @@
 namespace stage_z_props {
 namespace {
 
-enum Stage : u8 { answering, in_sequence };
+enum Stage : u8 { waiting_for_request, in_sequence };
 constexpr Table<u32> sequence_steps{0x80109ED0};
 constexpr u32 step_count = 6;
 
@@ -16,7 +16,7 @@ constexpr u32 step_count = 6;
 constexpr u32 request = 0x40, answered = 0x80;  // bits of progress_800BF850
 constexpr s16 slid_stop = -96, slide_step = 4;
 constexpr int request_call = 147, request_call_second = 20, stop_call = 145, stop_call_second = 33;
-constexpr int first_sliding_part = 4, second_sliding_part = 5;
+constexpr int sliding_part_4 = 4, sliding_part_5 = 5;
 
 void answer_request() { progress_800BF850 = (progress_800BF850 & ~request) | answered; }
 
@@ -24,7 +24,7 @@ void answer_request() { progress_800BF850 = (progress_800BF850 & ~request) | ans
 
 constexpr int lowered_group = 8, raised_group = 4, group_size = 4;
 constexpr u16 lowering_step = 60;
-constexpr s16 lowered_angle_0C = 2296, raised_height = 56, raising_step = 9;
+constexpr s16 lowered_angle_0C = 2296, raised_value = 56, raising_step = 9;
 constexpr Table<s16> finished_part_ids{
     0x8013F34C};  // handed to resident_80051B04 for part i once part 8 + i is finished
 constexpr s32 set_part_argument = 12;
@@ -37,31 +37,31 @@ constexpr Ref<Prop> self{s0};
 
 Answer run_staged_sequence_body() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
-    constexpr Int stage{v1}, step{v1}, flags_base{s2}, stop{s3}, nibble_count{v0}, index{v1};
+    constexpr Int stage{v1}, step{v1}, flags_base{s2}, stop{s3}, n{v0}, index{v1};
     // each read once and used again after the test
-    constexpr Var<s16> slid_y{v1}, waited{v0}, mask{v1};
+    constexpr Var<s16> slid_y{v1}, timer_value{v0}, mask{v1};
     constexpr Cursor<PartLink> slid_link{s1};
-    constexpr Ref<Part> partner{a0};
+    constexpr Ref<Part> part_i{a0};
     constexpr Ref<Part> slid{v0};
 
     ROUTINE(0x8012F8E8, 11) {
         frame.open();
         self = a0;
         stage = self->state();
-        if (stage == answering) goto answer;
+        if (stage == waiting_for_request) goto wait_for_request;
         BLOCK(0x8012F914, 2);
         if (stage == in_sequence) goto sequence;
         BLOCK(0x8012F91C, 2);
         goto finish;
 
-    answer:
+    wait_for_request:
         BLOCK(0x8012F924, 7);
         flags_base = progress_flags;
         if (!(progress_800BF850 & request)) goto finish;
         BLOCK(0x8012F940, 3);
         CALL(resident_80074590(request_call, request_call_second, 0), 0x8012F94C, 8);
-        nibble_count = (progress_800BF9C4 >> 4) + 2;
-        if (s32(nibble_count) >= 5) {
+        n = (progress_800BF9C4 >> 4) + 2;
+        if (s32(n) >= 5) {
             BLOCK(0x8012F96C, 10);
             answer_request();
             self->sub_state() = 0;
@@ -69,10 +69,10 @@ Answer run_staged_sequence_body() {
             goto finish;
         }
         BLOCK(0x8012F994, 2);
-        slid_link = word(self) + 4 * first_sliding_part;
-        if (nibble_count == 3) {
+        slid_link = word(self) + 4 * sliding_part_4;
+        if (n == 3) {
             BLOCK(0x8012F99C, 1);
-            slid_link = word(self) + 4 * second_sliding_part;
+            slid_link = word(self) + 4 * sliding_part_5;
         }
         JOIN(0x8012F9A0, 8);
         stop = slid_stop;
@@ -109,10 +109,10 @@ Answer run_staged_sequence_body() {
             BLOCK(0x8012FA98, 12);
             {
                 const s16 i = self->part_index();
-                partner = self->part(i);
+                part_i = self->part(i);
                 a2 = finished_part_ids[i];
             }
-            CALL(resident_80051B04(partner, set_part_argument, a2), 0x8012FAC8, 17);
+            CALL(resident_80051B04(part_i, set_part_argument, a2), 0x8012FAC8, 17);
             self->part(lowered_group + self->part_index())->angle_0C() = lowered_angle_0C;
             if (++self->part_index() >= group_size) {
                 BLOCK(0x8012FB0C, 4);
@@ -131,12 +131,12 @@ Answer run_staged_sequence_body() {
                 index = index + 1;
             } while (index < group_size);
             BLOCK(0x8012FB70, 7);
-            if (self->part(raised_group)->offset_y() < raised_height) goto shake_test;
+            if (self->part(raised_group)->offset_y() < raised_value) goto shake_test;
             BLOCK(0x8012FB8C, 2);
             index = 0;
             do {
                 JOIN(0x8012FB94, 7);
-                self->part(raised_group + index)->offset_y() = raised_height;
+                self->part(raised_group + index)->offset_y() = raised_value;
                 index = index + 1;
             } while (index < group_size);
             BLOCK(0x8012FBB0, 4);
@@ -152,16 +152,16 @@ Answer run_staged_sequence_body() {
                 self->shake_mask() = first_mask;
                 self->shake_phase() = 0;
                 self->shake_amplitude() = first_amplitude;
-                self->counter() = 0;
+                self->half_42() = 0;
                 self->timer() = 0;
                 self->sub_state() = was + 1;
             }
         }
         CASE(0x8012FC08, 4) {
-            waited = self->timer();
-            if (waited != 0) {
+            timer_value = self->timer();
+            if (timer_value != 0) {
                 BLOCK(0x8012FC18, 2);
-                self->timer() = waited - 1;
+                self->timer() = timer_value - 1;
                 goto shake_test;
             }
             BLOCK(0x8012FC20, 7);

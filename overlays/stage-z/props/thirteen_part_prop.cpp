@@ -1,4 +1,4 @@
-// The prop of thirteen parts: its set-up, which builds the parts in four groups and a last one.
+// The prop of thirteen parts: its set-up, which builds parts 0 to 3, 4 to 7 and 8 to 11 in four passes, then part 12.
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
@@ -6,23 +6,25 @@ namespace {
 
 constexpr u8 part_total = 13;
 constexpr s16 built_heading = -375;
-constexpr s32 set_part_argument = 12, first_group_id = 28, second_group_id = 22, last_part_id = 27;
-constexpr int group_size = 4, second_group = 4, third_group = 8, last_part = 12;
+constexpr s32 set_part_argument = 12, parts_0_3_id = 28, parts_4_7_id = 22, part_12_id = 27;
+constexpr int group_size = 4, part_4 = 4, part_8 = 8, part_12 = 12;
 
 constexpr Address prop_part_vectors_0_3 = 0x8013F354, prop_part_vectors_4_7 = 0x8013F36C;
 constexpr Address prop_part_ids_8_11 = 0x8013F384, prop_part_vectors_8_11 = 0x8013F38C;
 
 constexpr s16 other_second_value = 56;
-constexpr s16 third_group_angle_0C = 4096;
+constexpr s16 parts_8_11_angle_0C = 4096;
 
-/// Answers 3 when object_stack_count is below 13; otherwise the last part's model call is the last word.
+/// Answers 3 when object_stack_count is below 13; otherwise v0 is what the last resident_80051B04 call, for part 12,
+/// left in it.
 Answer build_thirteen_parts_body() {
     constexpr Frame frame{56, 16, s5, ra, s7, s6, s4, s3, s2, s1, s0};
     constexpr Ref<Prop> self{s5};
     constexpr Cursor<PartLink> link{s0};
-    constexpr Int index{s1}, minus_1{s2}, second_offset{s4}, id_offset{s6}, third_offset{s7};
-    constexpr Cursor<MatrixRow> first_vector{s2}, second_vector{s3};
-    constexpr Ref<Part> part{v0}, third_part{a0};
+    constexpr Int index{s1}, minus_1{s2}, part_4_offset{s4}, id_offset{s6}, vectors_8_11_offset{s7};
+    // the entries of the vector tables: three halves each
+    constexpr Cursor<MatrixRow> vector_0_3{s2}, vector_4_7{s3};
+    constexpr Ref<Part> part{v0}, part_8_i{a0};
 
     ROUTINE(0x8012F548, 15) {
         v0 = object_stack_count;
@@ -38,7 +40,7 @@ Answer build_thirteen_parts_body() {
         minus_1 = -1;
         link = self;
         self->part_count() = part_total;
-        self->second_part_count() = part_total;
+        self->part_count_copy() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->half_54() = 0;
@@ -58,58 +60,57 @@ Answer build_thirteen_parts_body() {
 
         BLOCK(0x8012F600, 9);
         index = 0;
-        second_vector = prop_part_vectors_4_7;
-        third_offset = 0;
+        vector_4_7 = prop_part_vectors_4_7;
+        vectors_8_11_offset = 0;
         id_offset = 0;
-        second_offset = 4 * second_group;
-        first_vector = prop_part_vectors_0_3;
+        part_4_offset = 4 * part_4;
+        vector_0_3 = prop_part_vectors_0_3;
         link = self;
         do {
             JOIN(0x8012F624, 15);
-            link->part()->offset_x() = first_vector->x();
-            link->part()->offset_y() = first_vector->y();
-            link->part()->offset_z() = first_vector->z();
-            CALL(resident_80051B04(link->part(), set_part_argument, first_group_id), 0x8012F660, 14);
-            self->part(second_group + index)->offset_x() = second_vector->x();
+            link->part()->offset_x() = vector_0_3->x();
+            link->part()->offset_y() = vector_0_3->y();
+            link->part()->offset_z() = vector_0_3->z();
+            CALL(resident_80051B04(link->part(), set_part_argument, parts_0_3_id), 0x8012F660, 14);
+            self->part(part_4 + index)->offset_x() = vector_4_7->x();
             v1 = group_size - 1 - index;
             v0 = (progress_800BF9C4 >> 4) + 2;
             if (s32(v1) < s32(v0)) {
                 BLOCK(0x8012F698, 4);
-                self->part(second_group + index)->offset_y() = second_vector->y();
+                self->part(part_4 + index)->offset_y() = vector_4_7->y();
             } else {
                 BLOCK(0x8012F6A8, 3);
-                self->part(second_group + index)->offset_y() = other_second_value;
+                self->part(part_4 + index)->offset_y() = other_second_value;
             }
             JOIN(0x8012F6B4, 12);
-            a0 = second_vector->z();
-            ++second_vector;
-            second_offset = second_offset + 4;
-            ++first_vector;
-            self->part(second_group + index)->offset_z() = a0;
+            a0 = vector_4_7->z();
+            ++vector_4_7;
+            part_4_offset = part_4_offset + 4;
+            ++vector_0_3;
+            self->part(part_4 + index)->offset_z() = a0;
             ++link;
-            CALL(resident_80051B04(self->part(second_group + index), set_part_argument, second_group_id), 0x8012F6E4,
-                 28);
+            CALL(resident_80051B04(self->part(part_4 + index), set_part_argument, parts_4_7_id), 0x8012F6E4, 28);
             {
-                const Ptr<MatrixRow> vector{prop_part_vectors_8_11 + third_offset};
-                const int third = third_group + index;
-                self->part(third)->offset_x() = vector->x();
-                third_offset = third_offset + MatrixRow::size;
-                self->part(third)->offset_y() = vector->y();
+                const Ptr<MatrixRow> vector{prop_part_vectors_8_11 + vectors_8_11_offset};
+                const int part_8_plus_i = part_8 + index;
+                self->part(part_8_plus_i)->offset_x() = vector->x();
+                vectors_8_11_offset = vectors_8_11_offset + MatrixRow::size;
+                self->part(part_8_plus_i)->offset_y() = vector->y();
                 ++index;
-                self->part(third)->offset_z() = vector->z();
-                self->part(third)->angle_0C() = third_group_angle_0C;
-                third_part = self->part(third);
+                self->part(part_8_plus_i)->offset_z() = vector->z();
+                self->part(part_8_plus_i)->angle_0C() = parts_8_11_angle_0C;
+                part_8_i = self->part(part_8_plus_i);
             }
             a2 = Cell<s16>{prop_part_ids_8_11 + id_offset};
             id_offset = id_offset + 2;
-            CALL(resident_80051B04(third_part, set_part_argument, a2), 0x8012F754, 3);
+            CALL(resident_80051B04(part_8_i, set_part_argument, a2), 0x8012F754, 3);
         } while (index < group_size);
 
         BLOCK(0x8012F760, 12);
-        self->part(last_part)->offset_x() = -640;
-        self->part(last_part)->offset_y() = -992;
-        self->part(last_part)->offset_z() = 96;
-        CALL(resident_80051B04(self->part(last_part), set_part_argument, last_part_id), 0x8012F790, 1);
+        self->part(part_12)->offset_x() = -640;
+        self->part(part_12)->offset_y() = -992;
+        self->part(part_12)->offset_z() = 96;
+        CALL(resident_80051B04(self->part(part_12), set_part_argument, part_12_id), 0x8012F790, 1);
         self->factors_7A()->z() = 0;
     finish:
         BLOCK(0x8012F794, 11);

@@ -62,23 +62,23 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
            .exit = 0x80050000}});
 }
 
-TEST(PropBehaviour, PlacesItsModels) {
-    const Values parent_prop = cases(0x801302C0, 0);
-    const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
+TEST(PropBehaviour, SetsUpByIds) {
+    const Values case_801302C0 = cases(0x801302C0, 0);
+    const Place progress = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
     play(scene({{life, 0}}),
-         {{"bit 0x20 of 0x800BFE56 set", {parent_prop, {half_800BFE56, 0x20}}, {}, {}, only({life, 3})},
+         {{"bit 0x20 of 0x800BFE56 set", {case_801302C0, {half_800BFE56, 0x20}}, {}, {}, only({life, 3})},
           {"0x800BF8CD not yet 255",
-           {parent_prop, {sub_state, 5}, {signal, 9}},
+           {case_801302C0, {sub_state, 5}, {progress_800BF9EB, 9}},
            {},
            {{resident_80051B70, self, 12, 39}},
-           only({{life, 1}, {sub_state, 0}, {signal, 0}, {self.s16(0x56), -375}})},
+           only({{life, 1}, {sub_state, 0}, {progress_800BF9EB, 0}, {self.s16(0x56), -375}})},
           {"refused",
-           {parent_prop, {progress, 255}},
+           {case_801302C0, {progress, 255}},
            {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
            {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
            only({{life, 1}, {state, 3}})},
           {"making its child",
-           {parent_prop, {progress, 255}, {child.u8(0x28), 0x11}},
+           {case_801302C0, {progress, 255}, {child.u8(0x28), 0x11}},
            {resident_actor_alloc, child},
            {resident_actor_alloc, {resident_80051B70, self, 12, 44}},
            only({{life, 1},
@@ -99,12 +99,12 @@ TEST(PropBehaviour, PlacesItsModels) {
            {resident_80051B70, 1},
            {{resident_80051B70, self, 12, 20}},
            only({{life, 1}, {y, -11100}})},
-          {"turned",
+          {"case 0x8013056C",
            {cases(0x8013056C, 0), {self.u32(0xC0), part}},
            {},
            {{resident_80051B70, self, 12, 42}},
            only({{life, 1}, {self.s16(0x56), 2048}, {self.s16(0x58), 1024}, {part.s16(2), {64, -64}}})},
-          {"turned, refused", cases(0x8013056C, 0), {resident_80051B70, 1}, {etc}, only({life, 1})}});
+          {"case 0x8013056C, refused", cases(0x8013056C, 0), {resident_80051B70, 1}, {etc}, only({life, 1})}});
 }
 
 TEST(PropBehaviour, RaisesTheGate) {
@@ -128,41 +128,44 @@ TEST(PropBehaviour, RaisesTheGate) {
 }
 
 TEST(PropBehaviour, RunsItsCases) {
-    play(
-        scene({{life, 1}}),
-        {{"bounce of sub-type 0",
-          cases(0, 0x801306B4),
-          {},
-          {{0x8012F280, self}, {resident_800517F8, self}},
-          only({shown_flag, 1})},
-         {"of sub-type 2",
-          {cases(0, 0x801306B4), {sub_type, 2}},
-          {},
-          {{0x8012F404, self}, {resident_800517F8, self}},
-          only({shown_flag, 1})},
-         {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{resident_800517F8, self}}, only({shown_flag, 1})},
-         {"dormant once the sequence is past",
-          {cases(0, 0x80130714), {sequence, 21}},
-          {},
-          {{resident_800517F8, self}},
-          only({{shown_flag, 1}, {life, 2}})},
-         {"not yet", {cases(0, 0x80130714), {sequence, 20}}, {}, {{resident_800517F8, self}}, only({shown_flag, 1})},
-         {"launched", cases(0, 0x80130744), {}, {{0x8012FF54, self}, {resident_80077B5C, self}}, only({shown_flag, 1})},
-         {"only sub-type 0",
-          {cases(0, 0x80130744), {sub_type, 1}},
-          {},
-          {{resident_80077B5C, self}},
-          only({shown_flag, 1})},
-         {"follows its parent's part",
-          {cases(0, 0x80130774),
-           {self.u32(0x10), parent},
-           {parent.u32(0xDC), part},
-           {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
-          {},
-          {{resident_800518FC, self}},
-          only({{shown_flag, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
-         {"nothing", cases(0, 0x801307D0), {}, {}, only()},
-         {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
+    play(scene({{life, 1}}),
+         {{"bounce of sub-type 0",
+           cases(0, 0x801306B4),
+           {},
+           {{0x8012F280, self}, {resident_800517F8, self}},
+           only({shown_flag, 1})},
+          {"of sub-type 2",
+           {cases(0, 0x801306B4), {sub_type, 2}},
+           {},
+           {{0x8012F404, self}, {resident_800517F8, self}},
+           only({shown_flag, 1})},
+          {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{resident_800517F8, self}}, only({shown_flag, 1})},
+          {"dormant once 0x800BF9C6 reads 21",
+           {cases(0, 0x80130714), {sequence, 21}},
+           {},
+           {{resident_800517F8, self}},
+           only({{shown_flag, 1}, {life, 2}})},
+          {"not yet", {cases(0, 0x80130714), {sequence, 20}}, {}, {{resident_800517F8, self}}, only({shown_flag, 1})},
+          {"sub-type 0 runs the launch and landing step",
+           cases(0, 0x80130744),
+           {},
+           {{0x8012FF54, self}, {resident_80077B5C, self}},
+           only({shown_flag, 1})},
+          {"only sub-type 0",
+           {cases(0, 0x80130744), {sub_type, 1}},
+           {},
+           {{resident_80077B5C, self}},
+           only({shown_flag, 1})},
+          {"follows its parent's part",
+           {cases(0, 0x80130774),
+            {self.u32(0x10), parent},
+            {parent.u32(0xDC), part},
+            {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
+           {},
+           {{resident_800518FC, self}},
+           only({{shown_flag, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
+          {"nothing", cases(0, 0x801307D0), {}, {}, only()},
+          {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
 }
 
 }  // namespace

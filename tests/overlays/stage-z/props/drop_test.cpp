@@ -12,30 +12,35 @@ constexpr Address resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4
 
 TEST(Drop, FallsJittersAndEnds) {
     const Calls closing{{resident_800518FC, self}};
-    const Values run_gate_set{shown_flag, 1};
+    const Values shown_flag_set{shown_flag, 1};
     play({"stage-z-02", 0x8012EF0C, {self}, {{progress_800BF816, 1}}},
-         {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({run_gate_set, {y, -12286}, {speed, 14}}), 1},
+         {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({shown_flag_set, {y, -12286}, {speed, 14}}), 1},
           {"lands",
            {{y, -12190}, {speed, 10}, {counter, 5}},
            {},
            {{resident_80074590, 50, -8, 0}, {resident_800521F4, 0, 0, 240, 8}, {resident_800518FC, self}},
-           only({run_gate_set, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
+           only({shown_flag_set, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
            1},
           {"y and the speed wrap as 16 bits",
            {{y, 32760}, {speed, 10}},
            {},
            closing,
-           only({run_gate_set, {y, -32762}, {speed, 14}}),
+           only({shown_flag_set, {y, -32762}, {speed, 14}}),
            1},
           {"the last jitter",
            {{state, 1}, {counter, 7}, {byte_1FE, 1}, {jitter, 9}},
            {0x8009A450, 0x41},
            {0x8009A450, {resident_800518FC, self}},
-           only({run_gate_set, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
+           only({shown_flag_set, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
            1},
-          {"waits for byte 0x800BF816", {state, 2}, {}, closing, only(run_gate_set), 1},
-          {"ends out of it", {{state, 2}, {progress_800BF816, 0}}, {}, closing, only({run_gate_set, {life, 3}}), 1},
-          {"later states", {state, 7}, {}, closing, only(run_gate_set), 1}});
+          {"waits for byte 0x800BF816", {state, 2}, {}, closing, only(shown_flag_set), 1},
+          {"ends once byte 0x800BF816 is 0",
+           {{state, 2}, {progress_800BF816, 0}},
+           {},
+           closing,
+           only({shown_flag_set, {life, 3}}),
+           1},
+          {"later states", {state, 7}, {}, closing, only(shown_flag_set), 1}});
 }
 
 TEST(Drop, SpreadsAnEffectWhileShaking) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1);
 constexpr Record parts[] = {record(2), record(3), record(4), record(5), record(6)};
-constexpr Place count = mem.s16(0x800ED098), state = self.u8(5);
+constexpr Place object_stack_count = mem.s16(0x800ED098), state = self.u8(5);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590;
 
@@ -28,13 +28,13 @@ TEST(FivePartProp, BuildsItsParts) {
           {self},
           table,
           {resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
-         {{"too few parts left", {count, 4}, {}, {}, only({self.u8(4), 3})},
-          {"a count below zero", {count, -1}, {}, {}, only({self.u8(4), 3})},
-          {"five", {count, 5}, {}, built + Calls{{resident_800517F8, self}}, only({set_up, posed})}});
+         {{"4 on the object stack", {object_stack_count, 4}, {}, {}, only({self.u8(4), 3})},
+          {"a count below zero", {object_stack_count, -1}, {}, {}, only({self.u8(4), 3})},
+          {"five", {object_stack_count, 5}, {}, built + Calls{{resident_800517F8, self}}, only({set_up, posed})}});
 }
 
 TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
-    constexpr Place progress = mem.u8(0x800BF926), effects_bit = mem.u8(0x800BF9C0);
+    constexpr Place progress = mem.u8(0x800BF926), progress_800BF9C0 = mem.u8(0x800BF9C0);
     Values held{{self.u8(8), 5}};
     for (int i = 0; i < 5; ++i)
         held = held
@@ -43,41 +43,42 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
     Calls released;
     for (int i = 0; i < 5; ++i)
         released = released + Calls{{resident_800310F4, 1557, 0}, {resident_80074590, 56, 13, 0}};
-    const Values run_gate_set{self.u8(1), 1};
-    play({"stage-z-02", 0x8012EDC8, {self}, held},
-         {{"0x800BF926 at 0", {}, {}, {{resident_800517F8, self}}, only({run_gate_set, {state, 1}}), 1},
-          {"0x800BF926 nonzero", {progress, 3}, {}, {{resident_800517F8, self}}, only({run_gate_set, {state, 99}}), 1},
-          {"armed", {state, 1}, {}, {{resident_800517F8, self}}, only(run_gate_set), 1},
-          {"set off",
-           {{state, 1}, {effects_bit, 0x80}, {effect.u8(0x28), 2}},
-           {resident_800310F4, {effect, 0}},
-           {{resident_800310F4, 1557, 0},
-            {resident_80074590, 56, 13, 0},
-            {resident_800310F4, 1557, 0},
-            {resident_800310F4, 1557, 0},
-            {resident_800310F4, 1557, 0},
-            {resident_800310F4, 1557, 0},
-            {resident_800517F8, self}},
-           only({run_gate_set,
-                 {state, 99},
-                 {effect.u8(3), 0},
-                 {effect.u8(0x28), 0x82},
-                 {effect.s16(0x50), {0, 32736, 7}},
-                 {effect.s16(0x58), {15744, -7912, 10370}}}),
-           1},
-          {"at every part",
-           {{state, 1}, {effects_bit, 0x80}},
-           {resident_800310F4, effect},
-           released + Calls{{resident_800517F8, self}},
-           {{state, 99}},
-           1},
-          {"no parts",
-           {{state, 1}, {effects_bit, 0x80}, {self.u8(8), 0}},
-           {},
-           {{resident_800517F8, self}},
-           only({run_gate_set, {state, 99}}),
-           1},
-          {"done", {{state, 99}, {effects_bit, 0x80}}, {}, {{resident_800517F8, self}}, only(run_gate_set), 1}});
+    const Values shown_flag_set{self.u8(1), 1};
+    play(
+        {"stage-z-02", 0x8012EDC8, {self}, held},
+        {{"0x800BF926 at 0", {}, {}, {{resident_800517F8, self}}, only({shown_flag_set, {state, 1}}), 1},
+         {"0x800BF926 nonzero", {progress, 3}, {}, {{resident_800517F8, self}}, only({shown_flag_set, {state, 99}}), 1},
+         {"armed", {state, 1}, {}, {{resident_800517F8, self}}, only(shown_flag_set), 1},
+         {"set off",
+          {{state, 1}, {progress_800BF9C0, 0x80}, {effect.u8(0x28), 2}},
+          {resident_800310F4, {effect, 0}},
+          {{resident_800310F4, 1557, 0},
+           {resident_80074590, 56, 13, 0},
+           {resident_800310F4, 1557, 0},
+           {resident_800310F4, 1557, 0},
+           {resident_800310F4, 1557, 0},
+           {resident_800310F4, 1557, 0},
+           {resident_800517F8, self}},
+          only({shown_flag_set,
+                {state, 99},
+                {effect.u8(3), 0},
+                {effect.u8(0x28), 0x82},
+                {effect.s16(0x50), {0, 32736, 7}},
+                {effect.s16(0x58), {15744, -7912, 10370}}}),
+          1},
+         {"at every part",
+          {{state, 1}, {progress_800BF9C0, 0x80}},
+          {resident_800310F4, effect},
+          released + Calls{{resident_800517F8, self}},
+          {{state, 99}},
+          1},
+         {"no parts",
+          {{state, 1}, {progress_800BF9C0, 0x80}, {self.u8(8), 0}},
+          {},
+          {{resident_800517F8, self}},
+          only({shown_flag_set, {state, 99}}),
+          1},
+         {"done", {{state, 99}, {progress_800BF9C0, 0x80}}, {}, {{resident_800517F8, self}}, only(shown_flag_set), 1}});
 }
 
 }  // namespace

@@ -3,18 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), first_part = record(2), second_part = record(3),
-                 answered = record(4);
+constexpr Record self = record(0), parent = record(1), part_7 = record(2), part_4 = record(3), answered = record(4);
 constexpr Place life = self.u8(4), flight = self.u8(6), timer = self.u16(0x40), y = self.s16(0x32);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80074590 = 0x80074590, resident_8004BD64 = 0x8004BD64, resident_8003116C = 0x8003116C;
 
 TEST(LaunchAndLand, TimesLaunchesAndLands) {
-    const Values scene_values{{self.u32(0x10), parent},
-                              {parent.u32(0xDC), first_part},
-                              {parent.u32(0xD0), second_part},
-                              {progress_800BF816, 1}};
-    const Calls timed{{resident_8004BD64, self, 0, first_part, second_part, 0}};
+    const Values scene_values{
+        {self.u32(0x10), parent}, {parent.u32(0xDC), part_7}, {parent.u32(0xD0), part_4}, {progress_800BF816, 1}};
+    const Calls timed{{resident_8004BD64, self, 0, part_7, part_4, 0}};
     play(
         {"stage-z-02", 0x8012FF54, {self}, scene_values},
         {{"starts the timer", {}, {}, timed, only({{flight, 1}, {timer, 15}}), 3},

@@ -13,7 +13,7 @@ Values made(Word variant, Word parent_word, Word flags) {
 TEST(PropSpawners, MakeTheirVariant) {
     struct Spawner {
         Address entry;
-        Word arguments_of_alloc;
+        Word alloc_a1;
         Word variant;
         bool sub_type;
     };
@@ -25,7 +25,7 @@ TEST(PropSpawners, MakeTheirVariant) {
              {{"made",
                {},
                {resident_actor_alloc, prop},
-               {{resident_actor_alloc, 0, spawner.arguments_of_alloc, 3, 16}},
+               {{resident_actor_alloc, 0, spawner.alloc_a1, 3, 16}},
                only({made(spawner.variant, parent, 0x85), typed}),
                prop},
               {"already marked",
@@ -61,7 +61,7 @@ TEST(RecordRequest, MarksWhatItGets) {
            {{resident_800310F4, 1544, -20}},
            only({found.u8(0x28), 0x85}),
            0x85},
-          {"at a position",
+          {"with an address",
            {a0, 0x80150000},
            {resident_8003116C, found},
            {{resident_8003116C, 1544, 0x80150000, -20}},

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0);
 Record part(int i) { return record(1 + i); }
 
-constexpr Place shown_flag = self.u8(1), life = self.u8(4), stage = self.u8(5), step = self.u8(6),
+constexpr Place shown_flag = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 timer = self.s16(0x40), index = self.s16(0x60), amplitude = self.s16(0x7A), phase = self.u16(0x7C),
                 mask = self.s16(0x7E);
-constexpr Place signal = mem.u32(0x800BF850), byte_9C4 = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
+constexpr Place request_word = mem.u32(0x800BF850), byte_9C4 = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_80051B04 = 0x80051B04,
                   shake_prop = 0x8012F7C0, resident_800310F4 = 0x800310F4;
@@ -22,25 +22,25 @@ Values linked() {
 
 const Values steps{{mem.u32(0x80109ED0), {0x8012FA38, 0x8012FA58, 0x8012FB30, 0x8012FBC0, 0x8012FC08, 0x8012FC84}}};
 const Calls closing{{resident_800517F8, self}};
-const Values run_gate_set{shown_flag, 1};
+const Values shown_flag_set{shown_flag, 1};
 
 TEST(StagedSequence, AnswersTheRequest) {
     const Calls asked{{resident_80074590, 147, 20, 0}};
-    play({"stage-z-02", 0x8012F8E8, {self}, linked() + Values{{signal, 0x141}}},
-         {{"no request", {signal, 0x101}, {}, closing, only(run_gate_set), 1},
+    play({"stage-z-02", 0x8012F8E8, {self}, linked() + Values{{request_word, 0x141}}},
+         {{"no request", {request_word, 0x101}, {}, closing, only(shown_flag_set), 1},
           {"answered at once",
            {{byte_9C4, 0x30}, {step, 9}},
            {},
            asked + closing,
-           only({run_gate_set, {signal, 0x181}, {step, 0}, {stage, 1}}),
+           only({shown_flag_set, {request_word, 0x181}, {step, 0}, {state, 1}}),
            1},
           {"moves part 4",
            {{byte_9C4, 0x20}, {part(4).s16(2), -90}},
            {},
            asked + closing,
-           only({run_gate_set, {part(4).s16(2), -94}}),
+           only({shown_flag_set, {part(4).s16(2), -94}}),
            1},
-          {.name = "reads the slid part's height once",
+          {.name = "reads the slid part's +2 once",
            .given = {{byte_9C4, 0x20}, {part(4).s16(2), -90}},
            .accesses = {etc, load(byte_9C4), load(self.u32(0xD0)), load(part(4).s16(2)), store(part(4).s16(2), -94),
                         etc}},
@@ -48,59 +48,59 @@ TEST(StagedSequence, AnswersTheRequest) {
            {{byte_9C4, 0x10}, {part(5).s16(2), -90}},
            {},
            asked + closing,
-           only({run_gate_set, {part(5).s16(2), -94}}),
+           only({shown_flag_set, {part(5).s16(2), -94}}),
            1},
           {"reaches its stop",
            {part(4).s16(2), -92},
            {},
            asked + Calls{{resident_80074590, 145, 33, 0}} + closing,
-           only({run_gate_set, {part(4).s16(2), -96}, {signal, 0x181}}),
+           only({shown_flag_set, {part(4).s16(2), -96}, {request_word, 0x181}}),
            1},
-          {"at its stop", {part(4).s16(2), -96}, {}, asked + closing, only(run_gate_set), 1},
-          {"later stages", {stage, 2}, {}, closing, only(run_gate_set), 1}});
+          {"at its stop", {part(4).s16(2), -96}, {}, asked + closing, only(shown_flag_set), 1},
+          {"later stages", {state, 2}, {}, closing, only(shown_flag_set), 1}});
 }
 
 TEST(StagedSequence, RunsItsSteps) {
-    const Values running = linked() + steps + Values{{stage, 1}};
-    Values low, lifted, lifted_a_little;
+    const Values running = linked() + steps + Values{{state, 1}};
+    Values low, raised, raised_by_9;
     for (int i = 0; i < 4; ++i) {
         low = low + Values{{part(4 + i).s16(2), 40}};
-        lifted_a_little = lifted_a_little + Values{{part(4 + i).s16(2), 49}};
-        lifted = lifted + Values{{part(4 + i).s16(2), 56}};
+        raised_by_9 = raised_by_9 + Values{{part(4 + i).s16(2), 49}};
+        raised = raised + Values{{part(4 + i).s16(2), 56}};
     }
     play({"stage-z-02", 0x8012F8E8, {self}, running},
-         {{"waits to begin", {progress, 0}, {}, closing, only(run_gate_set), 1},
-          {"begins", {{progress, 1}, {index, 3}}, {}, closing, only({run_gate_set, {index, 0}, {step, 1}}), 1},
+         {{"waits to begin", {progress, 0}, {}, closing, only(shown_flag_set), 1},
+          {"begins", {{progress, 1}, {index, 3}}, {}, closing, only({shown_flag_set, {index, 0}, {step, 1}}), 1},
           {"lowers a part",
            {{step, 1}, {index, 2}, {part(10).s16(0x0C), 2400}},
            {},
            closing,
-           only({run_gate_set, {part(10).s16(0x0C), 2340}}),
+           only({shown_flag_set, {part(10).s16(0x0C), 2340}}),
            1},
           {"finishes the last",
            {{step, 1}, {index, 3}, {part(11).s16(0x0C), 2356}, {mem.s16(0x8013F352), 77}},
            {},
            {{resident_80051B04, part(3), 12, 77}, {resident_800517F8, self}},
-           only({run_gate_set, {part(11).s16(0x0C), 2296}, {index, 4}, {step, 2}, {progress, 5}}),
+           only({shown_flag_set, {part(11).s16(0x0C), 2296}, {index, 4}, {step, 2}, {progress, 5}}),
            1},
-          {"raises", {{step, 2}, {progress, 6}, low}, {}, closing, only({run_gate_set, lifted_a_little}), 1},
+          {"raises", {{step, 2}, {progress, 6}, low}, {}, closing, only({shown_flag_set, raised_by_9}), 1},
           {"has raised",
            {{step, 2}, {progress, 6}, {part(4).s16(2), 47}, {part(5).s16(2), 0}},
            {},
            closing,
-           only({run_gate_set, lifted, {progress, 7}, {step, 3}}),
+           only({shown_flag_set, raised, {progress, 7}, {step, 3}}),
            1},
           {"starts shaking",
            {{step, 3}, {progress, 14}, {timer, 5}, {phase, 9}},
            {},
            {{0x80139E2C}, {shake_prop, self}, {resident_800517F8, self}},
-           only({run_gate_set, {mask, 63}, {phase, 0}, {amplitude, 170}, {self.s16(0x42), 0}, {timer, 0}, {step, 4}}),
+           only({shown_flag_set, {mask, 63}, {phase, 0}, {amplitude, 170}, {self.s16(0x42), 0}, {timer, 0}, {step, 4}}),
            1},
           {"a stage of shaking",
            {{step, 4}, {mask, 63}, {amplitude, 170}, {progress, 14}},
            {},
            {{shake_prop, self}, {resident_800517F8, self}},
-           only({run_gate_set, {timer, 128}, {mask, 31}, {amplitude, 340}, {progress, 15}}),
+           only({shown_flag_set, {timer, 128}, {mask, 31}, {amplitude, 340}, {progress, 15}}),
            1},
           {.name = "reads its timer and its mask once",
            .given = {{step, 4}, {mask, 63}, {amplitude, 170}, {progress, 14}},
@@ -112,21 +112,21 @@ TEST(StagedSequence, RunsItsSteps) {
            {{step, 4}, {mask, 31}, {timer, 9}},
            {},
            {shake_prop, resident_800517F8},
-           only({run_gate_set, {timer, 8}}),
+           only({shown_flag_set, {timer, 8}}),
            1},
-          {"shaken enough",
+          {"leaves the step at mask 3",
            {{step, 4}, {mask, 3}},
            {},
            {shake_prop, resident_800517F8},
-           only({run_gate_set, {step, 5}}),
+           only({shown_flag_set, {step, 5}}),
            1},
-          {"rests", {{step, 5}, {progress, 21}}, {}, closing, only({run_gate_set, {life, 2}}), 1},
-          {"not yet", {{step, 5}, {progress, 20}}, {}, closing, only(run_gate_set), 1},
+          {"goes dormant at 21", {{step, 5}, {progress, 21}}, {}, closing, only({shown_flag_set, {life, 2}}), 1},
+          {"not yet", {{step, 5}, {progress, 20}}, {}, closing, only(shown_flag_set), 1},
           {"a step beyond the table",
            {{step, 7}, {mask, 7}},
            {},
            {shake_prop, resident_800517F8},
-           only(run_gate_set),
+           only(shown_flag_set),
            1}});
 }
 
@@ -151,7 +151,7 @@ TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {
            {},
            shaking,
            only({placed, {phase, 0x100}, {part(12).s16(8), 170}})},
-          {"not after the sequence", {{phase, 0xFF00}, {progress, 18}}, {}, shaking, {}},
+          {"not once 0x800BF9C6 reads 18", {{phase, 0xFF00}, {progress, 18}}, {}, shaking, {}},
           {"rounds down",
            {phase, 0x7F00},
            {{0x80083E80, -1}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1);
+constexpr Record self = record(0), companion = record(1);
 constexpr Place shown_flag = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
 constexpr Place half_800BFE56 = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE),
@@ -32,29 +32,29 @@ TEST(PropSetUpSteps, SetUpOfCase801301D4) {
          {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{resident_80051B70, self, 12, 20}}, only({y, -11100}), 7}});
 }
 
-TEST(PropSetUpSteps, PlaceTheParentProp) {
-    const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
-    play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {signal, 9}}},
+TEST(PropSetUpSteps, SetUpOfCase801302C0) {
+    const Place progress = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
+    play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {progress_800BF9EB, 9}}},
          {{"bit 0x20 of 0x800BFE56 set", {half_800BFE56, 0x20}, {}, {}, only({life, 3}), 3},
           {"waiting",
            {},
            {},
            {{resident_80051B70, self, 12, 39}},
-           only({{self.u8(6), 0}, {signal, 0}, {heading, -375}}),
+           only({{self.u8(6), 0}, {progress_800BF9EB, 0}, {heading, -375}}),
            -375},
-          {"with a child",
+          {"with a companion",
            {progress, 255},
-           {resident_actor_alloc, child},
+           {resident_actor_alloc, companion},
            {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
            only({{state, 3},
                  {heading, -375},
-                 {child.u32(0x1C), 0x801300F4},
-                 {child.u8(3), 5},
-                 {child.u8(0x5E), 1},
-                 {child.u32(0x10), self},
-                 {child.u8(0x28), 0x80}}),
+                 {companion.u32(0x1C), 0x801300F4},
+                 {companion.u8(3), 5},
+                 {companion.u8(0x5E), 1},
+                 {companion.u32(0x10), self},
+                 {companion.u8(0x28), 0x80}}),
            -375},
-          {"no child, refused",
+          {"no companion, refused",
            {progress, 255},
            {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
            {resident_actor_alloc, resident_80051B70},
@@ -72,47 +72,43 @@ TEST(PropSetUpSteps, SetUpByIds40And41) {
 
 TEST(PropRunSteps, RunTheModelStep) {
     play({"stage-z-02", 0x8013084C, {self}, {}, {0x80077B5C, 9}},
-         {{"the run gate set first", {}, {}, {{0x80077B5C, self, with({shown_flag, 1})}}, only({shown_flag, 1}), 9}});
+         {{"+0x01 set first", {}, {}, {{0x80077B5C, self, with({shown_flag, 1})}}, only({shown_flag, 1}), 9}});
 }
 
 TEST(PropRunSteps, RaiseTheGate) {
     const Calls closing{{resident_800517F8, self}};
-    play({"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
-         {{"waits for bit 0x04", {gate_flags, 0}, {}, closing, only({shown_flag, 1}), 1},
-          {"not yet below -12045",
-           {{y, -12037}, {scratch_1F80017C, 4}},
-           {},
-           {{resident_80074590, 143, 0, 0}, {resident_800517F8, self}},
-           only({{shown_flag, 1}, {y, -12045}}),
-           1},
-          {"not yet below -12045, without the call",
-           {{y, -12037}, {scratch_1F80017C, 1}},
-           {},
-           closing,
-           only({{shown_flag, 1}, {y, -12045}}),
-           1},
-          {"past it", {y, -12038}, {}, closing, only({{shown_flag, 1}, {y, -12046}, {state, 1}}), 1},
-          {"wraps from the bottom",
-           {{y, -32768}, {scratch_1F80017C, 3}},
-           {},
-           closing,
-           only({{shown_flag, 1}, {y, 32760}}),
-           1},
-          {"settles",
-           {{state, 1}, {y, 5}},
-           {},
-           closing,
-           only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x1C}, {state, 2}}),
-           1},
-          {"rests", {state, 5}, {}, closing, only({shown_flag, 1}), 1}});
+    play(
+        {"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
+        {{"waits for bit 0x04", {gate_flags, 0}, {}, closing, only({shown_flag, 1}), 1},
+         {"not yet below -12045",
+          {{y, -12037}, {scratch_1F80017C, 4}},
+          {},
+          {{resident_80074590, 143, 0, 0}, {resident_800517F8, self}},
+          only({{shown_flag, 1}, {y, -12045}}),
+          1},
+         {"not yet below -12045, without the call",
+          {{y, -12037}, {scratch_1F80017C, 1}},
+          {},
+          closing,
+          only({{shown_flag, 1}, {y, -12045}}),
+          1},
+         {"past it", {y, -12038}, {}, closing, only({{shown_flag, 1}, {y, -12046}, {state, 1}}), 1},
+         {"wraps at -32768", {{y, -32768}, {scratch_1F80017C, 3}}, {}, closing, only({{shown_flag, 1}, {y, 32760}}), 1},
+         {"arrives",
+          {{state, 1}, {y, 5}},
+          {},
+          closing,
+          only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x1C}, {state, 2}}),
+          1},
+         {"rests", {state, 5}, {}, closing, only({shown_flag, 1}), 1}});
 }
 
 TEST(PropRunSteps, GoDormantAfterTheSequence) {
     const Place sequence = mem.u8(0x800BF9C6);
     const Rows rows{
         {"not yet", {sequence, 20}, {}, {{resident_800517F8, self}}, only({shown_flag, 1}), 1},
-        {"past", {sequence, 21}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1},
-        {"long past", {sequence, 255}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1}};
+        {"at 21", {sequence, 21}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1},
+        {"at 255", {sequence, 255}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1}};
     play({"stage-z-02", 0x80130C00, {self}}, rows);
     play({"stage-z-02", 0x80130C80, {self}}, rows);
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place count = mem.s16(0x800ED098), byte_9C4 = mem.u8(0x800BF9C4);
+constexpr Place object_stack_count = mem.s16(0x800ED098), byte_9C4 = mem.u8(0x800BF9C4);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
 
 Record part(int i) { return record(1 + i); }
@@ -44,12 +44,12 @@ TEST(ThirteenPartProp, BuildsItsGroups) {
     play({"stage-z-02",
           0x8012F548,
           {self},
-          tables() + Values{{count, 13}},
+          tables() + Values{{object_stack_count, 13}},
           {resident_8007AAE8,
            {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9), part(10),
             part(11), part(12)}}},
-         {{"too few parts", {count, 12}, {}, {}, only({self.u8(4), 3}), 3},
-          {"a count below zero", {count, -13}, {}, {}, only({self.u8(4), 3}), 3},
+         {{"12 on the object stack", {object_stack_count, 12}, {}, {}, only({self.u8(4), 3}), 3},
+          {"a count below zero", {object_stack_count, -13}, {}, {}, only({self.u8(4), 3}), 3},
           {"two table values", {}, {}, made, only(built)},
           {"three table values", {byte_9C4, 0x1F}, {}, {etc}, {{part(4).s16(2), 56}, {part(5).s16(2), 211}}},
           {"all table values", {byte_9C4, 0x20}, {}, {etc}, {{part(4).s16(2), 210}, {part(5).s16(2), 211}}}});
