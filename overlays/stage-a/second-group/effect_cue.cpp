@@ -7,15 +7,15 @@ using namespace second_group;
 
 namespace {
 
-constexpr int effect_row = 9, trail_distance = 64, call_7 = 7, call_136 = 136;
+constexpr int effect_entry = 9, trail_distance = 64, value_7 = 7, value_136 = 136;
 
 constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
 
 constexpr Ref<SecondGroupObject> self{s1};
-constexpr Int spawn_value{s2}, kind{a2};
-constexpr Int call{a0}, value_a1{a1}, value_a2{a2};
-constexpr LocalRecord<Position> centre{16};
-constexpr LocalRecord<ShortVector> spot{32};
+constexpr Int spawn_value{s2}, cue{a2};
+constexpr Int value_a0{a0}, value_a1{a1}, value_a2{a2};
+constexpr LocalRecord<Position> position_16{16};  // the 12-byte position
+constexpr LocalRecord<ShortVector> short_position{32};
 
 template <class Point>
 void put_at_floor_height(Point point) {
@@ -25,33 +25,33 @@ void put_at_floor_height(Point point) {
 }
 
 Answer leave_trail() {
-    constexpr Int backward{v1}, cosine{v0}, sine{v0};
-    constexpr Var<s16> direction{s0};
+    constexpr Int f{v1}, cosine{v0}, sine{v0};  // f = 1 takes the path trail_angle + 0x800
+    constexpr Var<s16> trail_angle{s0};
 
     SECTION(0x80134BDC) {
         BLOCK(0x80134BDC, 2);
-        backward = kind == Cue::cue_1;
-        PASS(0x80134BE4, 1, backward);
+        f = cue == Cue::cue_1;
+        PASS(0x80134BE4, 1, f);
         JOIN(0x80134BE8, 4);
         if (!self->facing_flag()) {
             BLOCK(0x80134BF8, 1);
-            backward ^= 1;
+            f ^= 1;
         }
         JOIN(0x80134BFC, 2);
-        if (backward) {
+        if (f) {
             BLOCK(0x80134C04, 3);
-            direction = self->path_heading() + half_turn;
+            trail_angle = self->path_heading() + half_turn;
         } else {
             BLOCK(0x80134C10, 1);
-            direction = self->path_heading();
+            trail_angle = self->path_heading();
         }
         JOIN(0x80134C14, 5);
-        CALL(resident_cos(direction), 0x80134C28, 7);
-        spot->x() = self->x() + (cosine * trail_distance >> 12);
-        CALL(resident_sin(direction), 0x80134C44, 12);
-        spot->y() = self->floor_height();
-        spot->z() = self->z() - (sine * trail_distance >> 12);
-        return leave_to_callee(spawn_fixed_effect_record(10, spot, spawn_value, direction), 0x80134C74);
+        CALL(resident_cos(trail_angle), 0x80134C28, 7);
+        short_position->x() = self->x() + (cosine * trail_distance >> 12);
+        CALL(resident_sin(trail_angle), 0x80134C44, 12);
+        short_position->y() = self->floor_height();
+        short_position->z() = self->z() - (sine * trail_distance >> 12);
+        return leave_to_callee(spawn_fixed_effect_record(10, short_position, spawn_value, trail_angle), 0x80134C74);
     }
 }
 
@@ -64,17 +64,17 @@ Answer effect_cue_body() {
         self = a0, spawn_value = a1;
         if (!self->effect_gate()) goto finish;
         BLOCK(0x80134B54, 3);
-        PASS(0x80134B60, 2, kind < Cue::cue_3);
-        PASS(0x80134B68, 2, kind <= Cue::cue_0);
-        PASS(0x80134B70, 2, kind < Cue::cue_0);
-        PASS(0x80134B78, 3, kind >= Cue::cue_3);
-        PASS(0x80134B84, 2, kind > Cue::cue_3);
-        SELECT(kind)
+        PASS(0x80134B60, 2, cue < Cue::cue_3);
+        PASS(0x80134B68, 2, cue <= Cue::cue_0);
+        PASS(0x80134B70, 2, cue < Cue::cue_0);
+        PASS(0x80134B78, 3, cue >= Cue::cue_3);
+        PASS(0x80134B84, 2, cue > Cue::cue_3);
+        SELECT(cue)
         WHEN(Cue::cue_0) {
             BLOCK(0x80134B8C, 10);
-            put_at_floor_height(spot);
-            CALL(spawn_effect_record(effect_row, spot, spawn_value), 0x80134BB4, 4);
-            call = call_7, value_a1 = 7, value_a2 = -40;
+            put_at_floor_height(short_position);
+            CALL(spawn_effect_record(effect_entry, short_position, spawn_value), 0x80134BB4, 4);
+            value_a0 = value_7, value_a1 = 7, value_a2 = -40;
         }
         WHEN(Cue::cue_1, Cue::cue_2) {
             BLOCK(0x80134BC4, 6);
@@ -82,17 +82,17 @@ Answer effect_cue_body() {
             BLOCK(0x80134C74, 6);
             if (running_counter & 3) goto finish;
             BLOCK(0x80134C8C, 3);
-            call = call_7, value_a1 = 5, value_a2 = -75;
+            value_a0 = value_7, value_a1 = 5, value_a2 = -75;
         }
         WHEN(Cue::cue_3) {
             BLOCK(0x80134C98, 10);
-            put_at_floor_height(centre);
-            CALL(spawn_2327_record(centre, effect_value, 20, 100), 0x80134CC0, 3);
-            call = call_136, value_a1 = 8, value_a2 = -50;
+            put_at_floor_height(position_16);
+            CALL(spawn_2327_record(position_16, effect_value, 20, 100), 0x80134CC0, 3);
+            value_a0 = value_136, value_a1 = 8, value_a2 = -50;
         }
         else goto finish;
         JOIN(0x80134CCC, 2);
-        CALL(resident_80074590(call, value_a1, value_a2), 0x80134CD4);
+        CALL(resident_80074590(value_a0, value_a1, value_a2), 0x80134CD4);
     finish:
         BLOCK(0x80134CD4, 6);
         return frame.ret();

@@ -54,7 +54,7 @@ Answer take_hit() {
             self->status_flags() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);
-        CALL(pass_link(self, LinkArgument::id_15), 0x801340F8, 4);
+        CALL(pass_link(self, LinkArgument::value_15), 0x801340F8, 4);
         CALL(set_animation(self, Animation::animation_18, 0), 0x80134108, 2);
         CALL(resident_80049760(self), 0x80134110, 4);
         if (self->half_turn_state() != Turn::none) RUN(0x80134120, 0x80134144, cancel_turn());
@@ -145,15 +145,15 @@ Answer fall() {
 
 /// Standing: the ground-line bob on a floor within 320 of the ground level, or else the fall again.
 Answer stand() {
-    constexpr Int level{v1};
+    constexpr Int floor_found{v1};
 
     SECTION(0x8013440C) {
         BLOCK(0x8013440C, 3);
         CALL(probe_ground(self, self->y()), 0x80134418, 10);
-        level = ground_height;
-        if (is_between(s16(self->floor_height() - level), -floor_tolerance, floor_tolerance)) {
+        floor_found = ground_height;
+        if (is_between(s16(self->floor_height() - floor_found), -floor_tolerance, floor_tolerance)) {
             BLOCK(0x80134440, 4);
-            self->floor_height() = level;
+            self->floor_height() = floor_found;
             CALL(bob_100_300(self), 0x80134450, 2);
         } else {
             BLOCK(0x80134458, 6);
@@ -188,7 +188,7 @@ Answer end_recovery() {
         s1 = 1;
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
-        CALL(pass_link(self, LinkArgument::id_1), 0x8013450C, 4);
+        CALL(pass_link(self, LinkArgument::value_1), 0x8013450C, 4);
         if (self->airborne_flag()) {
             BLOCK(0x8013455C, 6);
             hand_over(self, State::leaping, Leap::falling);
@@ -274,7 +274,7 @@ Answer one_shot_step() {
         if (self->sub_state() == 0) {
             BLOCK(0x801350F8, 6);
             self->status_flags() &= ~hit_call_made;
-            CALL(pass_link(self, LinkArgument::id_15), 0x80135110, 4);
+            CALL(pass_link(self, LinkArgument::value_15), 0x80135110, 4);
             CALL(set_animation(self, Animation::animation_18, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
             CALL(resident_80074590(one_shot_code, 0, 0), 0x80135138, 4);
@@ -290,7 +290,7 @@ Answer launch() {
         BLOCK(0x801345E4, 10);
         self->ground_code() = scratch_1F800207;
         self->status_flags() &= ~hit_call_made;
-        CALL(pass_link(self, LinkArgument::id_15), 0x8013460C, 4);
+        CALL(pass_link(self, LinkArgument::value_15), 0x8013460C, 4);
         CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, launch_with_triple(self, hit_triples));
         BLOCK(0x801346E0, 4);

@@ -283,7 +283,7 @@ Answer leap() {
             self->timer() = 1;
             ++self->sub_state();
             ENTRY(0x801338F8, 6);  // leaving_ground
-            if (!is_beyond_reach_140(self)) {
+            if (!is_more_than_140_below(self)) {
                 BLOCK(0x80133910, 3);
                 CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x8013391C, 4);
                 self->byte_5E() = 0;

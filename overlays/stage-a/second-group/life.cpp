@@ -41,11 +41,11 @@ void start_running() {
 /// Reads the floor height and the x and z halves once, x and z into the arguments of resident_80049674, before it
 /// stores them.
 void make_home(Int x, Int z) {
-    const s16 level = ground_height;
+    const s16 floor_found = ground_height;
     x = u16(self->x());
     z = u16(self->z());
-    self->y() = level + resting_offset;
-    self->floor_height() = level;
+    self->y() = floor_found + resting_offset;
+    self->floor_height() = floor_found;
     self->home_x() = x;
     self->home_z() = z;
 }
@@ -59,7 +59,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(pass_link(self, LinkArgument::id_16), 0x8013283C, 4);
+        CALL(pass_link(self, LinkArgument::value_16), 0x8013283C, 4);
         CALL(set_animation(self, Animation::animation_0, 0), 0x8013284C, 25);
         start_running();
         CALL(resident_8004766C(self), 0x801328B0, 3);
@@ -169,14 +169,14 @@ Answer run_second_mode() {
 
 Answer run_second_group() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1};
+    constexpr Int main_state{s1};
 
     ROUTINE(0x801327A8, 10) {
         frame.open();
         self = a0, s2 = 1;
-        life = self->main_state();
-        RUN(0x801327D0, 0x801327FC, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801327D0, 0x801327FC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80132804, 0x8013290C, set_up());
         WHEN(Life::running) RUN(0x8013292C, 0x80132A68, run());
         WHEN(Life::state_2) RUN(0x80132A74, 0x80132B84, run_second_mode());

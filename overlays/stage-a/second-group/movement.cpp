@@ -96,19 +96,19 @@ Answer start_fall(Ref<SecondGroupObject> self) {
 /// The fall check: follows the floor height. Answers whether it has dropped so far that a fall has begun.
 Answer check_for_fall() {
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Int level{v1}, falls{v0};
+    constexpr Int floor_found{v1}, falls{v0};
 
     ROUTINE(0x80134CEC, 7) {
         small_frame.open();
         self = a0;
         CALL(probe_ground(self, self->y()), 0x80134D08, 8);
-        level = ground_height;
-        if (self->floor_height() < level - falling_drop) {
+        floor_found = ground_height;
+        if (self->floor_height() < floor_found - falling_drop) {
             RUN(0x80134D28, 0x80134E08, start_fall(self));
             falls = true;
         } else {
             BLOCK(0x80134E2C, 2);
-            self->floor_height() = level;
+            self->floor_height() = floor_found;
             falls = false;
         }
         JOIN(0x80134E34, 4);

@@ -12,7 +12,7 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(s16, near_countdown, 0x42)  // the dive's: counted down on the swim's calls with ref_position within 600
     FIELD(u8, contact_flag_29, 0x29)  // the leap's and the knock-down's: nonzero makes every probe result a rebound
     FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
-    FIELD(u8, re_hop, 0x47)           // 1 at ground code 28 above y -7500
+    FIELD(u8, re_hop, 0x47)           // the re-hop flag: set by a deep landing at ground code 28
     FIELD(s16, vertical_step, 0x50)
     FIELD(s16, leap_angle, 0x58)
     FIELD(u8, dive_mark, 0x5E)        // the dive's: 1 when the dive starts
@@ -98,10 +98,10 @@ struct Animation {
 
 /// Values of a2 that resident_80051B04 is given with the link at +0xC4.
 struct LinkArgument {
-    enum : s32 { id_1 = 1, id_15 = 15, id_16 = 16 };
+    enum : s32 { value_1 = 1, value_15 = 15, value_16 = 16 };
 };
 
-/// The last argument of effect_cue: cue 0 spawns the effect of row 9, cues 1 and 2 the trail 64 units along the path
+/// The last argument of effect_cue: cue 0 spawns the effect of entry 9, cues 1 and 2 the trail 64 units along the path
 /// direction or against it, and cue 3, the surfacing effect, spawns through func_8011B344.
 struct Cue {
     enum : s32 { cue_0, cue_1, cue_2, cue_3 };
@@ -117,9 +117,9 @@ struct ProbeContact {
     enum : s32 { no_contact, rebounding_contact, floor_contact };
 };
 
-// Offsets below the home height, floor_height (y grows downward): the resting height, the reach of 140 (within it the
-// surfacing effect plays, and the leap leaves the ground), and the dive's depth.
-inline constexpr int resting_offset = 40, reach_140 = 140, dive_offset = 200;
+// Offsets below the home height, floor_height (y grows downward): the resting height, the 140 within which the
+// surfacing effect plays and the leap leaves the ground, and the dive's depth.
+inline constexpr int resting_offset = 40, offset_140 = 140, dive_offset = 200;
 inline constexpr int rise_and_sink_step = 20;  // units a call, sinking as well as rising
 
 inline constexpr int re_hop_ground_code = 28, re_hop_y = -7500;
@@ -153,8 +153,10 @@ inline void start_resting(Ptr<SecondGroupObject> self, s32 parameter) {
     self->timer() = parameter;
 }
 
-/// Whether floor_height < y - 140.
-inline bool is_beyond_reach_140(Ptr<SecondGroupObject> self) { return self->floor_height() < self->y() - reach_140; }
+/// Whether floor_height < y - 140: more than 140 below the home height.
+inline bool is_more_than_140_below(Ptr<SecondGroupObject> self) {
+    return self->floor_height() < self->y() - offset_140;
+}
 
 /// One rising step. True once it has reached its resting height.
 inline bool rise_step(Ptr<SecondGroupObject> self) {

@@ -8,7 +8,7 @@ using namespace second_group;
 namespace {
 
 constexpr int effect_time = 45, aiming_time = 15;
-constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, shot_cue = 0x88;
+constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, sound_0x88 = 0x88;
 // Where the shot starts, by aim pose.
 constexpr Table<u16> shot_heights{0x80146E4C};
 constexpr Table<s16> shot_reaches{0x80146E54};
@@ -19,7 +19,7 @@ constexpr int lunging_speed = 0x1E00, lunging_time = 50, speed_step = 0x0100, he
 constexpr Int fall_answer{v0}, cosine{v0}, sine{v0};
 
 Answer start_effect(Ref<SecondGroupObject> self) {
-    constexpr LocalRecord<Position> effect_spot{0x10};
+    constexpr LocalRecord<Position> effect_position{0x10};
     constexpr Ref<EffectActor> effect{v0};
 
     SECTION(0x8013321C) {
@@ -28,11 +28,11 @@ Answer start_effect(Ref<SecondGroupObject> self) {
         self->timer() = effect_time;
         ++self->sub_state();
         CALL(resident_cos(self->heading()), 0x80133244, 16);
-        effect_spot->x() = self->x() + (effect_reach * cosine >> 12);
-        effect_spot->y() = self->y() - effect_height;
+        effect_position->x() = self->x() + (effect_reach * cosine >> 12);
+        effect_position->y() = self->y() - effect_height;
         CALL(resident_sin(self->heading()), 0x80133284, 15);
-        effect_spot->z() = self->z() + (effect_reach * -sine >> 12);
-        CALL(spawn_turned_effect(linked_effect, effect_spot, effect_value, self->rotation()), 0x801332C0, 2);
+        effect_position->z() = self->z() + (effect_reach * -sine >> 12);
+        CALL(spawn_turned_effect(linked_effect, effect_position, effect_value, self->rotation()), 0x801332C0, 2);
         if (effect) {
             BLOCK(0x801332C8, 2);
             effect->parent() = self;
@@ -42,22 +42,22 @@ Answer start_effect(Ref<SecondGroupObject> self) {
 }
 
 Answer shoot(Ref<SecondGroupObject> self) {
-    constexpr LocalRecord<ShortVector> child_spot{0x20};
+    constexpr LocalRecord<ShortVector> child_position{0x20};
     constexpr Int pose{v1}, reach{s0};
 
     SECTION(0x80133328) {
         BLOCK(0x80133328, 18);
         pose = self->aim_pose();
-        child_spot->y() = self->y() - shot_heights[pose];
+        child_position->y() = self->y() - shot_heights[pose];
         reach = shot_reaches[pose];
         CALL(resident_cos(self->heading()), 0x80133370, 10);
-        child_spot->x() = self->x() + fixed_mul(cosine, reach);
+        child_position->x() = self->x() + fixed_mul(cosine, reach);
         CALL(resident_sin(self->heading()), 0x80133398, 14);
-        child_spot->z() = self->z() + fixed_mul(-sine, reach);
-        CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_spot), 0x801333D0, 4);
+        child_position->z() = self->z() + fixed_mul(-sine, reach);
+        CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_position), 0x801333D0, 4);
         if (self->effect_gate()) {
             BLOCK(0x801333E0, 3);
-            CALL(play_sound(shot_cue, 29, 30), 0x801333EC, 2);
+            CALL(play_sound(sound_0x88, 29, 30), 0x801333EC, 2);
         }
         return done();
     }

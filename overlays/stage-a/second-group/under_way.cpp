@@ -174,7 +174,7 @@ Answer settle() {
         } else {
             BLOCK(0x80133E54, 5);
             hand_over(self, State::band_wait, 0);
-            CALL(pass_link(self, LinkArgument::id_16), 0x80133E68, 4);
+            CALL(pass_link(self, LinkArgument::value_16), 0x80133E68, 4);
             CALL(set_animation(self, Animation::animation_0, 6), 0x80133E78, 1);
             self->return_flag() = false;
         }
@@ -205,7 +205,7 @@ Answer surfacing() {
             goto advance;
         }
         CASE(0x80133D20, 6) {  // deep_rise
-            if (!is_beyond_reach_140(self)) {
+            if (!is_more_than_140_below(self)) {
                 BLOCK(0x80133D38, 3);
                 CALL(effect_cue(self, 0, Cue::cue_3), 0x80133D44, 4);
                 ++self->sub_state();

@@ -48,7 +48,7 @@ Answer wait_for_band() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134EF8, 5);
             self->timer() = action_time;
-            CALL(pass_link(self, LinkArgument::id_1), 0x80134F0C, 4);
+            CALL(pass_link(self, LinkArgument::value_1), 0x80134F0C, 4);
             CALL(set_animation(self, Animation::animation_1, action_time), 0x80134F1C, 5);
             ++self->sub_state();
         }
@@ -216,7 +216,7 @@ Answer timed_action_5() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80135058, 4);
-            CALL(pass_link(self, LinkArgument::id_16), 0x80135068, 4);
+            CALL(pass_link(self, LinkArgument::value_16), 0x80135068, 4);
             CALL(set_animation(self, Animation::animation_0, 6), 0x80135078, 5);
             ++self->sub_state();
         }
@@ -224,8 +224,8 @@ Answer timed_action_5() {
             BLOCK(0x8013508C, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801350A8, 3);
-            CALL(pass_link(self, LinkArgument::id_1), 0x801350B4, 5);
-            start_resting(self, action_time);
+            CALL(pass_link(self, LinkArgument::value_1), 0x801350B4, 5);
+            start_resting(self, 6);
         }
         else BLOCK(0x80135050, 2);
     finish:
@@ -235,8 +235,7 @@ Answer timed_action_5() {
 }
 
 /// Times the way home, and passes when resident_turn_direction answers nonzero; on 0 the caller requests the half
-/// turn. resident_atan2 takes the x offset first, unlike
-/// in must_turn.
+/// turn. resident_atan2 takes the x offset first, unlike in must_turn.
 Answer plan_way_home(Ref<SecondGroupObject> self) {
     constexpr Var<s16> dx{s1}, dz{s0};
     constexpr Int distance{v0}, bearing{v0}, turn_answer{v0};

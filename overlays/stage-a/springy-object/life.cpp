@@ -1,5 +1,5 @@
-// The springy object's life: set-up, the frame's work, and its ending: two calls of resident_80027144 at its position,
-// a progress bit and a count.
+// The springy object's main_state: set-up, the frame's work, and its ending: two calls of resident_80027144 at its
+// position, a progress bit and a count.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_objects.h"
@@ -10,8 +10,8 @@ using namespace springy;
 namespace {
 
 constexpr int argument_12 = 12, argument_103 = 103, argument_34 = 34, linked_scale_flags_0B = 15;
-constexpr int call_12 = 12, y_offset_150 = 150, a2_value = 2560;
-constexpr int check_127 = 127, count_for_call = 10, value_110 = 110;
+constexpr int value_12 = 12, y_offset_150 = 150, a2_value = 2560;
+constexpr int value_127 = 127, count_for_call = 10, value_110 = 110;
 
 /// An overlay's copies of the object's routines.
 struct Routines {
@@ -56,16 +56,16 @@ Answer move(Ref<Springy> self, const Routines& own) {
 
 Answer springy_object() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int life{v1}, gate{v0};
-    constexpr int tree_leaves = 3;  // in v0, from the delay slot of the tree's last test
+    constexpr Int main_state{v1}, byte_01_value{v0};
+    constexpr int value_3 = 3;  // in v0, from the delay slot of the tree's last test
 
     STORES(0x8011C758, 0x8011C760, 0x8011C844);
     ROUTINE(0x8011C754, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011C774, 0x8011C7A0, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011C774, 0x8011C7A0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011C7A8, 2);
             CALL(in_stage_a.set_up(self), 0x8011C7B0, 2);
@@ -80,21 +80,21 @@ Answer springy_object() {
                 self->contact() = 0;
             }
             JOIN(0x8011C848, 4);
-            if ((gate = self->byte_01())) {
+            if ((byte_01_value = self->byte_01())) {
                 BLOCK(0x8011C858, 2);
                 CALL(resident_800518FC(self), 0x8011C860, 2);
             }
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::state_2) {  // ending
             BLOCK(0x8011C868, 2);
             CALL(in_stage_a.ending(self), 0x8011C870, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // ended
             BLOCK(0x8011C878, 2);
             CALL(resident_8007A624(self), 0x8011C880);
         }
         else {
-            v0 = tree_leaves;
+            v0 = value_3;
         }
         BLOCK(0x8011C880, 4);
         return frame.ret();
@@ -105,14 +105,14 @@ Answer springy_object() {
 /// holds.
 Answer linked_scale_behaviour() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int life{v1}, byte_01_value{v0};
+    constexpr Int main_state{v1}, byte_01_value{v0};
 
     ROUTINE(0x8011CF80, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011CFA0, 0x8011CFCC, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011CFA0, 0x8011CFCC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011CFD4, 2);
             CALL(in_stage_b.set_up(self), 0x8011CFDC, 2);
@@ -129,11 +129,11 @@ Answer linked_scale_behaviour() {
                 CALL(resident_800518FC(self), 0x8011D074, 2);
             }
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::state_2) {  // finish
             BLOCK(0x8011D07C, 2);
             CALL(in_stage_b.ending(self), 0x8011D084, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // ended
             BLOCK(0x8011D08C, 2);
             CALL(resident_8007A624(self), 0x8011D094);
         }
@@ -263,7 +263,7 @@ Answer end_object(Ending ending) {
         self = a0;
         position = self->position();
         CALL(resident_80027144(self->drawn_part()->word_40(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
-        CALL(resident_80074590(call_12, 0, 0), 0x8011CA04, 9);
+        CALL(resident_80074590(value_12, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = self->y();
             const Ptr<DrawnPart> drawn_part = self->drawn_part();
@@ -271,8 +271,8 @@ Answer end_object(Ending ending) {
             a0 = drawn_part->word_40();
         }
         CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
-        CALL(resident_80074590(call_12, 0, 0), 0x8011CA38, 2);
-        CALL(resident_80040B48(check_127), 0x8011CA40, 2);
+        CALL(resident_80074590(value_12, 0, 0), 0x8011CA38, 2);
+        CALL(resident_80040B48(value_127), 0x8011CA40, 2);
         if (answer >= 0) {
             BLOCK(0x8011CA48, 10);
             // Both are addressed from area_number's address, which stays in a0.
@@ -292,8 +292,8 @@ Answer end_object(Ending ending) {
             base = upper_half_of_base;
         }
         BLOCK(0x8011CA7C, 7);
-        self->main_state() = Life::ending;
-        return frame.ret(Life::ending);
+        self->main_state() = Life::state_3;  // ended
+        return frame.ret(Life::state_3);
     }
 }
 

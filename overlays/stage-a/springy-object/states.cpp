@@ -9,13 +9,13 @@ namespace {
 
 /// Where an overlay keeps the routines of steps.cpp.
 struct Steps {
-    Routine start_oscillation, test_press, update_size_values;
+    Routine start_oscillation, contact_test, update_size_values;
 };
 
 constexpr Steps steps_a{{0x8011CB58}, {0x8011CC48}, {0x8011CCAC}}, steps_b{{0x8011D414}, {0x8011D504}, {0x8011D568}},
     steps_z{{0x80127E30}, {0x80127F18}, {0x80127F7C}};
 
-enum RestPhase { counting_down, pulsing };
+enum RestSubState { counting_down, pulsing };
 enum HalfSwing { growing_x, growing_y };
 constexpr int pulse_interval = 16, pulse_count = 8, least_y_scale_step = 32, main_actor_y_step = 5;
 
@@ -93,17 +93,17 @@ void restore_scale() {
 }
 
 Answer rest(Steps steps, Array<MatrixRow> pulses) {
-    constexpr Int phase{v1}, answer{v0};
+    constexpr Int rest_sub_state{v1}, answer{v0};
 
     STORES(0x8011C14C, 0x8011C154, 0x8011C184, 0x8011C1A4, 0x8011C1DC, 0x8011C1F8, 0x8011C21C, 0x8011C220, 0x8011C244,
            0x8011C248, 0x8011C24C);
     ROUTINE(0x8011C148, 8) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        PASS(0x8011C168, 2, phase != counting_down);
-        PASS(0x8011C170, 2, phase > pulsing);
-        SELECT(phase)
+        rest_sub_state = self->sub_state();
+        PASS(0x8011C168, 2, rest_sub_state != counting_down);
+        PASS(0x8011C170, 2, rest_sub_state > pulsing);
+        SELECT(rest_sub_state)
         WHEN(counting_down) {
             BLOCK(0x8011C178, 7);
             if (--self->timer() <= 0) {
@@ -119,7 +119,7 @@ Answer rest(Steps steps, Array<MatrixRow> pulses) {
             }
         }
         JOIN(0x8011C224, 2);
-        CALL(steps.test_press(self), 0x8011C22C, 3);
+        CALL(steps.contact_test(self), 0x8011C22C, 3);
         // Only the answer's low half counts: it is shifted up, and a0 is readied in the delay slot.
         answer <<= 16;
         a0 = self;
@@ -137,14 +137,14 @@ Answer rest(Steps steps, Array<MatrixRow> pulses) {
 
 /// Moves the two scales against each other. `at_bound` tells whether the y scale has met the end of its swing.
 Answer swing_scales(Int at_bound) {
-    constexpr Int half{v1}, bound{v0};
+    constexpr Int half_swing{v1}, bound{v0};
     constexpr Ref<DrawnPart> drawn_part{a1};
 
     SECTION(0x8011C4DC) {
-        half = self->sub_state();
+        half_swing = self->sub_state();
         at_bound = false;
-        PASS(0x8011C4DC, 3, half != growing_x);
-        SELECT(half)
+        PASS(0x8011C4DC, 3, half_swing != growing_x);
+        SELECT(half_swing)
         WHEN(growing_x) {
             BLOCK(0x8011C4F0, 22);
             squash(1);
@@ -244,7 +244,7 @@ Answer oscillate(Steps steps) {
         JOIN(0x8011C648, 4);
         if (self->releasing()) {
             BLOCK(0x8011C6E4, 2);
-            CALL(steps.test_press(self), 0x8011C6EC, 3);
+            CALL(steps.contact_test(self), 0x8011C6EC, 3);
             if (in_contact) {
                 BLOCK(0x8011C6F8, 9);
                 restore_scale();

@@ -7,22 +7,22 @@ namespace {
 
 constexpr int press_amplitude_step = 16, release_amplitude_step = 32, strength_2_amplitude_step = 64,
               strength_2_extra_step = 112;
-constexpr int hop_start_velocity = 32, size_factor_275 = 275, addend_50 = 50;
+constexpr int hop_start_velocity = 32, times_275 = 275, addend_50 = 50;
 
-constexpr Ref<Springy> oscillator{a2};
-constexpr Var<s16> strength{a1};  // the low half of a1, as a signed value
+constexpr Ref<Springy> object{a2};  // the object's record, which a2 carries through the case bodies
+constexpr Var<s16> strength{a1};    // the low half of a1, as a signed value
 
 /// Whether the start leaves the strength in a1 as it takes it, sign-extended from its low half, or leaves a1 alone.
 enum class StrengthInA1 { extended, kept };
 
 void take_arguments(StrengthInA1 a1_after) {
-    oscillator = a0;
+    object = a0;
     if (a1_after == StrengthInA1::extended) strength = a1;
 }
 
 void set_steps(int step) {
-    oscillator->x_scale_step() = step;
-    oscillator->y_scale_step() = step;
+    object->x_scale_step() = step;
+    object->y_scale_step() = step;
 }
 
 /// Sets the amplitude, its step and the centre of the y-scale oscillation from the rest y-scale, by the strength; any
@@ -31,7 +31,7 @@ Answer set_bounds() {
     // The case bodies work in registers that the caller finds: the rest y-scale as loaded in a0, the shifted values
     // in v0 and v1, and the sums whole, though only their low halves are stored.
     constexpr Var<u16> rest{a0}, x_step{v0}, y_step{v1};
-    constexpr Int centre{a0}, rest_over_16{v0}, rest_over_32{v1}, sum{v0}, raised_x{v0}, raised_y{v1};
+    constexpr Int centre{a0}, rest_shifted{v0}, rest_shifted_more{v1}, sum{v0}, raised_x{v0}, raised_y{v1};
 
     SECTION(0x8011CB84) {
         PASS(0x8011CB84, 2, strength != release);
@@ -51,38 +51,38 @@ Answer set_bounds() {
         SELECT(strength)
         WHEN(press) {
             BLOCK(0x8011CBAC, 11);
-            rest = oscillator->rest_scale_y();
-            oscillator->amplitude_step() = press_amplitude_step;
-            rest_over_16 = s16(rest) >> 4;
-            rest_over_32 = s16(rest) >> 5;
-            centre = rest - rest_over_16;
-            oscillator->centre() = centre;
-            oscillator->amplitude() = rest_over_32;
+            rest = object->rest_scale_y();
+            object->amplitude_step() = press_amplitude_step;
+            rest_shifted = s16(rest) >> 4;
+            rest_shifted_more = s16(rest) >> 5;
+            centre = rest - rest_shifted;
+            object->centre() = centre;
+            object->amplitude() = rest_shifted_more;
         }
         WHEN(release) {
             BLOCK(0x8011CBD8, 14);
-            rest = oscillator->rest_scale_y();
-            oscillator->amplitude_step() = release_amplitude_step;
-            rest_over_16 = s16(rest) >> 5;
-            rest_over_32 = s16(rest) >> 6;
-            oscillator->amplitude() = rest_over_16;
-            sum = rest_over_16 + rest_over_32;
-            oscillator->centre() = rest;
-            oscillator->amplitude() = sum;
+            rest = object->rest_scale_y();
+            object->amplitude_step() = release_amplitude_step;
+            rest_shifted = s16(rest) >> 5;
+            rest_shifted_more = s16(rest) >> 6;
+            object->amplitude() = rest_shifted;
+            sum = rest_shifted + rest_shifted_more;
+            object->centre() = rest;
+            object->amplitude() = sum;
         }
         WHEN(strength_2) {
             BLOCK(0x8011CC10, 14);
-            rest = oscillator->rest_scale_y();
-            oscillator->amplitude_step() = strength_2_amplitude_step;
+            rest = object->rest_scale_y();
+            object->amplitude_step() = strength_2_amplitude_step;
             // Each step is read before the store that follows it, and both are stored last.
-            y_step = oscillator->y_scale_step();
-            oscillator->amplitude() = s16(rest) >> 3;
-            x_step = oscillator->x_scale_step();
+            y_step = object->y_scale_step();
+            object->amplitude() = s16(rest) >> 3;
+            x_step = object->x_scale_step();
             raised_y = y_step + strength_2_extra_step;
-            oscillator->centre() = rest;
-            oscillator->y_scale_step() = raised_y;
+            object->centre() = rest;
+            object->y_scale_step() = raised_y;
             raised_x = x_step + strength_2_extra_step;
-            oscillator->x_scale_step() = raised_x;
+            object->x_scale_step() = raised_x;
         }
         return done();
     }
@@ -93,7 +93,7 @@ Answer start_oscillation(StrengthInA1 a1_after) {
            0x8011CC14, 0x8011CC28, 0x8011CC34, 0x8011CC38, 0x8011CC44);
     ROUTINE(0x8011CB58, 11) {
         take_arguments(a1_after);
-        set_steps(oscillator->size_factor() * 32 + 48);
+        set_steps(object->size_factor() * 32 + 48);
         RUN(0x8011CB84, 0x8011CC10, set_bounds());
         return ret();
     }
@@ -110,7 +110,7 @@ Answer choose_swing_parameters() {
 }
 
 /// Answers whether it is pressed. A press while no hop runs also starts one, by the sign of +0x44, unless +0x44 is 0.
-Answer test_press() {
+Answer contact_test() {
     constexpr Ref<Springy> self{a0};
     constexpr Int direction{v0};
     constexpr Ref<DrawnPart> drawn_part{v1};
@@ -156,7 +156,7 @@ Answer update_size_values(Fourth fourth) {
         self->half_80() = first;
         self->half_82() = 2 * first;
         y_scale = drawn_part->scale_y();
-        const s32 third = y_scale * size_factor_275 >> 12;
+        const s32 third = y_scale * times_275 >> 12;
         const s32 fourth_value = third + (fourth == Fourth::doubled ? third : addend_50);
         self->half_84() = third;
         self->half_86() = fourth_value;
@@ -171,9 +171,9 @@ BODY(stage_b, func_8011D414, start_oscillation(StrengthInA1::extended));
 BODY(stage_d, func_80133610, start_oscillation(StrengthInA1::kept));
 BODY(stage_z, func_80127E30, choose_swing_parameters());
 
-BODY(stage_a, func_8011CC48, test_press());
-BODY(stage_b, func_8011D504, test_press());
-BODY(stage_z, func_80127F18, test_press());
+BODY(stage_a, func_8011CC48, contact_test());
+BODY(stage_b, func_8011D504, contact_test());
+BODY(stage_z, func_80127F18, contact_test());
 
 BODY(stage_a, func_8011CCAC, update_size_values(Fourth::doubled));
 BODY(stage_b, func_8011D568, update_size_values(Fourth::plus_50));

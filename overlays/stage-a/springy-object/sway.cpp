@@ -16,7 +16,7 @@ struct OnceCall {
 
 constexpr int strong_sway_bit = 0x80;  // in the event byte
 constexpr int strong_sway_speed = 512, ordinary_sway_speed = 384, start_acceleration = 8;
-constexpr int sway_call = 15;
+constexpr int value_15 = 15;
 
 constexpr Ref<Springy> self{s0};
 
@@ -27,7 +27,7 @@ void set_speed_and_limit(int value) {
 
 /// Takes the event byte and sets the sway going in the direction that resident_turn_direction gives.
 Answer start_sway(OnceCall once_call) {
-    constexpr Int turn_answer{v0}, gate{v1};
+    constexpr Int turn_answer{v0}, byte_01_value{v1};
 
     SECTION(0x8011C2CC) {
         BLOCK(0x8011C2CC, 5);
@@ -55,12 +55,12 @@ Answer start_sway(OnceCall once_call) {
             reverse(self);
         }
         JOIN(0x8011C35C, 5);
-        gate = self->byte_01();
+        byte_01_value = self->byte_01();
         self->event() = 0;
         self->strong_sway() = true;
-        if (gate) {
+        if (byte_01_value) {
             BLOCK(0x8011C370, 4);
-            CALL(resident_80074590(sway_call, -5, 0), 0x8011C380);
+            CALL(resident_80074590(value_15, -5, 0), 0x8011C380);
         }
         BLOCK(0x8011C380, 5);
         ++self->sway_stage();

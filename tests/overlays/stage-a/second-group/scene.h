@@ -12,12 +12,13 @@ constexpr Place effect_gate = self.u8(1), variant = self.u8(3), main_state = sel
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                 speed = self.s16(0x44), airborne_flag = self.u8(0x46), re_hop_flag = self.u8(0x47),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), byte_5E = self.u8(0x5E),
-                one_frame_flags = self.u8(0x5F), path = self.s16(0x60), turn = self.s16(0x6E),
+                one_frame_flags = self.u8(0x5F), path_direction = self.s16(0x60), half_turn_state = self.s16(0x6E),
                 distance = self.s16(0x70), pose = self.s16(0x72), half_74 = self.s16(0x74), half_78 = self.s16(0x78),
                 way_home = self.s16(0x78), return_flag = self.s16(0x78), floor_height = self.s16(0x7A),
                 facing_flag = self.u8(0xBE), movement_mode = self.u8(0xBF);
-constexpr Place ground_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A4), ground_kind = mem.u16(0x1F8001A6),
-                scratch_1F800207 = mem.u8(0x1F800207), running_counter = mem.u16(0x1F80017C);
+constexpr Place ground_heading = mem.s16(0x1F8001A0), ground_height = mem.s16(0x1F8001A4),
+                ground_attribute = mem.u16(0x1F8001A6), scratch_1F800207 = mem.u8(0x1F800207),
+                running_counter = mem.u16(0x1F80017C);
 
 constexpr Address step_half_turn = 0x80134814, distance_band = 0x80134904, path_move = 0x801349CC,
                   effect_cue = 0x80134B2C, check_for_fall = 0x80134CEC, prologue = 0x80135158,

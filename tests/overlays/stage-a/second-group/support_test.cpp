@@ -4,14 +4,14 @@ namespace test::second_group {
 namespace {
 
 constexpr Address test_active = 0x80135388, spawn_2327_record = 0x8011B344, resident_80077CFC = 0x80077CFC;
-constexpr Place main_actor_bits = mem.u16(0x800E7FFE);
+constexpr Place main_actor_17E = mem.u16(0x800E7FFE);
 
 TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
     constexpr Place target = self.s16(0x6C);
     for (const auto& [start, offset] :
          {std::pair<Address, int>{step_half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
         const Place turn_step = self.s16(offset);
-        play({"stage-a", start, {self}, {{heading, 0x100}, {turn, 1}}},
+        play({"stage-a", start, {self}, {{heading, 0x100}, {half_turn_state, 1}}},
              {
                  {.name = "ends upward",
                   .given = {{turn_step, 128}, {target, 0x180}},
@@ -19,7 +19,8 @@ TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
                   .accesses = {etc, load(facing_flag), load(target), store(heading, 0x180), load(facing_flag), etc}},
                  {.name = "ends downward",
                   .given = {{facing_flag, 1}, {turn_step, -128}, {target, 0x80}},
-                  .accesses = {etc, load(facing_flag), load(target), store(heading, 0x80), store(turn, -1), etc}},
+                  .accesses = {etc, load(facing_flag), load(target), store(heading, 0x80), store(half_turn_state, -1),
+                               etc}},
              });
     }
 }
@@ -31,29 +32,29 @@ TEST(HalfTurn, StepsEitherWayInEveryCopy) {
         const Place turn_step = self.s16(offset);
         play({"stage-a", start, {self}, {heading, 0x100}},
              {
-                 {"idle", {turn, -1}, {}, {}, only(), 0},
+                 {"idle", {half_turn_state, -1}, {}, {}, only(), 0},
                  {"starts upward",
                   {},
                   {},
                   {},
-                  only({{turn_step, 128}, {target, 0x900}, {turn, 1}, {heading, 0x180}}),
+                  only({{turn_step, 128}, {target, 0x900}, {half_turn_state, 1}, {heading, 0x180}}),
                   0},
                  {.name = "starts downward",
                   .given = {facing_flag, 1},
-                  .holds = only({{turn_step, -128}, {target, -0x700}, {turn, 1}, {heading, 0x80}}),
+                  .holds = only({{turn_step, -128}, {target, -0x700}, {half_turn_state, 1}, {heading, 0x80}}),
                   .result = 0,
                   .stores = {{turn_step, -128, marked(start + 0x38)},
                              {target, -0x700, marked(start + 0x54)},
-                             {turn, 1, marked(start + 0x64)},
+                             {half_turn_state, 1, marked(start + 0x64)},
                              {heading, 0x80, marked(start + 0x7C)}}},
                  {"ends downward",
-                  {{facing_flag, 1}, {turn, 1}, {turn_step, -128}, {target, 0x80}},
+                  {{facing_flag, 1}, {half_turn_state, 1}, {turn_step, -128}, {target, 0x80}},
                   {},
                   {},
-                  only({{heading, 0x80}, {turn, -1}, {facing_flag, 0}}),
+                  only({{heading, 0x80}, {half_turn_state, -1}, {facing_flag, 0}}),
                   1},
                  {.name = "the host ends it upward",
-                  .given = {{turn, 1}, {turn_step, 128}, {target, 0x170}},
+                  .given = {{half_turn_state, 1}, {turn_step, 128}, {target, 0x170}},
                   .holds = {{heading, 0x170}, {a1, self}, {v1, 0}},
                   .result = 1,
                   .exit = start + 0xA8},
@@ -70,7 +71,7 @@ TEST(SecondGroupSenses, Range) {
     play({"stage-a", distance_band, {self}, apart, {test_active, 1}},
          {
              {"measures", {}, {}, {{test_active, self}, {math::isqrt, 2500}}, only({distance, 50}), 3},
-             {"main actor bits set", {main_actor_bits, 0x200}, {}, {}, only(), 0},
+             {"main actor bits set", {main_actor_17E, 0x200}, {}, {}, only(), 0},
              {"inactive", {}, {test_active, 0}, {test_active}, only(), 0},
          });
     for (const auto& [root, band] : {std::pair{400, 3}, {401, 2}, {1000, 2}, {1001, 1}, {1500, 1}, {1501, 0}}) {
@@ -90,7 +91,7 @@ TEST(SecondGroupSenses, Bearings) {
               only(),
               1},
              {"facing", {}, {}, {etc}, only(), 0},
-             {"main actor bits set", {main_actor_bits, 0x8000}, {}, {}, only(), 0},
+             {"main actor bits set", {main_actor_17E, 0x8000}, {}, {}, only(), 0},
              {.name = "elevation",
               .calls = {{math::isqrt, 2500}, {math::atan2, -100, 50}},
               .result = 4020,
@@ -142,22 +143,22 @@ TEST(SecondGroupMovement, AnimationsSetTheExtents) {
 }
 
 TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
-    play({"stage-a", check_for_fall, {self}, {extents_table, {y, -9}, {path, 0xA00}}},
+    play({"stage-a", check_for_fall, {self}, {extents_table, {y, -9}, {path_direction, 0xA00}}},
          {
              {"follows it",
-              {{floor_height, -1000}, {ground, -500}},
+              {{floor_height, -1000}, {ground_height, -500}},
               {},
               {{probe_ground, self, -9}},
               only({floor_height, -500}),
               0},
              {"falls",
-              {{floor_height, -1000}, {ground, -499}, {timer, 5}, {vertical_speed, 5}},
+              {{floor_height, -1000}, {ground_height, -499}, {timer, 5}, {vertical_speed, 5}},
               {},
               {probe_ground, {resident_80077CFC, self, 0x80149190, 16, 4}},
               only({in(8, 8),
                     {timer, 0},
                     extents,
-                    {turn, -1},
+                    {half_turn_state, -1},
                     {facing_flag, {1, 2}},
                     {heading, 0x200},
                     {speed, 0x1000},
@@ -181,10 +182,10 @@ TEST(SecondGroupMovement, MovesAndSteers) {
     play({"stage-a",
           path_move,
           {self, 0xA1, 0xA2, 0xA3},
-          {{speed, 0x100}, {self.s16(0x48), {0x1000, 0x200, -0x100}}, {path, 0xA00}}},
+          {{speed, 0x100}, {self.s16(0x48), {0x1000, 0x200, -0x100}}, {path_direction, 0xA00}}},
          {
-             {"forward",
-              {ground, 510},
+             {"along the path direction",
+              {ground_height, 510},
               {},
               {{resident_8004766C, self, 0xA1, 0xA2, 0xA3},
                {resident_80045CAC, self, 100, 0, 0xA00},
@@ -192,8 +193,8 @@ TEST(SecondGroupMovement, MovesAndSteers) {
                {resident_800492B0, self, 500, 140, 0xA00}},
               only({{x, 16}, {y, 10}, {z, -1}}),
               0},
-             {"more than 500 above the floor height", {ground, 511}, {}, {etc}, {}, 1},
-             {"backward, resident_80045CAC answers",
+             {"more than 500 above the floor height", {ground_height, 511}, {}, {etc}, {}, 1},
+             {"reversed, resident_80045CAC answers",
               {facing_flag, 1},
               {resident_80045CAC, 5},
               {resident_8004766C, {resident_80045CAC, self, 100, 0, 0x200}},
@@ -206,20 +207,20 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               {y, -3},
               1},
          });
-    play({"stage-a", update_path_direction, {self}, {{ground_heading, 3000}, {turn, -1}}},
+    play({"stage-a", update_path_direction, {self}, {{ground_heading, 3000}, {half_turn_state, -1}}},
          {
-             {"on the floor", {}, {}, {{0x80049674, self}}, only({{path, 3000}, {heading, 3000}})},
+             {"on the floor", {}, {}, {{0x80049674, self}}, only({{path_direction, 3000}, {heading, 3000}})},
              {"in the air, reversed",
               {facing_flag, {1, 1}},
               {},
               {{0x80049760, self}},
-              only({{path, 3000}, {heading, 952}})},
-             {"turning", {turn, 1}, {}, {etc}, only({path, 3000})},
+              only({{path_direction, 3000}, {heading, 952}})},
+             {"turning", {half_turn_state, 1}, {}, {etc}, only({path_direction, 3000})},
          });
 }
 
 TEST(SecondGroupMovement, Bobs) {
-    play({"stage-a", place_height, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
+    play({"stage-a", place_height, {self, 200, 1, 5}, {{ground_height, -1000}, {mem.u16(0x80146E46), 31}}},
          {
              {"at the peak of the sine",
               {running_counter, 40},
@@ -250,7 +251,7 @@ TEST(SecondGroupMovement, EffectCues) {
     play({"stage-a",
           effect_cue,
           {self, 10, 0},
-          {{effect_gate, 1}, {x, 100}, {floor_height, 200}, {z, 300}, {path, 1024}, {running_counter, 1}}},
+          {{effect_gate, 1}, {x, 100}, {floor_height, 200}, {z, 300}, {path_direction, 1024}, {running_counter, 1}}},
          {
              {"cue 0", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {resident_80074590, 7, 7, -40}}},
              {"effect gate closed", {effect_gate, 0}, {}, {}},
@@ -259,7 +260,7 @@ TEST(SecondGroupMovement, EffectCues) {
               {},
               {math::cos, math::sin, {spawn_fixed_effect_record, 10, halves({100, 200, 236}), 10, 1024}}},
              {"trail, cue 2",
-              {{a2, 2}, {path, 0}},
+              {{a2, 2}, {path_direction, 0}},
               {},
               {etc, {spawn_fixed_effect_record, 10, halves({36, 200, 300}), 10, 2048}}},
              {"reversed", {{a2, 1}, {facing_flag, 1}}, {}, {etc, {spawn_fixed_effect_record, 10, any, 10, 3072}}},

@@ -12,7 +12,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80074590 = 0x80074590
                   resident_800518FC = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, stay_held = 0x8011C974, hop = 0x8011CA98,
                   sway = 0x8011C260;
-constexpr Place main_state = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29),
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), contact = self.u8(0x29),
                 event_byte = self.u8(0x2B);
 constexpr Place amplitude = self.s16(0x40), cycle_kind = self.s16(0x6C), hop_mode = self.s16(0x78);
 constexpr Place scale_x = part.u16(0x38), scale_y = part.u16(0x3A), swing = part.s16(0x0C);
@@ -190,7 +190,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesThreeScratchpadHalvesAndItsOwnFl
 
 struct Copy {
     const char* modules;
-    Address rest, pulses, oscillate, start, press, size_update;
+    Address rest, pulses, oscillate, start, contact_test, size_update;
 };
 constexpr Copy copies[] = {
     {"stage-a", rest, 0x8014527C, oscillate, 0x8011CB58, 0x8011CC48, 0x8011CCAC},
@@ -202,22 +202,27 @@ TEST(SpringyObject, PulsesUntilItIsPressed) {
     for (const Copy& copy : copies)
         play({copy.modules, copy.rest, {self}, {amplitude, 2}},
              {
-                 {"waits", {}, {}, {{copy.press, self}}, only({amplitude, 1})},
-                 {"starts to pulse", {amplitude, 1}, {}, {etc}, {half, 1}},
+                 {"waits", {}, {}, {{copy.contact_test, self}}, only({amplitude, 1})},
+                 {"starts to pulse", {amplitude, 1}, {}, {etc}, {sub_state, 1}},
                  {"last pulse",
-                  {{half, 1}, {self.s16(0x7A), 7}, {mem.u16(copy.pulses + 42), {1, 2, 3}}},
+                  {{sub_state, 1}, {self.s16(0x7A), 7}, {mem.u16(copy.pulses + 42), {1, 2, 3}}},
                   {},
                   {etc},
                   only({{self.u16(0xB8), {1, 2, 3}}, {self.s16(0x7A), 0}})},
-                 {"between pulses", {{half, 1}, {mem.u16(0x1F80017C), 8}}, {}, {etc}, only()},
+                 {"between pulses", {{sub_state, 1}, {mem.u16(0x1F80017C), 8}}, {}, {etc}, only()},
                  {"pressed",
-                  {{half, 2}, {cycle_kind, 1}},
-                  {copy.press, 1},
-                  {copy.press, {copy.start, self, 0}},
-                  only({{state, 3}, {half, 0}, {cycle_kind, 0}}),
+                  {{sub_state, 2}, {cycle_kind, 1}},
+                  {copy.contact_test, 1},
+                  {copy.contact_test, {copy.start, self, 0}},
+                  only({{state, 3}, {sub_state, 0}, {cycle_kind, 0}}),
                   3},
                  // Only the low half of the answer counts, shifted up in v0.
-                 {"not pressed by the upper half", {half, 2}, {copy.press, 0x10000}, {copy.press}, {a0, self}, 0},
+                 {"not pressed by the upper half",
+                  {sub_state, 2},
+                  {copy.contact_test, 0x10000},
+                  {copy.contact_test},
+                  {a0, self},
+                  0},
              });
 }
 
@@ -239,12 +244,12 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                   {},
                   {{copy.size_update, self}},
                   only({{scale_x, {2010, 2900}}, {self.s16(0x50), 32}})},
-                 {"turns below", {scale_y, 2932}, {}, {etc}, {{scale_y, 2900}, {amplitude, 70}, {half, 1}}},
+                 {"turns below", {scale_y, 2932}, {}, {etc}, {{scale_y, 2900}, {amplitude, 70}, {sub_state, 1}}},
                  {"turns above",
-                  {{half, 1}, {scale_y, 3069}, {self.s16(0x50), 32}},
+                  {{sub_state, 1}, {scale_y, 3069}, {self.s16(0x50), 32}},
                   {},
                   {etc},
-                  only({{scale_x, {1990, 3100}}, {amplitude, 70}, {half, 0}})},
+                  only({{scale_x, {1990, 3100}}, {amplitude, 70}, {sub_state, 0}})},
                  // The way out leaves what the swing left in a0, a1 and a2, and the last stored value in v0.
                  {"ends held", spent, {}, {}, {{scale_x, {2010, 3000}}, {state, 4}, {a0, 30}, {v1, 3000}}, 4},
                  {"ends at rest",
@@ -254,7 +259,7 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                   {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}, {a0, 30}, {a1, part}, {a2, 1}, {v1, part}},
                   20},
                  {"ends at rest in sub-state 1",
-                  {{half, 1}, {scale_y, 3031}, {amplitude, 30}, {cycle_kind, 1}},
+                  {{sub_state, 1}, {scale_y, 3031}, {amplitude, 30}, {cycle_kind, 1}},
                   {},
                   {},
                   {{state, 0}, {a0, 3000}},
@@ -274,12 +279,12 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                   {self.u8(0x5E), 2},
                   {},
                   {{copy.start, self, 2}, copy.size_update},
-                  {{half, 1}, {cycle_kind, 1}}},
+                  {{sub_state, 1}, {cycle_kind, 1}}},
                  {"pressed again",
-                  {{cycle_kind, 1}, {half, 1}},
-                  {copy.press, 1},
-                  {copy.press, {copy.start, self, 0}, copy.size_update},
-                  {{scale_x, {4000, 4100}}, {half, 0}, {cycle_kind, 0}}},
+                  {{cycle_kind, 1}, {sub_state, 1}},
+                  {copy.contact_test, 1},
+                  {copy.contact_test, {copy.start, self, 0}, copy.size_update},
+                  {{scale_x, {4000, 4100}}, {sub_state, 0}, {cycle_kind, 0}}},
              });
 }
 
@@ -289,17 +294,17 @@ TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
     const Accesses bound{load(centre), load(amplitude), load(drawn_part), load(scale_y), load(amplitude), load(centre)};
     for (const Copy& copy : copies) {
-        play({copy.modules, copy.rest, {self}, {{half, 1}, {index, 2}}},
+        play({copy.modules, copy.rest, {self}, {{sub_state, 1}, {index, 2}}},
              {{.name = "next pulse",
                .accesses = {etc, store(self.u16(0xBA)), load(index, 2), load(mem.u16(copy.pulses + 16)),
                             store(index, 3), store(self.u16(0xBC)), etc}}});
         play({copy.modules, copy.oscillate, {self}, {linked, {state, 3}, {amplitude, 100}, {centre, 3000}}},
              {{.name = "growing x",
-               .accesses = {load(half), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
+               .accesses = {load(sub_state), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
                             load(drawn_part), load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}},
               {.name = "growing y",
-               .given = {half, 1},
-               .accesses = {load(half), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
+               .given = {sub_state, 1},
+               .accesses = {load(sub_state), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
                             load(drawn_part), load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}}});
     }
 }
@@ -333,7 +338,7 @@ TEST(SpringyObject, StaysSquashedWhileTheContactByteIsSet) {
                                                        {},
                                                        {},
                                                        {{place.start, self, 1}},
-                                                       only({{state, 3}, {half, 1}, {cycle_kind, 1}}),
+                                                       only({{state, 3}, {sub_state, 1}, {cycle_kind, 1}}),
                                                        1},
                                                   });
 }
@@ -350,7 +355,7 @@ TEST(SpringyObject, StartsAnOscillationByStrength) {
         {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128) + Values{{a0, 3840}, {v1, 128}}, 256},
         {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192) + Values{{a0, 4096}, {v1, 64}}, 192},
         {"strength 2", {a1, 2}, {}, {}, set(192, 64, 4096, 512) + Values{{a0, 4096}, {v1, 192}}, 192},
-        {"too strong", {a1, 3}, {}, {}, set(80, 0, 0, 0), 2},
+        {"strength 3", {a1, 3}, {}, {}, set(80, 0, 0, 0), 2},
         {"negative", {a1, 0xFFFF}, {}, {}, set(80, 0, 0, 0), 16},
         {"a signed rest y-scale", {{a1, 0}, {self.u16(0x66), 0x8000}}, {}, {}, set(80, 16, 0x8800, -1024)},
     };
@@ -388,7 +393,7 @@ TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
 
 TEST(SpringyObject, TheStrength2CaseLoadsItsAmplitudeStepOnItsOwnEntry) {
     play({"stage-z-01", 0x80127E6C, {}, {{a1, 3}, {a2, self}, {v0, 2}}},
-         {{"too strong", {}, {}, {}, only({{v0, 2}, {v1, 64}}), 2}});
+         {{"strength 3", {}, {}, {}, only({{v0, 2}, {v1, 64}}), 2}});
 }
 
 TEST(SpringyObject, APressStartsAHopBySignOf44) {
