@@ -1,5 +1,6 @@
 // A follower with bob and drop: a child object that stays on its parent record and bobs. For the indices 0 to 2 it
-// drops when progress_800BFA42 reaches twice its index plus two, and runs out after the fixed emission.
+// drops when progress_800BFA42 reaches twice its index plus two, calls func_8011370C when its y reaches -4989, and runs
+// on for 20 more frames.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/stage-objects/steps.h"
 

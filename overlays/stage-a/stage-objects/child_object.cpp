@@ -35,7 +35,7 @@ Answer child_object_behaviour_body() {
             self->half_82() = 128;
             self->half_80() = 64;
             self->half_86() = 64;
-            self->flags() = ActorFlag::active;
+            self->flags() = ActorFlag::bit_0x01;
             self->half_84() = 0;
             self->half_BA() = fixed_one / 2;
             ++self->main_state();

@@ -13,7 +13,7 @@ enum TurnState { turn_checking, turn_waiting, turning, turn_stopped = 10 };
 enum LinkedCall { both_links, first_link_only };
 enum JumpState { jump_set_up, jumping };
 
-constexpr int object_kind = 84, variant_count = 8;
+constexpr int value_84 = 84, variant_count = 8;  // value_84: the spawner's byte +0x02
 // Variants: each turn step turns the other way for the variant that it names, the jump lands as variant 3, and variant
 // 7 takes the other call of the common tail.
 constexpr int first_turn_variant = 1, gated_turn_variant = 2, landed_variant = 3, other_tail_variant = 7;
@@ -104,7 +104,7 @@ Answer jump() {
             CALL(resident_80074590(landing_call_56, 22, 0), 0x80123BB8, 4);
             CALL(resident_80074590(landing_call_42, 20, 0), 0x80123BC8, 5);
             self->y() = landing_y;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->variant() = landed_variant;
         }
         return done();
@@ -118,7 +118,7 @@ Answer set_up() {
 
     SECTION(0x801232DC) {
         BLOCK(0x801232DC, 8);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->half_58() = 0;
         self->half_54() = 0;
         variant = self->variant();
@@ -130,7 +130,7 @@ Answer set_up() {
             if (progress_800BF8DF == progress_255) {
                 BLOCK(0x80123348, 4);
                 CALL(resident_80051B70(self, set_up_argument, flag_paced_travel::final_id), 0x80123358, 13);
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->y() = flag_paced_travel::final_y;
                 self->state() = flag_paced_travel::ended;
                 self->flags_0D() |= flag_0D_04;
@@ -149,7 +149,7 @@ Answer set_up() {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_38), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->half_80() = 32;
             self->half_82() = 64;
             self->heading() = 0;
@@ -172,7 +172,7 @@ Answer run() {
     SECTION(0x8012340C) {
         BLOCK(0x8012340C, 5);
         variant = self->variant();
-        if (variant >= variant_count) goto update;
+        if (variant >= variant_count) goto common_tail;
         BLOCK(0x80123420, 7);
         JUMP(steps[variant])
         CASE(0x8012343C, 2) CALL(travel_worker(self), 0x80123444, 2);
@@ -195,7 +195,7 @@ Answer run() {
         }
         CASE(0x8012365C, 4) RUN(0x8012366C, 0x80123730, jump());
         END_JUMP
-    update:
+    common_tail:
         JOIN(0x80123744, 4);
         if (!self->byte_01()) return done();
         BLOCK(0x80123754, 4);
@@ -243,7 +243,7 @@ Answer spawn_eight_variant_object() {
         variant = a1;
         CALL(resident_actor_alloc_alt(1, 4, 0), 0x801238F8, 16);
         if (object) {
-            object->kind() = object_kind;
+            object->kind() = value_84;
             object->variant() = variant;
             object->behaviour() = eight_variant_object_behaviour;
             object->parent() = parent;

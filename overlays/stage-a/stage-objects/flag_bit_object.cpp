@@ -104,7 +104,7 @@ Answer sequence() {
         WHEN(rearming) {
             BLOCK(0x801222F8, 3);
             self->sub_state() = armed;
-            self->flags() = ActorFlag::active;
+            self->flags() = ActorFlag::bit_0x01;
             goto armed_step;
         }
         WHEN(armed) {
@@ -157,13 +157,13 @@ Answer sequence() {
     }
 }
 
-/// Writes the extents: +0x82 twice +0x80, +0x84 and +0x86 alike.
-void activate(s32 extent_80, s32 extent_84) {
-    self->half_80() = extent_80;
-    self->half_82() = 2 * extent_80;
-    self->flags() = ActorFlag::active;
-    self->half_84() = extent_84;
-    self->half_86() = extent_84;
+/// Writes the halfwords +0x80 to +0x86, +0x82 twice +0x80 and +0x86 like +0x84, and byte +0x00 = 1 among them.
+void write_halfwords_80_to_86(s32 half_80, s32 half_84) {
+    self->half_80() = half_80;
+    self->half_82() = 2 * half_80;
+    self->flags() = ActorFlag::bit_0x01;
+    self->half_84() = half_84;
+    self->half_86() = half_84;
 }
 
 Answer set_up() {
@@ -180,7 +180,7 @@ Answer set_up() {
             clear_rotation(self);
             if (!own_bit_set()) {
                 self->part(0)->word_40() = 0;
-                activate(80, 104);
+                write_halfwords_80_to_86(80, 104);
             }
             self->flags_0D() |= flag_0D_04;
             self->part(0)->byte_3F() = byte_3F_16;
@@ -189,7 +189,7 @@ Answer set_up() {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_62), 0x80122658, 2);
             if (refused) return done();
             BLOCK(0x80122660, 9);
-            activate(200, 256);
+            write_halfwords_80_to_86(200, 256);
             self->sequences_ended() = false;
         } else {
             BLOCK(0x80122684, 3);
@@ -239,7 +239,7 @@ Answer follow_and_interact() {
 
 Answer run() {
     constexpr int call_choice_6 = 6, call_choice_15 = 15;  // of scratch_1F800207: the per-frame call
-    constexpr Int ended{v0}, code{v1};
+    constexpr Int ended{v0}, scratch_value{v1};
 
     SECTION(0x801226B4) {
         BLOCK(0x801226B4, 4);
@@ -254,8 +254,8 @@ Answer run() {
             }
         }
         JOIN(0x801227B0, 7);
-        code = scratch_1F800207;
-        if (code == call_choice_6 || code == call_choice_15) {
+        scratch_value = scratch_1F800207;
+        if (scratch_value == call_choice_6 || scratch_value == call_choice_15) {
             BLOCK(0x801227CC, 4);
             CALL(set_byte_01_and_call(self), 0x801227DC, 2);
         } else {

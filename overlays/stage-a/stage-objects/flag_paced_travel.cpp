@@ -67,7 +67,7 @@ Answer final_arrangement() {
 
     SECTION(0x80122FA0) {
         BLOCK(0x80122FA0, 9);
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         progress_800BFA3A = ended_value;
         CALL(resident_80051B04(self->part(0), set_up_argument, final_id), 0x80122FC4, 11);
         self->y() = final_y;

@@ -12,10 +12,14 @@ namespace {
 /// bit 0x80 set at the set-up starts the object with its sequence over.
 enum ProgressValue { value_2 = 2, sequence_over_bit = 0x80, value_130 = 130, value_133 = 133 };
 
-constexpr int turning_id = 68, end_heading = 3 * quarter_turn;
+constexpr int set_up_id_68 = 68, end_heading = 3 * quarter_turn;
 constexpr int step_count = 6, sequence_over = 10;
 
-constexpr Ref<Actor> self{s0};
+struct TurningObject : Actor {
+    FIELD(s16, frame_counter, 0x40)  // of step 4
+};
+
+constexpr Ref<TurningObject> self{s0};
 
 Call measure_distance_to_ref_position(Ptr<Actor> object) {
     const s32 dx = ref_position->x() - object->x(), dz = ref_position->z() - object->z();
@@ -36,13 +40,13 @@ u8 set_up() {
     self->half_80() = 64;
     self->half_82() = 128;
     self->half_84() = 128;
-    self->flags() = ActorFlag::active;
+    self->flags() = ActorFlag::bit_0x01;
     self->half_86() = 256;
     return ++self->main_state();
 }
 
 void place_record_at_ref_position() {
-    constexpr int y_offset = 140, angle_offset = 384;
+    constexpr int y_offset = 140, offset_384 = 384;
 
     record_800E8008->byte_64() = record_mode_1;
     record_800E8008->half_6E() = 304;
@@ -51,13 +55,13 @@ void place_record_at_ref_position() {
     record_800E8008->point_38()->fine_x() = ref_position->x() << 16;
     record_800E8008->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
     record_800E8008->point_38()->fine_z() = ref_position->z() << 16;
-    record_800E8008->half_70() = main_actor->half_140() + record_800E8008->half_52() + angle_offset;
+    record_800E8008->half_70() = main_actor->half_140() + record_800E8008->half_52() + offset_384;
 }
 
 /// A nonzero byte +0x2B starts the sequence; byte +0 is 1 while byte +1 is set and ref_position is within range,
 /// else 3.
 Answer await_byte_2B() {
-    constexpr int range = 1100, out_of_range = ActorFlag::active | ActorFlag::flag_0x02;
+    constexpr int range = 1100, out_of_range = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
     constexpr Int distance{v0};
 
     SECTION(0x801242E8) {
@@ -75,7 +79,7 @@ Answer await_byte_2B() {
         }
         BLOCK(0x80124330, 14);
         CALL(measure_distance_to_ref_position(self), 0x80124368, 6);
-        self->flags() = distance <= range ? int{ActorFlag::active} : out_of_range;
+        self->flags() = distance <= range ? int{ActorFlag::bit_0x01} : out_of_range;
         return done();
     }
 }
@@ -83,7 +87,7 @@ Answer await_byte_2B() {
 Answer run_sequence() {
     constexpr Table<u32> steps{0x80109DA8};
     constexpr Address data_80145668 = 0x80145668;
-    constexpr int turn_speed = 160, call_47 = 47, count_48 = 48, answer_1 = 1, step_4_frames = 30;
+    constexpr int turn_speed = 160, call_47 = 47, value_48 = 48, answer_1 = 1, step_4_frames = 30;
     constexpr Int step{v1}, answer{v0};
 
     SECTION(0x80124388) {
@@ -107,7 +111,7 @@ Answer run_sequence() {
             self->heading() = end_heading;
             CALL(resident_8006E1C0(a0_7), 0x80124440, 3);
             CALL(resident_8006CBA8(scratch_1F8000DC), 0x8012444C, 6);
-            CALL(resident_8006CC1C(record_800E8008, data_80145668, count_48), 0x80124464, 2);
+            CALL(resident_8006CC1C(record_800E8008, data_80145668, value_48), 0x80124464, 2);
         }
         CASE(0x8012446C, 3) {  // step 2
             CALL(resident_8006CDCC(record_800E8008), 0x80124478, 6);
@@ -116,10 +120,10 @@ Answer run_sequence() {
         }
         CASE(0x80124490, 8) {  // step 3
             if (progress_800BFA42 != value_130) return done();
-            self->timer() = 0;
+            self->frame_counter() = 0;
         }
         CASE(0x801244B0, 9) {  // step 4: 30 frames
-            if (++self->timer() < step_4_frames) return done();
+            if (++self->frame_counter() < step_4_frames) return done();
             BLOCK(0x801244D4, 27);
             place_record_at_ref_position();
         }
@@ -149,7 +153,7 @@ Answer turning_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80124268, 4);
-            CALL(resident_80051B70(self, set_up_argument, turning_id), 0x80124278, 22);
+            CALL(resident_80051B70(self, set_up_argument, set_up_id_68), 0x80124278, 22);
             set_up();
         }
         WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_byte_2B());
@@ -171,7 +175,7 @@ Answer set_up_step() {
     ROUTINE(0x80124600, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, turning_id), 0x8012461C, 26);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id_68), 0x8012461C, 26);
         return frame.ret(set_up());
     }
 }

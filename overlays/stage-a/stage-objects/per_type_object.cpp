@@ -31,7 +31,7 @@ Answer set_up() {
     SECTION(0x80124ADC) {
         BLOCK(0x80124ADC, 40);
         self->main_state() = Life::running;
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->byte_08() = 0;
         self->byte_09() = 0;
         self->flags_0B() = 0;

@@ -1,6 +1,6 @@
 // The progress-bit object: in state 2, a value of 22 in the main actor's +0x6F sets the object's bit in a progress byte
-// and makes a fixed run of calls at and around its position; the object then ends once another progress byte clears.
-// Any other value sends it back to state 1.
+// and makes a fixed run of calls at and around its position; the object then goes to state 3 once another progress
+// byte clears. Any other value sends it back to state 1.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/stage-objects/steps.h"
@@ -21,7 +21,7 @@ constexpr Ref<ProgressBitObject> self{s0};
 
 void set_up() {
     set_extents(self, 80, 160, 320, 320);
-    self->flags() = ActorFlag::active;
+    self->flags() = ActorFlag::bit_0x01;
     self->flag_2B() = 0;
     self->flag_29() = 0;
     self->rotation_x() = 0;
@@ -48,7 +48,7 @@ Answer run_step() {
 Answer back_to_state_1() {
     SECTION(0x80125C40) {
         BLOCK(0x80125C40, 6);
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = testing_value;

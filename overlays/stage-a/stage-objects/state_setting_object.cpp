@@ -35,7 +35,7 @@ void set_up() {
         self->state() = finished;
         self->half_54() = -quarter_turn;
     } else {
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->half_54() = 0;
     }
 }
@@ -107,17 +107,17 @@ Answer state_setting_object_behaviour_body() {
 Answer spawn_state_setting_object() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> caller{a0};
-    constexpr Ref<StateSettingObject> child{v0};
+    constexpr Ref<StateSettingObject> new_record{v0};
     constexpr Var<u8> spawn_flags{v1};
 
     ROUTINE(0x80124A48, 6) {
         frame.open();
         CALL(resident_actor_alloc(caller, 1, 4, value_89), 0x80124A60, 13);
-        if (child) {
-            spawn_flags = child->spawn_flags();  // read before the other stores
-            child->behaviour() = state_setting_object_behaviour;
-            child->triggered_byte() = false;
-            child->spawn_flags() = spawn_flags | 0x80;
+        if (new_record) {
+            spawn_flags = new_record->spawn_flags();  // read before the other stores
+            new_record->behaviour() = state_setting_object_behaviour;
+            new_record->triggered_byte() = false;
+            new_record->spawn_flags() = spawn_flags | 0x80;
         }
         return frame.ret();
     }

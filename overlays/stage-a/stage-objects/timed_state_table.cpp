@@ -8,6 +8,7 @@ namespace {
 struct StateTableObject : Actor {
     FIELD(u8, byte_47, 0x47)  // 0 ends the running call early; 90 clears it
     FIELD(u8, byte_72, 0x72)  // copied to byte_47 by the byte copy step
+    FIELD(s16, countdown, 0x40)
     NESTED(ShortVector, copied_values, 0x4E)
 };
 
@@ -60,7 +61,7 @@ Answer state_table_worker() {
             if (progress_800BF8E4 == 0) {
                 self->state() = waiting_for_bit;
             } else {
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->half_BA() = 0;
                 self->state() = ended;
             }
@@ -69,15 +70,16 @@ Answer state_table_worker() {
             BLOCK(0x801230C0, 6);
             if (!(progress_800BFA44 & start_bit)) goto finish;
             BLOCK(0x801230D8, 5);
-            self->flags() = ActorFlag::flag_0x02;
-            self->timer() = countdown_start;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
+            self->countdown() = countdown_start;
             self->state() = holding;
         }
         WHEN(holding) {
             BLOCK(0x801230EC, 9);
             main_actor->x() = 16129;
             main_actor->z() = 7743;
-            IF (main_actor->main_state() != awaited_main_state, AND(0x80123110, 7, --self->timer() >= 0)) goto finish;
+            IF (main_actor->main_state() != awaited_main_state, AND(0x80123110, 7, --self->countdown() >= 0))
+                goto finish;
             BLOCK(0x8012312C, 4);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x8012313C, 6);
             self->sequence_status() = sequence_status_2;

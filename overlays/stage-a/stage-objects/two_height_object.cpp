@@ -22,7 +22,8 @@ constexpr int rest_y = -3936, arrival_y = -3776, travel_speed = 8, hold_runs = 3
 constexpr int set_up_id_59 = 59, progress_value_136 = 136;
 constexpr Address first_sequence_table = 0x8014549C;
 
-constexpr Routine object_sequence{0x80121AD8}, reach_zone_behaviour{0x8013DDD4};
+constexpr Routine object_sequence{0x80121AD8};       // the second sequence
+constexpr Routine reach_zone_behaviour{0x8013DDD4};  // the first companion's behaviour routine
 
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra}, small_frame{24, 16, ra};
 constexpr Ref<TwoHeightObject> self{s1};
@@ -73,7 +74,7 @@ void hold_or_move_back() {
 /// ended.
 Answer run_first_sequence() {
     constexpr Int step{s0};
-    constexpr Ref<Actor> actor{s0};
+    constexpr Ref<Actor> main_actor_in_s0{s0};
 
     SECTION(0x801221D0) {
         SELECT(step = self->sub_state())
@@ -83,10 +84,10 @@ Answer run_first_sequence() {
             BLOCK(0x801221E0, 3);
             self->sub_state() = starting_table;
             CALL(resident_80054198(main_actor), 0x801221EC, 9);
-            actor = main_actor;
-            actor->x() = self->x();
+            main_actor_in_s0 = main_actor;
+            main_actor_in_s0->x() = self->x();
             progress_800BF850 = true;
-            actor->z() = self->z();
+            main_actor_in_s0->z() = self->z();
             CALL(resident_80042354(1, 2), 0x80122210, 2);
         }
         WHEN(starting_table) {
@@ -119,7 +120,7 @@ Answer set_up() {
         BLOCK(0x80121C9C, 17);
         self->half_80() = 93;
         self->half_82() = 186;
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->half_84() = 0;
         self->half_86() = 64;
         self->flag_29() = 0;

@@ -19,7 +19,7 @@ struct TwoPartSlider : Actor {
 
 enum State { not_latched, latched };
 
-constexpr int latched_bit = 0x08, bit_7 = 0x80;  // in progress_800BFA3F
+constexpr int latched_bit = 0x08, shaking_bit = 0x80;  // in progress_800BFA3F
 constexpr int clear_end_y = -512, flagged_end_y = -448, slide_speed = 8, shake_count = 15;
 
 constexpr Ptr<PartPlacement> part_1_seed{0x80145658}, part_2_seed{0x80145660};
@@ -30,25 +30,25 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<TwoPartSlider> self{s0};
 
 /// 0x800BF8DF at 255 picks the set-up id and the shake step's resident_80074590 call, and lets the object latch.
-bool progress_8DF_done() { return progress_800BF8DF == progress_255; }
+bool progress_800BF8DF_at_255() { return progress_800BF8DF == progress_255; }
 
 Answer set_up() {
-    constexpr int parts_needed = 3, set_up_id_97 = 97, set_up_id_114 = 114, part_1_id = 98, part_2_id = 99;
+    constexpr int least_stack_count = 3, set_up_id_97 = 97, set_up_id_114 = 114, part_1_id = 98, part_2_id = 99;
     constexpr Frame set_up_frame{40, 24, s0, s1, ra};
     constexpr Ref<TwoPartSlider> slider{s1};
-    constexpr Int flags{v1};
+    constexpr Int progress_value{v1};
 
     ROUTINE(0x80123BF0, 11) {
         set_up_frame.open();
         slider = a0;
-        if (object_stack_count < parts_needed) {
+        if (object_stack_count < least_stack_count) {
             BLOCK(0x80123C1C, 3);
             slider->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80123C28, 9);
-        CALL(resident_80051B70(slider, set_up_argument, progress_8DF_done() ? set_up_id_114 : set_up_id_97), 0x80123C4C,
-             8);
+        CALL(resident_80051B70(slider, set_up_argument, progress_800BF8DF_at_255() ? set_up_id_114 : set_up_id_97),
+             0x80123C4C, 8);
         CALL(append_part(slider, part_1_seed, set_up_argument, part_1_id), 0x80123C6C, 7);
         CALL(append_part(slider, part_2_seed, set_up_argument, part_2_id), 0x80123C88, 29);
         slider->heading() = 295;
@@ -57,11 +57,11 @@ Answer set_up() {
         slider->half_86() = 256;
         slider->half_54() = 0;
         slider->half_58() = 0;
-        slider->flags() = ActorFlag::active;
+        slider->flags() = ActorFlag::bit_0x01;
         slider->half_84() = 0;
         slider->shake_timer() = 0;
-        flags = progress_800BFA3F &= ~bit_7;
-        slider->state() = flags & latched_bit ? latched : not_latched;
+        progress_value = progress_800BFA3F &= ~shaking_bit;
+        slider->state() = progress_value & latched_bit ? latched : not_latched;
         ++slider->main_state();
     finish:
         JOIN(0x80123CFC, 5);
@@ -72,31 +72,33 @@ Answer set_up() {
 Answer shake_step_body() {
     constexpr int call_8 = 8;
     constexpr Ref<TwoPartSlider> slider{a0};
-    constexpr Ref<ShortVector> offset{s0};
+    constexpr Ref<ShortVector> part_1_values{s0};  // its halfwords +0x00, +0x02, +0x04
 
     ROUTINE(0x80123D10, 8) {
         frame.open();
         if (slider->shake_timer() == 0) goto finish;
         BLOCK(0x80123D30, 17);
-        offset = slider->part_1()->offset();
-        offset->x() = part_1_seed->offset()->x();
-        offset->y() = part_1_seed->offset()->y();
-        offset->z() = part_1_seed->offset()->z();
+        part_1_values = slider->part_1()->offset();
+        part_1_values->x() = part_1_seed->offset()->x();
+        part_1_values->y() = part_1_seed->offset()->y();
+        part_1_values->z() = part_1_seed->offset()->z();
         if (--slider->shake_timer() == 0) {
             BLOCK(0x80123D74, 6);
-            progress_800BFA3F &= ~bit_7;
+            progress_800BFA3F &= ~shaking_bit;
             goto finish;
         }
         BLOCK(0x80123D8C, 2);
-        RUN(0x80123D94, 0x80123DC4, jitter(offset));
+        RUN(0x80123D94, 0x80123DC4, jitter(part_1_values));
         JOIN(0x80123DDC, 5);
-        if (progress_8DF_done()) {
+        if (progress_800BF8DF_at_255()) {
             IF (AT(0x80123E18, 5, on_eighth_frame())) {
                 BLOCK(0x80123E2C, 3);
                 CALL(resident_80074590(call_136, 7, -40), 0x80123E38);
             }
             BLOCK(0x80123E38, 6);
-            if (const u8 flags = progress_800BFA3F; !(flags & bit_7)) progress_800BFA3F = flags | bit_7;
+            if (const u8 progress_value = progress_800BFA3F; !(progress_value & shaking_bit)) {
+                progress_800BFA3F = progress_value | shaking_bit;
+            }
         } else IF (AT(0x80123DF0, 5, on_eighth_frame())) {
             BLOCK(0x80123E04, 3);
             CALL(resident_80074590(call_8, -14, 0), 0x80123E10, 2);
@@ -152,7 +154,8 @@ Answer motion_step_body() {
         WHEN(not_latched) {
             IF (AT(0x80123E8C, 4, self->slide_flag())) {
                 RUN(0x80123E9C, 0x80123EE8, slide_toward_flagged_end());
-                IF (AT(0x80123F58, 6, progress_800BF93E == progress_255), AND(0x80123F70, 4, progress_8DF_done())) {
+                IF (AT(0x80123F58, 6, progress_800BF93E == progress_255),
+                    AND(0x80123F70, 4, progress_800BF8DF_at_255())) {
                     BLOCK(0x80123F80, 7);
                     progress_800BFA3F |= latched_bit;
                     ++self->state();

@@ -18,7 +18,7 @@ constexpr int kind_0_a1 = 12, kind_0_a2 = 24;
 constexpr s16 kind_0_heading = 3072;
 constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_alloc_a3 = 16, child_z_offset = 100;
 
-// Kind 1 takes its set-up arguments and its extents from a record of the resident program.
+// Kind 1 takes its set-up arguments, its two size bytes and its value from a record of the resident program.
 struct Kind1Parameters : Record {
     FIELD(s16, set_up_a2, 0)
     FIELD(s16, set_up_a1, 2)
@@ -50,7 +50,7 @@ Answer set_up() {
     SECTION(0x80112158) {
         BLOCK(0x80112158, 5);
         kind = self->variant();
-        self->main_state() = Life::running;
+        self->main_state() = run_state;
         if (kind >= kind_6) goto from_kind_6;
         BLOCK(0x8011216C, 3);
         if (kind >= kind_3) goto valued;
@@ -62,9 +62,9 @@ Answer set_up() {
         goto kind_1_kind;
     from_kind_6:
         BLOCK(0x80112194, 3);
-        if (kind < gated) goto kind_6_or_7;
+        if (kind < kind_8) goto kind_6_or_7;
         BLOCK(0x801121A0, 2);
-        if (kind == gated) goto kind_8_kind;
+        if (kind == kind_8) goto kind_8_kind;
         BLOCK(0x801121A8, 3);
         if (kind == kind_9) goto kind_9_kind;
         BLOCK(0x801121B4, 3);
@@ -79,7 +79,7 @@ Answer set_up() {
         BLOCK(0x801121E8, 12);
         self->half_82() = 40;
         self->half_86() = 40;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->half_80() = 20;
         self->half_84() = 20;
         self->parent() = 0;
@@ -104,7 +104,7 @@ Answer set_up() {
         CALL(resident_80051B70(self, a1, a2), 0x80112288, 2);
         if (v0) return done();
         BLOCK(0x80112290, 23);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->half_80() = parameters->size_b();
         self->half_82() = 2 * parameters->size_b();
         self->half_84() = parameters->size_c();
@@ -121,7 +121,7 @@ Answer set_up() {
         BLOCK(0x801122F4, 18);
         set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_count), 0x8011233C, 10);
-        take_part(self);
+        set_byte_00_and_halves_80(self);
         CALL(resident_8004B354(self, 0), 0x80112364, 2);
         return done();
 
@@ -134,7 +134,7 @@ Answer set_up() {
         BLOCK(0x8011237C, 18);
         set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_count), 0x801123C4, 9);
-        take_part(self);
+        set_byte_00_and_halves_80(self);
         return done();
 
     kind_8_kind:
@@ -143,7 +143,7 @@ Answer set_up() {
         BLOCK(0x801123F8, 13);
         set_up_resource_fields(self, 16, false);
         CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_count), 0x8011242C, 10);
-        take_part(self);
+        set_byte_00_and_halves_80(self);
         CALL(resident_8004B354(self, 0), 0x80112454, 3);
         self->value() = kind_8_value;
         return done();
@@ -155,12 +155,12 @@ Answer set_up() {
         CALL(resident_8004B354(self, 0), 0x8011247C, 5);
         self->flags_0B() = 16;
         self->variant() = kind_9;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         return done();
 
     not_set_up:
         BLOCK(0x80112490, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = release_state;
         return done();
     }
 }
@@ -183,9 +183,9 @@ Answer run() {
         goto kind_1_kind;
     from_kind_6:
         BLOCK(0x801124D4, 3);
-        if (kind < gated) goto kind_6_or_7;
+        if (kind < kind_8) goto kind_6_or_7;
         BLOCK(0x801124E0, 2);
-        if (kind == gated) goto kind_8_kind;
+        if (kind == kind_8) goto kind_8_kind;
         BLOCK(0x801124E8, 3);
         if (kind == kind_9) goto kind_9_kind;
         BLOCK(0x801124F4, 3);
@@ -249,7 +249,7 @@ Answer run() {
 
     kind_1_release:
         BLOCK(0x801125DC, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = release_state;
         return done();
     }
 }
@@ -269,10 +269,10 @@ Answer finish() {
             CALL(resident_8004D4C4(f1_8004D4C4_value, 1), 0x80112618, 2);
             CALL(resident_8004B0D8(self), 0x80112620, 2);
             CALL(resident_80040C00(f1_80040C00_value), 0x80112628, 6);
-            self->main_state() = Life::ending;
+            self->main_state() = release_state;
             if ((linked = self->parent())) {
                 BLOCK(0x80112640, 1);
-                linked->main_state() = Life::ending;
+                linked->main_state() = release_state;
             }
             JOIN(0x80112644, 5);
             progress_800BF9FC |= f1_bit;
@@ -280,22 +280,22 @@ Answer finish() {
         }
         CASE(0x80112658, 2) {
             CALL(resident_8004A3D4(self), 0x80112660, 2);
-            answer = Life::ending;
+            answer = release_state;
             return continue_at(state_is_answer);
         }
         CASE(0x80112668, 3) {
             CALL(resident_8004D4C4(f3_8004D4C4_value, 1), 0x80112674, 2);
             CALL(resident_8004B0D8(self), 0x8011267C, 2);
-            answer = Life::ending;
+            answer = release_state;
             return continue_at(state_is_answer);
         }
         CASE(0x80112684,
              4) {  // at +0x68 = 126 resident_80040C00 comes first; a negative answer only moves the state on
-            if (self->value() != value_126) goto close_value;
+            if (self->value() != value_126) goto call_8004A3D4;
             BLOCK(0x80112694, 2);
             CALL(resident_80040C00(f4_80040C00_value), 0x8011269C, 2);
             if (s32(v0) < 0) goto step_on;
-        close_value:
+        call_8004A3D4:
             BLOCK(0x801126A4, 2);
             CALL(resident_8004A3D4(self), 0x801126AC, 3);
             progress_800BF9FF = 0;
@@ -307,20 +307,20 @@ Answer finish() {
         CASE(0x801126C8, 2) {
             CALL(resident_80040C00(f5_80040C00_value), 0x801126D0, 2);
             if (s32(v0) < 0) {
-                answer = Life::ending;
+                answer = release_state;
                 return continue_at(state_is_answer);
             }
             BLOCK(0x801126D8, 3);
             CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x801126E4, 2);
             CALL(resident_8004B0D8(self), 0x801126EC, 11);
             add_to_bit_pair(self);
-            answer = Life::ending;
+            answer = release_state;
             return continue_at(state_is_answer);
         }
         CASE(0x80112718, 2) {
             CALL(resident_8004A3D4(self), 0x80112720, 5);
             progress_800BFA06 |= f6_bit;
-            answer = Life::ending;
+            answer = release_state;
             return continue_at(state_is_answer);
         }
         CASE(0x80112734, 2) {  // until resident_8004A118 answers nonzero
@@ -328,7 +328,7 @@ Answer finish() {
             if (!v0) return done();
             BLOCK(0x80112744, 6);
             progress_800BFA06 |= f7_bit;
-            answer = Life::ending;
+            answer = release_state;
             JOIN(0x8011275C, 2);
             self->main_state() = answer;
             return done();
@@ -348,10 +348,10 @@ Answer kind_switched_behaviour_body() {
         state = self->main_state();
         RUN(0x80112124, 0x80112150, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) RUN(0x80112158, 0x80112490, set_up());
-        WHEN(Life::running) RUN(0x8011249C, 0x801125DC, run());
-        WHEN(Life::state_2) RUN(0x801125E8, 0x8011275C, finish());
-        WHEN(Life::ending) {
+        WHEN(set_up_state) RUN(0x80112158, 0x80112490, set_up());
+        WHEN(run_state) RUN(0x8011249C, 0x801125DC, run());
+        WHEN(finish_state) RUN(0x801125E8, 0x8011275C, finish());
+        WHEN(release_state) {
             BLOCK(0x80112764, 2);
             CALL(resident_8007A624(self), 0x8011276C);
         }

@@ -23,7 +23,7 @@ Answer set_up_kind_2() {
         self = a0;
         set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_count), 0x801129E4, 11);
-        take_part(self);
+        set_byte_00_and_halves_80(self);
         CALL(resident_8004B354(self, 0), 0x80112A10, 4);
         return frame.ret();
     }
@@ -42,7 +42,7 @@ Answer run_kinds_2_and_8_step() {
     }
 }
 
-Answer finish_with_call() {
+Answer finish_handler_f3() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112A50, 7) {
@@ -50,8 +50,8 @@ Answer finish_with_call() {
         self = a0;
         CALL(resident_8004D4C4(f3_8004D4C4_value, 1), 0x80112A6C, 2);
         CALL(resident_8004B0D8(self), 0x80112A74, 6);
-        v0 = Life::ending;
-        self->main_state() = Life::ending;
+        v0 = release_state;
+        self->main_state() = release_state;
         return frame.ret();
     }
 }
@@ -64,8 +64,8 @@ Answer set_up_kinds_6_and_7() {
         self = a0;
         set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_count), 0x80112EAC, 12);
-        take_part(self);
-        v0 = extent_whole;
+        set_byte_00_and_halves_80(self);
+        v0 = value_64;
         return frame.ret();
     }
 }
@@ -88,15 +88,15 @@ Answer finish_adding_to_bit_pair() {
         frame.open();
         self = a0;
         CALL(resident_80040C00(f5_80040C00_value), 0x80112F14, 2);
-        if (s32(v0) < 0) goto set_ending;
+        if (s32(v0) < 0) goto release;
         BLOCK(0x80112F1C, 2);
         CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x80112F24, 2);
         CALL(resident_8004B0D8(self), 0x80112F2C, 10);
         add_to_bit_pair(self);
-    set_ending:
+    release:
         JOIN(0x80112F54, 6);
-        v0 = Life::ending;
-        self->main_state() = Life::ending;
+        v0 = release_state;
+        self->main_state() = release_state;
         return frame.ret();
     }
 }
@@ -109,14 +109,14 @@ Answer set_up_gated() {
         self = a0;
         if (progress_800BF871 == gated_progress_value) goto set_up;
         BLOCK(0x80112F8C, 3);
-        v0 = Life::ending;
-        self->main_state() = Life::ending;
+        v0 = release_state;
+        self->main_state() = release_state;
         goto finish;
     set_up:
         BLOCK(0x80112F98, 14);
         set_up_resource_fields(self, 16, false);
         CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_count), 0x80112FD0, 11);
-        take_part(self);
+        set_byte_00_and_halves_80(self);
         CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
         v0 = kind_8_value;
         self->value() = kind_8_value;
@@ -138,7 +138,7 @@ Answer set_up_kind_9() {
         self->flags_0B() = 16;
         self->variant() = kind_9;
         v0 = ActorFlag::active;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         return frame.ret();
     }
 }
@@ -162,7 +162,7 @@ Answer run_kind_9_step() {
 BODY(stage_e, func_80112990, stage_e_kind_switched::set_up_kind_2());
 BODY(stage_e, func_80112A20, stage_e_kind_switched::run_kinds_2_and_8_step());
 BODY(stage_e, func_80113014, stage_e_kind_switched::run_kinds_2_and_8_step());
-BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_with_call());
+BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_handler_f3());
 BODY(stage_e, func_80112E58, stage_e_kind_switched::set_up_kinds_6_and_7());
 BODY(stage_e, func_80112EDC, stage_e_kind_switched::run_kinds_6_and_7_step());
 BODY(stage_e, func_80112EFC, stage_e_kind_switched::finish_adding_to_bit_pair());

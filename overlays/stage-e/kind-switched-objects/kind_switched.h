@@ -23,7 +23,7 @@ enum ObjectKind : u8 {
     kind_5,
     kind_6,
     kind_7,
-    gated,
+    kind_8,
     kind_9,
     last_kind = kind_9,
     follow_bit = 0x80,
@@ -31,11 +31,14 @@ enum ObjectKind : u8 {
     kind_132 = kind_4 | follow_bit,
 };
 
+/// Values of Actor::main_state, the main state.
+enum MainState : u8 { set_up_state, run_state, finish_state, release_state };
+
 /// Values of KindSwitched::value, which a kind of the valued family moves through.
 enum Value : s16 { value_124 = 124, value_125 = 125, value_126 = 126 };
 
 inline constexpr Cell<u32> set_up_word = resource_ptr_table[10];
-inline constexpr int factor_value = 7168;
+inline constexpr int value_7168 = 7168;
 
 struct KindSwitched : table_set_up_actor::TableSetUpActor {
     FIELD(u8, run_step, 0x05)  // of the valued family: 0 the flag step, 1 the follow sequence
@@ -44,14 +47,14 @@ struct KindSwitched : table_set_up_actor::TableSetUpActor {
     FIELD(u8, progress_byte, 0x71)  // set by other code; the follow sequence waits for 255, 0, 255
 };
 
-/// The fields that kinds 2, 6, 7 and 8 set before their resident_80077B38 call, up to the set-up word; `scaled` kinds
-/// also set the three factors at +0x7A.
-inline void set_up_resource_fields(Ptr<KindSwitched> self, u8 flags_0B_value, bool scaled) {
+/// The fields that kinds 2, 6, 7 and 8 set before their resident_80077B38 call, up to the set-up word; kinds 2, 6 and 7
+/// also set the three halfwords +0x7A, +0x7C and +0x7E.
+inline void set_up_resource_fields(Ptr<KindSwitched> self, u8 flags_0B_value, bool sets_7A_to_7E) {
     self->flags_0B() = flags_0B_value;
-    if (scaled) {
-        self->factors_7A()->x() = factor_value;
-        self->factors_7A()->y() = factor_value;
-        self->factors_7A()->z() = factor_value;
+    if (sets_7A_to_7E) {
+        self->factors_7A()->x() = value_7168;
+        self->factors_7A()->y() = value_7168;
+        self->factors_7A()->z() = value_7168;
     }
     self->half_5A() = 0;
     self->byte_47() = 0;
@@ -60,12 +63,12 @@ inline void set_up_resource_fields(Ptr<KindSwitched> self, u8 flags_0B_value, bo
     self->resource() = set_up_word;
 }
 
-inline constexpr int extent_half = 32, extent_whole = 64;
+inline constexpr int value_32 = 32, value_64 = 64;
 
-/// What those kinds set after their resident_80077B38 call.
-inline void take_part(Ptr<KindSwitched> self) {
-    self->flags() = ActorFlag::active;
-    set_extents(self, extent_half, 2 * extent_half, extent_half, extent_whole);
+/// What those kinds set after their resident_80077B38 call: the kind/active byte and the halfwords +0x80 to +0x86.
+inline void set_byte_00_and_halves_80(Ptr<KindSwitched> self) {
+    self->kind_active_byte() = ActorFlag::active;
+    set_extents(self, value_32, 2 * value_32, value_32, value_64);
 }
 
 /// Finish handler F5's count: 1 more in the low bit pair of 0x800BF9EC for an even kind, in the next for an odd one.

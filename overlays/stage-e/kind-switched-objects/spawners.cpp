@@ -115,7 +115,7 @@ Answer spawn_kind_2_object() {
     }
 }
 
-/// (parent): kind 6 or 7 by the parent's odd variant, where the parent stands.
+/// (parent): kind 6, or 7 when bit 0 of the parent's byte +0x03 is set, at the parent's position.
 Answer spawn_kind_6_or_7() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0}, object{a0};

@@ -1,6 +1,6 @@
 // The steps of the valued kinds of the kind-switched object: their set-up, the flag step that moves their value on,
-// and the follow sequence of kinds 131 and 132, which are placed between the two records that main_actor points to
-// until their sequence ends and they continue as kinds 3 and 4.
+// and the follow sequence of kinds 131 and 132, which are placed between the two records that main_actor points to,
+// and after which they continue as kinds 3 and 4.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
@@ -13,9 +13,9 @@ namespace {
 enum FlagStep : u8 { armed, flag_seen };
 enum Following : u8 { follow_until_255, follow_until_0, wait_until_255 };
 
-constexpr int valued_scale = 5632;
+constexpr int value_5632 = 5632;
 constexpr Address follow_sequence_table = 0x80135628;
-constexpr int sequence_active_byte = 2;  // the kind/active byte of kind 131 or 132
+constexpr int kind_active_2 = 2;  // the kind/active byte of kind 131 or 132
 constexpr s16 following_z = 9024;
 constexpr u8 awaited_255 = 255;
 
@@ -66,23 +66,23 @@ Answer set_up_valued() {
         self->half_5A() = 0;
         self->half_86() = 100;
         self->flag_byte() = 0;
-        if (!(kind & follow_bit)) goto plain_flags;
+        if (!(kind & follow_bit)) goto bit_7_clear;
         BLOCK(0x80112088, 12);
-        self->flags() = sequence_active_byte;
+        self->kind_active_byte() = kind_active_2;
         self->saved_value() = self->value();
         CALL(resident_object_set_state_table(self, 0, common_table_800A3D40), 0x801120B8, 5);
         self->sequence_status() = 1;
         CALL(resident_80042354(1, 1), 0x801120CC, 3);
         self->run_step() = 1;
-        goto scaled;
-    plain_flags:
+        goto set_7A_to_7E;
+    bit_7_clear:
         BLOCK(0x801120D8, 2);
-        self->flags() = ActorFlag::active;
-    scaled:
+        self->kind_active_byte() = ActorFlag::active;
+    set_7A_to_7E:
         JOIN(0x801120E0, 8);
-        self->factors_7A()->x() = valued_scale;
-        self->factors_7A()->y() = valued_scale;
-        self->factors_7A()->z() = valued_scale;
+        self->factors_7A()->x() = value_5632;
+        self->factors_7A()->y() = value_5632;
+        self->factors_7A()->z() = value_5632;
         return frame.ret();
     }
 }
@@ -116,7 +116,7 @@ Answer step_on_flag() {
     }
 }
 
-/// From the lowest value to the middle one, and from there to the highest; each is another kind too.
+/// From 124 to 125, and from 125 to 126; each step also writes the kind, 4 and then 5.
 Answer advance_value_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int value{v1}, byte_9FF_value{v0};
@@ -151,8 +151,8 @@ Answer advance_value_body() {
     }
 }
 
-/// The follow sequence of kinds 131 and 132: stay between the linked records until the sequence ends, then once it runs
-/// again, then wait for its end; after that the object is one of the valued kinds.
+/// The follow sequence of kinds 131 and 132: placed between the two records until the progress byte +0x71 reads 255,
+/// then until it reads 0; then it waits for 255 again, after which the object is kind 3 or 4 with its value back.
 Answer follow_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1};
@@ -188,7 +188,7 @@ Answer follow_sequence() {
             BLOCK(0x80112C74, 4);
             if (self->progress_byte() != awaited_255) goto finish;
             BLOCK(0x80112C84, 8);
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->run_step() = 0;
             self->sub_state() = 0;
             self->variant() &= ~follow_bit;

@@ -4,7 +4,8 @@ namespace test::objects {
 namespace {
 
 constexpr Address eight_variant_object_behaviour = 0x80123288;
-constexpr Place progress_value = mem.u8(0x800BFA43), progress_A3A = mem.u8(0x800BFA3A), fine_y = self.s32(0x30);
+constexpr Place progress_value = mem.u8(0x800BFA43), progress_A3A = mem.u8(0x800BFA3A), fine_y = self.s32(0x30),
+                kind_active_byte = self.u8(0);
 
 /// A running object whose step table word is `entry`.
 Values stepping(int which, Address entry) {
@@ -12,7 +13,7 @@ Values stepping(int which, Address entry) {
 }
 
 TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
-    const Values ready = {{flags, 1}, {main_state, 1}};
+    const Values ready = {{kind_active_byte, 1}, {main_state, 1}};
     play({"stage-a",
           eight_variant_object_behaviour,
           {self},
@@ -22,22 +23,27 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
               {},
               {},
               {{resident_80051B70, self, 12, 30}},
-              only({ready, {extents, {448, 896, 64, 576}}})},
+              only({ready, {halves_80, {448, 896, 64, 576}}})},
              {"set-up 0x80123318, final arrangement",
               {mem.u8(0x800BF8DF), 255},
               {},
               {{resident_80051B70, self, 12, 89}},
-              Values{{flags, 2}, {main_state, 1}, {state, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 236}}},
+              Values{{kind_active_byte, 2},
+                     {main_state, 1},
+                     {state, 10},
+                     {y, -3264},
+                     {self.u8(0x0D), 4},
+                     {part0.u8(0x3F), 236}}},
              {"set-up 0x80123398",
               {{variant, 1}, {rotation, {7, 7, 7}}},
               {},
               {{resident_80051B70, self, 12, 38}},
-              only({ready, {rotation, {0, 0, 0}}, {extents, {64, 128, 128, 128}}})},
+              only({ready, {rotation, {0, 0, 0}}, {halves_80, {64, 128, 128, 128}}})},
              {"set-up 0x801233BC",
               {variant, 2},
               {},
               {{resident_80051B70, self, 12, 75}},
-              only({ready, {flags, 2}, {extents, {32, 64, 128, 128}}})},
+              only({ready, {kind_active_byte, 2}, {halves_80, {32, 64, 128, 128}}})},
              {"no such variant", {variant, 8}, {}, {}, only(ready)},
              {"travel worker",
               {stepping(0, 0x8012343C), {byte_01, 1}},
@@ -133,7 +139,7 @@ TEST(EightVariantObject, JumpsAndLands) {
         EXPECT_THAT(machine, Holds({variant, 5}));
         machine.call(start, self);
         EXPECT_THAT(machine, Called({{resident_80074590, 56, 22, 0}, {resident_80074590, 42, 20, 0}}));
-        EXPECT_THAT(machine, Holds({{y, -8945}, {self.s16(0x4A), 9472}, {flags, 1}, {variant, 3}}));
+        EXPECT_THAT(machine, Holds({{y, -8945}, {self.s16(0x4A), 9472}, {kind_active_byte, 1}, {variant, 3}}));
         machine.given({variant, 5}).call(start, self);
         EXPECT_THAT(machine, Holds({self.s16(0x4A), 10240}));
     }
@@ -208,14 +214,18 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
               {linked, {state, 3}, {y, -3268}, {tick, 8}},
               {},
               {{resident_80051B04, part0, 12, 89}},
-              Values{
-                  {flags, 2}, {state, 10}, {progress_A3A, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 246}}},
+              Values{{kind_active_byte, 2},
+                     {state, 10},
+                     {progress_A3A, 10},
+                     {y, -3264},
+                     {self.u8(0x0D), 4},
+                     {part0.u8(0x3F), 246}}},
          });
 }
 
 TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
     constexpr Address resident_800521F4 = 0x800521F4;
-    constexpr Place byte_47 = self.u8(0x47);
+    constexpr Place byte_47 = self.u8(0x47), countdown = self.s16(0x40);
     const Values held = {{main_actor_record.s16(0x2E), 16129}, {main_actor_record.s16(0x36), 7743}};
     const Values started = {held, {state, 3}, {status, 2}, {byte_47, 0}};
     const Values running = {{state, 3}, {self.s16(0x4E), {100, 0, 300}}};
@@ -230,17 +240,21 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
               {{mem.u8(0x800BF8E4), 1}, {self.s16(0xBA), 9}},
               {},
               {},
-              only({{flags, 2}, {state, 10}, {self.s16(0xBA), 0}})},
+              only({{kind_active_byte, 2}, {state, 10}, {self.s16(0xBA), 0}})},
              {"bit clear", {{state, 1}, {mem.u8(0x800BFA44), 0xFD}}, {}, {}, only()},
-             {"bit set", {{state, 1}, {mem.u8(0x800BFA44), 2}}, {}, {}, only({{flags, 2}, {state, 2}, {timer, 200}})},
-             {"holds", {{state, 2}, {timer, 1}}, {}, {}, only({held, {timer, 0}})},
+             {"bit set",
+              {{state, 1}, {mem.u8(0x800BFA44), 2}},
+              {},
+              {},
+              only({{kind_active_byte, 2}, {state, 2}, {countdown, 200}})},
+             {"holds", {{state, 2}, {countdown, 1}}, {}, {}, only({held, {countdown, 0}})},
              {"time is up",
               {{state, 2}, {byte_47, 1}},
               {},
               {{resident_object_set_state_table, self, 0, 0x801455C0}},
-              only({started, {timer, -1}})},
+              only({started, {countdown, -1}})},
              {"main state 4",
-              {{state, 2}, {timer, 9}, {main_actor_record.u8(4), 4}},
+              {{state, 2}, {countdown, 9}, {main_actor_record.u8(4), 4}},
               {},
               {resident_object_set_state_table},
               only(started)},

@@ -19,13 +19,13 @@ TEST(FlagBitObject, SetsUpByItsBit) {
              {{variant, 1}, {bits, 0xFD}},
              {},
              {{resident_80051B70, self, 12, 62}},
-             only({{flags, 1}, {main_state, 1}, {extents, {200, 400, 256, 256}}})},
+             only({{byte_00, 1}, {main_state, 1}, {halves_80, {200, 400, 256, 256}}})},
             {"bit set", {{variant, 1}, {bits, 2}}, {}, {{resident_80051B70, self, 12, 63}}, only({main_state, {1, 1}})},
             {"index 2",
              {variant, 2},
              {},
              {{resident_80051B70, self, 12, 64}},
-             only({index_2, {flags, 1}, {extents, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
+             only({index_2, {byte_00, 1}, {halves_80, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
             {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {resident_80051B70}, only(index_2)},
             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
         });
@@ -117,7 +117,7 @@ TEST(FlagBitObject, RunsItsSequence) {
               {{sub_state, 3}, {bits, 0x0F}},
               {},
               {{resident_80042310, 0x0F, 0x800BF870}},
-              only({{sub_state, 0}, {flags, 2}}),
+              only({{sub_state, 0}, {byte_00, 2}}),
               1},
              // The test reads the byte through the base 0x800BF870, and both stay in a0 and a1 when no call follows.
              {"bits all set",
@@ -130,13 +130,13 @@ TEST(FlagBitObject, RunsItsSequence) {
               {{sub_state, 99}, {interaction_byte, 3}},
               {},
               {{0x8004ED94, 114, 65}},
-              only({{flags, 1}, {sub_state, 4}, {timer, 30}}),
+              only({{byte_00, 1}, {sub_state, 4}, {timer, 30}}),
               0},
              {"other count over",
               {{sub_state, 4}, {timer, 1}},
               {},
               {},
-              only({{flags, 2}, {sub_state, 99}, {timer, 0}}),
+              only({{byte_00, 2}, {sub_state, 99}, {timer, 0}}),
               0},
              {"other count over, index 2",
               {{sub_state, 4}, {timer, 1}, {variant, 2}},
@@ -145,19 +145,19 @@ TEST(FlagBitObject, RunsItsSequence) {
               only({{sub_state, 5}, {timer, 0}}),
               0},
              {"interaction byte not cleared", {{sub_state, 5}, {interaction_byte, 3}}, {}, {}, only(), 0},
-             {"interaction byte cleared", {sub_state, 5}, {}, {}, only({{flags, 2}, {sub_state, 99}}), 0},
+             {"interaction byte cleared", {sub_state, 5}, {}, {}, only({{byte_00, 2}, {sub_state, 99}}), 0},
          });
 }
 
 TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     constexpr Place progress = mem.u8(0x800BF8F8), triggered = self.u8(0x5E);
     const Values placed = {
-        {main_state, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
+        {main_state, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {halves_80, {940, 1880, 128, 256}}};
     const Values inside = {{main_state, 1}, {progress_800BF816, 1}, {byte_01, 1}};
     const Calls closing_calls = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {
-             {"armed", {}, {}, {{resident_80051B70, self, 12, 35}}, only({placed, {flags, 1}})},
+             {"armed", {}, {}, {{resident_80051B70, self, 12, 35}}, only({placed, {byte_00, 1}})},
              {"finished at once",
               {progress, 255},
               {},
@@ -172,7 +172,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
               only({main_actor_states_set, {state, 1}, {triggered, 1}, {trigger_byte, 0}})},
              {"waits", {inside, {state, 1}, {triggered, 1}}, {}, closing_calls, only()},
              {"re-arms", {inside, {state, 1}}, {}, closing_calls, only({state, 0})},
-             {"finishes", {inside, {state, 1}, {progress, 255}}, {}, closing_calls, only({{state, 2}, {flags, 2}})},
+             {"finishes", {inside, {state, 1}, {progress, 255}}, {}, closing_calls, only({{state, 2}, {byte_00, 2}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
     play({"stage-a", 0x80124A48, {other}, {{triggered, 1}, {self.u8(0x28), 1}}},
@@ -183,8 +183,8 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
               {{resident_actor_alloc, other, 1, 4, 89}},
               only({{self.u32(0x1C), 0x8012485C}, {triggered, 0}, {self.u8(0x28), 0x81}}),
               self},
-             // The child's spawn flags are read before its first store.
-             {.name = "reads its flags first",
+             // The new record's byte +0x28 is read before its first store.
+             {.name = "reads its byte +0x28 first",
               .answers = {resident_actor_alloc, self},
               .accesses = {resident_actor_alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C),
                            store(triggered, 0), store(self.u8(0x28), 0x81)}},

@@ -4,10 +4,10 @@ namespace test::objects {
 namespace {
 
 constexpr Place progress_A42 = mem.u8(0x800BFA42), progress_A3F = mem.u8(0x800BFA3F), progress_8DF = mem.u8(0x800BF8DF),
-                part_2_y = part2.s16(2);
+                part_2_y = part2.s16(2), shake_timer = self.s16(0x40);
 
 TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
-    constexpr Place drop_speed = self.s16(0x4A);
+    constexpr Place drop_speed = self.s16(0x4A), run_out_timer = self.s16(0x40);
     const Values with_parent = {
         parts, {self.u32(0x10), other}, {other.s16(0x2E), {10, 0, 200, 0, 30}}, {other.s16(0x84), 50}};
     play({"stage-a", 0x80122998, {self}, with_parent},
@@ -16,7 +16,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {variant, 2},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 18}},
-              only({{main_state, 1}, {extents, {83, 166, 0, 63}}})},
+              only({{main_state, 1}, {halves_80, {83, 166, 0, 63}}})},
              {"index 3", {variant, 3}, {}, {{resident_80051B70, self, 12, 93}}},
              {"follows",
               {{main_state, 1}, {variant, 3}, {progress_A42, 8}, {tick, 1}},
@@ -33,16 +33,16 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {resident_8007778C, 1},
               {resident_8007778C, resident_800517F8},
               only({{drop_speed, 768}, {y, -4990}})},
-             {"the fixed emission",
+             {"reaches -4989",
               {{main_state, 2}, {y, -5051}, {drop_speed, 15800}},
               {},
               {{0x8011370C, self, with({mem.s16(0x1F8001A4), -4990})}, resident_8007778C},
-              Values{{y, -4989}, {drop_speed, 0}, {timer, 20}, {state, 1}}},
+              Values{{y, -4989}, {drop_speed, 0}, {run_out_timer, 20}, {state, 1}}},
              {"runs out",
-              {{main_state, 2}, {state, 1}, {timer, 1}},
+              {{main_state, 2}, {state, 1}, {run_out_timer, 1}},
               {},
               {resident_8007778C},
-              only({{drop_speed, 512}, {y, 2}, {timer, 0}, {main_state, 3}})},
+              only({{drop_speed, 512}, {y, 2}, {run_out_timer, 0}, {main_state, 3}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
     play({"stage-a", 0x80122C70, {self}, {variant, 2}}, {
@@ -57,10 +57,15 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 
 TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, motion_step = 0x80123E60;
-    const Values ready = {{flags, 1}, {main_state, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
-    play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {timer, 9}}, {set_up, runs}},
+    const Values ready = {
+        {byte_00, 1}, {main_state, 1}, {heading, 295}, {halves_80, {192, 384, 0, 256}}, {shake_timer, 0}};
+    play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {shake_timer, 9}}, {set_up, runs}},
          {
-             {"too few parts", {object_stack_count, 2}, {}, {{set_up, self}}, only({main_state, 3})},
+             {"too few records on the object stack",
+              {object_stack_count, 2},
+              {},
+              {{set_up, self}},
+              only({main_state, 3})},
              {"0x800BF8DF not 255",
               {},
               {},
@@ -97,7 +102,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
          {},
          {{resident_80074590, 26, 10, 0}},
          only({part_2_y, -448})},
-        {"held at -448", {{slide_flag, 1}, {part_2_y, -448}}, {}, {}, only({timer, 15})},
+        {"held at -448", {{slide_flag, 1}, {part_2_y, -448}}, {}, {}, only({shake_timer, 15})},
         {"slides back", {part_2_y, -503}, {}, {}, only({part_2_y, -511})},
         {"reaches -512", {part_2_y, -511}, {}, {{resident_80074590, 26, 16, -30}}, only({part_2_y, -512})},
         {"rests", {part_2_y, -512}, {}, {}, only()},
@@ -145,22 +150,22 @@ TEST(TwoPartSlider, SlidesPartTwo) {
          {{.name = "answers 1", .given = {slide_flag, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
     play({"stage-a", 0x80123E60, {self}, {parts, {slide_flag, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
-             {"latches", {}, {}, {{shake_step, self}}, only({{state, 1}, {progress_A3F, 8}, {timer, 15}})},
-             {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake_step}, only({timer, 15})},
+             {"latches", {}, {}, {{shake_step, self}}, only({{state, 1}, {progress_A3F, 8}, {shake_timer, 15}})},
+             {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake_step}, only({shake_timer, 15})},
              {"not while the flag is clear", {slide_flag, 0}, {}, {shake_step}, only({part_2_y, -8})},
          });
 }
 
 TEST(TwoPartSlider, ShakesPartOne) {
     const Calls three_random_calls = {resident_rand, resident_rand, resident_rand};
-    const Values shaken = {{timer, 1}, {part1.s16(0), {17, 12, 30}}};
+    const Values shaken = {{shake_timer, 1}, {part1.s16(0), {17, 12, 30}}};
     play({"stage-a",
           0x80123D10,
           {self},
-          {parts, {mem.s16(0x8014565A), {10, 20, 30}}, {timer, 2}},
+          {parts, {mem.s16(0x8014565A), {10, 20, 30}}, {shake_timer, 2}},
           {resident_rand, {0, 31, 7}}},
          {
-             {"timer at 0", {timer, 0}, {}, {}, only()},
+             {"shake_timer at 0", {shake_timer, 0}, {}, {}, only()},
              {"0x800BF8DF not 255", {}, {}, {three_random_calls, {resident_80074590, 8, -14, 0}}, only(shaken)},
              {"0x800BF8DF at 255",
               {progress_8DF, 255},
@@ -173,16 +178,16 @@ TEST(TwoPartSlider, ShakesPartOne) {
               three_random_calls,
               only({shaken, {progress_A3F, 0x80}})},
              {"stops",
-              {{timer, 1}, {progress_A3F, 0x88}},
+              {{shake_timer, 1}, {progress_A3F, 0x88}},
               {},
               {},
-              only({{timer, 0}, {part1.s16(0), {10, 20, 30}}, {progress_A3F, 8}})},
+              only({{shake_timer, 0}, {part1.s16(0), {10, 20, 30}}, {progress_A3F, 8}})},
          });
 }
 
 TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
     constexpr Place byte_2B = self.u8(0x2B);
-    const Values ready = {{flags, 1}, {main_state, 1}, {extents, {64, 128, 128, 256}}};
+    const Values ready = {{byte_00, 1}, {main_state, 1}, {halves_80, {64, 128, 128, 256}}};
     const Values near = {{main_state, 1}, {byte_01, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
@@ -192,13 +197,17 @@ TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
               {},
               {resident_80051B70},
               only({{main_state, 2}, {sub_state, 10}, {heading, 3072}})},
-             {"byte +1 clear", {main_state, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
-             {"distance 1101", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
+             {"byte +1 clear", {main_state, 1}, {}, {{resident_8007778C, self}}, only({byte_00, 3})},
+             {"distance 1101",
+              near,
+              {math::isqrt, 1101},
+              {resident_8007778C, {math::isqrt, 250000}},
+              only({byte_00, 3})},
              {"byte +0x2B set",
               {near, {byte_2B, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
               {resident_8007778C, resident_800517F8, math::isqrt},
-              only({{flags, 1}, {main_state, {2, 0, 0}}})},
+              only({{byte_00, 1}, {main_state, {2, 0, 0}}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
              {.name = "set-up alone", .holds = only(ready), .result = 1, .start = 0x80124600},
              {.name = "distance", .given = near, .result = 500, .start = 0x80124698},
@@ -207,6 +216,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
 
 TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
     constexpr Address resident_8006CDCC = 0x8006CDCC;
+    constexpr Place frame_counter = self.s16(0x40);
     const Values running = {
         {main_state, 2},
         {mem.u32(0x80109DA8), {0x801243D0, 0x80124400, 0x8012446C, 0x80124490, 0x801244B0, 0x80124554}},
@@ -228,7 +238,7 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {},
               {},
               {{resident_80042354, 1, 1}},
-              only({{mem.u8(0x800BF841), 1}, {flags, 2}, {heading, 4096}, {sub_state, 1}})},
+              only({{mem.u8(0x800BF841), 1}, {byte_00, 2}, {heading, 4096}, {sub_state, 1}})},
              {"turns", {{sub_state, 1}, {heading, 3232}}, {}, {}, only({heading, 3072})},
              {"turned",
               {{sub_state, 1}, {heading, 3136}},
@@ -246,16 +256,16 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               only({{progress_A42, 2}, {sub_state, 3}})},
              {"other progress_A42", {{sub_state, 3}, {progress_A42, 133}}, {}, {}, only()},
              {"progress_A42 130",
-              {{sub_state, 3}, {progress_A42, 130}, {timer, 9}},
+              {{sub_state, 3}, {progress_A42, 130}, {frame_counter, 9}},
               {},
               {},
-              only({{timer, 0}, {sub_state, 4}})},
-             {"step 4 counts its frames", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
+              only({{frame_counter, 0}, {sub_state, 4}})},
+             {"step 4 counts its frames", {{sub_state, 4}, {frame_counter, 28}}, {}, {}, only({frame_counter, 29})},
              {"step 4 places the record",
-              {{sub_state, 4}, {timer, 29}},
+              {{sub_state, 4}, {frame_counter, 29}},
               {},
               {},
-              only({placed_record, {timer, 30}, {sub_state, 5}})},
+              only({placed_record, {frame_counter, 30}, {sub_state, 5}})},
              {"waits", {{sub_state, 5}, {progress_A42, 130}}, {}, {}, only()},
              {"step 5 places the record",
               {{sub_state, 5}, {progress_A42, 133}},

@@ -3,20 +3,20 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), linked = record(2), first = record(3), second = record(4);
+constexpr Record self = record(0), child = record(1), linked = record(2), record_D0 = record(3), record_DC = record(4);
 constexpr Record main_actor{0x800E7E80}, kind_1_parameters{0x800A2A74};
 constexpr Address kind_switched_behaviour = 0x80112100, resident_actor_alloc = 0x80072DDC,
                   resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C;
 constexpr Address resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_80051B70 = 0x80051B70,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
-constexpr Address resident_80040C00 = 0x80040C00, resident_8004A3D4 = 0x8004A3D4, table = 0x801096F0;
+constexpr Address resident_80040C00 = 0x80040C00, resident_8004A3D4 = 0x8004A3D4, finish_handler_table = 0x801096F0;
 constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80);
 
 const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
                                 {self.u16(0x5A), 0},         {self.u8(0x47), 0},
                                 {self.u16(0x5C), 0},         {self.u8(0x0D), 0},
                                 {self.u32(0x3C), 0x80170000}};
-const Values part = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
+const Values byte_00_and_halves_80 = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
 
 TEST(KindSwitchedObject, SetsEachKindUp) {
     const Values kind_8_fields = {{self.u8(0x0B), 16}, {self.u16(0x5A), 0}, {self.u8(0x47), 0},
@@ -72,19 +72,19 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
              {kind, 2},
              {},
              {{resident_80077B38, self, 0x80139294, 4, with(resource_fields)}, {resident_8004B354, self, 0}},
-             only({{state, 1}, resource_fields, part})},
+             only({{state, 1}, resource_fields, byte_00_and_halves_80})},
             {"kinds 3 to 5", {kind, 4}, {}, {{0x80111F94, self}}, only({state, 1})},
             {"kinds 131 and 132", {kind, 132}, {}, {{0x80111F94, self}}, only({state, 1})},
             {"kinds 6 and 7",
              {kind, 7},
              {},
              {{resident_80077B38, self, 0x80139294, 12}},
-             only({{state, 1}, resource_fields, part})},
+             only({{state, 1}, resource_fields, byte_00_and_halves_80})},
             {"kind 8",
              {{kind, 8}, {mem.u8(0x800BF871), 26}},
              {},
              {{resident_80077B38, self, 0x80139294, 14}, {resident_8004B354, self, 0}},
-             only({{state, 1}, kind_8_fields, part, {self.u16(0x68), 146}})},
+             only({{state, 1}, kind_8_fields, byte_00_and_halves_80, {self.u16(0x68), 146}})},
             {"kind 8 while byte 0x800BF871 is not 26", {{kind, 8}, {mem.u8(0x800BF871), 25}}, {}, {}, only({state, 3})},
             {"kind 9",
              {kind, 9},
@@ -128,7 +128,9 @@ TEST(KindSwitchedObject, RunsEachKind) {
 }
 
 TEST(KindSwitchedObject, FinishesThroughItsHandler) {
-    const auto handler = [](Address at) { return Values{{state, 2}, {mem.u32(table + 4 * 3), at}, {kind, 3}}; };
+    const auto handler = [](Address at) {
+        return Values{{state, 2}, {mem.u32(finish_handler_table + 4 * 3), at}, {kind, 3}};
+    };
     play(
         {"stage-e-02", kind_switched_behaviour, {self}, {}, {resident_80040C00, 0}},
         {
@@ -164,9 +166,9 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
              .calls = {{resident_80040C00, 101}, {resident_8004D4C4, 62, 1}, {resident_8004B0D8, self}},
              .holds = only({{state, 3}, {mem.u8(0x800BF9EC), 0x00}}),
              .accesses = {etc, resident_8004B0D8, load(kind), load(mem.u8(0x800BF9EC)),
-                          etc}},  // the kind, then the counters
+                          etc}},  // the kind, then byte 0x800BF9EC
             {"F5 on an even kind",
-             {handler(0x801126C8), {kind, 6}, {mem.u32(table + 4 * 6), 0x801126C8}},
+             {handler(0x801126C8), {kind, 6}, {mem.u32(finish_handler_table + 4 * 6), 0x801126C8}},
              {},
              {etc},
              only({{state, 3}, {mem.u8(0x800BF9EC), 1}})},
@@ -294,17 +296,17 @@ TEST(FollowKinds, FollowUntilTheirSequenceEnds) {
 }
 
 TEST(FollowKinds, StandBetweenTheTwoRecords) {
-    const Values linked_records = {{main_actor.u32(0xD0), first},
-                                   {main_actor.u32(0xDC), second},
-                                   {first.s32(0x2C), {3, -3, 10}},
-                                   {second.s32(0x2C), {4, -4, 20}}};
+    const Values linked_records = {{main_actor.u32(0xD0), record_D0},
+                                   {main_actor.u32(0xDC), record_DC},
+                                   {record_D0.s32(0x2C), {3, -3, 10}},
+                                   {record_DC.s32(0x2C), {4, -4, 20}}};
     play({"stage-e-02", 0x80112CB8, {self}, linked_records, {0x80083F50, 4096}},
          {{.name = "midway, then x moved by the cosine of main_actor's heading",
            .calls = {{0x80083F50, 0}, {0x80083F50, 0}},
            .holds = only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}}),
            // the word at +0xD0 before the one at +0xDC
-           .accesses = {load(main_actor.u32(0xD0)), load(first.s32(0x2C)), load(main_actor.u32(0xDC)),
-                        load(second.s32(0x2C)), store(self.s16(0x2E)), etc}}});
+           .accesses = {load(main_actor.u32(0xD0)), load(record_D0.s32(0x2C)), load(main_actor.u32(0xDC)),
+                        load(record_DC.s32(0x2C)), store(self.s16(0x2E)), etc}}});
 }
 
 }  // namespace

@@ -6,13 +6,14 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374,
                   resident_8007778C = 0x8007778C;
-constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80), counters = mem.u8(0x800BF9EC);
+constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80),
+                bit_pairs = mem.u8(0x800BF9EC);
 
 const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
                                 {self.u16(0x5A), 0},         {self.u8(0x47), 0},
                                 {self.u16(0x5C), 0},         {self.u8(0x0D), 0},
                                 {self.u32(0x3C), 0x80170000}};
-const Values part = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
+const Values byte_00_and_halves_80 = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
 
 TEST(KindSteps, SetUpTheirKinds) {
     const Values given = {{set_up_word, 0x80170000}, fill(self, 0, 0xEE)};
@@ -22,17 +23,17 @@ TEST(KindSteps, SetUpTheirKinds) {
               {},
               {},
               {{resident_80077B38, self, 0x80139294, 4, with(resource_fields)}, {resident_8004B354, self, 0}},
-              {resource_fields, part},
+              {resource_fields, byte_00_and_halves_80},
               0x55},
              {.name = "kinds 6 and 7",
               .calls = {{resident_80077B38, self, 0x80139294, 12}},
-              .holds = {resource_fields, part},
+              .holds = {resource_fields, byte_00_and_halves_80},
               .result = 64,
               .start = 0x80112E58},
              {.name = "kind 8",
               .given = {mem.u8(0x800BF871), 26},
               .calls = {{resident_80077B38, self, 0x80139294, 14}, {resident_8004B354, self, 0}},
-              .holds = {part, {self.u8(0x0B), 16}, {self.u16(0x68), 146}},
+              .holds = {byte_00_and_halves_80, {self.u8(0x0B), 16}, {self.u16(0x68), 146}},
               .result = 146,
               .start = 0x80112F6C},
              {.name = "kind 8 while byte 0x800BF871 is not 26",
@@ -62,15 +63,20 @@ TEST(KindSteps, RunTheirKinds) {
 TEST(KindSteps, FinishTheirKinds) {
     play({"stage-e-02", 0x80112A50, {self}},
          {{"F3", {}, {}, {{0x8004D4C4, 127, 1}, {0x8004B0D8, self}}, only({state, 3}), 3}});
-    play({"stage-e-02", 0x80112EFC, {self}, {counters, 3}},
+    play({"stage-e-02", 0x80112EFC, {self}, {bit_pairs, 3}},
          {
-             {"counts an even kind",
+             {"adds 1 for an even kind",
               {kind, 6},
               {},
               {{0x80040C00, 101}, {0x8004D4C4, 62, 1}, {0x8004B0D8, self}},
-              only({{state, 3}, {counters, 4}}),
+              only({{state, 3}, {bit_pairs, 4}}),
               3},
-             {"counts an odd kind", {{kind, 7}, {counters, 0xFF}}, {}, {etc}, only({{state, 3}, {counters, 3}}), 3},
+             {"adds 4 for an odd kind",
+              {{kind, 7}, {bit_pairs, 0xFF}},
+              {},
+              {etc},
+              only({{state, 3}, {bit_pairs, 3}}),
+              3},
              {"a negative answer", {}, {0x80040C00, -1}, {{0x80040C00, 101}}, only({state, 3}), 3},
          });
     for (const char* module : {"stage-e-03", "stage-e-10"}) {

@@ -49,14 +49,14 @@ TEST(KindSwitchedSpawners, TheHostMayEnterAfterTheFirstInstruction) {
 }
 
 TEST(KindSwitchedSpawners, TheSpawnerByValueWritesByte800BF9FF) {
-    const Values flags = {{mem.u8(0x800BF80A), 1}};
+    const Values byte_800BF80A_set = {{mem.u8(0x800BF80A), 1}};
     play({"stage-e-02", 0x80112808, {124}, {}, {resident_actor_alloc, made}},
          {
              {"value 124",
               {},
               {},
               {{resident_actor_alloc, 0, 0, 5, 3}, {0x8004D650, 124, 1}},
-              only({flags,
+              only({byte_800BF80A_set,
                     {mem.u8(0x800BF80B), 124},
                     {made.u32(0x1C), kind_switched_behaviour},
                     {made.u8(3), 131},
@@ -65,7 +65,7 @@ TEST(KindSwitchedSpawners, TheSpawnerByValueWritesByte800BF9FF) {
               {a0, 125},
               {},
               {etc},
-              only({flags,
+              only({byte_800BF80A_set,
                     {mem.u8(0x800BF80B), 125},
                     {made.u32(0x1C), kind_switched_behaviour},
                     {made.u8(3), 132},
@@ -74,12 +74,12 @@ TEST(KindSwitchedSpawners, TheSpawnerByValueWritesByte800BF9FF) {
               {a0, 126},
               {},
               {resident_actor_alloc, {0x8004D650, 126, 1}},
-              only({flags, {mem.u8(0x800BF80B), 126}, {made.u32(0x1C), kind_switched_behaviour}})},
+              only({byte_800BF80A_set, {mem.u8(0x800BF80B), 126}, {made.u32(0x1C), kind_switched_behaviour}})},
              {"the whole word counts",
               {a0, 380},
               {},
               {etc},
-              only({flags, {mem.u8(0x800BF80B), 124}, {made.u32(0x1C), kind_switched_behaviour}})},
+              only({byte_800BF80A_set, {mem.u8(0x800BF80B), 124}, {made.u32(0x1C), kind_switched_behaviour}})},
              {"none allocated", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
          });
 }
