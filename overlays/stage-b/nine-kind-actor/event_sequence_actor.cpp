@@ -21,7 +21,7 @@ constexpr int other_variant_set_up_id = 0, variant_3_set_up_id = 35, added_with_
 constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
 constexpr int sequence_step_count = 8, sequence_over = 7;
-constexpr int sub_state_2_frames = 10, pause_frames = 16, sub_state_4_frames = 16, sub_state_5_frames = 8;
+constexpr int sub_state_2_runs = 10, sub_states_3_and_6_runs = 16, sub_state_4_runs = 16, sub_state_5_runs = 8;
 constexpr int offset_step = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, half_86_value = 2000;
 constexpr int byte_1EC_value = 8;
 
@@ -36,10 +36,10 @@ constexpr Ref<Actor> self{s0};
 /// halves at 0x1F8000D2 and 0x1F8000DA moved by the actor's x and z less the halves at 0x1F8000DE and 0x1F8000E6.
 void begin_sequence() {
     object_gate_byte = object_gate_2;
-    const u8 flags = progress_800BF9B4;  // read before the sequence is marked as running
+    const u8 flags = progress_800BF9B4;  // read before the sequence bit is set
     progress_800BF841 = true;
     progress_800BF9B4 = flags | sequence_bit;
-    self->timer() = sub_state_2_frames;
+    self->timer() = sub_state_2_runs;
     ++self->state();
     record_800E8008->byte_64() = byte_1EC_value;
     view_record->x() += self->x() - scratch_1F8000DC->x();
@@ -80,13 +80,13 @@ Answer event_sequence() {
             self->part(0)->offset_z() = ((random & 3) - 2) * offset_step;
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C668, 3);
-            self->timer() = pause_frames;
+            self->timer() = sub_states_3_and_6_runs;
             goto time_is_up;
         }
         CASE(0x8011C674, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C690, 3);
-            self->timer() = sub_state_4_frames;
+            self->timer() = sub_state_4_runs;
             goto time_is_up;
         }
         CASE(0x8011C69C, 11) {
@@ -96,14 +96,14 @@ Answer event_sequence() {
             ++self->state();
             self->part(0)->offset_x() = 0;
             self->part(0)->offset_z() = 0;
-            self->timer() = sub_state_5_frames;
+            self->timer() = sub_state_5_runs;
         }
         CASE(0x8011C6F4, 8) {
             time_left = --self->timer();
             self->half_BA() += half_BA_step;
             if (time_left != 0) goto finish;
             BLOCK(0x8011C714, 5);
-            self->timer() = pause_frames;
+            self->timer() = sub_states_3_and_6_runs;
             self->half_86() = half_86_value;
         time_is_up:
             JOIN(0x8011C728, 1);
@@ -137,14 +137,14 @@ void take_row(Ptr<VariantRow> row) {
 }
 
 Answer set_up_variant_actor() {
-    constexpr Int refused{v0}, life{v1}, variant{v0};
+    constexpr Int answer_80051B70{v0}, life{v1}, variant{v0};
 
     SECTION(0x8011C7D4) {
         BLOCK(0x8011C7D4, 4);
         if (self->variant() == sequence_variant) {
             BLOCK(0x8011C7E4, 3);
             CALL(resident_80051B70(self, set_up_argument, variant_3_set_up_id), 0x8011C7F0, 2);
-            if (refused) return done();
+            if (answer_80051B70) return done();
             BLOCK(0x8011C7F8, 8);
             if (progress_800BFE56 >> (area_number & 31) & 1) {
                 BLOCK(0x8011C818, 8);
@@ -154,7 +154,7 @@ Answer set_up_variant_actor() {
         } else {
             BLOCK(0x8011C838, 3);
             CALL(resident_80051B70(self, set_up_argument, other_variant_set_up_id), 0x8011C844, 2);
-            if (refused) return done();
+            if (answer_80051B70) return done();
             BLOCK(0x8011C84C, 3);
             self->part(0)->word_40() = 0;
         }

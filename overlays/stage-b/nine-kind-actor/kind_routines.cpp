@@ -26,13 +26,13 @@ Answer sound_when_due(Ref<AngleTurner> self) {
     SECTION(0x8011A4F4) {
         if (!self->threshold_choice()) {
             BLOCK(0x8011A4F4, 5);
-            if (self->rotation_x() > threshold_1792) return done();
+            if (self->first_angle() > threshold_1792) return done();
             BLOCK(0x8011A508, 3);
             CALL(play_sound_24(), 0x8011A514, 2);
             self->threshold_choice() = true;
         } else {
             BLOCK(0x8011A51C, 5);
-            if (self->rotation_x() < threshold_3840) return done();
+            if (self->first_angle() < threshold_3840) return done();
             BLOCK(0x8011A530, 3);
             CALL(play_sound_24(), 0x8011A53C, 1);
             self->threshold_choice() = false;
@@ -49,7 +49,7 @@ Answer speed_up_angle(Ref<AngleTurner> self) {
             return done();
         BLOCK(0x8011A468, 9);
         speed = self->turning_speed() += angle_acceleration;
-        self->rotation_x() -= speed;
+        self->first_angle() -= speed;
         speed = self->turning_speed();  // read again for the tests
         if (speed >= full_angle_speed) {
             BLOCK(0x8011A48C, 5);
@@ -59,7 +59,7 @@ Answer speed_up_angle(Ref<AngleTurner> self) {
         BLOCK(0x8011A4A0, 3);
         if (speed >= full_angle_speed / 2) {
             BLOCK(0x8011A4AC, 3);
-            progress_800BF9BB = turning_reported;
+            progress_800BF9BB = value_4_written;
         }
         return done();
     }
@@ -93,12 +93,12 @@ Answer turn_first_angle() {
         WHEN(speeding_up) RUN(0x8011A434, 0x8011A4AC, speed_up_angle(self));
         WHEN(at_full_speed) {
             BLOCK(0x8011A4B8, 4);
-            self->rotation_x() -= full_angle_speed;
+            self->first_angle() -= full_angle_speed;
         }
         JOIN(0x8011A4C8, 1);
         JOIN(0x8011A4CC, 6);
-        self->run_gate() = true;
-        self->rotation_x() &= angle_mask;
+        self->byte_01() = true;
+        self->first_angle() &= angle_mask;
         CALL(resident_800517F8(self), 0x8011A4E4, 4);
         RUN(0x8011A4F4, 0x8011A53C, sound_when_due(self));
         JOIN(0x8011A540, 5);
@@ -159,14 +159,14 @@ Answer turn_parts_apart() {
             self->part(1)->scale_y() = part_turn_base;
         }
         JOIN(0x8011A6B8, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         return ret(1);
     }
 }
 
 // ---- turning part 1 down ----
 
-enum TurnDownState { awaiting_stage_4, turning_down, turned_down };
+enum TurnDownState { awaiting_progress_4, turning_down, turned_down };
 
 constexpr int value_149 = 149, effect_36 = 36, effect_1283 = 0x503;
 constexpr int step_256 = 256, lowest_scale = 128;
@@ -179,7 +179,7 @@ Answer start_when_due() {
 
     SECTION(0x8011A70C) {
         BLOCK(0x8011A70C, 5);
-        if (sequence_stage != sequence_stage_4) return done();
+        if (progress_800BFA00 != progress_4) return done();
         BLOCK(0x8011A720, 4);
         CALL(play_sound(value_149, 15, 0), 0x8011A730, 16);
         copy_words(word(effect_point), self->position(), Position::size);
@@ -215,12 +215,12 @@ Answer turn_down() {
         if (u16(self->part(1)->scale_y() -= step_256) <= lowest_scale) {
             BLOCK(0x8011A808, 10);
             progress_800BF860 = self;
-            sequence_stage = sequence_stage_5;
+            progress_800BFA00 = progress_5;
             --self->part_count();
             ++self->state();
         }
         JOIN(0x8011A830, 14);
-        scale_38_3C = divide_by<10>(15 * u16(self->scale_y()));
+        scale_38_3C = divide_by<10>(15 * u16(self->base_value()));
         self->part(1)->scale_z() = scale_38_3C;
         self->part(1)->scale_x() = scale_38_3C;
         return done();
@@ -237,11 +237,11 @@ Answer turn_part_1_down() {
         state = self->state();
         RUN(0x8011A6E4, 0x8011A704, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(awaiting_stage_4) RUN(0x8011A70C, 0x8011A78C, start_when_due());
+        WHEN(awaiting_progress_4) RUN(0x8011A70C, 0x8011A78C, start_when_due());
         WHEN(turning_down) RUN(0x8011A7A0, 0x8011A830, turn_down());
         WHEN(turned_down) {
             BLOCK(0x8011A868, 5);
-            if (sequence_stage == sequence_stage_6) {
+            if (progress_800BFA00 == progress_6) {
                 BLOCK(0x8011A87C, 1);
                 self->main_state() = Life::state_2;
             }
@@ -249,7 +249,7 @@ Answer turn_part_1_down() {
         JOIN(0x8011A880, 1);
         JOIN(0x8011A884, 1);
         JOIN(0x8011A888, 2);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80051844(self), 0x8011A890, 4);
         return frame.ret();
     }

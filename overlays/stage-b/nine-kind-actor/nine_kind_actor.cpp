@@ -8,10 +8,10 @@
 namespace stage_b_nine_kind_actor {
 namespace {
 
-constexpr int kind_count = 9, follower_kind = 7;
+constexpr int kind_count = 9, kind_7 = 7;
 constexpr int member_4 = 4, member_5 = 5, member_7 = 7;
 constexpr int set_up_id_0 = 0, set_up_id_18 = 18, set_up_id_19 = 19, set_up_id_21 = 21, set_up_id_25 = 25;
-constexpr int draw_type_7 = 7;
+constexpr int value_0B_7 = 7;
 constexpr int emitter_effect = 20, first_emitter_delay = 100, least_emitter_delay = 120, emitter_delay_spread = 63;
 constexpr int follower_effect = 0x506;
 
@@ -20,7 +20,7 @@ constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
 constexpr Routine turn_first_angle{0x8011A3C0}, turn_parts_apart{0x8011A554}, turn_part_1_down{0x8011A6C4},
     short_progress_sequence{0x8011A8A0}, set_default_strip{0x8013DE84};
 
-constexpr Int refused{v0};
+constexpr Int answer_80051B70{v0};
 
 // ---- setting up ----
 
@@ -90,7 +90,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80051B70(self, set_up_argument, set_up_id_0), 0x10, 12);
-        self->flags_0B() = draw_type_7;
+        self->flags_0B() = value_0B_7;
         self->part(0)->offset_y() = -64;
         self->part(0)->angle_0C() = -1792;
         self->part(0)->scale_y() = part_scale = part_turn_base;
@@ -183,7 +183,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
 
 // ---- the behaviour ----
 
-/// It runs once: a set-up that resident_80051B70 refuses is not asked for again.
+/// It runs once: a set-up whose resident_80051B70 call answers nonzero is not asked for again.
 Answer set_up_kind(Ref<NineKindActor> self) {
     constexpr Int kind{v1}, set_up_id{a2};
 
@@ -207,23 +207,23 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             goto call_80051B70;
         }
         CASE(0x8011AB00, 6) {
-            if (object_stack_count < 2) goto to_ending;
+            if (object_stack_count < 2) goto to_state_3;
             RUN(0x8011AB18, 0x8011ABDC, build_two_parts(self));
             BLOCK(0x8011ABE4, 2);
         }
         CASE(0x8011ABEC, 4) {
             CALL(resident_80051B70(self, set_up_argument_1, set_up_id_19), 0x8011ABFC, 2);
-            if (refused) return done();
+            if (answer_80051B70) return done();
             BLOCK(0x8011AC04, 8);
             finish_angle_step_19(self);
         }
         CASE(0x8011AC24, 4) {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_25), 0x8011AC34, 2);
-            if (refused) return done();
+            if (answer_80051B70) return done();
             BLOCK(0x8011AC3C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011AC4C, 1);
-                goto to_ending;
+                goto to_state_3;
             }
             RUN(0x8011AC58, 0x8011AC64, add_part_1(self));
             BLOCK(0x8011ACE8, 3);
@@ -238,20 +238,20 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         call_80051B70:
             JOIN(0x8011AD5C, 2);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011AD64, 2);
-            if (refused) return done();
+            if (answer_80051B70) return done();
             BLOCK(0x8011AD6C, 4);
             clear_rotation(self);
         }
         CASE(0x8011AD7C, 4) {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_18), 0x8011AD8C, 2);
-            if (refused) return done();
+            if (answer_80051B70) return done();
             BLOCK(0x8011AD94, 11);
             mark_actor_and_part(self);
         }
         END_JUMP
         return done();
 
-    to_ending:
+    to_state_3:
         JOIN(0x8011AC50, 2);
         self->main_state() = Life::ending;
         return done();
@@ -268,23 +268,23 @@ Answer run_kind(Ref<NineKindActor> self) {
         BLOCK(0x8011ADD4, 7);
         JUMP(run_table[kind])
         CASE(0x8011ADF0, 4) {
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077B5C(self), 0x8011AE00, 2);
         }
         CASE(0x8011AE08, 2) CALL(turn_first_angle(self), 0x8011AE10, 2);
         CASE(0x8011AE18, 2) CALL(turn_parts_apart(self), 0x8011AE20, 2);
         CASE(0x8011AE28, 6) {
-            if (sequence_stage >= sequence_stage_3) {
+            if (progress_800BFA00 >= progress_3) {
                 BLOCK(0x8011AE40, 2);
                 self->main_state() = Life::state_2;
             } else {
                 RUN(0x8011AE48, 0x8011AEEC, emit_when_due(self));
-                if (!passed()) goto set_emitter_gate;
+                if (!passed()) goto set_byte_01;
             }
             JOIN(0x8011AEF8, 1);
-        set_emitter_gate:
+        set_byte_01:
             JOIN(0x8011AEFC, 2);
-            self->run_gate() = true;
+            self->byte_01() = true;
             goto call_800517F8;
         }
         CASE(0x8011AF04, 2) CALL(turn_part_1_down(self), 0x8011AF0C, 2);
@@ -352,7 +352,7 @@ Answer flag_step() {
 
     ROUTINE(0x8011B034, 5) {
         small_frame.open();
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077B5C(self), 0x8011B048, 4);
         return small_frame.ret();
     }
@@ -365,7 +365,7 @@ Answer angle_step_21() {
         step_frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, set_up_id_21), 0x8011B0F8, 2);
-        if (!refused) {
+        if (!answer_80051B70) {
             BLOCK(0x8011B100, 3);
             clear_rotation(self);
         }
@@ -400,7 +400,7 @@ Answer angle_step_19() {
         step_frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument_1, set_up_id_19), 0x8011B248, 2);
-        if (!refused) {
+        if (!answer_80051B70) {
             BLOCK(0x8011B250, 7);
             finish_angle_step_19(self);
         }
@@ -415,20 +415,20 @@ Answer run_emitter() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B27C, 8) {
-        v0 = sequence_stage;
+        v0 = progress_800BFA00;
         frame.open();
         self = a0;
-        if (v0 >= sequence_stage_3) {
+        if (v0 >= progress_3) {
             BLOCK(0x8011B29C, 3);
             self->main_state() = Life::state_2;
         } else {
             RUN(0x8011B2A8, 0x8011B34C, emit_when_due(self));
-            if (!passed()) goto set_run_gate;
+            if (!passed()) goto set_byte_01;
         }
         JOIN(0x8011B358, 1);
-    set_run_gate:
+    set_byte_01:
         JOIN(0x8011B35C, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_800517F8(self), 0x8011B368, 4);
         return frame.ret();
     }
@@ -441,7 +441,7 @@ Answer add_part_1_second_form() {
         step_frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, set_up_id_25), 0x8011B394, 2);
-        if (!refused) {
+        if (!answer_80051B70) {
             BLOCK(0x8011B39C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011B3AC, 3);
@@ -465,17 +465,17 @@ Answer forwarding_step() {
     }
 }
 
-/// Takes the parent, and returns the follower or 0.
+/// Takes the parent, and returns the new actor or 0.
 Answer spawn_nine_kind_actor() {
-    constexpr Ref<NineKindActor> follower{v0};
+    constexpr Ref<NineKindActor> spawned{v0};
 
     ROUTINE(0x8011B4F0, 6) {
         small_frame.open();
         CALL(resident_actor_alloc(a0, 1, 3, 16), 0x8011B508, 2);
-        if (follower) {
+        if (spawned) {
             BLOCK(0x8011B510, 5);
-            follower->behaviour() = nine_kind_behaviour;
-            follower->variant() = follower_kind;
+            spawned->behaviour() = nine_kind_behaviour;
+            spawned->variant() = kind_7;
         } else {
             BLOCK(0x8011B524, 1);
         }
@@ -493,7 +493,7 @@ Answer angle_step() {
         a2 = set_up_id_80141AB7;
         step_frame.save_from(1);
         CALL(resident_80051B70(self, set_up_argument, a2), 0x8011B558, 2);
-        if (!refused) {
+        if (!answer_80051B70) {
             BLOCK(0x8011B560, 3);
             clear_rotation(self);
         }
@@ -526,7 +526,7 @@ Answer marking_angle_step() {
         step_frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, set_up_id_18), 0x8011B634, 2);
-        if (!refused) {
+        if (!answer_80051B70) {
             BLOCK(0x8011B63C, 10);
             mark_actor_and_part(self);
             v0 = value_48;  // as its stores leave it

@@ -13,14 +13,16 @@ struct NineKindActor : TableSetUpActor {
     FIELD(u8, cleared_at_set_up, 0x46)
     FIELD(s16, turning_speed, 0x4E)
     FIELD(s16, parts_turning_speed, 0x50)
+    FIELD(s16, first_angle, 0x54)
+    FIELD(u16, base_value, 0xBA)  // sets part 1's +0x38 and +0x3C
 };
 
-/// The value of progress_800BF9BB from which the two turning kinds get going, and the one that the first of them
-/// reports.
-enum TurningStep { turning_begins = 3, turning_reported };
+/// The value of progress_800BF9BB from which the two turning kinds speed up, and the one that the first of them writes
+/// while its speed is 32 to 62.
+enum TurningStep { turning_begins = 3, value_4_written };
 
-/// Values of sequence_stage.
-enum SequenceStage { sequence_stage_3 = 3, sequence_stage_4, sequence_stage_5, sequence_stage_6 };
+/// Values of the progress byte progress_800BFA00.
+enum ProgressStep { progress_3 = 3, progress_4, progress_5, progress_6 };
 
 /// The value of the two parts' +0x3A that the set-up gives them, and around which the parts' turning cycles them.
 inline constexpr s16 part_turn_base = 1800;

@@ -8,6 +8,7 @@ namespace stage_b_nine_kind_actor {
 namespace {
 
 struct SequenceActor : NineKindActor {
+    FIELD(s16, run_counter, 0x40)
     FIELD(u8, flag_5e, 0x5E)
     FIELD(u8, progress_871_differs, 0xBF)
 };
@@ -40,7 +41,7 @@ Answer short_progress_sequence() {
         }
         JOIN(0x8011A8D0, 5);
         state = self->state();
-        if (state >= state_count) goto set_run_gate;
+        if (state >= state_count) goto set_byte_01;
         BLOCK(0x8011A8E4, 7);
         JUMP(state_table[state])
         CASE(0x8011A900, 9) {
@@ -48,16 +49,16 @@ Answer short_progress_sequence() {
             ++self->state();
             self->half_5A() = part->angle_0A();
             CALL(resident_80072FE0(self, part), 0x8011A924, 2);
-            goto set_run_gate;
+            goto set_byte_01;
         }
         CASE(0x8011A92C, 5) {
-            if (progress_800BF818 != value_2) goto set_run_gate;
+            if (progress_800BF818 != value_2) goto set_byte_01;
             BLOCK(0x8011A940, 3);
-            self->timer() = 0;
+            self->run_counter() = 0;
             goto advance;
         }
         CASE(0x8011A94C, 9) {
-            if (++self->timer() < count_limit) goto set_run_gate;
+            if (++self->run_counter() < count_limit) goto set_byte_01;
             BLOCK(0x8011A970, 3);
             CALL(resident_80073194(self, self->part(0)), 0x8011A97C, 2);
             goto await_answer;
@@ -65,14 +66,14 @@ Answer short_progress_sequence() {
         CASE(0x8011A984, 5) {
             if (progress_800BF818 != value_3) {
                 BLOCK(0x8011A998, 2);
-                goto set_run_gate;
+                goto set_byte_01;
             }
         }
         CASE(0x8011A9A0, 3) {
             CALL(resident_8007302C(self, self->part(0)), 0x8011A9AC);
         await_answer:
             BLOCK(0x8011A9AC, 2);
-            if (!answered) goto set_run_gate;
+            if (!answered) goto set_byte_01;
         }
         ALSO(0x8011A9C4);
         END_JUMP_WITH_WORD
@@ -81,9 +82,9 @@ Answer short_progress_sequence() {
         JOIN(0x8011A9B8, 3);
         ++self->state();
         JOIN(0x8011A9C4, 1);
-    set_run_gate:
+    set_byte_01:
         JOIN(0x8011A9C8, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_800517F8(self), 0x8011A9D4, 4);
         return frame.ret();
     }
@@ -98,7 +99,7 @@ Answer progress_sequence(Table<u32> state_table) {
     constexpr Ref<Part> part{a1};
     constexpr Int state{v1}, progress_byte{v1};
     constexpr int state_count = 9, state_3 = 3, state_6 = 6;
-    constexpr int count_limit = 25, count_start = 24, value_23 = 23, value_24 = 24;
+    constexpr int count_limit = 25, count_start = 24, sound_23 = 23, sound_24 = 24;
 
     ROUTINE(0x80119FA8, 9) {
         frame.open();
@@ -116,10 +117,10 @@ Answer progress_sequence(Table<u32> state_table) {
         CASE(0x8011A010, 5) {
             if (progress_800BF818 != value_2) goto finish;
             BLOCK(0x8011A024, 3);
-            self->timer() = 0;
+            self->run_counter() = 0;
         }
         CASE(0x8011A030, 9) {
-            if (++self->timer() < count_limit) goto finish;
+            if (++self->run_counter() < count_limit) goto finish;
             BLOCK(0x8011A054, 2);
             CALL(resident_80073194(self, part), 0x8011A05C, 2);
             if (!answered) goto finish;
@@ -134,7 +135,7 @@ Answer progress_sequence(Table<u32> state_table) {
                 BLOCK(0x8011A0A0, 6);
                 progress_800BF818 = value_0;
                 self->state() = state_6;
-                CALL(play_sound(value_23, 0, 0), 0x8011A0B8, 1);
+                CALL(play_sound(sound_23, 0, 0), 0x8011A0B8, 1);
                 goto set_flag_5e;
             }
             BLOCK(0x8011A088, 4);
@@ -146,17 +147,17 @@ Answer progress_sequence(Table<u32> state_table) {
                 BLOCK(0x8011A0D4, 2);
                 goto finish;
             }
-            goto step_is_over;
+            goto to_advance;
         }
         CASE(0x8011A0DC, 2) {
             CALL(resident_8007302C(self, part), 0x8011A0E4, 2);
             if (!answered) goto finish;
             BLOCK(0x8011A0EC, 3);
-            self->timer() = count_start;
+            self->run_counter() = count_start;
         }
         CASE(0x8011A0F8, 7) {
-            if (--self->timer() != 0) goto finish;
-        step_is_over:
+            if (--self->run_counter() != 0) goto finish;
+        to_advance:
             BLOCK(0x8011A114, 1);
         }
         CASE(0x8011A128, 2) {
@@ -164,7 +165,7 @@ Answer progress_sequence(Table<u32> state_table) {
             if (!answered) goto finish;
             BLOCK(0x8011A138, 5);
             self->state() = state_3;
-            CALL(play_sound(value_24, 0, 0), 0x8011A14C, 2);
+            CALL(play_sound(sound_24, 0, 0), 0x8011A14C, 2);
             progress_800BF818 = value_0;
             goto finish;
         }
@@ -201,13 +202,13 @@ constexpr Ref<SequenceActor> actor{s2};
 constexpr Int kind{v1};
 
 Answer build_parts() {
-    constexpr Cursor<TurnedPartDescription> layout{s0};
+    constexpr Cursor<TurnedPartDescription> descriptor{s0};
     constexpr Ref<Actor> slots{s1};  // the actor, moved on so that part(0) is the slot to fill
     constexpr Ref<Part> fresh{v0};
     constexpr Int built{s3};
 
     SECTION(0x8011A250) {
-        layout = part_descriptors[actor->variant()];
+        descriptor = part_descriptors[actor->variant()];
         built = 0;
         if (actor->part_count() == 0) return done();
         BLOCK(0x8011A250, 1);
@@ -217,15 +218,15 @@ Answer build_parts() {
             ++built;
             CALL(allocate_part_record(), 0x8011A25C, 33);
             slots->part(0) = fresh;
-            fresh->half_06() = layout->half_00();
-            slots->part(0)->offset_x() = layout->offset()->x();
-            slots->part(0)->offset_y() = layout->offset()->y();
-            slots->part(0)->offset_z() = layout->offset()->z();
-            slots->part(0)->angle_08() = layout->rotation()->x();
-            slots->part(0)->angle_0A() = layout->rotation()->y();
-            slots->part(0)->angle_0C() = layout->rotation()->z();
-            a2 = layout->part_id();
-            ++layout;
+            fresh->half_06() = descriptor->half_00();
+            slots->part(0)->offset_x() = descriptor->offset()->x();
+            slots->part(0)->offset_y() = descriptor->offset()->y();
+            slots->part(0)->offset_z() = descriptor->offset()->z();
+            slots->part(0)->angle_08() = descriptor->rotation()->x();
+            slots->part(0)->angle_0A() = descriptor->rotation()->y();
+            slots->part(0)->angle_0C() = descriptor->rotation()->z();
+            a2 = descriptor->part_id();
+            ++descriptor;
             CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);
             slots += 4;
         } while (built < actor->part_count());
@@ -234,14 +235,14 @@ Answer build_parts() {
 }
 
 Answer set_up_parts() {
-    constexpr Int parts{v1}, free_parts{v0};
+    constexpr Int parts{v1}, stacked{v0};
 
     SECTION(0x8011A1C4) {
         BLOCK(0x8011A1C4, 14);
         actor->part_count() = part_counts[actor->variant()]->parts();
-        free_parts = object_stack_count;
-        parts = actor->part_count();  // read again after the count of free parts
-        if (free_parts < parts) {
+        stacked = object_stack_count;
+        parts = actor->part_count();  // read again after object_stack_count
+        if (stacked < parts) {
             BLOCK(0x8011A1FC, 2);
             actor->main_state() = Life::ending;
             return done();
@@ -296,7 +297,7 @@ Answer multi_part_actor() {
                 CALL(run_progress_sequence(actor, actor->part(1)), 0x8011A384, 1);
             }
             JOIN(0x8011A388, 3);
-            actor->run_gate() = true;
+            actor->byte_01() = true;
             CALL(resident_800517F8(actor), 0x8011A394, 2);
         }
         WHEN(Life::ending) {

@@ -3,13 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), second_part_record = record(1), first_part_record = record(2), layouts = record(3);
-constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), progress_800BF818 = mem.u8(0x800BF818);
+constexpr Record self = record(0), second_part_record = record(1), first_part_record = record(2),
+                 descriptors = record(3);
+constexpr Place main_state = self.u8(4), state = self.u8(5), run_counter = self.u16(0x40),
+                progress_800BF818 = mem.u8(0x800BF818);
 constexpr Address resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194, resident_8007302C = 0x8007302C,
                   resident_800517F8 = 0x800517F8;
 
 TEST(ProgressSequences, TheShortSequenceOnPartZero) {
-    constexpr Place flag_bf = self.u8(0xBF);
+    constexpr Place byte_BF = self.u8(0xBF);
     play({"stage-b-01",
           0x8011A8A0,
           {self},
@@ -20,20 +22,24 @@ TEST(ProgressSequences, TheShortSequenceOnPartZero) {
               {second_part_record.u16(0x0A), 77},
               {},
               {{resident_80072FE0, self, second_part_record}, {resident_800517F8, self}},
-              only({{state, 1}, {self.u16(0x5A), 77}, {flag_bf, 1}, {self.u8(1), 1}})},
+              only({{state, 1}, {self.u16(0x5A), 77}, {byte_BF, 1}, {self.u8(1), 1}})},
              {"waits",
-              {{state, 1}, {flag_bf, 1}, {mem.u8(0x800BF871), 6}},
+              {{state, 1}, {byte_BF, 1}, {mem.u8(0x800BF871), 6}},
               {},
               {resident_800517F8},
-              {{state, 1}, {flag_bf, 0}}},
-             {"entered",
-              {{state, 1}, {progress_800BF818, 2}, {timer, 5}},
+              {{state, 1}, {byte_BF, 0}}},
+             {"progress byte 2",
+              {{state, 1}, {progress_800BF818, 2}, {run_counter, 5}},
               {},
               {resident_800517F8},
-              {{state, 2}, {timer, 0}}},
-             {"state 2 counts the timer", {{state, 2}, {timer, 7}}, {}, {resident_800517F8}, {timer, 8}},
+              {{state, 2}, {run_counter, 0}}},
+             {"state 2 counts the run counter",
+              {{state, 2}, {run_counter, 7}},
+              {},
+              {resident_800517F8},
+              {run_counter, 8}},
              {"answers the second step",
-              {{state, 2}, {timer, 8}},
+              {{state, 2}, {run_counter, 8}},
               {resident_80073194, 1},
               {{resident_80073194, self, second_part_record}, resident_800517F8},
               {state, 3}},
@@ -49,7 +55,7 @@ TEST(ProgressSequences, TheShortSequenceOnPartZero) {
          });
 }
 
-TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
+TEST(ProgressSequences, TheMultiPartActorsSequenceInItsThreeCopies) {
     constexpr Address resident_800730C8 = 0x800730C8, resident_80074590 = 0x80074590;
     constexpr Place flag_5e = self.u8(0x5E);
     const Rows rows = {
@@ -59,15 +65,19 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
          {{resident_80072FE0, self, second_part_record}},
          only({{state, 1}, {second_part_record.u16(0x0E), 77}, {flag_5e, 1}})},
         {"waits", {state, 1}, {}, {}, only()},
-        {"entered", {{state, 1}, {progress_800BF818, 2}, {timer, 5}}, {}, {}, only({{state, 2}, {timer, 0}})},
-        {"state 2 counts the timer", {{state, 2}, {timer, 23}}, {}, {}, only({timer, 24})},
+        {"progress byte 2",
+         {{state, 1}, {progress_800BF818, 2}, {run_counter, 5}},
+         {},
+         {},
+         only({{state, 2}, {run_counter, 0}})},
+        {"state 2 counts the run counter", {{state, 2}, {run_counter, 23}}, {}, {}, only({run_counter, 24})},
         {"runs the second step",
-         {{state, 2}, {timer, 24}},
+         {{state, 2}, {run_counter, 24}},
          {},
          {{resident_80073194, self, second_part_record}},
-         only({timer, 25})},
+         only({run_counter, 25})},
         {"answers the second step",
-         {{state, 2}, {timer, 24}, {flag_5e, 1}},
+         {{state, 2}, {run_counter, 24}, {flag_5e, 1}},
          {resident_80073194, 1},
          {etc},
          {{state, 3}, {flag_5e, 0}}},
@@ -81,20 +91,20 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
         {"runs the third step", {state, 4}, {}, {{resident_8007302C, self, second_part_record}}, only()},
         {"answers the third step", {state, 4}, {resident_8007302C, 1}, {etc}, only({state, 5})},
         {"at state 5", {state, 5}, {}, {}, only()},
-        {"advances on 7",
+        {"answers at state 6",
          {state, 6},
          {resident_8007302C, 1},
          {{resident_8007302C, self, second_part_record}},
-         only({{state, 7}, {timer, 24}})},
-        {"held", {state, 7}, {}, {}, only({timer, -1})},
-        {"let go", {{state, 7}, {timer, 1}}, {}, {}, {state, 8}},
+         only({{state, 7}, {run_counter, 24}})},
+        {"at 0 it wraps to 0xFFFF", {state, 7}, {}, {}, only({run_counter, -1})},
+        {"counts down to 0", {{state, 7}, {run_counter, 1}}, {}, {}, {state, 8}},
         {"runs the fourth step", {state, 8}, {}, {{resident_800730C8, self, second_part_record}}, only()},
         {"answers the fourth step",
          {{state, 8}, {progress_800BF818, 7}},
          {resident_800730C8, 1},
          {resident_800730C8, {resident_80074590, 24, 0, 0}},
          only({{state, 3}, {progress_800BF818, 0}})},
-        {"unknown state", {state, 9}, {}, {}, only()},
+        {"state 9", {state, 9}, {}, {}, only()},
     };
     const struct {
         const char* module;
@@ -116,20 +126,20 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
     play({"stage-b-01",
           0x8011A164,
           {self},
-          {{mem.u32(0x80141304), {layouts, layouts, layouts}},
+          {{mem.u32(0x80141304), {descriptors, descriptors, descriptors}},
            {mem.u8(0x80141310), {1, 9, 1, 9, 2, 9}},
            {object_stack_count, 2},
-           {layouts.s16(0), {1, 2, 3, 4, 5, 6, 7, -8, 11, 12, 13, 14, 15, 16, 17, 18}}},
+           {descriptors.s16(0), {1, 2, 3, 4, 5, 6, 7, -8, 11, 12, 13, 14, 15, 16, 17, 18}}},
           {resident_8007AAE8, {first_part_record, second_part_record}}},
          {
-             {"with a sequence",
+             {"kind 2",
               {{kind, 2}, {self.u8(0x46), 9}, {self.u8(0x0B), 9}, {self.u16(0x54), {9, 9, 9}}},
               {},
               {resident_8007AAE8,
                {resident_80051B04, first_part_record, 12, -8},
                resident_8007AAE8,
                {resident_80051B04, second_part_record, 12, 18}},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.u8(8), {2, 2, 0, 0, 0, 4}},
                     {self.u16(0x54), {0, 0, 0}},
                     {self.u32(0xC0), {first_part_record, second_part_record}},
@@ -137,19 +147,23 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
                     {self.u8(0xBF), 1},
                     {first_part_record.s16(0), {2, 3, 4, 1, 5, 6, 7}},
                     {second_part_record.s16(0), {12, 13, 14, 11, 15, 16, 17}}})},
-             {"first", {}, {}, {resident_8007AAE8, resident_80051B04}, {first_part_record.u8(0x3F), 16}},
-             {"second", {kind, 1}, {}, {resident_8007AAE8, resident_80051B04}, {first_part_record.u8(0x3F), 48}},
-             {"too few parts", {{kind, 2}, {object_stack_count, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
-             {.name = "the count of parts is read again after the free parts",
+             {"kind 0", {}, {}, {resident_8007AAE8, resident_80051B04}, {first_part_record.u8(0x3F), 16}},
+             {"kind 1", {kind, 1}, {}, {resident_8007AAE8, resident_80051B04}, {first_part_record.u8(0x3F), 48}},
+             {"object_stack_count below the count",
+              {{kind, 2}, {object_stack_count, 1}},
+              {},
+              {},
+              only({{self.u8(8), 2}, {main_state, 3}})},
+             {.name = "the count of parts is read again after object_stack_count",
               .given = {{kind, 2}, {object_stack_count, 1}},
-              .accesses = {etc, store(self.u8(8), 2), load(object_stack_count), load(self.u8(8), 2), store(life, 3),
-                           etc}},
-             {"sets its run gate", {life, 1}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
+              .accesses = {etc, store(self.u8(8), 2), load(object_stack_count), load(self.u8(8), 2),
+                           store(main_state, 3), etc}},
+             {"sets +0x01", {main_state, 1}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
              {"runs its sequence",
               {{kind, {2, 1}}, {self.u32(0xC4), second_part_record}},
               {},
               {{0x80119FA8, self, second_part_record}, resident_800517F8}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
