@@ -33,8 +33,11 @@ struct Mode {
 
 /// A part record as this kind uses it.
 struct MemberPart : Part {
-    FIELD(s16, partner, 0x06)  // a part index of the same actor, flagged when this member's sequence ends
-    FIELD(u16, value, 0x0C)    // moved toward the target
+    FIELD(u16, side_offset, 0x04)  // parts 2 and 3: what the side part step writes
+    FIELD(s16, partner, 0x06)      // a part index of the same actor, flagged when this member's sequence ends
+    FIELD(u16, half_0C, 0x0C)
+    FIELD(u16, current_value, 0x0C)    // the group step's: moved toward the target
+    FIELD(u16, reference_value, 0x0C)  // the pair start's, in the selector part, where the override does not apply
     FIELD(u16, target, 0x10)
     FIELD(s16, swing_step, 0x12)
     FIELD(u16, step, 0x14)
@@ -75,10 +78,11 @@ struct MultiPartActor : Actor {
     FIELD(u16, cleared_74, 0x74)  // cleared on entering state 2
     FIELD(u16, cleared_76, 0x76)  // cleared when the swing ends with the hold word 0
     FIELD(s16, hold, 0x78)
-    FIELD(s16, half_78, 0x78)             // where its role is not known
-    FIELD(u16, lock_word, 0x7A)           // bit 1 makes hits be ignored
-    FIELD(u16, selector_word, 0x7A)       // the low two bits: the selector part that names the next part pair
-    TABLE(Ptr<MemberPart>, member, 0xC0)  // the part array, as this kind reads it
+    FIELD(s16, half_78, 0x78)                 // where its role is not known
+    FIELD(u16, lock_word, 0x7A)               // bit 1 makes hits be ignored
+    FIELD(u16, selector_word, 0x7A)           // the low two bits: the selector part that names the next part pair
+    TABLE(Ptr<MemberPart>, member, 0xC0)      // the part array, as this kind reads it
+    TABLE(Ptr<MemberPart>, part_array, 0xC0)  // the same, where the routines read any part of it
 };
 
 }  // namespace stage_d::multi_part_actor

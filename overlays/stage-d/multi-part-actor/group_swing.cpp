@@ -72,7 +72,7 @@ Answer step_group() {
         position = 0;
     next_member:
         JOIN(0x80130D88, 11);
-        v1 = u32(self->member()[s16(index)]->part_state()) - 1;
+        v1 = u32(self->part_array()[s16(index)]->part_state()) - 1;
         if (u32(v1) >= 7) goto on;
         BLOCK(0x80130DB4, 7);
         v0 = 0x80110000;
@@ -84,18 +84,18 @@ Answer step_group() {
         END_JUMP
 
         BLOCK(0x80130DD0, 9);
-        self->member()[s16(index)]->step() = step_size;
+        self->part_array()[s16(index)]->step() = step_size;
         a0 = word(self) + 4 * s16(index);
         if (!(position & 1)) goto set_up_even;
         BLOCK(0x80130DF4, 11);
-        part = self->member()[s16(index)];
-        part->target() = u16(part->value()) + target_distance;
+        part = self->part_array()[s16(index)];
+        part->target() = u16(part->current_value()) + target_distance;
         v0 = part->part_state() + 1;
         goto set_state;
     set_up_even:
         BLOCK(0x80130E20, 8);
-        part = Ptr<MultiPartActor> { u32(a0) } -> member()[0];
-        part->target() = u16(part->value()) - target_distance;
+        part = Ptr<MultiPartActor> { u32(a0) } -> part_array()[0];
+        part->target() = u16(part->current_value()) - target_distance;
         v0 = even_start;
     set_state:
         JOIN(0x80130E40, 7);
@@ -104,46 +104,46 @@ Answer step_group() {
         goto on;
 
         BLOCK(0x80130E5C, 17);
-        part = self->member()[s16(index)];
-        part->value() = u16(part->value()) + u16(part->step());
-        v0 = s16(part->value()) < s16(part->target());
+        part = self->part_array()[s16(index)];
+        part->current_value() = u16(part->current_value()) + u16(part->step());
+        v0 = s16(part->current_value()) < s16(part->target());
         goto rise_test;
 
         BLOCK(0x80130EA0, 12);
-        part = self->member()[s16(index)];
+        part = self->part_array()[s16(index)];
         v0 = part->hold_timer() - 1;
         part->hold_timer() = v0;
         if (u16(v0) != 0) goto on;
         BLOCK(0x80130ED0, 3);
         if (!(position & 1)) goto target_up;
         BLOCK(0x80130EDC, 5);
-        part = self->member()[s16(index)];
-        part->target() = u16(part->value()) - target_distance;
+        part = self->part_array()[s16(index)];
+        part->target() = u16(part->current_value()) - target_distance;
         goto held;
     target_up:
         BLOCK(0x80130EF0, 5);
-        part = self->member()[s16(index)];
-        part->target() = u16(part->value()) + target_distance;
+        part = self->part_array()[s16(index)];
+        part->target() = u16(part->current_value()) + target_distance;
     held:
         JOIN(0x80130F04, 10);
-        part = self->member()[s16(index)];
+        part = self->part_array()[s16(index)];
         part->hold_timer() = 1;
         part->part_state() = part->part_state() + 1;
         goto on;
 
         BLOCK(0x80130F2C, 17);
-        part = self->member()[s16(index)];
-        part->value() = u16(part->value()) - u16(part->step());
-        v0 = s16(part->target()) < s16(part->value());
+        part = self->part_array()[s16(index)];
+        part->current_value() = u16(part->current_value()) - u16(part->step());
+        v0 = s16(part->target()) < s16(part->current_value());
         JOIN(0x80130F70, 3);
-        reached = self->member()[s16(index)];
+        reached = self->part_array()[s16(index)];
         v1 = reached->target();
         a1 = word(self) + 4 * s16(index);
         a2 = index;
         if (v0 != 0) goto on;
     target_reached:
         BLOCK(0x80130F7C, 7);
-        reached->value() = v1;
+        reached->current_value() = v1;
         if (reached->hold_timer() != 0) goto member_ends;
         BLOCK(0x80130F98, 6);
         reached->hold_timer() = hold_calls;
@@ -164,7 +164,7 @@ Answer step_group() {
         self->state() = 3;
         if (self->hold() == 0) goto clear_sub_state;
         BLOCK(0x80130FE4, 4);
-        self->member()[0]->part_state() = self->sub_state();
+        self->part_array()[0]->part_state() = self->sub_state();
     clear_sub_state:
         JOIN(0x80130FF4, 8);
         self->sub_state() = 0;
@@ -176,7 +176,7 @@ Answer step_group() {
         self->designated_part() = 0;
         self->selector_word() = u32(self->selector_word()) << 4;
         {
-            const Ptr<MemberPart> partner_part = self->member()[s16(partner)];
+            const Ptr<MemberPart> partner_part = self->part_array()[s16(partner)];
             partner_part->part_state() = partner_part->part_state() | bit_0x01;
             partner_part->part_state() = partner_part->part_state() & ~bit_0x40;
         }
@@ -196,7 +196,7 @@ Answer step_group() {
         if (end_done != 0) goto clear_end_done;
         BLOCK(0x80131094, 12);
         {
-            const Ptr<MemberPart> partner_part = self->member()[s16(partner)];
+            const Ptr<MemberPart> partner_part = self->part_array()[s16(partner)];
             partner_part->part_state() = partner_part->part_state() & ~bit_0x80;
         }
         if (self->effect_gate() == 0) goto on;
@@ -211,7 +211,7 @@ Answer step_group() {
         BLOCK(0x801310E0, 2);
         if (v0 != 0) goto on;
         BLOCK(0x801310E8, 5);
-        reached = self->member()[s16(index)];
+        reached = self->part_array()[s16(index)];
         v1 = reached->target();
         a1 = word(self) + 4 * s16(index);
         a2 = index;

@@ -25,7 +25,7 @@ Answer check_multi_part_hit() {
         self->selected_part() = hit;
         if (self->lock_word() & 0x02) goto not_taken;
         BLOCK(0x8013091C, 11);
-        if (self->member()[self->selected_part()]->part_state() & 0xC0) goto not_taken;
+        if (self->part_array()[self->selected_part()]->part_state() & 0xC0) goto not_taken;
         BLOCK(0x80130948, 5);
         flags = self->reaction_flags();
         if (!(flags & Reaction::reacts)) goto absorbed;
@@ -43,7 +43,7 @@ Answer check_multi_part_hit() {
         self->state() = 3;
         if (self->hold() == 0) goto clear_sub_state;
         BLOCK(0x80130998, 4);
-        self->member()[0]->part_state() = self->sub_state();
+        self->part_array()[0]->part_state() = self->sub_state();
     clear_sub_state:
         JOIN(0x801309A8, 2);
         self->sub_state() = 0;
@@ -70,7 +70,7 @@ Answer check_multi_part_hit() {
     store_change:
         JOIN(0x80130A00, 8);
         self->push_change() = v0;
-        part_angle = self->member()[1]->angle_08();
+        part_angle = self->part_array()[1]->angle_08();
         if (s16(part_angle) == self->reference_value()[0]) goto call_0x82;
         BLOCK(0x80130A20, 4);
         if (s16(part_angle) == self->reference_value()[1]) goto call_0x82;

@@ -53,14 +53,14 @@ Answer part_swing() {
         step = plain_step;
     set_step:
         JOIN(0x801305B0, 10);
-        self->member()[1]->swing_step() = step;
+        self->part_array()[1]->swing_step() = step;
         self->amplitude() = step;
         a0 = u32(self->target_angle()) << 4;
-        a1 = self->member()[self->selected_part()]->angle_0A();
+        a1 = self->part_array()[self->selected_part()]->angle_0A();
         CALL(resident_turn_direction(a0, a1, 0), 0x801305D8, 2);
         if (v0 == 0) goto started;
         BLOCK(0x801305E0, 6);
-        self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
+        self->part_array()[1]->swing_step() = 0 - u16(self->part_array()[1]->swing_step());
     started:
         JOIN(0x801305F8, 6);
         self->byte_5E() = started_5E;
@@ -69,23 +69,24 @@ Answer part_swing() {
 
     swing_on:
         BLOCK(0x80130610, 17);
-        self->member()[1]->angle_0A() = u16(self->member()[1]->angle_0A()) + u16(self->member()[1]->swing_step());
+        self->part_array()[1]->angle_0A() =
+            u16(self->part_array()[1]->angle_0A()) + u16(self->part_array()[1]->swing_step());
         amplitude = s16(self->amplitude());
         rest = self->rest_angle();
-        angle = self->member()[1]->angle_0A();
+        angle = self->part_array()[1]->angle_0A();
         if (s32(rest) + s32(amplitude) < s32(angle)) goto bounce;
         BLOCK(0x80130654, 3);
         if (!(s32(angle) < s32(rest) - s32(amplitude))) goto closing;
     bounce:
         BLOCK(0x80130660, 4);
         v0 = s32(rest) + s32(amplitude);
-        if (self->member()[1]->swing_step() > 0) goto clamp;
+        if (self->part_array()[1]->swing_step() > 0) goto clamp;
         BLOCK(0x80130670, 1);
         v0 = s32(rest) - s32(amplitude);
     clamp:
         JOIN(0x80130674, 14);
-        self->member()[1]->angle_0A() = v0;
-        self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
+        self->part_array()[1]->angle_0A() = v0;
+        self->part_array()[1]->swing_step() = 0 - u16(self->part_array()[1]->swing_step());
         v0 = s32(amplitude) - amplitude_drop;
         self->amplitude() = v0;
         if (s16(v0) > 0) goto closing;
@@ -97,24 +98,24 @@ Answer part_swing() {
 
     settle_on:
         BLOCK(0x801306C4, 8);
-        angle = self->member()[1]->angle_0A();
+        angle = self->part_array()[1]->angle_0A();
         v1 = s32(angle) + settle_step;
         if (!(self->rest_angle() < s16(angle))) goto move_back;
         BLOCK(0x801306E4, 1);
         v1 = s32(angle) - settle_step;
     move_back:
         JOIN(0x801306E8, 8);
-        self->member()[1]->angle_0A() = v1;
+        self->part_array()[1]->angle_0A() = v1;
         v0 = self->countdown() - 1;
         self->countdown() = v0;
         if (u16(v0) != 0) goto closing;
         BLOCK(0x80130708, 8);
-        self->member()[1]->angle_0A() = u16(self->rest_angle());
+        self->part_array()[1]->angle_0A() = u16(self->rest_angle());
         if (self->hold() == 0) goto hold_zero;
         BLOCK(0x80130728, 7);
         self->state() = 1;
-        self->sub_state() = self->member()[0]->part_state();
-        self->member()[0]->part_state() = 0;
+        self->sub_state() = self->part_array()[0]->part_state();
+        self->part_array()[0]->part_state() = 0;
         goto closing;
     hold_zero:
         BLOCK(0x80130744, 5);
@@ -130,7 +131,7 @@ Answer part_swing() {
         if (v0 == 0) goto back;
         BLOCK(0x80130768, 4);
         v0 = u16(self->rest_angle());
-        self->member()[1]->angle_0A() = v0;
+        self->part_array()[1]->angle_0A() = v0;
     back:
         JOIN(0x80130778, 4);
         return frame.ret();

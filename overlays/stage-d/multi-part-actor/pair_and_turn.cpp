@@ -1,5 +1,5 @@
 // Two steps of the multi-part actor: the start of a pair of group members that the selector word names, and the
-// set-up of a turn of part 1 toward a target that the target mode picks.
+// set-up of a turn from part 1's angle toward a target that the target mode picks.
 #include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
@@ -24,7 +24,7 @@ Answer start_pair() {
         a0 = selector;
         if (selector == 0) goto back;
         BLOCK(0x80131164, 9);
-        if (self->member()[s32(selector)]->part_state() & selector_busy) goto back;
+        if (self->part_array()[s32(selector)]->part_state() & selector_busy) goto back;
         BLOCK(0x80131188, 5);
         if (!(self->byte_5E() & override_enabled)) goto own_reference;
         BLOCK(0x8013119C, 4);
@@ -34,7 +34,7 @@ Answer start_pair() {
         goto reference;
     own_reference:
         BLOCK(0x801311B8, 6);
-        v0 = self->member()[s32(selector)]->value();
+        v0 = self->part_array()[s32(selector)]->reference_value();
     reference:
         JOIN(0x801311D0, 8);
         if (s16(v0) != reference_0x800) goto first_4m_minus_4;
@@ -51,10 +51,10 @@ Answer start_pair() {
         first = s32(first) - 1;
     start:
         JOIN(0x80131220, 26);
-        self->member()[s16(first)]->part_state() = set_up_state;
-        self->member()[s16(first) + 1]->part_state() = set_up_state;
+        self->part_array()[s16(first)]->part_state() = set_up_state;
+        self->part_array()[s16(first) + 1]->part_state() = set_up_state;
         {
-            const Ptr<MemberPart> selector_part = self->member()[s32(selector)];
+            const Ptr<MemberPart> selector_part = self->part_array()[s32(selector)];
             selector_part->part_state() = selector_part->part_state() | marked_busy;
         }
         selector = self->selector_word() & 3;
@@ -89,7 +89,7 @@ Answer set_up_turn() {
     constexpr Int current{v1}, target_mode{a1};
 
     ROUTINE(0x801313C4, 8) {
-        current = self->member()[1]->angle_08();
+        current = self->part_array()[1]->angle_08();
         if (s32(current) <= half_turn) goto ready;
         BLOCK(0x801313E4, 1);
         current = current | 0xF000;

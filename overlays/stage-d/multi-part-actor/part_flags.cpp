@@ -69,11 +69,11 @@ Answer side_parts_from_flags() {
         mask = 1u << (((self->bit_number_word() & 0x7F00) >> 8) & 31);
         if ((progress_800BF9D2 & s16(mask)) == 0) goto clear_part_2;
         BLOCK(0x80131654, 3);
-        self->member()[2]->value() = value_0x800;
+        self->part_array()[2]->half_0C() = value_0x800;
         goto part_3;
     clear_part_2:
         BLOCK(0x80131660, 3);
-        self->member()[2]->value() = 0;
+        self->part_array()[2]->half_0C() = 0;
     part_3:
         JOIN(0x8013166C, 5);
         if (!(self->mode() & Mode::two_groups)) goto back;
@@ -82,11 +82,11 @@ Answer side_parts_from_flags() {
         BLOCK(0x80131694, 6);
         if ((progress_800BF9D2 & s16(mask << 1)) == 0) goto clear_part_3;
         BLOCK(0x801316AC, 3);
-        self->member()[3]->value() = value_0x800;
+        self->part_array()[3]->half_0C() = value_0x800;
         goto back;
     clear_part_3:
         BLOCK(0x801316B8, 3);
-        self->member()[3]->value() = 0;
+        self->part_array()[3]->half_0C() = 0;
     back:
         JOIN(0x801316C4, 2);
         return ret();
@@ -103,15 +103,15 @@ Answer start_picked_pair() {
         self = a0;
         compared = s16(a2) != 0 ? 0x800 : 0;
         part_index = s16(a1);
-        if (!(self->byte_5E() & override_enabled)) goto own_reference;
+        if (!(self->byte_5E() & override_enabled)) goto part_value;
         BLOCK(0x8013178C, 5);
-        if (self->selected_part() != s32(part_index)) goto own_reference;
+        if (self->selected_part() != s32(part_index)) goto part_value;
         BLOCK(0x801317A0, 3);
         v0 = self->override_reference() & 0xFFF;
         goto compare;
-    own_reference:
+    part_value:
         BLOCK(0x801317AC, 6);
-        v0 = self->member()[s32(part_index)]->value();
+        v0 = self->part_array()[s32(part_index)]->half_0C();
     compare:
         JOIN(0x801317C4, 7);
         if (s16(v0) != s32(compared)) goto first_4k_minus_4;
@@ -128,8 +128,8 @@ Answer start_picked_pair() {
         first = s32(first) - 1;
     start:
         JOIN(0x80131810, 12);
-        self->member()[s16(first)]->part_state() = set_up_state;
-        self->member()[s16(first) + 1]->part_state() = set_up_state;
+        self->part_array()[s16(first)]->part_state() = set_up_state;
+        self->part_array()[s16(first) + 1]->part_state() = set_up_state;
         return ret();
     }
 }

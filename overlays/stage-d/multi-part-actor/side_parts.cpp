@@ -48,7 +48,7 @@ Answer condition_flags() {
         if (v0 == 0) goto next;
         BLOCK(0x80131348, 8);
         {
-            const Ptr<MemberPart> side = self->member()[s32(index)];
+            const Ptr<MemberPart> side = self->part_array()[s32(index)];
             side->part_state() = side->part_state() | condition_flag;
         }
     next:
@@ -74,9 +74,9 @@ Answer place_side_parts() {
     ROUTINE(0x801314B4, 10) {
         frame.open();
         self = a0;
-        CALL(resident_cos(self->member()[1]->angle_08()), 0x801314DC, 7);
+        CALL(resident_cos(self->part_array()[1]->angle_08()), 0x801314DC, 7);
         length = s32(self->length()) << 12;
-        a0 = self->member()[1]->angle_08();
+        a0 = self->part_array()[1]->angle_08();
         RUN(0x801314F8, 0x80131510, checked_divide(length, cosine));
         JOIN(0x80131514, 3);
         length_over_cosine = quotient();
@@ -87,10 +87,10 @@ Answer place_side_parts() {
     positive:
         JOIN(0x80131530, 10);
         offset = (s32(v0) >> 6) + length_over_cosine;
-        self->member()[2]->offset_z() = 0 - offset;
+        self->part_array()[2]->side_offset() = 0 - offset;
         if (!(self->mode() & Mode::two_groups)) goto back;
         BLOCK(0x80131558, 3);
-        self->member()[3]->offset_z() = offset;
+        self->part_array()[3]->side_offset() = offset;
     back:
         JOIN(0x80131564, 5);
         return frame.ret();

@@ -18,7 +18,7 @@ TEST(GroupSwing, DriverPicksTheGroups) {
 }
 
 constexpr Place state(int k) { return part(k).u8(0x3E); }
-constexpr Place value(int k) { return part(k).u16(0xC); }
+constexpr Place current_value(int k) { return part(k).u16(0xC); }
 constexpr Place target(int k) { return part(k).u16(0x10); }
 constexpr Place step(int k) { return part(k).u16(0x14); }
 constexpr Place timer(int k) { return part(k).u16(0x38); }
@@ -40,7 +40,7 @@ const Values group = {
 
 /// A member in state 7 with the timer 1, one step from its target.
 Values ending(int k) {
-    return {{state(k), 7}, {value(k), 0x0F00}, {target(k), 0x1000}, {step(k), 0x100}, {timer(k), 1}};
+    return {{state(k), 7}, {current_value(k), 0x0F00}, {target(k), 0x1000}, {step(k), 0x100}, {timer(k), 1}};
 }
 const Values designated_moved = {{actor_state, 3}, {sub_state, 0},  {angle, 0},       {flags, 0x40},
                                  {selected, 2},    {designated, 0}, {selector, 0x160}};
@@ -50,7 +50,7 @@ TEST(GroupSwing, MembersStep) {
          {
              {"idle", {}, {}, {}, only(), 0},
              {"set up, even and odd",
-              {{state(3), 1}, {value(3), 0x1000}, {state(4), 1}, {value(4), 0x1000}},
+              {{state(3), 1}, {current_value(3), 0x1000}, {state(4), 1}, {current_value(4), 0x1000}},
               {},
               {},
               only({{state(3), 5},
@@ -60,36 +60,36 @@ TEST(GroupSwing, MembersStep) {
                     {target(4), 0x1400},
                     {step(4), 0x100}})},
              {"rises",
-              {{state(4), 2}, {value(4), 0x1200}, {target(4), 0x1400}, {step(4), 0x100}},
+              {{state(4), 2}, {current_value(4), 0x1200}, {target(4), 0x1400}, {step(4), 0x100}},
               {},
               {},
-              only({value(4), 0x1300})},
+              only({current_value(4), 0x1300})},
              {"reaches and holds",
-              {{state(4), 2}, {value(4), 0x1380}, {target(4), 0x1400}, {step(4), 0x100}},
+              {{state(4), 2}, {current_value(4), 0x1380}, {target(4), 0x1400}, {step(4), 0x100}},
               {},
               {},
-              only({{value(4), 0x1400}, {timer(4), 5}, {state(4), 3}})},
+              only({{current_value(4), 0x1400}, {timer(4), 5}, {state(4), 3}})},
              {"rise counts signed",
-              {{state(4), 2}, {value(4), 0x7E00}, {target(4), 0x8200}, {step(4), 0x100}},
+              {{state(4), 2}, {current_value(4), 0x7E00}, {target(4), 0x8200}, {step(4), 0x100}},
               {},
               {},
-              only({{value(4), 0x8200}, {timer(4), 5}, {state(4), 3}})},
+              only({{current_value(4), 0x8200}, {timer(4), 5}, {state(4), 3}})},
              {"falls",
-              {{state(3), 5}, {value(3), 0x1000}, {target(3), 0x0C00}, {step(3), 0x100}},
+              {{state(3), 5}, {current_value(3), 0x1000}, {target(3), 0x0C00}, {step(3), 0x100}},
               {},
               {},
-              only({value(3), 0x0F00})},
+              only({current_value(3), 0x0F00})},
              {"holds", {{state(4), 3}, {timer(4), 2}}, {}, {}, only({timer(4), 1})},
              {.name = "the hold is tested as stored, unread",
               .given = {{state(4), 3}, {timer(4), 2}},
               .accesses = {etc, store(timer(4), 1), load(self.u32(0xC0 + 4 * 5)), etc}},
              {"hold ends, odd",
-              {{state(4), 3}, {timer(4), 1}, {value(4), 0x1400}},
+              {{state(4), 3}, {timer(4), 1}, {current_value(4), 0x1400}},
               {},
               {},
               only({{timer(4), 1}, {target(4), 0x1000}, {state(4), 4}})},
              {"hold ends, even",
-              {{state(3), 6}, {timer(3), 1}, {value(3), 0x0C00}},
+              {{state(3), 6}, {timer(3), 1}, {current_value(3), 0x0C00}},
               {},
               {},
               only({{timer(3), 1}, {target(3), 0x1000}, {state(3), 7}})},
@@ -98,28 +98,37 @@ TEST(GroupSwing, MembersStep) {
               ending(3) + Values{{effect_gate, 1}, {sub_state, 9}, {hold, 1}, {selector, 0x16}, {state(1), 0x42}},
               {},
               {{{resident_80074590, 24, 0, 20}}},
-              only(designated_moved + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x03}, {state(0), 9}})},
+              only(designated_moved
+                   + Values{{current_value(3), 0x1000}, {state(3), 0}, {state(1), 0x03}, {state(0), 9}})},
              {"held by object_gate_byte",
               ending(3) + Values{{gate, 1}, {selector, 0x16}, {state(1), 0x40}},
               {},
               {},
-              only({{value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {designated, 0}, {selector, 0x160}})},
+              only({{current_value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {designated, 0}, {selector, 0x160}})},
              {"the next to end only clears the end-done flag",
               ending(3) + ending(4) + Values{{effect_gate, 1}, {selector, 0x16}, {state(2), 0x80}},
               {},
               {{{resident_80074590, 24, 0, 20}}},
               only(designated_moved
-                   + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {value(4), 0x1000}, {state(4), 0}})},
+                   + Values{{current_value(3), 0x1000},
+                            {state(3), 0},
+                            {state(1), 0x01},
+                            {current_value(4), 0x1000},
+                            {state(4), 0}})},
              {"others end, one effect",
               ending(5) + ending(6) + Values{{effect_gate, 1}, {state(7), 0xC1}},
               {},
               {{{resident_80074590, 24, 3, -4}}},
-              only({{value(5), 0x1000}, {state(5), 0}, {value(6), 0x1000}, {state(6), 0}, {state(7), 0x41}})},
+              only({{current_value(5), 0x1000},
+                    {state(5), 0},
+                    {current_value(6), 0x1000},
+                    {state(6), 0},
+                    {state(7), 0x41}})},
              {"no effect while byte +1 is clear",
               ending(5) + Values{{state(7), 0x80}},
               {},
               {},
-              only({{value(5), 0x1000}, {state(5), 0}, {state(7), 0}})},
+              only({{current_value(5), 0x1000}, {state(5), 0}, {state(7), 0}})},
              {.name = "the partner's record is read once for both of its marks",
               .given = ending(3) + Values{{gate, 1}},
               .accesses = {etc, store(selector), load(self.u32(0xC4)), load(state(1)), store(state(1), 0x01),
