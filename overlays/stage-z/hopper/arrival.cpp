@@ -162,7 +162,7 @@ Answer arrive() {
             CALL(resident_rand(), 0x8011CDA4, 7);
             a1 = stop_table + count;
             count = (random & 0x1FF) + least_half_64;
-            CALL(start_sequence_table(self, a1), 0x8011CDC0, 11);
+            CALL(resident_80040D68(self, a1), 0x8011CDC0, 11);
             self->half_66() = half_66_value;
             self->half_64() = count;
             self->half_68() = half_68_value;
@@ -264,7 +264,7 @@ Answer arrive() {
             RUN(0x8011D2D0, 0x8011D2F4, section::pass_tree_of_three(sub_step));
             if (sub_step == on_ground) {
                 BLOCK(0x8011D2FC, 2);
-                CALL(stage_objects::perform_move(self, 1), 0x8011D304, 7);
+                CALL(resident_80041A1C(self, 1), 0x8011D304, 7);
                 if (--self->ground_timer() != 0) goto move;
                 BLOCK(0x8011D320, 4);
                 if (self->vertical_speed() != 0) {

@@ -7,7 +7,7 @@ namespace {
 
 enum Action : u8 { choosing, waiting, walking, hopping };
 
-constexpr int effect_1546 = 1546, a2_minus_20 = -20, y_lowered_by = 32;
+constexpr int value_1546 = 1546, a2_minus_20 = -20, y_lowered_by = 32;
 constexpr int least_wait = 32, wait_spread = 0x1F;
 constexpr int least_walk_step = 64, walk_step_spread = 0x3F;
 constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, launch_a0 = 138;
@@ -17,24 +17,25 @@ constexpr Int random{v0};
 
 s16 home_height() { return s16(home_spots[self->variant() - first_homed_variant]->y()); }
 
-/// The rest action: effect 1546 at its position with y lowered by 32, and a wait of 33 to 64 frames.
-Answer start_wait() {
-    constexpr LocalRecord<Position> spot{16};
-    constexpr Ref<Actor> effect{v0};
+/// The rest action: resident_8003116C(1546) at a copy of its position with y lowered by 32, and a wait of 33 to 64
+/// frames.
+Answer rest_action() {
+    constexpr LocalRecord<Position> position_copy{16};
+    constexpr Ref<Actor> answered_record{v0};
 
     SECTION(0x8011D820) {
         BLOCK(0x8011D820, 12);
         {
             const s32 x = self->fine_x(), y = self->fine_y(), z = self->fine_z();
-            spot->fine_x() = x;
-            spot->fine_y() = y;
-            spot->fine_z() = z;
+            position_copy->fine_x() = x;
+            position_copy->fine_y() = y;
+            position_copy->fine_z() = z;
         }
-        spot->y() = spot->y() - y_lowered_by;
-        CALL(spawn_effect_at(a0, word(spot), a2_minus_20), 0x8011D850, 3);
-        if (effect) {
+        position_copy->y() = position_copy->y() - y_lowered_by;
+        CALL(resident_8003116C(a0, word(position_copy), a2_minus_20), 0x8011D850, 3);
+        if (answered_record) {
             BLOCK(0x8011D85C, 4);
-            actor_presets::raise_spawn_flags_top_bit(effect);
+            actor_presets::raise_spawn_flags_top_bit(answered_record);
         }
         JOIN(0x8011D86C, 4);
         CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D87C, 2);
@@ -46,7 +47,7 @@ Answer start_wait() {
 }
 
 /// A walk in a random direction, or a hop.
-Answer move_about() {
+Answer walk_or_hop() {
     constexpr Int launch{s0};
 
     SECTION(0x8011D784) {
@@ -94,11 +95,11 @@ Answer live_at_home() {
         WHEN(choosing) {
             BLOCK(0x8011D770, 2);
             CALL(resident_rand(), 0x8011D778, 3);
-            a0 = effect_1546;
+            a0 = value_1546;
             if (random & 1) {
-                RUN(0x8011D820, 0x8011D884, start_wait());
+                RUN(0x8011D820, 0x8011D884, rest_action());
             } else {
-                RUN(0x8011D784, 0x8011D804, move_about());
+                RUN(0x8011D784, 0x8011D804, walk_or_hop());
             }
         }
         WHEN(waiting) {
@@ -112,7 +113,7 @@ Answer live_at_home() {
             BLOCK(0x8011D8C4, 5);
             a1 = self->walk_direction() << 4;
             a2 = self->walk_step();
-            CALL(turn_actor_toward(self, a1, a2), 0x8011D8D8, 2);
+            CALL(resident_80041438(self, a1, a2), 0x8011D8D8, 2);
             if (done_walking) {
                 BLOCK(0x8011D8E0, 2);
                 self->state() = choosing;

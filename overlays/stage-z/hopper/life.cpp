@@ -1,4 +1,4 @@
-// The hopper's life: set up once, then one frame of the phase that it is in, for as long as the stage needs it.
+// The hopper's life: set up once, then one frame of the phase that it is in, while progress byte 0x800BF816 is nonzero.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/hopper/hopper.h"

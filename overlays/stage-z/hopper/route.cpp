@@ -1,5 +1,6 @@
-// The hopper's route: two jumps onto a ledge, a wait at the stop that the routes run so far pick, a last turn, and
-// its place in the count of finished routes; then it starts its arrival afresh under a new variant.
+// The hopper's scripted route: two jumps, each with a move to a fixed point, a landing on the ledge height, a wait for
+// resident_80043108, a final turn, and its place in the count of finished routes; then it goes back to its arrival
+// phase under a new variant.
 #include "overlays/stage-z/hopper/hopper.h"
 
 namespace stage_z::hopper {
@@ -20,7 +21,7 @@ constexpr u8 leg_count = 8;
 constexpr Table<u32> route_cases{0x80109A4C};
 
 constexpr int one_route = 16, first_route_variant = 6;
-constexpr u32 route_done = 0x40;  // in progress_800BF850
+constexpr u32 bit_0x40 = 0x40;  // in progress_800BF850
 
 constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_acceleration = 224;
 constexpr int first_landing_y = -12174, ledge_y = -12270;
@@ -98,7 +99,7 @@ Answer first_landing() {
     }
 }
 
-Answer wait_at_stop() {
+Answer wait_for_resident_80043108() {
     constexpr Int done_yet{v0};
 
     SECTION(0x8011DCA4) {
@@ -130,7 +131,7 @@ void finish_route() {
     const u8 variant = self->variant();
     self->variant() = (route_count >> 4) + first_route_variant;
     route_count = (route_count + one_route) | (1u << (variant & 31));
-    progress_800BF850 = (progress_800BF850 & ~(1u << (variant & 31))) | route_done;
+    progress_800BF850 = (progress_800BF850 & ~(1u << (variant & 31))) | bit_0x40;
     self->phase() = arriving;
     self->state() = jump_set_up;
 }
@@ -184,7 +185,7 @@ Answer follow_route() {
             self->state() = waiting;
         }
         ALSO(0x8011DBF8);
-        CASE(0x8011DC8C, 6) RUN(0x8011DCA4, 0x8011DD14, wait_at_stop());
+        CASE(0x8011DC8C, 6) RUN(0x8011DCA4, 0x8011DD14, wait_for_resident_80043108());
         CASE(0x8011DD28, 4) {
             CALL(turn_actor_toward(self, final_heading, final_turn_step), 0x8011DD38, 2);
             if (!turned) goto leave;

@@ -97,8 +97,8 @@ Answer set_up() {
 
 constexpr Int z_limit{v0};
 
-// In zone 12 its z is kept at least `lowest` above its base height, which is read once: the z limit of the tails. The
-// test leaves the z that it is raised to in `z_limit`.
+// In zone 12 its z less its base height is kept at least `lowest`, the base height read once: the z limit of the
+// tails. The test leaves the base height + `lowest` that z is raised to in `z_limit`.
 bool below_z_limit(int lowest) {
     const s16 z = self->z();
     const s16 base = self->base_height();

@@ -112,20 +112,20 @@ Answer travel_step() {
     }
 }
 
-/// The distance between two records' positions.
+/// The distance between the positions of records A and B.
 Answer distance_between() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> first{a0}, second{a1};
+    constexpr Ref<Actor> record_a{a0}, record_b{a1};
 
     ROUTINE(0x80126664, 29) {
         frame.open();
         {
-            const s16 first_x = first->x();
-            const s16 dx = s16(first_x - second->x());
-            const s16 first_z = first->z();
-            const s16 dz = s16(first_z - second->z());
-            const s16 first_y = first->y();
-            const s16 dy = s16(first_y - second->y());
+            const s16 a_x = record_a->x();
+            const s16 dx = s16(a_x - record_b->x());
+            const s16 a_z = record_a->z();
+            const s16 dz = s16(a_z - record_b->z());
+            const s16 a_y = record_a->y();
+            const s16 dy = s16(a_y - record_b->y());
             a2 = mul(dz, dz);
             a3 = mul(dx, dx);
             a0 = a2 + a3 + mul(dy, dy);
@@ -135,12 +135,12 @@ Answer distance_between() {
     }
 }
 
-/// The aim: the direction from the first record to the second (or away from it), compared with its angle +0x60 by
+/// The aim: the direction from record A to record B (or from B to A), compared with A's angle +0x60 by
 /// `resident_turn_direction`, whose answer it stores to +0xBE and +0x46 and returns.
 Answer aim_at() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PhaseObject> self{s0};
-    constexpr Ref<Actor> target{a1};
+    constexpr Ref<Actor> record_b{a1};
     constexpr Int away{a2}, dx{a1}, dz{v1};
 
     ROUTINE(0x801266E8, 6) {
@@ -148,12 +148,12 @@ Answer aim_at() {
         self = a0;
         if (away == 0) {
             BLOCK(0x80126700, 6);
-            const u16 to_x = target->x(), from_x = self->x(), to_z = target->z(), from_z = self->z();
+            const u16 to_x = record_b->x(), from_x = self->x(), to_z = record_b->z(), from_z = self->z();
             dx = to_x - from_x;
             dz = to_z - from_z;
         } else {
             BLOCK(0x80126718, 5);
-            const u16 from_x = self->x(), to_x = target->x(), from_z = self->z(), to_z = target->z();
+            const u16 from_x = self->x(), to_x = record_b->x(), from_z = self->z(), to_z = record_b->z();
             dx = from_x - to_x;
             dz = from_z - to_z;
         }

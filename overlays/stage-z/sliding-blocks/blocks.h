@@ -10,7 +10,6 @@ namespace sliding_blocks {
 struct SlidingBlock : Actor {
     FIELD(u8, damage, 0x07)   // of the current hit
     FIELD(u8, landing, 0x29)  // Landing bits
-    FIELD(u16, half_54, 0x54)
     // +0x40: the breakable block's driver uses it as the shake countdown of the hit response, the hit response as its
     // countdown, the plain block and the slide step as the slide's phase timer
     FIELD(s16, shake, 0x40)               // the breakable block's driver

@@ -7,9 +7,9 @@ constexpr Record self = record(0), effect = record(1);
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), flight = self.u8(7), variant = self.u8(3),
                 byte_01 = self.u8(1), resource = self.u32(0x3C), fine_y = self.u32(0x30), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), half_40 = self.s16(0x40), ground_timer = self.u16(0x42),
-                speed = self.s16(0x44), walk = self.u8(0x46), vertical_speed = self.s16(0x4A),
+                speed = self.s16(0x44), walk_direction = self.u8(0x46), vertical_speed = self.s16(0x4A),
                 acceleration = self.s16(0x50), heading = self.u16(0x56), spin = self.s16(0x58), phase = self.u8(0x5E),
-                seen = self.s16(0x60), ground_speed = self.u16(0x62), direction = self.u8(0xBE);
+                progress_seen = self.s16(0x60), ground_speed = self.u16(0x62), direction = self.u8(0xBE);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF8CD = mem.u8(0x800BF8CD),
                 progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850),
                 scratch_1F80017C = mem.u16(0x1F80017C);
@@ -24,8 +24,14 @@ constexpr Address motions = 0x80142108, set_up_table = 0x8013BA3C;
 // Variant 5 takes home entry 1.
 const Values homes{
     {mem.u16(0x8013E246), {1100, 0xFE00, 1300}}, {mem.u32(0x800ECFD0), 0x1234}, {mem.u32(0x800ECFD8), 0x5678}};
-const Values at_home{{walk, 0x7A}, {spin, 0}, {self.u16(0x54), 0}, {heading, 0x7A0},
-                     {x, 1100},    {y, -512}, {z, 1300},           {phase, 1}};
+const Values at_home{{walk_direction, 0x7A},
+                     {spin, 0},
+                     {self.u16(0x54), 0},
+                     {heading, 0x7A0},
+                     {x, 1100},
+                     {y, -512},
+                     {z, 1300},
+                     {phase, 1}};
 const Calls settled{{resident_8007ADDC, self},
                     {resident_800519E0, self, 5, 0x1234, set_up_table, with({s0, 0x800ECF58})},
                     {resident_80077C40, self, motions, 4},
@@ -34,8 +40,16 @@ const Calls settled{{resident_8007ADDC, self},
 TEST(Hopper, SetsUpAndRunsItsPhase) {
     const Values homed{homes, {variant, 5}, {progress_800BF8CD, 255}};
     play({"stage-z-01", 0x8011DDC0, {self}, {}, {set_up_on_first_frame, 1}},
-         {{"refused", {}, {set_up_on_first_frame, 0}, {{set_up_on_first_frame, self, 0}}, only()},
-          {"to arrive", {}, {}, {{set_up_on_first_frame, self, 0}}, only({{phase, 0}, {heading, 3715}, {life, 1}})},
+         {{"the first-frame set-up answering 0",
+           {},
+           {set_up_on_first_frame, 0},
+           {{set_up_on_first_frame, self, 0}},
+           only()},
+          {"to the arrival phase",
+           {},
+           {},
+           {{set_up_on_first_frame, self, 0}},
+           only({{phase, 0}, {heading, 3715}, {life, 1}})},
           {"set up at home",
            homed,
            {resident_rand, 0xA7A},
@@ -45,7 +59,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
             {resident_80077C40, self, motions, 4},
             resident_rand},
            only({at_home, {resource, 0x5678}, {life, 1}})},
-          {"home, its set-up refused",
+          {"at home, resident_800519E0 answering nonzero",
            homed,
            {{resident_rand, 0xA7A}, {resident_800519E0, 1}},
            {etc},
@@ -72,7 +86,7 @@ const Values arrival{mem.u32(0x80109A34), {0x8011CD84, 0x8011CDEC, 0x8011CE30, 0
 
 TEST(HopperArrival, WaitsOnTheProgressCounterAndTurnsAbout) {
     play({"stage-z-01", 0x8011CD30, {self}, arrival},
-         {{"done", {step, 5}, {}, {{resident_8007778C, self}}, only()},
+         {{"past its steps", {step, 5}, {}, {{resident_8007778C, self}}, only()},
           {"too early", {progress, 6}, {}, {resident_8007778C}, only()},
           {"too late", {progress, 8}, {}, {resident_8007778C}, only()},
           {.name = "calls resident_80040D68 with its stop-table entry",
@@ -96,7 +110,11 @@ TEST(HopperArrival, WaitsOnTheProgressCounterAndTurnsAbout) {
            {resident_rand, 0x1F},
            {resident_8007778C, resident_rand},
            only({heading, 10 - 256 + 0x1F})},
-          {"not on this frame", {{step, 2}, {scratch_1F80017C, 5}}, {}, {resident_8007778C}, only()},
+          {"the scratchpad counter's low two bits nonzero",
+           {{step, 2}, {scratch_1F80017C, 5}},
+           {},
+           {resident_8007778C},
+           only()},
           {"progress at the leap value",
            {{step, 2}, {scratch_1F80017C, 1}, {progress, 8}, {variant, 3}, {sub_step, 4}},
            {resident_rand, 0x0D},
@@ -198,7 +216,7 @@ TEST(HopperArrival, LeapsAndLands) {
                       {ground_speed, 320},
                       {sub_step, 0},
                       {step, 4},
-                      {seen, 13}}},
+                      {progress_seen, 13}}},
           {"lands with direction 0",
            {{sub_step, 1}, {flight, 1}, {vertical_speed, 100}, {y, -12000}},
            {resident_rand, 2},
@@ -207,7 +225,7 @@ TEST(HopperArrival, LeapsAndLands) {
 }
 
 TEST(HopperArrival, ShuttlesUntilTheCounterReaches21) {
-    const Values shuttling{arrival,       {step, 4}, {progress, 18}, {seen, 18}, {ground_speed, 320},
+    const Values shuttling{arrival,       {step, 4}, {progress, 18}, {progress_seen, 18}, {ground_speed, 320},
                            {sub_step, 3}, {z, 17500}};
     play(
         {"stage-z-01", 0x8011CD30, {self}, shuttling},
@@ -216,19 +234,19 @@ TEST(HopperArrival, ShuttlesUntilTheCounterReaches21) {
           {resident_rand, 0xA7A},
           {resident_8007778C, settled},
           only({at_home, {resource, 0x5678}, {step, 0}})},
-         {"placed at home, its set-up refused",
+         {"placed at home, resident_800519E0 answering nonzero",
           {homes, {variant, 5}, {progress, 200}},
           {{resident_rand, 0xA7A}, {resident_800519E0, 1}},
           {etc},
           only({at_home, {step, 0}})},
-         {"goes", {}, {}, {resident_8007778C}, only({speed, 320})},
-         {"goes back", {direction, 1}, {}, {resident_8007778C}, only({speed, -320})},
-         {.name = "speeds up once for a jump of the progress counter",
+         {"direction 0, the ground speed", {}, {}, {resident_8007778C}, only({speed, 320})},
+         {"direction 1, the ground speed negated", {direction, 1}, {}, {resident_8007778C}, only({speed, -320})},
+         {.name = "speeds up once for a change of the progress counter by 2",
           .given = {{progress, 20}, {direction, 1}},
           .calls = {resident_8007778C},
-          .holds = only({{ground_speed, 352}, {seen, 20}, {speed, -352}}),
-          .accesses = {etc, load(progress, 20), load(seen, 18), load(ground_speed), store(ground_speed, 352),
-                       store(seen, 20), load(direction), etc}},
+          .holds = only({{ground_speed, 352}, {progress_seen, 20}, {speed, -352}}),
+          .accesses = {etc, load(progress, 20), load(progress_seen, 18), load(ground_speed), store(ground_speed, 352),
+                       store(progress_seen, 20), load(direction), etc}},
          {"reverses at the direction 0 bound",
           {z, 17901},
           {},
@@ -249,14 +267,14 @@ TEST(HopperArrival, ShuttlesUntilTheCounterReaches21) {
 }
 
 TEST(HopperArrival, HopsAndSpinsOnTheGround) {
-    const Values shuttling{arrival, {step, 4}, {progress, 18}, {seen, 18}};
+    const Values shuttling{arrival, {step, 4}, {progress, 18}, {progress_seen, 18}};
     play({"stage-z-01", 0x8011CD30, {self}, shuttling},
-         {{"waits",
+         {{"on the ground, the ground timer counting down",
            {ground_timer, 2},
            {},
            {resident_8007778C, {resident_80041A1C, self, 1}},
            only({{ground_timer, 1}, {speed, 0}})},
-          {"hops",
+          {"a timed hop",
            {ground_timer, 1},
            {resident_rand, 0x5FF},
            {resident_8007778C,
@@ -276,12 +294,12 @@ TEST(HopperArrival, HopsAndSpinsOnTheGround) {
            {},
            {resident_8007778C, resident_80041A1C},
            only({{ground_timer, 0}, {speed, 0}, {sub_step, 2}, {fine_y, any}, {vertical_speed, -4}})},
-          {"spins one way",
+          {"spins, even variant",
            {{sub_step, 1}, {spin, 10}, {vertical_speed, -5}, {acceleration, 1}},
            {},
            {resident_8007778C},
            only({{speed, 0}, {spin, 266}, {fine_y, any}, {vertical_speed, -4}})},
-          {"spins the other",
+          {"spins, odd variant",
            {{sub_step, 1}, {variant, 3}, {spin, 10}, {vertical_speed, -5}, {acceleration, 1}},
            {},
            {resident_8007778C},
@@ -299,11 +317,11 @@ TEST(HopperArrival, HopsAndSpinsOnTheGround) {
 }
 
 TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
-    const Values shuttling{arrival, {step, 4}, {progress, 9}, {seen, 9}, {half_40, 1}, {sub_step, 3}};
+    const Values shuttling{arrival, {step, 4}, {progress, 9}, {progress_seen, 9}, {half_40, 1}, {sub_step, 3}};
     const Calls one_burst{{resident_8003116C, 1539, self + 0x2C, -20}, {resident_8003116C, 1541, self + 0x2C, -20}};
     play({"stage-z-01", 0x8011CD30, {self}, shuttling},
-         {{"counts down", {half_40, 2}, {}, {resident_8007778C}, only({{speed, 0}, {half_40, 1}})},
-          {"a small burst and a hop",
+         {{"the burst timer counting down", {half_40, 2}, {}, {resident_8007778C}, only({{speed, 0}, {half_40, 1}})},
+          {"a burst of one and a random hop",
            {},
            {{resident_rand, {5, 4, 0, 0x100}}, {resident_8003116C, {effect, 0}}},
            {resident_8007778C,
@@ -322,12 +340,12 @@ TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
                  {vertical_speed, -7936},
                  {acceleration, 896},
                  {flight, 0}})},
-          {"a large burst, no hop",
-           {{progress, 10}, {seen, 10}},
+          {"a burst of two, no random hop",
+           {{progress, 10}, {progress_seen, 10}},
            {resident_rand, {8, 2}},
            {resident_8007778C, {resident_8003116C, 1539}, one_burst, resident_rand, resident_rand, resident_rand},
            only({{speed, 0}, {half_40, 16}})},
-          {"no hop in the air",
+          {"no random hop in the air",
            {vertical_speed, 5},
            {resident_rand, 1},
            {resident_8007778C, one_burst, resident_rand, resident_rand},
@@ -337,7 +355,11 @@ TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
            {resident_rand, {0, 0, 2}},
            {resident_8007778C, one_burst, resident_rand, resident_rand, resident_rand},
            only({{speed, 0}, {z, 17880}, {x, 11692}, {direction, 1}, {heading, 641}, {half_40, 16}})},
-          {"the progress counter at 18", {{progress, 18}, {seen, 18}}, {}, {resident_8007778C}, only({speed, 0})}});
+          {"the progress counter at 18",
+           {{progress, 18}, {progress_seen, 18}},
+           {},
+           {resident_8007778C},
+           only({speed, 0})}});
 }
 
 TEST(HopperAtHome, WaitsWalksAndHops) {
@@ -345,7 +367,7 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
     play({"stage-z-01", 0x8011D70C, {self}, {{variant, 5}, homes}, {resident_8007778C, 1}},
          {{"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
           {"no such action", {step, 4}, {}, {resident_8007778C}, only()},
-          {"chooses a wait",
+          {"chooses the rest action",
            {{self.u32(0x2C), 0x10000}, {fine_y, 0x00400000}, {self.u32(0x34), 0x30000}},
            {{resident_rand, {1, 0x25}}, {resident_8003116C, effect}},
            {resident_8007778C,
@@ -354,7 +376,7 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
             {resident_80077C40, self, motions, 4},
             resident_rand},
            only({{effect.u8(0x28), 0x80}, {half_40, 37}, {step, 1}})},
-          {"chooses a wait without an effect",
+          {"chooses the rest action, resident_8003116C answering 0",
            {},
            {resident_rand, 1},
            {resident_8007778C, resident_rand, {resident_8003116C, 1546}, resident_80077C40, resident_rand},
@@ -368,7 +390,7 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
             {resident_80077C40, self, motions, 4},
             resident_rand,
             resident_rand},
-           only({{walk, 0xC3}, {walk_step, 127}, {step, 2}})},
+           only({{walk_direction, 0xC3}, {walk_step, 127}, {step, 2}})},
           {"hops",
            {},
            {resident_rand, {0, 0xF1, 0x401}},
@@ -382,15 +404,15 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
           {"waits", {{step, 1}, {half_40, 1}}, {}, {resident_8007778C}, only({half_40, 0})},
           {"has waited", {{step, 1}, {half_40, 0}}, {}, {resident_8007778C}, only({{half_40, -1}, {step, 0}})},
           {"walks",
-           {{step, 2}, {walk, 0xC3}, {walk_step, 70}},
+           {{step, 2}, {walk_direction, 0xC3}, {walk_step, 70}},
            {},
            {resident_8007778C, {0x80041438, self, 0xC30, 70}},
            only()},
           {.name = "reads its direction before its walk_step",
-           .given = {{step, 2}, {walk, 0xC3}, {walk_step, 70}},
-           .accesses = {etc, load(step), load(walk), load(walk_step), {0x80041438, self, 0xC30, 70}, etc}},
+           .given = {{step, 2}, {walk_direction, 0xC3}, {walk_step, 70}},
+           .accesses = {etc, load(step), load(walk_direction), load(walk_step), {0x80041438, self, 0xC30, 70}, etc}},
           {"has walked", {step, 2}, {0x80041438, 1}, {resident_8007778C, 0x80041438}, only({step, 0})},
-          {"at rest in a hop", {step, 3}, {}, {resident_8007778C}, only()},
+          {"a hop with a vertical speed of 0", {step, 3}, {}, {resident_8007778C}, only()},
           {"passes the top",
            {{step, 3}, {vertical_speed, -10}, {acceleration, -5}},
            {},
@@ -416,8 +438,8 @@ constexpr Address resident_80041438 = 0x80041438;
 TEST(HopperRoute, JumpsOntoTheLedge) {
     const Record first = record(2), second = record(3), third = record(4);
     play({"stage-z-01", 0x8011DA2C, {self}, {route, {z, 17500}, {y, -13000}}},
-         {{"off the route", {step, 8}, {}, {{resident_8007778C, self}}, only()},
-          {.name = "sets off",
+         {{"past its states", {step, 8}, {}, {{resident_8007778C, self}}, only()},
+          {.name = "the set-up of the first jump",
            .answers = {{resident_cos, 3000}, {resident_sin, 2000}},
            .calls = {resident_8007778C,
                      {resident_cos, 1680},
@@ -514,14 +536,18 @@ TEST(HopperRoute, ReadsItsHeightBeforeItsSpeed) {
                         load(acceleration, 20), store(vertical_speed, -80), etc}}});
 }
 
-TEST(HopperRoute, WaitsTurnsAndIsTallied) {
+TEST(HopperRoute, WaitsTurnsAndCountsTheRoute) {
     play({"stage-z-01", 0x8011DA2C, {self}, route},
          {{"waits",
            {{step, 5}, {scratch_1F80017C, 8}},
            {},
            {resident_8007778C, {resident_80074590, 137, 0, -20}, {resident_80043108, self}},
            only()},
-          {"waits quietly", {{step, 5}, {scratch_1F80017C, 9}}, {}, {resident_8007778C, resident_80043108}, only()},
+          {"waits without the sound",
+           {{step, 5}, {scratch_1F80017C, 9}},
+           {},
+           {resident_8007778C, resident_80043108},
+           only()},
           {"resident_80043108 answers in state 5",
            {{step, 5}, {scratch_1F80017C, 1}, {route_count, 0x25}},
            {resident_80043108, 1},
@@ -538,7 +564,7 @@ TEST(HopperRoute, WaitsTurnsAndIsTallied) {
            {resident_8007778C, resident_80043108},
            only({step, 7})},
           {"turns", {step, 7}, {}, {resident_8007778C, {resident_80041438, self, 3715, 192}}, only()},
-          {"is tallied",
+          {"the final turn done and the route counted",
            {{step, 7}, {variant, 2}, {route_count, 0x21}, {progress_800BF850, 0x0F}, {byte_0D, 4}, {phase, 2}},
            {resident_80041438, 1},
            {resident_8007778C, resident_80041438, {resident_80077CFC, self, motions, 0, 4}},
