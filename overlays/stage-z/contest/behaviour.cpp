@@ -244,7 +244,7 @@ Answer first_variant() {
             redraw_base = area_number.address;
             low_bits = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x80118830, 13);
-            contest_choice = choice_after_loss(v0, low_bits);
+            contest_choice = choice_with_count(v0, low_bits);
             goto tail;
         }
         CASE(0x80118864, 4) {
