@@ -90,7 +90,7 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
 }
 
 /// Phase 9, the closing sequence, of the first two objects.
-Answer close_contest(Ptr<ContestObject> self, Address sequence) {
+Answer play_closing_sequence(Ptr<ContestObject> self, Address sequence) {
     constexpr Int step{v1};
     enum { to_pair, to_last_call };
 
@@ -117,7 +117,7 @@ Answer close_contest(Ptr<ContestObject> self, Address sequence) {
     }
 }
 
-void place(Ptr<ContestObject> self, s16 y, s16 z) {
+void place_at_fixed_start(Ptr<ContestObject> self, s16 y, s16 z) {
     self->x() = fixed_x;
     self->y() = y;
     self->z() = z;
@@ -126,7 +126,7 @@ void place(Ptr<ContestObject> self, s16 y, s16 z) {
     ++self->main_state();
 }
 
-void start_contest(Ptr<ContestObject> self, s16 heading) {
+void start_at_phase_0(Ptr<ContestObject> self, s16 heading) {
     self->heading() = heading;
     self->state() = 0;
     ++self->main_state();
@@ -166,10 +166,10 @@ Answer first_variant() {
             if (progress_800BF92A == fixed_start) {
                 BLOCK(0x8011862C, 3);
                 JOIN(0x80118638, 8);
-                place(self, -8116, 11530);
+                place_at_fixed_start(self, -8116, 11530);
             } else {
                 BLOCK(0x80118658, 5);
-                start_contest(self, 0);
+                start_at_phase_0(self, 0);
             }
             goto out;
         }
@@ -244,11 +244,11 @@ Answer first_variant() {
             redraw_base = area_number.address;
             low_bits = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x80118830, 13);
-            contest_choice = choice_after_loss(v0, low_bits);
+            contest_choice = choice_with_count(v0, low_bits);
             goto tail;
         }
         CASE(0x80118864, 4) {
-            RUN(0x80118874, 0x801188BC, close_contest(self, 0x8013D52C));
+            RUN(0x80118874, 0x801188BC, play_closing_sequence(self, 0x8013D52C));
             if (verdict() == 0) goto pair;
             goto last_call;
         }
@@ -303,10 +303,10 @@ Answer second_variant() {
             if (progress_800BF92A == fixed_start) {
                 BLOCK(0x80118E60, 3);
                 JOIN(0x80118E6C, 9);
-                place(self, -8076, 11230);
+                place_at_fixed_start(self, -8076, 11230);
             } else {
                 BLOCK(0x80118E90, 5);
-                start_contest(self, 2560);
+                start_at_phase_0(self, 2560);
             }
             goto out;
         }
@@ -363,7 +363,7 @@ Answer second_variant() {
             goto tail;
         }
         CASE(0x80119034, 4) {
-            RUN(0x80119044, 0x8011908C, close_contest(self, 0x8013D6C4));
+            RUN(0x80119044, 0x8011908C, play_closing_sequence(self, 0x8013D6C4));
             if (verdict() == 0) goto pair;
             goto last_call;
         }
@@ -418,10 +418,10 @@ Answer third_variant() {
             if (progress_800BF92A == fixed_start) {
                 BLOCK(0x80119530, 3);
                 JOIN(0x8011953C, 9);
-                place(self, -8076, 11830);
+                place_at_fixed_start(self, -8076, 11830);
             } else {
                 BLOCK(0x80119560, 5);
-                start_contest(self, 1536);
+                start_at_phase_0(self, 1536);
             }
             goto out;
         }

@@ -38,7 +38,7 @@ inline void prepare_object(Ptr<Actor> actor, s16 half_86) {
 
 // ---- the re-roll of the choice byte ----
 
-/// The five bytes from which a new choice is drawn after bout 0 is won.
+/// The five pattern bytes, from which the first variant draws a new choice after bout 0 is won, and the re-roll too.
 constexpr Address choice_patterns = 0x8010989C;
 constexpr u32 pattern_count = 5;
 
@@ -48,8 +48,9 @@ inline void copy_choice_patterns(Address copy) {
     at<u8>(copy + 4) = s8(at<s8>(choice_patterns + 4));
 }
 
-/// The low bits count the lost bouts on, and the random value names the next winning group.
-inline s32 choice_after_loss(s32 random, s32 count) { return (modulo_by<3>(random) << 4) | count; }
+/// The choice byte with `count` (its low two bits stepped on) in bits 0-1 and the random value's signed remainder by 3
+/// in bits 4 and up.
+inline s32 choice_with_count(s32 random, s32 count) { return (modulo_by<3>(random) << 4) | count; }
 
 /// The index, 0 to 4, of the pattern that the random value picks: its signed remainder by 5.
 inline s32 index_of_pattern(s32 random) { return modulo_by<pattern_count>(random); }

@@ -18,7 +18,7 @@ Answer re_roll() {
             BLOCK(0x801189CC, 7);
             count = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x801189E8, 13);
-            v0 = choice_after_loss(v0, count);
+            v0 = choice_with_count(v0, count);
             contest_choice = v0;
         } else {
             BLOCK(0x80118A1C, 10);

@@ -241,7 +241,7 @@ Answer fire_shots_body() {
             CALL(aim_pose(self, fire), 0x8011B8BC, 7);
             if (--self->shots_left() != 0) goto shots_left;
             BLOCK(0x8011B8D8, 4);
-            if (self->motion_mode() == 0) goto hand_over_aimed;
+            if (self->motion_mode() == 0) goto hand_over_9A4;
             BLOCK(0x8011B8E8, 2);
             CALL(aim_pose(self, 1), 0x8011B8F0, 5);
             ++self->inner_step();
@@ -285,7 +285,7 @@ Answer fire_shots_body() {
             if (self->motion_mode() != 0) goto keep_aiming;
         hand_over:
             BLOCK(0x8011B9A0, 1);
-        hand_over_aimed:
+        hand_over_9A4:
             JOIN(0x8011B9A4, 2);
             CALL(aim_pose(self, 0), 0x8011B9AC, 8);
             self->state() = watching;

@@ -9,7 +9,7 @@ namespace {
 
 enum Variant : u8 { single_sequence, forms };
 /// Values of sub_state in the single sequence.
-enum Step : u8 { waiting, setting_up, playing, played };
+enum Step : u8 { waiting, starting, playing, played };
 
 /// The value of the trigger byte +0x2B that starts a sequence.
 constexpr u8 triggered = 3;
@@ -22,7 +22,7 @@ constexpr Routine drive_form{0x80121BA0};
 
 /// Bit 0x80 of challenge_state selects the challenge form, whose countdown starts from 2700.
 constexpr u8 challenge_bit = 0x80;
-constexpr s32 challenge_frames = 2700;
+constexpr s32 challenge_countdown_start = 2700;
 
 /// Values of state in variant 1, as the set-up picks them.
 enum Form : u8 {
@@ -105,7 +105,7 @@ Answer behave() {
             challenge = challenge_state;
             if (challenge & challenge_bit) {
                 BLOCK(0x8012210C, 6);
-                challenge_countdown = challenge_frames;
+                challenge_countdown = challenge_countdown_start;
                 self->state() = challenge_form;
                 JOIN(0x80122124, 20);
                 place(14976, -11404, 16848);

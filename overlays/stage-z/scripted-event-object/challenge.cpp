@@ -21,7 +21,7 @@ enum CompanionState : u8 { companion_state_2 = 2, companion_state_3 = 3 };
 constexpr int spawn_a0 = 31, spawn_a1 = 2;
 
 /// The challenge's state in challenge_state, as the next set-up reads it.
-enum Outcome : u8 { finished = 1, timed_out = 2, again = 0x80 };
+enum Outcome : u8 { finished = 1, timed_out_or_declined = 2, pending = 0x80 };
 constexpr u8 finish_reached = 255, prompt_due = 0x80;
 
 enum Frames : u16 {
@@ -34,7 +34,7 @@ enum Frames : u16 {
 /// A cue every 30 frames through the countdown's last 300 frames; its second argument is 30 while the quotient is
 /// below 4, else 20.
 constexpr u32 cue_from = 300, cue_interval = 30;
-constexpr int cue_call_code = 18, cue_call_third = 30, late_cue_call_second = 30, early_cue_call_second = 20,
+constexpr int cue_call_code = 18, cue_call_third = 30, cue_second_below_4 = 30, cue_second_from_4 = 20,
               time_out_call = 146;
 
 struct ChallengeObject : Actor {
@@ -167,7 +167,7 @@ Answer run_challenge() {
             two = 2;
             JOIN(0x80121408, 4);
             CALL(resident_80074590(time_out_call, 0, 0), 0x80121418, 5);
-            challenge_state = timed_out;
+            challenge_state = timed_out_or_declined;
             CALL(spawn_answering(self, time_out_code), 0x8012142C, 5);
             object_gate_byte = two;
             self->frame_timer() = after_time_out_frames;
@@ -177,10 +177,10 @@ Answer run_challenge() {
             BLOCK(0x80121440, 2);
             if (s32(quotient) < 4) {
                 BLOCK(0x80121448, 2);
-                cue_second = late_cue_call_second;
+                cue_second = cue_second_below_4;
             } else {
                 BLOCK(0x80121450, 1);
-                cue_second = early_cue_call_second;
+                cue_second = cue_second_from_4;
             }
             JOIN(0x80121454, 2);
             CALL(resident_80074590(cue_call_code, cue_second, cue_call_third), 0x8012145C, 1);
@@ -229,11 +229,11 @@ Answer run_challenge() {
             if (answer == 1) {
                 BLOCK(0x8012156C, 2);
                 CALL(set_result_2(), 0x80121574, 4);
-                answer = again;
+                answer = pending;
             } else {
                 BLOCK(0x80121584, 2);
                 CALL(set_result_3(), 0x8012158C, 3);
-                answer = timed_out;
+                answer = timed_out_or_declined;
             }
             JOIN(0x80121598, 2);
             challenge_state = answer;

@@ -9,9 +9,8 @@ namespace stage_z::scripted_event {
 namespace {
 
 constexpr u8 step_count = 5, highest_count = 9;
-/// With byte 0x800BF92F at 255 the sequence at 0x801217E8 hands the driver form 9, else form 3.
-
-/// Forms, in state, that these sequences hand the driver.
+/// Forms, in state, that these sequences hand the driver. With byte 0x800BF92F at 255 the sequence at 0x801217E8 hands
+/// it form 9, else form 3.
 enum Form : u8 { form_3 = 3, form_6 = 6, form_9 = 9 };
 
 constexpr Ref<Actor> self{s0};
@@ -155,7 +154,7 @@ Answer run_sequence_801217E8() {
                 BLOCK(0x80121888, 5);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA20), 0x8012189C, 5);
                 value_7A = 11;
-                if (progress_counter >= 2) goto two_further;
+                if (progress_counter >= 2) goto add_2;
                 BLOCK(0x801218B0, 2);
                 self->byte_7A() = value_7A;
                 goto started;
@@ -163,7 +162,7 @@ Answer run_sequence_801217E8() {
             BLOCK(0x801218B8, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA70), 0x801218CC, 5);
             value_7A = 10;
-            if (progress_counter >= highest_count) goto two_further;
+            if (progress_counter >= highest_count) goto add_2;
             BLOCK(0x801218E0, 2);
             goto chosen;
         }
@@ -188,7 +187,7 @@ Answer run_sequence_801217E8() {
                 BLOCK(0x80121980, 5);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA58), 0x80121994, 5);
                 value_7A = 12;
-                if (progress_counter >= 2) goto two_further;
+                if (progress_counter >= 2) goto add_2;
                 BLOCK(0x801219A8, 2);
                 goto chosen;
             }
@@ -196,7 +195,7 @@ Answer run_sequence_801217E8() {
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EAA8), 0x801219C4, 5);
             value_7A = 11;
             if (progress_counter < highest_count) goto chosen;
-        two_further:
+        add_2:
             BLOCK(0x801219D8, 1);
             value_7A = value_7A + 2;
         chosen:
@@ -241,7 +240,7 @@ Answer run_sequence_801217E8() {
 Answer run_sequence_80121A50() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int one{s1};
-    constexpr u16 countdown = 60;
+    constexpr u16 countdown_calls = 60;
 
     STORES(0x80121A54, 0x80121A5C, 0x80121A60, 0x80121AC0, 0x80121AE0, 0x80121AE8, 0x80121B08, 0x80121B10, 0x80121B40,
            0x80121B48, 0x80121B58, 0x80121B64, 0x80121B74, 0x80121B84, 0x80121B88);
@@ -286,7 +285,7 @@ Answer run_sequence_80121A50() {
             BLOCK(0x80121B2C, 4);
             if (progress_800BFB02) {
                 BLOCK(0x80121B54, 5);
-                self->timer() = countdown;
+                self->countdown() = countdown_calls;
                 answer = self->sub_state() + 1;
                 self->sub_state() = answer;
                 goto leave;
@@ -300,8 +299,8 @@ Answer run_sequence_80121A50() {
         WHEN(3) {
             BLOCK(0x80121B68, 7);
             {
-                const u16 left = u16(self->timer()) - 1;
-                self->timer() = left;
+                const u16 left = u16(self->countdown()) - 1;
+                self->countdown() = left;
                 answer = form_6;
                 if (left != 0) goto leave;
             }

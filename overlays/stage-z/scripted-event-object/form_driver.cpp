@@ -48,7 +48,7 @@ Answer drive_form() {
             CALL(run_sequence_801217E8(self), 0x80121C24, 2);
             goto leave;
         }
-        // Plays its table once, on the trigger, as a sequence.
+        // Plays its table once, on the trigger, and calls resident_80042310 at its end.
         CASE(0x80121C2C, 4) {
             step = self->sub_state();
             if (step == setting_up) goto sequence_set_up;

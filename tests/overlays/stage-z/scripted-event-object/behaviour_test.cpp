@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step
                 status = self.u8(0x70), byte_01 = self.u8(1);
 constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), byte_92E = mem.u8(0x800BF92E),
                 byte_92F = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
-                flagged = mem.u8(0x800BFA11);
+                byte_A11 = mem.u8(0x800BFA11);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80041194 = 0x80041194, resident_80077C40 = 0x80077C40,
                   resident_8007778C = 0x8007778C, drive_form = 0x80121BA0, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
@@ -96,8 +96,8 @@ TEST(ScriptedEventObject, RunsItsFrame) {
           {"triggered",
            {variant, 0},
            {},
-           {resident_8007778C, {resident_80042354, 1, 3, with({{step, 1}, {flagged, 1}})}},
-           only({{step, 1}, {flagged, 1}, {trigger, 0}})},
+           {resident_8007778C, {resident_80042354, 1, 3, with({{step, 1}, {byte_A11, 1}})}},
+           only({{step, 1}, {byte_A11, 1}, {trigger, 0}})},
           {"not triggered", {{variant, 0}, {trigger, 2}}, {}, {resident_8007778C}, only({trigger, 0})},
           {"set up",
            {{variant, 0}, {step, 1}},
@@ -115,9 +115,9 @@ TEST(ScriptedEventObject, RunsItsFrame) {
            {resident_8007778C, resident_80041098, {resident_80042310, with({step, 3})}},
            only({{step, 3}, {life, 3}, {trigger, 0}})},
           {"beyond its steps", {{variant, 0}, {step, 3}}, {}, {resident_8007778C}, only({trigger, 0})},
-          {"idle", {life, 2}, {}, {}, only()},
+          {"life state 2", {life, 2}, {}, {}, only()},
           {"life state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"beyond", {life, 4}, {}, {}, only()}});
+          {"life state 4", {life, 4}, {}, {}, only()}});
 }
 
 }  // namespace

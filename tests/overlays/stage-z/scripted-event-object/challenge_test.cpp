@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), next_companion = record(2);
-constexpr Place step = self.u8(7), frames = self.u16(0x40), held_companion = self.u32(0x14);
+constexpr Place step = self.u8(7), frames = self.u16(0x40), current_companion = self.u32(0x14);
 constexpr Place actor_byte_2A = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6), actor_state = mem.u8(0x800E7E84),
                 actor_byte_61 = mem.u8(0x800E7EE1);
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), challenge_state = mem.u8(0x800BF9C3),
@@ -30,24 +30,24 @@ TEST(Challenge, SpawnsItsCompanions) {
            at(0x80121244),
            {resident_8007E038, 0},
            {{resident_8007E038, 31, 2}},
-           only({held_companion, 0})},
+           only({current_companion, 0})},
           {"first companion",
            at(0x80121244),
            {resident_8007E038, companion},
            {resident_8007E038},
-           only({{held_companion, companion}, {frames, 90}, {step, 4}})},
+           only({{current_companion, companion}, {frames, 90}, {step, 4}})},
           {"first wait", at(0x80121268) + Values{{frames, 2}}, {}, {}, only({frames, 1})},
           {"first wait over",
-           at(0x80121268) + Values{{frames, 1}, {held_companion, companion}, {companion.u8(4), 1}},
+           at(0x80121268) + Values{{frames, 1}, {current_companion, companion}, {companion.u8(4), 1}},
            {spawn_answering, next_companion},
            {{spawn_answering, self, 2, with({{companion.u8(4), 2}, {step, 4}})}},
-           only({{frames, 0}, {companion.u8(4), 2}, {step, 4}, {held_companion, next_companion}})},
+           only({{frames, 0}, {companion.u8(4), 2}, {step, 4}, {current_companion, next_companion}})},
           {"the main actor's main state 2", at(0x801212BC) + Values{{actor_state, 2}}, {}, {}, only()},
           {"the main actor's main state 1",
-           at(0x801212BC) + Values{{actor_state, 1}, {held_companion, companion}},
+           at(0x801212BC) + Values{{actor_state, 1}, {current_companion, companion}},
            {spawn_answering, next_companion},
            {{spawn_answering, self, 3}},
-           only({{frames, 30}, {step, 4}, {companion.u8(4), 3}, {held_companion, next_companion}})},
+           only({{frames, 30}, {step, 4}, {companion.u8(4), 3}, {current_companion, next_companion}})},
           {"main state 1 without a companion",
            at(0x801212BC) + Values{{actor_state, 1}},
            {},
@@ -56,7 +56,7 @@ TEST(Challenge, SpawnsItsCompanions) {
 }
 
 TEST(Challenge, RunsTheCountdown) {
-    const Values run = at(0x80121308) + Values{{held_companion, companion}};
+    const Values run = at(0x80121308) + Values{{current_companion, companion}};
     play({"stage-z-01", 0x801211C8, {self}, run},
          {{"running", {{frames, 2}, {countdown, 1000}}, {}, {}, only({{frames, 1}, {countdown, 999}})},
           {"run timer out",
@@ -72,10 +72,10 @@ TEST(Challenge, RunsTheCountdown) {
           {"held", {{countdown, 60}, {held, 1}}, {}, {}, only()},
           {"held by the main actor's +0x61", {{countdown, 60}, {actor_byte_61, 1}}, {}, {}, only()},
           {"held by the gate", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
-          {"late cue", {countdown, 60}, {}, {{resident_80074590, 18, 30, 30}}, only({countdown, 59})},
-          {"early cue", {countdown, 120}, {}, {{resident_80074590, 18, 20, 30}}, only({countdown, 119})},
+          {"cue at 60, a1 30", {countdown, 60}, {}, {{resident_80074590, 18, 30, 30}}, only({countdown, 59})},
+          {"cue at 120, a1 20", {countdown, 120}, {}, {{resident_80074590, 18, 20, 30}}, only({countdown, 119})},
           {"between cues", {countdown, 61}, {}, {}, only({{countdown, 60}, {a0, 61}, {v0, 0x88888889}})},
-          {"long to go", {countdown, 0x80000000}, {}, {}, only({countdown, 0x7FFFFFFF})},
+          {"countdown with bit 31 set", {countdown, 0x80000000}, {}, {}, only({countdown, 0x7FFFFFFF})},
           {"timed out",
            {countdown, 0},
            {},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place form = self.u8(5), step = self.u8(6), status = self.u8(0x70), value_7A = self.u8(0x7A),
-                timer = self.u16(0x40);
+                countdown = self.u16(0x40);
 constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 byte_92F = mem.u8(0x800BF92F), progress_800BFB02 = mem.u8(0x800BFB02),
                 main_byte_1EC = mem.u8(0x800E806C);
@@ -38,7 +38,7 @@ TEST(CountedSequences, Sequence801215BCCountsAndPlaysByTheCount) {
            {{resident_80042354, 1, 1, with({step, 1})}},
            only({{step, 1}, {counted, 9}}),
            9},
-          {"counted to the end", {{step, 0}, {counted, 9}}, {}, {resident_80042354}, only({step, 1}), 10},
+          {"counter at 9 kept", {{step, 0}, {counted, 9}}, {}, {resident_80042354}, only({step, 1}), 10},
           {"step 2, counter below 3",
            {{step, 1}, {counted, 2}},
            {},
@@ -155,13 +155,13 @@ TEST(CountedSequences, Sequence80121A50CountsDownOrHandsOver) {
            {{resident_80042354, 1, 1, with({step, 1})}},
            only({{step, 1}, {counted, 9}, {challenge, 0}}),
            9},
-          {"counted to the end",
+          {"counter at 9 kept",
            {{step, 0}, {counted, 9}},
            {},
            {resident_80042354},
            only({{step, 1}, {challenge, 0}}),
            10},
-          {"table",
+          {"set-up",
            {step, 1},
            {resident_object_set_state_table, 4},
            {{resident_object_set_state_table, self, data, 0x8013EAC0, with({step, 2})}},
@@ -178,11 +178,11 @@ TEST(CountedSequences, Sequence80121A50CountsDownOrHandsOver) {
            {{step, 2}, {status, 255}, {progress_800BFB02, 1}},
            {},
            {resident_80041098},
-           only({{timer, 60}, {step, 3}}),
+           only({{countdown, 60}, {step, 3}}),
            3},
-          {"counting down", {{step, 3}, {timer, 2}}, {}, {}, only({timer, 1}), 6},
-          {"counted down", {{step, 3}, {timer, 1}}, {}, {}, only({{timer, 0}, {form, 6}, {step, 1}}), 6},
-          {"countdown from 0", {{step, 3}, {timer, 0}}, {}, {}, only({timer, 0xFFFF}), 6},
+          {"counting down", {{step, 3}, {countdown, 2}}, {}, {}, only({countdown, 1}), 6},
+          {"counted down", {{step, 3}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {form, 6}, {step, 1}}), 6},
+          {"countdown from 0", {{step, 3}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 6},
           {"beyond its steps", {step, 4}, {}, {}, only(), 3}});
 }
 

@@ -67,11 +67,11 @@ TEST(FormDriver, SequenceFormsPlayTheirTables) {
 TEST(FormDriver, StartsAndEndsThatDiffer) {
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{step, 0}, {challenge, 0x81}}},
          {{"counted", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {counted, 9}, {challenge, 0}})},
-          {"counted through", {counted, 9}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
+          {"counter at 9 kept", {counted, 9}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{step, 0}, {challenge, 0x81}}},
          {{"byte 0x800BF80F clear", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121CB8)},
-         {{"the other table",
+         {{"0x800BFB02 set: the table 0x8013EC00",
            {{step, 1}, {progress_800BFB02, 1}},
            {},
            {{resident_object_set_state_table, self, data, 0x8013EC00}},
