@@ -8,13 +8,13 @@ namespace {
 using namespace effects;
 
 constexpr s32 progress_18 = 18;  // either ends once progress_800BF9C6 reaches it
-constexpr Int state{v1}, random{v0}, lifetime{v0};
+constexpr Int state{v1}, random{v0}, count{v0};
 
 /// Counts the frames down; false once they are over, which makes the object end.
-bool counts_down(Cell<u8> frames_left) {
-    lifetime = frames_left;
-    frames_left = lifetime + 255;
-    return lifetime != 0;
+bool counts_down(Cell<u8> lifetime) {
+    count = lifetime;
+    lifetime = count + 255;
+    return count != 0;
 }
 
 // ---- the rising drifter: launched in a direction from 2560 to 3583, slowing by an eighth each frame ----
@@ -22,7 +22,7 @@ bool counts_down(Cell<u8> frames_left) {
 namespace rising {
 
 struct RisingDrifter : EffectActor {
-    FIELD(u8, frames_left, 0x05)
+    FIELD(u8, lifetime, 0x05)
     FIELD(u8, byte_29, 0x29)
     FIELD(s16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
@@ -36,7 +36,7 @@ struct RisingDrifter : EffectActor {
 constexpr Address data_block = 0x8013FDC4;
 constexpr u32 even_levels = 0x00101010;
 constexpr s32 lowest_angle = 2560, angle_spread_mask = 0x3FF, launch_shift = 6;
-constexpr s32 frames = 16, start_draw_bias = -60, rotation_step = 256, slowing_shift = 3;
+constexpr s32 frames = 16, start_draw_bias = -60, rotation_step = 256, word_5C_step = 256, slowing_shift = 3;
 
 constexpr Ref<RisingDrifter> self{s0};
 constexpr Int angle{s1};
@@ -53,7 +53,7 @@ void drift() {
     self->y() = y + along_y;
     self->step_z() = along_z - (along_z >> slowing_shift);
     self->step_y() = along_y - (along_y >> slowing_shift);
-    self->word_5C() += rotation_step;
+    self->word_5C() += word_5C_step;
 }
 
 Answer rising_drifter() {
@@ -86,7 +86,7 @@ Answer rising_drifter() {
             self->step_y() = random >> launch_shift;
             self->rotation()->z() = quarter_turn - angle;
             self->main_state() = Life::running;
-            self->frames_left() = frames;
+            self->lifetime() = frames;
         }
         WHEN(Life::running) {
         }
@@ -94,7 +94,7 @@ Answer rising_drifter() {
         else goto done;
 
         JOIN(0x801377CC, 6);
-        if (counts_down(self->frames_left())) {
+        if (counts_down(self->lifetime())) {
             BLOCK(0x801377E4, 6);
             if (progress_800BF9C6 < progress_18) {
                 BLOCK(0x80137808, 23);
@@ -123,7 +123,7 @@ Answer rising_drifter() {
 namespace level {
 
 struct LevelDrifter : EffectActor {
-    FIELD(u8, frames_left, 0x05)
+    FIELD(u8, lifetime, 0x05)
     FIELD(u8, byte_29, 0x29)
     FIELD(s16, value_44, 0x44)
     FIELD(u32, rotation_zw, 0x4C)
@@ -180,7 +180,7 @@ Answer level_drifter() {
             CALL(resident_sin(angle), 0x80137B10, 7);
             self->step_z() = mul(random, speed) >> 12;
             self->main_state() = Life::running;
-            self->frames_left() = frames;
+            self->lifetime() = frames;
         }
         WHEN(Life::running) {
         }
@@ -188,7 +188,7 @@ Answer level_drifter() {
         else goto done;
 
         JOIN(0x80137B2C, 6);
-        if (!counts_down(self->frames_left())) {
+        if (!counts_down(self->lifetime())) {
             BLOCK(0x80137B44, 3);
             self->main_state() = Life::state_2;
             goto done;

@@ -1,4 +1,5 @@
-// Draws one fixed model of the overlay at the record's place, with draw_param from the record's +0x54.
+// Hands the record's +0x2C, level word and rotation to resident_800321D8, then draws the model data at 0x8013FA88,
+// with draw_param from the record's +0x54.
 #include "game/effects.h"
 
 namespace {

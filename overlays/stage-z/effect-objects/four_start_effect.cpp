@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 struct FourStartEffect : EffectActor {
-    FIELD(u8, frames_left, 0x05)
+    FIELD(u8, lifetime, 0x05)
     FIELD(u8, cycle_byte, 0x29)
     FIELD(u32, xy_word, 0x2C)
     FIELD(u32, rotation_zw, 0x4C)
@@ -35,7 +35,7 @@ constexpr s32 progress_18 = 18;
 
 constexpr Ref<FourStartEffect> self{s0};
 constexpr Ref<StartPoint> start{v1};
-constexpr Int state{v1}, random{v0}, variant{v1}, levels{v0}, frames_left{v0}, cycle{v0};
+constexpr Int state{v1}, random{v0}, variant{v1}, levels{v0}, lifetime{v0}, cycle{v0};
 
 void place_at_start() {
     self->levels() = levels;
@@ -46,7 +46,7 @@ void place_at_start() {
     self->main_state() = Life::running;
     self->rotation()->y() = 0;
     self->rotation_zw() = 0;
-    self->frames_left() = frames;
+    self->lifetime() = frames;
     self->rotation()->x() = start->rotation_x();
 }
 
@@ -82,9 +82,9 @@ Answer four_start_effect() {
         else goto done;
 
         JOIN(0x80138064, 7);
-        frames_left = u8(self->frames_left() - 1);
-        self->frames_left() = frames_left;
-        if (frames_left != 255) {
+        lifetime = u8(self->lifetime() - 1);
+        self->lifetime() = lifetime;
+        if (lifetime != 255) {
             BLOCK(0x80138080, 5);
             if (progress_800BF9C6 < progress_18) {
                 BLOCK(0x801380A0, 8);

@@ -201,7 +201,7 @@ Answer draw_jittered_model() {
         frame.open();
         self = a0;
         model = model_block;
-        copy_unaligned(word(sp) + 16, tint_template, 4);  // copied into the frame and never read
+        copy_unaligned(word(sp) + 16, bytes_8010A1AC, 4);  // copied into the frame and never read
         write_jitter_offsets();
         CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x801384D0, 5);
         CALL(draw_effect_model(model_block, resident_80027768_a2, self->cycle_byte()), 0x801384E4, 5);

@@ -45,7 +45,7 @@ Answer draw_model_after_80031D24() {
         frame.open();
         self = a0;
         set_far_colour_black();
-        parameter_word_90 = self->param_5C();
+        draw_param = self->param_5C();
         CALL(resident_80031D24(self->short_position(), self->levels().address, self->rotation()), 0x80139EB0, 6);
         CALL(draw_own_model(self), 0x80139EC8, 4);
         return frame.ret();
@@ -53,7 +53,7 @@ Answer draw_model_after_80031D24() {
 }
 
 /// Stage F holds the same routine, at 0x24F3C lower.
-Answer draw_placed_model() {
+Answer draw_model_after_800318A0() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x80139EDC, 0x80139EF4, 0x80139F18);
@@ -61,7 +61,7 @@ Answer draw_placed_model() {
         frame.open();
         self = a0;
         set_far_colour_black();
-        parameter_word_90 = self->param_54();
+        draw_param = self->param_54();
         CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
         CALL(draw_own_model(self), 0x80139F34, 4);
         return frame.ret();
@@ -77,7 +77,7 @@ Answer draw_quarter_copies() {
         frame.open();
         self = a0;
         set_far_colour_black();
-        parameter_word_90 = 0;
+        draw_param = 0;
         pass = 0;
         do {
             JOIN(0x8013A0B4, 3);
@@ -92,7 +92,7 @@ Answer draw_quarter_copies() {
     }
 }
 
-namespace jittered {
+namespace random_bytes {
 
 /// The bytes of the shared model block that j1 to j4 go to; j2 and j4 are j1 and j3 less 32.
 struct SharedModelBytes : Record {
@@ -107,16 +107,16 @@ struct SharedModelBytes : Record {
 };
 
 constexpr Address shared_model = 0x8013FDE8;
-constexpr s32 jitter_mask = 63, jitter_centre = 32, lowered = 32, resident_80027768_a2 = -20;
+constexpr s32 value_mask = 63, value_centre = 32, lowered = 32, resident_80027768_a2 = -20;
 
 constexpr Ref<ModelActor> self{s2};
 constexpr Ref<SharedModelBytes> model{s0};
 constexpr Int r1{s1}, j1{v1}, j2{t0}, j3{a3}, j4{t1};
 
 void write_random_bytes() {
-    j1 = (r1 & jitter_mask) - jitter_centre;
+    j1 = (r1 & value_mask) - value_centre;
     j2 = j1 - lowered;
-    j3 = (v0 & jitter_mask) - jitter_centre;
+    j3 = (v0 & value_mask) - value_centre;
     j4 = j3 - lowered;
     set_far_colour_black();
     model->j1_b() = j1;
@@ -127,10 +127,10 @@ void write_random_bytes() {
     model->j3() = j3;
     model->j4_b() = j4;
     model->j4() = j4;
-    parameter_word_90 = self->param_54();
+    draw_param = self->param_54();
 }
 
-Answer draw_jittered_shared_model() {
+Answer draw_shared_model_with_random_bytes() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
 
     ROUTINE(0x8013A1D0, 14) {
@@ -147,13 +147,13 @@ Answer draw_jittered_shared_model() {
     }
 }
 
-}  // namespace jittered
+}  // namespace random_bytes
 
 }  // namespace
 
 BODY(stage_z, func_80139E6C, draw_model_after_80031D24());
-BODY(stage_z, func_80139ED8, draw_placed_model());
-BODY(stage_f, func_80114F9C, draw_placed_model());
+BODY(stage_z, func_80139ED8, draw_model_after_800318A0());
+BODY(stage_f, func_80114F9C, draw_model_after_800318A0());
 BODY(stage_z, func_8013A078, draw_quarter_copies());
 BODY(stage_e, func_8012ED88, draw_quarter_copies());
-BODY(stage_z, func_8013A1D0, jittered::draw_jittered_shared_model());
+BODY(stage_z, func_8013A1D0, random_bytes::draw_shared_model_with_random_bytes());

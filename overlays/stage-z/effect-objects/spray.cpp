@@ -24,7 +24,7 @@ constexpr s32 size_shift = 7, least_size = 128, least_turn = 204, turn_shift = 7
 constexpr Ref<Spray> self{s6};
 constexpr Ref<DataRecord> record{v1};
 constexpr Cursor<SprayParticle> particle{s0};
-constexpr Int state{v1}, random{v0}, left{fp}, origin_y{s2}, origin_z{s3}, dx{s4}, dy{s5}, dz{s7}, frames_left{v0};
+constexpr Int state{v1}, random{v0}, left{fp}, origin_y{s2}, origin_z{s3}, dx{s4}, dy{s5}, dz{s7}, life{v0};
 
 /// A particle's steps lie three particles further on.
 constexpr u32 steps_offset = particle_count * SprayParticle::size;
@@ -91,7 +91,7 @@ Answer spray() {
             BLOCK(0x80138668, 6);
             self->main_state() = Life::running;
             self->rotation_w() = 0;
-            self->frames_left() = frames;
+            self->life_counter() = frames;
         }
         WHEN(Life::running) {
         }
@@ -99,9 +99,9 @@ Answer spray() {
         else goto done;
 
         JOIN(0x80138680, 6);
-        frames_left = self->frames_left();
-        self->frames_left() = frames_left + 255;
-        if (frames_left == 0) {
+        life = self->life_counter();
+        self->life_counter() = life + 255;
+        if (life == 0) {
             BLOCK(0x80138698, 3);
             self->main_state() = Life::state_2;
             goto done;

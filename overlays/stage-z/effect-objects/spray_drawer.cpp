@@ -14,7 +14,7 @@ constexpr u32 size_behind_angle = 0x6E - 0x56;
 
 constexpr Ref<Spray> self{s1};
 constexpr Cursor<SprayParticle> particle{s3};
-constexpr Int pass{s2}, angle_address{s0}, refused{v0}, wave{v0};
+constexpr Int pass{s2}, angle_address{s0}, refused{v0}, sin_cos{v0};
 
 Cell<s16> angle() { return at<s16>(angle_address); }
 Cell<s16> particle_size() { return at<s16>(word(angle_address) - size_behind_angle); }
@@ -48,9 +48,9 @@ Answer draw_spray() {
                 BLOCK(0x8013A328, 9);
                 draw_scale_x = scaled_by_size();
                 CALL(resident_sin(angle()), 0x8013A34C, 6);
-                draw_scale_y = word(draw_scale_x) + 2 * word(wave);
+                draw_scale_y = word(draw_scale_x) + 2 * word(sin_cos);
                 CALL(resident_cos(angle()), 0x8013A364, 7);
-                draw_scale_x = word(draw_scale_x) + 2 * word(wave);
+                draw_scale_x = word(draw_scale_x) + 2 * word(sin_cos);
                 CALL(resident_800328BC(self, self->record_past_values()), 0x8013A380);
             }
             BLOCK(0x8013A380, 5);

@@ -1,5 +1,5 @@
-// An effect that steps through a table of fourteen pairs of a model data address and a level word, one pair a
-// call, and then ends.
+// An effect that steps through a table of fourteen pairs of a model data address and a word for its level word +0x50,
+// one pair a call, and then ends.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -12,7 +12,7 @@ struct SteppedEffect : EffectActor {
     FIELD(u8, step, 0x07)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, word_34, 0x34)
-    FIELD(u32, source_word, 0x38)
+    FIELD(u32, word_38, 0x38)
     FIELD(u32, model, 0x3C)
     FIELD(u32, levels, 0x50)
 };
@@ -69,7 +69,7 @@ Answer stepped_table_effect() {
             goto done;
         }
         BLOCK(0x8013A014, 12);
-        self->word_34() = self->source_word();
+        self->word_34() = self->word_38();
         entry = table_copy[step];
         self->model() = entry->model();
         self->levels() = entry->levels();

@@ -1,6 +1,5 @@
 // An effect that lowers its y by a fixed step each frame while it wanders at random in x and z, stepping a phase as
-// it goes; it copies its source word each frame and ends at the first that is empty. Stage W's random-count effect is
-// the same without the movement.
+// it goes; it copies its word +0x38 to +0x34 each frame and ends on the first frame that finds it 0.
 #include "game/phase_byte_effect.h"
 
 namespace {

@@ -30,7 +30,7 @@ TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
               .given = {placement, 255},
               .holds = {set_up, {y, -7018}},
               .stores = set_up + Values{{y, -7018}}},
-             {"once the progress run", {progress, 2}, {}, {resident_8002B278}, set_up},
+             {"once 0x800BF9BF & 0x7F reaches 2", {progress, 2}, {}, {resident_8002B278}, set_up},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
@@ -60,7 +60,7 @@ TEST(BurstingEffect, WavesAndBursts) {
                         {self.u16(0x5A), 9},
                         {self.u16(0x5C), 0x12}}},
              {.name = "fourteen of them", .given = {progress, 0}, .holds = {y, -7018}},
-             {.name = "later ones are single and nearer",
+             {.name = "later ones are single, shifted by 6",
               .given = {byte_05, 1},
               .calls = {resident_8002B278,
                         resident_rand,

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), entry = Record{0x8014001C + 16 * 2};
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), steps = self.u8(5), progress = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
+constexpr Place state = self.u8(4), countdown = self.u8(5), progress = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
                 angle = self.u32(0x58);
 
 const Values entries = {{entry.s16(0), {1000, -160, 35, 0x123}},
@@ -30,14 +30,14 @@ TEST(GlidingEffect, PicksAVariantAndTakesItsFirstStep) {
                         {resident_8002B278, self, with({a1, 0xFFFEFEFF})}},
               .holds = {set_up,
                         {self.s16(0x2C), {-500, -10, 20}},
-                        {steps, 15},
+                        {countdown, 15},
                         {self.u8(0x29), 11},
                         {self.u32(0x50), 0x000F0F0F},
                         {angle, 0x400 + 256 + (0x7F06 >> 7)}}},
              {.name = "progress_800BF9C6 at 18 already",
               .given = {progress, 18},
               .calls = {resident_rand},
-              .holds = {set_up + Values{{cycle, 0}, {state, 2}}, {self.s16(0x2C), {-600, 0, 19}}, {steps, 15}}},
+              .holds = {set_up + Values{{cycle, 0}, {state, 2}}, {self.s16(0x2C), {-600, 0, 19}}, {countdown, 15}}},
          });
 }
 
@@ -46,12 +46,12 @@ TEST(GlidingEffect, GlidesSixteenStepsAndEnds) {
     play({"stage-z-01", 0x801374E0, {self}, gliding, {{resident_rand, 0}, {resident_cos, 4096}}},
          {
              {.name = "last step",
-              .given = {steps, 1},
-              .holds = {{steps, 0}, {self.s16(0x2C), {-500, -10, 20}}, {state, 1}}},
-             {"after it", {steps, 0}, {}, {}, only({{steps, 255}, {state, 2}})},
-             {"progress ends it", {{steps, 9}, {progress, 200}}, {}, {}, only({{steps, 8}, {state, 2}})},
+              .given = {countdown, 1},
+              .holds = {{countdown, 0}, {self.s16(0x2C), {-500, -10, 20}}, {state, 1}}},
+             {"after it", {countdown, 0}, {}, {}, only({{countdown, 255}, {state, 2}})},
+             {"progress ends it", {{countdown, 9}, {progress, 200}}, {}, {}, only({{countdown, 8}, {state, 2}})},
              {.name = "cycle wraps",
-              .given = {{steps, 9}, {cycle, 17}},
+              .given = {{countdown, 9}, {cycle, 17}},
               .holds = {{cycle, 0}, {self.u8(0x29), 10}, {self.u32(0x50), 0x00130F13}}},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},

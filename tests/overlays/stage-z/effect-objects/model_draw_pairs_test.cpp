@@ -5,16 +5,16 @@ namespace {
 
 constexpr Record self = record(0), shared = Record{0x8013FDE8};
 constexpr Address resident_80027768 = 0x80027768, resident_rand = 0x8009A450;
-constexpr Place parameter_word_90 = mem.u32(0x1F800090), turn = self.u16(0x4E);
+constexpr Place draw_param = mem.u32(0x1F800090), turn = self.u16(0x4E);
 
 const Values model = {{self.u8(0x29), 3},          {self.u32(0x3C), 0x80150000}, {self.u16(0x44), 0x8001},
                       {self.s16(0x32), -7},        {self.u32(0x54), 54},         {self.u32(0x5C), 92},
                       {gte::far_colour, {1, 2, 3}}};
 
-Calls pair(Address set_up, u32 cue) {
-    return {
-        {set_up, self + 0x2C, self + 0x50, self + 0x48, with({{parameter_word_90, cue}, {gte::far_colour, {0, 0, 0}}})},
-        {resident_80027768, 0x80150000, 0x8001, -7, 3}};
+Calls pair(Address set_up, u32 draw_param_value) {
+    return {{set_up, self + 0x2C, self + 0x50, self + 0x48,
+             with({{draw_param, draw_param_value}, {gte::far_colour, {0, 0, 0}}})},
+            {resident_80027768, 0x80150000, 0x8001, -7, 3}};
 }
 
 TEST(ModelDrawPairs, SetUpThenDraw) {
@@ -34,7 +34,7 @@ TEST(ModelDrawPairs, FourCopiesAQuarterTurnApart) {
         play({module, start, {self}, model + Values{{turn, 0xF800}}},
              {{.name = "four copies",
                .calls = copies,
-               .holds = {{turn, 0x0800}, {parameter_word_90, 0}, {gte::far_colour, {0, 0, 0}}},
+               .holds = {{turn, 0x0800}, {draw_param, 0}, {gte::far_colour, {0, 0, 0}}},
                .result = 0},
               {.name = "reads each copy's model before its bias",
                .accesses = {etc, 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), resident_80027768, etc}}});
@@ -46,7 +46,7 @@ TEST(ModelDrawPairs, WritesRandomBytesIntoTheSharedModel) {
          {{.name = "random bytes",
            .calls = {resident_rand,
                      resident_rand,
-                     {0x800318A0, self + 0x2C, self + 0x50, self + 0x48, 31, with({parameter_word_90, 54})},
+                     {0x800318A0, self + 0x2C, self + 0x50, self + 0x48, 31, with({draw_param, 54})},
                      {resident_80027768, 0x8013FDE8, 0, -20, 3}},
            .holds = {{shared.u8(0x57), 0xE0},
                      {shared.u8(0x13), 0xE0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328BC = 0x800328BC;
-constexpr Place scale = mem.s32(0x1F800084), param = mem.s32(0x1F800090), data_record = self.u32(0x34);
+constexpr Place scale = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090), data_record = self.u32(0x34);
 
 // Points (x, y, z, size) at +0x50, +0x58, +0x60; angles in the fourth halfword of each step at +0x68.
 const Values spray{{data_record, 0x80150004},
@@ -13,7 +13,7 @@ const Values spray{{data_record, 0x80150004},
                    {self.s16(0x50), {10, 20, 30, 512, 40, 50, 60, 1024, 70, 80, 90, -511}},
                    {self.s16(0x6E), {100, 0, 0, 0, 200, 0, 0, 0, 300}},
                    {scale, 100},
-                   {param, 9}};
+                   {draw_param, 9}};
 
 Call projected(s32 x, s32 y, s32 z) {
     return {resident_800317CC, -7, with({gte::vxy0, xy(x, y)}), with({gte::vz0, z})};
@@ -29,7 +29,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
              {.name = "all refused",
               .answers = {resident_800317CC, 1},
               .calls = {{resident_800329E0, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},
-              .holds = only({param, 0}),
+              .holds = only({draw_param, 0}),
               .result = 0},
              // The second is refused, so the third starts from the size the first left: 94 x -511 >> 9 is -94.
              {.name = "first and third drawn",
@@ -40,7 +40,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
                         {math::cos, 100},
                         {resident_800328BC, self, 0x80150004,
                          with({{scale, {94, 116}},
-                               {param, 0},
+                               {draw_param, 0},
                                {s0, self + 0x6E},
                                {s1, self},
                                {s2, 0},
@@ -53,7 +53,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
                         {math::cos, 300},
                         {resident_800328BC, self, 0x80150004,
                          with({{scale, {-100, -78}}, {s0, self + 0x7E}, {s2, 2}, {s3, self + 0x60}})}},
-              .holds = only({{param, 0}, {scale, {-100, -78}}}),
+              .holds = only({{draw_param, 0}, {scale, {-100, -78}}}),
               .result = 0},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), data_record = record(1);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), frames = self.u8(7);
+constexpr Place state = self.u8(4), life_counter = self.u8(7);
 
 constexpr Place point(int i) { return self.s16(0x50 + 8 * i); }
 constexpr Place steps(int i) { return self.s16(0x68 + 8 * i); }
@@ -27,7 +27,7 @@ TEST(Spray, StartsThreeParticles) {
            .holds = {{self.u16(0x44), {7, 9}},
                      {self.u32(0x34), data_record + 4},
                      {state, 1},
-                     {frames, 29},
+                     {life_counter, 29},
                      {self.u8(1), 1},
                      {self.s16(0x2C), {100, 200, 300}},
                      {point(0), {100 + 22 + 22, 200 + 16 + 16, 300 - 15 - 15, 128 + 255}},
@@ -43,16 +43,16 @@ TEST(Spray, MovesForThirtyFramesAndEnds) {
     play({"stage-z-01", 0x801384F8, {self}, moving, {{resident_rand, 0x100}}},
          {
              {"moves",
-              {frames, 1},
+              {life_counter, 1},
               {},
               {resident_rand, resident_rand, resident_rand},
-              {{frames, 0}, {self.u8(1), 1}, {point(0), {11, 8, 13}}, {steps(0), {1, -3, 3, 100 + 206}}}},
+              {{life_counter, 0}, {self.u8(1), 1}, {point(0), {11, 8, 13}}, {steps(0), {1, -3, 3, 100 + 206}}}},
              {.name = "reads each y step once for the move and the fall",
-              .given = {frames, 1},
+              .given = {life_counter, 1},
               .accesses = {etc, store(self.u8(1), 1), load(self.u16(0x50)), load(self.u16(0x68)), store(self.u16(0x50)),
                            load(self.u16(0x52)), load(self.u16(0x6A)), store(self.u16(0x52), 8),
                            store(self.u16(0x6A), 0xFFFD), load(self.u16(0x54)), etc}},
-             {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
+             {"ends", {life_counter, 0}, {}, {}, only({{life_counter, 255}, {state, 2}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_80031780 = 0x80031780;
-constexpr Place state = self.u8(4), phase = self.u8(7), word_34 = self.u32(0x34), source_word = self.u32(0x38);
+constexpr Place state = self.u8(4), phase = self.u8(7), word_34 = self.u32(0x34), word_38 = self.u32(0x38);
 
 TEST(WanderingEffect, LowersYAndWanders) {
-    const Values wandering = {{state, 1}, {self.s16(0x2C), {10, 20, 30}}, {source_word, 0x80150000}};
+    const Values wandering = {{state, 1}, {self.s16(0x2C), {10, 20, 30}}, {word_38, 0x80150000}};
     play({"stage-z-01", 0x801380EC, {self}, wandering, {{resident_rand, {0, 7, 0x7FFF}}, {resident_8002B278, 1}}},
          {
              {"steps",
@@ -26,7 +26,7 @@ TEST(WanderingEffect, LowersYAndWanders) {
               .answers = {resident_8002B278, 0x10000},
               .calls = {etc, resident_8002B278, {resident_80031780, self}}},
              {.name = "ends",
-              .given = {source_word, 0},
+              .given = {word_38, 0},
               .calls = {etc, resident_8002B278},
               .holds = {{state, 2}, {word_34, 0}}},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
@@ -35,7 +35,7 @@ TEST(WanderingEffect, LowersYAndWanders) {
 }
 
 TEST(WanderingEffect, SetsUpAndTakesItsFirstStep) {
-    play({"stage-z-01", 0x801380EC, {self}, {{state, 0}, {phase, 9}, {source_word, 0}}, {{resident_rand, 0x7FFF}}},
+    play({"stage-z-01", 0x801380EC, {self}, {{state, 0}, {phase, 9}, {word_38, 0}}, {{resident_rand, 0x7FFF}}},
          {{.name = "set up",
            .calls = {resident_rand, resident_rand, resident_rand, resident_rand, resident_8002B278},
            .holds = {{state, 2}, {self.u8(6), 15 + 8}, {phase, 63}}}});
