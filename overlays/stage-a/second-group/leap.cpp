@@ -230,7 +230,7 @@ Answer climb_back() {
 }
 
 Answer leap() {
-    static_assert(int{Rest::starting} == int{Surfacing::deep_rise});
+    static_assert(int{Rest::sub_state_1} == int{Surfacing::deep_rise});
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, must_turn_answer{v0}, half_turn_ended{v0};
 
@@ -327,7 +327,7 @@ Answer leap() {
             next_state = State::resting;
         hand_on:
             BLOCK(0x80133C90, 4);
-            hand_over(self, next_state, Rest::starting);
+            hand_over(self, next_state, Rest::sub_state_1);
         }
         END_JUMP
     finish:

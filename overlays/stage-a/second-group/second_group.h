@@ -47,7 +47,7 @@ struct WaitAndChoose {
     enum : u8 { starting, settling, turning, watching };
 };
 struct Rest {
-    enum : u8 { animating, starting, watching, turning };
+    enum : u8 { sub_state_0, sub_state_1, watching, turning };
 };
 struct Surfacing {
     enum : u8 { starting, deep_rise, rising, waiting, settling, count };
@@ -149,7 +149,7 @@ inline void hand_over(Ptr<SecondGroupObject> self, s32 state, s32 sub_state) {
 
 /// The rest takes the timer as its animation start parameter.
 inline void start_resting(Ptr<SecondGroupObject> self, s32 parameter) {
-    hand_over(self, State::resting, Rest::animating);
+    hand_over(self, State::resting, Rest::sub_state_0);
     self->timer() = parameter;
 }
 

@@ -189,7 +189,7 @@ Answer timed_action_4() {
             BLOCK(0x80134FD8, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134FF4, 2);
-            hand_over(self, State::resting, Rest::starting);
+            hand_over(self, State::resting, Rest::sub_state_1);
         }
         else BLOCK(0x80134FAC, 2);
     finish:
@@ -269,8 +269,8 @@ Answer rest() {
         step = self->sub_state(), s3 = 1;
         RUN(0x80133ED4, 0x80133F00, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(Rest::animating, Rest::starting) {
-            if (step == Rest::animating) {
+        WHEN(Rest::sub_state_0, Rest::sub_state_1) {
+            if (step == Rest::sub_state_0) {
                 BLOCK(0x80133F08, 3);
                 CALL(set_animation(self, Animation::animation_2, self->timer()), 0x80133F14);
             }

@@ -140,27 +140,27 @@ Answer contact_test() {
     }
 }
 
-/// How the fourth size value is made from the third.
-enum class Fourth { doubled, plus_50 };
+/// How the size value +0x86 is made from +0x84.
+enum class Half86 { doubled, plus_50 };
 
-/// Derives the size values +0x80 to +0x86 from the first part_record's x and y scales, and answers the fourth.
-Answer update_size_values(Fourth fourth) {
+/// Derives the size values +0x80 to +0x86 from the first part_record's x and y scales, and answers +0x86.
+Answer update_size_values(Half86 half_86) {
     constexpr Ref<Springy> self{a0};
     constexpr Var<u16> y_scale{v1};  // loaded over the drawn part's address, and left there
 
     STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
         // The drawn part's address is read twice before the first store, its y scale after the first two.
-        const s32 first = u16(self->drawn_part()->scale_x()) >> 5;
+        const s32 half_80_value = u16(self->drawn_part()->scale_x()) >> 5;
         const Ptr<DrawnPart> drawn_part = self->drawn_part();
-        self->half_80() = first;
-        self->half_82() = 2 * first;
+        self->half_80() = half_80_value;
+        self->half_82() = 2 * half_80_value;
         y_scale = drawn_part->scale_y();
-        const s32 third = y_scale * times_275 >> 12;
-        const s32 fourth_value = third + (fourth == Fourth::doubled ? third : addend_50);
-        self->half_84() = third;
-        self->half_86() = fourth_value;
-        return ret(fourth_value);
+        const s32 half_84_value = y_scale * times_275 >> 12;
+        const s32 half_86_value = half_84_value + (half_86 == Half86::doubled ? half_84_value : addend_50);
+        self->half_84() = half_84_value;
+        self->half_86() = half_86_value;
+        return ret(half_86_value);
     }
 }
 
@@ -175,6 +175,6 @@ BODY(stage_a, func_8011CC48, contact_test());
 BODY(stage_b, func_8011D504, contact_test());
 BODY(stage_z, func_80127F18, contact_test());
 
-BODY(stage_a, func_8011CCAC, update_size_values(Fourth::doubled));
-BODY(stage_b, func_8011D568, update_size_values(Fourth::plus_50));
-BODY(stage_z, func_80127F7C, update_size_values(Fourth::plus_50));
+BODY(stage_a, func_8011CCAC, update_size_values(Half86::doubled));
+BODY(stage_b, func_8011D568, update_size_values(Half86::plus_50));
+BODY(stage_z, func_80127F7C, update_size_values(Half86::plus_50));

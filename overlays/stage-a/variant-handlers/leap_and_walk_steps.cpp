@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-constexpr Ref<SpawningObject> self{s0};
+constexpr Ref<SpawningObject> self{s0};  // R: SpawningObject is the declaration that reaches its +0x48 to +0x7C
 constexpr Int step{v1};
 
 /// Turns toward the point. Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last

@@ -34,12 +34,12 @@ Address choose_table_by_800BF928() { return progress_800BF928 == progress_255 ? 
 /// Goes with every new state table.
 void set_wait_byte_1(Ptr<Actor> self) { self->wait_byte() = wait_1; }
 
-Call enter_phase_1(Ptr<Actor> self) {
+Call write_6_as_1_and_call_80042354(Ptr<Actor> self) {
     self->sub_state() = phase_1;
     return resident_80042354(1, 2);
 }
 
-Call leave_phase_1(Ptr<Actor> self) {
+Call write_6_as_0_and_call_80042310(Ptr<Actor> self) {
     self->sub_state() = phase_0;
     return resident_80042310();
 }
@@ -67,7 +67,7 @@ Answer start_table_801478E4(Ref<Actor> self, u32 last_count = 2) {
         BLOCK(0x00, 5);
         if (progress_800BF80F) return done();
         BLOCK(0x14, 3);
-        CALL(enter_phase_1(self), 0x20, 6);
+        CALL(write_6_as_1_and_call_80042354(self), 0x20, 6);
         CALL(resident_object_set_state_table(self, table_80148790, table_801478E4), 0x38, last_count);
         set_wait_byte_1(self);
         return done();
@@ -183,7 +183,7 @@ Answer run_sub_state(Ref<Actor> self) {
                 BLOCK(0x8013ABF8, 5);
                 if (progress_800BF80F) return done();
                 BLOCK(0x8013AC0C, 3);
-                CALL(enter_phase_1(self), 0x8013AC18, 18);
+                CALL(write_6_as_1_and_call_80042354(self), 0x8013AC18, 18);
                 CALL(resident_object_set_state_table(self, table_80148790, choose_table_by_progress_bits()),
                      0x8013ADD8);
             }
@@ -201,7 +201,7 @@ Answer run_sub_state(Ref<Actor> self) {
                 RUN(0x8013AD14, 0x8013AD1C, run_sequence(self));
                 if (!passed()) return done();
                 BLOCK(0x8013AD2C, 2);
-                CALL(leave_phase_1(self), 0x8013AD34, 10);
+                CALL(write_6_as_0_and_call_80042310(self), 0x8013AD34, 10);
                 ++self->state();
             }
         }
@@ -212,7 +212,7 @@ Answer run_sub_state(Ref<Actor> self) {
                 BLOCK(0x8013AD7C, 4);
                 if (self->trigger_byte() != trigger_value) return done();
                 BLOCK(0x8013AD8C, 3);
-                CALL(enter_phase_1(self), 0x8013AD98, 13);
+                CALL(write_6_as_1_and_call_80042354(self), 0x8013AD98, 13);
                 CALL(resident_object_set_state_table(self, table_80148790, choose_table_by_800BF928()), 0x8013ADD8, 3);
                 set_wait_byte_1(self);
             }
@@ -220,7 +220,7 @@ Answer run_sub_state(Ref<Actor> self) {
                 RUN(0x8013ADE4, 0x8013ADEC, run_sequence(self));
                 if (!passed()) return done();
                 BLOCK(0x8013ADFC, 2);
-                return leave_to_callee(leave_phase_1(self), 0x8013AE04);
+                return leave_to_callee(write_6_as_0_and_call_80042310(self), 0x8013AE04);
             }
         }
         return done();
@@ -308,7 +308,7 @@ Answer play_sequence_once() {
             BLOCK(0x8013AF7C, 5);
             if (progress_800BF80F) goto finish;
             BLOCK(0x8013AF90, 4);
-            CALL(enter_phase_1(self), 0x8013AFA0, 18);
+            CALL(write_6_as_1_and_call_80042354(self), 0x8013AFA0, 18);
             CALL(resident_object_set_state_table(self, table_80148790, choose_table_by_progress_bits()), 0x8013AFF8, 3);
             set_wait_byte_1(self);
         }
@@ -337,7 +337,7 @@ Answer play_sequence_and_answer() {
             RUN(0x8013B0D4, 0x8013B0DC, run_sequence(self));
             if (passed()) {
                 BLOCK(0x8013B0EC, 2);
-                CALL(leave_phase_1(self), 0x8013B0F4, 2);
+                CALL(write_6_as_0_and_call_80042310(self), 0x8013B0F4, 2);
                 finished = true;
                 goto finish;
             }
@@ -361,7 +361,7 @@ Answer play_sequence_on_trigger() {
             BLOCK(0x8013B140, 4);
             if (self->trigger_byte() != trigger_value) goto finish;
             BLOCK(0x8013B150, 4);
-            CALL(enter_phase_1(self), 0x8013B160, 13);
+            CALL(write_6_as_1_and_call_80042354(self), 0x8013B160, 13);
             CALL(resident_object_set_state_table(self, table_80148790, choose_table_by_800BF928()), 0x8013B1A0, 3);
             set_wait_byte_1(self);
         }
@@ -369,7 +369,7 @@ Answer play_sequence_on_trigger() {
             RUN(0x8013B1AC, 0x8013B1B4, run_sequence(self));
             if (!passed()) goto finish;
             BLOCK(0x8013B1C4, 2);
-            CALL(leave_phase_1(self), 0x8013B1CC);
+            CALL(write_6_as_0_and_call_80042310(self), 0x8013B1CC);
         }
     finish:
         BLOCK(0x8013B1CC, 4);

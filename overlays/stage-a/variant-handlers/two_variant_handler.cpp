@@ -252,13 +252,14 @@ Answer two_variant_worker_1_body() {
 
 /// Sets the bit of progress_800BFA46 that +0x47 numbers and clears bit 0x10.
 Answer cue_progress_bit() {
-    constexpr Ref<VariantOneActor> self{a0};
+    constexpr Ref<VariantOneActor> record{
+        a0};  // the record in a0: VariantOneActor is the declaration that reaches +0x47
 
     STORES(0x801398F4, 0x80139910);
     ROUTINE(0x801398E0, 15) {
         bare_frame.open();
         {
-            const u32 bit = self->bit_number();
+            const u32 bit = record->bit_number();
             progress_800BFA46 = (progress_800BFA46 | 1u << (bit & 31)) & ~bit_0x10;
         }
         CALL(resident_80074590(value_26, 27, 0), 0x8013991C, 4);
