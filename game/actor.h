@@ -493,6 +493,11 @@ inline void set_extents(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84,
     actor->half_86() = half_86;
 }
 
+/// The same four stores, where +0x80 to +0x86 have no known role.
+inline void set_halves_80_to_86(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
+    set_extents(actor, half_80, half_82, half_84, half_86);
+}
+
 /// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.
 inline s16 centre_point_y(Ptr<Actor> actor) {
     const s16 y = actor->y();

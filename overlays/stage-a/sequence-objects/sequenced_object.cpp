@@ -87,7 +87,7 @@ Answer set_up(Ref<SequencedObject> self) {
         {
             const u8 life = self->main_state();  // read before the stores
             self->kind_active_byte() = kind_active_9;
-            set_extents(self, 140, 280, 120, 240);
+            set_halves_80_to_86(self, 140, 280, 120, 240);
             self->heading() = 1746;
             clear_bytes_2b_and_29(self);
             clear_halfwords_54_and_58(self);

@@ -7,13 +7,13 @@ namespace {
 using namespace stage_a_sequence_objects;
 
 struct StagedRecord : Actor {
-    FIELD(u8, stage, 0x5E)
+    FIELD(u8, byte_5E, 0x5E)  // the sequenced object's variant index, the two-variant object's stage
 };
 
 constexpr int state_2 = 2;  // the value it stores into +0x05
 
-/// Once +0x71 reads 255, starts the sequence table of the stage byte +0x5E.
-Answer start_stage_sequence(Table<u32> stage_tables) {
+/// Once +0x71 reads 255, starts the sequence table that byte +0x5E picks from the table given.
+Answer start_stage_sequence(Table<u32> tables) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedRecord> self{s0};
 
@@ -22,7 +22,7 @@ Answer start_stage_sequence(Table<u32> stage_tables) {
         self = a0;
         if (table_run_over_at_71(self)) {
             BLOCK(0x8012D020, 7);
-            CALL(start_sequence_table(self, stage_tables[self->stage()]), 0x8012D03C, 5);
+            CALL(start_sequence_table(self, tables[self->byte_5E()]), 0x8012D03C, 5);
             self->state() = state_2;
             self->sub_state() = 0;
             self->sequence_status() = SequenceStatus::started;
@@ -32,20 +32,20 @@ Answer start_stage_sequence(Table<u32> stage_tables) {
     }
 }
 
-/// A sequence callback: when the progress byte is nonzero, stores the stage given into +0x5E and answers 3; else
+/// A sequence callback: when the progress byte is nonzero, stores the value given into +0x5E and answers 3; else
 /// answers 2.
-Answer branch_on_progress(Cell<u8> progress_byte, int next_stage) {
+Answer branch_on_progress(Cell<u8> progress_byte, int value_5E) {
     constexpr Ref<StagedRecord> self{a0};
-    constexpr Int stage{v0};
+    constexpr Int value{v0};
 
     ROUTINE(0x8012D270, 5) {
         if (!progress_byte) {
             BLOCK(0x8012D284, 2);
             return ret(answer_2);
         }
-        stage = next_stage;
+        value = value_5E;
         BLOCK(0x8012D28C, 3);
-        self->stage() = stage;
+        self->byte_5E() = value;
         return ret(answer_3);
     }
 }

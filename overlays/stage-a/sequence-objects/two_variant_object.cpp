@@ -59,7 +59,7 @@ Answer set_up_variant_0_part() {
         }
         JOIN(0x8012FE9C, 2);
         CALL(resident_80041718(self, argument, 0), 0x8012FEA4, 14);
-        set_extents(self, 165, 330, 150, 450);
+        set_halves_80_to_86(self, 165, 330, 150, 450);
         if (progress_800BFA31 >= stage_2_from) {
             BLOCK(0x8012FEDC, 5);
             place(self, 6560, -5465, 11600);
@@ -101,7 +101,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
     }
 }
 
-void set_variant_1_halfwords_80_to_86(Ptr<TwoVariantObject> self) { set_extents(self, 174, 348, 150, 300); }
+void set_variant_1_halfwords_80_to_86(Ptr<TwoVariantObject> self) { set_halves_80_to_86(self, 174, 348, 150, 300); }
 
 Answer set_up_variant_1() {
     constexpr Ref<TwoVariantObject> self{s0};

@@ -126,7 +126,7 @@ Answer set_up() {
         BLOCK(0x801232FC, 7);
         JUMP_OUT(set_ups[variant])
         CASE(0x80123318, 12) {
-            set_extents(self, 448, 896, 64, 576);
+            set_halves_80_to_86(self, 448, 896, 64, 576);
             if (progress_800BF8DF == progress_255) {
                 BLOCK(0x80123348, 4);
                 CALL(resident_80051B70(self, set_up_argument, flag_paced_travel::final_id), 0x80123358, 13);

@@ -20,7 +20,7 @@ struct ProgressBitObject : Actor {
 constexpr Ref<ProgressBitObject> self{s0};
 
 void set_up() {
-    set_extents(self, 80, 160, 320, 320);
+    set_halves_80_to_86(self, 80, 160, 320, 320);
     self->flags() = ActorFlag::bit_0x01;
     self->flag_2B() = 0;
     self->flag_29() = 0;

@@ -27,7 +27,7 @@ void set_up() {
     self->y() = -3984;
     self->z() = 6638;
     self->heading() = -728;
-    set_extents(self, 940, 1880, 128, 256);
+    set_halves_80_to_86(self, 940, 1880, 128, 256);
     self->half_58() = 0;
     self->trigger_byte() = 0;
     ++self->main_state();

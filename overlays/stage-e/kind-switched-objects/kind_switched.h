@@ -68,7 +68,7 @@ inline constexpr int value_32 = 32, value_64 = 64;
 /// What those kinds set after their resident_80077B38 call: the kind/active byte and the halfwords +0x80 to +0x86.
 inline void set_byte_00_and_halves_80(Ptr<KindSwitched> self) {
     self->kind_active_byte() = ActorFlag::active;
-    set_extents(self, value_32, 2 * value_32, value_32, value_64);
+    set_halves_80_to_86(self, value_32, 2 * value_32, value_32, value_64);
 }
 
 /// Finish handler F5's count: 1 more in the low bit pair of 0x800BF9EC for an even kind, in the next for an odd one.
