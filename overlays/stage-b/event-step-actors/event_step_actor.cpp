@@ -7,6 +7,7 @@ namespace {
 
 struct EventStepActor : Actor {
     FIELD(u8, probe_byte, 0x18)  // nonzero lets a worker leave its state 5
+    FIELD(s16, tilt, 0x54)
     FIELD(s16, half_4E, 0x4E)
     FIELD(s16, hop_acceleration, 0x50)
     FIELD(s16, hop_floor, 0x60)
@@ -31,7 +32,7 @@ constexpr Ref<EventStepActor> self{s0};
 constexpr Int step{v1};
 
 Call table_call(Ptr<EventStepActor> actor, TableCall index) { return resident_80077C40(actor, table_calls, index); }
-Call event_call(s32 code) { return resident_80074590(code, 0, -20); }
+Call call_80074590(s32 code) { return resident_80074590(code, 0, -20); }
 bool on_count(s32 period) { return (frame_tick & (period - 1)) == 0; }
 
 bool may_leave_state_5() { return event_step == step_4 && self->probe_byte(); }
@@ -61,7 +62,7 @@ bool step_by(StateStep by) {
     actor->y() += by.y;
     actor->z() += by.z;
     const bool over = --actor->timer() == 0;
-    actor->rotation_x() += by.tilt;
+    actor->tilt() += by.tilt;
     return over;
 }
 
@@ -102,7 +103,7 @@ Answer run_first_idle_loop() {
             BLOCK(0x80137004, 11);
             start_next_state(10, true);
             CALL(table_call(actor, table_call_0), 0x80137030, 2);
-            CALL(event_call(call_151), 0x801370F8);
+            CALL(call_80074590(call_151), 0x801370F8);
         }
         CASE(0x80137044, 16) {
             if (!step_by({.y = 12, .z = -12, .tilt = -48})) goto finish;
@@ -117,7 +118,7 @@ Answer run_first_idle_loop() {
             } else if (on_count(16)) {
             call_150_on_count:
                 BLOCK(0x801370E8, 4);
-                CALL(event_call(call_150), 0x801370F8);
+                CALL(call_80074590(call_150), 0x801370F8);
             }
         }
         END_JUMP
@@ -170,13 +171,13 @@ void start_hop() {
     self->hop_floor() = self->y();
 }
 
-/// The acceleration doubles once the speed is positive; the hop ends back at its floor.
+/// The acceleration becomes 256 once the speed is positive; the hop ends back at its floor.
 void hop() {
     const s16 speed = self->vertical_speed();
     const s16 next_speed = self->vertical_speed() = speed + self->hop_acceleration();
     self->fine_y() += speed * 256;
     if (next_speed > 0) self->hop_acceleration() = 256;
-    const s16 y = self->y(), floor = self->hop_floor();  // the height before the floor
+    const s16 y = self->y(), floor = self->hop_floor();  // y before the floor
     if (y < floor) return;
     ++self->state();
     self->y() = self->hop_floor();
@@ -192,29 +193,29 @@ Answer run_first_worker() {
         if ((step = self->state()) >= worker_state_count) goto probe;
         JUMP(steps[step])
         CASE(0x80137148, 12) {
-            if (event_step == event_not_begun) {
+            if (event_step == step_0) {
                 ++self->state();
                 CALL(table_call(self, table_call_0), 0x80137178, 3);
-                self->rotation_x() = -768;
+                self->tilt() = -768;
             } else {
                 self->state() = last_worker_state;
                 CALL(table_call(self, table_call_4), 0x8013719C, 6);
                 self->heading() = heading_3072;
-                self->rotation_x() = worker_tilt;
+                self->tilt() = worker_tilt;
                 self->half_4E() = 0;
             }
         }
         CASE(0x801371B4, 5) {
-            if (event_step != flight_ended) goto probe;
+            if (event_step != step_2) goto probe;
             BLOCK(0x801371C8, 7);
             ++self->state();
             CALL(table_call(self, table_call_3), 0x801371E4, 8);
             self->heading() = quarter_turn;
-            self->rotation_x() = worker_tilt;
-            CALL(event_call(call_151), 0x80137204, 2);
+            self->tilt() = worker_tilt;
+            CALL(call_80074590(call_151), 0x80137204, 2);
         }
         CASE(0x8013720C, 5) {
-            if (event_step != sub_type_3_begun) goto probe;
+            if (event_step != step_3) goto probe;
             BLOCK(0x80137220, 9);
             start_hop();
         }
@@ -233,7 +234,7 @@ Answer run_first_worker() {
             JOIN(0x80137318, 6);
             if (on_count(16)) {
                 BLOCK(0x80137330, 3);
-                CALL(event_call(call_150), 0x8013733C, 2);
+                CALL(call_80074590(call_150), 0x8013733C, 2);
             }
         }
         CASE(0x80137344, 2) CALL(first_idle_loop(self), 0x8013734C);
@@ -257,11 +258,11 @@ Answer run_second_worker() {
         if ((step = self->state()) >= worker_state_count) goto probe;
         JUMP(steps[step])
         CASE(0x80137554, 12) {
-            if (event_step == event_not_begun) {
+            if (event_step == step_0) {
                 ++self->state();
                 CALL(table_call(self, table_call_4), 0x80137584, 12);
                 self->heading() = heading_3072;
-                self->rotation_x() = 1856;
+                self->tilt() = 1856;
                 self->z() -= 150;
                 self->y() -= 80;
             } else {
@@ -271,11 +272,11 @@ Answer run_second_worker() {
             }
         }
         CASE(0x801375D4, 5) {
-            if (event_step != flight_ended) goto probe;
+            if (event_step != step_2) goto probe;
             BLOCK(0x801375E8, 4);
             CALL(table_call(self, table_call_3), 0x801375F8, 7);
             self->heading() = heading_3072;
-            self->rotation_x() = 0;
+            self->tilt() = 0;
             self->timer() = 8;
             ++self->state();
         }
@@ -285,16 +286,16 @@ Answer run_second_worker() {
             if (--self->timer() == -1) ++self->state();
         }
         CASE(0x8013765C, 5) {
-            if (event_step != sub_type_3_begun) goto probe;
+            if (event_step != step_3) goto probe;
             BLOCK(0x80137670, 4);
             CALL(table_call(self, table_call_1), 0x80137680, 4);
             self->timer() = 16;
             ++self->state();
         }
         CASE(0x80137690, 13) {
-            const bool move_over = --self->timer() == -1;
+            const bool run_over = --self->timer() == -1;
             self->fine_z() += z_step;
-            if (move_over) ++self->state();
+            if (run_over) ++self->state();
         }
         CASE(0x801376CC, 9) {
             if (!may_leave_state_5()) goto probe;
@@ -339,7 +340,7 @@ Answer run_driver() {
             WHEN(first_variant) CALL(first_worker(self), 0x80137824, 2);
             WHEN(second_variant) CALL(second_worker(self), 0x80137834);
             BLOCK(0x80137834, 4);
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x80137844, 2);
             CALL(resident_800518FC(self), 0x8013784C, 2);
         }

@@ -15,7 +15,7 @@ using namespace stage_objects;
 /// 128 at its end; the event-step actors wait for 0, 2, 3 and 4; the lift's activation sequence writes 5, which the
 /// scripted event actor waits for before it writes the 6 that the float and the lift wait for.
 enum EventStep : u8 {
-    event_not_begun,
+    step_0,
     float_launched,
     flight_ended,
     sub_type_3_begun,
@@ -23,6 +23,8 @@ enum EventStep : u8 {
     step_5,
     step_6,
     event_over = 128,
+    step_2 = flight_ended,  // as the event-step actors wait for them
+    step_3 = sub_type_3_begun,
 };
 
 struct FloatActor : Actor {
@@ -30,7 +32,6 @@ struct FloatActor : Actor {
     FIELD(s16, angle, 0x4E)
     FIELD(s16, lift, 0x50)
     FIELD(s16, lift_step, 0x52)  // added to the lift on every flight run
-    FIELD(u8, climbing, 0x5E)
     NESTED(ShortVector, home, 0x60)
     NESTED(ShortVector, hold_offset, 0x60)  // handed to the hold form of resident_8004BD64
     FIELD(u16, first_scale, 0xB8)           // the first of the three scale halves, read unsigned

@@ -27,7 +27,7 @@ void return_to_home_x_z() {
 }
 
 void start_climb() {
-    self->climbing() = true;
+    self->byte_5E() = 1;
     self->angle() = 0;
     set_scale(self->scale(), 0);
     self->part_record()->half_38() = fixed_one / 2;
@@ -105,7 +105,7 @@ void advance_swing() {
             self->size_82() = 160;
             self->size_84() = 160;
             self->state() = swinging_out;
-            self->climbing() = false;
+            self->byte_5E() = 0;
             self->angle() = 0;
             self->size_86() = 174;
             [[fallthrough]];
@@ -185,7 +185,7 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x801381AC, 17);
         set_extents(self, 60, 120, 110, 124);
-        self->climbing() = false;
+        self->byte_5E() = 0;
         self->flags_0B() = 0;
         clear_rotation(self);
         ++self->main_state();

@@ -1,5 +1,6 @@
-// The float actor's sequence workers with the main actor: sub-type 2 turns it and waits on its z, flies the actor on
-// an arc and makes it a sub-type 3, which waits for event_step 6 and turns the main actor and waits on its z again.
+// The float actor's sequence workers with the main actor: sub-type 2 runs resident_80041438 on it and waits on its z,
+// flies the actor on an arc and makes it a sub-type 3, which waits for event_step 6, runs resident_80041438 on the main
+// actor again and waits on its z again.
 #include "game/contact_steps.h"
 #include "overlays/stage-b/event-step-actors/event_step_actors.h"
 
@@ -8,31 +9,31 @@ namespace {
 
 constexpr int sub_type_2_steps = 8, sub_type_3_steps = 5;
 constexpr u16 value_32 = 32, value_128 = 128;  // for scratch_1F800190
-constexpr int sub_type_2_awaited_z = 12681, sub_type_3_awaited_z = 12100, turn_speed = 256;
+constexpr int sub_type_2_awaited_z = 12681, sub_type_3_awaited_z = 12100, argument_256 = 256;
 constexpr int target_x = 2336, target_y = -11260, target_z = 12712;
 constexpr int wait_runs = 30, flight_runs = 32, after_flight_runs = 45;
 constexpr int launch_lift = -6144, flight_lift_step = 384;
 constexpr int main_actor_state_2 = 2,
-              main_actor_state_115 = 115;      // what resident_object_change_state gives the main actor
-constexpr int part_of_D0 = 4, part_of_DC = 7;  // the main actor's parts whose words the two forms hand on
+              main_actor_state_115 = 115;  // what resident_object_change_state gives the main actor
+constexpr int word_D0 = 4, word_DC = 7;    // the slots that reach the main actor's words +0xD0 and +0xDC
 
 constexpr Table<u32> sub_type_2_cases{0x8010A368}, sub_type_3_cases{0x8010A388};
 
 constexpr Ref<FloatActor> self{s0};
-constexpr Int step{v1}, has_turned{v0};
+constexpr Int step{v1}, answer_80041438{v0};
 
-Call turn_main_actor(s32 heading) { return turn_actor_toward(main_actor, heading, turn_speed); }
+Call main_actor_angle_call(s32 angle) { return turn_actor_toward(main_actor, angle, argument_256); }
 void main_actor_to_state_0() { enter_state(main_actor, 0); }
 void main_actor_to_state_30() { enter_state(main_actor, 30, 2); }
 
 /// The two forms of resident_8004BD64: the hold form and the wait form.
-Call hold_form() { return resident_8004BD64(self, 1, main_actor->part(part_of_DC), 0, self->hold_offset()); }
-Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(part_of_DC), main_actor->part(part_of_D0), 0); }
+Call hold_form() { return resident_8004BD64(self, 1, main_actor->part(word_DC), 0, self->hold_offset()); }
+Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(word_DC), main_actor->part(word_D0), 0); }
 
 /// A wait lasts one frame more than it is given.
 bool time_is_up() { return --self->timer() == -1; }
 
-void start_wait_for_z() {
+void prepare() {
     record_800E8008->byte_64() = record_mode_8;
     ++self->state();
     main_actor_to_state_0();
@@ -90,15 +91,15 @@ Answer run_sub_type_2() {
     ROUTINE(0x80137BDC, 20) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= sub_type_2_steps) goto resident_calls;
+        if ((step = self->state()) >= sub_type_2_steps) goto closing_calls;
         JUMP(sub_type_2_cases[step])
         CASE(0x80137C2C, 4) {
-            CALL(turn_main_actor(-quarter_turn), 0x80137C3C, 5);
-            if (has_turned) ++self->state();
+            CALL(main_actor_angle_call(-quarter_turn), 0x80137C3C, 5);
+            if (answer_80041438) ++self->state();
             goto hold;
         }
         CASE(0x80137C50, 12) {
-            start_wait_for_z();
+            prepare();
             JOIN(0x80137C80, 16);
             wait_for_z_12681();
             CALL(hold_form(), 0x80137CDC, 2);
@@ -106,8 +107,8 @@ Answer run_sub_type_2() {
         }
         ALSO(0x80137C80);
         CASE(0x80137CE4, 4) {
-            CALL(turn_main_actor(half_turn), 0x80137CF4, 2);
-            if (has_turned) {
+            CALL(main_actor_angle_call(half_turn), 0x80137CF4, 2);
+            if (answer_80041438) {
                 BLOCK(0x80137CFC, 6);
                 main_actor->state() = state_33;
                 main_actor->sub_state() = 0;
@@ -144,7 +145,7 @@ Answer run_sub_type_2() {
             CALL(resident_8006CBA8(self->position()), 0x80137FA4);
         }
         END_JUMP
-    resident_calls:
+    closing_calls:
         BLOCK(0x80137FA4, 2);
         CALL(resident_8007778C(self), 0x80137FAC, 2);
         CALL(resident_800517F8(self), 0x80137FB4, 5);
@@ -169,8 +170,8 @@ Answer run_sub_type_3() {
             main_actor_to_state_30();
         }
         CASE(0x80138054, 4) {
-            CALL(turn_main_actor(quarter_turn), 0x80138064, 2);
-            if (!has_turned) goto finish;
+            CALL(main_actor_angle_call(quarter_turn), 0x80138064, 2);
+            if (!answer_80041438) goto finish;
             BLOCK(0x8013806C, 8);
             ++self->state();
             main_actor_to_state_0();
@@ -188,8 +189,8 @@ Answer run_sub_type_3() {
             CALL(resident_8006CBA8(main_actor->position()), 0x801380E4, 2);
         }
         CASE(0x801380EC, 4) {
-            CALL(turn_main_actor(half_turn), 0x801380FC, 5);
-            if (has_turned) ++self->state();
+            CALL(main_actor_angle_call(half_turn), 0x801380FC, 5);
+            if (answer_80041438) ++self->state();
         }
         CASE(0x80138118, 5) {
             event_step = event_over;

@@ -65,7 +65,7 @@ Answer run_event_routine() {
         }
         WHEN(sequence_running) {
             BLOCK(0x8013953C, 3);
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x80139548, 4);
             if (!sequence_finished(self)) goto call_80041098;
             BLOCK(0x80139558, 6);
@@ -143,7 +143,7 @@ Answer outer_handler() {
             BLOCK(0x8013976C, 6);
             if (placed_by_default()) CALL(event_routine(self), 0x80139784);
             BLOCK(0x80139784, 6);
-            if (self->run_gate()) CALL(resident_800518FC(self), 0x8013979C);
+            if (self->byte_01()) CALL(resident_800518FC(self), 0x8013979C);
             BLOCK(0x8013979C, 2);
             self->flag_byte() = 0;
         }

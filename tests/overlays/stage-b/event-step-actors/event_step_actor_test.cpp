@@ -10,7 +10,7 @@ constexpr Address resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC
 constexpr Address first_worker = 0x80137108, first_idle_loop = 0x80136F24, second_worker = 0x80137514,
                   second_idle_loop = 0x80137378;
 
-constexpr Place life = self.u8(4), state = self.u8(5), idle_state = self.u8(6), probe = self.u8(0x18),
+constexpr Place main_state = self.u8(4), state = self.u8(5), idle_state = self.u8(6), probe = self.u8(0x18),
                 probe_switch = self.u8(0xBF);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), tilt = self.s16(0x54);
 constexpr Place heading = self.s16(0x56), event_step = mem.u8(0x800BF9BB), frame_tick = mem.u16(0x1F80017C);
@@ -22,31 +22,31 @@ const Values tables = {
     {mem.u32(0x8010A34C), {0x80137554, 0x801375D4, 0x80137614, 0x8013765C, 0x80137690, 0x801376CC, 0x80137714}}};
 
 Calls table_call(int index) { return {{resident_80077C40, self, 0x80145910, index}}; }
-Calls event_call(int number) { return {{resident_80074590, number, 0, -20}}; }
+Calls call_80074590(int number) { return {{resident_80074590, number, 0, -20}}; }
 
 TEST(EventStepActor, SetsUpAndRunsItsWorker) {
     play({"stage-b-09", 0x80137748, {self}, {{mem.u32(0x800ECFF0), {38, 39}}, {tilt, {1, 2, 3}}, {probe_switch, 1}}},
          {
-             {"the set-up call refuses", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+             {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"set up",
               {},
               {},
               {{resident_800519E0, self, 5, 38, 0x80143E78}, table_call(0)},
-              only({{life, 1}, {self.u32(0x3C), 39}, {tilt, {0, 0, 0}}, {probe_switch, 0}})},
-             {.name = "reads its state before it clears its tilt",
-              .accesses = {etc, resident_80077C40, load(life), store(tilt, 0), etc, store(probe_switch, 0),
-                           store(life, 1)}},
+              only({{main_state, 1}, {self.u32(0x3C), 39}, {tilt, {0, 0, 0}}, {probe_switch, 0}})},
+             {.name = "reads its main state before it clears the angles",
+              .accesses = {etc, resident_80077C40, load(main_state), store(tilt, 0), etc, store(probe_switch, 0),
+                           store(main_state, 1)}},
              {"first variant",
-              {life, 1},
+              {main_state, 1},
               {},
               {{first_worker, self}, resident_80077E7C, resident_800518FC},
               only({self.u8(1), 1})},
              {"second variant",
-              {{life, 1}, {self.u8(3), 1}},
+              {{main_state, 1}, {self.u8(3), 1}},
               {},
               {{second_worker, self}, resident_80077E7C, resident_800518FC}},
-             {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {resident_80077E7C, resident_800518FC}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"no worker", {{main_state, 1}, {self.u8(3), 5}}, {}, {resident_80077E7C, resident_800518FC}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
@@ -66,9 +66,9 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
              {"event_step 2",
               {{state, 1}, {event_step, 2}},
               {},
-              {table_call(3), event_call(151)},
+              {table_call(3), call_80074590(151)},
               only({{state, 2}, {tilt, {448, 1024}}})},
-             {.name = "hops, and tests its height before its floor",
+             {.name = "hops, and reads y before its floor",
               .given = {{state, 3}, {self.s16(0x60), 90}},
               .accesses = {etc, store(self.u32(0x30)), load(y, 100), load(self.s16(0x60), 90), load(state),
                            store(state, 4), etc}},
@@ -77,14 +77,14 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
              {"leaves state 5",
               {{state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 16}},
               {},
-              {table_call(2), event_call(150)},
+              {table_call(2), call_80074590(150)},
               only({state, 6})},
              {"runs its idle loop",
               {{state, 6}, {probe_switch, 0}},
               {resident_80076D68, 0x101},
               {{first_idle_loop, self}, {resident_80076D68, self}},
               only({probe, 1})},
-             {"unknown state", {{state, 7}, {probe_switch, 0}}, {}, {resident_80076D68}},
+             {"state 7", {{state, 7}, {probe_switch, 0}}, {}, {resident_80076D68}},
          });
 
     Machine machine("stage-b-01");
@@ -98,38 +98,37 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
 }
 
 TEST(EventStepActor, SecondVariantFollowsEventStep) {
-    play(
-        {"stage-b-01", second_worker, {self}, {tables, {probe_switch, 1}, {y, 100}, {tilt, 9}}},
-        {
-            {"event_step 0", {}, {}, table_call(4), only({{state, 1}, {tilt, {1856, 3072}}, {y, 20}, {z, -150}})},
-            {"event_step past 0", {event_step, 1}, {}, table_call(2), only({{state, 6}, {heading, 3072}})},
-            {"event_step 2",
-             {{state, 1}, {event_step, 2}},
-             {},
-             table_call(3),
-             only({{state, 2}, {tilt, {0, 3072}}, {timer, 8}})},
-            {"a timed move", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {y, 110}, {self.u32(0x34), 0x64000}})},
-            {"the first timed move ends", {state, 2}, {}, {}, {{state, 3}, {timer, -1}}},
-            {"event_step 3", {{state, 3}, {event_step, 3}}, {}, table_call(1), only({{state, 4}, {timer, 16}})},
-            {"the second timed move ends",
-             {state, 4},
-             {},
-             {},
-             only({{state, 5}, {timer, -1}, {self.u32(0x34), 0x64000}})},
-            {.name = "tests the countdown that it stored in the second timed move",
-             .given = {state, 4},
-             .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)), load(state),
-                          store(state, 5), etc}},
-            {"leaves state 5",
-             {{state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 0}},
-             {},
-             table_call(2),
-             only({state, 6})},
-            {"runs its idle loop", {state, 6}, {}, {{second_idle_loop, self}}},
-        });
+    play({"stage-b-01", second_worker, {self}, {tables, {probe_switch, 1}, {y, 100}, {tilt, 9}}},
+         {
+             {"event_step 0", {}, {}, table_call(4), only({{state, 1}, {tilt, {1856, 3072}}, {y, 20}, {z, -150}})},
+             {"event_step past 0", {event_step, 1}, {}, table_call(2), only({{state, 6}, {heading, 3072}})},
+             {"event_step 2",
+              {{state, 1}, {event_step, 2}},
+              {},
+              table_call(3),
+              only({{state, 2}, {tilt, {0, 3072}}, {timer, 8}})},
+             {"a timed run", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {y, 110}, {self.u32(0x34), 0x64000}})},
+             {"the first timed run ends", {state, 2}, {}, {}, {{state, 3}, {timer, -1}}},
+             {"event_step 3", {{state, 3}, {event_step, 3}}, {}, table_call(1), only({{state, 4}, {timer, 16}})},
+             {"the second timed run ends",
+              {state, 4},
+              {},
+              {},
+              only({{state, 5}, {timer, -1}, {self.u32(0x34), 0x64000}})},
+             {.name = "tests the countdown that it stored in the second timed run",
+              .given = {state, 4},
+              .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)), load(state),
+                           store(state, 5), etc}},
+             {"leaves state 5",
+              {{state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 0}},
+              {},
+              table_call(2),
+              only({state, 6})},
+             {"runs its idle loop", {state, 6}, {}, {{second_idle_loop, self}}},
+         });
 }
 
-TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
+TEST(EventStepActor, IdleCyclesEndWhereTheyBegan) {
     struct Leg {
         int frames;
         Calls last_calls;
@@ -149,7 +148,7 @@ TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
     };
     follow(first_idle_loop, {{1, {}, {timer, 30}},
                              {30, table_call(3), {{y, -120}, {z, 120}, {tilt, 480}}},
-                             {30, {table_call(0), event_call(151)}, {probe_switch, 1}},
+                             {30, {table_call(0), call_80074590(151)}, {probe_switch, 1}},
                              {10, table_call(2), {probe_switch, 0}},
                              {120, {}, {timer, 30}}});
     follow(second_idle_loop, {{1, table_call(1), {timer, 30}},
@@ -160,10 +159,10 @@ TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
 
     play({"stage-b-01", first_idle_loop, {self}, {tables, {timer, 9}, {frame_tick, 8}}},
          {
-             {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, event_call(150)},
-             {"not the eighth count", {{idle_state, 2}, {frame_tick, 4}}, {}, {}},
-             {"not the sixteenth count in state 4", {idle_state, 4}, {}, {}},
-             {"call 150 in state 4", {{idle_state, 4}, {frame_tick, 32}}, {}, event_call(150)},
+             {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, call_80074590(150)},
+             {"frame_tick & 7 not 0", {{idle_state, 2}, {frame_tick, 4}}, {}, {}},
+             {"frame_tick & 0xF not 0 in state 4", {idle_state, 4}, {}, {}},
+             {"call 150 in state 4", {{idle_state, 4}, {frame_tick, 32}}, {}, call_80074590(150)},
          });
 }
 

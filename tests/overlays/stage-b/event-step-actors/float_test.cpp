@@ -11,8 +11,9 @@ constexpr Address resident_80049760 = 0x80049760, resident_8007778C = 0x8007778C
 constexpr Address resident_80041438 = 0x80041438, resident_8004BD64 = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
                   resident_object_change_state = 0x80054D14, resident_800517F8 = 0x800517F8;
 
-constexpr Place sub_type = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
-constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
+constexpr Place sub_type = self.u8(3), main_state = self.u8(4), state = self.u8(5), x = self.s16(0x2E),
+                y = self.s16(0x32);
+constexpr Place z = self.s16(0x36), run_counter = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
 constexpr Place event_step = mem.u8(0x800BF9BB), scratch_1F800190 = mem.u16(0x1F800190),
                 half_16E = main_actor.s16(0x16E);
 
@@ -28,12 +29,12 @@ TEST(FloatActor, SetsUpAndFinishes) {
                                 {self.u8(8), {2, 2}},
                                 {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
                                 {part.s16(0x38), {4096, 4096, 4096}}};
-    const Values set_up_values = {{life, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
+    const Values set_up_values = {{main_state, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
     const Calls finishing_calls = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
     const Values given = {tables, fill(part, 0x40, 0xEE), {x, 1}, {y, 2}, {z, 3}, {mem.s16(0x1F8001A0), 77}};
     play({"stage-b-01", 0x80138140, {self}, given, {resident_8007AAE8, part}},
          {
-             {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"sub-type 1",
               {sub_type, 1},
               {},
@@ -44,21 +45,21 @@ TEST(FloatActor, SetsUpAndFinishes) {
               {},
               {resident_80051B70, resident_8004766C, resident_80049760},
               only(set_up_values)},
-             {"climbs", {life, 1}, {}, {{0x80137870, self}}},
-             {"swings", {{life, 1}, {sub_type, 1}}, {}, {0x801379F0}},
-             {"runs sub-type 2's worker", {{life, 1}, {sub_type, 2}}, {}, {0x80137BDC}},
-             {"runs sub-type 3's worker", {{life, 1}, {sub_type, 3}}, {}, {0x80137FC8}},
-             {"gate answers 1",
-              {{life, 2}, {half_16E, 1}},
+             {"climbs", {main_state, 1}, {}, {{0x80137870, self}}},
+             {"swings", {{main_state, 1}, {sub_type, 1}}, {}, {0x801379F0}},
+             {"runs sub-type 2's worker", {{main_state, 1}, {sub_type, 2}}, {}, {0x80137BDC}},
+             {"runs sub-type 3's worker", {{main_state, 1}, {sub_type, 3}}, {}, {0x80137FC8}},
+             {"resident_8007778C answers nonzero",
+              {{main_state, 2}, {half_16E, 1}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_80051844},
               only()},
-             {"main actor +0x16E at 0", {{life, 2}, {state, 2}}, {}, {resident_8007778C}, only()},
+             {"main actor +0x16E at 0", {{main_state, 2}, {state, 2}}, {}, {resident_8007778C}, only()},
              {"finishes",
-              {{life, 2}, {state, 2}, {half_16E, 1}},
+              {{main_state, 2}, {state, 2}, {half_16E, 1}},
               {},
               {resident_8007778C, finishing_calls},
-              only({life, 3})},
+              only({main_state, 3})},
              {.name = "part record alone",
               .calls = part_record_calls,
               .holds = only(part_record),
@@ -152,7 +153,7 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
     const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
-             {"turns the main actor",
+             {"first angle",
               {},
               {resident_80041438, 1},
               {{resident_80041438, main_actor, -1024, 256}, held, finish_calls},
@@ -171,29 +172,29 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
               {},
               {held, resident_8006CBA8, finish_calls},
               only({{state, 3}, state_30})},
-             {"turns it again and sets its states",
+             {"second angle, and the main actor's states",
               {state, 3},
               {resident_80041438, 1},
               {{resident_80041438, main_actor, 2048, 256},
                {resident_object_change_state, main_actor, 115, 6},
                held,
                finish_calls},
-              only({{state, 4}, {timer, 30}, {main_actor.u8(5), {33, 0}}})},
+              only({{state, 4}, {run_counter, 30}, {main_actor.u8(5), {33, 0}}})},
              {"the wait form",
               {state, 4},
               {},
               {{resident_8004BD64, self, 0, 77, 44, 0}, finish_calls},
-              only({{state, 5}, {timer, -1}})},
+              only({{state, 5}, {run_counter, -1}})},
              {.name = "reads each distance before the flight time",
               .given = {state, 5},
-              .accesses = {etc, load(x), store(timer, 32), load(y), load(timer), load(z), load(timer),
+              .accesses = {etc, load(x), store(run_counter, 32), load(y), load(run_counter), load(z), load(run_counter),
                            store(self.s16(0x50), -6144), etc}},
              {"becomes sub-type 3",
               {state, 7},
               {},
               {{resident_8006CBA8, self + 0x2C}, finish_calls},
               {{sub_type, 3}, {state, 0}, {event_step, 3}}},
-             {"unknown step", {state, 8}, {}, finish_calls, only()},
+             {"step 8", {state, 8}, {}, finish_calls, only()},
          });
 
     Machine machine("stage-b-01");
@@ -204,17 +205,13 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
     EXPECT_THAT(machine, Holds({{event_step, 1}, {y, -11253}}));
     for (int move = 1; move < 33; ++move) machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{resident_object_change_state, main_actor, 2, 0}}));
-    EXPECT_THAT(machine, Holds({{event_step, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
+    EXPECT_THAT(machine, Holds({{event_step, 2}, {state, 7}, {run_counter, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
 
     play({"stage-b-09", 0x80137FC8, {self}, given, {resident_80041438, 1}},
          {
              {"waits", {event_step, 5}, {}, {}, only()},
              {"event_step 6", {event_step, 6}, {}, {}, only({{state, 1}, state_30, {main_actor.u8(0x1EC), 1}})},
-             {"turns the main actor",
-              {state, 1},
-              {},
-              {{resident_80041438, main_actor, 1024, 256}},
-              only({{state, 2}, state_0})},
+             {"angle 1024", {state, 1}, {}, {{resident_80041438, main_actor, 1024, 256}}, only({{state, 2}, state_0})},
              {"waits for its z below 12100",
               {{state, 2}, {main_actor.s16(0x36), 12100}},
               {},
@@ -225,8 +222,8 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
               {},
               {{resident_object_change_state, main_actor, 2, 0}, resident_8006CBA8},
               only({{state, 3}, state_30})},
-             {"turns it again", {state, 3}, {}, {{resident_80041438, main_actor, 2048, 256}}, only({state, 4})},
-             {"ends", {state, 4}, {}, {}, only({{event_step, 128}, {life, 3}})},
+             {"angle 2048", {state, 3}, {}, {{resident_80041438, main_actor, 2048, 256}}, only({state, 4})},
+             {"ends", {state, 4}, {}, {}, only({{event_step, 128}, {main_state, 3}})},
          });
 }
 
