@@ -24,9 +24,9 @@ constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, random_c
 void clear_for_set_up(Int resource_word) {
     self->main_state() = Life::running;
     resource_word = resource_800ECF80;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     self->half_5C() = 0;
-    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->byte_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->resource() = resource_word;
@@ -39,7 +39,7 @@ void common_set_up() {
     self->half_84() = 70;
     self->half_86() = 100;
     self->byte_29() = 0;
-    self->saved_y() = 0;
+    self->half_60() = 0;
     self->half_62() = 0;
 }
 
@@ -93,8 +93,8 @@ Answer roam_head() {
 
 Answer variant_actor_behaviour() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
-    constexpr LocalTable<s16> offset{0x18};
-    constexpr Local<u32> offset_argument{0x10};
+    constexpr LocalTable<s16> values{0x18};
+    constexpr Local<u32> fifth_argument{0x10};
 
     ROUTINE(0x8011C164, 10) {
         frame.open();
@@ -113,7 +113,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C1A4, 3);
         if (life == Life::state_2) goto ending;
         BLOCK(0x8011C1B0, 2);
-        if (life == Life::ending) goto final_state;
+        if (life == Life::state_3) goto final_state;
         BLOCK(0x8011C1B8, 2);
         goto epilogue;
 
@@ -198,10 +198,10 @@ Answer variant_actor_behaviour() {
             goto run_done;
         }
         CASE(0x8011C4B8, 13) {  // a2 and a3: the parent's word +0xDC
-            offset[0] = -2;
-            offset[2] = -22;
-            offset[1] = 0;
-            offset_argument = offset.get();
+            values[0] = -2;
+            values[2] = -22;
+            values[1] = 0;
+            fifth_argument = values.get();
             a2 = self->parent()->part(7);
             CALL(resident_8004BD64(self, 1, a2, a2), 0x8011C4EC, 2);
             CALL(resident_80077B5C(self), 0x8011C4F4, 4);

@@ -23,7 +23,8 @@ struct Child : TableSetUpActor {
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, speed_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
     FIELD(u8, byte_5F, 0x5F)        // cleared at a hop's launch
-    FIELD(s16, saved_y, 0x60)       // the saved y, the height that a swing returns to
+    FIELD(s16, half_60, 0x60)
+    FIELD(s16, saved_y, 0x60)  // the saved y, the height that a swing returns to
     FIELD(u16, half_62, 0x62)
 };
 

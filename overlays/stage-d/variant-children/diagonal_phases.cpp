@@ -17,14 +17,14 @@ constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, y_speed_step =
 constexpr s16 y_speed_limit = 0x2E00;
 constexpr u8 byte_08_value = 216;
 constexpr int start_entry = 8, turned_entry = 12, y_move_entry = 7;
-constexpr int y_move_call = 0, call_second = 5, call_third = -15, phase_4_call = 143;
+constexpr int phases_1_3_a0 = 0, a1_5 = 5, phases_1_3_a2 = -15, phase_4_a0 = 143;
 
 constexpr Ref<Child> self{s1};
 constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
 /// Whether the low three bits of the halfword at 0x1F80017C are 0, which gates the calls of the drift and the y move.
 bool low_three_bits_clear() { return (scratch_1F80017C & 7) == 0; }
-Call y_move_call_call() { return resident_80074590(y_move_call, call_second, call_third); }
+Call phases_1_and_3_call() { return resident_80074590(phases_1_3_a0, a1_5, phases_1_3_a2); }
 
 Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
 
@@ -104,7 +104,7 @@ Answer diagonal_phases_body() {
             move_by(drift_step, -drift_step);
             if (!low_three_bits_clear()) goto end;
             BLOCK(0x8011AF24, 4);
-            CALL(y_move_call_call(), 0x8011AF34, 2);
+            CALL(phases_1_and_3_call(), 0x8011AF34, 2);
             goto end;
         drift_3:
             BLOCK(0x8011AF3C, 3);
@@ -139,7 +139,7 @@ Answer diagonal_phases_body() {
                 BLOCK(0x8011B004, 5);
                 if (low_three_bits_clear()) {
                     BLOCK(0x8011B018, 3);
-                    CALL(y_move_call_call(), 0x8011B024);
+                    CALL(phases_1_and_3_call(), 0x8011B024);
                 }
             }
             BLOCK(0x8011B024, 9);
@@ -156,7 +156,7 @@ Answer diagonal_phases_body() {
             if (self->variant() == variant_10) {
                 BLOCK(0x8011B10C, 6);
                 sequence_progress = 8;
-                CALL(resident_80074590(phase_4_call, call_second, 0), 0x8011B124);
+                CALL(resident_80074590(phase_4_a0, a1_5, 0), 0x8011B124);
             }
             BLOCK(0x8011B124, 9);
             self->vertical_speed() = 0;
@@ -237,7 +237,7 @@ Answer diagonal_phases_body() {
             block = self + 0x2C;
             if (sequence_progress >= 16) {
                 BLOCK(0x8011B2C8, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_3;
                 goto end;
             }
             BLOCK(0x8011B2D4, 2);

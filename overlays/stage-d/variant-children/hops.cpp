@@ -1,7 +1,7 @@
 // The children's hops: entry 11 of the table to begin with, a random negative vertical speed once resident_80077B5C
-// answers nonzero, a flight whose speed grows by a constant step, and entry 10 on landing. One hop stops on the ground
-// that the resident tests find, one on a fixed floor, and one hops again after pauses until byte 0x800BF9E0 reaches 18
-// and ends the child's lifecycle.
+// answers nonzero, a flight whose speed grows by a constant step, and entry 10 on landing. One hop stops once the floor
+// test of resident_80049250 answers 1, one on a fixed floor, and one hops again after pauses until byte 0x800BF9E0
+// reaches 18 and ends the child's lifecycle.
 #include "overlays/stage-d/variant-children/child.h"
 
 namespace stage_d::variant_children {
@@ -11,7 +11,7 @@ enum HopStep : u8 { starting, launching, flying, landed };
 enum RepeatStep : u8 { repeat_start, repeat_launch, repeat_flight, pause_set, pausing };
 
 constexpr int start_entry = 11, landing_entry = 10, end_entry = 7;
-constexpr int launch_call = 5, landing_call = 3, landing_call_second = 3, landing_call_third = -10;
+constexpr int launch_a0 = 5, landing_a0 = 3, landing_a1 = 3, landing_a2 = -10;
 constexpr int launch_base = 9728, speed_step = 1024;
 constexpr s16 speed_limit = 12288, floor_y = -1980;
 constexpr u8 hops_stop = 17, child_ends = 18;  // values of progress_800BF9E0
@@ -62,13 +62,13 @@ Answer hop_with_floor_test() {
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = start_entry;
-        goto start_entry;
+        goto call_80077B38;
 
     launch:
         BLOCK(0x8011BCAC, 2);
         if (!go) goto done;
         BLOCK(0x8011BCB4, 3);
-        CALL(resident_80074590(launch_call, 0, 0), 0x8011BCC0, 3);
+        CALL(resident_80074590(launch_a0, 0, 0), 0x8011BCC0, 3);
         self->byte_5F() = 0;
         self->landing_flag() = 0;
         CALL(resident_rand(), 0x8011BCCC, 8);
@@ -93,11 +93,11 @@ Answer hop_with_floor_test() {
         JOIN(0x8011BD4C, 4);
         if (!self->landing_flag()) goto done;
         BLOCK(0x8011BD5C, 3);
-        CALL(resident_80074590(landing_call, landing_call_second, landing_call_third), 0x8011BD68, 4);
+        CALL(resident_80074590(landing_a0, landing_a1, landing_a2), 0x8011BD68, 4);
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = landing_entry;
-    start_entry:
+    call_80077B38:
         JOIN(0x8011BD78, 2);
         CALL(set_up_from_table(), 0x8011BD80, 5);
         ++self->step();
@@ -147,7 +147,7 @@ Answer hop_to_floor() {
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = start_entry;
-        goto start_entry;
+        goto call_80077B38;
 
     launch:
         BLOCK(0x8011BE34, 2);
@@ -171,7 +171,7 @@ Answer hop_to_floor() {
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = landing_entry;
-    start_entry:
+    call_80077B38:
         JOIN(0x8011BEC4, 2);
         CALL(set_up_from_table(), 0x8011BECC, 5);
         ++self->step();
@@ -210,7 +210,7 @@ Answer hop_with_pauses_body() {
             a0 = self;
             a1 = stage_d_entry_table;
             a2 = start_entry;
-            goto start_entry;
+            goto call_80077B38;
         }
         CASE(0x8011BF6C, 2) {
             if (!go) goto check_end;
@@ -233,7 +233,7 @@ Answer hop_with_pauses_body() {
             a0 = self;
             a1 = stage_d_entry_table;
             a2 = landing_entry;
-            goto start_entry;
+            goto call_80077B38;
         }
         CASE(0x8011BFDC, 2) {
             if (!go) goto check_end;
@@ -251,7 +251,7 @@ Answer hop_with_pauses_body() {
                 a0 = self;
                 a1 = stage_d_entry_table;
                 a2 = end_entry;
-            start_entry:
+            call_80077B38:
                 JOIN(0x8011C028, 2);
                 CALL(set_up_from_table(), 0x8011C030, 5);
                 ++self->state();
@@ -268,7 +268,7 @@ Answer hop_with_pauses_body() {
         JOIN(0x8011C068, 5);
         if (progress_800BF9E0 >= child_ends) {
             BLOCK(0x8011C07C, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
         }
     epilogue:
         JOIN(0x8011C080, 4);

@@ -9,11 +9,11 @@ namespace {
 constexpr Table<u32> swing_phases{0x80109858};
 constexpr u32 swing_phase_count = 8;
 
-enum DescentStep : u8 { setting_off, moving_on_y, waiting };
+enum DescentStep : u8 { step_0, moving_on_y, waiting };
 
 constexpr int drift_runs = 30, drift_step = 6, y_step = 8;
 constexpr s16 fixed_height = -2396;
-constexpr int start_entry = 8, swung_entry = 12;
+constexpr int entry_8 = 8, entry_12 = 12;
 constexpr s16 swing_speed = 512, swing_change = 8;
 constexpr s32 swing_y_step = -0x14000, return_y_step = 0x28000;  // y in 16.16
 constexpr int angle_step = 16, turn_back_step = 64;
@@ -50,7 +50,7 @@ Answer swing_and_descent_body() {
         BLOCK(0x8011B358, 2);
         if (step >= 2) goto maybe_waiting;
         BLOCK(0x8011B360, 2);
-        if (step == setting_off) goto set_off;
+        if (step == step_0) goto step_0;
         BLOCK(0x8011B368, 2);
         goto epilogue;
     maybe_waiting:
@@ -59,7 +59,7 @@ Answer swing_and_descent_body() {
         BLOCK(0x8011B37C, 2);
         goto epilogue;
 
-    set_off:
+    step_0:
         BLOCK(0x8011B384, 3);
         v0 = drift_runs;
         goto arm;
@@ -143,7 +143,7 @@ Answer swing_and_descent_body() {
         BLOCK(0x8011B4C0, 7);
         JUMP(swing_phases[step])
         CASE(0x8011B4DC, 5) {
-            CALL(start_table_entry(self, start_entry), 0x8011B4F0, 8);
+            CALL(start_table_entry(self, entry_8), 0x8011B4F0, 8);
             self->saved_y() = self->y();
             ++self->sub_state();
             if (self->variant() & 1) {
@@ -180,7 +180,7 @@ Answer swing_and_descent_body() {
             BLOCK(0x8011B618, 9);
             self->fine_y() = self->saved_y() << 16;
             ++self->sub_state();
-            CALL(start_table_entry(self, start_entry), 0x8011B63C, 2);
+            CALL(start_table_entry(self, entry_8), 0x8011B63C, 2);
             goto epilogue;
         }
         CASE(0x8011B644, 8) {
@@ -198,7 +198,7 @@ Answer swing_and_descent_body() {
             BLOCK(0x8011B6D4, 1);
         swung:
             JOIN(0x8011B6D8, 4);
-            CALL(start_table_entry(self, swung_entry), 0x8011B6E8, 1);
+            CALL(start_table_entry(self, entry_12), 0x8011B6E8, 1);
             JOIN(0x8011B6EC, 4);
             ++self->sub_state();
             goto epilogue;
