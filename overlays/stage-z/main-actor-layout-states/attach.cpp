@@ -30,42 +30,42 @@ constexpr Int change{a1}, random_bits{v0};
 
 bool is_held(Cell<u16> mask) { return control_bits & mask; }
 
-void let_go(Ptr<MainActor> main) {
-    main->case_index() = case_0;
-    main->half_154() = 0;
-    main->counter() = 0;
-    main->flags() |= ActorFlag::flag_0x04;
+void let_go(Ptr<MainActor> actor) {
+    actor->case_index() = case_0;
+    actor->half_154() = 0;
+    actor->counter() = 0;
+    actor->flags() |= ActorFlag::flag_0x04;
 }
 
 /// The button of its side lets it go, from the 6th counted frame on; the button of the other side gives the
 /// opposite-side reaction at once.
 Answer button_check_body() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> main{a0};
+    constexpr Ref<MainActor> actor{a0};
 
     ROUTINE(0x8010FF20, 11) {
         frame.open();
-        if (++main->counter() >= let_go_count) {
-            IF (AT(0x8010FF4C, 7, is_held(input_mask_a)), AND(0x8010FF68, 4, main->side() == 0),
-                OR(0x8010FF78, 7, is_held(input_mask_b)), AND(0x8010FF94, 4, main->side() == 1)) {
+        if (++actor->counter() >= let_go_count) {
+            IF (AT(0x8010FF4C, 7, is_held(input_mask_a)), AND(0x8010FF68, 4, actor->side() == 0),
+                OR(0x8010FF78, 7, is_held(input_mask_b)), AND(0x8010FF94, 4, actor->side() == 1)) {
                 BLOCK(0x8010FFA4, 9);
-                let_go(main);
-                CALL(resident_object_change_state(main, let_go_state, 0), 0x8010FFC8, 2);
+                let_go(actor);
+                CALL(resident_object_change_state(actor, let_go_state, 0), 0x8010FFC8, 2);
                 goto finish;
             }
         } else {
             BLOCK(0x8010FFD0, 1);
         }
         JOIN(0x8010FFD4, 7);
-        IF (is_held(input_mask_a), AND(0x8010FFF0, 4, main->side() == 1), OR(0x80110000, 8, is_held(input_mask_b)),
-            AND(0x80110020, 4, main->side() == 0)) {
+        IF (is_held(input_mask_a), AND(0x8010FFF0, 4, actor->side() == 1), OR(0x80110000, 8, is_held(input_mask_b)),
+            AND(0x80110020, 4, actor->side() == 0)) {
             BLOCK(0x80110030, 4);
-            main->case_index() = after_reaction;
-            CALL(resident_object_change_state(main, reaction_state, 0), 0x80110040, 2);
+            actor->case_index() = after_reaction;
+            CALL(resident_object_change_state(actor, reaction_state, 0), 0x80110040, 2);
             goto finish;
         }
         BLOCK(0x80110048, 5);
-        if (main->counter() > flag_count) {
+        if (actor->counter() > flag_count) {
             BLOCK(0x8011005C, 2);
             progress_800BF840 = flag_value;
         }
@@ -204,17 +204,17 @@ Answer attach_routine_body() {
 /// The attach check: runs the attach routine when the attached object has kind 0x41.
 Answer attach_check() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> main{a0};
+    constexpr Ref<MainActor> actor{a0};
     constexpr Ref<Actor> attached{a1};
     constexpr Int skip_flag{a2};
 
     ROUTINE(0x80110F78, 9) {
         frame.open();
         skip_flag = a1;
-        attached = main->grabbed_or_attached();
+        attached = actor->grabbed_or_attached();
         if ((v1 = attached->kind()) == ListKind::kind_65) {
             BLOCK(0x80110F9C, 2);
-            CALL(attach_routine(main, attached, skip_flag), 0x80110FA4);
+            CALL(attach_routine(actor, attached, skip_flag), 0x80110FA4);
         }
         BLOCK(0x80110FA4, 4);
         return frame.ret(0);

@@ -195,7 +195,7 @@ Answer press_count() {
 
 constexpr Ref<MainActor> actor{s0};
 
-/// A nonzero step +7 skips the resident_80074590 and resident_800312D4 calls.
+/// A nonzero sub-step +7 skips the resident_80074590 and resident_800312D4 calls.
 Answer airborne_set_up_step() {
     constexpr Int motion{v1};
 

@@ -283,7 +283,7 @@ Rows glide_rows(const GlideSite& site) {
           {phase, 1},
           {landing_mark, 0},
           {sub_state, 3}}},
-        {"lands holding on",
+        {"lands with landing mark 2",
          {{sub_state, 2}, {contact, 1}, {vertical_speed, 0x100}, {phase, 1}, {landing_mark, 2}},
          {},
          {etc},
@@ -550,7 +550,7 @@ TEST(Airborne, SetsUpRisesAndFalls) {
            {},
            {moves, resident_8005444C, resident_8005314C, resident_800551C4},
            {state_1A, {vertical_motion, 0}}},
-          {.name = "entered at the move",
+          {.name = "entered at 0x80110938",
            .given = {{s0, self}, {v0, 3}, {v1, 4}},
            .calls = {resident_8005444C},
            .stores = {self.s32(0x30), 7},
@@ -567,7 +567,7 @@ constexpr Address placement_step = 0x8011099C;
 
 TEST(GrabPlacement, MovesAndHoldsTheObject) {
     constexpr Address grab_walk = 0x8010F034, resident_80024AF0 = 0x80024AF0;
-    constexpr Place height = self.s16(0x156), grab_state = self.u8(0x164);
+    constexpr Place grab_height = self.s16(0x156), grab_state = self.u8(0x164);
     const auto by_mode = [&](int mode) {
         return Scene{"stage-z-01",
                      placement_step,
@@ -576,7 +576,7 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
                       {grab_state, 10},
                       {state, {9, 1}},
                       {self.s16(0x56), 0x800},
-                      {height, -50},
+                      {grab_height, -50},
                       {other.s16(0x80), {70, 0, 100}},
                       {next.s16(0x80), 80},
                       {next.s16(0x32), 1000},
@@ -591,15 +591,15 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
            {},
            {},
            {{0x800541F4, self, 1, with({{x, 134}, {y, -59}})}, {resident_80024AF0, self}, {grab_walk, self}},
-           only({{height, -59}, {grabbed_or_attached, next}, {x, 144}, {y, 941}}),
+           only({{grab_height, -59}, {grabbed_or_attached, next}, {x, 144}, {y, 941}}),
            1},
-          {"mode 0 at the bound", {self.u8(0x165), 1}, {}, {etc}, {height, -60}},
+          {"mode 0 at the bound", {self.u8(0x165), 1}, {}, {etc}, {grab_height, -60}},
           {"mode 0, bit 0 of the object's +0x29 set",
            {{self.u8(0x165), 1}, {other.u8(0x29), 1}},
            {},
            {etc},
-           {height, -61}},
-          {"wide picture", {margin, 16}, {}, {etc}, {x, 80 + 336}},
+           {grab_height, -61}},
+          {"wide-screen margin 16", {margin, 16}, {}, {etc}, {x, 80 + 336}},
           {"negative flag halfword",
            {{margin, 16}, {self.u16(0x17E), 0x8000}, {self.s16(0x56), 0xC00}},
            {},
@@ -619,7 +619,7 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
            {{resident_object_change_state, self, 2, 3}},
            only({let_go, {state, {0, 0}}}),
            0}});
-    play(by_mode(1), {{"mode 1", {}, {}, {resident_80024AF0, grab_walk, resident_8005444C}, {height, -45}, 1},
+    play(by_mode(1), {{"mode 1", {}, {}, {resident_80024AF0, grab_walk, resident_8005444C}, {grab_height, -45}, 1},
                       {"lets go by bit 0",
                        {},
                        {resident_8005444C, 1},
@@ -631,7 +631,7 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
            {self.u8(0x15C), 2},
            {},
            {etc, resident_8005444C, {resident_80074590, 4, 0, 0}, {resident_object_change_state, self, 0x18, 3}},
-           {{height, -50}, {sub_state, 2}},
+           {{grab_height, -50}, {sub_state, 2}},
            1}});
 }
 
