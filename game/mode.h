@@ -28,11 +28,11 @@ struct ModeRecord : psx::Record {
     FIELD(TopMode, top_mode, 0x48)
     FIELD(Mode, mode, 0x4A)
     FIELD(u16, sub_mode, 0x4C)
-    FIELD(u16, mode_level_4C, 0x4C)  // stage E's actor set-up
+    FIELD(u16, mode_level_4C, 0x4C)  // stages E and Z's actor set-ups
     FIELD(u16, step, 0x4E)
     FIELD(u16, cursor, 0x4E)             // menu mode
     FIELD(u16, mode_level, 0x4E)         // stage G's stage event object
-    FIELD(u16, mode_level_4E, 0x4E)      // stage E's actor set-up
+    FIELD(u16, mode_level_4E, 0x4E)      // stages E and Z's actor set-ups
     FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts
     // +0x69: the set-ups and the reset mode clear it; the sequence routine stores its a0 there.
     FIELD(u8, stream_number, 0x69)  // the flow controller; the title build picks its stream table entry by it

@@ -94,7 +94,7 @@ Answer meet_kind_65(Ref<ChainRecord> record, Ref<Actor> other) {
             CALL(resident_8001E860(record, other, 0, 0), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
-            if (other->selector()) {
+            if (other->byte_5E()) {
                 BLOCK(0x40, 3);
                 mode = mode_1;
             } else {

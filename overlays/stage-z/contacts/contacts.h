@@ -32,7 +32,7 @@ struct ListKind {
     };
 };
 
-/// Bits of Actor::contact.
+/// Bits of Actor::contact_marks as the cylinder resolvers write them.
 struct Stacking {
     enum : u8 { carrying = 0x01, resting = 0x80 };
 };

@@ -137,7 +137,7 @@ Answer interaction() {
     ROUTINE(0x8010B424, 11) {
         frame.open();
         main = a0, object = a1;
-        if (!object->selector()) {
+        if (!object->byte_5E()) {
             BLOCK(0x8010B5C0, 1);
         } else IF (AT(0x8010B450, 6, main_actor->byte_174() & bit_0x08)) {
             BLOCK(0x8010B468, 18);

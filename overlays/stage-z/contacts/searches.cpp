@@ -202,7 +202,7 @@ Answer test_grab_body() {
 /// The kind-0x41 attach: the object's byte +0x2B is the word in contact_range plus half a turn, shifted right by 4.
 Answer kind_41_attach(Ref<MainActor> actor, Ref<Actor> object) {
     SECTION(0) {
-        if (object->selector()) return done();
+        if (object->byte_5E()) return done();
         BLOCK(0x00, 2);
         CALL(test_pair(actor, object), 0x08, 2);
         if (!answer) return done();

@@ -9,9 +9,9 @@ using namespace stage_z_contacts;
 /// Values of the case index +7: letting go writes 0; 0 and 1 hand the frame to resident routines.
 enum Case { case_0, case_1, start, first_countdown, second_countdown, after_reaction, case_count };
 enum ChangeState {
-    random_state_a = 0x27,
-    random_state_b = 0x28,
-    countdown_state = 0x29,
+    state_0x27 = 0x27,  // one of these two at random, for the second countdown
+    state_0x28 = 0x28,
+    state_0x29 = 0x29,
     let_go_state = 0x37,
     reaction_state = 0xA8,
     return_state = 0xA9
@@ -21,7 +21,7 @@ constexpr int countdown_frames = 90, countdown_unit = 30;
 constexpr int let_go_count = 6, count_floor = 8, flag_count = 150;  // of `counter`, the button check's frame counter
 constexpr int flag_value = 0x48;
 
-constexpr Table<Address> step_cases{0x80109634};
+constexpr Table<Address> case_table{0x80109634};
 constexpr Routine button_check{0x8010FF20}, attach_routine{0x80110074};
 
 constexpr Ref<MainActor> self{s1};
@@ -30,42 +30,42 @@ constexpr Int change{a1}, random_bits{v0};
 
 bool is_held(Cell<u16> mask) { return control_bits & mask; }
 
-void let_go(Ptr<MainActor> main) {
-    main->step() = case_0;
-    main->turn_rate() = 0;
-    main->counter() = 0;
-    main->flags() |= ActorFlag::immovable;
+void let_go(Ptr<MainActor> actor) {
+    actor->case_index() = case_0;
+    actor->half_154() = 0;
+    actor->counter() = 0;
+    actor->flags() |= ActorFlag::flag_0x04;
 }
 
 /// The button of its side lets it go, from the 6th counted frame on; the button of the other side gives the
 /// opposite-side reaction at once.
 Answer button_check_body() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> main{a0};
+    constexpr Ref<MainActor> actor{a0};
 
     ROUTINE(0x8010FF20, 11) {
         frame.open();
-        if (++main->counter() >= let_go_count) {
-            IF (AT(0x8010FF4C, 7, is_held(input_mask_a)), AND(0x8010FF68, 4, main->side() == 0),
-                OR(0x8010FF78, 7, is_held(input_mask_b)), AND(0x8010FF94, 4, main->side() == 1)) {
+        if (++actor->counter() >= let_go_count) {
+            IF (AT(0x8010FF4C, 7, is_held(input_mask_a)), AND(0x8010FF68, 4, actor->side() == 0),
+                OR(0x8010FF78, 7, is_held(input_mask_b)), AND(0x8010FF94, 4, actor->side() == 1)) {
                 BLOCK(0x8010FFA4, 9);
-                let_go(main);
-                CALL(resident_object_change_state(main, let_go_state, 0), 0x8010FFC8, 2);
+                let_go(actor);
+                CALL(resident_object_change_state(actor, let_go_state, 0), 0x8010FFC8, 2);
                 goto finish;
             }
         } else {
             BLOCK(0x8010FFD0, 1);
         }
         JOIN(0x8010FFD4, 7);
-        IF (is_held(input_mask_a), AND(0x8010FFF0, 4, main->side() == 1), OR(0x80110000, 8, is_held(input_mask_b)),
-            AND(0x80110020, 4, main->side() == 0)) {
+        IF (is_held(input_mask_a), AND(0x8010FFF0, 4, actor->side() == 1), OR(0x80110000, 8, is_held(input_mask_b)),
+            AND(0x80110020, 4, actor->side() == 0)) {
             BLOCK(0x80110030, 4);
-            main->step() = after_reaction;
-            CALL(resident_object_change_state(main, reaction_state, 0), 0x80110040, 2);
+            actor->case_index() = after_reaction;
+            CALL(resident_object_change_state(actor, reaction_state, 0), 0x80110040, 2);
             goto finish;
         }
         BLOCK(0x80110048, 5);
-        if (main->counter() > flag_count) {
+        if (actor->counter() > flag_count) {
             BLOCK(0x8011005C, 2);
             progress_800BF840 = flag_value;
         }
@@ -80,12 +80,12 @@ Answer end_first_countdown() {
     SECTION(0x80110130) {
         BLOCK(0x80110130, 6);
         self->timer() = countdown_frames;
-        ++self->step();
+        ++self->case_index();
         CALL(resident_rand(), 0x80110148, 3);
         PASS(0x80110154, 2, random_bits & 1);
         PASS(0x8011015C, 1, !(random_bits & 1));
         JOIN(0x80110160, 2);
-        CALL(resident_object_change_state(self, random_bits & 1 ? random_state_a : random_state_b, 0), 0x80110168, 1);
+        CALL(resident_object_change_state(self, random_bits & 1 ? state_0x27 : state_0x28, 0), 0x80110168, 1);
         return done();
     }
 }
@@ -94,13 +94,13 @@ Answer end_first_countdown() {
 Answer end_second_countdown() {
     SECTION(0x80110198) {
         BLOCK(0x80110198, 6);
-        --self->step();
+        --self->case_index();
         if (self->counter() < count_floor) {
             BLOCK(0x801101B0, 3);
             self->counter() = count_floor;
         }
         JOIN(0x801101BC, 3);
-        CALL(resident_object_change_state(self, countdown_state, 4), 0x801101C8, 2);
+        CALL(resident_object_change_state(self, state_0x29, 4), 0x801101C8, 2);
         CALL(resident_rand(), 0x801101D0, 7);
         self->timer() = countdown_frames + (random_bits & 3) * countdown_unit;
         return done();
@@ -124,21 +124,21 @@ Answer let_go_if_pressed() {
 
 /// Answers whether it is to change to state `change`, which takes the place of the closing resident call.
 Answer run_case() {
-    constexpr Int step{v1};
+    constexpr Int index{v1};
 
     SECTION(0x80110098) {
         BLOCK(0x80110098, 5);
-        if ((step = self->step()) >= case_count) return done(false);
+        if ((index = self->case_index()) >= case_count) return done(false);
         BLOCK(0x801100AC, 7);
-        JUMP(step_cases[step])
+        JUMP(case_table[index])
         CASE(0x801100C8, 2) CALL(resident_80063098(self), 0x801100D0, 2);
         CASE(0x801100D8, 2) CALL(resident_80063158(self), 0x801100E0, 2);
         CASE(0x801100E8, 6) {
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, countdown_state, 4), 0x80110100, 12);
+            CALL(resident_object_change_state(self, state_0x29, 4), 0x80110100, 12);
             self->timer() = countdown_frames;
-            ++self->step();
+            ++self->case_index();
             ENTRY(0x80110114, 7);
             if (--self->timer() == 0) RUN(0x80110130, 0x80110168, end_first_countdown());
         checking:
@@ -155,7 +155,7 @@ Answer run_case() {
                 BLOCK(0x801102B4, 9);
                 self->timer() = countdown_frames;
                 self->counter() = count_floor;
-                self->step() = first_countdown;
+                self->case_index() = first_countdown;
                 change = return_state;
                 return done(true);
             }
@@ -204,17 +204,17 @@ Answer attach_routine_body() {
 /// The attach check: runs the attach routine when the attached object has kind 0x41.
 Answer attach_check() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> main{a0};
+    constexpr Ref<MainActor> actor{a0};
     constexpr Ref<Actor> attached{a1};
     constexpr Int skip_flag{a2};
 
     ROUTINE(0x80110F78, 9) {
         frame.open();
         skip_flag = a1;
-        attached = main->grabbed_or_attached();
+        attached = actor->grabbed_or_attached();
         if ((v1 = attached->kind()) == ListKind::kind_65) {
             BLOCK(0x80110F9C, 2);
-            CALL(attach_routine(main, attached, skip_flag), 0x80110FA4);
+            CALL(attach_routine(actor, attached, skip_flag), 0x80110FA4);
         }
         BLOCK(0x80110FA4, 4);
         return frame.ret(0);

@@ -7,7 +7,8 @@ namespace {
 
 using namespace stage_z_main_actor;
 
-enum Phase { set_up, glide_phase, launch_phase, landing_wait, brake_phase, phase_count };
+/// Values of the sub-state +6.
+enum SubState { set_up, glide_state, launch_state, landing_wait, brake_state, sub_state_count };
 
 constexpr int start_speed = 0x1400, set_up_step = 0x200, glide_limit = 0x4000;
 constexpr int launch_threshold = 0x1500, launch_speed = 0x2000, launch_vertical_speed = -0x2000, launch_creep = 0xE0;
@@ -15,20 +16,22 @@ constexpr int vertical_step = 0x200;
 constexpr int friction = 0xA0, brake_limit = 0x2400, brake_end_speed = 0xA00;
 constexpr int facing_0_angle = 64, facing_1_angle = half_turn - 64, approach_step = 64;
 constexpr int y_step = 8, cycle_end = 12;
-constexpr int launch_state = 0x69, landing_state = 0x66, wait_answer = 2;
-constexpr u8 turning = 0x01;  // in flags_177, while a turn-about runs
+constexpr int launch_change = 0x69, landing_change = 0x66;  // states handed to resident_object_change_state
+constexpr int wait_answer = 2;                              // of resident_80076D68, which keeps the landing wait
+constexpr u8 turning = 0x01;                                // in flags_177, while a turn-about runs
 
-/// What each area that holds this routine has of its own.
+/// What each stage that holds this routine has of its own.
 struct GlidePlaces {
-    Table<Address> phase_cases;  // code address per phase, in overlay data
+    Table<Address> state_table;  // code address per sub-state, in overlay data
     s16 half_172_value;          // what the launch writes to +0x172
-    bool side_read_once;         // for both inputs at the start; else it is read again for each
+    bool facing_read_once;       // for both inputs at the start; else it is read again for each
 };
 
 constexpr Address leave_for_state_2 = 0x8010FEA0;
 
-/// The actor, with the glide's cycle counter.
+/// The actor, with its phase and the glide's cycle counter.
 struct GlidingActor : MainActor {
+    FIELD(u8, phase, 0x07)
     FIELD(s16, cycle_counter, 0x40)  // of the glide: 0 to 12
 };
 
@@ -41,7 +44,7 @@ void limit_speed(int limit) {
 
 /// Leaves this behaviour with state 0.
 void leave_behaviour() {
-    self->code_16A() = 0;
+    self->byte_16A() = 0;
     enter_state(self, State1::state_0);
 }
 
@@ -56,14 +59,14 @@ Answer motion_calls(bool in_launch, u32 count) {
 }
 
 /// By the push if there is one; else by the speed, or at rest by the facing flag.
-s32 initial_speed(s32 push, s32 speed, s32 side) {
+s32 initial_speed(s32 push, s32 speed, s32 facing) {
     if (push != 0) return push > 0 ? start_speed : -start_speed;
     if (speed != 0) return speed > 0 ? speed + set_up_step : speed - set_up_step;
-    return side ? -start_speed : start_speed;
+    return facing ? -start_speed : start_speed;
 }
 
-Answer glide_set_up(bool side_read_once) {
-    constexpr Int push{v0}, speed{v1}, side{a1};  // side: only read at rest
+Answer glide_set_up(bool facing_read_once) {
+    constexpr Int push{v0}, speed{v1}, facing{a1};  // facing: only read at rest
 
     SECTION(0x8010F99C) {
         self->byte_145() = 0;
@@ -78,16 +81,16 @@ Answer glide_set_up(bool side_read_once) {
         self->contact() = 0;
         push = self->push(), speed = self->speed();
         PASS(0x8010F9EC, 4, push == 0 && speed == 0);
-        if (push == 0 && speed == 0) side = self->side();
-        PASS(0x8010F9FC, 2, push == 0 && speed == 0 && !side);
+        if (push == 0 && speed == 0) facing = self->facing_flag();
+        PASS(0x8010F9FC, 2, push == 0 && speed == 0 && !facing);
         PASS(0x8010FA04, 2, push == 0 && speed != 0);
         PASS(0x8010FA0C, 2, push == 0 && speed > 0);
         PASS(0x8010FA14, 2, push == 0 && speed < 0);
         PASS(0x8010FA1C, 2, push != 0);
         PASS(0x8010FA24, 1, push < 0);
         JOIN(0x8010FA28, 10);
-        self->speed() = initial_speed(push, speed, side);
-        if (self->side()) {
+        self->speed() = initial_speed(push, speed, facing);
+        if (self->facing_flag()) {
             self->turn_angle() = facing_1_angle;
             self->angle_14E() = facing_1_angle - half_turn;
         } else {
@@ -96,13 +99,13 @@ Answer glide_set_up(bool side_read_once) {
         }
         JOIN(0x8010FA50, 9);
         self->cycle_counter() = 0;
-        if (side_read_once) {
-            const u8 side_value = self->side() + side_plus;
-            self->byte_14A() = side_value;
-            self->byte_149() = side_value;
+        if (facing_read_once) {
+            const u8 facing_value = self->facing_flag() + side_plus;
+            self->byte_14A() = facing_value;
+            self->byte_149() = facing_value;
         } else {
-            self->byte_14A() = self->side() + side_plus;
-            self->byte_149() = self->side() + side_plus;
+            self->byte_14A() = self->facing_flag() + side_plus;
+            self->byte_149() = self->facing_flag() + side_plus;
         }
         ++self->sub_state();
         return done();
@@ -123,10 +126,10 @@ Answer turn_about(Int negative) {
             BLOCK(0x8010FB68, 7);
             self->flags_177() = 0;
             self->angle_14E() = 0;
-            self->side() = 1 - self->side();
+            self->facing_flag() = 1 - self->facing_flag();
         } else {
             BLOCK(0x8010FB84, 7);
-            self->angle_14E() = self->side() ? answer - half_turn : answer;
+            self->angle_14E() = self->facing_flag() ? answer - half_turn : answer;
         }
         return done();
     }
@@ -138,27 +141,27 @@ Answer brake_or_launch(s16 half_172_value) {
         BLOCK(0x8010FC08, 8);
         if (abs(self->speed()) < launch_threshold) {
             BLOCK(0x8010FC28, 3);
-            self->sub_state() = brake_phase;
-            self->step() = 0;
+            self->sub_state() = brake_state;
+            self->phase() = 0;
             return done();
         }
         if (self->speed() < 0) {
             BLOCK(0x8010FC3C, 5);
             self->speed() = -launch_speed;
-            self->side() = 1;
+            self->facing_flag() = 1;
         } else {
             BLOCK(0x8010FC50, 2);
             self->speed() = launch_speed;
-            self->side() = 0;
+            self->facing_flag() = 0;
         }
         JOIN(0x8010FC58, 15);
         self->flags() = flags_3;
         self->half_172() = half_172_value;
-        self->code_16A() = 0;
-        self->step() = 0;
+        self->byte_16A() = 0;
+        self->phase() = 0;
         self->vertical_speed() = launch_vertical_speed;
         ++self->sub_state();
-        CALL(resident_object_change_state(self, launch_state, 6), 0x8010FC94, 2);
+        CALL(resident_object_change_state(self, launch_change, 6), 0x8010FC94, 2);
         return done();
     }
 }
@@ -179,7 +182,7 @@ Answer glide(s16 half_172_value) {
         CALL(resident_8005444C(self), 0x8010FAF4, 3);
         CALL(resident_80056C00(self, 1), 0x8010FB00, 11);
         negative = (self->speed() += self->push() >> 1) < 0;
-        if (negative != self->side()) RUN(0x8010FB2C, 0x8010FB84, turn_about(negative));
+        if (negative != self->facing_flag()) RUN(0x8010FB2C, 0x8010FB84, turn_about(negative));
         JOIN(0x8010FBA0, 10);
         limit_speed(glide_limit);
         JOIN(0x8010FBC8, 4);
@@ -189,7 +192,7 @@ Answer glide(s16 half_172_value) {
             return done();
         }
         BLOCK(0x8010FBD8, 2);
-        self->code_16A() = 0;
+        self->byte_16A() = 0;
         CALL(resident_80055824(self), 0x8010FBE0, 2);
         if (answer) return continue_at(leave_for_state_2);
         BLOCK(0x8010FBE8, 2);
@@ -214,10 +217,10 @@ Answer launch() {
         CALL(resident_800541F4(self), 0x8010FD2C, 4);
         if (self->vertical_speed() <= 0) return done();
         BLOCK(0x8010FD3C, 4);
-        if (self->step() == 0) {
+        if (self->phase() == 0) {
             BLOCK(0x8010FD4C, 2);
             self->landing_mark_144() = 1;
-            self->step() = 1;
+            self->phase() = 1;
         }
         JOIN(0x8010FD54, 2);
         CALL(resident_8005444C(self), 0x8010FD5C, 4);
@@ -231,7 +234,7 @@ Answer launch() {
         JOIN(0x8010FD8C, 5);
         ++self->sub_state();
         CALL(resident_80054198(self), 0x8010FDA0, 4);
-        CALL(resident_object_change_state(self, landing_state, 4), 0x8010FDB0, 2);
+        CALL(resident_object_change_state(self, landing_change, 4), 0x8010FDB0, 2);
         return done();
     }
 }
@@ -256,7 +259,7 @@ Answer brake() {
         BLOCK(0x8010FE8C, 2);
         CALL(resident_80055824(), 0x8010FE94, 3);
         if (answer) {
-            self->code_16A() = 0;
+            self->byte_16A() = 0;
             BLOCK(0x8010FEA0, 4);
             enter_state(self, State1::state_2);
             return done();
@@ -267,7 +270,7 @@ Answer brake() {
         CALL(resident_800532A0(self), 0x8010FED8, 2);
         if (answer) {
             BLOCK(0x8010FF00, 1);
-            self->sub_state() = glide_phase;
+            self->sub_state() = glide_state;
         } else {
             BLOCK(0x8010FEE0, 6);
             leave_behaviour();
@@ -279,15 +282,15 @@ Answer brake() {
 
 Answer glide_launch_brake(GlidePlaces places) {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int phase{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x8010F948, 17) {
         frame.open();
         self = a0;
-        if ((phase = self->sub_state()) >= phase_count) goto finish;
-        JUMP(places.phase_cases[phase])
+        if ((sub_state = self->sub_state()) >= sub_state_count) goto finish;
+        JUMP(places.state_table[sub_state])
         CASE(0x8010F98C, 4) {
-            RUN(0x8010F99C, 0x8010FA50, glide_set_up(places.side_read_once));
+            RUN(0x8010F99C, 0x8010FA50, glide_set_up(places.facing_read_once));
             JOIN(0x8010FA74, 8);
             RUN(0x8010FA94, 0x8010FCA4, glide(places.half_172_value));
         }

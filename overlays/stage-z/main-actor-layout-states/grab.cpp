@@ -10,7 +10,8 @@ namespace {
 
 using namespace stage_z_contacts;
 
-enum Phase { set_up, travel, waiting_hold };
+/// Values of the sub-state +6.
+enum SubState { set_up, travel, waiting_hold };
 /// The placement step's modes: one way or the other along the object, or holding still.
 enum Mode { one_way, other_way, hold_still, mode_count };
 enum ChangeState {
@@ -21,7 +22,7 @@ enum ChangeState {
     other_way_state = 0x43
 };
 
-constexpr int distance_term = 64, short_distance_term = 32, y_step_16 = 16, end_count = 8;
+constexpr int distance_term_64 = 64, distance_term_32 = 32, y_step_16 = 16, end_count = 8;
 /// Bit 0 of the object's +0x29, which keeps mode 0 from holding the grab height at the bound.
 constexpr u8 object_29_bit_0 = 0x01;
 constexpr int wait_call = 4, travel_call = 5, end_call = 29;
@@ -32,7 +33,7 @@ constexpr Routine grab_walk{0x8010F034}, placement_step{0x8011099C};
 
 constexpr Ref<MainActor> actor{s3};
 constexpr Ref<Actor> object{s2};
-constexpr Int angle{s0}, distance{s1}, bound_term{s4}, distance_term_of{s5}, mode{s6};
+constexpr Int angle{s0}, distance{s1}, bound_term{s4}, distance_term{s5}, mode{s6};
 
 void let_go() {
     actor->grab_state() = GrabState::none;
@@ -54,8 +55,8 @@ void take_y() { actor->y() = object->y() + actor->grab_height(); }
 bool take_grabbed_object() {
     const bool negative = flag_halfword_negative(actor);
     object = actor->grabbed_or_attached();
-    // The wide-screen margin hook sits on this instruction: a wide picture sets the distance term further off.
-    distance_term_of = widened_offset(0, distance_term);
+    // The wide-screen margin hook sits on this instruction: with a margin above 0 the distance term is 0x140 plus it.
+    distance_term = widened_offset(0, distance_term_64);
     return negative;
 }
 
@@ -64,7 +65,7 @@ Answer place_by_object() {
         BLOCK(0x801109FC, 4);
         if (take_grabbed_object()) {
             BLOCK(0x80110A14, 2);
-            distance_term_of = short_distance_term, bound_term = bound_term_20;
+            distance_term = distance_term_32, bound_term = bound_term_20;
         } else {
             BLOCK(0x80110A0C, 2);
             bound_term = bound_term_40;
@@ -72,10 +73,10 @@ Answer place_by_object() {
         JOIN(0x80110A1C, 8);
         angle = s16(s7 = u16(actor->heading()) + half_turn);
         CALL(resident_cos(angle), 0x80110A3C, 11);
-        distance = object->reach() + distance_term_of;
+        distance = object->reach() + distance_term;
         take_x(answer);
         CALL(resident_sin(angle), 0x80110A68, 12);
-        distance = object->reach() + distance_term_of;
+        distance = object->reach() + distance_term;
         take_z(answer);
         return done();
     }
@@ -98,7 +99,7 @@ Answer take_height_step() {
         SELECT(mode)
         WHEN(one_way) {
             BLOCK(0x80110AD0, 12);
-            bound = bound_term - object->half_84();
+            bound = bound_term - object->height_reference();
             IF ((actor->grab_height() += step) <= bound, AND(0x80110B00, 5, !(object->byte_29() & object_29_bit_0))) {
                 BLOCK(0x80110B14, 1);
                 actor->grab_height() = bound;
@@ -122,7 +123,7 @@ Answer hold_found_object() {
         BLOCK(0x80110B74, 5);
         object = found_object_ptr;
         CALL(resident_cos(angle), 0x80110B88, 11);
-        distance = object->reach() + distance_term_of;
+        distance = object->reach() + distance_term;
         take_x(answer);
         CALL(resident_sin(angle), 0x80110BB4, 15);
         take_z(answer);
@@ -270,14 +271,14 @@ Answer leave_waiting_hold() {
 
 Answer grab_travel() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int phase{s1};
+    constexpr Int sub_state{s1};
 
     ROUTINE(0x80110CB8, 10) {
         frame.open();
         self = a0;
-        phase = self->sub_state(), s2 = 1;
-        RUN(0x80110CE0, 0x80110D04, section::pass_tree_of_three(phase));
-        SELECT(phase)
+        sub_state = self->sub_state(), s2 = 1;
+        RUN(0x80110CE0, 0x80110D04, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(set_up) {
             BLOCK(0x80110D0C, 2);
             CALL(resident_80054198(self), 0x80110D14, 5);

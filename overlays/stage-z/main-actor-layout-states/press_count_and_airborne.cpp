@@ -12,14 +12,15 @@ struct PressCounting : MainActor {
     FIELD(s16, saved_58, 0x7E)          // the saved copy of +0x58
 };
 
-enum PressPhase { press_set_up, counting };
-enum AirbornePhase { airborne_set_up, rising, falling };
+/// Values of the sub-state +6.
+enum PressSubState { press_set_up, counting };
+enum AirborneSubState { airborne_set_up, rising, falling };
 
-constexpr int value_2A = 1, lowering_up_to_z = 7600, speed_step_size = 224, speed_floor = -5120, end_at_z = 6000;
+constexpr int zone_1 = 1, lowering_up_to_z = 7600, speed_step_size = 224, speed_floor = -5120, end_at_z = 6000;
 constexpr int frames_mask = 0xFF, clock_cap = 0x80, press_window = 10, one_press = 0x100, presses_to_end = 5;
 constexpr int y_step = 8, speed_growth = 0x400, set_up_call = 35, set_up_a0 = 6;
 constexpr u8 flag_bit_80 = 0x80;  // in the flag byte +0x29
-constexpr u8 spawned = 0x80;
+constexpr u8 bit_0x80 = 0x80;     // set in the spawned record's +0x28
 
 constexpr Routine growing_follower_behaviour{0x8012E454};
 
@@ -28,22 +29,22 @@ constexpr Routine growing_follower_behaviour{0x8012E454};
 /// The way in which speed_step() came to its end: the lowering's return, a store, or a store by 0x80111050.
 enum SpeedStepEnd { lowered, stored, stored_negative };
 
-/// With +0x2A at 1, +0x29 set and z at most 7600, the speed loses 224, down to -5120; else it moves 224 toward 0.
-/// The last block has `count` instructions.
-Answer speed_step(Ref<MainActor> main, u32 count) {
+/// With the zone byte +0x2A at 1, +0x29 set and z at most 7600, the speed loses 224, down to -5120; else it moves 224
+/// toward 0. The last block has `count` instructions.
+Answer speed_step(Ref<MainActor> self, u32 count) {
     constexpr Int speed{a1}, left{v1}, negative_speed{v0};
 
     SECTION(0x10) {
-        IF (main->byte_2A() == value_2A, AND(0x10, 4, main->byte_29()), AND(0x20, 5, main->z() <= lowering_up_to_z)) {
+        IF (self->byte_2A() == zone_1, AND(0x10, 4, self->byte_29()), AND(0x20, 5, self->z() <= lowering_up_to_z)) {
             BLOCK(0x34, 9);
             negative_speed = speed_floor;
-            if ((main->speed() -= speed_step_size) >= speed_floor) return done(lowered);
+            if ((self->speed() -= speed_step_size) >= speed_floor) return done(lowered);
             BLOCK(0x58, 2);
-            main->speed() = speed_floor;
+            self->speed() = speed_floor;
             return done(stored);
         }
         BLOCK(0x60, 4);
-        speed = main->speed();
+        speed = self->speed();
         PASS(0x70, 1, speed < 0);
         JOIN(0x74, 5);
         if ((left = abs(speed) - speed_step_size) <= 0) {
@@ -54,20 +55,20 @@ Answer speed_step(Ref<MainActor> main, u32 count) {
         negative_speed = -left;
         if (speed >= 0) {
             BLOCK(0x94, 2);
-            main->speed() = left;
+            self->speed() = left;
             return done(stored);
         }
         BLOCK(0x9C, count);
-        main->speed() = negative_speed;
+        self->speed() = negative_speed;
         return done(stored_negative);
     }
 }
 
 Answer speed_step_body() {
-    constexpr Ref<MainActor> main{a0};
+    constexpr Ref<MainActor> self{a0};
 
     ROUTINE(0x80110FB4, 4) {
-        RUN(0x80110FC4, 0x80111050, speed_step(main, 3));
+        RUN(0x80110FC4, 0x80111050, speed_step(self, 3));
         if (verdict() == lowered) return jump_to(0x80111054);
         if (verdict() == stored_negative) ENTRY(0x80111054, 2);
         return ret();
@@ -82,7 +83,7 @@ void set_up_spawned(Ptr<Actor> record) {
     const u8 flags = record->spawn_flags();
     record->behaviour() = growing_follower_behaviour;
     record->kind() = 0;
-    record->spawn_flags() = flags | spawned;
+    record->spawn_flags() = flags | bit_0x80;
 }
 
 /// Answers the new record, or 0.
@@ -147,17 +148,17 @@ Answer count_press(Ref<PressCounting> self) {
 Answer press_count() {
     constexpr Frame state_frame{32, 16, s1, ra, s0};
     constexpr Ref<PressCounting> self{s1};
-    constexpr Int phase{v1}, presses{v1}, clock{a2};
+    constexpr Int sub_state{v1}, presses{v1}, clock{a2};
 
     ROUTINE(0x80110380, 10) {
         state_frame.open();
         self = a0;
         self->flags_177() |= flag_177_02;
-        phase = self->sub_state();
-        PASS(0x801103A8, 3, phase != press_set_up);
-        PASS(0x801103B4, 2, phase > counting);
-        if (phase > counting) goto finish;
-        if (phase == press_set_up) {
+        sub_state = self->sub_state();
+        PASS(0x801103A8, 3, sub_state != press_set_up);
+        PASS(0x801103B4, 2, sub_state > counting);
+        if (sub_state > counting) goto finish;
+        if (sub_state == press_set_up) {
             BLOCK(0x801103BC, 6);
             self->press_counter_40() = 0;
             self->saved_58() = self->half_58();
@@ -194,7 +195,7 @@ Answer press_count() {
 
 constexpr Ref<MainActor> actor{s0};
 
-/// A nonzero step +7 skips the resident_80074590 and resident_800312D4 calls.
+/// A nonzero sub-step +7 skips the resident_80074590 and resident_800312D4 calls.
 Answer airborne_set_up_step() {
     constexpr Int motion{v1};
 
@@ -296,7 +297,7 @@ Answer fall() {
 
 Answer airborne() {
     constexpr Frame state_frame{32, 16, s0, ra, s1};
-    constexpr Int phase{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x801105FC, 10) {
         state_frame.open();
@@ -304,9 +305,9 @@ Answer airborne() {
         actor->flags_177() |= flag_177_02;
         CALL(resident_80076D68(actor), 0x80110624, 4);
         s1 = 1;
-        phase = actor->sub_state();
-        RUN(0x80110634, 0x80110658, section::pass_tree_of_three(phase));
-        SELECT(phase)
+        sub_state = actor->sub_state();
+        RUN(0x80110634, 0x80110658, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(airborne_set_up) RUN(0x80110660, 0x80110734, airborne_set_up_step());
         WHEN(rising) RUN(0x80110748, 0x80110844, rise());
         WHEN(falling) RUN(0x8011084C, 0x80110964, fall());

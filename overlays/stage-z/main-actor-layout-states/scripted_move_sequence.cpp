@@ -25,7 +25,8 @@ enum HoldPhase { awaiting_80F, counting };
 enum ConditionMask { progress_matched = 1, fade_done = 2 };
 
 constexpr int step_count = 9, change_second = 6;
-constexpr int walk_step = 10, partner_distance = 50, drop_height = 100, fixed_x = 15186, script_half_26 = -400;
+constexpr int walk_step = 10, partner_distance = 50, drop_height = 100, fixed_x = 15186;
+constexpr int script_half_26 = -400;  // into main_actor +0x1AE, which record_800E8008 reaches as its +0x26
 constexpr int drop_acceleration = 0x100, top_drop_speed = 0x3000, rise_speed = -0x2600, rise_acceleration = 0x200,
               rise_cap = -0x300;
 constexpr int approach_step = 256, wait_frames = 30, hold_frames = 120;
@@ -104,7 +105,7 @@ Answer walk_to_fixed_x() {
     }
 }
 
-Answer turn_round() {
+Answer turn_to_target() {
     constexpr Int target{s0};
 
     SECTION(0x8010F598) {
@@ -221,7 +222,7 @@ Answer script_frame() {
         CASE(0x8010F3C4, 20) RUN(0x8010F414, 0x8010F450, walk_to_partner());
         CASE(0x8010F45C, 21) RUN(0x8010F4B0, 0x8010F4E4, drop_down());
         CASE(0x8010F4EC, 20) RUN(0x8010F53C, 0x8010F570, walk_to_fixed_x());
-        CASE(0x8010F57C, 7) RUN(0x8010F598, 0x8010F598, turn_round());
+        CASE(0x8010F57C, 7) RUN(0x8010F598, 0x8010F598, turn_to_target());
         CASE(0x8010F5FC, 17) RUN(0x8010F640, 0x8010F694, await_progress_and_fade());
         CASE(0x8010F6B8, 4) RUN(0x8010F6C8, 0x8010F764, wait_and_walk_back());
         CASE(0x8010F784, 21) RUN(0x8010F7D8, 0x8010F810, rise());

@@ -13,7 +13,7 @@ constexpr int flagged_path_direction = 0xA81, byte_818_value = 2, callback_a1 = 
 constexpr int flagged_800BF817 = 2;
 /// The normal path's last branch writes when progress_800BF9C3 is one of these.
 constexpr int first_9C3 = 1, last_9C3 = 2;
-constexpr int mode_level_4C = 3, mode_level_4E = 1;
+constexpr int mode_level_4C_value = 3, mode_level_4E_value = 1;
 
 constexpr Routine empty_contact_stack{0x8010E5A8}, handed_over_routine{0x80110F38};
 
@@ -27,7 +27,7 @@ void put_in_main_state_4(int state, int sub_state) {
 
 void clear_halves_142_and_58() {
     self->half_142() = 0;
-    self->half_58() = 0;
+    self->angle_58() = 0;
 }
 
 Answer start_on_flagged_path() {
@@ -39,8 +39,8 @@ Answer start_on_flagged_path() {
         scratch_1F800210 = flagged_path_direction;
         self->direction_of_motion() = flagged_path_direction;
         clear_halves_142_and_58();
-        mode_record_ptr->sub_mode() = mode_level_4C;
-        mode_record_ptr->step() = mode_level_4E;
+        mode_record_ptr->mode_level_4C() = mode_level_4C_value;
+        mode_record_ptr->mode_level_4E() = mode_level_4E_value;
         progress_800BF818 = byte_818_value;
         CALL(resident_80054198(self), 0x8010F198, 2);
         CALL(resident_80055284(self), 0x8010F1A0, 4);

@@ -1,4 +1,4 @@
-// The actors of the main actor's layout as this area's states and contacts see them.
+// The actors of the main actor's layout as this stage's states and contacts see them.
 #pragma once
 
 #include "game/contact_steps.h"
@@ -53,7 +53,7 @@ constexpr int bound_term_40 = 40, bound_term_20 = 20;
 /// The sign of the flag halfword +0x17E.
 inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->flag_halfword() < 0; }
 
-/// Adds an 8.8 speed to y.
+/// Adds a speed, shifted left by 8, to the 16.16 y.
 inline void move_vertically(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed << 8; }
 
 }  // namespace stage_z_main_actor

@@ -217,8 +217,8 @@ TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
     play(pair(0x8010E88C, at_corner), box_rows);
 }
 
-// The push code is read once for the test and the push, the heights before the spans in the box range test, and the
-// guarded contact's object height once for the test and the store.
+// The push code is read once for the test and the push, the y values before the upper extents and the heights in the
+// box range test, and the guarded contact's object y once for the test and the store.
 TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     constexpr Address meet_solid = 0x8010AF84;
     const Values pushing{{main.u8(0x46), 0xC6}, {push_direction_code, 3}, {main.u8(0x147), 1}};
@@ -463,18 +463,28 @@ TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
 
 TEST(Searches, GrabTestAndTheWalks) {
     constexpr Address resident_80024338 = 0x80024338, test_grab = 0x8010E240;
-    constexpr Place height = main.s16(0x156), mode = main.u8(0x15C), grab_state = main.u8(0x164),
+    constexpr Place grab_height = main.s16(0x156), grab_mode = main.u8(0x15C), grab_state = main.u8(0x164),
                     angle_58 = main.s16(0x58);
-    play(pair(test_grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {resident_80024338, 1}),
+    play(pair(test_grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {grab_height, -60}}, {resident_80024338, 1}),
          {{"mode 2",
            {},
            {},
            {{resident_80024338, main, one}},
            {},
            1,
-           {{mode, 2}, {height, -60}, {grab_state, 10}, {found, one}, {angle_58, 0x400}, {object_pass_cursor, 0}}},
-          {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {resident_80024338}, {mode, 1}, 1},
-          {"negative flag halfword", {flag_halfword, 0x8000}, {}, {resident_80024338}, {{mode, 1}, {height, -60}}, 1},
+           {{grab_mode, 2},
+            {grab_height, -60},
+            {grab_state, 10},
+            {found, one},
+            {angle_58, 0x400},
+            {object_pass_cursor, 0}}},
+          {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {resident_80024338}, {grab_mode, 1}, 1},
+          {"negative flag halfword",
+           {flag_halfword, 0x8000},
+           {},
+           {resident_80024338},
+           {{grab_mode, 1}, {grab_height, -60}},
+           1},
           {"facing flag 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {resident_80024338}, {angle_58, 0xC00}, 1},
           {"side marks with bit 0, facing flag 0", {one.u8(0x5F), 3}, {}, {resident_80024338}, only(), 0},
           {"side marks without bit 0, facing flag 1",
@@ -490,13 +500,17 @@ TEST(Searches, GrabTestAndTheWalks) {
                                 {one.s16(0x80), 70},
                                 {main.s16(0x80), 30},
                                 {mem.u32(0x1F80008C), 0x100}};
-    const Rows attaches{
-        {"attaches",
-         {},
-         {resident_80024338, 1},
-         {{resident_80024338, main, one}},
-         only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {grab_state, 1}, {found, one}, {main.s16(0x152), 88}})},
-        {"+0x5E set", {one.u8(0x5E), 1}, {}, {}, only()}};
+    const Rows attaches{{"attaches",
+                         {},
+                         {resident_80024338, 1},
+                         {{resident_80024338, main, one}},
+                         only({{marks, 1},
+                               {one.u8(0x2B), 0x90},
+                               {grab_height, -27},
+                               {grab_state, 1},
+                               {found, one},
+                               {main.s16(0x152), 88}})},
+                        {"+0x5E set", {one.u8(0x5E), 1}, {}, {}, only()}};
     play(pair(0x8010EFA0, kind_41_object), attaches);
     play(pair(0x8010E36C, kind_41_object), attaches);
     // contact_range is read after the pair test and before the object is marked.

@@ -8,9 +8,9 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), c
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                 speed = self.s16(0x44), vertical_speed = self.s16(0x4A), angle_58 = self.s16(0x58),
                 side = self.u8(0x147), vertical_motion = self.u8(0x145), flags_177 = self.u8(0x177),
-                held = self.u32(0x158);
-constexpr Place gate = mem.u8(0x1F800137), scratch_1F80017C = mem.u16(0x1F80017C), control = mem.u16(0x800ECF54),
-                pressed = mem.u16(0x800E7E68);
+                grabbed_or_attached = self.u32(0x158);
+constexpr Place gate = mem.u8(0x1F800137), scratch_1F80017C = mem.u16(0x1F80017C), control_bits = mem.u16(0x800ECF54),
+                pad_buttons = mem.u16(0x800E7E68);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590,
                   resident_80076D68 = 0x80076D68, resident_80054198 = 0x80054198, resident_80056B48 = 0x80056B48,
                   resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C, resident_80056C00 = 0x80056C00,
@@ -65,22 +65,22 @@ const Values script{
 TEST(ScriptedMoveSequence, GoesThereAndBack) {
     Machine machine("stage-z-01");
     machine.given({script, {self.u16(0x140), 0xE00}}).answer(resident_angle_approach, {0x100, 0x200});
-    struct Stage {
-        int frames, x, y, view_offset;
+    struct ScriptStep {
+        int frames, x, y, half_1AE;
     };
-    for (const Stage& stage : {Stage{1, 15500, -500, -400},
-                               {15, 15353, -500, -400},
-                               {14, 15353, -400, -400},
-                               {17, 15186, -400, -400},
-                               {2, 15186, -400, -400},
-                               {1, 15186, -400, -400},
-                               {47, 15353, -400, -400},
-                               {3, 15353, -500, 0}}) {
+    for (const ScriptStep& stage : {ScriptStep{1, 15500, -500, -400},
+                                    {15, 15353, -500, -400},
+                                    {14, 15353, -400, -400},
+                                    {17, 15186, -400, -400},
+                                    {2, 15186, -400, -400},
+                                    {1, 15186, -400, -400},
+                                    {47, 15353, -400, -400},
+                                    {3, 15353, -500, 0}}) {
         const s64 before = machine[step];
         int frames = 0;
         for (; machine[step] == before && frames < 100; ++frames) machine.call(0x8010F304, self);
         EXPECT_EQ(frames, stage.frames) << "step " << before;
-        EXPECT_THAT(machine, Holds({{x, stage.x}, {y, stage.y}, {mem.s16(0x800E802E), stage.view_offset}}));
+        EXPECT_THAT(machine, Holds({{x, stage.x}, {y, stage.y}, {mem.s16(0x800E802E), stage.half_1AE}}));
     }
     for (int frame = 0; frame < 15; ++frame) machine.call(0x8010F304, self);
     EXPECT_THAT(machine, Holds({{x, 15500}, {state, {0x20, 0, 8}}, {gate, 0}, {other.u8(5), 1}, {contact, 1}}));
@@ -131,11 +131,12 @@ TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
 struct GlideSite {
     List<const char*> holders;
     Address entry, table;
-    List<Word> phases;
+    List<Word> sub_state_words;
     u32 half_172;
 };
 constexpr Address resident_800532A0 = 0x800532A0;
-constexpr Place push = self.s16(0x142), turn_angle = self.s16(0x14C), landing_mark = self.u8(0x144);
+constexpr Place push = self.s16(0x142), turn_angle = self.s16(0x14C), landing_mark = self.u8(0x144),
+                facing_flag = self.u8(0x147), phase = self.u8(7);
 
 Rows glide_rows(const GlideSite& site) {
     const Values gliding{{sub_state, 1}, {contact, 1}}, braking{{sub_state, 4}, {contact, 1}};
@@ -178,12 +179,12 @@ Rows glide_rows(const GlideSite& site) {
           {self.s32(0x30), 0x128000},
           {speed, 0x500}}},
         {"starts with a negative push",
-         {{speed, 0x300}, {push, -5}, {side, 1}},
+         {{speed, 0x300}, {push, -5}, {facing_flag, 1}},
          {},
          {etc},
          {{speed, -0x1403}, {turn_angle, {0x7C0, -0x40}}, {self.u8(0x149), {3, 3}}}},
-        {"starts from rest", {side, 1}, {}, {etc}, {speed, -0x1400}},
-        {"starts too fast: the step wraps, and the glide's limit takes it",
+        {"starts from rest", {facing_flag, 1}, {}, {etc}, {speed, -0x1400}},
+        {"starts too fast: the phase wraps, and the glide's limit takes it",
          {speed, 0x7F00},
          {},
          {etc, {resident_angle_approach, 0x7C0, 0x40, 0x40}, etc},
@@ -196,20 +197,20 @@ Rows glide_rows(const GlideSite& site) {
         {"counts to twelve", {{sub_state, 1}, {timer, 11}}, {}, {etc}, {timer, 12}},
         {"counts up from below zero", {{sub_state, 1}, {timer, -5}}, {}, {etc}, {timer, -4}},
         {"turning",
-         {{sub_state, 1}, {side, 1}, {turn_angle, 0x7C0}},
+         {{sub_state, 1}, {facing_flag, 1}, {turn_angle, 0x7C0}},
          {resident_angle_approach, 0x780},
          {etc, {resident_angle_approach, 0x40, 0x7C0, 0x40}, etc},
-         {{turn_angle, {0x780, -0x80}}, {flags_177, 1}, {side, 1}}},
+         {{turn_angle, {0x780, -0x80}}, {flags_177, 1}, {facing_flag, 1}}},
         {"turning toward facing 1",
          {{sub_state, 1}, {speed, -1}, {turn_angle, 0x40}},
          {resident_angle_approach, 0x80},
          {etc, {resident_angle_approach, 0x7C0, 0x40, 0x40}, etc},
-         {{turn_angle, {0x80, 0x80}}, {flags_177, 1}, {side, 0}}},
+         {{turn_angle, {0x80, 0x80}}, {flags_177, 1}, {facing_flag, 0}}},
         {"turned",
          {{sub_state, 1}, {speed, -1}},
          {resident_angle_approach, 0x7C0},
          {etc},
-         {{turn_angle, {0x7C0, 0}}, {flags_177, 0}, {side, 1}}},
+         {{turn_angle, {0x7C0, 0}}, {flags_177, 0}, {facing_flag, 1}}},
         {"leaves for state 2",
          gliding,
          {resident_80055824, 1},
@@ -223,7 +224,7 @@ Rows glide_rows(const GlideSite& site) {
           {self.u8(0x16A), 0},
           {state, 2},
           {sub_state, 0},
-          {step, 0}}},
+          {phase, 0}}},
         {"too slow to launch", {gliding, {speed, 0x14FF}}, {}, {etc}, {sub_state, 4}},
         {"a nonzero answer at rest",
          gliding,
@@ -231,7 +232,7 @@ Rows glide_rows(const GlideSite& site) {
          {etc, resident_800532A0, resident_800551C4},
          {sub_state, 4}},
         {"launched",
-         {gliding, {speed, -0x1500}, {side, 1}},
+         {gliding, {speed, -0x1500}, {facing_flag, 1}},
          {},
          {etc, {resident_object_change_state, self, 0x69, 6}, resident_800551C4},
          {{speed, -0x2000},
@@ -246,18 +247,18 @@ Rows glide_rows(const GlideSite& site) {
           {speed, -0x1500},
           {self.u8(0x16A), 0},
           {speed, -0x2000},
-          {side, 1},
+          {facing_flag, 1},
           {self.u8(0), 3},
           {self.s16(0x172), site.half_172},
           {self.u8(0x16A), 0},
-          {step, 0},
+          {phase, 0},
           {vertical_speed, -0x2000},
           {sub_state, 2}}},
         {"launched at a positive speed",
-         {gliding, {speed, 0x1500}, {side, 1}, {step, 9}},
+         {gliding, {speed, 0x1500}, {facing_flag, 1}, {phase, 9}},
          {resident_angle_approach, 0x40},
          {etc, {resident_object_change_state, self, 0x69, 6}, resident_800551C4},
-         {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.half_172}, {sub_state, 2}}},
+         {{speed, 0x2000}, {facing_flag, 0}, {phase, 0}, {self.s16(0x172), site.half_172}, {sub_state, 2}}},
         {"rising",
          {{sub_state, 2}, {speed, -0x2000}, {vertical_speed, -0x400}},
          {},
@@ -267,7 +268,7 @@ Rows glide_rows(const GlideSite& site) {
          {{sub_state, 2}, {speed, 0x2000}, {vertical_speed, 0x3D00}},
          {},
          {etc, resident_8005444C, resident_800551C4},
-         only({{speed, 0}, {vertical_speed, 0x3E00}, {y, 0x3E}, {landing_mark, 1}, {step, 1}})},
+         only({{speed, 0}, {vertical_speed, 0x3E00}, {y, 0x3E}, {landing_mark, 1}, {phase, 1}})},
         {"lands",
          {{sub_state, 2}, {contact, 1}},
          {},
@@ -279,11 +280,11 @@ Rows glide_rows(const GlideSite& site) {
           {vertical_speed, 0x200},
           {self.s32(0x30), 0x20000},
           {landing_mark, 1},
-          {step, 1},
+          {phase, 1},
           {landing_mark, 0},
           {sub_state, 3}}},
-        {"lands holding on",
-         {{sub_state, 2}, {contact, 1}, {vertical_speed, 0x100}, {step, 1}, {landing_mark, 2}},
+        {"lands with landing mark 2",
+         {{sub_state, 2}, {contact, 1}, {vertical_speed, 0x100}, {phase, 1}, {landing_mark, 2}},
          {},
          {etc},
          {landing_mark, 2}},
@@ -294,7 +295,7 @@ Rows glide_rows(const GlideSite& site) {
          {resident_80076D68, resident_800551C4},
          only({state, {0, 0, 0}}),
          any,
-         {{self.u8(0x16A), 0}, {state, 0}, {sub_state, 0}, {step, 0}}},
+         {{self.u8(0x16A), 0}, {state, 0}, {sub_state, 0}, {phase, 0}}},
         {"brakes",
          {braking, {speed, -0x3000}},
          {},
@@ -307,7 +308,7 @@ Rows glide_rows(const GlideSite& site) {
          {etc, resident_800532A0, resident_80054198, resident_800551C4},
          {{speed, 0}, {sub_state, 0}},
          any,
-         {{y, 8}, {speed, 0}, {self.u8(0x16A), 0}, {state, 0}, {sub_state, 0}, {step, 0}}},
+         {{y, 8}, {speed, 0}, {self.u8(0x16A), 0}, {state, 0}, {sub_state, 0}, {phase, 0}}},
         {"stops from a negative speed", {{sub_state, 4}, {speed, -100}}, {}, {etc}, {speed, 0}},
         {"leaves for state 2 while braking",
          {braking, {self.u8(0x16A), 7}},
@@ -315,7 +316,7 @@ Rows glide_rows(const GlideSite& site) {
          {etc, resident_80055824, resident_800551C4},
          {{state, {2, 0, 0}}, {self.u8(0x16A), 0}},
          any,
-         {{y, 8}, {speed, 0}, {self.u8(0x16A), 0}, {state, 2}, {sub_state, 0}, {step, 0}}},
+         {{y, 8}, {speed, 0}, {self.u8(0x16A), 0}, {state, 2}, {sub_state, 0}, {phase, 0}}},
         {"back to the glide",
          {braking, {speed, 0xA9F}},
          {resident_800532A0, 1},
@@ -328,9 +329,9 @@ Rows glide_rows(const GlideSite& site) {
          {},
          {etc, resident_80055824, resident_800551C4},
          {{speed, 0xA00}, {sub_state, 4}}},
-        {"unknown phase", {sub_state, 5}, {}, {{resident_800551C4, self}}, only()},
-        {"the last phase byte", {sub_state, 255}, {}, {{resident_800551C4, self}}, only()},
-        {.name = "a phase word of no phase",
+        {"unknown sub-state", {sub_state, 5}, {}, {{resident_800551C4, self}}, only()},
+        {"the last sub-state byte", {sub_state, 255}, {}, {{resident_800551C4, self}}, only()},
+        {.name = "a table word of no sub-state",
          .given = {{sub_state, 3}, {mem.u32(site.table + 12), 0x80040000}},
          .calls = {},
          .holds = only(),
@@ -349,15 +350,15 @@ const GlideSite stage_z_glide{{"stage-z-01", "stage-z-02"},
                   {0x80109FC0, 0x8010A0A8, 0x8010A2E0, 0x8010A3EC, 0x8010A40C},
                   60};
 
-Values phase_table(const GlideSite& site) {
+Values state_table(const GlideSite& site) {
     Values table;
     Address word = site.table;
-    for (const Word phase : site.phases) table += {mem.u32(word), phase}, word += 4;
+    for (const Word target : site.sub_state_words) table += {mem.u32(word), target}, word += 4;
     return table;
 }
 
 void play_glide(const GlideSite& site) {
-    for (const char* module : site.holders) play({module, site.entry, {self}, phase_table(site)}, glide_rows(site));
+    for (const char* module : site.holders) play({module, site.entry, {self}, state_table(site)}, glide_rows(site));
 }
 
 TEST(Glide, GlidesLaunchesAndBrakes) { play_glide(stage_z_glide); }
@@ -371,13 +372,13 @@ TEST(Glide, LaunchesFrameByFrame) {
         const GlideSite& site = *site_of;
         const char* module = *site.holders.begin();
         Machine machine(module);
-        machine.given({phase_table(site), {sub_state, 2}, {speed, -0x2000}, {vertical_speed, -0x2000}});
+        machine.given({state_table(site), {sub_state, 2}, {speed, -0x2000}, {vertical_speed, -0x2000}});
         for (int frame = 1; frame <= 50; ++frame) {
             machine.call(site.entry, self);
             EXPECT_EQ(machine[speed], frame < 37 ? -0x2000 + frame * 0xE0 : 0) << module << " frame " << frame;
             EXPECT_EQ(machine[vertical_speed], std::min(-0x2000 + frame * 0x200, 0x3E00))
                 << module << " frame " << frame;
-            EXPECT_EQ(machine[step], frame >= 17 ? 1 : 0) << module << " frame " << frame;
+            EXPECT_EQ(machine[phase], frame >= 17 ? 1 : 0) << module << " frame " << frame;
             EXPECT_EQ(machine.count(resident_8005444C), frame >= 17 ? 1u : 0u) << module << " frame " << frame;
         }
         EXPECT_EQ(machine[sub_state], 2);
@@ -386,68 +387,76 @@ TEST(Glide, LaunchesFrameByFrame) {
 
 TEST(Attach, RunsItsCasesAndTheButtonCheck) {
     constexpr Address attach_routine = 0x80110074, button_check = 0x8010FF20;
-    constexpr Place count = self.s16(0x42);
+    constexpr Place count = self.s16(0x42), case_index = self.u8(7);
     const Values case_table{
         {mem.u32(0x80109634), {0x801100C8, 0x801100D8, 0x801100E8, 0x80110114, 0x8011017C, 0x801101EC}},
         {mem.u16(0x1F80016C), {0x20, 0x80}}};
-    const Values let_go_writes{{step, 0}, {count, 0}, {self.u8(0), 4}};
-    play(
-        {"stage-z-01", attach_routine, {self, other, 0}, case_table, {}, {math::sin, math::cos}},
-        {{"placed",
-          {{step, 6},
-           {held, other},
-           {self.s16(0x56), 0xA00},
-           {self.s16(0x152), {100, 0, -27}},
-           {other.s16(0x2E), {10, 0, 20, 0, 30}}},
-          {},
-          {},
-          only({{x, 80}, {y, -7}, {z, -40}})},
-         {"case 0", {}, {}, {{0x80063098, self}, resident_80076D68}},
-         {"case 1", {step, 1}, {}, {{0x80063158, self}, resident_80076D68}},
-         {"starts",
-          {{step, 2}, {count, 9}},
-          {},
-          {{resident_object_change_state, self, 0x29, 4}, {button_check, self, other}, resident_80076D68},
-          only({{step, 3}, {timer, 89}, {count, 0}})},
-         {"the first countdown ends",
-          {{step, 3}, {timer, 1}},
-          {resident_rand, 1},
-          {resident_rand, {resident_object_change_state, self, 0x27, 0}, button_check, resident_80076D68},
-          only({{step, 4}, {timer, 90}})},
-         {"the second countdown ends",
-          {{step, 4}, {timer, 1}},
-          {resident_rand, 7},
-          {{resident_object_change_state, self, 0x29, 4}, resident_rand, button_check, resident_80076D68},
-          only({{step, 3}, {timer, 180}, {count, 8}})},
-         {"after the reaction, no button",
-          {step, 5},
-          {},
-          {{resident_object_change_state, self, 0xA9, 0}},
-          only({{step, 3}, {timer, 90}, {count, 8}})},
-         {"after the reaction, the other side's button", {{step, 5}, {control, 0x80}}, {}, {resident_80076D68}, only()},
-         {"after the reaction, it lets go",
-          {{step, 5}, {control, 0x80}, {side, 1}},
-          {},
-          {{resident_object_change_state, self, 0x37, 0}},
-          only(let_go_writes)}});
+    const Values let_go_writes{{case_index, 0}, {count, 0}, {self.u8(0), 4}};
+    play({"stage-z-01", attach_routine, {self, other, 0}, case_table, {}, {math::sin, math::cos}},
+         {{"placed",
+           {{case_index, 6},
+            {grabbed_or_attached, other},
+            {self.s16(0x56), 0xA00},
+            {self.s16(0x152), {100, 0, -27}},
+            {other.s16(0x2E), {10, 0, 20, 0, 30}}},
+           {},
+           {},
+           only({{x, 80}, {y, -7}, {z, -40}})},
+          {"case 0", {}, {}, {{0x80063098, self}, resident_80076D68}},
+          {"case 1", {case_index, 1}, {}, {{0x80063158, self}, resident_80076D68}},
+          {"starts",
+           {{case_index, 2}, {count, 9}},
+           {},
+           {{resident_object_change_state, self, 0x29, 4}, {button_check, self, other}, resident_80076D68},
+           only({{case_index, 3}, {timer, 89}, {count, 0}})},
+          {"the first countdown ends",
+           {{case_index, 3}, {timer, 1}},
+           {resident_rand, 1},
+           {resident_rand, {resident_object_change_state, self, 0x27, 0}, button_check, resident_80076D68},
+           only({{case_index, 4}, {timer, 90}})},
+          {"the second countdown ends",
+           {{case_index, 4}, {timer, 1}},
+           {resident_rand, 7},
+           {{resident_object_change_state, self, 0x29, 4}, resident_rand, button_check, resident_80076D68},
+           only({{case_index, 3}, {timer, 180}, {count, 8}})},
+          {"after the reaction, no button",
+           {case_index, 5},
+           {},
+           {{resident_object_change_state, self, 0xA9, 0}},
+           only({{case_index, 3}, {timer, 90}, {count, 8}})},
+          {"after the reaction, the other side's button",
+           {{case_index, 5}, {control_bits, 0x80}},
+           {},
+           {resident_80076D68},
+           only()},
+          {"after the reaction, it lets go",
+           {{case_index, 5}, {control_bits, 0x80}, {side, 1}},
+           {},
+           {{resident_object_change_state, self, 0x37, 0}},
+           only(let_go_writes)}});
     play({"stage-z-01", button_check, {self}, case_table},
          {{"lets go",
-           {{count, 5}, {control, 0xA0}},
+           {{count, 5}, {control_bits, 0xA0}},
            {},
            {{resident_object_change_state, self, 0x37, 0}},
            only(let_go_writes)},
-          {"too soon", {{count, 4}, {control, 0x20}}, {}, {}, only({count, 5})},
+          {"too soon", {{count, 4}, {control_bits, 0x20}}, {}, {}, only({count, 5})},
           {"opposite-side reaction",
-           {{side, 1}, {control, 0x20}},
+           {{side, 1}, {control_bits, 0x20}},
            {},
            {{resident_object_change_state, self, 0xA8, 0}},
-           only({{count, 1}, {step, 5}})},
+           only({{count, 1}, {case_index, 5}})},
           {"the progress flag after 150 frames",
            {count, 150},
            {},
            {},
            only({{count, 151}, {mem.u8(0x800BF840), 0x48}})}});
-    play({"stage-z-01", 0x80110F78, {self, 1}, {held, other}, {attach_routine, runs}, {math::sin, math::cos}},
+    play({"stage-z-01",
+          0x80110F78,
+          {self, 1},
+          {grabbed_or_attached, other},
+          {attach_routine, runs},
+          {math::sin, math::cos}},
          {{"skip flag: only placed", {other.u8(2), 0x41}, {}, {{attach_routine, self, other, 1}}, {}, 0},
           {"another kind", {}, {}, {}, {}, 0}});
 }
@@ -482,18 +491,18 @@ TEST(PressCount, FiveQuickPressesEndIt) {
            {etc},
            {{press_counter, 0x280}, {angle_58, 100}, {mem.u8(0x800BF81E), 1}}},
           {"counts",
-           {{press_counter, 0x308}, {pressed, 0x4000}},
+           {{press_counter, 0x308}, {pad_buttons, 0x4000}},
            {resident_rand, 63},
            {etc},
            {{press_counter, 0x400}, {angle_58, 160}, {sub_state, 1}}},
-          {"too late", {{press_counter, 0x409}, {pressed, 0x10}}, {}, {etc}, {{press_counter, 0}, {angle_58, 36}}},
+          {"too late", {{press_counter, 0x409}, {pad_buttons, 0x10}}, {}, {etc}, {{press_counter, 0}, {angle_58, 36}}},
           {"fifth",
-           {{press_counter, 0x400}, {pressed, 0x10}},
+           {{press_counter, 0x400}, {pad_buttons, 0x10}},
            {},
            {etc, resident_rand, resident_80054198, resident_80056C00},
            ended},
           {"bit 7 of the flag byte with z at 6000",
-           {{contact, 0x80}, {z, 6000}, {pressed, 0x10}},
+           {{contact, 0x80}, {z, 6000}, {pad_buttons, 0x10}},
            {},
            {resident_80056B48, resident_80055D5C, resident_8005444C, resident_80054198, resident_80056C00},
            ended}});
@@ -516,7 +525,7 @@ TEST(Airborne, SetsUpRisesAndFalls) {
             {resident_actor_alloc_alt, 2, 3, 1},
             resident_800551C4},
            only({spawned, {self.u8(0x149), {3, 3}}, {sub_state, 2}})},
-          {"step set, and no record",
+          {"sub-step set, and no record",
            {step, 1},
            {},
            {resident_80076D68, 0x80053D90, resident_object_change_state, resident_actor_alloc_alt, resident_800551C4},
@@ -541,7 +550,7 @@ TEST(Airborne, SetsUpRisesAndFalls) {
            {},
            {moves, resident_8005444C, resident_8005314C, resident_800551C4},
            {state_1A, {vertical_motion, 0}}},
-          {.name = "entered at the move",
+          {.name = "entered at 0x80110938",
            .given = {{s0, self}, {v0, 3}, {v1, 4}},
            .calls = {resident_8005444C},
            .stores = {self.s32(0x30), 7},
@@ -558,16 +567,16 @@ constexpr Address placement_step = 0x8011099C;
 
 TEST(GrabPlacement, MovesAndHoldsTheObject) {
     constexpr Address grab_walk = 0x8010F034, resident_80024AF0 = 0x80024AF0;
-    constexpr Place height = self.s16(0x156), grab_state = self.u8(0x164);
+    constexpr Place grab_height = self.s16(0x156), grab_state = self.u8(0x164);
     const auto by_mode = [&](int mode) {
         return Scene{"stage-z-01",
                      placement_step,
                      {self, mode},
-                     {{held, other},
+                     {{grabbed_or_attached, other},
                       {grab_state, 10},
                       {state, {9, 1}},
                       {self.s16(0x56), 0x800},
-                      {height, -50},
+                      {grab_height, -50},
                       {other.s16(0x80), {70, 0, 100}},
                       {next.s16(0x80), 80},
                       {next.s16(0x32), 1000},
@@ -576,28 +585,28 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
                      {grab_walk, 1},
                      {math::sin, math::cos}};
     };
-    const Values let_go{{grab_state, 0}, {held, 0}};
+    const Values let_go{{grab_state, 0}, {grabbed_or_attached, 0}};
     play(by_mode(0),
          {{"mode 0",
            {},
            {},
            {{0x800541F4, self, 1, with({{x, 134}, {y, -59}})}, {resident_80024AF0, self}, {grab_walk, self}},
-           only({{height, -59}, {held, next}, {x, 144}, {y, 941}}),
+           only({{grab_height, -59}, {grabbed_or_attached, next}, {x, 144}, {y, 941}}),
            1},
-          {"mode 0 at the bound", {self.u8(0x165), 1}, {}, {etc}, {height, -60}},
+          {"mode 0 at the bound", {self.u8(0x165), 1}, {}, {etc}, {grab_height, -60}},
           {"mode 0, bit 0 of the object's +0x29 set",
            {{self.u8(0x165), 1}, {other.u8(0x29), 1}},
            {},
            {etc},
-           {height, -61}},
-          {"wide picture", {margin, 16}, {}, {etc}, {x, 80 + 336}},
+           {grab_height, -61}},
+          {"wide-screen margin 16", {margin, 16}, {}, {etc}, {x, 80 + 336}},
           {"negative flag halfword",
            {{margin, 16}, {self.u16(0x17E), 0x8000}, {self.s16(0x56), 0xC00}},
            {},
            {etc},
            {{x, 0}, {z, -112}}},
           {.name = "the flag halfword before the grabbed object",
-           .accesses = {etc, load(self.s16(0x17E)), load(held), etc}},
+           .accesses = {etc, load(self.s16(0x17E)), load(grabbed_or_attached), etc}},
           {"the grab walk accepts nothing",
            {},
            {grab_walk, 0},
@@ -610,7 +619,7 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
            {{resident_object_change_state, self, 2, 3}},
            only({let_go, {state, {0, 0}}}),
            0}});
-    play(by_mode(1), {{"mode 1", {}, {}, {resident_80024AF0, grab_walk, resident_8005444C}, {height, -45}, 1},
+    play(by_mode(1), {{"mode 1", {}, {}, {resident_80024AF0, grab_walk, resident_8005444C}, {grab_height, -45}, 1},
                       {"lets go by bit 0",
                        {},
                        {resident_8005444C, 1},
@@ -622,7 +631,7 @@ TEST(GrabPlacement, MovesAndHoldsTheObject) {
            {self.u8(0x15C), 2},
            {},
            {etc, resident_8005444C, {resident_80074590, 4, 0, 0}, {resident_object_change_state, self, 0x18, 3}},
-           {{height, -50}, {sub_state, 2}},
+           {{grab_height, -50}, {sub_state, 2}},
            1}});
 }
 
@@ -644,7 +653,7 @@ TEST(GrabTravel, FollowsTheButtons) {
            {resident_80054198, {resident_object_change_state, self, 0x18, 3}, {placement_step, self, 2}},
            only({sub_state, 2})},
           {"button 0x10",
-           {control, 0x50},
+           {control_bits, 0x50},
            {},
            {resident_80076D68,
             {resident_object_change_state, self, 0x41, 0},
@@ -652,7 +661,7 @@ TEST(GrabTravel, FollowsTheButtons) {
             {resident_80074590, 5, 3, -60},
             resident_80055824}},
           {"button 0x40",
-           {control, 0x40},
+           {control_bits, 0x40},
            {},
            {resident_80076D68,
             {resident_object_change_state, self, 0x43, 0},
@@ -660,16 +669,16 @@ TEST(GrabTravel, FollowsTheButtons) {
             {resident_80074590, 5, -2, -60},
             resident_80055824}},
           {"without the resident_80074590 call",
-           {{control, 0x40}, {scratch_1F80017C, 2}},
+           {{control_bits, 0x40}, {scratch_1F80017C, 2}},
            {},
            {resident_80076D68, resident_object_change_state, placement_step, resident_80055824}},
           {"the grab ends",
-           {{held, other}, {self.u8(0x14A), 3}},
+           {{grabbed_or_attached, other}, {self.u8(0x14A), 3}},
            {resident_80055824, 1},
            {etc, {resident_80074590, 0x1D, 0, 0}, {0x80055E28, self, 0}, {resident_object_change_state, self, 0x14, 0}},
-           only({{state, {4, 2}}, {held, 0}, {timer, 8}, {self.u8(0x149), 3}})},
+           only({{state, {4, 2}}, {grabbed_or_attached, 0}, {timer, 8}, {self.u8(0x149), 3}})},
           {"waiting hold, pad button 0x10",
-           {{sub_state, 2}, {pressed, 0x10}},
+           {{sub_state, 2}, {pad_buttons, 0x10}},
            {},
            {resident_80076D68},
            only({state, 7})},
@@ -679,7 +688,7 @@ TEST(GrabTravel, FollowsTheButtons) {
            {resident_80076D68, resident_80055824},
            only({state, 7})},
           {"back to sub-state 1",
-           {{sub_state, 2}, {control, 0x40}},
+           {{sub_state, 2}, {control_bits, 0x40}},
            {},
            {resident_80076D68, resident_80055824, {placement_step, self, 1}},
            only({{y, 16}, {sub_state, 1}})},
