@@ -105,7 +105,7 @@ Answer behave() {
 
     routine_done:
         BLOCK(0x80125AA8, 4);
-        if (self->run_gate() == 0) goto clear_flag_byte;
+        if (self->byte_01() == 0) goto clear_flag_byte;
         BLOCK(0x80125AB8, 2);
         CALL(resident_800518FC(self), 0x80125AC0);
     clear_flag_byte:

@@ -21,7 +21,7 @@ struct LargeMultiStateActor : Actor {
     FIELD(u8, came_down, 0x47)       // routine 1: 1 after the leap down
     FIELD(u8, routine, 0x5E)         // which of the six routines runs
     FIELD(u8, walk_axes, 0x5F)       // routine 5: the axis bits that the area walk keeps to
-    FIELD(u8, event_byte, 0x5F)      // routine 1: nonzero leaves for the leap down; cleared at every exit
+    FIELD(u8, event_byte, 0x5F)      // routine 1: nonzero takes sub-state 8 to sub-state 9; cleared at every exit
 };
 
 /// Bit 0x80 of progress_800BFE56: clear selects set-up variant A, set selects variant B.
@@ -59,7 +59,7 @@ inline Answer react_when_sequence_ends(Ref<LargeMultiStateActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x10, 2);
         CALL(resident_80041098(self), 0x18, 4);
         if (self->sequence_status() != SequenceStatus::finished) return done(reaction_not_due);
@@ -81,16 +81,16 @@ inline Answer react_when_sequence_ends(Ref<LargeMultiStateActor> self) {
     }
 }
 
-/// Turns the actor back to `heading` after a reaction, and once it faces it, lets it rest and wait again in
-/// `waiting_phase`; false while it still turns. Blocks 3, 2; last at 0x14.
-inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 heading, u8 waiting_phase) {
+/// Turns the actor back to `heading` after a reaction, and once it faces it, writes 9 to +0x00 and goes back to
+/// `waiting_sub_state`; false while it still turns. Blocks 3, 2; last at 0x14.
+inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 heading, u8 waiting_sub_state) {
     SECTION(0) {
         BLOCK(0x00, 3);
         CALL(turn_actor_toward(self, heading, turn_step), 0x0C, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x14, 2);
         self->flags() = flags_value_9;
-        self->sub_state_byte() = waiting_phase;
+        self->sub_state_byte() = waiting_sub_state;
         return done(true);
     }
 }

@@ -1,6 +1,6 @@
 // The large multi-state actor's routine 1: after its introductory sequences it leaps up to a raised level, walks back
-// and forth and hops there while it watches for the main actor inside a fixed box, leaps down when its event byte is
-// set, performs a jump, swing and somersault sequence that ends in a bobbing rest, and finally walks off and hands
+// and forth and hops there while it watches for the main actor inside a fixed box, and leaps down; once its event byte
+// is set it performs a jump, swing and somersault sequence that ends in a bobbing rest, and finally walks off and hands
 // itself to routine 2. On the raised level it keeps the shared position block up to date: the block of the
 // record whose address is the word at 0x800BF864.
 #include "game/main_actor.h"
@@ -208,7 +208,7 @@ Answer routine_1() {
             goto waiting;
         }
         CASE(0x80123A68, 4) {  // the introductory sequences
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80123A78, 2);
             CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
@@ -246,13 +246,13 @@ Answer routine_1() {
             BLOCK(0x80123B1C, 4);
             if (self->came_down() == 0) goto came_down_zero;
             BLOCK(0x80123B2C, 3);
-            self->code_byte() = 10;
+            self->result_byte() = 10;
             self->came_down() = 0;
             goto start_8013490C;
 
         came_down_zero:
             BLOCK(0x80123B38, 1);
-            self->code_byte() = 11;
+            self->result_byte() = 11;
         start_8013490C:
             JOIN(0x80123B3C, 2);
             a1 = intro_8013490C;
@@ -273,7 +273,7 @@ Answer routine_1() {
             goto common_exit;
         }
         CASE(0x80123B8C, 4) {  // the leap up
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80123B9C, 4);
             step = self->sub_state_step();
             if (step >= leap_steps) goto common_exit;
@@ -463,7 +463,7 @@ Answer routine_1() {
         walk:
             JOIN(0x801242F8, 6);
             block_record = block_record_ptr;
-            CALL(stage_objects::perform_move(self, 1), 0x80124310, 6);
+            CALL(resident_80041A1C(self, 1), 0x80124310, 6);
             RUN(0x80124328, 0x80124388, apply_height_over_z());
             JOIN(0x8012438C, 4);
             if (u16(u16(self->z()) - (walk_z_from + 1)) > walk_span - 2) goto at_an_end;
@@ -522,8 +522,8 @@ Answer routine_1() {
         hop:
             BLOCK(0x80124554, 9);
             {
-                const s32 sub_state = self->hop_phase();
-                self->hop_phase() = plus(sub_state, self->hop_step());
+                const s32 phase = self->hop_phase();
+                self->hop_phase() = plus(phase, self->hop_step());
             }
             CALL(resident_sin(self->hop_phase()), 0x80124578, 3);
             self->y() = s32(self->hop_base_y()) + (s32(v0) >> 6);
@@ -571,7 +571,7 @@ Answer routine_1() {
             self->byte_0C() = 9;
             self->sub_state_step() = 0;
             self->sub_state_byte() = SubState::finale;
-            CALL(request_record(5, 12, 3), 0x8012469C, 3);
+            CALL(resident_8007DEF8(5, 12, 3), 0x8012469C, 3);
             self->link() = v0;
             goto common_exit;
 
@@ -745,7 +745,7 @@ Answer routine_1() {
             CALL(resident_80041098(self), 0x80124D74, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
-            signal_byte = 0;
+            progress_800BF9EB = 0;
             CALL(start_sequence_table(self, walk_off_sequence), 0x80124D98, 12);
             self->sequence_status() = sequence_status_2;
             self->speed() = walk_speed;
@@ -762,13 +762,13 @@ Answer routine_1() {
             BLOCK(0x80124E0C, 2);
             CALL(resident_80041098(self), 0x80124E14, 4);
             block_record = block_record_ptr;
-            CALL(stage_objects::perform_move(self, 1), 0x80124E24, 6);
+            CALL(resident_80041A1C(self, 1), 0x80124E24, 6);
             RUN(0x80124E3C, 0x80124E9C, apply_height_over_z());
             JOIN(0x80124EA0, 4);
             if (self->z() <= 0x2F9E) goto common_exit;
             BLOCK(0x80124EB0, 15);
             self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
-            signal_byte = 1;
+            progress_800BF9EB = 1;
             self->sub_state_step() = self->sub_state_step() + 1;
             goto common_exit;
 
@@ -815,7 +815,7 @@ Answer routine_1() {
     walk_step_1:
         JOIN(0x80123F40, 6);
         block_record = block_record_ptr;
-        CALL(stage_objects::perform_move(self, 1), 0x80123F58, 6);
+        CALL(resident_80041A1C(self, 1), 0x80123F58, 6);
         RUN(0x80123F70, 0x80123FD0, apply_height_over_z());
         JOIN(0x80123FD4, 4);
         if (self->speed() < 0) goto negative_direction;
@@ -877,7 +877,7 @@ Answer routine_1() {
         if (self->y() < raised_level) goto call_8006CBA8;
         BLOCK(0x80124B80, 3);
         CALL(resident_80074590(0xF, 0, 0), 0x80124B8C, 15);
-        self->bob_phase() = 0;
+        self->swing_radius() = 0;
         self->y() = raised_level;
         a0 = divide((s32(self->z()) - height_z_from) * 2048, height_length);
         CALL(resident_sin(a0), 0x80124BC8, 15);

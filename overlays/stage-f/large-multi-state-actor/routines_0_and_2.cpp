@@ -86,7 +86,7 @@ Answer routine_0() {
 
     reacting:
         BLOCK(0x8012387C, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80123888, 2);
         CALL(resident_8004190C(self), 0x80123890, 2);
         CALL(resident_80041098(self), 0x80123898, 4);
@@ -109,7 +109,7 @@ Answer routine_0() {
 
     wide_test_nonzero:
         BLOCK(0x801238E0, 2);
-        self->code_byte() = 0;
+        self->result_byte() = 0;
         a1 = sequence_80134808;
     reaction:
         JOIN(0x801238E8, 4);
@@ -124,7 +124,7 @@ Answer routine_0() {
 
     leaving:
         BLOCK(0x8012392C, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80123938, 2);
         CALL(resident_8004190C(self), 0x80123940, 2);
         CALL(resident_80041098(self), 0x80123948, 4);
@@ -179,7 +179,7 @@ Answer routine_2() {
         BLOCK(0x80125008, 5);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012501C, 9);
         self->sequence_status() = sequence_status_2;
-        signal_byte = signal_byte + 1;
+        progress_800BF9EB = progress_800BF9EB + 1;
         self->sub_state_step() = ReactionStep::starting_80134ACC;
         goto advance;
 
@@ -201,7 +201,7 @@ Answer routine_2() {
         BLOCK(0x80125084, 3);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x80125090, 5);
         self->sequence_status() = sequence_status_2;
-        signal_byte = 0;
+        progress_800BF9EB = 0;
         progress_800BF9D8 = second_form_value;
         self->sub_state_step() = ReactionStep::starting_80134ACC;
     advance:
@@ -211,7 +211,7 @@ Answer routine_2() {
 
     reacting:
         BLOCK(0x801250B0, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x801250C0, 2);
         CALL(resident_80041098(self), 0x801250C8, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto finish;

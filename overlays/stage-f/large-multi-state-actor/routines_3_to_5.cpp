@@ -33,9 +33,9 @@ constexpr s16 routine_4_half_80 = 384, routine_4_half_82 = 768, routine_5_half_8
 constexpr u8 routine_4_flags_0B = 0x40, routine_5_flags_0B = 0x80;
 constexpr u8 variant_b_code = 50;
 constexpr s32 choice_1 = 1;
-// code_byte before the sequences 0x801347D8, 0x80134820 and 0x801347F0
-constexpr u8 routine_3_code_8DC_set = 26, routine_3_code = 24, routine_4_code = 4, routine_5_code = 28,
-             routine_5_variant_b_code = 29;
+// result_byte before the sequences 0x801347D8, 0x80134820 and 0x801347F0
+constexpr u8 routine_3_value_8DC_set = 26, routine_3_value = 24, routine_4_value = 4, routine_5_value = 28,
+             routine_5_variant_b_value = 29;
 
 Answer routine_3() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -110,13 +110,13 @@ Answer routine_3() {
 
     wide_test_nonzero:
         BLOCK(0x80125348, 5);
-        v0 = routine_3_code;
-        if (progress_800BF8DC == 0) goto store_code;
+        v0 = routine_3_value;
+        if (progress_800BF8DC == 0) goto store_value;
         BLOCK(0x8012535C, 1);
-        v0 = routine_3_code_8DC_set;
-    store_code:
+        v0 = routine_3_value_8DC_set;
+    store_value:
         JOIN(0x80125360, 3);
-        self->code_byte() = v0;
+        self->result_byte() = v0;
         a1 = sequence_801347D8;
     reaction:
         JOIN(0x8012536C, 4);
@@ -131,7 +131,7 @@ Answer routine_3() {
 
     leaving:
         BLOCK(0x801253B0, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x801253BC, 2);
         CALL(resident_80041098(self), 0x801253C4, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
@@ -215,7 +215,7 @@ Answer routine_4() {
 
     wide_test_nonzero:
         BLOCK(0x80125590, 4);
-        self->code_byte() = routine_4_code;
+        self->result_byte() = routine_4_value;
         a1 = sequence_80134820;
     reaction:
         JOIN(0x801255A0, 4);
@@ -330,7 +330,7 @@ Answer routine_5() {
 
     reacting:
         BLOCK(0x801257D8, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x801257E0, 2);
         CALL(resident_80041098(self), 0x801257E8, 2);
         CALL(resident_8004190C(self), 0x801257F0, 4);
@@ -356,13 +356,13 @@ Answer routine_5() {
 
     wide_test_nonzero:
         BLOCK(0x80125860, 4);
-        self->code_byte() = routine_5_code;
+        self->result_byte() = routine_5_value;
         a1 = sequence_801347D8;
         goto start;
 
     variant_b_reaction:
         BLOCK(0x80125870, 4);
-        self->code_byte() = routine_5_variant_b_code;
+        self->result_byte() = routine_5_variant_b_value;
         a1 = variant_b_sequence;
     start:
         JOIN(0x80125880, 5);

@@ -1,12 +1,12 @@
-// The behaviour routine of a wandering actor: it sets the actor up as its spawn entry says, or turns a plain actor
-// into another behaviour, and then runs the state body of its kind once a frame.
+// The behaviour routine of a wandering actor: it sets the actor up as its spawn entry says, or, without bit 0x80 of
+// its spawn parameter, turns it into another behaviour, and then runs its variant's state body once a frame.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {
 namespace {
 
-constexpr Table<u32> conversions{0x80133B20};  // the behaviour routine of each plain variant, or 0
+constexpr Table<u32> conversions{0x80133B20};  // the conversion table: a behaviour routine by byte +3 & 0x1F, or 0
 constexpr Routine standing_body{0x8011F6A4}, wandering_body{0x8011F7F4};
 
 Answer wandering_behaviour_body() {
@@ -58,7 +58,7 @@ Answer wandering_behaviour_body() {
     run:
         BLOCK(0x8011FB68, 5);
         a0 = self;
-        if (self->mode() & WanderMode::kind_mask) goto wanders;
+        if (self->byte_5F() & Byte5F::variant_mask) goto wanders;
         BLOCK(0x8011FB7C, 3);
         CALL(standing_body(self), 0x8011FB88, 2);
         goto upkeep;

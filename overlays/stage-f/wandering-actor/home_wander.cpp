@@ -1,7 +1,7 @@
-// How an actor wanders about its home: it pauses, picks a heading (back toward the home point once it strays out of
-// nine tenths of its home area), turns to it and walks a while, and stops at once when the step probe hits or the
-// clamp acts at the edge.
-// One call is one frame; Actor::sub_state holds the phase.
+// How an actor wanders inside its home area: it pauses, picks a heading (back toward the area's centre once it stands
+// outside nine tenths of the half-size), turns to it and walks a while, and stops at once when the step probe hits or
+// the clamp acts at the edge.
+// One call is one frame; Actor::sub_state holds the routine's sub-state.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/home_range.h"
@@ -11,7 +11,7 @@
 namespace stage_f::wandering {
 namespace {
 
-enum Phase : u8 { choosing, turning, walking, pausing };
+enum SubState : u8 { choosing, turning, walking, pausing };
 
 /// Bits of the flag word: why a walk stops.
 struct Stop {
@@ -28,18 +28,18 @@ Answer wander_home() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WanderingActor> self{s1};
     constexpr Ref<SpawnEntry> home{s2};
-    constexpr Int stop{s0}, outside{s0}, random_heading{s3}, phase{v1}, code{a1};
+    constexpr Int stop{s0}, outside{s0}, random_heading{s3}, sub_state{v1}, code{a1};
 
     ROUTINE(0x8011F190, 12) {
         frame.open();
         self = a0;
         home = self->home();
-        phase = self->sub_state();
+        sub_state = self->sub_state();
         v0 = 1;
-        if (phase == turning) goto turn;
-        v0 = s32(phase) < 2;
-        RUN(0x8011F1C0, 0x8011F1EC, section::pass_tree_of_four(phase));
-        SELECT(phase)
+        if (sub_state == turning) goto turn;
+        v0 = s32(sub_state) < 2;
+        RUN(0x8011F1C0, 0x8011F1EC, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(choosing) {
             goto choose;
         }
@@ -69,7 +69,7 @@ Answer wander_home() {
         a2 = divide_by<10>(9 * s32(home->half_size()));
         a3 = s16(a2) != 0 ? s16(a2) : s16(home->half_size());
         outside = 0;
-        if (!(self->mode() & WanderMode::along_x)) goto measure_z;
+        if (!(self->byte_5F() & Byte5F::along_x)) goto measure_z;
         BLOCK(0x8011F260, 28);
         if (s32(a3) < distance_from_home_of(home->home_x(), self->x())) {
             if (s16(a2) == 0) self->x() = home_range_edge_of(home->home_x(), self->x(), home->half_size());
@@ -77,7 +77,7 @@ Answer wander_home() {
         }
     measure_z:
         JOIN(0x8011F2D0, 4);
-        if (!(self->mode() & WanderMode::along_z)) goto decide;
+        if (!(self->byte_5F() & Byte5F::along_z)) goto decide;
         BLOCK(0x8011F2E0, 24);
         if (s32(a3) < distance_from_home_of(home->home_z(), self->z())) {
             if (s16(a2) == 0) self->z() = home_range_edge_of(home->home_z(), self->z(), home->half_size());
@@ -85,23 +85,23 @@ Answer wander_home() {
         }
     decide:
         JOIN(0x8011F340, 3);
-        if (outside != 0) goto toward_home;
+        if (outside != 0) goto toward_centre;
         BLOCK(0x8011F34C, 14);
-        if ((self->mode() & WanderMode::kind_mask) == WanderMode::any_heading) {
+        if ((self->byte_5F() & Byte5F::variant_mask) == Byte5F::any_heading) {
             self->target_heading() = random_heading;
         } else {
             self->timer() = u16(self->timer()) * 2;
             v0 = (self->half_turn() & 1) << 4;
             self->target_heading() = v0;
-            if (self->mode() & WanderMode::along_z) self->target_heading() = v0 + 8;
+            if (self->byte_5F() & Byte5F::along_z) self->target_heading() = v0 + 8;
         }
         goto chosen;
-    toward_home:
+    toward_centre:
         BLOCK(0x8011F3C4, 7);
         CALL(atan2_of_differences(self->z(), home->home_z(), home->home_x(), self->x()), 0x8011F3E0, 12);
         v0 = (v0 & 0xFFF) / 128;
         self->target_heading() = v0;
-        if ((self->mode() & WanderMode::kind_mask) != WanderMode::any_heading) self->half_turn() = (v0 >> 4) & 1;
+        if ((self->byte_5F() & Byte5F::variant_mask) != Byte5F::any_heading) self->half_turn() = (v0 >> 4) & 1;
     chosen:
         JOIN(0x8011F410, 4);
         self->sub_state() = self->sub_state() + 1;
@@ -145,14 +145,14 @@ Answer wander_home() {
         BLOCK(0x8011F4B0, 6);
         if (self->record_38()->half_04() == 0) goto watched_down;
         BLOCK(0x8011F4C8, 3);
-        if (self->mode() & WanderMode::edge_memory) goto count_down;
+        if (self->byte_5F() & Byte5F::edge_memory) goto count_down;
         BLOCK(0x8011F4D4, 8);
         CALL(resident_80074590(0, 0, 0), 0x8011F4F4, 4);
-        self->mode() = self->mode() | WanderMode::edge_memory;
+        self->byte_5F() = self->byte_5F() | Byte5F::edge_memory;
         goto count_down;
     watched_down:
         BLOCK(0x8011F504, 3);
-        self->mode() = self->mode() & ~WanderMode::edge_memory;
+        self->byte_5F() = self->byte_5F() & ~Byte5F::edge_memory;
     count_down:
         JOIN(0x8011F510, 4);
         self->timer() = v0 = u16(self->timer()) - 1;
@@ -166,7 +166,7 @@ Answer wander_home() {
         JOIN(0x8011F544, 3);
         CALL(step_ahead(self, 1), 0x8011F550, 5);
         stop = v0;
-        if (!(self->mode() & WanderMode::along_x)) goto clamp_z;
+        if (!(self->byte_5F() & Byte5F::along_x)) goto clamp_z;
         BLOCK(0x8011F564, 26);
         if (home->half_size() < distance_from_home_of(home->home_x(), self->x())) {
             self->x() = home_range_edge_of(home->home_x(), self->x(), home->half_size());
@@ -174,7 +174,7 @@ Answer wander_home() {
         }
     clamp_z:
         JOIN(0x8011F5CC, 3);
-        if (!(self->mode() & WanderMode::along_z)) goto probe;
+        if (!(self->byte_5F() & Byte5F::along_z)) goto probe;
         BLOCK(0x8011F5D8, 22);
         if (home->half_size() < distance_from_home_of(home->home_z(), self->z())) {
             self->z() = home_range_edge_of(home->home_z(), self->z(), home->half_size());

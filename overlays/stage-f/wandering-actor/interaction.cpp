@@ -1,6 +1,6 @@
 // The interaction sequence of the wandering interaction actor, started by event code 3: a first sequence, then a second
-// one (its spawn entry's own or the common one, as the gate query answers), a turn back to the heading it had at the
-// start, and a wait of 20 frames. One step a call; it answers 1 when it is over.
+// one (its spawn entry's own, or the one at 0x80133900, as the gate query answers), a turn back to the heading it had
+// at the start, and a wait of 20 frames. One step a call; it answers 1 when it is over.
 #include "game/stage_objects.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
@@ -10,7 +10,7 @@ namespace {
 enum Step : u8 { first_sequence, second_sequence, second_sequence_end, turn_back, countdown, step_count };
 
 constexpr Table<u32> steps{0x801097F0};
-constexpr Address common_second_sequence = 0x80133900;
+constexpr Address second_sequence_80133900 = 0x80133900;
 constexpr s16 wait_frames = 20;
 constexpr int turn_step = 256;
 
@@ -42,7 +42,7 @@ Answer interaction_body() {
             CALL(wide_test(), 0x8011F094, 2);
             if (v0 != 0) goto own_second_sequence;
             BLOCK(0x8011F09C, 3);
-            CALL(start_sequence_table(self, common_second_sequence), 0x8011F0A8, 2);
+            CALL(start_sequence_table(self, second_sequence_80133900), 0x8011F0A8, 2);
             goto started;
         own_second_sequence:
             BLOCK(0x8011F0B0, 5);

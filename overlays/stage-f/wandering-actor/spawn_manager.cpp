@@ -11,9 +11,9 @@ struct SpawnManager : Actor {
 };
 
 constexpr Table<u32> spawn_set_table{0x80133B08};  // a list of spawn entries for each value of progress_800BF9D7
-constexpr u8 wandering_kind = 82;
+constexpr u8 actor_type = 82;
 constexpr int alloc_a0 = 3, alloc_a1 = 9;
-constexpr u8 plain_code = 23, gate_bit_code = 1;
+constexpr u8 code_23 = 23, code_1 = 1;
 
 /// Creates an actor for each entry of the list from `entry` on. Passes when the list has run out, fails when no record
 /// was free. The top runs in the caller's block: RUN(first, first + 0x98, ...).
@@ -27,23 +27,23 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         if (v0 == 0) return done(false);
         BLOCK(0x2C, 15);
         spawned->behaviour() = wandering_behaviour;
-        spawned->kind() = wandering_kind;
+        spawned->kind() = actor_type;
         spawned->variant() = entry->parameter_base() + index - 128;
         spawned->heading() = entry->heading();
-        spawned->mode() = entry->mode();
+        spawned->byte_5F() = entry->byte_00();
         spawned->trigger() = v1 = entry->trigger();
-        if (v1 == always) goto placed;
+        if (v1 == always) goto trigger_done;
         BLOCK(0x68, 3);
         spawned->spawn_flags() = spawned->spawn_flags() | 0x80;
-    placed:
+    trigger_done:
         JOIN(0x74, 6);
         spawned->home() = entry;
-        v1 = plain_code;
+        v1 = code_23;
         if (!(progress_800BFE56 & gate_query_bit)) goto code_chosen;
         BLOCK(0x8C, 2);
         if (entry->parameter_base() == 0) goto code_chosen;
         BLOCK(0x94, 1);
-        v1 = gate_bit_code;
+        v1 = code_1;
     code_chosen:
         JOIN(0x98, 12);
         spawned->set_up_code() = v1;
@@ -52,7 +52,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         spawned->z() = entry->home_z();
         index = index + 1;
         ++entry;
-        if (entry->mode() != list_end) goto next_entry;
+        if (entry->byte_00() != list_end) goto next_entry;
         return done(true);
     }
 }
@@ -90,7 +90,7 @@ Answer manage() {
             BLOCK(0x8011FCF0, 12);
             entry = spawn_set_table[progress_800BF9D7];
             index = 0;
-            if (entry->mode() == list_end) goto running;
+            if (entry->byte_00() == list_end) goto running;
             BLOCK(0x8011FD20, 8);
             RUN(0x8011FD40, 0x8011FDD8, spawn_list(entry, index));
             if (!passed()) goto leave;
@@ -133,7 +133,7 @@ Answer manage() {
         recreation_countdown = 0;
         entry = spawn_set_table[v0];
         index = 0;
-        if (entry->mode() == list_end) goto leave;
+        if (entry->byte_00() == list_end) goto leave;
         BLOCK(0x8011FEB4, 11);
         RUN(0x8011FEE0, 0x8011FF78, spawn_list(entry, index));
         goto leave;

@@ -1,5 +1,6 @@
 // The two state bodies of the wandering interaction actor, run once a frame by its behaviour routine: the standing
-// kind waits for event code 3, the wandering kind also walks about its home while bit 1 of its event code is clear.
+// variant waits for event code 3, the wandering variant also wanders in its home area while bit 1 of its event code is
+// clear.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
@@ -130,7 +131,7 @@ Answer wandering_body() {
         if (!passed()) goto leave;
         if (object_gate_byte) goto leave;
         BLOCK(0x8011F900, 3);
-        if (self->event() & hold_still) goto check_event_3;
+        if (self->event() & stops_wandering) goto check_event_3;
         BLOCK(0x8011F90C, 4);
         self->flags() = while_running;
         self->sub_state() = 0;
@@ -156,7 +157,7 @@ Answer wandering_body() {
         BLOCK(0x8011F964, 4);
         RUN(0x8011F974, 0x8011F9AC, ready(self, 5));
         if (!passed()) goto leave;
-        if (self->event() & hold_still) goto stop;
+        if (self->event() & stops_wandering) goto stop;
         BLOCK(0x8011F9C0, 4);
         if (!object_gate_byte) goto walk;
     stop:

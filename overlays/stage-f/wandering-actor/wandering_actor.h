@@ -1,5 +1,6 @@
-// Stage F's wandering interaction actor: created from spawn lists, it stands or wanders about a home point, and plays
-// its two-part interaction sequence on event code 3. Its spawn entry stays its home record for life.
+// Stage F's wandering interaction actor: created from spawn lists, it stands or wanders inside the home area of its
+// spawn entry, and plays its two-part interaction sequence on event code 3. Its word +0x14 holds that spawn entry,
+// which the wander reads as its home record.
 #pragma once
 
 #include "game/actor.h"
@@ -14,7 +15,7 @@ namespace stage_f::wandering {
 /// One 20-byte entry of a spawn list.
 struct SpawnEntry : Record {
     static constexpr u32 size = 20;
-    FIELD(u8, mode, 0)            // becomes WanderingActor::mode; list_end closes the list
+    FIELD(u8, byte_00, 0)         // becomes WanderingActor::byte_5F; list_end closes the list
     FIELD(u8, parameter_base, 1)  // plus the entry's index, less 128: the actor's spawn parameter, byte +3
     FIELD(u8, trigger, 2)
     FIELD(s16, home_x, 4)
@@ -28,14 +29,14 @@ struct SpawnEntry : Record {
 
 inline constexpr u8 list_end = 0xFF;
 
-/// Bits of WanderingActor::mode.
-struct WanderMode {
+/// Bits of WanderingActor::byte_5F.
+struct Byte5F {
     enum : u8 {
-        along_x = 0x01,      // the home area bounds x
-        along_z = 0x02,      // and z
-        kind_mask = 0x0F,    // 0: it stands; else it wanders
-        any_heading = 3,     // the kind that picks its headings at random
-        edge_memory = 0x80,  // the walk's watched half was nonzero on the last walking frame
+        along_x = 0x01,       // the home area bounds x
+        along_z = 0x02,       // and z
+        variant_mask = 0x0F,  // 0: the standing variant; else the wandering one
+        any_heading = 3,      // in the low four bits: the heading is chosen at random
+        edge_memory = 0x80,   // the walk's watched half was nonzero on the last walking frame
     };
 };
 
@@ -48,7 +49,7 @@ struct WanderingActor : Actor {
     FIELD(u16, half_turn, 0x42)      // 1: the last heading home lay in the second half of the turn
     FIELD(u8, target_heading, 0x47)  // in units of 128 (4096 a turn) while wandering, of 16 in the sequence
     FIELD(u8, registered, 0x5E)
-    FIELD(u8, mode, 0x5F)  // WanderMode
+    FIELD(u8, byte_5F, 0x5F)  // Byte5F
     FIELD(u8, trigger, 0xBF)
 };
 
@@ -58,8 +59,9 @@ enum Behaviour : u8 { waiting, armed, interacting, wandering };
 /// The value of Actor::flags while the interaction sequence or the wander runs, and when they end.
 inline constexpr u8 while_running = 3, after_end = 9;
 
-/// The event code that starts the interaction; its bit 1 alone keeps a wandering actor still.
-inline constexpr u8 interaction_event = 3, hold_still = 2;
+/// The event code that starts the interaction; its bit 1 stops the wandering, and while it is clear the wandering
+/// variant starts or keeps wandering.
+inline constexpr u8 interaction_event = 3, stops_wandering = 2;
 
 inline constexpr Cell<u32> set_up_resource = resource_ptr_table[14];
 inline constexpr Cell<u32> table_word_B0 = resource_ptr_table[22], table_word_B4 = resource_ptr_table[23];
@@ -75,7 +77,7 @@ using stage_f::wide_choice, stage_f::wide_test, stage_f::grid_ground_probe, stag
 /// Bits of the spawn parameter, byte 3 of a spawned actor.
 struct SpawnParameter {
     enum : u8 {
-        conversion_mask = 0x1F,       // which behaviour a plain actor turns into
+        conversion_mask = 0x1F,       // the conversion table's index, for an actor without bit 0x80
         registration_code_16 = 0x20,  // a1 of the registration: 16, else 15
         bit_40 = 0x40,  // the registration's word 0x800ECFB4, and a +0x86 of 320 with the gate query bit set
         full = 0x80,    // it stays an actor of this kind

@@ -8,14 +8,14 @@ constexpr Address behave = 0x801258E4;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
-constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), run_gate = self.u8(1),
-                variant = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), parts = mem.u32(0x800ECFB8),
+constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), byte_01 = self.u8(1),
+                variant = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), word_800ECFB8 = mem.u32(0x800ECFB8),
                 set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
 
 const Values game_table{table, {0x80125A50, 0x80125A60, 0x80125A70, 0x80125A80, 0x80125A90, 0x80125AA0}};
 
 TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
-    const Values data{{parts, 0x80200000}, {set_up_word, 0x80210000}, {reached, 4}};
+    const Values data{{word_800ECFB8, 0x80200000}, {set_up_word, 0x80210000}, {reached, 4}};
     play({"stage-f-01", behave, {self}, data},
          {
              {"refused, nothing written",
@@ -64,18 +64,22 @@ TEST(LargeMultiStateActor, RunsTheRoutineThatItHasReached) {
              {"routine 3", running(3), {}, {{routines[3], self}}, only({flag_byte, 0})},
              {"routine 4", running(4), {}, {{routines[4], self}}, only({flag_byte, 0})},
              {"routine 5", running(5), {}, {{routines[5], self}}, only({flag_byte, 0})},
-             {"the run gate set after its routine",
-              running(2) + Values{{run_gate, 1}},
+             {"+0x01 set: resident_800518FC after its routine",
+              running(2) + Values{{byte_01, 1}},
               {},
               {routines[2], {resident_800518FC, self, with({flag_byte, 3})}},
               only({flag_byte, 0})},
-             {"no seventh routine", running(6) + Values{{run_gate, 1}}, {}, {resident_800518FC}, only({flag_byte, 0})},
+             {"index 6 runs no routine",
+              running(6) + Values{{byte_01, 1}},
+              {},
+              {resident_800518FC},
+              only({flag_byte, 0})},
              {.name = "a foreign word",
               .given = running(1) + Values{{mem.u32(0x80109A10), 0x80100000}},
               .exit = 0x80100000},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
              {"handed to resident_8007A624", {{life, 3}, {flag_byte, 3}}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {{life, 4}, {flag_byte, 3}, {run_gate, 1}}, {}, {}, only()},
+             {"lifecycle 4", {{life, 4}, {flag_byte, 3}, {byte_01, 1}}, {}, {}, only()},
          });
 }
 

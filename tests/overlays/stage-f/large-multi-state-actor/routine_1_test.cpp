@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), block_record = record(1), link = record(2), main = Record{0x800E7E80};
+constexpr Record self = record(0), block_record = record(1), link = record(2), child = record(3),
+                 main = Record{0x800E7E80};
 constexpr Address routine_1 = 0x8012397C;
 constexpr Address resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, search_ground_height = 0x80130BA4,
                   spawn_carried_prop = 0x8012C770, resident_80040D68 = 0x80040D68, wide_choice = 0x80130D80,
@@ -37,7 +38,7 @@ TEST(LargeMultiStateActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventB
          {
              {"set up with a child",
               {progress_800BF8DA, 1},
-              {spawn_carried_prop, link},
+              {spawn_carried_prop, child},
               {{resident_80041718, self, 49, 0},
                {spawn_carried_prop, self, 0},
                {search_ground_height, self},
@@ -46,7 +47,7 @@ TEST(LargeMultiStateActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventB
               only({{flags, 9},
                     {self.u16(0x56), 0xC00},
                     {self.u8(0x7B), 23},
-                    {self.u32(0x14), link},
+                    {self.u32(0x14), child},
                     {sub_state, 1},
                     {event_byte, 0}})},
              {"the child creation fails",

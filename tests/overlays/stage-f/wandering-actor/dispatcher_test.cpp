@@ -10,10 +10,10 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_800519E0 = 0x800519E0, resident_8007ADDC = 0x8007ADDC, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, standing_body = 0x8011F6A4, wandering_body = 0x8011F7F4;
 constexpr Place request = self.u8(1), parameter = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
-                mode = self.u8(0x5F), progress_800BFE56 = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
+                byte_5F = self.u8(0x5F), progress_800BFE56 = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
 
-Values dimensions(int reach, int width, int top, int height) {
-    return {{self.u16(0x80), reach}, {self.u16(0x82), width}, {self.u16(0x84), top}, {self.u16(0x86), height}};
+Values dimensions(int half_80, int half_82, int half_84, int half_86) {
+    return {{self.u16(0x80), half_80}, {self.u16(0x82), half_82}, {self.u16(0x84), half_84}, {self.u16(0x86), half_86}};
 }
 
 // What every set-up writes besides the dimensions, over a record of 0xEE.
@@ -56,13 +56,13 @@ TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x80170000}, {resident_80041718, self, 23, 0}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{life, 1}})},
-             {"a plain actor is registered and turns into another behaviour",
+             {"without bit 0x80 it is registered and turns into another behaviour",
               {parameter, 0x45},
               {},
               {{register_actor, self}},
               only(starting_values + dimensions(192, 384, 224, 364)
                    + Values{{self.u32(0x1C), 0x80125604}, {self.u16(0x56), 0}})},
-             {"a plain actor with no behaviour to turn into is handed back",
+             {"a conversion entry of 0 hands it to resident_8007A624",
               {parameter, 0x46},
               {},
               {register_actor, {resident_8007A624, self}},
@@ -79,7 +79,7 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsRegistration) {
     const Rows rows{
         {"a standing actor, no request", {}, {}, {{standing_body, self}}, only(cleared)},
         {"a wandering actor is requested and registered",
-         {{mode, 0x11}, {request, 1}},
+         {{byte_5F, 0x11}, {request, 1}},
          {{register_actor, 1}},
          {{wandering_body, self}, {register_actor, self}, {resident_800518FC, self}},
          only(cleared + Values{{mark, 1}})},

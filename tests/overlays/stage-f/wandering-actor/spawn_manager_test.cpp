@@ -17,9 +17,9 @@ const Values lists{{mem.u32(0x80133B08 + 4), list + 100},
                    {progress_800BF9D7, 2},
                    {mem.u8(list + 60), 0xFF}};
 
-Values entry(int n, int mode, int base, int trigger) {
+Values entry(int n, int byte_0, int base, int trigger) {
     const Address e = list + 20 * n;
-    return {{mem.u8(e), mode},      {mem.u8(e + 1), base},     {mem.u8(e + 2), trigger}, {mem.u16(e + 4), 100 + n},
+    return {{mem.u8(e), byte_0},    {mem.u8(e + 1), base},     {mem.u8(e + 2), trigger}, {mem.u16(e + 4), 100 + n},
             {mem.u16(e + 6), -200}, {mem.u16(e + 8), 300 + n}, {mem.u16(e + 10), 0x400}};
 }
 

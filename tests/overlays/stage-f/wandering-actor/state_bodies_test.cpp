@@ -15,7 +15,7 @@ constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(5), st
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137);
 
-// Both kinds wait and arm alike.
+// Both variants wait and arm alike.
 const Rows waiting_and_armed{
     {"waiting for a trigger that never holds", {{state, 0}, {trigger, 7}}, {}, {}, only()},
     {"a trigger that always holds arms it", {{state, 0}, {trigger, 0xFF}}, {}, {}, only({state, 1})},
@@ -54,7 +54,7 @@ const Rows waiting_and_armed{
     {"state 4", {state, 4}, {}, {}, only()},
 };
 
-TEST(WanderingActorBodies, StandingKind) {
+TEST(WanderingActorBodies, StandingVariant) {
     play({"stage-f-01", standing_body, {self}}, waiting_and_armed);
     play({"stage-f-01", standing_body, {self}}, {
                                                     {"an armed standing actor stays armed",
@@ -66,7 +66,7 @@ TEST(WanderingActorBodies, StandingKind) {
                                                 });
 }
 
-TEST(WanderingActorBodies, WanderingKind) {
+TEST(WanderingActorBodies, WanderingVariant) {
     play({"stage-f-01", wandering_body, {self}}, waiting_and_armed);
     const Values ready{{trigger, 0xFF}};
     play({"stage-f-01", wandering_body, {self}, ready, {{resident_8007778C, 1}}},
@@ -121,7 +121,7 @@ TEST(WanderingActorBodies, InteractionSequence) {
               Calls{resident_80077E7C} + tail,
               only({request, 1}),
               0},
-             {"the common second sequence",
+             {"the second sequence 0x80133900",
               {{step, 1}, {status, 255}},
               {},
               Calls{resident_80077E7C, wide_test, {resident_80040D68, self, 0x80133900}} + tail,
