@@ -216,7 +216,7 @@ Answer place_by_variant() {
     SECTION(0x8013BDC4) {
         {
             const u8 flags_0B_value = self->flags_0B();
-            set_flags_and_extents(self, half_86_value);
+            set_active_and_set_up_values(self, half_86_value);
             self->half_42() = 0;
             self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
         }

@@ -264,7 +264,7 @@ Answer spawning_variant_worker_1_body() {
 
 Answer set_up(Ref<Actor> self) {
     constexpr Ref<Actor> spawned{v0};
-    constexpr Int variant{v1};  // read before the stores of set_flags_and_extents
+    constexpr Int variant{v1};  // read before the stores of set_active_and_set_up_values
 
     SECTION(0x8013A3F0) {
         s1 = resource_ptr_table;
@@ -276,7 +276,7 @@ Answer set_up(Ref<Actor> self) {
         CALL(load_state_tables(self), 0x8013A454, 5);
         CALL(set_7B_and_call_80041718(self, 0), 0x8013A468, 16);
         variant = self->variant();
-        set_flags_and_extents(self, 342);
+        set_active_and_set_up_values(self, 342);
         SELECT(variant)
         WHEN(variant_0) {
             BLOCK(0x8013A4B0, 5);

@@ -288,7 +288,7 @@ Answer behaviour() {
             BLOCK(0x80139790, 7);
             CALL(load_state_tables(self), 0x801397AC, 5);
             CALL(set_7B_and_call_80041718(self, 1), 0x801397C0, 28);
-            set_flags_and_extents(self, 384);
+            set_active_and_set_up_values(self, 384);
             raise_flags_0B_top_bit(self);
             SELECT(self->variant())
             WHEN(variant_0) heading = progress_800BFA3A ? 1326 : 3680;

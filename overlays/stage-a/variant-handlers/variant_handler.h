@@ -85,7 +85,7 @@ inline void place(Ptr<Actor> actor, FixedPoint point) {
     actor->z() = point.z;
 }
 
-inline void set_flags_and_extents(Ptr<Actor> self, s32 half_86) {
+inline void set_active_and_set_up_values(Ptr<Actor> self, s32 half_86) {
     self->flags() = active_9;
     set_extents(self, 140, 280, 192, half_86);
     self->half_58() = 0;
