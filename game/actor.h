@@ -418,6 +418,7 @@ struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)      // from ground_heading
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
     FIELD(s16, facing_angle, 0x60)      // stage Z's cylinder contacts: the facing angle
+    FIELD(s16, current_heading, 0x60)   // stage B's turning handlers
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
     FIELD(s16, half_62, 0x62)           // where its role is not known
     FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading
@@ -425,6 +426,7 @@ struct PathActor : Actor {
     FIELD(u8, direction_byte_BE, 0xBE)  // stage L's type-210 actor: the direction byte, nonzero = reversed
     FIELD(u8, byte_BE, 0xBE)            // where its role is not known
     FIELD(u8, fallback_turn, 0xBE)      // stage B's walk of the first list over the second: its fallback turn code
+    FIELD(u8, resting_turn_code, 0xBE)  // stage B's turning handlers: plus 2, the resting turn code
     FIELD(u8, byte_BF, 0xBF)            // each kind's own
     FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
 };

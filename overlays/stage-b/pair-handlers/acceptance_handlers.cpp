@@ -24,16 +24,16 @@ void set_contact_reach(Ptr<MainActor> first, Ptr<Actor> second, bool second_firs
 }
 
 void accept(Ptr<MainActor> first, Ptr<Actor> second) {
-    first->hold_mode() = 0;
+    first->byte_15C() = 0;
     contact_result_ptr = second;
     end_walk();
 }
 
 /// The contact code 1 or 9 by the second record's code; code 99 also sets main state 4 and object_gate_byte.
 Answer accept_by_code() {
-    enum Variant { code_0 = 0, code_98 = 98, code_99 = 99 };
+    enum SecondCode { code_0 = 0, code_98 = 98, code_99 = 99 };
     constexpr int main_state_4 = 4;
-    constexpr Int variant{v1};
+    constexpr Int code{v1};
 
     ROUTINE(0x80111260, 8) {
         open_pair(first, second);
@@ -41,17 +41,17 @@ Answer accept_by_code() {
         a0 = code_1;  // readied on either way
         if (!contact) goto finish;
         BLOCK(0x80111288, 11);
-        second->contact() = true;
+        second->byte_29() = true;
         set_contact_reach(first, second);
-        variant = second->variant();
-        if (variant == code_99) {
+        code = second->variant();
+        if (code == code_99) {
             BLOCK(0x801112B4, 10);
             object_gate_byte = object_gate_2;
             first->main_state() = main_state_4;
             first->contact_code() = code_1;
-            substitute_pad_buttons = 0;
-            substitute_input_bits = 0;
-        } else IF (AT(0x801112DC, 2, variant == code_0), OR(0x801112E4, 2, variant == code_98)) {
+            scratch_1F800166 = 0;
+            scratch_1F800190 = 0;
+        } else IF (AT(0x801112DC, 2, code == code_0), OR(0x801112E4, 2, code == code_98)) {
             BLOCK(0x801112EC, 2);
             first->contact_code() = code_1;
         } else {
@@ -77,7 +77,7 @@ Answer accept_with_code_0x81() {
         if (contact) {
             BLOCK(0x80111348, 15);
             progress_800BF81E = 0;
-            second->contact() = true;
+            second->byte_29() = true;
             first->contact_code() = code_0x81;
             accept(first, second);
             set_contact_reach(first, second, false);
@@ -90,14 +90,14 @@ Answer accept_with_code_0x81() {
 void take_second(Int test_result) {
     constexpr int state_4 = 4, value_156 = 40;
 
-    first->hold_height() = value_156;
+    first->height_above_parent() = value_156;
     first->contact_code() = test_result;
-    first->hold_mode() = 0;
-    first->held() = second;
+    first->byte_15C() = 0;
+    first->linked_record() = second;
     set_contact_reach(first, second);
     first->state() = state_4;
     first->byte_145() = 0;
-    first->contact_mode() = 0;
+    first->byte_144() = 0;
     first->speed() = 0;
     first->sub_state() = 0;
     first->step() = 0;
@@ -108,7 +108,7 @@ void take_second(Int test_result) {
 /// While +0x16A is 8 and a bit of 0x30 is set: takes the second record when +0x147 equals bit 0 of +0x5F, else
 /// sets the speed +5120 or -5120.
 Answer take_second_on_its_side() {
-    constexpr int code_16A_wanted = 8, flag_bits_0x30 = 0x30, call_5 = 5, side_speed = 5120;
+    constexpr int mark_8 = 8, flag_bits_0x30 = 0x30, call_5 = 5, side_speed = 5120;
     constexpr Int side{v1}, test_result{a2};
 
     ROUTINE(0x80111398, 8) {
@@ -119,12 +119,12 @@ Answer take_second_on_its_side() {
         v0 = scratchpad;
         if (test_result != ContactResult::beside) goto finish;
         BLOCK(0x801113C8, 4);
-        v0 = code_16A_wanted;
+        v0 = mark_8;
         if (object_gate_byte) goto finish;
         BLOCK(0x801113D8, 4);
-        if (first->code_16A() != code_16A_wanted) goto finish;
+        if (first->mark() != mark_8) goto finish;
         BLOCK(0x801113E8, 5);
-        v0 = first->status() & flag_bits_0x30;
+        v0 = first->flag_word() & flag_bits_0x30;
         if (v0) {
             BLOCK(0x801113FC, 5);
             {

@@ -5,7 +5,7 @@
 namespace stage_b_pairs {
 namespace {
 
-enum MainActorState { state_19 = 19, state_24 = 24 };
+enum FirstState { state_19 = 19, state_24 = 24 };
 
 constexpr Ref<MainActor> first{s0};
 constexpr Ref<Actor> second{s1};
@@ -13,9 +13,9 @@ constexpr Ref<Actor> second{s1};
 /// On the answer 3, while both records' bytes allow it, sets the first record to state 24 and the second's +0x5E to
 /// 2; otherwise hands the answer on to resident_8001FF7C.
 Answer set_first_to_state_24() {
-    enum Phase { flag_1 = 1, flag_2 = 2 };
-    constexpr int code_12 = 12;
-    constexpr Int answer{a2}, passed_a3{a3}, phase{v1}, first_flags{a0};
+    enum Byte5E { value_1 = 1, value_2 = 2 };
+    constexpr int code_12 = 12, answer_3 = 3;
+    constexpr Int answer{a2}, passed_a3{a3}, byte_5E{v1}, first_flags{a0};
 
     STORES(0x80110E8C, 0x80110E94, 0x80110E9C, 0x80110F34, 0x80110F3C, 0x80110F40, 0x80110F48, 0x80110F4C, 0x80110F54,
            0x80110F70);
@@ -27,7 +27,7 @@ Answer set_first_to_state_24() {
         if (answer < 0) goto finish;
         BLOCK(0x80110EB4, 4);
         v1 = first->contact_code();
-        v0 = true;  // readied for the phase test, and left for the hand-on to resident_8001FF7C
+        v0 = true;  // readied for the +0x5E test, and left for the hand-on to resident_8001FF7C
         if (v1 == code_12) {
             BLOCK(0x80110EC4, 4);
             a0 = first;
@@ -36,11 +36,11 @@ Answer set_first_to_state_24() {
             goto respond;
         }
         BLOCK(0x80110ED4, 4);
-        phase = second->byte_5E();
+        byte_5E = second->byte_5E();
         a0 = first;
-        if (phase != flag_1) goto byte_5E_not_1;
+        if (byte_5E != value_1) goto byte_5E_not_1;
         BLOCK(0x80110EE4, 3);
-        v0 = ContactResult::underneath;
+        v0 = answer_3;
         a1 = second;
         if (answer != v0) goto a3_1;
         BLOCK(0x80110EF0, 4);
@@ -49,7 +49,7 @@ Answer set_first_to_state_24() {
             // Each refusal leaves in v0 what the game has loaded or readied by then.
             BLOCK(0x80110F00, 4);
             v0 = scratchpad;
-            if (first->count_16E() == 0) goto finish;
+            if (first->half_16E() == 0) goto finish;
             BLOCK(0x80110F10, 4);
             v0 = object_gate_byte;
             if (v0) goto finish;
@@ -59,7 +59,7 @@ Answer set_first_to_state_24() {
             BLOCK(0x80110F34, 9);
             first->flags() = ActorFlag::active | ActorFlag::flag_0x02;
             second->flags() = ActorFlag::flag_0x02;
-            second->byte_5E() = flag_2;
+            second->byte_5E() = value_2;
             set_state(first, state_24);
             goto end_of_walk;
         }
@@ -90,7 +90,7 @@ Answer mark_both() {
     STORES(0x8011111C, 0x80111124, 0x80111128, 0x8011116C, 0x80111174);
     ROUTINE(0x80111118, 10) {
         open_pair(first, second, own_order);
-        v0 = first->status() & MainStatus::stops_contacts;
+        v0 = first->flag_word() & MainStatus::stops_contacts;
         if (!v0) {
             BLOCK(0x80111140, 2);
             CALL(test_actor_contact(first, second), 0x80111148, 2);
@@ -114,7 +114,7 @@ Answer switch_to_state_19() {
 
     ROUTINE(0x801114C4, 9) {
         open_first(first);
-        v0 = first->status() & MainStatus::stops_contacts;
+        v0 = first->flag_word() & MainStatus::stops_contacts;
         if (v0) goto finish;
         BLOCK(0x801114E8, 4);
         if (second->byte_5E()) {
@@ -144,15 +144,17 @@ Answer switch_to_state_19() {
     }
 }
 
-/// Marks the first record with the contact angle when the test answers on_top.
-Answer mark_angle_on_top() {
+/// Marks the first record with the contact angle when the test answers 2.
+Answer mark_angle_on_answer_2() {
+    constexpr int answer_2 = 2;
+
     ROUTINE(0x80111560, 7) {
         open_pair(first, second);
         CALL(resident_8001F054(first, second), 0x8011157C, 3);
-        if (contact == ContactResult::on_top) {
+        if (contact == answer_2) {
             BLOCK(0x80111588, 5);
             a0 = first;
-            v0 = first->status() & MainStatus::stops_contacts;
+            v0 = first->flag_word() & MainStatus::stops_contacts;
             if (!v0) {
                 BLOCK(0x8011159C, 8);
                 CALL(call_80022D08_from_contact_angle(first, second, 1), 0x801115BC);
@@ -173,7 +175,7 @@ Answer switch_second_to_state_2() {
 
     ROUTINE(0x80111934, 10) {
         open_pair(first, second, own_order);
-        v0 = first->status() & MainStatus::stops_contacts;
+        v0 = first->flag_word() & MainStatus::stops_contacts;
         if (v0) goto finish;
         BLOCK(0x8011195C, 2);
         CALL(test_actor_contact(first, second), 0x80111964, 2);
@@ -214,5 +216,5 @@ Answer switch_second_to_state_2() {
 BODY(stage_b, func_80110E88, stage_b_pairs::set_first_to_state_24());
 BODY(stage_b, func_80111118, stage_b_pairs::mark_both());
 BODY(stage_b, func_801114C4, stage_b_pairs::switch_to_state_19());
-BODY(stage_b, func_80111560, stage_b_pairs::mark_angle_on_top());
+BODY(stage_b, func_80111560, stage_b_pairs::mark_angle_on_answer_2());
 BODY(stage_b, func_80111934, stage_b_pairs::switch_second_to_state_2());

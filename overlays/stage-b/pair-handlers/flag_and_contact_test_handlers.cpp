@@ -8,7 +8,7 @@ namespace stage_b_pairs {
 namespace {
 
 constexpr int side_bit = 1, bit_0x08 = 8;  // in a turn code
-constexpr int motion_198 = 198, count_10 = 10;
+constexpr int value_198 = 198, count_10 = 10, answer_1 = 1;
 constexpr int side_value = 768, vertical_value = 256;
 
 constexpr Ref<MainActor> first{s0};
@@ -23,13 +23,13 @@ bool side_matches() {
 }
 
 /// The +0x46 byte is left in v1 for the caller to see.
-bool motion_is_198() {
+bool byte_46_is_198() {
     v1 = first->byte_46();
-    return v1 == motion_198;
+    return v1 == value_198;
 }
 
 /// On the answer 1, copies the first record's +0x5F into the second's +0x5E; while bit 0x01 of +0x5F is clear and the
-/// side and motion tests pass, sets bit 0x08 of both.
+/// +0x147 and +0x46 tests pass, sets bit 0x08 of both.
 Answer copy_flags_bit_0_clear() {
     STORES(0x80110CD4, 0x80110CDC, 0x80110CE0, 0x80110D08, 0x80110D3C, 0x80110D4C, 0x80110D54);
     ROUTINE(0x80110CD0, 7) {
@@ -38,18 +38,18 @@ Answer copy_flags_bit_0_clear() {
         // Each refusal leaves in v0 what the game has readied for its next step.
         v1 = contact;
         v0 = 1;
-        IF (v1 >= 0, AND(0x80110CF8, 2, v1 == ContactResult::beside)) {
+        IF (v1 >= 0, AND(0x80110CF8, 2, v1 == answer_1)) {
             BLOCK(0x80110D00, 6);
             v0 = first->turn_code();
             second->byte_5E() = v0;
             v0 = v0 & side_bit;
             if (!v0) {
                 BLOCK(0x80110D18, 5);
-                v0 = motion_198;
+                v0 = value_198;
                 if (side_matches()) {
                     BLOCK(0x80110D2C, 4);
                     v0 = turn_code | bit_0x08;
-                    if (motion_is_198()) {
+                    if (byte_46_is_198()) {
                         BLOCK(0x80110D3C, 7);
                         first->turn_code() = v0;
                         second->byte_5E() |= bit_0x08;
@@ -69,13 +69,13 @@ Answer copy_flags() {
     ROUTINE(0x801111EC, 7) {
         open_pair(first, second);
         CALL(resident_8001EC3C(first, second), 0x80111208, 3);
-        v1 = ContactResult::beside;
+        v1 = answer_1;
         if (contact == v1) {
             BLOCK(0x80111214, 5);
-            v0 = motion_198;  // readied by the game for the +0x46 test
+            v0 = value_198;  // readied by the game for the +0x46 test
             if (side_matches()) {
                 BLOCK(0x80111228, 4);
-                if (motion_is_198()) {
+                if (byte_46_is_198()) {
                     BLOCK(0x80111238, 5);
                     second->turn_code() = turn_code;
                     v0 = first->turn_code() | bit_0x08;
@@ -92,7 +92,7 @@ Answer copy_flags() {
 /// the sign.
 Answer set_value_by_contact() {
     constexpr int code_8 = 8, code_6 = 6;
-    constexpr Int value{v0}, variant{a1};
+    constexpr Int value{v0}, code{a1};
 
     STORES(0x80110D70, 0x80110D78, 0x80110D7C, 0x80110DB4, 0x80110DC0, 0x80110E00, 0x80110E08);
     ROUTINE(0x80110D6C, 7) {
@@ -115,16 +115,16 @@ Answer set_value_by_contact() {
             goto finish;
         }
         BLOCK(0x80110DC4, 4);
-        variant = second->variant();
-        if (variant == code_8) {
+        code = second->variant();
+        if (code == code_8) {
             BLOCK(0x80110DD4, 2);
             value = vertical_value;
             goto store;
         }
         BLOCK(0x80110DDC, 2);
-        if (variant != code_6) {
+        if (code != code_6) {
             BLOCK(0x80110DE4, 4);
-            CALL(measure_turn(first->facing()), 0x80110DF4, 2);
+            CALL(measure_turn(first->base_heading()), 0x80110DF4, 2);
             if (v0) {
                 value = vertical_value;
                 goto store;
@@ -136,7 +136,7 @@ Answer set_value_by_contact() {
         JOIN(0x80110E00, 3);
         first->input_or_turn() = value;
         v0 = count_10;
-        first->code_16A() = v0;
+        first->mark() = v0;
     finish:
         JOIN(0x80110E0C, 5);
         return pair_frame.ret();
@@ -145,19 +145,19 @@ Answer set_value_by_contact() {
 
 /// While the low four bits of progress_800BFA0A are 2 or more, writes -768 for a side contact, else -256 with the count
 /// 10.
-Answer set_negative_value_by_stage() {
-    constexpr int low_nibble = 0x0F, stage_2 = 2;
+Answer set_negative_value_by_progress() {
+    constexpr int low_nibble = 0x0F, low_bits_2 = 2;
 
     STORES(0x80110E24, 0x80110E28, 0x80110E68, 0x80110E6C, 0x80110E74);
     ROUTINE(0x80110E20, 5) {
         open_first(first);
         CALL(height_and_reach_contact(first, a1), 0x80110E34, 3);
         v1 = contact;
-        v0 = progress_page;  // readied by the game for the stage byte
+        v0 = progress_page;  // readied by the game for the progress byte
         if (v1 >= 0) {
             BLOCK(0x80110E40, 6);
             v0 = 1;
-            if ((progress_800BFA0A & low_nibble) >= stage_2) {
+            if ((progress_800BFA0A & low_nibble) >= low_bits_2) {
                 BLOCK(0x80110E58, 2);
                 if (v1 == ContactResult::beside) {
                     BLOCK(0x80110E60, 3);
@@ -167,7 +167,7 @@ Answer set_negative_value_by_stage() {
                     BLOCK(0x80110E6C, 3);
                     first->input_or_turn() = -vertical_value;
                     v0 = count_10;
-                    first->code_16A() = v0;
+                    first->mark() = v0;
                 }
             }
         }
@@ -192,6 +192,6 @@ Answer hand_to_contact_routine() {
 
 BODY(stage_b, func_80110CD0, stage_b_pairs::copy_flags_bit_0_clear());
 BODY(stage_b, func_80110D6C, stage_b_pairs::set_value_by_contact());
-BODY(stage_b, func_80110E20, stage_b_pairs::set_negative_value_by_stage());
+BODY(stage_b, func_80110E20, stage_b_pairs::set_negative_value_by_progress());
 BODY(stage_b, func_801111EC, stage_b_pairs::copy_flags());
 BODY(stage_b, func_801114A0, stage_b_pairs::hand_to_contact_routine());

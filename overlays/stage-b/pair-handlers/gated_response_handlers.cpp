@@ -22,7 +22,7 @@ Answer respond_by_bit_0x04() {
         CALL(test_actor_contact(first, second), 0x80110BEC, 2);
         if (contact) {
             BLOCK(0x80110BF4, 5);
-            if (second->flags() & ActorFlag::immovable) {
+            if (second->flags() & ActorFlag::flag_0x04) {
                 BLOCK(0x80110C08, 4);
                 CALL(resident_8001E860(first, second, 0, 0), 0x80110C18, 3);
                 v0 = mark_4;
@@ -138,7 +138,7 @@ Answer link_on_code_2() {
     constexpr Table<u32> type_cases{0x80109B10};
     constexpr Address code_table_page = 0x80140000;
     constexpr int table_types = 11, code_mask = 0x0F, flag_5E_bit = 8, code_2 = 2;
-    constexpr Int kind{v1}, code{a0}, low_code{v1};
+    constexpr Int type{v1}, code{a0}, low_code{v1};
 
     STORES(0x80110FDC, 0x80110FE4, 0x80110FE8, 0x80111084, 0x80111088, 0x8011108C, 0x80111090, 0x80111094, 0x80111098,
            0x8011109C, 0x801110A0);
@@ -151,12 +151,12 @@ Answer link_on_code_2() {
             if (!met) goto finish;
         }
         BLOCK(0x80110FFC, 7);
-        kind = first->kind();
-        code = class_by_type[kind];
-        if (kind < table_types) {
+        type = first->byte_02();
+        code = class_by_type[type];
+        if (type < table_types) {
             BLOCK(0x80111018, 7);
-            kind = type_cases.address + kind * 4;  // the jump leaves the type's slot in v1
-            JUMP((Cell<u32>{u32(kind)}), v0)
+            type = type_cases.address + type * 4;  // the jump leaves the type's slot in v1
+            JUMP((Cell<u32>{u32(type)}), v0)
             CASE(0x80111034, 2) code |= code_2;
             CASE(0x8011103C, 2) code |= 1;
             ALSO(0x80111044);
@@ -211,9 +211,9 @@ Answer ring_placement() {
             BLOCK(0x8011162C, 4);
             if (first->placement_enable() == ChainRecord::placement_enabled) {
                 BLOCK(0x8011163C, 3);
-                CALL(resident_cos(first->direction_angle() + half_turn), 0x80111648, 11);
+                CALL(resident_cos(first->angle_68() + half_turn), 0x80111648, 11);
                 ring_x = fixed_mul(reach_sum(first, second), v0);
-                CALL(resident_sin(first->direction_angle() + half_turn), 0x80111674, 14);
+                CALL(resident_sin(first->angle_68() + half_turn), 0x80111674, 14);
                 place_beside(first, reference, ring_x, fixed_mul(reach_sum(first, second), v0));
             }
             JOIN(0x801116AC, 4);

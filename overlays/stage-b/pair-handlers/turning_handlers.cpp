@@ -28,7 +28,7 @@ Answer turn_mode_1() {
         BLOCK(0x801117E4, 2);
         if (v1 == turn_answer) {
             BLOCK(0x801117EC, 5);
-            CALL(measure_turn(first->path_heading()), 0x80111800, 3);
+            CALL(measure_turn(first->current_heading()), 0x80111800, 3);
             keep_turn_code(first);
         } else {
             BLOCK(0x8011180C, 2);
@@ -44,21 +44,21 @@ Answer turn_mode_1() {
     }
 }
 
-/// Answers whether the two met.
+/// Answers whether it turned.
 Answer turn_mode_3() {
-    constexpr Int met{v0};
+    constexpr Int turned{v0};
 
     ROUTINE(0x80111828, 6) {
         open_first(first);
         CALL(resident_80023A04(first, handed_second, 3), 0x80111840, 2);
         if (contact >= 0) {
             BLOCK(0x80111848, 4);
-            CALL(measure_turn(first->path_heading()), 0x80111858, 4);
+            CALL(measure_turn(first->current_heading()), 0x80111858, 4);
             set_turn_code(first, v0);
-            met = true;
+            turned = true;
         } else {
             BLOCK(0x80111868, 1);
-            met = false;
+            turned = false;
         }
         JOIN(0x8011186C, 4);
         return first_only_frame.ret();
@@ -69,7 +69,7 @@ Answer turn_mode_3() {
 /// takes its turn code from +0xBE.
 Answer turn_mode_4() {
     constexpr int code_4 = 4, reach_cut = 40;
-    constexpr Int turn_code{v0};  // on a blocked side, the reversed one
+    constexpr Int turn_code{v0};
 
     ROUTINE(0x8011187C, 8) {
         open_pair(first, second);
@@ -83,7 +83,7 @@ Answer turn_mode_4() {
             v0 = contact_answer;
             if (a0 == turn_answer) {
                 BLOCK(0x801118C0, 5);
-                CALL(measure_turn(first->path_heading()), 0x801118D4, 2);
+                CALL(measure_turn(first->current_heading()), 0x801118D4, 2);
                 turn_code = v0 + 2;
                 goto turn;
             }
@@ -98,7 +98,7 @@ Answer turn_mode_4() {
             }
         }
         BLOCK(0x80111910, 3);
-        turn_code = first->side_flag() + 2;
+        turn_code = first->resting_turn_code() + 2;
     turn:
         JOIN(0x8011191C, 1);
         first->turn_code() = turn_code;
@@ -141,16 +141,16 @@ Answer end_first_record() {
     }
 }
 
-/// Runs resident_8002423C on the actor and every active record of kind 8 in the first list.
+/// Runs resident_8002423C on the first record and every active entry of kind 8 in list A of the first descriptor.
 Answer kind_8_pass() {
     constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
     constexpr Cursor<ObjectListEntry> entry{s0};
-    constexpr Ref<Actor> actor{s3}, second{a1};
+    constexpr Ref<Actor> first{s3}, listed{a1};
     constexpr int kind_8 = 8;
 
     ROUTINE(0x80111710, 15) {
         frame.open();
-        actor = a0;
+        first = a0;
         entry = object_list_desc[0]->list_a();
         if ((object_pass_cursor = object_list_desc[0]->count_a()) == 0) goto finish;
         BLOCK(0x8011174C, 2);
@@ -159,16 +159,16 @@ Answer kind_8_pass() {
             JOIN(0x80111754, 9);
             {
                 const u8 left = object_pass_cursor;  // the count is read before the entry
-                second = entry->actor();
+                listed = entry->actor();
                 object_pass_cursor = left - 1;
             }
             ++entry;
-            if (second->flags() & ActorFlag::active) {
+            if (listed->flags() & ActorFlag::active) {
                 BLOCK(0x80111778, 4);
                 v1 = scratchpad;
-                if (second->kind() != kind_8) goto next;
+                if (listed->kind() != kind_8) goto next;
                 BLOCK(0x80111788, 2);
-                CALL(resident_8002423C(actor, second), 0x80111790);
+                CALL(resident_8002423C(first, listed), 0x80111790);
             }
             BLOCK(0x80111790, 1);
             v1 = scratchpad;

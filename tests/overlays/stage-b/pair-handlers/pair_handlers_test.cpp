@@ -7,15 +7,15 @@ constexpr Record first = record(0), second = record(1), reference = record(2), m
 constexpr Address resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860,
                   resident_80022D08 = 0x80022D08, resident_turn_direction = 0x80077768;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), contact_angle = mem.s32(0x1F80009C),
-                object_gate_byte = mem.u8(0x1F800137), request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E),
-                turn_code = first.u8(0x5F), side = first.u8(0x147);
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF81E = mem.u8(0x800BF81E),
+                flag_word = first.u16(0x17E), turn_code = first.u8(0x5F), side = first.u8(0x147);
 const Values ends_walk{object_pass_cursor, 0};
 
 void play_pair(Address handler, Values given, Answers answers, Rows rows) {
     play({"stage-b-01",
           handler,
           {first, second, reference},
-          {{object_pass_cursor, 9}, {request_allowed, 1}, {second.u32(0xC0), reference}, given},
+          {{object_pass_cursor, 9}, {progress_800BF81E, 1}, {second.u32(0xC0), reference}, given},
           answers},
          rows);
 }
@@ -75,8 +75,8 @@ TEST(GatedResponseHandlers, RespondAndEndTheWalk) {
               });
     play_pair(0x80110C58, {}, {resident_80022F04, 1},
               {
-                  {"flag 0x5E set", {second.u8(0x5E), 1}, {}, responds_8001E860, only(ends_walk), 0x1F800000},
-                  {"flag 0x5E clear", {}, bit_0x80, a3_5, only(ends_walk), 0x1F800000},
+                  {"+0x5E set", {second.u8(0x5E), 1}, {}, responds_8001E860, only(ends_walk), 0x1F800000},
+                  {"+0x5E clear", {}, bit_0x80, a3_5, only(ends_walk), 0x1F800000},
               });
     play_pair(0x80110F88, {}, {resident_80022F04, 1},
               {{"always a3 5", {}, bit_0x80, a3_5, only(ends_walk), 0x1F800000}});
@@ -126,31 +126,31 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
 
 TEST(GatedResponseHandlers, OnlyTypeCode2LinksTheSecondRecord) {
     const Place table = mem.u32(0x80109B10 + 40);
-    play_pair(
-        0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}}, {resident_80022F04, 1},
-        {
-            {.name = "code 2",
-             .holds = {{v1, 2}, {a0, 0x32}},
-             .stores = {{first.u8(0), 2},
-                        {first.u8(4), {2, 2}},
-                        {second.u32(0x10), first},
-                        {second.u8(4), {2, 0, 0}},
-                        ends_walk}},
-            {.name = "flag 0x5E adds 0x08", .given = {first.u8(0x5E), 1}, .result = 0x1F800000, .stores = ends_walk},
-            {.name = "a bit of its code", .given = {mem.u8(0x8013FF3C + 10), 1}, .stores = ends_walk},
-            {.name = "another code", .given = {table, 0x8011104C}, .holds = {v1, 3}, .stores = ends_walk},
-            {.name = "past the table",
-             .given = {{first.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}},
-             .result = 0x1F800000,
-             .stores = ends_walk},
-            // The case finds its slot in v1 and the type's code in a0.
-            {.name = "a foreign case",
-             .given = {table, nowhere},
-             .holds = {{v1, 0x80109B38}, {a0, 0x30}},
-             .result = nowhere,
-             .stores = {},
-             .exit = nowhere},
-        });
+    play_pair(0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}},
+              {resident_80022F04, 1},
+              {
+                  {.name = "code 2",
+                   .holds = {{v1, 2}, {a0, 0x32}},
+                   .stores = {{first.u8(0), 2},
+                              {first.u8(4), {2, 2}},
+                              {second.u32(0x10), first},
+                              {second.u8(4), {2, 0, 0}},
+                              ends_walk}},
+                  {.name = "+0x5E adds 0x08", .given = {first.u8(0x5E), 1}, .result = 0x1F800000, .stores = ends_walk},
+                  {.name = "a bit of its code", .given = {mem.u8(0x8013FF3C + 10), 1}, .stores = ends_walk},
+                  {.name = "another code", .given = {table, 0x8011104C}, .holds = {v1, 3}, .stores = ends_walk},
+                  {.name = "past the table",
+                   .given = {{first.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}},
+                   .result = 0x1F800000,
+                   .stores = ends_walk},
+                  // The case finds its slot in v1 and the type's code in a0.
+                  {.name = "a foreign case",
+                   .given = {table, nowhere},
+                   .holds = {{v1, 0x80109B38}, {a0, 0x30}},
+                   .result = nowhere,
+                   .stores = {},
+                   .exit = nowhere},
+              });
 }
 
 TEST(GatedResponseHandlers, RingPlacementPutsTheFirstRecordOnTheCircle) {
@@ -208,7 +208,7 @@ TEST(StateHandlers, SetState24OnAnswer3WhenTheBytesAllow) {
              {resident_8001F40C, {resident_8001FF7C, first, second, 3, 4, with({{v0, 1}, {v1, 12}})}},
              only(ends_walk),
              0x1F800000},
-            {"from the side",
+            {"answer 1",
              {},
              {resident_8001F40C, 1},
              {resident_8001F40C, {resident_8001FF7C, first, second, 1, 1}},
@@ -218,22 +218,22 @@ TEST(StateHandlers, SetState24OnAnswer3WhenTheBytesAllow) {
              {},
              {resident_8001F40C, {resident_8001FF7C, first, second, 3, 1}},
              only(ends_walk)},
-            {"flag 0x5E not 1",
+            {"+0x5E not 1",
              {second.u8(0x5E), 2},
              {},
              {resident_8001F40C, {resident_8001FF7C, first, second, 3, 1, with({{v0, 1}, {v1, 2}})}},
              only(ends_walk)},
             // a refusal leaves the flag and the bytes that it read, with the second record readied for the call
-            {"count 0x16E at 0", {first.s16(0x16E), 0}, {}, {resident_8001F40C}, only(declined), 0x1F800000},
+            {"+0x16E at 0", {first.s16(0x16E), 0}, {}, {resident_8001F40C}, only(declined), 0x1F800000},
             {"object gate set", {object_gate_byte, 1}, {}, {resident_8001F40C}, only(declined), 1},
-            {"bit 0x200 set", {status, 0x200}, {}, {resident_8001F40C}, only(declined), 3},
+            {"bit 0x200 set", {flag_word, 0x200}, {}, {resident_8001F40C}, only(declined), 3},
         });
 }
 
 TEST(AngleMarkHandlers, MarkTheContactAngleUnlessBit0x200IsSet) {
     const Values from{contact_angle, 0xFFF}, noted{first.u8(0x2B), 0xFF},
-        switched{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}}, gate_8BFAD5{mem.u8(0x800BFAD5), 1};
-    const Row bit_0x200{"bit 0x200 set", {status, 0x200}, {}, {}, only(), 0x200};
+        switched{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}}, progress_800BFAD5_set{mem.u8(0x800BFAD5), 1};
+    const Row bit_0x200{"bit 0x200 set", {flag_word, 0x200}, {}, {}, only(), 0x200};
     const Calls reports{resident_80022F04, {resident_80022D08, first, second, 1, 1, with(noted)}};
     play_pair(0x80111118, from, {resident_80022F04, 1},
               {bit_0x200,
@@ -248,39 +248,47 @@ TEST(AngleMarkHandlers, MarkTheContactAngleUnlessBit0x200IsSet) {
                   {"state 19", {}, {}, {resident_80022F04}, only({noted, {first.u8(5), {19, 0, 0}}})},
                   {"state 19 already", {first.u8(5), 19}, {}, {resident_80022F04}, only(), 0x1F800000},
                   {"main state 2", {first.u8(4), 2}, {}, {resident_80022F04}, only(), 1},
-                  {"flag 0x5E clear", {second.u8(0x5E), 0}, {}, {{0x80020364, first, second, 2}}, only()},
+                  {"+0x5E clear", {second.u8(0x5E), 0}, {}, {{0x80020364, first, second, 2}}, only()},
               });
     play_pair(0x80111560, from, {0x8001F054, 2},
               {
-                  {"on top", {}, {}, {0x8001F054, {resident_80022D08, first, second, 1, 1}}, only(noted)},
-                  {"bit 0x200 after the test", {status, 0x200}, {}, {0x8001F054}, only({a0, first}), 0x200},
+                  {"answer 2", {}, {}, {0x8001F054, {resident_80022D08, first, second, 1, 1}}, only(noted)},
+                  {"bit 0x200 after the test", {flag_word, 0x200}, {}, {0x8001F054}, only({a0, first}), 0x200},
               });
-    play_pair(
-        0x80111934, {from, {second.u8(6), 7}}, {resident_80022F04, 1},
-        {
-            bit_0x200,
-            {"switches the second", {}, {}, reports, only({noted, switched}), 2},
-            {"switches the second, 0x800BFAD5 set", gate_8BFAD5, {}, {resident_80022F04}, only({noted, switched}), 2},
-            {"bit 0x08", {second.u8(0), 8}, {}, reports, only(noted)},
-            {"bit 0x08, 0x800BFAD5 set", {gate_8BFAD5, {second.u8(0), 8}}, {}, {resident_80022F04}, only(noted)},
-        });
+    play_pair(0x80111934, {from, {second.u8(6), 7}}, {resident_80022F04, 1},
+              {
+                  bit_0x200,
+                  {"switches the second", {}, {}, reports, only({noted, switched}), 2},
+                  {"switches the second, 0x800BFAD5 set",
+                   progress_800BFAD5_set,
+                   {},
+                   {resident_80022F04},
+                   only({noted, switched}),
+                   2},
+                  {"bit 0x08", {second.u8(0), 8}, {}, reports, only(noted)},
+                  {"bit 0x08, 0x800BFAD5 set",
+                   {progress_800BFAD5_set, {second.u8(0), 8}},
+                   {},
+                   {resident_80022F04},
+                   only(noted)},
+              });
 }
 
-TEST(PairedFlagHandlers, SetBit0x08WhenTheSideAndMotionMatch) {
+TEST(PairedFlagHandlers, SetBit0x08WhenTheSideMatchesAndPlus46Is198) {
     play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
                   {.name = "bit 0x08 set",
-                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {request_allowed, 0}, {v1, 198}, {a0, 2}}),
+                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {progress_800BF81E, 0}, {v1, 198}, {a0, 2}}),
                    .result = 0x800C0000},
                   {.name = "side differs",
                    .given = {{side, 1}, {first.u8(0x46), 197}},
                    .holds = only({{second.u8(0x5E), 2}, {v1, 1}, {a0, 2}}),
                    .result = 198},
-                  {.name = "motion not 198",
+                  {.name = "+0x46 not 198",
                    .given = {first.u8(0x46), 197},
                    .holds = only({{second.u8(0x5E), 2}, {v1, 197}, {a0, 2}}),
                    .result = 10},
-                  {.name = "the wrong side",
+                  {.name = "bit 0x01 of +0x5F set",
                    .given = {{side, 1}, {turn_code, 3}},
                    .holds = only({{second.u8(0x5E), 3}, {v1, 1}}),
                    .result = 1},
@@ -289,7 +297,7 @@ TEST(PairedFlagHandlers, SetBit0x08WhenTheSideAndMotionMatch) {
         0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
         {
             {.name = "bit 0x08 set", .holds = only({{turn_code, 11}, {second.u8(0x5F), 3}, {v1, 198}}), .result = 11},
-            {.name = "motion not 198",
+            {.name = "+0x46 not 198",
              .given = {first.u8(0x46), 197},
              .holds = only({{v1, 197}, {a0, 3}}),
              .result = 198},
@@ -305,7 +313,7 @@ TEST(PairedFlagHandlers, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheHeading
     play_pair(0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {{.name = "bit 0x08 set", .accesses = {etc, 0x8001EC3C, faced, etc}}});
     play_pair(0x80110D6C, {}, {0x8010C8B4, 2},
-              {{.name = "on top",
+              {{.name = "vertical contact",
                 .accesses = {etc, load(mem.s16(0x1F80009C)), load(first.s16(0x140)), resident_turn_direction, etc}}});
 }
 
@@ -322,7 +330,7 @@ TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
              {height_and_reach_contact},
              only(input_or_turn(768)),
              768},
-            {"on the other side",
+            {"beside, bit 0x01 clear",
              {turn_code, 2},
              {height_and_reach_contact, 1},
              {height_and_reach_contact},
@@ -339,12 +347,12 @@ TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
         });
     play_pair(0x80110E20, {mem.u8(0x800BFA0A), 0x12}, {height_and_reach_contact, 3},
               {
-                  {.name = "on top", .holds = vertical_value(-256), .result = 10},
+                  {.name = "vertical contact", .holds = vertical_value(-256), .result = 10},
                   {.name = "beside",
                    .answers = {height_and_reach_contact, 1},
                    .holds = only(input_or_turn(-768)),
                    .result = -768},
-                  {.name = "stage below 2", .given = {mem.u8(0x800BFA0A), 0xF1}, .holds = only(), .result = 1},
+                  {.name = "low bits below 2", .given = {mem.u8(0x800BFA0A), 0xF1}, .holds = only(), .result = 1},
               });
     play_pair(0x801114A0, {second.u32(0xC0), record(5)}, {0x8010DB48, 3},
               {{"with the reference record", {}, {}, {{0x8010DB48, first, second, record(5)}}, only(), 3}});
@@ -358,15 +366,15 @@ TEST(AcceptanceHandlers, ReadTheReachesInTheOrderOfEachHandler) {
               {{.name = "code 0x81",
                 .accesses = {etc, load(first.s16(0x80)), load(second.s16(0x80)), store(first.s16(0x152)), etc}}});
     // the turn code before the side
-    play_pair(0x80111398, {reaches, {first.u8(0x16A), 8}, {status, 0x20}}, {0x8001F650, 1},
+    play_pair(0x80111398, {reaches, {first.u8(0x16A), 8}, {flag_word, 0x20}}, {0x8001F650, 1},
               {{.name = "takes the second", .accesses = {etc, load(turn_code), load(side), etc, second_first, etc}}});
 }
 
 TEST(AcceptanceHandlers, WriteTheContact) {
     const Values reaches{{first.s16(0x80), 5}, {second.s16(0x80), 6}, {first.u8(0x15C), 1}},
-        held{{first.s16(0x152), -1}, {first.u8(0x15C), 0}, ends_walk};
+        common_stores{{first.s16(0x152), -1}, {first.u8(0x15C), 0}, ends_walk};
     const auto accepted = [&](int code) {
-        return held + Values{{first.u8(0x164), code}, {second.u8(0x29), 1}, {mem.u32(0x1F800080), second}};
+        return common_stores + Values{{first.u8(0x164), code}, {second.u8(0x29), 1}, {mem.u32(0x1F800080), second}};
     };
     play_pair(
         0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
@@ -384,11 +392,11 @@ TEST(AcceptanceHandlers, WriteTheContact) {
                             {mem.u16(0x1F800190), 0}})},
         });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
-              {{.name = "code 0x81", .holds = only({accepted(0x81), {request_allowed, 0}}), .result = 0x1F800000}});
+              {{.name = "code 0x81", .holds = only({accepted(0x81), {progress_800BF81E, 0}}), .result = 0x1F800000}});
     play_pair(0x80111398,
               {reaches,
                {first.u8(0x16A), 8},
-               {status, 0x20},
+               {flag_word, 0x20},
                {first.s16(0x44), 7},
                {first.u8(0x144), {1, 1}},
                {first.u8(6), {1, 1}}},
@@ -398,7 +406,7 @@ TEST(AcceptanceHandlers, WriteTheContact) {
                    {},
                    {},
                    {{0x8001F650, first, second, reference}, {0x80074590, 5, 0, 0}},
-                   only({held,
+                   only({common_stores,
                          {first.u16(0x156), 40},
                          {first.u8(0x164), 1},
                          {first.u32(0x158), second},
@@ -406,13 +414,13 @@ TEST(AcceptanceHandlers, WriteTheContact) {
                          {first.u8(0x144), {0, 0}},
                          {first.s16(0x44), 0},
                          {first.u32(0x10), reference},
-                         {request_allowed, 0}})},
+                         {progress_800BF81E, 0}})},
                   {.name = "speed +5120",
                    .given = {turn_code, 3},
                    .holds = only({{first.s16(0x44), 5120}, {a0, 5}, {a2, 1}}),
                    .result = 5120},
                   {.name = "speed -5120", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
-                  {.name = "no bit of 0x30", .given = {status, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
+                  {.name = "no bit of 0x30", .given = {flag_word, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
                   {.name = "object gate set", .given = {object_gate_byte, 1}, .holds = only({a2, 1}), .result = 8},
                   {.name = "answer 2", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
               });
@@ -427,19 +435,19 @@ TEST(TurningHandlers, TurnOrSetTheContactFlag) {
     };
     play_pair(0x801117C0, given, {resident_turn_direction, 1},
               {
-                  {"beside", {}, {}, turns(1), only(turned)},
-                  {"on top", {}, {resident_80023A04, 2}, {resident_80023A04}, only(flag_set), 1},
-                  {"underneath", {}, {resident_80023A04, 3}, {resident_80023A04}, only(), 1},
+                  {"answer 0 turns", {}, {}, turns(1), only(turned)},
+                  {"answer 2", {}, {resident_80023A04, 2}, {resident_80023A04}, only(flag_set), 1},
+                  {"answer 3", {}, {resident_80023A04, 3}, {resident_80023A04}, only(), 1},
               });
     play_pair(0x80111828, given, {resident_turn_direction, 1},
               {
-                  {"any touch", {}, {resident_80023A04, 5}, turns(3), only(turned), 1},
-                  {.name = "none", .answers = {resident_80023A04, -1}, .result = 0},
+                  {"answer 5", {}, {resident_80023A04, 5}, turns(3), only(turned), 1},
+                  {.name = "a negative answer", .answers = {resident_80023A04, -1}, .result = 0},
               });
     play_pair(0x8011187C, {given, {first.u8(3), 4}, {first.s16(0x80), 30}, {second.s16(0x80), 30}, {first.u8(0xBE), 5}},
               {resident_turn_direction, 1},
               {
-                  {"beside", {}, {}, turns(4), only(turned)},
+                  {"answer 0 turns", {}, {}, turns(4), only(turned)},
                   {"within the summed reach less 40",
                    {mem.s32(0x1F80008C), 19},
                    {resident_80023A04, 2},
@@ -470,10 +478,10 @@ TEST(StateSwitchHandlers, EndTheFirstRecordUnlessTheMainActorHasItAsParent) {
 
 TEST(Kind8Pass, MeetsTheActiveKind8RecordsOfTheList) {
     constexpr Address resident_8002423C = 0x8002423C;
-    constexpr Record list = record(3), idle = record(4), other = record(5), last = record(6);
+    constexpr Record list = record(3), inactive = record(4), kind_7 = record(5), last = record(6);
     const Values list_entries{
-        {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 4}, {list.u32(), {second, idle, other, last}},
-        {second.u8(), {1, 0, 8}},    {idle.u8(), {2, 0, 8}},  {other.u8(), {1, 0, 7}},
+        {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 4},    {list.u32(), {second, inactive, kind_7, last}},
+        {second.u8(), {1, 0, 8}},    {inactive.u8(), {2, 0, 8}}, {kind_7.u8(), {1, 0, 7}},
         {last.u8(), {3, 0, 8}}};
     play_pair(
         0x80111710, list_entries, {},
