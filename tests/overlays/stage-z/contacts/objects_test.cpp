@@ -278,7 +278,7 @@ TEST(ChainPasses, EveryUnmarkedRecordWalksTheList) {
           {"unknown kind", {two.u8(2), 4}, {}, {}}});
 }
 
-TEST(ChainPasses, FirstList) {
+TEST(ChainPasses, ListAOfDescriptor0) {
     meet_in_both(
         chain_meets(first_a, 0x2D), 0x8010EA50,
         {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {resident_8001DC9C, one, two, 0, 4}}, {other_byte_2B, 10}},
@@ -298,7 +298,7 @@ TEST(ChainPasses, FirstList) {
          {"with bit 0x20 of 0x800BFE56", {progress_800BFE56, 0x20}, {}, {resident_80022F04, resident_8001DC9C}, {}}});
 }
 
-TEST(ChainPasses, SecondList) {
+TEST(ChainPasses, ListAOfDescriptor1) {
     constexpr Address resident_8002313C = 0x8002313C;
     const Values set_62{{two.s16(0x62), 1}, {angle, 0x230}};
     meet_in_both(chain_meets(second_a, 3, {two.u32(0xC0), link}), 0x8010ED00,
