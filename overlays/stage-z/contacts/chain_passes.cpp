@@ -130,7 +130,7 @@ bool start_walk(Entry entry, Ptr<ObjectListDesc> list) {
     return is_active(record) && record->byte_2B() == 0 && begin_list_a(entry, list);
 }
 
-Answer meet_first_list_entry() {
+Answer meet_list_0_entry() {
     SECTION(0x8010DBF4) {
         BLOCK(0x8010DBF4, 12);
         SELECT(other->kind())
@@ -161,7 +161,7 @@ Answer meet_first_list_entry() {
     }
 }
 
-Answer chain_pass_over_first_list() {
+Answer chain_pass_over_list_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Entry entry{s3};
 
@@ -174,7 +174,7 @@ Answer chain_pass_over_first_list() {
             if (start_walk(entry, lists_0)) {
                 do {
                     BLOCK(0x8010DBD0, 9);
-                    if (take_active(entry, other)) RUN(0x8010DBF4, 0x8010DD6C, meet_first_list_entry());
+                    if (take_active(entry, other)) RUN(0x8010DBF4, 0x8010DD6C, meet_list_0_entry());
                     JOIN(0x8010DD70, 4);
                 } while (walk_goes_on());
             }
@@ -236,7 +236,7 @@ Answer meet_kind_48() {
     }
 }
 
-Answer meet_second_list_entry() {
+Answer meet_list_1_entry() {
     SECTION(0x8010DE64) {
         BLOCK(0x8010DE64, 16);
         SELECT(other->kind())
@@ -253,7 +253,7 @@ Answer meet_second_list_entry() {
     }
 }
 
-Answer chain_pass_over_second_list() {
+Answer chain_pass_over_list_1() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Entry entry{s4};
 
@@ -266,7 +266,7 @@ Answer chain_pass_over_second_list() {
             if (start_walk(entry, lists_1)) {
                 do {
                     BLOCK(0x8010DE40, 9);
-                    if (take_active(entry, other)) RUN(0x8010DE64, 0x8010E1F8, meet_second_list_entry());
+                    if (take_active(entry, other)) RUN(0x8010DE64, 0x8010E1F8, meet_list_1_entry());
                     JOIN(0x8010E1FC, 4);
                 } while (walk_goes_on());
             }
@@ -392,8 +392,8 @@ Answer kind_47() {
 }  // namespace handlers
 }  // namespace
 
-BODY(stage_z, func_8010DB50, walks::chain_pass_over_first_list());
-BODY(stage_z, func_8010DDAC, walks::chain_pass_over_second_list());
+BODY(stage_z, func_8010DB50, walks::chain_pass_over_list_0());
+BODY(stage_z, func_8010DDAC, walks::chain_pass_over_list_1());
 BODY(stage_z, func_8010EA50, handlers::kind_45());
 BODY(stage_z, func_8010EAB4, handlers::kind_65());
 BODY(stage_z, func_8010EC7C, handlers::kind_66());

@@ -5,7 +5,8 @@
 namespace stage_z::kind_object {
 namespace {
 
-enum Stage : u8 { launch, flight };
+/// Values of the state byte +5 of the arc with parts and of the sub-state +6 of the arc with a z speed.
+enum ArcState : u8 { launch, flight };
 
 /// A speed shifted left by 8, which the 16.16 position grows by.
 s32 step_of(s16 speed) { return s32(speed) << 8; }
@@ -67,15 +68,15 @@ Answer arc_with_parts() {
 Answer arc_with_z_speed() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<KindObject> self{a2};
-    constexpr Int stage{v1}, variant{v1}, z_speed{v0};
+    constexpr Int sub_state{v1}, variant{v1}, z_speed{v0};
     constexpr int flight_frames = 20, launch_speed = -4096, high_launch_speed = -8192, acceleration = 512;
     constexpr int z_speed_value = 2048, x_step = 8;
 
     ROUTINE(0x801322E0, 7) {
         frame.open();
         self = a0;
-        stage = self->sub_state();
-        if (stage == launch) {
+        sub_state = self->sub_state();
+        if (sub_state == launch) {
             BLOCK(0x8013230C, 4);
             variant = self->kind_variant();
             z_speed = -z_speed_value;
@@ -111,7 +112,7 @@ Answer arc_with_z_speed() {
             ++self->sub_state();
         } else {
             BLOCK(0x801322FC, 2);
-            if (stage == flight) {
+            if (sub_state == flight) {
                 BLOCK(0x80132394, 7);
                 if (u16(--self->timer()) == 0) {
                     BLOCK(0x801323B0, 1);

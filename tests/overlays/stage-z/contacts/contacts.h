@@ -12,11 +12,16 @@ constexpr Place object_pass_cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F800
                 found = mem.u32(0x1F800080), progress_800BFE56 = mem.u16(0x800BFE56), flag_halfword = main.u16(0x17E);
 
 /// A list's pointer; its count lies 8 bytes on for an A list and 6 for a B list.
-enum ListAt : Address { first_a = 0x1F80013C, first_b = 0x1F800140, second_a = 0x1F800148, second_b = 0x1F80014C };
+enum ListAt : Address {
+    lists_0_a = 0x1F80013C,
+    lists_0_b = 0x1F800140,
+    lists_1_a = 0x1F800148,
+    lists_1_b = 0x1F80014C
+};
 
 inline Values list(ListAt pointer, std::initializer_list<Word> actors) {
-    const Record entries = record(10) + 16 * (pointer - first_a);
-    const bool is_a = pointer == first_a || pointer == second_a;
+    const Record entries = record(10) + 16 * (pointer - lists_0_a);
+    const bool is_a = pointer == lists_0_a || pointer == lists_1_a;
     return {{mem.u32(pointer), entries}, {mem.u8(pointer + (is_a ? 8 : 6)), actors.size()}, {entries.u32(), actors}};
 }
 

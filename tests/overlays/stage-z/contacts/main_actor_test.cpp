@@ -15,17 +15,17 @@ Scene pair(Address start, Values given, Answers answers = {}) {
     return {"stage-z-01", start, {main, one, link}, given, answers, arithmetic};
 }
 Scene main_actor_pass_at(Address handler, Values given = {}, Answers answers = {}) {
-    return pair(0x8010D490, {list(first_a, {one}), active(one, 80), {mem.u32(0x801092A0 + 4 * 79), handler}, given},
+    return pair(0x8010D490, {list(lists_0_a, {one}), active(one, 80), {mem.u32(0x801092A0 + 4 * 79), handler}, given},
                 answers);
 }
 Scene object_contact_walk_at(Address handler, Values given = {}, Answers answers = {}) {
-    return pair(0x8010D720, {list(second_a, {one}), active(one, 103), {mem.u32(0x801093E0 + 4 * 100), handler}, given},
+    return pair(0x8010D720, {list(lists_1_a, {one}), active(one, 103), {mem.u32(0x801093E0 + 4 * 100), handler}, given},
                 answers);
 }
 
 TEST(MainActorPass, WalkPicksEachContact) {
     constexpr Address meet_unguarded_placement = 0x8010B724, resident_800205CC = 0x800205CC;
-    const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
+    const Values of_three{list(lists_0_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{resident_800205CC, main, one}, {resident_800205CC, main, three}}},
           {"stopped by a contact", of_three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
@@ -426,8 +426,8 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
 TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
     constexpr Address resident_8002300C = 0x8002300C;
     play(pair(0x8010AD64,
-              {list(first_b, {one}),
-               list(second_b, {two, three}),
+              {list(lists_0_b, {one}),
+               list(lists_1_b, {two, three}),
                active(two, 50),
                active(three, 50),
                {one.u8(0xC), 9},
@@ -495,7 +495,7 @@ TEST(Searches, GrabTestAndTheWalks) {
            0},
           {"the pair test fails", {}, {resident_80024338, 0}, {resident_80024338}, only(), 0}});
 
-    const Values kind_41_object{list(second_b, {one, two}),
+    const Values kind_41_object{list(lists_1_b, {one, two}),
                                 active(one, 0x41),
                                 {one.s16(0x80), 70},
                                 {main.s16(0x80), 30},
@@ -521,7 +521,7 @@ TEST(Searches, GrabTestAndTheWalks) {
                                                          store(marks, 1), store(one.u8(0x2B), 0x90), etc}}});
 
     const Values grab_kinds{
-        list(second_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
+        list(lists_1_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
     play(pair(0x8010E36C, grab_kinds),
          {{"none", {}, {}, {{test_grab, main, two}, {test_grab, main, three}}, {}, 5},
           {"first", {}, {{test_grab, runs}, {resident_80024338, 1}}, {test_grab, resident_80024338}, {}, two}});

@@ -134,8 +134,8 @@ TEST(ContactStack, OneSidedResolverPushesStacksOrSetsTheDeepMarks) {
 TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
     constexpr Address push_out_of_cylinder = 0x8010BB54, push_out_or_attach = 0x8010BCB8;
     constexpr Place byte_2B = one.u8(0x2B);
-    const Values lists{cylinders, list(second_b, {two, two}), {two.u32(0xC8), link}, {link.s32(0x2C), {500, 0, 0}}};
-    const Values first_list_record{list(first_b, {three}), active(three, 0), {three.u8(0xC), 9}, {byte_2B, 0x10}};
+    const Values lists{cylinders, list(lists_1_b, {two, two}), {two.u32(0xC8), link}, {link.s32(0x2C), {500, 0, 0}}};
+    const Values first_list_record{list(lists_0_b, {three}), active(three, 0), {three.u8(0xC), 9}, {byte_2B, 0x10}};
     play({"stage-z-01", 0x8010BE54, {one, 1}, lists, {all_others, runs}, arithmetic},
          {{"kind 0x18",
            {active(two, 0x18), {x, 90}},
@@ -167,10 +167,10 @@ TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
 }
 
 TEST(PairPasses, Kind45AndKind8RecordsArePaired) {
-    play(pair(0x8010D308, {list(first_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
+    play(pair(0x8010D308, {list(lists_0_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
          {{"either order", {}, {}, {{resident_80023A04, one, two, 2}, {resident_80023A04, three, two, 2}}},
           {"+0 of 7 or 2 takes no part", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
-          {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})},
+          {"alone", list(lists_0_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})},
           {.name = "the first one's kind read once",
            .given = {{one.u8(2), 8}, {two.u8(2), 45}, {three.u8(2), 8}},
            .accesses = {etc, load(two.u8(0)), load(one.u8(2)), load(two.u8(2)), resident_80023A04, etc,
@@ -181,14 +181,14 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
     constexpr Address resident_8002421C = 0x8002421C, resident_800240FC = 0x800240FC;
     const Values kind_21 = active(one, 0x21);
     const auto pass = [&](Address handler) {
-        return pair(0x8010C6E0, {list(first_a, {one}),
-                                 list(second_a, {two}),
+        return pair(0x8010C6E0, {list(lists_0_a, {one}),
+                                 list(lists_1_a, {two}),
                                  kind_21,
                                  active(two, 68),
                                  {mem.u32(0x80108FA0 + 4 * 65), handler}});
     };
     play(pass(0x8010C804), {{"each with each",
-                             {list(first_a, {one, three}), list(second_a, {two, link, two})},
+                             {list(lists_0_a, {one, three}), list(lists_1_a, {two, link, two})},
                              {},
                              {{0x8010C548, one, two}, 0x8010C548, {0x8010C548, three, two}, 0x8010C548}},
                             {"kind 0x2E", {one.u8(2), 0x2E}, {}, {}},
@@ -239,7 +239,7 @@ constexpr Place other_byte_2B = two.u8(0x2B), byte_873 = mem.u8(0x800BF873);
 
 /// The other record is listed twice, so that the calls show whether the walk goes on.
 Scene chain_meets(ListAt list_at, int kind, Values given = {}) {
-    return pair(list_at == first_a ? 0x8010DB50 : 0x8010DDAC,
+    return pair(list_at == lists_0_a ? 0x8010DB50 : 0x8010DDAC,
                 {{mem.u32(0x800F2738), one}, active(one, 0), list(list_at, {two, two}), active(two, kind), given},
                 {resident_80022F04, 1});
 }
@@ -267,24 +267,24 @@ void meet_in_both(const Scene& walk, Address handler, std::initializer_list<Meet
 
 TEST(ChainPasses, EveryUnmarkedRecordWalksTheList) {
     constexpr Address resident_80021394 = 0x80021394;
-    play(chain_meets(first_a, 8, {list(first_a, {two}), {one.u32(0x24), three}, active(three, 0)}),
+    play(chain_meets(lists_0_a, 8, {list(lists_0_a, {two}), {one.u32(0x24), three}, active(three, 0)}),
          {{"both", {}, {}, {{resident_80021394, one, two, 256}, {resident_80021394, three, two, 256}}},
           {"marked", {one.u8(0x2B), 2}, {}, {{resident_80021394, three}}},
           {"kind 0x50", {two.u8(2), 0x50}, {}, {{0x80021DF4, one, two}, 0x80021DF4}}});
-    play(chain_meets(second_a, 12, list(second_a, {two})),
+    play(chain_meets(lists_1_a, 12, list(lists_1_a, {two})),
          {{"kind 12", {}, {}, {{0x80023618, one, two}}},
           {"kind 18", {two.u8(2), 18}, {}, {{resident_800216B4, one, two, 0}}},
           {"kind 103", {two.u8(2), 103}, {}, {resident_800216B4}},
           {"unknown kind", {two.u8(2), 4}, {}, {}}});
 }
 
-TEST(ChainPasses, FirstList) {
+TEST(ChainPasses, ListAOfDescriptor0) {
     meet_in_both(
-        chain_meets(first_a, 0x2D), 0x8010EA50,
+        chain_meets(lists_0_a, 0x2D), 0x8010EA50,
         {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {resident_8001DC9C, one, two, 0, 4}}, {other_byte_2B, 10}},
          {"answer bit 4", {}, {resident_8001DC9C, 4}, {resident_80022F04, resident_8001DC9C}, {}},
          {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
-    meet_in_both(chain_meets(first_a, 0x42), 0x8010EC7C,
+    meet_in_both(chain_meets(lists_0_a, 0x42), 0x8010EC7C,
                  {{"mode 1", {}, {}, {resident_80022F04, {resident_8001DC9C, one, two, 0, 1}}, {}},
                   {"bits 0x0A",
                    {two.u8(0), 9},
@@ -293,15 +293,15 @@ TEST(ChainPasses, FirstList) {
                    {},
                    true}});
     meet_in_both(
-        chain_meets(first_a, 0x2E), 0,
+        chain_meets(lists_0_a, 0x2E), 0,
         {{"bit 0x20 of 0x800BFE56 clear", {}, {}, {{resident_800216B4, one, two, 0}}, {}, true},
          {"with bit 0x20 of 0x800BFE56", {progress_800BFE56, 0x20}, {}, {resident_80022F04, resident_8001DC9C}, {}}});
 }
 
-TEST(ChainPasses, SecondList) {
+TEST(ChainPasses, ListAOfDescriptor1) {
     constexpr Address resident_8002313C = 0x8002313C;
     const Values set_62{{two.s16(0x62), 1}, {angle, 0x230}};
-    meet_in_both(chain_meets(second_a, 3, {two.u32(0xC0), link}), 0x8010ED00,
+    meet_in_both(chain_meets(lists_1_a, 3, {two.u32(0xC0), link}), 0x8010ED00,
                  {{"mode 5",
                    {},
                    {resident_8002313C, 1},
@@ -318,7 +318,7 @@ TEST(ChainPasses, SecondList) {
                    {resident_8002313C, resident_8001E860},
                    {{other_byte_2B, 0x81}, {two.u8(0x46), 0x23}}}});
     meet_in_both(
-        chain_meets(second_a, 48), 0,
+        chain_meets(lists_1_a, 48), 0,
         {{"other kinds", {}, {}, {resident_80022F04, resident_8001E860}, {other_byte_2B, 1}},
          {"kind 9",
           {one.u8(2), 9},
@@ -328,10 +328,10 @@ TEST(ChainPasses, SecondList) {
           true},
          {"byte 0x800BF873 set", {{one.u8(2), 3}, {byte_873, 1}}, {}, {resident_80022F04, resident_8001E860}, {}}});
     // The record's kind is read once for both kinds.
-    play(chain_meets(second_a, 48),
+    play(chain_meets(lists_1_a, 48),
          {{.name = "other kinds, in order",
            .accesses = {etc, resident_80022F04, load(byte_873), load(one.u8(2)), resident_8001E860, etc}}});
-    const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {main.u32(0x158), two}});
+    const Scene kind_65 = chain_meets(lists_1_a, 65, {cylinders, placed(two, 1, 2, 3), {main.u32(0x158), two}});
     meet_in_both(
         kind_65, 0x8010EAB4,
         {{"mode 0x1101", {}, {}, {resident_80022F04, {resident_8001DC9C, one, two, 0, 0x1101}}, {}},
@@ -353,7 +353,7 @@ TEST(ChainPasses, SecondList) {
                         {mem.u32(0x801095C8), {0x8010EE5C, 0x8010EE98, 0x8010EEB8, 0x8010EED4, 0x8010EF00}}};
     const Values marked{one.u8(0x2B), 2}, mark_2{two.u8(7), 2};
     const Calls reacts{resident_80022F04, {resident_8001DC9C, one, two, 0, 0}};
-    meet_in_both(chain_meets(second_a, 47, tables), 0x8010EE08,
+    meet_in_both(chain_meets(lists_1_a, 47, tables), 0x8010EE08,
                  {{"mark 1", {}, {}, reacts, {{two.u8(7), 1}, marked}},
                   {"+0x5E set", {one.u8(0x5E), 1}, {}, reacts, {mark_2, marked}},
                   {"mark 2", {one.u8(2), 1}, {}, reacts, mark_2},
