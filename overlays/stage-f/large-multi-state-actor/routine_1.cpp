@@ -66,7 +66,7 @@ struct AirPhase {
 constexpr Table<u32> sub_state_table{0x801099A4}, leap_step_table{0x801099D4}, finale_step_table{0x801099EC};
 constexpr u8 sub_state_count = 11, leap_steps = 6, finale_steps = 8;
 
-using stage_f::progress_800BF8DA;  // here 1: a child is made at set-up; 0: the plain introductory sequence
+using stage_f::progress_800BF8DA;  // here 1: a child is made at set-up; 0: the sequences 0x80134884 and 0x80134944
 constexpr Table<u8> bytes_80134A8C{0x80134A8C}, bytes_80134A94{0x80134A94};
 
 using stage_f::spawn_carried_prop;

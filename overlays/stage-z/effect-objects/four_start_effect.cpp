@@ -14,7 +14,7 @@ struct FourStartEffect : EffectActor {
     FIELD(u32, xy_word, 0x2C)
     FIELD(u32, rotation_zw, 0x4C)
     FIELD(u32, levels, 0x50)
-    FIELD(u32, cleared_word, 0x54)
+    FIELD(u32, word_54, 0x54)
 };
 
 /// A start point, with the first angle of the object's rotation.
@@ -39,7 +39,7 @@ constexpr Int state{v1}, random{v0}, variant{v1}, levels{v0}, lifetime{v0}, cycl
 
 void place_at_start() {
     self->levels() = levels;
-    self->cleared_word() = 0;
+    self->word_54() = 0;
     start = own_start_points[self->variant()];
     self->xy_word() = start->xy_word();
     self->z() = start->z();

@@ -17,7 +17,7 @@ struct GlidingEffect : EffectActor {
     FIELD(u32, levels, 0x50)
     FIELD(u32, glide_cycle, 0x54)  // the step in glide_cycle_table
     FIELD(u32, glide_angle, 0x58)
-    FIELD(u32, cleared_word, 0x5C)
+    FIELD(u32, word_5C, 0x5C)
 };
 
 /// An entry of glide_table: the object glides from its start point toward its end point.
@@ -54,7 +54,7 @@ void set_up() {
     self->rotation_w() = 0;
     self->value_44() = 0;
     self->glide_cycle() = 0;
-    self->cleared_word() = 0;
+    self->word_5C() = 0;
     self->rotation()->x() = entry->value_48();
     self->x() = u16(entry->start_point()->x());
     self->y() = u16(entry->start_point()->y());
