@@ -17,7 +17,7 @@ struct Variant : Record {
 
 constexpr Array<Variant> event_actor_variant_table{0x80141DE0};
 constexpr Table<u32> event_actor_rearm_table{0x8010A238};
-constexpr int ending_state_count = 9;
+constexpr int rearm_table_length = 9;
 
 constexpr Routine event_actor_behaviour{0x801337DC}, set_up_state{0x801324B0}, watch_state{0x801326D0},
     turn_state{0x80132968}, throw_state{0x80132D10}, grow{0x80132FF4}, shrink_state{0x801332D0};
@@ -26,7 +26,7 @@ constexpr Ref<EventActor> self{s0};
 
 /// (anything, variant): the new actor, or 0. Its spawned flag gives it the growth state.
 Answer spawn() {
-    constexpr int kind = 40;
+    constexpr int value_40 = 40;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{s0};
     constexpr Ref<Actor> actor{v0};
@@ -38,7 +38,7 @@ Answer spawn() {
         if (actor) {
             BLOCK(0x80133A58, 7);
             actor->behaviour() = event_actor_behaviour;
-            actor->kind() = kind;
+            actor->byte_02() = value_40;
             actor->variant() = variant | spawned;
         } else {
             BLOCK(0x80133A74, 1);
@@ -210,7 +210,7 @@ Answer run_rearm_table() {
         BLOCK(0x80133908, 2);
         CALL(zone_group_test(self), 0x80133910, 5);
         state = self->state();
-        if (state >= ending_state_count) return done();
+        if (state >= rearm_table_length) return done();
         BLOCK(0x80133924, 7);
         JUMP(event_actor_rearm_table[state])
         CASE(0x80133940, 2) CALL(shrink_state(self), 0x80133948, 2);

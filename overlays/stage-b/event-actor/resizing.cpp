@@ -211,7 +211,7 @@ struct NewActor : Actor {
 /// Makes a new actor of kind 13 at the actor's place. For variant 0, progress_800BFA0A loses 1 when
 /// resident_80040C00(21) answers negative.
 Answer hand_off() {
-    constexpr int value_21 = 21, new_actor_kind = 13, call_139 = 139;
+    constexpr int value_21 = 21, new_actor_kind = 13, call_139 = 139, value_0x80 = 0x80;
     constexpr Ref<NewActor> new_actor{s0};
 
     SECTION(0x80133658) {
@@ -234,7 +234,7 @@ Answer hand_off() {
             new_actor->byte_2A() = self->byte_2A();
             new_actor->x() = self->x();
             new_actor->y() = self->y();
-            new_actor->variant() = spawned;
+            new_actor->variant() = value_0x80;
             new_actor->z() = self->z();
             new_actor->byte_46() = 1 - self->side_flag();
             CALL(resident_80074590(call_139, 0, 0), 0x8013370C);

@@ -113,10 +113,10 @@ Answer check_held_record() {
 /// The early end: passes unless main_actor's state byte is 1: then resident_80041768 with 1, a wait of 60 calls and the
 /// waiting sub-state.
 Answer early_end() {
-    constexpr int watch_waiting = 1;
+    constexpr int watch_waiting = 1, state_byte_1 = 1;
 
     SECTION(0x80132F38) {
-        if (main_actor->flags() == ActorFlag::active) return done(false);
+        if (main_actor->state_byte() == state_byte_1) return done(false);
         BLOCK(0x80132F38, 3);
         CALL(resident_80041768(self, value_1, 4), 0x80132F44, 4);
         self->timer() = long_wait;
@@ -174,7 +174,7 @@ Answer throw_state() {
         }
         CASE(0x80132EA0, 4) {  // the release
             RUN(0x80132EB0, 0x80132EE4, check_held_record());
-            IF (passed(), AND(0x80132EEC, 7, self->aim_result() == self->motion_record()->motion_word())) {
+            IF (passed(), AND(0x80132EEC, 7, self->aim_result() == self->record_38()->half_02())) {
                 BLOCK(0x80132F08, 7);
                 self->held_record()->state() = held_released;
                 clear_held_record();

@@ -43,7 +43,7 @@ Answer find_distance_class() {
             JOIN(0x801327A4, 1);
         }
         JOIN(0x801327A8, 4);
-        IF (self->variant() == 1, AND(0x801327B8, 5, current_zone != self->byte_2A())) {
+        IF (self->variant() == 1, AND(0x801327B8, 5, scratch_1F800207 != self->byte_2A())) {
             BLOCK(0x801327CC, 1);
             distance_class = no_class;
         }
@@ -170,7 +170,7 @@ Answer start() {
     }
 }
 
-Answer go_on() {
+Answer step_toward_target() {
     SECTION(0x801329F4) {
         BLOCK(0x801329F4, 4);
         CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80132A04, 6);
@@ -201,7 +201,7 @@ Answer turn_state() {
         PASS(0x80132994, 2, sub_state > turning_step);
         SELECT(sub_state)
         WHEN(start_turn) RUN(0x8013299C, 0x801329E0, start());
-        WHEN(turning_step) RUN(0x801329F4, 0x80132AF8, go_on());
+        WHEN(turning_step) RUN(0x801329F4, 0x80132AF8, step_toward_target());
         JOIN(0x80132B00, 5);
         return frame.ret();
     }
