@@ -24,18 +24,20 @@ struct ChainPart : Part {
 
 struct ChainActor : Actor {
     FIELD(u8, scale_gate, 0x01)       // nonzero: the parts' scales are handed on at the end of a step
+    FIELD(u8, activity_gate, 0x01)    // the same, as the main behaviour and the emission read it
     FIELD(u8, number_of_parts, 0x09)  // the set-up's copy of the part count, as the later routines read it
     FIELD(Ptr<ChainParent>, parent_record, 0x10)
     FIELD(u8, head_flag, 0x2B)
-    FIELD(u16, countdown, 0x40)
+    FIELD(u16, countdown, 0x40)    // the wait step's
+    FIELD(u16, frame_timer, 0x40)  // the main behaviour's
     FIELD(u16, counter, 0x42)
     FIELD(u8, direction, 0x46)
     FIELD(u32, word_54, 0x54)
     FIELD(u32, word_58, 0x58)
-    FIELD(u16, morph_steps_left, 0x60)
-    FIELD(s16, head_angle_08, 0x62)
+    FIELD(u16, morph_counter, 0x60)
+    FIELD(s16, last_part_angle_08, 0x62)
     FIELD(s16, sway_centre, 0x64)
-    FIELD(s16, head_angle_0C, 0x66)
+    FIELD(s16, last_part_angle_0C, 0x66)
     FIELD(s16, head_scale_limit, 0x68)
     FIELD(s16, mode, 0x6A)       // as the main behaviour reads it
     FIELD(s16, wait_half, 0x6A)  // as the wait step and the set-up use it: nonzero holds the wait to its countdown
@@ -44,7 +46,7 @@ struct ChainActor : Actor {
 };
 
 /// The chain's sub-states in its run state.
-enum ChainPhase : u8 { waiting = 0, pulsing = 1, region_phase = 2 };
+enum ChainPhase : u8 { waiting = 0, main_behaviour_phase = 1, region_phase = 2 };
 
 inline constexpr u8 plain_chain = 0, fixed_turn_variant = 3, no_wait_flag_variant = 0;  // of `variant`
 inline constexpr s16 unit_scale = 0x1000;

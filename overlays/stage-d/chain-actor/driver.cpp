@@ -7,7 +7,7 @@ namespace {
 
 constexpr Routine set_up{0x80136F08}, main_behaviour{0x80137198}, run_wait_step{0x80138A64};
 constexpr Routine run_scale_pass{0x801389C8};
-/// Code that the host runs in the card file overlay's region: the wait of the last variant, and sub-state 2.
+/// Code that the host runs in the card file overlay's region: the wait of variant 3, and sub-state 2.
 constexpr Routine region_wait{0x8018CDC4}, region_phase_step{0x8018CA1C};
 constexpr u8 skip_test_variant = 2, skip_test_byte_2A = 1;
 constexpr u8 forces_the_call = 2;  // of the byte 0x800BF89C
@@ -27,7 +27,7 @@ Answer chain_actor_behaviour() {
         BLOCK(0x80136DBC, 3);
         if (s32(state) < 2) goto set_up;
         BLOCK(0x80136DC8, 3);
-        expected = Life::state_2;
+        expected = Life::idle;
         if (state == expected) goto back;
         BLOCK(0x80136DD4, 3);
         expected = Life::ending;
@@ -42,7 +42,8 @@ Answer chain_actor_behaviour() {
         goto back;
 
     run:
-        // The resident_8007778C step is left out only for variant 2 while the main actor is in zone 1.
+        // The resident_8007778C step is left out only while the byte 0x800BF89C is not 2, for variant 2 while the
+        // main actor is in zone 1.
         BLOCK(0x80136E00, 5);
         expected = forces_the_call;
         if (progress_800BF89C == expected) goto test_step;
@@ -57,8 +58,8 @@ Answer chain_actor_behaviour() {
     phase:
         BLOCK(0x80136E3C, 4);
         state = self->state();
-        expected = pulsing;
-        if (state == expected) goto pulse;
+        expected = main_behaviour_phase;
+        if (state == expected) goto sub_state_1;
         BLOCK(0x80136E4C, 3);
         if (s32(state) < 2) goto wait;
         BLOCK(0x80136E58, 3);
@@ -79,7 +80,7 @@ Answer chain_actor_behaviour() {
         CALL(region_wait(self), 0x80136E9C, 2);
         goto gate;
 
-    pulse:
+    sub_state_1:
         BLOCK(0x80136EA4, 4);
         if (hold_flag_byte != 0) goto gate;
         BLOCK(0x80136EB4, 3);
@@ -106,7 +107,7 @@ Answer chain_actor_behaviour() {
     }
 }
 
-/// Holds the actor in its wait until its countdown has run out and the parent gives the release order.
+/// Holds the actor in its wait until its countdown has run out and the parent gives the release value.
 Answer wait_step() {
     constexpr Ref<ChainActor> self{a0};
     constexpr Ref<ChainParent> parent{v1};
@@ -115,7 +116,7 @@ Answer wait_step() {
     ROUTINE(0x80138A64, 3) {
         if (self->wait_half() == 0) goto ask_parent;
         BLOCK(0x80138A70, 3);
-        if (self->variant() == no_wait_flag_variant) goto back;
+        if (self->variant() == 0) goto back;
         BLOCK(0x80138A7C, 6);
         left = self->countdown() - 1;
         self->countdown() = left;
@@ -128,7 +129,7 @@ Answer wait_step() {
         parent = self->parent_record();
         if (parent->release_half() != release_value) goto back;
         BLOCK(0x80138AB8, 3);
-        if (self->variant() == 0) goto advance;
+        if (self->variant() == no_wait_flag_variant) goto advance;
         BLOCK(0x80138AC4, 3);
         if (parent->half_78() != 0) goto advance;
         BLOCK(0x80138AD0, 3);

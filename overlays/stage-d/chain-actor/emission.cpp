@@ -20,11 +20,11 @@ struct NewActor : Actor {
 };
 
 constexpr Routine leaping_child{0x801234A4};
-constexpr s32 emission_call = 140, id_259 = 259, id_a2 = -10, attack_a0 = 35;
+constexpr s32 emission_a0 = 140, id_259 = 259, id_a2 = -10, attack_a0 = 35;
 constexpr s32 new_actor_kind = 14, new_actor_a1 = 2, new_actor_a2 = 2;
 constexpr s16 point_dx = 40, point_dy = -50, point_dz = -50, new_actor_dy = -140;
 constexpr s16 turn = 24;
-constexpr u8 turn_left = 255, turn_right = 1, no_turn = 0, still_from = 12;
+constexpr u8 direction_minus_1 = 255, direction_1 = 1, no_turn = 0, no_turn_from = 12;
 constexpr s16 first_attack = 3;
 
 Answer emit() {
@@ -38,16 +38,16 @@ Answer emit() {
     ROUTINE(0x80137BE8, 7) {
         frame.open();
         self = a0;
-        if (self->scale_gate() == 0) goto called;
+        if (self->activity_gate() == 0) goto called;
         BLOCK(0x80137C04, 4);
-        CALL(resident_80074590(emission_call, 0, 0), 0x80137C14);
+        CALL(resident_80074590(emission_a0, 0, 0), 0x80137C14);
     called:
         BLOCK(0x80137C14, 6);
         half_78 = u16(self->parent_record()->half_78());
         variant = self->variant();
         if (variant != plain_chain) goto with_head;
         BLOCK(0x80137C2C, 3);
-        if (self->scale_gate() == 0) goto back;
+        if (self->activity_gate() == 0) goto back;
         BLOCK(0x80137C38, 34);
         point->x() = self->link(self->number_of_parts() - 1)->x() + point_dx;
         point->y() = self->link(self->number_of_parts() - 1)->y() + point_dy;
@@ -58,41 +58,41 @@ Answer emit() {
     with_head:
         BLOCK(0x80137CC8, 3);
         v0 = fixed_turn_variant;
-        if (variant == v0) goto turn_left_way;
+        if (variant == v0) goto negative_turn;
         BLOCK(0x80137CD4, 4);
         if (self->counter() != first_attack) goto after_8004ED94;
         BLOCK(0x80137CE4, 3);
-        if (self->scale_gate() == 0) goto after_8004ED94;
+        if (self->activity_gate() == 0) goto after_8004ED94;
         BLOCK(0x80137CF0, 2);
         if (half_78 != 0) goto after_8004ED94;
         BLOCK(0x80137CF8, 2);
         CALL(resident_8004ED94(attack_a0, 65), 0x80137D00);
     after_8004ED94:
         BLOCK(0x80137D00, 4);
-        if (self->variant() == fixed_turn_variant) goto turn_left_way;
+        if (self->variant() == fixed_turn_variant) goto negative_turn;
         BLOCK(0x80137D10, 2);
         CALL(resident_rand(), 0x80137D18, 5);
         self->direction() = r & 15;
-        if (u32(r & 15) < still_from) goto sided;
+        if (u32(r & 15) < no_turn_from) goto bit_0_test;
         BLOCK(0x80137D2C, 7);
         self->link(self->number_of_parts() - 1)->turn_step() = 0;
         self->direction() = no_turn;
         goto spawn;
-    sided:
+    bit_0_test:
         BLOCK(0x80137D48, 3);
-        if ((r & 1) == 0) goto turn_left_way;
+        if ((r & 1) == 0) goto negative_turn;
         BLOCK(0x80137D54, 9);
         self->link(self->number_of_parts() - 1)->turn_step() = turn;
-        self->direction() = turn_right;
+        self->direction() = direction_1;
         goto spawn;
-    turn_left_way:
+    negative_turn:
         BLOCK(0x80137D78, 14);
         self->link(self->number_of_parts() - 1)->turn_step() = -turn;
-        self->direction() = turn_left;
+        self->direction() = direction_minus_1;
 
     spawn:
         JOIN(0x80137DB0, 3);
-        if (self->scale_gate() == 0) goto back;
+        if (self->activity_gate() == 0) goto back;
         BLOCK(0x80137DBC, 5);
         CALL(resident_actor_alloc(self, new_actor_a1, new_actor_a2, new_actor_kind), 0x80137DD0, 3);
         if (new_actor == 0) goto back;

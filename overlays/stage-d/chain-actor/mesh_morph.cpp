@@ -63,7 +63,7 @@ Answer start_morph() {
         frame.open();
         if (self->variant() == plain_chain) goto back;
         BLOCK(0x80137E8C, 7);
-        self->morph_steps_left() = steps;
+        self->morph_counter() = steps;
         block = morph_keyframes;
         selector = s16(selector);
         if (u32(selector) >= morph_selectors) goto back;
@@ -186,8 +186,8 @@ Answer step_morph() {
         if (s32(index) < s32(count)) goto next_quad;
     count_down:
         BLOCK(0x80138908, 7);
-        left = self->morph_steps_left() - 1;
-        self->morph_steps_left() = left;
+        left = self->morph_counter() - 1;
+        self->morph_counter() = left;
         return ret(u16(left) == 0 ? 1 : 0);
     nothing:
         BLOCK(0x80138924, 2);

@@ -29,12 +29,12 @@ enum HeadState : u8 {
 enum Mode : s16 { stopped = 0, following = 1, attacking = 2, attack_ordered = 3, stopping = 4, stop_ordered = 5 };
 
 constexpr Table<u32> pulse_handlers{0x80109ED8}, head_handlers{0x80109EF0};
-constexpr s16 pulse_speed = 512, swell_limit = 5120, peak_limit = 6144, rest_scale = 4096;
+constexpr s16 pulse_step_size = 512, swell_limit = 5120, peak_limit = 6144, rest_scale = 4096;
 constexpr s16 sway_reach = 24, rise_step = 10, rise_limit = 0x1048, shrink_step = 2, limit_drop = 24;
-constexpr s16 head_turn = 24, fast_turn = 120, pulse_interval = 8, rest_time = 30;
+constexpr s16 head_turn = 24, turn_120 = 120, pulse_interval = 8, activity_end_timer = 30;
 constexpr s16 plain_pulses = 2, head_wait = 5, attacks = 3, hold_time = 1;
-constexpr s32 arrival_call = 139, stop_a0 = 37;
-constexpr u8 turned = 1;  // the hold after a turn writes 2, the value that at_peak holds
+constexpr s32 arrival_a0 = 139, stop_a0 = 37;
+constexpr u8 head_flag_1 = 1;  // the end of head state 5 writes 2, the value that at_peak holds
 constexpr s16 attack_order = 2;
 
 /// Arguments of the morph start: the number of steps, and the selector of the source and target keyframes (1 for the
@@ -44,7 +44,7 @@ constexpr s32 selector_0 = 0, attack_morph = 1, selector_2 = 2, closing_morph = 
 
 constexpr Ref<ChainActor> self{s1};
 constexpr Ref<LinkCursor> cursor{s0};
-constexpr Int index{s3}, speed{s5}, at_peak{s4};
+constexpr Int index{s3}, step_size{s5}, at_peak{s4};
 
 /// Sways the head's angle +0x0A about the sway centre, turning back at either end. The add and the first test run in
 /// the caller's block.
@@ -68,7 +68,7 @@ Answer sway() {
 
 /// Starts a pulse on the part.
 void start_pulse() {
-    cursor->part()->pulse_step() = speed;
+    cursor->part()->pulse_step() = step_size;
     cursor->part()->pulse_limit() = swell_limit;
 }
 
@@ -79,8 +79,8 @@ Answer main_behaviour() {
     ROUTINE(0x80137198, 13) {
         frame.open();
         self = a0;
-        speed = pulse_speed;
-        if (self->scale_gate() != 0) goto dispatch;
+        step_size = pulse_step_size;
+        if (self->activity_gate() != 0) goto dispatch;
         BLOCK(0x801371CC, 2);
         progress_800BF821 = 0;
     dispatch:
@@ -95,7 +95,7 @@ Answer main_behaviour() {
     set_up:
         // A pulse starts at once on the first part; the last is the head, or a plain link.
         BLOCK(0x801371F4, 11);
-        self->link(0)->pulse_step() = speed;
+        self->link(0)->pulse_step() = step_size;
         self->link(0)->pulse_limit() = swell_limit;
         self->link(0)->pulse_state() = swelling;
         index = 1;
@@ -151,8 +151,8 @@ Answer main_behaviour() {
             BLOCK(0x80137380, 4);
             if ((self->mode() & 1) == 0) goto scaled;
             BLOCK(0x80137390, 6);
-            left = self->countdown() - 1;
-            self->countdown() = left;
+            left = self->frame_timer() - 1;
+            self->frame_timer() = left;
             if (u16(left) != 0) goto scaled;
             BLOCK(0x801373A8, 3);
             if (self->variant() != plain_chain) goto stop_ordered_test;
@@ -187,7 +187,7 @@ Answer main_behaviour() {
             if (!(s32(cursor->part()->pulse_limit()) < s32(u16(cursor->part()->scale_x())))) goto scaled;
             BLOCK(0x801374B4, 17);
             cursor->part()->scale_x() = cursor->part()->pulse_limit();
-            cursor->part()->pulse_step() = 0 - speed;
+            cursor->part()->pulse_step() = 0 - step_size;
             cursor->part()->pulse_state() = shrinking;
             if (index != s32(self->number_of_parts()) - 1) goto scaled;
             BLOCK(0x801374F8, 2);
@@ -203,7 +203,7 @@ Answer main_behaviour() {
             cursor->part()->pulse_state() = idle;
             if (index != 0) goto later_part;
             BLOCK(0x80137550, 3);
-            self->countdown() = pulse_interval;
+            self->frame_timer() = pulse_interval;
             goto scaled;
         later_part:
             BLOCK(0x8013755C, 3);
@@ -215,7 +215,7 @@ Answer main_behaviour() {
             self->state() = 0;
             self->sub_state() = 0;
             self->mode() = stopped;
-            self->countdown() = rest_time;
+            self->frame_timer() = activity_end_timer;
             goto scaled;
         counted:
             BLOCK(0x80137590, 4);
@@ -292,24 +292,24 @@ Answer main_behaviour() {
                 if (v0 == 0) goto scaled;
                 BLOCK(0x801378AC, 3);
                 CALL(run_start_morph(self, steps_4, selector_2), 0x801378B8, 14);
-                self->countdown() = hold_time;
-                self->head_flag() = turned;
+                self->frame_timer() = hold_time;
+                self->head_flag() = head_flag_1;
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
                 self->head_scale_limit() = self->head_scale_limit() - limit_drop;
-                if (cursor->part()->turn_step() > 0) goto turn_faster;
+                if (cursor->part()->turn_step() > 0) goto positive_turn;
                 BLOCK(0x801378F0, 2);
                 if (cursor->part()->turn_step() >= 0) goto scaled;
                 BLOCK(0x801378F8, 4);
-                cursor->part()->turn_step() = -fast_turn;
+                cursor->part()->turn_step() = -turn_120;
                 goto scaled;
-            turn_faster:
+            positive_turn:
                 BLOCK(0x80137908, 6);
-                cursor->part()->turn_step() = fast_turn;
+                cursor->part()->turn_step() = turn_120;
                 goto scaled;
             }
             CASE(0x80137920, 7) {
-                left = self->countdown() - 1;
-                self->countdown() = left;
+                left = self->frame_timer() - 1;
+                self->frame_timer() = left;
                 if (u16(left) != 0) goto scaled;
                 BLOCK(0x8013793C, 8);
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
@@ -348,7 +348,7 @@ Answer main_behaviour() {
                 if (v0 == 0) goto scaled;
                 BLOCK(0x80137A40, 3);
                 CALL(run_start_morph(self, steps_12, selector_0), 0x80137A4C, 2);
-                goto at_rest;
+                goto end_of_activity;
             }
             CASE(0x80137A54, 2) {
                 CALL(run_step_morph(self), 0x80137A5C, 2);
@@ -366,11 +366,11 @@ Answer main_behaviour() {
                 if (self->mode() != stopped) goto scaled;
                 BLOCK(0x80137AA0, 2);
                 progress_800BF821 = 0;
-            at_rest:
+            end_of_activity:
                 JOIN(0x80137AA8, 6);
                 self->state() = 0;
                 self->sub_state() = 0;
-                self->countdown() = rest_time;
+                self->frame_timer() = activity_end_timer;
                 goto scaled;
             }
             END_JUMP
@@ -382,9 +382,9 @@ Answer main_behaviour() {
         JOIN(0x80137680, 5);
         if (cursor->previous()->pulse_state() != at_peak) goto scaled;
         BLOCK(0x80137694, 4);
-        if (self->scale_gate() == 0) goto arrived;
+        if (self->activity_gate() == 0) goto arrived;
         BLOCK(0x801376A4, 7);
-        CALL(resident_80074590(arrival_call, 0, 0), 0x801376C0);
+        CALL(resident_80074590(arrival_a0, 0, 0), 0x801376C0);
     arrived:
         BLOCK(0x801376C0, 9);
         cursor->part()->head_state() = cursor->part()->head_state() + 1;

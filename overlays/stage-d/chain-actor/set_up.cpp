@@ -5,7 +5,7 @@
 namespace stage_d::chain_actor {
 namespace {
 
-/// Seven halves a part: its offset, its orientation, and the model that the resident program gives it.
+/// Seven halves a part: its offset, its orientation, and the number that resident_80051B04 takes.
 struct ChainLayout : Record {
     static constexpr u32 size = 14;
     FIELD(s16, offset_x, 0x00)
@@ -14,12 +14,12 @@ struct ChainLayout : Record {
     FIELD(s16, half_3, 0x06)
     FIELD(s16, half_4, 0x08)
     FIELD(s16, half_5, 0x0A)
-    FIELD(s16, set_up_id, 0x0C)
+    FIELD(s16, half_6, 0x0C)
 };
 
 constexpr Table<u8> part_counts{0x8014A9A4};
 constexpr Table<Ptr<ChainLayout>> layouts{0x8014A994};
-constexpr s32 set_up_argument = 28, morph_steps_12 = 12, morph_selector_0 = 0;
+constexpr s32 call_80051B04_a1 = 28, morph_steps_12 = 12, morph_selector_0 = 0;
 
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -43,8 +43,8 @@ Answer set_up() {
         self->part_count_copy() = count;
         self->main_state() = self->main_state() + 1;
         layout = layouts[self->variant()];
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         if (self->part_count() == 0) goto placed;
         BLOCK(0x80136F84, 4);
         index = 0;
@@ -63,9 +63,9 @@ Answer set_up() {
         part_at_link<ChainPart>(link)->scale_x() = unit_scale;
         part_at_link<ChainPart>(link)->scale_y() = unit_scale;
         part_at_link<ChainPart>(link)->scale_z() = unit_scale;
-        a2 = layout->set_up_id();  // read before the part's word
+        a2 = layout->half_6();  // read before the part's word
         a0 = part_at_link<ChainPart>(link);
-        a1 = set_up_argument;
+        a1 = call_80051B04_a1;
         CALL(resident_80051B04(), 0x80137054, 8);
         layout = word(layout) + ChainLayout::size;
         index = index + 1;
@@ -89,16 +89,16 @@ Answer set_up() {
         self->word_54() = 0;
         self->word_58() = 0;
         CALL(resident_80051C8C(self), 0x801370E8, 4);
-        if (self->variant() == plain_chain) goto copy_head;
+        if (self->variant() == plain_chain) goto copy_last_part;
         BLOCK(0x801370F8, 3);
         CALL(run_start_morph(self, morph_steps_12, morph_selector_0), 0x80137104);
-    copy_head:
+    copy_last_part:
         BLOCK(0x80137104, 26);
-        self->head_angle_08() = self->link(self->part_count_copy() - 1)->angle_08();
+        self->last_part_angle_08() = self->link(self->part_count_copy() - 1)->angle_08();
         self->sway_centre() = self->link(self->part_count_copy() - 1)->angle_0A();
         self->head_scale_limit() = unit_scale;
         self->wait_half() = 0;
-        self->head_angle_0C() = self->link(self->part_count_copy() - 1)->angle_0C();
+        self->last_part_angle_0C() = self->link(self->part_count_copy() - 1)->angle_0C();
     back:
         JOIN(0x8013716C, 11);
         return frame.ret();

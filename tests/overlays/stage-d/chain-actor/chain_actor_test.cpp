@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), new_actor = record(5), part_0 = record(10), part_1 = record(11);
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
-                count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
-                mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), half_78 = parent.s16(0x78);
+constexpr Place life = self.u8(4), sub_state = self.u8(5), sub_step = self.u8(6), gate = self.u8(1),
+                variant = self.u8(3), count = self.u8(8), count_copy = self.u8(9), countdown = self.u16(0x40),
+                counter = self.u16(0x42), wait_half = self.s16(0x6A), flag = mem.u8(0x800BF821),
+                order = parent.s16(0x76), half_78 = parent.s16(0x78);
 constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, set_up = 0x80136F08,
                   main_behaviour = 0x80137198, wait_step = 0x80138A64, scale_pass = 0x801389C8,
                   region_wait = 0x8018CDC4, region_phase_step = 0x8018CA1C, resident_8007AAE8 = 0x8007AAE8,
@@ -15,7 +16,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624
                   resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC;
 
 const Values chain_of(std::initializer_list<Record> parts) {
-    Values links{{held, u32(parts.size())}, {count, u32(parts.size())}};
+    Values links{{count_copy, u32(parts.size())}, {count, u32(parts.size())}};
     u32 i = 0;
     for (Record part : parts) links += {self.u32(0xC0 + 4 * i++), part};
     return links;
@@ -29,12 +30,12 @@ TEST(ChainActor, DispatchesOnItsStates) {
              {"unknown state", {life, 7}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, {}},
              {"main behaviour",
-              {{life, 1}, {phase, 1}},
+              {{life, 1}, {sub_state, 1}},
               {},
               {{resident_8007778C, self}, {main_behaviour, self}, {scale_pass, self}},
               {}},
              {"byte 0x800BF809 set: no main behaviour",
-              {{life, 1}, {phase, 1}, {mem.u8(0x800BF809), 1}},
+              {{life, 1}, {sub_state, 1}, {mem.u8(0x800BF809), 1}},
               {},
               {resident_8007778C, {scale_pass, self}},
               {}},
@@ -44,22 +45,22 @@ TEST(ChainActor, DispatchesOnItsStates) {
               {{wait_step, self}, {scale_pass, self}},
               {}},
              {"byte 0x800BF89C at 2 makes the resident call",
-              {{life, 1}, {variant, 2}, {mem.u8(0x800BF89C), 2}, {mem.u8(0x800E7EAA), 1}, {phase, 5}},
+              {{life, 1}, {variant, 2}, {mem.u8(0x800BF89C), 2}, {mem.u8(0x800E7EAA), 1}, {sub_state, 5}},
               {},
               {{resident_8007778C, self}, {scale_pass, self}},
               {}},
-             {"last variant waits in the region",
+             {"variant 3 waits in the region",
               {{life, 1}, {variant, 3}},
               {},
               {resident_8007778C, {region_wait, self}, scale_pass},
               {}},
              {"region phase",
-              {{life, 1}, {phase, 2}},
+              {{life, 1}, {sub_state, 2}},
               {},
               {resident_8007778C, {region_phase_step, self}, scale_pass},
               {}},
              {"the gate is read after the step",
-              {{life, 1}, {phase, 1}},
+              {{life, 1}, {sub_state, 1}},
               {main_behaviour, sets({gate, 0})},
               {resident_8007778C, main_behaviour},
               {}},
@@ -70,32 +71,32 @@ TEST(ChainActor, DispatchesOnItsStates) {
 
 TEST(ChainActor, WaitsForItsRelease) {
     const Rows rows{
-        {"counts down", {{mode, 1}, {variant, 1}, {countdown, 5}}, {}, {}, only({countdown, 4})},
-        {"a plain chain holds", {{mode, 1}, {variant, 0}, {countdown, 5}, {order, 1}}, {}, {}, only()},
+        {"counts down", {{wait_half, 1}, {variant, 1}, {countdown, 5}}, {}, {}, only({countdown, 4})},
+        {"a plain chain holds", {{wait_half, 1}, {variant, 0}, {countdown, 5}, {order, 1}}, {}, {}, only()},
         {"0x8000 counts on",
-         {{mode, 1}, {variant, 1}, {countdown, 0x8000}, {order, 1}},
+         {{wait_half, 1}, {variant, 1}, {countdown, 0x8000}, {order, 1}},
          {},
          {},
          only({countdown, 0x7FFF})},
         {"runs out and is released",
-         {{mode, 1}, {variant, 1}, {countdown, 0}, {order, 1}, {phase, 0}, {step, 4}},
+         {{wait_half, 1}, {variant, 1}, {countdown, 0}, {order, 1}, {sub_state, 0}, {sub_step, 4}},
          {},
          {},
-         only({{countdown, 0xFFFF}, {mode, 0}, {flag, 1}, {phase, 1}, {step, 0}})},
+         only({{countdown, 0xFFFF}, {wait_half, 0}, {flag, 1}, {sub_state, 1}, {sub_step, 0}})},
         {"runs out while the parent says no",
-         {{mode, 1}, {variant, 1}, {countdown, 0}, {order, 2}, {flag, 1}},
+         {{wait_half, 1}, {variant, 1}, {countdown, 0}, {order, 2}, {flag, 1}},
          {},
          {},
-         only({{countdown, 0xFFFF}, {mode, 0}, {flag, 0}})},
-        {"a plain chain leaves the flag", {{order, 1}, {flag, 5}}, {}, {}, only({{phase, 1}, {step, 0}})},
+         only({{countdown, 0xFFFF}, {wait_half, 0}, {flag, 0}})},
+        {"a plain chain leaves the flag", {{order, 1}, {flag, 5}}, {}, {}, only({{sub_state, 1}, {sub_step, 0}})},
         {"a nonzero +0x78 in the parent leaves the flag",
          {{variant, 2}, {order, 1}, {half_78, 1}},
          {},
          {},
-         only({{phase, 1}, {step, 0}})},
+         only({{sub_state, 1}, {sub_step, 0}})},
     };
     for (const char* module : {"stage-d-21", "stage-d-54"})
-        play({module, 0x80138A64, {self}, {{self.u32(0x10), parent}, {step, 0}}}, rows);
+        play({module, 0x80138A64, {self}, {{self.u32(0x10), parent}, {sub_step, 0}}}, rows);
 }
 
 TEST(ChainActor, HandsOnEachPartsScale) {
@@ -141,7 +142,7 @@ TEST(ChainActor, SetsUpItsParts) {
                {start_morph, self, 12, 0}},
               {{life, 1},
                {count, 2},
-               {held, 2},
+               {count_copy, 2},
                {self.u32(0xC0), {part_0, part_1}},
                {part_0.s16(0), {0, 0, 0, -1, 1, 2, 3}},
                {part_1.s16(0), {5, 6, 8, 0, 100, 200, 300}},
@@ -155,8 +156,12 @@ TEST(ChainActor, SetsUpItsParts) {
               {variant, 0},
               {resident_8007AAE8, part_0},
               {resident_8007AAE8, {resident_80051B04, part_0, 28, 7}, {resident_80051C8C, self}},
-              {{life, 1}, {held, 1}, {part_0.s16(6), -1}, {self.s16(0x62), {1, 2, 3}}, {part_0.s16(0), {0, 0, 0}}}},
-             {.name = "a part's set-up id is read before its word",
+              {{life, 1},
+               {count_copy, 1},
+               {part_0.s16(6), -1},
+               {self.s16(0x62), {1, 2, 3}},
+               {part_0.s16(0), {0, 0, 0}}}},
+             {.name = "a part's half 6 is read before its word",
               .given = {variant, 0},
               .answers = {resident_8007AAE8, part_0},
               .accesses = {etc, store(part_0.s16(0x3C)), load(layout.s16(12)), load(self.u32(0xC0)), resident_80051B04,
@@ -181,7 +186,7 @@ TEST(ChainActor, EmitsFromItsLastPart) {
          {{resident_80074590, 140, 0, 0}, {resident_8003116C, 259, halves({any, 140, any, 150, any, 250}), -10}},
          only()},
         {"a plain chain with its gate clear", {gate, 0}, {}, {}, only()},
-        {"the last variant turns left",
+        {"variant 3 turns by -24",
          {variant, 3},
          {resident_actor_alloc, new_actor},
          {resident_80074590, {resident_actor_alloc, self, 2, 2, 14}},
@@ -189,7 +194,7 @@ TEST(ChainActor, EmitsFromItsLastPart) {
                {self.u8(0x46), 255},
                {new_actor.u32(0x1C), 0x801234A4},
                {new_actor.s16(0x48), {100, 60, 300}}})},
-        {"a first attack calls resident_8004ED94 and turns right",
+        {"a first attack calls resident_8004ED94 and turns by 24",
          {{variant, 1}, {counter, 3}},
          {{resident_rand, 0x21}, {resident_actor_alloc, 0}},
          {resident_80074590, {resident_8004ED94, 35, 65}, resident_rand, resident_actor_alloc},
@@ -199,7 +204,7 @@ TEST(ChainActor, EmitsFromItsLastPart) {
          {resident_rand, 2},
          {resident_80074590, resident_rand, resident_actor_alloc},
          {{part_1.s16(0x14), -24}}},
-        {"high random bits hold still",
+        {"random low bits of 12 or more give no turn",
          {variant, 2},
          {resident_rand, 0x1D},
          {resident_80074590, resident_rand, resident_actor_alloc},
