@@ -50,5 +50,6 @@ struct ReactionAnswer {
         ends_unmarked = 0x10,      // the walk ends without marking the object
         goes_on = 0x80,            // clear: the caller ends its walk
         leaves_record_out = 0x80,  // stage E's chain pass: set, later passes leave the chain record out
+        bit_0x80 = 0x80,           // where its role is not known
     };
 };

@@ -30,7 +30,7 @@ void main_actor_to_state_30() { enter_state(main_actor, 30, 2); }
 Call hold_form() { return resident_8004BD64(self, 1, main_actor->part(word_DC), 0, self->hold_offset()); }
 Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(word_DC), main_actor->part(word_D0), 0); }
 
-/// A wait lasts one frame more than it is given.
+/// A wait lasts one run more than it is given.
 bool time_is_up() { return --self->timer() == -1; }
 
 void prepare() {

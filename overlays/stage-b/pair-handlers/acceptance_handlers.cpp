@@ -108,7 +108,7 @@ void take_second(Int test_result) {
 /// While +0x16A is 8 and a bit of 0x30 is set: takes the second record when +0x147 equals bit 0 of +0x5F, else
 /// sets the speed +5120 or -5120.
 Answer take_second_on_its_side() {
-    constexpr int mark_8 = 8, flag_bits_0x30 = 0x30, call_5 = 5, side_speed = 5120;
+    constexpr int mark_8 = 8, flag_bits_0x30 = 0x30, call_5 = 5, side_speed = 5120, answer_1 = 1;
     constexpr Int side{v1}, test_result{a2};
 
     ROUTINE(0x80111398, 8) {
@@ -117,7 +117,7 @@ Answer take_second_on_its_side() {
         test_result = contact;
         // Each refusal leaves in v0 what the game has loaded or readied by then.
         v0 = scratchpad;
-        if (test_result != ContactResult::beside) goto finish;
+        if (test_result != answer_1) goto finish;
         BLOCK(0x801113C8, 4);
         v0 = mark_8;
         if (object_gate_byte) goto finish;

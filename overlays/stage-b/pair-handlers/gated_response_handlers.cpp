@@ -93,7 +93,7 @@ Answer respond_and_mark_first() {
         if (contact) {
             BLOCK(0x801110DC, 4);
             CALL(react_to_contact(first, second, a3_0), 0x801110EC, 3);
-            if (outcome & ReactionAnswer::goes_on) {
+            if (outcome & ReactionAnswer::bit_0x80) {
                 BLOCK(0x801110F8, 1);
                 first->flag_byte() = mark_2;
             }

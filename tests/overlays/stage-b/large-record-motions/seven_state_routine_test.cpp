@@ -83,7 +83,7 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
     const Answers past_91{resident_80076D68, sets({run_counter, 91}, 1)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}}},
          {
-             {"state 1",
+             {"state 0, the set-up",
               {{run_counter, 50}, {speed, 9}, {byte_29, 0x80}},
               {resident_80076D68, 1},
               {{resident_object_change_state, self, 222, 4},
@@ -217,7 +217,7 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
     const Accesses run_counted{load(flags_177), load(run_counter), store(flags_177), store(run_counter)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}, {saved_58, 100}}},
          {
-             {.name = "state 1",
+             {.name = "state 0, the set-up",
               .accesses = {etc, load(sub_state, 0), store(turned_heading, 0), store(step, 0), store(run_counter, 0),
                            store(sub_state, 1), etc}},
              {.name = "leave path",
