@@ -11,6 +11,7 @@ constexpr u32 first_action_value = 4, action_count = 18;
 
 constexpr s16 heading_0xA00 = 0xA00;
 constexpr int state_180 = 180, state_185 = 185, state_193 = 193, z_plus_10 = 10, z_plus_90 = 90;
+constexpr int value_180 = 180;  // resident_80054DAC's a1
 constexpr int value_114 = 114;  // resident_80074590's a0
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
 constexpr s16 half_1F6_value = 0x180, half_1F8_value = 0x240;  // of the main actor
@@ -78,12 +79,12 @@ Answer progress_actions() {
         }
         CASE(0x80119F5C, 12) {
             face_together(quarter_turn, z_plus_10);
-            CALL(resident_80054DAC(main, state_180, 0), 0x80119F8C, 2);
+            CALL(resident_80054DAC(main, value_180, 0), 0x80119F8C, 2);
             goto nothing;
         }
         CASE(0x80119F94, 5) {
             CALL(resident_80041718(partner_ptr, 4, 0), 0x80119FA8, 4);
-            CALL(resident_80054DAC(main, state_180, 0), 0x80119FB8, 2);
+            CALL(resident_80054DAC(main, value_180, 0), 0x80119FB8, 2);
             goto nothing;
         }
         CASE(0x80119FC0, 2) {

@@ -1,5 +1,5 @@
-// The first three workers of main state 1: the wait for the parent, the drop onto the ground and the walk with its
-// random hops.
+// The workers of main state 1 for states 0 to 2: the wait for the parent, the drop onto the ground and the walk with
+// its random hops.
 #include "overlays/stage-d/walking-actor/walking_actor.h"
 
 namespace stage_d::walking_actor {
@@ -8,7 +8,7 @@ namespace {
 /// Sub-states of the drop.
 enum : u8 { counting_down, count_ended };
 /// Sub-states of the walk.
-enum : u8 { idle, walk, wait, hop, range_check, hop_again };
+enum : u8 { idle, walk, wait, hop, range_check, repeated_hop };
 
 constexpr Table<u32> walk_cases{0x80109BBC};
 constexpr u32 walk_case_count = 6;
@@ -51,7 +51,7 @@ Answer drop() {
             self->countdown() = left;
             if (s16(left) >= 0) goto fall;
             BLOCK(0x8012671C, 4);
-            CALL(set_up_from_table(self, stage_d_entry_table, landing_entry), 0x8012672C, 4);
+            CALL(set_up_from_table(self, stage_d_entry_table, entry_23), 0x8012672C, 4);
             ++self->sub_state();
             goto fall;
         }
@@ -68,7 +68,7 @@ Answer drop() {
         ground = v0;
         if (ground == 0) goto out;
         BLOCK(0x80126770, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80126780, 3);
             CALL(resident_80074590(call_152, call_152_a1, 0), 0x8012678C);
         }
@@ -83,13 +83,13 @@ Answer drop() {
             self->air_state() = air_state_4;
         }
         JOIN(0x801267B8, 5);
-        CALL(set_up_from_table(self, stage_d_entry_table, landing_entry), 0x801267CC, 15);
+        CALL(set_up_from_table(self, stage_d_entry_table, entry_23), 0x801267CC, 15);
         self->speed() = landed_speed;
         self->flags() = ActorFlag::active;
-        self->reach() = 30;
+        self->half_80() = 30;
         self->half_82() = 60;
-        self->vertical_offset() = 60;
-        self->height() = 90;
+        self->half_84() = 60;
+        self->half_86() = 90;
         self->state() = walking;
         self->sub_state() = range_check;
     out:
@@ -109,7 +109,7 @@ Answer walk_and_hop() {
         CALL(resident_80077B5C(self), 0x80126834, 2);
         CALL(run_range_test(self), 0x8012683C, 4);
         range = v0;
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x8012684C, 6);
             if ((scratch_1F80017C & 0x1F) == 0) {
                 BLOCK(0x80126864, 2);
@@ -167,7 +167,7 @@ Answer walk_and_hop() {
             self->vertical_acceleration() = acceleration_256;
             goto out;
         }
-        CASE(0x8012697C, 4) {  // walk toward the link, then count down as the wait does
+        CASE(0x8012697C, 4) {  // walk: the direction from the range result, a motion step, then the wait's countdown
             if (s16(range) >= 0) {
                 BLOCK(0x8012698C, 4);
                 if (self->walking_direction() != range) {
@@ -186,7 +186,7 @@ Answer walk_and_hop() {
             self->sub_state() = idle;
             goto out;
         }
-        CASE(0x801269D0, 2) {  // hop: fly until the ground is met, then walk on
+        CASE(0x801269D0, 2) {  // hop: the flight and motion steps until contact, then idle at the speed 1024
             CALL(ramp_step(self), 0x801269D8, 2);
             CALL(motion_step(self), 0x801269E0, 3);
             if (u16(v0) == 0) goto out;
@@ -203,7 +203,7 @@ Answer walk_and_hop() {
             self->sub_state() = idle;
             goto out;
         }
-        CASE(0x80126A20, 3) {  // range check: a link a little ahead is met with a hop
+        CASE(0x80126A20, 3) {  // range check: a hop for the range result -1, else a motion step
             if (s16(range) < 0) {
                 BLOCK(0x80126A2C, 10);
                 self->vertical_speed() = speed_minus_4096;
@@ -217,7 +217,7 @@ Answer walk_and_hop() {
             CALL(motion_step(self), 0x80126A5C, 2);
             goto out;
         }
-        CASE(0x80126A64, 2) {  // the hop again, which lands in a plain hop
+        CASE(0x80126A64, 2) {  // the repeated hop: on contact, the hop again
             CALL(ramp_step(self), 0x80126A6C, 2);
             CALL(motion_step(self), 0x80126A74, 3);
             if (u16(v0) != 0) {

@@ -1,24 +1,24 @@
-// The actor's fourth state: it hops in place until its count ends, then waits for its partner through the partner
-// bits, and one of the two spawns the next actor.
+// The actor's state 3: it hops in place until its count ends, then waits for its partner through the partner bits,
+// and, once the partner's bit is there, spawns a new actor through func_80121918.
 #include "overlays/stage-d/walking-actor/walking_actor.h"
 
 namespace stage_d::walking_actor {
 namespace {
 
-/// Sub-states of the fourth state.
+/// Sub-states of state 3.
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
 constexpr Routine spawn_slot_actor{0x80121918};
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
-constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, answer_delay = 120;
+constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, countdown_120 = 120;
 constexpr s16 hop_speed = -4096, hop_acceleration = 512, speed_limit = 8192;
 
 Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<WalkingActor> self{s0};
     constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, new_speed{v0};
-    constexpr Int landing_one{a0}, kind{v1}, byte_2A{v1};
+    constexpr Int landing_one{a0}, variant{v1}, byte_2A{v1};
 
     ROUTINE(0x80126F9C, 9) {
         frame.open();
@@ -77,8 +77,8 @@ Answer state_3_worker() {
         self->count() = left;
         if (u16(left) != 0) goto out;
         BLOCK(0x801270A4, 4);
-        kind = self->variant();
-        if (kind == variant_2) {
+        variant = self->variant();
+        if (variant == variant_2) {
             BLOCK(0x801270B4, 11);
             --self->controller()->success_counter();
             ++self->variant();
@@ -95,7 +95,7 @@ Answer state_3_worker() {
             goto count_again;
         }
         BLOCK(0x80127120, 2);
-        if (kind == variant_4) {
+        if (variant == variant_4) {
             BLOCK(0x80127128, 4);
             if (self->side_selector() == 0) {
                 BLOCK(0x80127138, 4);
@@ -110,7 +110,7 @@ Answer state_3_worker() {
             goto out;
         }
         BLOCK(0x80127168, 2);
-        if (kind == variant_5) {
+        if (variant == variant_5) {
             BLOCK(0x80127170, 2);
             progress_800BFA47 = landing_one;
             goto end_life;
@@ -148,7 +148,7 @@ Answer state_3_worker() {
             self->count() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x80127264, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x80127274, 2);
                 CALL(resident_rand(), 0x8012727C, 3);
                 if (v0 & 1) {
@@ -169,7 +169,7 @@ Answer state_3_worker() {
         BLOCK(0x80127240, 2);
         goto end_life;
 
-    spawn:  // after two runs, it spawns the next actor
+    spawn:  // after two runs, it spawns a new actor
         BLOCK(0x801272A4, 7);
         left = u16(self->count() - 1);
         self->count() = left;
@@ -199,7 +199,7 @@ Answer state_3_worker() {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(areas + offset_298) != 0) {
                     BLOCK(0x80127344, 3);
-                    self->controller()->countdown_word() = answer_delay;
+                    self->controller()->countdown_word() = countdown_120;
                 }
             }
         }

@@ -9,7 +9,7 @@ namespace {
 constexpr int id_56_bit = 0x04;
 /// main_actor's main state and state in one halfword, and the value of main state 1 with state 20.
 constexpr u16 state_1_20 = 0x1401;
-constexpr s16 y_limit = -2499;  // ref_position's y from here down rules creation out
+constexpr s16 y_limit = -2499;  // a ref_position y of this value or more rules creation out
 constexpr u8 byte_FF = 0xFF;
 
 /// Slot bits, a nibble a slot.
@@ -18,7 +18,7 @@ constexpr int slot_offset = 0x183;  // of progress_800BF9F3 from area_number
 
 constexpr int id_56 = 56, id_57 = 57, code_61 = 61;
 constexpr int id_77 = 77, id_77_8004ED94 = 77, id_78_8004ED94 = 78, id_84 = 84;
-constexpr u32 short_wait = 30, long_wait = 120;
+constexpr u32 countdown_30 = 30, countdown_120 = 120;
 
 constexpr Routine run_set_up_spawner{0x80126E4C}, run_spawn_by_id{0x80127510}, run_spawn_variant_4{0x8012763C},
     run_spawn_variant_5{0x80127720}, spawn_slot_actor{0x80121918};
@@ -163,7 +163,7 @@ Answer set_up_spawner() {
     constexpr Frame frame{48, 16, s4, ra, s5, s3, s2, s1, s0};
     constexpr Ref<ControllerRecord> self{s4};
     constexpr Ref<WalkingActor> new_actor{a0};
-    constexpr Int slot{s1}, field{s0}, open_slots{s2}, areas{s3}, behaviour{s5}, selector{v0};
+    constexpr Int slot{s1}, field{s0}, count{s2}, areas{s3}, behaviour{s5}, outcome{v0};
 
     ROUTINE(0x80126E4C, 15) {
         frame.open();
@@ -175,7 +175,7 @@ Answer set_up_spawner() {
             goto out;
         }
         BLOCK(0x80126E90, 5);
-        open_slots = 2;
+        count = 2;
         areas = area_number.address;
         behaviour = behave.address;
         do {
@@ -190,7 +190,7 @@ Answer set_up_spawner() {
             JOIN(0x80126EC4, 3);
             if ((field & creation_bit) == 0) goto next;
             BLOCK(0x80126ED0, 3);
-            open_slots = open_slots - 1;
+            count = count - 1;
             if (field & slot_kind_7) {
                 BLOCK(0x80126EDC, 5);
                 CALL(spawn_slot_actor(self, slot, field & slot_variant), 0x80126EF0, 2);
@@ -207,21 +207,21 @@ Answer set_up_spawner() {
             if (field & slot_variant) {
                 BLOCK(0x80126F34, 5);
                 new_actor->half_5C() = half_5C_bit_4;
-                selector = outcome_bit_4;
+                outcome = outcome_bit_4;
                 goto half_5C_set;
             }
             BLOCK(0x80126F48, 3);
             new_actor->half_5C() = half_5C_no_bit;
-            selector = 0;
+            outcome = 0;
         half_5C_set:
             JOIN(0x80126F54, 1);
-            new_actor->byte_5E() = selector;
+            new_actor->byte_5E() = outcome;
         next:
             JOIN(0x80126F58, 6);
             slot = s16(slot + 1);
         } while (s16(slot) < 2);
         BLOCK(0x80126F70, 2);
-        v0 = s16(open_slots);
+        v0 = s16(count);
     out:
         JOIN(0x80126F78, 9);
         return frame.ret();
@@ -232,7 +232,7 @@ Answer spawn_by_id() {
     constexpr Frame frame{40, 16, s3, s1, s2, ra, s0};
     constexpr Ref<ControllerRecord> self{s3};
     constexpr Ref<WalkingActor> new_actor{s0};
-    constexpr Int id{s1}, bits{s2}, wait{v1};
+    constexpr Int id{s1}, bits{s2}, countdown{v1};
 
     ROUTINE(0x80127510, 13) {
         frame.open();
@@ -266,16 +266,16 @@ Answer spawn_by_id() {
         if (progress_800BF9F3 == 0) {
             BLOCK(0x801275D8, 3);
             new_actor->side_selector() = 0;
-            wait = short_wait;
+            countdown = countdown_30;
         } else {
             BLOCK(0x801275E4, 2);
             CALL(resident_80040C00(code_61), 0x801275EC, 4);
             bits = bits << 4;
             new_actor->side_selector() = 1;
-            wait = long_wait;
+            countdown = countdown_120;
         }
         JOIN(0x801275FC, 8);
-        self->countdown_word() = wait;
+        self->countdown_word() = countdown;
         progress_800BF9F3 = progress_800BF9F3 | bits;
         v0 = 1;
     out:
@@ -325,7 +325,7 @@ Answer spawn_variant_4() {
         }
         JOIN(0x801276F0, 2);
         CALL(resident_8004ED94(a0, 65), 0x801276F8, 4);
-        self->countdown_word() = short_wait;
+        self->countdown_word() = countdown_30;
         v0 = 1;
     out:
         JOIN(0x8012770C, 5);
@@ -353,7 +353,7 @@ Answer spawn_variant_5() {
         new_actor->behaviour() = behave;
         new_actor->variant() = variant_5;
         new_actor->half_5C() = 0;
-        self->countdown_word() = short_wait;
+        self->countdown_word() = countdown_30;
         v0 = 1;
     out:
         JOIN(0x80127784, 5);

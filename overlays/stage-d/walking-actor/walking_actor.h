@@ -1,5 +1,5 @@
-// The actor that a controller keeps in main state 1: it drops until it lands, then walks and hops along x after the
-// record that its parent links to, and in its fourth state goes by another worker.
+// The actor that a controller keeps in main state 1: it drops until it lands, then walks and hops by the x distance to
+// the record that its parent links to, and in its state 3 goes by another worker.
 #pragma once
 
 #include "game/game.h"
@@ -52,10 +52,10 @@ inline Call allocate_actor(Ptr<Record> given) { return resident_actor_alloc(give
 constexpr u16 half_5C_bit_4 = 0x343F, half_5C_no_bit = 0x347F;
 constexpr u8 outcome_bit_4 = 4;
 
-constexpr int landing_entry = 23, call_152 = 152, call_152_a1 = 18;
+constexpr int entry_23 = 23, call_152 = 152, call_152_a1 = 18;
 constexpr int ground_test_a2 = 30;
 
-/// (actor): 0 while the linked record is near in x, -1 a little ahead, 1 far ahead.
+/// (actor): 0 while the linked record is at most 250 ahead in x (or behind), -1 251 to 600 ahead, 1 farther.
 constexpr Routine run_range_test{0x801274BC};
 /// (actor): one step of a hop's flight on the air state.
 constexpr Routine ramp_step{0x80127450};

@@ -7,10 +7,10 @@ constexpr Record self = record(0), controller = record(1);
 constexpr Address resident_80077B5C = 0x80077B5C, motion_step = 0x80126AA8, resident_rand = 0x8009A450,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, spawn_slot_actor = 0x80121918,
                   resident_80040C00 = 0x80040C00;
-constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6),
-                count = self.u16(0x40), vspeed = self.s16(0x4A), acceleration = self.s16(0x50), air = self.s16(0x64),
-                side = self.s16(0x68), success_counter = controller.u32(0x18), countdown_word = controller.u32(0x24),
-                partners = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), variant_5 = mem.u8(0x800BFA47),
+constexpr Place byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6), count = self.u16(0x40),
+                vspeed = self.s16(0x4A), acceleration = self.s16(0x50), air = self.s16(0x64), side = self.s16(0x68),
+                success_counter = controller.u32(0x18), countdown_word = controller.u32(0x24),
+                partners = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), progress_A47 = mem.u8(0x800BFA47),
                 byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160);
 
@@ -57,7 +57,7 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
          {hopping, {count, 1}, {variant, 5}},
          {motion_step, 1},
          {etc},
-         only({landed, {count, 0}, {variant_5, 1}, {life, 3}})},
+         only({landed, {count, 0}, {progress_A47, 1}, {life, 3}})},
         {"others count again",
          {hopping, {count, 1}, {variant, 7}},
          {{motion_step, 1}, {resident_rand, 0xFF}},
@@ -67,7 +67,7 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
     play({"stage-d-45", 0x80126F9C, {self}, placed}, rows);
 }
 
-TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
+TEST(WalkingActor, WaitsForItsPartnerAndSpawns) {
     const Rows rows{
         {"partner there",
          {{sub, 1}, {side, 3}, {partners, 0x20}, {slots, 0x01}},
@@ -77,13 +77,13 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
         {"low side", {{sub, 1}, {side, 2}, {partners, 0x02}}, {}, {etc}, {{partners, 0x06}, {slots, 0x08}}},
         {"partner absent, +0x2A at 3", {{sub, 1}, {byte_2A, 3}, {count, 5}}, {}, {}, only({count, 4})},
         {"count ends with a resident_80074590 call by chance",
-         {{sub, 1}, {byte_2A, 3}, {count, 1}, {run_gate, 1}},
+         {{sub, 1}, {byte_2A, 3}, {count, 1}, {byte_01, 1}},
          {resident_rand, 1},
          {resident_rand, {resident_80074590, 152, 18, 0}},
          only({{count, 1}, {sub, 0}})},
         {"+0x2A at 10, x not past 5900", {{sub, 1}, {byte_2A, 10}, {ref_x, 5900}}, {}, {}, only()},
         {"+0x2A at 10, x past 5900", {{sub, 1}, {byte_2A, 10}, {ref_x, 5901}}, {}, {}, only({life, 3})},
-        {"elsewhere", {{sub, 1}, {byte_2A, 4}}, {}, {}, only({life, 3})},
+        {"+0x2A at another value", {{sub, 1}, {byte_2A, 4}}, {}, {}, only({life, 3})},
         {"spawns after its count",
          {{sub, 2}, {count, 1}, {side, 3}, {self.u8(0x5E), 4}},
          {},

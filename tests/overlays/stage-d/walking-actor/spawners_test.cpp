@@ -55,17 +55,17 @@ TEST(WalkingActorSpawners, TheSelectorGatesOnTheMainActorAndRefPosition) {
 TEST(WalkingActorSpawners, TheSelectorPicksItsCase) {
     const Rows rows{
         {"three counted: nothing more", {{count_a, 2}, {count_b, 1}}, {}, {}, only(), 3},
-        {"one of the first", {{count_a, 1}}, {}, {{spawn_by_id, controller, 56}}, only(), 1},
-        {"one of the second", {{count_b, 1}}, {}, {{spawn_by_id, controller, 57}}, only(), 1},
-        {"two of the first", {{count_a, 2}}, {}, {{spawn_by_id, controller, 56}}, only(), 2},
-        {"two of the second", {{count_b, 2}}, {}, {{spawn_by_id, controller, 57}}, only(), 2},
-        {"one each, by the choice bit",
+        {"A at 1", {{count_a, 1}}, {}, {{spawn_by_id, controller, 56}}, only(), 1},
+        {"B at 1", {{count_b, 1}}, {}, {{spawn_by_id, controller, 57}}, only(), 1},
+        {"A at 2", {{count_a, 2}}, {}, {{spawn_by_id, controller, 56}}, only(), 2},
+        {"B at 2", {{count_b, 2}}, {}, {{spawn_by_id, controller, 57}}, only(), 2},
+        {"A and B at 1, with the choice bit",
          {{count_a, 1}, {count_b, 1}, {choice, 4}},
          {},
          {{spawn_by_id, controller, 56}},
          only(),
          2},
-        {"one each, without it",
+        {"A and B at 1, without it",
          {{count_a, 1}, {count_b, 1}, {choice, 0xFB}},
          {},
          {{spawn_by_id, controller, 57}},
@@ -119,26 +119,26 @@ TEST(WalkingActorSpawners, TheSetUpRemakesTheWantedSlots) {
 }
 
 TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
-    const Values first_made{{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 2}};
+    const Values made_by_id{{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 2}};
     play({"stage-d-45", spawn_by_id, {controller, 56}},
          {
              {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc, controller, 0, 2, 20}}, only(), 0},
-             {"the first id into slot 0",
+             {"the id 56 into slot 0",
               {},
               {resident_actor_alloc, new_actor},
               {{resident_actor_alloc}, {resident_8004D650, 56, 1}, {resident_8004ED0C, 56, 5}},
-              only({first_made,
+              only({made_by_id,
                     {new_actor.u16(0x5C), 0x343F},
                     {new_actor.u8(0x5E), 4},
                     {new_actor.u16(0x68), 0},
                     {countdown_word, 30},
                     {slots, 0x05}}),
               1},
-             {"the second id into slot 1",
+             {"the id 57 into slot 1",
               {{a1, 57}, {slots, 0x01}, {id_count, 255}},
               {resident_actor_alloc, new_actor},
               {{resident_actor_alloc}, {resident_8004D650, 57, 1}, {resident_8004ED0C, 57, 5}, {resident_80040C00, 61}},
-              only({first_made,
+              only({made_by_id,
                     {new_actor.u16(0x5C), 0x347F},
                     {new_actor.u16(0x68), 1},
                     {id_count, 0},
@@ -146,25 +146,25 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
                     {slots, 0x11}}),
               1},
          });
-    const Values answering_made{{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 4}, {new_actor.u16(0x5C), 0}};
+    const Values made_variant_4{{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 4}, {new_actor.u16(0x5C), 0}};
     play({"stage-d-45", spawn_variant_4, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
          {
              {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc}}, only(), 0},
-             {"the first partners",
+             {"0x800BF8F2 at 1",
               {{partners, 1}, {slots, 0x04}},
               {resident_actor_alloc, new_actor},
               {{resident_actor_alloc, controller, 0, 2, 20}, {resident_8004D650, 77, 1}, {resident_8004ED94, 77, 65}},
-              only({answering_made,
+              only({made_variant_4,
                     {new_actor.u16(0x68), 0},
                     {partners, 0x11},
                     {new_actor.u8(0x5E), 4},
                     {countdown_word, 30}}),
               1},
-             {"a later one",
+             {"0x800BF8F2 at another value",
               {{partners, 0x11}, {slots, 0x0C}},
               {resident_actor_alloc, new_actor},
               {{resident_actor_alloc}, {resident_8004D650}, {resident_8004ED94, 78, 65}},
-              only({answering_made, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {countdown_word, 30}}),
+              only({made_variant_4, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {countdown_word, 30}}),
               1},
          });
     play(

@@ -8,9 +8,10 @@ constexpr Address resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C
                   resident_80049674 = 0x80049674, resident_80049760 = 0x80049760, resident_80074590 = 0x80074590,
                   resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450, ramp_step = 0x80127450,
                   motion_step = 0x80126AA8, range_test = 0x801274BC;
-constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40),
+constexpr Place byte_01 = self.u8(1), state = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40),
                 speed = self.u16(0x44), walking_direction = self.u8(0x47), vspeed = self.s16(0x4A),
-                acceleration = self.s16(0x50), air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
+                acceleration = self.s16(0x50), air = self.s16(0x64), y = self.u16(0x32),
+                scratch_17C = mem.u16(0x1F80017C);
 
 TEST(WalkingActor, WaitsForItsParentBeforeTheDrop) {
     play(
@@ -35,14 +36,14 @@ TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
         {"a count of 0x8000 goes on", {{countdown, 0x8000}}, {}, fall_calls, only({countdown, 0x7FFF})},
         {"falls while the ground test answers 0", {{sub, 1}, {vspeed, -3}, {y, 0}}, {}, fall_calls, only({y, 0xFFFD})},
         {"no drop in another sub-state", {sub, 2}, {}, {{resident_8004766C, self}}, only()},
-        {"lands with bit 0, run gate set",
-         {{sub, 1}, {run_gate, 1}, {air, 9}},
+        {"lands with bit 0, byte +1 set",
+         {{sub, 1}, {byte_01, 1}, {air, 9}},
          {resident_80049250, 1},
          {etc, {resident_80049250}, {resident_80074590, 152, 18, 0}, {resident_80049674, self}, landing},
          only({walking, {air, 0}}),
          any,
          {{y, 0}, {air, 0}, walking}},
-        {"lands without bit 0, run gate clear",
+        {"lands without bit 0, byte +1 clear",
          {{sub, 1}},
          {resident_80049250, 2},
          {etc, {resident_80049250}, {resident_80049760, self}, landing},
@@ -55,7 +56,7 @@ TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
 const Values walk_table{{mem.u32(0x80109BBC), {0x801268B4, 0x8012697C, 0x801269AC, 0x801269D0, 0x80126A20, 0x80126A64}},
                         {self.u32(0x10), parent}};
 
-TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
+TEST(WalkingActor, WalksWaitsAndHopsByItsLink) {
     const Calls opening{{resident_80077B5C, self}, {range_test, self}};
     const Rows rows{
         {"idle: turns round and walks a while",
@@ -78,12 +79,12 @@ TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
          {{range_test, 1}, {resident_rand, {0x0F, 0}}},
          {etc},
          {{vspeed, -5120}, {acceleration, 256}}},
-        {"walk turns toward the link",
+        {"walk takes its direction from a range result of 1",
          {{sub, 1}, {countdown, 3}},
          {range_test, 1},
          {opening, {motion_step, self}},
          only({{walking_direction, 1}, {countdown, 2}})},
-        {"walk ignores a link a little ahead",
+        {"walk keeps its direction for a range result of -1",
          {{sub, 1}, {walking_direction, 1}},
          {range_test, -1},
          {etc},
@@ -103,25 +104,25 @@ TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
          {{range_test, 0}, {motion_step, 4}},
          {etc},
          only({{walking_direction, 0}, {speed, 1024}, {sub, 0}})},
-        {"range check: near, walks", {{sub, 4}}, {range_test, 1}, {opening, {motion_step, self}}, only()},
+        {"range check: far ahead, a motion step", {{sub, 4}}, {range_test, 1}, {opening, {motion_step, self}}, only()},
         {"range check: a little ahead, hops",
          {{sub, 4}, {speed, 7}},
          {range_test, -1},
          {opening},
          only({{vspeed, -4096}, {acceleration, 512}, {speed, 0}, {air, 1}, {sub, 5}})},
-        {"hop again lands in a hop",
+        {"the repeated hop lands in a hop",
          {{sub, 5}},
          {motion_step, 1},
          {opening, {ramp_step, self}, {motion_step, self}},
          only({{sub, 3}, {air, 1}, {vspeed, -4096}})},
-        {"hop again still flying", {{sub, 5}}, {}, {etc}, only()},
+        {"the repeated hop still flying", {{sub, 5}}, {}, {etc}, only()},
         {"no sub-state beyond the table", {{sub, 6}}, {}, {opening}, only()},
-        {"resident_80074590 with 152 one pass in 32, by chance",
-         {{sub, 6}, {run_gate, 1}, {pass, 64}},
+        {"resident_80074590 with 152 when the low five bits of 0x1F80017C are 0, by chance",
+         {{sub, 6}, {byte_01, 1}, {scratch_17C, 64}},
          {resident_rand, 1},
          {opening, resident_rand, {resident_80074590, 152, 18, 0}},
          only()},
-        {"no call between", {{sub, 6}, {run_gate, 1}, {pass, 65}}, {}, {opening}, only()},
+        {"no call while those bits are not 0", {{sub, 6}, {byte_01, 1}, {scratch_17C, 65}}, {}, {opening}, only()},
     };
     play({"stage-d-45", 0x8012681C, {self}, walk_table}, rows);
 }
@@ -132,7 +133,7 @@ TEST(WalkingActor, MovesAlongItsDirectionAndTestsTheGround) {
     const Values ahead{{self.s32(0x2C), 0x10000 + 3072}, {self.s32(0x34), 0x20000 - 2048}};
     const Values behind{{self.s32(0x2C), 0x10000 - 3072}, {self.s32(0x34), 0x20000 + 2048}};
     const Rows rows{
-        {"on the ground: settles and follows its vertical speed",
+        {"on the ground: y gains 10 and the vertical speed times the signed speed",
          {moving, {walking_direction, 1}, {vspeed, 5}, {self.s32(0x30), 0x00640000}},
          {},
          {{resident_8004766C, self}, {resident_80049250, self, 0, 30}},
@@ -156,7 +157,7 @@ TEST(WalkingActor, MovesAlongItsDirectionAndTestsTheGround) {
          {etc, {resident_80049760, self}},
          {{air, 4}},
          -2},
-        {"no fall with the low bits clear",
+        {"no vertical motion while the air state's low bits are clear",
          {moving, {walking_direction, 1}, {air, 8}, {vspeed, 0x7F00}},
          {resident_80049250, 4},
          {{resident_8004766C}, {resident_80049250}},
@@ -170,7 +171,7 @@ TEST(WalkingActor, RangesItsLinkOnTheXHalvesAlone) {
     const auto row = [](const char* name, int ahead, int result) {
         return Row{name, {{link.u16(0x2C), 1000 + ahead}, {self.u16(0x2E), 1000}}, {}, {}, only(), result};
     };
-    const Rows rows{row("near", 250, 0), row("a little ahead", 251, -1),         row("as far as that goes", 600, -1),
+    const Rows rows{row("near", 250, 0), row("a little ahead", 251, -1),         row("600 ahead", 600, -1),
                     row("far", 601, 1),  row("wrapped past the half", 40000, 0), row("behind", -2000, 0)};
     const Values linked{{self.u32(0x10), parent}, {self.s16(0x60), 2}, {parent.u32(0xC8), link}};
     play({"stage-d-15", range_test, {self}, linked}, rows);
