@@ -1135,6 +1135,7 @@ inline constexpr Cell<u16> area_bits{0x800BFE56};
 inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};  // by its address, where only fixed bits of it are tested
 inline constexpr u16 area_1_bit = 1 << 1;                  // in area_bits
 inline constexpr u16 area_7_bit = 1 << 7;                  // in area_bits
-inline constexpr Cell<u8> last_area_class{0x800BFE60};     // stage A: the area class last handed to resident_80044BD4
+inline constexpr Cell<u8> last_handed_value{
+    0x800BFE60};  // stage A's overlay entry: the value last handed to resident_80044BD4
 // stage F's names of area_1_bit and area_7_bit, in progress_800BFE56
 inline constexpr u16 progress_800BFE56_bit_02 = 1 << 1, progress_800BFE56_bit_80 = 1 << 7;

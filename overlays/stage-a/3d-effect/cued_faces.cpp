@@ -1,26 +1,26 @@
 // The depth-cued list drawers of triangles and quads: their vertex colours fade towards the GTE far colour.
 //
-// Both take the first face, the ordering table, the count and a cue factor, and answer the address past the last face.
-// With a factor of 0, each vertex gets its own, from its offset from ref_position.
+// Both take the first entry, the ordering table, the count and a depth-cue factor, and answer the address past the last
+// entry. With a factor of 0, each vertex gets its own, from its offset from ref_position.
 #include "game/draw.h"
 
 namespace {
 
-constexpr s32 cue_cap = 0x4000;
+constexpr s32 factor_cap = 0x4000;
 constexpr Table<s32> vertex_depths{0x1F800084};
 
 constexpr Local<u32> neutral_colour{16}, ordering_table{68};
-constexpr Local<s32> list_cue{76};
+constexpr Local<s32> list_factor{76};
 constexpr Int mode{v1};
 
 void keep_arguments(u32 shape) {
     ordering_table = a1;
-    list_cue = a3;
+    list_factor = a3;
     neutral_colour = gpu::command(shape | gpu::textured, gpu::neutral_colour);
     gte::set(gte::RGBC, neutral_colour.address());  // not the colour, but every cue loads its own first
 }
 
-/// Leaves by_farthest in `mode` where the face asks for depth mode 3. Blocks 2, 2, 2, 3; last at 0x18.
+/// Leaves by_farthest in `mode` where the entry asks for depth mode 3. Blocks 2, 2, 2, 3; last at 0x18.
 Answer choose_depth_mode() {
     SECTION(0) {
         PASS(0x00, 2, mode != by_farthest);
@@ -33,28 +33,29 @@ Answer choose_depth_mode() {
 }
 
 template <class Face>
-Call call_80078240(Cursor<Face> face, int vertex) {
-    const s32 dx = face->x(vertex) - ref_position->x();
-    const s32 dy = face->y(vertex) - ref_position->y();
-    return resident_80078240(dx, dy, face->z(vertex) - ref_position->z());
+Call call_80078240(Cursor<Face> entry, int vertex) {
+    const s32 dx = entry->x(vertex) - ref_position->x();
+    const s32 dy = entry->y(vertex) - ref_position->y();
+    return resident_80078240(dx, dy, entry->z(vertex) - ref_position->z());
 }
 
-s32 measured_cue() { return v0 << 1; }
+s32 measured_factor() { return v0 << 1; }
 
 /// One block of 1.
-Answer limit_cue(Int cue) {
+Answer limit_factor(Int factor) {
     SECTION(0) {
-        if (cue > cue_cap) {
+        if (factor > factor_cap) {
             BLOCK(0x00, 1);
-            cue = cue_cap;
+            factor = factor_cap;
         }
         return done();
     }
 }
 
 template <class P>
-void cue_and_emit(Cursor<P> packet, const Int (&cues)[P::corners]) {
-    for (int i = 0; i < P::corners; ++i) depth_cue(packet->vertex(i)->colour(), packet->vertex(i)->colour(), cues[i]);
+void cue_and_emit(Cursor<P> packet, const Int (&factors)[P::corners]) {
+    for (int i = 0; i < P::corners; ++i)
+        depth_cue(packet->vertex(i)->colour(), packet->vertex(i)->colour(), factors[i]);
     const Address table = ordering_table;  // the table before the slot index
     const s32 slot = poly_depth_word;
     emit(packet, ordering_slot(table, slot));
@@ -62,10 +63,10 @@ void cue_and_emit(Cursor<P> packet, const Int (&cues)[P::corners]) {
 
 namespace triangles {
 
-constexpr Cursor<TriangleRecord> face{s7, s3, 32};
+constexpr Cursor<TriangleRecord> entry{s7, s3, 32};
 constexpr Cursor<TrianglePacket> packet{s5, s1, 28};
 constexpr Int remaining{s6}, packed{a0};
-constexpr Int cue[] = {s2, s0, v1};
+constexpr Int factor[] = {s2, s0, v1};
 
 Answer pick_vertex_depth() {
     constexpr Int chosen{a3}, other{a0}, vertex_0_leads{v0};
@@ -105,33 +106,33 @@ Answer pick_vertex_depth() {
     }
 }
 
-Answer find_cues() {
+Answer find_factors() {
     SECTION(0x80129EAC) {
-        if ((cue[0] = list_cue) != 0) {
+        if ((factor[0] = list_factor) != 0) {
             BLOCK(0x80129EAC, 3);
-            cue[2] = cue[1] = cue[0];
+            factor[2] = factor[1] = factor[0];
             return done();
         }
         BLOCK(0x80129EB8, 13);
-        CALL(call_80078240(face, 0), 0x80129EEC, 14);
-        cue[0] = measured_cue();
-        CALL(call_80078240(face, 1), 0x80129F24, 14);
-        cue[1] = measured_cue();
-        CALL(call_80078240(face, 2), 0x80129F5C, 4);
-        cue[2] = measured_cue();
-        RUN(0x80129F6C, 0x80129F6C, limit_cue(cue[0]));
+        CALL(call_80078240(entry, 0), 0x80129EEC, 14);
+        factor[0] = measured_factor();
+        CALL(call_80078240(entry, 1), 0x80129F24, 14);
+        factor[1] = measured_factor();
+        CALL(call_80078240(entry, 2), 0x80129F5C, 4);
+        factor[2] = measured_factor();
+        RUN(0x80129F6C, 0x80129F6C, limit_factor(factor[0]));
         JOIN(0x80129F70, 2);
-        RUN(0x80129F78, 0x80129F78, limit_cue(cue[1]));
+        RUN(0x80129F78, 0x80129F78, limit_factor(factor[1]));
         JOIN(0x80129F7C, 2);
-        RUN(0x80129F84, 0x80129F84, limit_cue(cue[2]));
+        RUN(0x80129F84, 0x80129F84, limit_factor(factor[2]));
         return done();
     }
 }
 
-Answer draw_face() {
+Answer draw_entry() {
     SECTION(0x80129C90) {
-        project_face(face, packet);
-        packed = face->packed();
+        project_face(entry, packet);
+        packed = entry->packed();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80129C90, 11);
@@ -160,10 +161,10 @@ Answer draw_face() {
         if (!passed()) return done();
 
         BLOCK(0x80129E90, 7);
-        packet->vertex(2)->uv() = face->uv2();
-        RUN(0x80129EAC, 0x80129F84, find_cues());
+        packet->vertex(2)->uv() = entry->uv2();
+        RUN(0x80129EAC, 0x80129F84, find_factors());
         JOIN(0x80129F88, 37);
-        cue_and_emit(packet, cue);
+        cue_and_emit(packet, factor);
         return done();
     }
 }
@@ -172,7 +173,7 @@ Answer draw_depth_cued_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s4, s5, ra, fp, s3, s2, s1, s0};
     ROUTINE(0x80129BAC, 27) {
         frame.open();
-        face = a0;
+        entry = a0;
         remaining = a2;
         keep_arguments(gpu::shaded_triangle);
         packet = prim_buffer_ptr;
@@ -181,14 +182,14 @@ Answer draw_depth_cued_triangles() {
             fp = poly_test_word.address, s4 = poly_depth_word.address;
             do {
                 JOIN(0x80129C24, 27);
-                RUN(0x80129C90, 0x80129F88, draw_face());
+                RUN(0x80129C90, 0x80129F88, draw_entry());
                 JOIN(0x8012A01C, 5);
-                ++face;
+                ++entry;
             } while (remaining-- != 0);
         }
         BLOCK(0x8012A030, 15);
         prim_buffer_ptr = packet;
-        return frame.ret(face);
+        return frame.ret(entry);
     }
 }
 
@@ -196,23 +197,23 @@ Answer draw_depth_cued_triangles() {
 
 namespace quads {
 
-constexpr Cursor<QuadRecord> face{s7, s2, 38};
+constexpr Cursor<QuadRecord> entry{s7, s2, 38};
 constexpr Cursor<QuadPacket> packet{s5, s0, 40};
 constexpr Local<NibbleMask> colour_mask{20};
 constexpr Int remaining{fp}, packed{v1};
-constexpr Int cue[] = {s4, s3, s1, v1};
+constexpr Int factor[] = {s4, s3, s1, v1};
 
 /// Projects vertices 0 to 2. The z word of vertex 2 is read before vertex 2, and the mask in the frame after RTPT.
 void project_vertices_0_to_2() {
-    const u32 z0_z1 = face->z0_z1();
-    gte::load(gte::VXY0, face->xy0());
+    const u32 z0_z1 = entry->z0_z1();
+    gte::load(gte::VXY0, entry->xy0());
     gte::set(gte::VZ0, z0_z1);
     gte::set(gte::VZ1, z0_z1 >> 16);
-    gte::load(gte::VXY1, face->xy1());
-    const u32 z2_z3 = face->z2_z3();
-    gte::load(gte::VXY2, face->xy2());
+    gte::load(gte::VXY1, entry->xy1());
+    const u32 z2_z3 = entry->z2_z3();
+    gte::load(gte::VXY2, entry->xy2());
     gte::set(gte::VZ2, z2_z3);
-    const u32 colours = face->packed_front();
+    const u32 colours = entry->packed_front();
     packet->vertex(0)->colour() = high_nibble_colour(colours, colour_and_top);
     gte::run(gte::RTPT);
     packet->vertex(1)->colour() = low_nibble_colour(colours, colour_mask);
@@ -220,14 +221,14 @@ void project_vertices_0_to_2() {
 
 /// Projects vertex 3, its z word read before its point and the mask after both.
 void project_vertex_3() {
-    const u32 z2_z3 = face->z2_z3();
-    gte::load(gte::VXY0, face->xy3());
+    const u32 z2_z3 = entry->z2_z3();
+    gte::load(gte::VXY0, entry->xy3());
     gte::set(gte::VZ0, z2_z3 >> 16);
     const NibbleMask mask = colour_mask;
     packet->vertex(2)->colour() = high_nibble_colour(packed, mask);
     gte::run(gte::RTPS);
     packet->vertex(3)->colour() = low_nibble_colour(packed, mask);
-    packet->vertex(1)->texture() = face->texture1();
+    packet->vertex(1)->texture() = entry->texture1();
 }
 
 /// The depth that the mode picks of vertices 0 and 1 and of vertices 2 and 3, and then of those two.
@@ -269,42 +270,42 @@ Answer pick_vertex_depth() {
     }
 }
 
-Answer find_cues() {
+Answer find_factors() {
     SECTION(0x8012A40C) {
-        if ((cue[0] = list_cue) != 0) {
+        if ((factor[0] = list_factor) != 0) {
             BLOCK(0x8012A40C, 4);
-            cue[3] = cue[2] = cue[1] = cue[0];
+            factor[3] = factor[2] = factor[1] = factor[0];
             return done();
         }
         BLOCK(0x8012A41C, 13);
-        CALL(call_80078240(face, 0), 0x8012A450, 14);
-        cue[0] = measured_cue();
-        CALL(call_80078240(face, 1), 0x8012A488, 14);
-        cue[1] = measured_cue();
-        CALL(call_80078240(face, 2), 0x8012A4C0, 14);
-        cue[2] = measured_cue();
-        CALL(call_80078240(face, 3), 0x8012A4F8, 4);
-        cue[3] = measured_cue();
-        RUN(0x8012A508, 0x8012A508, limit_cue(cue[0]));
+        CALL(call_80078240(entry, 0), 0x8012A450, 14);
+        factor[0] = measured_factor();
+        CALL(call_80078240(entry, 1), 0x8012A488, 14);
+        factor[1] = measured_factor();
+        CALL(call_80078240(entry, 2), 0x8012A4C0, 14);
+        factor[2] = measured_factor();
+        CALL(call_80078240(entry, 3), 0x8012A4F8, 4);
+        factor[3] = measured_factor();
+        RUN(0x8012A508, 0x8012A508, limit_factor(factor[0]));
         JOIN(0x8012A50C, 2);
-        RUN(0x8012A514, 0x8012A514, limit_cue(cue[1]));
+        RUN(0x8012A514, 0x8012A514, limit_factor(factor[1]));
         JOIN(0x8012A518, 2);
-        RUN(0x8012A520, 0x8012A520, limit_cue(cue[2]));
+        RUN(0x8012A520, 0x8012A520, limit_factor(factor[2]));
         JOIN(0x8012A524, 2);
-        RUN(0x8012A52C, 0x8012A52C, limit_cue(cue[3]));
+        RUN(0x8012A52C, 0x8012A52C, limit_factor(factor[3]));
         return done();
     }
 }
 
-Answer draw_face() {
+Answer draw_entry() {
     SECTION(0x8012A160) {
         project_vertices_0_to_2();
-        packed = face->packed();
+        packed = entry->packed();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8012A160, 10);
         gte::run(gte::NCLIP);
-        packet->vertex(0)->texture() = face->texture0();
+        packet->vertex(0)->texture() = entry->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8012A188, 26);
@@ -332,10 +333,10 @@ Answer draw_face() {
         if (!passed()) return done();
 
         BLOCK(0x8012A3E8, 9);
-        copy_last_uvs(face, packet);
-        RUN(0x8012A40C, 0x8012A52C, find_cues());
+        copy_last_uvs(entry, packet);
+        RUN(0x8012A40C, 0x8012A52C, find_factors());
         JOIN(0x8012A530, 46);
-        cue_and_emit(packet, cue);
+        cue_and_emit(packet, factor);
         return done();
     }
 }
@@ -344,7 +345,7 @@ Answer draw_depth_cued_quads() {
     constexpr Frame frame{64, 24, s7, fp, s6, s5, ra, s4, s3, s2, s1, s0};
     ROUTINE(0x8012A06C, 27) {
         frame.open();
-        face = a0;
+        entry = a0;
         remaining = a2;
         s6 = poly_depth_word.address;
         keep_arguments(gpu::shaded_quad);
@@ -354,14 +355,14 @@ Answer draw_depth_cued_quads() {
             colour_mask = colour_only;
             do {
                 JOIN(0x8012A0EC, 29);
-                RUN(0x8012A160, 0x8012A530, draw_face());
+                RUN(0x8012A160, 0x8012A530, draw_entry());
                 JOIN(0x8012A5E8, 5);
-                ++face;
+                ++entry;
             } while (remaining-- != 0);
         }
         BLOCK(0x8012A5FC, 15);
         prim_buffer_ptr = packet;
-        return frame.ret(face);
+        return frame.ret(entry);
     }
 }
 

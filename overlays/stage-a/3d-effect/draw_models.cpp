@@ -20,12 +20,12 @@ struct PartModel : Record {
     ARRAY(PartOffset, part_offset, 16)
 };
 
-/// What the plain drawers add to the texture coordinates of the entries marked for it: u and v in steps of 0x40,
-/// each back to 0 past 0x80.
+/// What the plain drawers add to the texture coordinates of the entries marked for it: the horizontal and vertical
+/// steps, each advanced by 0x40 and set to 0 once it reaches 0xC0, and the u16 of both.
 struct UvScroll : Record {
     static constexpr int step = 0x40, limit = 0xC0;
-    FIELD(u8, u, 0)
-    FIELD(u8, v, 1)
+    FIELD(u8, horizontal_step, 0)
+    FIELD(u8, vertical_step, 1)
     FIELD(u16, offset, 2)
 };
 
@@ -36,8 +36,9 @@ struct ModelDrawers {
     FaceDrawers plain, cued;
 };
 constexpr Ptr<UvScroll> uv_scroll{0x80145A6C};
-constexpr Address uv_scroll_page = 0x80140000;  // the part walks leave it in a0 for the scroll's step
-constexpr s32 cue_each_vertex = 0;
+constexpr Address uv_scroll_high =
+    0x80140000;  // the high half of uv_scroll's address, which the part walks leave in a0
+constexpr s32 factor_per_vertex = 0;
 
 constexpr Int past_triangles{v0};
 
@@ -46,7 +47,7 @@ namespace part_model {
 constexpr Ref<PartModel> model{a0};
 constexpr Ref<PolyBlock> part{a0};
 constexpr Cursor<PartOffset> offset{s1};
-constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, part_data{s4};
+constexpr Int count_word{s0}, ordering_table{s2}, end{s3}, part_data{s4};
 
 void start_walk() {
     end = model->part_offset(model->part_count());
@@ -59,7 +60,7 @@ bool parts_remain() { return word(offset) < word(end); }
 void take_next_part() {
     part = part_data + 4 * offset->words();
     ++offset;
-    face_counts = part->face_counts();
+    count_word = part->face_counts();
 }
 
 Answer draw_cued_parts() {
@@ -69,20 +70,20 @@ Answer draw_cued_parts() {
         set_far_colour(0, 0, 0);
         {
             const bool none = !parts_remain();
-            a0 = uv_scroll_page;
+            a0 = uv_scroll_high;
             if (none) return done();
         }
         BLOCK(0x8012A898, 1);
         do {
             JOIN(0x8012A89C, 9);
             take_next_part();
-            CALL(cued_drawers.triangles(part->cell_faces(), ordering_table, u16(face_counts), cue_each_vertex),
+            CALL(cued_drawers.triangles(part->cell_faces(), ordering_table, u16(count_word), factor_per_vertex),
                  0x8012A8C0, 5);
-            CALL(cued_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_vertex),
+            CALL(cued_drawers.quads(past_triangles, ordering_table, u16(count_word >> 16), factor_per_vertex),
                  0x8012A8D4, 3);
         } while (parts_remain());
         BLOCK(0x8012A8E0, 2);
-        a0 = uv_scroll_page;
+        a0 = uv_scroll_high;
         return done();
     }
 }
@@ -94,43 +95,43 @@ Answer draw_plain_parts() {
         start_walk();
         {
             const bool none = !parts_remain();
-            a0 = uv_scroll_page;
+            a0 = uv_scroll_high;
             if (none) return done();
         }
         BLOCK(0x8012A910, 1);
         do {
             JOIN(0x8012A914, 8);
             take_next_part();
-            CALL(plain_drawers.triangles(part->cell_faces(), ordering_table, u8(face_counts)), 0x8012A934, 5);
-            CALL(plain_drawers.quads(past_triangles, ordering_table, u8(face_counts >> 16)), 0x8012A948, 3);
+            CALL(plain_drawers.triangles(part->cell_faces(), ordering_table, u8(count_word)), 0x8012A934, 5);
+            CALL(plain_drawers.quads(past_triangles, ordering_table, u8(count_word >> 16)), 0x8012A948, 3);
         } while (parts_remain());
         BLOCK(0x8012A954, 1);
-        a0 = uv_scroll_page;
+        a0 = uv_scroll_high;
         return done();
     }
 }
 
 Answer step_scroll() {
-    constexpr Int row{v0}, offset{v1};
+    constexpr Int vertical_shifted{v0}, offset{v1};
 
     SECTION(0x8012A958) {
         JOIN(0x8012A958, 8);
-        if ((uv_scroll->u() += UvScroll::step) >= UvScroll::limit) {
+        if ((uv_scroll->horizontal_step() += UvScroll::step) >= UvScroll::limit) {
             BLOCK(0x8012A978, 8);
             {
-                const s32 v = uv_scroll->v() + UvScroll::step;
-                uv_scroll->u() = 0;
-                uv_scroll->v() = v;
+                const s32 v = uv_scroll->vertical_step() + UvScroll::step;
+                uv_scroll->horizontal_step() = 0;
+                uv_scroll->vertical_step() = v;
                 if (u8(v) < UvScroll::limit) goto combine;
             }
             BLOCK(0x8012A998, 1);
-            uv_scroll->v() = 0;
+            uv_scroll->vertical_step() = 0;
         }
         JOIN(0x8012A99C, 1);
     combine:
         JOIN(0x8012A9A0, 7);
-        row = uv_scroll->v() << 8;
-        uv_scroll->offset() = offset = row | uv_scroll->u();
+        vertical_shifted = uv_scroll->vertical_step() << 8;
+        uv_scroll->offset() = offset = vertical_shifted | uv_scroll->horizontal_step();
         return done();
     }
 }
@@ -170,29 +171,30 @@ Call call_80078240(Ptr<Actor> actor) {
 /// ref_position. The flag is read between the saves.
 Answer draw_model(ModelDrawers drawers) {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
-    constexpr Ref<PolyBlock> model{s1};
-    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, call_result{v0}, depth_cued{v0};
+    constexpr Ref<PolyBlock> record{s1};
+    constexpr Int model_factor{s0}, count_word{s1}, entries{s2}, ordering_table{s3}, call_result{v0}, depth_cued{v0};
 
     ROUTINE(0x8012A9DC, 13) {
         frame.open(3);
-        model = a0;
+        record = a0;
         ordering_table = a1;
         depth_cued = progress_800BF873;
-        faces = model->model_faces();
+        entries = record->model_faces();
         frame.save_from(3);
         if (depth_cued) {
             BLOCK(0x8012AA10, 15);
             CALL(call_80078240(draw_actor_ptr), 0x8012AA4C, 13);
-            cue = call_result << 1;
+            model_factor = call_result << 1;
             set_far_colour(0, 0, 0);
-            face_counts = model->face_counts();
-            CALL(drawers.cued.triangles(faces, ordering_table, u16(face_counts), cue), 0x8012AA80, 5);
-            CALL(drawers.cued.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x8012AA94, 2);
+            count_word = record->face_counts();
+            CALL(drawers.cued.triangles(entries, ordering_table, u16(count_word), model_factor), 0x8012AA80, 5);
+            CALL(drawers.cued.quads(past_triangles, ordering_table, u16(count_word >> 16), model_factor), 0x8012AA94,
+                 2);
         } else {
             BLOCK(0x8012AA9C, 5);
-            face_counts = model->face_counts();
-            CALL(drawers.plain.triangles(faces, ordering_table, u16(face_counts)), 0x8012AAB0, 4);
-            CALL(drawers.plain.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x8012AAC0);
+            count_word = record->face_counts();
+            CALL(drawers.plain.triangles(entries, ordering_table, u16(count_word)), 0x8012AAB0, 4);
+            CALL(drawers.plain.quads(past_triangles, ordering_table, u16(count_word >> 16)), 0x8012AAC0);
         }
         BLOCK(0x8012AAC0, 7);
         return frame.ret();

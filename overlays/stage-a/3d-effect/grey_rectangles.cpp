@@ -20,7 +20,7 @@ struct Pixel : Record {
 };
 
 constexpr LocalRecord<VramRect> strip{16};
-constexpr LocalArray<Pixel> pixels{24};
+constexpr LocalArray<Pixel> buffer{24};
 
 constexpr u32 luma(u32 colour) {
     return (77 * (colour & level_max) + 150 * (colour >> 5 & level_max) + 29 * (colour >> 10 & level_max)) >> 8;
@@ -32,9 +32,9 @@ Answer grey_out_strip() {
 
     SECTION(0x8012A6A4) {
         BLOCK(0x8012A6A4, 3);
-        CALL(resident_read_vram_rect(strip, pixels), 0x8012A6B0, 2);
+        CALL(resident_read_vram_rect(strip, buffer), 0x8012A6B0, 2);
         CALL(wait_for_transfer(), 0x8012A6B8, 2);
-        pixel = pixels[0];
+        pixel = buffer[0];
         finished = 0;
         do {
             JOIN(0x8012A6C0, 30);
@@ -49,7 +49,7 @@ Answer grey_out_strip() {
             ++pixel;
         } while (++finished < strip_width);
         BLOCK(0x8012A764, 3);
-        CALL(write_vram(strip, pixels), 0x8012A770, 2);
+        CALL(write_vram(strip, buffer), 0x8012A770, 2);
         return leave_to_callee(wait_for_transfer(), 0x8012A778);
     }
 }
@@ -69,7 +69,7 @@ Answer grey_out() {
         column = 0;
         if ((result = rect->width()) > 0) {
             BLOCK(0x8012A674, 1);
-            s3 = pixels;
+            s3 = buffer;
             do {
                 JOIN(0x8012A678, 11);
                 strip->x() = rect->x() + column;

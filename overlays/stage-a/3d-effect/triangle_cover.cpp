@@ -49,7 +49,7 @@ Answer scan_row() {
                 AND(0x70, 6, (count = list->count()) < CellList::capacity)) {
                 BLOCK(0x88, 5);
                 list->count() = count + 1;
-                list->entry(count)->word_offset() = at<u16>(cell);
+                list->entry(count)->value() = at<u16>(cell);
             }
             JOIN(0x9C, 2);
             stride = s16(list->rows());
@@ -58,9 +58,9 @@ Answer scan_row() {
     }
 }
 
-/// The bent edge runs through the middle point. Answers whether any row lay from that point on.
+/// The short edge runs P1-P2, then P2-P3. Answers whether any row lay from that point on.
 /// RUN(first, first + 0x1A4, ...)
-Answer scan_rows(Int bent_edge, Int long_edge) {
+Answer scan_rows(Int short_edge, Int long_edge) {
     SECTION(0) {
         BLOCK(0x00, 3);
         if (row < middle.row) {
@@ -68,7 +68,7 @@ Answer scan_rows(Int bent_edge, Int long_edge) {
             do {
                 RUN(0x10, 0xB4, scan_row());
                 BLOCK(0xC8, 5);
-                bent_edge += upper_slope;
+                short_edge += upper_slope;
                 long_edge += long_slope;
             } while (++row < middle.row);
             BLOCK(0xDC, 1);
@@ -79,7 +79,7 @@ Answer scan_rows(Int bent_edge, Int long_edge) {
         do {
             RUN(0xEC, 0x190, scan_row());
             BLOCK(0x1A4, 5);
-            bent_edge += lower_slope;
+            short_edge += lower_slope;
             long_edge += long_slope;
         } while (++row <= bottom.row);
         return done(true);
@@ -89,7 +89,7 @@ Answer scan_rows(Int bent_edge, Int long_edge) {
 /// Takes the list and three points in cells, in any order. Answers false if they lie in one row, which covers nothing.
 Answer cover_triangle() {
     constexpr Frame frame{8, 0, s0};
-    constexpr Int bends_left{a2}, scanned{v0};
+    constexpr Int middle_on_left{a2}, scanned{v0};
 
     ROUTINE(0x8012AEC0, 10) {
         frame.open();
@@ -110,12 +110,12 @@ Answer cover_triangle() {
         RUN(0x8012AF60, 0x8012B004, start_edges(top, middle, bottom, edges));
 
         JOIN(0x8012B008, 13);
-        bends_left = middle_lies_left();
+        middle_on_left = middle_lies_left();
         measure_edge(top, bottom);
         RUN(0x8012B03C, 0x8012B054, checked_divide(edge_run, edge_rise));
         JOIN(0x8012B058, 3);
         long_slope = quotient();
-        if (bends_left) {
+        if (middle_on_left) {
             RUN(0x8012B064, 0x8012B208, scan_rows(left, right));
             PASS(0x8012B21C, 2, passed());
         } else {

@@ -57,32 +57,32 @@ void start_wedge(Int angle) {
 }
 
 /// The wedge's shift back along the direction of -A: (5 x (s x D)) >> 16, in 32 bits.
-s32 setback(s32 shift, s32 reach) { return mul(shift, reach) * 5 >> 16; }
+s32 shift_offset(s32 shift, s32 reach) { return mul(shift, reach) * 5 >> 16; }
 
 /// Moves the wedge back, and turns its corners into cells. The depth is read once and each corner word once.
 void finish_wedge(s32 shift_x, s32 shift_z) {
     const s32 reach = wedge_depth;
-    const s32 dx = setback(shift_x, reach);
-    const s32 dz = setback(shift_z, reach);
+    const s32 off_x = shift_offset(shift_x, reach);
+    const s32 off_z = shift_offset(shift_z, reach);
     const s32 apex_x = apex->x();
     const s32 apex_z = apex->z();
     const s32 p2_x = p2->x();
     const s32 p2_z = p2->z();
     const s32 p3_x = p3->x();
     const s32 p3_z = p3->z();
-    p3->x() = p3_x - dx;
-    apex->x() = apex_x - dx;
-    p2->z() = p2_z - dz;
-    p3->z() = p3_z - dz;
-    apex->z() = apex_z - dz;
-    p2->x() = p2_x - dx;
+    p3->x() = p3_x - off_x;
+    apex->x() = apex_x - off_x;
+    p2->z() = p2_z - off_z;
+    p3->z() = p3_z - off_z;
+    apex->z() = apex_z - off_z;
+    p2->x() = p2_x - off_x;
 
-    apex->x() = divide_by<cell_size>(apex_x - dx);
-    p2->x() = divide_by<cell_size>(p2_x - dx);
-    p3->x() = divide_by<cell_size>(p3_x - dx);
-    apex->z() = divide_by<cell_size>(apex_z - dz);
-    p2->z() = divide_by<cell_size>(p2_z - dz);
-    p3->z() = divide_by<cell_size>(p3_z - dz);
+    apex->x() = divide_by<cell_size>(apex_x - off_x);
+    p2->x() = divide_by<cell_size>(p2_x - off_x);
+    p3->x() = divide_by<cell_size>(p3_x - off_x);
+    apex->z() = divide_by<cell_size>(apex_z - off_z);
+    p2->z() = divide_by<cell_size>(p2_z - off_z);
+    p3->z() = divide_by<cell_size>(p3_z - off_z);
 }
 
 Answer list_cells_in_view() {

@@ -15,7 +15,7 @@ constexpr int slow_speed = 3584, fast_speed = 6144, glide_y_step = 8;
 constexpr int side_0_tip_step = 64, tip_follow_step = 32, rising_tip_limit = -256;
 constexpr int vertical_speed_step = 512, drop_speed_limit = 10240, rise_speed_limit = -8192;
 constexpr int drop_end_offset = 150, second_drop_level_step = 320, rest_height_margin = 500;
-constexpr int second_drop_level = -4992, second_target_x = 13000;
+constexpr int resurfaced_drop_level = -4992, resurfaced_target_x = 13000;
 constexpr int bit_0D_04 = 4, byte_3F_5 = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
@@ -38,7 +38,7 @@ Answer set_up() {
 
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id_106), 0x8012EF2C, 19);  // v0 is ignored
+        CALL(resident_80051B70(self, value_12, value_106), 0x8012EF2C, 19);  // v0 is ignored
         linked = self->part(0);
         linked->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
@@ -79,10 +79,10 @@ Answer set_up() {
         self->half_54() = 0;
         self->tip_angle() = 0;
         CALL(resident_cos(self->heading()), 0x8012F06C, 5);
-        self->motion_x() = cosine >> 4;
+        self->direction_x() = cosine >> 4;
         self->vertical_speed() = 0;
         CALL(resident_sin(self->heading()), 0x8012F080, 7);
-        self->motion_z() = -sine >> 4;
+        self->direction_z() = -sine >> 4;
         self->bob_phase() = 0;
         self->rest_height() = self->y();
         return done();
@@ -95,7 +95,7 @@ Answer set_up() {
 /// that writes nothing leaves older readings. The ground height and the slope direction are read once for their
 /// stores.
 Answer rest_height_and_tip_follow() {
-    constexpr Int slope{a0}, angle{v1}, ground{v1};
+    constexpr Int elevation{a0}, angle{v1}, ground{v1};
 
     SECTION(0x8012F1F0) {
         BLOCK(0x8012F1F0, 2);
@@ -111,26 +111,26 @@ Answer rest_height_and_tip_follow() {
         CALL(resident_80049674(self), 0x8012F230, 8);
         {
             const s16 heading = slope_direction;
-            self->path_heading() = heading;
+            self->slope_direction_copy() = heading;
             self->heading() = heading;
         }
-        self->path_slope() = scratch_1F8001A2;
+        self->slope_elevation_copy() = slope_elevation;
     tip_follow:
         JOIN(0x8012F250, 7);
-        slope = scratch_1F8001A2;
+        elevation = slope_elevation;
         angle = self->tip_angle();
-        if (angle < slope) {
+        if (angle < elevation) {
             BLOCK(0x8012F26C, 5);
-            if ((self->tip_angle() = angle + tip_follow_step) < slope) return done();
+            if ((self->tip_angle() = angle + tip_follow_step) < elevation) return done();
             BLOCK(0x8012F2A4, 2);
         } else {
             BLOCK(0x8012F280, 3);
-            if (angle == slope) return done();
+            if (angle == elevation) return done();
             BLOCK(0x8012F28C, 4);
-            if ((self->tip_angle() = angle - tip_follow_step) > slope) return done();
+            if ((self->tip_angle() = angle - tip_follow_step) > elevation) return done();
             BLOCK(0x8012F29C, 2);
         }
-        self->tip_angle() = slope;
+        self->tip_angle() = elevation;
         return done();
     }
 }
@@ -156,9 +156,9 @@ Answer glide() {
     SECTION(0x8012F108) {
         CALL(bob(self, 50, 200), 0x8012F108, 28);
         {
-            const s32 step_x = drift_step(self->motion_x());
+            const s32 step_x = drift_step(self->direction_x());
             step_y = drift_step(self->vertical_speed());
-            const s32 step_z = drift_step(self->motion_z());
+            const s32 step_z = drift_step(self->direction_z());
             self->fine_x() += step_x;
             self->fine_y() += step_y;
             self->fine_z() += step_z;
@@ -257,8 +257,8 @@ Answer rise() {
         }
         JOIN(0x8012F494, 24);
         {
-            const s32 step_x = drift_step(self->motion_x());
-            step_z = drift_step(self->motion_z());
+            const s32 step_x = drift_step(self->direction_x());
+            step_z = drift_step(self->direction_z());
             move_by_vertical_speed();
             self->fine_x() += step_x >> 1;
             self->fine_z() += step_z >> 1;
@@ -269,8 +269,8 @@ Answer rise() {
         BLOCK(0x8012F510, 9);
         {
             self->y() = level;
-            self->drop_level() = second_drop_level;
-            self->target_x() = second_target_x;
+            self->drop_level() = resurfaced_drop_level;
+            self->target_x() = resurfaced_target_x;
             self->vertical_speed() = 0;
             self->bob_phase() = 0;
             self->state() = gliding;
@@ -365,7 +365,7 @@ Answer drifting_object_behaviour() {
                 CALL(fly_off(self), 0x8012F5A0);
             } else IF (AT(0x8012F558, 4, self->hold_call_made() == 0), AND(0x8012F568, 4, main_actor->byte_145())) {
                 BLOCK(0x8012F578, 3);
-                CALL(set_part_0_105(self), 0x8012F584, 5);
+                CALL(call_80051B04(self), 0x8012F584, 5);
                 ++self->hold_call_made();
             }
             BLOCK(0x8012F5A0, 3);

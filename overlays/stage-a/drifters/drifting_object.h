@@ -31,8 +31,12 @@ struct DriftingObject : PathActor {
     FIELD(Ptr<Generator>, parent_record, 0x10)  // its parent; the generator's layout reaches the child slots
     FIELD(u8, second_pass, 0x46)                // side 0 until its first sink
     FIELD(u8, fast, 0x47)
+    FIELD(s16, direction_x, 0x48)  // the glide direction, cos(heading) >> 4; the flight's horizontal direction
+    FIELD(s16, direction_z, 0x4C)  // the same, (-sin(heading)) >> 4
     FIELD(u16, bob_phase, 0x50)
     FIELD(s16, tip_step, 0x52)
+    FIELD(s16, slope_direction_copy, 0x60)  // the flight's launch angle
+    FIELD(s16, slope_elevation_copy, 0x62)
     FIELD(u8, slot_index, 0x5E)   // the handler: the object's slot in its parent
     FIELD(u8, stage_value, 0x5E)  // the spawner: the low byte of its a1, the stage value for the child
     FIELD(u8, byte_5F, 0x5F)
@@ -45,13 +49,11 @@ struct DriftingObject : PathActor {
 /// Values of the kind/active byte.
 inline constexpr int kind_value_1 = 1, kind_value_2 = 2;
 
-inline constexpr int set_up_argument = 12, set_up_id_106 = 106, set_up_id_105 = 105;
+inline constexpr int value_12 = 12, value_106 = 106, value_105 = 105;
 
 // The values of the byte 0x1F800207 from which the range test passes for each side.
 inline constexpr int side_0_range_start = 24, side_1_range_start = 11, side_1_single_value = 7;
 
-inline Call set_part_0_105(Ptr<DriftingObject> self) {
-    return resident_80051B04(self->part(0), set_up_argument, set_up_id_105);
-}
+inline Call call_80051B04(Ptr<DriftingObject> self) { return resident_80051B04(self->part(0), value_12, value_105); }
 
 }  // namespace drifting_objects

@@ -8,7 +8,7 @@ using namespace drifting_objects;
 enum Phase { launching, flying };
 
 constexpr int flight_speed = 4096, launch_vertical_speed = -512, vertical_speed_step = 48, vertical_speed_limit = 4096,
-              spin = 384;
+              spin_step = 384;
 constexpr int countdown_start = 20;  // passes before resident_800495DC is first asked
 constexpr int stop_answer = -1, flags_mask = 0x0F00, flags_0x0700 = 0x0700;
 
@@ -20,30 +20,30 @@ Answer launch() {
 
     SECTION(0x8012F624) {
         BLOCK(0x8012F624, 4);
-        CALL(set_part_0_105(self), 0x8012F634, 4);
+        CALL(call_80051B04(self), 0x8012F634, 4);
         if (!self->byte_BE()) {
             BLOCK(0x8012F644, 3);
-            launch_angle = self->path_heading();
+            launch_angle = self->slope_direction_copy();
         } else {
             BLOCK(0x8012F650, 4);
-            launch_angle = self->path_heading() + half_turn;
+            launch_angle = self->slope_direction_copy() + half_turn;
         }
         JOIN(0x8012F660, 6);
         CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), launch_angle, 0), 0x8012F678, 2);
         if (turn_answer) {
             BLOCK(0x8012F680, 2);
             CALL(resident_cos(launch_angle), 0x8012F688, 5);
-            self->motion_x() = -cosine >> 4;
+            self->direction_x() = -cosine >> 4;
             CALL(resident_sin(launch_angle), 0x8012F69C, 2);
         } else {
             BLOCK(0x8012F6A4, 2);
             CALL(resident_cos(launch_angle), 0x8012F6AC, 4);
-            self->motion_x() = cosine >> 4;
+            self->direction_x() = cosine >> 4;
             CALL(resident_sin(launch_angle), 0x8012F6BC, 2);
             sine = -sine;
         }
         JOIN(0x8012F6C4, 13);
-        self->motion_z() = sine >> 4;
+        self->direction_z() = sine >> 4;
         self->vertical_speed() = launch_vertical_speed;
         self->speed() = flight_speed;
         self->countdown() = countdown_start;
@@ -63,7 +63,7 @@ Answer test_flight_end() {
         CALL(resident_800495DC(self, 90, 90), 0x8012F788, 4);
         if (answer == 0) return done(false);
         IF (AT(0x8012F798, 2, answer == stop_answer),
-            AND(0x8012F7A0, 5, (scratch_1F8001A6 & flags_mask) == flags_0x0700))
+            AND(0x8012F7A0, 5, (chosen_surface_flags & flags_mask) == flags_0x0700))
             return done(true);
         BLOCK(0x8012F7B4, 4);
         if (self->byte_01()) {
@@ -83,13 +83,13 @@ Answer fly() {
     SECTION(0x8012F6F8) {
         BLOCK(0x8012F6F8, 26);
         {
-            const s32 along_x = self->motion_x();
+            const s32 along_x = self->direction_x();
             step_x = mul(along_x, self->speed());
-            const s32 along_z = self->motion_z();
+            const s32 along_z = self->direction_z();
             step_z = mul(along_z, self->speed());
             const s32 along_y = self->vertical_speed();
             const s32 step_y = mul(along_y, self->speed());
-            self->spin_angle() += spin;
+            self->spin_angle() += spin_step;
             self->fine_x() += step_x;
             self->fine_z() += step_z;
             self->fine_y() += step_y;

@@ -58,9 +58,10 @@ Answer ask_gate(Ref<Generator> self) {
     }
 }
 
-/// Answers the first free slot of the generator in a0, or -1. The search and its end are bodies of their own.
+/// Answers the first free slot of the record in a0, or -1. The search and its end are bodies of their own.
 Answer find_slot() {
-    constexpr Ref<Generator> self{a0}, rest{a0};  // the second moves on by a word a slot
+    // The record; the generator's layout reaches its byte +3 and its slots. The second moves on by a word a slot.
+    constexpr Ref<Generator> self{a0}, rest{a0};
     constexpr Int index{v1};
 
     ROUTINE(0x8012FD38, 4) {
@@ -209,7 +210,7 @@ Answer run() {
 
     SECTION(0x8012F8E8) {
         IF (AT(0x8012F8E8, 4, self->variant() == idle_variant), OR(0x8012F8F8, 5, progress_800BF809),
-            OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, entry_flag == 1),
+            OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, progress_800BF816 == 1),
             OR(0x8012F92C, 4, progress_800BF8E1 != progress_255))
             return done();
         BLOCK(0x8012F93C, 4);

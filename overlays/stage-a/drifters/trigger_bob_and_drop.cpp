@@ -94,7 +94,7 @@ Answer bob() {
 /// Takes a drifting object and the value n, and has a record spawned at its x and z on its drop level.
 Answer drop_spawn() {
     constexpr Frame frame{32, 24, ra};
-    constexpr LocalRecord<ShortVector> point{16};
+    constexpr LocalRecord<ShortVector> vector{16};
     constexpr Ref<DriftingObject> self{a0};
     constexpr Int value_n{a1}, byte_01_value{v0};
 
@@ -102,10 +102,10 @@ Answer drop_spawn() {
         frame.open();
         if ((byte_01_value = self->byte_01())) {
             BLOCK(0x8012FC90, 10);
-            point->x() = self->x();
-            point->z() = self->z();
-            point->y() = self->drop_level();
-            CALL(spawn_effect_record(drop_spawn_entry, point, value_n), 0x8012FCB8, 4);
+            vector->x() = self->x();
+            vector->z() = self->z();
+            vector->y() = self->drop_level();
+            CALL(spawn_effect_record(drop_spawn_entry, vector, value_n), 0x8012FCB8, 4);
             CALL(resident_80074590(7, 7, -40), 0x8012FCC8);
         }
         BLOCK(0x8012FCC8, 4);

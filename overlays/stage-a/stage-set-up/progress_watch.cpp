@@ -1,14 +1,14 @@
 // A progress watch: until byte 0x800BF922 reads 255, it waits for the entry byte 3 with progress_800BF854 set, then
-// clears the main actor's states and sets substitute_input_bits; waits for progress_800BF80F 2 and clears the word;
-// and waits for the entry flag and progress_800BF80F to clear before it clears object_gate_byte.
+// clears the main actor's bytes +0x05 to +0x07 and sets a scratchpad halfword; waits for progress_800BF80F 2 and clears
+// the word; and waits for the entry flag and progress_800BF80F to clear before it clears object_gate_byte.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-enum WatchStep { awaiting_entry, awaiting_transition, awaiting_clear };
+enum WatchStep { step_0, step_1, step_2 };
 
-constexpr int watched_entry = 3, awaited_transition = 2;
+constexpr int entry_byte_3 = 3, value_2 = 2, value_32 = 32;
 
 constexpr Ref<Actor> self{a0};
 
@@ -20,29 +20,29 @@ Answer watch() {
         step = self->state();
         RUN(0x80115A04, 0x80115A28, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_entry) {
-            IF (AT(0x80115A30, 5, entry_flag), AND(0x80115A44, 4, entry_byte == watched_entry),
+        WHEN(step_0) {
+            IF (AT(0x80115A30, 5, entry_flag), AND(0x80115A44, 4, entry_byte == entry_byte_3),
                 AND(0x80115A54, 4, progress_800BF854)) {
                 BLOCK(0x80115A64, 7);
-                self->state() = awaiting_transition;
-                substitute_input_bits = Pad::right;
+                self->state() = step_1;
+                scratch_1F800190 = value_32;
                 main_actor->state() = 0;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
             }
         }
-        WHEN(awaiting_transition) {
+        WHEN(step_1) {
             BLOCK(0x80115A80, 6);
-            if (progress_800BF80F == awaited_transition) {
+            if (progress_800BF80F == value_2) {
                 BLOCK(0x80115A98, 3);
-                self->state() = awaiting_clear;
+                self->state() = step_2;
                 progress_800BF854 = 0;
             }
         }
-        WHEN(awaiting_clear) {
+        WHEN(step_2) {
             IF (AT(0x80115AA4, 5, !entry_flag), AND(0x80115AB8, 4, !progress_800BF80F)) {
                 BLOCK(0x80115AC8, 3);
-                self->state() = awaiting_entry;
+                self->state() = step_0;
                 object_gate_byte = 0;
             }
         }

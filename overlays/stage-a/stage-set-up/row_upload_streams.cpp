@@ -18,9 +18,9 @@ constexpr Cursor<StreamEntry> stream{s0, s2, 10};
 constexpr Int index{s1};
 
 Answer step_stream() {
-    constexpr LocalRecord<VramRect> row{16};
+    constexpr LocalRecord<VramRect> rect{16};
     constexpr Ref<StreamStep> step{v1};
-    constexpr Int blocks{a2};
+    constexpr Int bank_base{a2};
 
     SECTION(0x8011535C) {
         JOIN(0x8011535C, 8);
@@ -37,10 +37,10 @@ Answer step_stream() {
         {
             const s32 x = stream->x();  // x before y
             const s32 y = stream->y();
-            set_vram_rect(row, x, y, row_halfwords, 1);
+            set_vram_rect(rect, x, y, row_halfwords, 1);
         }
-        blocks = stream->base();
-        CALL(write_vram(row, word(blocks) + row_bytes * step->index()), 0x801153E8, 4);
+        bank_base = stream->base();
+        CALL(write_vram(rect, word(bank_base) + row_bytes * step->index()), 0x801153E8, 4);
         stream->step() += StreamStep::size;
         return done();
     }

@@ -12,11 +12,11 @@ using namespace stage_set_up;
 /// The last two only differ in the block at which the walk goes on.
 enum Verdict { to_spawn, to_skip, to_next };
 
-constexpr int test_count = 27;
+constexpr int gate_case_count = 27;
 
 constexpr Address base_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8};
 constexpr Table<Address> spawn_list_table{0x80141E68}, kind_case_table{0x8010979C};
-constexpr Address no_test = 0x80115218;  // as a word of kind_case_table
+constexpr Address spawn_case = 0x80115218;  // as a word of kind_case_table: the spawn step itself
 
 constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s7};
@@ -24,7 +24,7 @@ constexpr Cursor<SpawnEntry> entry{s3, s1, 12};
 constexpr Int parameter{v1};
 
 Answer choose_list() {
-    constexpr Int section{v1};
+    constexpr Int class_byte{v1};
 
     SECTION(0x80114D30) {
         if (list_number != base_list) {
@@ -33,14 +33,14 @@ Answer choose_list() {
             return done();
         }
         BLOCK(0x80114D30, 6);
-        section = progress_800BF871;
-        entry = base_lists[area_class(section)];
-        PASS(0x80114D48, 2, area_class(section) == 0);
-        PASS(0x80114D50, 3, area_class(section) > 0);
-        PASS(0x80114D5C, 2, area_class(section) == 1);
-        PASS(0x80114D64, 3, area_class(section) > 1);
-        PASS(0x80114D70, 2, area_class(section) == 2);
-        PASS(0x80114D78, 3, area_class(section) > 2);
+        class_byte = progress_800BF871;
+        entry = base_lists[area_class(class_byte)];
+        PASS(0x80114D48, 2, area_class(class_byte) == 0);
+        PASS(0x80114D50, 3, area_class(class_byte) > 0);
+        PASS(0x80114D5C, 2, area_class(class_byte) == 1);
+        PASS(0x80114D64, 3, area_class(class_byte) > 1);
+        PASS(0x80114D70, 2, area_class(class_byte) == 2);
+        PASS(0x80114D78, 3, area_class(class_byte) > 2);
         return done();
     }
 }
@@ -62,10 +62,11 @@ Answer pass_gates() {
     }
 }
 
-// ---- the entries' own tests ----
+// ---- the gate cases ----
 
-/// Notes the entry's position as the start point, and in progress_800BF84D whether the list is 6 or 8.
-Answer note_start_point() {
+/// Copies the entry's position to progress_800BF810 to progress_800BF814, and sets progress_800BF84D to 1 when the list
+/// is 6 or 8, else to 0.
+Answer copy_entry_position() {
     constexpr int list_6 = 6, list_8 = 8;
 
     SECTION(0x80114E60) {
@@ -77,16 +78,16 @@ Answer note_start_point() {
             progress_800BF84D = 0;
         }
         JOIN(0x80114E74, 9);
-        start_point_x = entry->position()->x();
-        start_point_y = entry->position()->y();
-        start_point_z = entry->position()->z();
+        progress_800BF810 = entry->position()->x();
+        progress_800BF812 = entry->position()->y();
+        progress_800BF814 = entry->position()->z();
         return done();
     }
 }
 
-/// Parameter 0 stands until the progress byte is done, parameter 1 from then on, and any other always.
+/// Parameter 0 spawns while the progress byte is not 255, parameter 1 while it is, and any other always.
 /// RUN(first, first + 0x38, ...).
-Answer test_by_progress(Cell<u8> progress) {
+Answer case_by_progress(Cell<u8> progress) {
     SECTION(0) {
         if ((parameter = entry->parameter()) == 0) {
             BLOCK(0x10, 4);
@@ -122,18 +123,18 @@ Answer place_table_spawn() {
     }
 }
 
-/// Runs the test that the entry names, for a Verdict. A case that runs to its end skips the entry.
-Answer run_own_test() {
+/// Runs the gate case that the entry's kind selects, for a Verdict. A case that runs to its end skips the entry.
+Answer run_gate_case() {
     constexpr int bit_0x02 = 0x02, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80, bit_0x04 = 0x04;
-    constexpr int value_2 = 2, count_10 = 10;
+    constexpr int value_2 = 2, value_10 = 10;
     constexpr Int finding{v0};
 
     SECTION(0x80114E38) {
         BLOCK(0x80114E38, 7);
         JUMP(kind_case_table[entry->kind()])
-        WHEN(no_test) return done(to_spawn);
+        WHEN(spawn_case) return done(to_spawn);
         CASE(0x80114E54, 3) {
-            RUN(0x80114E60, 0x80114E74, note_start_point());
+            RUN(0x80114E60, 0x80114E74, copy_entry_position());
             return done(to_spawn);
         }
         CASE(0x80114E98, 5) {
@@ -141,7 +142,7 @@ Answer run_own_test() {
             BLOCK(0x80114EAC, 2);
         }
         CASE(0x80114EB4, 4) {
-            if (launch_spawn_made == 1) return done(to_spawn);
+            if (progress_800BFA33 == 1) return done(to_spawn);
             BLOCK(0x80114EC4, 2);
         }
         CASE(0x80114ECC, 4) {
@@ -149,7 +150,7 @@ Answer run_own_test() {
             BLOCK(0x80114EDC, 2);
         }
         CASE(0x80114EE4, 4) {
-            IF (sequenced_object_progress != progress_255, OR(0x80114EF4, 4, progress_800BF8EF != progress_255))
+            IF (progress_800BF915 != progress_255, OR(0x80114EF4, 4, progress_800BF8EF != progress_255))
                 return done(to_spawn);
             BLOCK(0x80114F04, 2);
         }
@@ -184,7 +185,7 @@ Answer run_own_test() {
             BLOCK(0x80114FF0, 2);
         }
         CASE(0x80114FF8, 4) {
-            RUN(0x80115008, 0x80115040, test_by_progress(progress_800BF8E1));
+            RUN(0x80115008, 0x80115040, case_by_progress(progress_800BF8E1));
             return done(verdict());
         }
         CASE(0x80115048, 4) {
@@ -206,7 +207,7 @@ Answer run_own_test() {
             }
         }
         CASE(0x801150D4, 4) {
-            RUN(0x801150E4, 0x8011511C, test_by_progress(progress_800BF8DE));
+            RUN(0x801150E4, 0x8011511C, case_by_progress(progress_800BF8DE));
             return done(verdict());
         }
         CASE(0x80115124, 3) {
@@ -214,7 +215,7 @@ Answer run_own_test() {
             goto spawn_if_found;
         }
         CASE(0x80115130, 5) {
-            if (!(swaying_object_flags & bit_0x04)) return done(to_spawn);
+            if (!(progress_800BFA49 & bit_0x04)) return done(to_spawn);
             BLOCK(0x80115144, 2);
         }
         CASE(0x8011514C, 5) {
@@ -226,7 +227,7 @@ Answer run_own_test() {
             BLOCK(0x8011517C, 2);
         }
         CASE(0x80115184, 5) {
-            if (progress_800BFA31 < count_10) return done(to_spawn);
+            if (progress_800BFA31 < value_10) return done(to_spawn);
             BLOCK(0x80115198, 2);
         }
         CASE(0x801151A0, 5) {
@@ -278,8 +279,8 @@ Answer spawn_list() {
             RUN(0x80114DC4, 0x80114E10, pass_gates());
             if (!passed()) goto skip;
             BLOCK(0x80114E24, 5);
-            if (entry->kind() < test_count) {
-                RUN(0x80114E38, 0x8011520C, run_own_test());
+            if (entry->kind() < gate_case_count) {
+                RUN(0x80114E38, 0x8011520C, run_gate_case());
                 if (verdict() == to_skip) goto skip;
                 if (verdict() == to_next) goto next;
             }

@@ -18,15 +18,15 @@ constexpr Ref<StageController> self{s0};
 Answer set_up_stage() {
     constexpr int number_23 = 23, number_26 = 26, number_28 = 28, value_0x901 = 0x901;
     constexpr int first_listed_entry = 7, last_listed_entry = 9, state_3 = 3;  // entry bytes that add a spawn list
-    constexpr Int section{v1}, number{a0}, entry{v1};
+    constexpr Int class_byte{v1}, number{a0}, entry{v1};
 
     SECTION(0x8011547C) {
         BLOCK(0x8011547C, 3);
         self->main_state() = Life::running;
         CALL(spawn_list(self, base_list), 0x80115488, 6);
-        section = progress_800BF871;
-        number = section < area_class_1_start ? number_23 : section < area_class_2_start ? number_26 : number_28;
-        PASS(0x801154A0, 3, section >= area_class_1_start);
+        class_byte = progress_800BF871;
+        number = class_byte < area_class_1_start ? number_23 : class_byte < area_class_2_start ? number_26 : number_28;
+        PASS(0x801154A0, 3, class_byte >= area_class_1_start);
         PASS(0x801154AC, 1, number == number_26);
         JOIN(0x801154B0, 2);
         CALL(resident_8004D8D8(number, 0), 0x801154B8, 6);
@@ -44,8 +44,9 @@ Answer set_up_stage() {
     }
 }
 
-/// Under a progress condition, moves the main actor back to a point when the reference position lies beyond it.
-Answer move_main_actor_back() {
+/// The corner clamp: under a progress condition, moves the main actor back to a point when the reference position lies
+/// beyond both limits.
+Answer corner_clamp() {
     constexpr int byte_2A_21 = 21, point_x = 12604, point_z = 6391;
 
     SECTION(0x8011554C) {
@@ -70,7 +71,7 @@ Answer run_stage() {
             BLOCK(0x8011553C, 3);
             CALL(spawn_list(self, self->list_number()), 0x80115548, 1);
         }
-        RUN(0x8011554C, 0x80115598, move_main_actor_back());
+        RUN(0x8011554C, 0x80115598, corner_clamp());
         JOIN(0x801155A4, 2);
         CALL(step_row_upload_streams(step_streams), 0x801155AC, 2);
         CALL(resident_80026A68(self), 0x801155B4, 2);

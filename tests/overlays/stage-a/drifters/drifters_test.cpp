@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), other = record(1), part = record(2);
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), side = self.u8(3), state = self.u8(4), sub_state = self.u8(5),
-                byte_06 = self.u8(6), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                speed = self.s16(0x44), second_pass = self.u8(0x46), motion = self.s16(0x48),
+constexpr Record self = record(0), other = record(1), linked = record(2);
+constexpr Place kind_active = self.u8(0), byte_01 = self.u8(1), side = self.u8(3), state = self.u8(4),
+                sub_state = self.u8(5), byte_06 = self.u8(6), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), speed = self.s16(0x44), second_pass = self.u8(0x46), direction = self.s16(0x48),
                 vertical_speed = self.s16(0x4A), bob_phase = self.u16(0x50), tip_step = self.s16(0x52),
                 heading = self.s16(0x56), tip_angle = self.s16(0x58), rest_height = self.s16(0x7A),
                 drop_level = self.s16(0x7C), target_x = self.s16(0x7E), byte_BE = self.u8(0xBE);
@@ -19,18 +19,19 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x80077
                   resident_80074590 = 0x80074590;
 
 TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
-    const Values common{{state, 1}, {part.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {motion, {10, 0, -3}}};
+    const Values common{
+        {state, 1}, {linked.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {direction, {10, 0, -3}}};
     constexpr Place byte_145 = mem.u8(0x800E7FC5);
-    play({"stage-a", drifting_object_behaviour, {self}, {self.u32(0xC0), part}, {{math::cos, 160}, {math::sin, 33}}},
+    play({"stage-a", drifting_object_behaviour, {self}, {self.u32(0xC0), linked}, {{math::cos, 160}, {math::sin, 33}}},
          {
              {"side 0",
               {},
               {},
               {{0x80051B70, self, 12, 106}, {math::cos, 722}, {math::sin, 722}},
               only({common,
-                    {flags, 2},
+                    {kind_active, 2},
                     {self.u8(0x0D), 4},
-                    {part.u8(0x3F), 5},
+                    {linked.u8(0x3F), 5},
                     {x, 9402},
                     {y, -9412},
                     {z, 8868},
@@ -44,7 +45,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
               {},
               {etc},
               only({common,
-                    {flags, 1},
+                    {kind_active, 1},
                     {x, 13080},
                     {y, -4992},
                     {z, 4276},
@@ -69,7 +70,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
              {"the hold's one-time call",
               {{state, {2, 1}}, {byte_145, 1}},
               {},
-              {resident_8007778C, {resident_80051B04, part, 12, 105}},
+              {resident_8007778C, {resident_80051B04, linked, 12, 105}},
               only({byte_06, 1})},
              {"released",
               {{state, 3}, {self.u32(0x10), other}, {self.u8(0x5E), 4}, {other.u32(0x1C), self}},
@@ -83,15 +84,15 @@ TEST(DriftingObject, GlidesDropsSinksAndRises) {
     constexpr Address probe_ground = 0x8012DE84;
     const Values tables{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
                         {state, 1},
-                        {self.u32(0xC0), part},
+                        {self.u32(0xC0), linked},
                         {speed, 4096},
-                        {motion, {64, 0, -32}},
+                        {direction, {64, 0, -32}},
                         {target_x, 100},
                         {drop_level, 1000},
                         {mem.s16(0x1F8001A0), {700, 40, 500}}};
     play({"stage-a", drifting_object_behaviour, {self}, tables, {}, {trigger_test}},
          {
-             {"second pass ahead", {second_pass, 1}, {}, {{bob, self, 50, 200}}, only({{x, 4}, {y, 8}, {z, -2}})},
+             {"second-pass flag set", {second_pass, 1}, {}, {{bob, self, 50, 200}}, only({{x, 4}, {y, 8}, {z, -2}})},
              {"follows the probed level",
               {vertical_speed, 1},
               {},
@@ -115,12 +116,12 @@ TEST(DriftingObject, GlidesDropsSinksAndRises) {
               {{sub_state, 1}, {tip_step, 64}, {tip_angle, 1000}},
               {},
               {},
-              only({{tip_angle, 1024}, {flags, 2}, {sub_state, 2}})},
+              only({{tip_angle, 1024}, {kind_active, 2}, {sub_state, 2}})},
              {"side 1's tip at its limit",
               {{sub_state, 1}, {side, 1}, {tip_step, -64}, {tip_angle, -960}},
               {},
               {},
-              only({{tip_angle, -1024}, {flags, 2}, {sub_state, 2}})},
+              only({{tip_angle, -1024}, {kind_active, 2}, {sub_state, 2}})},
              {"drop spawn at the drop level",
               {{sub_state, 2}, {vertical_speed, 10000}, {y, 810}, {second_pass, 1}},
               {},
@@ -148,10 +149,10 @@ TEST(DriftingObject, GlidesDropsSinksAndRises) {
               {resident_8004766C},
               only({{vertical_speed, 512}, {tip_angle, -64}, {x, 2}, {y, 1102}, {z, -1}})},
              {"turns up",
-              {{sub_state, 4}, {y, 1100}, {self.u8(0x0D), 4}, {part.u8(0x3F), 5}},
+              {{sub_state, 4}, {y, 1100}, {self.u8(0x0D), 4}, {linked.u8(0x3F), 5}},
               {},
               {resident_8004766C},
-              {{sub_state, 5}, {flags, 1}, {self.u8(0x0D), 0}, {part.u8(0x3F), 0}, {y, 1098}}},
+              {{sub_state, 5}, {kind_active, 1}, {self.u8(0x0D), 0}, {linked.u8(0x3F), 0}, {y, 1098}}},
              {"rise at its limits",
               {{sub_state, 5}, {y, 1100}, {vertical_speed, -8000}, {tip_angle, -200}, {tip_step, 64}},
               {},
@@ -170,16 +171,16 @@ TEST(DriftingObject, GlidesDropsSinksAndRises) {
 // adds any, and keeps the target x from the test; the rise forms its steps before it moves, and reads the level before
 // y.
 TEST(DriftingObject, ReadsInTheGamesOrder) {
-    const Accesses steps = {load(motion), load(speed),          load(self.s16(0x4A)),
-                            load(speed),  load(self.s16(0x4C)), load(speed)};
-    play({"stage-a", drifting_object_behaviour, {self}, {self.u32(0xC0), part}},
+    const Accesses steps = {load(direction), load(speed),          load(self.s16(0x4A)),
+                            load(speed),     load(self.s16(0x4C)), load(speed)};
+    play({"stage-a", drifting_object_behaviour, {self}, {self.u32(0xC0), linked}},
          {{.name = "set up",
-           .accesses = {etc, load(self.u32(0xC0)), load(part.s16(2)), store(part.s16(2)), etc, load(self.u8(0x0D)),
-                        store(self.u8(0x0D), 4), store(part.u8(0x3F), 5), etc}}});
+           .accesses = {etc, load(self.u32(0xC0)), load(linked.s16(2)), store(linked.s16(2)), etc, load(self.u8(0x0D)),
+                        store(self.u8(0x0D), 4), store(linked.u8(0x3F), 5), etc}}});
     const Values tables{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
                         {state, 1},
                         {speed, 4096},
-                        {motion, {64, 0, -32}},
+                        {direction, {64, 0, -32}},
                         {target_x, 100}};
     play({"stage-a", drifting_object_behaviour, {self}, tables, {}, {trigger_test}},
          {{.name = "at the target x",
@@ -194,7 +195,7 @@ TEST(DriftingObject, ReadsInTheGamesOrder) {
                         etc}},
           {.name = "resurfaces",
            .given = {{sub_state, 5}, {y, 1001}, {drop_level, 1000}},
-           .accesses = {etc, load(motion), load(speed), load(self.s16(0x4C)), load(speed), load(self.s16(0x4A)),
+           .accesses = {etc, load(direction), load(speed), load(self.s16(0x4C)), load(speed), load(self.s16(0x4A)),
                         load(y), store(y), etc, resident_8004766C, load(drop_level), load(y), store(y, 1000), etc}}});
 }
 
@@ -204,27 +205,27 @@ TEST(DriftingObject, FliesOff) {
     play({"stage-a",
           fly_off,
           {self},
-          {{self.u32(0xC0), part}, {self.s16(0x60), 700}, {self.u8(0x2B), 200}},
+          {{self.u32(0xC0), linked}, {self.s16(0x60), 700}, {self.u8(0x2B), 200}},
           {{math::cos, 161}, {math::sin, 33}}},
          {
              {"launch angle +0x60, turn answer 0",
               {},
               {},
-              {{resident_80051B04, part, 12, 105},
+              {{resident_80051B04, linked, 12, 105},
                {resident_turn_direction, 3200, 700, 0},
                {math::cos, 700},
                {math::sin, 700}},
-              only({{motion, {10, -512, -3}}, {speed, 4096}, {countdown, 20}, {flags, 2}, {phase, 1}})},
+              only({{direction, {10, -512, -3}}, {speed, 4096}, {countdown, 20}, {kind_active, 2}, {phase, 1}})},
              {"+0xBE set, turn answer nonzero",
               {byte_BE, 1},
               {resident_turn_direction, 1},
               {resident_80051B04, {resident_turn_direction, 3200, 2748, 0}, etc},
-              {motion, {-11, -512, 2}}},
+              {direction, {-11, -512, 2}}},
          });
     play({"stage-a",
           fly_off,
           {self},
-          {{phase, 1}, {byte_01, 1}, {speed, 4096}, {motion, {16, -512, 32}}, {surface_flags, 0x1701}}},
+          {{phase, 1}, {byte_01, 1}, {speed, 4096}, {direction, {16, -512, 32}}, {surface_flags, 0x1701}}},
          {
              {"the countdown runs",
               {countdown, 1},
@@ -233,7 +234,7 @@ TEST(DriftingObject, FliesOff) {
               only({{countdown, 0}, {tip_angle, 384}, {x, 1}, {y, -32}, {z, 2}, {vertical_speed, -464}})},
              // The steps are formed before the spin and before any is added.
              {.name = "in the game's order",
-              .accesses = {load(phase), load(motion), load(speed), load(self.s16(0x4C)), load(speed),
+              .accesses = {load(phase), load(direction), load(speed), load(self.s16(0x4C)), load(speed),
                            load(self.s16(0x4A)), load(speed), load(tip_angle), store(tip_angle), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
                            store(self.s32(0x30)), resident_8004766C, etc}},
@@ -252,7 +253,11 @@ TEST(DriftingObject, FliesOff) {
               {resident_800495DC, -1},
               {etc, resident_80074590, etc},
               {state, 3}},
-             {"+1 clear", {byte_01, 0}, {resident_800495DC, 1}, {resident_8004766C, resident_800495DC}, {state, 3}},
+             {"byte +0x01 clear",
+              {byte_01, 0},
+              {resident_800495DC, 1},
+              {resident_8004766C, resident_800495DC},
+              {state, 3}},
              {"stop answer -1 from 0xFFFF",
               {},
               {resident_800495DC, 0xFFFF},
@@ -276,13 +281,13 @@ TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
               only({{other.s16(0x2E), -300}, {bob_phase, 0x1840}, {y, -302}}),
               1},
              {"no record spawned", {}, {}, {spawn_2327_record, math::sin}, only({{bob_phase, 64}, {y, -302}}), 1},
-             {"+1 clear", {byte_01, 0}, {}, {math::sin}, {}, 1},
-             {"between", {bob_phase, 64}, {}, {math::sin}, {}, 0},
+             {"byte +0x01 clear", {byte_01, 0}, {}, {math::sin}, {}, 1},
+             {"phase 64", {bob_phase, 64}, {}, {math::sin}, {}, 0},
              {.name = "drop spawn",
               .given = {a1, 10},
               .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {resident_80074590, 7, 7, -40}},
               .start = drop_spawn},
-             {.name = "drop spawn, +1 clear", .given = {byte_01, 0}, .calls = {}, .start = drop_spawn},
+             {.name = "drop spawn, byte +0x01 clear", .given = {byte_01, 0}, .calls = {}, .start = drop_spawn},
          });
 }
 
@@ -352,7 +357,7 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
              {"variant 2", {variant, 2}, {}, {}, only()},
              {"byte 0x800BF809 set", {progress_800BF809, 1}, {}, {}, only()},
              {"object_gate_byte set", {object_gate_byte, 1}, {}, {}, only()},
-             {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"byte 0x800BF816 at 1", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"byte 0x800BF8E1 not 255", {progress_800BF8E1, 254}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}},
              {.name = "free slot", .result = 2, .start = find_slot},

@@ -9,11 +9,11 @@ constexpr Address spawn_list = 0x80114CF8, step_row_upload_streams = 0x801152F0,
 constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), progress_800BF873 = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
-TEST(AreaClassCallback, GoesByTheAreaClass) {
+TEST(AreaClassRoutines, GoByTheAreaClass) {
     constexpr Address resident_80044BD4 = 0x80044BD4, resident_8007778C = 0x8007778C;
-    constexpr Place last_code = mem.u8(0x800BFE60), scratch_1F80019C = mem.u8(0x1F80019C);
+    constexpr Place last_handed_value = mem.u8(0x800BFE60), scratch_1F80019C = mem.u8(0x1F80019C);
     const struct {
-        int progress_value, area_class, code;
+        int progress_value, area_class, value;
         Address list;
     } cases[] = {{8, 0, 34, 0x80141928},  {9, 1, 38, 0x801419C8},  {15, 1, 38, 0x801419C8},
                  {16, 2, 36, 0x80141A28}, {20, 2, 36, 0x80141A28}, {21, 3, 40, 0x80141AD8}};
@@ -22,18 +22,18 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
         play(
             {"stage-a", 0x80114B90, {self}, {progress_800BF871, c.progress_value}, {resident_8007778C, 7}},
             {
-                {"registers",
+                {"hands the value over",
                  {},
                  {},
-                 {{resident_80044BD4, 0x80114CB8, c.code, 0, 3, with({scratch_1F80019C, 3})}},
-                 only({last_code, c.code})},
-                {"has it already", {last_code, c.code}, {}, {}, only()},
+                 {{resident_80044BD4, 0x80114CB8, c.value, 0, 3, with({scratch_1F80019C, 3})}},
+                 only({last_handed_value, c.value})},
+                {"value handed already", {last_handed_value, c.value}, {}, {}, only()},
                 {.name = "resident_8007778C answers",
                  .given = {a1, c.area_class},
                  .calls = {{resident_8007778C, self, c.area_class, c.progress_value, with({v1, c.area_class})}},
                  .result = 7,
                  .start = 0x80114C1C},
-                {.name = "elsewhere",
+                {.name = "another area class",
                  .given = {a1, c.area_class + 1},
                  .calls = {},
                  .holds = {{v1, c.area_class}, {a2, c.progress_value}},
@@ -75,30 +75,33 @@ TEST(StageController, SetsUpAndRunsTheStage) {
               {resident_80026AD0, 1},
               {resident_80026AD0, {spawn_list, self, 4}, tending},
               only()},
-             {"moves the main actor back",
+             {"corner clamp",
               beyond_the_point,
               {},
               {resident_80026AD0, tending},
               only({{main_actor.s16(0x2E), 12604}, {main_actor.s16(0x36), 6391}})},
-             {"short of it", {beyond_the_point, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
-             {"no longer", {beyond_the_point, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
+             {"z at 6391", {beyond_the_point, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
+             {"byte 0x800BF8E2 at 255", {beyond_the_point, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
              {"idle", {main_state, 2}, {}, {}, only()},
              {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
          });
 }
 
-/// List 6 holds one entry, with this test.
-Values one_entry(Address test) {
-    return {{mem.u32(0x80141E68 + 4 * 6), list}, {list.u8(0), {1, 2, 3, 0}},
-            {list.s16(4), {-10, 20, 30}},        {list.u8(10), 26},
-            {list.u32(12), 0x80123456},          {list.u8(16), 255},
-            {mem.u32(0x8010979C + 4 * 26), test}};
+/// List 6 holds one entry, with this gate case.
+Values one_entry(Address gate_case) {
+    return {{mem.u32(0x80141E68 + 4 * 6), list},
+            {list.u8(0), {1, 2, 3, 0}},
+            {list.s16(4), {-10, 20, 30}},
+            {list.u8(10), 26},
+            {list.u32(12), 0x80123456},
+            {list.u8(16), 255},
+            {mem.u32(0x8010979C + 4 * 26), gate_case}};
 }
 
 TEST(SpawnList, SpawnsAndRegisters) {
     constexpr Address spawn_from_table_entry = 0x8012B89C;
-    constexpr Place count = self.s16(8), test = mem.u32(0x8010979C + 4 * 26);
-    const Values table_spawned{{test, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
+    constexpr Place count = self.s16(8), gate_case = mem.u32(0x8010979C + 4 * 26);
+    const Values table_spawned{{gate_case, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
     play({"stage-a", spawn_list, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, child}},
          {
              {"spawns",
@@ -124,8 +127,8 @@ TEST(SpawnList, SpawnsAndRegisters) {
               {},
               {etc},
               {{count, 15}, {self.u32(0x44), {child, 0}}}},
-             {"entry byte 7",
-              {test, 0x80114E54},
+             {"case 0x80114E54 copies the position",
+              {gate_case, 0x80114E54},
               {},
               {resident_actor_alloc},
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
@@ -135,8 +138,8 @@ TEST(SpawnList, SpawnsAndRegisters) {
               {{spawn_from_table_entry, 0, 0}},
               only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
              {"no record for it", table_spawned, {}, {spawn_from_table_entry}, only({count, 0})},
-             {"too early for it", {test, 0x80115048}, {}, {}},
-             {.name = "foreign word", .given = {test, nowhere}, .exit = nowhere},
+             {"byte 0x800BF8E1 not 255", {gate_case, 0x80115048}, {}, {}},
+             {.name = "foreign word", .given = {gate_case, nowhere}, .exit = nowhere},
          });
 }
 
@@ -164,71 +167,71 @@ TEST(SpawnList, ResumesAfterTheAllocationWithTheConsolesRegisters) {
            .start = 0x8011522C}});
 }
 
-TEST(SpawnList, EachTestFollowsTheProgressBytes) {
-    const auto saved = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
-    const auto variant = [](int value) { return Values{list.u8(3), value}; };
+TEST(SpawnList, EachGateCaseFollowsTheProgressBytes) {
+    const auto byte = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
+    const auto parameter = [](int value) { return Values{list.u8(3), value}; };
     const struct {
-        Address test;
+        Address gate_case;
         Values spawning, skipping;  // the second on top of the first
     } cases[] = {
-        {0x80114E98, saved(0xF9CD, 0xFD), saved(0xF9CD, 2)},
-        {0x80114EB4, saved(0xFA33, 1), saved(0xFA33, 2)},
-        {0x80114ECC, {}, saved(0xFA38, 1)},
-        {0x80114EE4, saved(0xF915, 255), saved(0xF8EF, 255)},
-        {0x80114EE4, saved(0xF8EF, 255), saved(0xF915, 255)},
-        {0x80114F0C, saved(0xFA3F, 0xDF), saved(0xFA3F, 0x20)},
-        {0x80114F28, {}, saved(0xFADB, 1)},
-        {0x80114F28, {}, saved(0xF8DF, 255)},
-        {0x80114F50, saved(0xFA3B, 1), saved(0xFA3B, 2)},
-        {0x80114F50, {saved(0xFA3B, 2), variant(1)}, variant(0)},
-        {0x80114F7C, {{progress_800BF873, 1}, variant(35), saved(0xFA3D, 0xF7)}, saved(0xFA3D, 8)},
+        {0x80114E98, byte(0xF9CD, 0xFD), byte(0xF9CD, 2)},
+        {0x80114EB4, byte(0xFA33, 1), byte(0xFA33, 2)},
+        {0x80114ECC, {}, byte(0xFA38, 1)},
+        {0x80114EE4, byte(0xF915, 255), byte(0xF8EF, 255)},
+        {0x80114EE4, byte(0xF8EF, 255), byte(0xF915, 255)},
+        {0x80114F0C, byte(0xFA3F, 0xDF), byte(0xFA3F, 0x20)},
+        {0x80114F28, {}, byte(0xFADB, 1)},
+        {0x80114F28, {}, byte(0xF8DF, 255)},
+        {0x80114F50, byte(0xFA3B, 1), byte(0xFA3B, 2)},
+        {0x80114F50, {byte(0xFA3B, 2), parameter(1)}, parameter(0)},
+        {0x80114F7C, {{progress_800BF873, 1}, parameter(35), byte(0xFA3D, 0xF7)}, byte(0xFA3D, 8)},
         {0x80114F7C, {progress_800BF873, 1}, {progress_800BF873, 0}},
-        {0x80114FB0, {}, saved(0xF8E2, 255)},
-        {0x80114FC8, saved(0xFA3B, 2), saved(0xFA3B, 1)},
-        {0x80114FC8, saved(0xFA3B, 2), saved(0xFA3F, 0x40)},
-        {0x80114FF8, {}, saved(0xF8E1, 255)},
-        {0x80114FF8, variant(2), variant(1)},
-        {0x801150D4, {variant(1), saved(0xF8DE, 255)}, variant(0)},
-        {0x80115090, {variant(2), saved(0xFA38, 2)}, saved(0xFA38, 1)},
-        {0x80115090, {variant(3), saved(0xFA38, 1)}, saved(0xFA38, 0)},
-        {0x80115090, {}, variant(3)},
-        {0x80115124, saved(0xFA47, 0x80), saved(0xFA47, 0x7F)},
-        {0x80115130, saved(0xFA49, 0xFB), saved(0xFA49, 4)},
-        {0x8011514C, saved(0xFA4E, 3), saved(0xFA4E, 4)},
-        {0x80115168, saved(0xFA4E, 3), saved(0xFA4E, 2)},
-        {0x80115184, saved(0xFA31, 9), saved(0xFA31, 10)},
-        {0x801151A0, saved(0xF8AF, 1), saved(0xF93D, 0x80)},
-        {0x801151B4, {saved(0xF8AF, 1), saved(0xF93D, 0x80)}, saved(0xF8AF, 0)},
-        {0x801151C0, {}, saved(0xF8E4, 1)},
-        {0x801151D8, {}, saved(0xFA54, 1)},
-        {0x801151F0, {}, saved(0xF8E3, 255)},
+        {0x80114FB0, {}, byte(0xF8E2, 255)},
+        {0x80114FC8, byte(0xFA3B, 2), byte(0xFA3B, 1)},
+        {0x80114FC8, byte(0xFA3B, 2), byte(0xFA3F, 0x40)},
+        {0x80114FF8, {}, byte(0xF8E1, 255)},
+        {0x80114FF8, parameter(2), parameter(1)},
+        {0x801150D4, {parameter(1), byte(0xF8DE, 255)}, parameter(0)},
+        {0x80115090, {parameter(2), byte(0xFA38, 2)}, byte(0xFA38, 1)},
+        {0x80115090, {parameter(3), byte(0xFA38, 1)}, byte(0xFA38, 0)},
+        {0x80115090, {}, parameter(3)},
+        {0x80115124, byte(0xFA47, 0x80), byte(0xFA47, 0x7F)},
+        {0x80115130, byte(0xFA49, 0xFB), byte(0xFA49, 4)},
+        {0x8011514C, byte(0xFA4E, 3), byte(0xFA4E, 4)},
+        {0x80115168, byte(0xFA4E, 3), byte(0xFA4E, 2)},
+        {0x80115184, byte(0xFA31, 9), byte(0xFA31, 10)},
+        {0x801151A0, byte(0xF8AF, 1), byte(0xF93D, 0x80)},
+        {0x801151B4, {byte(0xF8AF, 1), byte(0xF93D, 0x80)}, byte(0xF8AF, 0)},
+        {0x801151C0, {}, byte(0xF8E4, 1)},
+        {0x801151D8, {}, byte(0xFA54, 1)},
+        {0x801151F0, {}, byte(0xF8E3, 255)},
         {0x80115208, {progress_800BF873, 1}, {progress_800BF873, 0}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.test);
-        play({"stage-a", spawn_list, {self, 6}, {one_entry(c.test), c.spawning}},
+        SCOPED_TRACE(testing::Message() << std::hex << c.gate_case);
+        play({"stage-a", spawn_list, {self, 6}, {one_entry(c.gate_case), c.spawning}},
              {{"spawns", {}, {}, {resident_actor_alloc}}, {"skips", c.skipping, {}, {}}});
     }
 }
 
-TEST(Palettes, FollowTheirScripts) {
+TEST(RowUploadStreams, StepThroughTheirSteps) {
     constexpr Record timers{0x801485CC}, last{0x80142EA8 + 12 * 24}, stream_bytes = record(3);
-    constexpr Address resident_80081218 = 0x80081218, colours = 0x80150000;
+    constexpr Address resident_80081218 = 0x80081218, bank_base = 0x80150000;
     const Values streams{fill(timers, 26, 2),
-                         {last.u32(0), {stream_bytes, colours, xy(640, 480)}},
+                         {last.u32(0), {stream_bytes, bank_base, xy(640, 480)}},
                          {stream_bytes.u8(0), {3, 9, 255, 2}}};
-    const Calls uploaded{{resident_80081218, halves({640, 480, 16, 1}), colours + 96, colours}};
+    const Calls uploaded{{resident_80081218, halves({640, 480, 16, 1}), bank_base + 96, bank_base}};
     const Values stepped{{timers.u8(24), 9}, {last.u32(0), stream_bytes + 2}};
     play({"stage-a", step_row_upload_streams, {1}, streams},
          {
-             {"restart", {{a0, 0}, {progress_800BF873, 1}}, {}, {}, only(fill(timers, 25, 0))},
+             {"reset", {{a0, 0}, {progress_800BF873, 1}}, {}, {}, only(fill(timers, 25, 0))},
              {"0x800BF873 set", {progress_800BF873, 1}, {}, {}, only()},
              {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
              {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
              {.name = "x before y",
               .given = {timers.u8(24), 1},
               .accesses = {etc, load(last.u16(8)), load(last.u16(10)), etc}},
-             {"loops, on a count below zero",
+             {"jumps back, on a count below zero",
               {{timers.u8(24), 129}, {last.u32(0), stream_bytes + 2}},
               {},
               uploaded,
@@ -281,7 +284,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
                {resident_80074A38, 77},
                {resident_80075D24, 8151}},
               only()},
-             {"gate byte 1",
+             {"object_gate_byte 1",
               {near(0), {mem.u8(0x1F800137), 1}},
               {},
               {etc, {resident_8007496C, 77, 0x2000, 0x1000}, etc}},
@@ -309,19 +312,19 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
               {near(4), {mem.u32(0x800BF850), 0x100}},
               {},
               {etc, {resident_8007496C, 77, 0x4001}, etc}},
-             {"handle lost",
+             {"resident_8007496C answers 0",
               near(0),
               {resident_8007496C, 0},
               {etc, resident_8007496C, resident_80075D24},
               only({emitters.u8(14), 0})},
-             {"ends", {main_state, 2}, {}, {{resident_8007ADD0, self}}},
+             {"state 2", {main_state, 2}, {}, {{resident_8007ADD0, self}}},
              {"idle", {main_state, 4}, {}, {}},
          });
 }
 
 TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
     constexpr Place step = self.u8(5), word_800BF854 = mem.u32(0x800BF854), progress_800BF80F = mem.u8(0x800BF80F),
-                    gate = mem.u8(0x1F800137);
+                    object_gate_byte = mem.u8(0x1F800137);
     play({"stage-a",
           0x8011597C,
           {self},
@@ -329,7 +332,7 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
            {entry_flag, 1},
            {entry_byte, 3},
            {word_800BF854, 0x100},
-           {gate, 2},
+           {object_gate_byte, 2},
            {main_actor.u8(5), {1, 1, 1}}}},
          {
              {"sets up", {main_state, 0}, {}, {}, only({main_state, 1})},
@@ -339,7 +342,11 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
              {"step 1", {step, 1}, {}, {}, only()},
              {"0x800BF80F is 2", {{step, 1}, {progress_800BF80F, 2}}, {}, {}, only({{step, 2}, {word_800BF854, 0}})},
              {"0x800BF80F not 0", {{step, 2}, {entry_flag, 0}, {progress_800BF80F, 1}}, {}, {}, only()},
-             {"entry flag and 0x800BF80F 0", {{step, 2}, {entry_flag, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
+             {"entry flag and 0x800BF80F 0",
+              {{step, 2}, {entry_flag, 0}},
+              {},
+              {},
+              only({{step, 0}, {object_gate_byte, 0}})},
              {"0x800BF922 at 255", {mem.u8(0x800BF922), 255}, {}, {}, only({main_state, 3})},
              {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
          });

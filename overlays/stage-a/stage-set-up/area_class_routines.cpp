@@ -1,12 +1,12 @@
-// The overlay's entry, which hands over the callback code of the area class that is entered, and what else goes by
-// the area class.
+// The overlay's entry, which turns the area class into one of four values and hands a changed value over to
+// resident_80044BD4, and what else goes by the area class.
 #include "game/stage-a/layout.h"
 
 namespace {
 
 using namespace stage_a_layout;
 
-constexpr u8 area_class_codes[] = {34, 38, 36, 40};
+constexpr u8 area_class_values[] = {34, 38, 36, 40};
 
 constexpr Routine handed_over_routine{0x80114CB8};
 
@@ -23,19 +23,19 @@ Answer pass_area_class_tests(Int class_byte) {
 
 Answer enter_overlay() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Int class_byte{v1}, code{a1}, last{v0};
+    constexpr Int class_byte{v1}, value{a1}, last{v0};
 
     ROUTINE(0x80114B90, 7) {
         class_byte = progress_800BF871;
         frame.open();
-        code = area_class_codes[area_class(class_byte)];
+        value = area_class_values[area_class(class_byte)];
         RUN(0x80114BAC, 0x80114BCC, pass_area_class_tests(class_byte));
         JOIN(0x80114BD0, 6);
         s0 = scratchpad;
-        if ((last = last_area_class) != code) {
+        if ((last = last_handed_value) != value) {
             BLOCK(0x80114BE8, 8);
-            last_area_class = code;
-            CALL(register_marked_callback(handed_over_routine, code), 0x80114C08, 1);
+            last_handed_value = value;
+            CALL(register_marked_callback(handed_over_routine, value), 0x80114C08, 1);
             scratch_1F80019C = 0;
         }
         JOIN(0x80114C0C, 4);
