@@ -31,6 +31,7 @@ struct CellList : Record {
     FIELD(u16, columns, 8)
     FIELD(u16, rows, 10)
     FIELD(Ptr<CellGrid>, grid, 12)
+    FIELD(Ptr<CellGrid>, model_block, 12)      // stage B: the grid_model_block
     FIELD(Ptr<CellGrid>, cell_map, 12)         // stage G
     FIELD(Ptr<CellGrid>, cell_mesh_block, 12)  // stage F
     FIELD(Ptr<CellGrid>, cell_table, 12)       // stages E and I

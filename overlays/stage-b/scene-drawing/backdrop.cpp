@@ -9,87 +9,88 @@ using namespace stage_b_fade_levels;
 
 // ---- rectangle pairs ----
 
-constexpr s32 nearest_pair_slot = 256, pair_slot_spacing = 884;  // the latter in sixteenths
+constexpr s32 first_pair_slot = 256, pair_slot_spacing = 884;  // the latter in sixteenths
 
-constexpr Cursor<VramMovePacket> move{s0};
+constexpr Cursor<VramMovePacket> primitive{s0};
 
-/// Fills `move` with a copy of one level of the block over the block itself.
+/// Has `primitive` made to copy one level of the block back over the block.
 Call copy_level(PaletteBlock block, s32 level) {
     constexpr LocalRecord<VramRect> source{16};
 
     set_vram_rect(source, level_x(level), block.faded_y, palette_width, block.rows);
-    return resident_setup_rect_primitive(move, source, block.x, block.y);
+    return resident_setup_rect_primitive(primitive, source, block.x, block.y);
 }
 
-void link_first_move(s32 slot) {
-    prim_buffer_ptr = word(move) + VramMovePacket::size;
-    link_packet_masked(move, ordering_slot(slot));
-    ++move;
+void link_first_primitive(s32 slot) {
+    prim_buffer_ptr = word(primitive) + VramMovePacket::size;
+    link_packet_masked(primitive, ordering_slot(slot));
+    ++primitive;
 }
 
-void link_second_move(s32 slot) {
-    link_packet_masked(move, ordering_slot(slot));
-    prim_buffer_ptr = word(move) + VramMovePacket::size;
+void link_second_primitive(s32 slot) {
+    link_packet_masked(primitive, ordering_slot(slot));
+    prim_buffer_ptr = word(primitive) + VramMovePacket::size;
 }
 
 /// The pairs of the sixteen fade levels at the slots from 256 to 1084, and one more pair at slot 2047.
 Answer draw_rectangle_pairs() {
     constexpr Frame frame{64, 24, s5, s4, fp, s7, ra, s6, s3, s2, s1, s0};
-    constexpr Int level{s5}, distance{s4}, slot{s1};
+    constexpr Int level{s5}, slot_offset{s4}, slot{s1};  // slot_offset in sixteenths of a slot
 
     ROUTINE(0x80117F68, 16) {
         frame.open();
         level = 0;
-        distance = 0;
+        slot_offset = 0;
         do {
             JOIN(0x80117FA8, 3);
-            PASS(0x80117FB4, 1, distance < 0);
+            PASS(0x80117FB4, 1, slot_offset < 0);
             JOIN(0x80117FB8, 19);
-            slot = nearest_pair_slot + distance / 16;
-            move = prim_buffer_ptr;
+            slot = first_pair_slot + slot_offset / 16;
+            primitive = prim_buffer_ptr;
             CALL(copy_level(first_block, level), 0x80118004, 30);
-            link_first_move(slot);
+            link_first_primitive(slot);
             CALL(copy_level(second_block, level), 0x8011807C, 21);
-            link_second_move(slot);
-            distance += pair_slot_spacing;
+            link_second_primitive(slot);
+            slot_offset += pair_slot_spacing;
         } while (++level < level_count);
 
         BLOCK(0x801180D0, 17);
-        move = prim_buffer_ptr;
+        primitive = prim_buffer_ptr;
         CALL(copy_level(first_block, level_count - 1), 0x80118114, 27);
-        link_first_move(farthest_slot);
+        link_first_primitive(farthest_slot);
         CALL(copy_level(second_block, level_count - 1), 0x80118180, 26);
-        link_second_move(farthest_slot);
+        link_second_primitive(farthest_slot);
         return frame.ret();
     }
 }
 
 // ---- band ----
 
-constexpr s32 band_slot = 9, band_quad_width = 160, band_above = 96, band_below = 48;
-constexpr s32 band_origin_z = 10591, band_drift_per_100 = 31;  // the latter in pixels, as the view turns
+constexpr s32 band_slot = 9, band_quad_width = 160, base_to_top = 96, base_to_bottom = 48;
+// The band starts at 31 * (view heading - 1024) / 100 + ((10591 - view z) >> 2) - 320.
+constexpr s32 start_view_z = 10591, start_heading_factor = 31;
 constexpr s32 band_cell_size = 64, texture_page_size = 256, calls_per_cell = 2;
 constexpr u16 band_palette = 0x39F7, band_page = 0x002C;
 
-constexpr Ptr<ShortVector> band_point{0x80140BD4}, last_band_point{0x80140BDC};
+constexpr Ptr<ShortVector> band_point{0x80140BD4}, previous_band_point{0x80140BDC};
 constexpr Cell<u16> saved_reference_x{0x801442CC}, saved_reference_z{0x801442CE};
 constexpr Cell<s16> band_u{0x80140BF4}, band_v{0x80140BF6}, band_countdown{0x80140BF8};
 
 /// The band point takes the reference x and z of this call and of the one before.
 void store_band_points() {
     const s32 x = ref_position->x(), z = ref_position->z();
-    const s32 last_x = saved_reference_x, last_z = saved_reference_z;
+    const s32 previous_x = saved_reference_x, previous_z = saved_reference_z;
     band_point->x() = x;
     band_point->z() = z;
     saved_reference_z = z;
     saved_reference_x = x;
-    last_band_point->x() = last_x;
-    last_band_point->z() = last_z;
+    previous_band_point->x() = previous_x;
+    previous_band_point->z() = previous_z;
 }
 
 s16 band_start() {
-    const s32 turned = divide_by<100>(band_drift_per_100 * (view_heading - quarter_turn));
-    return s16(turned + ((band_origin_z - view_record->z()) >> 2) - screen_width);
+    const s32 turned = divide_by<100>(start_heading_factor * (view_heading - quarter_turn));
+    return s16(turned + ((start_view_z - view_record->z()) >> 2) - screen_width);
 }
 
 /// The image is mirrored from left to right.
@@ -99,7 +100,7 @@ void build_band_quad(Ptr<QuadPacket> packet, s32 left, s32 base_y) {
         const Ptr<TexturedVertex> corner = packet->vertex(i);
         corner->colour() = gpu::neutral_colour;
         corner->point()->x() = right ? left + band_quad_width : left;
-        corner->point()->y() = lower ? base_y + band_below : base_y - band_above;
+        corner->point()->y() = lower ? base_y + base_to_bottom : base_y - base_to_top;
         corner->u() = at<u8>(band_u.address) + (right ? 0 : band_cell_size - 1);
         corner->v() = at<u8>(band_v.address) + (lower ? band_cell_size - 1 : 0);
     }
@@ -124,12 +125,14 @@ Answer animate_band() {
     }
 }
 
-/// A row of translucent quads across the screen, at the screen height that resident_80084700 answers for the band
+/// A row of semi-transparent quads across the screen, at the screen height that resident_80084700 answers for the band
 /// point.
 Answer draw_band() {
     constexpr Frame frame{48, 40, s0, ra};
-    constexpr LocalRecord<ScreenPoint> projected{16};
-    constexpr LocalTable<s32> depth_cue{32}, projection_flags{36};
+    // The three places that resident_80084700 writes: the halfword +2 of the first is the base height, the word at
+    // output_36 is negative when nothing is to be drawn, and output_32 is not read.
+    constexpr LocalRecord<ScreenPoint> output_16{16};
+    constexpr LocalTable<s32> output_32{32}, output_36{36};
     constexpr Cursor<QuadPacket> packet{s0};
     constexpr Int left{a2}, base_y{a3};
 
@@ -137,12 +140,12 @@ Answer draw_band() {
         frame.open();
         packet = prim_buffer_ptr;
         store_band_points();
-        CALL(resident_80084700(band_point, projected, depth_cue, projection_flags), 0x8011824C, 4);
-        if (projection_flags[0] < 0) goto finish;
+        CALL(resident_80084700(band_point, output_16, output_32, output_36), 0x8011824C, 4);
+        if (output_36[0] < 0) goto finish;
 
         BLOCK(0x8011825C, 24);
         left = band_start();
-        base_y = projected->y();
+        base_y = output_16->y();
         if (left < screen_width) {
             BLOCK(0x801182BC, 8);
             do {
@@ -167,7 +170,7 @@ Answer draw_band() {
 
 // ---- gradient ----
 
-/// The upper edge of one quad of the gradient, and the lower edge of the one before.
+/// The y of corners 0 and 1 of one quad of the gradient and of corners 2 and 3 of the one before, and their colour.
 struct GradientEdge {
     s32 from_height;
     u32 colour;
@@ -176,15 +179,15 @@ struct GradientEdge {
 constexpr u32 colour_a = 0xEA9898, colour_b = 0xCB4F4F, colour_c = 0xAC0606;
 constexpr GradientEdge gradient_edges[] = {
     {-320, colour_a}, {-120, colour_a}, {0, colour_b}, {240, colour_c}, {480, colour_c}};
-constexpr s32 gradient_quads = 4, height_shift_per_turn = -2280;
+constexpr s32 gradient_quads = 4, height_shift_per_turn = -2280, height_at_angle_0 = 120;
 
-void shade_gradient(Array<ShadedQuadPacket> strips) {
-    const s32 gradient_height = (height_shift_per_turn * second_view_angle >> 12) + screen_height / 2;
-    for (int strip = 0; strip < gradient_quads; ++strip) {
+void shade_gradient(Array<ShadedQuadPacket> quads) {
+    const s32 gradient_height = (height_shift_per_turn * second_view_angle >> 12) + height_at_angle_0;
+    for (int quad = 0; quad < gradient_quads; ++quad) {
         for (int i = 0; i < ShadedQuadPacket::corners; ++i) {
-            const GradientEdge edge = gradient_edges[strip + i / 2];
-            strips[strip]->vertex(i)->point()->y() = gradient_height + edge.from_height;
-            strips[strip]->vertex(i)->colour() = edge.colour;
+            const GradientEdge edge = gradient_edges[quad + i / 2];
+            quads[quad]->vertex(i)->point()->y() = gradient_height + edge.from_height;
+            quads[quad]->vertex(i)->colour() = edge.colour;
         }
     }
 }
@@ -192,19 +195,19 @@ void shade_gradient(Array<ShadedQuadPacket> strips) {
 Answer draw_gradient() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Cursor<ShadedQuadPacket> packet{s1};
-    constexpr Int strip{a2};
+    constexpr Int quad{a2};
 
     ROUTINE(0x80118448, 66) {
         frame.open();
         packet = prim_buffer_ptr;
         shade_gradient({word(packet)});
-        strip = 0;
+        quad = 0;
         do {
             JOIN(0x80118550, 16);
             packet->command() = gpu::shaded_quad;
             for (int i = 0; i < ShadedQuadPacket::corners; ++i) packet->vertex(i)->point()->x() = i % 2 * screen_width;
             emit(packet, ordering_slot(farthest_slot));
-        } while (++strip < gradient_quads);
+        } while (++quad < gradient_quads);
         BLOCK(0x80118590, 9);
         prim_buffer_ptr = packet;
         CALL(resident_80083DE0(packet, 0, 1, 0, 0), 0x801185B4, 15);

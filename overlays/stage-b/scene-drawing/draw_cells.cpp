@@ -7,7 +7,7 @@ namespace {
 constexpr FaceDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, depth_cued_drawers{{0x8013F418}, {0x8013F6E4}};
 constexpr Routine draw_rectangle_pairs{0x80117F68}, draw_band{0x801181E8}, draw_gradient{0x80118448};
 
-constexpr s32 plain_form_band_least_z = 10201, depth_cued_form_band_least_z = 10327, band_top_y = -7299;
+constexpr s32 plain_form_band_least_z = 10201, depth_cued_form_band_least_z = 10327, band_least_y = -7299;
 
 enum Backdrop { no_backdrop, gradient_backdrop, pairs_and_band };
 
@@ -16,18 +16,18 @@ constexpr Ref<CellDrawList> list{a0};
 /// Draws every cell, and answers the Backdrop that is due.
 Answer draw_listed_cells(FaceDrawers draw) {
     constexpr Cursor<CellEntry> entry{s1};
-    constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, model{s4}, cell{a0}, past_triangles{v0};
+    constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, block{s4}, cell{a0}, past_triangles{v0};
 
     SECTION(0) {
         entry = list->entry(0);
-        model = list->grid();
+        block = list->model_block();
         end = list->entry(list->count());
         ordering_table = ot_base_ptr;
         if (word(entry) < word(end)) {
             BLOCK(0x00, 1);
             do {
                 JOIN(0x04, 8);
-                cell = model + 4 * entry->word_offset();
+                cell = block + 4 * entry->word_offset();
                 ++entry;
                 face_counts = at<u32>(cell);
                 CALL(draw.triangles(cell + 4, ordering_table, u8(face_counts)), 0x24, 5);
@@ -73,7 +73,7 @@ Answer draw_cells() {
             short_of_band = ref_position->z() < depth_cued_form_band_least_z;
         }
         JOIN(0x80118814, 2);
-        IF (!short_of_band, AND(0x8011881C, 5, ref_position->y() >= band_top_y)) {
+        IF (!short_of_band, AND(0x8011881C, 5, ref_position->y() >= band_least_y)) {
             BLOCK(0x80118830, 2);
             CALL(draw_band(), 0x80118838);
         }

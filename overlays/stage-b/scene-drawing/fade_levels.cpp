@@ -1,4 +1,4 @@
-// The fade levels of the stage's palettes: sixteen copies of each, blended ever further toward the fog colour.
+// The fade levels of the stage's palettes: sixteen of each row, each blended toward the fog colour by its weight.
 #include "overlays/stage-b/scene-drawing/fade_levels.h"
 
 #include "game/packets.h"
@@ -10,7 +10,7 @@ using namespace stage_b_fade_levels;
 
 constexpr s32 full_weight = 32, brightest = 31;
 constexpr s32 fog_red = 18, fog_green = 17, fog_blue = 23;
-constexpr u32 translucent_bit = 0x8000;
+constexpr u32 semi_transparency_flag = 0x8000;
 
 constexpr Table<u8> palette_fade_weights{0x80140BC4};
 constexpr Routine fade_palette_row{0x80117C58};
@@ -29,11 +29,11 @@ void dim_channels() {
 
 void scale_down(Int channel) { channel = u16(channel) / full_weight; }
 
-/// Semi-transparent colours are blended toward black, and keep their flag.
+/// Semi-transparent colours are blended toward black, and keep their semi-transparency flag.
 Answer blend_colour() {
     SECTION(0x80117CF0) {
         BLOCK(0x80117CF0, 6);
-        if (colour & translucent_bit) {
+        if (colour & semi_transparency_flag) {
             BLOCK(0x80117D08, 12);
             dim_channels();
         } else {
@@ -62,49 +62,49 @@ Answer blend_colour() {
             blue = brightest;
         }
         JOIN(0x80117DBC, 5);
-        colour = (colour & translucent_bit) | blue << 10 | green << 5 | red;
+        colour = (colour & semi_transparency_flag) | blue << 10 | green << 5 | red;
         return done();
     }
 }
 
-/// Takes the place of a palette, the place for its copy and the weight of the fog colour.
+/// Takes the source x and y of a palette row, the destination x and y of its faded copy and the fade weight.
 Answer fade_palette_row_body() {
     constexpr Frame frame{80, 56, s0, s2, s3, s1, ra};
-    constexpr LocalRecord<VramRect> row{16};
-    constexpr LocalTable<u16> colours{24};
+    constexpr LocalRecord<VramRect> rectangle{16};
+    constexpr LocalTable<u16> row_buffer{24};
     constexpr Local<s32> given_weight{96};
-    constexpr Int copy_x{s2}, copy_y{s3}, index{t1};
+    constexpr Int destination_x{s2}, destination_y{s3}, index{t1};
 
     ROUTINE(0x80117C58, 19) {
         // The saves are spread among the first loads and stores, as the compiler placed them.
         frame.open(1);
         weight = given_weight;
         frame.save_from(1, 1);
-        copy_x = a2;
+        destination_x = a2;
         frame.save_from(2, 1);
-        copy_y = a3;
-        row->x() = a0;
+        destination_y = a3;
+        rectangle->x() = a0;
         frame.save_from(3, 1);
-        row->y() = a1;
-        row->width() = palette_width;
+        rectangle->y() = a1;
+        rectangle->width() = palette_width;
         frame.save_from(4);
-        row->height() = 1;
-        CALL(resident_read_vram_rect(row, colours), 0x80117CA4, 2);
+        rectangle->height() = 1;
+        CALL(resident_read_vram_rect(rectangle, row_buffer), 0x80117CA4, 2);
         CALL(wait_for_transfer(), 0x80117CAC, 12);
         index = 0;
         do {
             JOIN(0x80117CDC, 5);
-            colour = colours[index];
-            if (colour != 0) {  // which is transparent, and stays so
+            colour = row_buffer[index];
+            if (colour != 0) {  // 0 is left as it is
                 RUN(0x80117CF0, 0x80117DBC, blend_colour());
-                colours[index] = colour;
+                row_buffer[index] = colour;
             }
             JOIN(0x80117DD0, 5);
         } while (++index < palette_width);
         BLOCK(0x80117DE4, 4);
-        row->x() = copy_x;
-        row->y() = copy_y;
-        CALL(write_vram(row, colours), 0x80117DF4, 2);
+        rectangle->x() = destination_x;
+        rectangle->y() = destination_y;
+        CALL(write_vram(rectangle, row_buffer), 0x80117DF4, 2);
         CALL(wait_for_transfer(), 0x80117DFC, 7);
         return frame.ret();
     }

@@ -5,7 +5,7 @@
 
 namespace stage_b_fade_levels {
 
-/// A column of palettes, and the row from which its faded copies stand side by side.
+/// A block of palette rows at x, from row y, and the first row of its fade levels.
 struct PaletteBlock {
     s32 x, y, rows, faded_y;
 };

@@ -149,7 +149,7 @@ Answer draw_triangles() {
 constexpr Cursor<QuadRecord> quad{t3};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 
-/// Depth mode 3 takes the nearest corner.
+/// Depth mode 3 takes the nearest vertex.
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
 

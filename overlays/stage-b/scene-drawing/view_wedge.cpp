@@ -5,8 +5,8 @@ namespace stage_b_scene_drawing {
 namespace {
 
 constexpr s32 apex_behind_view = 960;
-constexpr s32 gradient_zone_depth = 20480, plain_form_depth = 14080, depth_cued_form_depth = 7040, wide_depth = 15360;
-constexpr s32 usual_half_angle = 341, wide_half_angle = 455;
+constexpr s32 gradient_zone_range = 20480, plain_form_range = 14080, short_range = 7040, long_range = 15360;
+constexpr s32 half_angle = 341, long_range_half_angle = 455;
 constexpr s32 least_view_z = 6800, least_ref_y = -9599;
 
 constexpr Cell<u32> grid_block_800ECF78 = resource_ptr_table[8], grid_block_800ECFA4 = resource_ptr_table[19];
@@ -14,10 +14,10 @@ constexpr Routine cover_triangle{0x801170A8};
 
 constexpr Ref<CellDrawList> list{s4};
 
-/// In the depth-cued form the wedge is 7040 deep, but 15360 deep and wider while the view z, the view heading and
+/// In the depth-cued form the range is 7040, but 15360 with the half-angle 455 while the view z, the view heading and
 /// ref_position's y pass their three tests.
 Answer choose_wedge() {
-    constexpr Int depth{v0}, heading{a1}, view_z{a2}, zone{v1}, model{v0};
+    constexpr Int range{v0}, heading{a1}, view_z{a2}, zone{v1}, block{v0};
 
     SECTION(0x80116D1C) {
         heading = view_heading & angle_mask;
@@ -25,52 +25,52 @@ Answer choose_wedge() {
         view_z = view_record->z();
         if (zone >= gradient_zone) {
             BLOCK(0x80116D1C, 7);
-            model = grid_block_800ECFA4;  // read before the depth is stored
-            wedge_range_word = gradient_zone_depth;
-            list->grid() = model;
+            block = grid_block_800ECFA4;  // read before the range is stored
+            wedge_range_word = gradient_zone_range;
+            list->model_block() = block;
             return done();
         }
         BLOCK(0x80116D38, 10);
-        list->grid() = grid_block_800ECF78;
+        list->model_block() = grid_block_800ECF78;
         if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x80116D60, 2);
-            depth = plain_form_depth;
+            range = plain_form_range;
         } else {
             IF (AT(0x80116D68, 5, view_z >= least_view_z), AND(0x80116D7C, 2, heading < quarter_turn),
                 AND(0x80116D84, 5, ref_position->y() >= least_ref_y)) {
                 BLOCK(0x80116D98, 6);
-                wedge_range_word = wide_depth;
-                wedge_half_angle_word = wide_half_angle;
+                wedge_range_word = long_range;
+                wedge_half_angle_word = long_range_half_angle;
                 return done();
             }
             PASS(0x80116DB0, 1, view_z < least_view_z);
             JOIN(0x80116DB4, 1);
-            depth = depth_cued_form_depth;
+            range = short_range;
         }
         JOIN(0x80116DB8, 1);
-        wedge_range_word = depth;
+        wedge_range_word = range;
         return done();
     }
 }
 
-void take_grid_size(Ptr<GridModelBlock> model) {
-    list->columns() = model->columns();
-    list->rows() = model->rows();
+void take_grid_size(Ptr<GridModelBlock> block) {
+    list->columns() = block->columns();
+    list->rows() = block->rows();
 }
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s0}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
+    constexpr Int angle{s0}, shift_factor{s1}, shift_u{s0}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80116CCC, 20) {
         frame.open(1);
         list = a0;
-        wedge_half_angle_word = usual_half_angle;  // between the saves
+        wedge_half_angle_word = half_angle;  // between the saves
         frame.save_from(1);
         RUN(0x80116D1C, 0x80116DB8, choose_wedge());
 
         JOIN(0x80116DBC, 19);
-        take_grid_size(list->grid());
+        take_grid_size(list->model_block());
         corner_0->x() = view_record->x();
         corner_0->z() = view_record->z();
         angle = (view_direction() - wedge_half_angle_word) & angle_mask;
@@ -89,37 +89,37 @@ Answer list_cells_in_view() {
         corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(second_view_angle), 0x80116F14, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        shift_factor = sine;
+        if (shift_factor < 0) {
             BLOCK(0x80116F20, 1);
-            tilt = -tilt;
+            shift_factor = -shift_factor;
         }
         JOIN(0x80116F24, 2);
         CALL(resident_sin(view_direction()), 0x80116F2C, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        shift_u = fixed_mul(sine, shift_factor);
         CALL(resident_cos(view_direction()), 0x80116F48, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), wedge_range_word);
+        finish_wedge_by_corner(shift_u, fixed_mul(cosine, shift_factor), wedge_range_word);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80117088, 8);
         return frame.ret();
     }
 }
 
-/// a0: the list. Points it at the stage's model and takes the model's numbers of columns and rows; leaves the rows in
-/// v0 and the columns in v1.
+/// a0: a record of the cell_draw_list layout. Points it at the block that resource_ptr_table word 0x800ECF78 holds
+/// and copies the block's numbers of grid columns and rows; leaves the rows in v0 and the columns in v1.
 Answer set_up_cell_list() {
-    constexpr Ref<CellDrawList> fresh{a0};
-    constexpr Ref<GridModelBlock> model{v0};
+    constexpr Ref<CellDrawList> record{a0};
+    constexpr Ref<GridModelBlock> block{v0};
     constexpr Int columns{v1}, rows{v0};
 
     STORES(0x801175DC, 0x801175E8, 0x801175F0, 0x801175F8);
     ROUTINE(0x801175D0, 11) {
-        model = grid_block_800ECF78;
-        fresh->grid() = model;
-        fresh->columns() = columns = model->columns();
-        rows = model->rows();
-        fresh->cleared_07() = 0;
-        fresh->rows() = rows;
+        block = grid_block_800ECF78;
+        record->model_block() = block;
+        record->columns() = columns = block->columns();
+        rows = block->rows();
+        record->cleared_07() = 0;
+        record->rows() = rows;
         return ret();
     }
 }

@@ -6,12 +6,12 @@
 
 namespace {
 
-/// Two zones meet when their group masks share a bit; a zone may lie in several groups.
+/// Two zones meet when their zone_group_masks share a bit; a zone may lie in two groups.
 struct ZoneRange {
-    s32 first, last, groups;
+    s32 first, last, group_mask;
 };
 
-// In the order in which they are tried. The last also takes all zones that no range holds.
+// In the order in which they are tried. A zone that no range holds ends at the last, and its mask is 0.
 constexpr ZoneRange zone_ranges[] = {{1, 7, 1},   {8, 8, 5},   {9, 9, 3},   {10, 12, 2}, {13, 14, 6},
                                      {15, 21, 4}, {22, 25, 8}, {39, 42, 8}, {33, 38, 1}, {26, 32, 1}};
 
@@ -24,9 +24,9 @@ int range_index() {
     return index;
 }
 
-s32 zone_groups() {
+s32 zone_group_mask() {
     const ZoneRange range = zone_ranges[range_index()];
-    return is_between(zone, range.first, range.last) ? range.groups : 0;
+    return is_between(zone, range.first, range.last) ? range.group_mask : 0;
 }
 
 Answer pass_actor_zone_tests() {
@@ -73,19 +73,19 @@ Answer pass_current_zone_tests() {
 Answer zone_group_test() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Int own_groups{a1}, answer{v0};
+    constexpr Int actor_group_mask{a1}, answer{v0};
 
     ROUTINE(0x80116B48, 8) {
         frame.open();
         zone = self->zone();
-        own_groups = zone_groups();
+        actor_group_mask = zone_group_mask();
         RUN(0x80116B68, 0x80116BFC, pass_actor_zone_tests());
         JOIN(0x80116C00, 7);
         a2 = zone = current_zone;
         RUN(0x80116C1C, 0x80116CA4, pass_current_zone_tests());
         JOIN(0x80116CA8, 3);
         answer = false;
-        if (own_groups & zone_groups()) {
+        if (actor_group_mask & zone_group_mask()) {
             BLOCK(0x80116CB4, 2);
             CALL(resident_8007778C(self), 0x80116CBC);
         }

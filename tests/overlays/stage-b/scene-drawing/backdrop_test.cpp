@@ -110,8 +110,8 @@ TEST(Backdrop, Band) {
                {packet.u32(0),
                 {0x0C000000, 0x3E808080, xy(-80, 4), 0x39F7807F, 0x808080, xy(80, 4), 0x002C8040, 0x808080,
                  xy(-80, 148), 0xBF7F, 0x808080, xy(80, 148), 0xBF40}}}},
-             {.name = "turned", .given = {heading, 1000}, .holds = {packet.s16(8), -87}},
-             {.name = "off to the right",
+             {.name = "heading 1000", .given = {heading, 1000}, .holds = {packet.s16(8), -87}},
+             {.name = "a start of 320 or more draws nothing",
               .given = {{view_z, 10591 - 2560}, {texture_offsets, {64, 128, 1}}},
               .holds = {{prim_buffer_ptr, packet}, {texture_offsets, {128, 128, 2}}}},
              {.name = "the next texture row",
@@ -120,33 +120,33 @@ TEST(Backdrop, Band) {
              {.name = "the last texture offsets",
               .given = {texture_offsets, {192, 192, 1}},
               .holds = {texture_offsets, {0, 0, 2}}},
-             {.name = "not projected",
+             {.name = "a negative word at sp+36 draws nothing",
               .answers = {resident_80084700, sets({behind(a3).s32(0), -1})},
               .holds = only(points_stored)},
          });
 }
 
 TEST(Backdrop, Gradient) {
-    constexpr u32 pale = 0xEA9898, middle = 0xCB4F4F, deep = 0xAC0606;
-    const auto strip = [](int i, u32 upper, u32 lower, int top, int bottom) {
+    constexpr u32 colour_a = 0xEA9898, colour_b = 0xCB4F4F, colour_c = 0xAC0606;
+    const auto quad = [](int i, u32 colours_01, u32 colours_23, int y_01, int y_23) {
         return Values{packet.u32(36 * i),
-                      {0x08000000 | (i ? packet + 36 * (i - 1) : 0u), 0x38000000 | upper, xy(0, top), upper,
-                       xy(320, top), lower, xy(0, bottom), lower, xy(320, bottom)}};
+                      {0x08000000 | (i ? packet + 36 * (i - 1) : 0u), 0x38000000 | colours_01, xy(0, y_01), colours_01,
+                       xy(320, y_01), colours_23, xy(0, y_23), colours_23, xy(320, y_23)}};
     };
     play({"stage-b-01", 0x80118448, {}, drawing},
          {
-             {"level",
+             {"second view angle 0",
               {},
               {},
               {{0x80083DE0, packet + 144, 0, 1, 0, 0, with({prim_buffer_ptr, packet + 144})}},
-              only({strip(0, pale, pale, -200, 0),
-                    strip(1, pale, middle, 0, 120),
-                    strip(2, middle, deep, 120, 360),
-                    strip(3, deep, deep, 360, 600),
+              only({quad(0, colour_a, colour_a, -200, 0),
+                    quad(1, colour_a, colour_b, 0, 120),
+                    quad(2, colour_b, colour_c, 120, 360),
+                    quad(3, colour_c, colour_c, 360, 600),
                     {packet.u32(144), 0x02000000 | (packet + 108)},
                     {table.u32(4 * 2047), packet + 144},
                     {prim_buffer_ptr, packet + 156}})},
-             {.name = "tilted", .given = {mem.s16(0x1F8000F0), 100}, .holds = {packet.s16(72 + 10), 64}},
+             {.name = "second view angle 100", .given = {mem.s16(0x1F8000F0), 100}, .holds = {packet.s16(72 + 10), 64}},
          });
 }
 

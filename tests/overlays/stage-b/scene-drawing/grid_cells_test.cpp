@@ -6,7 +6,8 @@ namespace {
 constexpr Record list = record(0), first_block = record(1), second_block = record(2), face = record(3),
                  packet = record(4), table = record(8);
 constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
-                ref_z = mem.s16(0x1F800164), marked_hidden = mem.u32(0x1F80009C), prim_buffer_ptr = mem.u32(0x800BF544);
+                ref_z = mem.s16(0x1F800164), polygon_hide_word = mem.u32(0x1F80009C),
+                prim_buffer_ptr = mem.u32(0x800BF544);
 constexpr Address draw_triangles = 0x801175FC, draw_quads = 0x801178A0;
 
 const Values blocks = {{mem.u32(0x800ECF78), first_block},
@@ -14,7 +15,7 @@ const Values blocks = {{mem.u32(0x800ECF78), first_block},
                        {first_block.u16(0), {30, 40}},
                        {second_block.u16(0), {5, 6}}};
 
-TEST(CellList, TakesItsGridFromTheModel) {
+TEST(CellList, TakesItsGridSizeFromTheBlock) {
     // The copies stand at their own addresses; the count and the first entry stay as they were, and the byte before
     // the sizes is cleared whatever it held.
     for (const auto& [module, start] : {std::pair{"stage-b-01", 0x801175D0},
@@ -51,27 +52,27 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
           {list},
           {blocks, {view_z, 6800}, {heading, 0x13FF}, {ref_y, -9599}, {zone, 43}, {list.u8(6), 9}}},
          {
-             {.name = "the wider wedge",
+             {.name = "range 15360 and half-angle 455",
               .holds = only({{wedge_range_word, {15360, 455}},
                              {list.u8(6), 0},
                              {list.u16(8), {30, 40}},
                              {list.u32(12), first_block}})},
-             {.name = "too far back", .given = {view_z, 6799}, .holds = {wedge_range_word, {7040, 341}}},
-             {.name = "turned away", .given = {heading, 0x1400}, .holds = {wedge_range_word, {7040, 341}}},
-             {.name = "too high", .given = {ref_y, -9600}, .holds = {wedge_range_word, {7040, 341}}},
+             {.name = "view z below 6800", .given = {view_z, 6799}, .holds = {wedge_range_word, {7040, 341}}},
+             {.name = "heading 1024", .given = {heading, 0x1400}, .holds = {wedge_range_word, {7040, 341}}},
+             {.name = "ref_position y below -9599", .given = {ref_y, -9600}, .holds = {wedge_range_word, {7040, 341}}},
              {.name = "plain form", .given = {progress_800BFE56, 0x10}, .holds = {wedge_range_word, {14080, 341}}},
              {.name = "zone 44",
               .given = {{zone, 44}, {progress_800BFE56, 0x10}},
               .holds = {{wedge_range_word, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), second_block}}},
              // The half-angle is stored between the first save and the others; the zone is read between the
-             // heading and the view's z, and the second block before the depth is stored.
+             // heading and the view's z, and the second block before the range is stored.
              {.name = "in order",
               .given = {zone, 44},
               .accesses = {save(s4), store(mem.u32(0x800A3F94), 341), save(ra), save(s3), save(s2), save(s1), save(s0),
                            load(heading), load(zone), load(view_z), load(mem.u32(0x800ECFA4)),
                            store(wedge_range_word, 20480), store(list.u32(12), second_block), etc}},
-             // The tilt moves all corners by (-3200, 1600).
-             {"corners",
+             // The shift moves all vertices by (-3200, 1600).
+             {"vertices",
               {{zone, 44}, {mem.s16(0x1F8000D2), 2881}, {heading, 100}, {mem.s16(0x1F8000F0), 77}},
               {{resident_sin, {-2048, 1024, 4096, -2048, 4096}}, {resident_cos, {4096, 2048, -4096, -2048}}},
               {{resident_sin, 3655},
@@ -97,36 +98,37 @@ TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
                      {first, first_block + 84, table, 0},
                      {second, face, table, 0}};
     };
-    play(
-        {"stage-b-01",
-         0x801185F0,
-         {list},
-         {{list.u32(12), first_block},
-          {mem.u32(0x800ED8C8), table},
-          {zone, 43},
-          {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
-         {{draw_triangles, face}, {draw_depth_cued_triangles, face}}},
-        {
-            {"depth-cued form",
-             {two_cells, {mem.u8(0x800BF917), 2}, {ref_z, 10326}},
-             {},
-             {cells(draw_depth_cued_triangles, draw_depth_cued_quads), draw_rectangle_pairs},
-             {{marked_hidden, 1}, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::far_colour, {0x800, 0x800, 0x800}}}},
-            {"plain form",
-             {two_cells, {progress_800BFE56, 0x10}, {mem.u8(0x800BF917), 1}, {marked_hidden, 7}, {ref_z, 10200}},
-             {},
-             cells(draw_triangles, draw_quads),
-             {marked_hidden, 0}},
-            {"the band in the depth-cued form",
-             {{ref_z, 10327}, {ref_y, -7299}},
-             {},
-             {draw_rectangle_pairs, draw_band}},
-            {"the band in the plain form", {{progress_800BFE56, 0x10}, {ref_z, 10201}}, {}, {draw_band}},
-            {"above the band", {{ref_z, 10327}, {ref_y, -7300}}, {}, {draw_rectangle_pairs}},
-            {"the gradient", {zone, 44}, {}, {draw_gradient}},
-            {"the gradient, plain form", {{zone, 44}, {progress_800BFE56, 0x10}}, {}, {draw_gradient}},
-            {"no backdrop while byte 0x800BF816 is set", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
-        });
+    play({"stage-b-01",
+          0x801185F0,
+          {list},
+          {{list.u32(12), first_block},
+           {mem.u32(0x800ED8C8), table},
+           {zone, 43},
+           {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
+          {{draw_triangles, face}, {draw_depth_cued_triangles, face}}},
+         {
+             {"depth-cued form",
+              {two_cells, {mem.u8(0x800BF917), 2}, {ref_z, 10326}},
+              {},
+              {cells(draw_depth_cued_triangles, draw_depth_cued_quads), draw_rectangle_pairs},
+              {{polygon_hide_word, 1},
+               {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}},
+               {gte::far_colour, {0x800, 0x800, 0x800}}}},
+             {"plain form",
+              {two_cells, {progress_800BFE56, 0x10}, {mem.u8(0x800BF917), 1}, {polygon_hide_word, 7}, {ref_z, 10200}},
+              {},
+              cells(draw_triangles, draw_quads),
+              {polygon_hide_word, 0}},
+             {"the band in the depth-cued form",
+              {{ref_z, 10327}, {ref_y, -7299}},
+              {},
+              {draw_rectangle_pairs, draw_band}},
+             {"the band in the plain form", {{progress_800BFE56, 0x10}, {ref_z, 10201}}, {}, {draw_band}},
+             {"ref_position y below -7299", {{ref_z, 10327}, {ref_y, -7300}}, {}, {draw_rectangle_pairs}},
+             {"the gradient", {zone, 44}, {}, {draw_gradient}},
+             {"the gradient, plain form", {{zone, 44}, {progress_800BFE56, 0x10}}, {}, {draw_gradient}},
+             {"no backdrop while byte 0x800BF816 is set", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
+         });
 }
 
 Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + size}}; }
@@ -135,24 +137,28 @@ constexpr Place face_flags = face.u8(7);
 
 /// What both drawers do alike. The scenes give an average depth of 200 and corner depths from 400 to 1200.
 Rows common_cases(int size, Address average) {
-    const Values inside = {mem.u8(0x1F800207), 17};
+    const Values zone_17 = {mem.u8(0x1F800207), 17};
     return {
         {.name = "no faces", .given = {a2, 0}, .result = face, .stores = not_drawn, .commands = {}},
-        {.name = "overflow",
+        {.name = "the transform's FLAG negative",
          .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
          .holds = not_drawn,
          .commands = {gte::rtpt}},
         {.name = "edge on", .answers = {gte::nclip, 0}, .holds = not_drawn},
         {.name = "farthest", .given = {face_flags, 1}, .holds = drawn_in(300, size)},
         {.name = "nearest", .given = {face_flags, 2}, .holds = drawn_in(100, size)},
-        {.name = "too near", .answers = {average, 3}, .holds = not_drawn},
-        {.name = "last slot", .answers = {average, 4095}, .holds = drawn_in(2047, size)},
-        {.name = "too far", .answers = {average, 4096}, .holds = not_drawn},
-        {.name = "hidden from inside", .given = {{face_flags, 8}, inside}, .holds = not_drawn},
-        {.name = "marked", .given = {{face_flags, 0x20}, {marked_hidden, 1}}, .holds = not_drawn},
-        {.name = "marked, but shown", .given = {{face_flags, 0x20}, inside}, .holds = drawn_in(200, size)},
-        {.name = "the zone overrides the mark",
-         .given = {{face_flags, 0x28}, {marked_hidden, 1}, {mem.u8(0x1F800207), 18}},
+        {.name = "depth 3", .answers = {average, 3}, .holds = not_drawn},
+        {.name = "depth 4095 in the last slot", .answers = {average, 4095}, .holds = drawn_in(2047, size)},
+        {.name = "depth 4096", .answers = {average, 4096}, .holds = not_drawn},
+        {.name = "bit 3 in zone 17", .given = {{face_flags, 8}, zone_17}, .holds = not_drawn},
+        {.name = "bit 0x20 with the hide word set",
+         .given = {{face_flags, 0x20}, {polygon_hide_word, 1}},
+         .holds = not_drawn},
+        {.name = "bit 0x20 with the hide word clear",
+         .given = {{face_flags, 0x20}, zone_17},
+         .holds = drawn_in(200, size)},
+        {.name = "bit 3 set, bit 0x20 is not looked at",
+         .given = {{face_flags, 0x28}, {polygon_hide_word, 1}, {mem.u8(0x1F800207), 18}},
          .holds = drawn_in(200, size)},
         {.name = "packets stay together",
          .given = {a2, 3},
@@ -217,19 +223,19 @@ TEST(PlainFaces, Quads) {
                   .result = face + 44,
                   .commands = {gte::rtpt, gte::nclip, {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})}, gte::avsz4}},
                  {.name = "mode 3 takes the nearest", .given = {face_flags, 3}, .holds = drawn_in(100, 52)},
-                 {.name = "last corner overflows",
+                 {.name = "the fourth vertex's FLAG negative",
                   .answers = {gte::rtps, sets({gte::flag, 0x80000000})},
                   .holds = not_drawn},
                  {"beside the screen", {}, corners(xy(320, 0), xy(-40, 0)), {}, not_drawn},
                  {"within the margin", {margin, 40}, corners(xy(400, 0), xy(-40, 0)), {}, drawn_in(200, 52)},
                  {"beyond the margin", {margin, 40}, corners(xy(360, 0), xy(-41, 0)), {}, not_drawn},
-                 {"above and below", {}, corners(xy(0, -1), xy(0, 240)), {}, not_drawn},
+                 {"no y on the screen", {}, corners(xy(0, -1), xy(0, 240)), {}, not_drawn},
                  {"one corner in each", {}, corners(xy(0, -1), xy(500, 239)), {}, drawn_in(200, 52)},
              });
 }
 
 TEST(ZoneGroupTest, OnlyAsksWithinAGroup) {
-    const auto groups = [](int z) {
+    const auto group_mask = [](int z) {
         const int masks[][2] = {{0, 0}, {7, 1}, {8, 5}, {9, 3}, {12, 2}, {14, 6}, {21, 4}, {25, 8}, {38, 1}, {42, 8}};
         for (const auto& [last, mask] : masks)
             if (z <= last) return mask;
@@ -240,7 +246,7 @@ TEST(ZoneGroupTest, OnlyAsksWithinAGroup) {
     for (int own = 0; own < 45; ++own) {
         for (int current = 0; current < 45; ++current) {
             machine.given({{list.u8(0x2A), own}, {mem.u8(0x1F800207), current}});
-            ASSERT_EQ(machine.call(0x80116B48, list), groups(own) & groups(current) ? 5 : 0)
+            ASSERT_EQ(machine.call(0x80116B48, list), group_mask(own) & group_mask(current) ? 5 : 0)
                 << own << " from " << current;
         }
     }
