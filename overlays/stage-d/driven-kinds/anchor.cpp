@@ -1,4 +1,4 @@
-// The anchor point that the driven kinds hang from a linked block, and the line that is drawn from it.
+// The anchor point that the anchor step computes from a linked block, and the lines that are drawn from it.
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
 namespace stage_d::driven_kinds {
@@ -6,7 +6,7 @@ namespace {
 
 using namespace ::driven_kinds;
 
-constexpr s16 anchor_y_offset = -119, line_depth = 400, offset_end_y_add = 100;
+constexpr s16 anchor_y_offset = -119, along_y_distance = 400, y_base_add = 100;
 constexpr int spawned_actor_pieces = 8;
 
 /// Puts the anchor point at the vector (0, -119, 0) turned by the linked block's matrix, plus the block's translation.
@@ -34,21 +34,21 @@ Answer anchor_step() {
     }
 }
 
-/// Draws the line from the anchor point to the end that line_end picks; the one to the spawned actor in eight pieces,
-/// each ending at start + (end - start) * k / 8, rounded toward zero.
+/// Draws the line from the anchor point to the end that line_selector picks; the one to the spawned actor in eight
+/// pieces, each ending at start + (end - start) * k / 8, rounded toward zero.
 Answer draw_anchor_line() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<DrivenActor> self{s0};
     constexpr Ref<Actor> main{s1}, spawned{v0};
-    constexpr Int one{s2}, end_kind{a1}, span{v0}, scale{a2}, piece{s0};
-    constexpr LocalRecord<ShortVector> start{16}, end{24}, from{32}, to{40};
+    constexpr Int one{s2}, selector{a1}, span{v0}, scale{a2}, piece{s0};
+    constexpr LocalRecord<ShortVector> start{16}, end{24}, piece_start{32}, piece_end{40};
 
     ROUTINE(0x80122974, 12) {
         frame.open();
         self = a0;
         main = main_actor;
         one = 1;
-        if (self->run_gate() == one) {
+        if (self->draw_flag() == one) {
             BLOCK(0x801229A4, 2);
             CALL(resident_8003CCA4(self), 0x801229AC);
         }
@@ -56,15 +56,15 @@ Answer draw_anchor_line() {
         start->x() = u16(self->anchor_x());
         start->y() = u16(self->anchor_y());
         start->z() = u16(self->anchor_z());
-        end_kind = self->line_end();
-        if (end_kind == one) goto to_main_actor;
+        selector = self->line_selector();
+        if (selector == one) goto to_main_actor;
         BLOCK(0x801229D0, 2);
-        if (s32(end_kind) >= 2) goto further;
+        if (s32(selector) >= 2) goto selector_2_or_more;
         BLOCK(0x801229D8, 2);
-        if (end_kind != line_along_y) goto finish;
+        if (selector != line_along_y) goto finish;
         BLOCK(0x801229E0, 6);
         end->x() = u16(self->anchor_x());
-        end->y() = u16(self->anchor_y()) + line_depth;
+        end->y() = u16(self->anchor_y()) + along_y_distance;
         end->z() = u16(self->anchor_z());
         CALL(draw_shaded_line(start, end), 0x801229F8, 2);
         goto finish;
@@ -77,56 +77,56 @@ Answer draw_anchor_line() {
         CALL(draw_shaded_line(start, end), 0x80122A2C, 2);
         goto finish;
 
-    further:
+    selector_2_or_more:
         BLOCK(0x80122A34, 2);
-        if (end_kind != line_to_offset) goto to_spawned_actor;
+        if (selector != line_to_offset) goto to_spawned_actor;
         BLOCK(0x80122A3C, 10);
-        end->x() = u16(self->anchor_x()) + u16(self->reach());
-        end->y() = u16(self->vertical_offset()) + offset_end_y_add;
+        end->x() = u16(self->anchor_x()) + u16(self->x_offset());
+        end->y() = u16(self->y_base()) + y_base_add;
         end->z() = u16(self->anchor_z());
         CALL(draw_shaded_line(start, end), 0x80122A64, 2);
         goto finish;
 
     to_spawned_actor:
         BLOCK(0x80122A6C, 3);
-        if (end_kind != line_to_spawned_actor) goto finish;
+        if (selector != line_to_spawned_actor) goto finish;
         BLOCK(0x80122A78, 15);
         spawned = spawned_actor_ptr;
         end->x() = u16(spawned->x());
         end->y() = u16(spawned->y());
         end->z() = u16(spawned->z());
-        from->x() = u16(start->x());
-        from->y() = u16(start->y());
-        from->z() = u16(start->z());
+        piece_start->x() = u16(start->x());
+        piece_start->y() = u16(start->y());
+        piece_start->z() = u16(start->z());
         span = s32(end->x()) - s32(start->x());
         if (span < 0) {
             BLOCK(0x80122AB4, 1);
             span += 7;
         }
         JOIN(0x80122AB8, 8);
-        to->x() = u16(start->x()) + (span >> 3);
+        piece_end->x() = u16(start->x()) + (span >> 3);
         span = s32(end->y()) - s32(start->y());
         if (span < 0) {
             BLOCK(0x80122AD8, 1);
             span += 7;
         }
         JOIN(0x80122ADC, 8);
-        to->y() = u16(start->y()) + (span >> 3);
+        piece_end->y() = u16(start->y()) + (span >> 3);
         span = s32(end->z()) - s32(start->z());
         if (span < 0) {
             BLOCK(0x80122AFC, 1);
             span += 7;
         }
         JOIN(0x80122B00, 5);
-        to->z() = u16(start->z()) + (span >> 3);
+        piece_end->z() = u16(start->z()) + (span >> 3);
         piece = 0;
 
     next_piece:
         JOIN(0x80122B14, 4);
-        CALL(draw_shaded_line(from, to), 0x80122B24, 14);
-        from->x() = u16(to->x());
-        from->y() = u16(to->y());
-        from->z() = u16(to->z());
+        CALL(draw_shaded_line(piece_start, piece_end), 0x80122B24, 14);
+        piece_start->x() = u16(piece_end->x());
+        piece_start->y() = u16(piece_end->y());
+        piece_start->z() = u16(piece_end->z());
         scale = piece + 2;
         span = mul(s32(end->x()) - s32(start->x()), scale);
         if (span < 0) {
@@ -134,21 +134,21 @@ Answer draw_anchor_line() {
             span += 7;
         }
         JOIN(0x80122B60, 12);
-        to->x() = u16(start->x()) + (span >> 3);
+        piece_end->x() = u16(start->x()) + (span >> 3);
         span = mul(s32(end->y()) - s32(start->y()), scale);
         if (span < 0) {
             BLOCK(0x80122B90, 1);
             span += 7;
         }
         JOIN(0x80122B94, 11);
-        to->y() = u16(start->y()) + (span >> 3);
+        piece_end->y() = u16(start->y()) + (span >> 3);
         span = mul(s32(end->z()) - s32(start->z()), scale);
         if (span < 0) {
             BLOCK(0x80122BC0, 1);
             span += 7;
         }
         JOIN(0x80122BC4, 6);
-        to->z() = u16(start->z()) + (span >> 3);
+        piece_end->z() = u16(start->z()) + (span >> 3);
         if (s32(++piece) < spawned_actor_pieces) goto next_piece;
 
     finish:

@@ -8,15 +8,15 @@ constexpr u8 spawned_kind = 7;
 
 Answer spawn_kind_7() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> child{v0};
+    constexpr Ref<Actor> new_record{v0};
 
     ROUTINE(0x80122F5C, 6) {
         frame.open();
         CALL(resident_actor_alloc(a0, 0, 3, 16), 0x80122F74, 2);
-        if (child == 0) goto none;
+        if (new_record == 0) goto none;
         BLOCK(0x80122F7C, 6);
-        child->variant() = spawned_kind;
-        child->behaviour() = eight_type_behaviour;
+        new_record->variant() = spawned_kind;
+        new_record->behaviour() = eight_type_behaviour;
         v0 = 1;
         goto finish;
     none:

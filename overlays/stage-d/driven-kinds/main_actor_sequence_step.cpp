@@ -12,7 +12,7 @@ using namespace ::stage_objects;
 
 enum ScriptStep : u8 { step_0, step_1, step_2, step_3 };
 
-constexpr Address data_801494F0 = 0x801494F0;
+constexpr Address sequence_source_block = 0x801494F0;
 constexpr s32 step_0_a2 = 64;
 constexpr s16 countdown_start = 30;
 
@@ -31,7 +31,7 @@ Answer main_actor_sequence_step() {
             BLOCK(0x80122E44, 2);
             CALL(resident_8006E1C0(a0_7), 0x80122E4C, 3);
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
-            CALL(resident_8006CC1C(record_800E8008, data_801494F0, step_0_a2), 0x80122E70, 3);
+            CALL(resident_8006CC1C(record_800E8008, sequence_source_block, step_0_a2), 0x80122E70, 3);
             ++self->step_byte();
             goto answer_0;
         }

@@ -1,7 +1,7 @@
 // Kind 95: a six-state script tied to progress bytes. It sets itself up, spawns its kind-47 actor, runs two
 // wait-and-sequence states on their triggers, and hands its last two states to two workers. Every call then keeps its
-// toggle on or off by scratch_1F800207, and takes the active branch, with its resident per-frame calls, or the idle
-// branch.
+// toggle byte at 0 or 1 by scratch_1F800207, and takes the active branch, with its resident per-frame calls, or the
+// idle branch.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
@@ -11,27 +11,26 @@ namespace {
 using namespace ::driven_kinds;
 
 struct ProgressActor : DrivenActor {
-    FIELD(u8, active_mode, 0x01)  // set to 1 or 2 by the active branch; nonzero makes the closing calls
-    FIELD(u8, toggle, 0x07)       // 0 off, 1 on, by scratch_1F800207
+    FIELD(u8, toggle, 0x07)  // 0 or 1, moved by scratch_1F800207
 };
 
 enum ScriptState : u8 { setting_up, spawning, sequence_state_2, sequence_state_3, state_4, state_5, states };
 enum SequenceStep : u8 { awaiting_trigger, starting, running };
 
-constexpr Table<u32> state_table{0x80109B00}, state_4_steps{0x80109AE8};
+constexpr Table<u32> state_branch_table{0x80109B00}, state_4_branch_table{0x80109AE8};
 constexpr Address state_table_8014959C = 0x8014959C;
 constexpr Address state_table_8014967C = 0x8014967C, state_table_80149684 = 0x80149684;
-constexpr Address state_5_table = 0x80149774, state_5_table_after_8F7 = 0x8014977C,
-                  state_5_table_after_AF9 = 0x80149754;
-constexpr Routine launch{0x80127798};
+constexpr Address state_table_80149774 = 0x80149774, state_table_8014977C = 0x8014977C,
+                  state_table_80149754 = 0x80149754;
+constexpr Routine launch{0x80127798};  // the behaviour routine of the spawned kind-47 actor
 constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
 constexpr u8 mode_1_first = 32, mode_1_values = 4, spawned_kind = 47;
-constexpr s16 low_enough_y = -3299;
-constexpr s16 state_4_wait = 65;
+constexpr s16 mode_2_y_limit = -3299;  // mode 2 below it
+constexpr s16 state_4_countdown_start = 65;
 
-/// The state-4 worker: a wait of 66 calls and a resident_80077C40 call, a wait for its stage and for +0x79, and two
-/// state sequences. Answers 1 on the call that ends the second.
+/// The state-4 worker: a countdown of 66 calls and a resident_80077C40 call, a wait for the script progress to read 4
+/// and for +0x79, and two state sequences. Answers 1 on the call that ends the second.
 Answer state_4_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressActor> self{s0};
@@ -43,9 +42,9 @@ Answer state_4_worker() {
         step = self->sub_state();
         if (u32(step) >= 6) goto answer_0;
         BLOCK(0x80121E50, 8);
-        JUMP(state_4_steps[u32(step)])
+        JUMP(state_4_branch_table[u32(step)])
         CASE(0x80121E70, 5) {
-            self->countdown() = state_4_wait;
+            self->countdown() = state_4_countdown_start;
             self->sub_state() = step + 1;
             JOIN(0x80121E84, 7);
             if (--self->countdown() != -1) goto answer_0;
@@ -58,9 +57,9 @@ Answer state_4_worker() {
         CASE(0x80121EC4, 5) {
             if (kind_95_script_progress != 4) goto answer_0;
             BLOCK(0x80121ED8, 4);
-            if (self->finish_byte() == 0) goto answer_0;
+            if (self->byte_79() == 0) goto answer_0;
             BLOCK(0x80121EE8, 5);
-            self->line_end() = line_along_y;
+            self->byte_47() = 0;
             ++self->sub_state();
             goto answer_0;
         }
@@ -89,7 +88,7 @@ Answer state_4_worker() {
             if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x80121FAC, 2);
             CALL(resident_80042310(), 0x80121FB4, 4);
-            record_800E8008->byte_64() = stage_objects::record_mode_0;
+            record_800E8008->byte_64() = 0;
             v0 = 1;
             goto finish;
         }
@@ -130,13 +129,13 @@ Answer state_5_worker() {
     start:
         BLOCK(0x80122058, 6);
         self->sub_state() = running;
-        a2 = state_5_table_after_AF9;
+        a2 = state_table_80149754;
         if (progress_800BFAF9 != 0) goto start_state_table;
         BLOCK(0x80122070, 5);
-        a2 = state_5_table_after_8F7;
+        a2 = state_table_8014977C;
         if (progress_800BF8F7 == progress_255) goto start_state_table;
         BLOCK(0x8012208C, 2);
-        a2 = state_5_table;
+        a2 = state_table_80149774;
     start_state_table:
         JOIN(0x80122094, 8);
         CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);
@@ -165,7 +164,7 @@ Answer kind_95_routine() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ProgressActor> self{s0};
     constexpr Ref<Actor> main{s5}, kind_47_actor{v0};
-    constexpr Int done{s1}, active{s4}, state{v1}, step{v1};
+    constexpr Int done{s1}, branch_flag{s4}, state{v1}, step{v1}, progress{v1}, toggle{v1};
 
     ROUTINE(0x801220FC, 14) {
         frame.open();
@@ -174,15 +173,15 @@ Answer kind_95_routine() {
         state = self->state();
         if (u32(state) >= states) goto common_part;
         BLOCK(0x80122134, 8);
-        JUMP(state_table[u32(state)])
+        JUMP(state_branch_table[u32(state)])
         CASE(0x80122154, 23) {
             self->flags() = 9;
-            set_script_extents(self);
+            store_set_up_parameters(self);
             self->heading() = -1024;
             self->anchor_flag() = anchored;
             self->half_54() = 0;
             self->half_58() = 0;
-            self->line_end() = line_to_spawned_actor;
+            self->byte_47() = 3;
             self->state() = state + 1;
             CALL(resident_8007ADDC(self), 0x801221B0, 2);
         }
@@ -190,7 +189,7 @@ Answer kind_95_routine() {
             if (progress_800BF8F6 == progress_255) {
                 BLOCK(0x801221C8, 4);
                 self->state() = state_5;
-                self->line_end() = line_along_y;
+                self->byte_47() = 0;
                 goto common_part;
             }
             BLOCK(0x801221D8, 6);
@@ -199,10 +198,10 @@ Answer kind_95_routine() {
             BLOCK(0x801221F8, 3);
             kind_47_actor->behaviour() = launch;
             JOIN(0x80122204, 6);
-            step = kind_95_script_progress;
+            progress = kind_95_script_progress;
             spawned_actor_ptr = kind_47_actor;
             v0 = sequence_state_3;
-            if (step == 0) {
+            if (progress == 0) {
                 BLOCK(0x8012221C, 1);
                 v0 = sequence_state_2;
             }
@@ -311,20 +310,20 @@ Answer kind_95_routine() {
 
     common_part:
         JOIN(0x80122424, 4);
-        step = self->toggle();
-        if (step == 0) goto toggle_off;
+        toggle = self->toggle();
+        if (toggle == 0) goto toggle_0;
         BLOCK(0x80122434, 2);
-        if (step == 1) goto toggle_on;
+        if (toggle == 1) goto toggle_1;
         BLOCK(0x8012243C, 2);
         goto choose_branch;
 
-    toggle_off:
+    toggle_0:
         BLOCK(0x80122444, 4);
-        active = 0;
+        branch_flag = 0;
         if (scratch_1F800207 < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
         CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
-        active = 1;
+        branch_flag = 1;
         if (v0 != 0) goto choose_branch;
         BLOCK(0x80122488, 8);
         ++self->toggle();
@@ -337,18 +336,18 @@ Answer kind_95_routine() {
         CALL(resident_80077C40(self, driver_param_table, a2), 0x801224C8, 2);
         goto choose_branch;
 
-    toggle_on:
+    toggle_1:
         BLOCK(0x801224D0, 5);
-        active = 1;
+        branch_flag = 1;
         if (scratch_1F800207 >= toggle_threshold) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->toggle();
-        active = 0;
+        branch_flag = 0;
 
     choose_branch:
         JOIN(0x801224FC, 2);
-        if (active != 0) goto active_branch;
+        if (branch_flag != 0) goto active_branch;
         BLOCK(0x80122504, 5);
         if (progress_800BF8F7 != progress_255) goto finish;
         BLOCK(0x80122518, 2);
@@ -357,17 +356,17 @@ Answer kind_95_routine() {
 
     active_branch:
         BLOCK(0x80122520, 4);
-        if (object_gate_byte != 0) goto mode_one;
+        if (object_gate_byte != 0) goto mode_1;
         BLOCK(0x80122530, 4);
-        if (u32(main->byte_2A() - mode_1_first) < mode_1_values) goto mode_one;
+        if (u32(main->byte_2A() - mode_1_first) < mode_1_values) goto mode_1;
         BLOCK(0x80122540, 4);
-        if (self->line_end() != line_to_spawned_actor) goto closing_calls;
+        if (self->byte_47() != 3) goto closing_calls;
         BLOCK(0x80122550, 2);
-        if (ref_position->y() >= low_enough_y) goto closing_calls;
+        if (ref_position->y() >= mode_2_y_limit) goto closing_calls;
         BLOCK(0x80122558, 2);
         v0 = 2;
         goto set_mode;
-    mode_one:
+    mode_1:
         BLOCK(0x80122560, 2);
         v0 = 1;
     set_mode:

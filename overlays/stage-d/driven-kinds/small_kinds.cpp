@@ -29,7 +29,7 @@ Answer kind_96_routine() {
         JUMP(kind_96_steps_table[u32(step)])
         CASE(0x80121B88, 20) {
             self->flags() = 9;
-            set_script_extents(self);
+            store_set_up_parameters(self);
             self->anchor_flag() = 0;
             self->state() = step + 1;
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80121BD8, 4);
@@ -54,7 +54,7 @@ Answer kind_96_routine() {
         CASE(0x80121C44, 11) {
             self->y() = u16(self->y()) + move_step;
             self->z() = u16(self->z()) + move_step;
-            if (self->finish_byte() != 0) {
+            if (self->byte_79() != 0) {
                 BLOCK(0x80121C70, 3);
                 self->state() = self->state() + 1;
             }
@@ -87,19 +87,19 @@ Answer kind_96_routine() {
 Answer kind_98_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DrivenActor> self{s0};
-    constexpr Int stage{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80122CA4, 9) {
         frame.open();
         self = a0;
-        if (strip_actor_progress != progress_255) {
+        if (progress_800BF8B9 != progress_255) {
             BLOCK(0x80122CC8, 2);
             self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80122CD0, 4);
-        stage = self->sub_state();
-        if (stage == 0) {
+        sub_state = self->sub_state();
+        if (sub_state == 0) {
             BLOCK(0x80122CF0, 14);
             self->sub_state() = 1;
             self->flags() = 2;
@@ -110,7 +110,7 @@ Answer kind_98_routine() {
             goto closing;
         }
         BLOCK(0x80122CE0, 2);
-        if (stage == 1) {
+        if (sub_state == 1) {
             BLOCK(0x80122D30, 2);
             CALL(resident_80076D68(self), 0x80122D38);
             goto closing;

@@ -1,5 +1,5 @@
-// The three-step sequence routine: on the trigger it starts the state sequence 0x801494FC, moving the script progress
-// byte to 1 and then to 2, and answers 1 whenever it finds that sequence ended.
+// The three-step sequence routine: on the trigger it starts the state sequence 0x801494FC, moving the progress byte
+// 0x800BF9B5 to 1 and then to 2, and answers 1 whenever it finds that sequence ended.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
@@ -30,7 +30,7 @@ Answer run_three_step_sequence() {
         BLOCK(0x80122FF4, 10);
         self->sub_state() = one;
         CALL(resident_80042354(1, 1), 0x8012301C, 3);
-        kind_95_script_progress = one;
+        progress_800BF9B5 = one;
         goto answer_0;
 
     start:
@@ -47,7 +47,7 @@ Answer run_three_step_sequence() {
         BLOCK(0x80123068, 2);
         CALL(resident_80042310(), 0x80123070, 2);
         CALL(resident_80040B48(sequence_end_a0), 0x80123078, 4);
-        kind_95_script_progress = 2;
+        progress_800BF9B5 = 2;
         v0 = one;
         goto finish;
 

@@ -8,8 +8,8 @@ constexpr Address resident_80077CFC = 0x80077CFC, resident_80042354 = 0x80042354
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
                   resident_800518FC = 0x800518FC, resident_80076D68 = 0x80076D68, resident_800844C0 = 0x800844C0,
-                  params = 0x8014E4EC;
-constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_done = self.u8(0x5E), marker = self.u8(0x70);
+                  driver_param_table = 0x8014E4EC;
+constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_pass_done = self.u8(0x5E), marker = self.u8(0x70);
 const Calls closing = {resident_8004190C, resident_8007778C, resident_800518FC};
 
 TEST(Kind96Actor, RunsItsFiveSteps) {
@@ -19,7 +19,7 @@ TEST(Kind96Actor, RunsItsFiveSteps) {
              {"sets up",
               {},
               {},
-              Calls{{resident_80077CFC, self, params, 4, 4, with({step, 1})}} + closing,
+              Calls{{resident_80077CFC, self, driver_param_table, 4, 4, with({step, 1})}} + closing,
               only({{self.u8(0), 9},
                     {self.s16(0x80), {80, 160, 128, 224}},
                     {step, 1},
@@ -31,24 +31,25 @@ TEST(Kind96Actor, RunsItsFiveSteps) {
                {self.u8(0xB), 0},
                {step, 1},
                {self.u16(0x56), 3072},
-               {first_done, 0}}},
+               {first_pass_done, 0}}},
              {"waits for its trigger", {{step, 1}, {trigger, 2}}, {}, closing, only()},
-             {"first trigger blends to the rise",
+             {"the first trigger moves on to the moving step with resident_80077CFC entry 9",
               {{step, 1}, {trigger, 3}},
               {},
-              Calls{{resident_80042354, 1, 1}, {resident_80077CFC, self, params, 9, 4, with({step, 2})}} + closing,
-              only({{step, 2}, {first_done, 1}})},
-             {"later triggers start the state sequence",
-              {{step, 1}, {trigger, 3}, {first_done, 1}},
+              Calls{{resident_80042354, 1, 1}, {resident_80077CFC, self, driver_param_table, 9, 4, with({step, 2})}}
+                  + closing,
+              only({{step, 2}, {first_pass_done, 1}})},
+             {"later triggers go straight to the sequence start",
+              {{step, 1}, {trigger, 3}, {first_pass_done, 1}},
               {},
               Calls{{resident_80042354, 1, 1}} + closing,
               only({step, 3})},
-             {"rises",
+             {"moves 80 along y and z, kept to 16 bits",
               {{step, 2}, {self.s16(0x32), -100}, {self.s16(0x36), 0x7FF0}},
               {},
               closing,
               only({{self.s16(0x32), -20}, {self.u16(0x36), 0x8040}})},
-             {"stops rising when told, after a last step",
+             {"ends the moving step once +0x79 is set, after one more move",
               {{step, 2}, {self.u8(0x79), 1}},
               {},
               closing,
@@ -56,7 +57,7 @@ TEST(Kind96Actor, RunsItsFiveSteps) {
              {"starts its state sequence",
               {step, 3},
               {},
-              Calls{{resident_object_set_state_table, self, params, 0x801494B0, with({step, 4})}} + closing,
+              Calls{{resident_object_set_state_table, self, driver_param_table, 0x801494B0, with({step, 4})}} + closing,
               only({{step, 4}, {marker, 1}})},
              {"runs it", {{step, 4}, {marker, 0xFE}}, {}, Calls{{resident_80041098, self}} + closing, only()},
              {"goes back to waiting at its end",
@@ -73,15 +74,15 @@ TEST(Kind96Actor, EntersAtTheSecondResidentCall) {
          {{"resident_80077CFC with entry 9",
            {},
            {},
-           Calls{{resident_80077CFC, self, params, 9, 4}} + closing,
-           only({{step, 2}, {first_done, 1}})}});
+           Calls{{resident_80077CFC, self, driver_param_table, 9, 4}} + closing,
+           only({{step, 2}, {first_pass_done, 1}})}});
 }
 
 TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
     play({"stage-d-01", 0x80122BF4, {self}, {{self.u32(0xE8), block}, {block.s32(0x2C), {0x10005, -7, 100}}}},
          {
-             {"unanchored", {self.u8(0xB), 2}, {}, {}, only()},
-             {"anchored",
+             {"anchor flag 2", {self.u8(0xB), 2}, {}, {}, only()},
+             {"anchor flag 1",
               {self.u8(0xB), 1},
               {{resident_800844C0, sets({mem.s16(0x1F8000C8), {3, -119, 0x7FFF}})}},
               {{resident_800844C0, block + 0x18, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C0), {0, -119, 0}})}},
@@ -91,33 +92,34 @@ TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
          });
 }
 
-TEST(WaitingActor, WaitsForItsProgressByte) {
+TEST(Kind98Actor, WaitsForItsProgressByte) {
     constexpr Place progress = mem.u8(0x800BF8B9), sub_state = self.u8(6);
-    play(
-        {"stage-d-01", 0x80122CA4, {self}, {progress, 0xFF}},
-        {
-            {"main state 3 until its progress byte holds 0xFF", {progress, 0xFE}, {}, {}, only({self.u8(4), 3})},
-            {"sets up",
-             {},
-             {},
-             {{resident_80077CFC, self, params, 4, 4, with({self.s16(0x40), 8})}, resident_800518FC, resident_8007778C},
-             only({{sub_state, 1}, {self.u8(0), 2}, {self.u16(0x56), 1024}, {self.u8(0xB), 0}, {self.s16(0x40), 8}})},
-            {"sub-state 1",
-             {sub_state, 1},
-             {},
-             {{resident_80076D68, self}, resident_800518FC, resident_8007778C},
-             only()},
-            {"other sub-states", {sub_state, 7}, {}, {resident_800518FC, resident_8007778C}, only()},
-        });
+    play({"stage-d-01", 0x80122CA4, {self}, {progress, 0xFF}},
+         {
+             {"main state 3 until its progress byte holds 0xFF", {progress, 0xFE}, {}, {}, only({self.u8(4), 3})},
+             {"sets up",
+              {},
+              {},
+              {{resident_80077CFC, self, driver_param_table, 4, 4, with({self.s16(0x40), 8})},
+               resident_800518FC,
+               resident_8007778C},
+              only({{sub_state, 1}, {self.u8(0), 2}, {self.u16(0x56), 1024}, {self.u8(0xB), 0}, {self.s16(0x40), 8}})},
+             {"sub-state 1",
+              {sub_state, 1},
+              {},
+              {{resident_80076D68, self}, resident_800518FC, resident_8007778C},
+              only()},
+             {"other sub-states", {sub_state, 7}, {}, {resident_800518FC, resident_8007778C}, only()},
+         });
 }
 
-TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileTheResidentTestPasses) {
+TEST(Kind1Actor, IsPlacedOnceAndMakesItsPerFrameCallsWhileResident8007778CAnswersNonzero) {
     play({"stage-d-01", 0x80122D58, {self}, {}, {{resident_8007778C, 1}}},
          {
              {"sets up",
               {},
               {},
-              {{resident_80077CFC, self, params, 4, 4, with({self.u16(0x56), 1024})},
+              {{resident_80077CFC, self, driver_param_table, 4, 4, with({self.u16(0x56), 1024})},
                resident_8007778C,
                resident_80076D68,
                resident_800518FC},
