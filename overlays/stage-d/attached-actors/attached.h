@@ -31,7 +31,7 @@ using AttachedActor = MainActor;
 
 /// Values of `step` in both attachment state machines.
 enum Attachment : u8 {
-    exit_step,
+    step_0,
     step_1,
     starting,
     step_3,
@@ -60,15 +60,15 @@ inline void wait_and_step_on(Ptr<AttachedActor> self) {
 /// Ends the attachment through its first sub-state, with the object state given.
 inline Call exit_through_step_0(Ptr<AttachedActor> self, s32 object_state) {
     const u8 flags = self->flags();
-    self->step() = exit_step;
+    self->step() = step_0;
     self->half_154() = 0;
     self->counter() = 0;
     self->flags() = flags | exit_flag_bit;
     return resident_object_change_state(self, object_state, 0);
 }
 
-/// Puts the actor at its hold distance from the centre, half a turn from its heading, and then at its hold height
-/// above it. The cosine returns at `first`: RUN(first, first + 0x28, ...).
+/// Puts the actor at its distance +0x152 from the placement centre, half a turn from its heading, and then its y at
+/// the centre's plus its height +0x156. The cosine returns at `first`: RUN(first, first + 0x28, ...).
 template <class Centre>
 Answer place_about(Ref<AttachedActor> self, Ref<Centre> centre, Var<s16> angle, int count) {
     SECTION(0x00) {

@@ -10,8 +10,8 @@ constexpr int state_39 = 39, state_40 = 40, state_52 = 52, state_61 = 61;
 constexpr int exit_state = 55, other_side_state = 168, state_169 = 169;
 constexpr int id_39 = 39, bit_10_a1 = -5, bit_40_a1 = -3, paced_a2 = -70;
 
-/// Counts the frames of the attachment and reads the flag_bits: the own side's mask takes the sub-state-0 exit (from
-/// the sixth frame), the other side's sets sub-state 6, and bit 0x10 or 0x40 sets sub-state 5.
+/// Counts the frames of the attachment and reads the flag bits: the same-side condition takes the sub-state-0 exit
+/// (from the sixth counted frame), the other-side condition sets sub-state 6, and bit 0x10 or 0x40 sets sub-state 5.
 Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AttachedActor> self{s0};
@@ -170,7 +170,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 BLOCK(0x8010BBFC, 19);
                 {
                     const u8 flags = self->flags();
-                    self->step() = exit_step;
+                    self->step() = step_0;
                     self->half_154() = 0;
                     self->counter() = 0;
                     self->flags() = flags | exit_flag_bit;

@@ -9,7 +9,7 @@ namespace {
 enum HoldMark : u8 { released_mark, kind_8_mark, swing_mark };
 
 constexpr Routine place_relative_to_parent{0x8010B42C}, run_swing{0x8010B29C};
-constexpr int release_state = 2, swing_reach = 40;
+constexpr int release_state = 2, swing_x_offset = 40;
 constexpr u16 flag_test_bits = 0x50;
 
 struct Holder : AttachedActor {
@@ -41,12 +41,12 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
         }
         BLOCK(0x4C, 2);
         CALL(place_relative_to_parent(self, anchor), 0x54, 4);
-        CALL(resident_80049280(self, 0, self->height_62()), 0x64, 8);
+        CALL(resident_80049280(self, 0, self->half_62()), 0x64, 8);
         if (!v0) return done();
         self->byte_29() = 1;
         self->half_6A() = scratch_1F8001A6;
         CALL(resident_80049674(self), 0x84, 8);
-        self->cross_direction() = scratch_1F8001A2;
+        self->copied_angle() = scratch_1F8001A2;
         anchor->hold_mark() = released_mark;
         self->byte_164() = 0;
         self->anchor_link() = nullptr;
@@ -110,7 +110,7 @@ Answer swing() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Holder> self{s0};
     constexpr Ref<Part> parent{s1};
-    constexpr Var<s16> along{s2};
+    constexpr Var<s16> arm_sine_term{s2};
     constexpr Int share{s3};
     constexpr Ref<Anchor> anchor{a1};
 
@@ -129,14 +129,14 @@ Answer swing() {
             goto finish;
         }
         BLOCK(0x8010B334, 7);
-        self->x() = u16(parent->x()) + u16(self->placement_distance()) + swing_reach;
+        self->x() = u16(parent->x()) + u16(self->placement_distance()) + swing_x_offset;
         CALL(resident_sin(self->swing_angle()), 0x8010B350, 7);
-        along = mul(v0, self->arm()) >> 12;
+        arm_sine_term = mul(v0, self->arm()) >> 12;
         CALL(resident_sin(self->heading()), 0x8010B36C, 7);
-        share = mul(v0, along) >> 12;
+        share = mul(v0, arm_sine_term) >> 12;
         CALL(resident_cos(self->heading()), 0x8010B388, 13);
         self->z() = u16(self->z()) + share;
-        self->x() = u16(self->x()) - (mul(v0, along) >> 12);
+        self->x() = u16(self->x()) - (mul(v0, arm_sine_term) >> 12);
         CALL(resident_sin(parent->angle_0C()), 0x8010B3BC, 12);
         self->y() = (mul(v0, self->placement_distance()) >> 12) + u16(parent->y()) + u16(self->placement_height());
         CALL(resident_cos(self->swing_angle()), 0x8010B3EC, 8);

@@ -1,6 +1,6 @@
 // An attached actor that rides its anchor: the bits of input_bits change its object state and its speed along the
-// anchor, a step moves it, and a release ends the ride. One of the two rides runs the turning segment's step of this
-// area.
+// anchor, a step moves it, and a release ends the ride. One of the two rides runs the overlay's own turning-segment
+// step.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
@@ -31,7 +31,7 @@ void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
 
 void set_byte_149(Ptr<AttachedActor> self) { self->byte_149() = (self->flags_14A() & 1) + 2; }
 
-/// On the turning segment of this area.
+/// The ride whose step is the overlay's own turning-segment step.
 Answer ride_segment() {
     constexpr Ref<AttachedActor> self{s0};
     constexpr Int entry{s1};
@@ -151,7 +151,7 @@ Answer step_on_segment() {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s2};
     constexpr Int direction{s3}, angle{v1};
-    constexpr Var<s16> along{v1}, below{s3}, bound{a2};  // below is kept over the sine, once the direction is spent
+    constexpr Var<s16> along{v1}, dy{s3}, bound{a2};  // dy is kept over the sine, once the direction is spent
 
     ROUTINE(0x8010B07C, 20) {
         frame.open();
@@ -183,18 +183,18 @@ Answer step_on_segment() {
         CALL(resident_cos(direction), 0x8010B158, 25);
         self->z() += s32(word(v0) << 5) >> 12;
         along = self->speed();
-        self->fine_z() += mul(along, self->motion_z());
-        self->fine_y() += mul(along, self->motion_y());
+        self->fine_z() += mul(along, self->slope_z());
+        self->fine_y() += mul(along, self->slope_y());
         {
             const u16 y = self->y();
-            below = s16(y - u16(parent->y()));
+            dy = s16(y - u16(parent->y()));
         }
         CALL(resident_sin(parent->angle_0C()), 0x8010B1BC, 9);
         {
-            const s16 reach = s16(mul(anchor->half_length() - segment_end_margin, v0) >> 12);
-            bound = reach > 0 ? -reach : reach;
+            const s16 w = s16(mul(anchor->half_length() - segment_end_margin, v0) >> 12);
+            bound = w > 0 ? -w : w;
         }
-        if (below < 0 && bound >= below) {
+        if (dy < 0 && bound >= dy) {
             BLOCK(0x8010B1E0, 5);
             self->y() = u16(parent->y()) + bound;
         }

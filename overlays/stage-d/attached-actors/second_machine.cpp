@@ -11,8 +11,8 @@ constexpr int attached_state = 49, state_46 = 46, state_48 = 48, state_45 = 45, 
 constexpr u16 sub_state_6_bits = 0xA0;
 constexpr u8 byte_5E_to_5 = 1;
 
-/// Counts the frames of the attachment and reads the flag_bits: the own side's mask takes the sub-state-0 exit (from
-/// the sixth frame), the other side's sets sub-state 6.
+/// Counts the frames of the attachment and reads the flag bits: the same-side condition takes the sub-state-0 exit
+/// (from the sixth counted frame), the other-side condition sets sub-state 6.
 Answer second_input_check() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<AttachedActor> self{a0};
@@ -156,7 +156,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 BLOCK(0x8010C1C4, 9);
                 {
                     const u8 flags = self->flags();
-                    self->step() = exit_step;
+                    self->step() = step_0;
                     self->half_154() = 0;
                     self->counter() = 0;
                     self->flags() = flags | exit_flag_bit;

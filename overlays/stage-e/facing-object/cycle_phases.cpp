@@ -30,7 +30,7 @@ Answer step_cycle(Ref<FacingObject> self) {
             if (entry != 0) return done();
         }
         BLOCK(0x00, 7);
-        if (--self->countdown() != 0) return done();
+        if (--self->cycle_count() != 0) return done();
         BLOCK(0x1C, 5);
         ++self->sub_state();
         return done();
@@ -52,7 +52,7 @@ Answer play_plain_cycle() {
         WHEN(starting) {
             BLOCK(0x8011B2B0, 8);
             self->sub_state() = cycling;
-            self->countdown() = rounds;
+            self->cycle_count() = rounds;
             self->cycle_index() = 0;
             CALL(resident_80074590(resident_80074590_id, 0, 0), 0x8011B2D0);
         }
@@ -88,7 +88,7 @@ Answer play_cycle_with_effects() {
     constexpr Ref<FacingObject> self{s0};
     constexpr Int one{s1};
     constexpr Ref<TriggerEffect> ended{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> local_position{16};
 
     ROUTINE(0x8011B6B0, 9) {
         frame.open();
@@ -103,26 +103,26 @@ Answer play_cycle_with_effects() {
             {
                 const u8 flag = self->variant_flag();
                 self->sub_state() = one;
-                if (flag == 1) goto call;
+                if (flag == 1) goto call_80074590;
             }
             BLOCK(0x8011B70C, 4);
             CALL(spawn_effect_at(effect_id, word(self->position()), effect_a2), 0x8011B71C, 4);
-            if (self->slot() != one) goto call;
+            if (self->slot() != one) goto call_80074590;
             BLOCK(0x8011B72C, 11);
-            spot->x() = self->x();
-            spot->y() = u16(self->y()) - effect_spacing;
-            spot->z() = self->z();
-            CALL(spawn_effect_at(effect_id, word(spot), effect_a2), 0x8011B758, 7);
-            spot->y() = u16(self->y()) - 2 * effect_spacing;
-            CALL(spawn_effect_at(effect_id, word(spot), effect_a2), 0x8011B774, 7);
-            spot->y() = u16(self->y()) - 3 * effect_spacing;
-            CALL(spawn_effect_at(effect_id, word(spot), effect_a2), 0x8011B790, 7);
-            spot->y() = u16(self->y()) - 4 * effect_spacing;
-            CALL(spawn_effect_at(effect_id, word(spot), effect_a2), 0x8011B7AC);
-        call:
+            local_position->x() = self->x();
+            local_position->y() = u16(self->y()) - effect_spacing;
+            local_position->z() = self->z();
+            CALL(spawn_effect_at(effect_id, word(local_position), effect_a2), 0x8011B758, 7);
+            local_position->y() = u16(self->y()) - 2 * effect_spacing;
+            CALL(spawn_effect_at(effect_id, word(local_position), effect_a2), 0x8011B774, 7);
+            local_position->y() = u16(self->y()) - 3 * effect_spacing;
+            CALL(spawn_effect_at(effect_id, word(local_position), effect_a2), 0x8011B790, 7);
+            local_position->y() = u16(self->y()) - 4 * effect_spacing;
+            CALL(spawn_effect_at(effect_id, word(local_position), effect_a2), 0x8011B7AC);
+        call_80074590:
             BLOCK(0x8011B7AC, 9);
             self->variant_flag() = one;
-            self->countdown() = rounds;
+            self->cycle_count() = rounds;
             self->cycle_index() = 0;
             CALL(resident_80074590(resident_80074590_id, 0, 0), 0x8011B7D0, 2);
             CALL(resident_80040C00(resident_80040C00_argument), 0x8011B7D8, 2);

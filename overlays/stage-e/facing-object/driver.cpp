@@ -1,5 +1,6 @@
 // The facing object's behaviour routine: its set-up with its slot marker and second companion, the active state in
-// which it awaits its trigger or waits out a pause while it faces the main actor, and the phase that others choose.
+// which it awaits its trigger or runs a 120-frame wait while it faces the main actor, and the phase that others
+// choose.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 
@@ -14,14 +15,14 @@ constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, play_arc{
 constexpr Routine row_spawner_behaviour{0x8012AC84};
 
 constexpr s16 extent_80 = 110, extent_82 = 220;
-constexpr s32 plain_set_up_id = 13, respawned_set_up_id = 38;
+constexpr s32 a2_80051B70 = 13, a2_80051B70_respawned = 38;
 constexpr s16 half_0A_at_set_up = -1024;
 
 constexpr Ref<FacingObject> self{s0};
 constexpr Ref<SlotMarker> marker{v0};
 constexpr Ref<SlotMarker> held_marker{v1};
 constexpr Ref<Actor> companion{v0};
-constexpr Int life{v1}, sub{v1}, wait_step{v1}, extent{v0}, flag{v1}, kept_extent{v0};
+constexpr Int main_state{v1}, sub{v1}, wait_step{v1}, extent{v0}, flag{v1};
 
 Answer facing_object_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -30,11 +31,11 @@ Answer facing_object_behaviour() {
     ROUTINE(0x8011B91C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         a1 = 1;
-        if (life == active) goto run_active;
-        RUN(0x8011B93C, 0x8011B968, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (main_state == active) goto run_active;
+        RUN(0x8011B93C, 0x8011B968, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(setting_up) {
             BLOCK(0x8011B970, 4);
             if (progress_800BF873 != 0) goto finish_at_once;
@@ -52,7 +53,7 @@ Answer facing_object_behaviour() {
             goto set_up_kept;
         set_up_by_slot:
             BLOCK(0x8011B9B8, 4);
-            extent = plain_extent;
+            extent = extent_160;
             if (self->slot() != large_slot) goto set_up_extent;
             BLOCK(0x8011B9C8, 2);
             extent = large_extent;
@@ -63,9 +64,9 @@ Answer facing_object_behaviour() {
             JOIN(0x8011B9D4, 3);
             JOIN(0x8011B9E0, 8);
             // The game forms the first argument as the signed +0x84 less itself, from the value it copies.
-            kept_extent = self->half_84();
-            self->half_86() = kept_extent;
-            CALL(resident_80041194(self, s16(kept_extent) - s16(kept_extent), 1, 0), 0x8011BA00, 8);
+            extent = self->half_84();
+            self->half_86() = extent;
+            CALL(resident_80041194(self, s16(extent) - s16(extent), 1, 0), 0x8011BA00, 8);
             self->effect() = 0;
             self->marker() = 0;
             self->second_companion() = 0;
@@ -97,9 +98,9 @@ Answer facing_object_behaviour() {
             goto leave;
         not_recorded:
             BLOCK(0x8011BAB8, 2);
-            if (self->slot() != companion_slot) goto set_up_call;
+            if (self->slot() != companion_slot) goto call_80051B70;
             BLOCK(0x8011BAC0, 5);
-            if (progress_800BF9FC & slot_6_handed_over) goto set_up_call;
+            if (progress_800BF9FC & slot_6_handed_over) goto call_80051B70;
             BLOCK(0x8011BAD4, 4);
             CALL(resident_actor_alloc(self, 1, 4, 28), 0x8011BAE4, 3);
             if (companion) {
@@ -107,18 +108,18 @@ Answer facing_object_behaviour() {
                 companion->behaviour() = row_spawner_behaviour;
                 self->second_companion() = companion;
             }
-        set_up_call:
+        call_80051B70:
             JOIN(0x8011BAFC, 4);
             if (self->state() == respawned) {
                 BLOCK(0x8011BB0C, 3);
-                CALL(resident_80051B70(self, a1_80051B70, respawned_set_up_id), 0x8011BB18, 2);
+                CALL(resident_80051B70(self, a1_80051B70, a2_80051B70_respawned), 0x8011BB18, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8011BB20, 2);
                 v0 = 1;
                 goto mark_variant;
             }
             BLOCK(0x8011BB28, 3);
-            CALL(resident_80051B70(self, a1_80051B70, plain_set_up_id), 0x8011BB34, 2);
+            CALL(resident_80051B70(self, a1_80051B70, a2_80051B70), 0x8011BB34, 2);
             if (v0 != 0) goto leave;
             v0 = 0;
         mark_variant:
@@ -253,7 +254,7 @@ Answer facing_object_behaviour() {
 
     extent_by_slot:
         BLOCK(0x8011BD80, 4);
-        extent = plain_extent;
+        extent = extent_160;
         if (self->slot() != large_slot) goto store_extent;
         BLOCK(0x8011BD90, 1);
         extent = large_extent;

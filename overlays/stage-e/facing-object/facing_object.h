@@ -22,19 +22,20 @@ struct SubRecord : Record {
 };
 
 struct FacingObject : Actor {
-    FIELD(u8, triggered, 0x01)  // set and cleared by others
-    FIELD(u8, slot, 0x03)       // its bit in slot_mask_byte
-    FIELD(u8, turning, 0x07)    // Turn
+    FIELD(u8, trigger_byte_01, 0x01)  // set and cleared by others
+    FIELD(u8, slot, 0x03)             // its bit in slot_mask_byte
+    FIELD(u8, turn_step_byte, 0x07)   // Turn
     FIELD(s16, cycle_index, 0x0E)
     FIELD(Ptr<TriggerEffect>, effect, 0x10)
     FIELD(Ptr<SlotMarker>, marker, 0x14)
     FIELD(Ptr<Actor>, second_companion, 0x3C)
-    FIELD(u16, countdown, 0x40)  // the wait of state 1, or the rounds of a cycle
-    FIELD(u8, side, 0x46)        // the side of its last finished turn
+    FIELD(u16, countdown, 0x40)    // of the wait of state 1
+    FIELD(u16, cycle_count, 0x40)  // of the cycle phases
+    FIELD(u8, side, 0x46)          // the side of its last finished turn
     FIELD(u8, variant_flag, 0x5E)
     FIELD(s16, reference_angle, 0x60)
     FIELD(s16, turn_step, 0x92)
-    FIELD(s16, turn_target, 0x96)
+    FIELD(s16, target_heading, 0x96)
     FIELD(u8, watched_side, 0xBE)  // the side last seen while watching
     FIELD(Ptr<SubRecord>, sub_record, 0xC0)
 };
@@ -43,8 +44,8 @@ struct FacingObject : Actor {
 enum Main : u8 { setting_up, active, in_phase, finished };
 /// Values of Actor::state in the active state.
 enum Active : u8 { awaiting_trigger, timed_wait_1, timed_wait_2 };
-/// Values of FacingObject::turning.
-enum Turn : u8 { watching, turning_round };
+/// Values of FacingObject::turn_step_byte.
+enum Turn : u8 { watching, turning };
 
 constexpr u8 large_slot = 1, companion_slot = 6;
 constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's hand-over
@@ -54,7 +55,7 @@ constexpr s32 a1_80051B70 = 12, a1_80051B04 = 12;  // a1 of resident_80051B70 an
 constexpr u8 slot_6_handed_over = 0x20;  // of progress_800BF9FC: set by the hand-over phase for slot index 6
 
 /// The extent rule's values: by the slot while the variant flag is 0, the re-spawned variant's while it is 1.
-constexpr s16 plain_extent = 160, large_extent = 800, respawned_extent = 120;
+constexpr s16 extent_160 = 160, large_extent = 800, respawned_extent = 120;
 
 /// (object): the facing turn, which also runs the height band; and the height band alone.
 inline constexpr Routine facing_turn_routine{0x8011AFF0}, height_band{0x8011AE9C};

@@ -7,7 +7,7 @@
 namespace stage_e::facing_object {
 namespace {
 
-enum Arc : u8 { arc_start, arc_moving };
+enum Arc : u8 { arc_start, arc_step };
 
 constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
@@ -118,7 +118,7 @@ Answer play_arc() {
         step = self->sub_state();
         if (step == arc_start) goto start_arc;
         BLOCK(0x8011B5D0, 2);
-        if (step == arc_moving) goto move_arc;
+        if (step == arc_step) goto move_arc;
         BLOCK(0x8011B5D8, 2);
         goto leave;
     start_arc:
@@ -129,7 +129,7 @@ Answer play_arc() {
         ++self->sub_state();
     move_arc:
         JOIN(0x8011B658, 4);
-        if (self->triggered() == 0) {
+        if (self->trigger_byte_01() == 0) {
             BLOCK(0x8011B668, 2);
             self->main_state() = finished;
             goto leave;

@@ -9,7 +9,8 @@ enum Wait : u8 { starting_wait, counting };
 
 constexpr Ref<FacingObject> self{s0};
 
-/// A pause of 120 calls, after which the object awaits its trigger again; it faces the main actor throughout.
+/// The wait step: a countdown of 120 calls, at whose end bytes +5, +6 and +0x5E are cleared; every call then runs the
+/// facing turn and the vertical test.
 Answer wait_facing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
@@ -107,7 +108,7 @@ Answer set_extent() {
     by_slot:
         BLOCK(0x8011C178, 4);
         slot = object->slot();
-        extent = plain_extent;
+        extent = extent_160;
         if (slot != large_slot) goto store;
         BLOCK(0x8011C188, 1);
         extent = large_extent;

@@ -59,7 +59,7 @@ Answer follow_trigger() {
         goto leave;
     trigger_set:
         BLOCK(0x8011B164, 4);
-        if (self->triggered() == 0) goto leave;
+        if (self->trigger_byte_01() == 0) goto leave;
         BLOCK(0x8011B174, 4);
         self->sub_state() = started;
         if (self->effect()) goto leave;
@@ -82,7 +82,7 @@ Answer follow_trigger() {
         goto leave;
     trigger_cleared:
         BLOCK(0x8011B22C, 4);
-        if (self->triggered() != 0) goto leave;
+        if (self->trigger_byte_01() != 0) goto leave;
         BLOCK(0x8011B23C, 4);
         ended = self->effect();
         if (ended) {
@@ -117,7 +117,7 @@ Answer attach_effect() {
         BLOCK(0x8011C1C0, 4);
         slot = self->slot();
         a0 = effect_513;
-        if (slot != v0) goto plain;
+        if (slot != v0) goto id_513;
         BLOCK(0x8011C1D0, 4);
         CALL(spawn_effect_at(effect_514, 0, 0), 0x8011C1E0, 3);
         effect = v0;
@@ -127,7 +127,7 @@ Answer attach_effect() {
         z = self->z();
         effect->effect_variant() = slot;
         goto place_z;
-    plain:
+    id_513:
         BLOCK(0x8011C218, 3);
         CALL(spawn_effect_at(effect_513, 0, 0), 0x8011C224, 3);
         effect = v0;

@@ -1,6 +1,6 @@
-// The facing turn: whenever the main actor crosses to the other side of the object's reference angle, the object
-// turns half round in sixteen steps. Then the height band hands resident_80051B04 the id of the band of 100 that its
-// height from ref_position falls in.
+// The facing turn: whenever the side of the object's reference angle on which the main actor lies changes, the
+// object turns half round in sixteen steps. Then the height band hands resident_80051B04 the id of the band of 100 that
+// its height from ref_position falls in.
 #include "overlays/stage-e/facing-object/facing_object.h"
 
 namespace stage_e::facing_object {
@@ -79,20 +79,20 @@ Answer height_band_body() {
     }
 }
 
-/// Turns the object half round whenever the main actor changes sides; then runs the height band.
+/// Turns the object half round whenever the side on which the main actor lies changes; then runs the height band.
 Answer facing_turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FacingObject> self{s0};
-    constexpr Var<u8> turn{v1};
+    constexpr Var<u8> step_byte{v1};
 
     STORES(0x8011B0AC, 0x8011B0B8);
     ROUTINE(0x8011AFF0, 8) {
         frame.open();
         self = a0;
-        turn = self->turning();
-        if (turn == watching) goto watch;
+        step_byte = self->turn_step_byte();
+        if (step_byte == watching) goto watch;
         BLOCK(0x8011B010, 2);
-        if (turn == turning_round) goto turn_round;
+        if (step_byte == turning) goto turn_round;
         BLOCK(0x8011B018, 2);
         goto band;
     watch:
@@ -107,8 +107,8 @@ Answer facing_turn() {
         self->watched_side() = u8(v0);
         if (u8(v0) == self->side()) goto band;
         BLOCK(0x8011B080, 9);
-        ++self->turning();
-        self->turn_target() = (u16(self->heading()) + half_turn) & 4095;
+        ++self->turn_step_byte();
+        self->target_heading() = (u16(self->heading()) + half_turn) & 4095;
         if (self->side() == 0) {
             BLOCK(0x8011B0A4, 3);
             self->turn_step() = turn_step_size;
@@ -122,9 +122,9 @@ Answer facing_turn() {
         v0 = u16(self->heading());
         v0 = (v0 + u16(self->turn_step())) & 4095;
         self->heading() = u16(v0);
-        if (s16(v0) != self->turn_target()) goto band;
+        if (s16(v0) != self->target_heading()) goto band;
         BLOCK(0x8011B0DC, 3);
-        self->turning() = watching;
+        self->turn_step_byte() = watching;
         self->side() = self->watched_side();
     band:
         JOIN(0x8011B0E8, 2);

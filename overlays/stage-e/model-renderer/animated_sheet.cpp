@@ -1,5 +1,6 @@
 // The animated textured sheet: each of its points moves on a circle around its own base point while its y swings, and
-// its quads are drawn at the back of the frame within a texture window that scrolls with the model's texture.
+// its quads go into the last ordering-table slot with two texture-window packets, one of them at the texture-scroll
+// offsets.
 #include <array>
 
 #include "overlays/stage-e/model-renderer/face_steps.h"
@@ -31,9 +32,9 @@ constexpr Array<SheetFace> sheet_faces{0x801389E0};
 
 constexpr s32 window_side = 64, texture_span = 63, v_mask = 63;
 constexpr s32 swing_centre_y = -2000, turn_step = 16;
-constexpr u32 sheet_palette = 0x3073, sheet_page = 0x000C;
+constexpr u32 sheet_clut = 0x3073, sheet_page = 0x000C;
 constexpr u32 shaded_textured_quad = 0x3C;
-constexpr u32 back_slot = farthest_slot;
+constexpr u32 last_slot = farthest_slot;
 
 constexpr Int packet_page{t2}, data_page{v0}, data_page_too{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
 
@@ -64,8 +65,9 @@ Answer animated_sheet() {
 
 Answer draw_sheet() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Local<u32> first_uvs{24}, second_uvs{28}, third_uvs{32};
-    constexpr Int next_packet{s5}, back_slot_address{s6}, last_uvs{s4}, index{s0}, angle{s1}, cosine{s2}, sine{s3};
+    constexpr Local<u32> texture_word_12{24}, texture_word_24{28}, texture_word_36{32};
+    constexpr Int next_packet{s5}, last_slot_address{s6}, texture_word_48{s4}, index{s0}, angle{s1}, cosine{s2},
+        sine{s3};
     constexpr Int scroll_v{s7}, window_u{v0}, window_v{v1};
     constexpr Ref<TextureWindowPacket> window{s5};
     constexpr Ref<QuadPacket> quad{s5};
@@ -79,17 +81,17 @@ Answer draw_sheet() {
         rect_h = 0;
         scroll_v = (old_v + 1) & v_mask;
         sheet_scroll_v = scroll_v;
-        back_slot_address = word(ordering_slot(back_slot).address);
+        last_slot_address = word(ordering_slot(last_slot).address);
         next_packet = first_packet;
 
         window->length() = TextureWindowPacket::size / 4 - 1;
         window->unused() = 0;
         window->window() = rect_window();
-        first_uvs = sheet_palette << 16 | scroll_u | scroll_v << 8;
-        second_uvs = scroll_v << 8 | sheet_page << 16 | (scroll_u + texture_span);
-        third_uvs = scroll_u | (scroll_v + texture_span) << 8;
-        last_uvs = (scroll_v + texture_span) << 8 | (scroll_u + texture_span);
-        emit_as<TextureWindowPacket>(next_packet, Table<u32>{word(back_slot_address)}[0]);
+        texture_word_12 = sheet_clut << 16 | scroll_u | scroll_v << 8;
+        texture_word_24 = scroll_v << 8 | sheet_page << 16 | (scroll_u + texture_span);
+        texture_word_36 = scroll_u | (scroll_v + texture_span) << 8;
+        texture_word_48 = (scroll_v + texture_span) << 8 | (scroll_u + texture_span);
+        emit_as<TextureWindowPacket>(next_packet, Table<u32>{word(last_slot_address)}[0]);
         prim_buffer_ptr = next_packet;
 
         // Each point circles its base point and swings about the swing centre; odd points turn one way, even the other.
@@ -129,15 +131,15 @@ Answer draw_sheet() {
                 std::array<u32, 4> points{};
                 for (int corner = 0; corner < 4; ++corner) points[corner] = face->point(corner);
                 for (int corner = 0; corner < 3; ++corner) load_point(sheet_vertices[points[corner]], corner);
-                quad->vertex(0)->texture() = first_uvs;
+                quad->vertex(0)->texture() = texture_word_12;
                 gte::run(gte::RTPT);
-                quad->vertex(1)->texture() = second_uvs;
+                quad->vertex(1)->texture() = texture_word_24;
                 store_points(quad);
                 load_point(sheet_vertices[points[3]]);
             }
-            quad->vertex(2)->texture() = third_uvs;
+            quad->vertex(2)->texture() = texture_word_36;
             gte::run(gte::RTPS);
-            quad->vertex(3)->texture() = last_uvs;
+            quad->vertex(3)->texture() = texture_word_48;
             store_point(quad->vertex(3)->point());
             if (!touches_screen(quad)) goto next_face;
 
@@ -146,7 +148,7 @@ Answer draw_sheet() {
                 quad->vertex(corner)->colour() = face->corner_bits() & corner_bit_of[corner] ? gpu::neutral_colour : 0;
             quad->vertex(0)->colour() =
                 gpu::command(shaded_textured_quad, face->corner_bits() & corner_bit_of[0] ? gpu::neutral_colour : 0);
-            emit_as<QuadPacket>(next_packet, Table<u32>{word(back_slot_address)}[0]);
+            emit_as<QuadPacket>(next_packet, Table<u32>{word(last_slot_address)}[0]);
         next_face:
             JOIN(0x80131600, 4);
             ++face;
@@ -164,7 +166,7 @@ Answer draw_sheet() {
         window->length() = TextureWindowPacket::size / 4 - 1;
         window->unused() = 0;
         window->window() = rect_window();
-        link_packet(Ptr<TextureWindowPacket>{word(next_packet)}, Table<u32>{word(back_slot_address)}[0]);
+        link_packet(Ptr<TextureWindowPacket>{word(next_packet)}, Table<u32>{word(last_slot_address)}[0]);
         v0 = word(next_packet) + TextureWindowPacket::size;
         frame.close();
         prim_buffer_ptr = v0;

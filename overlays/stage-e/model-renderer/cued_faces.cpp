@@ -5,7 +5,7 @@
 namespace stage_e_renderer {
 namespace {
 
-/// How much further back a wave triangle sorts.
+/// A wave triangle's depth bias: its depth + 150, capped at 2047.
 constexpr s32 wave_bias = 150;
 
 Answer cued_triangles() {

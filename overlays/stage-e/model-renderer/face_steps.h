@@ -45,8 +45,8 @@ inline void add_depth_bias(s32 bias) {
 
 // ---- projection and tests ----
 
-/// Projects a triangle and copies what its packet takes unchanged, colour 1 with `mask`; false for a triangle that
-/// overflows, faces away or misses the screen. The packed colours and flags are left in `packed`.
+/// Projects a triangle and copies what its packet takes unchanged, colour 1 with `mask`; false for a triangle whose
+/// FLAG is negative, that faces away or misses the screen. The packed colours and flags are left in `packed`.
 template <class Mask>
 bool project_triangle(Ref<TriangleRecord> face, Ref<TrianglePacket> packet, Int packed, Int z_pair, Mask mask) {
     gte::load(gte::VXY0, face->xy0());
@@ -125,7 +125,7 @@ void shade_by_depth(Ref<P> packet, int i, Table<s32> depths) {
     shade_corner(packet, i, depths[i] >> 2);
 }
 
-/// By its depth and a random part of up to a quarter of the range.
+/// By its depth over 4 plus one flicker step's new seed shifted right 22.
 template <class P>
 void shade_with_flicker(Ref<P> packet, int i, u32 multiplier) {
     const u32 flicker = flicker_step(multiplier);

@@ -1,11 +1,12 @@
-// The renderer pair cued from the reference position: a corner is shaded toward the far colour by how far its model
-// point lies from that position, or by one factor that the caller gives for every corner.
+// The renderer pair cued from the reference position: a corner is shaded toward the far colour by twice what
+// resident_80078240 answers for its model point less that position, capped at 0x4000, or by one factor that the
+// caller gives for every corner.
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {
 namespace {
 
-/// A face with the depth-bias flag sorts this much further back, before its depth is compressed.
+/// A face with the depth-bias flag: its selected depth + 128, capped at 2047, before the depth compression.
 constexpr s32 depth_bias = 128;
 
 constexpr Local<u32> ordering_table{68};

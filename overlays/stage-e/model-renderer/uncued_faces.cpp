@@ -1,11 +1,11 @@
 // The renderer pair without depth cue: every colour is the face's own. The flags byte picks the depth, hides a face,
-// scrolls its texture and, for triangles, displaces its points as a wave that sorts a little further back.
+// scrolls its texture and, for triangles, displaces its points as a wave with a depth bias of 128.
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {
 namespace {
 
-/// How much further back a wave triangle sorts.
+/// A wave triangle's depth bias: its depth + 128, capped at 2047.
 constexpr s32 wave_bias = 128;
 
 Answer uncued_triangles() {

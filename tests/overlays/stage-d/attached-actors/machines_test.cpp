@@ -106,7 +106,7 @@ TEST(FirstMachine, WaitsAndChangesState) {
                resident_sin},
               {{step, 5}}},
              {"bit 0x40: state 61, unpaced",
-              {{step, 5}, {flag_bits, 0x40}, {pace, 1}},
+              {{step, 5}, {flag_bits, 0x40}, {pacing_counter, 1}},
               {},
               {resident_80076D68,
                {resident_object_change_state, self, 61, 0},
@@ -123,12 +123,12 @@ TEST(FirstMachine, WaitsAndChangesState) {
               {},
               {{resident_object_change_state, self, 169, 0}, resident_cos, resident_sin},
               {{step, 3}, {counter, 8}, {step_timer, 90}}},
-             {"the own side's mask",
+             {"the same-side condition",
               {{step, 6}, {flag_bits, 0x110}, {self.u8(0), 0x21}, {self.u16(0x154), 5}},
               {},
               {{resident_object_change_state, self, 55, 0}, resident_cos, resident_sin},
               {{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 0x25}}},
-             {"the other side's mask in sub-state 6",
+             {"the other-side condition in sub-state 6",
               {{step, 6}, {flag_bits, 0x210}},
               {},
               {{resident_object_change_state, self, 52, 0}, etc},
@@ -147,13 +147,13 @@ TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
     const Values given{attached(), {step, 4}, {counter, 4}};
     play({"stage-d-09", 0x8010B754, {self, anchor}, given},
          {
-             {"too early for the own side", {flag_bits, 0x100}, {}, {}, only({counter, 5})},
-             {"own side",
+             {"too early for the same side", {flag_bits, 0x100}, {}, {}, only({counter, 5})},
+             {"same side",
               {{flag_bits, 0x100}, {counter, 5}},
               {},
               {{resident_object_change_state, self, 55, 0}},
               {{step, 0}, {counter, 0}}},
-             {"own side, the other way",
+             {"same side by the second mask",
               {{flag_bits, 0x200}, {side, 1}, {counter, 5}},
               {},
               {{resident_object_change_state, self, 55, 0}}},
@@ -162,7 +162,7 @@ TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
               {},
               {{resident_object_change_state, self, 168, 0}},
               {{step, 6}, {counter, 5}}},
-             {"no side of its own",
+             {"side byte 2",
               {{flag_bits, 0x310}, {side, 2}, {counter, 160}},
               {},
               {{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, anchor, 0}},
@@ -177,7 +177,7 @@ TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
 }
 
 // The controllers read the anchor's mode and kind once each; the machines read their sub-state once for the bound and
-// the table, and the flag_bits once for the bits 0x10 and 0x40; the input checks test the count that they store.
+// the table, and the flag bits once for the bits 0x10 and 0x40; the input checks test the count that they store.
 TEST(FirstMachine, ReadsEachValueOnce) {
     const Place mode = anchor.u8(0xC), kind = anchor.u8(2);
     play({"stage-d-09", 0x8010C290, {self, 0}, attached()},
@@ -193,20 +193,24 @@ TEST(FirstMachine, ReadsEachValueOnce) {
            .accesses = {load(link), load(mode), load(kind), store(anchor.u8(0x29), 1), etc}}});
     play({"stage-d-09", 0x8010B940, {self, anchor, 0}, {attached(), table_80108FC0}},
          {{.name = "sub-state 5 with bit 0x40",
-           .given = {{step, 5}, {flag_bits, 0x40}, {pace, 1}},
+           .given = {{step, 5}, {flag_bits, 0x40}, {pacing_counter, 1}},
            .accesses = {store(machine, 0),
                         load(step),
                         load(mem.u32(0x80108FD4)),
                         resident_80076D68,
                         load(flag_bits),
-                        load(pace),
+                        load(pacing_counter),
                         {resident_object_change_state, self, 61, 0},
                         etc}},
           {.name = "sub-state 6 to sub-state 5 on bit 0x40",
            .given = {{step, 6}, {flag_bits, 0x40}},
-           .accesses = {
-               etc, load(mask_b), load(flag_bits), store(step, 5), {resident_object_change_state, self, 61, 0}, etc}}});
-    const Accesses side_tests{load(flag_bits), load(mask_a), load(flag_bits), load(mask_b)};
+           .accesses = {etc,
+                        load(second_mask),
+                        load(flag_bits),
+                        store(step, 5),
+                        {resident_object_change_state, self, 61, 0},
+                        etc}}});
+    const Accesses side_tests{load(flag_bits), load(first_mask), load(flag_bits), load(second_mask)};
     play({"stage-d-09", 0x8010B754, {self, anchor}, {attached(), {counter, 5}}},
          {{.name = "bit 0x40",
            .given = {flag_bits, 0x40},
@@ -295,7 +299,7 @@ TEST(SecondMachine, WaitsForItsOwnState) {
               {},
               {{resident_object_change_state, self, 171, 0}, resident_cos, resident_sin},
               {{step, 3}, {counter, 8}, {step_timer, 90}}},
-             {"own side",
+             {"same side",
               {{step, 6}, {flag_bits, 0x120}},
               {},
               {{resident_object_change_state, self, 56, 0}, resident_cos, resident_sin},
@@ -311,7 +315,7 @@ TEST(SecondMachine, WaitsForItsOwnState) {
 TEST(SecondMachine, ReadsTheSidesInBothStages) {
     const Rows rows{
         {"too early", {{flag_bits, 0x100}, {counter, 4}}, {}, {}, only({counter, 5})},
-        {"own side",
+        {"same side",
          {{flag_bits, 0x100}, {counter, 5}, {self.u8(0), 1}},
          {},
          {{resident_object_change_state, self, 56, 0}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Address attach_to_segment = 0x80110584, resident_80055824 = 0x80055824, place_relative_to_parent = 0x8010B42C,
                   resident_80049280 = 0x80049280;
 constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), byte_164 = self.u8(0x164), hold_mark = anchor.u8(0x29),
-                angle = parent.u16(0xC);
+                angle = parent.u16(0xC), copied_angle = self.u16(0x142);
 
 const Values released{{self.u8(5), {4, 2}}, {byte_164, 0},   {link, 0},          {step, 0},
                       {self.u16(0x58), 0},  {step_timer, 8}, {self.u8(0x149), 3}};
@@ -19,7 +19,7 @@ TEST(Segment, MovesAlongItAndDetaches) {
                        {self.u8(0x164), 6}};
     play({"stage-d-09", 0x8010B07C, {self, 2}, given, {{attach_to_segment, 1}}},
          {
-             {"half a turn down",
+             {"angle 2048",
               {angle, 2048},
               {},
               {{0x800552B8, self},
@@ -34,7 +34,7 @@ TEST(Segment, MovesAlongItAndDetaches) {
               {},
               {etc, {resident_cos, 2049 - 1024}, etc},
               {{cross, 3073}, {speed, -1536}}},
-             {"no side of its own", {{angle, 4095}, {side, 2}}, {}, {etc, {resident_cos, 3071}, etc}, {{cross, 1023}}},
+             {"side byte 2", {{angle, 4095}, {side, 2}}, {}, {etc, {resident_cos, 3071}, etc}, {{cross, 1023}}},
              {"kept off the lower end",
               {{angle, 0}, {self.s32(0x30), 1990 * 65536}},
               {},
@@ -49,11 +49,11 @@ TEST(Segment, MovesAlongItAndDetaches) {
          });
 }
 
-// The segment step reads the parent's angle and the speed once each, and the height below the parent before the sine.
+// The segment step reads the parent's angle and the speed once each, and dy from the parent's y before the sine.
 TEST(Segment, ReadsInTheOrderOfItsSteps) {
-    const Place y_speed = self.s16(0x4A), z_speed = self.s16(0x4C);
+    const Place slope_y = self.s16(0x4A), slope_z = self.s16(0x4C);
     play({"stage-d-09", 0x8010B07C, {self, 2}, {attached(), {mem.u8(0x800A470A), 3}}, {{attach_to_segment, 1}}},
-         {{.name = "half a turn down",
+         {{.name = "angle 2048",
            .given = {angle, 2048},
            .accesses = {etc,
                         load(angle),
@@ -66,10 +66,10 @@ TEST(Segment, ReadsInTheOrderOfItsSteps) {
                         load(z),
                         store(z),
                         load(speed),
-                        load(z_speed),
+                        load(slope_z),
                         load(self.s32(0x34)),
                         store(self.s32(0x34)),
-                        load(y_speed),
+                        load(slope_y),
                         load(self.s32(0x30)),
                         store(self.s32(0x30)),
                         load(y),
@@ -80,7 +80,7 @@ TEST(Segment, ReadsInTheOrderOfItsSteps) {
                         etc}}});
 }
 
-// Both rides read the flag_bits once for their two tests, and the anchor's ride its sub-state once.
+// Both rides read the flag bits once for their two tests, and the anchor's ride its sub-state once.
 TEST(Ride, ReadsTheFlagBitsOnce) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
          {{.name = "bit 0x40",
@@ -89,13 +89,13 @@ TEST(Ride, ReadsTheFlagBitsOnce) {
                save(s0), save(s1), save(ra), load(flag_bits), {resident_object_change_state, self, 67, 0}, etc}}});
     play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {resident_80055824, 0}}},
          {{.name = "bit 0x40",
-           .given = {{self.u8(6), 1}, {flag_bits, 0x40}, {pace, 1}},
+           .given = {{self.u8(6), 1}, {flag_bits, 0x40}, {pacing_counter, 1}},
            .accesses = {save(s0),
                         save(s1),
                         save(ra),
                         load(self.u8(6)),
                         load(flag_bits),
-                        load(pace),
+                        load(pacing_counter),
                         {resident_object_change_state, self, 67, 0},
                         etc}}});
 }
@@ -149,13 +149,13 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
                resident_80055824},
               only()},
              {"bit 0x40, unpaced",
-              {{self.u8(6), 1}, {flag_bits, 0x40}, {pace, 1}},
+              {{self.u8(6), 1}, {flag_bits, 0x40}, {pacing_counter, 1}},
               {},
               {{resident_object_change_state, self, 67, 0},
                resident_80076D68,
                {0x8006271C, self, 1},
                resident_80055824}},
-             {"done", {self.u8(6), 2}, {}, {}, only()},
+             {"entry sub-state 2", {self.u8(6), 2}, {}, {}, only()},
              {"released, +0x44 kept",
               {{self.u8(6), 1}, {speed, 9}},
               {{resident_80055824, 1}},
@@ -182,7 +182,7 @@ TEST(Hold, SwingsOrHoldsByTheAnchorsKind) {
          {},
          0x40},
         {"by the mask", {{flag_bits, 1}, {mem.u16(0x1F800172), 1}}, {}, {holding, place_relative_to_parent}, {}, 1},
-        {"not while locked",
+        {"not while +0x169 is set",
          {{flag_bits, 0x10}, {self.u8(0x169), 1}},
          {},
          {holding, place_relative_to_parent, resident_80049280},
@@ -199,7 +199,7 @@ TEST(Hold, SwingsOrHoldsByTheAnchorsKind) {
           {resident_object_change_state, self, 2, 4}},
          {{self.u8(0x29), 1},
           {self.u16(0x6A), 0x300},
-          {cross, 0x44},
+          {copied_angle, 0x44},
           {hold_mark, 0},
           {byte_164, 0},
           {link, 0},
@@ -238,7 +238,12 @@ TEST(Hold, SwingsOnAnArm) {
                {resident_cos, 1024}},
               only({{hold_mark, 2}, {x, 1000 + 100 + 40 - 100}, {y, 2040}, {z, 77}}),
               0},
-             {"locked on the arm", {{flag_bits, 0x10}, {self.u8(0x169), 1}}, {}, {etc, {resident_cos, 1024}}, {}, 0},
+             {"on the arm while +0x169 is set",
+              {{flag_bits, 0x10}, {self.u8(0x169), 1}},
+              {},
+              {etc, {resident_cos, 1024}},
+              {},
+              0},
          });
 }
 

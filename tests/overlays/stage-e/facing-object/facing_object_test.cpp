@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), sub = record(1), fx = record(2), marker = record(3), made = record(4),
+constexpr Record self = record(0), sub = record(1), effect = record(2), marker = record(3), made = record(4),
                  companion = record(5);
 constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
                   resident_800778E4 = 0x800778E4, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
@@ -12,11 +12,11 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, r
                   spawn_size_cycle_actor = 0x80133574, resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194,
                   resident_8004130C = 0x8004130C, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C;
 constexpr Address facing_turn = 0x8011AFF0, height_band = 0x8011AE9C, follow_trigger = 0x8011B100;
-constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
-                triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
+constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turn_step_byte = self.u8(7),
+                trigger_byte = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
                 y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
                 half_84 = self.u16(0x84), half_86 = self.u16(0x86);
-constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
+constexpr Place mask = mem.u8(0x800BF9F4), slot_count = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
                 progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
 
 const Values linked{{self.u32(0xC0), sub}};
@@ -44,28 +44,28 @@ TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
               {},
               {{resident_atan2, 0x10400}, {resident_turn_direction, 0x0101}},
               {{resident_atan2, 30, 60}, {resident_turn_direction, 0x400, 0x123, 0}, {height_band, self}},
-              only({{self.u8(0xBE), 1}, {turning, 1}, {self.s16(0x96), 3048}, {self.s16(0x92), 128}})},
+              only({{self.u8(0xBE), 1}, {turn_step_byte, 1}, {self.s16(0x96), 3048}, {self.s16(0x92), 128}})},
              {"back from the other side",
               {{self.u8(0x46), 1}, {heading, 3000}},
               {resident_turn_direction, 0},
               {resident_atan2, resident_turn_direction, height_band},
-              {{turning, 1}, {self.s16(0x96), 952}, {self.s16(0x92), -128}}},
+              {{turn_step_byte, 1}, {self.s16(0x96), 952}, {self.s16(0x92), -128}}},
              {"the same side, whatever the upper bits",
               {self.u8(0x46), 1},
               {resident_turn_direction, 0x0201},
               {resident_atan2, resident_turn_direction, height_band},
               only({self.u8(0xBE), 1})},
-             {"turning wraps",
-              {{turning, 1}, {heading, 4000}, {self.s16(0x92), 128}, {self.s16(0x96), 100}},
+             {"the heading wraps",
+              {{turn_step_byte, 1}, {heading, 4000}, {self.s16(0x92), 128}, {self.s16(0x96), 100}},
               {},
               {{height_band, self}},
               only({heading, 32})},
              {"the turn ends",
-              {{turning, 1}, {heading, 1920}, {self.s16(0x92), 128}, {self.s16(0x96), 2048}, {self.u8(0xBE), 1}},
+              {{turn_step_byte, 1}, {heading, 1920}, {self.s16(0x92), 128}, {self.s16(0x96), 2048}, {self.u8(0xBE), 1}},
               {},
               {height_band},
-              only({{heading, 2048}, {turning, 0}, {self.u8(0x46), 1}})},
-             {"neither", {turning, 2}, {}, {height_band}, only()},
+              only({{heading, 2048}, {turn_step_byte, 0}, {self.u8(0x46), 1}})},
+             {"neither", {turn_step_byte, 2}, {}, {height_band}, only()},
          });
 }
 
@@ -74,44 +74,48 @@ TEST(FacingObject, WatchesAndTurnsInTheGamesOrder) {
                                      load(self.s16(0x2E)), resident_atan2};
     play({"stage-e-01", facing_turn, {self}, {}, {resident_turn_direction, 1}},
          {{.name = "z before x; the side compared from the register",
-           .accesses = {load(turning), toward_main_actor, load(self.s16(0x60)), resident_turn_direction,
-                        store(self.u8(0xBE)), load(self.u8(0x46)), load(turning), store(turning), etc}}});
+           .accesses = {load(turn_step_byte), toward_main_actor, load(self.s16(0x60)), resident_turn_direction,
+                        store(self.u8(0xBE)), load(self.u8(0x46)), load(turn_step_byte), store(turn_step_byte), etc}}});
     play({"stage-e-01", 0x8011C0E8, {self}},
          {{.name = "the side step",
            .accesses = {toward_main_actor, load(self.s16(0x60)), resident_turn_direction, store(self.u8(0xBE))}}});
-    play({"stage-e-01", facing_turn, {self}, {{turning, 1}, {self.s16(0x96), 5}}},
+    play({"stage-e-01", facing_turn, {self}, {{turn_step_byte, 1}, {self.s16(0x96), 5}}},
          {{.name = "the new heading compared from the register",
-           .accesses = {load(turning), load(heading), load(self.s16(0x92)), store(heading), load(self.s16(0x96)),
+           .accesses = {load(turn_step_byte), load(heading), load(self.s16(0x92)), store(heading), load(self.s16(0x96)),
                         height_band}}});
 }
 
 TEST(FacingObject, KeepsAnEffectWhileTriggered) {
-    const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {triggered, 1}};
+    const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {trigger_byte, 1}};
     const Calls tests{{facing_turn, self}, {resident_800778E4, self, -100}};
     play({"stage-e-01", follow_trigger, {self}, at},
          {
              {"slot 1: id 514",
               {slot, 1},
-              {resident_8003116C, fx},
+              {resident_8003116C, effect},
               {tests, {resident_8003116C, 514, 0, 0}},
-              only({{step, 1}, {link, fx}, {fx.u32(0x10), self}, {fx.s16(0x2C), {10, 52, 30}}, {fx.u8(7), 1}})},
+              only({{step, 1},
+                    {link, effect},
+                    {effect.u32(0x10), self},
+                    {effect.s16(0x2C), {10, 52, 30}},
+                    {effect.u8(7), 1}})},
              {"another slot: id 513",
-              {{slot, 2}, {fx.u8(7), 9}},
-              {resident_8003116C, fx},
+              {{slot, 2}, {effect.u8(7), 9}},
+              {resident_8003116C, effect},
               {tests, {resident_8003116C, 513, 0, 0}},
-              {{fx.u8(7), 0}, {link, fx}}},
+              {{effect.u8(7), 0}, {link, effect}}},
              {"resident_8003116C answers 0", {}, {resident_8003116C, 0}, {tests, resident_8003116C}, only({step, 1})},
-             {"still linked", {link, fx}, {}, tests, only({step, 1})},
+             {"still linked", {link, effect}, {}, tests, only({step, 1})},
              {"the vertical test answers 1",
               {},
               {{resident_800778E4, 1}, {resident_8003116C, 0}},
               {facing_turn, resident_800778E4, {resident_800517F8, self}, resident_8003116C}},
              {"trigger byte cleared",
-              {{step, 1}, {triggered, 0}, {link, fx}},
+              {{step, 1}, {trigger_byte, 0}, {link, effect}},
               {},
               tests,
-              only({{fx.u8(4), 3}, {link, 0}, {step, 0}})},
-             {"trigger byte cleared, unlinked", {{step, 1}, {triggered, 0}}, {}, tests, only({step, 0})},
+              only({{effect.u8(4), 3}, {link, 0}, {step, 0}})},
+             {"trigger byte cleared, unlinked", {{step, 1}, {trigger_byte, 0}}, {}, tests, only({step, 0})},
              {"trigger byte still set", {step, 1}, {}, tests, only()},
              {"another step", {step, 2}, {}, tests, only()},
          });
@@ -119,13 +123,14 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
 
 // An effect that ends, a marker that takes the new object and a companion moved on are each read once.
 TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
-    play({"stage-e-01", follow_trigger, {self}, {{step, 1}, {link, fx}}},
+    play({"stage-e-01", follow_trigger, {self}, {{step, 1}, {link, effect}}},
          {{.name = "the effect ended as the trigger byte clears",
-           .accesses = {etc, load(triggered), load(link), store(fx.u8(4), 3), store(link, 0), store(step, 0), etc}}});
-    play({"stage-e-01", 0x8011B6B0, {self}, {linked, {flag, 1}, {link, fx}}},
+           .accesses = {etc, load(trigger_byte), load(link), store(effect.u8(4), 3), store(link, 0), store(step, 0),
+                        etc}}});
+    play({"stage-e-01", 0x8011B6B0, {self}, {linked, {flag, 1}, {link, effect}}},
          {{.name = "the effect ended by the cycle",
            .accesses = {
-               etc, {resident_80040B48, 10}, load(link), store(fx.u8(4), 3), store(link, 0), height_band, etc}}});
+               etc, {resident_80040B48, 10}, load(link), store(effect.u8(4), 3), store(link, 0), height_band, etc}}});
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
     play({"stage-e-01",
           0x8011B3EC,
@@ -150,27 +155,28 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
          {
              {"slot 1",
               {slot, 1},
-              {resident_8003116C, fx},
+              {resident_8003116C, effect},
               {{resident_8003116C, 514, 0, 0}},
-              only({{link, fx}, {fx.u32(0x10), self}, {fx.s16(0x2C), {10, -32, 30}}, {fx.u8(7), 1}})},
+              only({{link, effect}, {effect.u32(0x10), self}, {effect.s16(0x2C), {10, -32, 30}}, {effect.u8(7), 1}})},
              {"any other slot",
-              {{slot, 0}, {fx.u8(7), 9}},
-              {resident_8003116C, fx},
+              {{slot, 0}, {effect.u8(7), 9}},
+              {resident_8003116C, effect},
               {{resident_8003116C, 513, 0, 0}},
-              {{fx.u8(7), 0}}},
+              {{effect.u8(7), 0}}},
              {"resident_8003116C answers 0", {slot, 3}, {resident_8003116C, 0}, {resident_8003116C}, only()},
-             {"already linked", {link, fx}, {}, {}, only()},
+             {"already linked", {link, effect}, {}, {}, only()},
              {.name = "reads the object's x between the links and its z before it stores the variant",
               .given = {slot, 0},
-              .answers = {resident_8003116C, fx},
-              .accesses = {etc, store(fx.u32(0x10), self), load(self.u16(0x2E)), store(self.u32(0x10), fx),
-                           store(fx.u16(0x2C), 10), etc, load(self.u16(0x36)), store(fx.u8(7), 0),
-                           store(fx.u16(0x30), 30), etc}},
+              .answers = {resident_8003116C, effect},
+              .accesses = {etc, store(effect.u32(0x10), self), load(self.u16(0x2E)), store(self.u32(0x10), effect),
+                           store(effect.u16(0x2C), 10), etc, load(self.u16(0x36)), store(effect.u8(7), 0),
+                           store(effect.u16(0x30), 30), etc}},
          });
-    play({"stage-e-01", 0x8011C270, {self}}, {
-                                                 {"linked", {link, fx}, {}, {}, only({{fx.u8(4), 3}, {link, 0}})},
-                                                 {"unlinked", {}, {}, {}, only()},
-                                             });
+    play({"stage-e-01", 0x8011C270, {self}},
+         {
+             {"linked", {link, effect}, {}, {}, only({{effect.u8(4), 3}, {link, 0}})},
+             {"unlinked", {}, {}, {}, only()},
+         });
 }
 
 const Values cycle_table{{mem.u16(0x8013610C), {0,  1,  2,  10, 11, 12, 20, 21, 22, 30, 31, 32,
@@ -213,7 +219,7 @@ TEST(FacingObject, PlainCycleTakesThirtyTwoCycleSteps) {
 }
 
 TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
-    const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot, 1}, {link, fx}};
+    const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot, 1}, {link, effect}};
     const Calls after{{resident_80074590, 147, 0, 0},
                       {resident_80040C00, 9},
                       {resident_80040B48, 10},
@@ -231,9 +237,9 @@ TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
                       {resident_8003116C, 36, points_to({pointee.s16(6), 400}), -50},
                       {resident_8003116C, 36, points_to({pointee.s16(6), 200}), -50},
                       after},
-                     {{flag, 1}, {count, 4}, {index, 1}, {step, 1}, {fx.u8(4), 3}, {link, 0}}},
+                     {{flag, 1}, {count, 4}, {index, 1}, {step, 1}, {effect.u8(4), 3}, {link, 0}}},
                     {"one for another slot", {slot, 0}, {}, {{resident_8003116C, 36, self + 0x2C, -50}, after}},
-                    {"none once the flag is set", {flag, 1}, {}, after, {{fx.u8(4), 3}, {link, 0}}},
+                    {"none once the flag is set", {flag, 1}, {}, after, {{effect.u8(4), 3}, {link, 0}}},
                     {"ends in the timed wait",
                      {{step, 2}, {flag, 1}},
                      {},
@@ -245,28 +251,28 @@ TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
 const Values can_record{{main_16E, 5}, {slot, 3}};
 
 TEST(FacingObject, ArcPhaseRecordsTheSlotAndMovesTheObjectOnItsArc) {
-    play({"stage-e-01", 0x8011B594, {self}, {can_record, {triggered, 1}, {y, 500}}},
+    play({"stage-e-01", 0x8011B594, {self}, {can_record, {trigger_byte, 1}, {y, 500}}},
          {
-             {"the eighth slot",
-              {slots, 7},
+             {"the eighth step of the count",
+              {slot_count, 7},
               {},
               {{resident_8007778C, self}, {resident_80040C00, 10}},
               only({{mask, 8},
-                    {slots, 8},
+                    {slot_count, 8},
                     {complete, 1},
                     {step, 1},
                     {self.s16(0x4A), -29},
                     {y, 468},
                     {self.u16(0x58), 256}})},
              {"no completion while progress_800BF8BE is 255",
-              {{slots, 7}, {progress_800BF8BE, 255}},
+              {{slot_count, 7}, {progress_800BF8BE, 255}},
               {},
               {resident_8007778C},
-              {{slots, 8}, {complete, 0}}},
-             {"not at nine", {slots, 8}, {}, {resident_8007778C}, {{slots, 9}, {complete, 0}}},
-             {"the count wraps", {slots, 255}, {}, {resident_8007778C}, {{slots, 0}}},
-             {"a slot beyond the mask", {slot, 9}, {}, {resident_8007778C}, {{mask, 0}, {slots, 1}}},
-             {"slots count modulo 32", {slot, 33}, {}, {resident_8007778C}, {{mask, 2}}},
+              {{slot_count, 8}, {complete, 0}}},
+             {"not at nine", {slot_count, 8}, {}, {resident_8007778C}, {{slot_count, 9}, {complete, 0}}},
+             {"the count wraps", {slot_count, 255}, {}, {resident_8007778C}, {{slot_count, 0}}},
+             {"a slot beyond the mask", {slot, 9}, {}, {resident_8007778C}, {{mask, 0}, {slot_count, 1}}},
+             {"slot indexes act modulo 32", {slot, 33}, {}, {resident_8007778C}, {{mask, 2}}},
              {"nothing while main_actor +0x16E is 0",
               {main_16E, 0},
               {},
@@ -277,7 +283,7 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndMovesTheObjectOnItsArc) {
               {{resident_8007778C, 1}},
               {resident_8007778C, {resident_800517F8, self}},
               only({{self.s16(0x4A), 1}, {y, 498}, {self.u16(0x58), 256}})},
-             {"trigger byte 0 ends it", {{step, 1}, {triggered, 0}}, {}, {resident_8007778C}, only({main_state, 3})},
+             {"trigger byte 0 ends it", {{step, 1}, {trigger_byte, 0}}, {}, {resident_8007778C}, only({main_state, 3})},
              {"another step", {step, 2}, {}, {resident_8007778C}, only()},
          });
 }
@@ -312,10 +318,10 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
               only({step, 1})},
              {"advance", {step, 1}, {}, {resident_800778E4}, only({step, 2})},
              {"record",
-              {{step, 2}, {slots, 2}},
+              {{step, 2}, {slot_count, 2}},
               {},
               {resident_800778E4},
-              only({{mask, 8}, {slots, 3}, {main_state, 3}})},
+              only({{mask, 8}, {slot_count, 3}, {main_state, 3}})},
              {"beyond the table", {step, 5}, {}, {resident_800778E4}, only()},
          });
 }
@@ -332,7 +338,7 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
          {
              {"with byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
              {"waits while byte 0x800BF816 is set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"plain",
+             {"any other byte +5",
               {},
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 13}, {resident_8004130C, self, 1}},

@@ -33,12 +33,12 @@ const Answers on_screen = {{gte::rtpt, sets({gte::sxy0, {xy(10, 10), xy(100, 10)
 Rows common_rows(u32 face_size) {
     return {
         {.name = "empty list", .given = {a2, 0}, .holds = only({next_packet, packet}), .result = face},
-        {.name = "overflow",
+        {.name = "FLAG negative",
          .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
          .holds = dropped,
          .result = face + face_size},
-        {.name = "edge on", .answers = {gte::nclip, 0}, .holds = dropped},
-        {.name = "off to the right",
+        {.name = "NCLIP 0", .answers = {gte::nclip, 0}, .holds = dropped},
+        {.name = "every x off the screen",
          .answers = {gte::rtpt, sets({gte::sxy0, {xy(320, 9), xy(330, 9), xy(-1, 9)}})},
          .holds = dropped},
         {.name = "in the margin",
@@ -90,7 +90,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
                       gte::dpcs,
                       gte::dpcs,
                       gte::dpcs}},
-        {"the last corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"the last corner's FLAG negative", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
     };
     play({"stage-e-01", leaf_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
 }
@@ -130,7 +130,7 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
                    {packet.s16(22), 12},
                    {packet.s16(34), 102},
                    in_slot(228)}},
-        {.name = "a wave at the back", .given = wave, .answers = {gte::avsz3, 3312}, .holds = in_slot(2047)},
+        {.name = "a wave's depth capped at 2047", .given = wave, .answers = {gte::avsz3, 3312}, .holds = in_slot(2047)},
         {.name = "a wave is not scrolled",
          .given = {{flags, 0x18}, {scroll_u, 1}},
          .holds = {{packet.u8(12), 0xFF}, {slot(228), packet}}},
@@ -186,10 +186,7 @@ TEST(StageEModelFaces, CuedPairFlickersAndShadesCorners) {
          .given = {{flags, 0x48}, {hide_word, 1}},
          .answers = {gte::avsz3, 3312},
          .holds = in_slot(2047)},
-        {.name = "a wave sorts further back",
-         .given = {flags, 0x08},
-         .answers = {gte::avsz3, 1000},
-         .holds = in_slot(1150)},
+        {.name = "a wave's depth + 150", .given = {flags, 0x08}, .answers = {gte::avsz3, 1000}, .holds = in_slot(1150)},
     };
     play({"stage-e-01", cued_triangles, {face, table, 1}, triangle, on_screen}, triangles + common_rows(36));
 
@@ -214,7 +211,7 @@ TEST(StageEModelFaces, CuedPairFlickersAndShadesCorners) {
     play({"stage-e-01", cued_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
 }
 
-TEST(StageEModelFaces, ReferencePairCuesByDistance) {
+TEST(StageEModelFaces, ReferencePairCuesFromTheReferencePosition) {
     const Values reference = {mem.s16(0x1F800160), {1, 1, 1}};
     const Rows triangles = {
         {.name = "per corner",
@@ -245,7 +242,7 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
          .given = {{a3, 1}, {flags, 0x08}},
          .answers = {gte::avsz3, 1000},
          .holds = in_slot(1076)},
-        {.name = "a bias that saves a far face",
+        {.name = "a bias that keeps a depth the bound rejects",
          .given = {{a3, 1}, {flags, 0x08}},
          .answers = {gte::avsz3, 5000},
          .holds = in_slot(1535)},

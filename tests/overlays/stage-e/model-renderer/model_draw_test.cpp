@@ -13,7 +13,7 @@ constexpr Place ot_base = mem.u32(0x800ED8C8), next_packet = mem.u32(0x800BF544)
                 byte_871 = mem.u8(0x800BF871), byte_916 = mem.u8(0x800BF916), progress_800BFE56 = mem.u16(0x800BFE56),
                 hide_word = mem.u32(0x1F80009C), seed = mem.u32(0x1F800080), phase = mem.s16(0x80139004),
                 scroll_u = mem.u16(0x801388EC), scroll_v = mem.u16(0x801388EE), countdown = mem.s16(0x801388F0),
-                sheet_v = mem.u16(0x80138ABC), back_slot = table.u32(4 * 2047);
+                sheet_v = mem.u16(0x80138ABC), last_slot = table.u32(4 * 2047);
 
 TEST(StageEModelDraw, HandsEachPartToOnePair) {
     // Two parts: 3 triangles and 5 quads at word 0, none and 2 at word 100.
@@ -67,7 +67,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                         {cued_quads, 0x333, table, 2},
                         {animated_sheet, any, table}},
               .holds = {gte::far_colour, {1280, 0, 0}}},
-             {.name = "no sheet further in",
+             {.name = "no sheet at byte 0x800BF871 = 15",
               .calls = {resident_rand, resident_rand, resident_rand, cued_triangles, cued_quads, cued_triangles,
                         cued_quads}},
              {"the scroll steps",
@@ -108,8 +108,8 @@ TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
          });
 }
 
-TEST(StageEModelDraw, AnimatesTheSheetAtTheBack) {
-    const Values scene = {{next_packet, packets}, {ot_base, table}, {back_slot, 0x1234}, {sheet_v, 4}, {scroll_u, 64}};
+TEST(StageEModelDraw, AnimatesTheSheetInTheLastSlot) {
+    const Values scene = {{next_packet, packets}, {ot_base, table}, {last_slot, 0x1234}, {sheet_v, 4}, {scroll_u, 64}};
     const Record first_quad = packets + 12, closing = packets + 12 + 44 * 52;
     play({"stage-e-01", animated_sheet, {}, scene, {resident_rand, 0}, {resident_cos, resident_sin}},
          {
@@ -122,7 +122,7 @@ TEST(StageEModelDraw, AnimatesTheSheetAtTheBack) {
                         {(packets + 12 + 52).u32(0), first_quad | 0x0C000000},
                         {closing.u32(0), (closing - 52) | 0x02000000},
                         {closing.u32(4), {0xE2002318, 0}},
-                        {back_slot, closing},
+                        {last_slot, closing},
                         {next_packet, closing + 12}},
               .result = closing + 12},
              // Both window commands read the rectangle as the command word lays it out.
@@ -150,7 +150,7 @@ TEST(StageEModelDraw, AnimatesTheSheetAtTheBack) {
               {{gte::rtpt, sets({gte::sxy0, {xy(400, 9), xy(400, 9), xy(400, 9)}})},
                {gte::rtps, sets({gte::sxy2, xy(400, 9)})}},
               {etc},
-              {{back_slot, packets + 12}, {(packets + 12).u32(0), packets | 0x02000000}, {next_packet, packets + 24}}},
+              {{last_slot, packets + 12}, {(packets + 12).u32(0), packets | 0x02000000}, {next_packet, packets + 24}}},
              {"all corner bits set",
               {{mem.u8(0x801389E4), 0x0F}},
               {},
