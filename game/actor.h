@@ -138,6 +138,7 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
     FIELD(u8, byte_28, 0x28)          // where its role is not known
+    FIELD(u8, flags_28, 0x28)         // stage F's follower: its flags byte
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)          // the same, where its role is not known
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe and state routines: the ground contact byte
@@ -329,6 +330,7 @@ struct Actor : Record {
     FIELD(s16, record_size,
           0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, size_80, 0x80)  // stage B's actor handlers and late routines: one of their four size values
+    FIELD(s16, radius, 0x80)   // stage F's actor kinds: the record's radius
     FIELD(s16, half_82, 0x82)
     FIELD(s16, size_value_82, 0x82)    // the same
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A

@@ -11,6 +11,7 @@
 namespace stage_f_actor_states {
 namespace {
 
+/// (): allocates the first companion record, with its own behaviour routine.
 constexpr Routine spawn_link_request_actor{0x80115334};
 constexpr u32 follow_parent_address = 0x8010F954;
 /// The upper half of that address as the game builds it, which stays in v0 when no second record comes.
@@ -51,11 +52,11 @@ Answer set_up_with_companions() {
             mode->mode_level_4E() = u16(progress_byte);
         }
         progress_800BF818 = value_818;
-        goto turned;
+        goto heading_set;
     plain:
         BLOCK(0x801124B8, 1);
         self->heading() = 0;
-    turned:
+    heading_set:
         JOIN(0x801124BC, 6);
         self->cleared_58() = 0;
         self->turnaround_heading() = 0;

@@ -12,7 +12,7 @@ enum SubState : u8 { drift_start, drift_frame, hold_start, hold_frame };
 
 constexpr u8 drift_state = 0xE0, hold_state = 0xDF, change_a2 = 4, value_0x3A = 0x3A;
 constexpr u8 drift_counter_start = 30;
-constexpr u16 hold_frames = 30, first_effect_countdown = 7;
+constexpr u16 hold_frames = 30, effect_countdown_start = 7;
 constexpr u8 hold_end_main_state = 4, hold_end_state = 0x20;
 constexpr s16 raise_y = 10;
 
@@ -37,7 +37,7 @@ Answer drift_or_hold() {
             CALL(resident_80074590(value_0x3A, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_counter_start;
             self->state_parameter() = 0;
-            self->timer() = first_effect_countdown;  // the contact effect timer counts it down
+            self->countdown() = effect_countdown_start;  // the contact effect timer counts it down
             self->effect_alternate() = 0;
             ++self->sub_state();
             goto drift;
@@ -108,14 +108,14 @@ Answer drift_or_hold() {
         CALL(resident_80054198(self), 0x8010E694, 4);
         CALL(resident_object_change_state(self, hold_state, change_a2), 0x8010E6A4, 4);
         CALL(resident_80074590(value_0x3A, 0, 0), 0x8010E6B4, 6);
-        self->timer() = hold_frames;
+        self->countdown() = hold_frames;
         ++self->sub_state();
         goto leave;
 
         BLOCK(0x8010E6CC, 2);
         CALL(resident_80076D68(self), 0x8010E6D4, 2);
         CALL(resident_800551C4(self), 0x8010E6DC, 7);
-        if (--self->timer() != 0) goto leave;
+        if (--self->countdown() != 0) goto leave;
         BLOCK(0x8010E6F8, 7);
         action_done = 1;
         self->main_state() = hold_end_main_state;

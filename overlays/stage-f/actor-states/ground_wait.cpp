@@ -1,5 +1,5 @@
-// A state of the steered actor with two independent sequences: a short wait in which the actor keeps to the ground or
-// falls onto it before it returns to state 0, and a hold that clears action_done and sets it again after 30
+// A state of the steered actor with two independent sequences: a 31-frame ground wait in which the actor keeps to the
+// ground or falls onto it before it returns to state 0, and a hold that clears action_done and sets it again after 30
 // frames.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
@@ -48,7 +48,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(resident_80074590(value_0x39, 0, 0), 0x8010E2D0, 7);
             {
                 const u8 next = self->sub_state() + 1;
-                self->timer() = ground_wait_countdown_start;
+                self->countdown() = ground_wait_countdown_start;
                 self->sub_state() = next;
             }
             CALL(resident_800551C4(self), 0x8010E2EC, 2);
@@ -57,7 +57,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(twin.probe(self), 0x8010E308, 4);
             RUN(0x8010E318, 0x8010E368, section::land_or_fall(self, twin.fall));
             JOIN(0x8010E37C, 4);
-            frames_left = self->timer();
+            frames_left = self->countdown();
             if (frames_left != 0) goto count_down;
             BLOCK(0x8010E38C, 3);
             self->state() = 0;
@@ -65,7 +65,7 @@ Answer wait_or_hold(Twin twin) {
             goto leave;
         count_down:
             BLOCK(0x8010E398, 2);
-            self->timer() = frames_left - 1;
+            self->countdown() = frames_left - 1;
             goto leave;
         }
         WHEN(ground_wait_frame) goto at_0x8010E2EC;
@@ -79,7 +79,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(resident_80074590(value_0x39, 0, 0), 0x8010E3DC, 6);
             {
                 const u8 next = self->sub_state() + 1;
-                self->timer() = hold_frames;
+                self->countdown() = hold_frames;
                 self->sub_state() = next;
             }
             goto leave;
@@ -87,7 +87,7 @@ Answer wait_or_hold(Twin twin) {
         WHEN(hold_frame) {
             BLOCK(0x8010E3F4, 2);
             CALL(resident_800551C4(self), 0x8010E3FC, 7);
-            if (--self->timer() != 0) goto leave;
+            if (--self->countdown() != 0) goto leave;
             BLOCK(0x8010E418, 7);
             action_done = one;
             self->main_state() = hold_end_main_state;

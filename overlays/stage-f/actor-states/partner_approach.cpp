@@ -11,7 +11,7 @@ namespace {
 /// The events of ActorSetActor::event_code that pick the approach.
 enum PartnerEvent : s16 {
     code_1000 = 0x1000,  // glide to approach offset B; in area 7 no glide
-    code_1100 = 0x1100,  // glide, then turn a quarter from the partner's heading
+    code_1100 = 0x1100,  // glide to approach offset A, then turn to the partner's heading + or - 0x400
     code_1200 = 0x1200,
     code_1400 = 0x1400,
     code_1500 = 0x1500,  // glide to approach offset A, with object_gate_byte set to 2
@@ -22,8 +22,8 @@ constexpr s16 pending_4400 = 0x4400, pending_4800 = 0x4800;  // pending events f
 constexpr u8 area_7 = 7;
 constexpr u16 glide_frames = 16, hold_frames = 60;
 constexpr s32 facing_step = 0x100, quarter = 0x400, byte_3_limit = 100;
-constexpr u8 state_2 = 2, mode_6 = 6, object_state_4 = 4, object_state_CD = 0xCD, object_state_CE = 0xCE;
-constexpr u8 object_state_CE_mode = 3;
+constexpr u8 object_state_2 = 2, change_a2_6 = 6, object_state_4 = 4, object_state_CD = 0xCD, object_state_CE = 0xCE;
+constexpr u8 object_state_CE_a2 = 3;
 constexpr u8 next_state_2 = 2, next_state_3 = 3, next_state_4 = 4, next_state_1B = 0x1B;
 constexpr u8 gate_value_2 = 2;
 
@@ -31,7 +31,7 @@ constexpr u8 gate_value_2 = 2;
 /// on by one.
 enum : u8 { step_2 = 2, step_4 = 4, step_5 = 5, step_8 = 8, step_10 = 10 };
 
-s32 goal_at_side(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
+s32 goal_for_code_1100(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     if (partner->byte_03() < byte_3_limit && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
     return (partner->heading() - quarter) & 0xFFF;
 }
@@ -74,7 +74,7 @@ Answer approach_partner(Address steps) {
             event = self->event_code();
             if (event == code_1200) {
                 CALL(resident_80042354(1, 1), 0x8010E8D0, 4);
-                CALL(resident_object_change_state(self, state_2, mode_6), 0x8010E8E0, 7);
+                CALL(resident_object_change_state(self, object_state_2, change_a2_6), 0x8010E8E0, 7);
                 CALL(partner_direction(self, partner), 0x8010E8FC, 5);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = step_5;
@@ -83,7 +83,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010E910, 3);
             if (event == code_1400) {
                 BLOCK(0x8010E91C, 3);
-                CALL(resident_object_change_state(self, state_2, mode_6), 0x8010E928, 7);
+                CALL(resident_object_change_state(self, object_state_2, change_a2_6), 0x8010E928, 7);
                 CALL(partner_direction(self, partner), 0x8010E944, 6);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = step_8;
@@ -93,7 +93,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010E964, 3);
             if (event == code_1800) {
                 BLOCK(0x8010E970, 3);
-                CALL(resident_object_change_state(self, state_2, mode_6), 0x8010E97C, 7);
+                CALL(resident_object_change_state(self, object_state_2, change_a2_6), 0x8010E97C, 7);
                 CALL(partner_direction(self, partner), 0x8010E998, 5);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = step_10;
@@ -124,21 +124,21 @@ Answer approach_partner(Address steps) {
             self->goal_heading() = v0 & 0xFFF;
             self->step_x() = (to_approach_x(self, partner) * 256) / 16;
             self->step_z() = (to_approach_z(self, partner) * 256) / 16;
-            self->timer() = glide_frames;
+            self->countdown() = glide_frames;
             ++self->sub_state();
-            CALL(resident_object_change_state(self, object_state_4, mode_6), 0x8010EAAC, 2);
+            CALL(resident_object_change_state(self, object_state_4, change_a2_6), 0x8010EAAC, 2);
         }
         CASE(0x8010EAB4, 2) {
             CALL(resident_80076D68(self), 0x8010EABC, 26);
             {
-                const s16 frames_left = self->timer();
+                const s16 frames_left = self->countdown();
                 self->fine_x() = self->fine_x() + self->step_x() * 256;
                 self->fine_z() = self->fine_z() + self->step_z() * 256;
                 if (modulo_by<7>(frames_left) != 0) goto at_0x8010EB34;
             }
             BLOCK(0x8010EB24, 4);
             CALL(resident_80074590(0, 5, 0), 0x8010EB34, 5);
-            if (--self->timer() != 0) goto leave;
+            if (--self->countdown() != 0) goto leave;
             BLOCK(0x8010EB48, 4);
             ++self->sub_state();
         }
@@ -146,7 +146,7 @@ Answer approach_partner(Address steps) {
             CALL(resident_80076D68(self), 0x8010EB60, 28);
             event = self->event_code();
             if (event == code_1100) {
-                goal = goal_at_side(self, partner);
+                goal = goal_for_code_1100(self, partner);
             } else if (event == code_1500) {
                 goal = quarter;
             } else if (area_number == area_7 && event == code_1000) {
@@ -168,7 +168,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010EC20, 3);
             if (self->event_code() != code_1000) goto sub_state_4;
             BLOCK(0x8010EC2C, 5);
-            CALL(resident_object_change_state(self, object_state_CD, mode_6), 0x8010EC40, 4);
+            CALL(resident_object_change_state(self, object_state_CD, change_a2_6), 0x8010EC40, 4);
             ++self->sub_state();
             goto leave;
         sub_state_4:
@@ -187,7 +187,7 @@ Answer approach_partner(Address steps) {
             self->state() = next_state_2;
             self->sub_state() = 0;
             partner->hand_over_code() = 1;
-            CALL(resident_object_change_state(self, object_state_CE, object_state_CE_mode), 0x8010ECB8, 4);
+            CALL(resident_object_change_state(self, object_state_CE, object_state_CE_a2), 0x8010ECB8, 4);
             if (area_number == area_7) goto leave;
             BLOCK(0x8010ECC8, 2);
             goto snap_to_point;
@@ -210,7 +210,7 @@ Answer approach_partner(Address steps) {
             self->sub_state() = 0;
         }
         CASE(0x8010ED44, 4) {
-            CALL(resident_object_change_state(self, state_2, mode_6), 0x8010ED54, 10);
+            CALL(resident_object_change_state(self, object_state_2, change_a2_6), 0x8010ED54, 10);
             ++self->sub_state();
             CALL(partner_direction(self, partner), 0x8010ED7C, 2);
             self->goal_heading() = v0 & 0xFFF;
@@ -235,7 +235,7 @@ Answer approach_partner(Address steps) {
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;
             BLOCK(0x8010EDFC, 11);
-            self->timer() = hold_frames;
+            self->countdown() = hold_frames;
             ++self->sub_state();
             partner->flags() = 3;
             partner->main_state() = 2;
@@ -244,7 +244,7 @@ Answer approach_partner(Address steps) {
         }
         CASE(0x8010EE28, 2) {
             CALL(resident_80076D68(self), 0x8010EE30, 6);
-            if (--self->timer() != 0) goto leave;
+            if (--self->countdown() != 0) goto leave;
             BLOCK(0x8010EE48, 3);
             CALL(resident_8006E1E4(), 0x8010EE54, 2);
             CALL(resident_80054198(self), 0x8010EE5C, 2);

@@ -29,7 +29,7 @@ Answer timed_move() {
         SELECT(sub_state)
         WHEN(move_start) {
             BLOCK(0x8010EF10, 10);
-            self->timer() = move_frames;
+            self->countdown() = move_frames;
             self->speed() = start_speed;
             ++self->sub_state();
             CALL(resident_object_change_state(self, state_number_4, 0), 0x8010EF38, 3);
@@ -39,10 +39,10 @@ Answer timed_move() {
             CALL(resident_sin(self->heading()), 0x8010EF60, 13);
             self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
             CALL(resident_80076D68(self), 0x8010EF94, 16);
-            if (modulo_by<7>(self->timer()) != 0) goto at_0x8010EFE4;
+            if (modulo_by<7>(self->countdown()) != 0) goto at_0x8010EFE4;
             BLOCK(0x8010EFD4, 4);
             CALL(resident_80074590(call_first_argument, call_second_argument, 0), 0x8010EFE4, 6);
-            if (--self->timer() != 0) goto stand;
+            if (--self->countdown() != 0) goto stand;
             BLOCK(0x8010EFFC, 3);
             ++self->sub_state();
         stand:
@@ -65,7 +65,7 @@ Answer timed_move() {
         }
         WHEN(slow_move_start) {
             BLOCK(0x8010F050, 8);
-            self->timer() = move_frames;
+            self->countdown() = move_frames;
             self->speed() = slow_start_speed;
             self->sub_state() = one;
             CALL(resident_object_change_state(self, state_number_4, 0), 0x8010F070, 2);

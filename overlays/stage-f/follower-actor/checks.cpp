@@ -5,7 +5,7 @@
 namespace stage_f_follower {
 namespace {
 
-constexpr s16 lowest_near_y = -2749;
+constexpr s16 least_y = -2749;
 constexpr u8 request_made = 15, request_answered = 17;
 
 struct Request {
@@ -51,18 +51,18 @@ Answer probe_ahead() {
         frame.open();
         self = a0;
         CALL(resident_sin(self->heading()), 0x80126E0C, 7);
-        step_z = mul(0 - s32(v0), self->reach()) >> 12;
+        step_z = mul(0 - s32(v0), self->radius()) >> 12;
         CALL(resident_cos(self->heading()), 0x80126E28, 16);
-        scratch_offset_vector->x() = mul(s32(v0), self->reach()) >> 12;
+        scratch_offset_vector->x() = mul(s32(v0), self->radius()) >> 12;
         scratch_offset_vector->z() = step_z;
-        scratch_offset_vector->y() = self->height() - self->vertical_offset();
+        scratch_offset_vector->y() = self->half_86() - self->half_84();
         CALL(stage_f::wall_push_out(self->position(), scratch_offset_vector, 0), 0x80126E68, 6);
         return frame.ret(u32(v0 != 0));
     }
 }
 
-/// 1 when the bits of the main actor's +0x17E let the test pass, ref_position stands high enough and is within the far
-/// distance.
+/// 1 when bits 0x8000 and 0x0200 of the main actor's +0x17E are clear, ref_position's y is not below -2749 and the
+/// point is nearer than 900.
 Answer near_enough() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
@@ -71,7 +71,7 @@ Answer near_enough() {
         frame.open();
         if ((main_actor->half_17E() & MainStatus::bits_8200) != 0) goto answer_0;
         BLOCK(0x80126EA0, 6);
-        if (ref_position->y() < lowest_near_y) goto answer_0;
+        if (ref_position->y() < least_y) goto answer_0;
         BLOCK(0x80126EB8, 17);
         {
             const s32 dx = ref_offset(ref_position->x(), self->x()), dz = ref_offset(ref_position->z(), self->z());
@@ -90,7 +90,8 @@ Answer near_enough() {
     }
 }
 
-/// Hands the actor to its partner with a request, once, and answers 1 when the partner has answered it.
+/// The request to a partner: once, the actor's address into partner_word and 15 into progress_800BFA2C; then 1
+/// when that byte reads 17.
 Answer request_partner() {
     constexpr Ref<Follower> self{a0};
     constexpr Int step{v1};

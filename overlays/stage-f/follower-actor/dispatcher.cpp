@@ -1,6 +1,6 @@
-// The follower's behaviour routine, and its mode 0: it waits for progress_800BF817 and for progress_800BFA2C, plays
-// table 0x80134D00, steers toward the reference point until its x is below 3301 and then until progress_800BF80F is
-// 1, and is placed for table 0x80134D28 before mode 1 takes over.
+// The follower's behaviour routine, and its mode 0: it waits for progress_800BF816 and progress_800BF817 and for
+// progress_800BFA2C, starts table 0x80134D00, steers toward the reference point until its x is below 3301 and then
+// until progress_800BF80F is 1, and is placed at x 4000, z 6700 and starts table 0x80134D28 before mode 1 takes over.
 #include "game/resources.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -9,13 +9,13 @@
 namespace stage_f_follower {
 namespace {
 
-struct WalkIn {
-    enum : u8 { waiting, playing_4D00, steering_to_x, steering_to_80F, placing, playing_4D28 };
+struct Mode0State {
+    enum : u8 { state_0, state_1, state_2, state_3, state_4, state_5 };
 };
 
 constexpr Table<u32> mode_0_states{0x80109A24};
 constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_source = resource_ptr_table[30];
-constexpr Address set_up_block = 0x80131BC0, state_table = 0x80140DC8;
+constexpr Address table_80131BC0 = 0x80131BC0, state_table = 0x80140DC8;
 constexpr Address table_80134D00 = 0x80134D00, table_80134D28 = 0x80134D28;
 constexpr s32 set_up_a1 = 10;
 
@@ -118,8 +118,8 @@ Answer mode_0_body() {
             CALL(resident_80041098(self), 0x8012649C, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x801264AC, 3);
-            self->mode() = Mode::post;
-            self->mode_state() = WalkIn::waiting;
+            self->mode() = Mode::mode_1;
+            self->mode_state() = Mode0State::state_0;
         }
         END_JUMP
 
@@ -158,7 +158,7 @@ Answer follower() {
 
     set_up:
         BLOCK(0x80126C2C, 9);
-        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_block), 0x80126C50, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, table_80131BC0), 0x80126C50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80126C58, 7);
         self->resource() = word_3C_source;
@@ -166,12 +166,12 @@ Answer follower() {
         self->set_up_code() = 0;
         CALL(resident_80041768(self, code_0, 0), 0x80126C88, 24);
         self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-        self->reach() = 288;
+        self->radius() = 288;
         self->half_82() = 576;
-        self->vertical_offset() = 384;
-        self->height() = 400;
+        self->half_84() = 384;
+        self->half_86() = 400;
         self->flags_0B() = 0;
-        self->mode() = progress_800BF9D7 == mode_1_value ? Mode::post : Mode::mode_0;
+        self->mode() = progress_800BF9D7 == mode_1_value ? Mode::mode_1 : Mode::mode_0;
         self->half_68() = half_68_value;
         self->main_state() = self->main_state() + 1;
         goto finish;
@@ -181,7 +181,7 @@ Answer follower() {
         mode = self->mode();
         if (mode == Mode::mode_0) goto mode_0_call;
         BLOCK(0x80126CF8, 2);
-        if (mode == Mode::post) goto mode_1_call;
+        if (mode == Mode::mode_1) goto mode_1_call;
         BLOCK(0x80126D00, 2);
         goto tail;
 

@@ -18,7 +18,7 @@ struct GateRecord : Record {
 
 struct Follower : Actor {
     FIELD(u8, mode_state, 0x05)  // the state of the current mode
-    FIELD(u8, mode_step, 0x06)   // the step inside mode 1's longer states
+    FIELD(u8, mode_step, 0x06)   // the step inside mode 1's states 3 and 5
     FIELD(Ptr<GateRecord>, gate_record, 0x38)
     FIELD(u16, mode_1_counter, 0x40)
     FIELD(u8, mode, 0x5E)
@@ -27,12 +27,12 @@ struct Follower : Actor {
 };
 
 struct Mode {
-    enum : u8 { mode_0, post };
+    enum : u8 { mode_0, mode_1 };
 };
 
 /// What the steering answers.
 struct Steering {
-    enum : u8 { neither, near, far, out_of_band };
+    enum : u8 { result_0, near, far, out_of_band };
 };
 
 // Where the reference point counts: its height band, and the distances of the steering and the reach test.
@@ -47,10 +47,12 @@ constexpr s32 code_130 = 130;
 constexpr u16 half_68_value = 128;
 
 constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, reach_test{0x80126188};
-/// (actor): keeps it clear of the stage objects of the first list.
+/// (actor): places it beside the first record of list B of the first object list that resident_80022F04 answers
+/// for.
 constexpr Routine keep_out_of_obstacles{0x8010B5BC};
 
-/// The distance to the reference point, as the follower's routines take it: halves subtracted unsigned, cut to 16 bits.
+/// The difference of a reference point coordinate and the actor's half, as the follower's routines take it: both
+/// loaded unsigned, subtracted, cut to 16 bits.
 inline s16 ref_offset(Cell<s16> ref, Cell<s16> own) { return s16(u16(ref) - u16(own)); }
 
 /// dx·dx + dz·dz, the x product first.
@@ -59,7 +61,7 @@ inline s32 squared_length(s32 dx, s32 dz) {
     return xx + mul(dz, dz);
 }
 
-/// Nonzero while the reference point lies in the height band that the follower follows it in.
+/// Nonzero while the reference point's y lies from -3240 to -2160.
 inline bool ref_in_band() { return u16(u16(ref_position->y()) - band_start) <= band_span; }
 
 /// How far the heading is from the target, with no wrap at a full turn.

@@ -1,5 +1,5 @@
-// The follower's mode 1: it stands at its post until the reference point comes near, follows it, and either
-// takes its partner along, hands itself back to mode 0, or turns back to its post.
+// The follower's mode 1: it stands at its post until the reference point comes near and follows it; then it sets up
+// its partner record and plays its sequence, hands itself back to mode 0, or returns to its post.
 #include "game/camera.h"
 #include "game/contact.h"
 #include "game/resources.h"
@@ -9,12 +9,12 @@
 namespace stage_f_follower {
 namespace {
 
-struct Post {
+struct Mode1State {
     enum : u8 { placing, waiting, following, partner_and_sequence, handing_back, returning };
 };
 
 struct PartnerStep {
-    enum : u8 { wait_for_reach, wait_for_byte_80E, turn, place, count_out };
+    enum : u8 { step_0, step_1, step_2, step_3, step_4 };
 };
 
 constexpr Table<u32> post_states{0x80109A3C}, partner_steps{0x80109A54};
@@ -24,14 +24,14 @@ constexpr s16 post_x = 5180, post_y = -2576, post_z = 6880;
 constexpr s16 hand_back_x = 1626, hand_back_y = -2560, hand_back_z = 5332;
 constexpr s32 facing_x = 4500, facing_z = 6280;
 constexpr s16 main_actor_x = 6000, main_actor_z = 6700, ref_limit_x = 6000, ref_limit_z = 7500;
-constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
+constexpr s16 least_y = -2749, least_hand_back_z = 13300;
 constexpr s16 count_out_frames = 31;
 
 constexpr u8 code_3 = 3, code_4 = 4, facing_turn = 16;
 constexpr s32 call_131 = 131, call_80042354_a0 = 1, call_80042354_a1 = 1, call_80042354_a1_2 = 2;
 constexpr s32 call_8004D650_a0 = 50;
 constexpr u8 partner_state_3 = 3;
-constexpr Address hand_back_sequence = 0x80134D64, sequence_80134D58 = 0x80134D58;
+constexpr Address table_80134D64 = 0x80134D64, table_80134D58 = 0x80134D58;
 
 /// Stands the follower at its post, facing 0.
 void stand_at_post(Ptr<Follower> self) {
@@ -46,14 +46,14 @@ Answer mode_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int result{s1}, state{v1}, step{v1};
-    constexpr Ref<Actor> partner{s1};  // the actor set in partner_word
+    constexpr Ref<Actor> partner{s1};  // the partner record, whose address is partner_word
 
     ROUTINE(0x801264C8, 9) {
         frame.open();
         self = a0;
         if (progress_800BF816 == 0) goto go_on;
         BLOCK(0x801264EC, 2);
-        self->mode_state() = Post::placing;
+        self->mode_state() = Mode1State::placing;
         goto finish;
 
     go_on:
@@ -83,14 +83,14 @@ Answer mode_1() {
             BLOCK(0x801266A4, 2);
             CALL(steer_toward_ref(self, 1), 0x801266AC, 5);
             result = v0;
-            if (self->z() < hand_back_z_line) goto by_result;
+            if (self->z() < least_hand_back_z) goto by_result;
             BLOCK(0x801266C0, 6);
             partner_word->parent() = self;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x801266D8, 4);
             CALL(start_sequence_table(self, common_table_800A3CF0), 0x801266E8, 6);
             self->sequence_status() = sequence_status_2;
             self->mode_step() = 0;
-            self->mode_state() = Post::handing_back;
+            self->mode_state() = Mode1State::handing_back;
             goto exit;
 
         by_result:
@@ -108,14 +108,14 @@ Answer mode_1() {
             CALL(resident_80074590(call_131, 0, 0), 0x8012673C, 4);
             CALL(resident_80041768(self, code_4, n_4), 0x8012674C, 4);
             self->mode_step() = 0;
-            self->mode_state() = Post::partner_and_sequence;
+            self->mode_state() = Mode1State::partner_and_sequence;
             goto exit;
 
         far:
             BLOCK(0x8012675C, 7);
             progress_800BF8DB = progress_800BF8DB & ~following_bit;
             CALL(resident_80041768(self, code_0, n_4), 0x80126778, 3);
-            self->mode_state() = Post::waiting;
+            self->mode_state() = Mode1State::waiting;
             goto exit;
 
         out_of_band:
@@ -128,7 +128,7 @@ Answer mode_1() {
             CALL(resident_8006E1C0(stage_objects::a0_8), 0x801267C8, 2);
             CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
-            self->mode_state() = Post::returning;
+            self->mode_state() = Mode1State::returning;
             goto exit;
         }
         CASE(0x801267D8, 7) {
@@ -144,7 +144,7 @@ Answer mode_1() {
                 if (v0 != 0) goto reached;
                 BLOCK(0x8012682C, 4);
                 CALL(resident_80041768(self, code_0, n_4), 0x8012683C, 3);
-                self->mode_state() = Post::waiting;
+                self->mode_state() = Mode1State::waiting;
                 goto exit;
 
             reached:
@@ -190,7 +190,7 @@ Answer mode_1() {
             call_8006E1C0:
                 JOIN(0x80126954, 2);
                 CALL(resident_8006E1C0(stage_objects::a0_7), 0x8012695C, 5);
-                CALL(resident_8006CBD0(record_800E8008, sequence_80134D58), 0x80126970, 13);
+                CALL(resident_8006CBD0(record_800E8008, table_80134D58), 0x80126970, 13);
                 stand_at_post(self);
                 sequence_byte = 1;
                 self->mode_1_counter() = 0;
@@ -206,7 +206,7 @@ Answer mode_1() {
                 CALL(resident_8006E1E4(), 0x801269E4, 2);
                 CALL(resident_80042310(), 0x801269EC, 4);
                 self->mode_step() = 0;
-                self->mode_state() = Post::waiting;
+                self->mode_state() = Mode1State::waiting;
                 goto exit;
             }
             END_JUMP
@@ -225,7 +225,7 @@ Answer mode_1() {
             if (self->sequence_status() != SequenceStatus::finished) goto exit;
             BLOCK(0x80126A34, 5);
             self->flags() = ActorFlag::flag_0x02;
-            CALL(start_sequence_table(self, hand_back_sequence), 0x80126A48, 5);
+            CALL(start_sequence_table(self, table_80134D64), 0x80126A48, 5);
             self->sequence_status() = sequence_status_2;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
@@ -240,7 +240,7 @@ Answer mode_1() {
             self->heading() = 0;
             self->mode_state() = 0;
             self->mode() = Mode::mode_0;
-            self->spawn_flags() = self->spawn_flags() | 0x80;
+            self->flags_28() = self->flags_28() | 0x80;
             goto exit;
         }
         CASE(0x80126A94, 4) {
@@ -251,7 +251,7 @@ Answer mode_1() {
             BLOCK(0x80126AAC, 2);
             if (step != 0) goto exit;
 
-            // turning to the post
+            // +6 = 0: the turn to the point 4500, 6280
             BLOCK(0x80126AB4, 11);
             CALL(atan2_of_differences(self->z(), facing_z, facing_x, self->x()), 0x80126AE0, 4);
             CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
@@ -266,7 +266,7 @@ Answer mode_1() {
             if (sequence_byte != 0) goto exit;
             BLOCK(0x80126B18, 7);
             record_800E8008->byte_64() = stage_objects::record_mode_7;
-            CALL(resident_8006CBD0(record_800E8008, sequence_80134D58), 0x80126B34, 13);
+            CALL(resident_8006CBD0(record_800E8008, table_80134D58), 0x80126B34, 13);
             stand_at_post(self);
             self->mode_1_counter() = 0;
             sequence_byte = 1;
@@ -283,7 +283,7 @@ Answer mode_1() {
             CALL(resident_8006E1E4(), 0x80126BA8, 2);
             CALL(resident_80042310(), 0x80126BB0, 2);
             self->mode_step() = 0;
-            self->mode_state() = Post::waiting;
+            self->mode_state() = Mode1State::waiting;
             goto exit;
         }
         ALSO(0x80126554);
@@ -293,9 +293,9 @@ Answer mode_1() {
         JOIN(0x80126554, 5);
         if (progress_800BFAE6 == 0) goto exit;
         BLOCK(0x80126568, 6);
-        if ((main_actor->half_17E() & MainStatus::blocks_range_tests) != 0) goto exit;
+        if ((main_actor->half_17E() & MainStatus::bits_8200) != 0) goto exit;
         BLOCK(0x80126580, 6);
-        if (ref_position->y() < lowest_near_y) goto exit;
+        if (ref_position->y() < least_y) goto exit;
         BLOCK(0x80126598, 18);
         {
             const s32 dx = ref_offset(ref_position->x(), self->x()), dz = ref_offset(ref_position->z(), self->z());

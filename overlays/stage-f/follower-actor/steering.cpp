@@ -9,29 +9,29 @@ namespace {
 /// ahead, and answers 1 where the probe reports a hit.
 Answer move_along_heading_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Actor> self{s0};
-    constexpr Int probe{s1}, heading{s2}, speed{s3}, step_z{s1};
+    constexpr Ref<Actor> record{s0};
+    constexpr Int probe{s1}, heading{s2}, speed{s3}, offset_z{s1};
 
     ROUTINE(0x80125E40, 9) {
         frame.open();
-        self = a0;
+        record = a0;
         probe = a1;
-        heading = self->heading();
-        speed = self->speed();
+        heading = record->heading();
+        speed = record->speed();
         CALL(resident_cos(heading), 0x80125E64, 7);
-        self->fine_x() = self->fine_x() + (mul(s32(v0), s32(speed)) >> 4);
+        record->fine_x() = record->fine_x() + (mul(s32(v0), s32(speed)) >> 4);
         CALL(resident_sin(heading), 0x80125E80, 8);
-        self->fine_z() = self->fine_z() - (mul(s32(v0), s32(speed)) >> 4);
+        record->fine_z() = record->fine_z() - (mul(s32(v0), s32(speed)) >> 4);
         v0 = 0;
         if (probe == 0) goto finish;
         BLOCK(0x80125EA0, 8);
         CALL(resident_sin(heading), 0x80125EC0, 7);
-        step_z = mul(0 - s32(v0), self->reach()) >> 12;
+        offset_z = mul(0 - s32(v0), record->radius()) >> 12;
         CALL(resident_cos(heading), 0x80125EDC, 16);
-        scratch_offset_vector->x() = mul(s32(v0), self->reach()) >> 12;
-        scratch_offset_vector->z() = step_z;
-        scratch_offset_vector->y() = self->height() - self->vertical_offset();
-        CALL(stage_f::wall_push_out(self->position(), scratch_offset_vector, 0), 0x80125F1C, 1);
+        scratch_offset_vector->x() = mul(s32(v0), record->radius()) >> 12;
+        scratch_offset_vector->z() = offset_z;
+        scratch_offset_vector->y() = record->half_86() - record->half_84();
+        CALL(stage_f::wall_push_out(record->position(), scratch_offset_vector, 0), 0x80125F1C, 1);
         v0 = u32(v0 != 0);
     finish:
         JOIN(0x80125F20, 8);
@@ -73,12 +73,12 @@ Answer steer_toward_ref_body() {
     call_80042EA4:
         BLOCK(0x80126064, 4);
         CALL(resident_80042EA4(self, self->half_68().address, code_130), 0x80126074, 2);
-        if (v0 == 0) goto steered;
+        if (v0 == 0) goto report_test;
         BLOCK(0x8012607C, 4);
         CALL(resident_800521F4(0, 0, 241, 2), 0x8012608C);
-    steered:
+    report_test:
         BLOCK(0x8012608C, 2);
-        v0 = Steering::neither;
+        v0 = Steering::result_0;
         if (report == 0) goto finish;
         BLOCK(0x80126094, 7);
         CALL(resident_isqrt(squared_length(dx, dz)), 0x801260B0, 3);
@@ -95,7 +95,7 @@ Answer steer_toward_ref_body() {
 
     far_test:
         BLOCK(0x80126104, 3);
-        v0 = Steering::neither;
+        v0 = Steering::result_0;
         if (s32(distance) < far_distance) goto finish;
         BLOCK(0x80126110, 7);
         result = Steering::far;
@@ -112,7 +112,7 @@ Answer steer_toward_ref_body() {
     not_facing:
         BLOCK(0x80126158, 3);
         CALL(resident_80041768(self, code_0, n_4), 0x80126164, 1);
-        v0 = Steering::neither;
+        v0 = Steering::result_0;
     finish:
         JOIN(0x80126168, 8);
         return frame.ret();

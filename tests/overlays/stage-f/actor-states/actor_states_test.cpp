@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), companion = record(2), mode_record = record(3);
+constexpr Record self = record(0), parent = record(1), second_record = record(2), mode_record = record(3);
 constexpr Address wait_for_gate = 0x8011237C, set_up_with_companions = 0x80112428;
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
                   resident_80054198 = 0x80054198, spawn_link_request_actor = 0x80115334, resident_8003315C = 0x8003315C;
@@ -42,7 +42,7 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
                        {self.u8(4), 9},
                        {mem.u32(0x1F800184), 5},
                        {self.u16(0x6A), 7}};
-    play({"stage-f-01", set_up_with_companions, {self}, start, {{resident_8003315C, companion}}},
+    play({"stage-f-01", set_up_with_companions, {self}, start, {{resident_8003315C, second_record}}},
          {
              {"another progress value",
               {},
@@ -54,7 +54,7 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
                {self.u16(0x6A), 0},
                {self.u8(4), 9},
                {mem.u32(0x1F800184), 5},
-               {companion.u32(0x1C), 0x8010F954},
+               {second_record.u32(0x1C), 0x8010F954},
                {mode_record.u16(0x4C), 0}},
               0x8010F954},
              {"progress value 3",

@@ -8,7 +8,7 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590
                   resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8,
                   probe_ground = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), state_parameter = self.u8(7),
-                ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
+                ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), countdown = self.u16(0x40),
                 fall = self.s16(0x50), heading = self.u16(0x56), action_done = mem.u8(0x800BF80E);
 
 Row expect(const char* name, const Values& given, const Answers& answers, const Values& holds) {
@@ -18,73 +18,80 @@ Row expect(const char* name, const Values& given, const Answers& answers, const 
 const Answers landed{probe_ground, sets({ground_contact, 0x81}, 0x81)};
 
 TEST(GroundWait, KeepsToTheGroundThenReturnsToState0) {
-    play(
-        {"stage-f-01", 0x8010E244, {self}, {{timer, 5}, {state, 9}, {y, 100}, {action_done, 7}}},
-        {
-            {"starts with its first frame",
-             {{sub_state, 0}, {self.u8(0x146), 3}},
-             landed,
-             {{resident_80076D68, self},
-              {0x80053D90, self},
-              {0x80054198, self},
-              {resident_object_change_state, self, 0xE1, 4},
-              {resident_80074590, 0x39, 0, 0},
-              {0x800551C4, self},
-              {0x80055D5C, self},
-              {probe_ground, self}},
-             only({{self.u8(0x146), 0}, {timer, 29}, {sub_state, 1}, {y, 110}, {ground_contact, 0x81}})},
-            expect("falls", {{sub_state, 1}, {fall, 0x2800}}, {},
-                   {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {timer, 4}}),
-            expect("faster", {{sub_state, 1}, {fall, 0x2000}}, {}, {{fall, 0x2800}}),
-            expect("rising", {{sub_state, 1}, {fall, -0x4000}}, {}, {{fall, -0x3800}}),
-            {"lands above 0x1400",
-             {{sub_state, 1}, {fall, 0x1401}},
-             landed,
-             {resident_80076D68, 0x80055D5C, probe_ground, {resident_80074590, 3, 0, 0}},
-             {{fall, 0}}},
-            {"lands without the landing effect",
-             {{sub_state, 1}, {fall, 0x1400}},
-             landed,
-             {resident_80076D68, 0x80055D5C, probe_ground},
-             {{fall, 0}}},
-            expect("done waiting", {{sub_state, 1}, {timer, 0}}, landed, {{state, 0}, {sub_state, 0}, {timer, 0}}),
-            {"starts to hold",
-             {sub_state, 2},
-             {},
-             {resident_80076D68,
-              0x80053D90,
-              0x80054198,
-              {resident_object_change_state, self, 0xE1, 4},
-              {resident_80074590, 0x39, 0, 0}},
-             only({{action_done, 0}, {timer, 30}, {sub_state, 3}})},
-            {"holds", {sub_state, 3}, {}, {resident_80076D68, {0x800551C4, self}}, only({timer, 4})},
-            {"done holding",
-             {{sub_state, 3}, {timer, 1}, {state_parameter, 5}},
-             {},
-             {resident_80076D68, 0x800551C4},
-             only(
-                 {{timer, 0}, {action_done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {state_parameter, 0}})},
-            expect("holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {{timer, 0xFFFF}, {sub_state, 3}}),
-            {"beyond", {sub_state, 4}, {}, {resident_80076D68}, only()},
-        });
+    play({"stage-f-01", 0x8010E244, {self}, {{countdown, 5}, {state, 9}, {y, 100}, {action_done, 7}}},
+         {
+             {"starts with its first frame",
+              {{sub_state, 0}, {self.u8(0x146), 3}},
+              landed,
+              {{resident_80076D68, self},
+               {0x80053D90, self},
+               {0x80054198, self},
+               {resident_object_change_state, self, 0xE1, 4},
+               {resident_80074590, 0x39, 0, 0},
+               {0x800551C4, self},
+               {0x80055D5C, self},
+               {probe_ground, self}},
+              only({{self.u8(0x146), 0}, {countdown, 29}, {sub_state, 1}, {y, 110}, {ground_contact, 0x81}})},
+             expect("falls", {{sub_state, 1}, {fall, 0x2800}}, {},
+                    {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {countdown, 4}}),
+             expect("faster", {{sub_state, 1}, {fall, 0x2000}}, {}, {{fall, 0x2800}}),
+             expect("rising", {{sub_state, 1}, {fall, -0x4000}}, {}, {{fall, -0x3800}}),
+             {"lands above 0x1400",
+              {{sub_state, 1}, {fall, 0x1401}},
+              landed,
+              {resident_80076D68, 0x80055D5C, probe_ground, {resident_80074590, 3, 0, 0}},
+              {{fall, 0}}},
+             {"lands without the landing effect",
+              {{sub_state, 1}, {fall, 0x1400}},
+              landed,
+              {resident_80076D68, 0x80055D5C, probe_ground},
+              {{fall, 0}}},
+             expect("done waiting", {{sub_state, 1}, {countdown, 0}}, landed,
+                    {{state, 0}, {sub_state, 0}, {countdown, 0}}),
+             {"starts to hold",
+              {sub_state, 2},
+              {},
+              {resident_80076D68,
+               0x80053D90,
+               0x80054198,
+               {resident_object_change_state, self, 0xE1, 4},
+               {resident_80074590, 0x39, 0, 0}},
+              only({{action_done, 0}, {countdown, 30}, {sub_state, 3}})},
+             {"holds", {sub_state, 3}, {}, {resident_80076D68, {0x800551C4, self}}, only({countdown, 4})},
+             {"done holding",
+              {{sub_state, 3}, {countdown, 1}, {state_parameter, 5}},
+              {},
+              {resident_80076D68, 0x800551C4},
+              only({{countdown, 0},
+                    {action_done, 1},
+                    {main_state, 4},
+                    {state, 0x20},
+                    {sub_state, 0},
+                    {state_parameter, 0}})},
+             expect("holding from zero", {{sub_state, 3}, {countdown, 0}}, {}, {{countdown, 0xFFFF}, {sub_state, 3}}),
+             {"beyond", {sub_state, 4}, {}, {resident_80076D68}, only()},
+         });
 }
 
 TEST(GroundWait, StepsOnFromTheSubStateItReadAndCountsFromTheFrameItTested) {
     // The code shared by the three overlays reads the sub-state before it stores the frame count.
-    const auto starts = [](u32 next) { return Accesses{load(sub_state), store(timer, 30), store(sub_state, next)}; };
+    const auto starts = [](u32 next) {
+        return Accesses{load(sub_state), store(countdown, 30), store(sub_state, next)};
+    };
     for (const auto& [module, entry] : {std::pair{"stage-f-01", 0x8010E244}, {"stage-g-01", 0x8010B8B8}})
-        play({module, Address(entry), {self}, {{timer, 5}}},
+        play({module, Address(entry), {self}, {{countdown, 5}}},
              {{.name = "the wait starts",
                .given = {sub_state, 0},
                .answers = landed,
-               .accesses = {etc, {resident_80074590, 0x39, 0, 0}, starts(1), etc, load(timer, 30), store(timer, 29)}},
+               .accesses =
+                   {etc, {resident_80074590, 0x39, 0, 0}, starts(1), etc, load(countdown, 30), store(countdown, 29)}},
               {.name = "the hold starts",
                .given = {sub_state, 2},
                .accesses = {etc, {resident_80074590, 0x39, 0, 0}, starts(3)}}});
 }
 
 TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
-    play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x1401}}},
+    play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {countdown, 5}, {fall, 0x1401}}},
          {{"stage G lands without the landing effect below 0x1E01",
            {},
            {0x8010B634, sets({ground_contact, 0x81}, 0x81)},
@@ -94,11 +101,15 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
     play({"stage-g-01",
           0x8010B8B8,
           {self},
-          {{sub_state, 3}, {timer, 1}, {state_parameter, 5}, {state, 9}, {action_done, 7}}},
+          {{sub_state, 3}, {countdown, 1}, {state_parameter, 5}, {state, 9}, {action_done, 7}}},
          {{.name = "stage G clears the sub-state and the state parameter apart",
            .calls = {resident_80076D68, 0x800551C4},
-           .stores = {
-               {timer, 0}, {action_done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {state_parameter, 0}}}});
+           .stores = {{countdown, 0},
+                      {action_done, 1},
+                      {main_state, 4},
+                      {state, 0x20},
+                      {sub_state, 0},
+                      {state_parameter, 0}}}});
     // Stage G 13 enters its set-up after the first resident call, with the frame and the record in s0.
     play({"stage-g-13", 0x8010B91C, {}, {{s0, self}, {s1, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}}},
          {{.name = "stage G 13 from the set-up",
@@ -109,9 +120,9 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
                      {0x800551C4, self},
                      {0x80055D5C, self},
                      {0x8010B634, self}},
-           .holds = {{timer, 29}, {sub_state, 1}},
+           .holds = {{countdown, 29}, {sub_state, 1}},
            .exit = 0x80101234}});
-    play({"stage-i-01", 0x8010C7D4, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x3C00}}},
+    play({"stage-i-01", 0x8010C7D4, {self}, {{sub_state, 1}, {countdown, 5}, {fall, 0x3C00}}},
          {expect("stage I falls slower, to 0x3E00", {}, {}, {{fall, 0x3E00}})});
 }
 
@@ -142,7 +153,7 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
               landed,
               {resident_80076D68, probe_ground},
               only({ground_contact, 0x81})},
-             {"a heading outside the circle",
+             {"a heading outside 0..0xFFF",
               {sub_state, 1},
               {resident_angle_approach, 0x1800},
               {resident_angle_approach, resident_80076D68, probe_ground},
