@@ -24,7 +24,7 @@ enum Phase : u8 { timed_release_phase, flag_sequence_phase };
 
 struct CodeMatchObject : Actor {
     FIELD(u8, expected_code, 0x03)  // the variant byte: the code that it answers to
-    FIELD(Ptr<Actor>, link, 0x14)   // the record that a match hands out; 0 while there is none
+    FIELD(Ptr<Actor>, link, 0x14)   // the linked record; 0 = no link
     FIELD(s16, release_countdown, 0x40)
     FIELD(u8, turn_direction, 0x46)
     FIELD(u16, heading_offset, 0x50)  // tested as signed after each step
@@ -40,8 +40,8 @@ inline constexpr s32 category_bits = 0xF000, category_2 = 0x2000, index_bits = 0
 /// With +0x6A exactly this an acceptance leaves out the reset of the main actor.
 inline constexpr s32 value_2009 = 0x2009;
 
-/// match_link_id_table: the id that request_linked_record hands a linked record out for, by code; -1 for no link.
-inline constexpr Table<s16> match_link_ids{0x80129C04};
+/// The id that request_linked_record (resident_8007E038) is asked with, by match_code; -1 for no link.
+inline constexpr Table<s16> match_link_id_table{0x80129C04};
 inline constexpr s16 no_link_id = -1;
 inline constexpr s32 link_request_a1 = 2;  // the second argument of every such request
 

@@ -15,17 +15,15 @@ constexpr s32 call_80051B70_a1 = 12;
 enum RunStep : u8 { by_phase, to_state_1, timed_release_machine };
 
 constexpr Ref<CodeMatchObject> self{s0};
-constexpr Int phase{v1};
+constexpr Int state{v1};
 
-/// The standard run step after its first block, which reads the phase: in phase 0 the object moves to phase 1 once
-/// progress byte 0x800BF8BE reads 0xFF, and runs the timed-release machine otherwise. RUN(first, first +
-/// 0x14,
-/// ...)
+/// The standard run step after its first block, which reads the state: in state 0 the object moves to state 1 once
+/// progress byte 0x800BF8BE reads 0xFF, and runs the timed-release machine otherwise. RUN(first, first + 0x14, ...)
 Answer standard_run_step() {
     SECTION(0) {
-        phase = self->state();
+        state = self->state();
         v0 = 1;
-        if (phase != timed_release_phase) return done(by_phase);
+        if (state != timed_release_phase) return done(by_phase);
         BLOCK(0x00, 5);
         v1 = progress_800BF8BE;
         v0 = progress_255;
@@ -75,9 +73,9 @@ Answer code_match_object() {
             BLOCK(0x801171E4, 7);
             CALL(resident_80051B70(self, call_80051B70_a1, variant_setup_ids[self->variant()]), 0x80117200, 2);
             {
-                const bool refused = v0 != 0;
+                const bool answered_nonzero = v0 != 0;
                 v0 = turned_back;
-                if (refused) goto leave;
+                if (answered_nonzero) goto leave;
             }
             BLOCK(0x80117208, 15);
             v1 = self->spawn_flags();
@@ -165,14 +163,14 @@ Answer code_match_object() {
             v1 = variant_run_cases.address + (v1 << 2);
             JUMP(v0)
             CASE(0x8011737C, 4) {
-                phase = self->state();
+                state = self->state();
                 v0 = progress_page;
-                if (phase == timed_release_phase) goto byte_8BE_test;
+                if (state == timed_release_phase) goto byte_8BE_test;
                 BLOCK(0x8011738C, 1);
                 v0 = 1;
             by_phase_step:
                 JOIN(0x80117390, 2);
-                if (phase == flag_sequence_phase) goto flag_sequence_step;
+                if (state == flag_sequence_phase) goto flag_sequence_step;
                 BLOCK(0x80117398, 2);
                 goto run_tail;
             byte_8BE_test:
@@ -224,9 +222,9 @@ Answer code_match_object() {
             }
             CASE(0x80117518, 4) {
                 // The last copy runs on into the store of state 1 instead of jumping to it.
-                phase = self->state();
+                state = self->state();
                 v0 = 1;
-                if (phase != timed_release_phase) goto by_phase_step;
+                if (state != timed_release_phase) goto by_phase_step;
                 BLOCK(0x80117528, 5);
                 v1 = progress_800BF8BE;
                 v0 = progress_255;

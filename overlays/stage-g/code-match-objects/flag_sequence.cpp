@@ -99,9 +99,9 @@ Answer flag_sequence_body() {
             progress_800BF818 = Byte818::first_code_accepted;
             progress_800BF817 = index_copy;
             scratch_1F8001C6 = 1;
-            v1 = match_link_ids.address;
+            v1 = match_link_id_table.address;
             self->outcome() = accepted;
-            id = match_link_ids[a0];
+            id = match_link_id_table[a0];
             v0 = no_link_id;
             if (id == no_link_id) goto no_link;
             BLOCK(0x80116E30, 2);

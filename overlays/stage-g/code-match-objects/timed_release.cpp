@@ -62,8 +62,8 @@ Answer timed_release_body() {
         BLOCK(0x80116B68, 12);
         self->release_countdown() = v1;
         ++self->sub_state();
-        v1 = match_link_ids.address;
-        id = match_link_ids[a0];
+        v1 = match_link_id_table.address;
+        id = match_link_id_table[a0];
         v0 = no_link_id;
         if (id == no_link_id) goto no_link;
         BLOCK(0x80116B98, 2);

@@ -1,7 +1,6 @@
 // A record against the kind-5 objects of list B of the third list: touching one marks the record, and the first
 // touch of an object marks the object too, stores 2 into its byte +8 and calls resident_800517F8 with it and
-// resident_8004ED94. The first of them that the record
-// misses ends the pass.
+// resident_8004ED94. The first of them that fails the horizontal or the vertical test ends the pass.
 #include "game/services.h"
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
@@ -40,8 +39,8 @@ Answer meet_kind_five_objects() {
             {
                 const s32 dy = u16(record->y()) - u16(object->y());
                 const s32 offsets =
-                    u16(object->vertical_offset()) + (u16(record->height()) - u16(record->vertical_offset()));
-                if (!in_contact_window(dy, offsets, record->height() + object->height())) goto finish;
+                    u16(object->vertical_offset()) + (u16(record->vertical_range()) - u16(record->vertical_offset()));
+                if (!in_contact_window(dy, offsets, record->vertical_range() + object->vertical_range())) goto finish;
             }
             BLOCK(0x801120CC, 5);
             record->touch_mark() = one;

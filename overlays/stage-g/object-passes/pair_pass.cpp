@@ -49,7 +49,7 @@ Answer pair_with_first_lists() {
             JOIN(0x80112218, 9);
             if (!take_active(entry, object)) goto next_in_second_walk;
             BLOCK(0x8011223C, 4);
-            if (object->byte_0C() != own_contact_category) goto by_kind;
+            if (object->byte_0C() != byte_0C_value_9) goto by_kind;
             BLOCK(0x8011224C, 2);
             CALL(resident_800241FC(subject, object), 0x80112254, 2);
             goto next_in_second_walk;

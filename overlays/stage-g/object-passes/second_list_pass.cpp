@@ -9,8 +9,11 @@ namespace {
 
 constexpr Table<u32> kind_cases{0x80109284}, segment_cases{0x801092FC};
 constexpr int first_tabled_kind = 12, tabled_kinds = 30;
-/// Around a linked point the record stays this much beyond its reach, and the point's circle lies this much toward -z.
+/// Around a linked point P the cylinder's radius is the record's reach + linked_margin and its centre (P x, P z -
+/// linked_z_offset).
 constexpr s32 linked_margin = 120, linked_z_offset = 80;
+/// A record whose byte +0 holds this meets no segment.
+constexpr u8 state_7 = 7;
 
 /// a0: the record, `main_actor` where the dispatcher calls it.
 Answer meet_second_list() {
@@ -93,7 +96,7 @@ Answer meet_second_list() {
             CASE(0x80111B80, 4) {  // the segments, each by its type
                 if (scratch_1F80027A != 0) goto next;
                 BLOCK(0x80111B90, 5);
-                if (record->flags() == edge_state) goto next;
+                if (record->flags() == state_7) goto next;
                 BLOCK(0x80111BA4, 5);
                 segment_index = 0;
                 slot = object;
@@ -205,8 +208,8 @@ Answer push_out_around_linked_point_body() {
         {
             const s32 record_y = u16(record->y()), point_y = u16(point->y());
             const s32 record_offset = u16(record->vertical_offset()), object_offset = u16(object->vertical_offset());
-            const s32 record_height = record->height(), object_height = object->height();
-            if (!in_contact_window(record_y - point_y, record_offset + object_offset, record_height + object_height))
+            const s32 record_range = record->vertical_range(), object_range = object->vertical_range();
+            if (!in_contact_window(record_y - point_y, record_offset + object_offset, record_range + object_range))
                 goto finish;
         }
         BLOCK(0x801115A0, 4);

@@ -1,6 +1,6 @@
-// A kind-5 object of the third list against the record: a record standing at the point a quarter turn round from the
-// object's heading, facing the object, claims it as the frame's target and names that point; a record that touches
-// the object is set on the rim of the object's contact circle.
+// A kind-5 object of the third list against the record: a record near the side point, a quarter turn from the
+// object's heading, that faces the object claims it as the frame's target and publishes the side point's offset; a
+// record that touches the object is set on the rim of the object's contact circle.
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
 namespace stage_g::object_passes {
@@ -47,8 +47,8 @@ Answer claim_side_point() {
         {
             const s32 record_y = u16(record->y()), object_y = u16(object->y());
             const s32 record_offset = u16(record->vertical_offset()), object_offset = u16(object->vertical_offset());
-            const s32 record_height = record->height(), object_height = object->height();
-            if (!in_contact_window(record_y - object_y, record_offset + object_offset, record_height + object_height))
+            const s32 record_range = record->vertical_range(), object_range = object->vertical_range();
+            if (!in_contact_window(record_y - object_y, record_offset + object_offset, record_range + object_range))
                 goto push_out;
         }
         BLOCK(0x80111E40, 12);

@@ -1,6 +1,6 @@
 // Which object the main actor touches: the first object of the first list whose byte +0x0C is 9, within a reach that
-// its kind scales, or else the first object of kind 35 of the second list that stands at its point. Both lists are
-// searched through their B arrays.
+// its kind scales, or else the first object of kind 35 of the second list that passes the distance and vertical
+// tests of test_kind_35_object. Both lists are searched through their B arrays.
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
 namespace stage_g::object_passes {
@@ -11,13 +11,13 @@ constexpr u8 found_in_first_list = 2, found_in_second_list = 1;
 constexpr u8 kind_1 = 1, kind_21 = 21, kind_53 = 53;  // twice the reach
 constexpr u8 kind_24 = 24;                            // four times the reach
 constexpr u8 kind_35 = 35;
-/// A point object of this variant stands at the stage's fixed point, the others at their linked point.
+/// Byte +3 at this value selects the fixed stage point; other values, the object's linked point.
 constexpr u8 at_fixed_point = 2;
 constexpr s32 fixed_point_x = 10049, fixed_point_z = 8350, fixed_point_range = 241;
 constexpr s32 fixed_point_y_offset = 2200, vertical_range_addend = 300;
 constexpr s32 linked_point_z_offset = 100, linked_point_reach_addend = 180;
 
-constexpr Routine touch_point_object{0x80111640};
+constexpr Routine test_kind_35_object{0x80111640};
 
 /// No arguments. Answers the object found, or 0.
 Answer find_touched_object() {
@@ -39,7 +39,7 @@ Answer find_touched_object() {
             JOIN(0x80111804, 9);
             if (!take_active_counted(first_list, object)) goto next_in_first_list;
             BLOCK(0x80111828, 4);
-            if (object->byte_0C() != own_contact_category) goto next_in_first_list;
+            if (object->byte_0C() != byte_0C_value_9) goto next_in_first_list;
             BLOCK(0x80111838, 4);
             if ((kind = object->kind()) == kind_21) goto double_reach;
             BLOCK(0x80111848, 3);
@@ -81,7 +81,7 @@ Answer find_touched_object() {
             BLOCK(0x80111920, 4);
             if (kind_35_object->kind() != kind_35) goto next_in_second_list;
             BLOCK(0x80111930, 2);
-            CALL(touch_point_object(actor, kind_35_object), 0x80111938);
+            CALL(test_kind_35_object(actor, kind_35_object), 0x80111938);
         next_in_second_list:
             BLOCK(0x80111938, 4);
         } while (object_pass_cursor != 0);
@@ -107,9 +107,9 @@ inline Call distance_from_linked_point(Ptr<MainActor> actor, Ptr<LinkedPoint> po
     return measure_distance(actor_x - point_x, actor_z + linked_point_z_offset - point_z);
 }
 
-/// a0: the main actor, a1: an object of kind 35. When the actor stands at the object's point, the object is found
-/// and the search ends.
-Answer touch_point_object_body() {
+/// a0: the main actor, a1: an object of kind 35. When the actor is within range of the fixed stage point or of the
+/// object's linked point and the vertical test passes, the object is found: the pass cursor is cleared.
+Answer test_kind_35_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<PassedObject> object{s1};
@@ -126,7 +126,7 @@ Answer touch_point_object_body() {
         BLOCK(0x801116B4, 10);
         {
             const s32 y = u16(actor->y()), offset = u16(actor->vertical_offset());
-            if (!in_contact_window(y, fixed_point_y_offset + offset, actor->height() + vertical_range_addend))
+            if (!in_contact_window(y, fixed_point_y_offset + offset, actor->vertical_range() + vertical_range_addend))
                 goto finish;
         }
         BLOCK(0x801116DC, 2);
@@ -143,8 +143,8 @@ Answer touch_point_object_body() {
         {
             const s32 actor_y = u16(actor->y()), point_y = u16(point->y());
             const s32 actor_offset = u16(actor->vertical_offset()), object_offset = u16(object->vertical_offset());
-            const s32 actor_height = actor->height(), object_height = object->height();
-            if (!in_contact_window(actor_y - point_y, actor_offset + object_offset, actor_height + object_height))
+            const s32 actor_range = actor->vertical_range(), object_range = object->vertical_range();
+            if (!in_contact_window(actor_y - point_y, actor_offset + object_offset, actor_range + object_range))
                 goto finish;
         }
     found:
@@ -163,4 +163,4 @@ Answer touch_point_object_body() {
 }  // namespace stage_g::object_passes
 
 BODY(stage_g, func_801117B0, stage_g::object_passes::find_touched_object());
-BODY(stage_g, func_80111640, stage_g::object_passes::touch_point_object_body());
+BODY(stage_g, func_80111640, stage_g::object_passes::test_kind_35_object_body());

@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked_C0 = record(1);
 constexpr Address code_match_object = 0x8011718C, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, timed_release = 0x801169D8,
                   flag_sequence = 0x80116C14;
-constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE),
+constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE),
                 progress_800BF816 = mem.u8(0x800BF816);
 
 TEST(StageGCodeMatchDriver, LifeCycle) {
@@ -25,8 +25,8 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
              // The lifecycle test leaves 3 in v0 past its test for 2.
              {.name = "lifecycle 2 does nothing", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
              {.name = "beyond the life cycle", .given = {life, 7}, .calls = {}, .holds = only(), .result = 3},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"the set-up gate is not ready",
+             {"lifecycle 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"the set-up gate answers nonzero",
               {variant, 1},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 31}},
@@ -62,18 +62,18 @@ TEST(StageGCodeMatchDriver, Run) {
         {self.u8(0x5E), 2},
     };
     const Rows rows{
-        {"phase 0 runs the timed-release machine",
+        {"state 0 runs the timed-release machine",
          {},
          {},
          {{timed_release, self}, {resident_8007778C, self}},
-         {phase, 0}},
-        {"0x800BF8BE at 0xFF moves to phase 1",
+         {state, 0}},
+        {"0x800BF8BE at 0xFF moves to state 1",
          {progress_800BF8BE, 0xFF},
          {},
          {{resident_8007778C, self}},
-         only({{phase, 1}, {self.u8(0x29), 0}})},
-        {"phase 1", {phase, 1}, {}, {{flag_sequence, self}, {resident_8007778C, self}}, {}},
-        {"a later phase runs neither", {phase, 2}, {}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
+         only({{state, 1}, {self.u8(0x29), 0}})},
+        {"state 1", {state, 1}, {}, {{flag_sequence, self}, {resident_8007778C, self}}, {}},
+        {"a later state runs neither", {state, 2}, {}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
     };
     for (u32 copy : {0u, 1u, 2u}) {
         SCOPED_TRACE(copy);
@@ -81,8 +81,8 @@ TEST(StageGCodeMatchDriver, Run) {
     }
     play({"stage-g-01 stage-g-02", code_match_object, {self}, run_words},
          {
-             {"the flag-sequence machine whatever the phase",
-              {{variant, 3}, {phase, 0}, {progress_800BF8BE, 0xFF}},
+             {"the flag-sequence machine whatever the state",
+              {{variant, 3}, {state, 0}, {progress_800BF8BE, 0xFF}},
               {},
               {{flag_sequence, self}, {resident_8007778C, self}},
               only({self.u8(0x29), 0})},
@@ -91,25 +91,29 @@ TEST(StageGCodeMatchDriver, Run) {
               {},
               {{timed_release, self}, {resident_8007778C, self}},
               only({self.u8(0x29), 0})},
-             {"the timed-release machine only in phase 0",
-              {{variant, 4}, {phase, 1}},
+             {"the timed-release machine only in state 0",
+              {{variant, 4}, {state, 1}},
               {},
               {{resident_8007778C, self}},
               {}},
              {"the tail alone", {variant, 5}, {}, {{resident_8007778C, self}}, {}},
              {"no target beyond the variants", {variant, 14}, {}, {{resident_8007778C, self}}, {}},
              // A run frame ends with the byte of 0x800BF816 in v0.
-             {.name = "seen with an accepted code",
+             {.name = "resident_8007778C nonzero with an accepted code",
               .given = {{variant, 5}, {self.u8(0x5E), 0}, {progress_800BF816, 0x21}},
               .answers = {resident_8007778C, 1},
               .calls = {{resident_8007778C, self}, {resident_800517F8, self}},
               .holds = only({{self.u8(1), 0}, {self.u8(0x29), 0}}),
               .result = 0x21},
-             {.name = "the timed-release machine alone leaves the entry byte",
-              .given = {{variant, 4}, {phase, 1}},
+             {.name = "the tail leaves the byte of 0x800BF816 in v0",
+              .given = {{variant, 4}, {state, 1}},
               .calls = {{resident_8007778C, self}},
               .result = 0},
-             {"seen after the turn back", {variant, 5}, {resident_8007778C, 1}, {{resident_8007778C, self}}, {}},
+             {"resident_8007778C nonzero after the turn back",
+              {variant, 5},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}},
+              {}},
          });
 }
 

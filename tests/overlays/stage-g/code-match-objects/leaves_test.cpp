@@ -33,7 +33,7 @@ TEST(StageGCodeMatchBehaviours, FixedMachines) {
     play({"stage-g-01 stage-g-02", 0x80117C0C, {self}},
          {
              {"state 0", {progress_800BF8BE, 0xFF}, {}, {{timed_release, self}}, only()},
-             {"not after it", {state, 1}, {}, {}, only()},
+             {"state 1 runs no machine", {state, 1}, {}, {}, only()},
          });
 }
 

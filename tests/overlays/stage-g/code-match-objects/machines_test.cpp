@@ -12,7 +12,7 @@ constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), coun
                 outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), half_6A = main.u16(0x6A),
                 byte_17B = main.u8(0x17B), progress_800BF818 = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF80F = mem.u8(0x800BF80F),
-                link_ids = mem.s16(0x80129C04);
+                match_link_id_table = mem.s16(0x80129C04);
 
 // The case bodies of the code selection, from the first; the flag-sequence machine's are 0x274 and 0x49C further on.
 constexpr Address code_cases[] = {0x80116AE8, 0x80116AF0, 0x80116AF8, 0x80116B00,
@@ -24,7 +24,7 @@ Values case_table(Address table, u32 shift) {
 }
 
 TEST(StageGCodeMatch, TimedRelease) {
-    const Values ids{{link_ids, {-1, 7, -1, -1, -1, 9}}};
+    const Values ids{{match_link_id_table, {-1, 7, -1, -1, -1, 9}}};
     play(
         {"stage-g-01 stage-g-02 stage-g-15",
          timed_release,
@@ -115,7 +115,7 @@ TEST(StageGCodeMatch, FirstCode) {
                          {main.u8(7), 0},
                          {sub, 1}}},
              {.name = "0x2009 leaves the main actor alone",
-              .given = {{half_6A, 0x2009}, {index, 7}, {code, 0}, {link_ids, -1}},
+              .given = {{half_6A, 0x2009}, {index, 7}, {code, 0}, {match_link_id_table, -1}},
               .calls = {},
               .stores = {{progress_800BF818, 1},
                          {stored_index, 7},

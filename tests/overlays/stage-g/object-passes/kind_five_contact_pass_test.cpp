@@ -96,7 +96,7 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
               {},
               {resident_isqrt},
               only({cursor, 1})},
-             {"the update may end the pass",
+             {"resident_800517F8 may end the pass",
               {},
               {resident_800517F8, sets({cursor, 0})},
               {resident_isqrt, resident_800517F8, resident_8004ED94},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor = {0x800E7E80}, first = record(1), second = record(2), point = record(3), list = record(9),
                  other_list = record(10);
 constexpr Address find_touched_object = 0x801117B0, resident_8002300C = 0x8002300C, resident_isqrt = 0x80084080,
-                  touch_point_object = 0x80111640;
+                  test_kind_35_object = 0x80111640;
 constexpr Place cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_count = mem.u8(0x1F800146),
                 second_count = mem.u8(0x1F800152);
 
@@ -69,24 +69,24 @@ TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
              {"each is tested",
               {},
               {},
-              {{touch_point_object, actor, first}, {touch_point_object, actor, second}},
+              {{test_kind_35_object, actor, first}, {test_kind_35_object, actor, second}},
               only(),
               0},
              {"the first found ends the search",
               {},
-              {touch_point_object, sets({{cursor, 0}, {found, second}})},
-              {touch_point_object},
+              {test_kind_35_object, sets({{cursor, 0}, {found, second}})},
+              {test_kind_35_object},
               {},
               second},
-             {"other kinds are passed over", {first.u8(2), 34}, {}, {{touch_point_object, actor, second}}, {}, 0},
+             {"other kinds are passed over", {first.u8(2), 34}, {}, {{test_kind_35_object, actor, second}}, {}, 0},
          });
 }
 
 // The kind-35 test, with the actor at the fixed point (10049, 8350) or at its linked point.
-TEST(StageGTouchedObjectQuery, KindThirtyFiveObjectsAtTheirPoint) {
+TEST(StageGTouchedObjectQuery, KindThirtyFiveTest) {
     const Values hit{{cursor, 0}, {found, first}, {first.u8(0x2B), 1}};
     play({"stage-g-01 stage-g-16",
-          touch_point_object,
+          test_kind_35_object,
           {actor, first},
           {{cursor, 3}, {first.u8(3), 2}, {actor.u16(0x2E), 10049}, {actor.u16(0x36), 8350}, {actor.s16(0x86), 0}}},
          {
@@ -110,7 +110,7 @@ TEST(StageGTouchedObjectQuery, KindThirtyFiveObjectsAtTheirPoint) {
          });
     // The linked point at (500, 0, 600); the actor reaches 20, so it must be within 200 of (500, 500).
     play({"stage-g-01 stage-g-16",
-          touch_point_object,
+          test_kind_35_object,
           {actor, first},
           {{cursor, 3},
            {first.u8(0x47), 1},
