@@ -12,14 +12,6 @@ struct Progress871 {
     enum : u8 { value_0, value_1, value_2, value_3, value_4, value_6 = 6 };
 };
 
-/// The values of progress_800BF9C3 for which the start set-up turns the main actor; result 3 of the overlay entry
-/// writes the second. While the overlay entry runs, bit 7 is set.
-constexpr int start_turn_first = 1, start_turn_last = 2;
-
-/// The entry byte whose x and z the area limits hold in the area's bounds, and with which the start set-up takes its
-/// flagged path.
-constexpr int bounded_entry = 2;
-
 /// Bit 0x20 of progress_800BFE56, which the trigger step, the main actor pass and the record chain passes test.
 inline bool progress_800BFE56_bit_0x20() { return progress_800BFE56 & 0x20; }
 inline bool progress_871_is_1_to_3() {

@@ -8,11 +8,13 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_main_actor;
 
-constexpr int lowest_x = 11563, highest_z = 19252;  // the x lower and z upper bounds, with byte 0x800BF817 at 2
+/// The stage mode (byte 0x800BF817) at which the x and z bounds apply too; at 0 only the y limit applies.
+constexpr int xz_bounds_mode = 2;
+constexpr int lowest_x = 11563, highest_z = 19252;  // the x lower and z upper bounds
 constexpr int trigger_z_threshold = 6440;
 constexpr u8 bounds_off = 0xFF;  // of progress_800BF8CD: it switches the x and z bounds off
 constexpr u16 trigger_pending = 0x8000, trigger_code_mask = 0x0F00, trigger_code_7 = 0x0700;
-constexpr u16 trigger_blocking_status = 0x0440 | MainStatus::stops_contacts;
+constexpr u16 trigger_blocking_bits = 0x0640;  // of +0x17E
 constexpr u8 step_bit_3 = 0x08;
 /// Values of the step byte +0: at 2 no limit applies; a trigger of code 7 starts step 3.
 constexpr u8 step_2 = 2, step_3 = 3;
@@ -33,7 +35,7 @@ Answer keep_in_area_limits(Ref<MainActor> record, Int y_limit_base) {
         y_limit_base = u16(level_l);
         if (stage_mode != 0) {
             BLOCK(0x00, 2);
-            if (stage_mode != bounded_entry) return done(false);
+            if (stage_mode != xz_bounds_mode) return done(false);
             BLOCK(0x08, 4);
             if (progress_800BF8CD != bounds_off) {
                 BLOCK(0x18, 5);
@@ -91,7 +93,7 @@ Answer trigger_check(Ref<MainActor> main) {
             return done();
         }
         IF (AT(0x8010A9B8, 5, progress_800BFE56_bit_0x20()),
-            OR(0x8010A9CC, 5, main->half_17E() & trigger_blocking_status),
+            OR(0x8010A9CC, 5, main->half_17E() & trigger_blocking_bits),
             OR(0x8010A9E0, 5, main->z() <= trigger_z_threshold), OR(0x8010A9F4, 5, main->flags_177() & flag_177_02))
             return done();
         BLOCK(0x8010AA08, 4);
@@ -138,14 +140,14 @@ Answer limits_and_trigger_step() {
 Answer apply_area_limits() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> record{a1};
-    constexpr Int y_limit_base{a2};
+    constexpr Int level{a2};
 
     ROUTINE(0x8010E698, 7) {
         frame.open();
         record = a0;
         if (record->step_byte_00() != step_2) {
             BLOCK(0x8010E6B4, 5);
-            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(record, y_limit_base));
+            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(record, level));
             if (passed()) CALL(resident_80022C78(record), 0x8010E750);
         }
         BLOCK(0x8010E750, 4);

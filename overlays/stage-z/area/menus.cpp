@@ -41,7 +41,7 @@ constexpr Int buttons{v1}, result{v0};
 
 s16 low_half(const auto& word) { return at<s16>(word.address); }
 
-/// Fills text_x with where each text starts when it is centred.
+/// Has the measuring call fill text_x with one s32 word per text.
 Call centre_texts(int count) { return measure_centred_texts(texts, count, text_x); }
 /// The fifth argument is set before the item's place is read.
 Call draw_line(s16 x, s16 y, s32 item) {
@@ -79,7 +79,7 @@ bool move_highlight(int item_count) {
 
 void result_2_writes() { stage_objects::menu_result_2_writes(progress_800BF80F, progress_800BF839); }
 
-/// The three items share the smallest of the left x values that centre them.
+/// The items' left x is the smallest of the three values that the measuring call leaves.
 Answer draw_menu() {
     constexpr Int item{s0}, left{s1};
 
@@ -121,7 +121,8 @@ Answer draw_menu() {
     }
 }
 
-/// One frame of the menu. Answers a Choice, and draws nothing once there is one.
+/// One frame of the menu. Answers 0 while it only moves or draws, else the confirmed item's number from 1 (1 also for
+/// bit 0x1000), and draws nothing in a frame with a decision.
 Answer menu() {
     ROUTINE(0x8010A32C, 2) {
         buttons = pad_buttons;
@@ -140,7 +141,8 @@ Answer menu() {
     }
 }
 
-/// The box fits the question, and each answer is centred by itself.
+/// The box's x and width come from the title's x, before the answers are measured; the cursor's x is what the
+/// second measuring call answers.
 Answer draw_question() {
     constexpr Int item{s2}, cursor_x{s3};
 
@@ -200,15 +202,15 @@ Answer two_choice_box() {
 /// The overlay's entry: the stage step calls it on every pass until it ends the sub-mode.
 Answer overlay_entry() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<ModeRecord> modes{a0};
+    constexpr Ref<ModeRecord> mode_record{a0};
 
     ROUTINE(0x8010A704, 10) {
-        modes = mode_record_ptr;
+        mode_record = mode_record_ptr;
         frame.open();
-        SELECT(modes->overlay_sub_state())
+        SELECT(mode_record->overlay_sub_state())
         WHEN(not_set_up) {
             BLOCK(0x8010A734, 6);
-            modes->overlay_sub_state() = menu_running;
+            mode_record->overlay_sub_state() = menu_running;
             frame_hold_byte = sub_mode_running;
             menu_choice_byte = 0;
         }

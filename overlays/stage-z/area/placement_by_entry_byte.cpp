@@ -14,7 +14,8 @@ enum Entry { entry_0 = 0, entry_1 = 1, entry_2 = 2, entry_3 = 3, entry_6 = 6 };
 /// The codes that the cases of the entry placement table hand over with the callback.
 constexpr int code_80111108 = 26, code_8011114C = 28, code_80111180 = 30, code_801111D4 = 32, code_80111228 = 22;
 constexpr int entry_count = 8, zone_8011114C = 11;
-constexpr int resident_placed_sub_state = 3, resident_placed_state = 26;
+constexpr int sub_state_3 = 3,
+              state_0x1A = 0x1A;  // the sub-state +6, and the state handed to resident_object_change_state
 
 constexpr Table<Address> entry_placement_cases{0x8010964C};
 constexpr Address case_80111270 = 0x80111270;
@@ -30,10 +31,10 @@ void set_state_36() {
 /// For the cases that set +0x16B to 8 and hand over with the callback.
 void set_byte_16B_to_8() {
     main->byte_16B() = byte_16B_value_8;
-    const s16 direction = main->direction_of_motion();
+    const s16 half_140 = main->half_140();
     set_state_36();
     scratch_1F80019C = set_around_call;
-    scratch_1F800210 = direction;
+    scratch_1F800210 = half_140;
 }
 
 Call place_at_y(s32 y) {
@@ -101,10 +102,10 @@ Answer place_and_set_byte_816() {
         }
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
-            const s16 direction = main->direction_of_motion();
+            const s16 half_140 = main->half_140();
             main->byte_16B() = byte_16B_value_8;
             set_state_36();
-            scratch_1F800210 = direction;
+            scratch_1F800210 = half_140;
         }
         END_JUMP
         JOIN(0x80111290, 4);
@@ -113,15 +114,16 @@ Answer place_and_set_byte_816() {
     }
 }
 
-/// Entry bytes 1 and 3: the resident object routines take the main actor on, and the view_record is set up.
+/// Entry bytes 1 and 3: the main actor is put into sub-state 3 through the resident object routines, and the
+/// view_record is set up.
 Answer hand_to_resident_routines(Ref<Record800E8008> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         main->half_6A() = 0;
-        main->grab_state() = GrabState::code_4;
-        main->side() = 0;
+        main->byte_164() = 4;
+        main->byte_147() = 0;
         CALL(resident_80055284(main), 0x801113F8, 4);
-        CALL(resident_object_change_state(main, resident_placed_state, 0), 0x80111408, 9);
+        CALL(resident_object_change_state(main, state_0x1A, 0), 0x80111408, 9);
         view->word_18() = 0;
         view->first_vector()->y() = main->y();
         scratch_1F8000DC->fine_y() = view->first_vector()->fine_y();
@@ -160,7 +162,7 @@ Answer place_and_clear_byte_816() {
         WHEN(entry_1) {
             BLOCK(0x80111330, 5);
             progress_800BF841 = false;
-            main->sub_state() = resident_placed_sub_state;
+            main->sub_state() = sub_state_3;
             CALL(resident_80053D90(main), 0x80111344, 10);
             set_position(main->position(), {15744, -9220, 11393});
             main->zone() = 1;
@@ -176,7 +178,7 @@ Answer place_and_clear_byte_816() {
         WHEN(entry_3) {
             BLOCK(0x801113B4, 5);
             progress_800BF841 = false;
-            main->sub_state() = resident_placed_sub_state;
+            main->sub_state() = sub_state_3;
             main->step() = 1;
             CALL(resident_80053D90(main), 0x801113C8, 8);
             set_position(main->position(), {14976, -8456, 7281});

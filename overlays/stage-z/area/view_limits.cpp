@@ -11,7 +11,8 @@ enum ViewState { state_0, state_1, state_2, state_3, state_4, state_count };
 constexpr int zone_1 = 1, zone_3 = 3, zone_9 = 9, zone_to_next_state = 11;
 /// The zones that index the view zone table, from its first word.
 constexpr int first_table_zone = 1, last_table_zone = 10;
-constexpr int usual_1F8000EE = -1750, usual_half_56 = 256, y_bound = -15600;
+/// What states 3 and 4 write first into the view point block's +0x1E, and what state 4 writes into +0x56 on every call.
+constexpr int written_first_1F8000EE = -1750, half_56_state_4 = 256, y_bound = -15600;
 /// Bits of the clamp flags.
 struct ClampFlag {
     enum : u8 { z_clamped = 1, y_bound_applied = 2 };
@@ -132,7 +133,7 @@ Answer hold_at_progress_871_1_to_3() {
 
 Answer run_state_3() {
     SECTION(0x801116C4) {
-        scratch_1F8000EE = usual_1F8000EE;
+        scratch_1F8000EE = written_first_1F8000EE;
         self->byte_72() = value_0;
         if (progress_871_is_1_to_3()) {
             RUN(0x801116C4, 0x80111768, hold_at_progress_871_1_to_3());
@@ -209,7 +210,7 @@ Answer pan_to(Point target_point, int speed) {
     return done(true);
 }
 
-/// Zone case 0x80111950: with byte 0x800BF816 clear the view point pans to point B at once; with it set, +0x72 goes
+/// Zone case 0x80111950: with byte 0x800BF816 clear the view point pans to point B; with it set, +0x72 goes
 /// by the main actor's z, and from a z of 0x4A43 on the view point pans to point A.
 Answer zone_case_80111950() {
     constexpr Int main_z{v1};
@@ -243,10 +244,10 @@ Answer run_state_4() {
     constexpr int lowest_z = 5162;
 
     SECTION(0x80111808) {
-        self->half_56() = usual_half_56;
+        self->half_56() = half_56_state_4;
         self->byte_72() = value_0;
         self->byte_64() &= ~pan_bit;
-        scratch_1F8000EE = usual_1F8000EE;
+        scratch_1F8000EE = written_first_1F8000EE;
         self->half_26() = 0;
         if (!is_between(zone = main_actor->zone(), first_table_zone, last_table_zone)) return done(false);
         BLOCK(0x80111808, 7);

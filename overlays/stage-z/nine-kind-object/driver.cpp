@@ -38,7 +38,7 @@ void save_position() {
     self->saved_z() = self->z();
 }
 
-/// Ends the set-up of this run while resident_80051B70 refuses.
+/// Ends the run in state 0 while resident_80051B70 answers nonzero.
 Answer set_up() {
     constexpr Int kind{v1}, answer{v0}, value_2A{a0};
 
@@ -100,8 +100,8 @@ Answer set_up() {
                     if (progress_800BF817 == value_2) {
                         BLOCK(0x801291E8, 4);
                         self->main_state() = Life::running;
-                        self->state() = 0;  // the start of its sequence
-                        self->sub_state() = value_2;
+                        self->sub_state_05() = 0;
+                        self->step_byte_06() = value_2;
                         CALL(resident_80072EFC(self), 0x801291F8, 2);
                     }
                 }

@@ -33,28 +33,28 @@ void write_progress_bytes(int half_83A) {
 Answer kind_f5_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CA0};
-    constexpr Int state{v1}, done_yet{v0}, step{v1};
+    constexpr Int sub_state{v1}, done_yet{v0}, step{v1};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, stepping, awaiting_72E60, over };
 
     ROUTINE(0x80128694, 10) {
         frame.open();
         self = a0;
-        state = self->state();
+        sub_state = self->sub_state_05();
         main = main_actor;
-        if (word(state) < over) {
+        if (word(sub_state) < over) {
             BLOCK(0x801286BC, 7);
-            JUMP(cases[state])
+            JUMP(cases[sub_state])
             CASE(0x801286D8, 5) {
                 if (progress_800BF871 == byte_871_4) {
                     BLOCK(0x801286EC, 8);
-                    self->state() = counting_down;
+                    self->sub_state_05() = counting_down;
                     self->active_byte() = ActorFlag::flag_0x02;
                     self->half_50() = value_50;
                     CALL(resident_80072EFC(self), 0x8012870C, 3);
                     self->countdown_42() = countdown_start;
                 } else {
                     BLOCK(0x80128718, 2);
-                    self->state() = awaiting_conditions;
+                    self->sub_state_05() = awaiting_conditions;
                 }
             }
             CASE(0x80128720, 8) {
@@ -62,7 +62,7 @@ Answer kind_f5_sequence() {
                     BLOCK(0x80128740, 2);
                     BLOCK(0x8012889C, 1);
                     JOIN(0x801288A0, 2);
-                    ++self->state();
+                    ++self->sub_state_05();
                     JOIN(0x801288A8, 2);
                 }
             }
@@ -71,7 +71,7 @@ Answer kind_f5_sequence() {
                 if (done_yet) {
                     BLOCK(0x80128758, 8);
                     self->active_byte() = ActorFlag::active;
-                    ++self->state();
+                    ++self->sub_state_05();
                     progress_800BF871 = byte_871_7;
                 }
             }
@@ -85,7 +85,7 @@ Answer kind_f5_sequence() {
                 CALL(resident_80040B48(120), 0x801287B0, 5);
                 if (!progress_800BFA11) {
                     BLOCK(0x801287C4, 5);
-                    ++self->state();
+                    ++self->sub_state_05();
                     goto closing;
                 }
                 BLOCK(0x801287D8, 5);
@@ -93,17 +93,17 @@ Answer kind_f5_sequence() {
                 BLOCK(0x801287EC, 4);
                 if (progress_800BF839 != 0) goto closing_call;
                 BLOCK(0x801287FC, 6);
-                self->state() = awaiting_72E60;
+                self->sub_state_05() = awaiting_72E60;
                 object_gate_byte = 2;
                 progress_800BF81E = 0;
                 a1 = progress_flags;
                 CALL(resident_80073260(self), 0x80128814, 2);
             }
             CASE(0x8012881C, 4) {
-                step = self->sub_state();
+                step = self->step_byte_06();
                 if (step == step_byte_0) {
                     BLOCK(0x8012883C, 4);
-                    self->sub_state() = step_byte_1;
+                    self->step_byte_06() = step_byte_1;
                     CALL(resident_8004ED94(43, 65), 0x8012884C, 4);
                     CALL(resident_80074590_25(15), 0x8012885C, 3);
                     object_gate_byte = 0;
@@ -115,8 +115,8 @@ Answer kind_f5_sequence() {
                         BLOCK(0x80128878, 6);
                         if (self->byte_5F() != (main->byte_147() & 1)) goto closing_call;
                         BLOCK(0x80128890, 3);
-                        self->sub_state() = step_byte_0;
-                        self->state() = starting;
+                        self->step_byte_06() = step_byte_0;
+                        self->sub_state_05() = starting;
                     } else {
                         BLOCK(0x80128834, 2);
                     }
@@ -126,7 +126,7 @@ Answer kind_f5_sequence() {
                 CALL(resident_80072E60(self), 0x801288B8, 2);
                 if (done_yet) {
                     BLOCK(0x801288C0, 10);
-                    ++self->state();
+                    ++self->sub_state_05();
                     write_progress_bytes(half_83A_1281);
                 }
             }
@@ -147,24 +147,24 @@ Answer kind_f5_sequence() {
 Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
-    constexpr Int state{v1}, done_yet{v0};
+    constexpr Int sub_state{v1}, done_yet{v0};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, awaiting_72E60, over };
 
     ROUTINE(0x80128904, 11) {
         frame.open();
         self = a0;
-        state = self->state();
+        sub_state = self->sub_state_05();
         main = main_actor;
-        if (word(state) >= over) goto finish;
+        if (word(sub_state) >= over) goto finish;
         BLOCK(0x80128930, 7);
-        JUMP(cases[state])
+        JUMP(cases[sub_state])
         CASE(0x8012894C, 5) {
             if (progress_800BF9C3 != 0) {
                 v0 = awaiting_conditions;
-                goto store_state;
+                goto store_sub_state;
             }
             BLOCK(0x80128960, 6);
-            self->state() = counting_down;
+            self->sub_state_05() = counting_down;
             self->half_50() = -value_50;
             CALL(resident_80072EFC(self), 0x80128978, 3);
             self->countdown_40() = countdown_start;
@@ -190,7 +190,7 @@ Answer kind_f6_sequence() {
             BLOCK(0x80128A00, 4);
             if (progress_800BF839 != 0) goto finish;
             BLOCK(0x80128A10, 5);
-            ++self->state();
+            ++self->sub_state_05();
             s1 = progress_page;  // kept over the call
             CALL(resident_80073260(self), 0x80128A24, 7);
             write_progress_bytes(half_83A_1284);
@@ -202,10 +202,10 @@ Answer kind_f6_sequence() {
             if (done_yet) {
             advance:
                 JOIN(0x80128A50, 3);
-                v0 = self->state() + 1;
-            store_state:
+                v0 = self->sub_state_05() + 1;
+            store_sub_state:
                 JOIN(0x80128A5C, 1);
-                self->state() = v0;
+                self->sub_state_05() = v0;
             }
         }
         END_JUMP

@@ -17,7 +17,7 @@ Answer run_steps_body() {
     constexpr Int step{v1}, slot{v1}, table_word{v0};
 
     ROUTINE(0x801284F0, 6) {
-        step = self->sub_state();
+        step = self->step_byte_06();
         a1 = main_actor;
         if (word(step) >= step_count) {
             table_word = 0x80110000;  // the upper half of the table's address, loaded in the branch's delay slot
@@ -35,7 +35,7 @@ Answer steps_tail() {
     constexpr Ref<NineKindObject> self{a0};
 
     ROUTINE(0x80128674, 5) {
-        if (self->sub_state() >= clearing_step) {
+        if (self->step_byte_06() >= clearing_step) {
             BLOCK(0x80128688, 1);
             self->byte_29() = 0;
         }

@@ -28,9 +28,9 @@ Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CD0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int state{v1}, step{v1}, value{v0}, answer{v0};
+    constexpr Int sub_state{v1}, step{v1}, value{v0}, answer{v0};
     constexpr Int bits_174{v1};  // read once for both of its tests
-    enum : u8 { awaiting_trigger, sub_state_1, sub_state_2, sub_state_3, sub_state_4, sub_state_5, state_count };
+    enum : u8 { awaiting_trigger, sub_state_1, sub_state_2, sub_state_3, sub_state_4, sub_state_5, sub_state_count };
 
     ROUTINE(0x80128A74, 12) {
         frame.open();
@@ -49,10 +49,10 @@ Answer kind_f7_routine() {
     store_z:
         JOIN(0x80128AC8, 7);
         self->z() = value;
-        state = self->state();
-        if (word(state) >= state_count) goto exit;
+        sub_state = self->sub_state_05();
+        if (word(sub_state) >= sub_state_count) goto exit;
         BLOCK(0x80128AE4, 7);
-        JUMP(cases[state])
+        JUMP(cases[sub_state])
         CASE(0x80128B00, 4) {
             if (!self->trigger_byte_29()) goto exit;
             BLOCK(0x80128B10, 5);
@@ -64,17 +64,17 @@ Answer kind_f7_routine() {
             object_gate_byte = gate_value;
             if ((bits_174 = main->byte_174()) & bit_174_0x02) {
                 BLOCK(0x80128B58, 3);
-                self->state() = sub_state_1;
+                self->sub_state_05() = sub_state_1;
                 value = state_57;
             } else {
                 BLOCK(0x80128B64, 3);
                 if (!(bits_174 & bit_174_0x01)) {
                     BLOCK(0x80128B84, 3);
-                    self->state() = sub_state_5;
+                    self->sub_state_05() = sub_state_5;
                     goto exit;
                 }
                 JOIN(0x80128B70, 2);
-                self->state() = sub_state_4;
+                self->sub_state_05() = sub_state_4;
                 value = state_56;
             }
             JOIN(0x80128B78, 3);
@@ -83,7 +83,7 @@ Answer kind_f7_routine() {
         }
         CASE(0x80128B90, 9) {
             self->trigger_byte_29() = 1;
-            self->state() = self->state() + 1;  // in the call's delay slot
+            self->sub_state_05() = self->sub_state_05() + 1;  // in the call's delay slot
             CALL(resident_80074590(148, 0, 0), 0x80128BB4, 3);
             CALL(resident_8004ED94(80, 65), 0x80128BC0);
             goto pass_through;
@@ -93,20 +93,20 @@ Answer kind_f7_routine() {
             CALL(resident_80073328(self), 0x80128BC8, 2);
             if (answer) {
                 BLOCK(0x80128BD0, 2);
-                self->state() = awaiting_trigger;
+                self->sub_state_05() = awaiting_trigger;
             }
         }
         CASE(0x80128BD8, 5) {
             if (progress_800BF80E) {
                 BLOCK(0x80128BEC, 5);
-                ++self->state();
+                ++self->sub_state_05();
             }
         }
         CASE(0x80128C00, 4) {
-            step = self->sub_state();
+            step = self->step_byte_06();
             if (step == step_byte_0) {
                 BLOCK(0x80128C20, 4);
-                self->sub_state() = step_byte_1;
+                self->step_byte_06() = step_byte_1;
                 CALL(resident_8004ED94(81, 65), 0x80128C30, 4);
                 CALL(resident_80074590_25(15), 0x80128C40, 3);
                 object_gate_byte = 0;
@@ -119,8 +119,8 @@ Answer kind_f7_routine() {
                     BLOCK(0x80128C5C, 6);
                     if (byte_5F_matches(main)) {
                         BLOCK(0x80128C74, 3);
-                        self->sub_state() = step_byte_0;
-                        self->state() = awaiting_trigger;
+                        self->step_byte_06() = step_byte_0;
+                        self->sub_state_05() = awaiting_trigger;
                         goto exit;
                     }
                 }
@@ -139,8 +139,8 @@ Answer kind_f7_routine() {
             BLOCK(0x80128CC4, 6);
             progress_800BF81E = 0;
             object_gate_byte = gate_value;
-            self->state() = sub_state_2;
-            self->sub_state() = step_byte_0;
+            self->sub_state_05() = sub_state_2;
+            self->step_byte_06() = step_byte_0;
         }
         END_JUMP_WITH_WORD
     exit:
@@ -154,30 +154,30 @@ Answer kind_f9_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CE8};
     constexpr Ref<MainActor> main{a0};
-    constexpr Int state{v1}, step{v1}, answer{v0};
-    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, stepping, awaiting_72E60, finished };
+    constexpr Int sub_state{v1}, step{v1}, answer{v0};
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_trigger, stepping, awaiting_72E60, finished };
     constexpr int byte_871_8 = 8, byte_871_5 = 5, value_23 = 23, half_83A_283 = 283;
     constexpr u16 bit_0x02 = 0x02;  // of progress_800BFE56
 
     ROUTINE(0x80128CF0, 10) {
         frame.open();
         self = a0;
-        state = self->state();
+        sub_state = self->sub_state_05();
         main = main_actor;
-        if (word(state) >= finished) goto exit;
+        if (word(sub_state) >= finished) goto exit;
         BLOCK(0x80128D18, 7);
-        JUMP(cases[state])
+        JUMP(cases[sub_state])
         CASE(0x80128D34, 5) {
             if (progress_800BF871 == byte_871_8) {
                 BLOCK(0x80128D48, 8);
-                self->state() = counting_down;
+                self->sub_state_05() = counting_down;
                 self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->half_50() = value_50;
                 CALL(resident_80072EFC(self), 0x80128D68, 3);
                 self->countdown_42() = countdown_start;
             } else {
                 BLOCK(0x80128D74, 2);
-                self->state() = awaiting_conditions;
+                self->sub_state_05() = awaiting_trigger;
             }
         }
         CASE(0x80128D7C, 8) {
@@ -185,7 +185,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128D9C, 2);
                 BLOCK(0x80128EF8, 1);
                 JOIN(0x80128EFC, 2);
-                ++self->state();
+                ++self->sub_state_05();
                 JOIN(0x80128F04, 2);
             }
         }
@@ -194,7 +194,7 @@ Answer kind_f9_routine() {
             if (answer) {
                 BLOCK(0x80128DB4, 8);
                 self->kind_active_byte() = ActorFlag::active;
-                ++self->state();
+                ++self->sub_state_05();
                 progress_800BF871 = byte_871_5;
             }
         }
@@ -208,7 +208,7 @@ Answer kind_f9_routine() {
             object_gate_byte = gate_value;
             if (!(progress_800BFE56 & bit_0x02)) {
                 BLOCK(0x80128E1C, 5);
-                ++self->state();
+                ++self->sub_state_05();
                 goto exit;
             }
             BLOCK(0x80128E30, 6);
@@ -216,15 +216,15 @@ Answer kind_f9_routine() {
             BLOCK(0x80128E48, 4);
             if (progress_800BF839 != 0) goto exit;
             BLOCK(0x80128E58, 6);
-            self->state() = awaiting_72E60;
+            self->sub_state_05() = awaiting_72E60;
             self->kind_active_byte() = ActorFlag::flag_0x02;  // in the call's delay slot
             CALL(resident_80074590(value_23, 0, 15), 0x80128E70, 2);
         }
         CASE(0x80128E78, 4) {
-            step = self->sub_state();
+            step = self->step_byte_06();
             if (step == step_byte_0) {
                 BLOCK(0x80128E98, 4);
-                self->sub_state() = step_byte_1;
+                self->step_byte_06() = step_byte_1;
                 CALL(resident_8004ED94(43, 65), 0x80128EA8, 4);
                 CALL(resident_80074590_25(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
@@ -237,8 +237,8 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128ED4, 6);
                 if (!byte_5F_matches(main)) goto exit;
                 BLOCK(0x80128EEC, 3);
-                self->sub_state() = step_byte_0;
-                self->state() = starting;
+                self->step_byte_06() = step_byte_0;
+                self->sub_state_05() = starting;
                 goto exit;
             }
             JOIN(0x80128E90, 2);
@@ -247,7 +247,7 @@ Answer kind_f9_routine() {
             CALL(resident_80072E60(self), 0x80128F14, 2);
             if (answer) {
                 BLOCK(0x80128F1C, 12);
-                ++self->state();
+                ++self->sub_state_05();
                 scratch_1F800236 = 1;
                 progress_800BF80F = 2;
                 progress_800BF839 = 1;

@@ -146,10 +146,10 @@ TEST(AreaMenus, StagesIAndNHoldTheSameTwoChoiceBox) {
 
 TEST(AreaMenus, EntryRunsItUntilThereIsADecision) {
     constexpr Address menu = 0x8010A32C;
-    constexpr Record modes = record(0);
-    constexpr Place sub_state = modes.u16(0x50), frame_hold = mem.u8(0x1F800136), byte_9C9 = mem.u8(0x800BF9C9);
-    const Values closed{{modes.u8(0x6B), 0}, {frame_hold, 0}, {sub_state, 0}};
-    play({"stage-z-01", 0x8010A704, {}, {{mem.u32(0x1F800138), modes}, {sub_state, 1}}},
+    constexpr Record mode_record = record(0);
+    constexpr Place sub_state = mode_record.u16(0x50), frame_hold = mem.u8(0x1F800136), byte_9C9 = mem.u8(0x800BF9C9);
+    const Values closed{{mode_record.u8(0x6B), 0}, {frame_hold, 0}, {sub_state, 0}};
+    play({"stage-z-01", 0x8010A704, {}, {{mem.u32(0x1F800138), mode_record}, {sub_state, 1}}},
          {{.name = "sets up",
            .given = {sub_state, 0},
            .calls = {},

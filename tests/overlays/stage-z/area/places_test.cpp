@@ -48,11 +48,11 @@ TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
     };
     const Scene scene{"stage-z-01", 0x8010A854, {main}, {{main.u8(0), 1}, {z, 0x1929}, {progress_800BF871, 4}}};
     play(scene,
-         {{.name = "a zero answer",
+         {{.name = "a nonzero answer",
            .answers = {resident_80022D08, 1},
            .calls = {{resident_80022D08, main, 0, 1, 1}},
            .stores = step_bit_3_set(0)},
-          {.name = "a nonzero answer", .stores = step_bit_3_set(1)},
+          {.name = "a zero answer", .stores = step_bit_3_set(1)},
           {.name = "byte 0x800BFAD5 set", .given = {mem.u8(0x800BFAD5), 1}, .calls = {}, .stores = step_bit_3_set(1)},
           {.name = "trigger code 7",
            .given = {trigger_word, 0x8700},
@@ -233,7 +233,7 @@ TEST(ViewLimits, HoldStatesOneAndTwo) {
                                         {},
                                         {},
                                         only({{view_state, 1}, held_at(0x29E8)})},
-                                       {"unknown state", {view_state, 5}, {}, {}, only()}});
+                                       {"state 5", {view_state, 5}, {}, {}, only()}});
 }
 
 TEST(ViewLimits, HoldStateThreeByByte0x800BF871) {

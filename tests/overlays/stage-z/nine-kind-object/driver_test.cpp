@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04
 constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, run_steps = 0x801284F0;
-constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
+constexpr Place main_state = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817);
 
 const Values set_up_cases{mem.u32(0x80109D00),
@@ -28,7 +28,7 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
                        {object.s16(0x36), 900},
                        {object.u16(0x56), 0x345},
                        {kind, 4}};
-    const Values common{{life, 1},
+    const Values common{{main_state, 1},
                         {object.u8(0x28), 0x80},
                         {object.u16(0x50), 0},
                         {object.u8(0x29), 0},
@@ -63,7 +63,7 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
           {.name = "beyond the kinds",
            .given = {kind, 9},
            .holds = {common, {object.u8(0x46), 0xEE}, {object.u8(0xBF), 0xEE}, {object.u16(0x88), 0xEEEE}}},
-          {.name = "unknown case", .given = {mem.u32(0x80109D00 + 16), 0x8013F000}, .exit = 0x8013F000}});
+          {.name = "a table word of no block", .given = {mem.u32(0x80109D00 + 16), 0x8013F000}, .exit = 0x8013F000}});
 }
 
 TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndByte800BF817) {
@@ -78,7 +78,7 @@ TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndByte800BF817) {
                   {{kind, 1}, {progress_800BF816, 1}, {byte_817, 2}},
                   {},
                   {resident_80051B70, {resident_80072EFC, object}},
-                  {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
+                  {{main_state, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
                  {"kind 1 with byte 0x800BF817 at 3",
                   {{kind, 1}, {progress_800BF816, 1}, {byte_817, 3}},
                   {},
@@ -96,7 +96,7 @@ TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndByte800BF817) {
 }
 
 TEST(NineKindObject, CallsNeitherResidentRoutineWhileTheKindDiffersFromByte800BF817) {
-    const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
+    const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {main_state, 1}, {kind, 0}}};
     const Calls plain_run{{resident_80073328, object}, {resident_800735F4, object, 92}};
     play(scene,
          {{"byte 0x800BF816 clear", {}, {}, {{resident_8007778C, object}, plain_run}, only({object.u8(0x29), 0})},
@@ -115,20 +115,21 @@ TEST(NineKindObject, CallsNeitherResidentRoutineWhileTheKindDiffersFromByte800BF
            {},
            {{resident_8007778C, object}, plain_run},
            {{active, 1}, {latch, 0}}},
-          {.name = "odd latch", .given = {{latch, 2}, {active, 3}}, .holds = {{active, 3}, {latch, 2}}},
+          {.name = "latch 2", .given = {{latch, 2}, {active, 3}}, .holds = {{active, 3}, {latch, 2}}},
           {"beyond the kinds",
            {{kind, 12}, {object.u8(0x29), 4}},
            {},
            {{resident_8007778C, object}},
            only({object.u8(0x29), 0})},
-          {.name = "unknown case", .given = {mem.u32(0x80109D28), 0x8013F000}, .exit = 0x8013F000},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, object}}, only()},
-          {"idle", {life, 2}, {}, {}, only()}});
+          {.name = "a table word of no block", .given = {mem.u32(0x80109D28), 0x8013F000}, .exit = 0x8013F000},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, object}}, only()},
+          {"idle", {main_state, 2}, {}, {}, only()}});
 }
 
 TEST(NineKindObject, KindsRunTheirWork) {
     constexpr Place x = object.s16(0x2E), y = object.s16(0x32), z = object.s16(0x36);
-    const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {object.u16(0x88), {1000, 50, 2000}}}};
+    const Scene scene{
+        "stage-z-01", 0x80128F5C, {object}, {run_cases, {main_state, 1}, {object.u16(0x88), {1000, 50, 2000}}}};
     play(scene,
          {{"kind 2 at its saved position",
            {kind, 2},
