@@ -202,6 +202,7 @@ inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transfer actors; stage R: the phase word
 inline constexpr Cell<s32> boundary_mode{0x800BF850};     // stage L's boundary pass: its clamp runs at 128
+inline constexpr Cell<s32> post_flags{0x800BF850};        // stage Z's post objects: a bit per post, bits 4 and 31
 /// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, which a type-8
 /// actor counts up on every call and the order check tests; stage Z: the variant of the object last
 /// touched, which indexes placement table A unchecked and is compared with 3; stage K: a frame count, 0 at set-up and
@@ -733,9 +734,10 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
-inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};  // where its role is not known
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};        // the values that objects write for one another
-inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};  // where only its address is known
+inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};   // where its role is not known
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};         // the values that objects write for one another
+inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};   // where only its address is known
+inline constexpr Cell<u8> post_sequence_byte{0x800BF9EB};  // stage Z's post object: the sequence byte
 /// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
 /// kind-switched objects and spawn list a pair of bits each.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B

@@ -8,30 +8,31 @@ namespace stage_z::post_object {
 namespace {
 
 enum Carry : u8 { start, held, scripted_sequence, flight };
-/// Values of signal_byte, the sequence byte, that the sequence goes through; the others are the stage's.
+/// Values of the sequence byte: this routine stores 1 (end of step 1), 3, 5, 6 and 8 (arrival); 2, 4 and 7 come from
+/// elsewhere. 2 to 7 select the sub-state handlers.
 enum Sequence : u8 {
-    taken = 1,
-    first_motion_asked = 2,
-    first_motion_playing = 3,
-    hand_over_asked = 4,
-    handing_over_parts = 5,
-    parts_handed_over = 6,
-    launch_asked = 7,
+    end_of_step_1 = 1,
+    state_2 = 2,
+    state_3 = 3,
+    state_4 = 4,
+    part_hand_over = 5,
+    state_6 = 6,
+    launch = 7,
     arrival = 8
 };
-constexpr u8 first_sequence_case = first_motion_asked, sequence_case_count = 6;
+constexpr u8 first_sequence_case = state_2, sequence_case_count = 6;
 constexpr Table<u32> sequence_cases{0x80109A9C};
 
-constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
+constexpr int carry_heading = 2690, start_a1 = 115, start_a2 = 4;
 constexpr int held_y_step = 32;  // taken from y on every held frame
-enum SequenceMotion { first_sequence_motion = 2, hand_over_motion = 3 };
-constexpr int call_22 = 22, call_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
-constexpr int part_id_a1 = 29, part_delay = 16, last_part = 4;
+enum SequenceMotion { state_2_a1 = 2, state_4_a1 = 3 };
+constexpr int call_22 = 22, call_22_second = -8, effect_1558 = 1558, effect_1558_a2 = -10;
+constexpr int part_a1 = 29, part_frames = 16, first_part_index = 4;
 
 constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_vertical_speed = -6144;
 constexpr int flight_acceleration = 896, vertical_speed_cap = 6144, floor_y = -12174, bounce_vertical_speed = -14336,
               bounce_spread = 0x1FFF;
-constexpr int launch_call = 138, effect_value = -20, first_patrolling_kind = 52;
+constexpr int launch_a0 = 138, launch_a2 = -20, follow_up_a1_base = 52;
 
 constexpr Ref<PostObject> self{s1};
 
@@ -64,12 +65,12 @@ Answer launch_toward_target() {
         CALL(resident_atan2(a0, a1), 0x8011F5EC, 4);
         self->heading() = v0;
         CALL(resident_cos(s16(v0)), 0x8011F5FC, 4);
-        self->motion_x() = s32(v0) >> 4;
+        self->direction_x() = s32(v0) >> 4;
         CALL(resident_sin(self->heading()), 0x8011F60C, 11);
-        self->motion_z() = (0 - s32(v0)) >> 4;
+        self->direction_z() = (0 - s32(v0)) >> 4;
         self->vertical_speed() = launch_vertical_speed;
         self->speed() = launch_speed;
-        CALL(resident_80074590(launch_call, 0, effect_value), 0x8011F638, 2);
+        CALL(resident_80074590(launch_a0, 0, launch_a2), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
         self->state() = flight;
@@ -81,33 +82,33 @@ Answer hand_over_parts() {
     constexpr Int count{v0}, index{a2};
 
     SECTION(0x8011F540) {
-        if ((count = ++self->timer()) < part_delay) return done();
+        if ((count = ++self->hand_over_counter()) < part_frames) return done();
         BLOCK(0x8011F540, 4);
-        if (s8(self->part_to_hand_over()) < 0) {
+        if (s8(self->part_index()) < 0) {
             BLOCK(0x8011F550, 3);
-            signal_byte = parts_handed_over;
+            post_sequence_byte = state_6;
             return done();
         }
         BLOCK(0x8011F55C, 7);
-        index = self->part_to_hand_over();
-        CALL(resident_80051B04(self->part(index), part_id_a1, index), 0x8011F578, 4);
-        self->timer() = 0;
-        --self->part_to_hand_over();
+        index = self->part_index();
+        CALL(resident_80051B04(self->part(index), part_a1, index), 0x8011F578, 4);
+        self->hand_over_counter() = 0;
+        --self->part_index();
         return done();
     }
 }
 
 Answer play_sequence() {
-    constexpr Int stage{v1}, scratch{s0};
+    constexpr Int index{v1}, scratch{s0};
 
     SECTION(0x8011F430) {
         BLOCK(0x8011F430, 7);
-        if (u32(stage = signal_byte - first_sequence_case) >= sequence_case_count) return done();
+        if (u32(index = post_sequence_byte - first_sequence_case) >= sequence_case_count) return done();
         BLOCK(0x8011F44C, 7);
-        JUMP(sequence_cases[stage])
+        JUMP(sequence_cases[index])
         CASE(0x8011F468, 4) {
-            CALL(resident_80041718(self, first_sequence_motion, 0), 0x8011F478, 9);
-            signal_byte = first_motion_playing;
+            CALL(resident_80041718(self, state_2_a1, 0), 0x8011F478, 9);
+            post_sequence_byte = state_3;
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
             if ((scratch_1F80017C & 7) == 0) {
@@ -117,16 +118,16 @@ Answer play_sequence() {
             BLOCK(0x8011F4A8, 5);
             if ((scratch_1F80017C & 0x1F) == 0) {
                 BLOCK(0x8011F4BC, 3);
-                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F4C8);
+                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_a2), 0x8011F4C8);
             }
             BLOCK(0x8011F4C8, 2);
         }
         ALSO(0x8011F484);
         CASE(0x8011F4D0, 4) {
-            CALL(resident_80041718(self, hand_over_motion, 0), 0x8011F4E0, 12);
-            signal_byte = handing_over_parts;
-            self->timer() = 0;
-            self->part_to_hand_over() = last_part;
+            CALL(resident_80041718(self, state_4_a1, 0), 0x8011F4E0, 12);
+            post_sequence_byte = part_hand_over;
+            self->hand_over_counter() = 0;
+            self->part_index() = first_part_index;
             ENTRY(0x8011F4F8, 6);
             scratch = scratchpad;
             if ((scratch_1F80017C & 7) == 0) {
@@ -135,16 +136,16 @@ Answer play_sequence() {
             }
             BLOCK(0x8011F51C, 9);
             RUN(0x8011F540, 0x8011F578, hand_over_parts());
-            goto sequence_effect_step;
+            goto state_6_call;
         }
         ALSO(0x8011F4F8);
         CASE(0x8011F588, 1) {
             scratch = scratchpad;
-        sequence_effect_step:
+        state_6_call:
             JOIN(0x8011F58C, 5);
             if ((scratch_1F80017C & 0xF) == 0) {
                 BLOCK(0x8011F5A0, 3);
-                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F5AC);
+                CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_a2), 0x8011F5AC);
             }
             BLOCK(0x8011F5AC, 2);
             CALL(resident_80076D68(self), 0x8011F5B4, 2);
@@ -161,10 +162,10 @@ Answer flight_step() {
     SECTION(0x8011F6B0) {
         BLOCK(0x8011F6B0, 26);
         {
-            const s16 across = self->motion_x(), across_speed = self->speed();
-            step_x = mul(across, across_speed);
-            const s16 along = self->motion_z(), along_speed = self->speed();
-            step_z = mul(along, along_speed);
+            const s16 dir_x = self->direction_x(), speed_x = self->speed();
+            step_x = mul(dir_x, speed_x);
+            const s16 dir_z = self->direction_z(), speed_z = self->speed();
+            step_z = mul(dir_z, speed_z);
         }
         step_y = self->vertical_speed() << 8;
         vertical = self->vertical_speed() = u16(self->vertical_speed()) + flight_acceleration;
@@ -181,13 +182,13 @@ Answer flight_step() {
             self->y() = floor_y;
             CALL(resident_rand(), 0x8011F73C, 7);
             self->vertical_speed() = (v0 & bounce_spread) + bounce_vertical_speed;
-            CALL(resident_80074590(launch_call, 0, effect_value), 0x8011F758);
+            CALL(resident_80074590(launch_a0, 0, launch_a2), 0x8011F758);
         }
         BLOCK(0x8011F758, 5);
         if (self->x() < target_x + 1) {
             BLOCK(0x8011F76C, 3);
-            CALL(spawn_patrolling_object(self, self->variant() + first_patrolling_kind), 0x8011F778, 4);
-            signal_byte = arrival;
+            CALL(spawn_patrolling_object(self, self->variant() + follow_up_a1_base), 0x8011F778, 4);
+            post_sequence_byte = arrival;
             self->main_state() = s0;
         }
         return done();
@@ -201,7 +202,7 @@ Answer be_carried_body() {
     ROUTINE(0x8011F374, 8) {
         frame.open();
         self = a0;
-        self->run_gate() = 1;
+        self->flag() = 1;
         CALL(resident_80077E7C(self), 0x8011F394, 2);
         CALL(resident_80076D68(self), 0x8011F39C, 4);
         carry = self->state();
@@ -216,13 +217,13 @@ Answer be_carried_body() {
                     BLOCK(0x8011F3DC, 7);
                     self->heading() = carry_heading;
                     self->half_58() = 0;
-                    CALL(resident_800440E4(main_actor, carry_motion, carry_blend), 0x8011F3F8, 4);
+                    CALL(resident_800440E4(main_actor, start_a1, start_a2), 0x8011F3F8, 4);
                     ++self->state();
                 }
                 JOIN(0x8011F408, 5);
                 if (progress_800BF80E) {
                     BLOCK(0x8011F41C, 5);
-                    signal_byte = taken;
+                    post_sequence_byte = end_of_step_1;
                     ++self->state();
                 }
             }

@@ -6,59 +6,59 @@
 namespace stage_z::post_object {
 namespace {
 
-enum Step : u8 { waiting_to_deliver, waiting_to_be_carried };
+enum Step : u8 { waiting_for_delivery_signal, waiting_for_carry_signal };
 
-constexpr u8 leaping_flags = 3;
-constexpr int delivery_motion = 114, delivery_blend = 4;
+constexpr u8 flags_at_release = 3;
+constexpr int delivery_a1 = 114, delivery_a2 = 4;
 
 constexpr Ref<PostObject> self{s0};
 
 Answer deliver() {
-    constexpr Int signal{a1}, members{a0}, bit{v1}, one{a2};
+    constexpr Int flags{a1}, members{a0}, bit{v1}, one{a2};
 
     SECTION(0x8011F268) {
         BLOCK(0x8011F268, 5);
-        signal = progress_800BF850;
+        flags = post_flags;
         members = 0;
-        if (!(signal & delivery_asked)) return done();
+        if (!(flags & delivery_signal)) return done();
         BLOCK(0x8011F27C, 3);
         bit = 0;
         one = 1;
         do {
             JOIN(0x8011F288, 3);
-            if (signal & (one << (bit & 31))) {
+            if (flags & (one << (bit & 31))) {
                 BLOCK(0x8011F294, 1);
                 members = members + 1;
             }
             JOIN(0x8011F298, 4);
         } while ((bit = bit + 1) < 3);
         BLOCK(0x8011F2A8, 4);
-        if (members - 1 == self->list_place()) {
+        if (members - 1 == self->place_in_line()) {
             BLOCK(0x8011F2B8, 24);
             {
-                const u32 asked = progress_800BF850 & ~delivery_asked;
-                progress_800BF850 = asked;
-                progress_800BF850 = asked & ~(1u << (self->variant() & 31));
+                const u32 cleared = post_flags & ~delivery_signal;
+                post_flags = cleared;
+                post_flags = cleared & ~(1u << (self->variant() & 31));
             }
             delivered_posts |= 1 << (self->variant() & 31);
-            CALL(resident_800440E4(main_actor, delivery_motion, delivery_blend), 0x8011F318, 5);
+            CALL(resident_800440E4(main_actor, delivery_a1, delivery_a2), 0x8011F318, 5);
             ++self->sub_state();
         }
         JOIN(0x8011F32C, 7);
-        progress_800BF850 &= ~in_the_list;
+        post_flags &= ~bit_31;
         return done();
     }
 }
 
 Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int gate{v0}, progress{a0}, step{v1};
+    constexpr Int main_actor_flag{v0}, progress{a0}, step{v1};
 
     ROUTINE(0x8011F1BC, 10) {
-        gate = main_actor->run_gate();
+        main_actor_flag = main_actor->run_gate();
         frame.open();
         self = a0;
-        if ((self->run_gate() = gate) != 0) {
+        if ((self->flag() = main_actor_flag) != 0) {
             BLOCK(0x8011F1E4, 2);
             CALL(resident_80076D68(self), 0x8011F1EC, 2);
             CALL(resident_80077E7C(self), 0x8011F1F4);
@@ -71,19 +71,19 @@ Answer follow_phase_body() {
             if (progress_800BF80D == 0) goto steps;
         }
         BLOCK(0x8011F224, 9);
-        progress_800BF850 = 0;
-        self->flags() = leaping_flags;
+        post_flags = 0;
+        self->flags() = flags_at_release;
         self->phase() = leaping;
         self->state() = 0;
         self->zone() = zone_selector;
         goto leave;
     steps:
         BLOCK(0x8011F248, 4);
-        if ((step = self->sub_state()) == waiting_to_deliver) {
+        if ((step = self->sub_state()) == waiting_for_delivery_signal) {
             RUN(0x8011F268, 0x8011F32C, deliver());
         } else {
             BLOCK(0x8011F258, 2);
-            if (step != waiting_to_be_carried) {
+            if (step != waiting_for_carry_signal) {
                 BLOCK(0x8011F260, 2);
                 goto leave;
             }

@@ -1,4 +1,5 @@
-// The post object on its own: an action of its own on each frame that the stage allows, held inside its post's zone.
+// The post object's free phase: one of its own action routines on each frame that all gates allow, and the integer
+// half of its z kept inside the zone of its post.
 #include "overlays/stage-z/post-object/post.h"
 
 namespace stage_z::post_object {
@@ -6,19 +7,19 @@ namespace {
 
 constexpr Table<u32> action_cases{0x80109A6C};
 constexpr u8 action_count = 12;
-constexpr int marked_frame_call_code = 6, marked_frame_call_second = 30, marked_frame_call_third = -40;
+constexpr int periodic_call_a0 = 6, periodic_call_a1 = 30, periodic_call_a2 = -40;
 
 /// The actions besides the movements, which the action choice also picks from.
 constexpr Routine long_wait_then_choose{0x80126924}, sized_wait_then_choose{0x801269B8}, return_at_once{0x80126AB4};
 
-/// z stays within these in each zone; 0 is no limit.
+/// The zone kinds that limit z; any other kind has no limit.
 enum Zone : u8 { zone_1 = 1, zone_8 = 8, zone_6 = 6 };
-constexpr int zone_1_least = 11630;
-constexpr int zone_8_least = 7519, zone_8_most = 9776, zone_6_least = 7825, zone_6_most = 10080;
+constexpr int zone_1_lower = 11630;
+constexpr int zone_8_lower = 7519, zone_8_upper = 9776, zone_6_lower = 7825, zone_6_upper = 10080;
 
 constexpr Ref<PostObject> self{s0};
 
-/// One of the movements that go toward the main actor or away from it, as aim_away says.
+/// One of the four action routines that the table calls after it sets +0x64 to 0 or 1.
 /// RUN(first, first + 0x08, ...).
 Answer act(Routine action) {
     SECTION(0) {
@@ -30,22 +31,22 @@ Answer act(Routine action) {
 
 /// Holds z inside the zone of its post.
 Answer keep_in_zone() {
-    constexpr Int zone{v1}, one{a0}, most{v0}, least{a1}, limit{v0};
+    constexpr Int zone{v1}, one{a0}, upper{v0}, lower{a1}, limit{v0};
 
     SECTION(0x8011F0A8) {
         one = 1;
         if ((zone = self->zone()) == zone_1) {
             BLOCK(0x8011F0CC, 5);
-            if (self->z() >= zone_1_least) return done();
+            if (self->z() >= zone_1_lower) return done();
             BLOCK(0x8011F0E0, 2);
-            self->z() = zone_1_least;
-            goto mark;
+            self->z() = zone_1_lower;
+            goto limit_applied;
         }
         JOIN(0x8011F0A8, 5);
         if (zone == zone_8) {
             BLOCK(0x8011F0E8, 2);
-            most = zone_8_most;
-            least = zone_8_least;
+            upper = zone_8_upper;
+            lower = zone_8_lower;
         } else {
             BLOCK(0x8011F0BC, 2);
             if (zone != zone_6) {
@@ -53,31 +54,31 @@ Answer keep_in_zone() {
                 return done();
             }
             BLOCK(0x8011F0F0, 2);
-            most = zone_6_most;
-            least = zone_6_least;
+            upper = zone_6_upper;
+            lower = zone_6_lower;
         }
         JOIN(0x8011F0F8, 2);
-        if (self->z() > most) {
+        if (self->z() > upper) {
             BLOCK(0x8011F100, 5);
-            limit = most;
+            limit = upper;
         } else {
             BLOCK(0x8011F114, 2);
-            if (self->z() >= least) return done();
+            if (self->z() >= lower) return done();
             BLOCK(0x8011F11C, 2);
-            limit = least;
+            limit = lower;
         }
         JOIN(0x8011F124, 1);
         self->z() = limit;
-    mark:
+    limit_applied:
         JOIN(0x8011F128, 1);
-        self->blocked() = one;
+        self->half_66() = one;
         return done();
     }
 }
 
 Answer be_free_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int progress{s1}, in_zone{v0}, action{v1};
+    constexpr Int progress{s1}, gate_answer{v0}, action{v1};
 
     ROUTINE(0x8011EF40, 10) {
         frame.open();
@@ -87,9 +88,9 @@ Answer be_free_body() {
         BLOCK(0x8011EF68, 2);
         CALL(resident_8007778C(self), 0x8011EF70, 2);
         CALL(push_if_in_current_zone(self), 0x8011EF78, 2);
-        if (!in_zone) goto limits;
+        if (!gate_answer) goto limits;
         BLOCK(0x8011EF80, 4);
-        if (!self->run_gate()) goto limits;
+        if (!self->flag()) goto limits;
         BLOCK(0x8011EF90, 4);
         if (progress_800BF809) goto limits;
         BLOCK(0x8011EFA0, 4);
@@ -99,35 +100,35 @@ Answer be_free_body() {
         BLOCK(0x8011EFC4, 7);
         JUMP(action_cases[action])
         CASE(0x8011EFE0, 2) {
-            self->aim_away() = 0;
+            self->half_64() = 0;
             RUN(0x8011EFF0, 0x8011EFF8, act(run_bounce_and_drop));
         }
         CASE(0x8011EFE8, 2) {
-            self->aim_away() = 1;
+            self->half_64() = 1;
             return continue_at(0x8011EFF0);
         }
         CASE(0x8011F000, 2) {
-            self->aim_away() = 0;
+            self->half_64() = 0;
             RUN(0x8011F010, 0x8011F018, act(rise_and_dive));
         }
         CASE(0x8011F008, 2) {
-            self->aim_away() = 1;
+            self->half_64() = 1;
             return continue_at(0x8011F010);
         }
         CASE(0x8011F020, 2) {
-            self->aim_away() = 0;
+            self->half_64() = 0;
             RUN(0x8011F030, 0x8011F038, act(repeated_hop));
         }
         CASE(0x8011F028, 2) {
-            self->aim_away() = 1;
+            self->half_64() = 1;
             return continue_at(0x8011F030);
         }
         CASE(0x8011F040, 2) {
-            self->aim_away() = 0;
+            self->half_64() = 0;
             RUN(0x8011F050, 0x8011F058, act(computed_arc));
         }
         CASE(0x8011F048, 2) {
-            self->aim_away() = 1;
+            self->half_64() = 1;
             return continue_at(0x8011F050);
         }
         CASE(0x8011F060, 2) CALL(computed_arc_in_place(self), 0x8011F068, 2);
@@ -140,7 +141,7 @@ Answer be_free_body() {
         RUN(0x8011F0A8, 0x8011F128, keep_in_zone());
         BLOCK(0x8011F12C, 7);
         CALL(resident_800493E8(self, 0, s16(-u16(self->half_84()))), 0x8011F148, 4);
-        if (self->run_gate()) {
+        if (self->flag()) {
             BLOCK(0x8011F158, 2);
             CALL(resident_80076D68(self), 0x8011F160, 2);
             CALL(resident_800518FC(self), 0x8011F168, 6);
@@ -148,14 +149,13 @@ Answer be_free_body() {
                 BLOCK(0x8011F180, 5);
                 if ((scratch_1F80017C & 7) == 0) {
                     BLOCK(0x8011F194, 3);
-                    CALL(resident_80074590(marked_frame_call_code, marked_frame_call_second, marked_frame_call_third),
-                         0x8011F1A0);
+                    CALL(resident_80074590(periodic_call_a0, periodic_call_a1, periodic_call_a2), 0x8011F1A0);
                 }
             }
         }
         BLOCK(0x8011F1A0, 2);
         self->contact() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
     leave:
         BLOCK(0x8011F1A8, 5);
         return frame.ret();

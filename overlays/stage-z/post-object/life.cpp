@@ -1,36 +1,36 @@
-// The post object's life: its spawning, its set-up at its post, its phases, and the steps by which the stage makes
-// it join the list, call out, or hand it back.
+// The post object's life: its spawning, its set-up at its start post, its phases, and the join, once-only and
+// hand-over steps of life state 2.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/post-object/post.h"
 
 namespace stage_z::post_object {
 namespace {
 
-constexpr u8 post_object_kind = 46, first_post_variant = 10;
-constexpr int one_shot_call = 139, one_shot_call_third = -40, join_id = 57;
-enum CallMotion { calling_motion = 2 };
+constexpr u8 post_object_kind = 46, first_sub_type = 10;
+constexpr int once_only_a0 = 139, once_only_a2 = -40, join_a0 = 57;
+enum OnceOnlyMotion { once_only_motion = 2 };
 
 struct Post {
     s16 x, y, z;
     u8 zone;
 };
-constexpr Post posts[] = {{15744, -9484, 12364, 1}, {14976, -9292, 9101, 8}, {13248, -12172, 9451, 6}};
+constexpr Post start_posts[] = {{15744, -9484, 12364, 1}, {14976, -9292, 9101, 8}, {13248, -12172, 9451, 6}};
 
 constexpr Table<u32> state_2_cases{0x80109AB4};
 constexpr u8 state_2_case_count = 7;
 
 constexpr Ref<PostObject> self{s1};
 
-/// (parent, variant): a post object for the variant's post, or 0 when no record is free.
+/// (parent, sub-type): a post object with that sub-type, or 0 when the allocator answers 0.
 Answer spawn_post_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<PostObject> parent{s1}, child{v1};
-    constexpr Int variant{s0};
+    constexpr Int sub_type{s0};
 
     ROUTINE(0x8011FB18, 10) {
         frame.open();
         parent = a0;
-        variant = a1;
+        sub_type = a1;
         CALL(resident_actor_alloc_alt(3, 2, 0), 0x8011FB40, 3);
         child = v0;
         if (!child) {
@@ -41,7 +41,7 @@ Answer spawn_post_object() {
         {
             const u8 spawn_flags = child->spawn_flags();
             child->kind() = post_object_kind;
-            child->variant() = variant;
+            child->variant() = sub_type;
             child->behaviour() = post_object_behaviour;
             child->joined_after() = parent;
             child->spawn_flags() = spawn_flags | 0x80;
@@ -67,24 +67,24 @@ Answer set_up() {
         CALL(set_up_on_first_frame(self, 1), 0x8011F804, 2);
         if (!done_now) return done();
         BLOCK(0x8011F80C, 6);
-        post = self->variant() = u8(self->variant() - first_post_variant);
+        post = self->variant() = u8(self->variant() - first_sub_type);
         RUN(0x8011F824, 0x8011F848, section::pass_wide_tree_of_three(post));
         SELECT(post)
         WHEN(0) {
             BLOCK(0x8011F850, 8);
-            place_at(posts[0]);
+            place_at(start_posts[0]);
             self->zone() = one;
         }
         WHEN(1) {
             BLOCK(0x8011F870, 8);
-            place_at(posts[1]);
-            a0 = posts[1].zone;
+            place_at(start_posts[1]);
+            a0 = start_posts[1].zone;
             goto zone;
         }
         WHEN(2) {
             BLOCK(0x8011F890, 7);
-            place_at(posts[2]);
-            a0 = posts[2].zone;
+            place_at(start_posts[2]);
+            a0 = start_posts[2].zone;
         zone:
             JOIN(0x8011F8AC, 1);
             self->zone() = a0;
@@ -100,18 +100,18 @@ Answer set_up() {
         self->half_84() = 64;
         self->half_86() = 160;
         self->phase() = free;
-        self->action_set() = 3;
+        self->byte_1B() = 3;
         ++self->main_state();
         CALL(choose_next_action(self), 0x8011F904, 5);
         self->state() = v0;
-        self->blocked() = 0;
-        self->arc_extra() = 0;
-        self->arc_frames() = 0;
+        self->half_66() = 0;
+        self->half_68() = 0;
+        self->half_6A() = 0;
         return done();
     }
 }
 
-/// It takes the next place in the list and starts to follow.
+/// The join step: it becomes the head of the follower list, takes its place in the line and starts to follow.
 Answer join() {
     constexpr Int post{a0}, progress{a1};
 
@@ -119,18 +119,18 @@ Answer join() {
         progress = progress_flags;
         self->joined_after() = follower_list_head;
         follower_list_head = self;
-        self->list_place() = 0;
+        self->place_in_line() = 0;
         post = 0;
         do {
             JOIN(0x8011FA00, 5);
-            if (progress_800BF850 & (1 << (post & 31))) {
+            if (post_flags & (1 << (post & 31))) {
                 BLOCK(0x8011FA14, 4);
-                ++self->list_place();
+                ++self->place_in_line();
             }
             JOIN(0x8011FA24, 4);
         } while ((post = post + 1) < 3);
         BLOCK(0x8011FA34, 16);
-        progress_800BF850 = progress_800BF850 | (1 << (self->variant() & 31)) | in_the_list;
+        post_flags = post_flags | (1 << (self->variant() & 31)) | bit_31;
         a3 = progress;
         self->motion_table() = stage_z_motion_table;
         CALL(resident_80041718(self, 0, 0), 0x8011FA74, 7);
@@ -138,26 +138,26 @@ Answer join() {
         self->state() = 0;
         self->sub_state() = 0;
         self->main_state() = Life::running;
-        CALL(resident_8004ED94(join_id, 66), 0x8011FA90, 2);
+        CALL(resident_8004ED94(join_a0, 66), 0x8011FA90, 2);
         return done();
     }
 }
 
-Answer call_out() {
+Answer once_only_step() {
     constexpr Int one{s0};
 
     SECTION(0x8011FAA8) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x8011FAA8, 6);
         self->sub_state() = one;
-        CALL(resident_80074590(one_shot_call, 0, one_shot_call_third), 0x8011FAC0, 5);
-        return leave_to_callee(resident_80077C40(self, stage_z_motion_table, calling_motion), 0x8011FAD4);
+        CALL(resident_80074590(once_only_a0, 0, once_only_a2), 0x8011FAC0, 5);
+        return leave_to_callee(resident_80077C40(self, stage_z_motion_table, once_only_motion), 0x8011FAD4);
     }
 }
 
 Answer post_object_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{a0}, phase{v1}, step{v1}, one{s0};
+    constexpr Int life{a0}, phase{v1}, table_index{v1}, one{s0};
     constexpr Address call_80076D68 = 0x8011FAEC;
 
     ROUTINE(0x8011F7A4, 9) {
@@ -193,19 +193,19 @@ Answer post_object_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011F99C, 5);
-            if ((step = self->state()) >= state_2_case_count) goto set_run_gate;
+            if ((table_index = self->state()) >= state_2_case_count) goto common_tail;
             BLOCK(0x8011F9B0, 7);
-            JUMP(state_2_cases[step])
-            CASE(0x8011F9CC, 2) {
+            JUMP(state_2_cases[table_index])
+            CASE(0x8011F9CC, 2) {  // the hand-over step
                 CALL(fixed_arc(self), 0x8011F9D4, 2);
             }
             CASE(0x8011F9DC, 9) RUN(0x8011FA00, 0x8011FA90, join());
-            CASE(0x8011FA98, 4) RUN(0x8011FAA8, 0x8011FAC0, call_out());
+            CASE(0x8011FA98, 4) RUN(0x8011FAA8, 0x8011FAC0, once_only_step());
             END_JUMP
-        set_run_gate:
+        common_tail:
             BLOCK(0x8011FAD4, 1);
             JOIN(0x8011FAD8, 3);
-            self->run_gate() = 1;
+            self->flag() = 1;
             CALL(resident_80077E7C(self), 0x8011FAE4, 2);
             CALL(resident_800518FC(self), 0x8011FAEC, 2);
             CALL(resident_80076D68(self), 0x8011FAF4, 2);

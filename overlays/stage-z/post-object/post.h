@@ -1,5 +1,6 @@
-// The post object: one of three objects that stand at fixed posts, move about there by actions of their own, join
-// the follower list behind the main actor, deliver their post and are carried off. This is its record.
+// The post object: one of three objects, each tied to one of three fixed start posts, that run actions of their own
+// within the zone of their post, join the follower list that follows the main actor in a line, deliver their post and
+// are carried by the main actor and launched. This is its record.
 #pragma once
 
 #include "game/stage-z/routines.h"
@@ -7,7 +8,7 @@
 
 namespace stage_z::post_object {
 
-/// Values of phase while it runs.
+/// Values of the phase byte while it is active.
 enum Phase : u8 { free, following, leaping, carried };
 
 /// The record that +0x38 points to.
@@ -16,24 +17,25 @@ struct Record38 : Record {
 };
 
 struct PostObject : Actor {
+    FIELD(u8, flag, 0x01)                  // 0 skips the action routine of the free phase and the calls after it
     FIELD(Ptr<Actor>, joined_after, 0x10)  // its spawner's parent, until it joins the list
-    FIELD(u8, action_set, 0x1B)            // read by the action choice
+    FIELD(u8, byte_1B, 0x1B)               // set to 3 at the set-up; read by the action choice
     FIELD(Ptr<Record38>, record_38, 0x38)
-    FIELD(u8, part_to_hand_over, 0x47)  // while it is carried: the next part, down to -1
+    FIELD(s16, hand_over_counter, 0x40)  // the frame counter of the part hand-over
+    FIELD(u8, part_index, 0x47)          // the part index of the part hand-over: 4 down to 0, then -1
     FIELD(u8, phase, 0x5E)
-    // Named as the movement actions, which the post object shares with the multi-phase object, use them.
-    FIELD(u16, aim_away, 0x64)  // 0: an action heads for the main actor; 1: away from it
-    FIELD(u16, blocked, 0x66)   // something held it back: its zone, or an action's probe
-    FIELD(u16, arc_extra, 0x68)
-    FIELD(u16, arc_frames, 0x6A)
+    FIELD(u16, half_64, 0x64)  // set to 0 or 1 before four of the action routines
+    FIELD(u16, half_66, 0x66)  // set to 1 whenever a zone limit is applied
+    FIELD(u16, half_68, 0x68)
+    FIELD(u16, half_6A, 0x6A)
     FIELD(Address, motion_table, 0x7C)
-    FIELD(u8, list_place, 0xBF)  // how many had joined before it
+    FIELD(u8, place_in_line, 0xBF)  // the number of post bits already set when it joined
 };
 
-/// Its post's bit in progress_800BF850; the list's join also sets the top bit.
-constexpr u32 in_the_list = 0x80000000, delivery_asked = 0x10;
+/// Bits of post_flags besides the post bits: bit 31, which the join step sets, and the delivery signal.
+constexpr u32 bit_31 = 0x80000000, delivery_signal = 0x10;
 
-/// Its life, which its spawner installs.
+/// Its per-frame routine, which its spawner installs.
 inline constexpr Routine post_object_behaviour{0x8011F7A4};
 
 /// Its phases, which others build.
