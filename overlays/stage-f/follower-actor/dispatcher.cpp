@@ -166,7 +166,7 @@ Answer follower() {
         self->set_up_code() = 0;
         CALL(resident_80041768(self, code_0, 0), 0x80126C88, 24);
         self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-        self->radius() = 288;
+        self->record_radius() = 288;
         self->half_82() = 576;
         self->half_84() = 384;
         self->half_86() = 400;

@@ -26,9 +26,9 @@ Answer move_along_heading_body() {
         if (probe == 0) goto finish;
         BLOCK(0x80125EA0, 8);
         CALL(resident_sin(heading), 0x80125EC0, 7);
-        offset_z = mul(0 - s32(v0), record->radius()) >> 12;
+        offset_z = mul(0 - s32(v0), record->record_radius()) >> 12;
         CALL(resident_cos(heading), 0x80125EDC, 16);
-        scratch_offset_vector->x() = mul(s32(v0), record->radius()) >> 12;
+        scratch_offset_vector->x() = mul(s32(v0), record->record_radius()) >> 12;
         scratch_offset_vector->z() = offset_z;
         scratch_offset_vector->y() = record->half_86() - record->half_84();
         CALL(stage_f::wall_push_out(record->position(), scratch_offset_vector, 0), 0x80125F1C, 1);
