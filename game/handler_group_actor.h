@@ -9,6 +9,7 @@ namespace handler_group {
 
 struct HandlerGroupActor : PathActor {
     FIELD(u8, status_flags, 0x1B)
+    FIELD(s16, direction_y, 0x4A)  // stage A's movement step of the third group: the direction vector's y
     FIELD(s16, turn_step, 0x4E)
     FIELD(s16, sway_phase, 0x4E)          // the watcher
     FIELD(s16, driver_call_result, 0x6A)  // the low half of resident_80076D68's, stored by the driver; tested for 1
@@ -18,11 +19,14 @@ struct HandlerGroupActor : PathActor {
     FIELD(s16, hit_began_in_state_4,
           0x74)  // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
     FIELD(s16, half_74, 0x74)
-    FIELD(s16, floor_height, 0x7A)  // the second and third groups: the floor under it, its home height
-    FIELD(s16, floor_level, 0x7A)   // the third group's state-4 sequencer
-    FIELD(s16, home_y, 0x7A)        // the watcher
+    FIELD(s16, floor_height, 0x7A)    // the second and third groups: the floor under it, its home height
+    FIELD(s16, floor_level, 0x7A)     // the third group's state-4 sequencer
+    FIELD(s16, home_y, 0x7A)          // the watcher
+    FIELD(s16, vertical_level, 0x7A)  // stage A's copy sequence and emitters of the third group
     FIELD(s16, home_x, 0x7C)
+    FIELD(s16, anchor_x, 0x7C)  // stage A's movement step of the third group: the anchor point
     FIELD(s16, home_z, 0x7E)
+    FIELD(s16, anchor_z, 0x7E)  // the same
 };
 
 /// Values of half_turn_state.

@@ -1,5 +1,6 @@
-// Three groups of images at fixed positions: eight sprites on two interleaved lines, once the record's byte +5 has
-// counted up to 36 eight more in a vertical column, and ten particle emitters on the same pair of lines.
+// Three groups of images at fixed positions: eight sprites on two interleaved lines, while the record's byte +5 is 36
+// or more eight more in a vertical column, and ten particle emitters on the same pair of lines. And a handler that
+// counts byte +5 of its record up to 36.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -7,16 +8,15 @@ namespace {
 
 using namespace effects;
 
-struct ImageGroupRecord : EffectActor {
-    FIELD(u8, step_counter, 0x05)  // stops at column_from
+struct CountedRecord : EffectActor {
+    FIELD(u8, step_counter, 0x05)
+    NESTED(ShortVector, block_48, 0x48)  // its address goes to resident_800318A0
 };
-
-constexpr int column_from = 36;
 
 Answer count_to_36() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int depth_offset = -330;
-    constexpr Ref<ImageGroupRecord> self{a0};
+    constexpr int step_limit = 36, value_330 = -330;
+    constexpr Ref<CountedRecord> self{a0};
     constexpr Int state{v1}, step_counter{v1};
 
     STORES(0x8011B87C, 0x8011B8BC, 0x8011B8C0, 0x8011B8C4, 0x8011B8D0, 0x8011B8E4);
@@ -29,7 +29,7 @@ Answer count_to_36() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B8BC, 3);
-                self->depth_bias() = v0 = depth_offset;
+                self->half_32() = v0 = value_330;
                 self->main_state() = Life::running;
                 self->step_counter() = 0;
             }
@@ -37,7 +37,7 @@ Answer count_to_36() {
             step_counter = self->step_counter();
             self->byte_01() = true;
             v0 = step_counter + 1;  // worked out under the test, so the count that stays returns with it too
-            if (step_counter < column_from) {
+            if (step_counter < step_limit) {
                 BLOCK(0x8011B8E0, 2);
                 self->step_counter() = v0;
             }
@@ -58,19 +58,20 @@ constexpr int odd_line_x = -1074, odd_line_z = 535, even_line_x = 1088, even_lin
 
 constexpr int sprite_count = 8, sprite_image_count = 6, sprite_entry_size = 8, emitter_count = 10;
 constexpr Address sprite_table = 0x80143C5C;
+constexpr int column_from = 36;  // of byte +5
 
-constexpr Ref<ImageGroupRecord> self{s5};
+constexpr Ref<CountedRecord> self{s5};
 constexpr Int image_index{s0}, skip{v0};
 constexpr LocalRecord<ShortVector> point{16};
-constexpr Local<u32> images{40};
+constexpr Local<u32> image_table{40};
 
-Call call_800318A0(Ptr<ShortVector> point) { return resident_800318A0(point, resident_800A1CD4, self->rotation()); }
+Call call_800318A0(Ptr<ShortVector> point) { return resident_800318A0(point, resident_800A1CD4, self->block_48()); }
 
 void start_sprites() {
     set_dqa_6_dqb_0();
     const u32 passes = frame_counter;
     image_index = passes - divide_unsigned_by<sprite_image_count>(passes) * sprite_image_count;
-    images = sprite_table;
+    image_table = sprite_table;
 }
 
 /// Draws at the point, its scale shifted up, and goes on to the next image. Blocks 6, 2, 17, 4, 1; last at 0x74.
@@ -78,12 +79,12 @@ Answer draw_sprite(int scale_shift) {
     SECTION(0) {
         CALL(call_800318A0(point), 0x00, 6);
         load_point(point);
-        CALL(resident_800317CC(self->depth_bias()), 0x18, 2);
+        CALL(resident_800317CC(self->half_32()), 0x18, 2);
         if (!skip) {
             BLOCK(0x20, 17);
             parameter_word_90 = 0;
             set_scale_words(scale_word_84 << scale_shift);
-            CALL(resident_800328BC(self, images + word(image_index) * sprite_entry_size), 0x64);
+            CALL(resident_800328BC(self, image_table + word(image_index) * sprite_entry_size), 0x64);
         }
         BLOCK(0x64, 4);
         if (++image_index >= sprite_image_count) {
@@ -136,7 +137,7 @@ Answer draw_sprites_on_lines() {
 }
 
 Answer draw_column() {
-    constexpr int column_x = 11714, column_base_y = -8703, column_z = 8500, column_height = 1655;
+    constexpr int column_x = 11714, column_base_y = -8703, column_z = 8500, column_step = 1655;
     constexpr Int index{s2}, eightfold_height{s1};
 
     SECTION(0x80117AE0) {
@@ -152,7 +153,7 @@ Answer draw_column() {
             point->z() = column_z;
             RUN(0x80117B70, 0x80117BE4, draw_sprite(1));
             JOIN(0x80117BE8, 4);
-            eightfold_height += column_height;
+            eightfold_height += column_step;
         } while (++index < sprite_count);
         BLOCK(0x80117BF8, 1);
         return done();
@@ -212,12 +213,12 @@ Answer draw_particle() {
         particle->y() = emitter->y() + mul(age, age_factor * age + rise_term);
         CALL(call_800318A0(particle), 0x80117DD4, 7);
         load_point(Ptr<ShortVector>{particle_address});
-        CALL(resident_800317CC(self->depth_bias()), 0x80117DF0, 2);
+        CALL(resident_800317CC(self->half_32()), 0x80117DF0, 2);
         if (skip) return done();
         BLOCK(0x80117DF8, 14);
         parameter_word_90 = 0;
         copy_scale_word_84_to_88();
-        return leave_to_callee(draw_image(particle_frame_table, images + age * particle_frame_size), 0x80117E30);
+        return leave_to_callee(draw_image(particle_frame_table, image_table + age * particle_frame_size), 0x80117E30);
     }
 }
 
@@ -226,7 +227,7 @@ Answer draw() {
         JOIN(0x80117BFC, 18);
         generator = fixed_seed;
         set_dqa_6_dqb_0();
-        images = particle_frame_table.frames();
+        image_table = particle_frame_table.frames();
         tenth = reciprocal(emitter_count, 31), particle_address = particle;
         index = 0, even_x = 0, odd_z = 0, odd_x = 0, even_z = 0;
         do {

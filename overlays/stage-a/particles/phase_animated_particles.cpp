@@ -1,5 +1,5 @@
 // Phase-animated particle drawers, whose particles move on along a path by 64 phase units each time the frame counter
-// advances: from a start point to an end point, or straight up or down from an actor; and the level step of the first.
+// advances: from a start point to an end point, or straight up or down from an actor; and a level step.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -25,9 +25,12 @@ s32 phase_of(u32 pass_offset) { return (pass_offset + (frame_counter << 6)) & (p
 
 /// Its particles run from the start point (its position) to `end_point`, y along a quarter sine.
 struct PathParticles : EffectActor {
-    FIELD(s16, particle_count, 0x4E)  // the drawer: the particle count,
-    FIELD(s16, level, 0x4E)           // the level step: the level
+    FIELD(s16, particle_count, 0x4E)
     NESTED(ShortVector, end_point, 0x50)
+};
+
+struct LevelRecord : EffectActor {
+    FIELD(s16, level, 0x4E)
 };
 
 bool frame_counter_bit_0() { return frame_counter & 1; }
@@ -37,7 +40,7 @@ bool frame_counter_bit_0() { return frame_counter & 1; }
 Answer level_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr int highest_level = 8;
-    constexpr Ref<PathParticles> self{a0};
+    constexpr Ref<LevelRecord> self{a0};
     constexpr Int state{v1}, level{v1};
 
     ROUTINE(0x8011BB40, 6) {

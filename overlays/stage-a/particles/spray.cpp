@@ -1,4 +1,5 @@
-// A spray of 80 particles from base points on a fixed line; its word +0x50 follows the height of its parent's parent.
+// A spray of 80 particles from base points on a fixed line, and a handler that puts fixed values into its record's
+// position and, while its parent's byte +5 is below 4, sets its word +0x50 from the height of its parent's parent.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -6,14 +7,14 @@ namespace {
 
 using namespace effects;
 
-struct Spray : EffectActor {
+struct PlacedRecord : EffectActor {
     FIELD(s32, word_50, 0x50)
 };
 
-Answer spray() {
+Answer fixed_placement() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int depth_offset = -90, parent_state_4 = 4, height_base = 320, height_factor = 13;
-    constexpr Ref<Spray> self{a1};
+    constexpr int value_90 = -90, parent_state_4 = 4, height_base = 320, height_factor = 13;
+    constexpr Ref<PlacedRecord> self{a1};
     constexpr Ref<Actor> parent{a0}, grandparent{a3};
     constexpr Int state{v1}, height{v0};
 
@@ -28,7 +29,7 @@ Answer spray() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BD18, 2);
-                self->depth_bias() = depth_offset;
+                self->half_32() = value_90;
                 self->main_state() = Life::running;
             }
             JOIN(0x8011BD20, 11);
@@ -53,6 +54,11 @@ Answer spray() {
 }
 
 // ---- drawing ----
+
+struct Spray : EffectActor {
+    FIELD(s32, word_50, 0x50)
+    NESTED(ShortVector, block_48, 0x48)  // its address goes to resident_800318A0
+};
 
 constexpr int particle_count = 80;
 constexpr int line_x = 9644, line_y = -3456, line_z = 5632, line_step_x = 286, line_step_z = 573;
@@ -106,7 +112,7 @@ Answer draw_spray() {
             particle->z() = base_point->z() + fixed_mul(radius, v0);
             a3 = mul(frame_index, height_factor);  // the height offset, which the placement finds in a3
             particle->y() = base_point->y() + a3;
-            CALL(resident_800318A0(particle, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
+            CALL(resident_800318A0(particle, resident_800A1CD4, self->block_48()), 0x80119BF8, 4);
             load_point(particle);
             CALL(resident_800317CC(test_argument), 0x80119C08, 2);
             if (!skip) {
@@ -125,4 +131,4 @@ Answer draw_spray() {
 }  // namespace
 
 BODY(stage_a, func_80119A48, draw_spray());
-BODY(stage_a, func_8011BCC8, spray());
+BODY(stage_a, func_8011BCC8, fixed_placement());

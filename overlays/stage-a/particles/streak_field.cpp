@@ -26,7 +26,7 @@ namespace behaviour {
 constexpr int drift_x = -12, drift_y = 101, drift_z = 56;
 constexpr int bit_0x100 = 0x100;  // of progress_800BFE56: while it is set, the position stays
 
-constexpr Ref<StreakField> self{a0};
+constexpr Ref<EffectActor> self{a0};
 
 /// The fill of streak_screen_table: one block of 4.
 Answer fill_streak_screen_table(Cursor<ScreenPoint> point, Int mark) {

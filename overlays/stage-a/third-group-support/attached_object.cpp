@@ -14,7 +14,7 @@ struct AttachedObject : HandlerGroupActor {
 };
 
 constexpr Routine attached_object_behaviour{0x80137C5C};
-constexpr int attached_id = 18;
+constexpr int value_18 = 18, value_23 = 23, parent_sub_state_128 = 128;
 constexpr int bit_04 = 0x04;                                 // in flags_0D
 constexpr int set_up_byte_3F = 0xFD, hand_over_byte_3F = 3;  // in the linked record
 
@@ -111,7 +111,7 @@ void take_parent_heading() {
 
 void start_hand_over() {
     if (parent) {
-        parent->sub_state() = SeizeReturn::cueing;
+        parent->sub_state() = parent_sub_state_128;
         parent->main_state() = Life::state_2;
         parent->state() = ActionSelector::state_1;
         parent->flags() = ActorFlag::flag_0x02;
@@ -164,7 +164,7 @@ Answer hand_over() {
 }
 
 Answer flight() {
-    constexpr Int step_x{a1}, step_y{v1}, step_z{a2}, contact{v0};
+    constexpr Int step_x{a1}, step_y{v1}, step_z{a2}, ends{v0};
 
     SECTION(0x80138184) {
         BLOCK(0x80138184, 27);
@@ -176,7 +176,7 @@ Answer flight() {
         }
         BLOCK(0x80138208, 4);
         CALL(test_flight_contact(self), 0x80138218, 6);
-        if (contact) {
+        if (ends) {
             if (self->byte_01()) {
                 BLOCK(0x80138230, 3);
                 CALL(resident_80074590(cue_code, 0, 0), 0x8013823C, 2);
@@ -218,8 +218,8 @@ Answer launch_and_flight() {
 
 Answer attached_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int refused{v0};
-    constexpr Address flight_ended = 0x80138244;  // the release that the end of the flight makes
+    constexpr Int set_up_answer{v0};
+    constexpr Address flight_end = 0x80138244;  // sub-state 11 goes on in the block that ends the flight
 
     STORES(0x80137C60, 0x80137C68, 0x80137C6C, 0x80137C70, 0x80137CB8, 0x80137CD8, 0x80137CE4, 0x80137CEC, 0x80137CF8,
            0x80137D00, 0x80137D08, 0x80137D10, 0x80137D14, 0x80137D18, 0x80137D20, 0x80137D34, 0x80137D48, 0x80137D5C,
@@ -239,8 +239,8 @@ Answer attached_object_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x80137CB4, 5);
             self->main_state() = Life::running;  // whatever the answer: there is no second try
-            CALL(resident_80051B70(self, set_up_word, attached_id), 0x80137CC8, 2);
-            if (refused) goto finish;
+            CALL(resident_80051B70(self, value_23, value_18), 0x80137CC8, 2);
+            if (set_up_answer) goto finish;
             BLOCK(0x80137CD0, 65);
             set_up();
             if (follow_parent()) goto last_step;
@@ -256,7 +256,7 @@ Answer attached_object_behaviour_body() {
             parent = self->parent();
             SELECT(self->state())
             WHEN(ActionSelector::state_0, ActionSelector::state_2) RUN(0x80138090, 0x80138274, launch_and_flight());
-            WHEN(ActionSelector::state_11) return continue_at(flight_ended);
+            WHEN(ActionSelector::state_11) return continue_at(flight_end);
             WHEN(ActionSelector::state_1) {
                 RUN(0x80137EEC, 0x80138070, hand_over());
                 if (!passed()) goto finish;
@@ -300,17 +300,17 @@ Answer follow() {
 
 /// Answers the attached object, or 0.
 Answer spawn_attached_object() {
-    constexpr int attached_bit = 0x80;  // in the variant
-    constexpr Ref<Actor> parent_record{s0}, companion{v0};
+    constexpr int bit_0x80 = 0x80;  // in the variant
+    constexpr Ref<Actor> parent_record{s0}, new_record{v0};
 
     STORES(0x8013839C, 0x801383AC, 0x801383C8, 0x801383D8);
     ROUTINE(0x80138398, 8) {
         small_frame.open();
         parent_record = a0;
         CALL(resident_actor_alloc(parent_record, 1, 2, value_95), 0x801383B8, 14);
-        if (companion) {
-            companion->behaviour() = attached_object_behaviour;
-            companion->variant() = parent_record->variant() | attached_bit;
+        if (new_record) {
+            new_record->behaviour() = attached_object_behaviour;
+            new_record->variant() = parent_record->variant() | bit_0x80;
         }
         return small_frame.ret();
     }

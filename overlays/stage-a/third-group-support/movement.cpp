@@ -13,28 +13,28 @@ void advance(Ptr<ThirdGroupObject> self, s32 speed) {
     constexpr int y_step = 8;
     constexpr Int step_y{a1}, step_z{a2};
 
-    const s32 step_x = mul(self->motion_x(), speed);
-    step_y = mul(self->motion_y(), speed);
-    step_z = mul(self->motion_z(), speed);
+    const s32 step_x = mul(self->direction_x(), speed);
+    step_y = mul(self->direction_y(), speed);
+    step_z = mul(self->direction_z(), speed);
     self->fine_y() += step_y;
     self->fine_x() += step_x;
     self->y() += y_step;
     self->fine_z() += step_z;
 }
 
-bool beyond_home_limit(Ptr<ThirdGroupObject> self, s32 speed) {
-    constexpr int home_limit = 512;
-    const s16 dx = self->home_x() - self->x(), dz = self->home_z() - self->z();
-    return sum_of_squares(dx, dz) > home_limit * home_limit && mul(speed, dx) < 0;
+bool beyond_anchor_limit(Ptr<ThirdGroupObject> self, s32 speed) {
+    constexpr int anchor_limit = 512;
+    const s16 dx = self->anchor_x() - self->x(), dz = self->anchor_z() - self->z();
+    return sum_of_squares(dx, dz) > anchor_limit * anchor_limit && mul(speed, dx) < 0;
 }
 
-/// The move along the motion vector. Answers whether it met its limit: what resident_8004954C reports, or for variant 3
-/// a distance from home beyond home_limit while moving away.
+/// The move along the direction vector. Answers what resident_8004954C answers, or for variant 3 whether the anchor
+/// point lies more than 512 units away with the speed times dx negative.
 Answer movement_step_body() {
-    constexpr int home_limited_variant = 3, value_300 = 300;
+    constexpr int anchor_variant = 3, value_300 = 300;
     constexpr Ref<ThirdGroupObject> self{s0};
     constexpr Var<s16> speed{s1};
-    constexpr Int blocked{s1};
+    constexpr Int result{s1};
 
     ROUTINE(0x801375D4, 42) {
         frame.open();
@@ -43,13 +43,13 @@ Answer movement_step_body() {
         if (self->facing_flag()) speed = -speed;
         advance(self, speed);
         CALL(resident_8004766C(self), 0x8013767C, 4);
-        if (self->variant() != home_limited_variant) {
+        if (self->variant() != anchor_variant) {
             BLOCK(0x8013768C, 9);
             CALL(resident_8004954C(self, self->speed() > 0 ? value_300 : -value_300, value_300), 0x801376B4, 2);
-            blocked = v0;
+            result = v0;
         } else {
             BLOCK(0x801376BC, 22);
-            blocked = beyond_home_limit(self, speed);
+            result = beyond_anchor_limit(self, speed);
         }
         BLOCK(0x80137720, 4);
         CALL(resident_80049250(self, 0, value_530), 0x80137730, 2);
@@ -59,18 +59,20 @@ Answer movement_step_body() {
             self->path_heading() = heading;
             self->heading() = self->facing_flag() ? opposite(heading) : heading;
         }
-        return frame.ret(s16(blocked));
+        return frame.ret(s16(result));
     }
 }
 
-struct TrailEffectRecord : EffectActor {
+struct AheadRecord : EffectActor {
     FIELD(s32, word_54, 0x54)
 };
 
-Answer trail_effect_body() {
+/// A record from resident_8003116C, 120 units ahead of the object along its heading, at the height of its first part
+/// record.
+Answer record_ahead_body() {
     constexpr int value_2319 = 2319, ahead = 120;
     constexpr Ref<ThirdGroupObject> self{s1};
-    constexpr Ref<TrailEffectRecord> trail{s0};
+    constexpr Ref<AheadRecord> new_record{s0};
     constexpr Int cosine{v0}, sine{v0};
 
     ROUTINE(0x801379BC, 8) {
@@ -79,14 +81,14 @@ Answer trail_effect_body() {
         IF (self->byte_01(), AND(0x801379DC, 6, scratch_1F80017C % 8 == 0)) {
             BLOCK(0x801379F4, 3);
             CALL(resident_8003116C(value_2319, self->position(), effect_value), 0x80137A00, 3);
-            if ((trail = v0)) {
+            if ((new_record = v0)) {
                 BLOCK(0x80137A0C, 8);
-                trail->y() = self->part_0()->y();
+                new_record->y() = self->part_0()->y();
                 CALL(resident_cos(self->heading()), 0x80137A2C, 10);
-                trail->x() += cosine * ahead >> 12;
+                new_record->x() += cosine * ahead >> 12;
                 CALL(resident_sin(self->heading()), 0x80137A54, 10);
-                trail->z() += -sine * ahead >> 12;
-                trail->word_54() = self->floor_height();
+                new_record->z() += -sine * ahead >> 12;
+                new_record->word_54() = self->vertical_level();
             }
         }
         JOIN(0x80137A7C, 5);
@@ -96,15 +98,15 @@ Answer trail_effect_body() {
 
 /// (actor, part, StartKind)
 Answer start_by_kind_body() {
-    constexpr Frame cue_frame{48, 40, ra};
+    constexpr Frame frame_48{48, 40, ra};
     constexpr int value_8 = 8, value_7 = 7;
     constexpr Ref<ThirdGroupObject> self{a3};
-    constexpr Int part{a1}, kind{a2}, size{a2};
-    constexpr LocalRecord<Position> centre{16};
-    constexpr LocalRecord<ShortVector> spot{32};
+    constexpr Int part{a1}, kind{a2}, value_5A{a2};  // the last: func_8011BD98's value for +0x5A
+    constexpr LocalRecord<Position> vector{16};
+    constexpr LocalRecord<ShortVector> point{32};
 
     ROUTINE(0x80137B18, 7) {
-        cue_frame.open();
+        frame_48.open();
         self = a0;
         v0 = 1;
         if (!self->byte_01()) goto finish;
@@ -112,38 +114,38 @@ Answer start_by_kind_body() {
         SELECT(kind)
         WHEN(StartKind::kind_0) {
             BLOCK(0x80137B6C, 15);
-            centre->x() = self->x();
-            centre->z() = self->z();
-            centre->y() = self->part(part)->y();
+            vector->x() = self->x();
+            vector->z() = self->z();
+            vector->y() = self->part(part)->y();
             CALL(resident_80074590(cue_code, 0, 0), 0x80137BA8, 2);
-            CALL(resident_800315D4(centre), 0x80137BB0, 2);
+            CALL(resident_800315D4(vector), 0x80137BB0, 2);
             goto finish;
         }
         WHEN(StartKind::kind_1, StartKind::kind_2) {
             BLOCK(0x80137BB8, 10);
-            spot->x() = self->x();
-            spot->z() = self->z();
-            size = 10;
+            point->x() = self->x();
+            point->z() = self->z();
+            value_5A = 10;
         }
         WHEN(StartKind::kind_3) {
             BLOCK(0x80137BEC, 17);
-            spot->x() = self->part(part)->x();
-            spot->z() = self->part(part)->z();
-            size = 16;
+            point->x() = self->part(part)->x();
+            point->z() = self->part(part)->z();
+            value_5A = 16;
         }
         else goto finish;
         JOIN(0x80137C30, 3);
-        spot->y() = self->floor_height();
-        CALL(spawn_effect_record(value_8, spot, size, self), 0x80137C3C, 4);
+        point->y() = self->vertical_level();
+        CALL(spawn_effect_record(value_8, point, value_5A, self), 0x80137C3C, 4);
         CALL(resident_80074590(value_7, 7, -40), 0x80137C4C);
     finish:
         BLOCK(0x80137C4C, 4);
-        return cue_frame.ret();
+        return frame_48.ret();
     }
 }
 
 }  // namespace
 
 BODY(stage_a, func_801375D4, movement_step_body());
-BODY(stage_a, func_801379BC, trail_effect_body());
+BODY(stage_a, func_801379BC, record_ahead_body());
 BODY(stage_a, func_80137B18, start_by_kind_body());

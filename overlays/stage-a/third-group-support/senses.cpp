@@ -1,5 +1,5 @@
-// What an object of the third group measures of ref_position and main_actor: the per-variant range gate, the range
-// band, the reach test and the aim.
+// What an object of the third group measures of ref_position and main_actor: the variant limit test, the range band,
+// the reach test and the aim.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
@@ -60,7 +60,7 @@ Answer distance_band_body() {
 }
 
 /// The variant limit test: resident_8007778C, unless the test of the variant returns 0 first.
-bool is_active(Ptr<ThirdGroupObject> self) {
+bool passes_variant_limits(Ptr<ThirdGroupObject> self) {
     SELECT(self->variant())
     WHEN(0, 1) return scratch_code_byte < 11 && ref_position->x() >= 9200;
     WHEN(2) return ref_position->y() >= -5500;
@@ -68,14 +68,14 @@ bool is_active(Ptr<ThirdGroupObject> self) {
     return true;
 }
 
-Answer range_gate() {
+Answer variant_limit_test() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ThirdGroupObject> self{a0};
-    constexpr Int active{v0};
+    constexpr Int passes{v0};
 
     ROUTINE(0x80137920, 18) {
         frame.open();
-        if ((active = is_active(self))) {
+        if ((passes = passes_variant_limits(self))) {
             BLOCK(0x801379A4, 2);
             CALL(resident_8007778C(self), 0x801379AC);
         }
@@ -116,5 +116,5 @@ Answer reach_test() {
 
 BODY(stage_a, func_8013731C, aim_by_elevation());
 BODY(stage_a, func_80137500, distance_band_body());
-BODY(stage_a, func_80137920, range_gate());
+BODY(stage_a, func_80137920, variant_limit_test());
 BODY(stage_a, func_80137A90, reach_test());

@@ -14,8 +14,9 @@ constexpr Table<u32> state_cases{0x8010A2C0};
 
 constexpr Routine proximity_trigger_handler{0x80135CB8}, roam{0x80135EE8}, state_2_sequencer{0x801364F8},
     seize{0x801366A4}, state_4_sequencer{0x80136C94};
-constexpr Routine recoil_handler{0x80136DE0}, return_after_seize{0x80137780}, launch_handler{0x80136F5C};
-constexpr Routine range_gate{0x80137920}, place_held_actor{0x8013698C},
+// The sub-state sequence is the return to main state 1 after a seize, and the variant limit test the range gate.
+constexpr Routine recoil_handler{0x80136DE0}, sub_state_sequence{0x80137780}, launch_handler{0x80136F5C};
+constexpr Routine variant_limit_test{0x80137920}, place_held_actor{0x8013698C},
     spawn_attached_object{0x80138398};  // the companion spawner
 
 constexpr Ref<ThirdGroupObject> self{s0};
@@ -135,7 +136,7 @@ Answer run() {
 
     SECTION(0x80135904) {
         BLOCK(0x80135904, 2);
-        RUN(0x8013590C, 0x80135938, open_frame(self, range_gate));
+        RUN(0x8013590C, 0x80135938, open_frame(self, variant_limit_test));
         if (verdict() == halted) return done();
         if (verdict() == waits) goto frame_end;
         RUN(0x80135948, 0x801359B0, run_event_trigger());
@@ -194,7 +195,7 @@ Answer successor_action() {
 
     SECTION(0x80135B88) {
         BLOCK(0x80135B88, 2);
-        CALL(range_gate(self), 0x80135B90, 4);
+        CALL(variant_limit_test(self), 0x80135B90, 4);
         step = self->sub_state();
         PASS(0x80135BA0, 2, step != counting_down);
         SELECT(step)
@@ -228,13 +229,13 @@ Answer run_second_mode() {
         SELECT(action)
         WHEN(ActionSelector::state_0, ActionSelector::state_4, ActionSelector::state_5, ActionSelector::state_6) {
             BLOCK(0x80135AE0, 2);
-            RUN(0x80135AE8, 0x80135B2C, run_recoil(self, range_gate, recoil_handler));
+            RUN(0x80135AE8, 0x80135B2C, run_recoil(self, variant_limit_test, recoil_handler));
         }
         WHEN(ActionSelector::state_1) {
             BLOCK(0x80135B34, 2);
-            CALL(range_gate(self), 0x80135B3C, 2);
+            CALL(variant_limit_test(self), 0x80135B3C, 2);
             CALL(resident_80076D68(self), 0x80135B44, 2);
-            CALL(return_after_seize(self), 0x80135B4C, 2);
+            CALL(sub_state_sequence(self), 0x80135B4C, 2);
         }
         WHEN(ActionSelector::state_11, ActionSelector::state_2, ActionSelector::state_7, ActionSelector::state_8) {
             if (action == ActionSelector::state_11) {
@@ -245,7 +246,7 @@ Answer run_second_mode() {
                 self->state() = ActionSelector::state_2;
             }
             JOIN(0x80135B70, 2);
-            CALL(range_gate(self), 0x80135B78, 2);
+            CALL(variant_limit_test(self), 0x80135B78, 2);
             CALL(launch_handler(self), 0x80135B80, 2);
         }
         WHEN(successor_state) RUN(0x80135B88, 0x80135C08, successor_action());

@@ -74,7 +74,7 @@ Answer proximity_trigger_handler() {
         self = a0, timer_step_ran = false;
         CALL(distance_band(self), 0x80135CD8, 3);
         band = band_answer;
-        CALL(trail_effect(self), 0x80135CE4, 4);
+        CALL(record_ahead(self), 0x80135CE4, 4);
         sub_state = self->sub_state();
         RUN(0x80135CF4, 0x80135D20, section::pass_tree_of_four(sub_state));
         SELECT(sub_state)

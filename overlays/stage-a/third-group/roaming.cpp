@@ -184,7 +184,7 @@ Answer run_half_turn() {
     constexpr Int half_turn_ended{v0};
 
     SECTION(0x80136234) {
-        CALL(trail_effect(self), 0x80136234, 2);
+        CALL(record_ahead(self), 0x80136234, 2);
         CALL(step_half_turn(self), 0x8013623C, 2);
         if (!half_turn_ended) return done();
         BLOCK(0x80136244, 5);

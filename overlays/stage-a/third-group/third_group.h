@@ -42,9 +42,9 @@ struct HoldPhase {
     };
 };
 
-/// Values of `sub_state` on the return after a seize.
-struct SeizeReturn {
-    enum : u8 { starting = 0, cueing = 128, waiting };
+/// Values of `sub_state` in the sub-state sequence.
+struct SubStateSequence {
+    enum : u8 { step_0 = 0, step_128 = 128, step_129 };
 };
 
 /// What distance_band answers: the distance band.
@@ -92,7 +92,7 @@ inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, distance_band{0x80137500}, must_turn{0x80137898};
 inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero when the move met its limit
-inline constexpr Routine trail_effect{0x801379BC}, start_by_kind{0x80137B18};
+inline constexpr Routine record_ahead{0x801379BC}, start_by_kind{0x80137B18};  // the first: the trail effect
 
 inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 parameter) {
     return resident_80077CFC(self, animation_set, animation, parameter);

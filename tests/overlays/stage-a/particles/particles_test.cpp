@@ -17,12 +17,12 @@ constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), frame_counter = m
 
 Call placed(int x, int y, int z) { return {resident_800318A0, halves({x, y, z}), 0x800A1CD4, self + 0x48}; }
 
-TEST(Particles, AreReleasedOnceTheyHaveEnded) {
+TEST(Handlers, HandTheirRecordsToResident8007A624InStates2And3) {
     for (const Address start : {0x8011B398, 0x8011B878, 0x8011BB40, 0x8011BCC8}) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
         play({"stage-a", start, {self}, {self.u32(0x10), parent}},
              {
-                 {"ended", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+                 {"state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
                  {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"idle", {main_state, 4}, {}, {}, only()},
              });
@@ -35,7 +35,7 @@ Values no_points() {
     return all;
 }
 
-TEST(StreakField, GoesByTwoProgressFlags) {
+TEST(DriftingRecord, GoesByTwoProgressFlags) {
     const Values byte_flag_set{{main_state, 1}, {byte_01, 1}, {mem.u8(0x800BF816), 1}};
     play({"stage-a", 0x8011B398, {self}},
          {
@@ -89,8 +89,8 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
                            load(packets.s16(8), 10), load(mem.s16(0x801485EA), 18), load(packets.s16(10), 20),
                            store(packets.u16(16), 16), store(packets.u16(18), 16), etc}},
              {"first seen", {last_point, 0x7FFF}, {}, {etc}, {{last_point, xy(10, 20)}, {buffer, packets}}},
-             {"too near", {}, seen_at(15), {etc}, lost},
-             {"too far", {}, seen_at(16384), {etc}, lost},
+             {"SZ3 15", {}, seen_at(15), {etc}, lost},
+             {"SZ3 16384", {}, seen_at(16384), {etc}, lost},
              {"wrapped in x", {self.s16(0x48), -2}, {}, {etc}, lost},
              {"wrapped in y", {self.s16(0x4A), -4}, {}, {etc}, lost},
              {"wrapped in z", {self.s16(0x4C), 2039}, {}, {etc}, lost},
@@ -120,7 +120,7 @@ TEST(StreakField, MarksItsSavesAmongTheFramesFirstStores) {
               (std::vector<Address>{0x80116CF4, 0x80116CF8, 0x80116D04, 0x80116D08}));
 }
 
-TEST(ImageGroups, CountsUpTo36) {
+TEST(StepCounter, CountsUpTo36) {
     play({"stage-a", 0x8011B878, {self}},
          {
              {"set up", {self.u8(5), 9}, {}, {}, only({{main_state, {1, 1}}, {byte_01, 1}, {self.s16(0x32), -330}}), 1},
@@ -191,17 +191,21 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
          });
 }
 
-TEST(Spray, FollowsItsGrandparentsHeight) {
+TEST(FixedPlacement, FollowsItsGrandparentsHeight) {
     const Values family{{self.u32(0x10), parent}, {parent.u32(0x10), grandparent}, {grandparent.s16(0x32), 330}},
-        place_of_spray{self.s16(0x2C), {9863, -3604, 5884}};
+        fixed_place{self.s16(0x2C), {9863, -3604, 5884}};
     play({"stage-a", 0x8011BCC8, {self}, family},
          {
              {"set up",
               {parent.u8(5), 3},
               {},
               {},
-              only({place_of_spray, {self.s16(0x32), -90}, {main_state, 1}, {byte_01, 1}, {self.s32(0x50), -130}})},
-             {"ends", {{main_state, 1}, {parent.u8(5), 4}}, {}, {}, only({place_of_spray, {main_state, 2}})},
+              only({fixed_place, {self.s16(0x32), -90}, {main_state, 1}, {byte_01, 1}, {self.s32(0x50), -130}})},
+             {"parent's byte +5 at 4",
+              {{main_state, 1}, {parent.u8(5), 4}},
+              {},
+              {},
+              only({fixed_place, {main_state, 2}})},
          });
 }
 
@@ -225,7 +229,7 @@ TEST(Spray, DrawsEightyParticles) {
     EXPECT_EQ(machine.count(resident_80027A4C), 1u);
 }
 
-TEST(PathParticles, LevelRisesAndFallsWhileBit0OfTheFrameCounterIsSet) {
+TEST(LevelStep, RisesAndFallsWhileBit0OfTheFrameCounterIsSet) {
     constexpr Place level = self.s16(0x4E);
     play({"stage-a", 0x8011BB40, {self}, {{frame_counter, 3}, {level, 7}}},
          {
@@ -238,8 +242,8 @@ TEST(PathParticles, LevelRisesAndFallsWhileBit0OfTheFrameCounterIsSet) {
          });
 }
 
-Call projected(int bias, int x, int y, int z) {
-    return {resident_800317CC, bias, with({{gte::vxy0, xy(x, y)}, {frame(64).s16(20), z}})};
+Call projected(int argument, int x, int y, int z) {
+    return {resident_800317CC, argument, with({{gte::vxy0, xy(x, y)}, {frame(64).s16(20), z}})};
 }
 
 TEST(PathParticles, RunToTheirEndPoint) {
@@ -278,7 +282,7 @@ TEST(FourParticles, MoveFromAnActorThatHasASize) {
     const Values given{{self.s16(0x2E), {10, 0, 20, 0, 30}}, {scale, 1000}, {level, 9}, {mem.u32(0x801441FC), 77}};
     play({"stage-a", 0x8011973C, {self}, given, {resident_800317CC, {0, 1}}},
          {
-             {"small",
+             {"size 64",
               {self.s16(0x60), 64},
               {resident_800317CC, {0, 1, 1, 0}},
               {{resident_800329E0, 6, any, 0, 0, with({{t0, 0}, {v0, 128}})},

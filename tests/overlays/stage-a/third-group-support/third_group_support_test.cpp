@@ -10,24 +10,24 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x80051
                   resident_80077CFC = 0x80077CFC;
 constexpr Address resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_800315D4 = 0x800315D4,
                   resident_turn_direction = 0x80077768;
-constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
+constexpr Address resident_8004766C = 0x8004766C, table_80149588 = 0x80149588;
 
 constexpr Place byte_01 = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
-constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), facing_flag = self.u8(0xBE);
+constexpr Place distance = self.s16(0x70), vertical_level = self.s16(0x7A), direction_byte = self.u8(0xBE);
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), scratch_code_byte = mem.u8(0x1F800207);
 constexpr Place flag_halfword = main_actor_record.u16(0x17E);
 
 const Values placed = {{x, 100}, {y, 200}, {z, 300}}, ref_near = {ref, {130, 150, 260}};
 
 TEST(ThirdGroupSenses, AimsByElevation) {
-    for (const auto& [angle, animation] :
+    for (const auto& [angle, entry] :
          {std::pair{509, 7}, {510, 8}, {849, 8}, {850, 9}, {1190, 9}, {1191, 10}, {1530, 10}, {1531, 11}, {-1, 11}}) {
         play({"stage-a", 0x8013731C, {self}, {placed, ref_near}, {math::atan2, angle - 1024}},
-             {{"aims",
+             {{"entry by elevation",
                {},
                {},
-               {{math::isqrt, 2500}, {math::atan2, -50, 50}, {resident_80077C40, self, animations, animation}}}});
+               {{math::isqrt, 2500}, {math::atan2, -50, 50}, {resident_80077C40, self, table_80149588, entry}}}});
     }
 }
 
@@ -46,7 +46,7 @@ TEST(ThirdGroupSenses, FindsTheDistanceBand) {
           {self},
           {placed, ref_near, {heading, 9}},
           {{math::atan2, 70}, {resident_turn_direction, -1}}},
-         {{"behind", {}, {}, {{math::atan2, -40, 30}, {resident_turn_direction, -70, 9, 0}}, only(), 1}});
+         {{"turn needed", {}, {}, {{math::atan2, -40, 30}, {resident_turn_direction, -70, 9, 0}}, only(), 1}});
 }
 
 TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
@@ -60,18 +60,18 @@ TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
            .accesses = {load(flag_halfword), load(ref_z), load(z), load(ref), load(x), math::atan2, etc}}});
 }
 
-TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
-    const Calls closing_calls = {{resident_8007778C, self}};
+TEST(ThirdGroupSenses, CallsResident8007778COnlyWithinTheVariantsLimits) {
+    const Calls the_call = {{resident_8007778C, self}};
     play({"stage-a", 0x80137920, {self}, {{scratch_code_byte, 10}, {ref, {9200, -5500}}}, {resident_8007778C, 5}},
          {
-             {"variant 0", {}, {}, closing_calls, only(), 5},
+             {"variant 0", {}, {}, the_call, only(), 5},
              {"x below 9200", {ref, 9199}, {}, {}, only(), 0},
              {"variant 1, code 11", {{variant, 1}, {scratch_code_byte, 11}}, {}, {}, only(), 0},
-             {"variant 2", {{variant, 2}, {scratch_code_byte, 11}}, {}, closing_calls},
+             {"variant 2", {{variant, 2}, {scratch_code_byte, 11}}, {}, the_call},
              {"variant 2, y below -5500", {{variant, 2}, {ref_y, -5501}}, {}, {}},
-             {"variant 3", {{variant, 3}, {scratch_code_byte, 7}}, {}, closing_calls},
+             {"variant 3", {{variant, 3}, {scratch_code_byte, 7}}, {}, the_call},
              {"variant 3, code 6", {{variant, 3}, {scratch_code_byte, 6}}, {}, {}},
-             {"variant 4 and above", {{variant, 4}, {scratch_code_byte, 0}, {ref, 0}}, {}, closing_calls},
+             {"variant 4 and above", {{variant, 4}, {scratch_code_byte, 0}, {ref, 0}}, {}, the_call},
          });
 }
 
@@ -84,7 +84,7 @@ TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
              {.name = "600 for 6 to 8", .given = {{value_176, 6}, {distance, 600}}, .result = 1},
              {.name = "beyond 600", .given = {{value_176, 8}, {distance, 601}}, .result = 0},
              {.name = "1000 again", .given = {value_176, 9}, .result = 1},
-             {.name = "same side", .given = {facing_flag, 1}, .result = 0},
+             {.name = "+0x147 equals +0xBE", .given = {direction_byte, 1}, .result = 0},
              {.name = "bit 0 of +0x146 clear", .given = {main_actor_record.u8(0x146), 2}, .result = 0},
              {.name = "+0x5E set", .given = {self.u8(0x5E), 1}, .result = 0},
          });
@@ -92,50 +92,50 @@ TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
 
 TEST(ThirdGroupMovement, MovesAndReportsItsLimit) {
     constexpr Address resident_8004954C = 0x8004954C;
-    const Calls settle = {{0x80049250, self, 0, 530}, {0x80049674, self}};
-    const Values home_limited = {{variant, 3}, {self.s16(0x48), {0, 0, 0}}};
+    const Calls after_move = {{0x80049250, self, 0, 530}, {0x80049674, self}};
+    const Values anchor_variant = {{variant, 3}, {self.s16(0x48), {0, 0, 0}}};
     play({"stage-a", 0x801375D4, {self}, {{speed, 10}, {self.s16(0x48), {1, 2, 3}}, {mem.u16(0x1F8001A0), 5000}}},
          {
              {"forward",
               {},
               {resident_8004954C, 0x1FFFF},
-              {{resident_8004766C, self, 20, 30}, {resident_8004954C, self, 300, 300}, settle},
+              {{resident_8004766C, self, 20, 30}, {resident_8004954C, self, 300, 300}, after_move},
               only({{self.s32(0x2C), {10, 0x80014, 30}}, {self.s16(0x60), 5000}, {heading, 5000}}),
               -1},
-             {"facing flag set",
-              {facing_flag, 1},
+             {"direction byte set",
+              {direction_byte, 1},
               {},
-              {resident_8004766C, {resident_8004954C, self, 300}, settle},
+              {resident_8004766C, {resident_8004954C, self, 300}, after_move},
               {{self.s32(0x2C), -10}, {heading, 2952}},
               0},
-             {"standing", {speed, 0}, {}, {resident_8004766C, {resident_8004954C, self, -300}, settle}},
-             {"at the home limit", {home_limited, {self.s16(0x7C), -512}}, {}, {resident_8004766C, settle}, {}, 0},
-             {"beyond the home limit",
-              {home_limited, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
+             {"speed 0", {speed, 0}, {}, {resident_8004766C, {resident_8004954C, self, -300}, after_move}},
+             {"anchor 512 away", {anchor_variant, {self.s16(0x7C), -512}}, {}, {resident_8004766C, after_move}, {}, 0},
+             {"anchor beyond 512",
+              {anchor_variant, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
               {},
-              {resident_8004766C, settle},
+              {resident_8004766C, after_move},
               {},
               1},
-             {.name = "moving toward home",
-              .given = {home_limited, {self.s16(0x7C), -513}, {facing_flag, 1}},
+             {.name = "speed times dx not negative",
+              .given = {anchor_variant, {self.s16(0x7C), -513}, {direction_byte, 1}},
               .result = 0},
          });
 }
 
-TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndTheQueryHeadingOnce) {
-    constexpr Place query_heading = mem.u16(0x1F8001A0);
-    play({"stage-a", 0x801375D4, {self}, {{speed, 10}, {facing_flag, 1}, {query_heading, 5000}}},
-         {{.name = "facing flag set",
-           .accesses = {load(speed), load(facing_flag), etc, 0x80049674, load(query_heading),
-                        store(self.s16(0x60), 5000), load(facing_flag), store(heading, 2952), etc}}});
+TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndScratchHeadingOnce) {
+    constexpr Place scratch_heading = mem.u16(0x1F8001A0);
+    play({"stage-a", 0x801375D4, {self}, {{speed, 10}, {direction_byte, 1}, {scratch_heading, 5000}}},
+         {{.name = "direction byte set",
+           .accesses = {load(speed), load(direction_byte), etc, 0x80049674, load(scratch_heading),
+                        store(self.s16(0x60), 5000), load(direction_byte), store(heading, 2952), etc}}});
 }
 
-TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
+TEST(ThirdGroupMovement, RecordAheadAndStartsByKind) {
     constexpr Address resident_8003116C = 0x8003116C, spawn_effect_record = 0x8011BD98;
-    constexpr Place tick = mem.u16(0x1F80017C);
+    constexpr Place counter_17C = mem.u16(0x1F80017C);
     const Values placed_with_parts = {placed,
                                       {byte_01, 1},
-                                      {home_height, -7},
+                                      {vertical_level, -7},
                                       {self.u32(0xC0), part_0},
                                       {self.u32(0xD4), part},
                                       {part_0.s32(0x30), 44},
@@ -143,33 +143,34 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
     play({"stage-a",
           0x801379BC,
           {self},
-          {placed_with_parts, {tick, 8}},
+          {placed_with_parts, {counter_17C, 8}},
           {{resident_8003116C, other}, {math::cos, 4096}, {math::sin, 1}}},
          {
-             {"trail effect",
+             {"120 ahead",
               {other.s16(0x2C), {5, 5, 5}},
               {},
               {{resident_8003116C, 2319, self + 0x2C, -10}, math::cos, math::sin},
               only({{other.s16(0x2C), {125, 44, 4}}, {other.s32(0x54), -7}})},
              {"no record comes back", {}, {resident_8003116C, 0}, {resident_8003116C}, only()},
-             {"between", {tick, 12}, {}, {}},
-             {"parent's +1 clear", {byte_01, 0}, {}, {}},
+             {"low three bits of 0x1F80017C set", {counter_17C, 12}, {}, {}},
+             {"+1 clear", {byte_01, 0}, {}, {}},
          });
-    const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {resident_80074590, 7, 7, -40}};
+    const Calls at_the_object = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self},
+                                 {resident_80074590, 7, 7, -40}};
     play({"stage-a", 0x80137B18, {self, 5}, placed_with_parts},
          {
              {"kind 0",
               {a2, 0},
               {},
               {{resident_80074590, 27, 0, 0}, {resident_800315D4, halves({any, 100, any, 2, any, 300})}}},
-             {"kind 1", {a2, 1}, {}, at_body},
-             {"kind 2", {a2, 2}, {}, at_body},
+             {"kind 1", {a2, 1}, {}, at_the_object},
+             {"kind 2", {a2, 2}, {}, at_the_object},
              {"kind 3",
               {a2, 3},
               {},
               {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {resident_80074590, 7, 7, -40}}},
              {"kind 4", {a2, 4}, {}, {}},
-             {"parent's +1 clear", {{a2, 0}, {byte_01, 0}}, {}, {}},
+             {"+1 clear", {{a2, 0}, {byte_01, 0}}, {}, {}},
          });
 }
 
@@ -196,12 +197,12 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
               {resident_actor_alloc, resident_800519E0},
               only({installed, {other.u8(4), 3}}),
               0},
-             {"left",
+             {"spawned",
               {},
               {},
               {{resident_actor_alloc, self, 3, 2, 95},
                {resident_800519E0, other, 18, 23, 0x8014175C},
-               {resident_80077C40, other, animations, 25}},
+               {resident_80077C40, other, table_80149588, 25}},
               only({installed,
                     {other.u8(3), {2, 2, 255}},
                     {other.u8(0xD), 4},
@@ -217,35 +218,35 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
          });
 }
 
-TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilItsByte5EIsSet) {
-    const Calls cue_and_motion = {{resident_80074590, 143, 0, 0}, {resident_80077CFC, self, animations, 22, 4}};
+TEST(ThirdGroupSubStateSequence, StepsUntilItsByte5EIsSet) {
+    const Calls start_calls = {{resident_80074590, 143, 0, 0}, {resident_80077CFC, self, table_80149588, 22, 4}};
     play({"stage-a", 0x80137780, {self}, {{self.u8(4), {2, 1}}, {self.u8(0x1B), 0xFF}, {y, -9}}},
          {
              {"from sub-state 0",
               {},
               {},
-              {{0x80026100, 12}, cue_and_motion},
+              {{0x80026100, 12}, start_calls},
               only({{self.u8(0x1B), 0xBF}, {self.u8(0x46), 1}, {sub_state, 1}})},
-             {"from sub-state 128", {sub_state, 128}, {}, cue_and_motion, only({{self.u8(0x46), 1}, {sub_state, 129}})},
+             {"from sub-state 128", {sub_state, 128}, {}, start_calls, only({{self.u8(0x46), 1}, {sub_state, 129}})},
              {"sub-state 1 does nothing", {sub_state, 1}, {}, {}, only()},
              {"awaits +0x5E", {sub_state, 129}, {}, {}, only()},
-             {"back in the proximity trigger",
+             {"finish",
               {{sub_state, 129}, {self.u8(0x5E), 1}},
               {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)},
-              {{resident_80077CFC, self, animations, 0, 8}, {0x8012DE84, self, -9}},
-              only({{self.u8(4), {1, 0, 3}}, {self.u8(0xBF), 1}, {self.s16(0x40), 60}, {home_height, -44}})},
+              {{resident_80077CFC, self, table_80149588, 0, 8}, {0x8012DE84, self, -9}},
+              only({{self.u8(4), {1, 0, 3}}, {self.u8(0xBF), 1}, {self.s16(0x40), 60}, {vertical_level, -44}})},
          });
 }
 
-TEST(ThirdGroupSeizeReturn, ReadsTheGroundHeightBeforeItsClosingStores) {
+TEST(ThirdGroupSubStateSequence, ReadsTheGroundHeightBeforeItsClosingStores) {
     play({"stage-a",
           0x80137780,
           {self},
           {{sub_state, 129}, {self.u8(0x5E), 1}},
           {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)}},
-         {{.name = "back in the proximity trigger",
+         {{.name = "finish",
            .accesses = {etc, 0x8012DE84, load(mem.s16(0x1F8001A4), -44), store(sub_state, 3), store(self.u8(4), 1),
-                        store(self.u8(5), 0), store(self.s16(0x40), 60), store(home_height, -44), etc}}});
+                        store(self.u8(5), 0), store(self.s16(0x40), 60), store(vertical_level, -44), etc}}});
 }
 
 // ---- the attached object: `self`, on its parent `other` ----
@@ -260,7 +261,7 @@ const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {s
                           {other.u8(1), 1},          {other.u8(0x2A), 9},     {other.s16(0x56), 4},
                           {other.s16(0x60), 5},      {other.u8(0xBE), {7, 8}}};
 const Values followed = {
-    {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {facing_flag, {7, 8}}};
+    {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {direction_byte, {7, 8}}};
 const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {self.u8(0x2A), 9}, {heading, 4}};
 const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
 
@@ -345,12 +346,12 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
           {on_parent, {main_state, {2, 2}}, {self.u8(0x2B), 5}},
           {{math::cos, 1}, {math::sin, 4096}}},
          {
-             {"forward",
+             {"direction result 0",
               {},
               {resident_8007778C, 1},
               {resident_8007778C, closing_calls, {resident_turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
               only({parted, launched, {velocity, {0, -512, -256}}})},
-             {.name = "backward",
+             {.name = "direction result nonzero",
               .given = {state_2_sub_state, 0},
               .answers = {resident_turn_direction, 1},
               .holds = {velocity, {-1, -512, 256}}},
@@ -362,7 +363,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
               {},
               {resident_8007778C, {resident_8004766C, self, 4096, 12288}},
               only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {velocity_y, 50}})},
-             {"vertical speed held at 4096",
+             {"velocity y held at 4096",
               {flying, {timer, 0}, {velocity_y, 4090}},
               {},
               {etc, {resident_800495DC, self, 90, 90}},
@@ -399,7 +400,7 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
               .given = {main_state, 1},
               .accesses = {etc, store(byte_01, 1, marked(0x80137E8C)), etc,
                            store(self.u8(0x47), 0, marked(0x80137EA4))}},
-             // the finish of sub-state 11 shares the release that ends the flight
+             // the finish of sub-state 11 shares the block that ends the flight
              {.name = "sub-state 11 ends it",
               .given = {main_state, {2, 11}},
               .stores = {{main_state, 3, marked(0x8013824C)}}},
@@ -422,7 +423,7 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
              {.name = "launched without a parent",
               .given = {{main_state, {2, 0}}, {parent, 0}},
               .accesses = {etc, store(parent, 0, marked(0x80138100)), etc}},
-             {.name = "vertical speed held at 4096",
+             {.name = "velocity y held at 4096",
               .given = {{main_state, {2, 2}}, {sub_state, 1}, {timer, 0}, {self.s16(0x4A), 4090}},
               .accesses = {etc, store(self.s16(0x4A), 4138, marked(0x8013825C)),
                            store(self.s16(0x4A), 4096, marked(0x80138278))}},

@@ -3,7 +3,7 @@
 namespace test::third_group {
 namespace {
 
-constexpr Address third_group_behaviour = 0x801356F8, range_gate = 0x80137920, resident_80076D68 = 0x80076D68,
+constexpr Address third_group_behaviour = 0x801356F8, variant_limit_test = 0x80137920, resident_80076D68 = 0x80076D68,
                   resident_800518FC = 0x800518FC, resident_8004766C = 0x8004766C, resident_80077C40 = 0x80077C40,
                   recoil_handler = 0x80136DE0, launch_handler = 0x80136F5C, spawn_copy = 0x801371CC,
                   spawn_sub_kind_actor = 0x8011629C, resident_80077E20 = 0x80077E20;
@@ -92,27 +92,31 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
              {"proximity trigger",
               {{effect_gate, 1}, {scratch_1F800207, 10}},
               {resident_80076D68, 1},
-              {range_gate, resident_80076D68, proximity_trigger_handler, resident_800518FC, {place_held_actor, self}},
+              {variant_limit_test,
+               resident_80076D68,
+               proximity_trigger_handler,
+               resident_800518FC,
+               {place_held_actor, self}},
               only({{result_80076D68, 1}, {one_frame_flag, 0}})},
-             {"roams", {state, 1}, {}, {range_gate, resident_80076D68, 0x80135EE8}},
-             {"the state 2 sequencer", {state, 2}, {}, {range_gate, resident_80076D68, 0x801364F8}},
-             {"seize", {state, 3}, {}, {range_gate, resident_80076D68, 0x801366A4}},
-             {"the state 4 sequencer", {state, 4}, {}, {range_gate, resident_80076D68, 0x80136C94}},
+             {"roams", {state, 1}, {}, {variant_limit_test, resident_80076D68, 0x80135EE8}},
+             {"the state 2 sequencer", {state, 2}, {}, {variant_limit_test, resident_80076D68, 0x801364F8}},
+             {"seize", {state, 3}, {}, {variant_limit_test, resident_80076D68, 0x801366A4}},
+             {"the state 4 sequencer", {state, 4}, {}, {variant_limit_test, resident_80076D68, 0x80136C94}},
              {"counts +0x2B down instead of a handler",
               {{self.u8(0x2B), 3}, {gate, 1}},
               {},
-              {range_gate},
+              {variant_limit_test},
               only({{self.u8(0x2B), 2}, {one_frame_flag, 0}})},
-             {"held by the object gate", {gate, 1}, {}, {range_gate}, only()},
+             {"held by the object gate", {gate, 1}, {}, {variant_limit_test}, only()},
              {"trigger code while turning",
               {{state, 2}, {scratch_1F800207, 10}},
               {},
-              {range_gate, resident_80076D68, proximity_trigger_handler},
+              {variant_limit_test, resident_80076D68, proximity_trigger_handler},
               only({{flags, 2}, {state, {0, 3}}, {hold_phase, {1, 0}}})},
              {"trigger code",
               {{state, 2}, {scratch_1F800207, 10}, {turn, -1}, {ground, 9}},
               {},
-              {range_gate, animates(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
+              {variant_limit_test, animates(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
               {{movement_mode, 1}, {home_height, 9}}},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
@@ -123,14 +127,19 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
     const Scene scene = {
         "stage-a", third_group_behaviour, {self}, {parts, {main_state, 2}, {effect_gate, 1}, {main_part.u32(0x40), 7}}};
     for (const int action : {0, 4, 5, 6})
-        play(scene,
-             {{"recoil", {state, action}, {}, {range_gate, resident_80076D68, recoil_handler, resident_800518FC}}});
+        play(scene, {{"recoil",
+                      {state, action},
+                      {},
+                      {variant_limit_test, resident_80076D68, recoil_handler, resident_800518FC}}});
     for (const int action : {2, 7, 8})
-        play(scene, {{"launch", {state, action}, {}, {range_gate, launch_handler, resident_800518FC}, only()}});
+        play(scene, {{"launch", {state, action}, {}, {variant_limit_test, launch_handler, resident_800518FC}, only()}});
     for (const int action : {3, 10, 12}) play(scene, {{"nothing", {state, action}, {}, {resident_800518FC}}});
     play(scene,
          {
-             {"return after a seize", {state, 1}, {}, {range_gate, resident_80076D68, 0x80137780, resident_800518FC}},
+             {"return after a seize",
+              {state, 1},
+              {},
+              {variant_limit_test, resident_80076D68, 0x80137780, resident_800518FC}},
              {"resident_80080750 answers nonzero",
               {state, 11},
               {resident_80080750, 1},
@@ -139,7 +148,7 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
              {"resident_80080750 answers 0",
               {state, 11},
               {},
-              {resident_80080750, range_gate, launch_handler, resident_800518FC},
+              {resident_80080750, variant_limit_test, launch_handler, resident_800518FC},
               only({state, 2})},
              {"spawns the sub-kind actor",
               {state, 9},
@@ -151,17 +160,17 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
              {"the successor counts down",
               {{state, 255}, {timer, 1}},
               {},
-              {range_gate, resident_800518FC},
+              {variant_limit_test, resident_800518FC},
               only({{timer, 0}, {sub_state, 1}})},
              {"adds 10 to y",
               {state, {255, 1}},
               {resident_80076D68, 2},
-              {range_gate, resident_80076D68, resident_800518FC},
+              {variant_limit_test, resident_80076D68, resident_800518FC},
               only({y, 10})},
              {"resident_80076D68 answers 1",
               {state, {255, 1}},
               {resident_80076D68, 1},
-              {range_gate, resident_80076D68, {start_by_kind, self, 6, 0}, resident_800518FC},
+              {variant_limit_test, resident_80076D68, {start_by_kind, self, 6, 0}, resident_800518FC},
               {main_state, 3}},
          });
 }

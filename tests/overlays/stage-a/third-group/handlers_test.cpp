@@ -3,7 +3,7 @@
 namespace test::third_group {
 namespace {
 
-constexpr Address distance_band = 0x80137500, trail_effect = 0x801379BC, step_half_turn = 0x80137410,
+constexpr Address distance_band = 0x80137500, record_ahead = 0x801379BC, step_half_turn = 0x80137410,
                   movement_step = 0x801375D4, reach_test = 0x80137A90, resident_rand = 0x8009A450;
 constexpr Place part_0_y = part_0.s32(0x30), progress = record_38.u16(4);
 
@@ -17,7 +17,7 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
           .start = 0x80135CB8,
           .arguments = {self},
           .given = {parts, {turn, -1}},
-          .ignore = {distance_band, trail_effect}},
+          .ignore = {distance_band, record_ahead}},
          {
              {"turns toward ref_position", {}, {must_turn, 1}, {must_turn}, only({turn, 0})},
              {"band above 0", {}, {distance_band, 1}, {must_turn}, only(in(1, 0, 1))},
@@ -108,11 +108,11 @@ TEST(ThirdGroupHandlers, TurnsWithItsActiveByteAt2) {
                     {},
                     {},
                     only({in(0, 5), {flags, 2}, {movement_mode, 1}, {turn, 0}})},
-                   {"turning", in(0, 5), {}, {trail_effect, step_half_turn}, only()},
+                   {"turning", in(0, 5), {}, {record_ahead, step_half_turn}, only()},
                    {"turned",
                     {in(0, 5), {movement_mode, 1}},
                     {step_half_turn, 1},
-                    {trail_effect, step_half_turn, animates(1, 6)},
+                    {record_ahead, step_half_turn, animates(1, 6)},
                     only({in(0, 6, 6), {flags, 1}, {movement_mode, 0}})},
                    {"start kind 1", in(0, 6, 5), {}, {{start_by_kind, self, 0, 1}}, only({in(0, 7, 4), {flags, 1}})},
                    {"decides anew", in(0, 7, 1), {}, {}, only(in(0, 2, 150))},
