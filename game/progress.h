@@ -613,8 +613,9 @@ inline constexpr Cell<u8> progress_800BF9B4{0x800BF9B4};
 /// while bit 1 is clear; the four-variant object sets bit 1 as its variant 0 finishes.
 inline constexpr Cell<u8> progress_800BF9BA{0x800BF9BA};
 inline constexpr Cell<u8> event_step{0x800BF9BB};
-inline constexpr Cell<u8> progress_800BF9BB{0x800BF9BB};  // where only its address is known
-inline constexpr Cell<u8> contest_choice{0x800BF9BC};     // bits 4-5: the group that wins the bout; below, a count
+inline constexpr Cell<u8> progress_800BF9BB{0x800BF9BB};   // where only its address is known
+inline constexpr Cell<u8> stage_b_event_byte{0x800BF9BB};  // stage B's lift: the event byte
+inline constexpr Cell<u8> contest_choice{0x800BF9BC};      // bits 4-5: the group that wins the bout; below, a count
 /// Stage Z's contest: its start case sets 1; its special path, and its first variant at set-up and in main state 3,
 /// clear it.
 inline constexpr Cell<u8> progress_800BF9BD{0x800BF9BD};

@@ -26,6 +26,7 @@ inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};         // stage D's four strip actor: a strip's anchor
 inline constexpr Ptr<ShortVector> placement_offset{0x1F8000C8};        // stage O's placed child spawners: the offset
+inline constexpr Ptr<ShortVector> long_offset_vector{0x1F8000C8};  // stage B's line endpoint's set-up: the long offset
 /// What turn_offset leaves for the offset at scratch_offset_vector, turned by an orientation block: three words, of
 /// which the callers read the low halves.
 struct TurnedOffset : Record {

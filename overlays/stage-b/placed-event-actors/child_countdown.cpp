@@ -8,11 +8,12 @@ namespace {
 
 struct CountdownActor : PlacedEventActor {
     FIELD(s16, countdown_72, 0x72)
+    FIELD(u8, phase, 0x78)
 };
 
 enum Phase { make_child, count_down, answer_progress_bit };
 
-constexpr int child_kind = 3, motion_115 = 115, main_actor_value_207 = 207, main_actor_value_2 = 2;
+constexpr int child_kind = 3, request_115 = 115, main_actor_value_207 = 207, main_actor_value_2 = 2;
 constexpr int countdown_start = 200, main_actor_call_at = 190;
 constexpr u8 child_ended = 3;  // the child's state byte +4
 
@@ -28,7 +29,7 @@ Answer run_countdown() {
     SECTION(0x80130808) {
         BLOCK(0x80130808, 12);
         SELECT(--self->countdown_72())
-        WHEN(0) ++self->step_byte();
+        WHEN(0) ++self->phase();
         WHEN(main_actor_call_at) CALL(resident_800440E4(main_actor, main_actor_value_207, 4), 0x80130850);
         BLOCK(0x80130850, 8);
         if (!child_has_ended()) return done();
@@ -36,7 +37,7 @@ Answer run_countdown() {
         CALL(first_call_14(self), 0x80130884, 4);
         CALL(resident_80041718(self, self->rest_value(), 4), 0x80130894, 5);
         CALL(resident_800440E4(main_actor, main_actor_value_2, 4), 0x801308A8, 5);
-        ++self->step_byte();
+        ++self->phase();
         return done();
     }
 }
@@ -48,15 +49,15 @@ Answer child_countdown() {
     ROUTINE(0x8013076C, 14) {
         frame.open();
         self = a0;
-        SELECT(self->step_byte())
+        SELECT(self->phase())
         WHEN(make_child) {
             CALL(spawn_item_actor(0, child_kind, self), 0x801307C4, 8);
             self->child_record() = v0;
             if (v0 != 0) {
                 self->countdown_72() = countdown_start;
                 CALL(first_call_minus_1(self), 0x801307E4, 4);
-                CALL(resident_80041718(self, motion_115, 4), 0x801307F4, 5);
-                ++self->step_byte();
+                CALL(resident_80041718(self, request_115, 4), 0x801307F4, 5);
+                ++self->phase();
             }
         }
         WHEN(count_down) RUN(0x80130808, 0x801308A8, run_countdown());

@@ -8,7 +8,7 @@ namespace {
 struct SetUpValues {
     int set_up_word_slot;
     Address a3_table;
-    s16 height;
+    s16 upper_height_term;
 };
 
 struct Placement {
@@ -18,7 +18,7 @@ struct Placement {
 
 enum EventState { waiting, event_running, second_sequence };
 /// The steps of event state 1.
-enum EventStep { first_sequence, follow_up };
+enum EventStep { choose_follow_up, back_to_waiting };
 /// The steps of event state 2.
 enum SecondStep { turn_to_1024, await_low_nibble, count_entries, turn_to_0 };
 
@@ -50,13 +50,13 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012FC30, 18);
         self->flags_0B() = 64;
-        self->flags() = set_up_flags;
-        set_extents(self, 85, 170, 128, values.height);
+        self->kind_active_byte() = set_up_flags;
+        set_extents(self, 85, 170, 128, values.upper_height_term);
         self->trigger_byte() = 0;
         self->flag_29() = 0;
-        self->half_58() = 0;
+        self->speed_decrement() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         return done(true);
     }
 }
@@ -91,8 +91,8 @@ Answer start_event(Ref<PlacedEventActor> self, Address table) {
         CALL(resident_80042354(1, 1), 0x8012FCE0, 4);
         CALL(start_sequence_table(self, table), 0x8012FCF0, 7);
         mark_sequence_status_2(self);
-        self->sub_state() = first_sequence;
-        ++self->state();
+        self->event_step() = choose_follow_up;
+        ++self->event_state();
         return done();
     }
 }
@@ -100,19 +100,19 @@ Answer start_event(Ref<PlacedEventActor> self, Address table) {
 /// Follows event state 1 to its end. True when the first sequence is over, and the caller is to start the follow-up.
 bool follow_up_is_due(Ptr<PlacedEventActor> self) {
     if (!sequence_finished(self)) return false;
-    const u8 step = self->sub_state();
-    if (step == follow_up) self->state() = waiting;
-    return step == first_sequence;
+    const u8 step = self->event_step();
+    if (step == back_to_waiting) self->event_state() = waiting;
+    return step == choose_follow_up;
 }
 
 void note_sequence_started(Ptr<PlacedEventActor> self) {
     mark_sequence_status_2(self);
-    ++self->sub_state();
+    ++self->event_step();
 }
 
 /// Stores the event variant that goes with `table`.
 Address with_variant(Ptr<PlacedEventActor> self, int variant, Address table) {
-    self->code_byte() = variant;
+    self->event_variant() = variant;
     return table;
 }
 
@@ -138,12 +138,12 @@ Answer test_second_sequence(Ref<PlacedEventActor> self) {
         BLOCK(0x8012F844, 8);
         if (!(event_actor_flags & second_sequence_bit)) return done();
         s0 = 2;
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         self->state_table() = state_table_80017FE8;
         self->resource() = resource_ptr_table[second_sequence_slot];
-        CALL(resident_80041768(self, motion_226, 4), 0x8012F884, 3);
-        self->sub_state() = turn_to_1024;
-        self->state() = second_sequence;
+        CALL(resident_80041768(self, request_226, 4), 0x8012F884, 3);
+        self->event_step() = turn_to_1024;
+        self->event_state() = second_sequence;
         return done();
     }
 }
@@ -151,34 +151,34 @@ Answer test_second_sequence(Ref<PlacedEventActor> self) {
 /// Event state 2, the second sequence: it waits for resident_80041438 (1024, 128), then for the low nibble of
 /// 0x800BFA0A, counts 60 entries and waits for resident_80041438 (0, 128), with the kind/active byte at 2 meanwhile.
 Answer run_second_sequence(Ref<PlacedEventActor> self) {
-    constexpr int value_128 = 128, entries = 60, motion_4 = 4;
+    constexpr int turn_step = 128, entries = 60, request_4 = 4;
     constexpr Int turned{v0};
 
     SECTION(0x8012F938) {
         BLOCK(0x8012F938, 16);
-        SELECT(self->sub_state())
+        SELECT(self->event_step())
         WHEN(turn_to_1024) {
-            CALL(turn_actor_toward(self, quarter_turn, value_128), 0x8012F978, 6);
-            if (turned) ++self->sub_state();
+            CALL(turn_actor_toward(self, quarter_turn, turn_step), 0x8012F978, 6);
+            if (turned) ++self->event_step();
         }
         WHEN(await_low_nibble) {
             if (!low_nibble_reached()) return done();
-            self->timer() = 0;
-            ++self->sub_state();
+            self->entry_counter() = 0;
+            ++self->event_step();
         }
         WHEN(count_entries) {
-            if (++self->timer() < entries) return done();
+            if (++self->entry_counter() < entries) return done();
             self->state_table() = table_80144404;
             self->resource() = resource_ptr_table[resource_slot];
-            CALL(resident_80041768(self, motion_4, 8), 0x8012F9F8, 5);
-            ++self->sub_state();
+            CALL(resident_80041768(self, request_4, 8), 0x8012F9F8, 5);
+            ++self->event_step();
         }
         WHEN(turn_to_0) {
-            CALL(turn_actor_toward(self, 0, value_128), 0x8012FA18, 7);
+            CALL(turn_actor_toward(self, 0, turn_step), 0x8012FA18, 7);
             if (!turned) return done();
-            self->flags() = set_up_flags;
+            self->kind_active_byte() = set_up_flags;
             CALL(resident_80041768(self, self->rest_value(), 8), 0x8012FA34, 1);
-            self->state() = waiting;
+            self->event_state() = waiting;
         }
         return done();
     }
@@ -186,15 +186,15 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
 
 Answer first_event_routine() {
     constexpr Ref<PlacedEventActor> self{s1};
-    constexpr Int test_answer{v0};
+    constexpr Int gate_answer{v0};
 
     ROUTINE(0x8012F788, 6) {
         frame.open();
         self = a0;
         CALL(zone_group_test(self), 0x8012F7A0, 12);
-        if (!test_answer) goto finish;
+        if (!gate_answer) goto finish;
         ENTRY(0x8012F7C0, 4);
-        SELECT(self->state())
+        SELECT(self->event_state())
         WHEN(waiting) {
             if (self->trigger_byte() == event_trigger) {
                 RUN(0x8012F7F4, 0x8012F80C, start_event(self, first_event_table));
@@ -247,14 +247,14 @@ Answer second_follow_up(Ref<PlacedEventActor> self) {
 Answer second_event_routine() {
     constexpr Frame small_frame{24, 16, s0, ra};
     constexpr Ref<PlacedEventActor> self{s0};
-    constexpr Int test_answer{v0};
+    constexpr Int gate_answer{v0};
 
     ROUTINE(0x8012FC8C, 5) {
         small_frame.open();
         self = a0;
         CALL(zone_group_test(self), 0x8012FCA0, 10);
-        if (!test_answer) goto finish;
-        SELECT(self->state())
+        if (!gate_answer) goto finish;
+        SELECT(self->event_state())
         WHEN(waiting) {
             if (self->trigger_byte() == event_trigger)
                 RUN(0x8012FCD8, 0x8012FCF0, start_event(self, second_event_table));
@@ -290,7 +290,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
         }
         WHEN(Life::running) {
             CALL(event_routine(self), 0x8012FB9C, 6);
-            if (self->run_gate()) CALL(resident_800518FC(self), 0x8012FBB4);
+            if (self->byte_01()) CALL(resident_800518FC(self), 0x8012FBB4);
             BLOCK(0x8012FBB4, 2);
             self->trigger_byte() = 0;
         }
@@ -308,19 +308,19 @@ constexpr Address inline_event_table = 0x80141C70, inline_variant_table = 0x8014
 /// Unlike the others it asks the gate only in event state 0, and in event state 1 it marks byte +1 and hands itself
 /// to resident_80077E7C on every call.
 Answer inline_event_work(Ref<PlacedEventActor> self) {
-    constexpr Int state{s1}, test_answer{v0};
+    constexpr Int state{s1}, gate_answer{v0};
 
     SECTION(0x80130150) {
         BLOCK(0x80130150, 8);
-        SELECT(state = self->state())
+        SELECT(state = self->event_state())
         WHEN(waiting) {
             CALL(zone_group_test(self), 0x80130178, 6);
-            if (!test_answer) goto tail;
+            if (!gate_answer) goto tail;
             if (self->trigger_byte() == event_trigger)
                 RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
         }
         WHEN(event_running) {
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
                 CALL(start_sequence_table(
@@ -334,7 +334,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         CALL(resident_8004190C(self), 0x80130254);
     tail:
         BLOCK(0x80130254, 6);
-        if (self->run_gate()) CALL(resident_800518FC(self), 0x8013026C);
+        if (self->byte_01()) CALL(resident_800518FC(self), 0x8013026C);
         BLOCK(0x8013026C, 2);
         self->trigger_byte() = 0;
         return done();

@@ -9,14 +9,21 @@ namespace stage_b::placed_event_actors {
 using namespace placed;
 
 struct PlacedEventActor : PathActor {
-    FIELD(u8, request_guard, 0x46)  // a request for a motion is skipped while this holds its number
+    FIELD(u8, event_state, 0x05)
+    FIELD(u8, event_step, 0x06)
+    FIELD(u8, sub_step, 0x07)        // of the closing sequences
+    FIELD(s16, entry_counter, 0x40)  // of event state 2, step 2
+    FIELD(u8, request_guard, 0x46)   // a request for N is skipped while this holds N
     FIELD(s16, fall_acceleration, 0x50)
+    FIELD(u16, speed_decrement, 0x58)  // of the speed value in step 1 of the five-step event, times 4
+    FIELD(s16, speed_increment, 0x62)  // of the speed value in step 2 of the five-step event, times 4
+    FIELD(u8, event_variant, 0x7A)
     FIELD(u32, state_table, 0x7C)
 };
 
 inline constexpr int resource_slot =
     14;  // of resource_ptr_table: the word at 0x800ECF90 that the set-ups store in +0x3C
-inline constexpr int motion_226 = 226;
+inline constexpr int request_226 = 226;
 inline constexpr u8 set_up_flags = 9;  // the kind/active byte that the set-ups store
 
 // The first call of a request: (-1, 0), or (14, 0x80144404).

@@ -9,16 +9,15 @@ namespace {
 
 enum EventState { five_steps, one_request, closing, relocation };
 /// The steps of the closing routine, and the sub-steps of its last one.
-enum ClosingStep { fall_step, main_actor_wait, closing_step };
+enum ClosingStep { fall_step, main_actor_wait, sequences_step };
 enum ClosingSubStep { first_closing, second_closing, closing_end };
 
 constexpr u8 five_steps_done = 0x02, landing_done = 0x04;  // in progress_800BF929
-constexpr u8 main_actor_bit_80 = 0x80;                     // in the contact byte
+constexpr u8 main_actor_bit_80 = 0x80;                     // in main_actor's byte +0x29
 
-constexpr int motion_106 = 106, motion_105 = 105, motion_102 = 102;
-constexpr int motion_21 = 21, motion_25 = 25, motion_195 = 195;
+constexpr int request_106 = 106, request_105 = 105, request_102 = 102;
+constexpr int request_21 = 21, request_25 = 25, request_195 = 195;
 
-// The speed values of the five steps are negative.
 constexpr int speed_offset = -4096, lowest_speed = -16384, highest_speed = -6144, end_increment = 641;
 constexpr int arc_speed = -11264, arc_vertical_speed = -10240, speed_step = 112, arc_acceleration = 512,
               top_vertical_speed = 15872;
@@ -39,14 +38,14 @@ Call effect_at(Address position) { return spawn_effect_at(13, position, -20); }
 Call play_effect_sound() { return play_sound(138, 11, -50); }
 Call play_sound_3() { return play_sound(3, 0, 0); }
 
-/// A request for a motion, which the guard skips when it holds the motion. The caller marks the block 16 bytes after
-/// its last.
-Answer request_motion(int motion, int parameter, Call (*first_call)(Ptr<PlacedEventActor>) = first_call_minus_1) {
+/// A request for N with mode m, which the guard skips when it holds N. The caller marks the block 16 bytes after its
+/// last.
+Answer make_request(int number, int mode, Call (*first_call)(Ptr<PlacedEventActor>) = first_call_minus_1) {
     SECTION(0x80130714) {
-        if (self->request_guard() == motion) return done();
+        if (self->request_guard() == number) return done();
         BLOCK(0x80130714, 3);
         CALL(first_call(self), 0x80130720, 4);
-        return leave_to_callee(resident_80041718(self, motion, parameter), 0x80130730);
+        return leave_to_callee(resident_80041718(self, number, mode), 0x80130730);
     }
 }
 
@@ -61,9 +60,10 @@ Answer y_step() {
 
 // ---- the five-step event ----
 
-Answer three_calls(bool in_air) {
+/// The three-call step with f.
+Answer three_call_step(bool f) {
     SECTION(0x80130444) {
-        CALL(stage_objects::perform_move(self, in_air), 0x80130444, 2);
+        CALL(stage_objects::perform_move(self, f), 0x80130444, 2);
         CALL(resident_80041AC0(self), 0x8013044C, 2);
         CALL(resident_8004190C(self), 0x80130454, 7);
         return done();
@@ -73,13 +73,13 @@ Answer three_calls(bool in_air) {
 Answer step_0_start() {
     SECTION(0x80130390) {
         CALL(resident_80042354(1, 1), 0x80130390, 6);
-        self->side_flag() = true;
-        RUN(0x801303A8, 0x801303B4, request_motion(motion_106, 0));
+        self->byte_BE() = true;
+        RUN(0x801303A8, 0x801303B4, make_request(request_106, 0));
         BLOCK(0x801303C4, 11);
         self->speed() = main_actor->speed() + speed_offset;
         RUN(0x801303F0, 0x801303F0, y_step());
         BLOCK(0x801303FC, 4);
-        ++self->sub_state();
+        ++self->event_step();
         return done();
     }
 }
@@ -87,11 +87,11 @@ Answer step_0_start() {
 /// Lowers the speed value until a contact comes while +0x62 is 0.
 Answer step_1_lower() {
     SECTION(0x80130444) {
-        if ((self->speed() -= 4 * self->half_58()) < lowest_speed) self->speed() = lowest_speed;
-        RUN(0x80130444, 0x80130454, three_calls(false));
+        if ((self->speed() -= 4 * self->speed_decrement()) < lowest_speed) self->speed() = lowest_speed;
+        RUN(0x80130444, 0x80130454, three_call_step(false));
         RUN(0x80130470, 0x80130470, y_step());
         BLOCK(0x8013047C, 10);
-        if (self->contact() && self->path_slope() == 0) ++self->sub_state();
+        if (self->contact() && self->speed_increment() == 0) ++self->event_step();
         return done();
     }
 }
@@ -99,18 +99,18 @@ Answer step_1_lower() {
 /// Raises the speed value until a contact comes while +0x62 is at least 641.
 Answer step_2_raise() {
     SECTION(0x801304B0) {
-        RUN(0x801304B0, 0x801304C0, three_calls(false));
+        RUN(0x801304B0, 0x801304C0, three_call_step(false));
         RUN(0x801304DC, 0x801304DC, y_step());
         BLOCK(0x801304E8, 15);
-        if ((self->speed() += 4 * self->path_slope()) > highest_speed) self->speed() = highest_speed;
+        if ((self->speed() += 4 * self->speed_increment()) > highest_speed) self->speed() = highest_speed;
         if (!self->contact()) return done();
         BLOCK(0x80130524, 12);
-        if (self->path_slope() < end_increment) return done();
+        if (self->speed_increment() < end_increment) return done();
         self->speed() = arc_speed;
         self->vertical_speed() = arc_vertical_speed;
-        RUN(0x80130554, 0x80130560, request_motion(motion_105, 6));
+        RUN(0x80130554, 0x80130560, make_request(request_105, 6));
         BLOCK(0x80130570, 5);
-        ++self->sub_state();
+        ++self->event_step();
         return done();
     }
 }
@@ -120,7 +120,7 @@ Answer step_3_arc() {
 
     SECTION(0x801305B0) {
         if ((self->speed() += speed_step) >= 0) self->speed() = 0;
-        RUN(0x801305B0, 0x801305C0, three_calls(true));
+        RUN(0x801305B0, 0x801305C0, three_call_step(true));
         JOIN(0x801305DC, 14);
         if ((self->vertical_speed() += arc_acceleration) > top_vertical_speed)
             self->vertical_speed() = top_vertical_speed;
@@ -131,7 +131,7 @@ Answer step_3_arc() {
         BLOCK(0x80130624, 21);
         copy_words(word(effect_point), self->position(), Position::size);
         effect_point->y() += effect_y_offset;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         if (progress_800BFE56_bit_0x10()) {
             CALL(play_sound_3(), 0x8013069C);
         } else {
@@ -140,9 +140,9 @@ Answer step_3_arc() {
         }
         BLOCK(0x8013069C, 12);
         self->speed() = 0;
-        ++self->sub_state();
+        ++self->event_step();
         raise_flags_0B_bit_6(self);
-        RUN(0x801306CC, 0x801306D8, request_motion(motion_102, 4));
+        RUN(0x801306CC, 0x801306D8, make_request(request_102, 4));
         BLOCK(0x801306E8, 2);
         return done();
     }
@@ -154,11 +154,11 @@ Answer step_4_hand_back() {
     SECTION(0x801306F8) {
         CALL(resident_80076D68(self), 0x801306F8, 7);
         if (v0 == step_repeats) return done();
-        RUN(0x80130714, 0x80130720, request_motion(motion_226, 0));
+        RUN(0x80130714, 0x80130720, make_request(request_226, 0));
         BLOCK(0x80130730, 11);
         self->main_state() = Life::running;
-        self->sub_state() = 0;
-        self->state() = five_steps;
+        self->event_step() = 0;
+        self->event_state() = five_steps;
         progress_800BF929 |= five_steps_done;
         a0 = self;  // not an argument, but the callee finds it there
         return leave_to_callee(resident_80042310(), 0x8013075C);
@@ -172,7 +172,7 @@ Answer five_step_event_body() {
     ROUTINE(0x80130344, 16) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) < step_count) {
+        if ((step = self->event_step()) < step_count) {
             JUMP(step_cases[step])
             CASE(0x80130384, 3) {
                 RUN(0x80130390, 0x801303FC, step_0_start());
@@ -209,18 +209,18 @@ Answer fall() {
         BLOCK(0x801309E4, 9);
         self->vertical_speed() = 0;
         raise_flags_0B_bit_6(self);
-        RUN(0x80130A08, 0x80130A14, request_motion(motion_195, 4));
+        RUN(0x80130A08, 0x80130A14, make_request(request_195, 4));
         BLOCK(0x80130A24, 14);
         self->heading() -= 200;
         progress_800BF929 |= landing_done;
-        ++self->sub_state();
+        ++self->event_step();
         return done();
     }
 }
 
 void start_closing_sub_step(ClosingSubStep step) {
     mark_sequence_status_2(self);
-    self->step() = step;
+    self->sub_step() = step;
 }
 
 Answer closing_sequences() {
@@ -228,9 +228,9 @@ Answer closing_sequences() {
         CALL(resident_80041098(self), 0x80130AA4, 6);
         if (!sequence_finished(self)) return done();
         BLOCK(0x80130AC4, 12);
-        SELECT(self->step())
+        SELECT(self->sub_step())
         WHEN(first_closing) {
-            self->code_byte() = 11;
+            self->event_variant() = 11;
             CALL(start_sequence_table(self, first_closing_sequence), 0x80130B00, 5);
             start_closing_sub_step(second_closing);
         }
@@ -252,16 +252,16 @@ Answer closing_routine() {
         full_frame.open();
         self = a0;
         s2 = 1;
-        SELECT(step = self->sub_state())
+        SELECT(step = self->event_step())
         WHEN(fall_step) RUN(0x80130944, 0x80130A24, fall());
         WHEN(main_actor_wait) {
-            if (main_actor->contact() & main_actor_bit_80) {
+            if (main_actor->byte_29() & main_actor_bit_80) {
                 CALL(start_sequence_table(self, main_actor_sequence), 0x80130A80, 7);
                 start_closing_sub_step(first_closing);
-                ++self->sub_state();
+                ++self->event_step();
             }
         }
-        WHEN(closing_step) RUN(0x80130AA4, 0x80130B40, closing_sequences());
+        WHEN(sequences_step) RUN(0x80130AA4, 0x80130B40, closing_sequences());
         BLOCK(0x80130B5C, 6);
         return full_frame.ret();
     }
@@ -278,26 +278,26 @@ Answer set_up() {
         rest = 5;
         if (!set_up_done) return done();
         self->rest_value() = rest;
-        RUN(0x80130BF4, 0x80130C00, request_motion(motion_226, 0));
+        RUN(0x80130BF4, 0x80130C00, make_request(request_226, 0));
         BLOCK(0x80130C10, 22);
         self->contact() = 0;
         if (progress_800BF929 & five_steps_done) {
             self->x() = 5568;
             self->y() = -7400;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->z() = 4791;
             self->class_byte() = 1;
             CALL(resident_80041194(self, 128, 1, 0), 0x80130CA4, 8);
-            self->state() = one_request;
+            self->event_state() = one_request;
         } else {
             self->x() = 4263;
             self->y() = -7470;
             self->z() = 6464;
-            self->flags() = ActorFlag::active | ActorFlag::immovable;
+            self->kind_active_byte() = ActorFlag::bit_0x01 | ActorFlag::flag_0x04;
             self->class_byte() = 36;
             clear_flags_0B_top_bits(self);
             CALL(resident_80041194(self, 128, 0, 0), 0x80130C6C, 8);
-            self->state() = five_steps;
+            self->event_state() = five_steps;
         }
         RUN(0x80130CC4, 0x80130CC4, y_step());
         BLOCK(0x80130CD0, 5);
@@ -308,11 +308,11 @@ Answer set_up() {
 
 /// The caller marks the block 8 bytes after its last.
 Answer zone_gated_calls() {
-    constexpr Int test_answer{v0};
+    constexpr Int gate_answer{v0};
 
     SECTION(0x80130D04) {
         CALL(zone_group_test(self), 0x80130D04, 4);
-        if (!test_answer) return done();
+        if (!gate_answer) return done();
         CALL(resident_8004190C(self), 0x80130D14, 2);
         return leave_to_callee(resident_800518FC(self), 0x80130D1C);
     }
@@ -324,20 +324,20 @@ Answer relocate() {
         CALL(resident_80042354(1, 1), 0x80130D88, 22);
         main_actor->y() = relocation_y;
         main_actor->z() = 4712;
-        self->flags() = set_up_flags;
+        self->kind_active_byte() = set_up_flags;
         self->z() = 4910;
         self->half_84() = 128;
         self->half_86() = 256;
         self->y() = relocation_y;
-        self->side_flag() = true;
+        self->byte_BE() = true;
         self->vertical_speed() = 0;
         self->fall_acceleration() = 384;
         CALL(resident_8004130C(self, false), 0x80130DE0, 4);
-        RUN(0x80130DF0, 0x80130DFC, request_motion(motion_25, 0));
+        RUN(0x80130DF0, 0x80130DFC, make_request(request_25, 0));
         BLOCK(0x80130E0C, 8);
         self->main_state() = Life::running;
-        self->state() = closing;
-        self->sub_state() = fall_step;
+        self->event_state() = closing;
+        self->event_step() = fall_step;
         clear_flags_0B_top_bits(self);
         return done();
     }
@@ -348,18 +348,18 @@ Answer second_run_state() {
     SECTION(0x80130D30) {
         RUN(0x80130D30, 0x80130D40, zone_gated_calls());
         BLOCK(0x80130D48, 12);
-        SELECT(self->state())
+        SELECT(self->event_state())
         WHEN(five_steps) {
             CALL(five_step_event(self), 0x80130E8C, 2);
             self->contact() = 0;
         }
         WHEN(one_request) {
-            if (self->sub_state() != 0) return done();
+            if (self->event_step() != 0) return done();
             self->half_86() = 96;
             self->half_84() = 0;
-            RUN(0x80130E54, 0x80130E60, request_motion(motion_21, 0, first_call_14));
+            RUN(0x80130E54, 0x80130E60, make_request(request_21, 0, first_call_14));
             BLOCK(0x80130E70, 5);
-            ++self->sub_state();
+            ++self->event_step();
         }
         WHEN(relocation) RUN(0x80130D88, 0x80130E0C, relocate());
         return done();
@@ -385,7 +385,7 @@ Answer two_run_state_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80130BD8, 0x80130CD0, set_up());
         WHEN(Life::running) {
-            if (self->state() == closing) CALL(run_closing(self), 0x80130CFC);
+            if (self->event_state() == closing) CALL(run_closing(self), 0x80130CFC);
             BLOCK(0x80130CFC, 2);
             RUN(0x80130D04, 0x80130D14, zone_gated_calls());
             BLOCK(0x80130D1C, 3);

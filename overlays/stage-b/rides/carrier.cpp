@@ -20,8 +20,10 @@ struct Carrier : Actor {
 
 constexpr int carrier_parts = 5, rolling_part_1 = 1, part_turn = 8;  // per unit of travel
 constexpr int arrival_distance = 800, acceleration = 2, top_speed = 32, call_id_153 = 153, call_id_154 = 154;
-constexpr int arc_end_x = 5568, arc_end_y = -8259, arc_end_z = 3999;
-constexpr int flight_frames = 32, count_down_frames = 6, departure_frames = 60;
+// The point from whose distances the throw's steps are taken.
+constexpr int step_point_x = 5568, step_point_y = -8259, step_point_z = 3999;
+// The counter's starts: a timed step ends when it reaches -1.
+constexpr int flight_count_start = 32, count_down_start = 6, departure_count_start = 60;
 constexpr u16 code_520 = 520;
 
 constexpr Array<PartDescription> part_descriptions{0x801413C8};
@@ -70,9 +72,10 @@ void set_arrival_target(Ptr<Carrier> self) {
     record_800E8008->target()->y() = main_actor->y();
 }
 
-/// The carrier has arrived: it is set at its target z, and the main actor's throw is set up toward the end of the arc.
+/// The carrier has arrived: it is set at its target z, and the main actor's throw is set up from the distances to
+/// x 5568, y -8259 and z 3999.
 Answer throw_main_actor(Ref<Carrier> self) {
-    constexpr Int distance{v0}, frames{v1};
+    constexpr Int distance{v0}, divisor{v1};
 
     SECTION(0x8011EDE0) {
         BLOCK(0x8011EDE0, 8);
@@ -81,18 +84,18 @@ Answer throw_main_actor(Ref<Carrier> self) {
         CALL(resident_80074590(call_id_154, 0, 0), 0x8011EE00, 9);
         take_over_main_actor(state_33);
         CALL(change_main_actor_state(20, 4), 0x8011EE24, 8);
-        distance = (arc_end_x - main_actor->x()) * 256, frames = flight_frames;
-        RUN(0x8011EE44, 0x8011EE5C, checked_divide(distance, frames));
+        distance = (step_point_x - main_actor->x()) * 256, divisor = flight_count_start;
+        RUN(0x8011EE44, 0x8011EE5C, checked_divide(distance, divisor));
         JOIN(0x8011EE60, 15);
         self->throw_step()->x() = quotient();
         main_actor->contact() = 0;
-        self->timer() = flight_frames;
-        distance = (arc_end_y - main_actor->y() - main_actor->half_84()) * 256, frames = self->timer();
-        RUN(0x8011EE9C, 0x8011EEB4, checked_divide(distance, frames));
+        self->timer() = flight_count_start;
+        distance = (step_point_y - main_actor->y() - main_actor->half_84()) * 256, divisor = self->timer();
+        RUN(0x8011EE9C, 0x8011EEB4, checked_divide(distance, divisor));
         JOIN(0x8011EEB8, 8);
         self->throw_step()->y() = quotient();
-        distance = (arc_end_z - main_actor->z()) * 256, frames = self->timer();
-        RUN(0x8011EED8, 0x8011EEF0, checked_divide(distance, frames));
+        distance = (step_point_z - main_actor->z()) * 256, divisor = self->timer();
+        RUN(0x8011EED8, 0x8011EEF0, checked_divide(distance, divisor));
         JOIN(0x8011EEF4, 8);
         self->throw_step()->z() = quotient();
         self->vertical_velocity() = -8192;
@@ -124,7 +127,7 @@ Answer fly(Ref<Carrier> self) {
         self->vertical_velocity() += self->vertical_acceleration();
         if (--self->timer() == -1) {
             BLOCK(0x8011F058, 8);
-            self->timer() = count_down_frames;
+            self->timer() = count_down_start;
             ++self->sub_state();
             CALL(change_main_actor_state(22, 5), 0x8011F078);
         }
@@ -263,7 +266,7 @@ Answer departure_sequence_body() {
             BLOCK(0x8011F204, 16);
             seat_main_actor(self);
             self->rolling_speed() = 0;
-            self->timer() = departure_frames;
+            self->timer() = departure_count_start;
             self->sub_state() = Departure::rolling_back;
             CALL(resident_80074590(call_id_153, 0, 0), 0x8011F244, 2);
         }
@@ -282,7 +285,7 @@ Answer departure_sequence_body() {
 Answer build(Ref<Carrier> self) {
     constexpr Ref<Actor> slots{s0};  // the carrier, moved on so that part(0) is the slot to fill
     constexpr Cursor<PartDescription> description{s1};
-    constexpr Ref<Part> fresh{v0};
+    constexpr Ref<Part> part{v0};
     constexpr Int built{s3};
 
     SECTION(0x8011F44C) {
@@ -294,12 +297,12 @@ Answer build(Ref<Carrier> self) {
             return done();
         }
         BLOCK(0x8011F470, 16);
-        self->second_part_count() = carrier_parts;
+        self->byte_09() = carrier_parts;
         self->size_80() = 220;
         self->size_82() = 440;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->standing_height() = 0;
         self->size_86() = 128;
         BLOCK(0x8011F4B0, 3);
@@ -307,9 +310,9 @@ Answer build(Ref<Carrier> self) {
         do {
             JOIN(0x8011F4BC, 2);
             CALL(allocate_part_record(), 0x8011F4C4, 29);
-            slots->part(0) = fresh;
-            place_part(fresh, description);
-            CALL(resident_80051B04(fresh, stage_b_assets::set_up_argument, description->id()), 0x8011F538, 5);
+            slots->part(0) = part;
+            place_part(part, description);
+            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, description->id()), 0x8011F538, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x8011F54C, 2);
@@ -323,20 +326,20 @@ Answer build(Ref<Carrier> self) {
 
 /// The arrival still counts as setting up.
 Answer set_up(Ref<Carrier> self) {
-    enum State { building, arriving };
-    constexpr Int state{v1}, has_arrived{v0};
+    enum State { setting_up, arrival_running };
+    constexpr Int state{v1}, arrival_over{v0};
 
     SECTION(0x8011F42C) {
         BLOCK(0x8011F42C, 4);
         state = self->state();
-        PASS(0x8011F43C, 2, state != building);
-        PASS(0x8011F444, 2, state > arriving);
+        PASS(0x8011F43C, 2, state != setting_up);
+        PASS(0x8011F444, 2, state > arrival_running);
         SELECT(state)
-        WHEN(building) RUN(0x8011F44C, 0x8011F55C, build(self));
-        WHEN(arriving) {
+        WHEN(setting_up) RUN(0x8011F44C, 0x8011F55C, build(self));
+        WHEN(arrival_running) {
             BLOCK(0x8011F57C, 2);
             CALL(arrival_sequence(self), 0x8011F584, 2);
-            if (has_arrived) {
+            if (arrival_over) {
                 BLOCK(0x8011F58C, 3);
                 self->main_state() = Life::running;
                 self->state() = 0;

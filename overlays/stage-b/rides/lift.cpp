@@ -9,10 +9,10 @@ namespace {
 
 using namespace stage_objects;
 
-enum SetUpState { building, arriving };
+enum SetUpState { setting_up, arriving };
 enum RunningState { choosing, activating, departing };
 
-/// Values of event_step that the lift compares it with; it writes 5.
+/// Values of the event byte that the lift compares it with; it writes 5.
 enum LiftEventValue { event_value_4 = 4, event_value_5, event_value_6 };
 
 constexpr int lift_parts = 2, shrunk_scale = 1024, shrink_step = 64, step_2_pause = 40, step_4_pause = 30;
@@ -35,10 +35,10 @@ Answer activation_body() {
         BLOCK(0x80120560, 7);
         JUMP(activation_table[step])
         CASE(0x8012057C, 11) {
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             ++self->sub_state();
             ENTRY(0x80120590, 6);
-            if (event_step >= event_value_4) {
+            if (stage_b_event_byte >= event_value_4) {
                 BLOCK(0x801205A8, 3);
                 self->timer() = step_2_pause;
                 goto advance;
@@ -67,17 +67,17 @@ Answer activation_body() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80120678, 7);
             ++self->sub_state();
-            event_step = event_value_5;
+            stage_b_event_byte = event_value_5;
         }
         CASE(0x80120694, 5) {
-            if (event_step != event_value_6) goto finish;
+            if (stage_b_event_byte != event_value_6) goto finish;
             BLOCK(0x801206A8, 1);
         advance:
             JOIN(0x801206AC, 4);
             ++self->sub_state();
         }
         CASE(0x801206BC, 4) {
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->state() = departing;
             self->sub_state() = 0;
         }
@@ -93,7 +93,7 @@ constexpr Ref<Lift> self{s2};
 Answer build() {
     constexpr Ref<Actor> slots{s0};  // the lift, moved on so that part(0) is the slot to fill
     constexpr Cursor<PartDescription> description{s1};
-    constexpr Ref<Part> fresh{v0};
+    constexpr Ref<Part> part{v0};
     constexpr Int built{s3};
 
     SECTION(0x80120C98) {
@@ -107,8 +107,8 @@ Answer build() {
         BLOCK(0x80120CBC, 26);
         set_extents(self, 224, 448, 550, 550);
         set_scale(self->scale());
-        self->second_part_count() = lift_parts;
-        self->flags() = ActorFlag::flag_0x02;
+        self->byte_09() = lift_parts;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->contact() = 0;
@@ -119,14 +119,14 @@ Answer build() {
         do {
             JOIN(0x80120D34, 2);
             CALL(allocate_part_record(), 0x80120D3C, 38);
-            slots->part(0) = fresh;
-            place_part(fresh, description);
-            set_scale(fresh->scale());
-            CALL(resident_80051B04(fresh, stage_b_assets::set_up_argument, description->id()), 0x80120DD4, 5);
+            slots->part(0) = part;
+            place_part(part, description);
+            set_scale(part->scale());
+            CALL(resident_80051B04(part, stage_b_assets::set_up_argument, description->id()), 0x80120DD4, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x80120DE8, 6);
-        if (event_step >= event_value_5) {
+        if (stage_b_event_byte >= event_value_5) {
             BLOCK(0x80120E00, 3);
             self->shrinking_part()->scale_x() = shrunk_scale;
         }
@@ -136,19 +136,19 @@ Answer build() {
 
 /// The arrival still counts as setting up. Answers whether resident_80051844 follows.
 Answer set_up() {
-    constexpr Int state{v1}, has_arrived{v0};
+    constexpr Int state{v1}, ride_over{v0};
 
     SECTION(0x80120C78) {
         BLOCK(0x80120C78, 4);
         state = self->state();
-        PASS(0x80120C88, 2, state != building);
+        PASS(0x80120C88, 2, state != setting_up);
         PASS(0x80120C90, 2, state > arriving);
         SELECT(state)
-        WHEN(building) RUN(0x80120C98, 0x80120E00, build());
+        WHEN(setting_up) RUN(0x80120C98, 0x80120E00, build());
         WHEN(arriving) {
             BLOCK(0x80120E0C, 2);
             CALL(arrival_ride(self), 0x80120E14, 2);
-            if (has_arrived) {
+            if (ride_over) {
                 BLOCK(0x80120E1C, 3);
                 self->main_state() = Life::running;
                 self->state() = choosing;
@@ -172,7 +172,7 @@ Answer run() {
         SELECT(state)
         WHEN(choosing) {
             BLOCK(0x80120E70, 5);
-            if (event_step >= event_value_5) {
+            if (stage_b_event_byte >= event_value_5) {
                 BLOCK(0x80120E84, 6);
                 self->shrinking_part()->scale_x() = shrunk_scale;
                 self->state() = departing;
@@ -211,7 +211,7 @@ Answer lift() {
             RUN(0x80120E38, 0x80120EBC, run());
             JOIN(0x80120EC0, 4);
             self->contact() = 0;
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077EBC(self), 0x80120ED0);
         call_80051844:
             BLOCK(0x80120ED0, 2);

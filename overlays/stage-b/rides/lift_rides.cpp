@@ -126,7 +126,7 @@ struct Departure {
 };
 
 /// While the main actor's +0x2A is 25 and its z is greater than the lift's, it is set to the lift's z; the ride is
-/// triggered once its contact flag is set and the gates are clear.
+/// triggered once its contact flag is set, its +0x17B is 0 and progress bytes 0x800BF80D and 0x800BF839 are 0.
 Answer await_trigger(Ref<Lift> self) {
     SECTION(0x801209A4) {
         IF (main_actor->byte_2A() != ride_byte_2A, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();

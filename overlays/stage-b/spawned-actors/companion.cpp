@@ -9,21 +9,22 @@ namespace {
 using namespace stage_b_assets;
 
 struct Companion : TableSetUpActor {
+    FIELD(u8, type, 0x05)
     FIELD(u8, carried_by_parent, 0x06)
-    FIELD(u8, flight_state, 0x06)  // while it flies
+    FIELD(u8, flight_sub_state, 0x06)  // while it flies
     FIELD(s16, alternation_timer, 0x40)
     FIELD(s16, alternation_toggle, 0x42)
-    FIELD(s16, flight_frames, 0x44)
+    FIELD(s16, flight_counter, 0x44)
     FIELD(s16, flight_vertical_speed, 0x50)
 };
 
-enum CompanionState { carried, flying, resting };
-enum FlightState { preparing, in_flight };
+enum CompanionType { carried, flying, resting };
+enum FlightSubState { preparing, in_flight };
 
 constexpr s32 rest_x = 4500, rest_y = -6915, rest_z = 9400;
-constexpr int flight_shift = 5, flight_frames = 1 << flight_shift;
+constexpr int flight_shift = 5, flight_counter_start = 32, flight_speed_start = -16;
 constexpr int entry_8 = 8, entry_9 = 9, alternation_runs = 15;
-constexpr int above_records = 170, added_to_parent_y = 205, second_set_up_id = 50;
+constexpr int above_records = 170, added_to_parent_y = 205, value_50 = 50;
 
 constexpr Routine companion_behaviour{0x8011BF60}, parent_following_behaviour{0x8011C3BC};
 constexpr Routine carry_step{0x8011C204}, spawn_second_actor{0x8011C31C};
@@ -45,7 +46,7 @@ Answer set_up_companion() {
         self->byte_47() = 0;
         clear_rotation(self);
         self->alternation_toggle() = false;
-        if (self->state() == resting) {
+        if (self->type() == resting) {
             BLOCK(0x8011C01C, 6);
             self->x() = rest_x;
             self->y() = rest_y;
@@ -56,25 +57,25 @@ Answer set_up_companion() {
     }
 }
 
-/// A straight line with an arc on top. The steps are shifted, so x and z end short of the resting point by the
+/// A straight line plus an arc in y. The steps are shifted, so x and z end short of the resting point by the
 /// remainders of the shift.
 Answer fly() {
-    constexpr Int state{v1}, frames_left{a0}, speed{v1};
+    constexpr Int sub_state{v1}, counter{a0}, speed{v1};
 
     SECTION(0x8011C098) {
         BLOCK(0x8011C098, 4);
-        state = self->flight_state();
-        PASS(0x8011C0A8, 2, state != preparing);
-        PASS(0x8011C0B0, 2, state > in_flight);
-        SELECT(state)
+        sub_state = self->flight_sub_state();
+        PASS(0x8011C0A8, 2, sub_state != preparing);
+        PASS(0x8011C0B0, 2, sub_state > in_flight);
+        SELECT(sub_state)
         WHEN(preparing) {
             BLOCK(0x8011C0B8, 23);
-            self->flight_vertical_speed() = -flight_frames / 2;
-            self->flight_frames() = flight_frames;
+            self->flight_vertical_speed() = flight_speed_start;
+            self->flight_counter() = flight_counter_start;
             self->motion()->x() = (rest_x - self->x()) >> flight_shift;
             self->motion()->y() = (rest_y - self->y()) >> flight_shift;
             self->motion()->z() = (rest_z - self->z()) >> flight_shift;
-            ++self->flight_state();
+            ++self->flight_sub_state();
         }
         WHEN(in_flight) {
             BLOCK(0x8011C114, 23);
@@ -82,11 +83,11 @@ Answer fly() {
             self->z() += self->motion()->z();
             self->y() += self->motion()->y();
             speed = ++self->flight_vertical_speed();
-            frames_left = --self->flight_frames();
+            counter = --self->flight_counter();
             self->y() += speed;
-            if (frames_left == 0) {
+            if (counter == 0) {
                 BLOCK(0x8011C170, 4);
-                ++self->state();
+                ++self->type();
             }
         }
         return done();
@@ -116,7 +117,7 @@ Answer alternate_entries() {
 }
 
 Answer run_companion() {
-    constexpr Int state{v1};
+    constexpr Int type{v1};
 
     SECTION(0x8011C03C) {
         BLOCK(0x8011C03C, 5);
@@ -126,12 +127,12 @@ Answer run_companion() {
             return done();
         }
         BLOCK(0x8011C05C, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077B5C(self), 0x8011C068, 4);
-        state = self->state();
-        PASS(0x8011C078, 2, state != carried);
-        PASS(0x8011C080, 2, state > flying);
-        SELECT(state)
+        type = self->type();
+        PASS(0x8011C078, 2, type != carried);
+        PASS(0x8011C080, 2, type > flying);
+        SELECT(type)
         WHEN(carried) {
             BLOCK(0x8011C088, 2);
             CALL(carry_step(self), 0x8011C090, 2);
@@ -200,20 +201,20 @@ Answer carry_step_body() {
     }
 }
 
-/// Takes the parent and the first CompanionState, and returns the companion or 0.
+/// Takes the parent and the CompanionType, and returns the companion or 0.
 Answer spawn_companion() {
     constexpr Ref<Actor> spawned{a0};
-    constexpr Int first_state{s0};
+    constexpr Int type{s0};
 
     ROUTINE(0x8011C364, 8) {
         frame.open();
-        first_state = a1;
+        type = a1;
         CALL(resident_actor_alloc(a0, 0, 3, 39), 0x8011C384, 3);
         spawned = v0;
         if (spawned) {
             BLOCK(0x8011C390, 6);
             spawned->behaviour() = companion_behaviour;
-            spawned->state() = first_state;
+            spawned->state() = type;
             raise_spawn_flags_top_bit(spawned);
         }
         JOIN(0x8011C3A8, 5);
@@ -247,7 +248,7 @@ Answer spawn_second_actor_body() {
 Answer parent_following_behaviour_body() {
     constexpr Frame own_frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> follower{s0}, parent{s1};
-    constexpr Int life{v1}, no_room{v0}, parent_z{v0};
+    constexpr Int life{v1}, not_ready{v0}, parent_z{v0};
 
     ROUTINE(0x8011C3BC, 10) {
         own_frame.open();
@@ -258,8 +259,8 @@ Answer parent_following_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C418, 3);
-            CALL(resident_80051B70(follower, set_up_argument, second_set_up_id), 0x8011C424, 2);
-            if (no_room) goto finish;
+            CALL(resident_80051B70(follower, set_up_argument, value_50), 0x8011C424, 2);
+            if (not_ready) goto finish;
             BLOCK(0x8011C42C, 16);
             life = follower->main_state();  // read before the angles are cleared
             clear_rotation(follower);
@@ -272,7 +273,7 @@ Answer parent_following_behaviour_body() {
         WHEN(Life::running) {
         follow:
             JOIN(0x8011C46C, 5);
-            a0 = follower;  // readied for the matrix update, and left there when the progress byte is 0
+            a0 = follower;  // readied for resident_800517F8, and left there when the progress byte is 0
             if (!progress_800BF816) {
                 BLOCK(0x8011C480, 3);
                 follower->main_state() = Life::ending;
@@ -281,8 +282,8 @@ Answer parent_following_behaviour_body() {
             BLOCK(0x8011C48C, 12);
             follower->x() = parent->x();
             follower->y() = parent->y() + added_to_parent_y;
-            parent_z = parent->z();  // read before the follower's run gate is set
-            follower->run_gate() = true;
+            parent_z = parent->z();  // read before byte +1 is set
+            follower->byte_01() = true;
             follower->z() = parent_z;
             CALL(resident_800517F8(follower), 0x8011C4BC, 2);
         }

@@ -77,9 +77,9 @@ Answer line_endpoint_behaviour_body() {
             side = self->variant();
             self->main_state() = Life::running;
             self->flags_0B() = set_up_flags_0B;
-            RUN(0x8011B9C8, 0x8011B9FC, choose_offset(scratch_rotated_vector, long_offset));
+            RUN(0x8011B9C8, 0x8011B9FC, choose_offset(long_offset_vector, long_offset));
             JOIN(0x8011BA0C, 3);
-            CALL(turn_with_part(part0, scratch_rotated_vector, self->fixed_point()), 0x8011BA18, 16);
+            CALL(turn_with_part(part0, long_offset_vector, self->fixed_point()), 0x8011BA18, 16);
             move_by(self->fixed_point(), parent);
         }
         WHEN(Life::running) {
@@ -90,7 +90,7 @@ Answer line_endpoint_behaviour_body() {
                 goto finish;
             }
             BLOCK(0x8011BA70, 6);
-            if (!(self->run_gate() = parent->run_gate())) goto finish;
+            if (!(self->byte_01() = parent->byte_01())) goto finish;
             BLOCK(0x8011BA88, 4);
             side = self->variant();
             RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_offset_vector, short_offset));
@@ -111,9 +111,9 @@ Answer line_endpoint_behaviour_body() {
 // ---- drawing ----
 
 constexpr u32 colour_0 = 0, colour_1 = 0x405060, colour_2 = 0x80A0C0;
-constexpr u32 mode_0x120 = 0x120;  // the mode value for resident_80083DE0
+constexpr u32 value_0x120 = 0x120;  // a3 of resident_80083DE0
 
-/// The middle is the mean of the two whole words: an odd sum of the rows sets the top bit of its column.
+/// The midpoint is the mean of the two whole words: an odd sum of the y halves sets bit 15 of the x half.
 void build_line(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
     packet->vertex(2)->colour() = colour_2;
     packet->length() = tag_length<ShadedPolylinePacket> >> 24;
@@ -146,7 +146,7 @@ Answer draw_endpoint_line_body() {
             mode = prim_buffer_ptr += ShadedPolylinePacket::size;
             link_packet_masked(line, line_slot);
         }
-        CALL(resident_80083DE0(mode, 0, 0, mode_0x120, 0), 0x8011B8F0, 26);
+        CALL(resident_80083DE0(mode, 0, 0, value_0x120, 0), 0x8011B8F0, 26);
         link_packet_masked(mode, ordering_slot(slot));
         prim_buffer_ptr += ModePacket::size;
         return frame.ret();
@@ -158,18 +158,18 @@ Answer draw_endpoints() {
     constexpr Frame frame{56, 40, s1, s0, ra};
     constexpr LocalRecord<ScreenPoint> fixed_on_screen{0x18}, moving_on_screen{0x1C};
     constexpr Local<s32> slot{0x20};
-    constexpr Ref<LineEndpoint> drawn{s1};
+    constexpr Ref<LineEndpoint> actor{s1};
     constexpr Int depth{v0};
 
     ROUTINE(0x8011BE5C, 9) {
         frame.open();
-        drawn = a0;
+        actor = a0;
         s0 = view_matrix;
         CALL(load_gte_rotation(view_matrix), 0x8011BE80, 2);
         CALL(load_gte_translation(view_matrix), 0x8011BE88, 3);
-        CALL(project_with_view(drawn->fixed_point(), fixed_on_screen), 0x8011BE94, 4);
+        CALL(project_with_view(actor->fixed_point(), fixed_on_screen), 0x8011BE94, 4);
         slot = depth;
-        CALL(project_with_view(drawn->moving_point(), moving_on_screen), 0x8011BEA4, 9);
+        CALL(project_with_view(actor->moving_point(), moving_on_screen), 0x8011BEA4, 9);
         if (!is_slot(slot = compress_depth(depth))) {
             BLOCK(0x8011BEC8, 1);
             slot = -1;

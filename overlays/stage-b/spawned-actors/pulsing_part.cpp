@@ -44,12 +44,12 @@ Answer choose_offset() {
         CASE(0x8011BCA4, 5) {
             scratch_offset_vector->x() = 0;
             y = 140;
-            goto at_either_end;
+            goto y_and_z;
         }
         CASE(0x8011BCB8, 4) {
             scratch_offset_vector->x() = 0;
             y = -140;
-        at_either_end:
+        y_and_z:
             JOIN(0x8011BCC8, 4);
             scratch_offset_vector->y() = y;
             scratch_offset_vector->z() = -40;
@@ -72,7 +72,7 @@ s32 on_part0(Place place, Offset offset) {
 
 /// The caller has read the sub-state into `pulse_state`.
 Answer pulse() {
-    constexpr Int sine{v0}, scale{v0};
+    constexpr Int sine{v0}, factor{v0};
 
     SECTION(0x8011BD74) {
         PASS(0x8011BD74, 3, pulse_state != choosing_phase);
@@ -86,10 +86,10 @@ Answer pulse() {
         WHEN(pulsing) {
             BLOCK(0x8011BDA8, 6);
             CALL(resident_sin(self->phase() = (self->phase() + phase_step) & angle_mask), 0x8011BDC0, 6);
-            scale = fixed_one + (sine >> 2);
-            self->factors_7A()->x() = scale;
-            self->factors_7A()->z() = scale;
-            self->factors_7A()->y() = scale;
+            factor = fixed_one + (sine >> 2);
+            self->factors_7A()->x() = factor;
+            self->factors_7A()->z() = factor;
+            self->factors_7A()->y() = factor;
         }
         return done();
     }
@@ -110,7 +110,7 @@ Answer ride_part0() {
         }
         BLOCK(0x8011BC40, 6);
         part0 = parent->part(0);
-        if (!(self->run_gate() = parent->run_gate())) return done();
+        if (!(self->byte_01() = parent->byte_01())) return done();
         RUN(0x8011BC58, 0x8011BCF8, choose_offset());
         JOIN(0x8011BD18, 7);
         CALL(turn_with_part(part0, scratch_offset_vector, scratch_rotated_vector), 0x8011BD34, 16);

@@ -8,7 +8,7 @@ struct StateMachineActor : Actor {
     NESTED(ShortVector, vector_88, 0x88)
 };
 
-constexpr int spawned_kind = 18, set_up_id = 47;
+constexpr int spawned_kind = 18, value_47 = 47;
 constexpr int ends_state_1 = 2;  // in progress_800BFA00
 
 void set_up(Ptr<StateMachineActor> self) {
@@ -28,7 +28,7 @@ void set_up(Ptr<StateMachineActor> self) {
 Answer state_machine_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StateMachineActor> self{s0};
-    constexpr Int life{v1}, no_room{v0};
+    constexpr Int life{v1}, not_ready{v0};
 
     ROUTINE(0x8011B674, 8) {
         frame.open();
@@ -42,8 +42,8 @@ Answer state_machine_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011B6C0, 3);
-            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x8011B6CC, 2);
-            if (no_room) {
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_47), 0x8011B6CC, 2);
+            if (not_ready) {
                 v0 = -90;  // the vector's x, which the game loads whatever the answer
                 goto finish;
             }
@@ -63,7 +63,7 @@ Answer state_machine_actor() {
             a1 = self->vector_88();  // readied for the call, and left there while main_actor's +0x6E is set
             if (main_actor->flag_6E()) goto finish;
             BLOCK(0x8011B764, 6);
-            self->run_gate() = main_actor->run_gate();
+            self->byte_01() = main_actor->byte_01();
             CALL(resident_80051614(self, self->vector_88(), 0, 0), 0x8011B77C, 2);
         }
         WHEN(Life::state_2, Life::ending) {

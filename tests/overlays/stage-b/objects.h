@@ -8,9 +8,10 @@ namespace test::objects {
 inline constexpr Record self = record(0), part = record(1), second_part = record(2), child = record(3);
 inline constexpr Record main_actor_record{0x800E7E80};
 
-inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4),
-                       state = self.u8(5), step = self.u8(6), contact = self.u8(0x29), timer = self.s16(0x40),
-                       speed = self.s16(0x44), extents = self.s16(0x80), sizes = self.s16(0x80);
+inline constexpr Place flags = self.u8(0), kind_active_byte = self.u8(0), run_gate = self.u8(1), byte_01 = self.u8(1),
+                       variant = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6),
+                       contact = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44),
+                       extents = self.s16(0x80), sizes = self.s16(0x80);
 inline constexpr Place object_gate_byte = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C),
                        object_stack_count = mem.s16(0x800ED098), progress_800BF871 = mem.u8(0x800BF871),
                        progress_800BFE56 = mem.u16(0x800BFE56), area_bits = mem.u16(0x800BFE56),

@@ -14,7 +14,7 @@ constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718
 constexpr Address resident_80041938 = 0x80041938, resident_8004130C = 0x8004130C, resident_8003116C = 0x8003116C,
                   resident_80074590 = 0x80074590;
 
-constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place life = self.u8(4), event_state = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7),
                 flags_0B = self.u8(0xB);
 constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
 constexpr Place vertical_speed = self.s16(0x4A), status = self.u8(0x70), event_variant = self.u8(0x7A),
@@ -22,15 +22,15 @@ constexpr Place vertical_speed = self.s16(0x4A), status = self.u8(0x70), event_v
 constexpr Place progress_800BFA07 = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
 
 const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
-const Values sequence_ended = {{state, 1}, {status, 255}}, bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
+const Values sequence_ended = {{event_state, 1}, {status, 255}}, bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
-Calls request(int motion, int parameter) {
-    return {{resident_800416A8, self, -1, 0}, {resident_80041718, self, motion, parameter}};
+Calls request(int number, int mode) {
+    return {{resident_800416A8, self, -1, 0}, {resident_80041718, self, number, mode}};
 }
 
 TEST(EventActors, SetUpAndTakeTheirPlaces) {
     const struct {
-        Address behaviour, set_up, parts;
+        Address behaviour, set_up, a3_table;
         int set_up_word, half_86, x, y, z, class_value, rest;
         Values refused;  // what a refused set-up leaves in registers
     } actors[] = {
@@ -39,7 +39,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
         {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0, {v1, 0}},
     };
     for (const auto& actor : actors) {
-        const Calls setting_up = {{resident_800519E0, self, 15, actor.set_up_word, actor.parts},
+        const Calls setting_up = {{resident_800519E0, self, 15, actor.set_up_word, actor.a3_table},
                                   {resident_object_set_state_table, self, 0x80144404, 0x800A3D18}};
         const Values set_up = {{self.u8(0), 9},
                                {flags_0B, 64},
@@ -66,7 +66,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                         {rest_value, actor.rest},
                         {self.u8(0x2A), actor.class_value},
                         {self.s16(0x2C), {0, actor.x, 0, actor.y, 0, actor.z}}})},
-                 {"zone-group test answers 0",
+                 {"the gate answers 0",
                   {{life, 1}, {trigger, 3}},
                   {{0x8012F788, runs}, {0x8012FC8C, runs}},
                   {etc, zone_group_test},
@@ -78,7 +78,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
 
 TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
     constexpr Address run_first_event = 0x8012F788;
-    constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), timer = self.s16(0x40);
+    constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), entry_counter = self.s16(0x40);
     play({"stage-b-01",
           0x8012FA5C,
           {self},
@@ -90,13 +90,13 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
               {{trigger, 3}, {progress_800BFA07, 0x80}, {self.u8(1), 1}},
               {},
               {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x80141B18}, resident_800518FC},
-              only({{trigger, 0}, {state, 1}, {status, 2}})},
-             {"sequence running", {{state, 1}, {status, 2}}, {}, {}, only()},
+              only({{trigger, 0}, {event_state, 1}, {status, 2}})},
+             {"sequence running", {{event_state, 1}, {status, 2}}, {}, {}, only()},
              {"bit 0x02 clear",
               sequence_ended,
               {},
               {{resident_80040D68, self, 0x80141B40}},
-              only({{progress_800BFA07, 2}, {status, 2}, {sub_state, 1}})},
+              only({{progress_800BFA07, 2}, {status, 2}, {event_step, 1}})},
              {"bit 0x02 set",
               {sequence_ended, {progress_800BFA07, 2}},
               {},
@@ -107,34 +107,34 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
               {},
               {{resident_80040D68, self, 0x80141B28}},
               {{event_variant, 3}, {progress_800BFA07, 0}}},
-             {"follow-up over", {sequence_ended, {sub_state, 1}}, {}, {}, only({state, 0})},
+             {"follow-up over", {sequence_ended, {event_step, 1}}, {}, {}, only({event_state, 0})},
              {"second sequence",
               {{progress_800BFA07, 0x80}, {progress_800BFA0A, 0x21}},
               {},
               {{resident_80041768, self, 226, 4}},
-              only({{self.u8(0), 2}, {self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 4}, {state, 2}})},
+              only({{self.u8(0), 2}, {self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 4}, {event_state, 2}})},
              {"low nibble reached", {{progress_800BFA07, 0x80}, {progress_800BFA0A, 2}}, {}, {}, only()},
              {"turns to 1024",
-              {state, 2},
+              {event_state, 2},
               {resident_80041438, 1},
               {{resident_80041438, self, 1024, 128}},
-              only({sub_state, 1})},
+              only({event_step, 1})},
              {"awaits the low nibble",
-              {{state, {2, 1}}, {progress_800BFA0A, 2}, {timer, 9}},
+              {{event_state, {2, 1}}, {progress_800BFA0A, 2}, {entry_counter, 9}},
               {},
               {},
-              only({{timer, 0}, {sub_state, 2}})},
-             {"counts", {{state, {2, 2}}, {timer, 58}}, {}, {}, only({timer, 59})},
+              only({{entry_counter, 0}, {event_step, 2}})},
+             {"counts", {{event_state, {2, 2}}, {entry_counter, 58}}, {}, {}, only({entry_counter, 59})},
              {"60 entries",
-              {{state, {2, 2}}, {timer, 59}},
+              {{event_state, {2, 2}}, {entry_counter, 59}},
               {},
               {{resident_80041768, self, 4, 8}},
-              {{self.u32(0x7C), 0x80144404}, {self.u32(0x3C), 14}, {sub_state, 3}}},
+              {{self.u32(0x7C), 0x80144404}, {self.u32(0x3C), 14}, {event_step, 3}}},
              {"turns to 0",
-              {state, {2, 3}},
+              {event_state, {2, 3}},
               {resident_80041438, 1},
               {{resident_80041438, self, 0, 128}, {resident_80041768, self, 5, 8}},
-              only({{self.u8(0), 9}, {state, 0}})},
+              only({{self.u8(0), 9}, {event_state, 0}})},
          });
 }
 
@@ -146,12 +146,12 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {trigger, 3},
               {},
               {zone_group_test, resident_80042354, {resident_80040D68, self, 0x80141B60}, ends},
-              {state, 1}},
+              {event_state, 1}},
              {"bit 0x01 clear",
               sequence_ended,
               {},
               {zone_group_test, {resident_80040D68, self, 0x80141B70}, ends},
-              only({{progress_800BFA07, 1}, {status, 2}, {sub_state, 1}})},
+              only({{progress_800BFA07, 1}, {status, 2}, {event_step, 1}})},
              {"byte 0x800BFAC3 set",
               {sequence_ended, {mem.u8(0x800BFAC3), 1}},
               {},
@@ -175,12 +175,12 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {trigger, 3},
               {zone_group_test, 1},
               {zone_group_test, resident_80042354, {resident_80040D68, self, 0x80141C70}, ends},
-              {state, 1}},
+              {event_state, 1}},
              {"variant 31",
               sequence_ended,
               {},
               {resident_80077E7C, {resident_80040D68, self, 0x80141C80}, ends, resident_800518FC},
-              {{event_variant, 31}, {sub_state, 1}}},
+              {{event_variant, 31}, {event_step, 1}}},
              {"variant 32", {sequence_ended, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {event_variant, 32}},
          });
 }
@@ -222,7 +222,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
               {{life, {2, 1}}, {self.s16(0x84), 1}},
               {},
               {zone_group_test, {resident_800416A8, self, 14, 0x80144404}, {resident_80041718, self, 21, 0}},
-              only({{self.s16(0x84), {0, 96}}, {sub_state, 1}})},
+              only({{self.s16(0x84), {0, 96}}, {event_step, 1}})},
              {"requested once", {life, {2, 1, 1}}, {}, {zone_group_test}, only()},
              {"relocation",
               {{life, {2, 3, 1}}, {vertical_speed, 9}},
@@ -247,59 +247,60 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
     constexpr Place increment = self.s16(0x62);
     const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
     const Values arc_contact = {
-        {sub_state, 3}, {vertical_speed, 15500}, {speed, -500}, {flags_0B, 0x81}, {self.s16(0x2E), 7}};
-    const Calls step_calls_and_y_step = {{resident_80041A1C, self, 0}, resident_80041938, resident_8004130C};
-    play({"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, resident_8004190C}},
-         {
-             {"starts",
-              {{main_actor.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
-              {},
-              {{resident_80042354, 1, 1}, request(106, 0), resident_80041938, resident_8004130C, step_calls_and_y_step},
-              only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
-             {"lowest speed",
-              {{sub_state, 1}, {speed, -16385}},
-              {},
-              step_calls_and_y_step,
-              {{speed, -16384}, {sub_state, 2}}},
-             {"increment 640",
-              {{sub_state, 2}, {speed, -8000}, {increment, 640}},
-              {},
-              step_calls_and_y_step,
-              {{speed, -6144}, {sub_state, 2}}},
-             {"increment 641",
-              {{sub_state, 2}, {increment, 641}},
-              {},
-              {step_calls_and_y_step, request(105, 6)},
-              {{speed, -11264}, {vertical_speed, -10240}, {sub_state, 3}}},
-             {"arc rising",
-              {{sub_state, 3}, {vertical_speed, -768}, {speed, -500}},
-              {},
-              {{resident_80041A1C, self, 1}},
-              only({{vertical_speed, -256}, {y, -1}, {speed, -388}})},
-             {"arc contact",
-              arc_contact,
-              {},
-              {resident_80041A1C,
-               resident_80041938,
-               {resident_8003116C, 13, words({7 << 16, 142 << 16, 0}), -20},
-               {resident_80074590, 138, 11, -50},
-               request(102, 4)},
-              only({{vertical_speed, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {flags_0B, 0xC0}})},
-             {"arc contact, bit 0x10 of 0x800BFE56 set",
-              {arc_contact, bit_0x10_set},
-              {},
-              {resident_80041A1C, resident_80041938, {resident_80074590, 3, 0, 0}, request(102, 4)}},
-             {"step 4 repeats", {sub_state, 4}, {resident_80076D68, 2}, {resident_80076D68}, only()},
-             {"hands back",
-              {{life, {2, 0, 4}}, {progress_800BF929, 1}},
-              {},
-              {resident_80076D68, request(226, 0), {0x80042310, self}},
-              only({{life, {1, 0, 0}}, {progress_800BF929, 3}})},
-         });
+        {event_step, 3}, {vertical_speed, 15500}, {speed, -500}, {flags_0B, 0x81}, {self.s16(0x2E), 7}};
+    const Calls three_calls_and_y_step = {{resident_80041A1C, self, 0}, resident_80041938, resident_8004130C};
+    play(
+        {"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, resident_8004190C}},
+        {
+            {"starts",
+             {{main_actor.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
+             {},
+             {{resident_80042354, 1, 1}, request(106, 0), resident_80041938, resident_8004130C, three_calls_and_y_step},
+             only({{speed, -4236}, {y, 16}, {event_step, 1}, {self.u8(0xBE), 1}})},
+            {"lowest speed",
+             {{event_step, 1}, {speed, -16385}},
+             {},
+             three_calls_and_y_step,
+             {{speed, -16384}, {event_step, 2}}},
+            {"increment 640",
+             {{event_step, 2}, {speed, -8000}, {increment, 640}},
+             {},
+             three_calls_and_y_step,
+             {{speed, -6144}, {event_step, 2}}},
+            {"increment 641",
+             {{event_step, 2}, {increment, 641}},
+             {},
+             {three_calls_and_y_step, request(105, 6)},
+             {{speed, -11264}, {vertical_speed, -10240}, {event_step, 3}}},
+            {"arc, speed not yet positive",
+             {{event_step, 3}, {vertical_speed, -768}, {speed, -500}},
+             {},
+             {{resident_80041A1C, self, 1}},
+             only({{vertical_speed, -256}, {y, -1}, {speed, -388}})},
+            {"arc contact",
+             arc_contact,
+             {},
+             {resident_80041A1C,
+              resident_80041938,
+              {resident_8003116C, 13, words({7 << 16, 142 << 16, 0}), -20},
+              {resident_80074590, 138, 11, -50},
+              request(102, 4)},
+             only({{vertical_speed, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {event_step, 4}, {flags_0B, 0xC0}})},
+            {"arc contact, bit 0x10 of 0x800BFE56 set",
+             {arc_contact, bit_0x10_set},
+             {},
+             {resident_80041A1C, resident_80041938, {resident_80074590, 3, 0, 0}, request(102, 4)}},
+            {"step 4 repeats", {event_step, 4}, {resident_80076D68, 2}, {resident_80076D68}, only()},
+            {"hands back",
+             {{life, {2, 0, 4}}, {progress_800BF929, 1}},
+             {},
+             {resident_80076D68, request(226, 0), {0x80042310, self}},
+             only({{life, {1, 0, 0}}, {progress_800BF929, 3}})},
+        });
 }
 
 TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
-    const Values scripted = {{sub_state, 2}, {status, 255}};
+    const Values scripted = {{event_step, 2}, {status, 255}};
     play({"stage-b-01", 0x801308E8, {self}, {{vertical_speed, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
          {
              {"falls", {}, {}, {{resident_80041938, self, 0, 128}}, only({{vertical_speed, 512}, {y, 2}})},
@@ -315,32 +316,32 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
                     {flags_0B, 0x40},
                     {self.s16(0x56), -200},
                     {progress_800BF929, 4},
-                    {sub_state, 1}})},
+                    {event_step, 1}})},
              {"landing, bit 0x10 of 0x800BFE56 set",
               {{contact, 1}, bit_0x10_set},
               {},
               {resident_80041938, {resident_80074590, 3, 0, 0}, request(195, 4)}},
-             {"waits for the main actor", {{sub_state, 1}, {main_actor.u8(0x29), 1}}, {}, {}, only()},
+             {"waits for the main actor", {{event_step, 1}, {main_actor.u8(0x29), 1}}, {}, {}, only()},
              {"main actor's bit 0x80",
-              {{sub_state, {1, 5}}, {main_actor.u8(0x29), 0x80}},
+              {{event_step, {1, 5}}, {main_actor.u8(0x29), 0x80}},
               {},
               {{resident_80040D68, self, 0x80141D18}},
-              only({{status, 2}, {sub_state, {2, 0}}})},
+              only({{status, 2}, {event_step, {2, 0}}})},
              {"first closing sequence",
               scripted,
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141CB0}},
-              only({{event_variant, 11}, {status, 2}, {step, 1}})},
+              only({{event_variant, 11}, {status, 2}, {sub_step, 1}})},
              {"second closing sequence",
-              {scripted, {step, 1}},
+              {scripted, {sub_step, 1}},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141D30}},
-              {step, 2}},
+              {sub_step, 2}},
              {"second closing sequence, bit 0x10 of 0x800BFE56 set",
-              {scripted, {step, 1}, bit_0x10_set},
+              {scripted, {sub_step, 1}, bit_0x10_set},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141D48}}},
-             {"closing end", {scripted, {step, 2}}, {}, {resident_80041098}, only({life, 3})},
+             {"closing end", {scripted, {sub_step, 2}}, {}, {resident_80041098}, only({life, 3})},
          });
 }
 

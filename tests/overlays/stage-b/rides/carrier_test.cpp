@@ -20,7 +20,7 @@ TEST(Carrier, Life) {
               {resident_8007AAE8, {part, part, part, part, child}},
               {etc, {resident_80051B04, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
               {{self.u8(8), {5, 5}},
-               {flags, 1},
+               {kind_active_byte, 1},
                {life, {0, 1}},
                {sizes, {220, 440, 0, 128}},
                {self.u32(0xCC), {part, child, 0}},

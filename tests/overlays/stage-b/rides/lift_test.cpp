@@ -4,52 +4,53 @@ namespace test::objects {
 namespace {
 
 constexpr Address activation = 0x80120544, arrival_ride = 0x801206DC, departure_ride = 0x80120940;
-constexpr Place event_step = mem.u8(0x800BF9BB), second_scale = second_part.u16(0x38), platform_y = part.s16(2),
-                main_y = main_actor_record.s16(0x32);
+constexpr Place event_byte = mem.u8(0x800BF9BB), phase = self.u8(5), second_scale = second_part.u16(0x38),
+                platform_y = part.s16(2), main_y = main_actor_record.s16(0x32);
 const Values built = {self.u32(0xC0), {part, second_part}};
 const Values ride_view = {{main_actor_record.u8(0x1EC), 1}, {main_actor_record.s16(0x1F4), {1750, 64, 1024}}};
 
 TEST(Lift, Life) {
-    play({"stage-b-06",
-          0x80120C14,
-          {self},
-          {{object_stack_count, 2}, {event_step, 4}},
-          {resident_8007AAE8, {part, second_part}}},
-         {
-             {"built",
-              {mem.s16(0x80141432), {1, 2, 3, 4, -5}},
-              {},
-              {resident_8007AAE8,
-               {resident_80051B04, part},
-               resident_8007AAE8,
-               {resident_80051B04, second_part, 12, -5}},
-              only({built,
-                    {flags, 2},
-                    {state, 1},
-                    {self.u8(8), {2, 2}},
-                    {sizes, {224, 448, 550, 550}},
-                    {self.u16(0xB8), {4096, 4096, 4096}},
-                    {part.u16(0x38), {4096, 4096, 4096}},
-                    {second_part.s16(0), {2, 3, 4, 1}},
-                    {second_scale, {4096, 4096, 4096}}})},
-             {.name = "built once 5 is written", .given = {event_step, 255}, .holds = {second_scale, 1024}},
-             {"object_stack_count at 1", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
-             {"arrived",
-              {state, {1, 3}},
-              {arrival_ride, 1},
-              {{arrival_ride, self}, resident_8007778C, resident_80051844},
-              only({life, {1, 0, 0}})},
-             {"activating",
-              {{life, 1}, {contact, 1}},
-              {},
-              {{resident_80077EBC, self}, {resident_80051844, self}},
-              only({{state, 1}, {contact, 0}, {run_gate, 1}})},
-             {.name = "5 written",
-              .given = {built, {life, 1}, {event_step, 5}},
-              .holds = {{state, 2}, {second_scale, 1024}}},
-             {"activating", {life, {1, 1}}, {}, {{activation, self}, resident_80077EBC, resident_80051844}},
-             {"the departure ride", {life, {1, 2}}, {}, {{departure_ride, self}, resident_80077EBC, resident_80051844}},
-         });
+    play(
+        {"stage-b-06",
+         0x80120C14,
+         {self},
+         {{object_stack_count, 2}, {event_byte, 4}},
+         {resident_8007AAE8, {part, second_part}}},
+        {
+            {"built",
+             {mem.s16(0x80141432), {1, 2, 3, 4, -5}},
+             {},
+             {resident_8007AAE8,
+              {resident_80051B04, part},
+              resident_8007AAE8,
+              {resident_80051B04, second_part, 12, -5}},
+             only({built,
+                   {kind_active_byte, 2},
+                   {phase, 1},
+                   {self.u8(8), {2, 2}},
+                   {sizes, {224, 448, 550, 550}},
+                   {self.u16(0xB8), {4096, 4096, 4096}},
+                   {part.u16(0x38), {4096, 4096, 4096}},
+                   {second_part.s16(0), {2, 3, 4, 1}},
+                   {second_scale, {4096, 4096, 4096}}})},
+            {.name = "built with the event byte at 255", .given = {event_byte, 255}, .holds = {second_scale, 1024}},
+            {"object_stack_count at 1", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+            {"arrived",
+             {phase, {1, 3}},
+             {arrival_ride, 1},
+             {{arrival_ride, self}, resident_8007778C, resident_80051844},
+             only({life, {1, 0, 0}})},
+            {"phase 0 chooses the activation sequence",
+             {{life, 1}, {contact, 1}},
+             {},
+             {{resident_80077EBC, self}, {resident_80051844, self}},
+             only({{phase, 1}, {contact, 0}, {byte_01, 1}})},
+            {.name = "phase 0 with the event byte at 5 chooses the departure ride",
+             .given = {built, {life, 1}, {event_byte, 5}},
+             .holds = {{phase, 2}, {second_scale, 1024}}},
+            {"the activation sequence", {life, {1, 1}}, {}, {{activation, self}, resident_80077EBC, resident_80051844}},
+            {"the departure ride", {life, {1, 2}}, {}, {{departure_ride, self}, resident_80077EBC, resident_80051844}},
+        });
 }
 
 TEST(Lift, ActivationShrinksTheSecondPartByEventStep) {
@@ -58,27 +59,27 @@ TEST(Lift, ActivationShrinksTheSecondPartByEventStep) {
         {built,
          {second_scale, 4096},
          {contact, 1},
-         {event_step, 3},
+         {event_byte, 3},
          {mem.u32(0x80109EF8), {0x8012057C, 0x80120590, 0x801205D4, 0x8012061C, 0x8012065C, 0x80120694, 0x801206BC}}});
     const auto run = [&](int frames) {
         while (frames--) machine.call(activation, self);
     };
     run(2);
     EXPECT_THAT(machine, Called({{resident_80040B48, 22}}));
-    EXPECT_THAT(machine, Holds({{flags, 1}, {step, 1}}));
-    machine.set(event_step, 4);
+    EXPECT_THAT(machine, Holds({{kind_active_byte, 1}, {step, 1}}));
+    machine.set(event_byte, 4);
     run(1 + 40);
     EXPECT_THAT(machine, Called({{0x8006CBD0, 0x800E8008, 0x8014143C}}));
     run(48 + 29);
-    EXPECT_THAT(machine, Holds({{second_scale, 1024}, {event_step, 4}}));
+    EXPECT_THAT(machine, Holds({{second_scale, 1024}, {event_byte, 4}}));
     run(1);
-    EXPECT_EQ(machine[event_step], 5);
-    machine.set(event_step, 7);
+    EXPECT_EQ(machine[event_byte], 5);
+    machine.set(event_byte, 7);
     run(2);
     EXPECT_EQ(machine[step], 5);
-    machine.set(event_step, 6);
+    machine.set(event_byte, 6);
     run(2);
-    EXPECT_THAT(machine, Holds({{flags, 2}, {state, {2, 0}}}));
+    EXPECT_THAT(machine, Holds({{kind_active_byte, 2}, {phase, {2, 0}}}));
 }
 
 TEST(Lift, ArrivalRide) {

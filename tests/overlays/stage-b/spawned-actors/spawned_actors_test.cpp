@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part_0 = record(2), second_record = record(3),
                  packet = record(4), table = record(8), main_actor{0x800E7E80};
-constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), run_gate = self.u8(1),
+constexpr Place variant = self.u8(3), life = self.u8(4), type = self.u8(5), byte_01 = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_8007A624 = 0x8007A624, resident_800844C0 = 0x800844C0, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, resident_800517F8 = 0x800517F8;
@@ -35,7 +35,7 @@ TEST(SpawnedActors, AreSpawned) {
         {"stage-b-01",
          0x8011C364,
          {{resident_actor_alloc, parent, 0, 3, 39}},
-         {runs_as(0x8011BF60), {state, 0xFF}, marked}},
+         {runs_as(0x8011BF60), {type, 0xFF}, marked}},
         {"stage-b-01", 0x8011C31C, {{resident_actor_alloc, parent, 1, 3, 40}}, {runs_as(0x8011C3BC), marked}},
         {"stage-b-01", 0x8011B79C, {{resident_actor_alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x8011B674), marked}},
         {"stage-f-01", 0x801178E4, {{resident_actor_alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x80117680), marked}},
@@ -52,32 +52,35 @@ TEST(SpawnedActors, AreSpawned) {
              });
     }
     play({"stage-b-01", 0x8011C31C, {parent}, {self.u8(0x28), 5}},
-         {{.name = "the base's flags are read before its behaviour is stored",
+         {{.name = "byte +0x28 is read before the behaviour routine is stored",
            .answers = {resident_actor_alloc, self},
            .accesses = {resident_actor_alloc, load(self.u8(0x28)), store(self.u32(0x1C)), store(self.u8(0x28), 0x85),
                         etc}}});
 }
 
 TEST(StateMachineActor, HandsOnItsVector) {
-    constexpr Place sequence = mem.u8(0x800BFA00), flag_6E = main_actor.u8(0x6E);
-    play(
-        {"stage-b-01", 0x8011B674, {self}, {main_actor.u8(1), 1}},
-        {
-            {"sets up",
-             {fill(self + 0x20, 0x70, 9)},
-             {},
-             {{resident_80051B70, self, 12, 47}, {resident_800517F8, self}},
-             only({{life, 1},
-                   {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
-                   {self.u8(0x29), 0},
-                   {self.u16(0x54), {0, 0, 0}}})},
-            {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -90},
-            {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({run_gate, 1})},
-            {"main_actor +0x6E set", {{life, 1}, {flag_6E, 1}}, {}, {}, only({a1, self + 0x88})},
-            {"+0x6E set and the progress byte at 2", {{life, 1}, {flag_6E, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
-            {"ending", {life, 2}, {}, {resident_8007A624}},
-            released,
-        });
+    constexpr Place progress_800BFA00 = mem.u8(0x800BFA00), flag_6E = main_actor.u8(0x6E);
+    play({"stage-b-01", 0x8011B674, {self}, {main_actor.u8(1), 1}},
+         {
+             {"sets up",
+              {fill(self + 0x20, 0x70, 9)},
+              {},
+              {{resident_80051B70, self, 12, 47}, {resident_800517F8, self}},
+              only({{life, 1},
+                    {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
+                    {self.u8(0x29), 0},
+                    {self.u16(0x54), {0, 0, 0}}})},
+             {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -90},
+             {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({byte_01, 1})},
+             {"main_actor +0x6E set", {{life, 1}, {flag_6E, 1}}, {}, {}, only({a1, self + 0x88})},
+             {"+0x6E set and the progress byte at 2",
+              {{life, 1}, {flag_6E, 1}, {progress_800BFA00, 2}},
+              {},
+              {},
+              only({life, 3})},
+             {"state 2", {life, 2}, {}, {resident_8007A624}},
+             released,
+         });
 }
 
 TEST(LineEndpoint, KeepsItsPoints) {
@@ -96,10 +99,10 @@ TEST(LineEndpoint, KeepsItsPoints) {
               {life, 1},
               {},
               {{resident_800844C0, part_0 + 0x18, 0x1F8000C0, self + 0x68}},
-              only({{run_gate, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
+              only({{byte_01, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
              {"variant 1 moving point", {variant, {1, 1}}, {}, {{resident_800844C0, any, halves({0, 203, 0})}}},
-             {"no side", {variant, {2, 1}}, {}, {{resident_800844C0, any, halves({7, 7, 7})}}},
-             {"parent's run gate clear", {{life, 1}, {run_gate, 1}, {parent.u8(1), 0}}, {}, {}, only({run_gate, 0})},
+             {"variant 2", {variant, {2, 1}}, {}, {{resident_800844C0, any, halves({7, 7, 7})}}},
+             {"parent's +0x01 clear", {{life, 1}, {byte_01, 1}, {parent.u8(1), 0}}, {}, {}, only({byte_01, 0})},
              {"parent ends", {{life, 1}, {parent.u8(4), 3}}, {}, {}, only({life, 3})},
              released,
          });
@@ -118,8 +121,8 @@ TEST(LineEndpoint, IsDrawn) {
     play({"stage-b-01", 0x8011BE5C, {self}},
          {
              {"in range", {}, end_depth(2047), {projected, {draw_endpoint_line, 11, 22, 1535}}},
-             {"too near", {}, end_depth(3), projected, {a2, -1}},
-             {"too far", {}, end_depth(4096), projected, {a2, -1}},
+             {"depth 3", {}, end_depth(3), projected, {a2, -1}},
+             {"depth 4096", {}, end_depth(4096), projected, {a2, -1}},
          });
     play({"stage-b-01",
           draw_endpoint_line,
@@ -136,7 +139,7 @@ TEST(LineEndpoint, IsDrawn) {
                       0x02000000 | (packet & 0xFFFFFF)}},
                     {table.u32(40), 0x77000000 | ((packet + 32) & 0xFFFFFF)},
                     {prim_buffer_ptr, packet + 44}})},
-             {.name = "the middle rounds toward zero", .given = {{a0, -3}, {a1, 0}}, .holds = {packet.u32(16), -1}},
+             {.name = "the midpoint rounds toward zero", .given = {{a0, -3}, {a1, 0}}, .holds = {packet.u32(16), -1}},
          });
 }
 
@@ -202,23 +205,23 @@ TEST(PulsingPart, RidesAndPulses) {
               {},
               {},
               offset(0, 0, -120),
-              {at(self, 101, 202, 303), {run_gate, 1}, {self.u8(6), 1}}},
+              {at(self, 101, 202, 303), {byte_01, 1}, {self.u8(6), 1}}},
              {.name = "the part before the offset, and the sub-state between y and z",
               .accesses = {etc, resident_800844C0, load(part_0.s16(0x2C)), load(mem.s16(0x1F8000C8)),
                            store(self.u16(0x2E)), load(part_0.s16(0x30)), load(mem.s16(0x1F8000CA)),
                            store(self.u16(0x32)), load(self.u8(6)), load(part_0.s16(0x34)), load(mem.s16(0x1F8000CC)),
                            store(self.u16(0x36)), etc}},
              {"variant 1's offset", {variant, 1}, {}, offset(0, 140, -40)},
-             {"variant 2's place", {variant, 2}, {}, offset(0, -140, -40)},
-             {"variant 3's place", {variant, 3}, {}, offset(-80, 40, 0)},
-             {"variant 4's place", {variant, 4}, {}, offset(100, -40, 80), {phase, 3072}},
-             {"no place", {variant, 5}, {}, offset(7, 7, 7)},
+             {"variant 2's offset", {variant, 2}, {}, offset(0, -140, -40)},
+             {"variant 3's offset", {variant, 3}, {}, offset(-80, 40, 0)},
+             {"variant 4's offset", {variant, 4}, {}, offset(100, -40, 80), {phase, 3072}},
+             {"variant 5", {variant, 5}, {}, offset(7, 7, 7)},
              {"pulses",
               {{self.u8(6), 1}, {phase, 4040}},
               {resident_sin, -4095},
               {resident_800844C0, {resident_sin, 8}},
               {{phase, 8}, {self.u16(0x7A), {3072, 3072, 3072}}}},
-             {"parent's run gate clear", {parent.u8(1), 0}, {}, {}, only()},
+             {"parent's +0x01 clear", {parent.u8(1), 0}, {}, {}, only()},
              {"the parent at main state 3",
               {{variant, 2}, {parent.u8(4), 3}},
               {},
@@ -230,57 +233,57 @@ TEST(PulsingPart, RidesAndPulses) {
 
 TEST(Companion, LastsWhileTheProgressByteIsSet) {
     constexpr Address resident_80077B5C = 0x80077B5C, spawn_second_actor = 0x8011C31C, carry_step = 0x8011C204;
-    constexpr Place timer = self.u16(0x40), toggle = self.u16(0x42);
+    constexpr Place alternation_timer = self.u16(0x40), toggle = self.u16(0x42);
     play(
         {"stage-b-01", 0x8011BF60, {self}, {on_parent, {progress_800BF816, 1}}},
         {
             {.name = "sets up at rest",
-             .given = {state, 2},
+             .given = {type, 2},
              .calls = {{resident_80077B38, self, 0x80144360, 9}, {spawn_second_actor, self}, {resident_80077B5C, self}},
              .stores = {{self.u8(0x0D), 0},
                         {self.u8(0x0B), 16},
                         {self.u16(0x5A), 0},
                         {self.u8(8), 0},
                         {self.u32(0x3C), 0x1234},
-                        {timer, 15},
+                        {alternation_timer, 15},
                         {life, 1},
                         {self.u16(0x5C), 0},
                         {self.u8(0x47), 0},
                         {self.u16(0x54), {0, 0, 0}},
                         {toggle, 0},
                         at(self, 4500, -6915, 9400),
-                        {run_gate, 1},
-                        {timer, 14}}},
-            {"sets up outside",
+                        {byte_01, 1},
+                        {alternation_timer, 14}}},
+            {"sets up with the progress byte at 0",
              {progress_800BF816, 0},
              {},
              {resident_80077B38, spawn_second_actor},
              {{life, 3}, at(self, 0, 0, 0)}},
             {"carried",
-             {{life, 1}, {timer, 1}},
+             {{life, 1}, {alternation_timer, 1}},
              {},
              {resident_80077B5C, {carry_step, self}, {resident_80077B38, self, 0x80144360, 8}},
-             {timer, {15, 1}}},
-            {"second entry",
-             {{life, {1, 2}}, {timer, {1, 1}}},
+             {alternation_timer, {15, 1}}},
+            {"entry 9",
+             {{life, {1, 2}}, {alternation_timer, {1, 1}}},
              {},
              {resident_80077B5C, {resident_80077B38, self, 0x80144360, 9}},
-             {timer, {15, 0}}},
+             {alternation_timer, {15, 0}}},
             released,
         });
 }
 
-TEST(Companion, FliesToItsRestingPlace) {
+TEST(Companion, FliesToItsRestingPoint) {
     Machine machine("stage-b-01");
     machine.given({{life, {1, 1}}, {progress_800BF816, 1}, at(self, 4400, -6800, 9401)});
     for (int frame = 0; frame < 33; ++frame) {
-        ASSERT_EQ(machine[state], 1);
+        ASSERT_EQ(machine[type], 1);
         machine.call(0x8011BF60, self);
     }
-    EXPECT_THAT(machine, Holds({{state, 2}, at(self, 4400 + 96, -6800 - 128 + 16, 9401 - 32)}));
+    EXPECT_THAT(machine, Holds({{type, 2}, at(self, 4400 + 96, -6800 - 128 + 16, 9401 - 32)}));
 }
 
-TEST(Companion, StaysBetweenTheCarriersParts) {
+TEST(Companion, StaysBetweenTwoRecordsOfItsCarrier) {
     constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
     play({"stage-b-01",
           0x8011C204,
@@ -302,23 +305,27 @@ TEST(Companion, StaysBetweenTheCarriersParts) {
 }
 
 TEST(Companion, SecondActorFollowsIt) {
-    const Values under = at(self, 10, 225, 30);
+    const Values raised_by_205 = at(self, 10, 225, 30);
     play({"stage-b-01", 0x8011C3BC, {self}, {on_parent, {progress_800BF816, 1}}},
          {
              {"sets up",
               {self.u16(0x54), {9, 9, 9}},
               {},
               {{resident_80051B70, self, 12, 50}, {resident_800517F8, self}},
-              only({under, {life, 1}, {run_gate, 1}, {self.u16(0x54), {0, 0, 0}}})},
+              only({raised_by_205, {life, 1}, {byte_01, 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-             {"sets up outside", {progress_800BF816, 0}, {}, {resident_80051B70}, only({under, {life, 3}, {a0, self}})},
-             {"follows", {life, 1}, {}, {resident_800517F8}, only({under, {run_gate, 1}})},
+             {"sets up with the progress byte at 0",
+              {progress_800BF816, 0},
+              {},
+              {resident_80051B70},
+              only({raised_by_205, {life, 3}, {a0, self}})},
+             {"follows", {life, 1}, {}, {resident_800517F8}, only({raised_by_205, {byte_01, 1}})},
              {.name = "the state is read before the angles are cleared",
               .accesses = {etc, resident_80051B70, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
                            store(self.u16(0x58)), store(life, 1), etc}},
-             {.name = "the parent's z is read before the base's run gate is set",
+             {.name = "the parent's z is read before byte +1 is set",
               .given = {life, 1},
-              .accesses = {etc, load(parent.s16(0x36)), store(run_gate, 1), store(self.u16(0x36)), resident_800517F8,
+              .accesses = {etc, load(parent.s16(0x36)), store(byte_01, 1), store(self.u16(0x36)), resident_800517F8,
                            etc}},
              released,
          });
