@@ -841,6 +841,7 @@ inline constexpr Cell<u8> progress_800BFA11{0x800BFA11};
 /// Stage D's path-bound actor: its launch makes the progress event only while this is 0, then sets a bit by variant;
 /// a sub-state worker stores 0 or 255 by the sign of the answer of resident_80040B48(60).
 inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
+inline constexpr Cell<u8> progress_800BFA12{0x800BFA12};  // where its role is not known
 /// Bit n: the object of number n has been activated: stage A's three-part object and its copies in stages E, F and Z
 /// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
 /// it; stage Z's two-mode object of kind n takes its other shape.

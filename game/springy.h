@@ -13,6 +13,7 @@ struct DrawnPart : Part {
 
 struct Springy : Actor {
     FIELD(s16, amplitude, 0x40)             // at rest, this is the timer
+    FIELD(s16, start_delay, 0x40)           // stage D's indexed actor: the start delay of its idle state
     FIELD(s16, hop_direction_source, 0x44)  // stage A: its sign gives the direction of a hop
     FIELD(u8, sway_direction, 0x46)         // 256 to the turn
     FIELD(u8, swing_direction_byte, 0x46)   // stage Z: the direction byte, times 16 the target angle of the swing
@@ -53,7 +54,8 @@ struct Springy : Actor {
     FIELD(s16, swing_phase, 0x76)     // stage Z
     FIELD(s16, sway_sub_state, 0x76)  // stage D's indexed actor
     FIELD(s16, hop_mode, 0x78)
-    FIELD(s16, half_78, 0x78)  // where its role is not known
+    FIELD(s16, half_78, 0x78)         // where its role is not known
+    FIELD(s16, push_direction, 0x78)  // stage D's indexed actor: PushDirection
     FIELD(s16, pulse_index, 0x7A)
     FIELD(s16, idle_table_index, 0x7A)  // stage D's indexed actor: 0 to 7
     FIELD(s16, half_7A, 0x7A)           // where its role is not known

@@ -62,16 +62,17 @@ struct MultiPartActor : Actor {
     FIELD(u32, mode_word,
           0x60)  // mode and bit_number_word at once: bit 1 asks for a second indexed actor, bit 23 bars it
     FIELD(u16, bit_number_word, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, bits 8..14 a bit number
-    FIELD(u8, first_indexed, 0x62)     // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
-    FIELD(u8, variant_number, 0x62)    // & 0x7F, what an indexed actor's form choice compares its own variant with
-    FIELD(u8, condition_base, 0x63)    // the same high byte, as the condition table's index
-    TABLE(s16, reference_value, 0x64)  // two values compared with part 1's angle: at either, a hit makes no 0x81 call
-    TABLE(s16, target_value, 0x64)     // the same, as the targets of a turn; their mean parts the indexed actors' forms
-    TABLE(s16, form_limit, 0x64)       // the indexed actor's form choice: two limits, their mean the threshold
-    FIELD(u16, target_mode, 0x68)      // which of them a turn aims at: the first, their mean or the second
-    FIELD(s16, divisor, 0x6A)          // of the push test's bit-2 mode
-    FIELD(s16, length, 0x6A)           // from which the side parts' offsets are found
-    FIELD(s16, selected_part, 0x6C)    // the last hit number; compared with the selector as the override part
+    FIELD(u16, first_index_half, 0x62)  // the spawner reads it whole: low byte 0xFF for none, & 0x7F the first index
+    FIELD(u8, first_indexed, 0x62)      // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
+    FIELD(u8, variant_number, 0x62)     // & 0x7F, what an indexed actor's form choice compares its own variant with
+    FIELD(u8, condition_base, 0x63)     // the same high byte, as the condition table's index
+    TABLE(s16, reference_value, 0x64)   // two values compared with part 1's angle: at either, a hit makes no 0x81 call
+    TABLE(s16, target_value, 0x64)   // the same, as the targets of a turn; their mean parts the indexed actors' forms
+    TABLE(s16, form_limit, 0x64)     // the indexed actor's form choice: two limits, their mean the threshold
+    FIELD(u16, target_mode, 0x68)    // which of them a turn aims at: the first, their mean or the second
+    FIELD(s16, divisor, 0x6A)        // of the push test's bit-2 mode
+    FIELD(s16, length, 0x6A)         // from which the side parts' offsets are found
+    FIELD(s16, selected_part, 0x6C)  // the last hit number; compared with the selector as the override part
     FIELD(u16, override_reference, 0x6E)
     FIELD(s16, rest_angle, 0x70)  // of part 1
     FIELD(s16, designated_part, 0x72)

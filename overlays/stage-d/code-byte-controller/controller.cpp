@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> handlers{0x80109014};
 constexpr int handler_count = 17;
 constexpr Routine start_flag_routine{0x8010CCC0}, ramp_by_reference{0x8010CED0};
-constexpr u8 bit_7 = 0x80, low_six_bits = 0x3F;  // in Record800E8008::byte_64
+constexpr u8 bit_7 = 0x80, low_six_bits = 0x3F;  // in the record's byte +0x64
 constexpr int point_a2 = 224;
 
 constexpr Ref<ControllerRecord> self{s0};

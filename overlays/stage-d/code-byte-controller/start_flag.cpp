@@ -8,13 +8,13 @@ namespace {
 /// Values of entry_mode, the byte 0x800BF817.
 enum EntryMode : u8 { entry_mode_0, entry_mode_1, entry_mode_2 };
 
-struct EntryModePoint : Record {
+struct TablePoint : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Array<EntryModePoint> entry_mode_points{0x80146ED8};  // by entry
+constexpr Array<TablePoint> point_table{0x80146ED8};  // by entry mode
 constexpr int target_step = 20, low_target = 400, high_target = 760, byte_207_limit_40 = 40, byte_207_limit_49 = 49;
 
 Answer start_flag_routine() {
@@ -41,9 +41,9 @@ Answer start_flag_routine() {
     from_table:
         BLOCK(0x8010CD0C, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CD18, 26);
-        vector->x() = entry_mode_points[entry]->x();
-        vector->y() = entry_mode_points[entry]->y();
-        a0 = entry_mode_points[u32(entry_mode)]->z();
+        vector->x() = point_table[entry]->x();
+        vector->y() = point_table[entry]->y();
+        a0 = point_table[u32(entry_mode)]->z();
         goto store_vector_z;
     byte_8BC_FF:
         BLOCK(0x8010CD80, 4);
@@ -91,22 +91,22 @@ Answer start_flag_routine() {
         JOIN(0x8010CE50, 8);
         {
             const s16 step = self->half_06();
-            scratch_1F8000F8->translation()->z() = scratch_1F8000F8->translation()->z() + step;
+            scratch_1F800114 = scratch_1F800114 + step;
         }
         goto after_8006CEC4;
     table_entry_2:
         BLOCK(0x8010CE70, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CE7C, 11);
-        vector->x() = entry_mode_points[entry_mode_2]->x();
-        vector->y() = entry_mode_points[entry_mode_2]->y();
-        a0 = entry_mode_points[entry_mode_2]->z();
+        vector->x() = point_table[entry_mode_2]->x();
+        vector->y() = point_table[entry_mode_2]->y();
+        a0 = point_table[entry_mode_2]->z();
     store_vector_z:
         JOIN(0x8010CEA8, 2);
         vector->z() = a0;
         CALL(resident_8006CEC4(point_p, vector, 0), 0x8010CEB0);
     after_8006CEC4:
         BLOCK(0x8010CEB0, 2);
-        self->byte_66() = Byte66::bits_0_and_1;
+        self->byte_66() = 3;
     finish:
         JOIN(0x8010CEB8, 6);
         return frame.ret();

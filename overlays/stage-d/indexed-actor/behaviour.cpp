@@ -14,8 +14,9 @@ constexpr s32 ref_x_bound = 18001;
 /// main_actor +0x2A at 1 closes it.
 constexpr u8 gated_index = 1, other_gated_index = 5, gate_opening_value = 2, gate_closing_value = 1;
 
-constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, approach{0x80132D58}, oscillate{0x80132EDC},
-    stay_held{0x80133500}, hop{0x80133550}, sway{0x80132A88};
+constexpr Routine set_up{0x8013272C}, end{0x80133184}, idle_state_routine{0x80132954}, approach{0x80132D58},
+    oscillate{0x80132EDC}, stay_held{0x80133500}, hop{0x80133550},
+    sway{0x80132A88};  // stay_held: run state 4; hop: the linked-record step
 
 Call spawn(Ptr<MultiPartActor> parent) { return resident_actor_alloc(parent, alloc_a1, alloc_a2, alloc_a3); }
 
@@ -28,7 +29,7 @@ Answer spawn_indexed_actors() {
     ROUTINE(0x80133444, 11) {
         frame.open();
         parent = a0;
-        v0 = parent->bit_number_word();
+        v0 = parent->first_index_half();
         if ((v0 & no_index) == no_index) goto back;
         BLOCK(0x80133470, 6);
         index = v0 & index_bits;
@@ -113,12 +114,12 @@ Answer behave() {
         BLOCK(0x80132684, 2);
         if (state == oscillating) goto oscillating_state;
         BLOCK(0x8013268C, 2);
-        if (state == trigger_wait) goto trigger_wait_state;
+        if (state == waiting) goto waiting_state;
         BLOCK(0x80132694, 2);
         goto motions;
     idle_state:
         BLOCK(0x8013269C, 2);
-        CALL(rest(self), 0x801326A4, 2);
+        CALL(idle_state_routine(self), 0x801326A4, 2);
         goto motions;
     approach_state:
         BLOCK(0x801326AC, 2);
@@ -128,7 +129,7 @@ Answer behave() {
         BLOCK(0x801326BC, 2);
         CALL(oscillate(self), 0x801326C4, 2);
         goto motions;
-    trigger_wait_state:
+    waiting_state:
         BLOCK(0x801326CC, 2);
         CALL(stay_held(self), 0x801326D4);
     motions:

@@ -1,5 +1,5 @@
-// The indexed actor at rest: after a start delay it cycles slowly through a table of three values, takes the form that
-// its parent's link angle asks for, and starts to oscillate when a trigger arrives.
+// The indexed actor's idle state: after a start delay it cycles slowly through a table of three values, takes the form
+// that its parent's link angle asks for, and starts to oscillate when a trigger arrives.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
@@ -11,20 +11,21 @@ enum IdleSubState { start_delay_sub_state, idle_table_sub_state };
 /// The form changes' directions, in +0x06: growing toward form 1's targets, and shrinking toward form 0's.
 enum FormChange { growing, shrinking };
 
-constexpr Array<MatrixRow> idle_table{0x8014A684};
+constexpr Array<MatrixRow> idle_table{0x8014A684};  // three u16 values an entry, in the rows' offsets
 constexpr int cycle_interval_bits = 0xF, idle_table_entries = 8;
 constexpr Routine run_choose_form{0x801332C4};
-constexpr int angle_link = 1;  // the parent's link record, whose angle decides the form
+constexpr int angle_link = 1;
+constexpr s32 oscillation_mode_0 = 0;  // the parent's link record, whose angle decides the form
 
 void take_next_idle_entry(Ref<IndexedActor> self) {
     const s16 index = self->idle_table_index();
-    self->half_B8() = idle_table[index]->x();
-    self->half_BA() = idle_table[index]->y();
+    self->idle_value_0() = idle_table[index]->x();
+    self->idle_value_1() = idle_table[index]->y();
     self->idle_table_index() = (self->idle_table_index() + 1) & (idle_table_entries - 1);
-    self->half_BC() = idle_table[index]->z();
+    self->idle_value_2() = idle_table[index]->z();
 }
 
-Answer rest() {
+Answer idle_state_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<IndexedActor> self{s0};
     constexpr Int sub_state{v1};
@@ -41,8 +42,8 @@ Answer rest() {
         goto form;
     count_down:
         BLOCK(0x80132984, 7);
-        delay = u16(self->amplitude()) - 1;
-        self->amplitude() = delay;
+        delay = u16(self->start_delay()) - 1;
+        self->start_delay() = delay;
         if (delay > 0) goto form;
         BLOCK(0x801329A0, 5);
         self->sub_state() = self->sub_state() + 1;
@@ -60,7 +61,7 @@ Answer rest() {
         CALL(test_trigger(self), 0x80132A4C, 5);
         if (s16(v0) != 1) goto back;
         BLOCK(0x80132A60, 2);
-        CALL(start_oscillation(self, springy::press), 0x80132A68, 4);
+        CALL(start_oscillation(self, oscillation_mode_0), 0x80132A68, 4);
         self->state() = oscillating;
         self->sub_state() = 0;
         self->half_6C() = 0;
@@ -168,5 +169,5 @@ Answer choose_form() {
 }  // namespace
 }  // namespace stage_d::indexed_actor
 
-BODY(stage_d, func_80132954, stage_d::indexed_actor::rest());
+BODY(stage_d, func_80132954, stage_d::indexed_actor::idle_state_routine());
 BODY(stage_d, func_801332C4, stage_d::indexed_actor::choose_form());

@@ -1,5 +1,6 @@
 // The indexed actor: one kind of actor that the multi-part actor spawns by index. Its index picks its place,
-// its form and its progress bit; it cycles through its idle table at rest, changes its form by the parent's link angle,
+// its form and its progress bit; in its idle state it cycles through its idle table, changes its form by the parent's
+// link angle,
 // oscillates on a trigger and sways on a sway request.
 #pragma once
 
@@ -19,13 +20,19 @@ struct IndexedActor : springy::Springy {
     FIELD(u8, sway_request, 0x2B)      // nonzero starts or restarts a sway; bit 7 the strong launch
     FIELD(u16, parent_78_set, 0x68)    // 1 while the parent's +0x78 is nonzero
     FIELD(u16, crossing_marker, 0x6A)  // of the 0xE00 threshold: 1 after the downward crossing
+    FIELD(s16, idle_value_0, 0xB8)     // the three values of the current idle table entry
+    FIELD(s16, idle_value_1, 0xBA)
+    FIELD(s16, idle_value_2, 0xBC)
 };
 
 /// Run states, in +0x05.
-enum RunState { idle, unused_state, approaching, oscillating, trigger_wait };
+enum RunState { idle, state_1, approaching, oscillating, waiting };
 
 /// Sway sub-states, in +0x76.
 enum SwaySubState { sub_state_idle, sub_state_launch, sub_state_sway };
+
+/// Push directions, in +0x78: none, by a positive speed, by a negative speed.
+enum PushDirection { no_push, positive_speed, negative_speed };
 
 /// The targets of the linked record's two values for each form flag, in 4.12: form 1, and form 0.
 inline constexpr s32 form_1_first = 0x1000, form_1_second = 0x1000, form_0_first = 0xC00, form_0_second = 0x999;

@@ -1,18 +1,16 @@
-// The indexed actor's two small leaves: the trigger test, which also turns a speed into a push, and the four
-// extents that follow the linked record's two values.
+// The indexed actor's two small leaves: the trigger test, which also turns the speed's sign into a push direction, and
+// the four extents that follow the linked record's two values.
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {
 
-using springy::hop_none, springy::hop_adding, springy::hop_subtracting;
-
 constexpr s32 push_start = 0x20;
 /// Answers of the trigger test.
 enum Trigger { no_trigger, triggered, triggered_parent_78 };
 
-/// 0 without a trigger; else 1, or 2 while +0x68 says the parent's +0x78 is set. A trigger that finds it moving starts
-/// a push the way that it moves, unless one is under way.
+/// 0 without a trigger; else 1, or 2 while +0x68 says the parent's +0x78 is set. A trigger sets the push direction by
+/// the sign of the speed, unless one is set already.
 Answer test_trigger() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Var<s16> speed{v0};
@@ -23,23 +21,23 @@ Answer test_trigger() {
         v0 = no_trigger;
         if (!self->trigger_flag_29()) goto back;
         BLOCK(0x80133710, 4);
-        if (self->hop_mode() != hop_none) goto answer;
+        if (self->push_direction() != no_push) goto answer;
         BLOCK(0x80133720, 4);
         speed = self->speed();
-        if (speed <= 0) goto not_forward;
+        if (speed <= 0) goto not_positive;
         BLOCK(0x80133730, 3);
         linked = self->linked_record();
-        direction = hop_adding;
+        direction = positive_speed;
         goto push;
-    not_forward:
+    not_positive:
         BLOCK(0x8013373C, 2);
         if (speed >= 0) goto answer;
         BLOCK(0x80133744, 1);
         linked = self->linked_record();
-        direction = hop_subtracting;
+        direction = negative_speed;
     push:
         JOIN(0x80133748, 3);
-        self->hop_mode() = direction;
+        self->push_direction() = direction;
         linked->half_14() = push_start;
     answer:
         JOIN(0x80133754, 4);
@@ -78,14 +76,14 @@ Answer fit_extents() {
         JOIN(0x80133794, 20);
         linked = self->linked_record();
         extent = mul(first_factor, u16(linked->first_value())) >> 12;
-        self->reach() = extent;
+        self->half_80() = extent;
         self->half_82() = extent * 2;
         linked = self->linked_record();
         product = mul(second_factor, u16(linked->second_value()));
         extent = s32(product) >> 12;
-        self->vertical_offset() = extent;
+        self->half_84() = extent;
         extent = extent * 2;
-        self->height() = extent;
+        self->half_86() = extent;
         return ret();
     }
 }

@@ -17,12 +17,12 @@ struct Placement : Record {
 };
 constexpr Array<Placement> position_table{0x8014A6B4};
 
-constexpr s32 set_up_argument = 12, variant_1_set_up_id = 4, variant_0_set_up_id = 5;
+constexpr s32 resident_80051B70_a1 = 12, variant_1_a2 = 4, variant_0_a2 = 5;
 /// Indices 0 and 5 take variant 1, 1 to 4 variant 0, and those from 6 keep what they have; 0 and 2 come
 /// with a companion record.
 constexpr u8 companion_index = 2, last_variant_1_index = 5;
 constexpr u8 first_heading_only_index = 3;  // 3 and 4 take the heading but keep +0x58
-constexpr s32 start_delay = 20;
+constexpr s32 idle_start_delay = 20;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<IndexedActor> self{s0};
@@ -37,20 +37,20 @@ void give_variant(s16 variant_value, s32 first, s32 second) {
 }
 
 void start_running() {
-    self->half_BC() = fixed_one;
-    self->half_BA() = fixed_one;
-    self->half_B8() = fixed_one;
-    self->amplitude() = start_delay;
+    self->idle_value_2() = fixed_one;
+    self->idle_value_1() = fixed_one;
+    self->idle_value_0() = fixed_one;
+    self->start_delay() = idle_start_delay;
     const u8 state = self->main_state();
     const Ptr<DrawnPart> linked = self->linked_record();
     self->parent_78_set() = 0;
     self->half_6C() = 0;
     self->sway_sub_state() = sub_state_idle;
-    self->hop_mode() = springy::hop_none;
+    self->push_direction() = no_push;
     self->idle_table_index() = 0;
     self->trigger_flag_29() = 0;
     self->sway_request() = 0;
-    self->rebound() = 0;
+    self->byte_5E() = 0;
     self->byte_5F() = 0;
     self->main_state() = state + 1;
     linked->first_value_copy() = linked->first_value();
@@ -96,14 +96,14 @@ Answer set_up() {
         BLOCK(0x80132814, 1);
     variant_1:
         JOIN(0x80132818, 3);
-        CALL(resident_80051B70(self, set_up_argument, variant_1_set_up_id), 0x80132824, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, variant_1_a2), 0x80132824, 2);
         if (refused) goto back;
         BLOCK(0x8013282C, 11);
         give_variant(1, form_1_first, form_1_second);
         goto mark_active;
     variant_0:
         BLOCK(0x80132858, 3);
-        CALL(resident_80051B70(self, set_up_argument, variant_0_set_up_id), 0x80132864, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, variant_0_a2), 0x80132864, 2);
         if (refused) goto back;
         BLOCK(0x8013286C, 11);
         give_variant(0, form_0_first, form_0_second);
@@ -136,7 +136,7 @@ struct EndCalls {
     s32 a2, first_a3, second_a3, lowering;
 };
 constexpr EndCalls variant_0_end_calls{0x700, 52, 60, 100}, variant_1_end_calls{0xA00, 36, 44, 150};
-constexpr s32 end_code = 12, code_127 = 127, call_from_count = 10, count_a0 = 110;
+constexpr s32 resident_80074590_a0 = 12, code_127 = 127, call_from_count = 10, count_a0 = 110;
 
 /// resident_80027144 with the linked record's word +0x40 and the actor's position.
 Call end_call(Ptr<IndexedActor> self, Ptr<Record> position, s32 a2, s32 a3) {
@@ -156,20 +156,20 @@ Answer end() {
         if (self->variant_62() != 0) goto variant_1_end;
         BLOCK(0x801331A8, 6);
         CALL(end_call(self, position, variant_0_end_calls.a2, variant_0_end_calls.first_a3), 0x801331C0, 4);
-        CALL(resident_80074590(end_code, 0, 0), 0x801331D0, 9);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801331D0, 9);
         self->y() = u16(self->y()) - variant_0_end_calls.lowering;
         (void)end_call(self, position, variant_0_end_calls.a2, variant_0_end_calls.second_a3);
         goto second_call_made;
     variant_1_end:
         BLOCK(0x801331F4, 6);
         CALL(end_call(self, position, variant_1_end_calls.a2, variant_1_end_calls.first_a3), 0x8013320C, 4);
-        CALL(resident_80074590(end_code, 0, 0), 0x8013321C, 8);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8013321C, 8);
         self->y() = u16(self->y()) - variant_1_end_calls.lowering;
         (void)end_call(self, position, variant_1_end_calls.a2, variant_1_end_calls.second_a3);
     second_call_made:
         JOIN(0x8013323C, 2);
         CALL(resident_80027144(), 0x80133244, 4);  // its arguments set in the arm before
-        CALL(resident_80074590(end_code, 0, 0), 0x80133254, 2);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80133254, 2);
         CALL(resident_80040B48(code_127), 0x8013325C, 2);
         if (s32(answer) < 0) goto ended;
         BLOCK(0x80133264, 14);

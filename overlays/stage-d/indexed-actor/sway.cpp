@@ -1,5 +1,5 @@
-// The indexed actor sways to and fro after a sway request. A strong launch of an actor of variant 1 also makes the
-// resident call that the launch table names for its index, and the record that answers it takes the launch speed
+// The indexed actor sways after a sway request. A strong launch of an actor of a nonzero variant also makes the
+// resident call that the launch table gives its index, and the record that answers it takes the launch speed
 // in its +0x78.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
@@ -9,9 +9,9 @@ namespace {
 
 constexpr u8 strong_launch_bit = 0x80;  // in the sway request, +0x2B
 constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, variant_0_lowering = 0x80, sway_deceleration = 8;
-constexpr s32 sway_call = 15, sway_call_second = -5;
-/// What each index hands resident_8004CBD8 at a strong launch of variant 1; -1 makes no call. Indices with bit 6 or 7
-/// set take the entries from 6 on.
+constexpr s32 launch_call_a0 = 15, launch_call_a1 = -5;
+/// What each index hands resident_8004CBD8 at a strong launch of a nonzero variant; -1 makes no call. Indices with bit
+/// 6 or 7 set take the entries from 6 on.
 constexpr Table<s16> launch_table{0x8014A6D8};
 constexpr u8 high_index_bits = 0xC0, low_index_bits = 0x3F;
 constexpr s16 no_launch_call = -1;
@@ -110,7 +110,7 @@ Answer sway() {
         self->byte_5F() = 1;
         if (self->byte_01()) {
             BLOCK(0x80132C10, 4);
-            CALL(resident_80074590(sway_call, sway_call_second, 0), 0x80132C20);
+            CALL(resident_80074590(launch_call_a0, launch_call_a1, 0), 0x80132C20);
         }
         BLOCK(0x80132C20, 5);
         self->sway_sub_state() = u16(self->sway_sub_state()) + 1;

@@ -1,13 +1,13 @@
 // The path-bound actor in sub-state 2: after its rise step it takes the next target record, steps toward it an eighth
-// of the distance a run while its three halves at +0xB8 are lowered by 64, and ORs the target bits into a progress
-// byte.
+// of the distance a run while its three halves at +0xB8 are lowered by 64, ORs the target bits into a progress byte,
+// and counts +0x40 down before main state 3.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr s32 arrival_call = 60;
+constexpr s32 resident_80040B48_a0 = 60;
 constexpr s16 step_0_speed = 4096, y_step_base = -6656, half_turn = 2048;
 constexpr u8 lowering_step = 64;
 
@@ -80,7 +80,7 @@ Answer sub_state_2_worker() {
             goto tail;
         event_call:
             BLOCK(0x80125AC4, 2);
-            CALL(resident_80040B48(arrival_call), 0x80125ACC, 2);
+            CALL(resident_80040B48(resident_80040B48_a0), 0x80125ACC, 2);
             if (s32(v0) < 0) goto negative_answer;
             BLOCK(0x80125AD4, 2);
             v0 = 255;
@@ -90,7 +90,7 @@ Answer sub_state_2_worker() {
             v0 = 0;
         store_answer:
             JOIN(0x80125AE0, 3);
-            progress_event_mask = v0;
+            progress_800BFA12 = v0;
             JOIN(0x80125AEC, 3);
             self->countdown() = 45;
             JOIN(0x80125AF8, 2);
@@ -178,8 +178,8 @@ Answer sub_state_2_worker() {
     heights:
         JOIN(0x80125A14, 9);
         v0 = (self->step_y() >> 5) + 100;
-        self->vertical_offset() = v0;
-        self->height() = v0 * 2;
+        self->height_pair_84() = v0;
+        self->height_pair_86() = v0 * 2;
 
     tail:
         JOIN(0x80125C1C, 4);

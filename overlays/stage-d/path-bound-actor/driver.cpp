@@ -1,5 +1,5 @@
-// The path-bound actor's behaviour routine and its set-up, which gives it two part records once the object stack has
-// them.
+// The path-bound actor's behaviour routine and its set-up, which gives it two part records, or sends it to main state 3
+// while fewer than two entries stand on the object stack.
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
@@ -8,7 +8,7 @@ namespace {
 constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, sub_state_1_worker{0x801255CC},
     sub_state_2_worker{0x80125800}, turn_and_launch{0x801261FC};
 constexpr s32 set_up_a1 = 12, set_up_a2_base = 80;
-constexpr s16 part_0_offset_y = -122;
+constexpr s16 part_0_half_02 = -122;
 
 Answer drive() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -81,7 +81,7 @@ Answer drive() {
     }
 }
 
-/// Until the object stack holds two records it goes straight to main state 3.
+/// With fewer than two entries on the object stack it goes straight to main state 3.
 Answer set_up() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<PathBoundActor> self{s2};
@@ -103,8 +103,8 @@ Answer set_up() {
         self->kind_active_byte() = 1;
         self->half_80() = 80;
         self->half_82() = 160;
-        self->vertical_offset() = 200;
-        self->height() = 220;
+        self->height_pair_84() = 200;
+        self->height_pair_86() = 220;
         self->flags_0B() = 0;
         self->contact() = 0;
         self->turn_flag() = 0;
@@ -124,21 +124,21 @@ Answer set_up() {
             JOIN(0x801254F4, 2);
             CALL(allocate_part_record(), 0x801254FC, 9);
             self->part()[index] = part;
-            self->part()[index]->parent_index() = -1;
-            self->part()[index]->offset_x() = 0;
+            self->part()[index]->half_06() = -1;
+            self->part()[index]->half_00() = 0;
             v1 = 0;
             if (index == 0) {
                 BLOCK(0x80125520, 2);
-                v1 = part_0_offset_y;
-                goto store_offset_y;
+                v1 = part_0_half_02;
+                goto store_half_02;
             }
             BLOCK(0x80125528, 1);
-        store_offset_y:
+        store_half_02:
             JOIN(0x8012552C, 27);
-            self->part()[index]->offset_y() = v1;
-            self->part()[index]->offset_z() = 0;
-            self->part()[index]->angle_08() = 0;
-            self->part()[index]->heading() = 0;
+            self->part()[index]->half_02() = v1;
+            self->part()[index]->half_04() = 0;
+            self->part()[index]->half_08() = 0;
+            self->part()[index]->half_0A() = 0;
             self->part()[index]->angle_0C() = 0;
             self->part()[index]->half_38() = 4096;
             self->part()[index]->half_3A() = 4096;

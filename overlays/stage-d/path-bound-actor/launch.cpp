@@ -1,13 +1,13 @@
-// The launch of the path-bound actor: its part record 1 goes to a resident routine and on the object stack, the
-// actor's speed vector is set from its heading with the vertical step -6144, and a launch records the progress event
-// while the byte 0x800BFA12 is 0, once for every variant.
+// The launch of the path-bound actor: the record linked at +0xC4 goes to a resident routine and on the object stack,
+// the actor's speed vector is set from its heading with the y part -6144, and a launch records the progress event
+// while the byte 0x800BFA12 is 0, and then sets it to a one-bit mask by its variant.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr s32 call_a2 = 1024, call_a3 = 4, launch_call = 12;
+constexpr s32 call_a2 = 1024, call_a3 = 4, resident_80074590_a0 = 12;
 constexpr Routine launch_routine{0x80125C4C};
 
 /// A vector of three words whose upper halves alone are filled; the lower ones keep what the stack held.
@@ -19,18 +19,18 @@ struct CallPoint : Record {
 
 Answer launch() {
     constexpr Frame frame{48, 0x20, s1, ra, s0};
-    constexpr LocalRecord<CallPoint> place{0x10};
+    constexpr LocalRecord<CallPoint> vector{0x10};
     constexpr Ref<PathBoundActor> self{s1};
     constexpr Int variant{v0};
 
     ROUTINE(0x80125C4C, 25) {
         frame.open();
         self = a0;
-        place->x() = self->link_word()[1]->x();
-        place->y() = self->link_word()[1]->y();
-        place->z() = self->link_word()[1]->z();
-        CALL(resident_80027144(self->link_word()[1]->word_40(), place, call_a2, call_a3), 0x80125CB0, 4);
-        CALL(resident_80074590(launch_call, 0, 0), 0x80125CC0, 30);
+        vector->x() = self->link_word()[1]->x();
+        vector->y() = self->link_word()[1]->y();
+        vector->z() = self->link_word()[1]->z();
+        CALL(resident_80027144(self->link_word()[1]->word_40(), vector, call_a2, call_a3), 0x80125CB0, 4);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80125CC0, 30);
         object_stack_count = u16(object_stack_count) + 1;
         v0 = object_stack_ptr;
         v1 = self->link_word()[1];
@@ -40,35 +40,35 @@ Answer launch() {
         self->counter_08() = v0;
         self->byte_09() = v0;
         v0 = self->y();
-        self->y() = v0 + self->link_word()[0]->offset_y();
-        self->link_word()[0]->offset_y() = 0;
+        self->y() = v0 + self->link_word()[0]->half_02();
+        self->link_word()[0]->half_02() = 0;
         self->half_84() = 80;
         self->half_86() = 160;
         CALL(resident_turn_direction(self->direction() << 4, self->heading(), 0), 0x80125D38, 2);
         if (v0 == 0) goto turn_test_zero;
         BLOCK(0x80125D40, 4);
-        self->speed() = -2048;
+        self->turn_speed() = -2048;
         self->turn_side() = 1;
         goto speed_vector;
     turn_test_zero:
         BLOCK(0x80125D50, 3);
-        self->speed() = 2048;
+        self->turn_speed() = 2048;
         self->turn_side() = 0;
     speed_vector:
         JOIN(0x80125D5C, 7);
-        self->step_y() = -6144;
-        self->vertical_mode() = 1;
-        self->turn_flag() = 0;
+        self->speed_vector_y() = -6144;
+        self->byte_BF() = 1;
+        self->flag_byte() = 0;
         CALL(resident_cos(self->heading()), 0x80125D78, 4);
-        self->step_x() = s32(v0) >> 4;
+        self->speed_vector_x() = s32(v0) >> 4;
         CALL(resident_sin(self->heading()), 0x80125D88, 16);
-        self->step_z() = -s32(v0) >> 4;
+        self->speed_vector_z() = -s32(v0) >> 4;
         self->kind_active_byte() = 9;
-        self->contact() = 0;
-        self->path_mode() = 1;
-        self->state() = SubState::on_path;
-        self->step_06() = 0;
-        self->rise_step() = 0;
+        self->flag_byte_29() = 0;
+        self->byte_5E() = 1;
+        self->state() = 1;
+        self->sub_state() = 0;
+        self->byte_07() = 0;
         if (progress_event_mask != 0) goto no_event;
         BLOCK(0x80125DC8, 7);
         // The mask takes the low five bits of the variant: for 8 to 31 its low byte is 0, and a later launch records
@@ -115,7 +115,7 @@ Answer turn_and_launch() {
     }
 }
 
-/// Stores half the angle of the parent's linked record as its spin angle, and launches it once its turn flag is set.
+/// Stores half the angle of the parent's linked record at +0x54, and launches it once its flag byte +0x2B is set.
 Answer start_launch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PathBoundActor> self{a0};
@@ -129,8 +129,8 @@ Answer start_launch() {
             angle |= 0xF000;
         }
         JOIN(0x80126018, 4);
-        self->spin() = s16(angle) >> 1;
-        if (self->turn_flag() == 0) goto out;
+        self->half_54() = s16(angle) >> 1;
+        if (self->flag_byte() == 0) goto out;
         BLOCK(0x80126028, 2);
         CALL(launch_routine(self), 0x80126030);
     out:
@@ -148,7 +148,7 @@ constexpr Routine drive{0x80125E0C};
 Answer spawn() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> parent{s1};
-    constexpr Ref<Actor> actor{v0};
+    constexpr Ref<Actor> new_record{v0};
     constexpr Int count{s0}, variant{v1};
 
     ROUTINE(0x80125F50, 9) {
@@ -169,10 +169,10 @@ Answer spawn() {
         if (count != 0) goto out;
         BLOCK(0x80125F94, 5);
         CALL(resident_actor_alloc(parent, 2, 2, 19), 0x80125FA8, 3);
-        if (actor == 0) goto answer;
+        if (new_record == 0) goto answer;
         BLOCK(0x80125FB4, 5);
-        actor->behaviour() = drive;
-        actor->variant() = parent->variant();
+        new_record->behaviour() = drive;
+        new_record->variant() = parent->variant();
     answer:
         JOIN(0x80125FC8, 1);
         v0 = count;

@@ -72,8 +72,8 @@ Answer rise_step() {
     }
 }
 
-/// Sets its speed and side by the turn test of its direction against its heading, and gives it the vertical step
-/// of a launch.
+/// Sets its speed and side by the turn test of its direction against its heading; then step_y = -6144, the vertical
+/// mode 1, and the turn flag cleared.
 Answer turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PathBoundActor> self{s0};

@@ -1,6 +1,6 @@
-// The path-bound actor on its parent's path: its rise step, its speed ramp along the path by the sine of the linked
-// record's angle, its turn when the turn flag is set, and the hand-over to the arrival once the path step marks it
-// arrived.
+// The path-bound actor on its parent's path: its rise step, its y step from the sine of the linked record's angle and
+// its speed ramp by that angle, its turn when the turn flag is set, and the hand-over to the arrival once the path step
+// marks it arrived.
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
@@ -29,7 +29,7 @@ Answer sub_state_1_worker() {
         self->contact() = v0;
         if (self->path_mode() != arrived_mode) goto not_arrived;
         BLOCK(0x80125600, 17);
-        self->part()[0]->offset_y() = 0;
+        self->part()[0]->spin_tilt() = 0;
         parent = self->parent();
         target = parent->target()[2 + self->side_and_target()];
         target->marks() |= 0x40;
@@ -110,16 +110,16 @@ Answer sub_state_1_worker() {
         a0 = s16(spin);  // the cosine's argument is set where the spin is tested
         if (u32(spin - 1024) <= 2048) goto tilt_from_cosine;
         BLOCK(0x80125790, 3);
-        self->part()[0]->offset_y() = 0;
+        self->part()[0]->spin_tilt() = 0;
         goto after_tilt;
     tilt_from_cosine:
         BLOCK(0x8012579C, 2);
         CALL(resident_cos(a0), 0x801257A4, 11);
         tilt_value = u16(mul(5, v0) >> 9);
-        self->part()[0]->offset_y() = tilt_value;
+        self->part()[0]->spin_tilt() = tilt_value;
         if (s16(tilt_value) >= 0) goto after_tilt;
         BLOCK(0x801257D0, 1);
-        self->part()[0]->offset_y() = -s16(tilt_value);
+        self->part()[0]->spin_tilt() = -s16(tilt_value);
     after_tilt:
         JOIN(0x801257D4, 4);
         if (self->event_recorded() == 0) goto out;

@@ -33,7 +33,7 @@ TEST(CodeByteController, RunsTheStartFlagRoutineAndStopsPastItsStates) {
     play({"stage-d-09", 0x8010CF90, {self}, handlers()},
          {
              {"the start flag set", {{start_flag, 1}, {state, 9}}, {}, {{start_flag_routine, self}}, only()},
-             {"no state", {state, 17}, {}, {}, only()},
+             {"state 17", {state, 17}, {}, {}, only()},
              {"the plain return", {state, 16}, {}, {}, only()},
          });
 }
@@ -79,8 +79,8 @@ TEST(CodeByteController, HandlerZero) {
              {"m of 2", in(0, 2), {}, {}, only({{half_52, 0}, {byte_72, 130}})},
              {"m of 4", in(0, 4), {}, {{resident_8006E8F8, self}}, only({{half_52, 1024}, {byte_72, 0}, {state, 3}})},
              {"m of 31", in(0, 31), {}, {}, {{state, 14}}},
-             {"on", {in(0, 12), {word_28, 8}}, {}, {}, {{state, 2}, {word_28, 0}}},
-             {"not yet", in(0, 11), {}, {}, only({{half_52, 1024}, {byte_72, 0}})},
+             {"m of 12: state 2", {in(0, 12), {word_28, 8}}, {}, {}, {{state, 2}, {word_28, 0}}},
+             {"m of 11", in(0, 11), {}, {}, only({{half_52, 1024}, {byte_72, 0}})},
          });
 }
 
@@ -158,7 +158,7 @@ TEST(CodeByteController, CopiesTheMainActorsPositionBelowX5400) {
     const Values given{handlers(), {main_x, 5399}, {main_y, -2300}, {main_actor.s16(0x36), 77}, {byte_64, 0x41}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
-             {"3 down", in(3, 5), {}, {{ramp_by_reference, self}}, only({{state, 4}, {byte_64, 0xC1}})},
+             {"3 below x 5400", in(3, 5), {}, {{ramp_by_reference, self}}, only({{state, 4}, {byte_64, 0xC1}})},
              {"3 with main_actor +0x16B set",
               {in(3, 5), {main_actor.u8(0x16B), 1}},
               {},
@@ -243,7 +243,7 @@ TEST(CodeByteController, StartFlagRoutineByEntryMode) {
              {"entry mode 0", {}, {}, {{resident_8006E3F4, self, 0x800E7EAC}, to(1, 2, 3)}, only({byte_66, 3})},
              {"entry mode 1", {entry, 1}, {}, {resident_8006E3F4, to(4, 5, 6)}, only({byte_66, 3})},
              {"entry mode 2", {entry, 2}, {}, {resident_8006E3F4, to(7, 8, 9)}, only({byte_66, 3})},
-             {"beyond", {entry, 3}, {}, {}, only()},
+             {"entry mode 3", {entry, 3}, {}, {}, only()},
              {.name = "0xFF at 0x800BF8BC, byte 0x1F800207 below 40",
               .given = {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 39}, {step, 400}},
               .calls = {{0x8006E3B0, self, 0x800E7EAC}, to(19856, 900, 6144)},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked_record = record(1), companion = record
 constexpr Address spawn_flag_gated_actor = 0x801252C0, resident_80051B70 = 0x80051B70, fit_extents = 0x80133774,
                   resident_80048750 = 0x80048750, resident_800518FC = 0x800518FC, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
-constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), count = mem.u8(0x800BFA31);
+constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), ended_count = mem.u8(0x800BFA31);
 
 // The position table, six bytes an index: index n stands at (n, 100 + n, 200 + n).
 Values position_table() {
@@ -77,7 +77,7 @@ TEST(IndexedActor, SetUp) {
               {},
               {{resident_80051B70, self, 12, 4}, fit_extents, resident_80048750, resident_800518FC},
               running + Values{{self.u16(0x62), 1}, {self.u16(0x56), {7, 8}}}},
-             {"index 6 makes no set-up call",
+             {"index 6 makes no resident_80051B70 call",
               {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
               {},
               {fit_extents, resident_80048750, resident_800518FC},
@@ -88,7 +88,7 @@ TEST(IndexedActor, SetUp) {
               {},
               {fit_extents, resident_80048750, resident_800518FC},
               {{state, 1}}},
-             {"set-up call refused",
+             {"resident_80051B70 refuses",
               {index, 2},
               {{spawn_flag_gated_actor, 0}, {resident_80051B70, 1}},
               {spawn_flag_gated_actor, {resident_80051B70, self, 12, 5}},
@@ -125,16 +125,16 @@ TEST(IndexedActor, End) {
     play({"stage-d-03", 0x80133184, {self}, given},
          {
              {"variant 0",
-              {{index, 3}, {count, 4}},
+              {{index, 3}, {ended_count, 4}},
               {},
               {{resident_80027144, 0x80123450, self + 0x2C, 0x700, 52},
                call_12,
                {resident_80027144, 0x80123450, self + 0x2C, 0x700, 60},
                call_12,
                {resident_80040B48, 127}},
-              only({{self.u16(0x32), 900}, {ended, 0x08}, {count, 5}, {state, 3}})},
+              only({{self.u16(0x32), 900}, {ended, 0x08}, {ended_count, 5}, {state, 3}})},
              {"variant 1, tenth end",
-              {{self.u16(0x62), 1}, {index, 0}, {ended, 0x02}, {count, 9}},
+              {{self.u16(0x62), 1}, {index, 0}, {ended, 0x02}, {ended_count, 9}},
               {},
               {{resident_80027144, any, any, 0xA00, 36},
                call_12,
@@ -142,12 +142,12 @@ TEST(IndexedActor, End) {
                call_12,
                resident_80040B48,
                {resident_8004ED94, 110, 65}},
-              only({{self.u16(0x32), 850}, {ended, 0x03}, {count, 10}, {state, 3}})},
-             {"count wraps",
-              {{count, 255}, {index, 9}},
+              only({{self.u16(0x32), 850}, {ended, 0x03}, {ended_count, 10}, {state, 3}})},
+             {"ended_count wraps",
+              {{ended_count, 255}, {index, 9}},
               {},
               {resident_80027144, call_12, resident_80027144, call_12, resident_80040B48},
-              only({{self.u16(0x32), 900}, {count, 0}, {state, 3}})},
+              only({{self.u16(0x32), 900}, {ended_count, 0}, {state, 3}})},
              {"resident_80040B48 refuses",
               {},
               {resident_80040B48, -1},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
 constexpr Place step_06 = self.u8(6), side = self.u8(0x5F), step_y = self.s16(0x4A), target_index = parent.u16(0x7A),
-                countdown = self.s16(0x40), life = self.u8(4);
+                countdown = self.s16(0x40), main_state = self.u8(4);
 constexpr Address rise_step = 0x80126040;
 
 TEST(PathBoundActor, Arrival) {
@@ -22,7 +22,7 @@ TEST(PathBoundActor, Arrival) {
                     {self.s16(0x80), {30, 60}},
                     {step_06, 1}})},
              {"step 0", {linked.s16(8), 3000}, {}, {}, {{self.s16(0x44), 4096}, {step_y, -15424}}},
-             {"step 0 on a small link angle", {linked.s16(8), 1000}, {}, {}, {step_y, 1344}},
+             {"step 0 with the link angle 1000", {linked.s16(8), 1000}, {}, {}, {step_y, 1344}},
              {"the rise step answers 0",
               {{step_06, 1}, {step_y, 640}},
               {},
@@ -56,12 +56,12 @@ TEST(PathBoundActor, Arrival) {
               {},
               {rise_step},
               {{countdown, 0}, {self.s16(0x2E), {77}}}},
-             {"marks the targets and ends",
+             {"ORs the target bits into 0x800BF9F2 and ends in main state 3",
               {{step_06, 2}, {self.u8(3), 1}, {side, 0x14}, {parent.u32(0xD0), target}, {mem.u8(0x800BF9F2), 1}},
               {},
               {},
-              only({{side, 0x40}, {mem.u8(0x800BF9F2), 0x41}, {life, 3}})},
-             {"marks them and counts down",
+              only({{side, 0x40}, {mem.u8(0x800BF9F2), 0x41}, {main_state, 3}})},
+             {"ORs them in and starts a countdown of 45",
               {{step_06, 2}, {side, 1}, {parent.u32(0xC4), target}, {self.s16(0x60), 1}},
               {0x80040B48, -1},
               {{0x80040B48, 60}, {0x8006CBA8, self + 0x2C}},
@@ -70,8 +70,8 @@ TEST(PathBoundActor, Arrival) {
               {{step_06, 3}, {countdown, 1}, {self.s16(0x60), 1}, {mem.u8(0x800BF841), 1}},
               {},
               {0x8006E1E4},
-              only({{countdown, 0}, {self.s16(0x60), 0}, {mem.u8(0x800BF841), 0}, {life, 3}})},
-             {"beyond the steps", {step_06, 4}, {}, {}, only()},
+              only({{countdown, 0}, {self.s16(0x60), 0}, {mem.u8(0x800BF841), 0}, {main_state, 3}})},
+             {"step byte 4", {step_06, 4}, {}, {}, only()},
          });
 }
 

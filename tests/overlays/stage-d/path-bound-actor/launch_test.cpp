@@ -3,17 +3,25 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part0 = record(1), part1 = record(2), parent = record(3), child = record(4);
-constexpr Place event_mask = mem.u8(0x800BFA12), count = mem.u16(0x800ED098), top = mem.u32(0x800E7E74);
+constexpr Record self = record(0), linked_c0 = record(1), linked_c4 = record(2), parent = record(3),
+                 new_record = record(4);
+constexpr Place event_mask = mem.u8(0x800BFA12), object_stack_count = mem.u16(0x800ED098),
+                object_stack_ptr = mem.u32(0x800E7E74);
 constexpr Address resident_turn_direction = 0x80077768, launch = 0x80125C4C;
 
 TEST(PathBoundActor, Launch) {
-    const Values scene = {{self.u32(0xC0), part0}, {self.u32(0xC4), part1},
-                          {part1.u16(0x2C), 7},    {part1.u32(0x40), 0x1234},
-                          {part0.u16(2), 0xFFFF},  {self.s16(0x32), 1},
-                          {self.u8(8), 0},         {self.u8(0x46), 2},
-                          {self.s16(0x56), 1024},  {count, 5},
-                          {top, 0x80100010},       {self.u8(3), 2}};
+    const Values scene = {{self.u32(0xC0), linked_c0},
+                          {self.u32(0xC4), linked_c4},
+                          {linked_c4.u16(0x2C), 7},
+                          {linked_c4.u32(0x40), 0x1234},
+                          {linked_c0.u16(2), 0xFFFF},
+                          {self.s16(0x32), 1},
+                          {self.u8(8), 0},
+                          {self.u8(0x46), 2},
+                          {self.s16(0x56), 1024},
+                          {object_stack_count, 5},
+                          {object_stack_ptr, 0x80100010},
+                          {self.u8(3), 2}};
     play({"stage-d-07", 0x80125C4C, {self}, scene},
          {
              {"the first launch records the event",
@@ -26,12 +34,12 @@ TEST(PathBoundActor, Launch) {
                {0x80083E80, 1024},
                {0x8006E1C0, 8, 0x800BF870, with({mem.u8(0x800BF841), 1})},
                {0x8006CBA8, self + 0x2C}},
-              {{count, 6},
-               {top, 0x8010000C},
-               {mem.u32(0x8010000C), part1},
+              {{object_stack_count, 6},
+               {object_stack_ptr, 0x8010000C},
+               {mem.u32(0x8010000C), linked_c4},
                {self.u8(8), {255, 255}},
                {self.s16(0x32), 0},
-               {part0.u16(2), 0},
+               {linked_c0.u16(2), 0},
                {self.s16(0x84), {80, 160}},
                {self.s16(0x44), 2048},
                {self.u8(0x5F), 0},
@@ -64,21 +72,24 @@ TEST(PathBoundActor, Launch) {
          });
     const std::pair<int, int> halves[] = {{2048, 1024}, {2049, -1024}, {4095, -1}, {-1, -1}, {0x1800, -1024}};
     for (auto [angle, half] : halves)
-        play({"stage-d-22", 0x80125FE0, {self}, {{self.u32(0x10), parent}, {parent.u32(0xC4), part1}}},
-             {{"half the linked angle", {part1.s16(8), angle}, {}, {}, only({self.s16(0x54), half})},
-              {"launches when the turn flag is set",
-               {{part1.s16(8), angle}, {self.u8(0x2B), 1}},
+        play({"stage-d-22", 0x80125FE0, {self}, {{self.u32(0x10), parent}, {parent.u32(0xC4), linked_c4}}},
+             {{"half the linked angle", {linked_c4.s16(8), angle}, {}, {}, only({self.s16(0x54), half})},
+              {"launches when the flag byte +0x2B is set",
+               {{linked_c4.s16(8), angle}, {self.u8(0x2B), 1}},
                {},
                {{launch, self}},
                only({self.s16(0x54), half})}});
 }
 
-// Part record 0's +2 is added to the y that was read before it.
+// The +0xC0 record's +2 is added to the y that was read before it.
 TEST(PathBoundActor, LaunchReadsYFirst) {
-    play({"stage-d-07", 0x80125C4C, {self}, {{self.u32(0xC0), part0}, {self.u32(0xC4), part1}, {top, 0x80100010}}},
-         {{.name = "adds part record 0's +2",
-           .accesses = {etc, store(self.u8(9)), load(self.u16(0x32)), load(self.u32(0xC0)), load(part0.u16(2)),
-                        store(self.u16(0x32)), load(self.u32(0xC0)), store(part0.u16(2), 0), etc}}});
+    play({"stage-d-07",
+          0x80125C4C,
+          {self},
+          {{self.u32(0xC0), linked_c0}, {self.u32(0xC4), linked_c4}, {object_stack_ptr, 0x80100010}}},
+         {{.name = "adds the +0xC0 record's +2",
+           .accesses = {etc, store(self.u8(9)), load(self.u16(0x32)), load(self.u32(0xC0)), load(linked_c0.u16(2)),
+                        store(self.u16(0x32)), load(self.u32(0xC0)), store(linked_c0.u16(2), 0), etc}}});
 }
 
 TEST(PathBoundActor, Spawner) {
@@ -86,17 +97,17 @@ TEST(PathBoundActor, Spawner) {
          {
              {"allocates one",
               {},
-              {0x80072DDC, child},
+              {0x80072DDC, new_record},
               {{0x80072DDC, parent, 2, 2, 19}},
-              only({{child.u32(0x1C), 0x80125E0C}}),
+              only({{new_record.u32(0x1C), 0x80125E0C}}),
               0},
-             {"held back by its count", {parent.u8(3), 1}, {}, {}, only(), 3},
+             {"held back by its object_stack_count", {parent.u8(3), 1}, {}, {}, only(), 3},
              {"the allocation fails", {{parent.u8(3), 1}, {mem.u8(0x800BF9F2), 0x03}}, {}, {0x80072DDC}, only(), 0},
-             {"the copy's variant",
+             {"copies the parent's variant",
               {{parent.u8(3), 2}, {mem.u8(0x800BF9F2), 0x01}},
-              {0x80072DDC, child},
+              {0x80072DDC, new_record},
               {0x80072DDC},
-              only({{child.u32(0x1C), 0x80125E0C}, {child.u8(3), 2}}),
+              only({{new_record.u32(0x1C), 0x80125E0C}, {new_record.u8(3), 2}}),
               0},
          });
 }

@@ -4,45 +4,45 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), part1 = record(4);
-constexpr Place life = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1);
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC;
 
 TEST(PathBoundActor, Driver) {
     play({"stage-d-22", 0x80125E0C, {self}, {byte_01, 1}},
          {
              {"set-up", {}, {}, {{0x801253E8, self}}, only()},
-             {"before_launch",
-              {life, 1},
+             {"sub-state 0",
+              {main_state, 1},
               {},
               {{resident_8007778C, self}, {0x80125FE0, self}, {resident_800518FC, self}},
               only()},
-             {"on the path",
-              {{life, 1}, {sub_state, 1}},
+             {"sub-state 1",
+              {{main_state, 1}, {sub_state, 1}},
               {},
               {resident_8007778C, {0x801255CC, self}, resident_800518FC},
               only()},
-             {"arrived",
-              {{life, 1}, {sub_state, 2}},
+             {"sub-state 2",
+              {{main_state, 1}, {sub_state, 2}},
               {},
               {resident_8007778C, {0x80125800, self}, resident_800518FC},
               only()},
              {"no such sub-state, byte +1 clear",
-              {{life, 1}, {sub_state, 3}, {byte_01, 0}},
+              {{main_state, 1}, {sub_state, 3}, {byte_01, 0}},
               {},
               {resident_8007778C},
               only()},
              {"main state 2, turn and launch",
-              {{life, 2}, {sub_state, 3}},
+              {{main_state, 2}, {sub_state, 3}},
               {},
               {resident_8007778C, {0x801261FC, self}, resident_800518FC},
               only()},
              {"main state 2, no such sub-state",
-              {{life, 2}, {sub_state, 4}},
+              {{main_state, 2}, {sub_state, 4}},
               {},
               {resident_8007778C, resident_800518FC},
               only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
-             {"beyond the states", {life, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"main state 4", {main_state, 4}, {}, {}, only()},
          });
 }
 
@@ -56,7 +56,7 @@ TEST(PathBoundActor, SetUp) {
                   {mem.s16(0x800ED098), 1},
                   {},
                   {},
-                  only({{self.u8(8), 2}, {life, 3}})},
+                  only({{self.u8(8), 2}, {main_state, 3}})},
                  {"two part records",
                   {{linked.u16(0x0A), 64000}, {self.u8(0x5E), 9}},
                   {0x8007AAE8, {part0, part1}},
@@ -66,7 +66,7 @@ TEST(PathBoundActor, SetUp) {
                         {self.u8(0x0D), 4},
                         {self.u8(0), 1},
                         {self.s16(0x80), {80, 160, 200, 220}},
-                        {life, 1},
+                        {main_state, 1},
                         {self.s16(0x2E), {100}},
                         {self.s16(0x32), 140},
                         {self.s16(0x36), 300},

@@ -108,8 +108,8 @@ TEST(PathBoundActor, OnPath) {
              {resident_cos, -2896},
              {moves, resident_cos},
              only({part0.u16(2), 29})},
-            {"no tilt beyond", {{spin, 3073}, {step_06, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
-            {"no tilt before", {{spin, 1023}, {step_06, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
+            {"no tilt above 3072", {{spin, 3073}, {step_06, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
+            {"no tilt below 1024", {{spin, 1023}, {step_06, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
             {"event recorded", {{step_06, 2}, {self.s16(0x60), 1}}, {}, {moves, {0x8006CBA8, self + 0x2C}}, only()},
         });
 }
@@ -122,12 +122,12 @@ TEST(PathBoundActor, StepsTestWhatTheyStored) {
            .accesses = {load(rise), load(step_y), store(step_y, 8512), store(step_y, 8192), load(contact)}}});
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
     play({"stage-d-22", 0x801255CC, {self}, scene},
-         {{.name = "gathers speed",
+         {{.name = "the speed ramp up, held at 4096",
            .given = {{step_06, 1}, {speed, 4000}, {linked.s16(8), 100}},
            .answers = {place_on_base, 1},
            .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, 4256), store(speed, 4096),
                         load(speed), store(side, 0), load(spin), etc}},
-          {.name = "loses speed",
+          {.name = "the speed ramp down, held at -4096",
            .given = {{step_06, 1}, {speed, -4000}, {linked.s16(8), 3000}},
            .answers = {place_on_base, 1},
            .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, -4256), store(speed, -4096),
