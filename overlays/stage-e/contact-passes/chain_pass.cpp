@@ -14,7 +14,8 @@ constexpr int classed_kinds = 11;
 
 constexpr Routine meet_reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
 
-constexpr u8 left_out = 2;  // in a chain record's flags and contact mark: later passes leave it out
+constexpr u8 left_out = 2;       // in a chain record's flags and contact mark: later passes leave it out
+constexpr u8 linking_store = 2;  // what the linking branch also stores into chain +4, +5 and the entry's +0x2B
 constexpr int fixed_extent = 0x78, extent_cap = 0xB4;
 constexpr int linking_class = 2, linking_value = 2, class_bit_0x08 = 8, class_bits = 0x0F;
 
@@ -231,9 +232,9 @@ Answer meet_reference_or_link_body() {
         BLOCK(0x8010D518, 8);
         chain->flags() = left_out;
         chain->contact_mark() = left_out;
-        chain->main_state() = left_out;
-        chain->state() = left_out;
-        entry->contact_mark() = left_out;
+        chain->main_state() = linking_store;
+        chain->state() = linking_store;
+        entry->contact_mark() = linking_store;
         entry->parent() = chain;
         goto end_walk_of_record;
     respond:

@@ -5,12 +5,12 @@
 namespace stage_e_passes {
 namespace {
 
-constexpr Table<u32> pair_cases{0x80109138};
+constexpr Table<u32> contact_table{0x80109138};
 constexpr int first_pair_kind = 0x0C, last_pair_index = 0x14;
-constexpr int kind_left_out = 0x21;  // first-list records of this kind meet nothing here
-constexpr u8 flags_2 = 2;            // first-list flags of a record that meets nothing
-constexpr u8 passed_over = 0x08;     // in the first-list flags, likewise
-constexpr int contact_answer = 2;    // the answer of resident_8002421C on which the record's +0x29 is set
+constexpr int kind_passed_over = 0x21;  // first-list records of this kind are passed over
+constexpr u8 flags_2 = 2;               // first-list flags of a record that is passed over
+constexpr u8 passed_over = 0x08;        // in the first-list flags, likewise
+constexpr int contact_answer = 2;       // the answer of resident_8002421C on which the record's +0x29 is set
 
 constexpr Routine push_out_of_bar{0x8010E8D8};
 
@@ -32,11 +32,11 @@ Answer first_list_meets_second_list() {
         BLOCK(0x8010F288, 3);
         if (!v1) goto finish;
         BLOCK(0x8010F294, 4);
-        s2 = scratchpad, s3 = contact_answer, s5 = 1, s6 = pair_cases.address;
+        s2 = scratchpad, s3 = contact_answer, s5 = 1, s6 = contact_table.address;
         do {
             JOIN(0x8010F2A4, 9);
             take_then_count(outer_slots, outer, outer_pass_cursor);
-            if (outer->kind() == kind_left_out) goto next_record;
+            if (outer->kind() == kind_passed_over) goto next_record;
             BLOCK(0x8010F2C8, 4);
             record_flags = outer->flags();
             if (record_flags == flags_2) goto next_record;
@@ -51,7 +51,7 @@ Answer first_list_meets_second_list() {
                 BLOCK(0x8010F324, 6);
                 if (u32(index = inner->kind() - first_pair_kind) > last_pair_index) goto next;
                 BLOCK(0x8010F33C, 6);
-                JUMP(pair_cases[index])
+                JUMP(contact_table[index])
                 CASE(0x8010F354, 4) {  // an outer record of kind 0 meets the inner record one way, the others another
                     if (outer->kind() == 0) {
                         BLOCK(0x8010F364, 2);

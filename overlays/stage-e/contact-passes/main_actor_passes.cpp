@@ -23,6 +23,8 @@ constexpr s16 lowest_rule_y = -0x987;
 constexpr u16 y_rule_value = 0x8700;
 constexpr u16 y_rule_stop_bit = 0x02;
 
+constexpr u8 selects_meet_at_placement = 2;               // of the entry's +0x47
+constexpr u16 category_9_gate_bits = 0x8200;              // of the main actor's +0x17E: either keeps category 9 out
 constexpr int value_164_0C = 0x0C;                        // of byte +0x164: the result is passed on with a3 = 4
 constexpr int first_a3_2_variant = 3, a3_2_variants = 2;  // variants 3 and 4 pass a3 = 2
 
@@ -59,7 +61,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F740, 4) {
-                if (entry->byte_47() == ListedObject::reference_contact) {
+                if (entry->byte_47() == selects_meet_at_placement) {
                     BLOCK(0x8010F750, 3);
                     CALL(stage_e::meet_at_placement(mover, entry, entry->part(0)), 0x8010F75C, 2);
                     goto next;
@@ -145,7 +147,7 @@ Answer main_actor_meets_first_list() {
             BLOCK(0x8010F474, 4);
             if (record->category() == own_contact_category) {
                 BLOCK(0x8010F484, 5);
-                if (actor->flag_halfword() & MainStatus::blocks_range_tests) goto next;
+                if (actor->flag_halfword() & category_9_gate_bits) goto next;
                 BLOCK(0x8010F498, 3);
                 CALL(meet_unguarded_placement(actor, record), 0x8010F4A4, 2);
                 goto next;
@@ -194,7 +196,8 @@ Answer main_actor_meets_first_list() {
                 CALL(vertical_contact(actor, record), 0x8010F5AC, 2);
                 goto next;
             }
-            CASE(0x8010F5B4, 5) {  // reported with the byte angle, while bit 0x0200 of +0x17E and 0x800BFAD6 let it
+            CASE(0x8010F5B4,
+                 5) {  // past bit 0x0200 of +0x17E, resident_8001F830 and 0x800BFAD6: +0x2B, resident_80022D08
                 if (contacts_stopped(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
                 CALL(resident_8001F830(actor, record), 0x8010F5D4, 2);

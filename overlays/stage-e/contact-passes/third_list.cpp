@@ -9,12 +9,12 @@ namespace {
 constexpr Routine contact_test{0x8010ED60};
 
 enum Selector : u8 { selector_1 = 1, selector_3 = 3 };  // the listed record's kind byte, which asks for a test
-constexpr int first_selector_3_variant = 3, selector_3_variants = 2;
+constexpr int first_selector_3_value = 3, selector_3_values = 2;  // of the second selector +3
 constexpr u8 value_on_answer_2 = 2;  // what a selector-1 record's +0, +4 and +5 become on answer 2
 
 /// The contact test's answers: no contact, a horizontal penetration less than the vertical overlap, or any other
-/// contact, 2 or 3 as the sign of the side term q picks.
-enum Meeting : s32 { no_contact = -1, penetration_short = 0, side_not_positive = 2, side_positive = 3 };
+/// contact, 2 or 3 as the sign of q picks.
+enum Meeting : s32 { no_contact = -1, penetration_below_overlap = 0, q_not_positive = 2, q_positive = 3 };
 
 constexpr Int answer{v0}, kind{v1};
 
@@ -51,7 +51,7 @@ Answer meet_third_list() {
             if (listed->variant() != 0) goto next;
             BLOCK(0x8010EF34, 2);
             CALL(contact_test(a0, listed), 0x8010EF3C, 4);
-            if (answer != side_not_positive) goto tested;  // only answer 2 writes the listed record
+            if (answer != q_not_positive) goto tested;  // only answer 2 writes the listed record
             BLOCK(0x8010EF4C, 5);
             listed->flags() = value_on_answer_2;
             listed->main_state() = value_on_answer_2;
@@ -61,7 +61,7 @@ Answer meet_third_list() {
 
         selector_3_test:
             BLOCK(0x8010EF60, 6);
-            if (u32(listed->variant() - first_selector_3_variant) >= selector_3_variants) goto next;
+            if (u32(listed->variant() - first_selector_3_value) >= selector_3_values) goto next;
             BLOCK(0x8010EF78, 2);
             CALL(contact_test(a0, listed), 0x8010EF80, 2);
             if (!answer) goto tested;
@@ -90,7 +90,7 @@ Answer meet_third_list() {
 Answer contact_test_body() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> a{s0}, b{s1};
-    constexpr Int distance{t5}, dy{t0}, lead{t1}, gap{t2}, depth{t3}, side{t4}, penetration{t6};
+    constexpr Int distance{t5}, dy{t0}, e{t1}, t{t2}, p{t3}, q{t4}, penetration{t6};
     constexpr Int dx{v0}, dz{v1};
 
     ROUTINE(0x8010ED60, 24) {
@@ -112,34 +112,35 @@ Answer contact_test_body() {
         {
             const u16 height = a->height();
             const u16 other_offset = b->vertical_offset();
-            lead = height + other_offset - u16(a->vertical_offset());
+            e = height + other_offset - u16(a->vertical_offset());
             const s16 span = a->height();
             const s32 extent = span + b->height();
-            // The penetration is formed before the test leaves: the block that follows holds only the side's branch.
+            // The penetration is formed before the test leaves: the block that follows holds only the branch on dy's
+            // sign.
             const u16 reach = a->reach();
             penetration = reach + u16(b->reach()) - distance;
-            if (extent < s32(u16(lead + dy))) goto no_contact_found;
+            if (extent < s32(u16(e + dy))) goto no_contact_found;
         }
         BLOCK(0x8010EE34, 2);
         if (s16(dy) < 0) {
             BLOCK(0x8010EE3C, 5);
-            gap = -dy, depth = lead, side = -lead;
+            t = -dy, p = e, q = -e;
         } else {
             BLOCK(0x8010EE50, 4);
             const u16 other_height = b->height();
             const u16 other_offset = b->vertical_offset();
-            gap = dy, depth = side = other_height - other_offset + u16(a->vertical_offset());
+            t = dy, p = q = other_height - other_offset + u16(a->vertical_offset());
         }
         JOIN(0x8010EE60, 3);
-        if (s16(penetration) < s16(depth - gap)) {
-            answer = penetration_short;
+        if (s16(penetration) < s16(p - t)) {
+            answer = penetration_below_overlap;
             goto finish;
         }
         BLOCK(0x8010EE6C, 6);
-        answer = side_positive;
-        if (s16(side) > 0) goto finish;
+        answer = q_positive;
+        if (s16(q) > 0) goto finish;
         BLOCK(0x8010EE84, 3);
-        answer = side_not_positive;
+        answer = q_not_positive;
         goto finish;
     no_contact_found:
         BLOCK(0x8010EE90, 1);

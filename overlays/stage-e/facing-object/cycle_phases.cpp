@@ -87,7 +87,7 @@ Answer play_cycle_with_effects() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<FacingObject> self{s0};
     constexpr Int one{s1};
-    constexpr Ref<TriggerEffect> ended{v1};
+    constexpr Ref<EffectRecord> ended{v1};
     constexpr LocalRecord<Position> local_position{16};
 
     ROUTINE(0x8011B6B0, 9) {

@@ -10,8 +10,8 @@ namespace stage_e::facing_object {
 
 using stage_objects::test_height_gap;
 
-/// The effect that the object keeps while it is triggered.
-struct TriggerEffect : EffectActor {
+/// The effect record that resident_8003116C returns and that the object links in its +0x10.
+struct EffectRecord : EffectActor {
     FIELD(u8, effect_variant, 0x07)  // 1 with id 514, 0 with id 513
 };
 
@@ -26,7 +26,7 @@ struct FacingObject : Actor {
     FIELD(u8, slot, 0x03)             // its bit in slot_mask_byte
     FIELD(u8, turn_step_byte, 0x07)   // Turn
     FIELD(s16, cycle_index, 0x0E)
-    FIELD(Ptr<TriggerEffect>, effect, 0x10)
+    FIELD(Ptr<EffectRecord>, effect, 0x10)
     FIELD(Ptr<SlotMarker>, marker, 0x14)
     FIELD(Ptr<Actor>, second_companion, 0x3C)
     FIELD(u16, countdown, 0x40)    // of the wait of state 1

@@ -11,7 +11,7 @@ enum EffectId : s32 { effect_513 = 513, effect_514 = 514 };
 constexpr s32 effect_y_less = 48;
 
 /// Links the object and its new effect and places the effect at the object's x and at its y less 48.
-void link_and_place(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
+void link_and_place(Ptr<FacingObject> self, Ptr<EffectRecord> effect) {
     effect->parent() = self;
     self->effect() = effect;
     effect->x() = self->x();
@@ -19,7 +19,7 @@ void link_and_place(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
 }
 
 /// Links them as the stand-alone attach step does: the object's x is read between the two links.
-void link_and_place_x_first(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
+void link_and_place_x_first(Ptr<FacingObject> self, Ptr<EffectRecord> effect) {
     effect->parent() = self;
     const u16 x = self->x();
     self->effect() = effect;
@@ -28,7 +28,7 @@ void link_and_place_x_first(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
 }
 
 /// The same, and the effect's variant; its z comes last, apart.
-void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 effect_variant) {
+void attach(Ptr<FacingObject> self, Ptr<EffectRecord> effect, u8 effect_variant) {
     link_and_place(self, effect);
     effect->effect_variant() = effect_variant;
 }
@@ -38,8 +38,8 @@ Answer follow_trigger() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FacingObject> self{s0};
     constexpr Var<u8> step{v1};
-    constexpr Ref<TriggerEffect> effect{v0};
-    constexpr Ref<TriggerEffect> ended{v1};
+    constexpr Ref<EffectRecord> effect{v0};
+    constexpr Ref<EffectRecord> ended{v1};
 
     ROUTINE(0x8011B100, 5) {
         frame.open();
@@ -103,7 +103,7 @@ Answer attach_effect() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<FacingObject> self{s0};
     constexpr Var<u8> slot{s1};
-    constexpr Ref<TriggerEffect> effect{v1};
+    constexpr Ref<EffectRecord> effect{v1};
     constexpr Var<u16> z{v0};  // the object's, read before the variant is stored
 
     ROUTINE(0x8011C19C, 9) {
@@ -148,7 +148,7 @@ Answer attach_effect() {
 /// Ends the object's effect, if it has one, and forgets it.
 Answer detach_effect() {
     constexpr Ref<FacingObject> self{a0};
-    constexpr Ref<TriggerEffect> effect{v1};
+    constexpr Ref<EffectRecord> effect{v1};
 
     ROUTINE(0x8011C270, 4) {
         effect = self->effect();

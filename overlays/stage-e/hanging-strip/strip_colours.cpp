@@ -177,7 +177,8 @@ Answer colour_quad() {
     }
 }
 
-/// The answer for variant 4, from the level that the colours were chosen by: 92 below -6550, else 0.
+/// The answer for variant 4, from t4 (the pulse counter plus a1 on the graded path, a1 itself on the neutral ones): 92
+/// below -6550, else 0.
 Answer variant_4_bias() {
     constexpr s32 bias_below = -6550, bias_92 = 92;
 

@@ -15,7 +15,7 @@ constexpr Ptr<QuadPacket> quad{quad_address};
 constexpr Array<ShortVector> vertex{vertices_address};
 
 constexpr u8 mode_a_command = 0x3C, mode_b_command = 0x3D;
-constexpr s16 segment_height = 80, base_height = 50, base_depth = 20;
+constexpr s16 segment_height = 80, base_height = 50, base_z = 20;
 constexpr u8 base_v_span = 10;
 /// Variants from this one draw every mode A quad with the same bias.
 constexpr u8 fixed_bias_from = 11;
@@ -26,7 +26,7 @@ constexpr s32 sway_turn_shift = 11;  // 2048, half of the 4096 units of a turn, 
 constexpr Ref<HangingStrip> self{s3};
 constexpr Ref<StripAnchor> anchor{s4};
 constexpr Int segment{s2}, segments{fp}, segments_and_one{s6}, rejected{s7}, bias{s0}, sway{s0}, lower_offset{s0};
-constexpr Int dividend{v1}, turn_at{a0}, sine{v0};
+constexpr Int dividend{v1}, k{a0}, sine{v0};
 constexpr Local<s32> half_width{0x10}, minus_half_width{0x14}, minus_half_width_copy{0x18};
 
 void set_edge_heights(s32 upper, s32 lower) {
@@ -81,8 +81,8 @@ Answer draw_strip() {
             set_edge_heights(length, length + base_height);
             vertex[0]->z() = 0;
             vertex[1]->z() = 0;
-            vertex[2]->z() = base_depth;
-            vertex[3]->z() = base_depth;
+            vertex[2]->z() = base_z;
+            vertex[3]->z() = base_z;
         }
         CALL(colour_quad(self, level_of(anchor->length()), quad), 0x80128C60, 5);
         bias = v0;
@@ -112,19 +112,19 @@ Answer draw_strip() {
         dividend = (segment + 1) << sway_turn_shift;
         RUN(0x80128D54, 0x80128D6C, checked_divide(dividend, segments_and_one));
         JOIN(0x80128D70, 7);
-        turn_at = quotient();
+        k = quotient();
         sway = mul(sine, self->sway_amplitude()) >> 12;
-        CALL(resident_sin(turn_at), 0x80128D8C, 4);
+        CALL(resident_sin(k), 0x80128D8C, 4);
         dividend = segment << sway_turn_shift;
         RUN(0x80128D9C, 0x80128DB4, checked_divide(dividend, segments_and_one));
         JOIN(0x80128DB8, 14);
-        turn_at = quotient();
+        k = quotient();
         {
             const s32 upper_offset = mul(s16(sway), sine) >> 12;
             vertex[0]->x() = s16(minus_half_width_copy + upper_offset);
             vertex[1]->x() = s16(half_width + upper_offset);
         }
-        CALL(resident_sin(turn_at), 0x80128DF0, 14);
+        CALL(resident_sin(k), 0x80128DF0, 14);
         lower_offset = mul(s16(sway), sine) >> 12;
         vertex[2]->x() = s16(minus_half_width_copy + lower_offset);
         vertex[3]->x() = s16(half_width + lower_offset);

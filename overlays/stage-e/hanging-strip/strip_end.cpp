@@ -50,12 +50,12 @@ struct Contact {
 
 /// Values of StripEnd::companion_mode.
 struct CompanionMode {
-    enum : u8 { table_check, may_spawn, keeping_at_actor, awaiting_state_2 };
+    enum : u8 { mode_0, mode_1, mode_2, mode_3 };
 };
 
 constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 5;
 constexpr u8 end_part_byte_3F = 16;
-constexpr s16 end_part_offset_y = 712;
+constexpr s16 end_part_half_02 = 712;
 constexpr s16 variant_3_heading = -1024, variant_9_heading = 512;
 constexpr s16 end_half_80 = 130, end_half_82 = 260, end_half_84 = 25, end_half_86 = 50;
 constexpr s16 offset_short_of_length = 40;
@@ -70,7 +70,7 @@ constexpr s32 resident_80040B48_argument = 76;
 
 constexpr Ref<StripEnd> self{s0};
 constexpr Ptr<Actor> no_companion{Address(0)};
-constexpr Int life{v1}, sub_state{v1}, mode{v1}, variant{v1}, made{v0}, flag_value{v0};
+constexpr Int main_state{v1}, sub_state{v1}, mode{v1}, variant{v1}, made{v0}, flag_value{v0};
 constexpr Ref<Actor> companion{a0};
 
 Ptr<CompanionEntry> entry() { return companion_entries[self->variant()]; }
@@ -93,7 +93,7 @@ void mark_and_set_part() {
     self->flags_0D() |= 4;
     const Ptr<Part> part = self->part()[0];
     part->byte_3F() = end_part_byte_3F;
-    part->offset_y() = end_part_offset_y;
+    part->offset_y() = end_part_half_02;
 }
 
 void set_up_halves_and_state() {
@@ -148,9 +148,9 @@ Answer strip_end_behaviour() {
         self = a0;
         s1 = area_number.address;
         s2 = companion_entries.address;
-        life = self->main_state();
-        RUN(0x80127EC0, 0x80127EEC, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80127EC0, 0x80127EEC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80127EF4, 3);
             CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80127F00, 2);
@@ -176,7 +176,7 @@ Answer strip_end_behaviour() {
             set_up_halves_and_state();
             if (progress_800BF873 == 0) goto table_check;
             BLOCK(0x80127FBC, 2);
-            self->companion_mode() = CompanionMode::keeping_at_actor;
+            self->companion_mode() = CompanionMode::mode_2;
             goto call_80051D90;
         table_check:
             BLOCK(0x80127FC4, 10);
@@ -214,21 +214,21 @@ Answer strip_end_behaviour() {
         made_none:
             JOIN(0x80128124, 3);
             self->companion() = made;
-            self->companion_mode() = CompanionMode::table_check;
+            self->companion_mode() = CompanionMode::mode_0;
             goto call_80051D90;
         answered:
             BLOCK(0x80128130, 1);
-            self->companion_mode() = CompanionMode::may_spawn;
+            self->companion_mode() = CompanionMode::mode_1;
             JOIN(0x80128134, 3);
             self->companion() = no_companion;
             goto call_80051D90;
         to_mode_2:
             BLOCK(0x80128140, 3);
-            self->companion_mode() = CompanionMode::keeping_at_actor;
+            self->companion_mode() = CompanionMode::mode_2;
             goto call_80051D90;
         to_mode_3:
             BLOCK(0x8012814C, 6);
-            self->companion_mode() = CompanionMode::awaiting_state_2;
+            self->companion_mode() = CompanionMode::mode_3;
         call_80051D90:
             JOIN(0x80128164, 11);
             set_local_offset();
@@ -295,17 +295,17 @@ Answer strip_end_behaviour() {
             CALL(resident_80077EBC(self), 0x80128344);
         companion_step:
             BLOCK(0x80128344, 4);
-            if ((mode = self->companion_mode()) != CompanionMode::table_check) goto other_modes;
+            if ((mode = self->companion_mode()) != CompanionMode::mode_0) goto other_modes;
             BLOCK(0x80128354, 10);
             CALL(resident_8004D7EC(entry()->id(), 1), 0x8012837C, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80128384, 3);
-            self->companion_mode() = CompanionMode::may_spawn;
+            self->companion_mode() = CompanionMode::mode_1;
             self->companion() = no_companion;
             goto finish;
         other_modes:
             BLOCK(0x80128390, 2);
-            if (mode >= CompanionMode::keeping_at_actor) goto mode_2_or_above;
+            if (mode >= CompanionMode::mode_2) goto mode_2_or_above;
 
             // The strip must move, and only three variants spawn, each for a bit of its own.
             BLOCK(0x80128398, 6);
@@ -339,7 +339,7 @@ Answer strip_end_behaviour() {
             progress_800BF9FC |= 16;
         spawned:
             JOIN(0x801284DC, 2);
-            self->companion_mode() = CompanionMode::keeping_at_actor;
+            self->companion_mode() = CompanionMode::mode_2;
             self->companion() = made;
             goto finish;
             BLOCK(0x801284E4, 2);
@@ -375,7 +375,7 @@ Answer strip_end_behaviour() {
             progress_800BF9FC &= u8(~16);
         back_to_mode_1:
             JOIN(0x80128578, 5);
-            self->companion_mode() = CompanionMode::may_spawn;
+            self->companion_mode() = CompanionMode::mode_1;
             JOIN(0x8012858C, 2);
             goto finish;
         keep_companion:
@@ -387,9 +387,9 @@ Answer strip_end_behaviour() {
 
         mode_2_or_above:
             BLOCK(0x801285C0, 2);
-            if (mode == CompanionMode::keeping_at_actor) goto mode_2;
+            if (mode == CompanionMode::mode_2) goto mode_2;
             BLOCK(0x801285C8, 4);
-            if (mode != CompanionMode::awaiting_state_2) goto finish;
+            if (mode != CompanionMode::mode_3) goto finish;
             BLOCK(0x801285D8, 4);
             if (!(companion = self->companion())) goto finish;
             BLOCK(0x801285E8, 4);
@@ -410,7 +410,7 @@ Answer strip_end_behaviour() {
             JOIN(0x80128634, 2);
             CALL(resident_80040B48(resident_80040B48_argument), 0x8012863C, 1);
             JOIN(0x80128640, 2);
-            self->companion_mode() = CompanionMode::may_spawn;
+            self->companion_mode() = CompanionMode::mode_1;
             goto finish;
         }
         WHEN(Life::ending) {

@@ -8,9 +8,9 @@ constexpr Routine first_stage{0x8011ECFC}, second_stage{0x8011EEC4}, third_stage
     type_3_first_stage{0x8011F2A4}, swing_stage{0x8011F4B8};
 constexpr Routine placed_object_behaviour{0x8011F7CC};
 
-constexpr Address model_parts{0x801357A4};
-constexpr s32 part_count = 15, companion_id = 44;
-constexpr u8 placed_kind = 22, type_0_flags = 9, type_3_flags = 2, flags_0B_value = 64;
+constexpr Address data_801357A4{0x801357A4};
+constexpr s32 a1_800519E0 = 15, a1_8006FB0C = 44;
+constexpr u8 placed_kind = 22, type_0_byte_00 = 9, type_3_byte_00 = 2, flags_0B_value = 64;
 constexpr u8 swing_start_stage = 24;  // of progress_800BF9FA: type 3 starts at its swing
 constexpr s16 type_0_x = 13800, type_0_y = -6147, type_0_z = 15200;
 constexpr s16 type_3_x = 20313, swing_x = 21100, type_3_y = -6924, type_3_z = 9024;
@@ -18,7 +18,8 @@ constexpr s16 companion_half_60 = -128;
 
 constexpr Ref<PlacedObject> self{s0};
 
-/// Which worker a type-0 object starts with. None is left once the task of each has been done: then it ends.
+/// Which worker a type-0 object starts with, by the first progress test that holds; when none holds, +4 = 3, which the
+/// common increment raises to 4.
 void choose_type_0_worker(Ptr<PlacedObject> object) {
     if (progress_800BF8BF != progress_255) {
         object->worker() = 0;
@@ -52,7 +53,7 @@ Answer placed_object_behaviour_body() {
     set_up:
         BLOCK(0x8011F814, 15);
         self->resource() = resource_ptr_table[14];
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[22], model_parts), 0x8011F850, 2);
+        CALL(resident_800519E0(self, a1_800519E0, resource_ptr_table[22], data_801357A4), 0x8011F850, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011F858, 21);
         self->flags_0B() = flags_0B_value;
@@ -61,7 +62,7 @@ Answer placed_object_behaviour_body() {
         self->half_84() = 224;
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->half_86() = 384;
         self->trigger_byte() = 0;
         self->flag_29() = 0;  // in the call's delay slot
@@ -75,7 +76,7 @@ Answer placed_object_behaviour_body() {
 
     place_type_0:
         BLOCK(0x8011F8CC, 16);
-        self->flags() = type_0_flags;
+        self->flags() = type_0_byte_00;
         self->byte_2A() = type_0_trigger_value;
         self->x() = type_0_x;
         self->y() = type_0_y;
@@ -87,14 +88,14 @@ Answer placed_object_behaviour_body() {
 
     place_type_3:
         BLOCK(0x8011F960, 4);
-        CALL(look_up_record(self, companion_id), 0x8011F970, 3);
+        CALL(look_up_record(self, a1_8006FB0C), 0x8011F970, 3);
         self->companion() = companion;
         if (v0 == 0) goto at_0x8011F998;
         BLOCK(0x8011F97C, 7);
         companion->byte_BE() = 0;
         companion->half_60() = companion_half_60;
-        companion->spawn_parameter() = type;
-        companion->turn_code() |= 1;
+        companion->byte_5E() = type;
+        companion->byte_5F() |= 1;
         JOIN(0x8011F998, 6);
         if (progress_800BF9FA != swing_start_stage) goto at_first_stage;
         BLOCK(0x8011F9B0, 4);
@@ -109,7 +110,7 @@ Answer placed_object_behaviour_body() {
         self->worker() = 0;
     type_3_placed:
         JOIN(0x8011F9E4, 12);
-        self->flags() = type_3_flags;
+        self->flags() = type_3_byte_00;
         self->byte_2A() = type_3_trigger_value;
         self->y() = type_3_y;
         self->z() = type_3_z;

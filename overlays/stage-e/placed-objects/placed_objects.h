@@ -11,7 +11,8 @@ struct PlacedObject : Actor {
     FIELD(u8, worker, 0xBF)  // which of its type's workers runs it
 };
 
-/// The record that type 3 finds by its id and, at last, swings a quarter turn.
+/// The companion record that type 3's set-up has from resident_8006FB0C, and that its second worker turns a quarter
+/// turn.
 struct SwungCompanion : Actor {
     NESTED(ShortVector, anchor, 0x48)  // where it stands at angle 0
     FIELD(s16, anchor_x, 0x48)

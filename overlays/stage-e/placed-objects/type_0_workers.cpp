@@ -1,6 +1,6 @@
 // The three workers of placed objects of type 0. The first waits for P1 (progress byte 0x800BF8BF) and starts a
-// state table on each trigger; the second creates a companion and starts its four tables; the third, which the driver
-// may also start with, starts the last ones and ends the object.
+// state table on each trigger; the second creates a companion and starts three state tables in turn; the third, which
+// the driver may also start with, starts the last ones and ends the object.
 #include "overlays/stage-e/placed-objects/placed_objects.h"
 
 namespace stage_e::placed_objects {
@@ -12,8 +12,8 @@ constexpr Address state_table_8013687C{0x8013687C}, state_table_80136808{0x80136
 constexpr Address state_table_8013694C{0x8013694C}, state_table_80136974{0x80136974}, state_table_801369BC{0x801369BC},
     state_table_80136A1C{0x80136A1C};
 constexpr Address state_table_80136A54{0x80136A54}, state_table_8013690C{0x8013690C}, state_table_80136A7C{0x80136A7C};
-constexpr s16 first_z_limit = 14750, later_z_limit = 14900;  // the limits on ref_position z of the range triggers
-constexpr u8 flags_00_value = 2;                             // written while P5 reads 255
+constexpr s16 z_limit_14750 = 14750, z_limit_14900 = 14900;  // the limits on ref_position z of the range triggers
+constexpr u8 byte_00_value = 2;                              // written while P5 reads 255
 constexpr u8 p6_bit_0_clear = 0, p6_bit_0_set = 1;           // +0x7A as fired_once_bit of P6 read before the trigger
 
 constexpr Ref<PlacedObject> self{s0};
@@ -30,7 +30,7 @@ Answer first_stage() {
         self = a0;
         state = self->state();
         one = 1;
-        if (state == flag_trigger) goto trigger;
+        if (state == flag_trigger) goto state_1;
         BLOCK(0x8011ED28, 2);
         if (state == range_trigger) goto p1_test;
         BLOCK(0x8011ED30, 3);
@@ -51,7 +51,7 @@ Answer first_stage() {
         BLOCK(0x8011ED80, 5);
         if (scratch_1F800207 != type_0_trigger_value) goto closing;
         BLOCK(0x8011ED94, 4);
-        if (ref_position->z() < first_z_limit) goto closing;
+        if (ref_position->z() < z_limit_14750) goto closing;
         BLOCK(0x8011EDA4, 2);
         CALL(resident_8005308C(), 0x8011EDAC, 2);
         if (v0 == 0) goto closing;
@@ -62,16 +62,16 @@ Answer first_stage() {
         self->state() = status_wait;
         goto closing;
 
-    trigger:
+    state_1:
         BLOCK(0x8011EDDC, 2);
         CALL(resident_8007778C(self), 0x8011EDE4, 6);
         s1 = area_number.address;
-        if (progress_800BF8BF != progress_255) goto answer;
+        if (progress_800BF8BF != progress_255) goto state_1_trigger;
         BLOCK(0x8011EDFC, 3);
         self->state() = range_trigger;
         self->worker() = one;
         goto closing;
-    answer:
+    state_1_trigger:
         BLOCK(0x8011EE08, 4);
         if (self->byte_01() == 0) goto closing;
         BLOCK(0x8011EE18, 4);
@@ -82,10 +82,10 @@ Answer first_stage() {
         if (bits & fired_once_bit) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
         progress_800BF9F0 = bits | fired_once_bit;
-        self->code_byte() = p6_bit_0_clear;
+        self->byte_7A() = p6_bit_0_clear;
         goto at_0x8011EE54;
         BLOCK(0x8011EE50, 1);
-        self->code_byte() = p6_bit_0_set;
+        self->byte_7A() = p6_bit_0_set;
         JOIN(0x8011EE54, 4);
         CALL(resident_80040D68(self, state_table_80136808), 0x8011EE64, 6);
         self->state_table_status() = sequence_status_2;
@@ -137,7 +137,7 @@ Answer second_stage() {
         BLOCK(0x8011EF30, 5);
         if (scratch_1F800207 != type_0_trigger_value) goto closing;
         BLOCK(0x8011EF44, 4);
-        if (ref_position->z() < later_z_limit) goto closing;
+        if (ref_position->z() < z_limit_14900) goto closing;
         BLOCK(0x8011EF54, 2);
         CALL(resident_8005308C(), 0x8011EF5C, 2);
         if (v0 == 0) goto closing;
@@ -157,12 +157,12 @@ Answer second_stage() {
         BLOCK(0x8011EFB0, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011EFC0, 5);
-        if (progress_800BF8BE != progress_255) goto not_done;
+        if (progress_800BF8BE != progress_255) goto p5_not_255;
         BLOCK(0x8011EFD4, 5);
-        self->flags() = flags_00_value;
+        self->flags() = byte_00_value;
         table = state_table_801369BC;
         goto start;
-    not_done:
+    p5_not_255:
         BLOCK(0x8011EFE8, 2);
         table = state_table_80136A1C;
     start:
@@ -182,7 +182,7 @@ Answer second_stage() {
         JOIN(0x8011F03C, 5);
         if (progress_800BF8BE != progress_255) goto hand_over;
         BLOCK(0x8011F050, 8);
-        self->flags() = flags_00_value;
+        self->flags() = byte_00_value;
         self->main_state() = Life::ending;
         progress_800BFA01 |= type_0_ended;
         goto call_80077E7C;
@@ -249,7 +249,7 @@ Answer third_stage() {
         BLOCK(0x8011F190, 5);
         if (scratch_1F800207 != type_0_trigger_value) goto closing;
         BLOCK(0x8011F1A4, 4);
-        if (ref_position->z() < later_z_limit) goto closing;
+        if (ref_position->z() < z_limit_14900) goto closing;
         BLOCK(0x8011F1B4, 2);
         CALL(resident_8005308C(), 0x8011F1BC, 2);
         if (v0 == 0) goto closing;

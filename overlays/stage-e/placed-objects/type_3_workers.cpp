@@ -14,22 +14,22 @@ constexpr Address state_table_80136B58{0x80136B58}, state_table_80136BA8{0x80136
     state_table_80136C08{0x80136C08};
 constexpr Address state_table_80136CE0{0x80136CE0}, state_table_80136DA0{0x80136DA0};
 constexpr s16 x_bound = 19300;  // the bound on ref_position x of the range trigger and of state 3
-constexpr u8 p4_consumed = 21, p4_rewritten = 22, p4_swing = 25;  // of progress_800BF9FA (P4)
+constexpr u8 p4_consumed = 21, p4_rewritten = 22, p4_table_start = 25;  // of progress_800BF9FA (P4)
 
 constexpr s16 swing_start_x = 18551;  // the object's own x below which inner step 0 sets the anchor point
 constexpr s16 anchor_y_end = -7052, anchor_y_step = 30;
 constexpr u16 turn_acceleration = 32;
 constexpr s16 swing_radius = 192;
-constexpr s32 swing_call = 152, main_actor_code = 32948, main_actor_parameter = 4;
+constexpr s32 a0_80074810 = 152, a1_800440E4 = 32948, a2_800440E4 = 4;
 
 constexpr Ref<PlacedObject> self{s0};
 
 /// Values of Actor::state in the first worker.
-enum FirstWorkerState : u8 { range_trigger, status_wait, p4_answered, code_byte_check, handing_over };
+enum FirstWorkerState : u8 { range_trigger, status_wait, state_2, state_3, handing_over };
 /// Values of Actor::state in the second worker.
 enum SecondWorkerState : u8 { p4_wait, table_wait, swinging, end_state };
 /// Values of Actor::sub_state, the inner state, while it swings.
-enum InnerStep : u8 { anchor_setting, moving_anchor, first_shake, turning, last_shake };
+enum InnerStep : u8 { anchor_setting, moving_anchor, shake_before_turn, turning, shake_after_turn };
 
 Answer type_3_first_stage() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -69,14 +69,14 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F370, 5);
         progress_800BF9FA = p4_rewritten;  // in the call's delay slot
         CALL(start_sequence_table(self, state_table_80136BA8), 0x8011F384, 2);
-        next = p4_answered;
+        next = state_2;
         goto set_state;
     by_p7_alone:
         BLOCK(0x8011F38C, 4);
         if (progress_800BFADF != 0) goto by_p7;
         BLOCK(0x8011F39C, 4);
         CALL(start_sequence_table(self, state_table_80136BF8), 0x8011F3AC, 2);
-        next = code_byte_check;
+        next = state_3;
         goto set_state;
 
         BLOCK(0x8011F3B4, 4);
@@ -85,7 +85,7 @@ Answer type_3_first_stage() {
         if (progress_800BFADF != 0) goto by_p7;
         BLOCK(0x8011F3D4, 3);
         CALL(start_sequence_table(self, common_table_800A3E38), 0x8011F3E0, 2);
-        next = code_byte_check;
+        next = state_3;
         goto set_state;
     by_p7:
         BLOCK(0x8011F3E8, 3);
@@ -143,12 +143,12 @@ Answer swing_stage() {
         state = self->state();
         if (state == table_wait) goto wait_status;
         BLOCK(0x8011F4DC, 2);
-        if (u32(state) >= swinging) goto above;
+        if (u32(state) >= swinging) goto state_2_or_above;
         BLOCK(0x8011F4E4, 2);
         if (state == p4_wait) goto wait;
         BLOCK(0x8011F4EC, 2);
         goto call_80077E7C;
-    above:
+    state_2_or_above:
         BLOCK(0x8011F4F4, 3);
         if (state == swinging) goto swing;
         BLOCK(0x8011F500, 3);
@@ -158,7 +158,7 @@ Answer swing_stage() {
 
     wait:
         BLOCK(0x8011F514, 4);
-        if (progress_800BF9FA != p4_swing) goto call_80077E7C;
+        if (progress_800BF9FA != p4_table_start) goto call_80077E7C;
         BLOCK(0x8011F524, 3);
         CALL(start_sequence_table(self, state_table_80136CE0), 0x8011F530, 6);
         self->state_table_status() = sequence_status_2;
@@ -204,7 +204,7 @@ Answer swing_stage() {
             BLOCK(0x8011F614, 5);
             companion->anchor_y() = anchor_y_end;
             companion->swing_count() = 0;  // in the call's delay slot
-            CALL(resident_80074810(swing_call, 0), 0x8011F628, 4);
+            CALL(resident_80074810(a0_80074810, 0), 0x8011F628, 4);
             self->sub_state() = self->sub_state() + 1;
             goto at_0x8011F720;
         }
@@ -225,8 +225,8 @@ Answer swing_stage() {
             companion->swing_count() = speed;
             if (s16(angle) < quarter_turn) goto at_0x8011F720;
             BLOCK(0x8011F680, 3);
-            CALL(resident_80074810(swing_call, 0), 0x8011F68C, 5);
-            CALL(resident_800440E4(main_actor, main_actor_code, main_actor_parameter), 0x8011F6A0, 5);
+            CALL(resident_80074810(a0_80074810, 0), 0x8011F68C, 5);
+            CALL(resident_800440E4(main_actor, a1_800440E4, a2_800440E4), 0x8011F6A0, 5);
             CALL(resident_80041768(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;
             self->sub_state() = self->sub_state() + 1;

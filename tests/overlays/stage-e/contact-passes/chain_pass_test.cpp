@@ -17,7 +17,7 @@ Values chain_case(int kind, Address block) {
 }
 
 TEST(ChainPass, ReactsWithinTheHeightWindow) {
-    // Both at y 0 with no spans: only the window's own lead decides.
+    // Both at y 0 with no spans: only the fixed extent 0x78 decides.
     play({"stage-e-01", chain_meets_first_list, {}, chain_case(3, 0x8010F988), {resident_80022F04, 1}},
          {
              {"a reaction ends the walk",

@@ -99,7 +99,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
          });
     play({"stage-e-01", main_actor_meets_first_list, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
          {
-             {"resident_8001F830 nonzero: reported",
+             {"resident_8001F830 nonzero: +0x2B and resident_80022D08",
               {},
               {resident_8001F830, 1},
               {resident_8001F830,
@@ -111,14 +111,17 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {resident_8001F830, resident_80058304},
               {actor.u8(0x2B), 0}},
              {"resident_8001F830 at 0", {}, {}, {resident_8001F830}, {actor.u8(0x2B), 0}},
-             {"bit 0x0200 of +0x17E stops contacts", {actor.u16(0x17E), 0x200}, {resident_8001F830, 1}, {}},
+             {"bit 0x0200 of +0x17E ends the case", {actor.u16(0x17E), 0x200}, {resident_8001F830, 1}, {}},
          });
     play(
         {"stage-e-01", main_actor_meets_first_list, {actor}, first_case(9, 0x8010F650)},
         {
             {"resident_80020364 with a2 = 0", {}, {}, {{resident_80020364, actor, first, 0}}},
             {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{meet_unguarded_placement, actor, first}}},
-            {"which bit 0x8000 of its +0x17E keeps out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
+            {"which bit 0x8000 of the main actor's +0x17E keeps out",
+             {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}},
+             {},
+             {}},
             {"the last kind",
              {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}},
              {},

@@ -25,7 +25,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
               .result = 1,
               // the kind is read once for both tests
               .accesses = {etc, load(first.u8(0)), load(first.u8(2)), load(object_pass_cursor), etc}},
-             {"a variant passes it over",
+             {"a second selector other than 0 passes it over",
               {second.u8(3), 1},
               {contact_test, 0},
               {{contact_test, acting, third}},
@@ -37,7 +37,12 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
               {contact_test},
               {third.u8(0x2B), 1},
               1},
-             {"variants 3 and 4 only", {{second.u8(0), 0}, {third.u8(3), 5}}, {}, {}, {object_pass_cursor, 0}, 0},
+             {"second selectors 3 and 4 only",
+              {{second.u8(0), 0}, {third.u8(3), 5}},
+              {},
+              {},
+              {object_pass_cursor, 0},
+              0},
              {"none asks", {{second.u8(2), 2}, {third.u8(0), 0}}, {}, {etc}, {}, 0},
              {"an empty list",
               {{mem.u8(list_2b.count), 0}, {object_pass_cursor, 9}},
@@ -49,8 +54,8 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
 }
 
 TEST(ThirdList, TheContactTest) {
-    // Reaches of 0x40, spans of 0x40 from 0x20: the answer is -1 without contact, 0 when the horizontal penetration
-    // is less than the vertical overlap, else 2 or 3 by the sign of the side term.
+    // Radii of 0x40, spans of 0x40 from 0x20: the answer is -1 without contact, 0 when the horizontal penetration
+    // is less than the vertical overlap, else 2 or 3 by the sign of q.
     const Values sized{{acting.s16(0x80), 0x40},
                        {acting.s16(0x84), {0x20, 0x40}},
                        {first.s16(0x80), 0x40},
@@ -59,20 +64,20 @@ TEST(ThirdList, TheContactTest) {
          {
              {.name = "touching, the penetration less than the overlap", .given = {first.s16(0x2E), 0x80}, .result = 0},
              {.name = "one unit apart", .given = {first.s16(0x2E), 0x81}, .result = -1},
-             {.name = "deep inside, a positive side term",
+             {.name = "deep inside, q positive",
               .result = 3,
-              // dx before dz; the reach; dy, the lead and the spans; the penetration before the depth
+              // dx before dz; the radii; dy, e and the spans; the penetration before p
               .accesses = {load(acting.u16(0x2E)), load(first.u16(0x2E)), load(acting.u16(0x36)), load(first.u16(0x36)),
                            resident_isqrt, load(acting.s16(0x80)), load(first.s16(0x80)), load(acting.u16(0x32)),
                            load(first.u16(0x32)), load(acting.u16(0x86)), load(first.u16(0x84)), load(acting.u16(0x84)),
                            load(acting.s16(0x86)), load(first.s16(0x86)), load(acting.u16(0x80)), load(first.u16(0x80)),
                            load(first.u16(0x86)), load(first.u16(0x84)), load(acting.u16(0x84))}},
-             {.name = "a negative dy, a negative side term", .given = {acting.s16(0x32), -0x10}, .result = 2},
+             {.name = "a negative dy, q negative", .given = {acting.s16(0x32), -0x10}, .result = 2},
              {.name = "spans that only touch", .given = {acting.s16(0x32), 0x40}, .result = 3},
              {.name = "spans apart",
               .given = {acting.s16(0x32), 0x41},
               .result = -1,
-              // the penetration's reaches are read before the span test leaves
+              // the penetration's radii are read before the span test leaves
               .accesses = {etc, load(acting.s16(0x86)), load(first.s16(0x86)), load(acting.u16(0x80)),
                            load(first.u16(0x80)), etc}},
              {.name = "an equal penetration and overlap answer 3", .given = {first.s16(0x2E), 0x40}, .result = 3},

@@ -36,7 +36,7 @@ TEST(StripDrawer, DrawsABaseAndAColumnOfSegments) {
                                     {project_and_draw, quad_at, vertices_at, 0, edges(-280, -200)}};
     play({"stage-e-02", 0x80128B08, {self}, strip},
          {
-             {"straight",
+             {"no sway",
               {},
               {},
               Calls{{colour_quad, self, 1200, quad_at},
@@ -116,9 +116,9 @@ TEST(StripDrawer, SwaysAndWritesTheCoupling) {
 }
 
 TEST(StripDrawer, ModeBNeitherColoursNorSways) {
-    const Values plain = strip + Values{{self.u8(0x47), 2}, {self.s16(0x7E), 100}, {self.s16(0x6C), -3}};
+    const Values mode_b = strip + Values{{self.u8(0x47), 2}, {self.s16(0x7E), 100}, {self.s16(0x6C), -3}};
     play(
-        {"stage-e-02", 0x80128B08, {self}, plain},
+        {"stage-e-02", 0x80128B08, {self}, mode_b},
         {
             {"two segments from half the length",
              {},

@@ -34,7 +34,11 @@ TEST(PlacedObject, IsSetUpByItsType) {
                       {resident_object_set_state_table, self, 0x801393C0, 0x800A3CD0}};
     play({"stage-e-01", 0x8011F7CC, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}, {type, 0}}},
          {
-             {"no parts yet", {}, {{resident_800519E0, 1}}, {resident_800519E0}, only({self.u32(0x3C), 0x111})},
+             {"resident_800519E0 answers nonzero",
+              {},
+              {{resident_800519E0, 1}},
+              {resident_800519E0},
+              only({self.u32(0x3C), 0x111})},
              {"type 0, first stage",
               {},
               {},
@@ -51,7 +55,7 @@ TEST(PlacedObject, IsSetUpByItsType) {
                             {life, 1}})},
              {"type 0, second stage", {p1, 255}, {}, {etc}, {{worker, 1}, {life, 1}}},
              {"type 0, third stage", {{p1, 255}, {p2, 1}, {p3, 0xFD}}, {}, {etc}, {{worker, 2}, {life, 1}}},
-             {"type 0, all done", {{p1, 255}, {p2, 1}, {p3, 2}}, {}, {etc}, {{worker, 0xEE}, {life, 4}, {state, 0}}},
+             {"type 0, dormant", {{p1, 255}, {p2, 1}, {p3, 2}}, {}, {etc}, {{worker, 0xEE}, {life, 4}, {state, 0}}},
              {"another type", {type, 5}, {}, first, only(common_fields + Values{{state, 0}, {life, 1}})},
          });
     const Values type_3_given{{type, 3}, {companion.u8(0x5F), 0x40}};
@@ -80,7 +84,7 @@ TEST(PlacedObject, IsSetUpByItsType) {
                             {self.u8(0x7B), 0},
                             {state, 0},
                             {life, 1}})},
-             {"type 3 at its swing",
+             {"type 3 with P4 at 24",
               {p4, 24},
               {},
               {resident_800519E0,
@@ -145,7 +149,11 @@ TEST(PlacedObjectType0, FirstStageStartsATableOnEachTrigger) {
              {"just short", {ref_z, 14749}, {}, {resident_8007778C, closing}, only()},
              {"scratch_1F800207 at 15", {scratch_1F800207, 15}, {}, {resident_8007778C, closing}, only()},
              {"+1 clear", {byte_01, 0}, {}, {resident_8007778C, closing}, only()},
-             {"answered 0", {}, {{resident_8005308C, 0}}, {resident_8007778C, resident_8005308C, closing}, only()},
+             {"resident_8005308C answers 0",
+              {},
+              {{resident_8005308C, 0}},
+              {resident_8007778C, resident_8005308C, closing},
+              only()},
              {"P1 255 hands over",
               {{state, 1}, {p1, 255}},
               {},
@@ -258,7 +266,7 @@ TEST(PlacedObjectType0, ThirdStageEndsIt) {
                {resident_80040D68, self, 0x8013690C},
                closing},
               only({{status, 2}, {state, 3}})},
-             {"closing",
+             {"state 3 table 0x80136A7C",
               {state, 3},
               {},
               {{resident_80040D68, self, 0x80136A7C}, marking},
@@ -275,7 +283,7 @@ TEST(PlacedObjectType3, FirstStagePlaysByP4AndP7) {
     const Values in_range{{scratch_1F800207, 10}, {ref_x, 19300}, {status, 255}};
     play({"stage-e-01", type_3_first_stage, {self}, in_range + jump_tables, {{resident_8005308C, 1}}},
          {
-             {"met",
+             {"range trigger",
               {},
               {},
               {resident_8005308C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80136B58}, marking},
@@ -302,7 +310,7 @@ TEST(PlacedObjectType3, FirstStagePlaysByP4AndP7) {
          });
 }
 
-TEST(PlacedObjectType3, SwingsItsCompanionRound) {
+TEST(PlacedObjectType3, SwingsItsCompanionAQuarterTurn) {
     const Values swinging{{state, 2}, {self.u32(0x14), companion}};
     play(
         {"stage-e-01", swing_stage, {self}, jump_tables + Values{status, 255}},
@@ -389,7 +397,7 @@ TEST(PlacedObjectType3, SwingsItsCompanionRound) {
               resident_cos,
               marking},
              {{companion.u16(0x4C), 256}, {companion.s16(0x58), 1024}, {step, 4}}},
-            {"last shake",
+            {"the shake after the turn",
              swinging + Values{{step, 4}, {companion.u16(0x4C), 255}},
              {},
              {resident_sin, resident_cos, marking},
