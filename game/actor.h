@@ -206,6 +206,7 @@ struct Actor : Record {
     FIELD(s16, settle_and_wait_counter, 0x40)
     // stage E's set A launch sequence: the shake counter
     FIELD(s16, shake_counter, 0x40)
+    FIELD(s16, frame_counter_40, 0x40)  // stage F's face-partner state: counts up while facing, then down from 7
     FIELD(s16, counter, 0x42)
     FIELD(s16, value_index, 0x42)  // stage G's object sequence: the index k into its value table
     FIELD(s16, half_42, 0x42)      // where its role is not known

@@ -96,6 +96,7 @@ struct TargetPoint : Record {
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
     FIELD(u16, angle, 6)
+    FIELD(u16, heading, 6)  // stage F's walk-and-jump state: the point's heading
 };
 
 inline constexpr Array<TargetEntry> target_entries{0x80131C58}, second_target_entries{0x80131C70};

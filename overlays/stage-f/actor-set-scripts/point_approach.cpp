@@ -11,8 +11,8 @@ namespace {
 constexpr Table<u32> steps{0x801091F0};
 constexpr u32 last_step = 8;
 
-/// The bit of ActorSetActor::step that picks the second entry table and the down-going vertical move; below it, the
-/// entry.
+/// The bit of +7, the state parameter, that picks the second entry table and the down-going vertical move; below it,
+/// the entry.
 constexpr u8 down_going = 0x10, entry_bits = 0x0F;
 
 constexpr u16 approach_frames = 12, up_frames_before_look = 16;
@@ -25,28 +25,28 @@ constexpr s16 ballistic_speed = 0x1000, first_ballistic_speed_step = 0x580;
 constexpr int approach_state = 8, approach_n = 3, approached_state = 2, approached_n = 6, upward_state = 0x41,
               downward_state = 0x42, vertical_n = 4, contact_state = 2, contact_n = 2, surface_ahead_state = 0x19,
               surface_ahead_n = 2;
-constexpr int vertical_move_cue_a0 = 5, vertical_move_cue_a1 = 3, vertical_move_cue_a2 = -60;
-constexpr u32 vertical_move_cue_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
+constexpr int vertical_move_call_a0 = 5, vertical_move_call_a1 = 3, vertical_move_call_a2 = -60;
+constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
 constexpr u16 waited_half_limit = 1;
 
 Answer approach_point() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s2};
-    constexpr Int dx{s0}, dz{s1}, along_x{s0}, angle{s1}, step{v1}, answer{v0};
+    constexpr Int dx{s0}, dz{s1}, along_x{s0}, angle{s1}, sub_state{v1}, answer{v0};
     constexpr Var<u8> contact_bit{v0};
     constexpr Var<u16> frames{v0};
 
     ROUTINE(0x80110A30, 11) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (u32(step) > last_step) goto leave;
+        sub_state = self->sub_state();
+        if (u32(sub_state) > last_step) goto leave;
         BLOCK(0x80110A5C, 7);
-        JUMP(steps[step])
+        JUMP(steps[sub_state])
         CASE(0x80110A78, 31) {
             {
-                const u8 bits = self->step();
+                const u8 bits = self->byte_07();
                 const Ptr<TargetEntry> entry =
                     (bits & down_going) ? second_target_entries[bits & entry_bits] : target_entries[bits & entry_bits];
                 dz = s16(entry->z() - u16(self->z()));
@@ -56,7 +56,7 @@ Answer approach_point() {
             CALL(resident_atan2(-s32(dz), dx), 0x80110AF4, 27);
             self->goal_heading() = v0 & 0xFFF;
             advance(self);
-            self->timer() = approach_frames;
+            self->countdown() = approach_frames;
             self->step_x() = (dx << 8) / approach_frames;
             self->step_z() = (dz << 8) / approach_frames;
             CALL(resident_object_change_state(self, approach_state, approach_n), 0x80110B60, 2);
@@ -68,7 +68,7 @@ Answer approach_point() {
             self->heading() = v0;
             self->fine_x() += self->step_x() << 8;
             self->fine_z() += self->step_z() << 8;
-            if (--self->timer() != 0) goto leave;
+            if (--self->countdown() != 0) goto leave;
             BLOCK(0x80110BC0, 7);
             advance(self);
             CALL(resident_object_change_state(self, approached_state, approached_n), 0x80110BDC, 2);
@@ -80,7 +80,7 @@ Answer approach_point() {
             self->heading() = v0;
             if (s16(answer) != self->target_heading()) goto leave;
             BLOCK(0x80110C14, 5);
-            if (!(self->step() & down_going)) goto up_going;
+            if (!(self->byte_07() & down_going)) goto up_going;
             BLOCK(0x80110C28, 8);
             self->ground_contact() = 0;
             ground_level = 0;
@@ -95,7 +95,7 @@ Answer approach_point() {
         up_going:
             BLOCK(0x80110CB4, 4);
             CALL(resident_object_change_state(self, upward_state, vertical_n), 0x80110CC4, 3);
-            self->timer() = up_frames_before_look;
+            self->countdown() = up_frames_before_look;
         advance_and_leave:
             JOIN(0x80110CD0, 4);
             advance(self);
@@ -103,7 +103,7 @@ Answer approach_point() {
         }
         CASE(0x80110CE0, 2) {
             CALL(resident_80076D68(self), 0x80110CE8, 4);
-            if (!(self->step() & down_going)) goto going_up;
+            if (!(self->byte_07() & down_going)) goto going_up;
             BLOCK(0x80110CF8, 12);
             self->y() += vertical_step;
             scratch_offset_vector->x() = 0;
@@ -111,25 +111,25 @@ Answer approach_point() {
             scratch_offset_vector->z() = 0;
             CALL(stage_f::ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80110D28, 4);
             self->ground_contact() = answer;
-            if (u8(answer) == 0) goto vertical_move_cue;
+            if (u8(answer) == 0) goto call_80074590;
             BLOCK(0x80110D38, 6);
             advance(self);
             CALL(resident_object_change_state(self, contact_state, contact_n), 0x80110D50, 8);
             ground_level = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
-            if (contact_bit == 0) goto vertical_move_cue;
+            if (contact_bit == 0) goto call_80074590;
             BLOCK(0x80110D70, 3);
             self->ground_contact() = contact_bit | 0x80;
-            goto vertical_move_cue;
+            goto call_80074590;
         going_up:
             BLOCK(0x80110D7C, 7);
             self->y() -= vertical_step;
-            frames = self->timer();
+            frames = self->countdown();
             if (frames == 0) goto look_ahead;
             BLOCK(0x80110D98, 3);
-            self->timer() = frames - 1;
-            goto vertical_move_cue;
+            self->countdown() = frames - 1;
+            goto call_80074590;
         look_ahead:
             BLOCK(0x80110DA4, 3);
             angle = self->target_heading();
@@ -140,15 +140,15 @@ Answer approach_point() {
             scratch_offset_vector->y() = 0;
             scratch_offset_vector->z() = -mul(v0, look_distance) >> 12;
             CALL(stage_f::surface_flag_query(self + 0x2C, scratch_offset_vector), 0x80110E08, 3);
-            if (answer != 0) goto vertical_move_cue;
+            if (answer != 0) goto call_80074590;
             BLOCK(0x80110E14, 5);
             self->sub_state() = 6;
             CALL(resident_object_change_state(self, surface_ahead_state, surface_ahead_n), 0x80110E28);
-        vertical_move_cue:
+        call_80074590:
             BLOCK(0x80110E28, 8);
-            if (scratch_1F80017C & vertical_move_cue_cadence) goto leave;
+            if (scratch_1F80017C & vertical_move_call_cadence) goto leave;
             BLOCK(0x80110E48, 4);
-            CALL(resident_80074590(vertical_move_cue_a0, vertical_move_cue_a1, vertical_move_cue_a2), 0x80110E58, 2);
+            CALL(resident_80074590(vertical_move_call_a0, vertical_move_call_a1, vertical_move_call_a2), 0x80110E58, 2);
             goto leave;
         }
         CASE(0x80110E60, 2) {

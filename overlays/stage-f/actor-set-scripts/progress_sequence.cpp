@@ -77,15 +77,15 @@ Answer play_progress_sequence() {
         CALL(resident_80076D68(self), 0x801109A4, 3);
         if (answer != wait_over) goto leave;
         BLOCK(0x801109B0, 4);
-        if (progress_800BF80A != value_2) goto go_on_holding;
+        if (progress_800BF80A != value_2) goto to_hold;
         BLOCK(0x801109C0, 8);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         self->flags() &= bit_0;
         CALL(resident_object_change_state(self, return_state, return_n), 0x801109E0, 2);
         goto done;
-    go_on_holding:
+    to_hold:
         BLOCK(0x801109E8, 3);
         self->sub_state() = self->sub_state() + 1;
     done:

@@ -8,7 +8,7 @@ namespace {
 constexpr u32 spawned_record_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
 constexpr u8 spawned_record_byte_2 = 7;
 constexpr u8 change_state = 0x99, change_n = 5, return_state = 2, return_n = 6;
-constexpr u16 change_frames = 13, after_mark_frames = 3;
+constexpr u16 first_countdown_frames = 13, second_countdown_frames = 3;
 constexpr u8 gate_cleared_at = 2;
 
 enum SubState : u8 { start, first_countdown, second_countdown };
@@ -47,23 +47,23 @@ Answer spawn_and_count() {
         self->phase() = ActionPhase::first_countdown;
         self->sub_state() = self->sub_state() + 1;
         CALL(resident_object_change_state(self, change_state, change_n), 0x80110320, 3);
-        self->timer() = change_frames;
+        self->countdown() = first_countdown_frames;
         goto leave;
 
     first_countdown_step:
         BLOCK(0x8011032C, 2);
         CALL(resident_80076D68(self), 0x80110334, 6);
-        if (--self->timer() != 0) goto leave;
+        if (--self->countdown() != 0) goto leave;
         BLOCK(0x8011034C, 11);
         self->phase() = ActionPhase::second_countdown;
-        self->timer() = after_mark_frames;
+        self->countdown() = second_countdown_frames;
         self->sub_state() = self->sub_state() + 1;
         self->parent()->byte_2B() = 1;
         goto leave;
 
     second_countdown_step:
         BLOCK(0x80110378, 5);
-        if (--self->timer() != 0) goto leave;
+        if (--self->countdown() != 0) goto leave;
         BLOCK(0x8011038C, 5);
         if (object_gate_byte == gate_cleared_at) {
             BLOCK(0x801103A0, 1);
@@ -73,7 +73,7 @@ Answer spawn_and_count() {
         self->phase() = ActionPhase::after;
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         CALL(resident_object_change_state(self, return_state, return_n), 0x801103C0);
 
     leave:

@@ -1,5 +1,5 @@
 // The face-partner state of the actor set: the actor turns toward its partner until resident_80076D68 reports 1, waits
-// 7 frames in object state 2 and hands itself to the next state. The floor and gravity tail runs on every frame.
+// 7 frames in object state 2 and hands itself to state 0x22 or 0x20. The floor and gravity tail runs on every frame.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -44,7 +44,7 @@ Answer face_partner(FacePartner copy) {
             BLOCK(0x8010F0E4, 5);
             action_done = 0;
             CALL(resident_object_change_state(self, facing_object_state, facing_a2), 0x8010F0F8, 17);
-            self->timer() = 0;
+            self->frame_counter_40() = 0;
             self->sub_state() = self->sub_state() + 1;
             aim_at_partner(self);
             CALL(resident_atan2(a0, a1), 0x8010F13C, 3);
@@ -52,23 +52,23 @@ Answer face_partner(FacePartner copy) {
         }
         WHEN(face) {
             BLOCK(0x8010F148, 4);
-            if (self->timer() == facing_call_frame) {
+            if (self->frame_counter_40() == facing_call_frame) {
                 BLOCK(0x8010F158, 4);
                 CALL(resident_80074590(facing_call_a0, 0, 0), 0x8010F168, 1);
             }
             JOIN(0x8010F16C, 6);
-            self->timer() += 1;
+            self->frame_counter_40() += 1;
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010F184, 2);
             self->heading() = v0;
             if (answer_80076D68 != one) goto floor_and_gravity;
             BLOCK(0x8010F18C, 4);
             CALL(resident_object_change_state(self, wait_object_state, wait_a2), 0x8010F19C, 6);
-            self->timer() = wait_frames;
+            self->frame_counter_40() = wait_frames;
             self->sub_state() = self->sub_state() + 1;
         }
         WHEN(wait) {
             BLOCK(0x8010F1B4, 7);
-            if (--self->timer() != 0) goto floor_and_gravity;
+            if (--self->frame_counter_40() != 0) goto floor_and_gravity;
             BLOCK(0x8010F1D0, 4);
             if (object_gate_byte == one) {
                 BLOCK(0x8010F1E0, 3);

@@ -41,12 +41,12 @@ constexpr u16 long_branch_bit =
 constexpr int linked_a0 = 30, link_call_a0 = 55, link_call_a1 = 22, link_call_a2 = 30;
 constexpr int call_8004ED94_a0 = 68;
 
-enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
+enum DoneBits : u8 { matched = 1, fade_over = 2, both = 3 };
 
 constexpr Ref<SequencedActor> self{s1};
 
 /// The test of test_flag_bits, which the copies in stages G and I make in its place.
-bool takes_over() { return self->flag_bits_174() != 0 || (u16(self->flag_bits()) & long_branch_bit) != 0; }
+bool flag_bits_test() { return self->flag_bits_174() != 0 || (u16(self->flag_bits()) & long_branch_bit) != 0; }
 
 void advance() { self->sub_state() = self->sub_state() + 1; }
 void next_inner_step() { self->step() = self->step() + 1; }
@@ -67,7 +67,7 @@ void choose_request() {
 
 Answer fixed_point_sequence(FixedPointSequence copy) {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
-    constexpr Int dx{s0}, dz{s2}, verdict{s0}, linked{s0}, step{v1}, answer{v0}, frames{v0};
+    constexpr Int dx{s0}, dz{s2}, done{s0}, linked{s0}, step{v1}, answer{v0}, frames{v0};
     constexpr LocalRecord<Position> effect_position{16};
     constexpr Ref<Actor> linked_record{v0};
 
@@ -78,14 +78,14 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
         BLOCK(0x8010F2B4, 8);
         JUMP(Table<u32>{copy.steps}[step])
         CASE(0x8010F2D4, 2) {
-            // Sets out for the point, or, while the object gate byte is set, lets the predicate choose where the
+            // Sets out for the point, or, while the object gate byte is 1, lets the predicate choose where the
             // sequence goes on.
             CALL(resident_80076D68(self), 0x8010F2DC, 6);
             action_done = 0;
             if (object_gate_byte != object_gate_1) goto aim;
             BLOCK(0x8010F2F4, 3);
             if (copy.tests_itself) {
-                v0 = takes_over() ? 1 : 0;
+                v0 = flag_bits_test() ? 1 : 0;
                 goto at_0x8010F300;
             }
             CALL(test_flag_bits(self), 0x8010F300, 3);
@@ -121,7 +121,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             if (self->x() > effect_x_limit) goto count_down;
             BLOCK(0x8010F3F0, 12);
             effect_position->x() = self->x();
-            effect_position->y() = u16(self->y()) + u16(self->vertical_offset());
+            effect_position->y() = u16(self->y()) + u16(self->half_84());
             effect_position->z() = self->z();
             CALL(spawn_effect_at(walk_effect, word(effect_position), walk_effect_a2), 0x8010F420);
         count_down:
@@ -147,9 +147,9 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F4C0, 2) {
-            // Waits for the progress byte to reach the actor's count_16E and for the fade to have reached 0x80.
+            // Waits for the progress byte to match the actor's count_16E and for the fade to have reached 0x80.
             CALL(resident_80076D68(self), 0x8010F4C8, 6);
-            verdict = 0;
+            done = 0;
             if (progress_800BF87D == self->count_16E()) goto count_matched;
             BLOCK(0x8010F4E0, 5);
             CALL(resident_80049E54(self, call_80049E54_a1), 0x8010F4F4, 4);
@@ -159,14 +159,14 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto fade;
         count_matched:
             BLOCK(0x8010F51C, 1);
-            verdict = matched;
+            done = matched;
         fade:
             JOIN(0x8010F520, 4);
             if (!(self->flag_bits_174() & fading)) goto not_fading;
             BLOCK(0x8010F530, 6);
             if (!((self->fade_byte_18() += fade_step) & faded)) goto copy_fade;
             BLOCK(0x8010F548, 5);
-            verdict |= fade_over;
+            done |= fade_over;
             self->flags_0D() &= ~fade_flag;
             CALL(resident_80058304(self, id_2), 0x8010F55C, 2);
             self->fade_byte_18() = faded;
@@ -177,13 +177,13 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 self->fade_byte_1A() = level;
                 self->fade_byte_19() = level;
             }
-            goto judge;
+            goto done_test;
         not_fading:
             BLOCK(0x8010F574, 1);
-            verdict |= fade_over;
-        judge:
+            done |= fade_over;
+        done_test:
             JOIN(0x8010F578, 8);
-            if (verdict != both) goto finish;
+            if (done != both) goto finish;
             self->step() = 0;
             self->timer() = after_fade_frames;
             advance();

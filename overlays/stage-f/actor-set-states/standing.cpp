@@ -1,6 +1,6 @@
 // The standing state of the actor set: the actor stands under the controller, turns and moves as the steering step
-// says, is pushed out of walls, lets an event take it over on a button press, and starts to move as soon as a
-// direction is held. It keeps to the ground on every frame.
+// says, is pushed out of walls, lets the hand-over check move it to another state on a button press, and switches to
+// the moving state as soon as a direction is held. It keeps to the ground on every frame.
 #include "game/actor_set.h"
 #include "game/input.h"
 
@@ -40,7 +40,7 @@ Answer stand() {
         JOIN(0x8010FC80, 6);
         CALL(resident_object_change_state(self, a1, change_state_a2_4), 0x8010FC98, 5);
         self->cleared_14E() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         self->sub_state() = self->sub_state() + 1;
 
     steer:
@@ -108,7 +108,7 @@ Answer stand() {
         self->sub_state() = 0;
         CALL(resident_80054E80(self, call_80054E80_a1), 0x8010FE80, 13);
         effect_position->x() = self->x();
-        effect_position->y() = u16(self->y()) + u16(self->vertical_offset());
+        effect_position->y() = u16(self->y()) + u16(self->half_84());
         effect_position->z() = self->z();
         CALL(spawn_effect_at(start_effect, word(effect_position), start_effect_a2), 0x8010FEB4, 3);
         if (answer != 0) {

@@ -1,4 +1,4 @@
-// The four-routine actor's dispatcher: it sets the actor up once progress byte 0x800BF8D9 is done, chooses the
+// The four-routine actor's dispatcher: it sets the actor up once progress byte 0x800BF8D9 reads 0xFF, chooses the
 // routine index from progress bytes, and then runs the routine of that index on every call.
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
@@ -36,7 +36,8 @@ Answer four_routine_actor() {
             CALL(resident_800519E0(self, set_up_16, set_up_word, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
-            CALL(resident_80051B04(self->part()[self->link_word_number() - 1], set_up_21, set_up_15), 0x801299BC, 8);
+            CALL(resident_80051B04(self->link_word()[self->link_word_number() - 1], set_up_21, set_up_15), 0x801299BC,
+                 8);
             self->resource() = word_3C_source;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801299DC, 19);
             self->byte_0B() = 64;
@@ -49,8 +50,8 @@ Answer four_routine_actor() {
             self->half_54() = 0;
             self->set_up_code() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
-            // progress_800BF8DC 0 gives routine 0, done routine 3; in between progress_800BF8DB
-            // decides.
+            // progress_800BF8DC at 0 gives routine 0, at 0xFF routine 3; otherwise progress_800BF8DB at 0xFF gives
+            // routine 2, else routine 1.
             chosen = RoutineIndex::routine_0;
             progress = progress_800BF8DC;
             if (progress == 0) goto store_routine;
@@ -108,7 +109,7 @@ Answer four_routine_actor() {
             CALL(routine_3(self), 0x80129AF0);
         after_routine:
             BLOCK(0x80129AF0, 4);
-            if (self->run_gate() == 0) goto clear_trigger_code;
+            if (self->byte_01() == 0) goto clear_trigger_code;
             BLOCK(0x80129B00, 2);
             CALL(resident_800518FC(self), 0x80129B08);
         clear_trigger_code:

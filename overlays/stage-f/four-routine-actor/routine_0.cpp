@@ -82,7 +82,7 @@ Answer routine_0_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x80128F64, 3);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077E7C(self), 0x80128F70, 2);
             CALL(resident_8004190C(self), 0x80128F78, 2);
             CALL(resident_80041098(self), 0x80128F80, 4);
@@ -118,7 +118,7 @@ Answer routine_0_body() {
 
             step_1:
                 BLOCK(0x801290D0, 6);
-                main_actor->run_gate() = 1;
+                main_actor->byte_01() = 1;
                 if (progress_800BF80F != 0) goto write_scratch_record;
                 BLOCK(0x801290E8, 4);
                 main_actor->half_6A() = 0;
@@ -137,7 +137,7 @@ Answer routine_0_body() {
             }
             WHEN(SubPhase::sub_phase_3) {
                 BLOCK(0x80129130, 6);
-                main_actor->run_gate() = 1;
+                main_actor->byte_01() = 1;
                 if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80129148, 2);
                 self->phase() = Phase::placing;

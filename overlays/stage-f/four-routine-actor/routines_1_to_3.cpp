@@ -1,5 +1,5 @@
 // The four-routine actor's routines 1 to 3, and the query that routine 3 tests before it picks its code. Routine 1
-// gives way to routine 2 once progress_800BF8DB is done; routine 2 plays its triggered sequence and hands on to
+// gives way to routine 2 once progress_800BF8DB reads 0xFF; routine 2 plays its triggered sequence and hands on to
 // routine 3, which stays.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
@@ -21,7 +21,7 @@ struct Routine2SubPhase {
 };
 
 constexpr Address table_8013577C = 0x8013577C, table_80135810 = 0x80135810;
-constexpr u8 routine_1_code = 23, single_choice_value = 1, routine_2_choice_value = 4;
+constexpr u8 routine_1_code = 23, choice_value_1 = 1, routine_2_choice_value = 4;
 
 constexpr s16 routine_1_x = 5050, routine_1_z = 12340, routine_2_x = 5416, routine_2_z = 12928;
 constexpr s16 counter_limit = 500;
@@ -32,7 +32,7 @@ constexpr u8 query_zero_code = 28, code_0_value = 31, code_1_value = 33, code_2_
 
 constexpr s32 query_argument = 5;
 
-/// Routine 1: it gives way to routine 2 once progress_800BF8DB is done, at any phase.
+/// Routine 1: it gives way to routine 2 once progress_800BF8DB reads 0xFF, at any phase.
 Answer routine_1_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -66,13 +66,13 @@ Answer routine_1_body() {
         waiting:
             JOIN(0x80129220, 2);
             CALL(gate_byte_test(self), 0x80129228, 2);
-            a0 = single_choice_value;
+            a0 = choice_value_1;
             if (v0 == 0) goto finish;
             BLOCK(0x80129230, 4);
             if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80129240, 2);
             self->kind_active_byte() = triggered_kind;
-            CALL(narrow_choice(single_choice_value), 0x80129248, 4);
+            CALL(narrow_choice(choice_value_1), 0x80129248, 4);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x80129258, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = TriggeredSubPhase::sub_phase_0;
@@ -81,7 +81,7 @@ Answer routine_1_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x80129270, 3);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077E7C(self), 0x8012927C, 2);
             CALL(resident_8004190C(self), 0x80129284, 2);
             CALL(resident_80041098(self), 0x8012928C, 4);
@@ -90,7 +90,7 @@ Answer routine_1_body() {
             sub_phase = self->sub_phase();
             if (sub_phase == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801292AC, 2);
-            if (word(sub_phase) == word(one)) goto turn_back;
+            if (word(sub_phase) == word(one)) goto closing_turn;
             BLOCK(0x801292B4, 2);
             goto finish;
 
@@ -105,12 +105,12 @@ Answer routine_1_body() {
         narrow_holds:
             BLOCK(0x801292D4, 5);
             a1 = table_80135764;
-            if (progress_800BFAE6 == 0) goto plain;
+            if (progress_800BFAE6 == 0) goto table_8013577C_chosen;
             BLOCK(0x801292E8, 4);
             self->code_byte() = routine_1_code;
             goto start;
 
-        plain:
+        table_8013577C_chosen:
             BLOCK(0x801292F8, 1);
             a1 = table_8013577C;
         start:
@@ -120,7 +120,7 @@ Answer routine_1_body() {
             self->sub_phase() = self->sub_phase() + 1;
             goto finish;
 
-        turn_back:
+        closing_turn:
             BLOCK(0x80129328, 3);
             CALL(turn_actor_toward(self, heading_0, turn_step), 0x80129334, 2);
             if (v0 == 0) goto finish;
@@ -187,7 +187,7 @@ Answer routine_2_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x8012959C, 4);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077E7C(self), 0x801295AC, 2);
             CALL(resident_8004190C(self), 0x801295B4, 2);
             CALL(resident_80041098(self), 0x801295BC, 4);
@@ -198,41 +198,41 @@ Answer routine_2_body() {
             BLOCK(0x801295D4, 2);
             if (sub_phase == Routine2SubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801295DC, 2);
-            goto count_wait;
+            goto counter_step;
 
         later_sub_phases:
             BLOCK(0x801295E4, 3);
             if (sub_phase == Routine2SubPhase::sub_phase_2) goto sub_phase_2;
             BLOCK(0x801295F0, 2);
-            goto count_wait;
+            goto counter_step;
 
         sub_phase_0:
             BLOCK(0x801295F8, 4);
-            if (self->sequence_status() != sequence_ended) goto count_wait;
+            if (self->sequence_status() != sequence_ended) goto counter_step;
             BLOCK(0x80129608, 2);
             CALL(turn_actor_toward(self, heading_1024, turn_step), 0x80129610, 2);
-            if (v0 == 0) goto count_wait;
+            if (v0 == 0) goto counter_step;
             BLOCK(0x80129618, 2);
             self->phase() = one;
-            goto count_wait;
+            goto counter_step;
 
         sub_phase_1:
             BLOCK(0x80129620, 4);
-            if (self->sequence_status() != sequence_ended) goto count_wait;
+            if (self->sequence_status() != sequence_ended) goto counter_step;
             BLOCK(0x80129630, 3);
             CALL(start_sequence_table(self, table_80135810), 0x8012963C, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = self->sub_phase() + 1;
-            goto count_wait;
+            goto counter_step;
 
         sub_phase_2:
             BLOCK(0x80129654, 4);
-            if (self->sequence_status() != sequence_ended) goto count_wait;
+            if (self->sequence_status() != sequence_ended) goto counter_step;
             BLOCK(0x80129664, 2);
             self->routine_index() = RoutineIndex::routine_3;
             self->phase() = Phase::placing;
-        count_wait:
-            // Nothing in the kind starts the count: a count of 0 stays 0.
+        counter_step:
+            // Nothing in the kind starts the counter: a counter of 0 stays 0.
             JOIN(0x8012966C, 4);
             count = self->routine_2_counter();
             if (count == 0) goto finish;
@@ -280,13 +280,13 @@ Answer routine_3_body() {
             if (progress_800BF817 != awaited_817_value) goto finish;
             BLOCK(0x80129760, 3);
             CALL(gate_byte_test(self), 0x8012976C, 2);
-            a0 = single_choice_value;
+            a0 = choice_value_1;
             if (v0 == 0) goto finish;
             BLOCK(0x80129774, 4);
             if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80129784, 2);
             self->kind_active_byte() = triggered_kind;
-            CALL(narrow_choice(single_choice_value), 0x8012978C, 4);
+            CALL(narrow_choice(choice_value_1), 0x8012978C, 4);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8012979C, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = TriggeredSubPhase::sub_phase_0;
@@ -295,7 +295,7 @@ Answer routine_3_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x801297B4, 3);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077E7C(self), 0x801297C0, 2);
             CALL(resident_8004190C(self), 0x801297C8, 2);
             CALL(resident_80041098(self), 0x801297D0, 4);
@@ -304,7 +304,7 @@ Answer routine_3_body() {
             sub_phase = self->sub_phase();
             if (sub_phase == TriggeredSubPhase::sub_phase_0) goto sub_phase_0;
             BLOCK(0x801297F0, 2);
-            if (word(sub_phase) == word(one)) goto turn_back;
+            if (word(sub_phase) == word(one)) goto closing_turn;
             BLOCK(0x801297F8, 2);
             goto finish;
 
@@ -326,21 +326,21 @@ Answer routine_3_body() {
 
         by_progress_bytes:
             BLOCK(0x80129834, 5);
-            if (progress_800BF8DD == progress_255) goto all_done;
+            if (progress_800BF8DD == progress_255) goto code_2;
             BLOCK(0x80129848, 11);
             if (u8(progress_800BF8C7 | progress_800BF8CF | progress_800BF8D6 | progress_800BF8E4) != progress_255) {
-                goto none_shared;
+                goto code_0;
             }
             BLOCK(0x80129874, 2);
             code = code_1_value;
             goto store_code;
 
-        none_shared:
+        code_0:
             BLOCK(0x8012987C, 2);
             code = code_0_value;
             goto store_code;
 
-        all_done:
+        code_2:
             BLOCK(0x80129884, 1);
             code = code_2_value;
         store_code:
@@ -354,7 +354,7 @@ Answer routine_3_body() {
             self->sub_phase() = self->sub_phase() + 1;
             goto finish;
 
-        turn_back:
+        closing_turn:
             BLOCK(0x801298C8, 3);
             CALL(turn_actor_toward(self, heading_1024, turn_step), 0x801298D4, 2);
             if (v0 == 0) goto finish;
@@ -371,12 +371,12 @@ Answer routine_3_body() {
 /// Hands 5 and its frame word's address to resident_80036560, and answers what resident_80078894 makes of that word.
 Answer routine_3_query_body() {
     constexpr Frame frame{32, 24, ra};
-    constexpr Local<u32> entry{16};
+    constexpr Local<u32> output_slot{16};
 
     ROUTINE(0x80128E04, 5) {
         frame.open();
-        CALL(resident_80036560(query_argument, entry.address()), 0x80128E18, 3);
-        CALL(resident_80078894(entry), 0x80128E24, 4);
+        CALL(resident_80036560(query_argument, output_slot.address()), 0x80128E18, 3);
+        CALL(resident_80078894(output_slot), 0x80128E24, 4);
         return frame.ret();
     }
 }

@@ -18,8 +18,8 @@ struct ProgressPage : Record {
 /// The answers in v0; what the callers make of them lies outside the overlay.
 enum CallbackCode : u8 { answer_1 = 1, answer_2 = 2, answer_3 = 3 };
 
-constexpr int resident_8004D650_a0 = 118, full_count = 10, resident_8004ED94_a0 = 93;
-constexpr u8 count_limit = 30, count_for_last_stage = 5;
+constexpr int resident_8004D650_a0 = 118, progress_800BFB2A_limit = 10, resident_8004ED94_a0 = 93;
+constexpr u8 count_limit = 30, count_5 = 5;
 constexpr s16 no_pending_value = -1;
 /// 3 once, clearing the flag at +0x62; 2 while it is 0, which the tail returns as the first body left it in v0.
 Answer take_flag_62() {
@@ -43,7 +43,7 @@ Answer take_flag_62() {
 
 /// 3 with the stage set to 3 and bit 0x02 of progress_800BF935 set once progress_800BFB2A is nonzero. The tail finds
 /// the base in a1 and the answer in v0, as the first body left them.
-Answer note_count() {
+Answer set_stage_3() {
     constexpr Ref<StagedActor> self{a0};
     constexpr Ref<ProgressPage> page{a1};
 
@@ -94,17 +94,17 @@ Answer add_to_count() {
     }
 }
 
-/// 3 while progress_800BFB2A is below the full count; else hands the full count to resident_8004D650, calls
-/// resident_8004ED94 and answers 2.
-Answer take_full_count() {
+/// 3 while progress_800BFB2A is below 10; else hands 10 to resident_8004D650, calls resident_8004ED94 and answers
+/// 2.
+Answer progress_800BFB2A_test() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8012A9DC, 7) {
         frame.open();
         v0 = answer_3;
-        if (progress_800BFB2A < full_count) goto leave;
+        if (progress_800BFB2A < progress_800BFB2A_limit) goto leave;
         BLOCK(0x8012A9F8, 2);
-        CALL(resident_8004D650(resident_8004D650_a0, full_count), 0x8012AA00, 3);
+        CALL(resident_8004D650(resident_8004D650_a0, progress_800BFB2A_limit), 0x8012AA00, 3);
         CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x8012AA0C, 1);
         v0 = answer_2;
     leave:
@@ -113,7 +113,7 @@ Answer take_full_count() {
     }
 }
 
-/// Raises the count by one; the call that makes it 5 puts the actor at the last stage, from its first step, and
+/// Raises the count in progress_800BFA2F by one; the call that makes it 5 puts the actor at stage 9, sub-state 0, and
 /// answers 3.
 Answer raise_count() {
     constexpr Ref<StagedActor> self{a0};
@@ -124,18 +124,18 @@ Answer raise_count() {
         v1 = page->progress_800BFA2F() + 1;
         page->progress_800BFA2F() = v1;
         v1 = v1 & 0xFF;
-        if (v1 == count_for_last_stage) {
+        if (v1 == count_5) {
             v0 = answer_3;
-            goto last_stage;
+            goto stage_9;
         }
         v0 = answer_3;
         BLOCK(0x8012AA50, 2);
         return ret(answer_2);
-    last_stage:
+    stage_9:
         BLOCK(0x8012AA58, 7);
         self->flags() = v1 = 2;
         self->turn_flag() = 0;
-        self->stage() = v1 = Stage::last;
+        self->stage() = v1 = Stage::stage_9;
         self->sub_state() = 0;
         return ret(answer_3);
     }
@@ -164,7 +164,7 @@ Answer pass_on_pending_value() {
     }
 }
 
-/// The next step of the last stage.
+/// The next step of stage 9's step machine.
 Answer next_step() {
     constexpr Ref<StagedActor> self{a0};
 
@@ -174,8 +174,8 @@ Answer next_step() {
     }
 }
 
-/// 1 when the series phase is the one that the installed record marks.
-Answer at_marked_phase() {
+/// 1 when the series phase marker at +0xBF equals +0x72, which the installed record gave.
+Answer phase_marker_matches() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012AB44, 6) {
@@ -185,7 +185,7 @@ Answer at_marked_phase() {
     }
 }
 
-/// Moves the count from five to six, answering 3; any other count stays, answering 2.
+/// Moves the count in progress_800BFA2F from five to six, answering 3; any other count stays, answering 2.
 Answer move_count_on() {
     constexpr Ref<ProgressPage> page{a0};
 
@@ -193,7 +193,7 @@ Answer move_count_on() {
         page = area_number.address;
         v1 = page->progress_800BFA2F();
         v0 = v1 + 1;
-        if (v1 == count_for_last_stage) goto at_5;
+        if (v1 == count_5) goto at_5;
         BLOCK(0x8012AB74, 2);
         return ret(answer_2);
     at_5:
@@ -207,11 +207,11 @@ Answer move_count_on() {
 }  // namespace stage_f::progress_staged
 
 BODY(stage_f, func_8012A90C, stage_f::progress_staged::take_flag_62());
-BODY(stage_f, func_8012A930, stage_f::progress_staged::note_count());
+BODY(stage_f, func_8012A930, stage_f::progress_staged::set_stage_3());
 BODY(stage_f, func_8012A96C, stage_f::progress_staged::add_to_count());
-BODY(stage_f, func_8012A9DC, stage_f::progress_staged::take_full_count());
+BODY(stage_f, func_8012A9DC, stage_f::progress_staged::progress_800BFB2A_test());
 BODY(stage_f, func_8012AA28, stage_f::progress_staged::raise_count());
 BODY(stage_f, func_8012AAE4, stage_f::progress_staged::pass_on_pending_value());
 BODY(stage_f, func_8012AB2C, stage_f::progress_staged::next_step());
-BODY(stage_f, func_8012AB44, stage_f::progress_staged::at_marked_phase());
+BODY(stage_f, func_8012AB44, stage_f::progress_staged::phase_marker_matches());
 BODY(stage_f, func_8012AB5C, stage_f::progress_staged::move_count_on());

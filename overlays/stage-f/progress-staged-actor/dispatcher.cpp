@@ -25,7 +25,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         self->pending_value() = none_pending;
         self->flag_62() = 0;
         p1 = progress_800BF935;
-        if (p1 != progress_255) goto p1_not_done;
+        if (p1 != progress_255) goto p1_not_255;
 
         BLOCK(0x8012A13C, 4);
         if (progress_800BFB2A == 0) goto p2_clear;
@@ -37,24 +37,24 @@ Answer choose_stage(Ref<StagedActor> self) {
         return done();
     p2_clear:
         BLOCK(0x8012A174, 4);
-        v0 = Stage::series;
-        if (progress_800BF936 != all_bits_set) goto p3_not_all_set;
+        v0 = Stage::stage_7;
+        if (progress_800BF936 != all_bits_set) goto p3_not_255;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;
         return done();
-    p3_not_all_set:
+    p3_not_255:
         BLOCK(0x8012A190, 4);
         v0 = 5;
-        if (progress_800BFA2F == 0) goto store_late_stage;
+        if (progress_800BFA2F == 0) goto store_stage_5_or_6;
         BLOCK(0x8012A1A0, 1);
         v0 = 6;
-    store_late_stage:
+    store_stage_5_or_6:
         JOIN(0x8012A1A4, 3);
         self->stage() = v0;
         return done();
 
-    p1_not_done:
+    p1_not_255:
         BLOCK(0x8012A1B0, 3);
         if (p1 & 0x02) goto p1_bit_02;
         BLOCK(0x8012A1BC, 5);
@@ -75,10 +75,10 @@ Answer choose_stage(Ref<StagedActor> self) {
     p1_bit_02_p2_clear:
         BLOCK(0x8012A1F8, 4);
         v0 = 1;
-        if (progress_800BFA2A == 0) goto store_early_stage;
+        if (progress_800BFA2A == 0) goto store_stage_1_or_3;
         BLOCK(0x8012A208, 1);
         v0 = 3;
-    store_early_stage:
+    store_stage_1_or_3:
         JOIN(0x8012A20C, 1);
         self->stage() = v0;
         return done();
@@ -134,7 +134,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8012A224, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8012A234, 2);
         CALL(resident_80041098(self), 0x8012A23C, 2);
         CALL(resident_8004190C(self), 0x8012A244, 4);
@@ -146,7 +146,7 @@ Answer behave() {
         SELECT(state)
         WHEN(waiting) {
             BLOCK(0x8012A284, 4);
-            if (self->stage() != Stage::series) goto other_stage;
+            if (self->stage() != Stage::stage_7) goto other_stage;
             BLOCK(0x8012A294, 2);
             CALL(wait_series(self), 0x8012A29C, 2);
             goto call_800518FC;
@@ -208,7 +208,7 @@ Answer install_stage_record_body() {
     }
 }
 
-/// State 3: once the installed record's status reads finished, the actor waits for a trigger again.
+/// State 3: once the installed record's status reads finished, the actor goes back to state 0.
 Answer wait_for_record_end_body() {
     constexpr Ref<StagedActor> self{a0};
 

@@ -1,6 +1,6 @@
 // Stage F's progress-staged actor: progress bytes choose the stage it starts at, and each stage waits for a trigger,
-// plays the waypoint records of that stage one after the other, and moves the stage on. One stage sends out a series
-// of children first; the last one also turns the main actor.
+// installs a waypoint record and then the stage's own record, and moves the stage on. Stage 7 sends out a series of
+// children first; stage 9 runs a step machine with a child series and also turns the main actor.
 #pragma once
 
 #include "game/actor.h"
@@ -29,7 +29,7 @@ struct StagedActor : Actor {
 
 /// Values of StagedActor::stage that the routines name; the set-up chooses 0 to 7.
 struct Stage {
-    enum : u8 { stage_4 = 4, series = 7, stage_8 = 8, last = 9, count = 10 };
+    enum : u8 { stage_4 = 4, stage_7 = 7, stage_8 = 8, stage_9 = 9, count = 10 };
 };
 
 /// Values of Actor::state: which of the state routines runs.

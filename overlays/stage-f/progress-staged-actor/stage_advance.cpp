@@ -1,11 +1,11 @@
-// The progress-staged actor's state after a stage's record: once it has played, the stage table moves the stage on.
-// The last stage also runs a step machine of its own, with a child series, and turns the main actor.
+// The progress-staged actor's state after a stage's record: once its status reads finished, the stage table moves the
+// stage on. Stage 9 also runs a step machine of its own, with a child series, and turns the main actor.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
 namespace stage_f::progress_staged {
 namespace {
 
-/// The continuation of each stage, and of each step of the last stage from step 1 on; both lie in overlay data.
+/// The continuation of each stage, and of each step of stage 9 from step 1 on; both lie in overlay data.
 constexpr Table<u32> stage_table{0x80109A90}, step_table{0x80109AB8};
 constexpr u32 step_count = 7;
 constexpr u16 series_countdown = 60;
@@ -18,7 +18,7 @@ Answer advance_stage() {
     ROUTINE(0x8012A520, 8) {
         frame.open();
         self = a0;
-        if (self->record_status() != SequenceStatus::finished) goto last_stage_test;
+        if (self->record_status() != SequenceStatus::finished) goto stage_9_test;
         BLOCK(0x8012A540, 4);
         if (self->stage() >= Stage::count) goto stage_moved;
         BLOCK(0x8012A550, 8);
@@ -31,27 +31,27 @@ Answer advance_stage() {
         }
         CASE(0x8012A59C, 5) {
             v0 = Stage::stage_4;
-            if (progress_800BFB2A == 0) goto at_0x8012A5B8;  // on as the series stage's choice
+            if (progress_800BFB2A == 0) goto at_0x8012A5B8;  // progress_800BFB2A clear: on as 0x8012A5B8
             BLOCK(0x8012A5B0, 2);
             self->stage() = v0;
             goto stage_moved;
         }
         CASE(0x8012A5B8, 5) {
-            v0 = Stage::series;
-            if (progress_800BF936 != all_bits_set) goto bits_clear;
+            v0 = Stage::stage_7;
+            if (progress_800BF936 != all_bits_set) goto p3_not_255;
             BLOCK(0x8012A5CC, 5);
             self->stage() = v0;
             self->countdown() = series_countdown;
             self->sub_state() = SeriesWait::counting_down;
             goto stage_moved;
-        bits_clear:
+        p3_not_255:
             BLOCK(0x8012A5E0, 5);
             v0 = 5;
-            if (progress_800BFA2F != 0) goto later_stage;
+            if (progress_800BFA2F != 0) goto stage_6;
             BLOCK(0x8012A5F4, 2);
             self->stage() = v0;
             goto stage_moved;
-        later_stage:
+        stage_6:
             BLOCK(0x8012A5FC, 3);
             self->stage() = 6;
             goto stage_moved;
@@ -67,9 +67,9 @@ Answer advance_stage() {
         JOIN(0x8012A61C, 1);
         self->state() = waiting;
 
-    last_stage_test:
+    stage_9_test:
         JOIN(0x8012A620, 5);
-        if (self->stage() != Stage::last) goto leave;
+        if (self->stage() != Stage::stage_9) goto leave;
         BLOCK(0x8012A634, 6);
         step = self->sub_state() - 1;
         if (u32(step) >= step_count) goto turn;
@@ -78,7 +78,7 @@ Answer advance_stage() {
         CASE(0x8012A664, 8) {
             self->turn_flag() = 1;
             self->sub_state() = self->sub_state() + 1;
-            follow_record->mode() = stage_objects::record_mode_8;  // main_actor's byte +0x1EC, as 0x800E8008 + 100
+            follow_record->byte_64() = stage_objects::record_mode_8;  // main_actor's byte +0x1EC, as 0x800E8008 + 100
             goto turn;
         }
         CASE(0x8012A684, 15) {

@@ -1,4 +1,4 @@
-// How the progress-staged actor waits at the start of a stage: at the series stage it counts down and sends out a
+// How the progress-staged actor waits at the start of a stage: at stage 7 it counts down and sends out a
 // child series until it is triggered; at the others it waits for the trigger byte to read 3, or 2 with
 // progress_800BF80B in its window. Either way the wide test then chooses which waypoint record it installs.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
@@ -14,7 +14,7 @@ constexpr u8 trigger_2_on = 1;                     // in progress_800BF80A: trig
 constexpr u8 window_first = 64, window_past = 69;  // progress_800BF80B values that the window test takes
 constexpr Routine window_test{0x8012AA74};
 
-/// The series stage's wait: the countdown to a series, the child series, and the trigger that ends the wait.
+/// Stage 7's wait: the countdown to a series, the child series, and the trigger that ends the wait.
 Answer wait_series() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedActor> self{s0};

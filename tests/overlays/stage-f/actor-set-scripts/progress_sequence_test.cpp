@@ -65,7 +65,7 @@ TEST(ProgressSequence, WaitsAndEnds) {
         play({modules, entry, {self}, {{self.u8(5), 9}, {self.u8(7), 4}}}, rows);
 }
 
-TEST(ProgressSequence, SecondEntry) {
+TEST(ProgressSequence, SecondaryEntry) {
     play({"stage-f-01", entry_routine, {}, {{s1, self}, {v0, 2}, {flags, 1}}},
          {{"",
            {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), spawned = record(2);
 constexpr Address spawn_and_count = 0x80110258, resident_8007AB20 = 0x8007AB20,
                   resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68;
-constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
+constexpr Place sub_state = self.u8(6), countdown = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
 
 const Values start{{self.u32(0x10), parent}, {self.u8(5), 9}, {self.u8(7), 4}};
 
@@ -26,12 +26,12 @@ TEST(SpawnAndCount, StartsItsSpawnedRecord) {
                {spawned.s16(0x56), 0x123},
                {phase, 1},
                {sub_state, 1},
-               {timer, 13}}},
+               {countdown, 13}}},
              {"no record to be had",
               {},
               {},
               {resident_8007AB20, resident_object_change_state},
-              only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
+              only({{phase, 1}, {sub_state, 1}, {countdown, 13}})},
          });
 }
 
@@ -39,27 +39,27 @@ TEST(SpawnAndCount, CountsDown) {
     play({"stage-f", spawn_and_count, {self}, start},
          {
              {"the first countdown goes on",
-              {{sub_state, 1}, {timer, 2}},
+              {{sub_state, 1}, {countdown, 2}},
               {},
               {{resident_80076D68, self}},
-              only({timer, 1})},
+              only({countdown, 1})},
              {"the first countdown's end sets the parent's +0x2B",
-              {{sub_state, 1}, {timer, 1}},
+              {{sub_state, 1}, {countdown, 1}},
               {},
               {resident_80076D68},
-              {{phase, 2}, {timer, 3}, {sub_state, 2}, {parent.u8(0x2B), 1}}},
+              {{phase, 2}, {countdown, 3}, {sub_state, 2}, {parent.u8(0x2B), 1}}},
              {"the second countdown goes on without resident_80076D68",
-              {{sub_state, 2}, {timer, 3}},
+              {{sub_state, 2}, {countdown, 3}},
               {},
               {},
-              only({timer, 2})},
+              only({countdown, 2})},
              {"the end clears object_gate_byte at 2",
-              {{sub_state, 2}, {timer, 1}, {gate, 2}, {phase, 2}},
+              {{sub_state, 2}, {countdown, 1}, {gate, 2}, {phase, 2}},
               {},
               {{resident_object_change_state, self, 2, 6}},
               {{gate, 0}, {phase, 0}, {self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}}},
              {"object_gate_byte at 1 stays",
-              {{sub_state, 2}, {timer, 1}, {gate, 1}},
+              {{sub_state, 2}, {countdown, 1}, {gate, 1}},
               {},
               {resident_object_change_state},
               {{gate, 1}}},

@@ -101,7 +101,7 @@ TEST(Standing, InputAndEvents) {
              {},
              {resident_80076D68, 77},
              {etc, wall_push_out, {resident_80076D68, self}, {resident_8005A39C, self, 77}, probe_ground}},
-            {"resident_8005A39C in state 17 goes back to state 2",
+            {"resident_8005A39C with kind byte 17 goes back to object state 2",
              {self.u8(0x46), 17},
              {resident_80076D68, 5},
              {etc,

@@ -65,7 +65,7 @@ TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {
     play({"stage-f-01", 0x8012AA28, {self}, busy},
          {
              {"fourth", {count, 3}, {}, {}, only({count, 4}), 2},
-             {"fifth: the last stage",
+             {"fifth: stage 9",
               {count, 4},
               {},
               {},

@@ -21,20 +21,19 @@ const Calls set_up_calls = {{give_starting_values, self},
                             {resident_80041718, self, 23, 0}};
 
 TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
-    play(
-        {"stage-f-01", behave, {self}, {{set_up_word, 0x5A5A}, {self.u16(0x40), 77}}},
-        {
-            {"P1 all set, P2 below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {flag_62, 0}, {life, 1}}},
-            {"P1 all set, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {flag_62, 1}}},
-            {"P3 all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {flag_62, 0}}},
-            {"P3 not 255", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
-            {"P3 not 255, P4 nonzero", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
-            {"P1 clear", {p1, 0}, {}, {etc}, {{stage, 0}, {flag_62, 0}}},
-            {"P1 clear, P2 nonzero", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {flag_62, 1}}},
-            {"P1 254, P2 nonzero", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {flag_62, 1}}},
-            {"P1 bit 0x02", {p1, 2}, {}, {etc}, {{stage, 1}, {flag_62, 0}}},
-            {"P1 bit 0x02, P5 nonzero", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
-        });
+    play({"stage-f-01", behave, {self}, {{set_up_word, 0x5A5A}, {self.u16(0x40), 77}}},
+         {
+             {"P1 255, P2 below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {flag_62, 0}, {life, 1}}},
+             {"P1 255, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {flag_62, 1}}},
+             {"P3 255", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {flag_62, 0}}},
+             {"P3 not 255", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
+             {"P3 not 255, P4 nonzero", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+             {"P1 clear", {p1, 0}, {}, {etc}, {{stage, 0}, {flag_62, 0}}},
+             {"P1 clear, P2 nonzero", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {flag_62, 1}}},
+             {"P1 254, P2 nonzero", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {flag_62, 1}}},
+             {"P1 bit 0x02", {p1, 2}, {}, {etc}, {{stage, 1}, {flag_62, 0}}},
+             {"P1 bit 0x02, P5 nonzero", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
+         });
 }
 
 TEST(ProgressStagedActor, SetUpWithBit80Of0x800BFE56AndItsRetry) {
@@ -67,7 +66,7 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
     const Values running = {{life, 1}, {trigger_byte, 3}};
     play({"stage-f-01", behave, {self}, running},
          {
-             {"waiting at the series stage",
+             {"waiting at stage 7",
               {stage, 7},
               {},
               {{resident_80077E7C, with({self.u8(1), 1})},
@@ -100,17 +99,20 @@ TEST(ProgressStagedActor, IdleAndHandedOverStates) {
          });
 }
 
-TEST(ProgressStagedActor, ShortStatesWaitForTheRecordToPlay) {
+TEST(ProgressStagedActor, ShortStatesWaitForTheRecordStatus) {
     const Values table = {{mem.u32(0x80136154 + 4 * 6), 0x80135000}, {stage, 6}};
-    play({"stage-f-01", install_stage_record, {self}, table},
-         {
-             {"still playing", {status, 4}, {}, {}, only()},
-             {"played", {status, 255}, {}, {{resident_80040D68, self, 0x80135000}}, {{self.u8(0x70), 1}, {state, 2}}},
-         });
+    play({"stage-f-01", install_stage_record, {self}, table}, {
+                                                                  {"status not 255", {status, 4}, {}, {}, only()},
+                                                                  {"status 255",
+                                                                   {status, 255},
+                                                                   {},
+                                                                   {{resident_80040D68, self, 0x80135000}},
+                                                                   {{self.u8(0x70), 1}, {state, 2}}},
+                                                              });
     play({"stage-f-01", wait_for_record_end, {self}, {state, 3}},
          {
-             {"still playing", {status, 6}, {}, {}, only()},
-             {"played", {status, 255}, {}, {}, only({state, 0})},
+             {"status not 255", {status, 6}, {}, {}, only()},
+             {"status 255", {status, 255}, {}, {}, only({state, 0})},
          });
 }
 

@@ -18,14 +18,14 @@ const Values stage_table = {mem.u32(0x80109A90),
 const Values step_table = {mem.u32(0x80109AB8),
                            {0x8012A664, 0x8012A684, 0x8012A6A4, 0x8012A710, 0x8012A72C, 0x8012A74C, 0x8012A74C}};
 
-TEST(ProgressStagedActor, PlayedRecordMovesTheStageOnThroughTheTable) {
-    const Values played = stage_table + Values{{status, 255}, {state, 2}};
-    play({"stage-f-01", advance_stage, {self}, played},
+TEST(ProgressStagedActor, Status255MovesTheStageOnThroughTheTable) {
+    const Values status_255 = stage_table + Values{{status, 255}, {state, 2}};
+    play({"stage-f-01", advance_stage, {self}, status_255},
          {
              {"sets bit 0x02 of 0x800BF935", {stage, 0}, {}, {}, only({{p1, 2}, {stage, 1}, {state, 0}})},
              {"one on", {stage, 1}, {}, {}, only({{stage, 2}, {state, 0}})},
              {"P2 nonzero", {{stage, 2}, {p2, 1}}, {}, {}, only({{stage, 4}, {state, 0}})},
-             {"P2 0, P3 all bits set",
+             {"P2 0, P3 255",
               {{stage, 2}, {p3, 255}},
               {},
               {},
@@ -40,19 +40,19 @@ TEST(ProgressStagedActor, PlayedRecordMovesTheStageOnThroughTheTable) {
              {"no change", {stage, 5}, {}, {}, only({state, 0})},
              {"beyond the table", {stage, 10}, {}, {}, only({state, 0})},
              {.name = "a word of no continuation", .given = {stage, 9}, .exit = 0x801F0000},
-             {"record still playing", {{status, 4}, {stage, 1}}, {}, {}, only()},
+             {"status not 255", {{status, 4}, {stage, 1}}, {}, {}, only()},
          });
 }
 
-TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
-    const Values last = step_table
-                        + Values{{stage, 9},
-                                 {self.u16(0x2E), 100},
-                                 {self.u16(0x36), 300},
-                                 {mem.s16(0x1F800160), 40},
-                                 {mem.s16(0x1F800164), 500}};
+TEST(ProgressStagedActor, Stage9StepsSendASeriesAndTurnTheMainActor) {
+    const Values stage_9 = step_table
+                           + Values{{stage, 9},
+                                    {self.u16(0x2E), 100},
+                                    {self.u16(0x36), 300},
+                                    {mem.s16(0x1F800160), 40},
+                                    {mem.s16(0x1F800164), 500}};
     const Calls turn = {{resident_8006CBA8, self + 0x2C}, {resident_atan2, 200, 60}};
-    play({"stage-f-01", advance_stage, {self}, last},
+    play({"stage-f-01", advance_stage, {self}, stage_9},
          {
              {"no step", {step, 0}, {}, {}, only()},
              {"turn begins",
@@ -82,7 +82,7 @@ TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
               {resident_atan2, 0xF001},
               turn,
               only({mem.u16(0x800E7ED6), 1})},
-             {"record played first: stage 8 leaves the last stage",
+             {"status 255 first: at stage 8 no step runs",
               stage_table + Values{{status, 255}, {stage, 8}, {step, 1}},
               {},
               {},

@@ -3,23 +3,24 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), handed = record(1);
+constexpr Record self = record(0), found_record = record(1);
 constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, window_test = 0x8012AA74;
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68, spawn_hopping_child = 0x80127358, resident_8006FB0C = 0x8006FB0C;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), series_done = self.u8(7), trigger_byte = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), byte_70 = self.u8(0x70);
 constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80A = mem.u8(0x800BF80A),
                 progress_800BF80B = mem.u8(0x800BF80B);
 
-TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
+TEST(ProgressStagedActor, Stage7CountsDownThenStartsASeries) {
     play({"stage-f-01", wait_series, {self}},
          {
              {"counting", {children, 3}, {}, {}, only({children, 2})},
              {.name = "from the set-up's 0 at once",
               .given = {children, 0},
               .calls = {{resident_80041768, self, 41, 4}},
-              .stores = {{children, 0xFFFF}, {children, 5}, {done, 0}, {next_in, 0}, {marker, 1}, {sub_state, 1}}},
+              .stores =
+                  {{children, 0xFFFF}, {children, 5}, {series_done, 0}, {next_in, 0}, {marker, 1}, {sub_state, 1}}},
              {"another sub-state does nothing", {sub_state, 3}, {}, {}, only()},
          });
 }
@@ -65,8 +66,8 @@ TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
               {{children, 1}, {next_in, 1}},
               {spawn_hopping_child, 1},
               {{spawn_hopping_child, self, 1}},
-              only({{children, 0}, {next_in, 0}, {marker, 2}, {done, 1}})},
-             {"series over", {done, 1}, {}, {}, only()},
+              only({{children, 0}, {next_in, 0}, {marker, 2}, {series_done, 1}})},
+             {"series over", {series_done, 1}, {}, {}, only()},
              {"trigger after two children",
               {{children, 3}, {next_in, 5}, {trigger_byte, 3}},
               {},
@@ -106,9 +107,9 @@ TEST(ProgressStagedActor, OtherStagesWaitForTrigger3OrTrigger2InTheWindow) {
               only()},
              {"trigger 2 in the window, the wide test answers 0",
               in_window,
-              {{window_test, 1}, {resident_8006FB0C, handed}},
+              {{window_test, 1}, {resident_8006FB0C, found_record}},
               {window_test, {resident_8006FB0C, self, 66}, wide_test, {resident_80040D68, self, 0x801360BC}},
-              only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {byte_70, 1}, {state, 3}})},
+              only({{mem.u32(0x800BF844), found_record}, {found_record.u8(0x5E), 0}, {byte_70, 1}, {state, 3}})},
              {"trigger 2 in the window, the wide test answers 1, no record",
               in_window,
               {{window_test, 1}, {wide_test, 1}},
