@@ -232,8 +232,9 @@ struct Actor : Record {
     FIELD(s16, half_4C, 0x4C)      // where its role is not known
 
     NESTED(ShortVector, rotation, 0x54)
-    FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
-    FIELD(s16, half_54, 0x54)     // where its role is not known
+    NESTED(ShortVector, halves_54, 0x54)  // stage G's variant object: +0x54, +0x56 and +0x58 as one vector
+    FIELD(s16, rotation_x, 0x54)          // some kinds tilt or roll by it
+    FIELD(s16, half_54, 0x54)             // where its role is not known
     FIELD(s16, heading, 0x56)
     FIELD(s16, half_56, 0x56)          // where its role is not known
     FIELD(s16, angle_56, 0x56)         // stage B's circular placement: the angle

@@ -28,6 +28,7 @@ struct Part : Record {
     FIELD(s16, half_0A, 0x0A)           // where its role is not known
     FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
     FIELD(s16, angle_0C, 0x0C)          // several stages: a tilt angle
+    FIELD(s16, half_0C, 0x0C)           // where its role is not known
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511
     FIELD(s16, bob_offset, 0x0C)        // stage A's follower with bob and drop
     FIELD(s16, half_0E, 0x0E)           // where its role is not known

@@ -31,7 +31,7 @@ struct CodeMatchObject : Actor {
     FIELD(u16, base_heading, 0x5A)
     FIELD(u8, outcome, 0x5E)
     FIELD(u8, expected_index, 0xBE)
-    FIELD(u8, calls_on, 0xBF)  // nonzero: the acceptance and the end of the turn call resident_80074590
+    FIELD(u8, calls_80074590, 0xBF)  // nonzero: the acceptance and the end of the turn call resident_80074590
 };
 
 // The main actor's half +0x6A, as the machines read it: the top four bits are the category, the low five bits

@@ -45,10 +45,10 @@ void turns_by_falling() {
 
 /// The set-up case bodies that clear +0xBF, so that the object makes no resident_80074590 calls, and leave
 /// the word +0x40 of the record that +0xC0 links cleared.
-void calls_off() {
+void clear_calls_80074590() {
     constexpr Ref<Part> linked_C0{v0};
     linked_C0 = self->link_word(0);
-    self->calls_on() = 0;
+    self->calls_80074590() = 0;
     linked_C0->word_40() = 0;
 }
 
@@ -84,7 +84,7 @@ Answer code_match_object() {
             a0 = self->variant();
             self->heading_offset() = 0;
             self->link() = 0;
-            self->calls_on() = one;
+            self->calls_80074590() = one;
             self->spawn_flags() = v1 | 0x80;
             v1 = u16(self->heading());
             self->main_state() = v0 + 1;
@@ -135,15 +135,15 @@ Answer code_match_object() {
             v0 = 5;
             goto store_index;
             BLOCK(0x80117300, 5);
-            calls_off();
+            clear_calls_80074590();
             v0 = 3;
             goto store_index;
             BLOCK(0x80117314, 5);
-            calls_off();
+            clear_calls_80074590();
             v0 = 7;
             goto store_index;
             BLOCK(0x80117328, 4);
-            calls_off();
+            clear_calls_80074590();
             v0 = 8;
         store_index:
             JOIN(0x80117338, 1);

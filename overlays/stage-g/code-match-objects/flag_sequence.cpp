@@ -7,8 +7,8 @@
 namespace stage_g::code_match {
 namespace {
 
-constexpr Table<u32> sequence_steps{0x80109574}, first_code_cases{0x8010958C}, second_code_cases{0x801095AC};
-constexpr u32 sequence_step_count = 6;
+constexpr Table<u32> state_table{0x80109574}, first_code_cases{0x8010958C}, second_code_cases{0x801095AC};
+constexpr u32 sub_state_count = 6;
 
 /// The values of progress_800BF818 that this machine writes as it takes each code, and those that it waits for.
 struct Byte818 {
@@ -30,7 +30,7 @@ Answer flag_sequence_body() {
     constexpr Ref<CodeMatchObject> self{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> linked{v1};
-    constexpr Int step{v1}, low{a0}, index{v1}, index_copy{a1}, bits{a0}, code{v1}, id{a0}, clamped{a0};
+    constexpr Int sub_state{v1}, low{a0}, index{v1}, index_copy{a1}, bits{a0}, code{v1}, id{a0}, clamped{a0};
     constexpr Address first_code_zero = 0x80116DC8, second_code_zero = 0x80116FF0;
 
     STORES(0x80116C18, 0x80116C24, 0x80116C28, 0x80116DF8, 0x80116E00, 0x80116E08, 0x80116E1C, 0x80116E3C, 0x80116E40,
@@ -40,13 +40,13 @@ Answer flag_sequence_body() {
     ROUTINE(0x80116C14, 11) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         main = main_actor;
         v0 = 0x80110000;
-        if (u32(step) >= sequence_step_count) goto leave;
+        if (u32(sub_state) >= sub_state_count) goto leave;
         BLOCK(0x80116C40, 7);
-        v0 = sequence_steps[step];
-        v1 = sequence_steps.address + (step << 2);
+        v0 = state_table[sub_state];
+        v1 = state_table.address + (sub_state << 2);
         JUMP(v0)
         CASE(0x80116C5C, 5) {
             v1 = category_2;
@@ -114,7 +114,7 @@ Answer flag_sequence_body() {
         linked_up:
             JOIN(0x80116E44, 4);
             a0 = acceptance_call_a0;
-            if (self->calls_on() == 0) goto first_call_made;
+            if (self->calls_80074590() == 0) goto first_call_made;
             BLOCK(0x80116E54, 3);
             CALL(resident_80074590(acceptance_call_a0, 0, call_80074590_a2), 0x80116E60);
         first_call_made:
@@ -210,7 +210,7 @@ Answer flag_sequence_body() {
             BLOCK(0x80117004, 6);
             v1 = Byte818::second_code_accepted;
             progress_800BF818 = Byte818::second_code_accepted;
-            v0 = self->calls_on();
+            v0 = self->calls_80074590();
             self->outcome() = accepted;
             if (v0 == 0) goto second_call_made;
             BLOCK(0x8011701C, 4);
@@ -277,7 +277,7 @@ Answer flag_sequence_body() {
             }
             BLOCK(0x80117150, 4);
             a0 = end_of_turn_call_a0;
-            if (self->calls_on() == 0) goto end_call_made;
+            if (self->calls_80074590() == 0) goto end_call_made;
             BLOCK(0x80117160, 3);
             CALL(resident_80074590(end_of_turn_call_a0, 0, call_80074590_a2), 0x8011716C);
         end_call_made:

@@ -15,7 +15,7 @@ Answer timed_release_body() {
     constexpr Ref<CodeMatchObject> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
-    constexpr Int step{v1}, index{v1}, code{v1}, low{a0}, bits{a0}, id{a0}, left{v0}, left_bits{v1};
+    constexpr Int sub_state{v1}, index{v1}, code{v1}, low{a0}, bits{a0}, id{a0}, left{v0}, left_bits{v1};
     constexpr Address code_zero = 0x80116B54;
 
     STORES(0x801169DC, 0x801169E8, 0x80116B68, 0x80116B7C, 0x80116BA4, 0x80116BAC, 0x80116BC0, 0x80116BF8, 0x80116BFC,
@@ -24,11 +24,11 @@ Answer timed_release_body() {
         frame.open();
         self = a0;
         main = main_actor;
-        step = self->sub_state();
-        if (step == waiting_for_code) goto wait_for_code;
+        sub_state = self->sub_state();
+        if (sub_state == waiting_for_code) goto wait_for_code;
         BLOCK(0x801169FC, 3);
         v0 = 1;
-        if (step == counting_down) goto count_down;
+        if (sub_state == counting_down) goto count_down;
         BLOCK(0x80116A08, 2);
         goto leave;
 

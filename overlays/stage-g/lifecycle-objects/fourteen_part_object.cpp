@@ -17,15 +17,16 @@ constexpr s32 phase_step = 12;
 struct PartEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u8, byte_00, 0)
-    NESTED(ShortVector, offset, 2)
-    NESTED(ShortVector, rotation, 8)
-    FIELD(s16, data_index, 0xE)  // selects an offset word of the resident data block
+    NESTED(ShortVector, halves_02, 2)  // copied to the part's +0, +2, +4
+    NESTED(ShortVector, halves_08, 8)  // copied to the part's +8, +0xA, +0xC
+    FIELD(s16, data_index, 0xE)        // selects an offset word of the resident data block
 };
 
 constexpr Address part_entries = 0x80129C6C;
 constexpr Cell<u32> data_block = resource_ptr_table[30];
 
-enum State : u8 { waiting, active };
+/// Values of Actor::state, the sub-state.
+enum SubState : u8 { waiting, active };
 
 constexpr Ref<Actor> self{s1};
 
@@ -76,16 +77,16 @@ Answer fourteen_part_object() {
                     made = made + 1;
                     CALL(allocate_part_record(), 0x80118434, 41);
                     slot->part(0) = part;
-                    part->parent_index() = -1;
+                    part->half_06() = -1;
                     entry_byte_00 = entry->byte_00();
                     part->byte_3F() = part_byte_3F;
                     part->byte_3E() = entry_byte_00;
-                    part->offset_x() = entry->offset()->x();
-                    part->offset_y() = entry->offset()->y();
-                    part->offset_z() = entry->offset()->z();
-                    part->angle_08() = entry->rotation()->x();
-                    part->angle_0A() = entry->rotation()->y();
-                    part->angle_0C() = entry->rotation()->z();
+                    part->half_00() = entry->halves_02()->x();
+                    part->half_02() = entry->halves_02()->y();
+                    part->half_04() = entry->halves_02()->z();
+                    part->half_08() = entry->halves_08()->x();
+                    part->half_0A() = entry->halves_08()->y();
+                    part->angle_0C() = entry->halves_08()->z();
                     offset = entry->data_index();
                     offset = offsets.table<u32>()[offset];
                     slot = word(slot) + 4;

@@ -7,14 +7,15 @@
 namespace stage_g_lowering_object {
 namespace {
 
-constexpr s16 move_frames = 8, move_step = 15, move_length = 120;
+constexpr s16 move_runs = 8, move_step = 15, move_length = 120;
 constexpr u8 part_byte_3F = 8, byte_0D_value = 4;
 constexpr u8 pre_lowered_type = 101;  // starts lowered while bit 0 of progress_800BFA0B is set
 constexpr u32 block_word = 0x4C;      // the word of the resource block that gives the part's +0x40 its offset
 
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
 
-enum State : u8 { resting, lowering, lowered, moving_back };
+/// Values of Actor::state, the sub-state.
+enum SubState : u8 { resting, moving, lowered, moving_back };
 enum TriggerFlag : u8 { flag_clear = 0, move_ended = 2 };                    // any other nonzero value starts the move
 enum KindActive : u8 { kind_active_set_up = 1, kind_active_triggered = 3 };  // back at rest, it is 1 again
 
@@ -26,7 +27,8 @@ constexpr Ref<LoweringObject> self{s1};
 
 Answer lowering_object() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, one{v1}, may_act{v0}, base{s0}, state{v1}, count{v0}, y{v0};
+    constexpr Int life{s0}, one{v1}, answer_8007778C{v0}, base{s0}, sub_state{v1}, type{v1}, count{v0}, next{v0},
+        offset{v0}, y{v0};
     constexpr Ref<Part> part{v0};
 
     STORES(0x80117FC4, 0x80117FCC, 0x80117FD0, 0x80118014, 0x8011802C, 0x80118030, 0x80118038, 0x80118048, 0x80118050,
@@ -46,10 +48,10 @@ Answer lowering_object() {
             self->part_count() = one;
             if (object_stack_count <= 0) goto end_object;
             BLOCK(0x80118028, 19);
-            count = self->main_state();
+            next = self->main_state();
             self->byte_09() = 1;
             self->kind_active_byte() = kind_active_set_up;
-            self->main_state() = count + 1;
+            self->main_state() = next + 1;
             base = part_resource;
             self->byte_0D() = byte_0D_value;
             self->size_value_80() = 60;
@@ -60,22 +62,22 @@ Answer lowering_object() {
             self->size_value_86() = 196;
             CALL(allocate_part_record(), 0x80118074, 36);
             self->part(0) = part;
-            part->parent_index() = -1;
-            self->part(0)->offset_x() = 0;
-            self->part(0)->offset_y() = 0;
-            self->part(0)->offset_z() = 0;
-            self->part(0)->angle_08() = 0;
-            self->part(0)->angle_0A() = 0;
+            part->half_06() = -1;
+            self->part(0)->half_00() = 0;
+            self->part(0)->half_02() = 0;
+            self->part(0)->half_04() = 0;
+            self->part(0)->half_08() = 0;
+            self->part(0)->half_0A() = 0;
             self->part(0)->angle_0C() = 0;
-            count = at<u32>(base + block_word);
-            base = base + count;
+            offset = at<u32>(base + block_word);
+            base = base + offset;
             self->part(0)->word_40() = base;
             self->part(0)->byte_3F() = part_byte_3F;
             y = self->y();
-            state = self->variant();
+            type = self->variant();
             self->trigger_flag() = flag_clear;
             self->set_up_y() = y;
-            if (state != pre_lowered_type) goto finish;
+            if (type != pre_lowered_type) goto finish;
             BLOCK(0x80118104, 5);
             if (!(progress_800BFA0B & 1)) goto finish;
             BLOCK(0x80118118, 8);
@@ -91,11 +93,11 @@ Answer lowering_object() {
             if (!progress_800BF816) goto end_object;
             BLOCK(0x80118154, 2);
             CALL(resident_8007778C(self), 0x8011815C, 2);
-            if (!may_act) goto finish;
+            if (!answer_8007778C) goto finish;
             BLOCK(0x80118164, 4);
-            state = self->state();
-            RUN(0x80118174, 0x8011819C, section::pass_short_tree_of_four(state));
-            SELECT(state)
+            sub_state = self->state();
+            RUN(0x80118174, 0x8011819C, section::pass_short_tree_of_four(sub_state));
+            SELECT(sub_state)
             WHEN(resting) {
                 BLOCK(0x801181A4, 4);
                 if (self->trigger_flag() != flag_clear) {
@@ -104,15 +106,15 @@ Answer lowering_object() {
                     goto start_move;
                 }
             }
-            WHEN(lowering) {
+            WHEN(moving) {
                 BLOCK(0x801181BC, 7);
                 count = u16(self->timer()) - 1;
                 self->timer() = count;
                 if (u16(count) == 0) {
                     BLOCK(0x801181D8, 4);
-                    count = self->state();
+                    next = self->state();
                     self->trigger_flag() = move_ended;
-                    self->state() = count + 1;
+                    self->state() = next + 1;
                 }
                 JOIN(0x801181E8, 3);
                 y = u16(self->y()) + move_step;
@@ -123,9 +125,9 @@ Answer lowering_object() {
                 if (self->trigger_flag() == flag_clear) {
                 start_move:
                     BLOCK(0x80118204, 6);
-                    count = self->state();
-                    self->timer() = move_frames;
-                    self->state() = count + 1;
+                    next = self->state();
+                    self->timer() = move_runs;
+                    self->state() = next + 1;
                 }
             }
             WHEN(moving_back) {

@@ -14,7 +14,7 @@ constexpr u8 counted_out = 3;      // steps before the object is completed
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
 constexpr u8 done_by_count = 128;  // in the state byte, which stops the sequence
 
-// A y for each count (table A); a count past three reads on into table B, the values for resident_8004ED94.
+// Table A, a y for each count, and table B, the values for resident_8004ED94 by the count.
 constexpr Table<u16> count_y_values{0x80129D4C};
 constexpr Table<s16> count_values_b{0x80129D54};
 constexpr Address table_80129D5C = 0x80129D5C;  // for resident_80040D68
@@ -27,7 +27,7 @@ constexpr Ref<Actor> self{s1};
 
 Answer progress_counter_object() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Int life{s0}, one{s2}, gate_answer{v0}, may_act{v0}, next{v1}, value{v0};
+    constexpr Int life{s0}, one{s2}, gate_answer{v0}, answer_8007778C{v0}, next{v1}, value{v0};
     constexpr Int page{s2}, count{s0}, step{s0}, started{v1};
 
     STORES(0x80118594, 0x8011859C, 0x801185A0, 0x801185A4, 0x80118614, 0x8011861C, 0x80118624, 0x80118628, 0x8011862C,
@@ -64,9 +64,9 @@ Answer progress_counter_object() {
             self->y() = count_y_values[counter_steps & count_mask];
             v1 = progress_800BF8C0;
             {
-                const bool counting = v1 != progress_255;
+                const bool not_255 = v1 != progress_255;
                 v0 = Life::state_2;  // the delay slot's: resident_800517F8 finds it
-                if (counting) goto call_800517F8;
+                if (not_255) goto call_800517F8;
             }
             BLOCK(0x80118680, 4);
             self->main_state() = Life::state_2;
@@ -78,7 +78,7 @@ Answer progress_counter_object() {
             v0 = 1;
             BLOCK(0x80118690, 2);
             CALL(resident_8007778C(self), 0x80118698, 2);
-            if (!may_act) goto clear_flags;
+            if (!answer_8007778C) goto clear_flags;
             BLOCK(0x801186A0, 4);
             if ((v0 = self->step_flag()) == life) {  // life is 1 here: a step flag of 1 counts a step
                 BLOCK(0x801186B0, 10);
@@ -170,7 +170,7 @@ Answer progress_counter_object() {
             v0 = 3;  // the tree's delay slot, as for every state from 2
             BLOCK(0x80118820, 2);
             CALL(resident_8007778C(self), 0x80118828, 2);
-            if (may_act) {
+            if (answer_8007778C) {
             call_800517F8:
                 BLOCK(0x80118830, 2);
                 CALL(resident_800517F8(self), 0x80118838, 2);

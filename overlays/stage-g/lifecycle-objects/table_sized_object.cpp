@@ -1,5 +1,5 @@
 // An object whose type picks an identifier from one table, and the identifier its size entry from another; once set
-// up, it calls resident_800517F8 only while resident_8007778C passes it.
+// up, it calls resident_800517F8 on each run on which resident_8007778C answers nonzero.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -23,7 +23,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer table_sized_object() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1}, one{s2}, identifiers{s1}, gate_answer{v0}, may_act{v0};
+    constexpr Int life{v1}, one{s2}, identifiers{s1}, gate_answer{v0}, answer_8007778C{v0};
     constexpr Int next{v0}, type{v1}, value{v0};
     constexpr Ref<IdentifierSize> size{v1};
 
@@ -61,7 +61,7 @@ Answer table_sized_object() {
         WHEN(Life::running) {
             BLOCK(0x80117D24, 2);
             CALL(resident_8007778C(self), 0x80117D2C, 2);
-            if (may_act) {
+            if (answer_8007778C) {
                 BLOCK(0x80117D34, 2);
                 CALL(resident_800517F8(self), 0x80117D3C, 2);
             }

@@ -12,8 +12,9 @@ constexpr int part_set_up_argument = 12, type_0_identifier = 14, other_type_iden
 constexpr int resident_80074590_a0 = 136;
 constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 
-enum State : u8 { waiting, lowering, lowered };
-enum Flag : u8 { flag_clear = 0, flag_done = 2 };  // any other nonzero value starts the lowering
+/// Values of Actor::state, the sub-state.
+enum SubState : u8 { waiting, lowering, lowered };
+enum Flag : u8 { flag_clear = 0, flag_finished = 2 };  // any other nonzero value starts the lowering
 enum KindActive : u8 { kind_active_set_up = 1, kind_active_finished = 2, kind_active_triggered = 3 };
 
 struct ValueLoweringObject : Actor {
@@ -24,7 +25,7 @@ constexpr Ref<ValueLoweringObject> self{s0};
 
 Answer value_lowering_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{s1}, one{v1}, may_act{v0}, next{v0}, y{v0}, type{v1}, state{v1}, count{v0};
+    constexpr Int life{s1}, one{v1}, answer_8007778C{v0}, next{v0}, y{v0}, type{v1}, sub_state{v1}, count{v0};
     constexpr Ref<Part> part{v0};
 
     STORES(0x80117D68, 0x80117D70, 0x80117D74, 0x80117DB8, 0x80117DD4, 0x80117DD8, 0x80117DE0, 0x80117DE8, 0x80117DEC,
@@ -61,12 +62,12 @@ Answer value_lowering_object() {
                 self->main_state() = next;
                 CALL(allocate_part_record(), 0x80117E14, 38);
                 self->part(0) = part;
-                part->parent_index() = -1;
-                self->part(0)->offset_x() = 0;
-                self->part(0)->offset_y() = 0;
-                self->part(0)->offset_z() = 0;
-                self->part(0)->angle_08() = 0;
-                self->part(0)->angle_0A() = 0;
+                part->half_06() = -1;
+                self->part(0)->half_00() = 0;
+                self->part(0)->half_02() = 0;
+                self->part(0)->half_04() = 0;
+                self->part(0)->half_08() = 0;
+                self->part(0)->half_0A() = 0;
                 self->part(0)->angle_0C() = 0;
                 part = self->part(0);
                 self->half_B8() = fixed_one;
@@ -96,17 +97,17 @@ Answer value_lowering_object() {
         WHEN(Life::running) {
             BLOCK(0x80117EE4, 2);
             CALL(resident_8007778C(self), 0x80117EEC, 2);
-            if (!may_act) goto finish;
+            if (!answer_8007778C) goto finish;
             BLOCK(0x80117EF4, 4);
-            state = self->state();
-            if (state == lowering) {
+            sub_state = self->state();
+            if (sub_state == lowering) {
                 BLOCK(0x80117F54, 7);
                 count = u16(self->timer()) - 1;
                 self->timer() = count;
                 if (u16(count) == 0) {
                     BLOCK(0x80117F70, 5);
                     count = self->state();
-                    self->trigger_flag() = flag_done;
+                    self->trigger_flag() = flag_finished;
                     self->kind_active_byte() = kind_active_finished;
                     self->state() = count + 1;
                 }
@@ -114,9 +115,9 @@ Answer value_lowering_object() {
                 self->half_BA() = u16(self->half_BA()) - lowering_step;
             } else {
                 BLOCK(0x80117F04, 2);
-                if (state < lowering) {
+                if (sub_state < lowering) {
                     BLOCK(0x80117F0C, 2);
-                    if (state == waiting) {
+                    if (sub_state == waiting) {
                         BLOCK(0x80117F14, 4);
                         if (self->trigger_flag() != flag_clear) {
                             BLOCK(0x80117F24, 10);

@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> paired_kinds{0x80109324};
 constexpr int tabled_kinds_from = 14, tabled_kinds = 26;
 constexpr int kind_8 = 8;
-constexpr u32 meets_the_pair = 0x801121D8;
+constexpr u32 calls_first_pair_routine = 0x801121D8;
 
 /// a0: the subject.
 Answer pair_with_first_lists() {
@@ -32,7 +32,7 @@ Answer pair_with_first_lists() {
             if (u32(index = object->kind() - tabled_kinds_from) >= u32(tabled_kinds)) goto next_in_first_walk;
             BLOCK(0x801121C4, 5);
             JUMP(paired_kinds[index])
-            CASE(meets_the_pair, 2) {
+            CASE(calls_first_pair_routine, 2) {
                 CALL(resident_800241FC(subject, object), 0x801121E0);
             }
             ALSO(0x801121E0);

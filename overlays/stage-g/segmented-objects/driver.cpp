@@ -85,9 +85,9 @@ Answer drive() {
         segment->half_00() = entry->half_02();
         segment->half_02() = entry->half_04();
         segment->half_04() = entry->half_06();
-        segment->angle_08() = entry->angle_08();
+        segment->half_08() = entry->angle_08();
         segment->angle() = entry->angle_0A();
-        segment->angle_0C() = entry->angle_0C();
+        segment->half_0C() = entry->angle_0C();
         {
             const s32 model = entry->model();
             segment->model_pointer() = model_block + at<u32>(model_block + 4 + 4 * model);

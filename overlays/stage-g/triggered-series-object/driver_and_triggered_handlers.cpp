@@ -9,18 +9,19 @@ namespace {
 constexpr Table<u32> set_up_cases{0x801097A4}, run_cases{0x801097BC};
 constexpr s32 value_15 = 15;
 constexpr Address block_80129258{0x80129258};
-constexpr Cell<u32> resource_word_800ECFB4 = resource_ptr_table[23], own_resource = resource_ptr_table[14];
+constexpr Cell<u32> resource_word_800ECFB4 = resource_ptr_table[23], resource_word_800ECF90 = resource_ptr_table[14];
 constexpr s16 quarter_turn = 1024, three_quarter_turn = 3072;
 
-constexpr Address variant_0_table{0x8012B670}, trigger_table{0x8012B650}, variant_2_table{0x8012B9F8},
-    variant_4_table{0x8012BFA4}, table_8012B944{0x8012B944}, table_8012B994{0x8012B994}, table_8012B8A8{0x8012B8A8};
+constexpr Address table_8012B670{0x8012B670}, table_8012B650{0x8012B650}, table_8012B9F8{0x8012B9F8},
+    table_8012BFA4{0x8012BFA4}, table_8012B944{0x8012B944}, table_8012B994{0x8012B994}, table_8012B8A8{0x8012B8A8};
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
-/// The arming step of the handlers that open with the common start table: a record that resident_8007778C passes, with
-/// trigger_value, starts it and moves on to state 1. Every way out goes to the caller's tail: RUN(first, first + 0x2C,
+/// The arming step of the handlers that open with the table at 0x800A3D08: when resident_8007778C answers nonzero and
+/// the flag byte then reads trigger_value, it starts that table and moves on to state 1. Every way out goes to the
+/// caller's tail: RUN(first, first + 0x2C,
 /// ...).
-Answer arm_for_start_table() {
+Answer arm_with_table_800A3D08() {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_8007778C(self), 0x08, 2);
@@ -42,7 +43,7 @@ Answer arm_for_start_table() {
 /// The arming step of the handlers that open with the sequence at 0x8012B650 and resident_80042354, which ends at once
 /// while resident_8007778C answers 0 or the flag byte is not trigger_value: RUN(first, first + 0x2C, ...). Its last
 /// call returns to first + 0x54.
-Answer arm_for_trigger_table() {
+Answer arm_with_table_8012B650() {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_8007778C(self), 0x08, 2);
@@ -50,7 +51,7 @@ Answer arm_for_trigger_table() {
         BLOCK(0x10, 4);
         if (self->flag_byte() != trigger_value) return done(false);
         BLOCK(0x20, 3);
-        CALL(start_sequence_table(self, trigger_table), 0x2C, 10);
+        CALL(start_sequence_table(self, table_8012B650), 0x2C, 10);
         self->marker_byte() = Marker::handed;
         return leave_to_callee(resident_80042354(1, 3), 0x54);
     }
@@ -89,12 +90,12 @@ Answer drive() {
         CALL(resident_800519E0(self, value_15, resource_word_800ECFB4, block_80129258), 0x80121440, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
-        self->resource() = own_resource;
+        self->resource() = resource_word_800ECF90;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80121464, 6);
         self->byte_7B() = 4;
         CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
         type = self->variant();
-        self->flags_0B() = 64;
+        self->byte_0B() = 64;
         self->flags() = 9;
         self->half_80() = 170;
         self->half_82() = 340;
@@ -160,7 +161,7 @@ Answer drive() {
         BLOCK(0x801215A8, 7);
         JUMP(run_cases[type])
         CASE(0x801215C4, 2) {
-            CALL(variant_0_handler(self), 0x801215CC, 2);
+            CALL(handler_80120718(self), 0x801215CC, 2);
             goto clean_up;
         }
         CASE(0x801215D4, 4) {
@@ -180,14 +181,14 @@ Answer drive() {
             goto clean_up;
         }
         CASE(0x80121614, 2) {
-            CALL(variant_2_handler(self), 0x8012161C, 2);
+            CALL(handler_80120BE0(self), 0x8012161C, 2);
             goto clean_up;
         }
         CASE(0x80121624, 2) {
-            CALL(variant_3_handler(self), 0x8012162C, 2);
+            CALL(handler_80120F70(self), 0x8012162C, 2);
             goto clean_up;
         }
-        CASE(0x80121634, 2) CALL(variant_4_handler(self), 0x8012163C);
+        CASE(0x80121634, 2) CALL(handler_80121268(self), 0x8012163C);
         END_JUMP_WITH_WORD
     clean_up:
         JOIN(0x8012163C, 4);
@@ -209,9 +210,9 @@ Answer drive() {
     }
 }
 
-/// Variant 0: once armed it plays one sequence and waits again; it ends once progress byte 0x800BF8C1 reads
-/// 255.
-Answer variant_0_handler_body() {
+/// The run case at 0x801215C4: once armed it plays one sequence and goes back to state 0; it ends once progress byte
+/// 0x800BF8C1 reads 255.
+Answer handler_80120718_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
 
@@ -232,23 +233,23 @@ Answer variant_0_handler_body() {
         self->main_state() = Life::ending;
         goto leave;
     test_trigger:
-        RUN(0x80120764, 0x80120790, arm_for_start_table());
+        RUN(0x80120764, 0x80120790, arm_with_table_800A3D08());
         goto tail;
 
     play:
         BLOCK(0x801207AC, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x801207BC, 4);
-        if (self->sub_state() != 0) goto back_to_waiting;
+        if (self->sub_state() != 0) goto back_to_arming;
         BLOCK(0x801207CC, 8);
-        CALL(start_sequence_table(self, variant_0_table), 0x801207EC, 6);
+        CALL(start_sequence_table(self, table_8012B670), 0x801207EC, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
         goto set_byte_01;
-    back_to_waiting:
+    back_to_arming:
         BLOCK(0x80120804, 1);
         self->state() = arming;
     set_byte_01:
@@ -280,7 +281,7 @@ Answer selector_1_handler_body() {
         goto tail;
 
     arm:
-        RUN(0x80120A70, 0x80120A9C, arm_for_trigger_table());
+        RUN(0x80120A70, 0x80120A9C, arm_with_table_8012B650());
         if (!passed()) goto tail;
         BLOCK(0x80120AC4, 5);
         {
@@ -319,7 +320,7 @@ Answer selector_1_handler_body() {
 
     sub_state_1:
         BLOCK(0x80120B48, 5);
-        if (progress_800BF8C0 != progress_255) goto back_to_waiting;
+        if (progress_800BF8C0 != progress_255) goto back_to_arming;
         BLOCK(0x80120B5C, 9);
         self->half_80() = 90;
         self->handler_selector() = selector_0;
@@ -329,7 +330,7 @@ Answer selector_1_handler_body() {
         self->sub_state() = 3;
         self->state() = state_1;
         goto set_byte_01;
-    back_to_waiting:
+    back_to_arming:
         BLOCK(0x80120B9C, 1);
         self->state() = arming;
     set_byte_01:
@@ -343,8 +344,8 @@ Answer selector_1_handler_body() {
     }
 }
 
-/// Variant 2: armed, it plays one sequence and then goes idle.
-Answer variant_2_handler_body() {
+/// The run case at 0x80121614: armed, it plays one sequence and then goes idle.
+Answer handler_80120BE0_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1}, one{s1};
 
@@ -355,19 +356,19 @@ Answer variant_2_handler_body() {
         state = self->state();
         if (state == state_1) goto play;
         BLOCK(0x80120C04, 2);
-        if (state >= 2) goto above_playing;
+        if (state >= 2) goto state_2_or_more;
         BLOCK(0x80120C0C, 2);
         if (state == arming) goto arm;
         BLOCK(0x80120C14, 2);
         goto tail;
-    above_playing:
+    state_2_or_more:
         BLOCK(0x80120C1C, 2);
         if (state == state_2) goto state_2_step;
         BLOCK(0x80120C24, 2);
         goto tail;
 
     arm:
-        RUN(0x80120C2C, 0x80120C58, arm_for_trigger_table());
+        RUN(0x80120C2C, 0x80120C58, arm_with_table_8012B650());
         if (!passed()) goto tail;
         BLOCK(0x80120C80, 5);
         self->state() = self->state() + 1;
@@ -377,7 +378,7 @@ Answer variant_2_handler_body() {
         BLOCK(0x80120C94, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120CA4, 3);
-        CALL(start_sequence_table(self, variant_2_table), 0x80120CB0, 7);
+        CALL(start_sequence_table(self, table_8012B9F8), 0x80120CB0, 7);
         self->marker_byte() = Marker::handed;
         self->state() = self->state() + 1;
         goto set_byte_01;
@@ -398,8 +399,9 @@ Answer variant_2_handler_body() {
     }
 }
 
-/// Variant 4: once armed it plays one sequence, picked by two progress bytes, and waits again.
-Answer variant_4_handler_body() {
+/// The run case at 0x80121634: once armed it plays one sequence, with +0x7A picked by two progress bytes, and goes back
+/// to state 0.
+Answer handler_80121268_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
 
@@ -414,14 +416,14 @@ Answer variant_4_handler_body() {
         goto tail;
 
     arm:
-        RUN(0x80121298, 0x801212C4, arm_for_start_table());
+        RUN(0x80121298, 0x801212C4, arm_with_table_800A3D08());
         goto tail;
 
     play:
         BLOCK(0x801212E0, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x801212F0, 4);
-        if (self->sub_state() != 0) goto back_to_waiting;
+        if (self->sub_state() != 0) goto back_to_arming;
         BLOCK(0x80121300, 4);
         v0 = 28;
         if (progress_800BF8C8 != 0) goto byte_8C8_set;
@@ -435,15 +437,15 @@ Answer variant_4_handler_body() {
         v0 = 32;
     store_choice:
         JOIN(0x80121330, 8);
-        self->code_byte() = u8(v0);
-        CALL(start_sequence_table(self, variant_4_table), 0x80121350, 6);
+        self->byte_7A() = u8(v0);
+        CALL(start_sequence_table(self, table_8012BFA4), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
         goto set_byte_01;
-    back_to_waiting:
+    back_to_arming:
         BLOCK(0x80121368, 1);
         self->state() = arming;
     set_byte_01:
@@ -461,7 +463,7 @@ Answer variant_4_handler_body() {
 }  // namespace stage_g::triggered_series_object
 
 BODY(stage_g, func_801213AC, stage_g::triggered_series_object::drive());
-BODY(stage_g, func_80120718, stage_g::triggered_series_object::variant_0_handler_body());
+BODY(stage_g, func_80120718, stage_g::triggered_series_object::handler_80120718_body());
 BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::selector_1_handler_body());
-BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::variant_2_handler_body());
-BODY(stage_g, func_80121268, stage_g::triggered_series_object::variant_4_handler_body());
+BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::handler_80120BE0_body());
+BODY(stage_g, func_80121268, stage_g::triggered_series_object::handler_80121268_body());

@@ -1,6 +1,6 @@
 // The triggered-series object's two handlers that step through a series of sequences, and the spawner of the placed
-// object that one of them brings in. Variant 3's series turns itself, the record at 0x1F800214 and the main
-// actor toward a point while some of its sequences play.
+// object that one of them brings in. The seven-step series turns itself, the record at 0x1F800214 and the main actor
+// toward a point while some of its sequences play.
 #include "overlays/stage-g/triggered-series-object/triggered_series_object.h"
 
 namespace stage_g::triggered_series_object {
@@ -15,10 +15,10 @@ constexpr s32 value_288 = 288;
 constexpr Address selector_0_step_0_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, table_8012B8A8{0x8012B8A8},
     table_8012B918{0x8012B918};
 constexpr Table<u32> series_cases{0x80109784};
-constexpr Address step_0_table{0x8012BBFC}, step_1_table{0x8012BCD4}, step_2_table{0x8012BD54},
-    step_3_table{0x8012BD74}, step_4_table{0x8012BDC4}, step_5_table{0x8012BE74};
+constexpr Address table_8012BBFC{0x8012BBFC}, table_8012BCD4{0x8012BCD4}, table_8012BD54{0x8012BD54},
+    table_8012BD74{0x8012BD74}, table_8012BDC4{0x8012BDC4}, table_8012BE74{0x8012BE74};
 
-/// Where the +0xBF = 0 handler puts the object, and where variant 3's series puts the main actor.
+/// Where the +0xBF = 0 handler puts the object, and where the seven-step series puts the main actor.
 constexpr s16 placement_x = 11300, placement_y = -4113, placement_z = 9800;
 constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 
@@ -150,10 +150,10 @@ Call angle_to_target(Ref<R> turning) {
     return resident_atan2(z - s32(target_z), s32(target_x) - x);
 }
 
-/// Variant 3's series: armed by the trigger value, it steps through the table of its seven steps, and while a
-/// sequence of steps 2, 3 or 5 plays it turns itself, the record at 0x1F800214 and the main actor
-/// toward a point.
-Answer variant_3_handler_body() {
+/// The seven-step series: armed by the trigger value, it runs on each marker of 255 the step case that the table
+/// word for +6 names, and while a sequence plays with +6 at 2, 3 or 5 it turns itself, the record at 0x1F800214 and the
+/// main actor toward a point.
+Answer handler_80120F70_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int state{v1}, step{v1};
     constexpr Ref<Actor> made{v0}, record_14{v0};
@@ -195,7 +195,7 @@ Answer variant_3_handler_body() {
         BLOCK(0x80121024, 12);
         JUMP(series_cases[step])
         CASE(0x80121054, 4) {
-            a1 = step_0_table;
+            a1 = table_8012BBFC;
             goto hand_sequence;
         }
         CASE(0x80121064, 9) {
@@ -204,27 +204,27 @@ Answer variant_3_handler_body() {
             main->z() = main_actor_z;
             CALL(spawn_five_part_mover(object, 0), 0x80121088, 5);
             object->word_14() = made;
-            a1 = step_1_table;
+            a1 = table_8012BCD4;
             goto hand_sequence;
         }
         CASE(0x8012109C, 2) {
             CALL(spawn_placed_object(object), 0x801210A4, 5);
             object->word_14() = made;
-            a1 = step_2_table;
+            a1 = table_8012BD54;
             goto hand_sequence;
         }
         CASE(0x801210B8, 4) {
-            a1 = step_3_table;
+            a1 = table_8012BD74;
             goto hand_sequence;
         }
         CASE(0x801210C8, 4) {
-            a1 = step_4_table;
+            a1 = table_8012BDC4;
             goto hand_sequence;
         }
         CASE(0x801210D8, 6) {
             object->half_80() = 30;
             object->half_82() = 60;
-            a1 = step_5_table;
+            a1 = table_8012BE74;
         hand_sequence:
             JOIN(0x801210F0, 3);
             CALL(start_sequence_table(object, a1), 0x801210FC, 3);
@@ -317,5 +317,5 @@ Answer spawn_placed_object_body() {
 }  // namespace stage_g::triggered_series_object
 
 BODY(stage_g, func_80120848, stage_g::triggered_series_object::selector_0_handler_body());
-BODY(stage_g, func_80120F70, stage_g::triggered_series_object::variant_3_handler_body());
+BODY(stage_g, func_80120F70, stage_g::triggered_series_object::handler_80120F70_body());
 BODY(stage_g, func_8011FFFC, stage_g::triggered_series_object::spawn_placed_object_body());

@@ -1,5 +1,6 @@
 // The five-variant object class of stage G whose handlers a trigger arms, its variant chosen by the type byte. Each
-// variant's handler waits for its trigger, then plays its series of sequences, paced by the marker.
+// handler waits in state 0 for its trigger (one of them for object_gate_byte at 0), then plays its series of
+// sequences, paced by the marker.
 #pragma once
 
 #include "game/game.h"
@@ -20,8 +21,8 @@ enum State : u8 { arming, state_1, state_2 };
 constexpr u8 trigger_value = 3;  // Actor::flag_byte, written outside the class
 constexpr u8 variant_count = 5;
 
-constexpr Routine variant_0_handler{0x80120718}, selector_1_handler{0x80120A3C}, variant_2_handler{0x80120BE0},
-    variant_4_handler{0x80121268}, selector_0_handler{0x80120848}, variant_3_handler{0x80120F70},
+constexpr Routine handler_80120718{0x80120718}, selector_1_handler{0x80120A3C}, handler_80120BE0{0x80120BE0},
+    handler_80121268{0x80121268}, selector_0_handler{0x80120848}, handler_80120F70{0x80120F70},
     spawn_placed_object{0x8011FFFC};
 
 /// The spawners of other classes of the stage that the class calls: (parent, type) each, and (parent).

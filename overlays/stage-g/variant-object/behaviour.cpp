@@ -57,13 +57,13 @@ Answer variant_object_behaviour_body() {
         CASE(0x801149F4, 8) {
             self->resource() = v0 = resource_800ECF80;
             CALL(set_up_from_table(self, variant_entry_table, entry_22), 0x80114A14, 4);
-            v1 = flags_0B_19;
+            v1 = byte_0B_19;
             goto clear_entry_fields;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = resource_800ECF80;
             CALL(set_up_from_table(self, variant_entry_table, entry_20), 0x80114A44, 3);
-            v1 = flags_0B_16;
+            v1 = byte_0B_16;
         clear_entry_fields:
             JOIN(0x80114A50, 8);
             clear_entry_fields_of(self, u8(v1));
@@ -112,14 +112,14 @@ Answer variant_object_behaviour_body() {
             CALL(resident_80077B5C(self), 0x80114B7C, 9);
             camera = camera_position.address;
             work_area = work_matrix.address;
-            value_F2 = u16(view_heading);
+            value_F2 = u16(scratch_1F8000F2);
             // The flow controller comes in here, with the frame and s0 to s2 as they stand.
             ENTRY(0x80114B90, 4);
             a0 = work_area;
             value_F2 = -value_F2;
             self->heading() = value_F2;
             CALL(resident_80051794(a0), 0x80114BA0, 3);
-            CALL(resident_800847F0(self->rotation(), work_area), 0x80114BAC, 4);
+            CALL(resident_800847F0(self->halves_54(), work_area), 0x80114BAC, 4);
             CALL(multiply_rotations(camera + view_matrix_offset, work_area, self->transform()), 0x80114BBC, 7);
             v0 = translate_to_position(self);
             goto finish;

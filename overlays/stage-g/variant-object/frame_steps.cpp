@@ -42,12 +42,12 @@ Answer set_heading_and_transform() {
         CALL(resident_80077B5C(self), 0x80114E2C, 9);
         camera = camera_position.address;
         work_area = work_matrix.address;
-        value_F2 = u16(view_heading);
+        value_F2 = u16(scratch_1F8000F2);
         a0 = work_area;
         value_F2 = -value_F2;
         self->heading() = value_F2;
         CALL(resident_80051794(a0), 0x80114E50, 3);
-        CALL(resident_800847F0(self->rotation(), work_area), 0x80114E5C, 4);
+        CALL(resident_800847F0(self->halves_54(), work_area), 0x80114E5C, 4);
         CALL(multiply_rotations(camera + view_matrix_offset, work_area, self->transform()), 0x80114E6C, 6);
         v0 = translate_to_position(self);
     leave:
@@ -79,16 +79,16 @@ struct TableAnswers {
 /// Plays a state table to its end, then ends the object.
 Answer run_table(TableAnswers how) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int phase{v1}, status{v1};
+    constexpr Int sub_state{v1}, status{v1};
 
     ROUTINE(0x80114F98, 8) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        sub_state = self->sub_state();
         v0 = 1;
-        if (phase == table_starting) goto start;
+        if (sub_state == table_starting) goto start;
         BLOCK(0x80114FB8, 2);
-        if (phase == table_running) goto play;
+        if (sub_state == table_running) goto play;
         BLOCK(0x80114FC0, 2);
         v0 = how.started_or_other;
         if (how.ended_answers_one) return frame.ret();

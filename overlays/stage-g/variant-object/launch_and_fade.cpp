@@ -6,7 +6,7 @@
 namespace stage_g_variant {
 namespace {
 
-constexpr Table<u32> phase_steps{0x801094A4};
+constexpr Table<u32> launch_state_table{0x801094A4};
 
 // The ellipse around the anchor: x + (cos × 16 >> 12), z − (sin × 32 >> 12), and y + 128.
 constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_y = 128;
@@ -30,16 +30,16 @@ Answer launch_and_fade() {
     constexpr Ref<VariantObject> self{s0};
     constexpr Ref<LaunchBase> base{a0};
     constexpr Ref<LaunchParent> parent{s1};
-    constexpr Int phase{v1}, trig_value{v0}, speed{v0};
+    constexpr Int state{v1}, trig_value{v0}, speed{v0};
 
     ROUTINE(0x801146D8, 11) {
         frame.open();
         self = a0;
-        phase = self->state();
+        state = self->state();
         parent = self->parent();
-        if (u32(phase) >= launch_phase_count) goto every_frame;
+        if (u32(state) >= launch_state_count) goto every_frame;
         BLOCK(0x80114704, 6);
-        JUMP(phase_steps[phase], v0)
+        JUMP(launch_state_table[state], v0)
         CASE(0x8011471C, 3) {
             // Follow: on the ellipse around the anchor, by its own heading.
             CALL(resident_cos(self->heading()), 0x80114728, 13);

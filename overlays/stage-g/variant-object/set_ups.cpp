@@ -10,10 +10,10 @@ constexpr Ref<VariantObject> self{s0};
 
 struct EntrySetUp {
     s32 entry;
-    u8 flags_0B_value;
+    u8 byte_0B_value;
 };
 
-/// Hands resident_80077B38 the variant's entry and clears its other fields; answers the value of flags_0B.
+/// Hands resident_80077B38 the variant's entry and clears its other fields; answers the value of byte_0B.
 Answer set_up_entry(EntrySetUp how) {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -24,8 +24,8 @@ Answer set_up_entry(EntrySetUp how) {
         frame.save_from(1);
         self->resource() = v0;
         CALL(set_up_from_table(self, variant_entry_table, how.entry), 0x80114DAC, 14);
-        clear_entry_fields_of(self, how.flags_0B_value);
-        v0 = how.flags_0B_value;
+        clear_entry_fields_of(self, how.byte_0B_value);
+        v0 = how.byte_0B_value;
         return frame.ret();
     }
 }
@@ -74,7 +74,7 @@ Answer set_up_id_62_body() {
 }  // namespace
 }  // namespace stage_g_variant
 
-BODY(stage_g, func_80114D80, stage_g_variant::set_up_entry({stage_g_variant::entry_22, stage_g_variant::flags_0B_19}));
-BODY(stage_g, func_80114E9C, stage_g_variant::set_up_entry({stage_g_variant::entry_20, stage_g_variant::flags_0B_16}));
+BODY(stage_g, func_80114D80, stage_g_variant::set_up_entry({stage_g_variant::entry_22, stage_g_variant::byte_0B_19}));
+BODY(stage_g, func_80114E9C, stage_g_variant::set_up_entry({stage_g_variant::entry_20, stage_g_variant::byte_0B_16}));
 BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_set_up_id());
 BODY(stage_g, func_80115148, stage_g_variant::set_up_id_62_body());

@@ -28,8 +28,8 @@ struct Variant {
     };
 };
 
-/// The launch step's phases: Actor::state.
-enum LaunchPhase : u8 { following, launching, in_flight, waiting, fading, launch_phase_count };
+/// The launch step's states: Actor::state.
+enum LaunchState : u8 { following, launching, in_flight, waiting, fading, launch_state_count };
 
 /// What the launch step starts from and lands on: a record that keeps its point as three halves.
 struct LaunchBase : Record {
@@ -69,9 +69,9 @@ inline constexpr u8 linked_value_3 = 3, linked_value_4 = 4, wait_released = 15, 
 inline constexpr s32 set_up_argument = 12;
 inline constexpr s32 companion_set_up_id = 38, linked_set_up_id_56 = 56, linked_set_up_id_57 = 57, set_up_id_62 = 62;
 inline constexpr Address variant_entry_table = stage_g_table_80139100;
-// The two table-entry set-ups differ only in the entry and the value of Actor::flags_0B.
+// The two table-entry set-ups differ only in the entry and the value of Actor::byte_0B.
 inline constexpr s32 entry_22 = 22, entry_20 = 20;
-inline constexpr u8 flags_0B_19 = 19, flags_0B_16 = 16;
+inline constexpr u8 byte_0B_19 = 19, byte_0B_16 = 16;
 
 inline constexpr s32 companion_y_offset = 310;  // the companion stands this much further along y than its calling
 inline constexpr s16 heading_2200 = 2200;
@@ -103,10 +103,10 @@ inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> calling)
 }
 
 /// The fields of a table-entry variant once resident_80077B38 has its entry.
-inline void clear_entry_fields_of(Ptr<VariantObject> self, u8 flags_0B_value) {
+inline void clear_entry_fields_of(Ptr<VariantObject> self, u8 byte_0B_value) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
-    self->flags_0B() = flags_0B_value;
+    self->byte_0B() = byte_0B_value;
     self->half_54() = 0;
     self->heading() = 0;
     self->half_58() = 0;

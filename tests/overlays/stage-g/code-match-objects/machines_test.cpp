@@ -9,10 +9,10 @@ constexpr Address timed_release = 0x801169D8, flag_sequence = 0x80116C14, reside
                   resident_80072EFC = 0x80072EFC, resident_800517F8 = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
-                outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), half_6A = main.u16(0x6A),
-                byte_17B = main.u8(0x17B), progress_800BF818 = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
-                progress_800BF816 = mem.u8(0x800BF816), progress_800BF80F = mem.u8(0x800BF80F),
-                match_link_id_table = mem.s16(0x80129C04);
+                outcome = self.u8(0x5E), index = self.u8(0xBE), calls_80074590 = self.u8(0xBF),
+                half_6A = main.u16(0x6A), byte_17B = main.u8(0x17B), progress_800BF818 = mem.u8(0x800BF818),
+                stored_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BF80F = mem.u8(0x800BF80F), match_link_id_table = mem.s16(0x80129C04);
 
 // The case bodies of the code selection, from the first; the flag-sequence machine's are 0x274 and 0x49C further on.
 constexpr Address code_cases[] = {0x80116AE8, 0x80116AF0, 0x80116AF8, 0x80116B00,
@@ -102,7 +102,7 @@ TEST(StageGCodeMatch, FirstCode) {
           {resident_8007E038, linked}},
          {
              {.name = "acceptance",
-              .given = {coded, {calls_on, 1}},
+              .given = {coded, {calls_80074590, 1}},
               .calls = {{resident_8007E038, 9, 2}, {resident_80074590, 23, 0, 15}, {resident_80054198, main}},
               .stores = {{progress_800BF818, 1},
                          {stored_index, 1},
@@ -158,7 +158,7 @@ TEST(StageGCodeMatch, FlagSequence) {
               only({{sub, 3}, {linked.u8(4), 2}, {link, 0}})},
              // The index that the first code stored picks the case: 1 gives code 2, through the host.
              {"the second code",
-              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 2}, {half_6A, 0x2009}, {calls_on, 1}},
+              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 2}, {half_6A, 0x2009}, {calls_80074590, 1}},
               {},
               {{resident_80074590, 23, 0, 15}},
               only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
@@ -184,11 +184,11 @@ TEST(StageGCodeMatch, TurnBack) {
              {"rising", {offset, -128}, {}, {}, only({{offset, -64}, {heading, 1064}})},
              {"landing on 0 goes on", {offset, -64}, {}, {}, only({{offset, 0}, {heading, 1000}})},
              {.name = "past 0 ends the turn",
-              .given = {{offset, 0}, {calls_on, 1}, {outcome, 0}},
+              .given = {{offset, 0}, {calls_80074590, 1}, {outcome, 0}},
               .calls = {{resident_80074590, 24, 0, 15}},
               .stores = {{offset, 64}, {offset, 0}, {heading, 1000}, {sub, 0}, {outcome, 2}}},
              {"no resident call after a rejection",
-              {{offset, 0}, {calls_on, 1}, {outcome, 1}},
+              {{offset, 0}, {calls_80074590, 1}, {outcome, 1}},
               {},
               {},
               {{sub, 0}, {outcome, 2}}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address value_lowering_object = 0x80117D64, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
+constexpr Place life = self.u8(4), type = self.u8(3), sub_state = self.u8(5), trigger_flag = self.u8(0x2B),
                 timer = self.u16(0x40), half_BA = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
 
 TEST(StageGValueLoweringObject, SetUp) {
@@ -33,7 +33,7 @@ TEST(StageGValueLoweringObject, SetUp) {
              {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {.name = "waiting, in the order of its stores",
               .calls = {resident_8007AAE8, {resident_80051B04, part, 12, 39}},
-              .holds = made + cleared + Values{{state, 0}},
+              .holds = made + cleared + Values{{sub_state, 0}},
               .stores = {{self.u8(8), 1},
                          {self.u16(0x80), 80},
                          {self.u16(0x82), 160},
@@ -64,8 +64,9 @@ TEST(StageGValueLoweringObject, SetUp) {
              {.name = "type 0 starts lowered, its part read before the state is stored",
               .given = {type, 0},
               .calls = {resident_8007AAE8, {resident_80051B04, part, 12, 14}},
-              .holds = made + Values{{state, 2}},
-              .accesses = {etc, store(self.u16(0x60)), load(self.u32(0xC0)), store(state, 2), resident_80051B04, etc}},
+              .holds = made + Values{{sub_state, 2}},
+              .accesses = {etc, store(self.u16(0x60)), load(self.u32(0xC0)), store(sub_state, 2), resident_80051B04,
+                           etc}},
          });
 }
 
@@ -79,24 +80,24 @@ TEST(StageGValueLoweringObject, Lowers) {
               {trigger_flag, 1},
               {},
               {resident_8007778C, {resident_80074590, 136, 0, 0}, resident_80051844},
-              only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
+              only({{self.u8(0), 3}, {timer, 8}, {sub_state, 1}})},
              {"lowering",
-              {{state, 1}, {timer, 5}},
+              {{sub_state, 1}, {timer, 5}},
               {},
               {resident_8007778C, resident_80051844},
               only({{timer, 4}, {half_BA, 4096 - 464}})},
              {"the last run",
-              {{state, 1}, {timer, 1}},
+              {{sub_state, 1}, {timer, 1}},
               {},
               {resident_8007778C, resident_80051844},
-              only({{timer, 0}, {trigger_flag, 2}, {self.u8(0), 2}, {state, 2}, {half_BA, 4096 - 464}})},
+              only({{timer, 0}, {trigger_flag, 2}, {self.u8(0), 2}, {sub_state, 2}, {half_BA, 4096 - 464}})},
              {"a timer of 0 wraps",
-              {{state, 1}, {timer, 0}},
+              {{sub_state, 1}, {timer, 0}},
               {},
               {resident_8007778C, resident_80051844},
-              {{timer, 0xFFFF}, {state, 1}}},
+              {{timer, 0xFFFF}, {sub_state, 1}}},
              {"lowered stays lowered",
-              {{state, 2}, {trigger_flag, 1}},
+              {{sub_state, 2}, {trigger_flag, 1}},
               {},
               {resident_8007778C, resident_80051844},
               only()},
@@ -109,7 +110,7 @@ TEST(StageGValueLoweringObject, EightRunsLowerIt) {
     Machine machine("stage-g-01");
     machine.given({{life, 1}, {half_BA, 4096}, {trigger_flag, 1}}).answer(resident_8007778C, 1);
     for (int run = 0; run < 9; ++run) machine.call(value_lowering_object, self);
-    EXPECT_THAT(machine, Holds({{half_BA, 384}, {state, 2}, {trigger_flag, 2}, {self.u8(0), 2}}));
+    EXPECT_THAT(machine, Holds({{half_BA, 384}, {sub_state, 2}, {trigger_flag, 2}, {self.u8(0), 2}}));
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST(StageGSegmentSteps, ChosenPair) {
                          {seg[3].u32(0x40), 0},
                          {seg[5].u32(0x40), 0},
                          {seg[7].u32(0x40), 0}}},
-             {"and shown, in two steps",
+             {"and shown on the flag, in the two-step form",
               {{step, 1}, {progress_800BF80F, 1}},
               {code_of_selection, 0},
               {code_of_selection, shown(1), shown(3), shown(5), shown(7)},
@@ -166,7 +166,11 @@ TEST(StageGSegmentSteps, ChosenPair) {
               {code_of_selection, 0},
               {code_of_selection},
               only()},
-             {"2 is the end", {{step, 2}, {progress_800BF816, 1}}, {code_of_selection, 0}, {code_of_selection}, only()},
+             {"at 2 the two-step form does nothing more",
+              {{step, 2}, {progress_800BF816, 1}},
+              {code_of_selection, 0},
+              {code_of_selection},
+              only()},
          });
 }
 

@@ -17,7 +17,7 @@ TEST(StageGSegmentSwing, StatesWaitForPhasesAndAnswers) {
     play({"stage-g-01 stage-g-02", swing_step, {self, segment}, {state_table, {angle, 0x321}}},
          {
              {"12 and above stop the machine", {state, 12}, {}, {}, only()},
-             {"the start saves the angle",
+             {"state 0 saves the angle",
               {state, 0},
               {},
               {{resident_80072FE0, self, segment}},

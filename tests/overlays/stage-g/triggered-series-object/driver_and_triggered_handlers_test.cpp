@@ -164,12 +164,12 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
     }
 }
 
-TEST(TriggeredSeriesObject, Variant0EndsOnceProgressByte800BF8C1Reads255) {
+TEST(TriggeredSeriesObject, Handler80120718EndsOnceProgressByte800BF8C1Reads255) {
     play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {flag_byte, 3}, {mem.u8(0x800BF8C1), 255}, {byte_01, 1}}},
          {{"no call at all", {}, {}, {}, only({life, 3})}});
 }
 
-TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
+TEST(TriggeredSeriesObject, OneSequenceHandlersPlayAndGoBackToState0) {
     for (const auto& [entry, table] : {std::pair{0x80120718u, 0x8012B670u}, std::pair{0x80121268u, 0x8012BFA4u}}) {
         SCOPED_TRACE(entry);
         play({"stage-g-01", entry, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
@@ -179,22 +179,24 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
                   {},
                   Calls{{resident_80040D68, self, table}} + played,
                   {{marker, 2}, {step, 1}, {byte_01, 1}}},
-                 {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {byte_01, 1}})},
+                 {"then back to state 0", {step, 1}, {}, played, only({{state, 0}, {byte_01, 1}})},
                  {"while a sequence plays", {marker, 2}, {}, played, only({byte_01, 1})},
              });
     }
-    const Place pick = self.u8(0x7A), progress_800BF8C8 = mem.u8(0x800BF8C8), progress_800BF8C7 = mem.u8(0x800BF8C7);
+    const Place byte_7A = self.u8(0x7A), progress_800BF8C8 = mem.u8(0x800BF8C8), progress_800BF8C7 = mem.u8(0x800BF8C7);
     play({"stage-g-01", 0x80121268, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
          {
-             {.name = "28 while byte 0x800BF8C8 is 0", .given = {progress_800BF8C7, 255}, .holds = {pick, 28}},
-             {.name = "29 after it", .given = {{progress_800BF8C8, 1}, {progress_800BF8C7, 254}}, .holds = {pick, 29}},
+             {.name = "28 while byte 0x800BF8C8 is 0", .given = {progress_800BF8C7, 255}, .holds = {byte_7A, 28}},
+             {.name = "29 after it",
+              .given = {{progress_800BF8C8, 1}, {progress_800BF8C7, 254}},
+              .holds = {byte_7A, 29}},
              {.name = "32 once byte 0x800BF8C7 is 255",
               .given = {{progress_800BF8C8, 1}, {progress_800BF8C7, 255}},
-              .holds = {pick, 32}},
+              .holds = {byte_7A, 32}},
          });
 }
 
-TEST(TriggeredSeriesObject, Variant2PlaysOneSequenceAndGoesIdle) {
+TEST(TriggeredSeriesObject, Handler80120BE0PlaysOneSequenceAndGoesIdle) {
     play({"stage-g-01", 0x80120BE0, {self}, {{marker, 255}, {step, 4}}},
          {
              {"its sequence",

@@ -12,7 +12,7 @@ constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354
                   spawn_placed_object = 0x8011FFFC, spawn_variant_child = 0x801150EC;
 constexpr Place byte_01 = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), handler_selector = self.u8(0xBF),
-                gate = mem.u8(0x1F800137), progress_800BF8C0 = mem.u8(0x800BF8C0),
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF8C0 = mem.u8(0x800BF8C0),
                 progress_800BFA01 = mem.u8(0x800BFA01), sequence_step_byte = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
@@ -20,7 +20,7 @@ TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
     const Calls byte_01_tail = Calls{{resident_80077E7C, self, with({byte_01, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
          {
-             {"held by the gate", {{state, 0}, {gate, 1}}, {}, tail, only()},
+             {"held while object_gate_byte is set", {{state, 0}, {object_gate_byte, 1}}, {}, tail, only()},
              {"armed",
               {{state, 0}, {progress_800BFA01, 0x81}, {step, 3}},
               {},
@@ -74,7 +74,7 @@ TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
          });
 }
 
-TEST(TriggeredSeriesObject, Variant3RunsItsTableOfSteps) {
+TEST(TriggeredSeriesObject, Handler80120F70RunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
     const Calls byte_01_tail = {
@@ -141,7 +141,7 @@ TEST(TriggeredSeriesObject, Variant3RunsItsTableOfSteps) {
          });
 }
 
-TEST(TriggeredSeriesObject, Variant3TurnsThreeRecordsTowardItsTarget) {
+TEST(TriggeredSeriesObject, Handler80120F70TurnsThreeRecordsTowardItsTarget) {
     const Values setting = {{self.u32(0x14), record_14},
                             {record_14.s16(0x2E), 1000},
                             {record_14.s16(0x36), 2000},

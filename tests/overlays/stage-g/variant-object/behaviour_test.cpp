@@ -11,8 +11,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80051B04 = 0x80051B04, resident_8007A624 = 0x8007A624,
                   launch_and_fade = 0x801146D8;
-constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
-                progress_800BF816 = mem.u8(0x800BF816);
+constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6),
+                progress_800BFA03 = mem.u8(0x800BFA03), progress_800BF816 = mem.u8(0x800BF816);
 
 /// A record of the variant whose table entry leads to `step`.
 Values variant_at(u32 table, u8 v, u32 step) { return {{variant, v}, {mem.u32(table + 4 * v), step}}; }
@@ -100,17 +100,17 @@ TEST(StageGVariantObject, TableEntryAndGateSetUps) {
               only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 16}})},
              {"the linked set-up before the progress byte reaches 4",
               variant_at(set_up_table, 5, 0x80114A70) + halves_54
-                  + Values{{progress, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},
+                  + Values{{progress_800BFA03, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},
               {},
               {{resident_80051B70, self, 12, 56}, {resident_800517F8, self, with({self.s16(0x58), 0})}},
               only({{main_state, 1}, {self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared})},
              {"and after",
-              variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 200}, {self.u32(0xC0), linked}},
+              variant_at(set_up_table, 5, 0x80114A70) + Values{{progress_800BFA03, 200}, {self.u32(0xC0), linked}},
               {},
               {{resident_80051B70, self, 12, 57}, resident_800517F8},
               {}},
              {"a linked set-up without a link writes nothing through it",
-              variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 4}, {self.u32(0xC0), 0}},
+              variant_at(set_up_table, 5, 0x80114A70) + Values{{progress_800BFA03, 4}, {self.u32(0xC0), 0}},
               {},
               {{resident_80051B70, self, 12, 57}, resident_800517F8},
               only({{main_state, 1}, {self.u8(0x0D), 4}})},
@@ -192,14 +192,14 @@ TEST(StageGVariantObject, OtherFrameSteps) {
               {},
               {resident_80041098, {resident_80042310, with({main_state, 3})}},
               only({main_state, 3})},
-             {"a later table phase", variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 2}}, {}, {}, only()},
+             {"a later sub-state", variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 2}}, {}, {}, only()},
              {"the linked record is handed over once",
-              variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 3}, {self.u32(0xC0), linked}},
+              variant_at(frame_table, 8, 0x80114C5C) + Values{{progress_800BFA03, 3}, {self.u32(0xC0), linked}},
               {},
               {{resident_80051B04, linked, 12, 57}, {resident_8007778C, self}},
-              only({progress, 4})},
+              only({progress_800BFA03, 4})},
              {"and not again",
-              variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 4}, {self.u32(0xC0), linked}},
+              variant_at(frame_table, 8, 0x80114C5C) + Values{{progress_800BFA03, 4}, {self.u32(0xC0), linked}},
               {},
               {{resident_8007778C, self}},
               only()},

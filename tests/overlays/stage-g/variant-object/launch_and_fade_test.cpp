@@ -8,7 +8,7 @@ constexpr Address launch_and_fade = 0x801146D8, state_table = 0x801094A4;
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Place state = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50), y = self.s16(0x32),
-                progress = mem.u8(0x800BFA03);
+                progress_800BFA03 = mem.u8(0x800BFA03);
 
 const Values world{{self.u32(0x10), parent},
                    {parent.u32(0xD0), anchor},
@@ -20,7 +20,7 @@ const Calls tail{{resident_8007778C, self}, {resident_800517F8, self}};
 
 Values levels_at(u8 level) { return {{self.u8(0x18), level}, {self.u8(0x19), level}, {self.u8(0x1A), level}}; }
 
-TEST(StageGLaunchAndFade, Phases) {
+TEST(StageGLaunchAndFade, States) {
     play({"stage-g-01", launch_and_fade, {self}, world, {resident_8007778C, 1}},
          {
              {"following the ellipse around the anchor",
@@ -71,25 +71,29 @@ TEST(StageGLaunchAndFade, Phases) {
               {},
               tail,
               only({{self.s32(0x30), any}, levels_at(127), {y, -532}, {state, 3}})},
-             {"waiting", levels_at(127) + Values{{state, 3}, {progress, 14}}, {}, tail, only({y, -531})},
+             {"waiting", levels_at(127) + Values{{state, 3}, {progress_800BFA03, 14}}, {}, tail, only({y, -531})},
              {"released",
-              levels_at(127) + Values{{state, 3}, {progress, 15}},
+              levels_at(127) + Values{{state, 3}, {progress_800BFA03, 15}},
               {},
               tail,
               only({{self.u8(0x0D), 3}, {state, 4}, {y, -531}})},
              {"fading", levels_at(127) + Values{{state, 4}}, {}, tail, only({levels_at(123), {y, -529}})},
-             {"the last of the fade", levels_at(7) + Values{{state, 4}}, {}, tail, only({levels_at(3), {y, -469}})},
+             {"a level of 7 falls to 3 and the fade goes on",
+              levels_at(7) + Values{{state, 4}},
+              {},
+              tail,
+              only({levels_at(3), {y, -469}})},
              {"the fade runs out",
               levels_at(3) + Values{{state, 4}},
               {},
               tail,
-              only({levels_at(0), {progress, 16}, {self.u8(4), 3}, {y, -468}})},
+              only({levels_at(0), {progress_800BFA03, 16}, {self.u8(4), 3}, {y, -468}})},
              {"a level of 132 runs out at once",
               levels_at(132) + Values{{state, 4}},
               {},
               tail,
-              only({levels_at(0), {progress, 16}, {self.u8(4), 3}, {y, -468}})},
-             {"a later state only makes the every-frame calls", {state, 5}, {}, tail, only()},
+              only({levels_at(0), {progress_800BFA03, 16}, {self.u8(4), 3}, {y, -468}})},
+             {"a later state runs only the per-frame tail", {state, 5}, {}, tail, only()},
              {"resident_8007778C answers 0: no resident_800517F8 call",
               {state, 5},
               {resident_8007778C, 0},

@@ -11,8 +11,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072
                   resident_800847F0 = 0x800847F0, resident_80084110 = 0x80084110,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80042354 = 0x80042354, resident_80051B04 = 0x80051B04;
-constexpr Place main_state = self.u8(4), sub_state = self.u8(6), byte_70 = self.u8(0x70), progress = mem.u8(0x800BFA03),
-                progress_800BF816 = mem.u8(0x800BF816);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(6), byte_70 = self.u8(0x70),
+                progress_800BFA03 = mem.u8(0x800BFA03), progress_800BF816 = mem.u8(0x800BF816);
 const Values halves_54{self.s16(0x54), {5, 6, 7}};
 const Values cleared{self.s16(0x54), {0, 0, 0}};
 const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 32512}, {self.u16(0x36), 0xFF00}};
@@ -84,18 +84,18 @@ TEST(StageGVariantSpawners, Variant3AndChild) {
 TEST(StageGVariantSetUps, TableEntries) {
     const Values resource{mem.u32(0x800ECF80), 0x80150000};
     const Values fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
-    for (auto [start, entry, type] : {std::tuple{0x80114D80u, 22, 19}, {0x80114E9Cu, 20, 16}}) {
+    for (auto [start, entry, byte_0B] : {std::tuple{0x80114D80u, 22, 19}, {0x80114E9Cu, 20, 16}}) {
         play({"stage-g-01", start, {self}, fill(self.address + 0x08, 0x58, 0xEE) + resource},
              {{"the table entry and its fields",
                {},
                {},
                {{resident_80077B38, self, 0x80139100, entry, with({self.u32(0x3C), 0x80150000})}},
-               only({{self.u32(0x3C), 0x80150000}, fields, {self.u8(0x0B), type}}),
-               type,
+               only({{self.u32(0x3C), 0x80150000}, fields, {self.u8(0x0B), byte_0B}}),
+               byte_0B,
                {{self.u32(0x3C), 0x80150000},
                 {self.u8(0x0D), 1},
                 {self.u16(0x5C), 0},
-                {self.u8(0x0B), type},
+                {self.u8(0x0B), byte_0B},
                 cleared,
                 {self.u8(0x47), 0},
                 {self.u8(8), 0}}},
@@ -108,16 +108,16 @@ TEST(StageGVariantSetUps, SetUpGates) {
     play({"stage-g-01", 0x8011501C, {self}, halves_54 + Values{{self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}}},
          {
              {"set-up id 56 while the byte is below 4",
-              {progress, 3},
+              {progress_800BFA03, 3},
               {resident_800517F8, 9},
               {{resident_80051B70, self, 12, 56}, {resident_800517F8, self, with({self.s16(0x58), 0})}},
               only({{self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared}),
               9},
-             {"57 from 4 on", {progress, 4}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
-             {"and at 200", {progress, 200}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
+             {"57 from 4 on", {progress_800BFA03, 4}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
+             {"and at 200", {progress_800BFA03, 200}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 6}, {resident_80051B70}, only(), 6},
              {.name = "the byte is read between the two saves",
-              .accesses = {save(s0), load(progress), save(ra), resident_80051B70, etc}},
+              .accesses = {save(s0), load(progress_800BFA03), save(ra), resident_80051B70, etc}},
              {"no link to write through",
               {self.u32(0xC0), 0},
               {},
@@ -175,17 +175,17 @@ TEST(StageGVariantFrameSteps, OtherFrameStepsAsRoutines) {
                                                {{resident_80077B5C, self, with({self.u8(1), 1})}},
                                                only({self.u8(1), 1}),
                                                4}});
-    play(
-        {"stage-g-01", 0x80115090, {self}, {{self.u32(0xC0), linked}}},
-        {
-            {"the linked record is handed over at 3",
-             {progress, 3},
-             {resident_8007778C, 2},
-             {{resident_80051B04, linked, 12, 57, with({progress, 3})}, {resident_8007778C, self, with({progress, 4})}},
-             only({progress, 4}),
-             2},
-            {"not at 4", {progress, 4}, {}, {{resident_8007778C, self}}, only()},
-        });
+    play({"stage-g-01", 0x80115090, {self}, {{self.u32(0xC0), linked}}},
+         {
+             {"the linked record is handed over at 3",
+              {progress_800BFA03, 3},
+              {resident_8007778C, 2},
+              {{resident_80051B04, linked, 12, 57, with({progress_800BFA03, 3})},
+               {resident_8007778C, self, with({progress_800BFA03, 4})}},
+              only({progress_800BFA03, 4}),
+              2},
+             {"not at 4", {progress_800BFA03, 4}, {}, {{resident_8007778C, self}}, only()},
+         });
 }
 
 // Stage G's state-table step answers what its compares and callee leave; stage Q's answers 1 only once it has ended.
@@ -217,7 +217,7 @@ TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
                   {resident_80041098, {resident_80042310, with({main_state, 3})}},
                   only({{byte_70, 255}, {main_state, 3}}),
                   form.ended},
-                 {"a later phase", {sub_state, 2}, {}, {}, only(), form.started_or_other},
+                 {"a later sub-state", {sub_state, 2}, {}, {}, only(), form.started_or_other},
              });
     }
 }
