@@ -20,7 +20,7 @@ enum SubState { not_set_up, menu_running };
 enum MenuResult { no_decision, result_1, result_2, result_3 };
 
 constexpr int item_word_entry = 77, menu_items = 3, title_word_entry = 65, answers = 2;
-constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
+constexpr int x_160 = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_call = 21;
 /// What results 2 and 3 write into progress_800BF80F, and result 3 into progress_800BF839 and progress_800BF83A.
 constexpr int byte_80F_value = 2, result_3_839_value = 3;
@@ -113,7 +113,7 @@ Answer draw_menu() {
         BLOCK(0x8010A4A8, 9);
         CALL(point_at_choice(left - 16), 0x8010A4CC, 17);
         box->x() = left - 32;
-        box->width() = (centre_x - left) * 2 + 48;
+        box->width() = (x_160 - left) * 2 + 48;
         box->height() = box_height;
         box->y() = at<u16>(text_y[0].address) - 4;
         CALL(draw_window(box, 0, 1, 1), 0x8010A510, 1);
@@ -164,7 +164,7 @@ Answer draw_question() {
             const s32 title_left = text_x[0];
             box->x() = title_x - 16;
             const u32 first = message_table[title_word_entry + 1], second = message_table[title_word_entry + 2];
-            box->width() = (centre_x - title_left) * 2 + 32;
+            box->width() = (x_160 - title_left) * 2 + 32;
             texts[0] = first;
             texts[1] = second;
         }

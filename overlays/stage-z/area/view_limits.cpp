@@ -32,10 +32,10 @@ constexpr Ref<Record800E8008> self{a0};
 constexpr Int zone{v1}, view_z{v0}, pan_speed{a2};
 constexpr LocalRecord<Position> pan_target{0x10};  // its fractions stay as the stack held them
 
-void note_bound() { self->clamp_flags() |= ClampFlag::z_clamped; }
+void note_z_clamp() { self->clamp_flags() |= ClampFlag::z_clamped; }
 
 void hold_z_at(s32 z, Ptr<Position> view = view_point) {
-    note_bound();
+    note_z_clamp();
     view->z() = z;
 }
 
@@ -112,7 +112,7 @@ Answer hold_at_progress_871_1_to_3() {
         PASS(0x80111708, 3, view_z > lowest_z);
         PASS(0x80111714, 5, view_z >= highest_z);
         if (view_z <= lowest_z || view_z >= highest_z) {
-            note_bound();
+            note_z_clamp();
             JOIN(0x80111728, 2);
             view_point->z() = clamp(view_z, lowest_z, highest_z);
         }

@@ -7,7 +7,7 @@ namespace back_and_forth_mover {
 namespace {
 
 enum WaitStep { starting_wait, counting };
-enum FinalStep { finding_record, starting_sequence, playing };
+enum FinalStep { finding_record, starting_sequence, awaiting_255 };
 
 constexpr Table<u32> phase_cases{0x8010982C};
 constexpr Address final_descriptor = 0x8013C5E0;
@@ -28,7 +28,7 @@ Answer choose() {
         BLOCK(0x80113E08, 2);
         CALL(resident_rand(), 0x80113E10, 8);
         self->phase() = (v0 & 0xF) < 3 ? waiting : moving;
-        self->sub_state() = 0;
+        self->phase_step() = 0;
         return done();
     }
 }
@@ -42,19 +42,19 @@ Answer wait() {
         BLOCK(0x80113E44, 4);
         if (progress_800BF809 != 0) return done();
         BLOCK(0x80113E54, 4);
-        if ((step = self->sub_state()) == starting_wait) {
+        if ((step = self->phase_step()) == starting_wait) {
             BLOCK(0x80113E74, 5);
             CALL(entry_switch(self, wait_entry, 4, 0), 0x80113E88, 6);
-            self->timer() = wait_frames;
-            ++self->sub_state();
+            self->phase_countdown() = wait_frames;
+            ++self->phase_step();
             return done();
         }
         BLOCK(0x80113E64, 2);
         if (step != counting) return done();
         BLOCK(0x80113E6C, 2);
         BLOCK(0x80113EA0, 4);
-        if ((v0 = self->timer()) != 0) {
-            self->timer() = v0 - 1;
+        if ((v0 = self->phase_countdown()) != 0) {
+            self->phase_countdown() = v0 - 1;
             return done();
         }
         BLOCK(0x80113EB0, 2);
@@ -63,16 +63,16 @@ Answer wait() {
     }
 }
 
-Answer finish() {
+Answer run_final_sequence() {
     constexpr Int step{v1};
     constexpr Ref<Actor> found_record{v0};
 
     SECTION(0x80113ED8) {
         BLOCK(0x80113ED8, 4);
-        step = self->sub_state();
+        step = self->phase_step();
         PASS(0x80113EE8, 3, step != finding_record);
         PASS(0x80113EF4, 3, step != finding_record && step != starting_sequence);
-        PASS(0x80113F00, 3, step > playing);
+        PASS(0x80113F00, 3, step > awaiting_255);
         SELECT(step)
         WHEN(finding_record) {
             BLOCK(0x80113F0C, 5);
@@ -81,7 +81,7 @@ Answer finish() {
                 progress_800BF844 = found_record;
                 found_record->byte_5E() = 0;
                 found_record->heading() = found_record_heading;
-                ++self->sub_state();
+                ++self->phase_step();
             }
         }
         WHEN(starting_sequence) {
@@ -90,10 +90,10 @@ Answer finish() {
                 BLOCK(0x80113F58, 3);
                 CALL(start_sequence_table(self, final_descriptor), 0x80113F64, 6);
                 self->sequence_progress() = sequence_status_2;
-                ++self->sub_state();
+                ++self->phase_step();
             }
         }
-        WHEN(playing) {
+        WHEN(awaiting_255) {
             BLOCK(0x80113F7C, 4);
             if (self->sequence_progress() == SequenceStatus::finished) {
                 BLOCK(0x80113F8C, 1);
@@ -121,13 +121,13 @@ Answer run() {
             CASE(0x80113EC8, 2) {
                 CALL(play_first_sequence(self), 0x80113ED0, 2);
             }
-            WHEN(0x80113ED8) RUN(0x80113ED8, 0x80113F8C, finish());
+            WHEN(0x80113ED8) RUN(0x80113ED8, 0x80113F8C, run_final_sequence());
             END_JUMP
         }
         BLOCK(0x80113F90, 2);
         CALL(resident_80041098(self), 0x80113F98, 2);
         CALL(resident_8004190C(self), 0x80113FA0, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80113FB0, 2);
             CALL(resident_800518FC(self), 0x80113FB8);
         }
@@ -145,7 +145,7 @@ Answer held() {
 
     SECTION(0x80113FC8) {
         BLOCK(0x80113FC8, 5);
-        if ((self->run_gate() = main_actor->run_gate()) != 0) {
+        if ((self->byte_01() = main_actor->byte_01()) != 0) {
             BLOCK(0x80113FDC, 3);
             CALL(resident_80077E7C(self), 0x80113FE8);
         }
@@ -169,27 +169,27 @@ Answer held() {
             JOIN(0x80114064, 10);
             self->half_84() = 128;
             self->half_86() = 224;
-            self->vertical_speed() = 0;
+            self->y_speed() = 0;
             self->y_acceleration() = y_acceleration_value;
-            // The call returns to the head of the motion switch.
+            // The call returns to the head of the entry switch.
             return leave_to_callee(resident_8004130C(self, 0), 0x8011408C);
             RUN(0x8011408C, 0x801140A8, switch_entry_mode_1(self, handed_entry, 0));
             BLOCK(0x801140B8, 5);
             self->main_state() = Life::running;
             self->phase() = first_sequence;
-            self->sub_state() = 0;
+            self->phase_step() = 0;
         } else {
             BLOCK(0x801140CC, 4);
-            if (self->sub_state() == 0) {
+            if (self->phase_step() == 0) {
                 BLOCK(0x801140DC, 8);
                 self->half_86() = 96;
                 clear_flags_0B(self);
                 self->half_84() = 0;
                 self->speed() = 0;
-                self->vertical_speed() = 0;
+                self->y_speed() = 0;
                 RUN(0x801140FC, 0x8011411C, switch_entry(self, held_entry, 0));
                 BLOCK(0x8011412C, 4);
-                ++self->sub_state();
+                ++self->phase_step();
             }
         }
         JOIN(0x8011413C, 2);
@@ -219,7 +219,7 @@ Answer behave() {
                 BLOCK(0x80113D90, 7);
                 self->reference_sum() = 0;
                 self->phase() = one;
-                self->sub_state() = 0;
+                self->phase_step() = 0;
                 ++self->main_state();
             }
         }

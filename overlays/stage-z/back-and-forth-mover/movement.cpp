@@ -21,7 +21,7 @@ Answer control_speed_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Mover> self{s0};
     constexpr Int time_left{a1}, past_line{v0}, answer{v0};
-    constexpr Ref<Actor> answered{v0};
+    constexpr Ref<Actor> result_record{v0};
     constexpr LocalRecord<Position> point{16};
 
     ROUTINE(0x80113468, 8) {
@@ -59,7 +59,7 @@ Answer control_speed_body() {
         BLOCK(0x80113510, 7);
         if ((self->speed_magnitude() -= braking) <= 0) {
             BLOCK(0x8011352C, 4);
-            if (self->vertical_speed() != 0) {
+            if (self->y_speed() != 0) {
                 BLOCK(0x8011353C, 2);
                 self->speed_magnitude() = 0;
                 goto keep_going;
@@ -79,7 +79,7 @@ Answer control_speed_body() {
             goto keep_going;
         }
         BLOCK(0x801135A4, 4);
-        if (self->vertical_speed() != 0) goto keep_going;
+        if (self->y_speed() != 0) goto keep_going;
         BLOCK(0x801135B4, 4);
         set_flags_0B(self);
         BLOCK(0x801135C4, 5);
@@ -92,9 +92,9 @@ Answer control_speed_body() {
             }
             point->z() = u16(self->z());
             CALL(resident_8003116C(resident_8003116C_a0, point->address, resident_8003116C_a2), 0x80113614, 2);
-            if (answered != 0) {
+            if (result_record != 0) {
                 BLOCK(0x8011361C, 5);
-                answered->byte_28() |= bit_0x80;
+                result_record->byte_28() |= bit_0x80;
             }
         }
         RUN(0x80113630, 0x80113650, switch_entry(self, brake_entry, 8));
@@ -148,18 +148,18 @@ Answer start_run() {
         CALL(resident_rand(), 0x80113794, 2);
         first_draw = v0;
         CALL(resident_rand(), 0x8011379C, 9);
-        self->timer() = 30 * (first_draw & 1) + (v0 & 15) + 30;
+        self->run_countdown() = 30 * (first_draw & 1) + (v0 & 15) + 30;
         CALL(resident_rand(), 0x801137C0, 4);
         if ((v0 & 7) < 3) {
             BLOCK(0x801137D0, 2);
             self->hop_countdown() = 0;
         } else {
             BLOCK(0x801137D8, 6);
-            self->hop_countdown() = self->timer() / 4;
+            self->hop_countdown() = self->run_countdown() / 4;
         }
         JOIN(0x801137F0, 5);
-        self->vertical_speed() = 0;
-        ++self->sub_state();
+        self->y_speed() = 0;
+        ++self->phase_step();
         return done();
     }
 }
@@ -171,13 +171,13 @@ Answer run_on() {
 
     SECTION(0x80113808) {
         BLOCK(0x80113808, 4);
-        if ((count = self->timer()) != 0) self->timer() = count - 1;
+        if ((count = self->run_countdown()) != 0) self->run_countdown() = count - 1;
         BLOCK(0x8011381C, 5);
         if ((count = self->hop_countdown()) != 0) {
             BLOCK(0x80113830, 2);
             if ((self->hop_countdown() = count - 1) == 0) {
                 BLOCK(0x80113838, 4);
-                self->vertical_speed() = hop_impulse;
+                self->y_speed() = hop_impulse;
                 self->y_acceleration() = y_acceleration_value;
                 RUN(0x80113848, 0x80113864, switch_entry_mode_1(self, hop_entry, 4));
                 BLOCK(0x80113874, 3);
@@ -186,16 +186,16 @@ Answer run_on() {
         }
         JOIN(0x80113880, 3);
         CALL(resident_8004766C(self), 0x8011388C, 8);
-        self->fine_y() += self->vertical_speed() << 8;
+        self->fine_y() += self->y_speed() << 8;
         CALL(stage_objects::perform_move(self, 1), 0x801138AC, 8);
         CALL(resident_80041938(self, 0, height_offset(self)), 0x801138CC, 4);
-        if (self->vertical_speed() != 0) {
+        if (self->y_speed() != 0) {
             BLOCK(0x801138DC, 4);
             if (self->byte_29() != 0) {
                 BLOCK(0x801138EC, 3);
-                if (self->vertical_speed() > 0) {  // touch-down
+                if (self->y_speed() > 0) {  // touch-down
                     BLOCK(0x801138F8, 4);
-                    self->vertical_speed() = 0;
+                    self->y_speed() = 0;
                     set_flags_0B(self);
                     RUN(0x80113908, 0x80113928, switch_entry(self, run_entry, 0));
                     BLOCK(0x80113938, 2);
@@ -203,10 +203,10 @@ Answer run_on() {
                 }
             }
             BLOCK(0x80113940, 10);
-            if (const s16 y_speed = self->vertical_speed() += self->y_acceleration(); y_speed == 0) {
-                self->vertical_speed() = 1;
+            if (const s16 y_speed = self->y_speed() += self->y_acceleration(); y_speed == 0) {
+                self->y_speed() = 1;
             } else if (y_speed >= y_speed_limit + 1) {
-                self->vertical_speed() = y_speed_limit;
+                self->y_speed() = y_speed_limit;
             }
         }
     obstacle_test:
@@ -218,19 +218,19 @@ Answer run_on() {
                 BLOCK(0x80113A00, 5);
                 self->speed() = 0;
                 self->speed_magnitude() = 0;
-                self->timer() = 0;
-                if (self->vertical_speed() != 0) return done();
+                self->run_countdown() = 0;
+                if (self->y_speed() != 0) return done();
                 RUN(0x80113A14, 0x80113A34, switch_entry(self, stop_entry, 4));
                 BLOCK(0x80113A44, 5);
                 self->phase() = waiting;
-                self->sub_state() = running;
-                self->timer() = stopped_wait;
+                self->phase_step() = running;
+                self->run_countdown() = stopped_wait;
                 return done();
             }
             BLOCK(0x80113990, 6);
         }
         JOIN(0x801139A8, 6);
-        CALL(control_speed(self, self->timer()), 0x801139C0, 4);
+        CALL(control_speed(self, self->run_countdown()), 0x801139C0, 4);
         if (v0 != 0) {
             BLOCK(0x801139D0, 2);
             self->phase() = choosing;
@@ -255,7 +255,7 @@ Answer move() {
         BLOCK(0x801136D0, 4);
         if (progress_800BF809 != 0) goto finish;
         BLOCK(0x801136E0, 4);
-        if ((step = self->sub_state()) == starting) {
+        if ((step = self->phase_step()) == starting) {
             RUN(0x80113700, 0x801137F0, start_run());
         } else {
             BLOCK(0x801136F0, 2);

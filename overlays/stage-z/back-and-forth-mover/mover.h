@@ -8,9 +8,14 @@
 namespace back_and_forth_mover {
 
 struct Mover : PathActor {
-    FIELD(u8, phase, 0x05)  // Phase, in the running state
+    FIELD(u8, phase, 0x05)       // Phase, in the running state
+    FIELD(u8, phase_step, 0x06)  // the step within a phase
+    FIELD(s16, phase_countdown, 0x40)
+    FIELD(s16, run_countdown, 0x40)   // the same, as the movement phase counts a run down
+    FIELD(s16, hold_countdown, 0x40)  // the same, as the first sequence counts its hold down
     FIELD(s16, hop_countdown, 0x42)
     FIELD(u8, current_entry, 0x46)  // the entry number that the entry switch last selected
+    FIELD(s16, y_speed, 0x4A)       // in 1/256 units per frame
     FIELD(s16, reference_sum, 0x4E)
     FIELD(s16, y_acceleration, 0x50)  // added to the y speed
     FIELD(s16, speed_magnitude, 0x52)

@@ -1,5 +1,5 @@
 // The mover's first sequence: it moves in y until it touches down, starts two motion descriptors one after the other
-// once the main actor's +0x29 is set, then holds still a while.
+// once the main actor's +0x29 is set, then holds for up to 90 frames while a sum of ref_position stays unchanged.
 #include "game/scratchpad.h"
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
 
@@ -14,8 +14,8 @@ constexpr u8 holding_flag = 0x20;
 constexpr Cell<u32> progress_word_800BF808{
     progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u32 final_pair = 0x86010000;
-constexpr int touch_down_entry = 36, hold_frames = 90;
-constexpr u8 hold_byte_0C = 9, move_byte_0C = 2;
+constexpr int entry_36 = 36, hold_frames = 90;
+constexpr u8 byte_0C_9 = 9, byte_0C_2 = 2;  // into +0x0C: 9 on the hold and on leaving to phase 4
 
 constexpr Ref<Mover> self{s0};
 
@@ -32,19 +32,19 @@ Answer play_first_sequence() {
     ROUTINE(0x80113A6C, 9) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) >= step_count) goto finish;
+        if ((step = self->phase_step()) >= step_count) goto finish;
         BLOCK(0x80113A90, 7);
         JUMP(step_cases[step])
         CASE(0x80113AAC, 2) {
             CALL(resident_8004766C(self), 0x80113AB4, 17);
-            self->vertical_speed() += self->y_acceleration();
-            self->fine_y() += self->vertical_speed() << 8;
+            self->y_speed() += self->y_acceleration();
+            self->fine_y() += self->y_speed() << 8;
             CALL(resident_80041938(self, 0, height_offset(self)), 0x80113AF8, 4);
             if (self->byte_29() == 0) goto finish;
             BLOCK(0x80113B08, 5);
-            self->vertical_speed() = 0;
+            self->y_speed() = 0;
             set_flags_0B(self);
-            RUN(0x80113B1C, 0x80113B3C, switch_entry(self, touch_down_entry, 0));
+            RUN(0x80113B1C, 0x80113B3C, switch_entry(self, entry_36, 0));
             BLOCK(0x80113B4C, 2);
             goto advance;
         }
@@ -73,36 +73,36 @@ Answer play_first_sequence() {
         CASE(0x80113BD0, 4) {
             if (self->sequence_progress() != SequenceStatus::finished) goto finish;
             BLOCK(0x80113BE0, 8);
-            self->byte_0C() = hold_byte_0C;
+            self->byte_0C() = byte_0C_9;
             self->reference_sum() = reference_sum();
-            RUN(0x80113C00, 0x80113C20, switch_entry(self, touch_down_entry, 4));
+            RUN(0x80113C00, 0x80113C20, switch_entry(self, entry_36, 4));
             BLOCK(0x80113C30, 13);
-            self->timer() = hold_frames;
+            self->hold_countdown() = hold_frames;
             progress_800BFA07 |= holding_flag;
-            ++self->sub_state();
+            ++self->phase_step();
             goto finish;
         }
         CASE(0x80113C64, 7) {
             if ((progress_word_800BF808 & 0xFFFF0000) == final_pair) {
                 BLOCK(0x80113C80, 2);
                 CALL(resident_80042354(1, 3), 0x80113C88, 4);
-                self->byte_0C() = hold_byte_0C;
+                self->byte_0C() = byte_0C_9;
                 next_phase = final_sequence;
                 goto leave;
             }
             BLOCK(0x80113C98, 7);
-            if (--self->timer() > 0) {
+            if (--self->hold_countdown() > 0) {
                 BLOCK(0x80113CB4, 7);
                 const s16 sum = reference_sum();
                 if (sum == self->reference_sum()) goto finish;
             }
             BLOCK(0x80113CD0, 3);
-            self->byte_0C() = move_byte_0C;
+            self->byte_0C() = byte_0C_2;
             next_phase = moving;
         leave:
             JOIN(0x80113CDC, 11);
             self->reference_sum() = 0;
-            self->sub_state() = until_touch_down;
+            self->phase_step() = until_touch_down;
             self->phase() = next_phase;
             progress_800BFA07 &= ~holding_flag;
             goto finish;
@@ -111,7 +111,7 @@ Answer play_first_sequence() {
 
     advance:
         BLOCK(0x80113D08, 3);
-        ++self->sub_state();
+        ++self->phase_step();
     finish:
         JOIN(0x80113D14, 4);
         return frame.ret();

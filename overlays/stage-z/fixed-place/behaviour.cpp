@@ -14,7 +14,7 @@ constexpr u16 placed_heading = 3720;
 constexpr u8 area_bit_variant = 2, value_24 = 24;
 // Where each variant is set down, in 16.16.
 constexpr u32 x_8CD_clear = 0x32890000, z_8CD_clear = 0x40350000, x_8CD_set = 0x31FC0000, z_8CD_set = 0x40CB0000;
-constexpr u32 variant_1_x = 0x2CFD0000, variant_1_z = 0x484F0000, start_y = 0xD0300000;
+constexpr u32 variant_1_x = 0x2CFD0000, variant_1_z = 0x484F0000, placed_y = 0xD0300000;
 // Variant 0's step that the set-up writes while the low four bits of the word at 0x800BF850 are 0; otherwise it
 // writes 9, the value of `byte_00_value` still in a0.
 constexpr u8 variant_0_start = 5;
@@ -22,13 +22,14 @@ constexpr u8 variant_0_start = 5;
 /// (actor): the step routines of variants 0 and 2.
 constexpr Routine variant_0_step{0x80119E24}, variant_2_step{0x8011A03C};
 
-enum Wait : u8 { waiting, playing };
+/// Variant 1's steps, byte +5.
+enum Variant1Step : u8 { waiting, sequences };
 
 /// (actor): one step of the object.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FixedPlace> self{s0};
-    constexpr Int life{a0}, bit_set{v0}, tables{s1}, refused{v0}, draw{v1}, variant{v1}, step{s1}, sub_step{v1},
+    constexpr Int life{a0}, bit_set{v0}, tables{s1}, defers{v0}, flags_read{v1}, variant{v1}, step{s1}, sub_step{v1},
         nine{a0};
 
     ROUTINE(0x8011A260, 9) {
@@ -64,7 +65,7 @@ Answer behave() {
         JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;
         CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[15], a3), 0x8011A308, 2);
-        if (refused) goto out;
+        if (defers) goto out;
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x8011A32C, 26);
@@ -73,7 +74,7 @@ Answer behave() {
         self->half_84() = 144;
         self->flags_0B() = 0;
         self->half_86() = 340;
-        draw = self->flags_0B();
+        flags_read = self->flags_0B();
         self->heading() = 0;
         self->heading() = placed_heading;
         {
@@ -84,7 +85,7 @@ Answer behave() {
             self->flag_29() = 0;
             self->half_58() = 0;
             self->half_54() = 0;
-            self->flags_0B() = (draw & 0xC0) | 0x80;
+            self->flags_0B() = (flags_read & 0xC0) | 0x80;
             variant = kind;
         }
         if (variant == 1) goto variant_1_place;
@@ -96,7 +97,7 @@ Answer behave() {
             BLOCK(0x8011A3CC, 10);
             self->fine_x() = x_8CD_clear;
             self->fine_z() = z_8CD_clear;
-            self->fine_y() = start_y;
+            self->fine_y() = placed_y;
             goto placed;
         byte_8CD_set:
             BLOCK(0x8011A3F4, 2);
@@ -118,12 +119,12 @@ Answer behave() {
     variant_1_place:
         BLOCK(0x8011A410, 7);
         self->fine_x() = variant_1_x;
-        self->fine_y() = start_y;
+        self->fine_y() = placed_y;
         self->fine_z() = variant_1_z;
         goto placed;
     store_y:
         BLOCK(0x8011A438, 1);
-        self->fine_y() = start_y;
+        self->fine_y() = placed_y;
         goto placed;
     start_at_9:
         BLOCK(0x8011A43C, 2);
@@ -163,7 +164,7 @@ Answer behave() {
         step = self->step_index();
         if (step == waiting) goto wait_for_trigger;
         BLOCK(0x8011A4C8, 2);
-        if (step == playing) goto play;
+        if (step == sequences) goto sequences_step;
         BLOCK(0x8011A4D0, 2);
         goto resident_pair;
     wait_for_trigger:
@@ -174,27 +175,27 @@ Answer behave() {
         if (self->trigger_code() != triggered) goto resident_pair;
         BLOCK(0x8011A4F8, 2);
         CALL(resident_80042354(1, 1), 0x8011A500, 4);
-        CALL(start_sequence_table(self, triggered_sequence), 0x8011A510, 7);
+        CALL(start_sequence_table(self, sequence_8013D8AC), 0x8011A510, 7);
         self->sequence_status() = sequence_status_2;
         self->event_step() = 0;
         ++self->step_index();
         goto resident_pair;
-    play:
+    sequences_step:
         BLOCK(0x8011A52C, 2);
         self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011A534, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto resident_pair;
         BLOCK(0x8011A544, 4);
         sub_step = s8(self->event_step());
-        if (sub_step == 0) goto second_sequence_start;
+        if (sub_step == 0) goto sequence_8013D8C4_start;
         BLOCK(0x8011A554, 2);
         if (sub_step == 1) goto back_to_waiting;
         BLOCK(0x8011A55C, 2);
         goto resident_pair;
-    second_sequence_start:
+    sequence_8013D8C4_start:
         BLOCK(0x8011A564, 5);
-        self->code_byte() = value_24;
-        CALL(start_sequence_table(self, follow_up_sequence), 0x8011A578, 6);
+        self->byte_7A() = value_24;
+        CALL(start_sequence_table(self, sequence_8013D8C4), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;
             self->sequence_status() = sequence_status_2;

@@ -1,6 +1,6 @@
-// Variant 0's worker: a chain of event steps that play sequences, count, and spawn children, and from the
-// fourth step on a timer that calls resident_800521F4, shakes three halfwords of the record at 0x800E8008 and starts
-// effects at fixed times.
+// Variant 0's worker: a chain of event steps that play sequences, count, and spawn children, and once the event
+// step has reached 4 a timer that calls resident_800521F4, shakes three halfwords of the record at 0x800E8008 and
+// starts effects at fixed times.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
@@ -13,10 +13,10 @@ constexpr u32 event_steps = 9;
 constexpr Address sequence_8013DB64 = 0x8013DB64, sequence_8013DC40 = 0x8013DC40, sequence_8013DE00 = 0x8013DE00,
                   sequence_8013DE28 = 0x8013DE28, sequence_8013DEA0 = 0x8013DEA0;
 constexpr u8 progress_21 = 21;
-constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
+constexpr u16 level_255 = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 level_0xFFFF = 0xFFFF, level_0xFFFE = 0xFFFE;
 constexpr int count_to = 4, countdown = 60, code_226 = 226, code_14 = 14, code_34 = 34;
-constexpr int first_spawned_kind = 1, count_base_16 = 16, count_mask_7 = 7, effect_1544 = 1544, effect_calls = 3;
+constexpr int kind_1 = 1, count_base_16 = 16, count_mask_7 = 7, effect_1544 = 1544, effect_calls = 3;
 constexpr s16 timer_end = 3000;
 
 /// Spawns a child of `kind` with the object as its parent.
@@ -99,7 +99,7 @@ Answer work() {
         CASE(0x80119A50, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto timer;
             BLOCK(0x80119A60, 4);
-            self->level() = full_level;
+            self->level() = level_255;
             self->step_count() = countdown;
         advance:
             JOIN(0x80119A70, 1);
@@ -128,7 +128,7 @@ Answer work() {
             if ((scratch_1F80017C & 0xF) == 0) {
                 BLOCK(0x80119B00, 2);
                 CALL(resident_rand(), 0x80119B08, 4);
-                CALL(spawn_with_sub_type(self, (v0 & 1) + first_spawned_kind), 0x80119B18);
+                CALL(spawn_with_sub_type(self, (v0 & 1) + kind_1), 0x80119B18);
             }
             BLOCK(0x80119B18, 9);
             level = u16(self->level() - level_drop);
@@ -165,10 +165,10 @@ Answer work() {
         wait_for_child:
             BLOCK(0x80119BD0, 4);
             child = self->awaited_child();
-            if (child == 0) goto child_gone;
+            if (child == 0) goto wait_ended;
             BLOCK(0x80119BE0, 4);
             if (child->state() == 0) goto timer;
-        child_gone:
+        wait_ended:
             BLOCK(0x80119BF0, 4);
             self->awaited_child() = 0;
             CALL(start_sequence_table(self, sequence_8013DEA0), 0x80119C00, 6);

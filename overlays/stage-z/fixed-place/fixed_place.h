@@ -7,11 +7,10 @@
 
 namespace stage_z::fixed_place {
 
-/// Sequences that the behaviour, the variant steps and the event worker all start: the one a trigger plays first, the
-/// one that follows it, and the one that the worker and variant 0 start when the word at 0x800BF850 has no
-/// low bits set.
-inline constexpr Address triggered_sequence = 0x8013D8AC, follow_up_sequence = 0x8013D8C4,
-                         sequence_8013DFA8 = 0x8013DFA8;
+/// Sequences that more than one of the behaviour, the variant steps and the event worker start: 0x8013D8AC, which a
+/// wait step starts once the trigger code is 3, 0x8013D8C4, and 0x8013DFA8, which the worker and variant 0 start when
+/// the low four bits of the word at 0x800BF850 are 0.
+inline constexpr Address sequence_8013D8AC = 0x8013D8AC, sequence_8013D8C4 = 0x8013D8C4, sequence_8013DFA8 = 0x8013DFA8;
 
 struct FixedPlace : Actor {
     FIELD(u8, request_flag, 0x01)

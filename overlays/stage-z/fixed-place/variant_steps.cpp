@@ -60,8 +60,8 @@ Answer variant_0_step() {
                     value = value_24;
                 }
                 JOIN(0x80119F2C, 4);
-                self->code_byte() = value;
-                a1 = follow_up_sequence;
+                self->byte_7A() = value;
+                a1 = sequence_8013D8C4;
                 goto start_sequence;
             }
             RUN(0x80119EE4, 0x80119F04, section::pass_short_tree_of_three(sub_step));
@@ -100,7 +100,7 @@ Answer variant_0_step() {
             if (self->trigger_code() != triggered) goto tail;
             BLOCK(0x80119FA4, 2);
             CALL(resident_80042354(1, 1), 0x80119FAC, 4);
-            CALL(start_sequence_table(self, triggered_sequence), 0x80119FBC, 6);
+            CALL(start_sequence_table(self, sequence_8013D8AC), 0x80119FBC, 6);
             self->sequence_status() = sequence_status_2;
             self->event_step() = 1;
             self->step_index() = 1;
@@ -129,13 +129,14 @@ Answer variant_0_step() {
     }
 }
 
-enum ThirdStep : u8 { waiting, playing };
+/// Variant 2's steps, byte +5.
+enum Variant2Step : u8 { waiting, sequences };
 
 /// (actor): one step of variant 2.
 Answer variant_2_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FixedPlace> self{s0};
-    constexpr Int step{s1}, word{v1}, sub_step{v1}, answer{v1};
+    constexpr Int step{s1}, word{v1}, sub_step{v1}, byte_92B{v1};
 
     ROUTINE(0x8011A03C, 9) {
         frame.open();
@@ -144,7 +145,7 @@ Answer variant_2_step() {
         if (step == waiting) goto wait_for_trigger;
         BLOCK(0x8011A060, 2);
         a0 = self;
-        if (step == playing) goto play;
+        if (step == sequences) goto sequences_step;
         BLOCK(0x8011A068, 2);
         goto tail;
 
@@ -175,7 +176,7 @@ Answer variant_2_step() {
         }
         goto tail;
 
-    play:
+    sequences_step:
         BLOCK(0x8011A108, 2);
         self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011A110, 2);
@@ -192,20 +193,20 @@ Answer variant_2_step() {
         SELECT(sub_step)
         WHEN(0) {
             BLOCK(0x8011A160, 4);
-            answer = progress_800BF92B;
-            if (answer == 255) {
+            byte_92B = progress_800BF92B;
+            if (byte_92B == 255) {
                 BLOCK(0x8011A170, 5);
-                self->code_byte() = value_17;
+                self->byte_7A() = value_17;
                 CALL(start_sequence_table(self, sequence_8013E028), 0x8011A184, 2);
-                goto answered;
+                goto to_sub_step_1;
             }
             BLOCK(0x8011A18C, 2);
-            if (answer == 0) {
+            if (byte_92B == 0) {
                 BLOCK(0x8011A194, 4);
                 a1 = sequence_8013E038;
             } else {
                 BLOCK(0x8011A1A4, 5);
-                self->code_byte() = value_6;
+                self->byte_7A() = value_6;
                 a1 = sequence_8013E028;
             }
             goto start_sequence;
@@ -216,7 +217,7 @@ Answer variant_2_step() {
             if ((word & 7) != 0) {
                 BLOCK(0x8011A1D8, 7);
                 progress_800BF850 = word | 0x10;
-                signal_byte = 0;
+                progress_800BF9EB = 0;
                 CALL(start_sequence_table(self, sequence_8013E0B0), 0x8011A1F4, 2);
                 goto playing_again;
             }
@@ -233,7 +234,7 @@ Answer variant_2_step() {
     start_sequence:
         JOIN(0x8011A22C, 2);
         CALL(start_sequence_table(self, a1), 0x8011A234);
-    answered:
+    to_sub_step_1:
         BLOCK(0x8011A234, 2);
         self->event_step() = 1;
         JOIN(0x8011A23C, 1);

@@ -1,5 +1,6 @@
-// Draws the listed grid cells' meshes and single models through one of three pairs of face drawers: with far colour 0
-// and a cue factor while byte 0x800BF873 is set, plainly, or depth-cued with the colour rows' moves among the faces.
+// Draws the listed grid cells' meshes, and one mesh_record, through one of three pairs of face drawers: with far
+// colour 0 while byte 0x800BF873 is set, plainly, or depth-cued; the cells' depth-cued path ends with the depth-band
+// colour row moves.
 #include "game/cell_list.h"
 #include "game/draw.h"
 
@@ -12,8 +13,8 @@ constexpr FaceDrawers flagged_drawers{{0x8013544C}, {0x8013590C}}, plain_drawers
     cued_drawers{{0x8013AC90}, {0x8013AF0C}}, resident_drawers{resident_8007FDB0, resident_8008007C};
 constexpr Routine link_band_moves{0x801351DC};
 
-/// The far colour of the plain and cued drawers, and the values of the main actor's +0x2A from which nothing is cued.
-constexpr s32 cued_far_colour = 2048;
+/// The far colour while byte 0x800BF873 is clear, and the values of the main actor's +0x2A from which nothing is cued.
+constexpr s32 far_colour_2048 = 2048;
 constexpr u8 first_uncued_value = 12;
 constexpr u16 plain_drawing_bit = 1 << 5;
 constexpr s32 no_cue = 0;
@@ -93,7 +94,7 @@ Answer draw_listed_cells() {
             goto finish;
         }
         BLOCK(0x80136188, 11);
-        set_far_colour(cued_far_colour, cued_far_colour, cued_far_colour);
+        set_far_colour(far_colour_2048, far_colour_2048, far_colour_2048);
         if (!(progress_800BFE56 & plain_drawing_bit)) {
             BLOCK(0x801361B4, 6);
             if (main_actor->byte_2A() < first_uncued_value) {
@@ -124,8 +125,8 @@ Call call_80078240(Ptr<Actor> actor) {
     return resident_80078240(dx, dy, dz);
 }
 
-/// Takes a mesh_record and the ordering table. While byte 0x800BF873 is set, the cue factor comes from its actor's
-/// distance.
+/// Takes a mesh_record and the ordering table. While byte 0x800BF873 is set, the cue factor comes from the distance of
+/// the actor at draw_actor_ptr.
 Answer draw_model() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<MeshRecord> mesh{s1};
@@ -151,7 +152,7 @@ Answer draw_model() {
             goto finish;
         }
         BLOCK(0x8013638C, 6);
-        t0 = cued_far_colour;
+        t0 = far_colour_2048;
         if (main_actor->byte_2A() < first_uncued_value) {
             BLOCK(0x801363A4, 4);
             if (!progress_800BF816) {

@@ -1,16 +1,16 @@
 // The drawers of a model's triangle and quad lists. Each takes the first face, the ordering table and a count, and
-// answers the address past the last face; a face whose flags pick the nearest corner only leaves that depth behind.
+// answers the address past the last face; a face whose flags pick the nearest vertex only leaves that depth behind.
 #include "game/draw.h"
 
 namespace stage_z::model_drawing {
 namespace {
 
-/// Bit of a face's flags that brings it 10 slots nearer.
+/// Bit 2 of a face's flags, the depth bias: the squeezed depth is lowered by 10.
 constexpr u32 biased = 4;
 constexpr s32 bias = 10;
 
-/// Depths below this take its slot.
-constexpr s32 nearest_depth = 40;
+/// Every depth from -399 to 39 becomes this one.
+constexpr s32 lowest_depth = 40;
 
 constexpr Int remaining{a2}, ordering_table{a1}, packed{v1}, link_length{a0}, rule{v1};
 constexpr LocalTable<s32> depths{0};
@@ -80,8 +80,8 @@ Answer extreme_of_four(bool farthest) {
     }
 }
 
-/// Which depth rule the face's flags pick; the test for the nearest corner ends the caller's block. A rule of 3
-/// takes the farthest corner too: RUN(first, first + 0x18, ...).
+/// Which depth rule the face's flags pick; the test for the nearest vertex ends the caller's block. A rule of 3
+/// takes the farthest vertex too: RUN(first, first + 0x18, ...).
 Answer pick_rule() {
     SECTION(0) {
         if (rule == by_nearest) return done(by_nearest);
@@ -104,13 +104,13 @@ bool squeezed_to_slot() {
     return u32(depth - nearest_slot) < u32(farthest_slot + 1 - nearest_slot);
 }
 
-/// The depth becomes a slot, 10 nearer for a biased face; false when it has none: RUN(first, first + 0x68, ...).
+/// The depth becomes a slot, 10 lower for a biased face; false when it has none: RUN(first, first + 0x68, ...).
 Answer squeeze_depth(Int flags, u32 length) {
     SECTION(0) {
         BLOCK(0x00, 6);
-        if (u32(poly_depth_word + 399) < u32(nearest_depth + 399)) {
+        if (u32(poly_depth_word + 399) < u32(lowest_depth + 399)) {
             BLOCK(0x18, 1);
-            poly_depth_word = nearest_depth;
+            poly_depth_word = lowest_depth;
         }
         JOIN(0x1C, 11);
         if (!squeezed_to_slot()) {

@@ -10,9 +10,9 @@ namespace {
 
 using namespace table_set_up_actor;
 
-/// Values of Actor::main_state. Others hold it and end it.
+/// Values of Actor::main_state; 2 and 3 are written outside these routines.
 struct MainState {
-    enum : u8 { set_up, active, held, ended };
+    enum : u8 { set_up, active, held, end_step };
 };
 
 struct SwingingObject : TableSetUpActor {
@@ -154,7 +154,7 @@ Answer behave() {
             BLOCK(0x8012D8DC, 2);
             CALL(resident_80077B5C(self), 0x8012D8E4, 2);
         }
-        WHEN(MainState::ended) {
+        WHEN(MainState::end_step) {
             BLOCK(0x8012D8EC, 2);
             CALL(resident_8007A624(self), 0x8012D8F4);
         }

@@ -5,7 +5,7 @@
 namespace stage_z_swinging_object {
 namespace {
 
-struct Arm : Actor {
+struct BounceRecord : Actor {
     FIELD(s16, bounce_speed, 0x4A)
     FIELD(s16, next_speed, 0x4E)
     FIELD(s16, acceleration, 0x50)
@@ -15,7 +15,7 @@ struct Arm : Actor {
     FIELD(s16, bounce_state, 0x76)
 };
 
-/// Values of Arm::bounce_state.
+/// Values of BounceRecord::bounce_state.
 struct Bounce {
     enum : s16 {
         idle = -1,
@@ -32,14 +32,14 @@ constexpr u32 step_count = 5;
 constexpr s16 beyond_rest = 30, start_speed = 8, start_next_speed = -8, start_acceleration = -2;
 
 /// The length is read before the speed.
-s16 moved_length(Ref<Arm> self) {
+s16 moved_length(Ref<BounceRecord> self) {
     const s16 length = self->length();
     return s16(length + self->bounce_speed());
 }
 
 /// One step of the oscillation. The new length and the target are read back before the speed's store, which lies
 /// in the delay slot of the test; answers whether the length is still on its side of the target.
-bool oscillate(Ref<Arm> self, bool above) {
+bool oscillate(Ref<BounceRecord> self, bool above) {
     const s16 length = self->length();
     const s16 speed = self->bounce_speed();
     self->length() = length + speed;
@@ -51,14 +51,14 @@ bool oscillate(Ref<Arm> self, bool above) {
 }
 
 /// The next speed is read before the acceleration.
-bool next_speed_keeps_sign(Ref<Arm> self) {
+bool next_speed_keeps_sign(Ref<BounceRecord> self) {
     const s16 next = self->next_speed();
     const s16 acceleration = self->acceleration();
     return mul(next, acceleration) > 0;
 }
 
 Answer bounce() {
-    constexpr Ref<Arm> self{a2};
+    constexpr Ref<BounceRecord> self{a2};
     constexpr Int state{v1}, turn_to{v1}, length{v0};
 
     ROUTINE(0x8012DBA0, 6) {

@@ -9,7 +9,7 @@ namespace {
 enum Contact : u8 { free, in_contact };
 
 struct ContactRecord : Actor {
-    FIELD(u8, contact_state, 0x06)
+    FIELD(u8, contact_sub_state, 0x06)
     FIELD(u8, contact_step_byte, 0x08)  // 0 once the contact flag is seen set, 240 once it is seen clear
     FIELD(u8, push_direction, 0x2B)     // 0 = none
     FIELD(s16, swing_state, 0x74)
@@ -24,7 +24,7 @@ Answer contact_step() {
     constexpr Int state{v1}, flag{v0}, push{v0};
 
     ROUTINE(0x8012DE08, 4) {
-        state = self->contact_state();
+        state = self->contact_sub_state();
         v0 = 1;
         if (state == free) goto while_free;
         BLOCK(0x8012DE18, 2);
@@ -39,11 +39,11 @@ Answer contact_step() {
         if (flag == 0) goto flag_clear;
         BLOCK(0x8012DE38, 7);
         {
-            const u8 was = self->contact_state();
+            const u8 was = self->contact_sub_state();
             self->contact_step_byte() = 0;
             self->swing_state() = start;
             self->bounce_state() = start;
-            self->contact_state() = was + 1;
+            self->contact_sub_state() = was + 1;
         }
         return ret();
 
@@ -62,7 +62,7 @@ Answer contact_step() {
         BLOCK(0x8012DE7C, 6);
         self->contact_step_byte() = flag_clear_mark;
         self->bounce_state() = bounce_back;
-        self->contact_state() = free;
+        self->contact_sub_state() = free;
     release_return:
         ENTRY(0x8012DE8C, 2);
         return ret();

@@ -1,6 +1,6 @@
-// The image step that the swinging object's form 1 installs: it draws the frame that its cursor points at,
-// at the object's position with a random drawing parameter, and moves the cursor on, back to the first frame after the
-// last.
+// The image step that the swinging object's form 1 installs: it draws the frame that its cursor points at, at the
+// object's position with a random drawing parameter, and moves the cursor to the drawing call's result, or back to the
+// first frame when that is 0.
 #include "game/effects.h"
 #include "game/transform.h"
 
@@ -11,8 +11,8 @@ using namespace effects;
 
 /// The swinging object's record, as this step reads it.
 struct CursorImage : Actor {
-    FIELD(u8, form, 0x5E)  // form 0 is not drawn here
-    FIELD(u32, data_cursor, 0x78)
+    FIELD(u8, gate, 0x5E)  // 0: no drawing (the swinging object's form)
+    FIELD(u32, frame_cursor, 0x78)
 };
 
 /// The header word in front of the image sequence's frames, which this step reads as two halfwords and packs again.
@@ -29,7 +29,7 @@ constexpr s32 projection_offset = -50, random_shift = 6, least_draw_param = 512;
 constexpr LocalRecord<ShortVector> point{16};
 
 constexpr Ref<CursorImage> self{s0};
-constexpr Int low_half{s3}, high_half{s2}, old_cursor{s1}, next_frame{v0}, hidden{v0}, random{v0};
+constexpr Int low_half{s3}, high_half{s2}, old_cursor{s1}, next_frame{v0}, refused{v0}, random{v0};
 
 Answer draw_cursor_frame() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
@@ -40,8 +40,8 @@ Answer draw_cursor_frame() {
         header_word = image_sequence.address, s4 = 0x1F800000;
         low_half = header_word->low();
         high_half = header_word->high();
-        old_cursor = self->data_cursor();
-        if ((v0 = self->form()) == 0) goto finish;
+        old_cursor = self->frame_cursor();
+        if ((v0 = self->gate()) == 0) goto finish;
         BLOCK(0x8013A634, 10);
         point->x() = self->x();
         point->y() = self->y();
@@ -53,7 +53,7 @@ Answer draw_cursor_frame() {
         draw_param = (random >> random_shift) + least_draw_param;
         load_point(point);
         CALL(resident_800317CC(projection_offset), 0x8013A6A0, 2);
-        if (hidden != 0) goto finish;
+        if (refused != 0) goto finish;
         BLOCK(0x8013A6A8, 9);
         {
             const s32 doubled = draw_scale_x << 1;
@@ -61,11 +61,11 @@ Answer draw_cursor_frame() {
             draw_scale_y = doubled;
         }
         CALL(draw_image(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
-        self->data_cursor() = next_frame;
+        self->frame_cursor() = next_frame;
         if (next_frame == 0) {
             BLOCK(0x8013A6D4, 2);
             next_frame = first_frame;
-            self->data_cursor() = next_frame;
+            self->frame_cursor() = next_frame;
         }
     finish:
         JOIN(0x8013A6DC, 9);

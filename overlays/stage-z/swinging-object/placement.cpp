@@ -4,7 +4,7 @@
 namespace stage_z_swinging_object {
 namespace {
 
-struct ArmEnd : Actor {
+struct PlacementRecord : Actor {
     FIELD(u16, anchor_x, 0x60)
     FIELD(u16, anchor_y, 0x62)
     FIELD(u16, anchor_z, 0x64)
@@ -13,14 +13,14 @@ struct ArmEnd : Actor {
 };
 
 /// The anchor's y is read before the arm's length.
-s32 y_on_arm(Ptr<ArmEnd> self) {
+s32 y_on_arm(Ptr<PlacementRecord> self) {
     const u16 anchor = self->anchor_y();
     return anchor + (mul(v0, self->arm_length()) >> 12);
 }
 
 Answer place_on_arm() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ArmEnd> self{s1};
+    constexpr Ref<PlacementRecord> self{s1};
     constexpr Int sine{s0}, reach{s0};
 
     ROUTINE(0x8012DD44, 8) {

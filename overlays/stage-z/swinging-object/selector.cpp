@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<u32> selector_cases{0x80109E84};  // for selectors 4 to 8
 constexpr u32 first_case = 4, case_count = 5, selector_count = 10;
-constexpr u8 byte_2A_mark = 6;
+constexpr u8 byte_2A_6 = 6;
 
 /// Answers 1 or 0; the behaviour routine makes its two resident calls on a nonzero answer.
 Answer test_selector() {
@@ -24,7 +24,7 @@ Answer test_selector() {
         BLOCK(0x8012DFD0, 7);
         JUMP(selector_cases[index], v0)
         CASE(0x8012DFEC, 5) {  // +0x2A at 6 or more
-            v0 = u8(self->byte_2A()) < byte_2A_mark;
+            v0 = u8(self->byte_2A()) < byte_2A_6;
             if (v0 == 0) {
                 v0 = 1;
                 goto finish;
@@ -33,9 +33,9 @@ Answer test_selector() {
         }
         CASE(0x8012E008, 4) {  // +0x2A at 6 only
             byte_2A = self->byte_2A();
-            v1 = byte_2A_mark;
+            v1 = byte_2A_6;
             v0 = 0;
-            if (byte_2A != byte_2A_mark) goto finish;
+            if (byte_2A != byte_2A_6) goto finish;
             goto answer_yes;
         }
         END_JUMP

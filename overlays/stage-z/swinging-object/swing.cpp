@@ -1,5 +1,5 @@
-// The swing of the swinging object: a push starts it toward one side, and it sways about the rest with every turn
-// weaker until it stops.
+// The swing of the swinging object: a push starts it, and the angle swings about 0, the next speed shrinking by the
+// size of the acceleration at each reversal until it is 0 and the swing stops.
 #include "game/game.h"
 
 namespace stage_z_swinging_object {
@@ -28,7 +28,7 @@ struct Swing {
 
 constexpr Table<u32> swing_steps{0x80109E54};
 constexpr u32 step_count = 5;
-constexpr s16 push_reach = 156, first_next_speed = 24, acceleration_size = 2;
+constexpr s16 value_156 = 156, first_next_speed = 24, acceleration_size = 2;
 
 /// The push direction is read before the heading.
 Call ask_push_side(Ref<SwingRecord> self) {
@@ -79,16 +79,16 @@ Answer swing() {
             JOIN(0x8012D988, 2);
             if (lean_side != push_side) {
                 BLOCK(0x8012D990, 2);
-                v1 = angle + push_reach;
-                goto have_reach;
+                v1 = angle + value_156;
+                goto have_k;
             }
             BLOCK(0x8012D998, 5);
-            v1 = push_reach - angle;
+            v1 = value_156 - angle;
             if (s16(v1) < 0) {
                 BLOCK(0x8012D9AC, 1);
                 v1 = 0;
             }
-        have_reach:
+        have_k:
             JOIN(0x8012D9B0, 1);
             JOIN(0x8012D9B4, 6);
             first_speed = s16(v1) >> 3;

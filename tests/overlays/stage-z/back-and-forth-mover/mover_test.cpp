@@ -9,10 +9,10 @@ constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, p
 constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80040D68 = 0x80040D68,
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C;
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
-                speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A), magnitude = self.s16(0x52),
-                direction = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
-                progress_800BF809 = mem.u8(0x800BF809);
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB),
+                countdown = self.s16(0x40), speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A),
+                magnitude = self.s16(0x52), direction = self.u8(0xBE), z = self.s16(0x36),
+                sequence_progress = self.u8(0x70), gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809);
 
 const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
 const Calls frame_end{{resident_80041098, self}, {resident_8004190C, self}};
@@ -55,12 +55,12 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            {running, {phase, 1}},
            {},
            {resident_8007778C, {entry_switch, self, 36, 4, 0}, frame_end},
-           only({{timer, 20}, {step, 1}})},
+           only({{countdown, 20}, {step, 1}})},
           {.name = "waits",
-           .given = {running, {phase, 1}, {step, 1}, {timer, 5}},
+           .given = {running, {phase, 1}, {step, 1}, {countdown, 5}},
            .calls = {resident_8007778C, frame_end},
-           .holds = only({timer, 4}),
-           .accesses = {etc, load(step, 1), load(timer, 5), store(timer, 4), etc}},
+           .holds = only({countdown, 4}),
+           .accesses = {etc, load(step, 1), load(countdown, 5), store(countdown, 4), etc}},
           {"waited", {running, {phase, 1}, {step, 1}}, {}, {resident_8007778C, frame_end}, only({phase, 0})},
           {"moves", {running, {phase, 2}}, {}, {resident_8007778C, {move, self}, frame_end}, only()},
           {"first sequence",
@@ -69,7 +69,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            {resident_8007778C, {play_first_sequence, self}, frame_end},
            only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
-          {"beyond", {life, 4}, {}, {}, only()}});
+          {"main state 4", {life, 4}, {}, {}, only()}});
 }
 
 TEST(BackAndForthMover, PlaysItsFinalSequence) {
@@ -89,10 +89,10 @@ TEST(BackAndForthMover, PlaysItsFinalSequence) {
            {step, 1},
            {},
            {resident_8007778C, {resident_80040D68, self, 0x8013C5E0}, frame_end},
-           only({{status, 2}, {step, 2}})},
-          {"plays", {{step, 2}, {status, 2}}, {}, {resident_8007778C, frame_end}, only()},
-          {"ends", {{step, 2}, {status, 255}}, {}, {resident_8007778C, frame_end}, only({life, 3})},
-          {"beyond", {step, 3}, {}, {resident_8007778C, frame_end}, only()}});
+           only({{sequence_progress, 2}, {step, 2}})},
+          {"+0x70 not yet 255", {{step, 2}, {sequence_progress, 2}}, {}, {resident_8007778C, frame_end}, only()},
+          {"ends", {{step, 2}, {sequence_progress, 255}}, {}, {resident_8007778C, frame_end}, only({life, 3})},
+          {"step 3", {step, 3}, {}, {resident_8007778C, frame_end}, only()}});
 }
 
 TEST(BackAndForthMover, IsHeldAndHandedBack) {

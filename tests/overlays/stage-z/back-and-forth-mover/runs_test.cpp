@@ -3,49 +3,51 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), answered = record(1), main_actor{0x800E7E80};
+constexpr Record self = record(0), result_record = record(1), main_actor{0x800E7E80};
 constexpr Address control_speed = 0x80113468, move = 0x801136A8, play_first_sequence = 0x80113A6C;
 constexpr Address resident_rand = 0x8009A450, resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80041A1C = 0x80041A1C,
                   resident_80041938 = 0x80041938, resident_8003116C = 0x8003116C, resident_80040D68 = 0x80040D68;
-constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
+constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), countdown = self.s16(0x40),
                 hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F),
-                direction = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70),
+                y_acceleration = self.s16(0x50), magnitude = self.s16(0x52), obstacle_bits = self.u8(0x5F),
+                direction = self.u8(0xBE), z = self.s16(0x36), sequence_progress = self.u8(0x70),
                 scratch_1F80017C = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137);
 
 TEST(BackAndForthMoverRun, StartsARun) {
     const Calls draws{resident_rand, resident_rand, resident_rand};
     const Calls switched{{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 30, 4}};
-    play({"stage-z", move, {self}, {}, {{resident_rand, {1, 5, 7}}}},
-         {{"below the low turn line",
-           {z, 5050},
-           {},
-           {{resident_8004130C, self, 0}, switched, draws},
-           only({{direction, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {y_speed, 0}, {step, 1}})},
-          {.name = "at the high turn line",
-           .given = {{z, 5400}, {entry, 30}},
-           .answers = {{resident_rand, {0, 3, 2}}},
-           .calls = {{resident_8004130C, self, 0}, draws},
-           .holds = only({{direction, 1}, {magnitude, 6656}, {speed, -6656}, {timer, 33}, {hop, 0}, {step, 1}}),
-           .accesses = {load(gate), load(mem.u8(0x800BF809)), load(step), load(z, 5400), store(direction, 1), etc}},
-          {"between, by chance",
-           {{z, 5051}, {entry, 30}},
-           {{resident_rand, {1, 0, 0, 0}}},
-           {resident_rand, resident_8004130C, draws},
-           {{direction, 1}}},
-          {"at the high end of between",
-           {{z, 5399}, {entry, 30}},
-           {{resident_rand, 0}},
-           {resident_rand, resident_8004130C, draws},
-           {{direction, 0}}},
-          {"the object gate byte set", {gate, 1}, {}, {}, only()},
-          {"progress byte 0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {}, only()},
-          {"another step", {step, 2}, {}, {}, only()}});
+    play(
+        {"stage-z", move, {self}, {}, {{resident_rand, {1, 5, 7}}}},
+        {{"below the low turn line",
+          {z, 5050},
+          {},
+          {{resident_8004130C, self, 0}, switched, draws},
+          only(
+              {{direction, 0}, {magnitude, 6656}, {speed, 6656}, {countdown, 65}, {hop, 16}, {y_speed, 0}, {step, 1}})},
+         {.name = "at the high turn line",
+          .given = {{z, 5400}, {entry, 30}},
+          .answers = {{resident_rand, {0, 3, 2}}},
+          .calls = {{resident_8004130C, self, 0}, draws},
+          .holds = only({{direction, 1}, {magnitude, 6656}, {speed, -6656}, {countdown, 33}, {hop, 0}, {step, 1}}),
+          .accesses = {load(gate), load(mem.u8(0x800BF809)), load(step), load(z, 5400), store(direction, 1), etc}},
+         {"between the turn lines, by resident_rand",
+          {{z, 5051}, {entry, 30}},
+          {{resident_rand, {1, 0, 0, 0}}},
+          {resident_rand, resident_8004130C, draws},
+          {{direction, 1}}},
+         {"at 5399",
+          {{z, 5399}, {entry, 30}},
+          {{resident_rand, 0}},
+          {resident_rand, resident_8004130C, draws},
+          {{direction, 0}}},
+         {"the object gate byte set", {gate, 1}, {}, {}, only()},
+         {"progress byte 0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+         {"another step", {step, 2}, {}, {}, only()}});
 }
 
 TEST(BackAndForthMoverRun, RunsHopsAndTouchesDown) {
-    const Values running{{step, 1}, {timer, 10}, {entry, 30}};
+    const Values running{{step, 1}, {countdown, 10}, {entry, 30}};
     const Calls frame_calls{{resident_8004766C, self},
                             {resident_80041A1C, self, 1},
                             {resident_80041938, self, 0, 96},
@@ -56,23 +58,24 @@ TEST(BackAndForthMoverRun, RunsHopsAndTouchesDown) {
         {{.name = "runs on",
           .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
           .calls = {frame_calls, {resident_8004130C, self, 0, with({speed, 7000})}},
-          .holds = only({{timer, 9}, {speed, 7000}}),
+          .holds = only({{countdown, 9}, {speed, 7000}}),
           .accesses = {etc, resident_80041A1C, load(self.s16(0x86)), load(self.s16(0x84)), resident_80041938, etc}},
          {.name = "runs back", .given = {{magnitude, 7000}, {direction, 1}}, .calls = {etc}, .holds = {speed, -7000}},
          {.name = "the run ends",
           .answers = {control_speed, 1},
           .calls = {frame_calls},
-          .holds = only({{timer, 9}, {phase, 0}})},
+          .holds = only({{countdown, 9}, {phase, 0}})},
          {.name = "a hop starts",
           .given = {{hop, 1}, {flags, 0xC1}},
           .calls = {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 20, 4}, frame_calls, resident_8004130C},
-          .holds = only({{timer, 9},
+          .holds = only({{countdown, 9},
                          {hop, 0},
                          {y_speed, -16512 + 896},
                          {y_acceleration, 896},
                          {flags, 0x01},
                          {self.s32(0x30), -16512 << 8}}),
-          .accesses = {etc, load(timer, 10), store(timer, 9), load(hop, 1), store(hop, 0), store(y_speed), etc}},
+          .accesses = {etc, load(countdown, 10), store(countdown, 9), load(hop, 1), store(hop, 0), store(y_speed),
+                       etc}},
          {.name = "touches down",
           .given = {{y_speed, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
           .calls = {{resident_8004766C, self},
@@ -82,7 +85,7 @@ TEST(BackAndForthMoverRun, RunsHopsAndTouchesDown) {
                     {resident_80041718, self, 30, 0},
                     control_speed,
                     resident_8004130C},
-          .holds = only({{timer, 9}, {y_speed, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
+          .holds = only({{countdown, 9}, {y_speed, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
          {"a contact with a negative y speed",
           {{y_speed, -300}, {y_acceleration, 300}, {self.u8(0x29), 1}},
           {},
@@ -93,26 +96,26 @@ TEST(BackAndForthMoverRun, RunsHopsAndTouchesDown) {
 }
 
 TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
-    const Values running{{step, 1}, {timer, 10}, {magnitude, 5000}};
+    const Values running{{step, 1}, {countdown, 10}, {magnitude, 5000}};
     play({"stage-z", move, {self}, running},
          {{.name = "bits 3 at a positive speed",
-           .given = {{blocked, 3}, {speed, 5}},
+           .given = {{obstacle_bits, 3}, {speed, 5}},
            .calls = {resident_8004766C,
                      resident_80041A1C,
                      resident_80041938,
                      {resident_800416A8, self, 14, 0x80140F7C},
                      {resident_80041718, self, 36, 4}},
-           .holds = {{speed, 0}, {magnitude, 0}, {timer, 16}, {phase, 1}, {step, 1}}},
+           .holds = {{speed, 0}, {magnitude, 0}, {countdown, 16}, {phase, 1}, {step, 1}}},
           {.name = "bits 2 at speed 0 in a hop",
-           .given = {{blocked, 0x12}, {speed, 0}, {y_speed, -100}},
+           .given = {{obstacle_bits, 0x12}, {speed, 0}, {y_speed, -100}},
            .calls = {resident_8004766C, resident_80041A1C, resident_80041938},
-           .holds = {{speed, 0}, {magnitude, 0}, {timer, 0}, {step, 1}}},
+           .holds = {{speed, 0}, {magnitude, 0}, {countdown, 0}, {step, 1}}},
           {"bits 3 at a negative speed",
-           {{blocked, 3}, {speed, -5}},
+           {{obstacle_bits, 3}, {speed, -5}},
            {},
            {resident_8004766C, resident_80041A1C, resident_80041938, control_speed, resident_8004130C}},
           {"bits 1",
-           {{blocked, 1}, {speed, 5}},
+           {{obstacle_bits, 1}, {speed, 5}},
            {},
            {resident_8004766C, resident_80041A1C, resident_80041938, control_speed, resident_8004130C}}});
 }
@@ -152,7 +155,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                     {self.s16(0x2E), 7},
                     {self.s16(0x32), 8},
                     {entry, 30}})
-            .answer(resident_8003116C, answered);
+            .answer(resident_8003116C, result_record);
         EXPECT_EQ(machine.call(control_speed, self, c.time_left), c.result) << c.name;
         EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {direction, c.new_direction}}))
             << c.name;
@@ -162,7 +165,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                                          {resident_800416A8, self, 14, 0x80140F7C},
                                          {resident_80041718, self, 31, 8}}));
             EXPECT_THAT(machine,
-                        Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {answered.u8(0x28), 0x80}}));
+                        Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {result_record.u8(0x28), 0x80}}));
             EXPECT_THAT(machine, Accessed({etc, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x86)),
                                            load(self.s16(0x84)), load(z), resident_8003116C, etc}));
         }
@@ -173,52 +176,52 @@ TEST(BackAndForthMoverFirstSequence, MovesInYPlaysAndHolds) {
     constexpr Place ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164), flags_07 = mem.u8(0x800BFA07);
     const Values steps{{mem.u32(0x80109814), {0x80113AAC, 0x80113B54, 0x80113B84, 0x80113BD0, 0x80113C64}},
                        {entry, 36}};
-    play(
-        {"stage-z", play_first_sequence, {self}, steps},
-        {{.name = "moves in y",
-          .given = {{y_speed, 100}, {y_acceleration, 896}, {self.s16(0x84), {0, 96}}},
-          .calls = {{resident_8004766C, self}, {resident_80041938, self, 0, 96}},
-          .holds = only({{y_speed, 996}, {self.s32(0x30), 996 << 8}})},
-         {.name = "touches down",
-          .given = {{self.u8(0x29), 1}, {y_speed, 100}, {flags, 0x3F}},
-          .calls = {resident_8004766C, resident_80041938},
-          .holds = only({{y_speed, 0}, {flags, 0x80}, {step, 1}, {self.s32(0x30), 100 << 8}})},
-         {"waits for the main actor", {step, 1}, {}, {}, only()},
-         {"starts the first descriptor",
-          {{step, 1}, {main_actor.u8(0x29), 1}},
-          {},
-          {{resident_80040D68, self, 0x8013C548}},
-          only({{status, 2}, {step, 2}})},
-         {"then the second",
-          {{step, 2}, {status, 255}},
-          {},
-          {{resident_80040D68, self, 0x8013C570}},
-          only({{status, 2}, {step, 3}})},
-         {"or the other second one",
-          {{step, 2}, {status, 255}, {mem.u8(0x800BF91D), 1}},
-          {},
-          {{resident_80040D68, self, 0x8013C5C8}}},
-         {.name = "starts holding",
-          .given = {{step, 3}, {status, 255}, {ref_y, 0xFFFF}, {ref_z, 3}},
-          .calls = {},
-          .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 2}, {timer, 90}, {flags_07, 0x20}, {step, 4}}),
-          .accesses = {etc, store(self.u8(0xC)), load(ref_z), load(ref_y), store(self.s16(0x4E), 2), etc}},
-         {.name = "holds",
-          .given = {{step, 4}, {timer, 5}, {self.s16(0x4E), 2}, {ref_y, 0xFFFF}, {ref_z, 3}},
-          .calls = {},
-          .holds = only({timer, 4}),
-          .accesses = {etc, store(timer, 4), load(ref_z), load(ref_y), load(self.s16(0x4E)), etc}},
-         {.name = "moved off",
-          .given = {{step, 4}, {timer, 5}, {self.s16(0x4E), 2}, {flags_07, 0x21}},
-          .holds = only({{timer, 4}, {self.u8(0xC), 2}, {self.s16(0x4E), 0}, {step, 0}, {phase, 2}, {flags_07, 0x01}})},
-         {.name = "held long enough",
-          .given = {{step, 4}, {timer, 1}},
-          .holds = only({{timer, 0}, {self.u8(0xC), 2}, {step, 0}, {phase, 2}})},
-         {.name = "0x8601 at 0x800BF80A leaves to the final sequence",
-          .given = {{step, 4}, {timer, 1}, {mem.u16(0x800BF80A), 0x8601}, {self.s16(0x4E), 2}},
-          .calls = {{0x80042354, 1, 3}},
-          .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 0}, {step, 0}, {phase, 4}})},
-         {"beyond", {step, 5}, {}, {}, only()}});
+    play({"stage-z", play_first_sequence, {self}, steps},
+         {{.name = "moves in y",
+           .given = {{y_speed, 100}, {y_acceleration, 896}, {self.s16(0x84), {0, 96}}},
+           .calls = {{resident_8004766C, self}, {resident_80041938, self, 0, 96}},
+           .holds = only({{y_speed, 996}, {self.s32(0x30), 996 << 8}})},
+          {.name = "touches down",
+           .given = {{self.u8(0x29), 1}, {y_speed, 100}, {flags, 0x3F}},
+           .calls = {resident_8004766C, resident_80041938},
+           .holds = only({{y_speed, 0}, {flags, 0x80}, {step, 1}, {self.s32(0x30), 100 << 8}})},
+          {"waits for the main actor", {step, 1}, {}, {}, only()},
+          {"starts the first descriptor",
+           {{step, 1}, {main_actor.u8(0x29), 1}},
+           {},
+           {{resident_80040D68, self, 0x8013C548}},
+           only({{sequence_progress, 2}, {step, 2}})},
+          {"then the second",
+           {{step, 2}, {sequence_progress, 255}},
+           {},
+           {{resident_80040D68, self, 0x8013C570}},
+           only({{sequence_progress, 2}, {step, 3}})},
+          {"or the other second one",
+           {{step, 2}, {sequence_progress, 255}, {mem.u8(0x800BF91D), 1}},
+           {},
+           {{resident_80040D68, self, 0x8013C5C8}}},
+          {.name = "starts holding",
+           .given = {{step, 3}, {sequence_progress, 255}, {ref_y, 0xFFFF}, {ref_z, 3}},
+           .calls = {},
+           .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 2}, {countdown, 90}, {flags_07, 0x20}, {step, 4}}),
+           .accesses = {etc, store(self.u8(0xC)), load(ref_z), load(ref_y), store(self.s16(0x4E), 2), etc}},
+          {.name = "holds",
+           .given = {{step, 4}, {countdown, 5}, {self.s16(0x4E), 2}, {ref_y, 0xFFFF}, {ref_z, 3}},
+           .calls = {},
+           .holds = only({countdown, 4}),
+           .accesses = {etc, store(countdown, 4), load(ref_z), load(ref_y), load(self.s16(0x4E)), etc}},
+          {.name = "the ref_position sum changed",
+           .given = {{step, 4}, {countdown, 5}, {self.s16(0x4E), 2}, {flags_07, 0x21}},
+           .holds =
+               only({{countdown, 4}, {self.u8(0xC), 2}, {self.s16(0x4E), 0}, {step, 0}, {phase, 2}, {flags_07, 0x01}})},
+          {.name = "held long enough",
+           .given = {{step, 4}, {countdown, 1}},
+           .holds = only({{countdown, 0}, {self.u8(0xC), 2}, {step, 0}, {phase, 2}})},
+          {.name = "0x8601 at 0x800BF80A leaves to the final sequence",
+           .given = {{step, 4}, {countdown, 1}, {mem.u16(0x800BF80A), 0x8601}, {self.s16(0x4E), 2}},
+           .calls = {{0x80042354, 1, 3}},
+           .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 0}, {step, 0}, {phase, 4}})},
+          {"step 5", {step, 5}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(FixedPlace, IsSetDown) {
 TEST(FixedPlace, RunsItsVariant) {
     play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {trigger, 5}}},
          {
-             {"ending", {life, 2}, {}, {}, only()},
+             {"state 2", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its states", {life, 7}, {}, {}, only()},
              {"variant 0", {}, {}, {{variant_0_step, self}}, only({trigger, 0})},
@@ -123,7 +123,7 @@ TEST(FixedPlace, Variant1WaitsAndPlays) {
                resident_80041098,
                resident_8004190C},
               only({{status, 2}, {sub_step, 0}, {step, 1}, {trigger, 0}})},
-             {"playing",
+             {"the sequences step",
               {{step, 1}, {status, 2}},
               {},
               {{resident_80077E7C, self, with({request, 1})},
@@ -131,7 +131,7 @@ TEST(FixedPlace, Variant1WaitsAndPlays) {
                resident_8004190C,
                {resident_800518FC, self}},
               only({{request, 1}, {trigger, 0}})},
-             {"the second sequence",
+             {"sequence 0x8013D8C4",
               {{step, 1}, {status, 255}},
               {},
               {resident_80077E7C,

@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), other_grid = record(2);
 constexpr Address cover_triangle = 0x80136788;
-constexpr Place byte_871 = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78), inner_grid = mem.u32(0x800ECFA4);
+constexpr Place byte_871 = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78), grid_800ECFA4 = mem.u32(0x800ECFA4);
 
-const Values grids{{stage_grid, grid}, {grid.u16(0), {30, 40}}, {inner_grid, other_grid}, {other_grid.u16(0), {5, 6}}};
+const Values grids{
+    {stage_grid, grid}, {grid.u16(0), {30, 40}}, {grid_800ECFA4, other_grid}, {other_grid.u16(0), {5, 6}}};
 
 TEST(ViewCells, ListsTheCellsThatTheTriangleCovers) {
     constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
@@ -22,7 +23,7 @@ TEST(ViewCells, ListsTheCellsThatTheTriangleCovers) {
     play(
         {"stage-z-01", 0x80136488, {list}, grids + viewer, {{resident_sin, {2048, -2048, 0, 0}}, {resident_cos, 4096}}},
         {
-            {"level",
+            {"a sine of angle A of 0",
              {},
              {},
              {{resident_sin, 0xE39},
@@ -34,12 +35,12 @@ TEST(ViewCells, ListsTheCellsThatTheTriangleCovers) {
               {resident_cos, 0},
               {cover_triangle, list, words({10, 2}), words({27, 37}), words({-7, 37})}},
              {bound, {list.u8(6), 0}, {mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 455}}},
-            {"with a sine of angle A",
+            {"a sine of angle A of -4096",
              {},
              {{resident_sin, {2048, -2048, -4096, 4096}}, {resident_cos, {4096, 4096, 0}}},
              {etc, {cover_triangle, list, words({0, 2}), words({16, 37}), words({-18, 37})}},
              {}},
-            {"turned",
+            {"angle Y at 100",
              {mem.s16(0x1F8000F2), 100},
              {},
              {{resident_sin, 0xDD5}, {resident_cos, 0xDD5}, {resident_sin, 355}, etc},

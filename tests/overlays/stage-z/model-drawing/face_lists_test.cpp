@@ -22,7 +22,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {},
          {dropped, {test_word, 0x80000000}},
          face + face_size},
-        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
+        {"NCLIP of 0", {}, {gte::nclip, 0}, {}, dropped},
         {"off the screen", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
         {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
         {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
@@ -31,7 +31,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
          {},
          dropped},
-        {"by its last row", {}, points(xy(9, -1), xy(9, 240), xy(9, 239)), {}, in_slot(100)},
+        {"by the y of vertex 2", {}, points(xy(9, -1), xy(9, 240), xy(9, 239)), {}, in_slot(100)},
         {"near", {}, {average, 20}, {}, in_slot(40)},
         {"biased near", {mode, 4}, {average, 20}, {}, in_slot(30)},
         {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
@@ -78,8 +78,8 @@ TEST(ModelFaces, DrawsQuads) {
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"vertex 3 overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by vertex 3", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
         {"farthest is last", depths(3, {100, 200, 300, 800}), {}, {}, in_slot(200)},
         {"nearest is only noted", depths(2, {900, 200, 100, 300}), {}, {}, unlinked},
@@ -91,26 +91,26 @@ TEST(ModelFaces, DrawsQuads) {
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
-/// Where each drawer keeps its depth: the stores of the farthest and nearest corner (in the delay slots of their
-/// jumps), of the average, of the nearest slot, of the squeezed depth, of a depth out of range and of the bias.
+/// Where each drawer keeps its depth: the stores of the farthest and nearest vertex (in the delay slots of their
+/// jumps), of the average, of the lowest depth, of the squeezed depth, of a depth out of range and of the bias.
 struct DepthMarks {
-    Address farthest, nearest, average, nearest_slot, squeezed, out_of_range, biased;
+    Address farthest, nearest, average, lowest_depth, squeezed, out_of_range, biased;
 };
 
 /// The depth stores that depend on the face take the instruction of their own block.
 Rows depth_mark_rows(u32 average, DepthMarks at, Values farthest_of_225, Values nearest_of_25) {
     return {
-        {.name = "farthest corner",
+        {.name = "farthest vertex",
          .given = farthest_of_225,
          .accesses = {etc, store(depth_word, 225, marked(at.farthest)), etc}},
-        {.name = "nearest corner",
+        {.name = "nearest vertex",
          .given = nearest_of_25,
          .accesses = {etc, store(depth_word, 25, marked(at.nearest)), etc}},
         {.name = "near and biased",
          .given = {mode, 4},
          .answers = {average, 20},
          .accesses = {etc, store(depth_word, 20, marked(at.average)), load(depth_word),
-                      store(depth_word, 40, marked(at.nearest_slot)), load(depth_word),
+                      store(depth_word, 40, marked(at.lowest_depth)), load(depth_word),
                       store(depth_word, 40, marked(at.squeezed)), load(depth_word),
                       store(depth_word, 30, marked(at.biased)), etc}},
         {.name = "out of range",

@@ -59,7 +59,7 @@ TEST(SwingingObject, RunsItsSteps) {
            {{0x8012DFA0, 1}},
            {0x8012DFA0, resident_8007778C, resident_80077B5C},
            only()},
-          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"end step", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(SwingingObject, IsRestoredWhenHeld) {
@@ -68,9 +68,9 @@ TEST(SwingingObject, IsRestoredWhenHeld) {
          {{"to form 0", {selector, 0}, {}, {resident_8007778C, {0x8012DE94, self}, {resident_80077B5C, self}}, only()},
           {"to form 1", {selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, resident_80077B5C}, only()},
           {"plain restore", {selector, 2}, {}, {resident_8007778C, {0x8012DF8C, self}, resident_80077B5C}, only()},
-          {"not restored", {selector, 3}, {}, {resident_8007778C, resident_80077B5C}, only()},
+          {"no restore step", {selector, 3}, {}, {resident_8007778C, resident_80077B5C}, only()},
           {"beyond the table", {selector, 7}, {}, {resident_8007778C, resident_80077B5C}, only()},
-          {.name = "a foreign word",
+          {.name = "a table word of no step",
            .given = {selector, 4},
            .calls = {resident_8007778C},
            .holds = only(),

@@ -35,7 +35,7 @@ TEST(CursorImage, DrawsTheCursorsFrameAndMovesOn) {
     play({"stage-z-01", 0x8013A5F0, {self}, shown, {{resident_rand, 0x40}, {resident_80027A4C, 0x8013F840}}},
          {
              {.name = "moves on", .calls = drawing, .holds = {cursor, 0x8013F840}, .result = 0x8013F840},
-             {.name = "after the last frame, back to the first",
+             {.name = "a drawing result of 0, back to the first frame",
               .answers = {resident_80027A4C, 0},
               .calls = drawing,
               .result = 0x8013F81C,

@@ -19,7 +19,7 @@ TEST(SwingingObjectRestore, BringsItBack) {
                  {self.s16(0x84), 40},
                  {self.u8(0x0D), 0},
                  {self.s16(0x86), 80}})},
-          {"already in it", {self.u8(0x5E), 2}, {}, {}, only(active)}});
+          {"+0x5E at 2, not 1", {self.u8(0x5E), 2}, {}, {}, only(active)}});
     play({"stage-z-02", 0x8012DF18, {self}, held}, {{"to form 1",
                                                      {},
                                                      {},
@@ -30,7 +30,7 @@ TEST(SwingingObjectRestore, BringsItBack) {
                                                            {self.s16(0x84), 100},
                                                            {self.u8(0x0D), 1},
                                                            {self.s16(0x86), 140}})},
-                                                    {"already in it", {self.u8(0x5E), 1}, {}, {}, only(active)}});
+                                                    {"already in form 1", {self.u8(0x5E), 1}, {}, {}, only(active)}});
     play({"stage-z-02", 0x8012DF8C, {self}, held}, {{"plain restore", {}, {}, {}, only(active), 1}});
 }
 
