@@ -1,6 +1,7 @@
-// A carrier whose arrival carry brings the main actor in when progress byte 0x800BF871 is 6, and whose boarding carry
-// later takes it over at the same place. It moves along y with the main actor, and while it does calls
-// resident_80074590 on every run on which the scratchpad counter at 0x1F80017C is a multiple of 10.
+// A carrier whose arrival carry, when progress byte 0x800BF871 is 6, places the main actor at x 11130, z 19904 and
+// moves both by -10 on y, and whose boarding carry later takes the main actor over at that place and moves both by +10
+// on y. While either carry is between its first and last step, it calls resident_80074590 on every run on which the
+// scratchpad counter at 0x1F80017C is a multiple of 10.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -11,15 +12,16 @@ namespace {
 constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, set_up_heading = -375;
 constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_2A = 10;
 constexpr s16 place_x = 11130, place_z = 19904;
-constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
-constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6, boarding_heading = 641;
-constexpr int end_call = 49, carrier_call = 39, carrier_call_second = -16, carrier_call_third = -40;
+constexpr int arrival_shift = 400, arrival_wait_timer = 8, arrival_moving_timer = 40;
+constexpr int boarding_carry_timer = 15, boarding_state = 2, boarding_sub_state = 6, boarding_heading = 641;
+constexpr int arrival_end_a0 = 49, arrival_end_a1 = -16, arrival_end_a2 = -40;
+constexpr int carrier_tick_a0 = 39, carrier_tick_a1 = -16, carrier_tick_a2 = -40;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4, value_800BF83A = 0x0600, value_1F800236 = 4;
 constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
 enum SetUp : u8 { setting_up, arriving };
 
-Call carrier_counter_tick_call() { return resident_80074590(carrier_call, carrier_call_second, carrier_call_third); }
+Call carrier_counter_tick_call() { return resident_80074590(carrier_tick_a0, carrier_tick_a1, carrier_tick_a2); }
 
 /// Moves the carrier along y by `by`, and the main actor with it.
 void carry_both(Ptr<Actor> carrier, s32 by) {
@@ -39,7 +41,7 @@ Answer carrier() {
         if (life == Life::running) {
             BLOCK(0x8012C93C, 2);
             CALL(carry_on_boarding(self), 0x8012C944);
-            goto resident_calls;
+            goto common_tail;
         }
         RUN(0x8012C87C, 0x8012C8A0, section::pass_tree_of_three(life));
         SELECT(life)
@@ -75,7 +77,7 @@ Answer carrier() {
                 self->carrier_sub_state() = 0;
                 self->carry_step() = 0;
             }
-        resident_calls:
+        common_tail:
             BLOCK(0x8012C944, 2);
             CALL(resident_8007778C(self), 0x8012C94C, 2);
             CALL(resident_800517F8(self), 0x8012C954, 2);
@@ -103,18 +105,18 @@ Answer carry_on_arrival_body() {
         step = self->carry_step();
         t0 = main_actor;
         t1 = main_actor_page;
-        if (step != arrival_pause) {
+        if (step != arrival_wait) {
             RUN(0x8012C46C, 0x8012C498, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
-        WHEN(arrival_due) {
+        WHEN(arrival_start) {
             BLOCK(0x8012C4A0, 4);
             if (progress_800BF871 != arrival_progress) goto return_one;
             BLOCK(0x8012C4B0, 17);
             {
                 const u16 y = self->y();
-                self->carry_step() = arrival_pause;
-                self->step_timer() = arrival_pause_frames;
+                self->carry_step() = arrival_wait;
+                self->step_timer() = arrival_wait_timer;
                 self->y() = y + arrival_shift;
             }
             main_actor->x() = place_x;
@@ -126,11 +128,11 @@ Answer carry_on_arrival_body() {
                 main_actor->y() = y - offset;
             }
         }
-        WHEN(arrival_pause) {
+        WHEN(arrival_wait) {
             BLOCK(0x8012C4F4, 8);
             if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
                 BLOCK(0x8012C514, 3);
-                self->step_timer() = arrival_moving_frames;
+                self->step_timer() = arrival_moving_timer;
                 ++self->carry_step();
             }
         }
@@ -153,7 +155,7 @@ Answer carry_on_arrival_body() {
             main_actor->state_byte_00() = main_actor->state_byte_00() | ActorFlag::active;
             self->byte_29() = 0;
             progress_800BF871 = arrived_progress;  // in the call's delay slot
-            CALL(resident_80074590(end_call, carrier_call_second, carrier_call_third), 0x8012C5B8);
+            CALL(resident_80074590(arrival_end_a0, arrival_end_a1, arrival_end_a2), 0x8012C5B8);
         return_one:
             BLOCK(0x8012C5B8, 2);
             answer = 1;
@@ -161,7 +163,7 @@ Answer carry_on_arrival_body() {
         }
         BLOCK(0x8012C5C0, 4);
         answer = 0;
-        if (self->carry_step() == arrival_due) goto exit;
+        if (self->carry_step() == arrival_start) goto exit;
         BLOCK(0x8012C5D0, 13);
         if (counter_tick_is_due()) {
             BLOCK(0x8012C604, 4);
@@ -191,7 +193,7 @@ Answer carry_on_boarding_body() {
             RUN(0x8012C658, 0x8012C684, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
-        WHEN(boarding_due) {
+        WHEN(boarding_wait) {
             BLOCK(0x8012C68C, 4);
             if (main->byte_2A() != boarding_2A) goto tail;
             BLOCK(0x8012C69C, 5);
@@ -208,7 +210,7 @@ Answer carry_on_boarding_body() {
             if (progress_800BF839 != 0) goto tail;
             BLOCK(0x8012C6F8, 11);
             object_gate_byte = object_gate_2;
-            self->step_timer() = boarding_carry_frames;
+            self->step_timer() = boarding_carry_timer;
             ++self->carry_step();  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x8012C724, 9);
             main->main_state() = 4;
@@ -242,7 +244,7 @@ Answer carry_on_boarding_body() {
         }
     tail:
         JOIN(0x8012C7E8, 4);
-        if (self->carry_step() == boarding_due) goto exit;
+        if (self->carry_step() == boarding_wait) goto exit;
         BLOCK(0x8012C7F8, 14);
         if (counter_tick_is_due()) {
             BLOCK(0x8012C830, 3);

@@ -6,7 +6,8 @@
 
 namespace carriers {
 
-/// The carriers use +0x05 as the sub-state and +0x06 as the step, one byte below Actor's state and sub_state.
+/// The carriers use +0x05, Actor's state, as the sub-state of main state 0, and +0x06, Actor's sub_state, as the
+/// step of the running carry.
 struct Carrier : Actor {
     FIELD(u8, carrier_sub_state, 0x05)  // 0 set-up, 1 arrival carry (in main state 0)
     FIELD(u8, carry_step, 0x06)         // the step of the running carry
@@ -19,7 +20,7 @@ struct CarriedPart : Part {
 };
 
 inline constexpr int carry_speed = 10;
-inline constexpr int counter_tick_code = 54, counter_tick_a1 = -9, counter_tick_a2 = -60;
+inline constexpr int counter_tick_a0 = 54, counter_tick_a1 = -9, counter_tick_a2 = -60;
 inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 3072;
 
 /// While a carry is past its first step, the counter tick calls resident_80074590 on every run on which the
@@ -30,7 +31,7 @@ inline bool counter_tick_is_due() {
     return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
 }
 
-inline Call counter_tick_call() { return resident_80074590(counter_tick_code, counter_tick_a1, counter_tick_a2); }
+inline Call counter_tick_call() { return resident_80074590(counter_tick_a0, counter_tick_a1, counter_tick_a2); }
 
 /// Moves the main actor along y by `by`, and the part with it.
 inline void carry(Ptr<CarriedPart> part, s32 by) {
@@ -47,7 +48,7 @@ inline void set_up_record_800E8008() {
 
 /// The steps of a carrier's two carries: the arrival carry, and the boarding carry once the main actor meets its
 /// conditions.
-enum Arrival : u8 { arrival_due, arrival_pause, arrival_moving, arrival_end };
-enum Boarding : u8 { boarding_due, boarding_carry, boarding_progress, boarding_onward };
+enum Arrival : u8 { arrival_start, arrival_wait, arrival_moving, arrival_end };
+enum Boarding : u8 { boarding_wait, boarding_carry, boarding_progress, boarding_onward };
 
 }  // namespace carriers

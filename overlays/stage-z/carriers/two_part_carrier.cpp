@@ -1,5 +1,5 @@
-// A carrier of two parts, whose first part brings the main actor in (the arrival carry) and later takes it over (the
-// boarding carry).
+// A carrier of two parts that moves the main actor together with its first part: the arrival carry right after the
+// build, and the boarding carry once the main actor meets the boarding conditions.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -7,13 +7,13 @@ using namespace carriers;
 
 namespace {
 
-/// One entry per part, ten bytes.
+/// One entry per part, ten bytes: five u16 words, the first four copied into the part.
 struct PartEntry : Record {
-    FIELD(s16, parent_index, 0)
-    FIELD(s16, offset_x, 2)
-    FIELD(s16, offset_y, 4)
-    FIELD(s16, offset_z, 6)
-    FIELD(s16, word_4, 8)  // a2 of resident_80051B04
+    FIELD(s16, half_00, 0)  // into the part's +0x06
+    FIELD(s16, half_02, 2)  // into the part's +0x00
+    FIELD(s16, half_04, 4)  // into the part's +0x02, its y offset from the carrier
+    FIELD(s16, half_06, 6)  // into the part's +0x04
+    FIELD(s16, half_08, 8)  // a2 of resident_80051B04
     static constexpr u32 size = 10;
 };
 
@@ -41,7 +41,7 @@ Answer build() {
             return done();
         }
         BLOCK(0x80129F10, 18);
-        self->second_part_count() = part_total;
+        self->byte_09() = part_total;
         self->flags_0D() = byte_0D_value;
         self->flags_0B() = byte_0B_value;
         self->half_B8() = half_B8_value;
@@ -58,17 +58,17 @@ Answer build() {
                 BLOCK(0x80129F68, 2);
                 CALL(allocate_part_record(), 0x80129F70, 38);
                 link->part(0) = part;
-                link->part(0)->parent_index() = entry->parent_index();
-                link->part(0)->offset_x() = entry->offset_x();
-                link->part(0)->offset_y() = entry->offset_y();
-                link->part(0)->offset_z() = entry->offset_z();
+                link->part(0)->half_06() = entry->half_00();
+                link->part(0)->half_00() = entry->half_02();
+                link->part(0)->offset_y() = entry->half_04();
+                link->part(0)->half_04() = entry->half_06();
                 part->angle_08() = 0;
                 part->angle_0A() = 0;
                 part->angle_0C() = 0;
                 part->scale_x() = held_4096;
                 part->scale_y() = held_4096;
                 part->half_3C() = held_4096;
-                a0 = part, a1 = part_a1, a2 = entry->word_4();
+                a0 = part, a1 = part_a1, a2 = entry->half_08();
                 CALL(resident_80051B04(), 0x8012A008, 5);
                 index = index + 1;
                 link = word(link) + 4;

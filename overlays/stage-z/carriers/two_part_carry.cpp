@@ -1,6 +1,7 @@
-// The two carries of the two-part carrier: the arrival carry brings the main actor in on its first part unless
-// progress byte 0x800BF871 is set, and the boarding carry takes it over once it meets the boarding conditions. A moving
-// carrier calls resident_80074590 on every run on which the scratchpad counter at 0x1F80017C is a multiple of 10.
+// The two carries of the two-part carrier: unless progress byte 0x800BF871 is set, the arrival carry shifts the first
+// part by +400 on y, places the main actor at it and moves both by -10 on y; the boarding carry takes the main actor
+// over once it meets the boarding conditions and moves both by +10 on y. While the step byte is nonzero, a carry calls
+// resident_80074590 on every run on which the scratchpad counter at 0x1F80017C is a multiple of 10.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -13,22 +14,23 @@ constexpr Int answer{v0}, step{v1};
 
 // ---- the arrival ----
 
-constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
+constexpr int arrival_shift = 400, arrival_wait_timer = 8, arrival_moving_timer = 40;
 constexpr int arrival_position_y = -7160;
-constexpr int end_call = 16, end_call_second = 14, end_call_third = -20;
+constexpr int arrival_end_a0 = 16, arrival_end_a1 = 14, arrival_end_a2 = -20;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4;
 
 Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<CarriedPart>(); }
 
-/// Shifts the first part along y and puts the main actor on it, and fills the position for resident_8006CBA8.
+/// Shifts the first part along y, places the main actor at the carrier's x and z and at its y plus the part's y
+/// offset less main_actor +0x84, and fills the position for resident_8006CBA8.
 void place_on_arrival(Ptr<Position> spot) {
     const Ptr<CarriedPart> part = carried(self);
-    self->carry_step() = arrival_pause;
-    self->step_timer() = arrival_pause_frames;
+    self->carry_step() = arrival_wait;
+    self->step_timer() = arrival_wait_timer;
     part->offset_y() = part->offset_y() + arrival_shift;
     const s16 x = self->x();
     main_actor->x() = x;
-    main_actor->y() = self->y() + part->offset_y() - main_actor->vertical_offset();
+    main_actor->y() = self->y() + part->offset_y() - main_actor->half_84();
     const s16 z = self->z();
     spot->x() = x;
     spot->y() = arrival_position_y;
@@ -48,11 +50,11 @@ Answer two_part_arrival_carry() {
         step = self->carry_step();
         one = 1;
         a3 = main_actor;
-        if (step != arrival_pause) {
+        if (step != arrival_wait) {
             RUN(0x801299C4, 0x801299F0, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
-        WHEN(arrival_due) {
+        WHEN(arrival_start) {
             BLOCK(0x801299F8, 4);
             if (progress_800BF871) goto return_one;
             BLOCK(0x80129A08, 26);
@@ -61,11 +63,11 @@ Answer two_part_arrival_carry() {
             set_up_record_800E8008();
             CALL(resident_8006E294(record_800E8008, word(record_800E8008) + 0x38), 0x80129A9C, 2);
         }
-        WHEN(arrival_pause) {
+        WHEN(arrival_wait) {
             BLOCK(0x80129AA4, 8);
             if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
                 BLOCK(0x80129AC4, 5);
-                self->step_timer() = arrival_moving_frames;
+                self->step_timer() = arrival_moving_timer;
                 ++self->carry_step();
             }
         }
@@ -87,7 +89,7 @@ Answer two_part_arrival_carry() {
             main_actor->step() = 0;
             object_gate_byte = 0;
             self->byte_29() = 0;  // in the call's delay slot
-            CALL(resident_80074590(end_call, end_call_second, end_call_third), 0x80129B84);
+            CALL(resident_80074590(arrival_end_a0, arrival_end_a1, arrival_end_a2), 0x80129B84);
         return_one:
             BLOCK(0x80129B84, 2);
             answer = one;
@@ -95,7 +97,7 @@ Answer two_part_arrival_carry() {
         }
         BLOCK(0x80129B8C, 4);
         answer = 0;
-        if (self->carry_step() == arrival_due) goto exit;
+        if (self->carry_step() == arrival_start) goto exit;
         BLOCK(0x80129B9C, 13);
         if (counter_tick_is_due()) {
             BLOCK(0x80129BD0, 4);
@@ -111,7 +113,7 @@ Answer two_part_arrival_carry() {
 
 // ---- the boarding ----
 
-constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6;
+constexpr int boarding_carry_timer = 15, boarding_state = 2, boarding_sub_state = 6;
 constexpr int value_800BF83A = 0x0406, value_1F800236 = 4;
 
 Answer two_part_boarding_carry() {
@@ -131,7 +133,7 @@ Answer two_part_boarding_carry() {
             RUN(0x80129C24, 0x80129C50, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
-        WHEN(boarding_due) {
+        WHEN(boarding_wait) {
             BLOCK(0x80129C58, 4);
             if (main->byte_2A() != one) goto tail;
             BLOCK(0x80129C68, 7);
@@ -159,7 +161,7 @@ Answer two_part_boarding_carry() {
             record_800E8008->byte_64() = stage_objects::record_mode_1;
             record_800E8008->half_6E() = value_1F6_64;
             record_800E8008->half_70() = heading;
-            carrier->step_timer() = boarding_carry_frames;  // in the call's delay slot
+            carrier->step_timer() = boarding_carry_timer;  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x80129D30, 7);
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
@@ -191,7 +193,7 @@ Answer two_part_boarding_carry() {
         }
     tail:
         JOIN(0x80129DFC, 4);
-        if (carrier->carry_step() == boarding_due) goto exit;
+        if (carrier->carry_step() == boarding_wait) goto exit;
         BLOCK(0x80129E0C, 14);
         if (counter_tick_is_due()) {
             BLOCK(0x80129E44, 3);

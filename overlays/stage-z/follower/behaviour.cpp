@@ -1,4 +1,5 @@
-// The follower's life: set up, the phase that it is in, and the call of the stage that makes it join the list.
+// The follower's life: its set-up, the phase that it is in, and life state 2, whose selector makes the one-shot call
+// or makes it join the list.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/follower/follower.h"
 
@@ -6,17 +7,17 @@ namespace stage_z::follower {
 namespace {
 
 /// Values of state, the selector, in Life::state_2, which code outside it sets.
-enum Call : u8 { no_call, one_shot, joining, joining_too };
+enum Selector : u8 { nothing, one_shot, join_2, join_3 };
 
-constexpr int one_shot_call = 139, one_shot_call_third = -40, join_id = 57;
-constexpr u8 joined_flags_0B = 15;
+constexpr int one_shot_a0 = 139, one_shot_a2 = -40, join_a0 = 57;
+constexpr u8 byte_0B_on_joining = 15;
 enum WaitArgument { contact_byte_set = 0, contact_byte_clear = 3 };  // resident_80041768 a1, by the contact byte
 
 constexpr Ref<Follower> self{s1};
 
 /// A frame of the wait phase: while push_if_in_current_zone answers nonzero, the contact test and resident_80041768.
 Answer wait() {
-    constexpr Int byte_816{v0}, in_zone{v0}, answer_80049250{v0}, one{s0};
+    constexpr Int byte_816{v0}, gate_answer{v0}, answer_80049250{v0}, one{s0};
 
     SECTION(0x8011E93C) {
         BLOCK(0x8011E93C, 4);
@@ -24,7 +25,7 @@ Answer wait() {
         BLOCK(0x8011E94C, 2);
         CALL(resident_8007778C(self), 0x8011E954, 2);
         CALL(push_if_in_current_zone(self), 0x8011E95C, 2);
-        if (!in_zone) goto close;
+        if (!gate_answer) goto close;
         BLOCK(0x8011E964, 5);
         a0 = self;
         if (!(self->contact() & skips_contact_test)) {
@@ -51,14 +52,14 @@ Answer wait() {
         BLOCK(0x8011E9EC, 2);
         CALL(resident_800518FC(self), 0x8011E9F4, 3);
         self->contact() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }
 
-/// It takes the next place in the list, marks its variant and starts to follow.
+/// The start of the join: byte +0x0B, the list link and head, and its place cleared before the count.
 void join_list() {
-    self->flags_0B() = joined_flags_0B;
+    self->flags_0B() = byte_0B_on_joining;
     self->joined_after() = follower_list_head;
     follower_list_head = self;
     self->list_place() = 0;
@@ -85,16 +86,16 @@ Answer join() {
         CALL(resident_80041718(self, 0, 0), 0x8011EAEC, 6);
         one = 1;
         self->phase() = following;
-        self->state() = no_call;
+        self->state() = nothing;
         self->main_state() = one;
-        CALL(resident_8004ED94(join_id, 66), 0x8011EB04, 2);
+        CALL(resident_8004ED94(join_a0, 66), 0x8011EB04, 2);
         return done();
     }
 }
 
 Answer follower_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{v1}, phase{v1}, call{v1}, one{s0};
+    constexpr Int life{v1}, phase{v1}, selector{v1}, one{s0};
 
     ROUTINE(0x8011E870, 9) {
         frame.open();
@@ -131,36 +132,36 @@ Answer follower_behaviour_body() {
                 CALL(leap_and_bounce(self), 0x8011EA18);
             }
             BLOCK(0x8011EA18, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x8011EA28, 2);
                 CALL(resident_80076D68(self), 0x8011EA30, 2);
             }
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011EA38, 4);
-            if ((call = self->state()) == one_shot) {
+            if ((selector = self->state()) == one_shot) {
                 BLOCK(0x8011EB0C, 4);
                 if (self->sub_state() == 0) {
                     BLOCK(0x8011EB1C, 4);
-                    self->sub_state() = call;
-                    CALL(resident_80074590(one_shot_call, 0, one_shot_call_third), 0x8011EB2C);
+                    self->sub_state() = selector;
+                    CALL(resident_80074590(one_shot_a0, 0, one_shot_a2), 0x8011EB2C);
                 }
             } else {
                 BLOCK(0x8011EA48, 2);
-                if (call != no_call) {
+                if (selector != nothing) {
                     BLOCK(0x8011EA50, 2);
                     a0 = 0;
-                    if (call < 4) {
+                    if (selector < 4) {
                         RUN(0x8011EA58, 0x8011EB04, join());
-                        goto copy_main_actor_byte_01;
+                        goto state_2_tail;
                     }
                 }
             }
             BLOCK(0x8011EB2C, 2);
             CALL(resident_800518FC(self), 0x8011EB34, 1);
-        copy_main_actor_byte_01:
+        state_2_tail:
             JOIN(0x8011EB38, 6);
-            if ((self->run_gate() = main_actor->run_gate()) != 0) {
+            if ((self->byte_01() = main_actor->run_gate()) != 0) {
                 BLOCK(0x8011EB50, 2);
                 CALL(resident_80076D68(self), 0x8011EB58, 2);
                 CALL(resident_80077E7C(self), 0x8011EB60, 2);

@@ -1,6 +1,7 @@
-// A member of the follower list goes after its leader: the main actor's part for the first, the part of the one
-// before it for the others. The follower's follow phase ends in a leap while byte 0x800BF839 or 0x800BF80D is
-// nonzero, or, for the last to have joined, in its hand-over to the hopper's life.
+// A member of the follower list moves after its leader: the record linked to the main actor at its word +0xC4 for the
+// first member, the record at word +0xC0 of the one that joined before it for the others. The follower's follow phase
+// ends in a leap while byte 0x800BF839 or 0x800BF80D is nonzero, or, for the last to have joined, in its hand-over to
+// the hopper's life-state dispatcher.
 #include "game/maths.h"
 #include "overlays/stage-z/follower/follower.h"
 
@@ -12,12 +13,13 @@ constexpr u32 hand_over_needed = 0x10, handed_over = 0x20;
 constexpr u8 leap_active_byte = 3;
 constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts
 
-/// Each axis snaps within `near`, closes a fraction of the distance up to `far`, and jumps to 192 short beyond it.
+/// Each axis snaps within `near`, steps a fraction of the distance, at least `least_step`, up to `far_beyond`, and
+/// beyond it is placed `far_distance` from the target.
 struct Axis {
     int near, shift, least_step;
 };
-constexpr Axis across{32, 2, 20}, vertical{16, 3, 12};
-constexpr int far = 200, jump_short = 192;
+constexpr Axis axis_x_z{32, 2, 20}, axis_y{16, 3, 12};
+constexpr int far_beyond = 200, far_distance = 192;
 constexpr int first_offset_y = -120, later_offset_y = -50;
 
 /// Moves one half of the position toward its target, and answers whether it has arrived in `arrived`.
@@ -40,12 +42,12 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
             goto tally;
         }
         JOIN(0x14, 3);
-        if (gap > far) {
+        if (gap > far_beyond) {
             BLOCK(0x20, 2);
-            placed = target + jump_short;
+            placed = target + far_distance;
             if (s32(distance) > 0) {
                 BLOCK(0x28, 1);
-                placed = target - jump_short;
+                placed = target - far_distance;
             }
             JOIN(0x2C, 3);
             position = placed;
@@ -118,15 +120,15 @@ Answer track_leader_body() {
         JOIN(0x8011E0FC, 8);
         target = u16(scratch_rotated_vector->x());
         distance = s16(u16(target) - u16(self->x()));
-        RUN(0x8011E11C, 0x8011E1A4, approach(self->x(), target, distance, arrived_axes, across, false));
+        RUN(0x8011E11C, 0x8011E1A4, approach(self->x(), target, distance, arrived_axes, axis_x_z, false));
         BLOCK(0x8011E1A8, 9);
         target = u16(scratch_rotated_vector->y());
         distance = s16(u16(target) - u16(self->y()));
-        RUN(0x8011E1CC, 0x8011E254, approach(self->y(), target, distance, arrived, vertical, true));
+        RUN(0x8011E1CC, 0x8011E254, approach(self->y(), target, distance, arrived, axis_y, true));
         BLOCK(0x8011E258, 10);
         target = u16(scratch_rotated_vector->z());
         distance = s16(u16(target) - u16(self->z()));
-        RUN(0x8011E280, 0x8011E308, approach(self->z(), target, distance, arrived, across, true));
+        RUN(0x8011E280, 0x8011E308, approach(self->z(), target, distance, arrived, axis_x_z, true));
         JOIN(0x8011E30C, 8);
         t1 = divide_by<3>(arrived_axes);
         JOIN(0x8011E32C, 2);
@@ -137,7 +139,7 @@ Answer track_leader_body() {
         }
         JOIN(0x8011E338, 2);
         CALL(resident_80041768(self, a1, 4), 0x8011E340, 4);
-        CALL(turn_offset(self->transform(), self->transform_input(), self->translation()), 0x8011E350, 14);
+        CALL(turn_offset(self->transform(), self->block_88(), self->translation()), 0x8011E350, 14);
         {
             const s16 x = self->x(), y = self->y(), z = self->z();
             self->translation_x() += x;
@@ -153,13 +155,13 @@ Answer track_leader_body() {
 Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
-    constexpr Int gate{v0}, flags{v1}, word_850{a1}, members{a0}, bit{v1}, one{a2};
+    constexpr Int main_byte_01{v0}, flags{v1}, word_850{a1}, members{a0}, bit{v1}, one{a2};
 
     ROUTINE(0x8011E3AC, 10) {
-        gate = main_actor->run_gate();
+        main_byte_01 = main_actor->run_gate();
         frame.open();
         self = a0;
-        if ((self->run_gate() = gate) != 0) {
+        if ((self->byte_01() = main_byte_01) != 0) {
             BLOCK(0x8011E3D4, 2);
             CALL(resident_80077E7C(self), 0x8011E3DC);
         }

@@ -1,5 +1,6 @@
-// The follower: it waits at its place until life state 2 makes it join the follower list behind the main actor,
-// follows its leader, and leaps off while byte 0x800BF839 or 0x800BF80D is nonzero. This is its record.
+// The follower: it waits at its place until life state 2 makes it join the follower list, follows its leader, and
+// leaps and bounces once byte 0x800BF839 or 0x800BF80D is nonzero, or is handed over to the hopper. This is its
+// record.
 #pragma once
 
 #include "game/stage-z/routines.h"
@@ -7,7 +8,7 @@
 
 namespace stage_z::follower {
 
-/// Values of phase while it runs.
+/// Values of the phase byte in life state 1.
 enum Phase : u8 { waiting, following, leaping };
 
 struct Follower : Actor {
@@ -18,14 +19,14 @@ struct Follower : Actor {
     FIELD(u8, phase, 0x5E)
     FIELD(Address, motion_table, 0x7C)
     // Its own transform, whose translation words the leader tracking rebuilds from its position.
-    NESTED(Record, transform_input, 0x88)
+    NESTED(Record, block_88, 0x88)  // the second argument of turn_offset
     NESTED(Matrix, transform, 0x98)
     NESTED(Vector, translation, 0xAC)
     FIELD(s32, translation_x, 0xAC)
     FIELD(s32, translation_y, 0xB0)
     FIELD(s32, translation_z, 0xB4)
-    FIELD(u8, direction, 0xBE)   // the direction byte: nonzero turns the heading half a turn
-    FIELD(u8, list_place, 0xBF)  // how many had joined before it
+    FIELD(u8, direction, 0xBE)   // the direction byte
+    FIELD(u8, list_place, 0xBF)  // its place in the list: how many had joined before it
 };
 
 constexpr u8 set_by_contact_test = 0x40, skips_contact_test = 0x80, becomes_bit_7 = 0x01;  // in byte +0x29, contact

@@ -1,6 +1,6 @@
-// A leap: in the direction that resident_rand or the main actor picks, bouncing when a contact bit is
-// set and turning about when a flag or resident_8004954C says so, until its timer ends it. Post objects leap the same
-// way.
+// A leap: in the direction that resident_rand or the main actor picks, bouncing when a contact bit is set while the
+// vertical speed is positive and turning about when a flag or resident_8004954C says so, until its timer sets life
+// state 3. Post objects leap the same way.
 #include "game/maths.h"
 #include "overlays/stage-z/follower/follower.h"
 
@@ -10,12 +10,13 @@ namespace {
 enum Stage : u8 { starting, airborne };
 
 constexpr int leap_call = 138, leap_call_a2 = -20;
-constexpr int speed_per_variant = 1152, least_speed = 2432, vertical_speed_per_variant = 1024,
-              first_vertical_speed = -9216;
-constexpr int leap_acceleration = 896, speed_cap = 10240, bounce_vertical_speed = -13312, bounce_spread = 0x4FF;
+constexpr int speed_per_variant = 1152, start_speed_base = 2432, vertical_speed_per_variant = 1024,
+              start_vertical_speed_base = -9216;
+constexpr int leap_acceleration = 896, vertical_speed_cap = 10240, bounce_vertical_speed = -13312,
+              bounce_spread = 0x4FF;
 constexpr int time_step = 2, timer_limit = 600, half_80_offset = 30;
 constexpr u32 contact_bits = 0xC000;  // of word_28: bits 6 and 7 of its byte +0x29
-constexpr u8 forced_turn_bits = 3;    // in turn_code
+constexpr u8 forced_turn_bits = 3;    // in byte +0x5F, the per-frame flags
 enum StartArgument { start_a1 = 3 };  // resident_80041768 a1 at the start
 
 constexpr Ref<Follower> self{s0};
@@ -44,7 +45,7 @@ Answer start() {
 
     SECTION(0x8011E51C) {
         BLOCK(0x8011E51C, 9);
-        self->zone() = zone_selector;
+        self->byte_2A() = zone_selector;
         if (progress_800BF839 != 0) {
             BLOCK(0x8011E540, 5);
             self->direction() = 1 - main_actor->side();
@@ -58,7 +59,7 @@ Answer start() {
         RUN(0x8011E588, 0x8011E594, take_scratch_heading());
         BLOCK(0x8011E5A8, 9);
         self->second_angle() = 0;
-        speed = self->variant() * speed_per_variant + least_speed;
+        speed = self->variant() * speed_per_variant + start_speed_base;
         if (self->direction()) {
             BLOCK(0x8011E5D4, 2);
             self->speed() = -speed;
@@ -69,21 +70,21 @@ Answer start() {
         BLOCK(0x8011E5DC, 11);
         self->acceleration() = leap_acceleration;
         self->timer() = 0;
-        self->vertical_speed() = self->variant() * vertical_speed_per_variant + first_vertical_speed;
+        self->vertical_speed() = self->variant() * vertical_speed_per_variant + start_vertical_speed_base;
         CALL(resident_80074590(leap_call, 0, leap_call_a2), 0x8011E608, 4);
         CALL(resident_80041768(self, start_a1, 4), 0x8011E618, 6);
         {
             const u8 stage = self->state();
             self->contact() = 0;
-            self->turn_code() = 0;
+            self->byte_5F() = 0;
             self->state() = stage + 1;
         }
         return done();
     }
 }
 
-/// Its speed, with the sign of the way that it faces. RUN(first, first + 0x20, ...); its last block has `last_count`.
-/// With `clear_second_angle` it clears +0x58 once the speed is read.
+/// Its speed, with the sign that the direction byte gives. RUN(first, first + 0x20, ...); its last block has
+/// `last_count`. With `clear_second_angle` it clears +0x58 once the speed is read.
 Answer point_speed(u32 last_count, bool clear_second_angle = false) {
     constexpr Int magnitude{v0};
 
@@ -146,9 +147,9 @@ Answer airborne_step() {
             self->main_state() = Life::ending;
         }
         JOIN(0x8011E658, 10);
-        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= speed_cap) {
+        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= vertical_speed_cap) {
             BLOCK(0x8011E680, 2);
-            self->vertical_speed() = speed_cap;
+            self->vertical_speed() = vertical_speed_cap;
         }
         JOIN(0x8011E688, 6);
         {
@@ -172,13 +173,13 @@ Answer airborne_step() {
         }
         BLOCK(0x8011E7AC, 5);
         a0 = self;
-        if ((self->turn_code() & forced_turn_bits) == 0) {
+        if ((self->byte_5F() & forced_turn_bits) == 0) {
             BLOCK(0x8011E7C0, 6);
             CALL(resident_8004954C(self, s16(self->half_80() + half_80_offset), 0), 0x8011E7D8, 2);
-            if (!answer_8004954C) goto step;
+            if (!answer_8004954C) goto call_80041A1C;
         }
         RUN(0x8011E7E0, 0x8011E83C, turn_about());
-    step:
+    call_80041A1C:
         BLOCK(0x8011E844, 2);
         return leave_to_callee(stage_objects::perform_move(self, 1), 0x8011E84C);
     }
@@ -210,7 +211,7 @@ Answer leap_and_bounce_body() {
         BLOCK(0x8011E84C, 2);
         CALL(resident_800518FC(self), 0x8011E854, 7);
         self->contact() = 0;
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         return frame.ret();
     }
 }

@@ -1,6 +1,6 @@
-// Three objects that play sequences on cues: phase 0 is handed to run_motion_sequence, phase 1 plays a one-shot
-// sequence once the shared counter contest_counter reads 4; the second and third also have a phase 2 that plays two
-// sequences whenever they are triggered.
+// Three parallel behaviour routines of one kind of object: phase 0 is handed to run_motion_sequence, phase 1 plays a
+// one-shot sequence once the shared counter contest_counter reads 4; the second and third variants also have a phase 2
+// that plays two sequences each time the flag byte reads 3.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
@@ -11,11 +11,11 @@ using namespace stage_z::contest;
 
 enum Phase : u8 { phase_0, phase_1, phase_2 };
 /// Sub-states of phases 1 and 2.
-enum SubState : u8 { waiting, playing };
-/// Which sequence of phase 2 is playing, in `step`.
+enum SubState : u8 { waiting, sequence_running };
+/// Which sequence of phase 2 is running, in `step`.
 enum RunningSequence : u8 { first_sequence, second_sequence };
 
-constexpr u8 trigger = 3, counter_cue = 4;
+constexpr u8 trigger = 3, counter_awaited = 4;
 
 constexpr Ref<Actor> self{s1};
 
@@ -27,17 +27,17 @@ Answer run_phase_1(Address sequence) {
     SECTION(0) {
         BLOCK(0x00, 4);
         sub_state = self->sub_state();
-        PASS(0x10, 2, sub_state != playing);
-        PASS(0x18, 2, sub_state != playing && sub_state != waiting);
+        PASS(0x10, 2, sub_state != sequence_running);
+        PASS(0x18, 2, sub_state != sequence_running && sub_state != waiting);
         if (sub_state == waiting) {
             BLOCK(0x20, 5);
-            if (contest_counter == counter_cue) {
+            if (contest_counter == counter_awaited) {
                 BLOCK(0x34, 3);
                 CALL(start_sequence_table(self, sequence), 0x40, 6);
                 self->sequence_status() = sequence_status_2;
                 ++self->sub_state();
             }
-        } else if (sub_state == playing) {
+        } else if (sub_state == sequence_running) {
             BLOCK(0x58, 2);
             CALL(resident_80041098(self), 0x60, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
@@ -104,11 +104,11 @@ Answer first_sequencer() {
         if (phase == phase_1) {
             BLOCK(0x80117340, 4);
             sub_state = self->sub_state();
-            PASS(0x80117350, 2, sub_state != playing);
-            PASS(0x80117358, 2, sub_state != playing && sub_state != waiting);
+            PASS(0x80117350, 2, sub_state != sequence_running);
+            PASS(0x80117358, 2, sub_state != sequence_running && sub_state != waiting);
             if (sub_state == waiting) {
                 BLOCK(0x80117360, 6);
-                if (contest_counter == counter_cue) {
+                if (contest_counter == counter_awaited) {
                     BLOCK(0x80117378, 4);
                     signal_byte = 0;
                     CALL(start_sequence_table(self, 0x8013D174), 0x80117388, 7);
@@ -116,7 +116,7 @@ Answer first_sequencer() {
                     self->sequence_status() = sequence_status_2;
                     ++self->sub_state();
                 }
-            } else if (sub_state == playing) {
+            } else if (sub_state == sequence_running) {
                 BLOCK(0x801173A4, 2);
                 CALL(resident_80041098(self), 0x801173AC, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
@@ -149,7 +149,7 @@ Answer first_sequencer() {
     }
 }
 
-/// The second variant: its phase 2 tests the sequence before it runs it.
+/// The second variant: its phase 2 tests +0x70 before it calls resident_80041098.
 Answer second_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Int life{s0}, phase{s2}, sub_state{v1}, sequence{v1}, refused{v0}, first{v0};
@@ -210,8 +210,8 @@ Answer second_sequencer() {
         WHEN(phase_2) {
             BLOCK(0x801176E4, 4);
             sub_state = self->sub_state();
-            PASS(0x801176F4, 2, sub_state != playing);
-            PASS(0x801176FC, 2, sub_state != playing && sub_state != waiting);
+            PASS(0x801176F4, 2, sub_state != sequence_running);
+            PASS(0x801176FC, 2, sub_state != sequence_running && sub_state != waiting);
             if (sub_state == waiting) {
                 BLOCK(0x80117704, 4);
                 if (self->flag_byte() == trigger) {
@@ -222,7 +222,7 @@ Answer second_sequencer() {
                     self->step() = first_sequence;
                     ++self->sub_state();
                 }
-            } else if (sub_state == playing) {
+            } else if (sub_state == sequence_running) {
                 BLOCK(0x80117748, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x80117758, 4);
@@ -258,7 +258,7 @@ Answer second_sequencer() {
     }
 }
 
-/// The third variant: its phase 2 runs the sequence before it tests it.
+/// The third variant: its phase 2 calls resident_80041098 before it tests +0x70.
 Answer third_sequencer() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Int life{s0}, phase{s3}, sub_state{s2}, sequence{v1}, refused{v0}, first{v0};
@@ -319,8 +319,8 @@ Answer third_sequencer() {
         WHEN(phase_2) {
             BLOCK(0x80117BBC, 4);
             sub_state = self->sub_state();
-            PASS(0x80117BCC, 2, sub_state != playing);
-            PASS(0x80117BD4, 2, sub_state != playing && sub_state != waiting);
+            PASS(0x80117BCC, 2, sub_state != sequence_running);
+            PASS(0x80117BD4, 2, sub_state != sequence_running && sub_state != waiting);
             if (sub_state == waiting) {
                 BLOCK(0x80117BDC, 4);
                 if (self->flag_byte() == trigger) {
@@ -331,7 +331,7 @@ Answer third_sequencer() {
                     self->step() = first_sequence;
                     ++self->sub_state();
                 }
-            } else if (sub_state == playing) {
+            } else if (sub_state == sequence_running) {
                 BLOCK(0x80117C1C, 2);
                 CALL(resident_80041098(self), 0x80117C24, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {

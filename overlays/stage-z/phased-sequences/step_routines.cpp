@@ -59,12 +59,13 @@ Answer count_down_after_bits() {
 /// The bound of a burst: (timer as s16 >> 2) + 1.
 s32 burst_size(Ptr<Stepped> self) { return (s16(self->timer_72()) >> 2) + 1; }
 
-/// (actor): a burst of resident_800310F4 calls on every second call, growing with the timer, then a wait.
-Answer burst_then_wait() {
+/// (actor): in step 1, a burst of (timer >> 2) + 1 resident_800310F4 calls on every even timer value for 35 calls;
+/// in step 2 the timer counted up, with 1 answered from 61 on.
+Answer burst_then_count_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Stepped> self{s1};
     constexpr Int step{v1}, count{s0};
-    constexpr int value_0x608 = 0x608, burst_calls = 35, wait_calls = 61;
+    constexpr int value_0x608 = 0x608, burst_calls = 35, step_2_calls = 61;
 
     STORES(0x8011A67C, 0x8011A684, 0x8011A688, 0x8011A6C8, 0x8011A6D0, 0x8011A71C, 0x8011A74C, 0x8011A768, 0x8011A774,
            0x8011A784);
@@ -82,7 +83,7 @@ Answer burst_then_wait() {
         }
         WHEN(2) {
             BLOCK(0x8011A778, 9);
-            v0 = s16(++self->timer_72()) >= wait_calls;
+            v0 = s16(++self->timer_72()) >= step_2_calls;
             goto out;
         }
         else {
@@ -251,7 +252,7 @@ Answer choose_byte_7A() {
 }  // namespace stage_z::phased_sequences
 
 BODY(stage_z, func_8011A5F0, stage_z::phased_sequences::count_down_after_bits());
-BODY(stage_z, func_8011A678, stage_z::phased_sequences::burst_then_wait());
+BODY(stage_z, func_8011A678, stage_z::phased_sequences::burst_then_count_up());
 BODY(stage_z, func_8011A7B4, stage_z::phased_sequences::next_sub_state());
 BODY(stage_z, func_8011A7D4, stage_z::phased_sequences::create_record());
 BODY(stage_z, func_8011A894, stage_z::phased_sequences::spawn_three_children());

@@ -1,4 +1,4 @@
-// An object that plays two sequences one after the other each time it is triggered.
+// An object behaviour step that plays two sequences, one after the other, each time the flag byte reads 3.
 #include "game/game.h"
 
 namespace stage_z::phased_sequences {

@@ -1,4 +1,4 @@
-// The three-mode object's life: set-up, its mode each frame, and its end.
+// The three-mode object's life: set-up, its mode and the run tail on each call, and its end.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
@@ -6,9 +6,9 @@ namespace three_mode_object {
 namespace {
 
 enum Mode { mode_0, mode_1, mode_2 };
-enum TableStep { waiting, installing, playing };
+enum TableStep { waiting, installing, running };
 
-constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, entry_16 = 16;
+constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, value_16 = 16;
 constexpr Address table_8013B42C = 0x8013B42C, table_8013B81C = 0x8013B81C;
 constexpr u8 set_up_kind = 9;
 constexpr int set_up_heading = 0xFB00;
@@ -44,7 +44,7 @@ Answer set_up() {
         self->heading() = set_up_heading;
         self->resource() = resource_ptr_table[data_word];
         ++self->main_state();
-        CALL(resident_80077C40(self, state_table_80140F7C, entry_16, resource_ptr_table[data_word]), 0x801152AC, 4);
+        CALL(resident_80077C40(self, state_table_80140F7C, value_16, resource_ptr_table[data_word]), 0x801152AC, 4);
         if ((progress = three_mode_progress) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = mode_0;
@@ -69,7 +69,7 @@ Answer play_mode_2() {
         step = self->sub_state();
         if (step == installing) {
             BLOCK(0x8011539C, 7);
-            self->sub_state() = playing;
+            self->sub_state() = running;
             CALL(install(self, state_table_8013CAB0), 0x801153B8, 2);
             self->byte_70() = step;
             return done();
@@ -84,7 +84,7 @@ Answer play_mode_2() {
             return done();
         }
         BLOCK(0x80115354, 3);
-        if (step != playing) {
+        if (step != running) {
             BLOCK(0x80115360, 2);
             return done();
         }

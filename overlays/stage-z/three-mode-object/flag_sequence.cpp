@@ -103,11 +103,11 @@ Answer run_flag_selected_sequence() {
             BLOCK(0x80114B88, 10);
             v0 = self->sub_state();
             a0 = word(self) + 0x2C;
-            // The flow controller enters here, with its own record in s0 and the step in v0.
+            // The game flow controller enters here: s0 is taken as the record, v0 as the sub-state.
             ENTRY(0x80114B90, 8);
             self->byte_70() = SequenceStatus::started;
             self->sub_state() = v0 + 1;
-            record_800E8008->byte_64() = value_8;
+            record_800E8008->byte_64() = value_8;  // main_actor byte +0x1EC
             CALL(resident_8006CBA8(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
             answer = 0;
             goto finish;
@@ -120,7 +120,7 @@ Answer run_flag_selected_sequence() {
                 goto nothing;
             }
             BLOCK(0x80114BD0, 6);
-            if ((entry_bits & 15) == 15) {
+            if ((progress_800BF9C0 & 15) == 15) {
                 BLOCK(0x80114BE8, 2);
                 a2 = closing_8013CCA4;
             } else {

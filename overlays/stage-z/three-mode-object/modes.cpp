@@ -7,7 +7,7 @@ namespace {
 
 enum Mode0State { playing_8013CA08, playing_8013CA80, counting_down, flag_selected, playing_8013CAB0, mode_0_states };
 enum Mode1State { flag_test, mode_1_playing_8013CA80, mode_1_flag_selected, mode_1_playing_8013CAB0 };
-enum TableStep { waiting, installing, playing };
+enum TableStep { waiting, installing, running };
 
 constexpr Table<u32> mode_0_cases{0x80109858};
 constexpr int countdown_start = 30;
@@ -33,7 +33,7 @@ Answer run_mode_0() {
             step = self->sub_state();
             if (step == installing) {
                 BLOCK(0x80114D6C, 8);
-                self->sub_state() = playing;
+                self->sub_state() = running;
                 CALL(install(self, state_table_8013CA08), 0x80114D8C, 2);
                 self->byte_70() = step;
                 goto finish;
@@ -48,7 +48,7 @@ Answer run_mode_0() {
                 goto finish;
             }
             BLOCK(0x80114D24, 3);
-            if (step != playing) {
+            if (step != running) {
                 BLOCK(0x80114D30, 2);
                 goto finish;
             }
@@ -74,7 +74,7 @@ Answer run_mode_0() {
             if (v0 != 0) {
                 BLOCK(0x80114DEC, 5);
                 self->mode_state() = counting_down;
-                self->timer() = countdown_start;
+                self->countdown() = countdown_start;
                 goto finish;
             }
             BLOCK(0x80114E1C, 3);
@@ -87,7 +87,7 @@ Answer run_mode_0() {
             goto table_sequence;
         }
         CASE(0x80114E68, 7) {
-            if (u16(--self->timer()) != 0) goto finish;
+            if (u16(--self->countdown()) != 0) goto finish;
             BLOCK(0x80114E84, 5);
             self->sub_state() = installing;
             ++self->mode_state();
@@ -113,7 +113,7 @@ Answer run_mode_0() {
             step = self->sub_state();
             if (step == installing) {
                 BLOCK(0x80114F2C, 8);
-                self->sub_state() = playing;
+                self->sub_state() = running;
                 CALL(install(self, a2), 0x80114F4C, 2);
                 self->byte_70() = step;
                 goto finish;
@@ -128,7 +128,7 @@ Answer run_mode_0() {
                 goto finish;
             }
             BLOCK(0x80114EEC, 3);
-            if (step != playing) {
+            if (step != running) {
                 BLOCK(0x80114EF8, 2);
                 goto finish;
             }
@@ -161,7 +161,7 @@ Answer run_mode_1() {
             step = self->sub_state();
             if (step == installing) {
                 BLOCK(0x80115088, 8);
-                self->sub_state() = playing;
+                self->sub_state() = running;
                 CALL(install(self, state_table_8013CA80), 0x801150A8, 2);
                 self->byte_70() = step;
                 goto finish;
@@ -169,7 +169,7 @@ Answer run_mode_1() {
             BLOCK(0x80115050, 2);
             if (step < installing) goto wait_step;
             BLOCK(0x80115058, 3);
-            if (step == playing) goto play;
+            if (step == running) goto run_step;
             BLOCK(0x80115064, 2);
             goto finish;
         }
@@ -177,16 +177,16 @@ Answer run_mode_1() {
         if (state == flag_test) {
             BLOCK(0x80114FD8, 6);
             v0 = 1;
-            if (first_variant_flag) goto has_variant;
+            if (first_variant_flag) goto flag_tested;
             BLOCK(0x80114FF0, 4);
             v0 = 2;
-            if (second_variant_flag) goto has_variant;
+            if (second_variant_flag) goto flag_tested;
             BLOCK(0x80115000, 4);
             v0 = 3;
-            if (third_variant_flag) goto has_variant;
+            if (third_variant_flag) goto flag_tested;
             BLOCK(0x80115010, 5);
             v0 = fourth_variant_flag ? 4 : 0;
-        has_variant:
+        flag_tested:
             BLOCK(0x80115024, 2);
             if (v0 != 0) {
                 BLOCK(0x8011502C, 3);
@@ -221,7 +221,7 @@ Answer run_mode_1() {
         step = self->sub_state();
         if (step == installing) {
             BLOCK(0x8011513C, 7);
-            self->sub_state() = playing;
+            self->sub_state() = running;
             CALL(install(self, state_table_8013CAB0), 0x80115158, 2);
             self->byte_70() = step;
             goto finish;
@@ -229,7 +229,7 @@ Answer run_mode_1() {
         BLOCK(0x801150F0, 2);
         if (step >= installing) {
             BLOCK(0x801150F8, 3);
-            if (step == playing) goto play;
+            if (step == running) goto run_step;
             BLOCK(0x80115104, 2);
             goto finish;
         }
@@ -240,7 +240,7 @@ Answer run_mode_1() {
         self->sub_state() = installing;
         CALL(resident_80042354(1, 1), 0x80115134, 2);
         goto finish;
-    play:
+    run_step:
         BLOCK(0x80115160, 2);
         CALL(resident_80041098(self), 0x80115168, 4);
         if (self->byte_70() != SequenceStatus::finished) goto finish;

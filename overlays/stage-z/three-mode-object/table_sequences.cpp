@@ -4,7 +4,7 @@
 namespace three_mode_object {
 namespace {
 
-enum Step { waiting, installing, playing };
+enum Step { waiting, installing, running };
 
 constexpr Ref<ThreeModeObject> self{s1};
 constexpr Int step{s0};
@@ -20,7 +20,7 @@ Answer play_8013CA08() {
         step = self->sub_state();
         if (step == installing) {
             BLOCK(0x801156DC, 8);
-            self->sub_state() = playing;
+            self->sub_state() = running;
             CALL(install(self, state_table_8013CA08), 0x801156FC, 2);
             self->byte_70() = step;
             goto nothing;
@@ -35,7 +35,7 @@ Answer play_8013CA08() {
             goto nothing;
         }
         BLOCK(0x80115694, 3);
-        if (step != playing) {
+        if (step != running) {
             BLOCK(0x801156A0, 2);
             goto nothing;
         }
@@ -66,7 +66,7 @@ Answer play_table(Address table) {
         step = self->sub_state();
         if (step == installing) {
             BLOCK(0x801157B4, 8);
-            self->sub_state() = playing;
+            self->sub_state() = running;
             CALL(install(self, table), 0x801157D4, 2);
             self->byte_70() = step;
             goto finish;
@@ -81,7 +81,7 @@ Answer play_table(Address table) {
             goto finish;
         }
         BLOCK(0x8011576C, 3);
-        if (step != playing) {
+        if (step != running) {
             BLOCK(0x80115778, 2);
             goto finish;
         }

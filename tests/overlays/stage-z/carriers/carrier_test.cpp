@@ -11,7 +11,7 @@ constexpr Address resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624
                   resident_object_change_state = 0x80054D14;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
-const Calls running_counter_call{{resident_80074590, 39, -16, -40}};
+const Calls counter_tick{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
@@ -40,12 +40,12 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
                  {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
-TEST(Carrier, BringsTheMainActorIn) {
+TEST(Carrier, RunsTheArrivalCarry) {
     const Scene scene{"stage-z-01", carry_on_arrival, {self}, {{y, 1000}, {main.u16(0x84), 30}, {running_counter, 3}}};
     play(scene, {{"byte 0x800BF871 at 3", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {running_counter, 10}},
-                  .calls = running_counter_call,
+                  .calls = counter_tick,
                   .result = 0,
                   .stores = {{step, 1},
                              {timer, 8},
@@ -104,7 +104,7 @@ TEST(Carrier, TakesTheMainActorOver) {
           {"carrying",
            {{step, 1}, {timer, 4}, {running_counter, 20}},
            {},
-           running_counter_call,
+           counter_tick,
            only({{y, 1010}, {main_y, 510}, {timer, 3}})},
           {"step 1 ends", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {main_y, 510}, {timer, -1}, {step, 2}})},
           {"progress bytes",
@@ -119,7 +119,7 @@ TEST(Carrier, TakesTheMainActorOver) {
           {"step 3 moves on",
            {{step, 3}, {running_counter, 65530}},
            {},
-           running_counter_call,
+           counter_tick,
            only({{y, 1010}, {main_y, 510}})}});
 }
 

@@ -1,4 +1,4 @@
-// The two-part carrier: its build, the arrival that brings the main actor in and the boarding that takes it over.
+// The two-part carrier: its build, the arrival carry and the boarding carry that takes the main actor over.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -14,7 +14,7 @@ constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8006E294 = 0x8006E294
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place offset_y = p0.u16(2), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
-const Calls running_counter_call{{resident_80074590, 54, -9, -60}};
+const Calls counter_tick{{resident_80074590, 54, -9, -60}};
 
 TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x80129E68, {self}, {{mem.s16(0x800ED098), 2}}};
@@ -58,10 +58,10 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
            only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"idle build", {sub_state, 2}, {}, {}, only()}});
+          {"sub-state 2: idle", {sub_state, 2}, {}, {}, only()}});
 }
 
-TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
+TEST(TwoPartCarrier, RunsTheArrivalCarry) {
     const Scene scene{"stage-z-01",
                       two_part_arrival_carry,
                       {self},
@@ -72,59 +72,55 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
                        {offset_y, 50},
                        {main.s16(0x84), 30},
                        {running_counter, 3}}};
-    play(scene, {{"byte 0x800BF871 at 3", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
-                 {.name = "placed",
-                  .given = {running_counter, 20},
-                  .calls = {{resident_8006CBA8, frame(48) + 16,
-                             with({{(frame(48) + 16).s16(2), 100},
-                                   {(frame(48) + 16).s16(6), -7160},
-                                   {(frame(48) + 16).s16(10), 300}})},
-                            {resident_8006E294, 0x800E8008, 0x800E8040},
-                            running_counter_call},
-                  .result = 0,
-                  .stores = {{step, 1},
-                             {timer, 8},
-                             {offset_y, 450},
-                             {main.s16(0x2E), 100},
-                             {main_y, 200 + 450 - 30},
-                             {main.s16(0x36), 300},
-                             {mem.u16(0x800E8074), {1750, 64}},
-                             {mem.u8(0x800E806C), 1},
-                             {mem.u16(0x800E8078), 3072}}},
-                 {"wait ends", {{step, 1}, {timer, 0}}, {}, {}, only({{step, 2}, {timer, 40}}), 0},
-                 {"waiting", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
-                 {"moving along y",
-                  {{step, 2}, {timer, 5}, {main_y, 600}, {running_counter, 10}},
-                  {},
-                  running_counter_call,
-                  only({{timer, 4}, {offset_y, 40}, {main_y, 590}}),
-                  0},
-                 {"moved",
-                  {{step, 2}, {timer, 1}, {main.s16(0x2E), 7}, {main.s16(0x36), 9}, {main_y, 600}},
-                  {},
-                  {},
-                  only({{timer, 0},
-                        {offset_y, 40},
-                        {step, 3},
-                        {mem.u8(0x800E806C), 0},
-                        {mem.s16(0x800E8012), 7},
-                        {mem.s16(0x800E8016), 590},
-                        {mem.s16(0x800E801A), 9},
-                        {main_y, 590}}),
-                  0},
-                 {"arrival end",
-                  {{step, 3}, {self.u8(0x29), 1}, {mem.u8(0x1F800137), 2}},
-                  {},
-                  {{resident_80074590, 16, 14, -20}},
-                  only({{main.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
-                  1},
-                 {"counter 65535", {{step, 1}, {timer, 5}, {running_counter, 65535}}, {}, {}, only({timer, 4}), 0},
-                 {"counter 65530",
-                  {{step, 1}, {timer, 5}, {running_counter, 65530}},
-                  {},
-                  running_counter_call,
-                  only({timer, 4}),
-                  0}});
+    play(scene,
+         {{"byte 0x800BF871 at 3", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
+          {.name = "placed",
+           .given = {running_counter, 20},
+           .calls = {{resident_8006CBA8, frame(48) + 16,
+                      with({{(frame(48) + 16).s16(2), 100},
+                            {(frame(48) + 16).s16(6), -7160},
+                            {(frame(48) + 16).s16(10), 300}})},
+                     {resident_8006E294, 0x800E8008, 0x800E8040},
+                     counter_tick},
+           .result = 0,
+           .stores = {{step, 1},
+                      {timer, 8},
+                      {offset_y, 450},
+                      {main.s16(0x2E), 100},
+                      {main_y, 200 + 450 - 30},
+                      {main.s16(0x36), 300},
+                      {mem.u16(0x800E8074), {1750, 64}},
+                      {mem.u8(0x800E806C), 1},
+                      {mem.u16(0x800E8078), 3072}}},
+          {"wait ends", {{step, 1}, {timer, 0}}, {}, {}, only({{step, 2}, {timer, 40}}), 0},
+          {"waiting", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
+          {"moving along y",
+           {{step, 2}, {timer, 5}, {main_y, 600}, {running_counter, 10}},
+           {},
+           counter_tick,
+           only({{timer, 4}, {offset_y, 40}, {main_y, 590}}),
+           0},
+          {"moved",
+           {{step, 2}, {timer, 1}, {main.s16(0x2E), 7}, {main.s16(0x36), 9}, {main_y, 600}},
+           {},
+           {},
+           only({{timer, 0},
+                 {offset_y, 40},
+                 {step, 3},
+                 {mem.u8(0x800E806C), 0},
+                 {mem.s16(0x800E8012), 7},
+                 {mem.s16(0x800E8016), 590},
+                 {mem.s16(0x800E801A), 9},
+                 {main_y, 590}}),
+           0},
+          {"arrival end",
+           {{step, 3}, {self.u8(0x29), 1}, {mem.u8(0x1F800137), 2}},
+           {},
+           {{resident_80074590, 16, 14, -20}},
+           only({{main.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
+           1},
+          {"counter 65535", {{step, 1}, {timer, 5}, {running_counter, 65535}}, {}, {}, only({timer, 4}), 0},
+          {"counter 65530", {{step, 1}, {timer, 5}, {running_counter, 65530}}, {}, counter_tick, only({timer, 4}), 0}});
 }
 
 TEST(TwoPartCarrier, BoardingTakesTheMainActorOver) {
@@ -157,7 +153,7 @@ TEST(TwoPartCarrier, BoardingTakesTheMainActorOver) {
           {"carrying",
            {{step, 1}, {timer, 3}, {running_counter, 0}},
            {},
-           running_counter_call,
+           counter_tick,
            only({{offset_y, 60}, {main_y, 110}, {timer, 2}})},
           {"step 1 ends",
            {{step, 1}, {timer, 0}},

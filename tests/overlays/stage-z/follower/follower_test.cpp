@@ -97,13 +97,13 @@ TEST(Follower, SetsUpWaitsAndJoins) {
                  {phase, 1},
                  {selector, 0},
                  {life, 1}})},
-          {"joins third",
+          {"joins with two of bits 0 to 2 set",
            {{life, 2}, {selector, 3}, {variant, 33}, {word_800BF850, 0x0D}},
            {},
            {resident_80041718, resident_8004ED94},
            {{place, 2}, {word_800BF850, 0x0F}}},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"no such life", {life, 4}, {}, {}, only()}});
+          {"life state 3: resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"no such life state", {life, 4}, {}, {}, only()}});
 }
 
 TEST(Follower, FollowsUntilItLeapsOrIsHandedOver) {
@@ -171,13 +171,18 @@ TEST(Follower, TracksItsLeader) {
           {etc, {resident_80041768, self, 0, 4}, etc},
           {{y, -260}},
           3},
-         {"closes in",
+         {"steps the least step on x and y, a quarter on z",
           {{x, 460}, {y, -277}, {z, 1600}},
           {},
           {resident_80051B34, resident_80051D90, {resident_80041768, self, 3, 4}, resident_80084470, resident_80051128},
           {{x, 480}, {y, -265}, {z, 1575}},
           0},
-         {"closes in faster", {{x, 340}, {y, -400}, {z, 1300}}, {}, {etc}, {{x, 380}, {y, -383}, {z, 1350}}, 0},
+         {"steps a quarter of the distance, an eighth on y",
+          {{x, 340}, {y, -400}, {z, 1300}},
+          {},
+          {etc},
+          {{x, 380}, {y, -383}, {z, 1350}},
+          0},
          {"jumps to 192 from the target",
           {{x, 299}, {y, -461}, {z, 1701}},
           {},
@@ -267,13 +272,13 @@ TEST(Follower, LeapsAndBounces) {
             {resident_80041A1C, self, 1},
             resident_800518FC},
            only({{timer, 12}, {vertical_speed, -80}, {self.u32(0x30), -80 * 256}})},
-          {"a vertical speed no greater than its cap",
+          {"a sum of 10240 stored as the cap",
            {{stage, 1}, {vertical_speed, 10000}, {vertical_acceleration, 240}},
            {},
            {resident_8007778C, contact_stack_push, resident_8004766C, resident_80049250, resident_8004954C,
             resident_80041A1C, resident_800518FC},
            only({{timer, 2}, {vertical_speed, 10240}, {self.u32(0x30), 10240 * 256}})},
-          {"the vertical speed grows",
+          {"a sum of 10239 kept",
            {{stage, 1}, {vertical_speed, 9999}, {vertical_acceleration, 240}},
            {},
            {etc},
@@ -319,7 +324,11 @@ TEST(Follower, LeapsAndBounces) {
            {},
            {resident_8007778C, contact_stack_push, resident_80041A1C, resident_800518FC},
            only({{timer, 2}, {direction, 1}, {heading, 0x100}, {speed, -300}, {contact, 0}, {frame_flags, 0}})},
-          {"nothing more to do", {stage, 2}, {}, {resident_8007778C, resident_800518FC}, only()}});
+          {"stage 2: only the first and the closing calls",
+           {stage, 2},
+           {},
+           {resident_8007778C, resident_800518FC},
+           only()}});
 }
 
 }  // namespace

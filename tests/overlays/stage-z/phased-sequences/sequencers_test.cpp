@@ -16,7 +16,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0
 struct Variant {
     Address entry, set_up_word, set_up_table;
     int half_86, value_7B, heading;
-    Address one_shot_table;
+    Address phase_1_table;
 };
 constexpr Variant first{0x801171BC, 0x800ECFA8, 0x8013B24C, 0x100, 5, 0, 0x8013D174},
     second{0x801174AC, 0x800ECFAC, 0x8013B2C4, 0xE0, 1, 0xA00, 0x8013D254},
@@ -48,7 +48,7 @@ TEST(PhasedSequences, SetUpAndIdle) {
                   {resident_800519E0, 1},
                   {{resident_800519E0, self, 15, 0x80150000, v.set_up_table}},
                   only()},
-                 {"placed",
+                 {"set up",
                   fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {progress_800BF929, 0}},
                   {},
                   set_up,
@@ -60,8 +60,8 @@ TEST(PhasedSequences, SetUpAndIdle) {
                   .accesses = {etc, store(self.u16(0x56)), load(progress_800BF929), store(phase, 2),
                                store(sub_state, 0), load(life), etc}},
                  {"idle", {life, 2}, {}, {}, only()},
-                 {"idle past the states", {life, 200}, {}, {}, only()},
-                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"idle at 200", {life, 200}, {}, {}, only()},
+                 {"state 3: resident_8007A624 only", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }
@@ -87,13 +87,13 @@ TEST(PhasedSequences, PhaseOne) {
                               {"starts",
                                running + Values{{counter, 4}, {second_sub_state, 6}, {signal, 9}},
                                {},
-                               {{resident_8007778C, self}, {resident_80040D68, self, v.one_shot_table}, tail},
+                               {{resident_8007778C, self}, {resident_80040D68, self, v.phase_1_table}, tail},
                                only({{status, 2},
                                      {sub_state, 1},
                                      {flag_byte, 0},
                                      {second_sub_state, counts ? 6 : 0},
                                      {signal, counts ? 9 : 0}})},
-                              {"playing",
+                              {"sequence running",
                                running + Values{{sub_state, 1}, {status, 254}},
                                {},
                                {{resident_8007778C, self}, {resident_80041098, self}, tail},
@@ -141,7 +141,7 @@ TEST(PhasedSequences, PhaseZeroAndTheEndOfARun) {
                                {resident_8007778C, {0, 1}},
                                {etc, {resident_8007778C, self}, {resident_800518FC, self}},
                                only({flag_byte, 0})},
-                              {"no repeating phase",
+                              {"no phase 2",
                                {{life, 1}, {phase, 2}, {flag_byte, 3}},
                                {},
                                {{resident_8007778C, self}, {resident_8007778C, self}},
@@ -165,7 +165,7 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
                   {},
                   {{resident_8007778C, self}, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
                   only({{status, 2}, {second_sub_state, 0}, {sub_state, 1}, {flag_byte, 0}})},
-                 {"the first playing",
+                 {"the first running",
                   repeating + Values{{sub_state, 1}, {status, 2}},
                   {},
                   {{resident_8007778C, self}, {resident_80041098, self}},

@@ -36,7 +36,7 @@ TEST(TwoStageSequence, PlaysBothOnATrigger) {
               {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
               only({{status, 2}, {second_stage_counter, 0}, {sub_state, 1}}),
               2},
-             {"playing", {{sub_state, 1}, {status, 2}}, {resident_80041098, 9}, {{resident_80041098, self}}, only(), 9},
+             {"running", {{sub_state, 1}, {status, 2}}, {resident_80041098, 9}, {{resident_80041098, self}}, only(), 9},
              {"the second",
               {{sub_state, 1}, {status, 255}},
               {},

@@ -20,7 +20,7 @@ TEST(StepRoutines, CountDownAfterBits1F00) {
          });
 }
 
-TEST(StepRoutines, BurstThenWait) {
+TEST(StepRoutines, BurstThenCountUp) {
     play({"stage-z-01", 0x8011A678, {self}, {}, {{resident_800310F4, {other, 0}}}},
          {
              {"starts",
@@ -37,8 +37,8 @@ TEST(StepRoutines, BurstThenWait) {
                resident_800310F4, resident_800310F4, resident_800310F4, resident_800310F4},
               only({{other.u8(0x28), 0x80}, {timer_72, 0}, {step, 2}}),
               0},
-             {"waiting", {{step, 2}, {timer_72, 59}}, {}, {}, only({timer_72, 60}), 0},
-             {"waited", {{step, 2}, {timer_72, 60}}, {}, {}, only({timer_72, 61}), 1},
+             {"counting up", {{step, 2}, {timer_72, 59}}, {}, {}, only({timer_72, 60}), 0},
+             {"counted up to 61", {{step, 2}, {timer_72, 60}}, {}, {}, only({timer_72, 61}), 1},
              {"past the steps", {step, 3}, {}, {}, only(), 0},
          });
 }
@@ -94,13 +94,13 @@ TEST(StepRoutines, CreatesARecord) {
                                                   {{resident_8006FB0C, self, 24}},
                                                   only({mem.u32(0x800BF844), 0}),
                                                   0},
-                                                 {"turned",
+                                                 {"heading 0xFFF from 1",
                                                   {{step, 1}, {created, other}, {mem.u16(0x1F8000F2), 1}},
                                                   {},
                                                   {},
                                                   only({other.u16(0x56), 0xFFF}),
                                                   1},
-                                                 {"turned straight",
+                                                 {"heading 0 from 0x1000",
                                                   {{step, 1}, {created, other}, {mem.u16(0x1F8000F2), 0x1000}},
                                                   {},
                                                   {},
