@@ -9,15 +9,15 @@ namespace {
 constexpr s32 factor_cap = 0x4000;
 constexpr Table<s32> vertex_depths{0x1F800084};
 
-constexpr Local<u32> neutral_colour{16}, ordering_table{68};
+constexpr Local<u32> frame_word{16}, ordering_table{68};  // the first: not read again
 constexpr Local<s32> list_factor{76};
 constexpr Int mode{v1};
 
 void keep_arguments(u32 shape) {
     ordering_table = a1;
     list_factor = a3;
-    neutral_colour = gpu::command(shape | gpu::textured, gpu::neutral_colour);
-    gte::set(gte::RGBC, neutral_colour.address());  // not the colour, but every cue loads its own first
+    frame_word = gpu::command(shape | gpu::textured, gpu::neutral_colour);
+    gte::set(gte::RGBC, frame_word.address());  // not the colour, but every cue loads its own first
 }
 
 /// Leaves by_farthest in `mode` where the entry asks for depth mode 3. Blocks 2, 2, 2, 3; last at 0x18.
@@ -63,7 +63,9 @@ void cue_and_emit(Cursor<P> packet, const Int (&factors)[P::corners]) {
 
 namespace triangles {
 
-constexpr Cursor<TriangleRecord> entry{s7, s3, 32};
+using TriEntry = TriangleRecord;  // `tri_entry`
+
+constexpr Cursor<TriEntry> entry{s7, s3, 32};
 constexpr Cursor<TrianglePacket> packet{s5, s1, 28};
 constexpr Int remaining{s6}, packed{a0};
 constexpr Int factor[] = {s2, s0, v1};
@@ -197,7 +199,9 @@ Answer draw_depth_cued_triangles() {
 
 namespace quads {
 
-constexpr Cursor<QuadRecord> entry{s7, s2, 38};
+using QuadEntry = QuadRecord;  // `quad_entry`
+
+constexpr Cursor<QuadEntry> entry{s7, s2, 38};
 constexpr Cursor<QuadPacket> packet{s5, s0, 40};
 constexpr Local<NibbleMask> colour_mask{20};
 constexpr Int remaining{fp}, packed{v1};

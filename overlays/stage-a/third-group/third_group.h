@@ -12,6 +12,7 @@ using namespace handler_group;
 struct ThirdGroupObject : HandlerGroupActor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion record that its set-up spawns, or 0
     FIELD(s16, repeat_counter, 0x42)
+    FIELD(s16, direction_y, 0x4A)  // the movement step: the direction vector's y
     FIELD(u8, hold_phase, 0x46)
     FIELD(u8, one_frame_flag, 0x47)
     FIELD(u8, no_companion, 0x5E)

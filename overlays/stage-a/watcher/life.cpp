@@ -7,11 +7,11 @@ using namespace watcher;
 
 namespace {
 
-constexpr int set_up_a1 = 5, set_up_word = 21, resource_slot = 22;
+constexpr int value_5 = 5, set_up_word = 21, resource_slot = 22;
 constexpr Address table_801417EC = 0x801417EC;
 constexpr Table<u8> byte_2A_by_variant{0x80146EA0};  // by variant
 constexpr int bit_1 = 2;                             // of the flag byte +0x2B: forces sub-state 2
-constexpr int call_140 = 140;
+constexpr int value_140 = 140;
 
 constexpr Routine spawn_child_object{0x801247C4};
 constexpr Routine watch{0x80138784}, turn_and_spawn{0x80138B08}, snap_and_wait{0x80138F00}, rise{0x80138CFC};
@@ -53,12 +53,12 @@ void face_the_other_way() {
 }
 
 Answer set_up() {
-    constexpr Int not_ready{v0}, must_turn_answer{v0};
+    constexpr Int set_up_answer{v0}, must_turn_answer{v0};
 
     SECTION(0x8013844C) {
         BLOCK(0x8013844C, 8);
-        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[set_up_word], table_801417EC), 0x8013846C, 2);
-        if (not_ready) return done();
+        CALL(resident_800519E0(self, value_5, resource_ptr_table[set_up_word], table_801417EC), 0x8013846C, 2);
+        if (set_up_answer) return done();
         BLOCK(0x80138474, 22);
         start_running();
         CALL(indexed_call(TableIndex::index_0), 0x801384CC, 8);
@@ -104,7 +104,7 @@ Answer run() {
         BLOCK(0x80138560, 2);
         CALL(call_8007778C_if_variant_passes(self), 0x80138568, 2);
         CALL(resident_80076D68(self), 0x80138570, 6);
-        self->driver_call_result() = v0;
+        self->answer_80076D68() = v0;
         IF (progress_800BF809, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);
         force_reactions();
@@ -139,7 +139,7 @@ Answer run() {
 /// Passes when resident_800518FC is to follow. In sub-state 11, once resident_80080750 answers nonzero, it spawns no
 /// follower.
 Answer wind_up() {
-    constexpr Int ended{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x801386E4) {
         BLOCK(0x801386E4, 2);
@@ -147,7 +147,7 @@ Answer wind_up() {
         if (self->state() == ActionSelector::state_11) {
             BLOCK(0x801386FC, 3);
             CALL(resident_80080750(self, self->part(0), 0), 0x80138708, 2);
-            if (ended) {
+            if (answer) {
                 BLOCK(0x80138710, 2);
                 self->main_state() = Life::ending;
                 return done(false);
@@ -156,7 +156,7 @@ Answer wind_up() {
         BLOCK(0x80138718, 4);
         if (self->byte_01()) {
             BLOCK(0x80138728, 3);
-            CALL(resident_80074590(call_140, 0, 0), 0x80138734, 2);
+            CALL(resident_80074590(value_140, 0, 0), 0x80138734, 2);
             CALL(resident_800315D4(self->position()), 0x8013873C);
         }
         BLOCK(0x8013873C, 2);

@@ -21,7 +21,7 @@ void wait_in_next_phase(int frames) {
 Answer turn_and_spawn() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Table<u32> cases{0x8010A37C};
-    constexpr int case_count = 6, phase_2 = 2, call_141 = 141;
+    constexpr int case_count = 6, phase_2 = 2, value_141 = 141;
     constexpr Int phase{v1}, must_turn_answer{v0}, half_turn_ended{v0};
     constexpr LocalRecord<ShortVector> spawn_point{16};
 
@@ -72,7 +72,7 @@ Answer turn_and_spawn() {
             CALL(spawn_launched_object(0, self, spawn_point), 0x80138C7C, 4);
             if (self->byte_01()) {
                 BLOCK(0x80138C8C, 3);
-                CALL(resident_80074590(call_141, 0, 0), 0x80138C98);
+                CALL(resident_80074590(value_141, 0, 0), 0x80138C98);
             }
             BLOCK(0x80138C98, 6);
             wait_in_next_phase(30);
@@ -92,9 +92,9 @@ Answer turn_and_spawn() {
 
 /// Bit 0 of the flag byte +0x2B picks the home heading or its opposite.
 void snap_heading() {
-    self->record_D0()->scale_x() = fixed_one;
-    self->record_D0()->scale_y() = fixed_one;
-    self->record_D0()->scale_z() = fixed_one;
+    self->record_D0()->half_38() = fixed_one;
+    self->record_D0()->half_3A() = fixed_one;
+    self->record_D0()->half_3C() = fixed_one;
     const bool reversed = !(self->flag_byte() & 1);
     self->facing_flag() = reversed;
     self->heading() = reversed ? opposite(self->path_heading()) : self->path_heading();
@@ -176,7 +176,7 @@ Answer rise() {
         }
         else goto finish;
         JOIN(0x80138DE4, 7);
-        if (self->driver_call_result() == 1) go_to_rest();
+        if (self->answer_80076D68() == 1) go_to_rest();
     finish:
         JOIN(0x80138E00, 4);
         return small_frame.ret();

@@ -40,11 +40,11 @@ constexpr Address answer_1 = 0x801391B8, answer_as_set = 0x801391BC;
 constexpr Int passes{v0}, scratchpad_base{v0};
 
 Answer test_watcher_variant_body() {
-    constexpr Ref<Watcher> actor{a0};
+    constexpr Ref<Watcher> record{a0};
     constexpr Int variant{v1};
 
     ROUTINE(0x8013910C, 4) {
-        variant = actor->variant();
+        variant = record->variant();
         if (variant == 1) return jump_to(test_7_or_from_11);
         BLOCK(0x8013911C, 2);
         if (variant == 0) {

@@ -129,7 +129,7 @@ Answer idle(Int step) {
             self->step() = pausing;
         }
         CASE(0x80138A34, 4) {
-            if (self->driver_call_result() != 1) return done();
+            if (self->answer_80076D68() != 1) return done();
             BLOCK(0x80138A44, 6);
             self->step() = choosing;
             CALL(indexed_call(TableIndex::index_0, 2), 0x80138A5C, 2);

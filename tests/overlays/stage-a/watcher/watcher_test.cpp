@@ -122,7 +122,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
         });
 }
 
-TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
+TEST(Watcher, SpawnsAFollowerUnlessItsLastTestAnswers) {
     constexpr Address resident_80080750 = 0x80080750, spawn_child_object = 0x801247C4;
     play({"stage-a", behaviour, {self}, {{main_state, 2}, {self.u32(0xC0), part}}},
          {
@@ -135,12 +135,12 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
                         resident_800518FC},
               .holds = only({main_state, 3}),
               .stores = {{main_state, 3, marked(0x80138750)}}},
-             {"end test answers 0",
+             {"last test answers 0",
               {state, 11},
               {},
               {call_8007778C_if_variant_passes, {resident_80080750, self, part, 0}, spawn_child_object},
               only({main_state, 3})},
-             {.name = "end test answers",
+             {.name = "last test answers nonzero",
               .given = {{state, 11}, {byte_01, 1}},
               .answers = {resident_80080750, 1},
               .calls = {call_8007778C_if_variant_passes, resident_80080750},
@@ -172,7 +172,9 @@ TEST(Watcher, TurnsAndSpawnsOnceRefPositionStaysInRange) {
               .given = {phase, 3},
               .answers = {in_range_of_ref_position, 0},
               .holds = only({{phase, {4, 2}}, {timer, 89}})},
-             {.name = "reaction forced", .given = {{phase, 4}, {timer, 50}}, .holds = {{phase, 1}, {timer, 60}}},
+             {.name = "point in range while resting",
+              .given = {{phase, 4}, {timer, 50}},
+              .holds = {{phase, 1}, {timer, 60}}},
              {.name = "rested",
               .given = {phase, 4},
               .answers = {in_range_of_ref_position, 0},
@@ -233,12 +235,12 @@ TEST(Watcher, Idles) {
               {},
               {{resident_80077CFC, self, table_80149A50, 0, 2}},
               only({step, 0})},
-             {"wants to turn",
+             {"half turn requested",
               {step, 3},
               {resident_rand, 9},
               {{resident_80077CFC, self, table_80149A50, 0, 4}, resident_rand},
               {{step, 4}, {turn, 0}}},
-             {.name = "stays",
+             {.name = "no half turn",
               .given = {step, 3},
               .answers = {resident_rand, 10},
               .calls = {resident_80077CFC, resident_rand},
@@ -340,16 +342,16 @@ TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
 TEST(Watcher, PassesItsVariantsThresholds) {
     const int cases[][3] = {{0, 3, 1},  {0, 4, 0}, {1, 6, 0},  {1, 7, 1},  {1, 10, 0},
                             {1, 11, 1}, {2, 0, 1}, {4, 24, 0}, {4, 25, 1}, {5, 0, 1}};
-    for (const auto& [which, where, active] : cases) {
-        play({"stage-a", test_watcher_variant, {self}, {{variant, which}, {scratch_code_byte, where}}},
-             {{.name = "by scratch_code_byte", .result = active}});
+    for (const auto& [variant_value, code, passes] : cases) {
+        play({"stage-a", test_watcher_variant, {self}, {{variant, variant_value}, {scratch_code_byte, code}}},
+             {{.name = "by scratch_code_byte", .result = passes}});
     }
     play({"stage-a", test_watcher_variant, {self}},
          {{.name = "host's case", .given = {variant, 3}, .result = 0x1F800000, .exit = 0x80139198}});
     play({"stage-a", call_8007778C_if_variant_passes, {self}},
          {
-             {"inactive", {}, {}, {{test_watcher_variant, self}}},
-             {"active", {}, {test_watcher_variant, 1}, {test_watcher_variant, {0x8007778C, self}}},
+             {"variant test answers 0", {}, {}, {{test_watcher_variant, self}}},
+             {"variant test answers 1", {}, {test_watcher_variant, 1}, {test_watcher_variant, {0x8007778C, self}}},
          });
 }
 
@@ -370,8 +372,8 @@ TEST(Watcher, RangesWithinAHeightWindow) {
              {"too far", {y, 400}, {math::isqrt, 1501}, {test_watcher_variant, math::isqrt}, only({distance, 1501}), 0},
              {"201 toward smaller y", {y, -1}, {}, {test_watcher_variant}, only(), 0},
              {"201 toward larger y", {y, 401}, {}, {test_watcher_variant}, only(), 0},
-             {"inactive", {}, {test_watcher_variant, 0}, {test_watcher_variant}, only(), 0},
-             {"out of range", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
+             {"variant test answers 0", {}, {test_watcher_variant, 0}, {test_watcher_variant}, only(), 0},
+             {"main actor bit 0x8000", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
          });
 }
 
