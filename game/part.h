@@ -31,6 +31,7 @@ struct Part : Record {
     FIELD(s16, half_0C, 0x0C)           // where its role is not known
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511
     FIELD(s16, bob_offset, 0x0C)        // stage A's follower with bob and drop
+    FIELD(s16, bounded_offset, 0x0C)    // stage B's bounded-offset actor
     FIELD(s16, half_0E, 0x0E)           // where its role is not known
     FIELD(s16, speed_0E, 0x0E)          // stage D's twelve-step sequence: the speed of the rise of +8
     // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,

@@ -14,11 +14,12 @@ struct BoundedOffsetActor : Actor {
     FIELD(s16, push_divisor, 0x80)
     FIELD(s16, half_96, 0x96)
     FIELD(u8, call_called, 0xBF)  // for the current direction
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 enum Direction : u8 { positive = 1, negative = 255 };
 
-constexpr int set_up_id_22 = 22, call_137 = 137, decay = 32, push_factor = 40, offset_limit = 511;
+constexpr int value_22 = 22, call_137 = 137, decay = 32, push_factor = 40, offset_limit = 511;
 constexpr int lowest_b = 15, highest_b = 18, y_limit = -9800;  // b: the byte at 0x1F800207
 
 constexpr Ref<BoundedOffsetActor> self{s0};
@@ -29,7 +30,7 @@ void set_up() {
     self->push_divisor() = 423;
     self->size_82() = 846;
     self->size_84() = 62;
-    self->flags() = ActorFlag::active;
+    self->flags() = ActorFlag::bit_0x01;
     self->size_86() = 114;
     self->contact_code_2B() = 0;
     self->contact() = 0;
@@ -81,20 +82,20 @@ Answer move_offset() {
 
     SECTION(0x8011D79C) {
         BLOCK(0x8011D79C, 7);
-        self->part(0)->angle_0C() += step;
+        self->linked_record()->bounded_offset() += step;
         if (step > 0) {
             BLOCK(0x8011D7B8, 7);
-            if (self->part(0)->angle_0C() > offset_limit) {
+            if (self->linked_record()->bounded_offset() > offset_limit) {
                 BLOCK(0x8011D7D4, 1);
-                self->part(0)->angle_0C() = offset_limit;
+                self->linked_record()->bounded_offset() = offset_limit;
             }
             JOIN(0x8011D7D8, 3);
             direction = positive;
         } else {
             BLOCK(0x8011D7E4, 7);
-            if (self->part(0)->angle_0C() < -offset_limit) {
+            if (self->linked_record()->bounded_offset() < -offset_limit) {
                 BLOCK(0x8011D800, 1);
-                self->part(0)->angle_0C() = -offset_limit;
+                self->linked_record()->bounded_offset() = -offset_limit;
             }
             JOIN(0x8011D804, 2);
             direction = negative;
@@ -159,7 +160,7 @@ Answer bounded_offset_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011D614, 3);
-            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_22), 0x8011D620, 2);
+            CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_22), 0x8011D620, 2);
             if (!refused) {
                 BLOCK(0x8011D628, 21);
                 set_up();

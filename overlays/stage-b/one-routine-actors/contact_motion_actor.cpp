@@ -15,7 +15,7 @@ struct ContactMotionActor : Actor {
 
 enum SubState { wait_for_contact, contact_delay, moving };
 
-constexpr int set_up_id_13 = 13, byte_2A = 43, delay = 10, half_size = 160, y_step = 16;
+constexpr int value_13 = 13, byte_2A = 43, delay = 10, value_160 = 160, value_320 = 320, y_step = 16;
 constexpr int start_speed = -1024, speed_step = -128, speed_limit = -4096;
 
 constexpr Ref<ContactMotionActor> self{s0};
@@ -25,15 +25,15 @@ Answer set_up() {
 
     SECTION(0x80120350) {
         BLOCK(0x80120350, 3);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_13), 0x8012035C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_13), 0x8012035C, 2);
         if (refused) return done();
         BLOCK(0x80120364, 23);
-        self->size_80() = half_size;
-        self->size_86() = 2 * half_size;
-        self->size_84() = 2 * half_size;
-        self->size_82() = 2 * half_size;
+        self->size_80() = value_160;
+        self->size_86() = value_320;
+        self->size_84() = value_320;
+        self->size_82() = value_320;
         self->byte_2A() = byte_2A;
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->contact_byte() = false;
         stage_b_assets::clear_rotation(self);
         self->contact() = 0;
@@ -55,7 +55,7 @@ Answer move() {
         }
         JOIN(0x8012049C, 3);
         CALL(stage_objects::perform_move(self, 1), 0x801204A8, 7);
-        CALL(resident_8004954C(self, s16(-self->size_80()), -half_size), 0x801204C4, 2);
+        CALL(resident_8004954C(self, s16(-self->size_80()), -value_160), 0x801204C4, 2);
         if (answered) {
             BLOCK(0x801204CC, 4);
             ++self->state();
@@ -119,7 +119,7 @@ Answer contact_motion_actor() {
             JOIN(0x80120508, 4);
             self->contact_byte() = false;
             self->contact() = 0;
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077EBC(self), 0x80120518, 2);
             CALL(resident_800517F8(self), 0x80120520, 2);
         }

@@ -15,10 +15,11 @@ struct DropAndResetActor : Actor {
 
 enum Step { wait_for_flag, delay, dropping, resting };
 
-constexpr int set_up_id_30 = 30, call_136 = 136, drop_step = 20, height_less_400 = 400;
+constexpr int value_30 = 30, call_136 = 136, drop_step = 20, height_less_400 = 400;
 constexpr int delay_frames = 18, drop_frames = 5, rest_frames = 20;
 
-/// Makes a record through resident_800310F4 and gives it the kind and the position: the records that mark the landing.
+/// Makes a record through resident_800310F4 and gives it the kind and three coordinates: the records that mark the
+/// landing.
 constexpr Routine place_resident_record{0x8013C968};
 
 constexpr Ref<DropAndResetActor> self{s0};
@@ -44,11 +45,11 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012152C, 4);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_30), 0x8012153C, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_30), 0x8012153C, 2);
         if (refused) return done();
         BLOCK(0x80121544, 15);
         set_extents(self, 32, 64, 680, 1300);
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->trigger_flag_29() = 0;
         ++self->main_state();
         self->home_y() = self->y();

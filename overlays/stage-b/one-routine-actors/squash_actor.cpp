@@ -10,7 +10,7 @@ using namespace stage_objects;
 
 enum Phase { idle, squashing, restoring };
 
-constexpr int set_up_id_24 = 24, set_up_id_23 = 23, value_224 = 224, squash_step = 512;
+constexpr int value_24 = 24, value_23 = 23, value_224 = 224, squash_step = 512;
 constexpr int exact_contact = 1;  // in the contact flag
 constexpr int value_20 = 20;      // compared with the main actor's +0x18B
 
@@ -33,7 +33,7 @@ Answer set_up() {
 
     SECTION(0x80120F58) {
         BLOCK(0x80120F58, 3);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_24), 0x80120F64, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_24), 0x80120F64, 2);
         if (refused) return done();
         BLOCK(0x80120F6C, 2);
         CALL(allocate_part_record(), 0x80120F74, 2);
@@ -45,16 +45,16 @@ Answer set_up() {
         }
         BLOCK(0x80120F88, 36);
         self->part_count() = 2;
-        self->second_part_count() = 2;
+        self->byte_09() = 2;
         fill_sub_record(sub_record);
-        CALL(resident_80051B04(sub_record, stage_b_assets::set_up_argument, set_up_id_23), 0x80121018, 17);
+        CALL(resident_80051B04(sub_record, stage_b_assets::set_up_argument, value_23), 0x80121018, 17);
         self->size_80() = 160;
         self->size_82() = 320;
         self->size_86() = value_224;
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->contact() = 0;
         self->size_84() = 0;
-        self->rotation_x() = -96;
+        self->half_54() = -96;
         self->heading() = 0;
         self->half_58() = 0;
         ++self->main_state();
@@ -118,7 +118,7 @@ Answer tail() {
         JOIN(0x80121184, 4);
         if (record_800E8008->byte_03() == value_20) {
             BLOCK(0x80121194, 3);
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077EBC(self), 0x801211A0, 2);
             return done();
         }

@@ -12,6 +12,7 @@ struct TiltingPartActor : Actor {
 
 enum Variant { variant_0, variant_1 };
 constexpr int actor_heading = 3 * quarter_turn, offset_scale = 8;
+constexpr int tilt_base = 3072;  // the part's second tilt angle is measured from -3072
 
 constexpr Table<s16> id_table{0x801413C0};
 
@@ -30,7 +31,7 @@ Answer set_up() {
         self->kind_active_byte() = ActorFlag::active;
         self->contact() = 0;
         ++self->main_state();
-        self->part(0)->angle_0A() = -actor_heading;
+        self->part(0)->angle_0A() = -tilt_base;
         variant = self->variant();
         PASS(0x8011E838, 3, variant == variant_0);
         PASS(0x8011E844, 2, variant != variant_0);
@@ -73,7 +74,7 @@ Answer follow_angle() {
         self->part(0)->angle_08() = tilt;
         CALL(resident_atan2(self->part(0)->offset_x(), self->length()), 0x8011E938, 9);
         self->part(0)->angle_0A() = -word(tilt);
-        self->part(0)->angle_0A() -= actor_heading;
+        self->part(0)->angle_0A() -= tilt_base;
         return done();
     }
 }

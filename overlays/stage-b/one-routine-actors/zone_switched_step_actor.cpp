@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int set_up_id_7 = 7, byte_0B = 15, y_step = 40;
+constexpr int value_7 = 7, byte_0B = 15, y_step = 40;
 
 constexpr Ref<Actor> self{s0};
 
@@ -17,16 +17,16 @@ bool scratchpad_F2_below_1024() { return scratch_1F8000F2 < 1024; }
 
 Answer zone_choice_test() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> object{a0};
+    constexpr Ref<Actor> actor{a0};
 
     ROUTINE(0x80121C70, 6) {
         frame.open();
         IF (ref_position_z_at_least_12301(), AND(0x80121C88, 6, scratchpad_F2_below_1024())) {
             BLOCK(0x80121CA0, 2);
-            CALL(resident_8007703C(object), 0x80121CA8, 2);
+            CALL(resident_8007703C(actor), 0x80121CA8, 2);
         } else {
             BLOCK(0x80121CB0, 2);
-            CALL(resident_8007778C(object), 0x80121CB8);
+            CALL(resident_8007778C(actor), 0x80121CB8);
         }
         BLOCK(0x80121CB8, 4);
         return frame.ret();
@@ -38,7 +38,7 @@ Answer set_up() {
 
     SECTION(0x80121B74) {
         BLOCK(0x80121B74, 3);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_7), 0x80121B80, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_7), 0x80121B80, 2);
         if (refused) return done();
         BLOCK(0x80121B88, 21);
         self->flags_0B() = byte_0B;
@@ -46,7 +46,7 @@ Answer set_up() {
         self->size_82() = 300;
         self->size_86() = 120;
         self->size_84() = 120;
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->contact() = 0;
         self->byte_2A() = 0;
         ++self->main_state();
@@ -66,7 +66,7 @@ Answer choose_step() {
             CALL(resident_8007778C(self), 0x80121C34);
         }
         BLOCK(0x80121C34, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80121C44, 2);
             CALL(resident_800517F8(self), 0x80121C4C, 2);
         }

@@ -13,7 +13,7 @@ enum Step { idle, contact_seen, repeatable_reaction, one_time_reaction };
 enum OneTimeStage { one_time_due = 2, one_time_started };
 
 constexpr int reaction_contact = 3;  // in the contact code +0x2B
-constexpr int set_up_kind = 9, set_up_code = 15, resource_entry = 15;
+constexpr int set_up_kind = 9, value_15 = 15, resource_entry = 15;
 constexpr Cell<u32> resource_word_800ECF94 = resource_ptr_table[resource_entry],
                     resource_word_800ECFF8 = resource_ptr_table[40];
 constexpr Address set_up_table = 0x80141724;
@@ -33,7 +33,7 @@ Answer set_up() {
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
-        CALL(resident_800519E0(self, set_up_code, resource_word_800ECF94, set_up_table), 0x80123F40, 2);
+        CALL(resident_800519E0(self, value_15, resource_word_800ECF94, set_up_table), 0x80123F40, 2);
         if (refused) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = resource_word_800ECFF8;
@@ -49,8 +49,8 @@ Answer set_up() {
         self->size_86() = 144;
         self->contact_code_2B() = 0;
         ++self->main_state();
-        CALL(resident_80051B04(self->part(11), resource_entry, 15), 0x80123FC8, 4);
-        CALL(resident_80051B04(self->part(12), resource_entry, 16), 0x80123FD8, 2);
+        CALL(resident_80051B04(self->part(11), value_15, 15), 0x80123FC8, 4);
+        CALL(resident_80051B04(self->part(12), value_15, 16), 0x80123FD8, 2);
         return done();
     }
 }

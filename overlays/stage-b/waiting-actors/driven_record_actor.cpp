@@ -8,17 +8,22 @@ namespace {
 
 using namespace stage_objects;
 
+struct DrivenRecordActor : Actor {
+    FIELD(Ptr<Actor>, driven_record, 0x10)
+};
+
 enum Step { starting, driving, ending };
 
 constexpr int first_time_done = 0x04;  // in progress_800BF9B4
-constexpr int step_2_bit = 0x08;       // in progress_800BF929
-constexpr int value_1284 = 1284, value_0 = 0, drive_speed = 7168, drive_frames = 20;
-constexpr int end_x = 4032, end_y = -10120, end_z = 11600;
+constexpr int bit_0x08 = 0x08;         // in progress_800BF929
+constexpr int value_1284 = 1284, value_0 = 0, drive_speed = 7168, drive_count_start = 20;
+constexpr int fixed_x = 4032, fixed_y = -10120, fixed_z = 11600, value_288 = 288, value_512 = 512;
 
 constexpr Routine run_sequence{0x801217F8}, hand_to_8004C0E4{0x80119588};
 
-constexpr Ref<Actor> self{s1}, driven{s0};
-constexpr LocalRecord<Position> end_point{16};
+constexpr Ref<DrivenRecordActor> self{s1};
+constexpr Ref<Actor> driven{s0};
+constexpr LocalRecord<Position> fixed_point{16};
 constexpr Int first_argument{a0};
 
 /// RUN(first, first, ...)
@@ -43,8 +48,8 @@ Answer start_sequence() {
             object_gate_byte = object_gate_2;
             CALL(resident_8006E1C0(a0_1), 0x80121878, 2);
             CALL(resident_8006CBA8(self->position()), 0x80121880, 10);
-            record_800E8008->half_6E() = 288;
-            record_800E8008->half_70() = eighth_turn;
+            record_800E8008->half_6E() = value_288;
+            record_800E8008->half_70() = value_512;
             record_800E8008->half_6C() = -scratch_1F8000EE;
         }
         JOIN(0x801218A8, 5);
@@ -52,7 +57,7 @@ Answer start_sequence() {
         JOIN(0x801218C0, 3);
         CALL(resident_8003116C(first_argument, word(self->position()), effect_value), 0x801218CC, 10);
         self->speed() = drive_speed;
-        self->timer() = drive_frames;
+        self->timer() = drive_count_start;
         ++self->state();
         driven->y() = self->y();
         return done();
@@ -88,23 +93,23 @@ Answer end_sequence() {
 
     SECTION(0x80121974) {
         BLOCK(0x80121974, 10);
-        end_point->x() = end_x;
-        end_point->y() = end_y;
-        end_point->z() = end_z;
+        fixed_point->x() = fixed_x;
+        fixed_point->y() = fixed_y;
+        fixed_point->z() = fixed_z;
         RUN(0x8012199C, 0x8012199C, choose_first_argument());
         JOIN(0x801219A0, 3);
-        CALL(resident_8003116C(first_argument, word(end_point), effect_value), 0x801219AC, 6);
+        CALL(resident_8003116C(first_argument, word(fixed_point), effect_value), 0x801219AC, 6);
         s0 = area_number.address;
         progress = progress_800BF929;
-        IF (progress > 0, AND(0x801219C4, 2, !(progress & step_2_bit))) {
+        IF (progress > 0, AND(0x801219C4, 2, !(progress & bit_0x08))) {
             BLOCK(0x801219CC, 2);
             CALL(resident_80042354(1, 1), 0x801219D4, 5);
-            progress_800BF929 |= step_2_bit;
+            progress_800BF929 |= bit_0x08;
         } else IF (progress <= 0, AND(0x801219E8, 5, !(progress_800BF9B4 & first_time_done))) {
             BLOCK(0x801219FC, 2);
             CALL(hand_to_8004C0E4(self), 0x80121A04, 5);
             progress_800BF9B4 |= first_time_done;
-            CALL(resident_8006CBA8(end_point), 0x80121A18, 2);
+            CALL(resident_8006CBA8(fixed_point), 0x80121A18, 2);
         } else {
             BLOCK(0x80121A20, 2);
             CALL(resident_8006E1E4(), 0x80121A28, 2);
@@ -114,7 +119,7 @@ Answer end_sequence() {
         JOIN(0x80121A34, 3);
         self->main_state() = Life::running;
         self->state() = starting;
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         return done();
     }
 }
@@ -127,7 +132,7 @@ Answer sequence() {
         frame.open();
         self = a0;
         state = self->state();
-        driven = self->parent();
+        driven = self->driven_record();
         RUN(0x80121824, 0x80121848, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(starting) RUN(0x80121850, 0x801218CC, start_sequence());
@@ -156,7 +161,7 @@ Answer driven_record_actor() {
             self->size_82() = 236;
             self->size_84() = 200;
             self->main_state() = Life::running;
-            self->flags() = ActorFlag::active;
+            self->flags() = ActorFlag::bit_0x01;
             self->size_86() = 400;
             self->contact() = 0;
             self->contact_code_2B() = 0;

@@ -19,13 +19,14 @@ struct RollingActor : PathActor {
 
 enum RunningState { waiting, active };
 enum Phase { start_delay, rolling, falling };
-enum EndingState { fall_set_up, last_fall, last_wait, release };
+/// The steps of state 2, falling and release.
+enum FallAndRelease { state_2_step_0, state_2_falling, state_2_wait, release };
 
-constexpr int set_up_id = 37, size = 120, start_condition = 8, floor_hit = 0x81;
+constexpr int value_37 = 37, size_120 = 120, size_240 = 240, start_condition = 8, floor_hit = 0x81;
 constexpr int start_delay_frames = 20, wait_frames = 60;
 constexpr int rolling_speed = 2560, speed_loss = 128, roll_drop = 16;
-constexpr int start_fall_speed = 1024, fall_step = 864, top_fall_speed = 14336, fall_end_y = -5799;
-constexpr int view_height_cap = -6500, view_rise = 10;
+constexpr int start_fall_speed = 1024, fall_speed_gain = 864, top_fall_speed = 14336, fall_end_y = -5799;
+constexpr int view_height_cap = -6500, view_step = 10;
 constexpr int released = 0x80;  // in progress_800BFA0C
 
 constexpr Routine effect_step{0x8012C8AC};
@@ -40,7 +41,7 @@ bool start_condition_holds() { return self->start_flags() & start_condition; }
 /// RUN(first, first, ...)
 Answer gain_fall_speed(u32 count) {
     SECTION(0) {
-        if ((self->vertical_speed() += fall_step) > top_fall_speed) {
+        if ((self->vertical_speed() += fall_speed_gain) > top_fall_speed) {
             BLOCK(0, count);
             self->vertical_speed() = top_fall_speed;
         }
@@ -78,16 +79,16 @@ Answer set_up() {
 
     SECTION(0x80122014) {
         BLOCK(0x80122014, 3);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x80122020, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_37), 0x80122020, 2);
         if (refused) return done();
         BLOCK(0x80122028, 16);
-        self->size_84() = size;
-        self->size_80() = size;
-        self->size_82() = 2 * size;
-        self->size_86() = 2 * size;
-        self->flags() = ActorFlag::active;
+        self->size_84() = size_120;
+        self->size_80() = size_120;
+        self->size_82() = size_240;
+        self->size_86() = size_240;
+        self->flags() = ActorFlag::bit_0x01;
         ++self->main_state();
-        CALL(resident_80041194(self, 2 * size - self->size_84(), 0, 0), 0x80122068,
+        CALL(resident_80041194(self, size_240 - self->size_84(), 0, 0), 0x80122068,
              7);  // only +0x84 is read back
         self->half_54() = 0;
         self->spin_angle() = 0;
@@ -154,7 +155,7 @@ Answer roll() {
         }
         JOIN(0x80122268, 2);
         CALL(pass_position(), 0x80122270, 11);
-        if ((scratch_1F8000D0->y() += view_rise) >= view_height_cap) {
+        if ((scratch_1F8000D0->y() += view_step) >= view_height_cap) {
             BLOCK(0x8012229C, 2);
             scratch_1F8000D0->y() = view_height_cap;
         }
@@ -210,7 +211,7 @@ Answer run() {
         WHEN(active) {
             BLOCK(0x801220DC, 2);
             CALL(resident_80077EBC(self), 0x801220E4, 4);
-            self->run_gate() = true;
+            self->byte_01() = true;
             phase = self->sub_state();
             RUN(0x801220F4, 0x80122118, section::pass_wide_tree_of_three(phase));
             SELECT(phase)
@@ -219,7 +220,7 @@ Answer run() {
             WHEN(falling) RUN(0x801222A4, 0x801223A0, fall());
         }
         JOIN(0x801223A4, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x801223B4, 2);
             CALL(resident_800517F8(self), 0x801223BC);
         }
@@ -234,7 +235,7 @@ Answer run() {
 // ---- ending ----
 
 /// Its own fall enters this state at the release; the sub-states before it fall, wait and then release.
-Answer end() {
+Answer fall_and_release() {
     SECTION(0x801223CC) {
         BLOCK(0x801223CC, 9);
         RUN(0x801223F0, 0x8012241C, follow_view(9));
@@ -242,13 +243,13 @@ Answer end() {
         state = self->state();
         RUN(0x80122430, 0x8012245C, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(fall_set_up) {
+        WHEN(state_2_step_0) {
             BLOCK(0x80122464, 2);
             CALL(pass_position(), 0x8012246C, 5);
             ++self->state();
             goto visibility;
         }
-        WHEN(last_fall) {
+        WHEN(state_2_falling) {
             BLOCK(0x80122480, 13);
             spin(self->fall_spin_rate());
             RUN(0x801224B4, 0x801224B4, gain_fall_speed(2));
@@ -265,7 +266,7 @@ Answer end() {
             BLOCK(0x80122508, 2);
             CALL(resident_800517F8(self), 0x80122510, 2);
         }
-        WHEN(last_wait) {
+        WHEN(state_2_wait) {
             BLOCK(0x80122518, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x80122534, 5);
@@ -296,7 +297,7 @@ Answer rolling_actor() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
         WHEN(Life::running) RUN(0x80122084, 0x801223BC, run());
-        WHEN(Life::state_2) RUN(0x801223CC, 0x80122574, end());
+        WHEN(Life::state_2) RUN(0x801223CC, 0x80122574, fall_and_release());
         WHEN(Life::ending) {
             BLOCK(0x8012257C, 2);
             CALL(resident_8007A624(self), 0x80122584);

@@ -27,7 +27,7 @@ void store_set_up_values() {
     self->size_84() = 64;
     self->flags_0D() = 1;
     clear_set_up_fields(self);
-    self->flags() = ActorFlag::active;
+    self->flags() = ActorFlag::bit_0x01;
     self->size_86() = 128;
 }
 
@@ -70,7 +70,7 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int state{v1}, answered_80022F04{v0}, passed_test{v0};
+    constexpr Int state{v1}, answered_80022F04{v0}, answered_8004A2A0{v0};
 
     SECTION(0x801213EC) {
         BLOCK(0x801213EC, 2);
@@ -90,7 +90,7 @@ Answer run() {
         WHEN(step_1) {
             BLOCK(0x80121454, 2);
             CALL(resident_8004A2A0(self), 0x8012145C, 2);
-            if (!passed_test) return done();
+            if (!answered_8004A2A0) return done();
             BLOCK(0x80121464, 5);
             progress_800BF9B4 |= trigger_bit;
         }

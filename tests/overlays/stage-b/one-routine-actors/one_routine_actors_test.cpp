@@ -8,7 +8,7 @@ const Values linked = {self.u32(0xC0), part};
 TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
     struct Case {
         Address routine;
-        int set_up_id;
+        int set_up_value;
         Values holds;
         Calls further_calls;
     };
@@ -45,7 +45,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
              {{"set-up",
                {},
                {resident_8007AAE8, child},
-               {{resident_80051B70, self, 12, kind.set_up_id}, kind.further_calls},
+               {{resident_80051B70, self, 12, kind.set_up_value}, kind.further_calls},
                only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
               {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
               {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
@@ -54,11 +54,11 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
 
 TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
     constexpr Place offset = part.s16(0xC), push = self.s16(0x60), direction = self.u8(0x46), called = self.u8(0xBF);
-    const Values calls_8007703C = {{run_gate, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
+    const Values calls_8007703C = {{byte_01, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
     play({"stage-b-13",
           0x8011D5BC,
           {self},
-          {linked, {life, 1}, {run_gate, 1}, {sizes, 423}, {called, 1}, {direction, 1}}},
+          {linked, {life, 1}, {byte_01, 1}, {sizes, 423}, {called, 1}, {direction, 1}}},
          {
              {"step 0",
               {speed, 100},
@@ -124,7 +124,7 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
 }
 
 TEST(SquashActor, SquashesAndRestores) {
-    constexpr Place squash = part.u16(0x3A), value_84 = self.s16(0x84);
+    constexpr Place squash = part.u16(0x3A), value_84 = self.s16(0x84), phase = self.u8(5);
     play(
         {"stage-b-06", 0x80120F08, {self}, {linked, {life, 1}, {contact, 1}, {value_84, 7}}},
         {
@@ -133,25 +133,25 @@ TEST(SquashActor, SquashesAndRestores) {
              {},
              {resident_8007778C, 1},
              {resident_8007778C, {resident_80051844, self}},
-             only({{state, 1}, {value_84, 0}})},
-            {"squashing", {{state, 1}, {squash, 1024}}, {}, {resident_8007778C}, only({{squash, 512}, {value_84, 49}})},
+             only({{phase, 1}, {value_84, 0}})},
+            {"squashing", {{phase, 1}, {squash, 1024}}, {}, {resident_8007778C}, only({{squash, 512}, {value_84, 49}})},
             {.name = "squashed",
-             .given = {{state, 1}, {squash, 512}},
-             .holds = only({{squash, 0}, {value_84, 56}, {state, 2}})},
-            {.name = "above 4096", .given = {{state, 1}, {squash, 4712}}, .holds = {value_84, -1}},
-            {.name = "contact flag 2", .given = {{state, 2}, {contact, 2}}, .holds = only({squash, 512})},
+             .given = {{phase, 1}, {squash, 512}},
+             .holds = only({{squash, 0}, {value_84, 56}, {phase, 2}})},
+            {.name = "above 4096", .given = {{phase, 1}, {squash, 4712}}, .holds = {value_84, -1}},
+            {.name = "contact flag 2", .given = {{phase, 2}, {contact, 2}}, .holds = only({squash, 512})},
             {.name = "restored",
-             .given = {{state, 2}, {squash, 3600}},
-             .holds = only({{squash, 4096}, {state, 0}, {contact, 0}})},
-            {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {run_gate, 1}},
-            {"ending", {life, 2}, {}, {resident_8007A624}},
+             .given = {{phase, 2}, {squash, 3600}},
+             .holds = only({{squash, 4096}, {phase, 0}, {contact, 0}})},
+            {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {byte_01, 1}},
+            {"state 2", {life, 2}, {}, {resident_8007A624}},
         });
 }
 
 TEST(ContactMotionActor, MovesAfterTheContactDelay) {
     constexpr Address resident_8004954C = 0x8004954C;
     constexpr Place contact_byte = self.u8(0x5F);
-    play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {run_gate, 1}, {sizes, {160, 320, 300, 320}}}},
+    play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {byte_01, 1}, {sizes, {160, 320, 300, 320}}}},
          {
              {"contact",
               {{contact_byte, 1}, {contact, 1}},
@@ -216,7 +216,7 @@ TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
               {"z 12300", {z, 12300}, {}, {{resident_8007778C, self}}},
               {"1024", {scratch_1F8000F2, 1024}, {}, {{resident_8007778C, self}}}});
     play({"stage-b-06", 0x80121B1C, {self}},
-         {{"run gate set", {{life, 1}, {run_gate, 1}}, {}, {resident_8007778C, {resident_800517F8, self}}}});
+         {{"+0x01 set", {{life, 1}, {byte_01, 1}}, {}, {resident_8007778C, {resident_800517F8, self}}}});
 }
 
 }  // namespace

@@ -7,16 +7,16 @@ constexpr Address resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0
 
 TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
     constexpr Address sequence = 0x801217F8;
-    constexpr Place progress = mem.u8(0x800BF929);
-    const Values ending = {{state, 2}, {object_gate_byte, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
-    const auto end_point = halves({any, 4032, any, -10120, any, 11600});
+    constexpr Place progress_800BF929 = mem.u8(0x800BF929);
+    const Values step_2 = {{state, 2}, {object_gate_byte, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
+    const auto fixed_point = halves({any, 4032, any, -10120, any, 11600});
     play({"stage-b-06", 0x80121A58, {self}},
          {{"set-up", {}, {}, {}, only({{sizes, {118, 236, 200, 400}}, ready_again})},
           {"waits", {life, 1}, {}, {{resident_8007778C, self}}},
           {"state 2", {life, 2}, {}, {resident_8007778C, {sequence, self}}}});
     play({"stage-b-06", sequence, {self}, {{life, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
          {
-             {"the first start",
+             {"step 0 with the first-time actions",
               {mem.s16(0x1F8000EE), -900},
               {},
               {{resident_8006E1C0, 1}, {resident_8006CBA8, self + 0x2C}, {resident_8003116C, 1284, self + 0x2C, -50}},
@@ -26,7 +26,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
                     {timer, 20},
                     {state, 1},
                     {child.s16(0x32), -9}})},
-             {"a later one, bit 0x10 of 0x800BFE56 set",
+             {"step 0 with bit 0x04 set and bit 0x10 of 0x800BFE56 set",
               {{progress_800BF9B4, 4}, {progress_800BFE56, 0x10}},
               {},
               {{resident_8003116C, 0}},
@@ -41,23 +41,23 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               .accesses = {etc, load(child.s16(0x48)), load(speed), load(child.s32(0x2C)), store(child.s32(0x2C)),
                            load(child.s16(0x4C)), load(speed), etc}},
              {.name = "the drive ends", .given = {state, 1}, .holds = {{state, 2}, {child.u8(4), 3}}},
-             {"the first end",
-              {ending, {progress, 0x80}},
+             {"step 2 with bit 0x04 clear",
+              {step_2, {progress_800BF929, 0x80}},
               {},
-              {{resident_8003116C, 1284, end_point, -50}, {0x80119588, self}, {resident_8006CBA8, end_point}},
+              {{resident_8003116C, 1284, fixed_point, -50}, {0x80119588, self}, {resident_8006CBA8, fixed_point}},
               only({ready_again, {progress_800BF9B4, 4}})},
-             {"a later one",
-              {ending, {progress_800BF9B4, 4}},
+             {"step 2 with bit 0x04 set",
+              {step_2, {progress_800BF9B4, 4}},
               {},
               {resident_8003116C, resident_8006E1E4},
               only({ready_again, {object_gate_byte, 0}})},
              {"byte 0x800BF929 positive",
-              {ending, {progress, 1}},
+              {step_2, {progress_800BF929, 1}},
               {},
               {resident_8003116C, {resident_80042354, 1, 1}},
-              only({ready_again, {progress, 9}})},
+              only({ready_again, {progress_800BF929, 9}})},
              {"positive with bit 0x08 set",
-              {ending, {progress, 9}},
+              {step_2, {progress_800BF929, 9}},
               {},
               {resident_8003116C, resident_8006E1E4},
               {object_gate_byte, 0}},
@@ -81,7 +81,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
                     {child.u8(3), 6},
                     {child.u32(0x1C), 0x8011A9E4},
                     position(child, 6, 15, 24)})},
-             {.name = "triggered before", .given = {progress_800BF9B4, 8}, .holds = {state, 2}},
+             {.name = "bit 0x08 set before the set-up", .given = {progress_800BF9B4, 8}, .holds = {state, 2}},
              {"step 0 passed",
               trigger_pair,
               {resident_80022F04, 1},
@@ -100,7 +100,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
 TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                       resident_80041098 = 0x80041098, resident_80042310 = 0x80042310;
-    constexpr Place byte_2B = self.u8(0x2B), status = self.u8(0x70), one_time_stage = mem.u8(0x800BFA4E);
+    constexpr Place byte_2B = self.u8(0x2B), reaction_status = self.u8(0x70), progress_800BFA4E = mem.u8(0x800BFA4E);
     play({"stage-b-03",
           0x80123EC8,
           {self},
@@ -128,23 +128,23 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
          {
              {"contact code 3", {byte_2B, 3}, {}, {{resident_80042354, 1, 3}}, only({{step, 1}, {byte_2B, 0}})},
              {"repeatable reaction",
-              {{step, 1}, {one_time_stage, 2}, {mem.u8(0x800BFA48), 1}},
+              {{step, 1}, {progress_800BFA4E, 2}, {mem.u8(0x800BFA48), 1}},
               {},
               {{resident_object_set_state_table, self, 0x8001B4DC, 0x8014182C}},
-              only({{step, 2}, {status, 1}})},
+              only({{step, 2}, {reaction_status, 1}})},
              {"one-time reaction",
-              {{step, 1}, {one_time_stage, 2}},
+              {{step, 1}, {progress_800BFA4E, 2}},
               {},
               {{resident_object_set_state_table, self, 0x8001B4DC, 0x8014179C}},
-              only({{step, 3}, {status, 1}, {one_time_stage, 3}})},
+              only({{step, 3}, {reaction_status, 1}, {progress_800BFA4E, 3}})},
              {"reacting", {step, 3}, {}, {{resident_80041098, self}}, only()},
              {"repeatable reaction over",
-              {{step, 2}, {status, 255}},
+              {{step, 2}, {reaction_status, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({step, 0})},
              {"one-time reaction over",
-              {{step, 3}, {status, 255}},
+              {{step, 3}, {reaction_status, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({life, 3})},
@@ -179,7 +179,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {{life, {1, 1}}, {start_flags, 7}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
-              {{state, 0}, {run_gate, 1}}},
+              {{state, 0}, {byte_01, 1}}},
              {"starts",
               {{life, {1, 1}}, {start_flags, 8}, {timer, 1}},
               {},
@@ -205,7 +205,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
     play({"stage-b-06",
           rolling_actor,
           {self},
-          {{life, {1, 1, 1}}, {run_gate, 1}, {speed, 2560}, {y, -6000}, {view_y, -7000}, {self.s16(0x84), {120, 240}}},
+          {{life, {1, 1, 1}}, {byte_01, 1}, {speed, 2560}, {y, -6000}, {view_y, -7000}, {self.s16(0x84), {120, 240}}},
           {},
           {resident_80077EBC, resident_800517F8}},
          {
@@ -244,12 +244,12 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
 TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
     play({"stage-b-06", rolling_actor, {self}, {{life, 2}, {y, -5803}}},
          {
-             {"fall set-up",
+             {"state 2, step 0",
               {{view_y, -7000}, {fall_speed, 1024}},
               {resident_8007778C, 1},
               {resident_8006CBA8, resident_8007778C, resident_800517F8},
               only({{state, 1}, {view_y, -6998}})},
-             {"last fall",
+             {"state 2, falling",
               {{state, 1}, {fall_speed, 160}},
               {},
               {resident_8007778C},
