@@ -15,8 +15,8 @@ constexpr Int random{v0};
 
 struct CloudParticle : Record {
     static constexpr u32 size = 4;
-    FIELD(u8, random_a, 0)
-    FIELD(u8, random_b, 1)
+    FIELD(u8, random_0, 0)
+    FIELD(u8, random_1, 1)
     FIELD(u8, byte_2, 2)  // cleared at the set-up and never used again
     FIELD(s8, growth, 3)  // 0 is never advanced, and a spent particle is -1
 };
@@ -81,9 +81,9 @@ Answer particle_cloud() {
         do {
             JOIN(0x801139AC, 2);
             CALL(resident_rand(), 0x801139B4, 2);
-            particle->random_a() = random;
+            particle->random_0() = random;
             CALL(resident_rand(), 0x801139BC, 3);
-            particle->random_b() = random;
+            particle->random_1() = random;
             particle->byte_2() = 0;
             CALL(resident_rand(), 0x801139C8, 5);
             particle->growth() = random & 0xF;
@@ -157,9 +157,9 @@ Answer particle_cloud() {
                 CALL(resident_rand(), 0x80113B18, 3);
                 particle->growth() = random & 0xF;
                 CALL(resident_rand(), 0x80113B24, 2);
-                particle->random_a() = random;
+                particle->random_0() = random;
                 CALL(resident_rand(), 0x80113B2C, 2);
-                particle->random_b() = random;
+                particle->random_1() = random;
             } else {
                 BLOCK(0x80113B34, 1);
                 particle->growth() = spent_particle;
@@ -185,8 +185,8 @@ Answer particle_cloud() {
 
 struct TwoWordEffect : EffectActor {
     FIELD(u8, life_counter, 0x07)
-    FIELD(u32, first_word, 0x48)
-    FIELD(u32, second_word, 0x4C)
+    FIELD(u32, random_word_48, 0x48)  // the first resident_rand result of the set-up, whole
+    FIELD(u32, random_word_4C, 0x4C)  // the second
 };
 
 struct TwoWordState {
@@ -224,9 +224,9 @@ Answer two_word_effect() {
         self->main_state() = TwoWordState::running;
         self->life_counter() = 0;
         CALL(resident_rand(), 0x80114A04, 2);
-        self->first_word() = random;
+        self->random_word_48() = random;
         CALL(resident_rand(), 0x80114A0C, 1);
-        self->second_word() = random;
+        self->random_word_4C() = random;
 
     running:
         JOIN(0x80114A10, 8);
@@ -273,7 +273,7 @@ struct FlickerState {
 constexpr Address flicker_factor_table = 0x801091F8;
 constexpr u32 factor_table_size = 24;
 constexpr u8 factor_rows = 6;
-constexpr u8 flicker_calls = 10, first_phase = 0, second_phase = 1, timer_run_out = 0xFF;
+constexpr u8 flicker_timer_start = 10, phase_0 = 0, phase_1 = 1, timer_run_out = 0xFF;
 constexpr s16 half_32_value = -200;
 /// Added to the random bits for base words 0 and 3, and for base words 1 and 2.
 constexpr u32 base_0_and_3_added = 512, base_1_and_2_added = 768, decay_end_base = 8;
@@ -321,8 +321,8 @@ Answer flicker_then_decay() {
     set_up:
         BLOCK(0x80113124, 7);
         self->main_state() = FlickerState::flickering;
-        self->flicker_timer() = flicker_calls;
-        self->flicker_phase() = first_phase;
+        self->flicker_timer() = flicker_timer_start;
+        self->flicker_phase() = phase_0;
         self->factor_row() = 0;
         self->half_32() = half_32_value;
         state = self->main_state();
@@ -334,21 +334,21 @@ Answer flicker_then_decay() {
         bits = random & 0x3F;
         half_bits = u32(bits) >> 1;
         phase = self->flicker_phase();
-        if (phase == first_phase) goto in_first_phase;
+        if (phase == phase_0) goto in_phase_0;
         BLOCK(0x8011316C, 2);
-        if (phase == second_phase) goto in_second_phase;
+        if (phase == phase_1) goto in_phase_1;
         BLOCK(0x80113174, 2);
         goto new_bases;
 
-    in_first_phase:
+    in_phase_0:
         BLOCK(0x8011317C, 7);
         if (!timer_runs_out(self)) goto new_bases;
         BLOCK(0x80113198, 4);
-        self->flicker_phase() = second_phase;
-        self->flicker_timer() = flicker_calls;
+        self->flicker_phase() = phase_1;
+        self->flicker_timer() = flicker_timer_start;
         goto new_bases;
 
-    in_second_phase:
+    in_phase_1:
         BLOCK(0x801131A8, 7);
         if (!timer_runs_out(self)) goto new_bases;
         BLOCK(0x801131C4, 2);

@@ -9,8 +9,8 @@ namespace {
 struct Wobble : EffectActor {
     FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanish step run, any other value makes the call do nothing
     FIELD(u8, vanish_counter, 0x06)
-    FIELD(u32, data, 0x34)
-    FIELD(u32, chosen_data, 0x38)  // replaces the default while it is not 0
+    FIELD(u32, data_pointer, 0x34)
+    FIELD(u32, replacing_pointer, 0x38)  // the pointer that replaces the default while it is not 0
     TABLE(u16, accumulator, 0x48)
     FIELD(u16, half_4E, 0x4E)  // set once for the drawer
     FIELD(s32, falling_word, 0x50)
@@ -68,12 +68,12 @@ Answer wobble(Address default_data) {
     wobbling:
         JOIN(0x80114178, 4);
         {
-            const u32 chosen = self->chosen_data();
-            self->data() = chosen;
-            if (chosen != 0) goto cosines;
+            const u32 replacing = self->replacing_pointer();
+            self->data_pointer() = replacing;
+            if (replacing != 0) goto cosines;
         }
         BLOCK(0x80114188, 3);
-        self->data() = default_data;
+        self->data_pointer() = default_data;
     cosines:
         JOIN(0x80114194, 4);
         CALL(resident_cos(u32(scratch_1F80017C) >> 7), 0x801141A4, 7);

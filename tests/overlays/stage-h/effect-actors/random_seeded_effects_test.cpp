@@ -9,17 +9,17 @@ constexpr Record self = record(0);
 constexpr Address particle_cloud = 0x8011394C, two_word_effect = 0x801149AC, flicker_then_decay = 0x80113068,
                   grow_then_shrink = 0x8011348C;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), byte_01 = self.u8(1);
+constexpr Place lifecycle = self.u8(4), byte_01 = self.u8(1);
 
 /// The end call, and the states past the last; `from_two` where state 2 ends the effect too.
 Rows ending_rows(bool from_two) {
     const Rows common = {
-        {"3 ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-        {"past the last state", {life, 4}, {}, {}, only()},
-        {"far past it", {life, 0xFF}, {}, {}, only()},
+        {"3 ends", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+        {"past the last state", {lifecycle, 4}, {}, {}, only()},
+        {"far past it", {lifecycle, 0xFF}, {}, {}, only()},
     };
     if (!from_two) return common;
-    return Rows{{"2 ends", {life, 2}, {}, {{resident_8007A624, self}}, only()}} + common;
+    return Rows{{"2 ends", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()}} + common;
 }
 
 Calls rands(int count) {
@@ -29,25 +29,25 @@ Calls rands(int count) {
 
 // ---- the particle cloud ----
 
-constexpr Place phase_a = self.u8(5), phase_b = self.u8(6), cloud_life = self.u8(7), progress = self.s16(0x48),
+constexpr Place phase_a = self.u8(5), phase_b = self.u8(6), life_counter = self.u8(7), progress = self.s16(0x48),
                 accumulator = self.u16(0x4E);
 Place particle(int i, int byte) { return self.u8(0x50 + 4 * i + byte); }
 
-const Values running_cloud = {{life, 1}, {progress, 1100}, {phase_a, 3}, {phase_b, 5}, {cloud_life, 8}};
+const Values running_cloud = {{lifecycle, 1}, {progress, 1100}, {phase_a, 3}, {phase_b, 5}, {life_counter, 8}};
 
 TEST(ParticleCloud, SetsUpAndRunsInTheSameCall) {
     play({"stage-h-01", particle_cloud, {self}, {fill(self + 0x50, 40, 0xEE)}},
          {
              {"set-up draws byte 0, byte 1, then byte 3",
-              {life, 0},
+              {lifecycle, 0},
               {resident_rand, {0x1AB, 0x2CD, 0x3E7, 0}},
               rands(30),
-              only({{life, 1},
+              only({{lifecycle, 1},
                     {progress, 102},
                     {accumulator, 409},
                     {phase_a, 11},
                     {phase_b, 25},
-                    {cloud_life, 4},
+                    {life_counter, 4},
                     {byte_01, 1},
                     {self.u8(0x50), {0xAB, 0xCD, 0, 17}},
                     {self.u32(0x54), {0, 0, 0, 0, 0, 0, 0, 0, 0}}})},
@@ -55,42 +55,46 @@ TEST(ParticleCloud, SetsUpAndRunsInTheSameCall) {
 }
 
 TEST(ParticleCloud, StepsItsCounters) {
-    play(
-        {"stage-h-01", particle_cloud, {self}, {running_cloud}},
-        Rows{
-            {"after the growth",
-             {},
-             {},
-             {},
-             only({{progress, 1140}, {phase_a, 4}, {phase_b, 6}, {cloud_life, 12}, {byte_01, 1}})},
-            {.name = "a later call steps the progress that its test has read",
-             .given = {progress, 1100},
-             .accesses = {load(life), load(progress), store(progress, 1140), load(progress), etc}},
-            {.name = "a growth call reads each counter a store ahead",
-             .given = {progress, 1000},
-             .accesses = {load(life), etc, load(progress), load(accumulator), load(phase_a), store(accumulator),
-                          load(phase_b), store(phase_a), load(progress), store(phase_b), store(progress, 1102), etc}},
-            {"a growth call lifts the phases by 11, and 28 starts again",
-             {{progress, 1000}, {phase_a, 17}, {phase_b, 16}, {accumulator, 0xFFFF}},
-             {},
-             {},
-             only({{progress, 1102}, {accumulator, 408}, {phase_a, 0}, {phase_b, 27}, {cloud_life, 12}, {byte_01, 1}})},
-            {"progress from 2048 on starts again, and then re-seeds",
-             {{progress, 2010}, {particle(4, 3), 65}, {particle(4, 2), 9}},
-             {resident_rand, {0x35, 0x1AA, 0x2BB}},
-             {resident_rand, resident_rand, resident_rand},
-             only({{progress, 0},
-                   {phase_a, 4},
-                   {phase_b, 6},
-                   {cloud_life, 12},
-                   {byte_01, 1},
-                   {self.u8(0x50 + 16), {0xAA, 0xBB, 9, 5}}})},
-            {"bit 7 of the life ends the running without touching the particles",
-             {{cloud_life, 124}, {particle(0, 3), 70}},
-             {},
-             {},
-             only({{progress, 1140}, {phase_a, 4}, {phase_b, 6}, {cloud_life, 128}, {life, 2}})},
-        } + ending_rows(true));
+    play({"stage-h-01", particle_cloud, {self}, {running_cloud}},
+         Rows{
+             {"after the growth",
+              {},
+              {},
+              {},
+              only({{progress, 1140}, {phase_a, 4}, {phase_b, 6}, {life_counter, 12}, {byte_01, 1}})},
+             {.name = "a later call steps the progress that its test has read",
+              .given = {progress, 1100},
+              .accesses = {load(lifecycle), load(progress), store(progress, 1140), load(progress), etc}},
+             {.name = "a growth call reads each counter a store ahead",
+              .given = {progress, 1000},
+              .accesses = {load(lifecycle), etc, load(progress), load(accumulator), load(phase_a), store(accumulator),
+                           load(phase_b), store(phase_a), load(progress), store(phase_b), store(progress, 1102), etc}},
+             {"a growth call lifts the phases by 11, and 28 starts again",
+              {{progress, 1000}, {phase_a, 17}, {phase_b, 16}, {accumulator, 0xFFFF}},
+              {},
+              {},
+              only({{progress, 1102},
+                    {accumulator, 408},
+                    {phase_a, 0},
+                    {phase_b, 27},
+                    {life_counter, 12},
+                    {byte_01, 1}})},
+             {"progress from 2048 on starts again, and then re-seeds",
+              {{progress, 2010}, {particle(4, 3), 65}, {particle(4, 2), 9}},
+              {resident_rand, {0x35, 0x1AA, 0x2BB}},
+              {resident_rand, resident_rand, resident_rand},
+              only({{progress, 0},
+                    {phase_a, 4},
+                    {phase_b, 6},
+                    {life_counter, 12},
+                    {byte_01, 1},
+                    {self.u8(0x50 + 16), {0xAA, 0xBB, 9, 5}}})},
+             {"bit 7 of the life counter ends the running state without touching the particles",
+              {{life_counter, 124}, {particle(0, 3), 70}},
+              {},
+              {},
+              only({{progress, 1140}, {phase_a, 4}, {phase_b, 6}, {life_counter, 128}, {lifecycle, 2}})},
+         } + ending_rows(true));
 }
 
 TEST(ParticleCloud, SpendsParticlesOnceTheGrowthIsOver) {
@@ -107,7 +111,7 @@ TEST(ParticleCloud, SpendsParticlesOnceTheGrowthIsOver) {
               only({{progress, 1140},
                     {phase_a, 4},
                     {phase_b, 6},
-                    {cloud_life, 12},
+                    {life_counter, 12},
                     {byte_01, 1},
                     {particle(0, 3), 0xFF},
                     {particle(1, 3), 71}})},
@@ -139,15 +143,15 @@ TEST(ParticleCloud, SecondaryEntriesRunOnTheOpenFrame) {
     play({"stage-l-01", 0x80112660, {}, {open, fill(self + 0x50, 32, 0xEE)}},
          {
              {.name = "stage L: the set-up loop, from the particle in s0 on",
-              .given = {{s0, self + 0x50 + 4 * 8}, {s1, 8}, {life, 0}},
+              .given = {{s0, self + 0x50 + 4 * 8}, {s1, 8}, {lifecycle, 0}},
               .answers = {resident_rand, {0x111, 0x122, 0x135, 0x233, 0x244, 0x240}},
               .calls = rands(6),
-              .holds = only({{life, 1},
+              .holds = only({{lifecycle, 1},
                              {progress, 102},
                              {accumulator, 409},
                              {phase_a, 11},
                              {phase_b, 25},
-                             {cloud_life, 4},
+                             {life_counter, 4},
                              {byte_01, 1},
                              {particle(8, 0), {0x11, 0x22, 0, 15}},
                              {particle(9, 0), {0x33, 0x44, 0, 0}}}),
@@ -155,36 +159,38 @@ TEST(ParticleCloud, SecondaryEntriesRunOnTheOpenFrame) {
          });
     play({"stage-j-01", 0x801128BC, {}, {open, running_cloud}},
          {
-             {.name = "stage J: the second phase counter's reset, then the life step",
+             {.name = "stage J: phase counter B's reset, then the life counter's step",
               .given = {{phase_b, 27}},
-              .holds = only({{phase_b, 0}, {cloud_life, 12}, {byte_01, 1}}),
+              .holds = only({{phase_b, 0}, {life_counter, 12}, {byte_01, 1}}),
               .exit = 0x80109000},
          });
 }
 
 // ---- the sixteen-call effect ----
 
-constexpr Place calls = self.u8(7);
+constexpr Place two_word_life_counter = self.u8(7);
 
 TEST(TwoWordEffect, CountsSixteenCalls) {
-    play({"stage-h-01", two_word_effect, {self}},
-         Rows{
-             {"set-up keeps both words whole",
-              {life, 0},
-              {resident_rand, {0x12345678, 0x9ABCDEF0}},
-              {resident_rand, resident_rand},
-              only({{life, 1}, {calls, 1}, {byte_01, 1}, {self.u32(0x48), {0x12345678, 0x9ABCDEF0}}})},
-             {"the fifteenth call still writes +0x01",
-              {{life, 1}, {calls, 14}},
-              {},
-              {},
-              only({{calls, 15}, {byte_01, 1}})},
-             {"the sixteenth ends it and leaves +0x01",
-              {{life, 1}, {calls, 15}},
-              {},
-              {},
-              only({{calls, 16}, {life, 2}})},
-         } + ending_rows(true));
+    play({"stage-h-01", two_word_effect, {self}}, Rows{
+                                                      {"set-up keeps both words whole",
+                                                       {lifecycle, 0},
+                                                       {resident_rand, {0x12345678, 0x9ABCDEF0}},
+                                                       {resident_rand, resident_rand},
+                                                       only({{lifecycle, 1},
+                                                             {two_word_life_counter, 1},
+                                                             {byte_01, 1},
+                                                             {self.u32(0x48), {0x12345678, 0x9ABCDEF0}}})},
+                                                      {"the fifteenth call still writes +0x01",
+                                                       {{lifecycle, 1}, {two_word_life_counter, 14}},
+                                                       {},
+                                                       {},
+                                                       only({{two_word_life_counter, 15}, {byte_01, 1}})},
+                                                      {"the sixteenth ends it and leaves +0x01",
+                                                       {{lifecycle, 1}, {two_word_life_counter, 15}},
+                                                       {},
+                                                       {},
+                                                       only({{two_word_life_counter, 16}, {lifecycle, 2}})},
+                                                  } + ending_rows(true));
 }
 
 // ---- the flicker that decays ----
@@ -199,10 +205,10 @@ TEST(FlickerEffect, FlickersThenDecays) {
     play({"stage-h-01", flicker_then_decay, {self}, {factor_table}},
          Rows{
              {"set-up draws the bases and scales them by row 0",
-              {life, 0},
+              {lifecycle, 0},
               {resident_rand, 0x7F},
               {resident_rand},
-              only({{life, 1},
+              only({{lifecycle, 1},
                     {timer, 9},
                     {phase, 0},
                     {row, 0},
@@ -210,8 +216,8 @@ TEST(FlickerEffect, FlickersThenDecays) {
                     {byte_01, 1},
                     {self.u32(0x60), {543, 831, 831, 543}},
                     {self.u32(0x50), {543, 1662, 415, 135}}})},
-             {"the first run-out starts the second phase",
-              {{life, 1}, {phase, 0}, {timer, 0}},
+             {"the first run-out moves the flicker phase to 1",
+              {{lifecycle, 1}, {phase, 0}, {timer, 0}},
               {resident_rand, 0x40},
               {resident_rand},
               only({{phase, 1},
@@ -219,22 +225,22 @@ TEST(FlickerEffect, FlickersThenDecays) {
                     {byte_01, 1},
                     {self.u32(0x60), {512, 768, 768, 512}},
                     {self.u32(0x50), {512, 1536, 384, 128}}})},
-             {"the second run-out starts the decay",
-              {{life, 1}, {phase, 1}, {timer, 0}},
+             {"a run-out in flicker phase 1 starts the decay",
+              {{lifecycle, 1}, {phase, 1}, {timer, 0}},
               {resident_rand, 0},
               {resident_rand},
-              only({{life, 2},
+              only({{lifecycle, 2},
                     {timer, 0xFF},
                     {byte_01, 1},
                     {self.u32(0x60), {512, 768, 768, 512}},
                     {self.u32(0x50), {512, 1536, 384, 128}}})},
              {"a phase from outside leaves the timer alone",
-              {{life, 1}, {phase, 2}, {timer, 0}},
+              {{lifecycle, 1}, {phase, 2}, {timer, 0}},
               {resident_rand, 0},
               {resident_rand},
               only({{byte_01, 1}, {self.u32(0x60), {512, 768, 768, 512}}, {self.u32(0x50), {512, 1536, 384, 128}}})},
              {"decay: a quarter off each base, then the next row; signed product, logical shifts",
-              {{life, 2}, {row, 0}, {self.u32(0x60), {100, 200, 0xFFFFFFF0, 12}}},
+              {{lifecycle, 2}, {row, 0}, {self.u32(0x60), {100, 200, 0xFFFFFFF0, 12}}},
               {},
               {},
               only({{row, 1},
@@ -242,11 +248,11 @@ TEST(FlickerEffect, FlickersThenDecays) {
                     {self.u32(0x60), {75, 150, 0xBFFFFFF4, 9}},
                     {self.u32(0x50), {75, 150, 0x0FFFFFF4, 9}}})},
              {"row 5 goes back to 0, and a last base of 8 ends it",
-              {{life, 2}, {row, 5}, {self.u32(0x60), {16, 32, 48, 10}}},
+              {{lifecycle, 2}, {row, 5}, {self.u32(0x60), {16, 32, 48, 10}}},
               {},
               {},
               only({{row, 0},
-                    {life, 3},
+                    {lifecycle, 3},
                     {byte_01, 1},
                     {self.u32(0x60), {12, 24, 36, 8}},
                     {self.u32(0x50), {12, 48, 18, 2}}})},
@@ -256,7 +262,7 @@ TEST(FlickerEffect, FlickersThenDecays) {
 TEST(FlickerEffect, CopiesItsFactorsOnEveryCall) {
     play({"stage-h-01", flicker_then_decay, {self}, {factor_table}},
          {{.name = "even past the last state",
-           .given = {life, 4},
+           .given = {lifecycle, 4},
            .holds = only({frame(56).u32(16), {0x04082010, 0x10101010, 0, 0, 0, 0x30030201}})}});
 }
 
@@ -268,35 +274,35 @@ TEST(GrowShrinkEffect, GrowsThenShrinks) {
     play({"stage-h-01", grow_then_shrink, {self}},
          Rows{
              {"set-up keeps three rates and grows once",
-              {{life, 0}, {self.u16(0x48), {0x0100, 0x0001, 0xFFFF}}},
+              {{lifecycle, 0}, {self.u16(0x48), {0x0100, 0x0001, 0xFFFF}}},
               {resident_rand, {0x12345678, 0xFFFFFE00, 0x200}},
               {resident_rand, resident_rand, resident_rand},
-              only({{life, 1},
+              only({{lifecycle, 1},
                     {eased, 6},
                     {ramp, 16},
                     {byte_01, 1},
                     {self.s32(0x54), {0x91A2B, -1, 1}},
                     {self.u16(0x48), {0x1B2B, 0, 0}}})},
              {"a ramp at 128 holds, and 64 ends the growth",
-              {{life, 1}, {eased, 63}, {ramp, 128}, {self.s32(0x54), {1, 2, 3}}},
+              {{lifecycle, 1}, {eased, 63}, {ramp, 128}, {self.s32(0x54), {1, 2, 3}}},
               {},
               {},
-              only({{eased, 65}, {life, 2}, {byte_01, 1}, {self.u16(0x48), {1, 2, 3}}})},
+              only({{eased, 65}, {lifecycle, 2}, {byte_01, 1}, {self.u16(0x48), {1, 2, 3}}})},
              {.name = "the ramp is read once, and each accumulator before its rate",
-              .given = {{life, 1}, {eased, 0}, {ramp, 16}},
-              .accesses = {save(s0), save(ra), load(life), load(ramp), store(ramp, 32), load(eased), store(eased),
+              .given = {{lifecycle, 1}, {eased, 0}, {ramp, 16}},
+              .accesses = {save(s0), save(ra), load(lifecycle), load(ramp), store(ramp, 32), load(eased), store(eased),
                            store(byte_01, 1), load(self.u16(0x48)), load(self.s32(0x54)), store(self.u16(0x48)),
                            load(self.u16(0x4A)), load(self.s32(0x58)), store(self.u16(0x4A)), etc}},
              {"shrinking eases down from above 96",
-              {{life, 2}, {eased, 200}, {ramp, 30}, {self.s32(0x54), {1, 2, 3}}},
+              {{lifecycle, 2}, {eased, 200}, {ramp, 30}, {self.s32(0x54), {1, 2, 3}}},
               {},
               {},
               only({{eased, 193}, {ramp, 25}, {byte_01, 1}, {self.u16(0x48), {1, 2, 3}}})},
              {"a ramp below 10 ends it, without the accumulators",
-              {{life, 2}, {eased, 90}, {ramp, 14}, {self.s32(0x54), {1, 2, 3}}},
+              {{lifecycle, 2}, {eased, 90}, {ramp, 14}, {self.s32(0x54), {1, 2, 3}}},
               {},
               {},
-              only({{eased, 90}, {ramp, 9}, {life, 3}})},
+              only({{eased, 90}, {ramp, 9}, {lifecycle, 3}})},
          } + ending_rows(false));
 }
 

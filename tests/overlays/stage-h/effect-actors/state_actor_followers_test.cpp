@@ -9,8 +9,8 @@ constexpr Record self = record(0), state_actor = record(1);
 constexpr Address trail = 0x80113E38, follower = 0x801148E0, resident_8007A624 = 0x8007A624,
                   resident_80031220 = 0x80031220;
 constexpr Record history{0x801299D4};
-constexpr Place life = self.u8(4), byte_01 = self.u8(1), intensity = self.u8(5), run_under_way = mem.u8(0x1F800250),
-                gate = mem.u8(0x800E7E7C);
+constexpr Place lifecycle = self.u8(4), byte_01 = self.u8(1), intensity = self.u8(5),
+                run_under_way = mem.u8(0x1F800250), gate = mem.u8(0x800E7E7C);
 
 const Values followed = {{mem.u32(0x1F80024C), state_actor},
                          {state_actor.u16(0x2E), 0x1234},
@@ -23,13 +23,13 @@ Values entry(int i, u32 x, u32 y, u32 z, u32 written_by_run) { return {history.u
 TEST(Trail, FollowsTheStateActor) {
     play({"stage-h-01", trail, {self}, {followed + Values{run_under_way, 1}}},
          {
-             {"past the last state it still copies the position", {life, 4}, {}, {}, only(copied)},
+             {"past the last state it still copies the position", {lifecycle, 4}, {}, {}, only(copied)},
              {"a run already over: set-up, one follow step and the fade in one call",
-              {{life, 0}, {intensity, 0xEE}, {run_under_way, 0}},
+              {{lifecycle, 0}, {intensity, 0xEE}, {run_under_way, 0}},
               {},
               {},
               only({copied,
-                    {life, 2},
+                    {lifecycle, 2},
                     {intensity, 31},
                     {byte_01, 1},
                     entry(0, 0x1234, 0xFEDC, 0x42, 1),
@@ -38,7 +38,7 @@ TEST(Trail, FollowsTheStateActor) {
                     {history.u16(8 * 2), any},
                     fill(history + 16, 8 * 29, any)})},
              {"the history moves back by one and the newest comes first",
-              {{life, 1},
+              {{lifecycle, 1},
                {intensity, 248},
                entry(0, 1, 2, 3, 1),
                entry(1, 4, 5, 6, 1),
@@ -53,13 +53,17 @@ TEST(Trail, FollowsTheStateActor) {
                     entry(2, 4, 5, 6, 1),
                     entry(30, 0, 0, 0, 0),
                     entry(31, 7, 8, 9, 1)})},
-             {"the fade halves", {{life, 2}, {intensity, 34}}, {}, {}, only({copied, {byte_01, 1}, {intensity, 17}})},
+             {"the fade halves",
+              {{lifecycle, 2}, {intensity, 34}},
+              {},
+              {},
+              only({copied, {byte_01, 1}, {intensity, 17}})},
              {"and ends at 16",
-              {{life, 2}, {intensity, 33}},
+              {{lifecycle, 2}, {intensity, 33}},
               {},
               {},
-              only({copied, {byte_01, 1}, {intensity, 16}, {life, 3}})},
-             {"end call", {life, 3}, {}, {{resident_8007A624, self}}, only(copied)},
+              only({copied, {byte_01, 1}, {intensity, 16}, {lifecycle, 3}})},
+             {"end call", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only(copied)},
          });
 }
 
@@ -71,7 +75,7 @@ TEST(Trail, SettlesAt248AndFadesInFourCalls) {
     machine.set(run_under_way, 0);
     machine.call(trail, self);
     int fading = 0;
-    while (machine[life] == 2 && fading < 10) machine.call(trail, self), ++fading;
+    while (machine[lifecycle] == 2 && fading < 10) machine.call(trail, self), ++fading;
     EXPECT_EQ(fading, 4);
     EXPECT_EQ(machine[intensity], 15);
 }
@@ -80,21 +84,21 @@ TEST(Follower, MakesItsResidentCallWhereTheStateActorIs) {
     const Call call_here = {resident_80031220, 0x1006, self + 0x2C, 0};
     play({"stage-h-01", follower, {self}, {followed + Values{{run_under_way, 1}, {gate, 16}}}},
          {
-             {"set-up follows at once", {life, 0}, {}, {call_here}, only({copied, {life, 1}})},
+             {"set-up follows at once", {lifecycle, 0}, {}, {call_here}, only({copied, {lifecycle, 1}})},
              {"the call from 16 on",
-              {life, 1},
+              {lifecycle, 1},
               {},
               {{resident_80031220, 0x1006, points_to({pointee.u16(0), {0x1234, 0xFEDC, 0x42}}), 0}},
               only(copied)},
-             {"below 16 only the copy", {{life, 1}, {gate, 15}}, {}, {}, only(copied)},
+             {"below 16 only the copy", {{lifecycle, 1}, {gate, 15}}, {}, {}, only(copied)},
              {"a run that is over ends it, after one more copy",
-              {{life, 1}, {run_under_way, 0}},
+              {{lifecycle, 1}, {run_under_way, 0}},
               {},
               {call_here},
-              only({copied, {life, 2}})},
-             {"2 ends", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"3 ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past the last state", {life, 4}, {}, {}, only()},
+              only({copied, {lifecycle, 2}})},
+             {"2 ends", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 ends", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
@@ -108,7 +112,7 @@ TEST(Trail, KeepsEachOverlaysOwnHistory) {
     for (const auto& [modules, routine, table] :
          {std::tuple{"stage-j-01", 0x80112C50u, 0x80127984u}, std::tuple{"stage-l-01", 0x80112AECu, 0x80126F8Cu}}) {
         Machine machine(modules);
-        machine.given(followed + Values{{run_under_way, 1}, {life, 1}});
+        machine.given(followed + Values{{run_under_way, 1}, {lifecycle, 1}});
         machine.call(routine, self);
         EXPECT_THAT(machine, Holds({{Record{table}.u16(0), {0x1234, 0xFEDC, 0x42, 1}}, {byte_01, 1}})) << modules;
     }
