@@ -52,13 +52,13 @@ TEST(StripColours, GradeByHeight) {
 TEST(StripColours, ThePulseRunsBetweenMinus160And0) {
     play({"stage-e-02", 0x80128864, {self, Word(-1000), 0x1F800000}},
          {
-             {"the pulse counts on the level",
+             {"the pulse steps, and its quarter goes into the green",
               {pulse, -400},
               {},
               {},
               {{pulse, -401}, {direction, 1}, {quad.u8(5), 160 - 101}, {quad.u8(0x1D), 160 - 101}}},
              {"down to -160 and turns", {pulse, -159}, {}, {}, {{pulse, -160}, {direction, 1}}},
-             {"inside it goes on", {pulse, -158}, {}, {}, {{pulse, -159}, {direction, 0}}},
+             {"between -159 and 0 it goes on", {pulse, -158}, {}, {}, {{pulse, -159}, {direction, 0}}},
              {"up to 0 and turns", {{pulse, -1}, {direction, 1}}, {}, {}, {{pulse, 0}, {direction, 0}}},
              {"and from 0 up it flips each step", {direction, 1}, {}, {}, {{pulse, 1}, {direction, 0}}},
              {"only while the low two bits of 0x1F80017C are 0",

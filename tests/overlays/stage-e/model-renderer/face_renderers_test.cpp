@@ -46,8 +46,12 @@ Rows common_rows(u32 face_size) {
          .answers = {gte::rtpt, sets({gte::sxy0, {xy(335, 9), xy(330, 9), xy(-16, 9)}})},
          .holds = in_slot(100)},
         {.name = "compressed", .answers = {{gte::avsz3, 3000}, {gte::avsz4, 3000}}, .holds = in_slot(3000 / 4 + 1024)},
-        {.name = "too far", .answers = {{gte::avsz3, 4096}, {gte::avsz4, 4096}}, .holds = {dropped, {depth_word, -1}}},
-        {.name = "too near", .answers = {{gte::avsz3, 3}, {gte::avsz4, 3}}, .holds = {dropped, {depth_word, -1}}},
+        {.name = "a depth of 4096 beyond the bound",
+         .answers = {{gte::avsz3, 4096}, {gte::avsz4, 4096}},
+         .holds = {dropped, {depth_word, -1}}},
+        {.name = "a depth of 3 below the bound",
+         .answers = {{gte::avsz3, 3}, {gte::avsz4, 3}},
+         .holds = {dropped, {depth_word, -1}}},
     };
 }
 
@@ -80,7 +84,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
 
     const Rows quads = {
         {"minimum", {{flags, 2}, {gte::sz0, {9000, 8000, 8400, 8800}}}, {}, {}, in_slot(1512)},
-        {.name = "a far corner",
+        {.name = "a corner at screen Z 20000",
          .given = {gte::sz0, {20000, 0, 0, 0}},
          .commands = {gte::rtpt,
                       gte::nclip,
@@ -313,7 +317,7 @@ TEST(StageEModelFaces, ReferenceQuadsGoOnFromTheCompression) {
                         {next_packet, packet + 52}},
               .result = face + 44,
               .commands = {{gte::dpcs, with({gte::ir0, 0x300})}, gte::dpcs, gte::dpcs, gte::dpcs}},
-             {"too far", {depth_word, 4096}, {}, {}, {dropped, {depth_word, -1}}},
+             {"a depth of 4096 beyond the bound", {depth_word, 4096}, {}, {}, {dropped, {depth_word, -1}}},
          });
 }
 
