@@ -30,7 +30,7 @@ struct Variant {
 };
 
 /// The launch step's states: Actor::state.
-enum LaunchState : u8 { following, launching, in_flight, waiting, fading, launch_state_count };
+enum LaunchState : u8 { follow, launch, flight, wait, fade, launch_state_count };
 
 /// What the launch step starts from and lands on: a record that keeps its point as three halves.
 struct LaunchBase : Record {
