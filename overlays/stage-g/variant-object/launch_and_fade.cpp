@@ -57,7 +57,7 @@ Answer launch_and_fade() {
             self->base() = base;
             self->x() = u16(base->x());
             self->y() = u16(base->y());
-            self->state() = in_flight;
+            self->state() = flight;
             self->z() = u16(base->z());
             goto every_frame;
         }
@@ -78,7 +78,7 @@ Answer launch_and_fade() {
             BLOCK(0x8011482C, 9);
             set_levels(self, landing_level);
             self->y() = u16(base->y()) - landed_offset;
-            self->state() = waiting;
+            self->state() = wait;
             goto every_frame;
         }
         CASE(0x80114850, 5) {
@@ -86,7 +86,7 @@ Answer launch_and_fade() {
             if (progress_800BFA03 == wait_released) {
                 BLOCK(0x80114864, 5);
                 self->flags_0D() = 3;
-                self->state() = fading;
+                self->state() = fade;
             }
             goto height;
         }

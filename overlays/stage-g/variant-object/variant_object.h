@@ -22,14 +22,15 @@ inline constexpr Routine variant_object_behaviour{0x80114900};
 /// Values of Actor::variant that the spawners write. Which steps they select is the content of the two tables.
 struct Variant {
     enum : u8 {
-        companion = 1,  // the record that the companion set-up makes, 310 further along y than its calling
+        // the record that the companion set-up makes, 310 further along y than the calling record
+        companion = 1,
         variant_3 = 3,
         child = 12,  // made for a parent, which keeps it at its +0x14
     };
 };
 
 /// The launch step's states: Actor::state.
-enum LaunchState : u8 { following, launching, in_flight, waiting, fading, launch_state_count };
+enum LaunchState : u8 { follow, launch, flight, wait, fade, launch_state_count };
 
 /// What the launch step starts from and lands on: a record that keeps its point as three halves.
 struct LaunchBase : Record {
@@ -73,7 +74,8 @@ inline constexpr Address variant_entry_table = stage_g_table_80139100;
 inline constexpr s32 entry_22 = 22, entry_20 = 20;
 inline constexpr u8 byte_0B_19 = 19, byte_0B_16 = 16;
 
-inline constexpr s32 companion_y_offset = 310;  // the companion stands this much further along y than its calling
+/// The companion stands this much further along y than the calling record.
+inline constexpr s32 companion_y_offset = 310;
 inline constexpr s16 heading_2200 = 2200;
 inline constexpr u8 linked_byte_3F_value = 80;  // of the linked record
 inline constexpr u8 linked_bit_0x04 = 0x04;     // in Actor::flags_0D
@@ -84,7 +86,8 @@ inline constexpr u8 child_kind = 16;
 
 /// The state table that the state-table variant runs.
 inline constexpr Address variant_state_table{0x80129A7C};
-enum TablePhase : u8 { table_starting, table_running };
+/// Values of Actor::sub_state in the state-table step.
+enum TableSubState : u8 { table_starting, table_running };
 inline constexpr u8 table_started = 1, table_ended = 255;
 
 /// view_matrix lies this far past camera_position; the transform steps reach it from the register that holds
@@ -93,7 +96,7 @@ inline constexpr u32 view_matrix_offset = view_matrix.address - camera_position.
 
 // ---- what the behaviour routine's inline steps and the routines of their own share ----
 
-/// The companion's behaviour, variant and place, 310 further along y than its calling.
+/// The companion's behaviour, variant and place, 310 further along y than the calling record.
 inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> calling) {
     made->behaviour() = variant_object_behaviour;
     made->variant() = Variant::companion;

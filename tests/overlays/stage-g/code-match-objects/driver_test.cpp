@@ -52,8 +52,8 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
 }
 
 TEST(StageGCodeMatchDriver, Run) {
-    // The run targets by variant: the first copy, a middle one, the last, the flag-sequence machine, the timed-release
-    // machine alone, and the tail alone.
+    // The run targets by variant: copies 1, 5 and 10 of the standard run step, the flag-sequence machine, the
+    // timed-release machine alone, and the tail alone.
     const Values run_words{
         {mem.u32(0x80109604), {0x8011737C, 0x8011743C, 0x80117518, 0x80117544, 0x80117554, 0x8011756C}},
         {life, 1},

@@ -64,7 +64,7 @@ TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
          });
 }
 
-TEST(StageGSecondListPass, KindTwentyThreeSetsBytesZeroAndFour) {
+TEST(StageGSecondListPass, Case80111CB4SetsBytesZeroAndFour) {
     play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
          {
              {"resident_80022F04 answers nonzero",
@@ -80,10 +80,11 @@ TEST(StageGSecondListPass, KindTwentyThreeSetsBytesZeroAndFour) {
          });
 }
 
-// Kind 18: a record that faces the object in contact claims the target.
+// Kind 18, which the table here sends to the case at 0x80111A98: a record that faces the object in contact claims
+// the target.
 Answers touching(int angle) { return {resident_8002300C, sets({mem.u32(0x1F80009C), angle}, 1)}; }
 
-TEST(StageGSecondListPass, KindEighteenClaimsTheFacedObject) {
+TEST(StageGSecondListPass, Case80111A98ClaimsTheFacedObject) {
     const Values claim{{claim_word, 0x1200}, {claimed_object, object}, {claim_code, 75}, {cursor, 0}};
     play(
         {"stage-g-01 stage-g-08",
@@ -104,8 +105,8 @@ TEST(StageGSecondListPass, KindEighteenClaimsTheFacedObject) {
             {"-512", {}, touching(4096 - 512), {etc}, only(claim)},
             {"513 is not", {}, touching(513), {etc}, only({cursor, 0})},
             {"only the angle's 12 bits", {self.u16(0x56), 100}, touching(0x7064), {etc}, only(claim)},
-            {"a pending claim", {claim_word, 0x4000}, {}, {etc}, only({{claim_word, 0x4000}, {cursor, 0}})},
-            {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, {etc}, only({cursor, 0})},
+            {"the claim word already set", {claim_word, 0x4000}, {}, {etc}, only({{claim_word, 0x4000}, {cursor, 0}})},
+            {"object_gate_byte set", {mem.u8(0x1F800137), 2}, {}, {etc}, only({cursor, 0})},
             {"the object is left out of claims", {object.u8(0), 3}, {}, {etc}, only({cursor, 0})},
             {"a record with flag bit 0x8000", {flag_word, 0x8000}, {}, {etc}, only({cursor, 0})},
             {"a record with flag bit 0x200", {flag_word, 0x200}, {}, {etc}, only({cursor, 0})},
@@ -132,14 +133,14 @@ TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
               {{0x801108A0, self, object, segment_0}, {0x80111184, self, object, segment_1}},
               only({cursor, 0})},
              {"a handler that answers nonzero ends the walk", {}, {0x801108A0, 1}, {0x801108A0}},
-             {"the ramp's answer does not",
+             {"func_80111184's answer does not",
               {{segment_0.u8(0x3E), 4}, {segment_1.u8(0x3E), 1}},
               {0x80111184, 1},
               {0x80111184, 0x80110AB8}},
              {"types 2 and 3", {{segment_0.u8(0x3E), 2}, {segment_1.u8(0x3E), 3}}, {}, {0x80110C7C, 0x80110E20}},
              {"type 9 is passed over", {segment_0.u8(0x3E), 9}, {}, {0x80111184}},
              {"no segments", {object.u8(8), 0}, {}, {}},
-             {"the scratchpad gate set", {mem.u8(0x1F80027A), 1}, {}, {}},
+             {"the scratchpad byte 0x1F80027A set", {mem.u8(0x1F80027A), 1}, {}, {}},
              {"a record whose byte +0 is 7", {self.u8(0), 7}, {}, {}},
              {"the count is read afresh", {}, {0x801108A0, sets({object.u8(8), 1})}, {0x801108A0}},
          });
@@ -153,7 +154,7 @@ TEST(StageGLinkedPointPushOut, SetsTheRecordOnTheRim) {
                         {self.u16(0x36), 500}};
     play({"stage-g-01 stage-g-08", 0x801114B0, {self, object}, linked},
          {
-             {"the short form", {object.u8(3), 2}, {}, {{resident_8001EC3C, self, object}}, only()},
+             {"the short path", {object.u8(3), 2}, {}, {{resident_8001EC3C, self, object}}, only()},
              {"no linked point", {object.u8(0x47), 0}, {}, {{resident_8001EC3C, self, object}}, only()},
              // 100 toward -x of the centre: pushed out to 150.
              {"inside",
@@ -192,7 +193,7 @@ TEST(StageGLinkedPointPushOut, SetsTheRecordOnTheRim) {
 }
 
 TEST(StageGSecondListPass, StageG08EntersAtTheClaimTests) {
-    // After the resident_8002300C test of kind 18, with the frame standing and the last object in hand.
+    // After the resident_8002300C test of the case at 0x80111A98, with the frame standing and the last object in hand.
     play({"stage-g-08",
           0x80111AC4,
           {},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record actor = {0x800E7E80}, first = record(1), second = record(2), point = record(3), list = record(9),
+constexpr Record actor = {0x800E7E80}, object_0 = record(1), object_1 = record(2), point = record(3), list = record(9),
                  other_list = record(10);
 constexpr Address find_touched_object = 0x801117B0, resident_8002300C = 0x8002300C, resident_isqrt = 0x80084080,
                   test_kind_35_object = 0x80111640;
@@ -13,13 +13,13 @@ constexpr Place cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_
 // First list: an object with byte +0x0C at 9 of kind 21 reaching 30. Second list: two objects of kind 35.
 const Values lists{{mem.u32(0x1F800140), list},
                    {first_count, 1},
-                   {list.u32(0), first},
-                   {first.u8(0), 1},
-                   {first.u8(0xC), 9},
-                   {first.u8(2), 21},
-                   {first.s16(0x80), 30},
+                   {list.u32(0), object_0},
+                   {object_0.u8(0), 1},
+                   {object_0.u8(0xC), 9},
+                   {object_0.u8(2), 21},
+                   {object_0.s16(0x80), 30},
                    {mem.u32(0x1F80014C), other_list},
-                   {other_list.u32(0), {first, second}}};
+                   {other_list.u32(0), {object_0, object_1}}};
 
 TEST(StageGTouchedObjectQuery, BothWalksCountDownBeforeTheyTakeTheEntry) {
     const Accesses first_take{store(cursor, 1), load(cursor, 1), store(cursor, 0), load(list.u32(0))};
@@ -41,19 +41,24 @@ TEST(StageGTouchedObjectQuery, FirstListByte0C9ByKind) {
              {"found at once: the second list is not searched",
               {second_count, 2},
               {},
-              {{resident_8002300C, actor, first, 60}},
-              only({{first.u8(0x2B), 2}, {cursor, 0}}),
-              first},
-             {"kind 1", {first.u8(2), 1}, {}, {{resident_8002300C, actor, first, 60}}, {}, first},
-             {"kind 53", {first.u8(2), 53}, {}, {{resident_8002300C, actor, first, 60}}, {}, first},
-             {"kind 24 reaches four times", {first.u8(2), 24}, {}, {{resident_8002300C, actor, first, 120}}, {}, first},
-             {"other kinds are passed over", {first.u8(2), 22}, {}, {}, only({cursor, 0}), 0},
-             {"kind 0 too", {first.u8(2), 0}, {}, {}, {}, 0},
-             {"byte +0x0C not 9", {first.u8(0xC), 8}, {}, {}, {}, 0},
-             {"inactive", {first.u8(0), 2}, {}, {}, {}, 0},
+              {{resident_8002300C, actor, object_0, 60}},
+              only({{object_0.u8(0x2B), 2}, {cursor, 0}}),
+              object_0},
+             {"kind 1", {object_0.u8(2), 1}, {}, {{resident_8002300C, actor, object_0, 60}}, {}, object_0},
+             {"kind 53", {object_0.u8(2), 53}, {}, {{resident_8002300C, actor, object_0, 60}}, {}, object_0},
+             {"kind 24 reaches four times",
+              {object_0.u8(2), 24},
+              {},
+              {{resident_8002300C, actor, object_0, 120}},
+              {},
+              object_0},
+             {"other kinds are passed over", {object_0.u8(2), 22}, {}, {}, only({cursor, 0}), 0},
+             {"kind 0 too", {object_0.u8(2), 0}, {}, {}, {}, 0},
+             {"byte +0x0C not 9", {object_0.u8(0xC), 8}, {}, {}, {}, 0},
+             {"inactive", {object_0.u8(0), 2}, {}, {}, {}, 0},
              {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only({cursor, 0}), 0},
              {"each entry takes one count",
-              {{first_count, 2}, {list.u32(4), second}},
+              {{first_count, 2}, {list.u32(4), object_1}},
               {resident_8002300C, 0},
               {resident_8002300C},
               {},
@@ -63,32 +68,32 @@ TEST(StageGTouchedObjectQuery, FirstListByte0C9ByKind) {
 
 TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
     const Values kind_35_objects{
-        {first_count, 0}, {second_count, 2}, {first.u8(2), 35}, {second.u8(0), 1}, {second.u8(2), 35}};
+        {first_count, 0}, {second_count, 2}, {object_0.u8(2), 35}, {object_1.u8(0), 1}, {object_1.u8(2), 35}};
     play({"stage-g-01 stage-g-16", find_touched_object, {}, {lists, kind_35_objects}},
          {
              {"each is tested",
               {},
               {},
-              {{test_kind_35_object, actor, first}, {test_kind_35_object, actor, second}},
+              {{test_kind_35_object, actor, object_0}, {test_kind_35_object, actor, object_1}},
               only(),
               0},
              {"the first found ends the search",
               {},
-              {test_kind_35_object, sets({{cursor, 0}, {found, second}})},
+              {test_kind_35_object, sets({{cursor, 0}, {found, object_1}})},
               {test_kind_35_object},
               {},
-              second},
-             {"other kinds are passed over", {first.u8(2), 34}, {}, {{test_kind_35_object, actor, second}}, {}, 0},
+              object_1},
+             {"other kinds are passed over", {object_0.u8(2), 34}, {}, {{test_kind_35_object, actor, object_1}}, {}, 0},
          });
 }
 
 // The kind-35 test, with the actor at the fixed point (10049, 8350) or at its linked point.
 TEST(StageGTouchedObjectQuery, KindThirtyFiveTest) {
-    const Values hit{{cursor, 0}, {found, first}, {first.u8(0x2B), 1}};
+    const Values hit{{cursor, 0}, {found, object_0}, {object_0.u8(0x2B), 1}};
     play({"stage-g-01 stage-g-16",
           test_kind_35_object,
-          {actor, first},
-          {{cursor, 3}, {first.u8(3), 2}, {actor.u16(0x2E), 10049}, {actor.u16(0x36), 8350}, {actor.s16(0x86), 0}}},
+          {actor, object_0},
+          {{cursor, 3}, {object_0.u8(3), 2}, {actor.u16(0x2E), 10049}, {actor.u16(0x36), 8350}, {actor.s16(0x86), 0}}},
          {
              // y + 2200 must lie within 0 to 300.
              {"at the fixed point", {actor.u16(0x32), -2200}, {}, {{resident_isqrt, 0}}, only(hit), 1},
@@ -106,22 +111,22 @@ TEST(StageGTouchedObjectQuery, KindThirtyFiveTest) {
               .given = {actor.u16(0x32), -2200},
               .accesses = {etc, load(actor.u16(0x2E)), load(actor.u16(0x36)), resident_isqrt, load(actor.u16(0x32)),
                            load(actor.u16(0x84)), load(actor.s16(0x86)), etc}},
-             {"no linked point", {first.u8(3), 0}, {}, {}, only()},
+             {"no linked point", {object_0.u8(3), 0}, {}, {}, only()},
          });
     // The linked point at (500, 0, 600); the actor reaches 20, so it must be within 200 of (500, 500).
     play({"stage-g-01 stage-g-16",
           test_kind_35_object,
-          {actor, first},
+          {actor, object_0},
           {{cursor, 3},
-           {first.u8(0x47), 1},
-           {first.u32(0xC4), point},
+           {object_0.u8(0x47), 1},
+           {object_0.u32(0xC4), point},
            {point.u16(0x2C), 500},
            {point.u16(0x34), 600},
            {actor.s16(0x80), 20},
            {actor.u16(0x2E), 500},
            {actor.u16(0x36), 500},
            {actor.s16(0x86), 5},
-           {first.s16(0x86), 5}}},
+           {object_0.s16(0x86), 5}}},
          {
              {"at the point", {}, {}, {{resident_isqrt, 0}}, only(hit), 1},
              {"200 away", {actor.u16(0x2E), 700}, {}, {{resident_isqrt, 200 * 200}}, only(hit), 1},
@@ -131,8 +136,8 @@ TEST(StageGTouchedObjectQuery, KindThirtyFiveTest) {
              {.name = "each difference reads the actor, then the point; each sum the actor, then the object",
               .accesses = {etc, load(actor.u16(0x2E)), load(point.u16(0x2C)), load(actor.u16(0x36)),
                            load(point.u16(0x34)), resident_isqrt, etc, load(actor.u16(0x32)), load(point.u16(0x30)),
-                           load(actor.u16(0x84)), load(first.u16(0x84)), load(actor.s16(0x86)), load(first.s16(0x86)),
-                           etc}},
+                           load(actor.u16(0x84)), load(object_0.u16(0x84)), load(actor.s16(0x86)),
+                           load(object_0.s16(0x86)), etc}},
          });
 }
 
@@ -140,12 +145,12 @@ TEST(StageGTouchedObjectQuery, StageG16EntersAtTheDoubleReach) {
     play({"stage-g-16",
           0x8011187C,
           {},
-          {lists, {{s0, first}, {s1, 2}, {s3, actor}, {stack.u32(36), 0x80101234}}},
+          {lists, {{s0, object_0}, {s1, 2}, {s3, actor}, {stack.u32(36), 0x80101234}}},
           {resident_8002300C, 1}},
          {{.name = "the object in hand is found",
-           .calls = {{resident_8002300C, actor, first, 60}},
-           .holds = only({first.u8(0x2B), 2}),
-           .result = first,
+           .calls = {{resident_8002300C, actor, object_0, 60}},
+           .holds = only({object_0.u8(0x2B), 2}),
+           .result = object_0,
            .exit = 0x80101234}});
 }
 

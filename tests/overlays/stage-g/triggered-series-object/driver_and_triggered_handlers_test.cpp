@@ -32,7 +32,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
                            {byte_29, 0},
                            {state, 0},
                            {life, 1}};
-    const Calls first_calls = {
+    const Calls set_up_calls = {
         {resident_800519E0, self, 15, 0x80150000, 0x80129258, with({state, 0})},
         {resident_object_set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
         {resident_80041718, self, 4, 0, with({self.u8(0x7B), 4})}};
@@ -50,12 +50,12 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
              {"type 0 heading 1024",
               {type, 0},
               {},
-              first_calls + Calls{{search_ground_height, self}},
+              set_up_calls + Calls{{search_ground_height, self}},
               only(set_up + Values{heading, 1024})},
              {"type 1 with 0x800BF9FA at 0 writes +0xBF 0",
               {{type, 1}, {handler_selector, 7}},
               {},
-              first_calls + Calls{{spawn_hopping_object, self, 0}, {search_ground_height, self}},
+              set_up_calls + Calls{{spawn_hopping_object, self, 0}, {search_ground_height, self}},
               only(set_up + Values{{heading, 0}, {handler_selector, 0}})},
              {.name = "at 1 it writes +0xBF 1",
               .given = {{type, 1}, {progress_800BF9FA, 1}, {handler_selector, 7}},
@@ -66,19 +66,19 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
              {"type 2 calls func_8011BF84 with 1",
               {{type, 2}, {heading, 5}},
               {},
-              first_calls + Calls{{spawn_hopping_object, self, 1}, search_ground_height},
+              set_up_calls + Calls{{spawn_hopping_object, self, 1}, search_ground_height},
               {heading, 0}},
              {"type 3 calls resident_80041718 with 15 and writes +0x7B 0",
               {type, 3},
               {},
-              first_calls + Calls{{resident_80041718, self, 15, 0}, search_ground_height},
+              set_up_calls + Calls{{resident_80041718, self, 15, 0}, search_ground_height},
               only(set_up + Values{{heading, 1024}, {self.u8(0x7B), 0}})},
              {"type 4 heading 3072",
               {type, 4},
               {},
-              first_calls + Calls{search_ground_height},
+              set_up_calls + Calls{search_ground_height},
               only(set_up + Values{heading, 3072})},
-             {"a later type has no case", {type, 5}, {}, first_calls + Calls{search_ground_height}, only(set_up)},
+             {"a later type has no case", {type, 5}, {}, set_up_calls + Calls{search_ground_height}, only(set_up)},
          });
 }
 
@@ -127,16 +127,16 @@ const Calls played = {
 
 TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest) {
     struct Member {
-        Address entry, first_table;
+        Address entry, t0;
         bool calls_80042354, clears_step;
     };
     for (const Member& m : {Member{0x80120718, 0x800A3D08, false, true}, Member{0x80120A3C, 0x8012B650, true, true},
                             Member{0x80120BE0, 0x8012B650, true, false}, Member{0x80121268, 0x800A3D08, false, true}}) {
         SCOPED_TRACE(m.entry);
         const Calls armed = m.calls_80042354 ? Calls{resident_8007778C,
-                                                     {resident_80040D68, self, m.first_table},
+                                                     {resident_80040D68, self, m.t0},
                                                      {resident_80042354, 1, 3, with({marker, 2})}}
-                                             : Calls{resident_8007778C, {resident_80040D68, self, m.first_table}};
+                                             : Calls{resident_8007778C, {resident_80040D68, self, m.t0}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {flag_byte, 3}}},
              {
                  {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
