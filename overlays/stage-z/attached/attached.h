@@ -8,14 +8,15 @@
 
 namespace stage_z::attached {
 
-/// Bit of the kind byte that the first two gates set: its +0x58 follows the parent's +0x58, and resident_800517F8 is
-/// called.
-inline constexpr u8 turns_with_parent = 0x80;
+/// The flag bit of the kind byte, which the first two gates set: with it +0x58 follows the parent's +0x58 and
+/// resident_800517F8 is called, and the placement takes the heading at 0x1F8001A0.
+inline constexpr u8 flag_0x80 = 0x80;
 inline constexpr u8 kind_bits = 0x1F;
 
 struct Attached : Actor {
+    FIELD(u8, class_code, 0x02)
     FIELD(u8, kind_byte, 0x03)
-    FIELD(u16, parent_angle, 0x5A)  // the parent's +0x58, for objects that do not turn with it
+    FIELD(u16, parent_angle, 0x5A)  // takes the parent's +0x58 while bit 0x80 of the kind byte is clear
     FIELD(u16, offset_x, 0x60)
     FIELD(u16, offset_y, 0x62)
     FIELD(u16, offset_z, 0x64)

@@ -15,14 +15,14 @@ Answer spawn_attached_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Attached> made{s0};
     constexpr Ref<Attached> parent{s2};
-    constexpr Int turns{s1}, kind{s3}, gate{a1}, refused{v0};
+    constexpr Int flag{s1}, kind{s3}, gate{a1}, gate_answer{v0};
 
     ROUTINE(0x80133E8C, 15) {
         frame.open();
         parent = a0;
         kind = a1;
         made = 0;
-        turns = 0;
+        flag = 0;
         gate = (kind - first_kind) << 16;
         gate = s32(gate) >> 16;
         if (word(gate) >= gate_count) goto finish;
@@ -31,22 +31,22 @@ Answer spawn_attached_object() {
         CASE(0x80133EE8, 9) {
             if ((progress_800BF9C4 >> (gate & 31)) & 1) goto store;
             BLOCK(0x80133F0C, 2);
-            goto allocate_turning;
+            goto allocate_with_flag;
         }
         CASE(0x80133F14, 3) {
             CALL(test_long_entry(parent->variant_byte()), 0x80133F20, 2);
-            if (refused) goto store;
-        allocate_turning:
+            if (gate_answer) goto store;
+        allocate_with_flag:
             BLOCK(0x80133F28, 2);
             JOIN(0x80133F30, 2);
             CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133F38, 3);
             made = v0;
-            turns = turns_with_parent;
+            flag = flag_0x80;
             goto store;
         }
         CASE(0x80133F44, 3) {
             CALL(test_entry(parent->variant_byte()), 0x80133F50, 2);
-            if (refused) goto store;
+            if (gate_answer) goto store;
             goto allocate;
         }
         CASE(0x80133F58, 6) {
@@ -74,8 +74,8 @@ Answer spawn_attached_object() {
         JOIN(0x80133FB4, 2);
         if (made) {
             BLOCK(0x80133FBC, 9);
-            made->kind() = attached_class;
-            made->kind_byte() = kind | turns;
+            made->class_code() = attached_class;
+            made->kind_byte() = kind | flag;
             made->behaviour() = attached_object_behaviour;
             made->parent() = parent;
             made->variant_byte() = parent->variant_byte();
@@ -89,7 +89,7 @@ Answer spawn_attached_object() {
 constexpr Ref<Attached> self{s0};
 constexpr Ref<Attached> parent{s1};
 
-/// Keeps the parent's place, and its angle or the mirror of it.
+/// Takes the parent's place plus the offsets, and the parent's angle or its negation.
 Answer follow() {
     constexpr Int test_answer{v0};
 
@@ -101,7 +101,7 @@ Answer follow() {
         CALL(resident_800777FC(self), 0x80134724, 2);
         if (!test_answer) return done();
         BLOCK(0x8013472C, 5);
-        if (!(self->kind_byte() & turns_with_parent)) {
+        if (!(self->kind_byte() & flag_0x80)) {
             BLOCK(0x80134780, 3);
             self->parent_angle() = parent->half_58();
             return done();

@@ -1,5 +1,5 @@
-// An attached object's form by its kind: the set-up that gives it its resources and puts it on its parent, and the
-// hand-over that makes it an object of another class.
+// An attached object's form by its kind: the set-up that attaches its resources, copies its parent's position and
+// orients it, and the hand-over that makes it an object of another class.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/attached/attached.h"
 
@@ -26,7 +26,7 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
 /// The orientation of an object whose kind byte has bit 0x80: the heading at 0x1F8001A0, with +0x58 and +0x54 cleared.
 void take_scratch_heading() {
     self->half_58() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = u16(scratch_1F8001A0);
 }
 
@@ -34,7 +34,7 @@ void clear_orientation() {
     self->parent_angle() = 0;
     self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
 }
 
 /// The resident steps after the copy, whose first call the caller's block makes, then the orientation:
@@ -43,7 +43,7 @@ Answer finish_placement() {
     SECTION(0) {
         CALL(resident_8004766C(self), 0x00, 2);
         CALL(resident_80049760(self), 0x08, 5);
-        if (self->kind_byte() & turns_with_parent) {
+        if (self->kind_byte() & flag_0x80) {
             BLOCK(0x1C, 5);
             take_scratch_heading();
         } else {
@@ -54,7 +54,7 @@ Answer finish_placement() {
     }
 }
 
-/// (record, parent): puts the record on its parent, as the set-up does.
+/// (record, parent): the placement step of the set-up, as a routine of its own.
 Answer place_on_parent() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -238,10 +238,10 @@ Answer set_up() {
             copy_parent_place();
             CALL(resident_8004766C(self), 0x801342C8, 2);
             CALL(resident_80049760(self), 0x801342D0, 5);
-            if (self->kind_byte() & turns_with_parent) goto turned;
+            if (self->kind_byte() & flag_0x80) goto heading_from_scratch;
             BLOCK(0x801342E4, 2);
             self->parent_angle() = 0;
-            goto unturned;
+            goto clear_halves;
         }
         CASE(0x80134438, 8) {
             take_resource(resource_800ECF80);
@@ -250,19 +250,19 @@ Answer set_up() {
             copy_parent_place();
             CALL(resident_8004766C(self), 0x80134494, 2);
             CALL(resident_80049760(self), 0x8013449C, 5);
-            if (self->kind_byte() & turns_with_parent) {
-            turned:
+            if (self->kind_byte() & flag_0x80) {
+            heading_from_scratch:
                 BLOCK(0x801344B0, 5);
                 take_scratch_heading();
                 goto finish;
             }
             JOIN(0x801344C4, 1);
             self->parent_angle() = 0;
-        unturned:
+        clear_halves:
             JOIN(0x801344C8, 3);
             self->half_58() = 0;
             self->heading() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
         }
         END_JUMP
     finish:
@@ -302,7 +302,7 @@ Answer hand_over() {
         BLOCK(0x80134578, 7);
         JUMP(targets[kind_now - first_kind])
         CASE(0x80134594, 14) {
-            record->kind() = class_46;
+            record->class_code() = class_46;
             record->byte_0C() = 2;
             record->behaviour() = follower_behaviour;
             record->kind_byte() = kind_now - first_kind;
@@ -315,17 +315,17 @@ Answer hand_over() {
         }
         CASE(0x801345FC, 3) CALL(set_up_from_entry(record, record->variant_byte()), 0x80134608, 2);
         CASE(0x80134610, 4) {
-            record->kind() = class_3;
+            record->class_code() = class_3;
             record->kind_byte() = 1;
             goto class_3_tail;
         }
         CASE(0x80134620, 4) {
-            record->kind() = class_3;
+            record->class_code() = class_3;
             record->kind_byte() = 2;
             goto class_3_tail;
         }
         CASE(0x80134630, 2) {
-            record->kind() = class_3;
+            record->class_code() = class_3;
             record->kind_byte() = 3;
         class_3_tail:
             BLOCK(0x80134638, 7);

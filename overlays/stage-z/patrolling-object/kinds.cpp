@@ -25,7 +25,7 @@ Answer idle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PatrollingObject> self{s0};
     constexpr Int state{v1}, random{v0}, turned{v0}, start_y{v1};
-    constexpr int least_count = 32, least_turn_step = 64, hop_speed = -8192;
+    constexpr int least_count = 32, least_turn_step = 64, hop_speed_base = -8192;
 
     ROUTINE(0x80132BE4, 8) {
         frame.open();
@@ -58,11 +58,11 @@ Answer idle() {
                 goto finish;
             }
             BLOCK(0x80132C98, 4);
-            CALL(resident_80074590(hop_call, 0, call_third), 0x80132CA8, 5);
+            CALL(resident_80074590(hop_call, 0, call_a2), 0x80132CA8, 5);
             CALL(call_80077C40(self, selector_3), 0x80132CBC, 2);
             CALL(resident_rand(), 0x80132CC4, 9);
             self->hop_acceleration() = hop_acceleration;
-            self->vertical_speed() = hop_speed - (random & 0x3FF);
+            self->vertical_speed() = hop_speed_base - (random & 0x3FF);
             self->state() = hop;
         }
         WHEN(wait) {

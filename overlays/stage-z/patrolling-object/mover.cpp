@@ -7,7 +7,7 @@ namespace {
 
 enum SubState : u8 { start, hop, aim, turn_to_goal, walk, face_reference, sub_state_count };
 
-constexpr int hop_speed = -10240, ground_y = -12174, walking_speed = 6144, turn_step = 256;
+constexpr int hop_start_speed = -10240, ground_level = -12174, walking_speed = 6144, turn_step = 256;
 constexpr Table<u32> sub_state_blocks{0x80109FDC};
 
 constexpr Ref<PatrollingObject> self{s0};
@@ -58,8 +58,8 @@ Answer walk_leg_body() {
             // One start in four opens with a hop.
             if (random & 3) goto skip_hop;
             BLOCK(0x80132E5C, 4);
-            CALL(resident_80074590(hop_call, 0, call_third), 0x80132E6C, 9);
-            self->vertical_speed() = hop_speed;
+            CALL(resident_80074590(hop_call, 0, call_a2), 0x80132E6C, 9);
+            self->vertical_speed() = hop_start_speed;
             self->hop_acceleration() = hop_acceleration;
             CALL(call_80077C40(self, selector_3), 0x80132E90, 3);
             next_sub_state = hop;
@@ -75,9 +75,9 @@ Answer walk_leg_body() {
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
             self->vertical_speed() += self->hop_acceleration();
-            if (self->y() < ground_y) goto answer_zero;
+            if (self->y() < ground_level) goto answer_zero;
             BLOCK(0x80132ED4, 4);
-            self->y() = ground_y;
+            self->y() = ground_level;
             next_sub_state = self->sub_state() + 1;
             goto store_sub_state;
         }
@@ -104,7 +104,7 @@ Answer walk_leg_body() {
         CASE(0x80132F98, 6) {
             if ((frame_counter & 7) == 0) {
                 BLOCK(0x80132FB0, 3);
-                CALL(resident_80074590(walk_call, 0, call_third), 0x80132FBC);
+                CALL(resident_80074590(walk_call, 0, call_a2), 0x80132FBC);
             }
             BLOCK(0x80132FBC, 18);
             self->fine_x() += step_along(self->motion_x());

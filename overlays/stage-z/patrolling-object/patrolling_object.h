@@ -34,9 +34,9 @@ inline Call call_80077C40(Ptr<Record> self, Selector80077C40 selector) {
     return resident_80077C40(self, table_80142108, selector);
 }
 
-inline constexpr int hop_call = 138, walk_call = 137, call_third = -20, hop_acceleration = 896;
+inline constexpr int hop_call = 138, walk_call = 137, call_a2 = -20, hop_acceleration = 896;
 
-/// (record, target x, target z, flags): 1 once the leg is walked and the record faces ref_position again.
+/// (record, target x, target z, flags): 1 once the leg is walked and the record has turned to face ref_position.
 inline constexpr Routine walk_leg{0x80132DE4};
 
 /// Flags of walk_leg.

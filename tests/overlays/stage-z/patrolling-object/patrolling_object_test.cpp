@@ -188,7 +188,7 @@ TEST(PatrollingObject, RunsItsKindWhileByte0x800BF816IsSet) {
              {"resident_8007778C answers 0", {kind, 0}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"byte 0x800BF816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"release: resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
@@ -215,7 +215,7 @@ TEST(PatrollingObject, IdlesInPlace) {
               {resident_80077C40, self, table_80142108, 3},
               resident_rand},
              only({{self.u16(0x50), 896}, {self.s16(0x4A), -8192 - 0x123}, {state, 3}})},
-            {"counts down", {{state, 1}, {count, 0}}, {}, {}, only({{count, 0xFFFF}, {state, 0}})},
+            {"the count goes below 0", {{state, 1}, {count, 0}}, {}, {}, only({{count, 0xFFFF}, {state, 0}})},
             {"still waiting", {{state, 1}, {count, 5}}, {}, {}, only({count, 4})},
             {"turning",
              {{state, 2}, {self.u8(0x46), 0x10}, {self.u8(0x47), 70}},
