@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_b_fade_levels;
 
-constexpr s32 full_weight = 32, brightest = 31;
+constexpr s32 full_weight = 32, channel_max = 31;
 constexpr s32 fog_red = 18, fog_green = 17, fog_blue = 23;
 constexpr u32 semi_transparency_flag = 0x8000;
 
@@ -22,9 +22,9 @@ constexpr Int weight{s0}, colour{a3}, red{a2}, green{a1}, blue{a0};
 /// Splits the colour, and keeps the share of it that the fog colour leaves.
 void dim_channels() {
     const s32 share = full_weight - weight;
-    red = mul(colour & brightest, share);
-    green = mul(colour >> 5 & brightest, share);
-    blue = mul(colour >> 10 & brightest, share);
+    red = mul(colour & channel_max, share);
+    green = mul(colour >> 5 & channel_max, share);
+    blue = mul(colour >> 10 & channel_max, share);
 }
 
 void scale_down(Int channel) { channel = u16(channel) / full_weight; }
@@ -47,19 +47,19 @@ Answer blend_colour() {
         scale_down(red);
         scale_down(green);
         scale_down(blue);
-        if (red > brightest) {
+        if (red > channel_max) {
             BLOCK(0x80117D94, 1);
-            red = brightest;
+            red = channel_max;
         }
         JOIN(0x80117D98, 3);
-        if (green > brightest) {
+        if (green > channel_max) {
             BLOCK(0x80117DA4, 1);
-            green = brightest;
+            green = channel_max;
         }
         JOIN(0x80117DA8, 3);
-        if (blue > brightest) {
+        if (blue > channel_max) {
             BLOCK(0x80117DB4, 2);
-            blue = brightest;
+            blue = channel_max;
         }
         JOIN(0x80117DBC, 5);
         colour = (colour & semi_transparency_flag) | blue << 10 | green << 5 | red;

@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), first_block = record(1), second_block = record(2), face = record(3),
+constexpr Record list = record(0), block_800ECF78 = record(1), block_800ECFA4 = record(2), face = record(3),
                  packet = record(4), table = record(8);
 constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), polygon_hide_word = mem.u32(0x1F80009C),
                 prim_buffer_ptr = mem.u32(0x800BF544);
 constexpr Address draw_triangles = 0x801175FC, draw_quads = 0x801178A0;
 
-const Values blocks = {{mem.u32(0x800ECF78), first_block},
-                       {mem.u32(0x800ECFA4), second_block},
-                       {first_block.u16(0), {30, 40}},
-                       {second_block.u16(0), {5, 6}}};
+const Values blocks = {{mem.u32(0x800ECF78), block_800ECF78},
+                       {mem.u32(0x800ECFA4), block_800ECFA4},
+                       {block_800ECF78.u16(0), {30, 40}},
+                       {block_800ECFA4.u16(0), {5, 6}}};
 
 TEST(CellList, TakesItsGridSizeFromTheBlock) {
     // The copies stand at their own addresses; the count and the first entry stay as they were, and the byte before
@@ -39,7 +39,7 @@ TEST(CellList, TakesItsGridSizeFromTheBlock) {
                  {.name = "sets up",
                   .holds = {{v1, 30}, {list.u8(6), 9}, {list.u16(16), 7}},
                   .result = 40,
-                  .stores = {{list.u32(12), first_block}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}},
+                  .stores = {{list.u32(12), block_800ECF78}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}},
              });
     }
 }
@@ -56,21 +56,21 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
               .holds = only({{wedge_range_word, {15360, 455}},
                              {list.u8(6), 0},
                              {list.u16(8), {30, 40}},
-                             {list.u32(12), first_block}})},
+                             {list.u32(12), block_800ECF78}})},
              {.name = "view z below 6800", .given = {view_z, 6799}, .holds = {wedge_range_word, {7040, 341}}},
              {.name = "heading 1024", .given = {heading, 0x1400}, .holds = {wedge_range_word, {7040, 341}}},
              {.name = "ref_position y below -9599", .given = {ref_y, -9600}, .holds = {wedge_range_word, {7040, 341}}},
              {.name = "plain form", .given = {progress_800BFE56, 0x10}, .holds = {wedge_range_word, {14080, 341}}},
              {.name = "zone 44",
               .given = {{zone, 44}, {progress_800BFE56, 0x10}},
-              .holds = {{wedge_range_word, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), second_block}}},
+              .holds = {{wedge_range_word, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), block_800ECFA4}}},
              // The half-angle is stored between the first save and the others; the zone is read between the
-             // heading and the view's z, and the second block before the range is stored.
+             // heading and the view's z, and the 0x800ECFA4 word before the range is stored.
              {.name = "in order",
               .given = {zone, 44},
               .accesses = {save(s4), store(mem.u32(0x800A3F94), 341), save(ra), save(s3), save(s2), save(s1), save(s0),
                            load(heading), load(zone), load(view_z), load(mem.u32(0x800ECFA4)),
-                           store(wedge_range_word, 20480), store(list.u32(12), second_block), etc}},
+                           store(wedge_range_word, 20480), store(list.u32(12), block_800ECFA4), etc}},
              // The shift moves all vertices by (-3200, 1600).
              {"vertices",
               {{zone, 44}, {mem.s16(0x1F8000D2), 2881}, {heading, 100}, {mem.s16(0x1F8000F0), 77}},
@@ -91,17 +91,17 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
 TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
     constexpr Address draw_depth_cued_triangles = 0x8013F418, draw_depth_cued_quads = 0x8013F6E4,
                       draw_rectangle_pairs = 0x80117F68, draw_band = 0x801181E8, draw_gradient = 0x80118448;
-    const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {first_block.u32(40), 0xFF02FF03}};
+    const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {block_800ECF78.u32(40), 0xFF02FF03}};
     const auto cells = [](Address first, Address second) {
-        return Calls{{first, first_block + 44, table, 3},
+        return Calls{{first, block_800ECF78 + 44, table, 3},
                      {second, face, table, 2},
-                     {first, first_block + 84, table, 0},
+                     {first, block_800ECF78 + 84, table, 0},
                      {second, face, table, 0}};
     };
     play({"stage-b-01",
           0x801185F0,
           {list},
-          {{list.u32(12), first_block},
+          {{list.u32(12), block_800ECF78},
            {mem.u32(0x800ED8C8), table},
            {zone, 43},
            {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
