@@ -910,7 +910,8 @@ inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
 /// An 8-bit count that every finish raises: the finishes of objects of stages A and Z, of stage B's linked-scale
 /// actor and of stage D's indexed actor; stage A's set-ups grade by it.
 inline constexpr Cell<u8> progress_800BFA31{0x800BFA31};
-inline constexpr Cell<u8> progress_800BFA32{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
+inline constexpr Cell<u8> ended_indexed_actor_count{0x800BFA31};  // stage D's indexed actors: the count of those ended
+inline constexpr Cell<u8> progress_800BFA32{0x800BFA32};          // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
 inline constexpr Cell<u8> progress_800BFA33{0x800BFA33};  // where its role is not known

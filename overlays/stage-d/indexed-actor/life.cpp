@@ -174,8 +174,8 @@ Answer end() {
         if (s32(answer) < 0) goto ended;
         BLOCK(0x80133264, 14);
         ended_index_bits = ended_index_bits | (1u << (self->variant() & 31));
-        count = u8(progress_800BFA31 + 1);
-        progress_800BFA31 = count;
+        count = u8(ended_indexed_actor_count + 1);
+        ended_indexed_actor_count = count;
         if (count < call_from_count) goto ended;
         BLOCK(0x8013329C, 3);
         CALL(resident_8004ED94(count_a0, 65), 0x801332A8, 1);

@@ -98,8 +98,8 @@ Answer set_up() {
             goto out;
         }
         BLOCK(0x8012542C, 48);
-        self->second_part_count() = 2;
-        self->flags_0D() = 4;
+        self->byte_09() = 2;
+        self->byte_0D() = 4;
         self->kind_active_byte() = 1;
         self->half_80() = 80;
         self->half_82() = 160;

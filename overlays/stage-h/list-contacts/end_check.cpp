@@ -8,9 +8,13 @@
 namespace stage_h::list_contacts {
 namespace {
 
+/// The code that sets the state bytes, and the values that it gives +0x00, +0x04 and +0x05.
+constexpr u16 code_0x700 = 0x0700;
+constexpr u8 byte_00_value = 3, main_state_value = 2, state_value = 5;
+
 /// a0: the record. Leaves a1 at the base of the progress cells once object_gate_byte is 0.
 Answer check_pending_end() {
-    constexpr Ref<MainActor> self{a0};
+    constexpr Ref<MainActor> self{a0};  // any record: MainActor is the declaration that names its +0x6A
     constexpr Int code{v1};
 
     STORES(0x8010AD24, 0x8010AD2C, 0x8010AD34, 0x8010AD3C, 0x8010AD44, 0x8010AD48, 0x8010AD4C);
@@ -29,7 +33,7 @@ Answer check_pending_end() {
         code = v0 & pending_code_bits;
         {
             const bool pending = v0 & code_pending_bit;
-            v0 = phase_3_code;
+            v0 = code_0x700;
             if (!pending) goto finish;
         }
         BLOCK(0x8010AD24, 3);
@@ -37,9 +41,9 @@ Answer check_pending_end() {
         progress_800BF81E = 0;
         if (code != v0) goto finish;
         BLOCK(0x8010AD30, 8);
-        self->flags() = phase_3_flags;
-        self->main_state() = phase_3_main_state;
-        self->state() = phase_3_state;
+        self->flags() = byte_00_value;
+        self->main_state() = main_state_value;
+        self->state() = state_value;
         self->sub_state() = 0;
         self->step() = 0;
     finish:

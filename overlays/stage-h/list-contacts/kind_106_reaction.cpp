@@ -6,11 +6,11 @@
 namespace stage_h::list_contacts {
 namespace {
 
-constexpr int hand_over_mode = 1, mode_2 = 2;
+constexpr int mode_1 = 1, mode_2 = 2;
 constexpr int hand_over_a1 = 6, hand_over_a2 = 3, hand_over_a3 = 30;
 constexpr int answer_gate = 2;  // a contact answer of this or more diverts mode 1 to the placing
 constexpr int gate_area = 14;   // the area in which the object's byte +0xBF may divert mode 1 to the placing
-constexpr int hand_over_gate_flags = 0x18, mode_2_gate_flags = 0x0A;
+constexpr int mode_1_gate_flags = 0x18, mode_2_gate_flags = 0x0A;
 constexpr int mode_2_flags = 3;
 constexpr int not_placed_bit = 0x200;  // in the record's flag word: the object is not placed
 
@@ -49,20 +49,20 @@ Answer react_to_object_record() {
         CALL(resident_turn_direction(a0, a1, a2), 0x801094A8, 6);
         set_turn_code(object, v0);
         a0 = record->contact_mode();
-        if (a0 == hand_over_mode) goto hand_over;
+        if (a0 == mode_1) goto mode_1_gates;
         BLOCK(0x801094C0, 2);
         if (a0 == mode_2) goto mode_2_outcomes;
         BLOCK(0x801094C8, 2);
         goto place;
 
-    hand_over:
+    mode_1_gates:
         BLOCK(0x801094D0, 5);
-        if (area_number != gate_area) goto hand_over_flags;
+        if (area_number != gate_area) goto mode_1_flag_gate;
         BLOCK(0x801094E4, 4);
         if (object->byte_BF() != 0) goto place;
-    hand_over_flags:
+    mode_1_flag_gate:
         BLOCK(0x801094F4, 5);
-        if ((object->flags() & hand_over_gate_flags) != 0) goto place;
+        if ((object->flags() & mode_1_gate_flags) != 0) goto place;
         BLOCK(0x80109508, 2);
         if (answer >= answer_gate) goto place;
         BLOCK(0x80109510, 4);

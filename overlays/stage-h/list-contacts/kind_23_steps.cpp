@@ -38,7 +38,7 @@ Answer meet_listed_object(Routine contact_from_reference) {
 }
 
 /// a0: the record, a1: the listed record. resident_80020F7C is called only for a listed record whose sub-kind is not
-/// 2, and never for the record at the main actor's +0x158 when the record's kind is 0.
+/// 2, and never for the record at the main actor's +0x158 when the record's byte +0x02 is 0.
 Answer meet_unless_sub_kind_2() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
@@ -51,11 +51,11 @@ Answer meet_unless_sub_kind_2() {
         v0 = ListedObject::reference_contact;
         if (v1 == v0) goto finish;
         BLOCK(0x8010AE84, 4);
-        v0 = self->kind();
+        v0 = self->byte_02();
         {
-            const bool kind_nonzero = v0 != 0;
+            const bool byte_02_nonzero = v0 != 0;
             v0 = main_actor_page;
-            if (kind_nonzero) goto call_80020F7C;
+            if (byte_02_nonzero) goto call_80020F7C;
         }
         BLOCK(0x8010AE94, 4);
         v0 = main_actor->record_158();

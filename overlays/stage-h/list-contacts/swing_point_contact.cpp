@@ -106,7 +106,7 @@ Answer meet_swing_point_body() {
         CALL(measure_direction(dx, dz), 0x8010A0B0, 5);
         angle = v0;
         a1 = angle;
-        if (record->count_16E() == 0) goto side_push;
+        if (record->half_16E() == 0) goto side_push;
         BLOCK(0x8010A0C4, 4);
         if (record->forced_side_push() != 0) goto ask_side;
         BLOCK(0x8010A0D4, 9);

@@ -4,23 +4,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place code = self.u16(0x6A), cleared_byte = mem.u8(0x800BF81E), object_gate = mem.u8(0x1F800137),
+constexpr Place code = self.u16(0x6A), progress_800BF81E = mem.u8(0x800BF81E), object_gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.u8(0x800BF80D);
 
 const Values state_bytes_set{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
 
 const Rows end_rows{
-    {"code 0x700", {code, 0x8700}, {}, {}, only({{code, 0}, {cleared_byte, 0}, state_bytes_set})},
-    {"other bits play no part", {code, 0xF7FF}, {}, {}, only({{code, 0}, {cleared_byte, 0}, state_bytes_set})},
-    {"another code", {code, 0x8F00}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
-    {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
+    {"code 0x700", {code, 0x8700}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}, state_bytes_set})},
+    {"other bits play no part", {code, 0xF7FF}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}, state_bytes_set})},
+    {"another code", {code, 0x8F00}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}})},
+    {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {progress_800BF81E, 0}})},
     {"not pending", {code, 0x7F00}, {}, {}, only()},
     {"gate set", {{object_gate, 1}, {code, 0x8700}}, {}, {}, only()},
     {"0x800BF80D set", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
 };
 
 TEST(EndCheck, ConsumesAPendingCodeWhileBothGatesAreClear) {
-    const Values given{fill(self, 0x70, 0xEE), {cleared_byte, 9}};
+    const Values given{fill(self, 0x70, 0xEE), {progress_800BF81E, 9}};
     play({"stage-h-01", 0x8010ACE4, {self}, given}, end_rows);
     play({"stage-o-02", 0x8010BA30, {self}, given}, end_rows);
 }

@@ -40,8 +40,8 @@ TEST(Kind23Steps, MeetsOtherSubKindsButNotTheMainActors158Record) {
         play({module, entry, {self, object}, {{object.u32(0xC0), reference}, {main_actor_158, object}}},
              {
                  {"sub-kind 2", {sub_kind, 2}, {}, {}, only(), 2},  // what the tests leave in v0
-                 {"the +0x158 record, kind 0", {}, {}, {}, only(), object},
-                 {"the +0x158 record, another kind",
+                 {"the +0x158 record, byte +0x02 at 0", {}, {}, {}, only(), object},
+                 {"the +0x158 record, byte +0x02 nonzero",
                   {self.u8(2), 5},
                   {},
                   {{resident_80020F7C, self, object, reference, 0x1200}},
