@@ -13,7 +13,7 @@ constexpr int resident_80074590_a0 = 136;
 constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 
 /// Values of Actor::state, the sub-state.
-enum SubState : u8 { waiting, lowering, lowered };
+enum SubState : u8 { waiting, lowering, final_state };
 enum Flag : u8 { flag_clear = 0, flag_finished = 2 };  // any other nonzero value starts the lowering
 enum KindActive : u8 { kind_active_set_up = 1, kind_active_finished = 2, kind_active_triggered = 3 };
 
@@ -82,11 +82,11 @@ Answer value_lowering_object() {
                 self->set_up_y() = y;
                 if (type == 0) {
                     BLOCK(0x80117EAC, 6);
-                    // The part is read before the state is stored, which the call's delay slot does.
+                    // The part is read before the sub-state is stored, which the call's delay slot does.
                     a1 = part_set_up_argument;
                     a0 = self->part(0);
                     a2 = type_0_identifier;
-                    self->state() = lowered;
+                    self->state() = final_state;
                     CALL(resident_80051B04(), 0x80117EC4, 2);
                 } else {
                     BLOCK(0x80117ECC, 4);

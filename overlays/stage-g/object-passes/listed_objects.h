@@ -15,7 +15,7 @@ using LinkedPoint = Part;
 /// The value of an object's byte +0x0C that the passes look for.
 inline constexpr u8 byte_0C_value_9 = 9;
 
-/// An object of the lists, with what the passes read beyond a partner's fields.
+/// An object of the lists, with the fields that the passes read beyond those of PartnerRecord.
 struct PassedObject : PartnerRecord {
     static constexpr u8 short_path = 2;  // in `variant`: the object is met only through the resident routine
 
