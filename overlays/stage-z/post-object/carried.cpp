@@ -9,24 +9,24 @@ namespace {
 
 enum Carry : u8 { start, held, scripted_sequence, flight };
 /// Values of the sequence byte: this routine stores 1 (end of step 1), 3, 5, 6 and 8 (arrival); 2, 4 and 7 come from
-/// elsewhere. 2 to 7 select the sub-state handlers.
+/// elsewhere. 2 to 7 select the handlers of sub-states 2 to 7.
 enum Sequence : u8 {
     end_of_step_1 = 1,
-    state_2 = 2,
-    state_3 = 3,
-    state_4 = 4,
+    sub_state_2 = 2,
+    sub_state_3 = 3,
+    sub_state_4 = 4,
     part_hand_over = 5,
-    state_6 = 6,
+    sub_state_6 = 6,
     launch = 7,
     arrival = 8
 };
-constexpr u8 first_sequence_case = state_2, sequence_case_count = 6;
+constexpr u8 first_sequence_case = sub_state_2, sequence_case_count = 6;
 constexpr Table<u32> sequence_cases{0x80109A9C};
 
 constexpr int carry_heading = 2690, start_a1 = 115, start_a2 = 4;
 constexpr int held_y_step = 32;  // taken from y on every held frame
-enum SequenceMotion { state_2_a1 = 2, state_4_a1 = 3 };
-constexpr int call_22 = 22, call_22_second = -8, effect_1558 = 1558, effect_1558_a2 = -10;
+enum SequenceMotion { sub_state_2_a1 = 2, sub_state_4_a1 = 3 };
+constexpr int call_22 = 22, call_22_a1 = -8, effect_1558 = 1558, effect_1558_a2 = -10;
 constexpr int part_a1 = 29, part_frames = 16, first_part_index = 4;
 
 constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_vertical_speed = -6144;
@@ -86,7 +86,7 @@ Answer hand_over_parts() {
         BLOCK(0x8011F540, 4);
         if (s8(self->part_index()) < 0) {
             BLOCK(0x8011F550, 3);
-            post_sequence_byte = state_6;
+            post_sequence_byte = sub_state_6;
             return done();
         }
         BLOCK(0x8011F55C, 7);
@@ -107,13 +107,13 @@ Answer play_sequence() {
         BLOCK(0x8011F44C, 7);
         JUMP(sequence_cases[index])
         CASE(0x8011F468, 4) {
-            CALL(resident_80041718(self, state_2_a1, 0), 0x8011F478, 9);
-            post_sequence_byte = state_3;
+            CALL(resident_80041718(self, sub_state_2_a1, 0), 0x8011F478, 9);
+            post_sequence_byte = sub_state_3;
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
             if ((scratch_1F80017C & 7) == 0) {
                 BLOCK(0x8011F49C, 3);
-                CALL(resident_80074590(call_22, call_22_second, 0), 0x8011F4A8);
+                CALL(resident_80074590(call_22, call_22_a1, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
             if ((scratch_1F80017C & 0x1F) == 0) {
@@ -124,7 +124,7 @@ Answer play_sequence() {
         }
         ALSO(0x8011F484);
         CASE(0x8011F4D0, 4) {
-            CALL(resident_80041718(self, state_4_a1, 0), 0x8011F4E0, 12);
+            CALL(resident_80041718(self, sub_state_4_a1, 0), 0x8011F4E0, 12);
             post_sequence_byte = part_hand_over;
             self->hand_over_counter() = 0;
             self->part_index() = first_part_index;
@@ -132,16 +132,16 @@ Answer play_sequence() {
             scratch = scratchpad;
             if ((scratch_1F80017C & 7) == 0) {
                 BLOCK(0x8011F510, 3);
-                CALL(resident_80074590(call_22, call_22_second, 0), 0x8011F51C);
+                CALL(resident_80074590(call_22, call_22_a1, 0), 0x8011F51C);
             }
             BLOCK(0x8011F51C, 9);
             RUN(0x8011F540, 0x8011F578, hand_over_parts());
-            goto state_6_call;
+            goto sub_state_6_call;
         }
         ALSO(0x8011F4F8);
         CASE(0x8011F588, 1) {
             scratch = scratchpad;
-        state_6_call:
+        sub_state_6_call:
             JOIN(0x8011F58C, 5);
             if ((scratch_1F80017C & 0xF) == 0) {
                 BLOCK(0x8011F5A0, 3);

@@ -8,7 +8,7 @@ namespace {
 
 enum Step : u8 { waiting_for_delivery_signal, waiting_for_carry_signal };
 
-constexpr u8 flags_at_release = 3;
+constexpr u8 kind_active_at_release = 3;
 constexpr int delivery_a1 = 114, delivery_a2 = 4;
 
 constexpr Ref<PostObject> self{s0};
@@ -72,7 +72,7 @@ Answer follow_phase_body() {
         }
         BLOCK(0x8011F224, 9);
         post_flags = 0;
-        self->flags() = flags_at_release;
+        self->kind_active_byte() = kind_active_at_release;
         self->phase() = leaping;
         self->state() = 0;
         self->zone() = zone_selector;

@@ -6,7 +6,7 @@
 namespace stage_z::post_object {
 namespace {
 
-constexpr u8 post_object_kind = 46, first_sub_type = 10;
+constexpr u8 value_46 = 46, first_sub_type = 10;
 constexpr int once_only_a0 = 139, once_only_a2 = -40, join_a0 = 57;
 enum OnceOnlyMotion { once_only_motion = 2 };
 
@@ -40,7 +40,7 @@ Answer spawn_post_object() {
         BLOCK(0x8011FB4C, 9);
         {
             const u8 spawn_flags = child->spawn_flags();
-            child->kind() = post_object_kind;
+            child->byte_02() = value_46;
             child->variant() = sub_type;
             child->behaviour() = post_object_behaviour;
             child->joined_after() = parent;
@@ -94,7 +94,7 @@ Answer set_up() {
         }
         JOIN(0x8011F8B8, 19);
         self->motion_table() = stage_z_motion_table;
-        self->flags() = one;
+        self->kind_active_byte() = one;
         self->half_80() = 96;
         self->half_82() = 192;
         self->half_84() = 64;
