@@ -143,7 +143,7 @@ TEST(IndexedActor, End) {
                resident_80040B48,
                {resident_8004ED94, 110, 65}},
               only({{self.u16(0x32), 850}, {ended, 0x03}, {ended_count, 10}, {state, 3}})},
-             {"ended_count wraps",
+             {"the ended count wraps",
               {{ended_count, 255}, {index, 9}},
               {},
               {resident_80027144, call_12, resident_80027144, call_12, resident_80040B48},

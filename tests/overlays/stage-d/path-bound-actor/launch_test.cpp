@@ -101,7 +101,7 @@ TEST(PathBoundActor, Spawner) {
               {{0x80072DDC, parent, 2, 2, 19}},
               only({{new_record.u32(0x1C), 0x80125E0C}}),
               0},
-             {"held back by its object_stack_count", {parent.u8(3), 1}, {}, {}, only(), 3},
+             {"held back by its count", {parent.u8(3), 1}, {}, {}, only(), 3},
              {"the allocation fails", {{parent.u8(3), 1}, {mem.u8(0x800BF9F2), 0x03}}, {}, {0x80072DDC}, only(), 0},
              {"copies the parent's variant",
               {{parent.u8(3), 2}, {mem.u8(0x800BF9F2), 0x01}},
