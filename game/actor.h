@@ -183,6 +183,7 @@ struct Actor : Record {
     FIELD(u8, contact_value, 0x2B)       // stage G's two-variant object: the contact value
     FIELD(u8, contact_code_2B, 0x2B)     // stage B's actor handlers: the contact code
     FIELD(u8, byte_2B, 0x2B)             // where its role is not known
+    FIELD(u8, facing_byte, 0x2B)         // stage A's trigger-point worker: the facing byte
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)

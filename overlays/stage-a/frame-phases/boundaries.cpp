@@ -2,45 +2,43 @@
 // zone byte. An actor past a boundary records a boundary request unless its case's blocking value (F or F') is
 // nonzero, and most cases then place it on the boundary point.
 #include "game/main_actor_contact.h"
-#include "game/stage-a/layout.h"
 
 namespace {
 
 /// A boundary, at which one coordinate is `edge`.
 struct Boundary {
     s32 edge;          // the lowest coordinate on its greater side
-    s32 height;        // likewise for y: a request needs the actor on one side of this
+    s32 y_bound;       // the constant that y is compared with
     u16 request_code;  // for boundary_request_code
     s32 x = 0, z = 0;  // the boundary point
 };
 
 // Of zone worker 1, func_8010ABB0.
 constexpr Boundary worker_1_zone_1_below_6759{
-    .edge = 6759, .height = -5200, .request_code = 0x0815, .x = 6758, .z = 10555};
+    .edge = 6759, .y_bound = -5200, .request_code = 0x0815, .x = 6758, .z = 10555};
 constexpr Boundary worker_1_zone_1_from_6759{
-    .edge = 6965, .height = -3859, .request_code = 0x0703, .x = 6964, .z = 10139};
-constexpr Boundary worker_1_zone_5{.edge = 13440, .height = -3859, .request_code = 0x0809, .x = 13440, .z = 4160};
-constexpr Boundary worker_1_zone_35{.edge = 13101, .height = 0, .request_code = 0x0811};  // open at any height
-constexpr Boundary worker_1_zone_37{.edge = 7612, .height = -5200, .request_code = 0x0816, .x = 7611, .z = 10954};
-constexpr int zone_1_below_6759_y_limit = -5000,
-              zone_1_from_6759_y_limit = -4351;  // between these, neither places the actor
+    .edge = 6965, .y_bound = -3859, .request_code = 0x0703, .x = 6964, .z = 10139};
+constexpr Boundary worker_1_zone_5{.edge = 13440, .y_bound = -3859, .request_code = 0x0809, .x = 13440, .z = 4160};
+constexpr Boundary worker_1_zone_35{.edge = 13101, .y_bound = 0, .request_code = 0x0811};  // its case tests no y
+constexpr Boundary worker_1_zone_37{.edge = 7612, .y_bound = -5200, .request_code = 0x0816, .x = 7611, .z = 10954};
+constexpr int zone_1_below_6759_y_limit = -5000, zone_1_from_6759_y_limit = -4351;
 
 // Of zone worker 2, func_8010AE10.
 constexpr Boundary worker_2_zones_4_and_5{
-    .edge = 13426, .height = -3859, .request_code = 0x0802, .x = 13425, .z = 4163};
-constexpr Boundary worker_2_zone_20{.edge = 4435, .height = -8909, .request_code = 0x0812, .x = 13952, .z = 4455};
+    .edge = 13426, .y_bound = -3859, .request_code = 0x0802, .x = 13425, .z = 4163};
+constexpr Boundary worker_2_zone_20{.edge = 4435, .y_bound = -8909, .request_code = 0x0812, .x = 13952, .z = 4455};
 
 // Of zone worker 3, func_8010AF38.
-constexpr Boundary worker_3_zone_1{.edge = 6730, .height = -5459, .request_code = 0x0804, .x = 6730, .z = 10594};
-constexpr Boundary worker_3_zone_20{.edge = 4574, .height = -8909, .request_code = 0x080D, .x = 13952, .z = 4573};
-constexpr Boundary worker_3_zone_35{.edge = 12814, .height = -5699, .request_code = 0x0803};
-constexpr Boundary worker_3_zone_37{.edge = 7579, .height = -5459, .request_code = 0x0805, .x = 7579, .z = 11016};
+constexpr Boundary worker_3_zone_1{.edge = 6730, .y_bound = -5459, .request_code = 0x0804, .x = 6730, .z = 10594};
+constexpr Boundary worker_3_zone_20{.edge = 4574, .y_bound = -8909, .request_code = 0x080D, .x = 13952, .z = 4573};
+constexpr Boundary worker_3_zone_35{.edge = 12814, .y_bound = -5699, .request_code = 0x0803};
+constexpr Boundary worker_3_zone_37{.edge = 7579, .y_bound = -5459, .request_code = 0x0805, .x = 7579, .z = 11016};
 
 enum Zone { zone_1 = 1, zone_4 = 4, zone_5 = 5, zone_20 = 20, zone_35 = 35, zone_37 = 37 };
 enum RequestByte { request_1 = 1, request_7 = 7 };
-enum Byte236 { code_1 = 1, code_9 = 9 };
+enum Byte236 { byte_236_1 = 1, byte_236_9 = 9 };
 enum Value80F { value_2 = 2, value_4 = 4 };
-using stage_a_layout::area_class_1_start, stage_a_layout::area_class_2_start;
+constexpr int worker_2_from = 9, worker_3_from = 16;  // of progress_800BF871
 constexpr int least_y = -16384;
 constexpr int state_2 = 2;  // of the state byte +0: the boundary phase does nothing
 
@@ -59,8 +57,8 @@ void record_boundary_request(const Boundary& boundary) {
     boundary_request_code = boundary.request_code;
 }
 
-void record_request_with_code_9(const Boundary& boundary) {
-    scratch_1F800236 = code_9;
+void record_request_with_byte_236_9(const Boundary& boundary) {
+    scratch_1F800236 = byte_236_9;
     record_boundary_request(boundary);
 }
 
@@ -87,7 +85,7 @@ Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
     SECTION(0x8010AC28) {
         BLOCK(0x8010AC28, 5);
         if (actor->x() < worker_1_zone_1_below_6759.edge) {
-            IF (AT(0x8010AC3C, 5, actor->y() < worker_1_zone_1_below_6759.height), AND(0x8010AC50, 2, !blocking_f)) {
+            IF (AT(0x8010AC3C, 5, actor->y() < worker_1_zone_1_below_6759.y_bound), AND(0x8010AC50, 2, !blocking_f)) {
                 BLOCK(0x8010AC58, 3);
                 record_boundary_request(worker_1_zone_1_below_6759);
             }
@@ -99,12 +97,12 @@ Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
         }
         BLOCK(0x8010AC88, 2);
         if (actor->x() >= worker_1_zone_1_from_6759.edge) return done(false);
-        IF (AT(0x8010AC90, 5, actor->y() >= worker_1_zone_1_from_6759.height), AND(0x8010ACA4, 2, !blocking_f)) {
+        IF (AT(0x8010AC90, 5, actor->y() >= worker_1_zone_1_from_6759.y_bound), AND(0x8010ACA4, 2, !blocking_f)) {
             BLOCK(0x8010ACAC, 2);
             CALL(resident_80054198(actor), 0x8010ACB4, 5);
             boundary_request_code = worker_1_zone_1_from_6759.request_code;
             boundary_request = request_1;
-            scratch_1F800236 = code_1;
+            scratch_1F800236 = byte_236_1;
         }
         JOIN(0x8010ACC8, 5);
         if (actor->y() < zone_1_from_6759_y_limit) return done(false);
@@ -114,11 +112,11 @@ Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
     }
 }
 
-/// Either side of a boundary of zone workers 1 and 2, once the actor is past it. A y below least_y is set to least_y
-/// first.
+/// The request test, the y clamp and the placement of zone worker 1's zone 5 and zone worker 2's zones 4 and 5, once
+/// the actor is past the boundary. A y below least_y is set to least_y first.
 Answer cross_boundary(Ptr<MainActor> actor, Int blocking_f, const Boundary& boundary) {
     SECTION(0) {
-        IF (AT(0x00, 5, actor->y() >= boundary.height), AND(0x14, 2, !blocking_f)) {
+        IF (AT(0x00, 5, actor->y() >= boundary.y_bound), AND(0x14, 2, !blocking_f)) {
             BLOCK(0x1C, 3);
             record_boundary_request(boundary);
         }
@@ -166,7 +164,7 @@ Answer run_zone_worker_1() {
         WHEN(zone_37) {
             BLOCK(0x8010AD54, 5);
             if (actor->x() >= worker_1_zone_37.edge) goto finish;
-            IF (AT(0x8010AD68, 5, actor->y() < worker_1_zone_37.height), AND(0x8010AD7C, 2, !blocking_f)) {
+            IF (AT(0x8010AD68, 5, actor->y() < worker_1_zone_37.y_bound), AND(0x8010AD7C, 2, !blocking_f)) {
                 BLOCK(0x8010AD84, 4);
                 record_boundary_request(worker_1_zone_37);
             }
@@ -180,7 +178,7 @@ Answer run_zone_worker_1() {
             BLOCK(0x8010ADC8, 2);
             if (!blocking_f_prime) {
                 BLOCK(0x8010ADD0, 6);
-                record_request_with_code_9(worker_1_zone_35);
+                record_request_with_byte_236_9(worker_1_zone_35);
             }
             JOIN(0x8010ADE8, 2);
             clear_182_and_44(actor);
@@ -222,7 +220,7 @@ Answer run_zone_worker_2() {
         }
         WHEN(zone_20) {
             IF (AT(0x8010AECC, 5, actor->z() < worker_2_zone_20.edge),
-                OR(0x8010AEE0, 5, actor->y() < worker_2_zone_20.height))
+                OR(0x8010AEE0, 5, actor->y() < worker_2_zone_20.y_bound))
                 goto finish;
             BLOCK(0x8010AEF4, 2);
             if (!blocking_f) {
@@ -265,7 +263,7 @@ Answer run_zone_worker_3() {
         WHEN(zone_1) {
             BLOCK(0x8010AFA4, 5);
             if (actor->x() < worker_3_zone_1.edge) goto finish;
-            IF (AT(0x8010AFB8, 5, actor->y() >= worker_3_zone_1.height), AND(0x8010AFCC, 2, !blocking_f)) {
+            IF (AT(0x8010AFB8, 5, actor->y() >= worker_3_zone_1.y_bound), AND(0x8010AFCC, 2, !blocking_f)) {
                 BLOCK(0x8010AFD4, 4);
                 record_boundary_request(worker_3_zone_1);
             }
@@ -274,7 +272,7 @@ Answer run_zone_worker_3() {
         }
         WHEN(zone_20) {
             IF (AT(0x8010AFF4, 5, actor->z() >= worker_3_zone_20.edge),
-                OR(0x8010B008, 5, actor->y() < worker_3_zone_20.height))
+                OR(0x8010B008, 5, actor->y() < worker_3_zone_20.y_bound))
                 goto finish;
             BLOCK(0x8010B01C, 2);
             if (!blocking_f) {
@@ -286,12 +284,12 @@ Answer run_zone_worker_3() {
         }
         WHEN(zone_35) {
             IF (AT(0x8010B044, 5, actor->x() >= worker_3_zone_35.edge),
-                OR(0x8010B058, 5, actor->y() < worker_3_zone_35.height))
+                OR(0x8010B058, 5, actor->y() < worker_3_zone_35.y_bound))
                 goto finish;
             BLOCK(0x8010B06C, 2);
             if (!blocking_f_prime) {
                 BLOCK(0x8010B074, 6);
-                record_request_with_code_9(worker_3_zone_35);
+                record_request_with_byte_236_9(worker_3_zone_35);
             }
             JOIN(0x8010B08C, 3);
             clear_182_and_44(actor);
@@ -300,7 +298,7 @@ Answer run_zone_worker_3() {
         WHEN(zone_37) {
             BLOCK(0x8010B098, 5);
             if (actor->x() < worker_3_zone_37.edge) goto finish;
-            IF (AT(0x8010B0AC, 5, actor->y() >= worker_3_zone_37.height), AND(0x8010B0C0, 2, !blocking_f)) {
+            IF (AT(0x8010B0AC, 5, actor->y() >= worker_3_zone_37.y_bound), AND(0x8010B0C0, 2, !blocking_f)) {
                 BLOCK(0x8010B0C8, 5);
                 record_boundary_request(worker_3_zone_37);
             }
@@ -333,18 +331,18 @@ Answer check_boundaries() {
         IF (progress_800BF816, OR(0x8010B12C, 4, actor->state_byte() == state_2)) goto finish;
         BLOCK(0x8010B13C, 5);
         worker_selector = progress_800BF871;
-        PASS(0x8010B180, 2, worker_selector >= area_class_1_start);
-        if (worker_selector < area_class_1_start) {
+        PASS(0x8010B180, 2, worker_selector >= worker_2_from);
+        if (worker_selector < worker_2_from) {
             BLOCK(0x8010B150, 2);
             CALL(zone_worker_1(actor), 0x8010B158, 2);
             if (!request) goto finish;
             BLOCK(0x8010B160, 6);
             object_gate_byte = object_gate_2;
-            if (scratch_1F800236 == code_9) goto code_9_request;
+            if (scratch_1F800236 == byte_236_9) goto byte_236_at_9;
             BLOCK(0x8010B178, 2);
             progress_800BF80F = value_2;
             goto finish;
-        } else if (worker_selector < area_class_2_start) {
+        } else if (worker_selector < worker_3_from) {
             BLOCK(0x8010B188, 2);
             CALL(zone_worker_2(actor), 0x8010B190, 2);
             if (!request) goto finish;
@@ -356,8 +354,8 @@ Answer check_boundaries() {
             if (!request) goto finish;
             BLOCK(0x8010B1B0, 6);
             object_gate_byte = object_gate_2;
-            if (scratch_1F800236 == code_9) {
-            code_9_request:
+            if (scratch_1F800236 == byte_236_9) {
+            byte_236_at_9:
                 BLOCK(0x8010B1C8, 2);
                 progress_800BF80F = value_4;
                 goto finish;

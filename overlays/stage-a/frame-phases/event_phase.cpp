@@ -34,11 +34,12 @@ enum SubStateValue {
 constexpr int low_sub_states = 2;  // the first so many
 
 /// Its byte +5 in state 3, by the event kind.
-enum EventSubState { after_kind_0x100 = 4, after_kind_0x700 = 5 };
+enum EventSubState { after_kinds_0x100_and_0x200 = 4, after_kind_0x700 = 5 };
 
 constexpr int byte_146_value = 4;
-constexpr int state_2 = 2, state_3 = 3;    // of the state byte +0
-constexpr int bit_0x02 = 2, bit_0x01 = 1;  // of byte_149, +0x149
+constexpr int state_2 = 2, state_3 = 3;            // of the state byte +0
+constexpr int main_state_1 = 1, main_state_2 = 2;  // of main_state, +4
+constexpr int bit_0x02 = 2, bit_0x01 = 1;          // of byte_149, +0x149
 
 constexpr Array<TriggerPoint> trigger_points{0x801418BC};
 constexpr int trigger_point_count = 3, zone_limit = 3;
@@ -54,7 +55,7 @@ Answer trigger_point_worker_body() {
     constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
     constexpr Ref<MainActor> actor{s2};
     constexpr Cursor<TriggerPoint> point{s0};
-    constexpr Int index{s4}, dx{s3}, dz{s1}, accepted{v0}, direction{v0};
+    constexpr Int index{s4}, dx{s3}, dz{s1}, answer_80023290{v0}, direction{v0};
 
     STORES(0x8010B1EC, 0x8010B1F4, 0x8010B1F8, 0x8010B1FC, 0x8010B200, 0x8010B204, 0x8010B2E0);
     ROUTINE(0x8010B1E8, 13) {
@@ -76,10 +77,10 @@ Answer trigger_point_worker_body() {
         if (actor->half_4A() >= 0) goto finish;
         BLOCK(0x8010B2C4, 2);
         CALL(resident_80023290(actor), 0x8010B2CC, 2);
-        if (!accepted) goto finish;
+        if (!answer_80023290) goto finish;
         BLOCK(0x8010B2D4, 2);
         CALL(measure_direction(dx, dz), 0x8010B2DC, 5);
-        actor->direction_byte() = to_byte_angle(direction);
+        actor->facing_byte() = to_byte_angle(direction);
         CALL(resident_80022C0C(actor, 1), 0x8010B2F0, 2);
     finish:
         BLOCK(0x8010B308, 8);
@@ -89,26 +90,26 @@ Answer trigger_point_worker_body() {
 
 /// The height-probe path: probes the height, and rewrites the actor's sub-state bytes by its byte +5.
 Answer run_height_probe_path(Routine probe, u32 last_count) {
-    constexpr Int found{v0}, state{v1}, byte_146{v0};
+    constexpr Int succeeded{v0}, sub_state{v1}, byte_146{v0};
 
     SECTION(0x8010B450) {
         CALL(probe(self, self->y()), 0x8010B450, 2);
-        if (found) {
+        if (succeeded) {
             BLOCK(0x8010B458, 3);
-            ground_level = ground_height;
+            scratch_1F80019E = scratch_1F8001A4;
         }
         JOIN(0x8010B464, 5);
         if (!object_gate_byte) {
             BLOCK(0x8010B478, 1);
-            self->main_state() = Life::running;
+            self->main_state() = main_state_1;
         }
         JOIN(0x8010B47C, 4);
-        if ((state = self->state()) == sub_state_42) {
+        if ((sub_state = self->state()) == sub_state_42) {
             BLOCK(0x8010B48C, 2);
             self->flag_181() = true;
             return done();
         }
-        IF (AT(0x8010B494, 4, self->byte_78()), AND(0x8010B4A4, 2, state == sub_state_3)) {
+        IF (AT(0x8010B494, 4, self->byte_78()), AND(0x8010B4A4, 2, sub_state == sub_state_3)) {
             BLOCK(0x8010B4AC, 3);
             self->byte_29() = true;
             self->flag_181() = true;
@@ -147,9 +148,9 @@ Answer is_open_to_events(Int flag_873) {
     SECTION(0x8010B34C) {
         if (flag_873) return done(false);
         BLOCK(0x8010B34C, 6);
-        s1 = Life::state_2, s2 = progress_flags;
+        s1 = main_state_2, s2 = progress_flags;
         IF (progress_800BF80D, OR(0x8010B364, 4, self->state_byte() == state_2)) return done(false);
-        IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == Life::running),
+        IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == main_state_1),
             AND(0x8010B394, 5, self->state() < low_sub_states))
             return done(true);
         return done(false);
@@ -160,7 +161,7 @@ Answer is_open_to_events(Int flag_873) {
 /// otherwise; kind 0x700 moves it into state 3.
 Answer actor_event_phase() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
-    constexpr Int event_word{v0}, kind{v1}, state_byte_5{v0}, flag_873{v0};
+    constexpr Int event_word{v0}, kind{v1}, sub_state{v0}, flag_873{v0};
 
     STORES(0x8010B334, 0x8010B33C, 0x8010B340, 0x8010B348, 0x8010B3CC, 0x8010B460, 0x8010B478, 0x8010B490, 0x8010B4AC,
            0x8010B4B4, 0x8010B4C8, 0x8010B4E4, 0x8010B4F4, 0x8010B4F8, 0x8010B4FC, 0x8010B50C, 0x8010B520, 0x8010B528,
@@ -179,10 +180,10 @@ Answer actor_event_phase() {
         BLOCK(0x8010B3C8, 2);
         progress_800BF81E = false;
         IF (kind == kind_0x100, OR(0x8010B3D0, 3, kind == kind_0x200)) {
-            IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, byte_145_bit_0(self)))
+            IF (AT(0x8010B3DC, 4, self->main_state() == main_state_2), OR(0x8010B3EC, 5, byte_145_bit_0(self)))
                 goto finish;
             BLOCK(0x8010B400, 5);
-            if (self->flag_halfword() & MainStatus::settling) {
+            if (self->half_17E() & MainStatus::height_probe_path) {
                 IF (AT(0x8010B414, 4, self->byte_146() == byte_146_value), AND(0x8010B424, 4, scratch_1F80027B),
                     OR(0x8010B434, 4, self->state() == sub_state_44))
                     goto finish;
@@ -195,16 +196,16 @@ Answer actor_event_phase() {
             BLOCK(0x8010B540, 4);
             self->state_byte() = state_3;
             self->event_word() = 0;
-            state_byte_5 = after_kind_0x100;
+            sub_state = after_kinds_0x100_and_0x200;
         } else {
             IF (AT(0x8010B550, 2, kind != kind_0x700), OR(0x8010B558, 4, object_gate_byte)) goto finish;
             BLOCK(0x8010B568, 2);
             self->state_byte() = state_3;
-            state_byte_5 = after_kind_0x700;
+            sub_state = after_kind_0x700;
         }
         JOIN(0x8010B570, 4);
-        self->main_state() = Life::state_2;
-        self->state() = state_byte_5;
+        self->main_state() = main_state_2;
+        self->state() = sub_state;
         self->sub_state() = 0;
         self->step() = 0;
     finish:

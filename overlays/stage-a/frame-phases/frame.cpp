@@ -19,8 +19,8 @@ constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A
 constexpr Table<u32> phase_entries{0x80109450};
 constexpr int phase_entry_count = 8;
 
-constexpr int height_limit_mode = 8;  // of byte_16B, +0x16B
-constexpr int bit_0x80 = 0x80;        // of byte_29, +0x29
+constexpr int selects_height_limit = 8;  // of byte_16B, +0x16B
+constexpr int bit_0x80 = 0x80;           // of byte_29, +0x29
 
 constexpr Var<u16> limit_level{a1};
 
@@ -38,7 +38,7 @@ Call place_on_limit(Ptr<MainActor> actor) {
 /// While progress_800BF816 is nonzero and byte_16B is 8, the height limit takes the place of the actor event phase.
 Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count) {
     SECTION(0x8010F060) {
-        IF (progress_800BF816, AND(0x8010F060, 4, actor->byte_16B() == height_limit_mode)) {
+        IF (progress_800BF816, AND(0x8010F060, 4, actor->byte_16B() == selects_height_limit)) {
             BLOCK(0x8010F070, 5);
             limit_level = level_l;
             if (byte_145_bit_0(actor)) goto check_boundaries;

@@ -111,21 +111,22 @@ TEST(Boundaries, TheOddOnes) {
 TEST(Boundaries, ARequestWritesTheGateAndTheByte80F) {
     constexpr Place worker_selector = mem.u8(0x800BF871);
     const auto gate_and_80F = [](int value) { return only({{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF80F), value}}); };
-    play({"stage-a", 0x8010B104, {actor}, {}, {{zone_worker_1, 7}, {zone_worker_2, 7}, {zone_worker_3, 7}}},
-         {
-             {"worker 1", {worker_selector, 8}, {}, {{zone_worker_1, actor}}, gate_and_80F(2)},
-             {"worker 1, code 9", {byte_236, 9}, {}, {zone_worker_1}, gate_and_80F(4)},
-             {"worker 2 has no code 9 case",
-              {{worker_selector, 9}, {byte_236, 9}},
-              {},
-              {{zone_worker_2, actor}},
-              gate_and_80F(2)},
-             {"worker 3", {worker_selector, 16}, {}, {{zone_worker_3, actor}}, gate_and_80F(2)},
-             {"worker 3, code 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {zone_worker_3}, gate_and_80F(4)},
-             {"no request", {worker_selector, 15}, {zone_worker_2, 0}, {zone_worker_2}, only()},
-             {"0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"state byte 2", {actor.u8(0), 2}, {}, {}, only()},
-         });
+    play(
+        {"stage-a", 0x8010B104, {actor}, {}, {{zone_worker_1, 7}, {zone_worker_2, 7}, {zone_worker_3, 7}}},
+        {
+            {"worker 1", {worker_selector, 8}, {}, {{zone_worker_1, actor}}, gate_and_80F(2)},
+            {"worker 1, 0x1F800236 at 9", {byte_236, 9}, {}, {zone_worker_1}, gate_and_80F(4)},
+            {"worker 2 does not read 0x1F800236",
+             {{worker_selector, 9}, {byte_236, 9}},
+             {},
+             {{zone_worker_2, actor}},
+             gate_and_80F(2)},
+            {"worker 3", {worker_selector, 16}, {}, {{zone_worker_3, actor}}, gate_and_80F(2)},
+            {"worker 3, 0x1F800236 at 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {zone_worker_3}, gate_and_80F(4)},
+            {"no request", {worker_selector, 15}, {zone_worker_2, 0}, {zone_worker_2}, only()},
+            {"0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+            {"state byte 2", {actor.u8(0), 2}, {}, {}, only()},
+        });
 }
 
 }  // namespace

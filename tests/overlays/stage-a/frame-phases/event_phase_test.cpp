@@ -10,7 +10,7 @@ constexpr Place event_word = actor.u16(0x6A), state = actor.u8(5), flag_181 = ac
 constexpr Place byte_81E = mem.u8(0x800BF81E), byte_145 = actor.u8(0x145), word_4A = actor.s16(0x4A);
 
 TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
-    const Values noted = only({byte_81E, 0}), probe_path{actor.u16(0x17E), 0x100};
+    const Values cleared_81E = only({byte_81E, 0}), probe_path{actor.u16(0x17E), 0x100};
     play({"stage-a", 0x8010B328, {actor}, {{event_word, 0x8100}, {byte_81E, 1}, {actor.u8(4), 1}}},
          {
              {.name = "kind 0x100",
@@ -25,11 +25,11 @@ TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
               .given = {{event_word, 0x8700}, {byte_145, 1}},
               .stores = {{byte_81E, 0}, {actor.u8(0), 3}, {actor.u8(4), {2, 5, 0, 0}}}},
              {"no event", {event_word, 0x0100}, {}, {trigger_point_worker}, only()},
-             {"another kind", {event_word, 0x8300}, {}, {trigger_point_worker}, noted},
-             {"+0x145 set", {byte_145, 1}, {}, {trigger_point_worker}, noted},
-             {"+4 is 2", {actor.u8(4), 2}, {}, {trigger_point_worker}, noted},
-             {"kind 0x100, gate set", {gate, 1}, {}, {trigger_point_worker}, noted},
-             {"kind 0x700, gate set", {{gate, 1}, {event_word, 0x8700}}, {}, {trigger_point_worker}, noted},
+             {"another kind", {event_word, 0x8300}, {}, {trigger_point_worker}, cleared_81E},
+             {"+0x145 set", {byte_145, 1}, {}, {trigger_point_worker}, cleared_81E},
+             {"+4 is 2", {actor.u8(4), 2}, {}, {trigger_point_worker}, cleared_81E},
+             {"kind 0x100, gate set", {gate, 1}, {}, {trigger_point_worker}, cleared_81E},
+             {"kind 0x700, gate set", {{gate, 1}, {event_word, 0x8700}}, {}, {trigger_point_worker}, cleared_81E},
              {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only()},
              {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}, only()},
              {"state 2", {actor.u8(0), 2}, {}, {}, only()},
@@ -39,8 +39,8 @@ TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
               {probe_path, {actor.u8(0x146), 4}, {mem.u8(0x1F80027B), 1}},
               {},
               {trigger_point_worker},
-              noted},
-             {"sub-state 44", {probe_path, {state, 44}}, {}, {trigger_point_worker}, noted},
+              cleared_81E},
+             {"sub-state 44", {probe_path, {state, 44}}, {}, {trigger_point_worker}, cleared_81E},
          });
 }
 
@@ -58,7 +58,7 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
                          {state, {29, 0, 0}},
                          {word_4A, 0},
                          {byte_145, 0}}},
-             {"+0x181 set, gate set", {{state, 42}, {gate, 1}}, {}, {probe_ground}, only({flag_181, 1})},
+             {"sub-state 42, gate set", {{state, 42}, {gate, 1}}, {}, {probe_ground}, only({flag_181, 1})},
              {"sub-state 3",
               {{state, 3}, {actor.u8(0x78), 1}},
               {},
@@ -101,12 +101,12 @@ TEST(ActorEventPhase, TheFirstTriggerPointInReachActsWhileWord4AIsNegative) {
               {math::atan2, 0xC00},
               {{resident_80023290, actor}, {math::atan2, -50, 0}, {resident_80022C0C, actor, 1}},
               only({actor.u8(0x2B), 0xC0})},
-             {"refused, at the top", {y, -85}, {resident_80023290, 0}, {resident_80023290}, only()},
+             {"resident_80023290 answers 0, t at 0", {y, -85}, {resident_80023290, 0}, {resident_80023290}, only()},
              {"too far", {z, 51}, {}, {}},
-             {"too low", {y, 26}, {}, {}},
-             {"too high", {y, -86}, {}, {}},
+             {"t past the extent plus 80", {y, 26}, {}, {}},
+             {"t wraps to 0xFFFF", {y, -86}, {}, {}},
              {"+0x4A not negative", {word_4A, 0}, {}, {}},
-             {"another zone", {actor.u8(0x2A), 3}, {}, {}},
+             {"zone byte 3", {actor.u8(0x2A), 3}, {}, {}},
          });
 }
 

@@ -8,26 +8,37 @@ constexpr Address resident_8002288C = 0x8002288C, resident_80022C78 = 0x80022C78
                   check_boundaries = 0x8010B104;
 
 TEST(FramePhases, TheStateByteChoosesTheChainEntry) {
-    const Calls actors{{0x80022760, main_actor}, {0x8010E4CC, main_actor}}, objects{{0x8010E7C0, main_actor}};
-    const Calls rest{0x80022554,
-                     0x8010EA88,
-                     0x8010ED98,
-                     0x8010E080,
-                     0x8010E2A4,
-                     0x8010E420,
-                     {actor_event_phase, main_actor},
-                     {check_boundaries, main_actor}};
+    const Calls from_0x8010EFEC{{0x80022760, main_actor}, {0x8010E4CC, main_actor}},
+        contact_pass{{0x8010E7C0, main_actor}};
+    const Calls from_0x8010F018{0x80022554,
+                                0x8010EA88,
+                                0x8010ED98,
+                                0x8010E080,
+                                0x8010E2A4,
+                                0x8010E420,
+                                {actor_event_phase, main_actor},
+                                {check_boundaries, main_actor}};
     play({"stage-a", 0x8010EF9C, {}, {mem.u32(0x80109450), {0x8010EFEC, 0x8010EFFC, 0x8010F018, nowhere}}},
          {
-             {"all passes", {}, {}, {{resident_8002288C, main_actor}, actors, objects, rest}, only()},
-             {"beyond the table", {main_actor.u8(0), 8}, {}, {resident_8002288C, actors, objects, rest}},
+             {"all passes",
+              {},
+              {},
+              {{resident_8002288C, main_actor}, from_0x8010EFEC, contact_pass, from_0x8010F018},
+              only()},
+             {"beyond the table",
+              {main_actor.u8(0), 8},
+              {},
+              {resident_8002288C, from_0x8010EFEC, contact_pass, from_0x8010F018}},
              {"as the first call leaves them",
               {main_actor.u32(0x158), 1},
               {resident_8002288C, sets({main_actor.u8(0), 1})},
-              {resident_8002288C, objects, rest}},
-             {"+0x158 set", {main_actor.u32(0x158), other}, {}, {resident_8002288C, actors, rest}},
-             {"entry 0x8010F018", {main_actor.u8(0), 2}, {}, {resident_8002288C, rest}},
-             {.name = "foreign word", .given = {main_actor.u8(0), 3}, .calls = {resident_8002288C}, .exit = nowhere},
+              {resident_8002288C, contact_pass, from_0x8010F018}},
+             {"+0x158 set", {main_actor.u32(0x158), other}, {}, {resident_8002288C, from_0x8010EFEC, from_0x8010F018}},
+             {"entry 0x8010F018", {main_actor.u8(0), 2}, {}, {resident_8002288C, from_0x8010F018}},
+             {.name = "a word of none of the chain entries",
+              .given = {main_actor.u8(0), 3},
+              .calls = {resident_8002288C},
+              .exit = nowhere},
              {"0x800BF816 set",
               {{mem.u8(0x800BF816), 1}, {main_actor.u8(0x16B), 8}},
               {},
@@ -97,7 +108,7 @@ TEST(FramePhases, TheHeightLimitsStoresTakeTheirOwnInstructions) {
 }
 
 // The limit level is worked out before the actor's y is read, and the offset is read once more for the new y.
-TEST(FramePhases, TheLimitsLevelComesBeforeTheActorsHeight) {
+TEST(FramePhases, TheLimitsLevelComesBeforeTheActorsY) {
     const auto height_limit = [](Record actor) {
         return Values{{mem.u8(0x800BF816), 1}, {actor.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
                       {actor.s16(0x62), 20},   {actor.s16(0x32), -50}, {mem.u32(0x80109450), 0x8010F018}};
