@@ -9,6 +9,9 @@ constexpr int finish_bit = 0x02;                         // in progress_800BF9B4
 constexpr int follow_up_kind = 55, value_0x504 = 0x504;  // the first of the end_calls
 constexpr Routine driven_record_actor{0x80121A58};
 
+/// Values of Actor::main_state.
+enum State { set_up_state, active, finish_pending, finished };
+
 struct AreaGatedActor : Actor {
     FIELD(u8, finish_gate, 0x06)  // the finish runs only while it is 0
 };
@@ -18,7 +21,7 @@ constexpr Ref<AreaGatedActor> self{s1};
 
 /// The state is reloaded before the other stores, for the increment at their end.
 void start_running() {
-    const u8 life = self->main_state();
+    const u8 state = self->main_state();
     self->size_80() = 110;
     self->size_82() = 220;
     self->size_84() = 80;
@@ -27,10 +30,10 @@ void start_running() {
     self->flag_29() = 0;
     self->flag_byte() = 0;
     clear_rotation(self);
-    self->main_state() = u8(life + 1);
+    self->main_state() = u8(state + 1);
 }
 
-/// Waits while the finish gate is not 0. RUN(first, first + 0x58, ...).
+/// Does nothing while the finish gate is not 0. RUN(first, first + 0x58, ...).
 Answer run_finish() {
     constexpr Ref<Position> position{s0};
     constexpr Ref<Actor> follow_up{v0};
@@ -39,7 +42,7 @@ Answer run_finish() {
         if (self->finish_gate() != 0) return done();
         BLOCK(0x00, 11);
         progress_800BF9B4 |= finish_bit;
-        self->main_state() = Life::ending;
+        self->main_state() = finished;
         position = self->position();
         RUN(0x2C, 0x3C, end_calls(position, 5));
         CALL(resident_actor_alloc(0, 0, 4, follow_up_kind), 0x50, 2);
@@ -56,10 +59,10 @@ Answer run_area_gated_actor() {
         frame.open();
         self = a0;
         SELECT(self->main_state())
-        WHEN(Life::set_up) {
+        WHEN(set_up_state) {
             BLOCK(0x8013923C, 10);
             if (area_bit_set()) {
-                self->main_state() = Life::ending;
+                self->main_state() = finished;
                 goto finish;
             }
             BLOCK(0x80139264, 5);
@@ -69,16 +72,16 @@ Answer run_area_gated_actor() {
             start_running();
             CALL(resident_800517F8(self), 0x801392C8, 2);
         }
-        WHEN(Life::running) {
+        WHEN(active) {
             BLOCK(0x801392D0, 2);
             CALL(resident_8007778C(self), 0x801392D8, 2);
         }
-        WHEN(Life::state_2) {
+        WHEN(finish_pending) {
             BLOCK(0x801392E0, 2);
             CALL(resident_8007778C(self), 0x801392E8, 4);
             RUN(0x801392F8, 0x80139350, run_finish());
         }
-        WHEN(Life::ending) {
+        WHEN(finished) {
             BLOCK(0x80139380, 2);
             CALL(resident_8007A624(self), 0x80139388);
         }

@@ -16,12 +16,12 @@ void take_place() {
     self->size_80() = 62;
     self->size_82() = 119;
     self->size_84() = 100;
-    const u8 life = self->main_state();  // read before the rest is stored
+    const u8 lifecycle = self->main_state();  // read before the rest is stored
     self->half_54() = 0;
     self->half_58() = 0;
     self->flags() = ActorFlag::active;
     self->size_86() = 200;
-    self->main_state() = u8(life + 1);
+    self->main_state() = u8(lifecycle + 1);
 }
 
 Answer fixed_position_behaviour() {
@@ -40,7 +40,7 @@ Answer fixed_position_behaviour() {
             BLOCK(0x8013982C, 24);
             take_place();
             CALL(resident_80041194(self, 0, 1, 0), 0x8013988C, 5);
-            self->link_word(0)->angle_0A() = -self->heading();  // the record linked at +0xC0
+            self->link_word(0)->half_0A() = -self->heading();  // the record linked at +0xC0
         }
         WHEN(Life::running) {
             BLOCK(0x801398A0, 2);

@@ -17,6 +17,9 @@ struct HeldActor : event_actor::HeldRecord {
     // size_80 and size_84, the size values: 100 at set-up, then scale x 100 / 4096
 };
 
+/// Values of Actor::main_state.
+enum MainState { set_up_state, carried_or_flying, ending, handed_over };
+
 enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
 
 constexpr int held_kind = 49, longest_flight = 50, size_unit = 100;
@@ -86,7 +89,7 @@ Answer worker_body() {
             BLOCK(0x80138718, 7);
             if (self->parent()) {
                 self->parent() = nullptr;
-                CALL(stage_objects::perform_move(self, 0), 0x80138734, 11);
+                CALL(resident_80041A1C(self, 0), 0x80138734, 11);
                 flight_step();
                 CALL(resident_8004766C(self), 0x80138760);
             }
@@ -96,7 +99,7 @@ Answer worker_body() {
         }
         WHEN(flight) {
             BLOCK(0x80138774, 3);
-            CALL(stage_objects::perform_move(self, 0), 0x80138780, 11);
+            CALL(resident_80041A1C(self, 0), 0x80138780, 11);
             flight_step();
             CALL(resident_8004766C(self), 0x801387AC, 7);
             if (--self->flight_count() != 0) {
@@ -105,7 +108,7 @@ Answer worker_body() {
                 if (!flight_ended) goto finish;
             }
             BLOCK(0x801387DC, 2);
-            self->main_state() = Life::state_2;
+            self->main_state() = ending;
         }
     finish:
         JOIN(0x801387E4, 4);
@@ -138,25 +141,25 @@ Answer held_behaviour_body() {
         frame.open();
         self = a0;
         SELECT(self->main_state())
-        WHEN(Life::set_up) {
+        WHEN(set_up_state) {
             BLOCK(0x80138848, 5);
             CALL(set_up_with_80141AB7(self), 0x8013885C, 2);
             if (v0) goto finish;
             BLOCK(0x80138864, 23);
             start_growing();
         }
-        WHEN(Life::running) {
+        WHEN(carried_or_flying) {
             BLOCK(0x801388C0, 2);
             CALL(zone_group_test(self), 0x801388C8, 11);
             if (self->trigger_flag()) {
-                self->main_state() = Life::state_2;
+                self->main_state() = ending;
                 goto finish;
             }
             if (!object_gate_byte) CALL(worker(self), 0x801388FC);
             BLOCK(0x801388FC, 6);
             if (self->byte_01()) CALL(resident_800518FC(self), 0x80138914, 2);
         }
-        WHEN(Life::state_2) {
+        WHEN(ending) {
             BLOCK(0x8013891C, 6);
             leave_parent();
             JOIN(0x80138934, 2);
@@ -164,9 +167,9 @@ Answer held_behaviour_body() {
             if (test_answer) CALL(resident_800518FC(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
             RUN(0x80138960, 0x80138970, end_calls(self->position(), 3));
-            self->main_state() = Life::ending;
+            self->main_state() = handed_over;
         }
-        WHEN(Life::ending) {
+        WHEN(handed_over) {
             BLOCK(0x8013897C, 2);
             CALL(resident_8007A624(self), 0x80138984);
         }

@@ -18,27 +18,30 @@ struct HoppingActor : TableSetUpActor {
     FIELD(s16, animation_counter, 0x66)
 };
 
+/// Values of Actor::main_state.
+enum Lifecycle { set_up_state, running, finishing, handed_over };
+
 enum MotionPhase { waiting, ready, in_air };
-enum AirState { rising, falling };
+enum AirStage { rising, falling };
 enum AbsenceTimer { idle, counting };
 
 constexpr int entry_3 = 3, value_66 = 66, spawner_stop_bit = 0x08;  // in progress_800BF936
-constexpr int take_off_speed = -5120, air_acceleration = 256, top_speed = 8192, toggle_value = 7;
-constexpr int shortest_wait = 30, wait_spread = 63, absence_frames = 90;
-constexpr int landing = 1, landing_with_state_test = 2, ending_state = 7;
+constexpr int take_off_speed = -5120, air_acceleration = 256, speed_limit = 8192, value_7 = 7;
+constexpr int wait_base = 30, wait_mask = 0x3F, absence_countdown_start = 90;
+constexpr int landing = 1, landing_with_state_test = 2, state_7 = 7;
 
 constexpr Ref<HoppingActor> self{s0};
 
 /// Clears the instance flag, which lets the spawner make a new one, and ends.
 void end_itself() {
     instance_flag = false;
-    self->main_state() = Life::ending;
+    self->main_state() = handed_over;
 }
 
 Answer set_up() {
     SECTION(0x80139934) {
         BLOCK(0x80139934, 17);
-        self->main_state() = Life::running;
+        self->main_state() = running;
         self->flags_0B() = set_up_16;
         self->flags_0D() = 0;
         self->half_5A() = 0;
@@ -89,18 +92,18 @@ Answer test_landing() {
             CALL(resident_80049250(self, 0, 30), 0x80139B44);
         }
         BLOCK(0x80139B44, 3);
-        if (landing_answer == landing_with_state_test && (scratch_1F8001A6 >> 8 & 0xF) == ending_state) {
+        if (landing_answer == landing_with_state_test && (scratch_1F8001A6 >> 8 & 0xF) == state_7) {
             BLOCK(0x80139B70, 4);
             end_itself();
         } else if (landing_answer) {
             BLOCK(0x80139B80, 2);
             self->state() = waiting;
             CALL(resident_rand(), 0x80139B88, 5);
-            self->timer() = (v0 & wait_spread) + shortest_wait;
+            self->wait_counter() = (v0 & wait_mask) + wait_base;
             self->animation_counter() = 1;
         }
         JOIN(0x80139B9C, 6);
-        if (self->vertical_speed() > top_speed) self->vertical_speed() = top_speed;
+        if (self->vertical_speed() > speed_limit) self->vertical_speed() = speed_limit;
         return done();
     }
 }
@@ -110,7 +113,7 @@ void count_absence() {
         case idle:
             if (self->presence()) break;
             self->absence_timer() = counting;
-            self->absence_countdown() = absence_frames;
+            self->absence_countdown() = absence_countdown_start;
             break;
         case counting:
             if (self->presence()) {
@@ -128,14 +131,14 @@ Answer run() {
         if (self->animation_counter() != 0) {
             BLOCK(0x801399E0, 2);
             CALL(resident_80077B5C(self), 0x801399E8, 8);
-            if (self->half_0E() == toggle_value) self->take_off_toggle() ^= 1;
+            if (self->half_0E() == value_7) self->take_off_toggle() ^= 1;
         }
         JOIN(0x80139A08, 2);
         CALL(resident_8004766C(self), 0x80139A10, 10);
         SELECT(self->state())
         WHEN(waiting) {
             BLOCK(0x80139A50, 7);
-            if (--self->timer() == 0) ++self->state();
+            if (--self->wait_counter() == 0) ++self->state();
         }
         WHEN(ready) {
             BLOCK(0x80139A7C, 8);
@@ -166,9 +169,9 @@ Answer hopping_actor() {
         self = a0;
         s1 = 1;
         SELECT(self->main_state())
-        WHEN(Life::set_up) RUN(0x80139934, 0x80139984, set_up());
-        WHEN(Life::running) RUN(0x801399D0, 0x80139BBC, run());
-        WHEN(Life::state_2) {
+        WHEN(set_up_state) RUN(0x80139934, 0x80139984, set_up());
+        WHEN(running) RUN(0x801399D0, 0x80139BBC, run());
+        WHEN(finishing) {
             BLOCK(0x80139C40, 8);
             if (in_state_2_or_3(self)) {
                 BLOCK(0x80139C60, 8);
@@ -176,12 +179,12 @@ Answer hopping_actor() {
                 progress_800BF936 |= spawner_stop_bit;
                 CALL(resident_8004D4C4(value_66, 1), 0x80139C80, 2);
                 CALL(resident_8004B0D8(self), 0x80139C88, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = handed_over;
             }
             JOIN(0x80139C90, 2);
             CALL(resident_8007778C(self), 0x80139C98, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(handed_over) {
             BLOCK(0x80139CA0, 2);
             CALL(resident_8007A624(self), 0x80139CA8);
         }

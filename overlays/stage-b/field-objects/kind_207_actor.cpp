@@ -1,5 +1,5 @@
 // The kind-207 actor: made 50 units lower on the y axis than its parent, it moves along y in steps of 10 until a
-// resident test answers, and counts itself once when it finishes.
+// resident test answers, and in lifecycle 2 counts itself once in a progress byte.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
@@ -52,7 +52,7 @@ Answer move_along_y() {
     }
 }
 
-Answer finish() {
+Answer count_once() {
     SECTION(0x8013AA10) {
         BLOCK(0x8013AA10, 3);
         self->byte_01() = true;
@@ -78,7 +78,7 @@ Answer kind_207_behaviour_body() {
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x8013A93C, 0x8013A998, set_up());
         WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, move_along_y());
-        WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, finish());
+        WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, count_once());
         WHEN(Life::ending) {
             BLOCK(0x8013AA7C, 2);
             CALL(resident_8007A624(self), 0x8013AA84);

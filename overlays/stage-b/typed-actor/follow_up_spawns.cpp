@@ -1,4 +1,5 @@
-// The follow-up spawns of the typed actor by its type. While the area's bit is clear, a fallback object stands in.
+// The follow-up spawns of the typed actor by its type, and the fallback object, made only while the area flag bit is
+// clear.
 #include "overlays/stage-b/typed-actor/typed_actor.h"
 
 namespace stage_b_typed_actor {
@@ -18,13 +19,15 @@ constexpr Ref<Actor> typed_actor{s0}, allocated{v0}, child{v1};
 Answer spawn_linked_scale_actor_body() {
     constexpr int finished_once = 0x40;
 
+    constexpr Ref<Actor> parent{s0};
+
     ROUTINE(0x8011D0A4, 8) {
         frame.open();
-        typed_actor = a0;
+        parent = a0;
         v0 = false;
         if (linked_scale_flags & finished_once) goto finish;
         BLOCK(0x8011D0C4, 5);
-        CALL(resident_actor_alloc(typed_actor, 1, 4, 3), 0x8011D0D8, 3);
+        CALL(resident_actor_alloc(parent, 1, 4, 3), 0x8011D0D8, 3);
         child = allocated;
         if (!child) {
             BLOCK(0x8011D0E4, 2);
@@ -33,8 +36,8 @@ Answer spawn_linked_scale_actor_body() {
         BLOCK(0x8011D0EC, 16);
         child->variant() = 6;
         child->behaviour() = linked_scale_behaviour;
-        child->byte_2A() = typed_actor->byte_2A();
-        copy_position(child, typed_actor);
+        child->byte_2A() = parent->byte_2A();
+        copy_position(child, parent);
         v0 = true;
     finish:
         JOIN(0x8011D12C, 4);
@@ -44,19 +47,21 @@ Answer spawn_linked_scale_actor_body() {
 
 /// Answers whether it has made one.
 Answer spawn_squash_actor_body() {
+    constexpr Ref<Actor> parent{s0};
+
     ROUTINE(0x801211E4, 8) {
         frame.open();
-        typed_actor = a0;
+        parent = a0;
         CALL(resident_actor_alloc_alt(2, 4, 0), 0x80121204, 3);
         child = allocated;
         if (child) {
             BLOCK(0x80121210, 18);
             child->behaviour() = squash_behaviour;
             child->kind() = 49;
-            child->x() = typed_actor->x();
-            child->y() = typed_actor->y() - 100;
-            child->z() = typed_actor->z();
-            child->byte_2A() = typed_actor->byte_2A();
+            child->x() = parent->x();
+            child->y() = parent->y() - 100;
+            child->z() = parent->z();
+            child->byte_2A() = parent->byte_2A();
         }
         PASS(0x80121258, 1, !child);
         JOIN(0x8012125C, 4);
@@ -67,9 +72,9 @@ Answer spawn_squash_actor_body() {
 struct SpawnEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, identifier, 2)
-    FIELD(u8, variant, 4)
+    FIELD(u8, byte_04, 4)
     FIELD(s16, half_06, 6)  // tested for 0
-    FIELD(s16, half_8, 8)
+    FIELD(s16, half_08, 8)
 };
 
 /// A record that the resident program runs.
@@ -109,10 +114,10 @@ Answer spawn_table_entry_body() {
             spawned_entry->byte_5E() = 1;
             spawned_entry->byte_2A() = parent->byte_2A();
             spawned_entry->identifier() = entry->identifier();
-            spawned_entry->variant() = entry->variant();
+            spawned_entry->variant() = entry->byte_04();
             spawned_entry->half_68() = entry->half_06();
             half_68 = spawned_entry->half_68();
-            spawned_entry->half_60() = entry->half_8();
+            spawned_entry->half_60() = entry->half_08();
             PASS(0x8011F6D0, 2, half_68 == 0);
             PASS(0x8011F6D8, 1, half_68 != 0);
             JOIN(0x8011F6DC, 3);
@@ -220,7 +225,7 @@ Answer count_type_8() {
     SECTION(0x8011F830) {
         BLOCK(0x8011F830, 10);
         ++progress_800BF854;
-        IF (typed_actor->main_state() == Life::set_up, OR(0x8011F858, 4, step_counter != 0)) return done(nothing);
+        IF (typed_actor->main_state() == set_up_state, OR(0x8011F858, 4, step_counter != 0)) return done(nothing);
         BLOCK(0x8011F868, 8);
         RUN(0x8011F888, 0x8011F888, choose_fallback(3));
         return done(verdict());

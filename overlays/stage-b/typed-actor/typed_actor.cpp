@@ -9,12 +9,12 @@ namespace {
 /// Entries of the per-type table that select a set of size values.
 enum SizeSelector { selector_0 = 0, selector_1 = 1, selector_31 = 31 };
 
-constexpr int state_5 = 5;  // the +5 value that selects func_8011FBD4's finish
+constexpr int value_5 = 5;  // the +5 value that selects func_8011FBD4
 constexpr int call_135 = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_value = -100;
-constexpr int start_effect_spacing = 200, periodic_effect_height = 200, scale_step = 256;
+constexpr int start_effect_spacing = 200, periodic_effect_y_offset = 200, scale_step = 256;
 
 constexpr Table<s16> per_type_table{0x801413FC};
-constexpr Routine finish{0x8011FA5C}, finish_in_state_5{0x8011FBD4};
+constexpr Routine finish{0x8011FA5C}, finish_for_5{0x8011FBD4};
 constexpr Routine follow_up_routine{0x8011F700};
 
 constexpr Ref<Actor> self{s0};
@@ -41,7 +41,7 @@ u32 read_m() {
 Call emit_periodic_effect(s32 spacing) {
     const s32 place = u32(m) / 4 % 4;
     effect_vector->x() = self->x();
-    effect_vector->y() = self->y() - periodic_effect_height;
+    effect_vector->y() = self->y() - periodic_effect_y_offset;
     effect_vector->z() = self->z() + place * spacing - 3 * spacing / 2;
     return spawn_effect_at(effect_1284, word(effect_vector), type_6_effect_value);
 }
@@ -49,15 +49,15 @@ Call emit_periodic_effect(s32 spacing) {
 /// The resident_80074590 call and the effects. Answers whether it is to count the scale down; the last call, for the
 /// periodic effect, returns straight into that.
 Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
-    enum Step { starting, running };
+    enum Step { first_run, running };
     constexpr Int step{v1};
 
     SECTION(0x8011FA7C) {
         step = self->sub_state();
-        PASS(0x8011FA7C, 2, step != starting);
+        PASS(0x8011FA7C, 2, step != first_run);
         PASS(0x8011FA84, 2, step > running);
         if (step > running) return done(false);
-        if (step == starting) {
+        if (step == first_run) {
             BLOCK(0x8011FA8C, 3);
             self->sub_state() = running;
             CALL(follow_up_routine(self), 0x8011FA98, 4);
@@ -92,7 +92,7 @@ Answer count_scale_down() {
         self->part(0)->scale_y() -= scale_step;
         if (u16(self->part(0)->scale_y()) <= scale_step) {
             BLOCK(0x34, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = final_state;
         }
         return done();
     }
@@ -110,7 +110,7 @@ Answer finish_body() {
     }
 }
 
-Answer finish_in_state_5_body() {
+Answer finish_for_5_body() {
     ROUTINE(0x8011FBD4, 8) {
         finishing_frame.open();
         self = a0;
@@ -199,7 +199,7 @@ Answer set_up() {
     SECTION(0x8011FDAC) {
         RUN(0x8011FDAC, 0x8011FE8C, pass_gates());
         if (!passed()) {
-            self->main_state() = Life::ending;
+            self->main_state() = final_state;
             return done();
         }
         BLOCK(0x8011FE94, 1);
@@ -208,8 +208,8 @@ Answer set_up() {
         CALL(resident_80051B70(self, set_up_argument, per_type_table[self->variant()]), 0x8011FEB8, 2);
         if (not_set_up) return done();
         BLOCK(0x8011FEC0, 12);
-        self->flags() = ActorFlag::active;
-        self->contact() = 0;
+        self->flags() = ActorFlag::bit_0x01;
+        self->byte_29() = 0;
         ++self->main_state();
         RUN(0x8011FEF0, 0x8011FF40, write_size_values());
         JOIN(0x8011FF48, 4);
@@ -323,21 +323,21 @@ Answer typed_actor() {
         main_state = self->main_state();
         RUN(0x8011FD78, 0x8011FDA4, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x8011FDAC, 0x8011FFAC, set_up());
-        WHEN(Life::running) RUN(0x8011FFB4, 0x80120128, active_state());
-        WHEN(Life::state_2) {
+        WHEN(set_up_state) RUN(0x8011FDAC, 0x8011FFAC, set_up());
+        WHEN(active) RUN(0x8011FFB4, 0x80120128, active_state());
+        WHEN(finishing) {
             BLOCK(0x80120130, 3);
             self->flags() = ActorFlag::flag_0x02;
             CALL(resident_8007778C(self), 0x8012013C, 4);
-            if (self->state() == state_5) {
+            if (self->state() == value_5) {
                 BLOCK(0x8012014C, 2);
-                CALL(finish_in_state_5(self), 0x80120154, 2);
+                CALL(finish_for_5(self), 0x80120154, 2);
             } else {
                 BLOCK(0x8012015C, 2);
                 CALL(finish(self), 0x80120164, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(final_state) {
             BLOCK(0x8012016C, 2);
             CALL(resident_8007A624(self), 0x80120174);
         }
@@ -350,5 +350,5 @@ Answer typed_actor() {
 }  // namespace stage_b_typed_actor
 
 BODY(stage_b, func_8011FA5C, stage_b_typed_actor::finish_body());
-BODY(stage_b, func_8011FBD4, stage_b_typed_actor::finish_in_state_5_body());
+BODY(stage_b, func_8011FBD4, stage_b_typed_actor::finish_for_5_body());
 BODY(stage_b, func_8011FD54, stage_b_typed_actor::typed_actor());

@@ -23,6 +23,9 @@ enum Type {
     type_8,
 };
 
+/// Values of Actor::main_state.
+enum MainState { set_up_state, active, finishing, final_state };
+
 inline constexpr u8 type_6_bit = 0x01;  // in progress_800BF9B4
 
 inline constexpr Routine float_behaviour{0x80138140};

@@ -50,7 +50,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
     const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
     play({"stage-b-09", 0x801387F4, {self}, given},
          {
-             {"no part", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
+             {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
              {"set up",
               {trigger, 1},
               {},
@@ -77,60 +77,62 @@ TEST(HeldActor, GrowsMovesAndEnds) {
          });
     const Values in_flight = {{state, 3}, {flight_count, 2}, {vertical_speed, {-512, 896}}, {sizes, 125}},
                  risen = {{y, -2}, {vertical_speed, 384}};
-    play({"stage-b-09", worker, {self}, given},
-         {
-             {"grows",
-              {{scale, 512}, {target_scale, 0x1400}},
-              {},
-              {},
-              only({{scale, {896, 896, 896}}, {sizes, {21, 42, 21, 42}}, at(500)})},
-             {"grows more slowly", {{scale, 512}, {target_scale, 0x1800}}, {}, {}, {scale, 832}},
-             {"full grown",
-              {{scale, 5952}, {target_scale, 0x1800}},
-              {},
-              {},
-              {{scale, 6144}, {state, 1}, {sizes, {150, 300}}}},
-             {"follows", {state, 1}, {}, {}, only(at(500))},
-             {"released",
-              {in_flight, {state, 2}},
-              {},
-              {{resident_80041A1C, self, 0}, resident_8004766C},
-              only({risen, {link, 0}, {state, 3}, {flight_count, 50}})},
-             {"released without a parent", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {flight_count, 50}})},
-             {"flight step",
-              in_flight,
-              {},
-              {resident_80041A1C, {resident_8004766C, self, -512 * 256, 896}, {resident_800495DC, self, 125, 0}},
-              only({risen, {flight_count, 1}})},
-             {.name = "reads its vertical speed before the increment",
-              .given = in_flight,
-              .accesses = {etc, resident_80041A1C, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
-                           load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), resident_8004766C,
-                           etc}},
-             {"resident test ends it",
-              in_flight,
-              {resident_800495DC, 1},
-              {resident_80041A1C, resident_8004766C, resident_800495DC},
-              {life, 2}},
-             {"time is up", {in_flight, {flight_count, 1}}, {}, {resident_80041A1C, resident_8004766C}, {life, 2}},
-         });
+    play(
+        {"stage-b-09", worker, {self}, given},
+        {
+            {"grows",
+             {{scale, 512}, {target_scale, 0x1400}},
+             {},
+             {},
+             only({{scale, {896, 896, 896}}, {sizes, {21, 42, 21, 42}}, at(500)})},
+            {"grows more slowly", {{scale, 512}, {target_scale, 0x1800}}, {}, {}, {scale, 832}},
+            {"full grown",
+             {{scale, 5952}, {target_scale, 0x1800}},
+             {},
+             {},
+             {{scale, 6144}, {state, 1}, {sizes, {150, 300}}}},
+            {"follows", {state, 1}, {}, {}, only(at(500))},
+            {"released",
+             {in_flight, {state, 2}},
+             {},
+             {{resident_80041A1C, self, 0}, resident_8004766C},
+             only({risen, {link, 0}, {state, 3}, {flight_count, 50}})},
+            {"released without a parent", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {flight_count, 50}})},
+            {"flight step",
+             in_flight,
+             {},
+             {resident_80041A1C, {resident_8004766C, self, -512 * 256, 896}, {resident_800495DC, self, 125, 0}},
+             only({risen, {flight_count, 1}})},
+            {.name = "reads its vertical speed before the increment",
+             .given = in_flight,
+             .accesses = {etc, resident_80041A1C, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
+                          load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), resident_8004766C,
+                          etc}},
+            {"resident test ends it",
+             in_flight,
+             {resident_800495DC, 1},
+             {resident_80041A1C, resident_8004766C, resident_800495DC},
+             {life, 2}},
+            {"flight count out", {in_flight, {flight_count, 1}}, {}, {resident_80041A1C, resident_8004766C}, {life, 2}},
+        });
 }
 
 TEST(AreaGatedActor, FinishesWithAFollowUp) {
     constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C;
-    constexpr Place flags = mem.u8(0x800BF9B4);
-    const Values given = {{set_up_id, 33}, {flags, 0x41}, at(7)}, ended = {{life, 3}, {flags, 0x43}};
+    constexpr Place flag_byte_2B = self.u8(0x2B), progress_800BF9B4 = mem.u8(0x800BF9B4);
+    const Values given = {{set_up_id, 33}, {progress_800BF9B4, 0x41}, at(7)},
+                 ended = {{life, 3}, {progress_800BF9B4, 0x43}};
     play({"stage-b-01", 0x801391E4, {self}, given},
          {
              {"area bit set", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},
-             {"no part", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
+             {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
              {"set up",
-              {{trigger, 1}, {self.s16(0x54), {1, 2, 3}}},
+              {{flag_byte_2B, 1}, {self.s16(0x54), {1, 2, 3}}},
               {},
               {resident_80051B70, 0x800517F8},
               only({{self.u8(0), 1},
                     {life, 1},
-                    {trigger, 0},
+                    {flag_byte_2B, 0},
                     {self.s16(0x54), {0, 0, 0}},
                     {sizes, {110, 220, 80, 128}}})},
              {.name = "reloads its state before the set-up stores",
@@ -141,7 +143,7 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
     for (const Address start : {0x801391E4, 0x8013939C}) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_8007778C}},
              {
-                 {"waits", {self.u8(6), 1}, {}, {}, only()},
+                 {"finish gate set", {self.u8(6), 1}, {}, {}, only()},
                  {"no record", {}, {}, {end_calls, {resident_actor_alloc, 0, 0, 4, 55}}, only(ended)},
                  {"follow-up spawned",
                   {},
@@ -150,7 +152,8 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
                   only({ended, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
              });
     }
-    play({"stage-b-01", 0x8013939C, {self}, {self.u8(6), 1}}, {{"waits with 0x504 in a0", {}, {}, {}, {a0, 0x504}}});
+    play({"stage-b-01", 0x8013939C, {self}, {self.u8(6), 1}},
+         {{"finish gate set, 0x504 left in a0", {}, {}, {}, {a0, 0x504}}});
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 namespace test::objects {
 namespace {
 
-constexpr Address follow_up_routine = 0x8011F700, finish = 0x8011FA5C, finish_in_state_5 = 0x8011FBD4,
+constexpr Address follow_up_routine = 0x8011F700, finish = 0x8011FA5C, finish_for_5 = 0x8011FBD4,
                   resident_actor_alloc_alt = 0x8007A980;
 constexpr Place type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
-                check_enable = mem.u32(0x800BF854), scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
+                check_enable = mem.u32(0x800BF854), linked_scale = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
 const Values with_area_bit = {{mem.u8(0x800BF870), 32 + 3}, {area_bits, 8}};
 const Values child_placed = position(child, 10, 1000, 30);
@@ -68,23 +68,26 @@ TEST(TypedActor, ActiveState) {
               {},
               {resident_8007778C, {resident_80051844, self}},
               only({state, 2})},
-             {.name = "four",
+             {.name = "step counter at 4",
               .given = {type_8, {step_counter, 4}},
-              .holds = only({{state, 3}, {self.s16(0x84), {200, 200}}, {scale_y, 6144}})},
-             {.name = "three",
+              .holds = only({{state, 3}, {self.s16(0x84), {200, 200}}, {linked_scale, 6144}})},
+             {.name = "step counter at 3",
               .given = {type_8, {step_counter, 3}},
-              .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {scale_y, 5120}})},
-             {.name = "any other value", .given = type_8, .holds = only({{state, 3}, {scale_y, 4096}})},
+              .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {linked_scale, 5120}})},
+             {.name = "step counter at any other value",
+              .given = type_8,
+              .holds = only({{state, 3}, {linked_scale, 4096}})},
              {.name = "only once", .given = {type_8, {state, 3}, {step_counter, 4}}, .holds = only()},
              {"the finish", {life, 2}, {}, {resident_8007778C, {finish, self}}, only({flags, 2})},
-             {"the finish in state 5", {life, {2, 5}}, {}, {resident_8007778C, {finish_in_state_5, self}}},
+             {"the finish with +5 at 5", {life, {2, 5}}, {}, {resident_8007778C, {finish_for_5, self}}},
          });
 }
 
 TEST(TypedActor, Finishes) {
     const auto at = [](int y, int z) { return halves({any, 10, any, y, any, z}); };
+    constexpr Place m = mem.u16(0x1F80017C);
     const Values type_6 = {{variant, 6}, {step, 1}};
-    play({"stage-b-06", finish, {self}, {placed, {scale_y, 513}}},
+    play({"stage-b-06", finish, {self}, {placed, {linked_scale, 513}}},
          {
              {"starts",
               {},
@@ -93,7 +96,7 @@ TEST(TypedActor, Finishes) {
                {resident_80074590, 135, 0, 0},
                {resident_8003116C, 1286, self + 0x2C, -80},
                resident_80051844},
-              only({{step, 1}, {scale_y, 257}})},
+              only({{step, 1}, {linked_scale, 257}})},
              {"type 6 starts",
               {variant, 6},
               {},
@@ -105,19 +108,19 @@ TEST(TypedActor, Finishes) {
                {resident_8003116C, 1284, at(800, 30 - 192), -100},
                resident_80051844}},
              {"its periodic effect moves on",
-              {type_6, {tick, 28}},
+              {type_6, {m, 28}},
               {},
               {{resident_8003116C, 1284, at(800, 30 + 192)}, resident_80051844},
-              {scale_y, 257}},
+              {linked_scale, 257}},
              {.name = "m is read once for the periodic effect",
-              .given = {type_6, {tick, 28}},
-              .accesses = {etc, load(self.u8(3)), load(tick), load(self.u16(0x2E)), etc}},
-             {.name = "z offsets of 96 apart in state 5's finish",
-              .given = {type_6, {tick, 4}},
+              .given = {type_6, {m, 28}},
+              .accesses = {etc, load(self.u8(3)), load(m), load(self.u16(0x2E)), etc}},
+             {.name = "z offsets of 96 apart in the finish for +5 at 5",
+              .given = {type_6, {m, 4}},
               .calls = {{resident_8003116C, 1284, at(800, 30 - 96)}, resident_80051844},
-              .holds = {scale_y, 257},
-              .start = finish_in_state_5},
-             {"counted down", {type_6, {tick, 1}, {scale_y, 512}}, {}, {resident_80051844}, {life, 3}},
+              .holds = {linked_scale, 257},
+              .start = finish_for_5},
+             {"counted down", {type_6, {m, 1}, {linked_scale, 512}}, {}, {resident_80051844}, {life, 3}},
              {"no such step", {step, 2}, {}, {resident_80051844}, only()},
          });
 }
