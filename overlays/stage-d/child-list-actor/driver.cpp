@@ -13,12 +13,12 @@ constexpr Routine run_step_schedule{0x80129160}, follow_parent{0x801292E4};
 
 constexpr u8 value_31 = 31, range_26_from = 26, range_26_count = 5, range_23_from = 23, range_23_count = 5;
 constexpr s16 z_limit_31 = 8710;  // of the main actor's z in value_31
-constexpr int active_step = 16, angle_floor = -127, angle_rise = 16;
+constexpr int child_0_step = 16, angle_floor = -127, angle_rise = 16;
 
 constexpr u8 flag_255 = 0xFF;
 
-/// The driver: the variant's set-up or run handler; the handlers here turn child 0 a little and pass the actor to
-/// resident_800517F8 or resident_80051C8C.
+/// The driver: the variant's set-up or run handler; the handlers here advance child 0's +0xC or step the children's
+/// +8, set +1 and pass the actor to resident_800517F8 or resident_80051C8C.
 Answer child_list_actor_driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
@@ -76,8 +76,8 @@ Answer child_list_actor_driver() {
         if (u32(variant) >= variant_count) goto out;
         BLOCK(0x80129CC4, 7);
         JUMP(variant_handlers[variant])
-        CASE(0x80129CE0, 6) {  // active while the main actor's +0x2A is 31 and its z below 8710, or +0x2A is 26 to 30
-                               // and +0x147 is 1
+        CASE(0x80129CE0, 6) {  // +1 = 1 when the main actor's +0x2A is 31 and its z below 8710, or +0x2A is 26 to 30
+                               // and +0x147 is 1; otherwise resident_8007778C
             byte_2A = main_actor->byte_2A();
             if (byte_2A == value_31) {
                 BLOCK(0x80129CF8, 5);
@@ -104,7 +104,7 @@ Answer child_list_actor_driver() {
             child_0 = self->part(0);
             goto turn_and_call;
         }
-        CASE(0x80129D60, 8) {  // active while the main actor's +0x2A is 23 to 27 and +0x147 is 1
+        CASE(0x80129D60, 8) {  // +1 = 1 when the main actor's +0x2A is 23 to 27 and +0x147 is 1
             if (u32(main_actor->byte_2A() - range_23_from) >= range_23_count) goto out;
             BLOCK(0x80129D80, 4);
             if (main_actor->byte_147() != 1) goto out;
@@ -113,7 +113,7 @@ Answer child_list_actor_driver() {
             child_0 = self->part(0);
         turn_and_call:
             JOIN(0x80129D98, 5);
-            child_0->angle_0C() = child_0->angle_0C() + active_step;
+            child_0->angle_0C() = child_0->angle_0C() + child_0_step;
             CALL(resident_800517F8(self), 0x80129DAC, 2);
             goto out;
         }
@@ -125,7 +125,7 @@ Answer child_list_actor_driver() {
             CALL(follow_parent(self), 0x80129DCC, 2);
             goto out;
         }
-        CASE(0x80129DD4, 5) {  // the spawned one: while +5 is 0, adds 16 to each child's +8 below -127
+        CASE(0x80129DD4, 5) {  // while +5 is 0, adds 16 to each child's +8 below -127
             if (progress_800BF816 == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
             if (progress_800BF8BC != flag_255) goto step_children;
@@ -135,10 +135,10 @@ Answer child_list_actor_driver() {
             goto out;
         step_children:
             BLOCK(0x80129E04, 4);
-            if (self->state() != 0) goto resident_call;
+            if (self->state() != 0) goto call_80051C8C;
             BLOCK(0x80129E14, 4);
             i = 0;
-            if (self->children() == 0) goto resident_call;
+            if (self->child_count() == 0) goto call_80051C8C;
             BLOCK(0x80129E24, 1);
             do {
                 JOIN(0x80129E28, 7);
@@ -150,10 +150,10 @@ Answer child_list_actor_driver() {
                 }
                 JOIN(0x80129E48, 5);
                 i = i + 1;
-                count = self->children();
+                count = self->child_count();
             } while (s32(i) < s32(count));
             BLOCK(0x80129E5C, 1);
-        resident_call:
+        call_80051C8C:
             JOIN(0x80129E60, 3);
             self->active() = 1;
             CALL(resident_80051C8C(self), 0x80129E6C, 2);
@@ -170,8 +170,8 @@ Answer child_list_actor_driver() {
     }
 }
 
-/// Advances child 0's last angle by the child step: 512 or 256 at first, lowered to 256 and then to 64 as the
-/// progress moves on.
+/// Advances child 0's last angle by the child step: 512, 256 or 64 at first, lowered by 32 to 256 and by 8 to 64 as
+/// the progress moves on.
 Answer run_step_schedule_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
@@ -263,10 +263,10 @@ Answer follow_parent_body() {
     constexpr Ref<Part> parent{s1};
     constexpr Ref<ChildListActor> spawned{a0};
     constexpr Ref<Part> child{a0};
-    constexpr Int sub{v1}, i{v1}, count{v0}, length{a1}, left{v0}, angle{v0};
+    constexpr Int sub{v1}, i{v1}, count{v0}, value_150{a1}, left{v0}, angle{v0};
     enum : u8 { state_0, state_1, state_2, state_3 };
     constexpr u8 spawn_cue = 8, countdown_cue = 9, lower_cue = 15;
-    constexpr s16 raised_angle = 1344, lower_limit_2 = 705, lower_limit_3 = 193, angle_change = 64;
+    constexpr s16 raise_limit = 1344, lower_limit_2 = 705, lower_limit_3 = 193, angle_change = 64;
 
     ROUTINE(0x801292E4, 10) {
         frame.open();
@@ -312,20 +312,20 @@ Answer follow_parent_body() {
             spawned->x() = self->x();
             spawned->y() = self->y();
             spawned->z() = self->z();
-            spawned->rotation_x() = self->rotation_x();
+            spawned->half_54() = self->half_54();
             spawned->heading() = self->heading();
             spawned->half_58() = self->half_58();
         }
         JOIN(0x801293F0, 4);
         i = 0;
-        if (self->children() != 0) {
+        if (self->child_count() != 0) {
             BLOCK(0x80129400, 2);
-            length = 150;
+            value_150 = 150;
             do {
                 JOIN(0x80129408, 8);
-                self->part(i)->half_3A() = length;
+                self->part(i)->half_3A() = value_150;
                 i = i + 1;
-                count = self->children();
+                count = self->child_count();
             } while (s32(i) < s32(count));
         }
         BLOCK(0x80129428, 2);
@@ -334,19 +334,19 @@ Answer follow_parent_body() {
     raise:
         BLOCK(0x80129430, 4);
         i = 0;
-        if (self->children() != 0) {
+        if (self->child_count() != 0) {
             BLOCK(0x80129440, 1);
             do {
                 JOIN(0x80129444, 7);
                 child = self->part(i);
                 angle = child->angle_08();
-                if (s16(angle) < raised_angle) {
+                if (s16(angle) < raise_limit) {
                     BLOCK(0x80129460, 1);
                     child->angle_08() = angle + angle_change;
                 }
                 JOIN(0x80129464, 5);
                 i = i + 1;
-                count = self->children();
+                count = self->child_count();
             } while (s32(i) < s32(count));
         }
         BLOCK(0x80129478, 5);
@@ -365,7 +365,7 @@ Answer follow_parent_body() {
         }
         BLOCK(0x801294B0, 4);
         i = 0;
-        if (self->children() != 0) {
+        if (self->child_count() != 0) {
             BLOCK(0x801294C0, 1);
             do {
                 JOIN(0x801294C4, 7);
@@ -377,7 +377,7 @@ Answer follow_parent_body() {
                 }
                 JOIN(0x801294E4, 5);
                 i = i + 1;
-                count = self->children();
+                count = self->child_count();
             } while (s32(i) < s32(count));
         }
         BLOCK(0x801294F8, 5);
@@ -391,7 +391,7 @@ Answer follow_parent_body() {
     lower:
         BLOCK(0x80129520, 4);
         i = 0;
-        if (self->children() != 0) {
+        if (self->child_count() != 0) {
             BLOCK(0x80129530, 1);
             do {
                 JOIN(0x80129534, 7);
@@ -403,7 +403,7 @@ Answer follow_parent_body() {
                 }
                 JOIN(0x80129554, 5);
                 i = i + 1;
-                count = self->children();
+                count = self->child_count();
             } while (s32(i) < s32(count));
         }
     follow:

@@ -22,9 +22,9 @@ constexpr u16 value_FFFF = 0xFFFF;  // for the child's +6
 constexpr s16 variant_3_length = 873, variant_4_3A = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
 
 /// Stores the nine halfwords from +0x60 that variants 3 and 4 share.
-void store_words_60(Ptr<ChildListActor> self) {
-    constexpr u16 words_60[] = {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, 0xFFF8};
-    for (int i = 0; i < 9; ++i) self->words_60(i) = words_60[i];
+void store_halves_60(Ptr<ChildListActor> self) {
+    constexpr u16 halves_60[] = {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, 0xFFF8};
+    for (int i = 0; i < 9; ++i) self->halves_60(i) = halves_60[i];
 }
 
 Answer set_up_variants_0_to_2() {
@@ -43,7 +43,7 @@ Answer set_up_variants_0_to_2() {
             count = 4;
         }
         JOIN(0x80129714, 8);
-        self->children() = count;
+        self->child_count() = count;
         if (object_stack_count < s32(count)) {
             BLOCK(0x80129734, 2);
             self->main_state() = released;
@@ -52,8 +52,8 @@ Answer set_up_variants_0_to_2() {
         BLOCK(0x8012973C, 16);
         self->count_copy() = count;
         ++self->main_state();
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->set_up_byte() = 0;
         entry = u32(entry_lists[self->variant() >> 1]);
         if (count == 0) goto out;
         BLOCK(0x8012977C, 1);
@@ -63,7 +63,7 @@ Answer set_up_variants_0_to_2() {
             CALL(allocate_part_record(), 0x80129788, 29);
             child = v0;
             self->part(i) = child;
-            child->parent_index() = entry->value_06();
+            child->half_06() = entry->value_06();
             child->offset_x() = 0;
             child->offset_y() = 0;
             child->offset_z() = 0;
@@ -73,7 +73,7 @@ Answer set_up_variants_0_to_2() {
             CALL(resident_80051B04(child, part_call_a1, entry->half_08()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
-        } while (s32(i) < s32(self->children()));
+        } while (s32(i) < s32(self->child_count()));
     out:
         BLOCK(0x80129810, 7);
         return frame.ret();
@@ -89,7 +89,7 @@ Answer set_up_variant_3() {
     ROUTINE(0x8012982C, 14) {
         frame.open();
         self = a0;
-        self->children() = 4;
+        self->child_count() = 4;
         if (object_stack_count < 4) {
             BLOCK(0x80129864, 2);
             self->main_state() = released;
@@ -97,18 +97,18 @@ Answer set_up_variant_3() {
         }
         BLOCK(0x8012986C, 11);
         self->count_copy() = 4;
-        self->flags_0B() = byte_0B_value;
-        self->flags_0D() = 0;
+        self->set_up_byte() = byte_0B_value;
+        self->byte_0D() = 0;
         ++self->main_state();
         i = 0;
-        if (self->children() == 0) goto words_60;
+        if (self->child_count() == 0) goto halves_60;
         BLOCK(0x80129898, 1);
         do {
             JOIN(0x8012989C, 2);
             CALL(allocate_part_record(), 0x801298A4, 32);
             child = v0;
             self->part(i) = child;
-            child->parent_index() = value_FFFF;
+            child->half_06() = value_FFFF;
             child->offset_x() = 0;
             child->offset_y() = variant_3_offset_y;
             child->offset_z() = 0;
@@ -118,10 +118,10 @@ Answer set_up_variant_3() {
             child->word_40() = 0;
             child->half_3A() = variant_3_length;
             i = i + 1;
-        } while (s32(i) < s32(self->children()));
-    words_60:
+        } while (s32(i) < s32(self->child_count()));
+    halves_60:
         BLOCK(0x80129924, 18);
-        store_words_60(self);
+        store_halves_60(self);
     out:
         JOIN(0x8012996C, 6);
         return frame.ret();
@@ -138,7 +138,7 @@ Answer set_up_variant_4() {
     ROUTINE(0x80129984, 19) {
         frame.open();
         self = a0;
-        self->children() = 4;
+        self->child_count() = 4;
         parent = self->parent();
         if (object_stack_count < 4) {
             BLOCK(0x801299D0, 2);
@@ -147,11 +147,11 @@ Answer set_up_variant_4() {
         }
         BLOCK(0x801299D8, 11);
         self->count_copy() = 4;
-        self->flags_0B() = byte_0B_value;
-        self->flags_0D() = 0;
+        self->set_up_byte() = byte_0B_value;
+        self->byte_0D() = 0;
         ++self->main_state();
         i = 0;
-        if (self->children() == 0) goto words_60;
+        if (self->child_count() == 0) goto halves_60;
         BLOCK(0x80129A04, 8);
         work = scratchpad;
         input = input_triple.address;
@@ -162,7 +162,7 @@ Answer set_up_variant_4() {
             child = v0;
             parent_child = parent->part(i);
             self->part(i) = child;
-            child->parent_index() = value_FFFF;
+            child->half_06() = value_FFFF;
             child->half_3A() = variant_4_3A;
             child->offset_x() = parent_child->offset_x();
             child->offset_y() = parent_child->offset_y();
@@ -187,10 +187,10 @@ Answer set_up_variant_4() {
             v0 = child->offset_z();
             child->offset_z() = v0 + scratch_rotated_vector->z();
             i = i + 1;
-        } while (s32(i) < s32(self->children()));
-    words_60:
+        } while (s32(i) < s32(self->child_count()));
+    halves_60:
         BLOCK(0x80129B8C, 18);
-        store_words_60(self);
+        store_halves_60(self);
     out:
         JOIN(0x80129BD4, 11);
         return frame.ret();

@@ -1,5 +1,5 @@
-// The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then each
-// frame a head call, the variant's run case and a tail that clears its bytes +0x29 and +0x2B.
+// The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then on
+// every call a head call, the variant's run case and a tail that clears its bytes +0x29 and +0x2B.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
@@ -13,12 +13,11 @@ struct VariantPlacement : Record {
     FIELD(s16, x, 0x0)
     FIELD(s16, y, 0x2)
     FIELD(s16, z, 0x4)
-    FIELD(u8, side, 0x6)
+    FIELD(u8, side_flag, 0x6)
     FIELD(u16, size_a, 0x8)
     FIELD(u16, size_b, 0xA)
 };
 
-/// Values of Actor::state in the zone wait and in the flag machine.
 /// Values of +5 in the zone wait: until the zones match, the call after, until resident_80073328 answers nonzero,
 /// until the zones differ.
 enum ZoneWait : u8 { awaiting_match, matched, awaiting_80073328, awaiting_difference };
@@ -28,15 +27,15 @@ constexpr u32 variants = 6;
 constexpr Address word_800BF814 = 0x800BF814;  // its upper half holds progress_800BF816 and progress_800BF817
 constexpr Table<u8> set_up_a2_bytes{0x8014A9A8}, zone_bytes{0x8014A9B0};
 constexpr Array<VariantPlacement> placements{0x8014A9B8};
-constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
+constexpr Table<u32> set_up_cases{0x80109F44}, run_cases{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
 
 constexpr u8 set_up_a1 = 12, set_up_byte_817 = 2, head_variant = 2, head_byte_limit = 29;
 constexpr u16 set_up_turn = 1536;
 constexpr u32 flag_pair_1_2 = 0x02010000;
-constexpr u8 pair_zone = 38, other_zone = 31;
+constexpr u8 zone_38 = 38, zone_31 = 31;
 constexpr s32 argument_69 = 69, argument_70 = 70;
-constexpr s32 value_109 = 109, flag_machine_call = 25, flag_machine_a2 = 15;
+constexpr s32 value_109 = 109, flag_machine_a0 = 25, flag_machine_a2 = 15;
 
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int one{s1};
@@ -93,7 +92,7 @@ Answer behaviour() {
         JOIN(0x80139114, 47);
         self->point_z() = v0;
         self->point_y() = placement->y();
-        self->side() = placement->side();
+        self->side_flag() = placement->side_flag();
         self->size_a() = placement->size_a();
         self->half_size_a() = half(placement->size_a());
         self->flags() = one;
@@ -104,7 +103,7 @@ Answer behaviour() {
         v1 = self->variant();
         if (!(u32(v1) < variants)) goto back;
         BLOCK(0x801391E4, 7);
-        JUMP(set_up_blocks[v1])
+        JUMP(set_up_cases[v1])
         CASE(0x80139200, 6) {
             self->byte_46() = one;
             if (progress_800BF816 == 0) goto back;
@@ -141,13 +140,13 @@ Answer behaviour() {
         goto run_case;
     flag_clear:
         BLOCK(0x801392B0, 4);
-        if (self->variant() != head_variant) goto test_call;
+        if (self->variant() != head_variant) goto call_8007778C;
         BLOCK(0x801392C0, 4);
-        if (u32(scratch_1F800207) < head_byte_limit) goto test_call;
+        if (u32(scratch_1F800207) < head_byte_limit) goto call_8007778C;
         BLOCK(0x801392D0, 3);
         CALL(resident_8007703C(self), 0x801392DC, 2);
         goto run_case;
-    test_call:
+    call_8007778C:
         BLOCK(0x801392E4, 2);
         CALL(resident_8007778C(self), 0x801392EC);
     run_case:
@@ -155,7 +154,7 @@ Answer behaviour() {
         v1 = self->variant();
         if (!(u32(v1) < variants)) goto tail;
         BLOCK(0x80139300, 7);
-        JUMP(run_blocks[v1])
+        JUMP(run_cases[v1])
         CASE(0x8013931C, 4) {
             main = main_actor;
             a2 = one;
@@ -182,7 +181,7 @@ Answer behaviour() {
             BLOCK(0x80139390, 8);
             self->state() = awaiting_80073328;
             self->byte_29() = one;
-            side_flag_byte = (1 - self->side()) << 4;
+            progress_800BF81F = (1 - self->side_flag()) << 4;
         call_80073328:
             JOIN(0x801393B0, 4);
             CALL(resident_80073328(self), 0x801393C0, 2);
@@ -206,21 +205,21 @@ Answer behaviour() {
             CALL(resident_80073328(self), 0x8013941C, 3);
             CALL(resident_800735F4(self, argument_70), 0x80139428, 7);
             // The word at 0x800BF814 holds progress_800BF816 and progress_800BF817 in its upper half.
-            if ((at<u32>(word_800BF814) & 0xFFFF0000) != flag_pair_1_2) goto plain;
+            if ((at<u32>(word_800BF814) & 0xFFFF0000) != flag_pair_1_2) goto not_pair_1_2;
             BLOCK(0x80139444, 6);
-            self->zone() = pair_zone;
-            if (progress_800BF8BC != progress_255) goto side_chosen;
+            self->zone() = zone_38;
+            if (progress_800BF8BC != progress_255) goto side_flag_1;
             BLOCK(0x8013945C, 2);
-            self->side() = 0;
+            self->side_flag() = 0;
             goto tail;
-        side_chosen:
+        side_flag_1:
             BLOCK(0x80139464, 2);
-            self->side() = one;
+            self->side_flag() = one;
             goto tail;
-        plain:
+        not_pair_1_2:
             BLOCK(0x8013946C, 4);
-            self->zone() = other_zone;
-            self->side() = 0;
+            self->zone() = zone_31;
+            self->side_flag() = 0;
             goto tail;
         }
         CASE(0x8013947C, 4) {
@@ -246,7 +245,7 @@ Answer behaviour() {
             BLOCK(0x801394D0, 3);
             if (self->byte_29() != 0) goto tail;
             BLOCK(0x801394DC, 4);
-            if ((main_actor->side() & 1) != self->side()) goto tail;
+            if ((main_actor->side() & 1) != self->side_flag()) goto tail;
             BLOCK(0x801394EC, 2);
             self->sub_state() = 0;
             goto tail;
@@ -257,7 +256,7 @@ Answer behaviour() {
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
             CALL(resident_8004ED94(value_109, 65), 0x80139524, 4);
-            CALL(resident_80074590(flag_machine_call, 0, flag_machine_a2), 0x80139534, 2);
+            CALL(resident_80074590(flag_machine_a0, 0, flag_machine_a2), 0x80139534, 2);
             goto tail;
         sequence_state:
             BLOCK(0x8013953C, 3);

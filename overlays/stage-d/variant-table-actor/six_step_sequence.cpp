@@ -9,12 +9,11 @@ namespace stage_d::variant_table_actor {
 namespace {
 
 enum Step : u8 { begin, count_down, start_phase, wait_for_flags, wait_for_80042728, wait_for_80072E60, finished };
-/// Values of Actor::state: the animation beside the sequence.
 /// The animation state +0x05.
 enum Animation : u8 { animation_0, animation_1, animation_2 };
 
 constexpr u32 steps = 6;
-constexpr Table<u32> step_blocks{0x80109F2C};
+constexpr Table<u32> step_cases{0x80109F2C};
 constexpr Address state_table_8014AA00 = 0x8014AA00;
 constexpr u8 start_871 = 9, skipped_start = wait_for_flags;
 constexpr u16 start_countdown = 15, code_83A = 0x1400;
@@ -38,7 +37,7 @@ Answer six_step_sequence() {
         v1 = self->sub_state();
         if (!(u32(v1) < steps)) goto animate;
         BLOCK(0x80138CB4, 7);
-        JUMP(step_blocks[v1])
+        JUMP(step_cases[v1])
         CASE(0x80138CD0, 5) {
             if (progress_800BF871 != start_871) goto no_start_phase;
             BLOCK(0x80138CE4, 9);
@@ -114,27 +113,27 @@ Answer six_step_sequence() {
     animate:
         JOIN(0x80138E74, 5);
         animation = self->state();
-        if (animation == animation_1) goto call_80077C40;
+        if (animation == animation_1) goto call_8005308C;
         BLOCK(0x80138E88, 2);
-        if (animation == animation_0) goto wait_for_flags;
+        if (animation == animation_0) goto animation_state_0;
         BLOCK(0x80138E90, 2);
-        if (animation == animation_2) goto run_table;
+        if (animation == animation_2) goto call_80041098;
         BLOCK(0x80138E98, 2);
         goto close;
 
-    wait_for_flags:
+    animation_state_0:
         BLOCK(0x80138EA0, 5);
         if (sequence_bit_set()) goto close;
         BLOCK(0x80138EB4, 6);
         if (progress_800BF8F9 != 0) goto close;
         v1 = 0xFF00FF00;
         BLOCK(0x80138ECC, 3);
-        if ((self->flag_word() & v1) == 0) goto close;
+        if ((self->word_28() & v1) == 0) goto close;
         BLOCK(0x80138ED8, 2);
         self->state() = animation_1;
         goto close;
 
-    call_80077C40:
+    call_8005308C:
         BLOCK(0x80138EE0, 4);
         CALL(resident_8005308C(1), 0x80138EF0, 3);
         if (v0 == 0) goto close;
@@ -158,7 +157,7 @@ Answer six_step_sequence() {
         CALL(resident_80040B48(value_69), 0x80138F60, 2);
         goto close;
 
-    run_table:
+    call_80041098:
         BLOCK(0x80138F68, 2);
         CALL(resident_80041098(self), 0x80138F70, 4);
         if (self->animation_marker() != SequenceStatus::finished) goto close;

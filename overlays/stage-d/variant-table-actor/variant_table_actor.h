@@ -1,5 +1,5 @@
 // The variant-table actor: its variant picks, through tables of the overlay's data, how it is set up and what it runs
-// each frame, from a wait on the main actor's zone to the step sequences that end in four closing writes.
+// call, from a wait on the main actor's zone to the step sequences that end in four closing writes.
 #pragma once
 
 #include "game/game.h"
@@ -7,13 +7,13 @@
 namespace stage_d::variant_table_actor {
 
 struct VariantTableActor : Actor {
-    FIELD(u32, flag_word, 0x28)  // its second and fourth bytes are +0x29 and +0x2B
+    FIELD(u32, word_28, 0x28)  // its second and fourth bytes are +0x29 and +0x2B
     FIELD(u16, countdown, 0x40)
     FIELD(u8, byte_46, 0x46)
     FIELD(u16, half_50, 0x50)
-    FIELD(u16, copy_56, 0x5A)  // of +0x56, taken at set-up
-    FIELD(u8, side, 0x5F)      // 0 or 1
-    FIELD(u16, point_x, 0x60)  // relative to the actor's x
+    FIELD(u16, copy_56, 0x5A)   // of +0x56, taken at set-up
+    FIELD(u8, side_flag, 0x5F)  // 0 or 1
+    FIELD(u16, point_x, 0x60)   // relative to the actor's x
     FIELD(u16, point_y, 0x62)
     FIELD(u16, point_z, 0x64)  // relative to the actor's z
     FIELD(s16, half_size_a, 0x80)
@@ -23,10 +23,10 @@ struct VariantTableActor : Actor {
     FIELD(u16, saved_point_x, 0xB8)
     FIELD(u16, saved_point_y, 0xBA)
     FIELD(u16, saved_point_z, 0xBC)
-    FIELD(u8, byte_BF, 0xBF)  // 1 at set-up, which is all that is known of it
+    FIELD(u8, byte_BF, 0xBF)  // 1 at set-up
 };
 
-/// Bit of MainActor::byte_174 under which the step sequences go on.
+/// Bit of MainActor::byte_174 under which the six-step sequence goes on.
 inline constexpr u8 sequence_bit = 4;
 inline constexpr s32 value_69 = 69;
 inline constexpr s32 value_23 = 23, value_15 = 15;

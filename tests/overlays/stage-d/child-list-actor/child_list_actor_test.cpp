@@ -10,11 +10,11 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8
                   resident_80051B04 = 0x80051B04;
 constexpr Address set_up_variants_0_to_2 = 0x801296E0, set_up_variant_3 = 0x8012982C, set_up_variant_4 = 0x80129984,
                   run_step_schedule = 0x80129160, follow_parent = 0x801292E4;
-constexpr Place active = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
-                step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
+constexpr Place active = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub = self.u8(5),
+                count = self.u8(8), step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
                 main_147 = mem.u8(0x800E7FC7), progress_800BF816 = mem.u8(0x800BF816),
                 byte_800BF8B8 = mem.u8(0x800BF8B8), byte_800BF8BC = mem.u8(0x800BF8BC),
-                progress_800BF9DE = mem.u8(0x800BF9DE), progress = mem.u8(0x800BF9E0),
+                progress_800BF9DE = mem.u8(0x800BF9DE), progress_800BF9E0 = mem.u8(0x800BF9E0),
                 stack_count = mem.s16(0x800ED098);
 
 const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0x80129DC4, 0x80129DD4}},
@@ -25,53 +25,57 @@ const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0
 
 TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
     const Rows rows{
-        {"set-up, variants 0 to 2", {{life, 0}, {variant, 2}}, {}, {{set_up_variants_0_to_2, self}}, only()},
-        {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{set_up_variant_3, self}}, only()},
-        {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{set_up_variant_4, self}}, only()},
-        {"set-up, no variant 5", {{life, 0}, {variant, 5}}, {}, {}, only()},
-        {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-        {"idle", {life, 2}, {}, {}, only()},
-        {"run, no variant 5", {{life, 1}, {variant, 5}}, {}, {}, only()},
-        {"+0x2A at 31: active without a test",
-         {{life, 1}, {variant, 0}, {main_2A, 31}, {main_z, 8709}, {c0.u16(0xC), 0xFFF8}},
+        {"set-up, variants 0 to 2", {{main_state, 0}, {variant, 2}}, {}, {{set_up_variants_0_to_2, self}}, only()},
+        {"set-up, variant 3", {{main_state, 0}, {variant, 3}}, {}, {{set_up_variant_3, self}}, only()},
+        {"set-up, variant 4", {{main_state, 0}, {variant, 4}}, {}, {{set_up_variant_4, self}}, only()},
+        {"set-up, no variant 5", {{main_state, 0}, {variant, 5}}, {}, {}, only()},
+        {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+        {"idle", {main_state, 2}, {}, {}, only()},
+        {"run, no variant 5", {{main_state, 1}, {variant, 5}}, {}, {}, only()},
+        {"+0x2A at 31 and z below 8710: +1 set, no resident_8007778C",
+         {{main_state, 1}, {variant, 0}, {main_2A, 31}, {main_z, 8709}, {c0.u16(0xC), 0xFFF8}},
          {},
          {{resident_800517F8, self}},
          only({{active, 1}, {c0.u16(0xC), 8}})},
-        {"+0x2A at 31 but z at the limit, active before",
-         {{life, 1}, {variant, 0}, {main_2A, 31}, {main_z, 8710}, {active, 1}},
+        {"+0x2A at 31 and z at 8710, +1 set before",
+         {{main_state, 1}, {variant, 0}, {main_2A, 31}, {main_z, 8710}, {active, 1}},
          {},
          {{resident_800517F8, self}},
          only({c0.u16(0xC), 16})},
         {"+0x2A from 26 to 30 and +0x147 at 1",
-         {{life, 1}, {variant, 0}, {main_2A, 30}, {main_147, 1}},
+         {{main_state, 1}, {variant, 0}, {main_2A, 30}, {main_147, 1}},
          {},
          {{resident_800517F8, self}},
          {{active, 1}}},
         {"+0x2A from 26 to 30 and +0x147 not 1",
-         {{life, 1}, {variant, 0}, {main_2A, 30}},
+         {{main_state, 1}, {variant, 0}, {main_2A, 30}},
          {},
          {{resident_8007778C, self}},
          only()},
-        {"+0x2A at 25", {{life, 1}, {variant, 0}, {main_2A, 25}}, {}, {{resident_8007778C, self}}, only()},
+        {"+0x2A at 25", {{main_state, 1}, {variant, 0}, {main_2A, 25}}, {}, {{resident_8007778C, self}}, only()},
         {"+0x2A from 23 to 27 and +0x147 at 1",
-         {{life, 1}, {variant, 1}, {main_2A, 27}, {main_147, 1}},
+         {{main_state, 1}, {variant, 1}, {main_2A, 27}, {main_147, 1}},
          {},
          {{resident_800517F8, self}},
          only({{active, 1}, {c0.u16(0xC), 16}})},
-        {"+0x2A at 28", {{life, 1}, {variant, 1}, {main_2A, 28}, {main_147, 1}}, {}, {}, only()},
-        {"scheduled", {{life, 1}, {variant, 2}}, {}, {{run_step_schedule, self}}, only()},
-        {"following", {{life, 1}, {variant, 3}}, {}, {{follow_parent, self}}, only()},
+        {"+0x2A at 28", {{main_state, 1}, {variant, 1}, {main_2A, 28}, {main_147, 1}}, {}, {}, only()},
+        {"scheduled", {{main_state, 1}, {variant, 2}}, {}, {{run_step_schedule, self}}, only()},
+        {"following", {{main_state, 1}, {variant, 3}}, {}, {{follow_parent, self}}, only()},
         {"stepping its children",
-         {{life, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}},
+         {{main_state, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}},
          {},
          {{resident_80051C8C, self}},
          only({{c0.s16(8), -112}, {active, 1}})},
         {"stepping ends when byte 0x800BF8BC reads 255",
-         {{life, 1}, {variant, 4}, {byte_800BF8BC, 0xFF}},
+         {{main_state, 1}, {variant, 4}, {byte_800BF8BC, 0xFF}},
          {},
          {},
-         only({life, 3})},
-        {"and when byte 0x800BF816 is 0", {{life, 1}, {variant, 4}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
+         only({main_state, 3})},
+        {"and when byte 0x800BF816 is 0",
+         {{main_state, 1}, {variant, 4}, {progress_800BF816, 0}},
+         {},
+         {},
+         only({main_state, 3})},
     };
     play({"stage-d-41", 0x80129C00, {self}, tables}, rows);
 }
@@ -86,7 +90,7 @@ TEST(ChildListActor, ResumesTheSteppingHandlerAtItsBlocks) {
         Calls calls;
     };
     const Point points[]{
-        {0x80129DF8, {}, {{life, 3}}, {}},
+        {0x80129DF8, {}, {{main_state, 3}}, {}},
         {0x80129E24, {v1, 0}, {{c0.s16(8), -112}, {active, 1}}, {{resident_80051C8C, self}}},
         {0x80129E5C, {}, {{active, 1}}, {{resident_80051C8C, self}}},
     };
@@ -94,7 +98,7 @@ TEST(ChildListActor, ResumesTheSteppingHandlerAtItsBlocks) {
         SCOPED_TRACE(point.block);
         Machine machine("stage-d-41");
         machine.given(tables)
-            .given({{life, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}})
+            .given({{main_state, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}})
             .given({{s0, self}, {stack.u32(16), {77, caller}}})
             .given(point.given);
         machine.resume(0x80129C00, point.block);
@@ -108,13 +112,13 @@ TEST(ChildListActor, StepsOnItsSchedule) {
     const Rows rows{
         {"resident_8007778C answers 0", {{sub, 0}}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only(), 0},
         {"starts at 512",
-         {{sub, 0}, {progress, 6}},
+         {{sub, 0}, {progress_800BF9E0, 6}},
          {{resident_8007778C, 1}, {resident_800517F8, 7}},
          {{resident_8007778C}, {resident_800517F8, self}},
          only({{sub, 1}, {step, 512}, {c0.u16(0xC), 512}}),
          7},
         {"starts at 256",
-         {{sub, 0}, {progress, 7}},
+         {{sub, 0}, {progress_800BF9E0, 7}},
          {resident_8007778C, 1},
          {etc},
          only({{sub, 3}, {step, 256}, {c0.u16(0xC), 256}})},
@@ -123,12 +127,16 @@ TEST(ChildListActor, StepsOnItsSchedule) {
          {resident_8007778C, 1},
          {etc},
          only({{sub, 5}, {step, 64}, {c0.u16(0xC), 64}})},
-        {"waits for the progress byte",
-         {{sub, 1}, {step, 512}, {progress, 5}},
+        {"waits for byte 0x800BF9E0",
+         {{sub, 1}, {step, 512}, {progress_800BF9E0, 5}},
          {resident_8007778C, 1},
          {etc},
          only({c0.u16(0xC), 512})},
-        {"progress 6 goes on", {{sub, 1}, {step, 512}, {progress, 6}}, {resident_8007778C, 1}, {etc}, {{sub, 2}}},
+        {"byte 0x800BF9E0 at 6 goes on",
+         {{sub, 1}, {step, 512}, {progress_800BF9E0, 6}},
+         {resident_8007778C, 1},
+         {etc},
+         {{sub, 2}}},
         {"lowers toward 256",
          {{sub, 2}, {step, 290}},
          {resident_8007778C, 1},
@@ -139,7 +147,11 @@ TEST(ChildListActor, StepsOnItsSchedule) {
          {resident_8007778C, 1},
          {etc},
          only({{step, 256}, {sub, 3}, {c0.u16(0xC), 256}})},
-        {"progress 16 goes on", {{sub, 3}, {progress, 16}}, {resident_8007778C, 1}, {etc}, {{sub, 4}}},
+        {"byte 0x800BF9E0 at 16 goes on",
+         {{sub, 3}, {progress_800BF9E0, 16}},
+         {resident_8007778C, 1},
+         {etc},
+         {{sub, 4}}},
         {"reaches 64",
          {{sub, 4}, {step, 70}},
          {resident_8007778C, 1},
@@ -150,7 +162,7 @@ TEST(ChildListActor, StepsOnItsSchedule) {
     play({"stage-d-10", run_step_schedule, {self}, tables}, rows);
 }
 
-TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
+TEST(ChildListActor, FollowsItsParentAndSpawnsAVariant4Record) {
     const Values placed{{self.u32(0x10), parent},
                         {parent.u16(0x0A), 100},
                         {parent.u16(0x2C), 200},
@@ -159,8 +171,8 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
     const Values followed{
         {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {active, 1}, {self.u16(0x36), 400}};
     const Rows rows{
-        {"ends when byte 0x800BF8BC reads 255", {{byte_800BF8BC, 0xFF}}, {}, {}, only({life, 3}), 3},
-        {"waits for its progress byte",
+        {"ends when byte 0x800BF8BC reads 255", {{byte_800BF8BC, 0xFF}}, {}, {}, only({main_state, 3}), 3},
+        {"waits for byte 0x800BF9DE",
          {{sub, 0}},
          {resident_80051C8C, 9},
          {{resident_80051C8C, self}},
@@ -208,15 +220,15 @@ TEST(ChildListActor, SetsUpItsChildren) {
                          {mem.s16(0x80150100), {7, 100, 200, 300, -5}}};
     play({"stage-d-41", set_up_variants_0_to_2, {self}, entries},
          {
-             {"too few on the stack", {{variant, 1}, {stack_count, 3}}, {}, {}, only({{count, 4}, {life, 3}})},
-             {"a negative count", {{variant, 2}, {stack_count, -1}}, {}, {}, only({{count, 1}, {life, 3}})},
+             {"too few on the stack", {{variant, 1}, {stack_count, 3}}, {}, {}, only({{count, 4}, {main_state, 3}})},
+             {"a negative count", {{variant, 2}, {stack_count, -1}}, {}, {}, only({{count, 1}, {main_state, 3}})},
              {"one child from variant 2's entry list",
               {{variant, 2}, {stack_count, 1}, fill(c0, 0x10, 0xEE)},
               {resident_8007AAE8, c0},
               {{resident_8007AAE8}, {resident_80051B04, c0, 12, -5}},
               only({{count, 1},
                     {self.u8(9), 1},
-                    {life, 1},
+                    {main_state, 1},
                     {self.u8(0xB), 0},
                     {self.u8(0xD), 0},
                     {self.u32(0xC0), c0},
@@ -225,7 +237,7 @@ TEST(ChildListActor, SetsUpItsChildren) {
          });
     play({"stage-d-41", set_up_variant_3, {self}},
          {
-             {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})},
+             {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {main_state, 3}})},
              {"variant 3, four children",
               {stack_count, 4},
               {resident_8007AAE8, {c0, c1, parent, spawned}},
@@ -237,7 +249,7 @@ TEST(ChildListActor, SetsUpItsChildren) {
                {c0.u16(0x3A), 873},
                {self.u8(0xB), 5},
                {self.s16(0x60), {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, -8}},
-               {life, 1}}},
+               {main_state, 1}}},
          });
 }
 
@@ -267,9 +279,9 @@ TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
             {c0.u16(0x3A), 723},
             {record(6).u16(0x3A), 723},
             {self.u32(0xC0), {c0, c1, spawned, record(6)}},
-            {life, 1},
+            {main_state, 1},
             {self.s16(0x70), -8}}},
-          {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})}});
+          {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {main_state, 3}})}});
     // Each offset of a child is read before the turned vector's part that is added to it.
     play({"stage-d-41", set_up_variant_4, {self}, parents},
          {{.name = "offsets in turn",
@@ -283,13 +295,14 @@ TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
 // step.
 TEST(ChildListActor, ReadsEachFirstAngleOnce) {
     const Accesses stepped = {load(self.u32(0xC0)), load(c0.u16(8)), store(c0.u16(8)), load(count)};
-    play(
-        {"stage-d-41", 0x80129C00, {self}, {tables, {count, 1}}},
-        {{.name = "stepping", .given = {{life, 1}, {variant, 4}, {c0.s16(8), -128}}, .accesses = {etc, stepped, etc}}});
+    play({"stage-d-41", 0x80129C00, {self}, {tables, {count, 1}}},
+         {{.name = "stepping",
+           .given = {{main_state, 1}, {variant, 4}, {c0.s16(8), -128}},
+           .accesses = {etc, stepped, etc}}});
     play({"stage-d-20", follow_parent, {self}, {tables, {count, 1}, {self.u32(0x10), parent}}},
          {{.name = "raises", .given = {{sub, 1}, {c0.s16(8), 1343}}, .accesses = {etc, stepped, etc}},
-          {.name = "holds", .given = {{sub, 2}, {c0.s16(8), 800}}, .accesses = {etc, stepped, etc}},
-          {.name = "lowers", .given = {{sub, 3}, {c0.s16(8), 300}}, .accesses = {etc, stepped, etc}}});
+          {.name = "lowers in sub-state 2", .given = {{sub, 2}, {c0.s16(8), 800}}, .accesses = {etc, stepped, etc}},
+          {.name = "lowers in sub-state 3", .given = {{sub, 3}, {c0.s16(8), 300}}, .accesses = {etc, stepped, etc}}});
     play({"stage-d-10", run_step_schedule, {self}, tables},
          {{.name = "advances",
            .given = {sub, 5},

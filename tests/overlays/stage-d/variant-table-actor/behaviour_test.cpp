@@ -10,14 +10,14 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
                   resident_80074590 = 0x80074590, four_step_sequence = 0x80138B04, six_step_sequence = 0x80138C70,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(5), step = self.u8(6),
-                contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F),
+                flag_byte = self.u8(0x29), zone = self.u8(0x2A), side_flag = self.u8(0x5F),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 main_zone = mem.u8(0x800E7EAA);
 
 const Values tables = {{mem.u32(0x80109F44), {0x80139200, 0x8013924C, 0x80139258, 0x80139260, 0x8013924C, 0x80139258}},
                        {mem.u32(0x80109F5C), {0x8013931C, 0x801393F8, 0x80139414, 0x8013947C, 0x80139578, 0x80139580}}};
 
-/// The placement of variant 1: x 100, y 5, z 0, side 1, sizes -3 and 7.
+/// The placement of variant 1: x 100, y 5, z 0, side flag 1, sizes -3 and 7.
 const Values placement = {{mem.u8(0x8014A9B0 + 1), 40},
                           {mem.u16(0x8014A9B8 + 12), {100, 5, 0}},
                           {mem.u8(0x8014A9B8 + 18), 1},
@@ -32,7 +32,7 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
          tables + placement
              + Values{{self.u16(0x56), 0x400},
                       {self.u8(0x28), 1},
-                      {contact, 3},
+                      {flag_byte, 3},
                       {self.u16(0x50), 9},
                       {mem.u8(0x8014A9A8 + 1), 44}}},
         {
@@ -45,18 +45,18 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
              {},
              {},
              {{resident_80051B70, self, 12, 0}},
-             only(common + Values{{contact, 0}, {self.u16(0x50), 0}, {self.u8(0x46), 1}})},
+             only(common + Values{{flag_byte, 0}, {self.u16(0x50), 0}, {self.u8(0x46), 1}})},
             {"placed",
              {{variant, 1}, {self.s16(0x2E), 30}},
              {},
              {{resident_80051B70, self, 12, 44}},
              only(common
-                  + Values{{contact, 0},
+                  + Values{{flag_byte, 0},
                            {self.u16(0x50), 0},
                            {self.u8(0x46), 1},
                            {zone, 40},
                            {self.u16(0x60), {70, 5, 0}},
-                           {side, 1},
+                           {side_flag, 1},
                            {self.u16(0x80), {0xFFFF, 0xFFFD, 3, 7}},
                            {self.u8(0), 1}})},
             {.name = "placed, the point's x below 0",
@@ -78,18 +78,18 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
              {variant, 6},
              {},
              {resident_80051B70},
-             only(common + Values{{contact, 0}, {self.u16(0x50), 0}})},
+             only(common + Values{{flag_byte, 0}, {self.u16(0x50), 0}})},
             {"idle", {main_state, 2}, {}, {}, only()},
             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-            {"unknown", {main_state, 4}, {}, {}, only()},
+            {"main state 4", {main_state, 4}, {}, {}, only()},
         });
     play({"stage-d-54", 0x801391E4, {}, tables + Values{{s0, self}, {s1, 1}, {v1, 3}, {self.u16(0x56), 0x400}}},
          {{"entered at the case dispatch", {}, {}, {}, only({self.u16(0x56), 0x400 - 1536})}});
 }
 
 TEST(VariantTableActor, RunsItsCase) {
-    const Values running = tables + Values{{main_state, 1}, {contact, 1}, {self.u8(0x2B), 1}};
-    const Values cleared = {{contact, 0}, {self.u8(0x2B), 0}};
+    const Values running = tables + Values{{main_state, 1}, {flag_byte, 1}, {self.u8(0x2B), 1}};
+    const Values cleared = {{flag_byte, 0}, {self.u8(0x2B), 0}};
     play({"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
          {
              {"byte 0x800BF817 equal to the variant",
@@ -122,24 +122,28 @@ TEST(VariantTableActor, RunsItsCase) {
               {},
               {resident_8007778C, {resident_80073328, self}, {resident_800735F4, self, 69}},
               only(cleared)},
-             {"six steps", {variant, 4}, {}, {resident_8007778C, {six_step_sequence, self}}, only(cleared)},
+             {"variant 4 runs the six-step sequence",
+              {variant, 4},
+              {},
+              {resident_8007778C, {six_step_sequence, self}},
+              only(cleared)},
          });
 }
 
 TEST(VariantTableActor, ZoneWait) {
-    const Values at_zone = tables + Values{{main_state, 1}, {zone, 9}, {main_zone, 9}, {side, 0}};
+    const Values at_zone = tables + Values{{main_state, 1}, {zone, 9}, {main_zone, 9}, {side_flag, 0}};
     play({"stage-d-54", 0x80138FC8, {self}, at_zone},
          {
              {"the zones match", {}, {}, {resident_8007778C}, only({{sub_state, 1}, {mem.u8(0x1F800137), 2}})},
              {"the main actor's +5 not 0", {mem.u8(0x800E7E85), 1}, {}, {resident_8007778C}, only()},
              {"another zone", {main_zone, 8}, {}, {resident_8007778C}, only()},
-             {.name = "marks its side",
+             {.name = "state 1, side flag 0",
               .given = {sub_state, 1},
               .answers = {resident_80073328, 1},
               .calls = {resident_8007778C, {resident_80073328, self, 0x800E7E80, 1}},
               .holds = only({{sub_state, 3}, {mem.u8(0x800BF81F), 0x10}})},
-             {"other side",
-              {{sub_state, 1}, {side, 1}},
+             {"state 1, side flag 1",
+              {{sub_state, 1}, {side_flag, 1}},
               {},
               {resident_8007778C, resident_80073328},
               only({{sub_state, 2}, {mem.u8(0x800BF81F), 0}})},
@@ -153,19 +157,19 @@ TEST(VariantTableActor, ZoneWait) {
 }
 
 TEST(VariantTableActor, ZoneByTheFlagPair) {
-    play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 2}, {side, 1}}},
+    play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 2}, {side_flag, 1}}},
          {
              {"bytes 1 and 2",
               {{progress_800BF816, 1}, {progress_800BF817, 2}},
               {},
               {resident_80077EBC, resident_80073328, resident_800735F4},
-              {{zone, 38}, {side, 1}}},
+              {{zone, 38}, {side_flag, 1}}},
              {.name = "bytes 1 and 2, 0x800BF8BC at 255",
               .given = {{progress_800BF816, 1}, {progress_800BF817, 2}, {mem.u8(0x800BF8BC), 255}},
-              .holds = {{zone, 38}, {side, 0}}},
+              .holds = {{zone, 38}, {side_flag, 0}}},
              {.name = "other pair",
               .given = {{progress_800BF816, 2}, {progress_800BF817, 1}},
-              .holds = {{zone, 31}, {side, 0}}},
+              .holds = {{zone, 31}, {side_flag, 0}}},
          });
 }
 
@@ -174,29 +178,29 @@ TEST(VariantTableActor, FlagMachine) {
          {
              {"chooses the flag wait", {}, {}, {resident_8007778C}, only({sub_state, 1})},
              {"chooses the sequence", {mem.u8(0x800BF9DB), 1}, {}, {resident_8007778C}, only({sub_state, 2})},
-             {"flag set",
-              {{sub_state, 1}, {contact, 1}},
+             {"+0x29 raised",
+              {{sub_state, 1}, {flag_byte, 1}},
               {},
               {resident_8007778C,
                {resident_80054198, 0x800E7E80},
                {resident_8004ED94, 109, 65},
                {resident_80074590, 25, 0, 15}},
-              only({{step, 1}, {contact, 0}})},
+              only({{step, 1}, {flag_byte, 0}})},
              {"+0x29 clear, the main actor's +0x147 bit 0 equal to the side flag",
-              {{sub_state, 1}, {step, 1}, {side, 1}, {mem.u8(0x800E7FC7), 3}},
+              {{sub_state, 1}, {step, 1}, {side_flag, 1}, {mem.u8(0x800E7FC7), 3}},
               {},
               {resident_8007778C},
               only({step, 0})},
              {"+0x29 clear, bit 0 of +0x147 not the side flag",
-              {{sub_state, 1}, {step, 1}, {side, 1}},
+              {{sub_state, 1}, {step, 1}, {side_flag, 1}},
               {},
               {resident_8007778C},
               only()},
-             {"flag still set",
-              {{sub_state, 1}, {step, 1}, {contact, 1}, {mem.u8(0x800E7FC7), 1}, {side, 1}},
+             {"+0x29 still raised",
+              {{sub_state, 1}, {step, 1}, {flag_byte, 1}, {mem.u8(0x800E7FC7), 1}, {side_flag, 1}},
               {},
               {resident_8007778C},
-              only({contact, 0})},
+              only({flag_byte, 0})},
              {"in sequence", {sub_state, 2}, {}, {resident_8007778C, {four_step_sequence, self}}, only()},
          });
 }
