@@ -7,14 +7,14 @@
 
 namespace stage_e::attached {
 
-/// The record that an attached actor is linked to.
-enum LinkCategory : u8 { attachment_category = 4 };
+/// The category and kinds of the linked record (+0x158) that the steps run for.
+enum LinkCategory : u8 { category_4 = 4 };
 enum LinkKind : u8 { kind_16 = 0x16, kind_17 = 0x17 };
 
 /// The main actor's extended record, as an attached actor uses it; its parent is the record at +0x10.
 struct AttachedActor : MainActor {
     FIELD(s16, second_offset_angle, 0x58)
-    FIELD(s16, offset_length, 0x64)  // of the second offset; in the plain placement an addend to the height
+    FIELD(s16, offset_length, 0x64)  // of the second offset; in the placement with a plain height offset an addend to y
 };
 
 /// Puts the actor beside the parent at its radius +0x152, half a turn from its heading, and at its height +0x156 above

@@ -7,9 +7,9 @@
 namespace stage_e::attached {
 namespace {
 
-constexpr u8 link_mark = 2, link_end_state = 2, link_end_state_variant = 3;
-constexpr u16 plain_offset_bits = 0x50;  // bits that take the plain offset, besides the scratchpad mask 0x1F800172
-constexpr s16 lowest_step_y = -0xB7B;
+constexpr u8 link_mark = 2, link_end_state = 2, link_end_state_a2 = 3;
+constexpr u16 plain_offset_bits = 0x50;     // bits that take the plain offset, besides the scratchpad mask 0x1F800172
+constexpr s16 lowest_16E_clear_y = -0xB7B;  // from this y on, +0x16E is cleared and resident_800232F4 called
 
 /// The link end: the actor's fields and the link cleared.
 void end_link(Ptr<AttachedActor> self, Ptr<Actor> link) {
@@ -31,7 +31,7 @@ Answer follow_parent() {
     constexpr Ref<Actor> link{s0};
     constexpr Ref<Part> parent{s3};
     constexpr Var<s16> second_offset{s1};
-    constexpr Int across{s0};  // the cosine's share of x, kept over the sine: the link is done with by then
+    constexpr Int x_share{s0};  // the cosine's product, kept over the sine: the link is done with by then
 
     ROUTINE(0x8010A0F0, 13) {
         frame.open();
@@ -45,7 +45,7 @@ Answer follow_parent() {
         if (!(v0 & 1)) goto placement;
         BLOCK(0x8010A140, 11);
         end_link(self, link);
-        CALL(resident_object_change_state(self, link_end_state, link_end_state_variant), 0x8010A16C, 2);
+        CALL(resident_object_change_state(self, link_end_state, link_end_state_a2), 0x8010A16C, 2);
         v0 = 0;
         goto finish;
     placement:
@@ -58,9 +58,9 @@ Answer follow_parent() {
         }
         BLOCK(0x8010A1A0, 3);
         CALL(resident_cos(self->heading()), 0x8010A1AC, 7);
-        across = mul(self->placement_radius(), v0) >> 12;
+        x_share = mul(self->placement_radius(), v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A1C8, 20);
-        self->x() = u16(parent->x()) - across;
+        self->x() = u16(parent->x()) - x_share;
         self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->placement_height()) + u16(self->offset_length());
         v0 = u16(action_bits);
@@ -68,16 +68,16 @@ Answer follow_parent() {
     with_second_offset:
         BLOCK(0x8010A218, 3);
         CALL(resident_cos(self->heading()), 0x8010A224, 7);
-        across = mul(self->placement_radius(), v0) >> 12;
+        x_share = mul(self->placement_radius(), v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A240, 13);
-        self->x() = u16(parent->x()) - across;
+        self->x() = u16(parent->x()) - x_share;
         self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
         CALL(resident_sin(self->second_offset_angle()), 0x8010A274, 7);
         second_offset = mul(self->offset_length(), v0) >> 12;
         CALL(resident_cos(self->heading()), 0x8010A290, 7);
-        across = mul(second_offset, v0) >> 12;
+        x_share = mul(second_offset, v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A2AC, 16);
-        self->x() = u16(self->x()) - across;
+        self->x() = u16(self->x()) - x_share;
         self->z() = u16(self->z()) + (mul(second_offset, v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->placement_height());
         CALL(resident_cos(self->second_offset_angle()), 0x8010A2EC, 9);
@@ -102,13 +102,13 @@ Answer step_on_kind_16_link() {
         self = a0;
         link = self->linked_record();
         v0 = 0;
-        if (link->category() != attachment_category) goto finish;
+        if (link->category() != category_4) goto finish;
         BLOCK(0x8010AC68, 4);
         if (link->kind() != kind_16) goto finish;
         BLOCK(0x8010AC78, 2);
         CALL(Routine{0x8010A0F0}(self, link), 0x8010AC80, 5);
         result = v0;
-        if (self->y() < lowest_step_y) goto answer;
+        if (self->y() < lowest_16E_clear_y) goto answer;
         BLOCK(0x8010AC94, 3);
         self->half_16E() = 0;
         CALL(resident_800232F4(self), 0x8010ACA0);

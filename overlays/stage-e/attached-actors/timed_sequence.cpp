@@ -1,5 +1,5 @@
 // A timed sequence of an actor that is attached to its parent: a set-up that hands it to object state 0x34 and starts
-// an effect, then 0x28 steps in which it is placed beside the parent, the effect is made again on every call on which
+// an effect, then 0x28 calls in which it is placed beside the parent, the effect is made again on every call on which
 // the low two bits of 0x1F80017C are clear, and resident_80076D68 runs twice.
 #include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
@@ -10,14 +10,14 @@ namespace {
 enum Sequence : u8 { setting_up, running };
 
 constexpr int sequence_object_state = 0x34, sequence_calls = 0x28, effect = 0xE, effect_value = -0x50, argument_2 = 2;
-constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
+constexpr u8 first_byte_1 = 1, marked_flags = 6, kept_flags = 3;  // of the first byte +0x00
 
 /// The effect goes at the actor's position raised by its halfword +0x62; only the integer halves of the position are
 /// written.
-void write_effect_position(Ptr<AttachedActor> self, Ptr<Position> spot) {
-    spot->x() = self->x();
-    spot->y() = u16(self->y()) + u16(self->half_62());
-    spot->z() = self->z();
+void write_effect_position(Ptr<AttachedActor> self, Ptr<Position> effect_position) {
+    effect_position->x() = self->x();
+    effect_position->y() = u16(self->y()) + u16(self->half_62());
+    effect_position->z() = self->z();
 }
 
 Answer run_sequence() {
@@ -26,7 +26,7 @@ Answer run_sequence() {
     constexpr Var<s16> angle{s0};
     constexpr Ref<Part> parent{s1};
     constexpr Var<u8> step{v1};
-    constexpr LocalRecord<Position> spot{0x10};
+    constexpr LocalRecord<Position> effect_position{0x10};
 
     ROUTINE(0x8010AA20, 10) {
         frame.open();
@@ -44,9 +44,9 @@ Answer run_sequence() {
         CALL(resident_80058304(self, 1), 0x8010AA68, 5);
         if (progress_800BFAD6) goto object_state;
         BLOCK(0x8010AA7C, 4);
-        if (self->flags() != plain_flags) goto object_state;
+        if (self->flags() != first_byte_1) goto object_state;
         BLOCK(0x8010AA8C, 5);
-        self->flags() = plain_flags | marked_flags;
+        self->flags() = first_byte_1 | marked_flags;
         CALL(resident_80022C0C(self, 1), 0x8010AAA0, 4);
         if (self->half_16E() > 0) goto object_state;
         BLOCK(0x8010AAB0, 8);
@@ -60,7 +60,7 @@ Answer run_sequence() {
         CALL(resident_object_change_state(self, sequence_object_state, 0), 0x8010AADC, 17);
         self->countdown() = sequence_calls;
         ++self->sequence_state_07();
-        write_effect_position(self, spot);
+        write_effect_position(self, effect_position);
         CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010AB20, 2);
         goto finish;
     run:
@@ -70,7 +70,7 @@ Answer run_sequence() {
         RUN(0x8010AB4C, 0x8010AB74, place_beside_parent(self, parent, angle, 10, 16));
         if (scratch_1F80017C & 3) goto call_80076D68;
         BLOCK(0x8010ABB4, 12);
-        write_effect_position(self, spot);
+        write_effect_position(self, effect_position);
         CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010ABE4);
     call_80076D68:
         BLOCK(0x8010ABE4, 2);

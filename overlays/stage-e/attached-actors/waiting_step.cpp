@@ -7,14 +7,14 @@
 namespace stage_e::attached {
 namespace {
 
-/// Values of `step`, the order of the blocks that the step table leads to.
-enum WaitStep : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, wait_steps };
+/// Values of the step state `step`, the order of the blocks that the step table leads to.
+enum StepState : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, step_states };
 
-constexpr Table<u32> wait_step_table{0x80108FA0};
+constexpr Table<u32> step_table{0x80108FA0};
 constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40, action_bits_F0 = 0xF0;  // tested in action_bits
 
 // The object states that the step hands to resident_object_change_state; they are known only by their numbers.
-constexpr int object_state_29 = 0x29, state_variant = 4, object_state_28 = 0x28, object_state_27 = 0x27;
+constexpr int object_state_29 = 0x29, object_state_29_a2 = 4, object_state_28 = 0x28, object_state_27 = 0x27;
 constexpr int object_state_34 = 0x34, object_state_3D = 0x3D, object_state_37 = 0x37, object_state_A8 = 0xA8,
               object_state_A9 = 0xA9;
 constexpr int call_80074590_a0 = 0x27, bit_10_80074590_a1 = -5, bit_40_80074590_a1 = -3, call_80074590_a2 = -0x46;
@@ -33,7 +33,7 @@ void prepare_37_change(Ptr<AttachedActor> self) {
     self->step() = step_0;
     self->half_154() = 0;
     self->counter() = 0;
-    self->flags() = flags | ActorFlag::immovable;
+    self->flags() = flags | ActorFlag::flag_0x04;
 }
 
 /// Whether a bit of the mask is set in action_bits, which is read before the mask: the test of held(), under a name of
@@ -43,8 +43,8 @@ bool set_in_action_bits(Cell<u16> mask) {
     return bits & s16(mask);
 }
 
-/// The full wait and the next step; the step is read before the wait is stored.
-void full_wait_and_step(Ptr<AttachedActor> self, u8 next_step) {
+/// The wait of 0x5A calls and the next step; the step is read before the wait is stored.
+void wait_and_step(Ptr<AttachedActor> self, u8 next_step) {
     self->countdown() = wait_calls;
     self->step() = next_step;
 }
@@ -117,7 +117,8 @@ Answer reaction_step() {
     }
 }
 
-Answer run_wait_step() {
+/// The seven-state step, then the placement beside the parent and the end test.
+Answer run_seven_state_step() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
     constexpr Ref<AttachedActor> self{s1};
     constexpr Ref<Actor> link{s0};
@@ -139,8 +140,8 @@ Answer run_wait_step() {
     steps:
         BLOCK(0x8010A568, 7);
         step = self->step();
-        if (u32(step) >= wait_steps) goto placement;
-        JUMP(wait_step_table[step])
+        if (u32(step) >= step_states) goto placement;
+        JUMP(step_table[step])
         CASE(0x8010A584, 2) {
             CALL(resident_80063098(self), 0x8010A58C, 2);
             goto call_80076D68;
@@ -152,12 +153,12 @@ Answer run_wait_step() {
         CASE(0x8010A5A4, 6) {
             self->byte_5E() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, object_state_29, state_variant), 0x8010A5BC, 12);
-            full_wait_and_step(self, self->step() + 1);
+            CALL(resident_object_change_state(self, object_state_29, object_state_29_a2), 0x8010A5BC, 12);
+            wait_and_step(self, self->step() + 1);
             ENTRY(0x8010A5D0, 7);
             if (--self->countdown() != 0) goto react;
             BLOCK(0x8010A5EC, 6);
-            full_wait_and_step(self, self->step() + 1);
+            wait_and_step(self, self->step() + 1);
             CALL(resident_rand(), 0x8010A604, 3);
             if (v0 & 1) goto odd_random;
             BLOCK(0x8010A610, 3);
@@ -186,7 +187,7 @@ Answer run_wait_step() {
             self->counter() = least_counter;
         counted:
             JOIN(0x8010A688, 3);
-            a1 = object_state_29, a2 = state_variant;
+            a1 = object_state_29, a2 = object_state_29_a2;
         change_state:
             JOIN(0x8010A694, 2);
             CALL(resident_object_change_state(self, a1, a2), 0x8010A69C, 1);
@@ -227,7 +228,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A76C, 8);
             self->step() = step_3;
             self->counter() = least_counter;
-            CALL(resident_object_change_state(self, object_state_29, state_variant), 0x8010A78C, 6);
+            CALL(resident_object_change_state(self, object_state_29, object_state_29_a2), 0x8010A78C, 6);
             self->countdown() = wait_calls;
             a0 = self, a1 = link, a2 = after_neither;
             goto reaction_call;
@@ -316,7 +317,7 @@ Answer run_wait_step() {
 }
 
 /// Runs the step while the linked record is of category 4 and kind 0x17; `a1` is the skip flag that it hands on.
-Answer step_on_kind_17_link(Routine wait_step) {
+Answer step_on_kind_17_link(Routine seven_state_step) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<AttachedActor> self{a0};
     constexpr Ref<Actor> link{a1};
@@ -327,11 +328,11 @@ Answer step_on_kind_17_link(Routine wait_step) {
         a2 = a1;
         link = self->linked_record();
         a3 = 0;
-        if (link->category() != attachment_category) goto finish;
+        if (link->category() != category_4) goto finish;
         BLOCK(0x8010ACDC, 4);
         if (link->kind() != kind_17) goto finish;
         BLOCK(0x8010ACEC, 2);
-        CALL(wait_step(), 0x8010ACF4, 1);
+        CALL(seven_state_step(), 0x8010ACF4, 1);
         a3 = v0;
     finish:
         JOIN(0x8010ACF8, 4);
@@ -343,7 +344,7 @@ Answer step_on_kind_17_link(Routine wait_step) {
 }  // namespace stage_e::attached
 
 BODY(stage_e, func_8010A32C, stage_e::attached::reaction_step());
-BODY(stage_e, func_8010A530, stage_e::attached::run_wait_step());
+BODY(stage_e, func_8010A530, stage_e::attached::run_seven_state_step());
 BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_kind_17_link(Routine{0x8010A530}));
 BODY(stage_h, func_8010BA04, stage_e::attached::step_on_kind_17_link(Routine{0x8010B4E8}));
 BODY(stage_j, func_8010B3DC, stage_e::attached::step_on_kind_17_link(Routine{0x8010AC84}));

@@ -14,7 +14,7 @@ constexpr Routine variant_0_pulse{0x8012B6CC}, variant_3_collapse{0x8012B86C}, v
 
 constexpr s32 variant_0_a2 = 25, variant_1_a2 = 30, variant_3_a2 = 48, variant_4_a2 = 71;  // resident_80051B70's a2
 constexpr u8 variant_4_value = 26;  // of progress_800BF871: with any other value variant 4 ends at once
-constexpr u8 prop_kind = 32;
+constexpr u8 value_32 = 32;         // the spawner's byte +2
 
 constexpr Ref<ReactiveProp> self{s0};
 
@@ -29,7 +29,7 @@ Answer prop_behaviour_body() {
         state = self->main_state();
         RUN(0x8012BBC4, 0x8012BBF0, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(setting_up) {
+        WHEN(set_up) {
             BLOCK(0x8012BBF8, 5);
             if (u32(variant = self->variant()) >= variant_count) goto set_up_done;
             BLOCK(0x8012BC0C, 7);
@@ -120,7 +120,7 @@ Answer prop_behaviour_body() {
             self->byte_2B() = 0;
             goto leave;
         }
-        WHEN(acting) {
+        WHEN(action) {
             BLOCK(0x8012BF44, 2);
             CALL(resident_8007778C(self), 0x8012BF4C, 4);
             if (u32(variant = self->variant()) >= variant_count) goto clear_byte_2B;
@@ -177,7 +177,7 @@ Answer spawn_variant_2_prop() {
         CALL(resident_actor_alloc_alt(2, 4, 0), 0x8012C2CC, 3);
         if (!made) goto leave;
         BLOCK(0x8012C2D8, 7);
-        made->kind() = prop_kind;
+        made->kind() = value_32;
         made->variant() = prop_variant_2;
         made->behaviour() = prop_behaviour;
     leave:

@@ -8,7 +8,7 @@
 namespace stage_e::reactive_prop {
 namespace {
 
-enum Variant3CollapseStep : u8 { starting, squashing, moving_point, waiting };
+enum Variant3CollapseStep : u8 { step_0, squashing, moving_point, waiting };
 
 constexpr u8 waiting_1EC = 8;  // main_actor +0x1EC during variant 3's wait
 constexpr u8 bit_0x08 = 0x08;
@@ -33,9 +33,9 @@ Answer variant_3_collapse() {
     check_code:
         BLOCK(0x8012B8A0, 4);
         code = self->trigger_code();
-        if (code == triggered) goto act;
+        if (code == trigger_code_6) goto act;
         BLOCK(0x8012B8B0, 2);
-        if (code < triggered) goto to_idle;
+        if (code < trigger_code_6) goto to_idle;
         BLOCK(0x8012B8B8, 2);
         goto leave;
     act:

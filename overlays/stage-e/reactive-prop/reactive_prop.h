@@ -14,12 +14,12 @@
 namespace stage_e::reactive_prop {
 
 /// Values of the prop's main state.
-enum PropState : u8 { setting_up, idle, acting, ending };
+enum PropState : u8 { set_up, idle, action, ending };
 
 /// Values of the prop's variant byte.
 enum Variant : u8 { prop_variant_0, prop_variant_1, prop_variant_2, prop_variant_3, prop_variant_4, variant_count };
 
-/// The prop companion of variant 4; the pulse's first step writes 1 to its byte +0xBF.
+/// The prop companion of variant 4; step 0 of variant 4's pulse writes 1 to its byte +0xBF.
 struct PropCompanion : Actor {
     FIELD(u8, byte_BF, 0xBF)
 };
@@ -30,17 +30,18 @@ struct PropPart : Part {
 };
 
 struct ReactiveProp : Actor {
-    FIELD(u8, trigger_code, 0x05)  // the action runs on `triggered`; variant 2 keeps its placing step here while idle
+    FIELD(u8, trigger_code,
+          0x05)  // the actions act on trigger code 6; variant 2 keeps its placing step here while idle
     FIELD(u8, action_step, 0x06)
     TABLE(u8, cleared_at_set_up, 0x18)  // three bytes, which the variant-2 prop's set-up clears, the last first
     FIELD(Ptr<PropCompanion>, prop_companion, 0x10)
     FIELD(u8, byte_2B, 0x2B)  // cleared at the end of set-up and of every idle and action run
     FIELD(u16, countdown, 0x40)
-    FIELD(s16, base_extent, 0x60)  // the prop extents +0x84 and +0x86 at the full vertical scale
+    FIELD(s16, base_extent, 0x60)  // variants 0 and 4
     FIELD(Ptr<PropPart>, prop_part, 0xC0)
 };
 
-inline constexpr u8 triggered = 6;
+inline constexpr u8 trigger_code_6 = 6;
 inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1
 inline constexpr u8 midpoint_value = 23;    // of progress_800BF9FA: the idle variant-2 prop follows the midpoint
 inline constexpr u8 bit_0x02 = 0x02;
@@ -50,18 +51,18 @@ inline s32 halved(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
 
 // Each axis is placed from both records afresh, and only its integer half is written.
 inline void place_x_at_midpoint(Ptr<ReactiveProp> self) {
-    const Ptr<Actor> first = main_actor->record_D0(), second = main_actor->record_DC();
-    const s32 a = first->fine_x(), b = second->fine_x();
+    const Ptr<Actor> at_D0 = main_actor->record_D0(), at_DC = main_actor->record_DC();
+    const s32 a = at_D0->fine_x(), b = at_DC->fine_x();
     self->x() = halved(s32(u32(a) + u32(b)));
 }
 inline void place_y_at_midpoint(Ptr<ReactiveProp> self) {
-    const Ptr<Actor> first = main_actor->record_D0(), second = main_actor->record_DC();
-    const s32 a = first->fine_y(), b = second->fine_y();
+    const Ptr<Actor> at_D0 = main_actor->record_D0(), at_DC = main_actor->record_DC();
+    const s32 a = at_D0->fine_y(), b = at_DC->fine_y();
     self->y() = halved(s32(u32(a) + u32(b)));
 }
 inline void place_z_at_midpoint(Ptr<ReactiveProp> self) {
-    const Ptr<Actor> first = main_actor->record_D0(), second = main_actor->record_DC();
-    const s32 a = first->fine_z(), b = second->fine_z();
+    const Ptr<Actor> at_D0 = main_actor->record_D0(), at_DC = main_actor->record_DC();
+    const s32 a = at_D0->fine_z(), b = at_DC->fine_z();
     self->z() = halved(s32(u32(a) + u32(b)));
 }
 
@@ -73,18 +74,18 @@ inline bool squash(Ptr<ReactiveProp> self) {
     return u16(self->prop_part()->squash_value()) < squash_step;
 }
 
-/// The prop extents +0x84 and +0x86 follow the vertical scale.
+/// The extent update: +0x86 and then +0x84 = base extent × vertical scale / 4096, rounded toward zero.
 inline void scale_extents(Ptr<ReactiveProp> self) {
     const s32 base = self->base_extent();
     const u16 scale = self->scale_y();
-    s32 size = mul(base, scale);
-    if (size < 0) size += 4095;
-    size >>= 12;
-    self->half_86() = size;
-    self->half_84() = size;
+    s32 extent = mul(base, scale);
+    if (extent < 0) extent += 4095;
+    extent >>= 12;
+    self->half_86() = extent;
+    self->half_84() = extent;
 }
 
-/// Below the trigger code the prop goes back to idle.
+/// Returns the prop to its idle state: 1 in +0 and 1 in +4.
 inline void back_to_idle(Ptr<ReactiveProp> self) {
     self->flags() = ActorFlag::active;
     self->main_state() = idle;
@@ -98,8 +99,8 @@ inline constexpr Int code{v1}, step{v1};
 
 /// Variant 2's placing step while idle: it follows the midpoint while the progress byte 0x800BF9FA is 23 and
 /// otherwise goes to a fixed point once. Passes when the call of resident_8007778C is to follow. The test for code 1
-/// runs in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the resident test call at first +
-/// 0xD8.
+/// runs in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the call of resident_8007778C at
+/// first + 0xD8.
 inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
     constexpr s32 fixed_x = 0x46E60000, fixed_y = s32(0xE53E0000), fixed_z = 0x23400000;
 
@@ -128,28 +129,29 @@ inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
 }
 
 /// Variant 1's collapse: resident_80042354 is called, the part is squashed until less than 1024 is left, then bit 0x01
-/// of 0x800BF9FC is set, resident_80027144 and resident_80074590 are called and the prop ends. The trigger test runs in
-/// the caller's block: RUN(first, first + 0xDC, ...); every way out goes on at the caller's block at first + 0xE4.
+/// of 0x800BF9FC is set, resident_80027144 and resident_80074590 are called and the prop ends. The trigger code test
+/// runs in the caller's block: RUN(first, first + 0xDC, ...); every way out goes on at the caller's block at first +
+/// 0xE4.
 inline Answer variant_1_collapse(Ptr<ReactiveProp> self) {
     constexpr u8 bit_0x01 = 0x01;
 
     SECTION(0) {
         code = self->trigger_code();
-        if (code == triggered) goto act;
+        if (code == trigger_code_6) goto act;
         BLOCK(0x00, 2);
-        if (code > triggered) return done();
+        if (code > trigger_code_6) return done();
         BLOCK(0x08, 4);
         back_to_idle(self);
         return done();
     act:
         BLOCK(0x18, 3);
         step = self->action_step();
-        if (step == 0) goto start;
+        if (step == 0) goto step_0;
         BLOCK(0x24, 2);
         if (step == 1) goto squashing;
         BLOCK(0x2C, 2);
         goto call_80051844;
-    start:
+    step_0:
         BLOCK(0x34, 5);
         self->flags() = ActorFlag::flag_0x02;
         CALL(resident_80042354(1, 1), 0x48, 3);
@@ -170,16 +172,16 @@ inline Answer variant_1_collapse(Ptr<ReactiveProp> self) {
 }
 
 /// Variant 2's event action: one run of eight calls, which stores 25 in the progress byte 0x800BF9FA and ends the prop.
-/// The trigger test runs in the caller's block: RUN(first, first + 0x98, ...); the last call returns to the caller's
-/// block at first + 0xB0, and a code other than the trigger passes.
+/// The trigger code test runs in the caller's block: RUN(first, first + 0x98, ...); the last call returns to the
+/// caller's block at first + 0xB0, and a trigger code other than 6 passes.
 inline Answer run_event_action(Ptr<ReactiveProp> self) {
     constexpr u8 event_value = 25;
 
     SECTION(0) {
         code = self->trigger_code();
-        if (code == triggered) goto act;
+        if (code == trigger_code_6) goto act;
         BLOCK(0x00, 2);
-        if (code > triggered) return done();
+        if (code > trigger_code_6) return done();
         BLOCK(0x08, 4);
         back_to_idle(self);
         return done();

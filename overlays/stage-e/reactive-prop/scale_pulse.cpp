@@ -1,7 +1,7 @@
 // The reactive prop's scale pulse: on trigger code 6 it shrinks its vertical scale in steps of 512, holds for a
-// countdown, grows it back to 4096 and goes back to idle, two of its extents following its vertical scale. Variant 0
-// creates a record through func_80133900 as it begins when its +0xBA is 2305 or more; variant 4 writes 1 to its
-// companion's byte +0xBF instead.
+// countdown, grows it back to 4096 and goes back to idle, recomputing the extents +0x84 and +0x86 from the base extent
+// and the vertical scale. Variant 0 creates a record through func_80133900 as it begins when its +0xBA is 2305 or more;
+// variant 4 writes 1 to its companion's byte +0xBF instead.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
@@ -31,9 +31,9 @@ Answer variant_0_pulse() {
         if (scratch_1F80027A != 0) goto to_idle;
         BLOCK(0x8012B700, 4);
         code = self->trigger_code();
-        if (code == triggered) goto act;
+        if (code == trigger_code_6) goto act;
         BLOCK(0x8012B710, 2);
-        if (code < triggered) goto to_idle;
+        if (code < trigger_code_6) goto to_idle;
         BLOCK(0x8012B718, 2);
         goto leave;
     to_idle:
@@ -113,7 +113,7 @@ Answer variant_4_pulse() {
         one = 1;
         if (scratch_1F80027A != 0) goto leave;
         BLOCK(0x8012BA78, 4);
-        if (self->trigger_code() != triggered) goto to_idle;
+        if (self->trigger_code() != trigger_code_6) goto to_idle;
         BLOCK(0x8012BA88, 3);
         step = self->action_step();
         if (step == shrinking) goto shrink;

@@ -15,14 +15,14 @@ inline constexpr Place step = self.u8(7), countdown = self.u16(0x40), counter = 
                        scratch_1F80017C = mem.u16(0x1F80017C), x = self.s16(0x2E), y = self.s16(0x32),
                        z = self.s16(0x36);
 
-/// Linked to `link`, attached to `parent`, whose centre is (1000, 2000, 3000), at radius 100 and height 40.
+/// Linked to `link`, attached to `parent`, whose position is (1000, 2000, 3000), at radius 100 and height 40.
 inline Values attached() {
     return {{self.u32(0x10), parent}, {link_word, link},     {parent.u16(0x2C), {1000, 0, 2000, 0, 3000}},
             {self.s16(0x152), 100},   {self.s16(0x156), 40}, {mask_a, 0x100},
             {mask_b, 0x200}};
 }
 
-/// With heading 0 the angle is half a turn: the actor's x is the centre's less 100.
+/// With heading 0 the angle is half a turn: the actor's x is the parent's less 100.
 inline Values placed() { return {{x, 900}, {y, 2040}, {z, 3000}}; }
 
 }  // namespace test::attached

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address follow_parent = 0x8010A0F0, resident_8005444C = 0x8005444C, resident_800232F4 = 0x800232F4;
 
-TEST(Following, RunsOnlyForItsLinkAndAboveTheLowestY) {
+TEST(Following, RunsOnlyForItsLinkAndClears16EUnlessYIsBelowMinus0xB7B) {
     const Values linked{attached(), {link.u8(0xC), 4}, {link.u8(2), 0x16}, {self.s16(0x16E), 9}};
     play({"stage-e-01", 0x8010AC3C, {self}, linked},
          {
@@ -25,7 +25,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     // x is written only once both the cosine and the sine are in.
     const Values attached_values{attached(), {self.s16(0x64), 5}, {x, 7}};
     const Values plain{{link.u8(0x29), 2}, {x, 900}, {z, 3000}, {y, 2045}};
-    const Calls first{{0x800635D4, self, 1}, {resident_80076D68, self}, {resident_8005444C, self}};
+    const Calls always{{0x800635D4, self, 1}, {resident_80076D68, self}, {resident_8005444C, self}};
     // Stage J holds the same step at its own address.
     for (const auto& [module, entry] : {std::pair{"stage-e-01", 0x8010A0F0u}, std::pair{"stage-j-01", 0x8010B0FCu}}) {
         play({module, entry, {self, link}, attached_values},
@@ -33,19 +33,19 @@ TEST(Following, PlacesTheActorBesideItsParent) {
                  {"by the bits 0x50",
                   {action_bits, 0x50},
                   {},
-                  {first, {resident_cos, 0}, {resident_sin, 0, with({x, 7})}},
+                  {always, {resident_cos, 0}, {resident_sin, 0, with({x, 7})}},
                   only(plain),
                   0x50},
                  {"by the scratchpad mask",
                   {{action_bits, 0x8}, {mem.u16(0x1F800172), 0x8}},
                   {},
-                  {first, resident_cos, resident_sin},
+                  {always, resident_cos, resident_sin},
                   only(plain),
                   8},
                  {"the second offset",
                   {{self.s16(0x64), 100}, {self.s16(0x58), 0x400}},
                   {},
-                  {first,
+                  {always,
                    {resident_cos, 0},
                    {resident_sin, 0, with({x, 7})},
                    {resident_sin, 0x400},
@@ -57,7 +57,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
                  {"byte +0x169 set: the second offset",
                   {{action_bits, 0x50}, {self.u8(0x169), 1}},
                   {},
-                  {first, resident_cos, resident_sin, resident_sin, resident_cos, resident_sin, resident_cos},
+                  {always, resident_cos, resident_sin, resident_sin, resident_cos, resident_sin, resident_cos},
                   {},
                   0},
                  {"the link ends",
@@ -67,7 +67,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
                    {self.u8(0x164), 1},
                    {self.u8(5), {3, 3}}},
                   {resident_8005444C, 3},
-                  {first, {resident_object_change_state, self, 2, 3}},
+                  {always, {resident_object_change_state, self, 2, 3}},
                   only({{self.u16(0x4A), 0},
                         {self.u16(0x50), 0},
                         {self.u8(0x148), 0},
@@ -79,10 +79,10 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     }
 }
 
-TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
+TEST(TimedSequence, SetsUpThenPlacesTheActorFor0x28Calls) {
     constexpr Address byte_800BFAD6 = 0x800BFAD6, resident_8003116C = 0x8003116C;
     const Values ready{attached(), {self.u8(0), 1}, {self.s16(0x62), 8}, {self.s16(0x2E), {900, 0, 2040, 0, 3000}}};
-    const Call started{resident_8003116C, 0xE, halves({any, 900, any, 2048, any, 3000}), -0x50};
+    const Call effect_call{resident_8003116C, 0xE, halves({any, 900, any, 2048, any, 3000}), -0x50};
     const Values set_up{{self.u8(0x146), 0}, {step, 1}, {countdown, 0x28}};
     play({"stage-e-01", 0x8010AA20, {self}, {ready, {self.u8(0x146), 1}, {self.s16(0x16E), 0}, {self.u8(0x164), 2}}},
          {
@@ -92,7 +92,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
               {{0x80058304, self, 1},
                {0x80022C0C, self, 1, with({self.u8(0), 7})},
                {resident_object_change_state, self, 0x34, 0},
-               started},
+               effect_call},
               only({set_up, {self.u8(0), 3}, {self.u8(0x164), 0}, {self.u8(0x2B), 0x80}})},
              {"set up, +0x16E positive",
               {self.s16(0x16E), 1},
@@ -100,12 +100,12 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
               {0x80058304, 0x80022C0C, resident_object_change_state, resident_8003116C},
               only({set_up, {self.u8(0), 7}})},
              {"set up, heading 0x800", {self.s16(0x56), 0x800}, {}, {etc}, {{self.u8(0x2B), 0}}},
-             {"set up, flags kept",
+             {"set up, byte 0x800BFAD6 set",
               {mem.u8(byte_800BFAD6), 1},
               {},
               {0x80058304, resident_object_change_state, resident_8003116C},
               only(set_up)},
-             {"set up, other flags",
+             {"set up, a first byte other than 1",
               {self.u8(0), 5},
               {},
               {0x80058304, resident_object_change_state, resident_8003116C},
@@ -116,7 +116,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
               {{resident_80062A30, self, link, 2},
                {resident_cos, 0x800},
                {resident_sin, 0x800},
-               started,
+               effect_call,
                {resident_80076D68, self},
                {resident_80076D68, self}},
               only({countdown, 4})},
@@ -129,7 +129,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
               {},
               {resident_80062A30, resident_cos, resident_sin, resident_8003116C, resident_80076D68, resident_80076D68},
               only({{countdown, 0}, {step, 0}, {self.u8(6), 0}, {self.u8(0), 3}})},
-             {"other steps", {step, 2}, {}, {}, only()},
+             {"another sequence state", {step, 2}, {}, {}, only()},
          });
 }
 

@@ -7,16 +7,16 @@ const Values step_table{
     {mem.u32(0x80108FA0), {0x8010A584, 0x8010A594, 0x8010A5A4, 0x8010A5D0, 0x8010A62C, 0x8010A6B8, 0x8010A7A4}}};
 constexpr Address reaction_step = 0x8010A32C;
 
-TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
+TEST(Kind17Step, RunsItsStateThenPlacesTheActor) {
     play({"stage-e-01", 0x8010A530, {self, link, 0}, {attached(), step_table, {self.u8(0x160), 7}}},
          {
-             {"placing only",
+             {"the skip flag",
               {{step, 3}, {a2, 1}},
               {},
               {{resident_80062A30, self, link, 3}, resident_cos, resident_sin},
               only({placed(), {self.u8(0x160), 0}}),
               0},
-             {"no step", {step, 7}, {}, {resident_cos, resident_sin}, {placed()}, 0},
+             {"step state 7", {step, 7}, {}, {resident_cos, resident_sin}, {placed()}, 0},
              {"unlinked", {{step, 7}, {link_word, 0}}, {}, {}, only({{y, 2040}, {self.u8(0x160), 0}}), 1},
              {"state 0", {step, 0}, {}, {{0x80063098, self}, {resident_80076D68, self}, resident_cos, resident_sin}},
              {"state 1", {step, 1}, {}, {{0x80063158, self}, resident_80076D68, resident_cos, resident_sin}},
@@ -132,7 +132,7 @@ TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
          });
 }
 
-TEST(WaitingStep, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
+TEST(Kind17Step, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
     // The same code as stage H's linked object: the step, the count and the flags are read ahead of the wait or the
     // step stored beside them, and the choice tests its masks against the action_bits that it read first.
     play({"stage-e-01", 0x8010A530, {self, link, 0}, {attached(), step_table}},
@@ -154,26 +154,26 @@ TEST(WaitingStep, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
               .accesses = {etc, load(action_bits), load(mask_a), load(mask_selector), load(self.u8(0)), store(step, 0),
                            store(self.u16(0x154), 0), store(counter, 0), store(self.u8(0)),
                            resident_object_change_state, etc}},
-             {.name = "state 6 reads action_bits again for action_bits 0x10 and 0x40",
+             {.name = "state 6 reads action_bits again for bits 0x10 and 0x40",
               .given = {{step, 6}, {action_bits, 0x210}, {mask_selector, 0}},
               .accesses = {etc, load(step), load(mem.u32(0x80108FB8)), load(action_bits), load(mask_a), load(mask_b),
                            load(mask_selector), load(action_bits), store(step, 5), resident_object_change_state, etc}},
          });
 }
 
-TEST(WaitingStep, EndsOnItsStatesUnlessMask2Of800BFE56IsSet) {
+TEST(Kind17Step, EndsOnItsStatesUnlessMask2Of800BFE56IsSet) {
     const Values ending{attached(), {a2, 1}, {self.u8(5), 9}};
     const Values ended{{self.u8(5), {4, 3, 0}}};
     play({"stage-e-01", 0x8010A530, {self, link, 1}, ending},
          {
-             {"ends", {}, {}, {resident_80062A30, resident_cos, resident_sin}, {ended}, 1},
-             {"from state 4 on",
+             {"state 9 ends", {}, {}, {resident_80062A30, resident_cos, resident_sin}, {ended}, 1},
+             {"state 4 with step state 2",
               {{self.u8(5), 4}, {step, 2}},
               {},
               {resident_80062A30, resident_cos, resident_sin},
               {ended},
               1},
-             {"too early in state 4",
+             {"state 4 with step state 1",
               {{self.u8(5), 4}, {step, 1}},
               {},
               {resident_80062A30, resident_cos, resident_sin},
@@ -200,7 +200,7 @@ TEST(WaitingStep, EndsOnItsStatesUnlessMask2Of800BFE56IsSet) {
          });
 }
 
-TEST(WaitingStep, ReactsToActionBits) {
+TEST(Kind17Step, ReactsToActionBits) {
     play({"stage-e-01", 0x8010A32C, {self, link}, {{mask_a, 0x100}, {mask_b, 0x200}, {counter, 5}}},
          {
              {"the 0x37 change",
@@ -219,7 +219,7 @@ TEST(WaitingStep, ReactsToActionBits) {
                            store(self.u8(0), 4),
                            {resident_object_change_state, self, 0x37, 0},
                            etc}},
-             {"too early for the 0x37 change",
+             {"the counter below 6",
               {{action_bits, 0x100}, {counter, 4}},
               {},
               {{resident_80062A30, self, link, 3}},
@@ -253,7 +253,7 @@ TEST(WaitingStep, ReactsToActionBits) {
          });
 }
 
-TEST(WaitingStep, RunsOnlyForItsLink) {
+TEST(Kind17Step, RunsOnlyForItsLink) {
     play({"stage-e-01", 0x8010ACB8, {self, 1}, {attached(), {link.u8(0xC), 4}, {link.u8(2), 0x17}}},
          {
              {"its kind", {}, {{0x8010A530, 1}}, {{0x8010A530, self, link, 1}}, only(), 1},

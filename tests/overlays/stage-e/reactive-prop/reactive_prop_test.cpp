@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), first = record(2), second = record(3), new_record = record(4);
+constexpr Record self = record(0), part = record(1), at_D0 = record(2), at_DC = record(3), new_record = record(4);
 constexpr Address prop_behaviour = 0x8012BBA4, spawn_variant_2_prop = 0x8012C2B4, variant_2_idle_step = 0x8012C304;
 constexpr Address variant_0_pulse = 0x8012B6CC, variant_3_collapse = 0x8012B86C, variant_4_pulse = 0x8012BA60;
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
@@ -24,7 +24,7 @@ const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98,
                       {mem.u32(0x80109D88), {0x8012BF2C, 0x8012BF2C, 0x8012BE44, 0x8012BF2C, 0x8012BF2C}},
                       {mem.u32(0x80109DA0), {0x8012BF7C, 0x8012BF8C, 0x8012C088, 0x8012C154, 0x8012C164}}};
 /// The two records that the main actor's words +0xD0 and +0xDC point to.
-const Values records_D0_DC = {{mem.u32(0x800E7E80 + 0xD0), first}, {mem.u32(0x800E7E80 + 0xDC), second}};
+const Values records_D0_DC = {{mem.u32(0x800E7E80 + 0xD0), at_D0}, {mem.u32(0x800E7E80 + 0xDC), at_DC}};
 
 TEST(ReactiveProp, SetsUpEachVariant) {
     const Values finished = {{flags, 1}, {self.u8(0x29), 0}, {byte_2B, 0}, {state, 1}};
@@ -72,17 +72,17 @@ TEST(ReactiveProp, Variant2PropSetsUpAtTheMidpoint) {
           {set_up_two_parts, 1}},
          {
              {"rounds toward zero",
-              {{first.s32(0x2C), {-3, 0x7FFFFFFF, 100}}, {second.s32(0x2C), {0, 1, 301}}},
+              {{at_D0.s32(0x2C), {-3, 0x7FFFFFFF, 100}}, {at_DC.s32(0x2C), {0, 1, 301}}},
               {},
               {{set_up_two_parts, self}},
               placed + Values{{self.s16(0x2E), -1}, {self.s16(0x32), 0}, {self.s16(0x36), 200}, {state, 1}}},
-             {"with too few parts", {}, {set_up_two_parts, 0}, {{set_up_two_parts, self}}, only()},
+             {"while func_80113D44 answers 0", {}, {set_up_two_parts, 0}, {{set_up_two_parts, self}}, only()},
          });
 }
 
 TEST(ReactiveProp, IdlesAndPlacesTheVariant2Prop) {
     // The halved sum's low half becomes the integer half, as the game has it.
-    const Values midpoint = {{first.s32(0x2C), {0x10, 0x20, 0x30}}, {second.s32(0x2C), {0x30, 0x40, 0x50}}};
+    const Values midpoint = {{at_D0.s32(0x2C), {0x10, 0x20, 0x30}}, {at_DC.s32(0x2C), {0x30, 0x40, 0x50}}};
     play(
         {"stage-e-20", prop_behaviour, {self}, cases + records_D0_DC + midpoint + Values{{state, 1}, {byte_2B, 7}}},
         {
@@ -160,8 +160,8 @@ const Rows collapse_rows = {
       {resident_80051844, self}},
      {{part.u16(0x3A), 0}, {mem.u8(0x800BF9FC), 0x81}, {state, 3}, {step, 1}}},
     {"a step 2 that variant 1 never sets", {step, 2}, {}, {etc, {resident_80051844, self}}, {{step, 2}, {state, 2}}},
-    {"below the trigger", {code, 5}, {}, {etc}, {{flags, 1}, {state, 1}}},
-    {"above the trigger", {code, 7}, {}, {etc}, {{flags, 0}, {state, 2}}},
+    {"a trigger code below 6", {code, 5}, {}, {etc}, {{flags, 1}, {state, 1}}},
+    {"a trigger code above 6", {code, 7}, {}, {etc}, {{flags, 0}, {state, 2}}},
 };
 
 const Rows event_rows = {
@@ -178,7 +178,7 @@ const Rows event_rows = {
       {0x80043B88, 1},
       {0x8001D71C, 1, with({mem.u8(0x1F800233), 1})}},
      {{state, 3}, {progress_9FA, 25}}},
-    {"below the trigger", {code, 0}, {}, {etc}, {{flags, 1}, {state, 1}}},
+    {"a trigger code below 6", {code, 0}, {}, {etc}, {{flags, 1}, {state, 1}}},
 };
 
 const Values variant_1_prop = cases + Values{{state, 2},
@@ -227,7 +227,7 @@ TEST(ReactiveProp, Variant0Pulses) {
          {
              {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
-             {"above the trigger", {code, 7}, {}, {}, only()},
+             {"a trigger code above 6", {code, 7}, {}, {}, only()},
              {"starts at 2305",
               {scale, 2305},
               {},
@@ -238,7 +238,7 @@ TEST(ReactiveProp, Variant0Pulses) {
               {},
               {{resident_80051844, self}},
               only({{step, 1}, {flags, 1}, {scale, 1792}, {self.s16(0x84), {60, 60}}})},
-             {"at the scale step",
+             {"at a scale of 512",
               {{step, 1}, {scale, 512}},
               {},
               {{resident_80051844, self}},
@@ -274,7 +274,7 @@ TEST(ReactiveProp, Variant4Pulses) {
               {},
               {{resident_80051844, self}},
               {{mem.u8(0xBF), 0}, {step, 1}}},
-             {"below the scale step",
+             {"below a scale of 512",
               {{step, 1}, {scale, 0}},
               {},
               {{resident_80051844, self}},
