@@ -9,7 +9,7 @@ constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, mode_2{0x80127CC0}, mo
 
 constexpr s32 set_up_a1 = 15;
 constexpr Cell<u32> set_up_word = resource_ptr_table[34], resource_word = resource_ptr_table[14];
-constexpr Address set_up_block = 0x801319D8;
+constexpr Address table_801319D8 = 0x801319D8;
 constexpr u8 flags_0B_64 = 64;
 constexpr s16 half_80_value = 128, half_84_value = 160, half_86_value = 273;
 
@@ -40,7 +40,7 @@ Answer five_mode_actor() {
 
     set_up:
         BLOCK(0x80128414, 9);
-        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_block), 0x80128438, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, table_801319D8), 0x80128438, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = resource_word;
@@ -51,11 +51,11 @@ Answer five_mode_actor() {
         self->half_84() = half_84_value;
         self->half_86() = half_86_value;
         self->half_58() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (progress_800BF8DA != progress_255) {
             self->mode() = Mode::mode_0;
         } else if (progress_800BF8D9 == progress_255) {
-            self->mode() = Mode::mode_2_point;
+            self->mode() = Mode::mode_2;
         } else {
             self->mode() = Mode::mode_1;
         }

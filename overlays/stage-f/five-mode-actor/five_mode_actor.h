@@ -20,16 +20,16 @@ struct FiveModeActor : Actor {
     FIELD(u32, walk_area, 0x14)      // the area record of the walk
     FIELD(u8, byte_46, 0x46)         // mode 1 makes its resident_80074590 call only while it reads 10
     FIELD(u8, call_latch, 0x47)      // mode 1: the call has been made since that half came to 2
-    FIELD(u8, saved_heading, 0x47)   // the last modes: the heading at the trigger, without its low four bits
-    FIELD(u8, walk_axes, 0x5F)
+    FIELD(u8, saved_heading, 0x47)   // modes 3 and 4: the heading +0x56 shifted right by 4, saved at a trigger
+    FIELD(u8, axis_bits, 0x5F)       // for the area walk
     FIELD(u8, mode, 0x5E)
 };
 
 struct Mode {
-    enum : u8 { mode_0, mode_1, mode_2_point, walking_point, second_point, count };
+    enum : u8 { mode_0, mode_1, mode_2, mode_3, mode_4, count };
 };
 
-constexpr u8 running_kind = 3, waiting_kind = 9, accepted_trigger = 3, sequence_ended = 0xFF;
+constexpr u8 kind_3 = 3, kind_9 = 9, accepted_trigger = 3, sequence_ended = 0xFF;
 constexpr u8 trigger_bit_02 = 0x02;  // in Actor::trigger_code: clear, mode 3 walks
 constexpr u8 modes_1_to_4_code = 21;
 constexpr s32 set_up_a1 = 34, set_up_a2 = 15, turn_step = 256;

@@ -1,5 +1,5 @@
 // The five-mode actor's modes 0 and 1: mode 0 runs its two tables by progress byte 0x800BF9D8, and mode 1 runs its
-// table once that byte reaches 10 and calls resident_80074590 once each time the half at +4 of its record at +0x38
+// table once that byte reads 10 and calls resident_80074590 once each time the half at +4 of its record at +0x38
 // comes to 2.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
@@ -21,14 +21,14 @@ struct SequenceStep {
 constexpr u8 mode_0_code = 42, start_value = 1, replay_value = 8, mode_1_start_value = 10, byte_46_value = 10;
 constexpr u16 call_half = 2;
 constexpr s16 mode_0_half_80 = 160, mode_1_half_80 = 128;
-constexpr Address table_8013501C = 0x8013501C, table_8013503C = 0x8013503C, mode_1_sequence = 0x8013504C;
+constexpr Address table_8013501C = 0x8013501C, table_8013503C = 0x8013503C, table_8013504C = 0x8013504C;
 
-/// Mode 0: table 0x8013501C, when the byte was 0 at the set-up, then table 0x8013503C each time the byte reads 8,
-/// until progress_800BF8DA reads 255.
+/// Mode 0: table 0x8013501C when progress byte 0x800BF9D8, 0 at the set-up, reads 1; then table 0x8013503C each
+/// time it reads 8, until progress_800BF8DA reads 255.
 Answer mode_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<FiveModeActor> self{s0};
-    constexpr Int state{s1}, base{s2}, one{s3}, done{s4}, step{v1};
+    constexpr Int state{s1}, base{s2}, one{s3}, value_255{s4}, step{v1};
 
     ROUTINE(0x8012791C, 13) {
         frame.open();
@@ -39,7 +39,7 @@ Answer mode_0() {
         BLOCK(0x80127950, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x8012795C, 18);
-        self->kind_byte() = running_kind;
+        self->kind_byte() = kind_3;
         self->half_80() = mode_0_half_80;
         self->half_82() = 2 * mode_0_half_80;
         self->heading() = 0;
@@ -83,8 +83,8 @@ Answer mode_0() {
         if (state != Mode0State::replaying) goto tail;
         BLOCK(0x80127A68, 13);
         base = area_number.address;
-        done = progress_255;
-        if (Cell<u8>{progress_800BF8DA.address, base.register_mask()} == done) {
+        value_255 = progress_255;
+        if (Cell<u8>{progress_800BF8DA.address, base.register_mask()} == value_255) {
             // The hand-over leaves a running sequence unfinished and skips this frame's resident_8004190C call.
             self->mode() = Mode::mode_1;
             self->sub_state_step() = SequenceStep::waiting_for_value;
@@ -139,7 +139,7 @@ Answer mode_1() {
         if (state >= 2) goto later_states;
         BLOCK(0x80127B58, 9);
         CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
-        self->kind_byte() = running_kind;
+        self->kind_byte() = kind_3;
         self->half_80() = mode_1_half_80;
         self->half_82() = 2 * mode_1_half_80;
         self->set_up_code() = modes_1_to_4_code;
@@ -151,8 +151,8 @@ Answer mode_1() {
         CALL(resident_8007778C(self), 0x80127BCC, 4);
         if (progress_800BF9D8 != mode_1_start_value) goto tail;
         BLOCK(0x80127BDC, 8);
-        signal_byte = signal_byte + 1;
-        CALL(start_sequence_table(self, mode_1_sequence), 0x80127BFC, 5);
+        progress_800BF9EB = progress_800BF9EB + 1;
+        CALL(start_sequence_table(self, table_8013504C), 0x80127BFC, 5);
         self->sequence_status() = sequence_status_2;
         self->call_latch() = 0;
         self->sub_state_step() = 0;
@@ -168,7 +168,7 @@ Answer mode_1() {
         CALL(resident_80041098(self), 0x80127C2C, 4);
         if (self->sequence_status() != sequence_ended) goto call_test;
         BLOCK(0x80127C3C, 4);
-        self->mode() = Mode::mode_2_point;
+        self->mode() = Mode::mode_2;
         self->sub_state_step() = 0;
         self->mode_sub_state() = Mode1State::set_up;
         goto tail;

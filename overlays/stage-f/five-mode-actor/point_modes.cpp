@@ -1,17 +1,18 @@
 // The five-mode actor's modes 2 to 4. Each waits at a fixed point for a trigger, answers it with the resident
 // table 0x800A3D18 and a second table, and turns back; mode 3 also walks its area between triggers. Progress
-// byte 0x800BF9D7 moves the actor from mode 2's point to the walking point, and from that to the second fixed point.
+// byte 0x800BF9D7 moves the actor between them: 2 or more sends mode 2 to mode 3, 3 sends mode 3 to mode 4, and any
+// other value sends mode 4 back to mode 3.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
 namespace {
 
 struct PointState {
-    enum : u8 { set_up, waiting, playing };
+    enum : u8 { set_up, waiting, run };
 };
 
-struct WalkingState {
-    enum : u8 { set_up, waiting, walking, playing };
+struct Mode3State {
+    enum : u8 { set_up, waiting, walk, run };
 };
 
 struct SecondSequenceStep {
@@ -19,18 +20,19 @@ struct SecondSequenceStep {
 };
 
 /// The values of progress byte 0x800BF9D7 that move the actor on.
-constexpr u8 walking_value = 2, mode_4_point_value = 3;
-constexpr u8 mode_2_point_code = 25, walking_code = 27;
-constexpr u8 mode_2_point_817_value = 6;
+constexpr u8 mode_3_value = 2, mode_4_value = 3;
+constexpr u8 mode_2_code = 25, modes_3_and_4_code = 27;
+constexpr u8 mode_2_817_value = 6;
 constexpr s16 mode_2_point_x = 2227, mode_2_point_y = -2672, mode_2_point_z = 5725, mode_2_point_heading = 2048;
-constexpr s16 walking_point_x = 9637, walking_point_y = -2672, walking_point_z = 10895;
+constexpr s16 mode_3_point_x = 9637, mode_3_point_y = -2672, mode_3_point_z = 10895;
 constexpr s16 mode_4_point_x = 10082, mode_4_point_z = 11991;
 constexpr Address walk_area = 0x801350EC;
-constexpr Cell<u8> walk_area_axes{walk_area};  // the first byte of the area record
-constexpr s32 walk_third_argument = 8;
-constexpr u32 walk_set_up_a3 = 0x80130000;  // left in a3 by the compiled code; resident_80041718 is handed it too
+constexpr Cell<u8> area_axis_bits{walk_area};  // the first byte of the area record
+constexpr s32 resident_80041768_a2 = 8;
+constexpr u32 mode_3_set_up_a3 = 0x80130000;  // left in a3 by the compiled code; resident_80041718 is handed it too
 
-/// Mode 2: its fixed point. It waits for a trigger only at the point's value of progress_800BF817.
+/// Mode 2: its fixed point. It waits for a trigger only while progress_800BF816 is nonzero and progress_800BF817
+/// reads 6.
 Answer mode_2() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -39,9 +41,9 @@ Answer mode_2() {
     ROUTINE(0x80127CC0, 12) {
         frame.open();
         self = a0;
-        if (progress_800BF9D7 < walking_value) goto by_state;
+        if (progress_800BF9D7 < mode_3_value) goto by_state;
         BLOCK(0x80127CF0, 4);
-        self->mode() = Mode::walking_point;
+        self->mode() = Mode::mode_3;
         self->mode_sub_state() = PointState::set_up;
         goto finish;
 
@@ -54,7 +56,7 @@ Answer mode_2() {
         if (state >= 2) goto later_states;
         BLOCK(0x80127D20, 8);
         CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127D40, 11);
-        self->kind_byte() = waiting_kind;
+        self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127D6C, 12);
@@ -68,7 +70,7 @@ Answer mode_2() {
         JOIN(0x80127D9C, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80127DAC, 5);
-        if (progress_800BF817 != mode_2_point_817_value) goto finish;
+        if (progress_800BF817 != mode_2_817_value) goto finish;
         BLOCK(0x80127DC0, 3);
         CALL(resident_8007778C(self), 0x80127DCC, 3);
         trigger = self->trigger_code();
@@ -84,7 +86,7 @@ Answer mode_2() {
 
     later_states:
         BLOCK(0x80127E08, 2);
-        if (state != PointState::playing) goto tail;
+        if (state != PointState::run) goto tail;
         BLOCK(0x80127E10, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127E1C, 2);
@@ -98,7 +100,7 @@ Answer mode_2() {
 
     start_second_sequence:
         BLOCK(0x80127E54, 5);
-        self->code_byte() = mode_2_point_code;
+        self->code_byte() = mode_2_code;
         CALL(start_sequence_table(self, table_8013500C), 0x80127E68, 3);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
@@ -109,7 +111,7 @@ Answer mode_2() {
         CALL(turn_actor_toward(self, mode_2_point_heading, turn_step), 0x80127E84, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80127E8C, 2);
-        self->kind_byte() = waiting_kind;
+        self->kind_byte() = kind_9;
         self->mode_sub_state() = one;
     tail:
         JOIN(0x80127E94, 2);
@@ -120,8 +122,8 @@ Answer mode_2() {
     }
 }
 
-/// Mode 3: the walking point. Between triggers the actor walks its area; a trigger with its no-walk bit clear
-/// starts the walk, the trigger 3 the second sequence.
+/// Mode 3: a trigger test passed with bit 0x02 of the trigger code clear starts the walk of its area, one passed with
+/// the code 3 the run of table 0x800A3D18 and a second table.
 Answer mode_3() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -134,28 +136,28 @@ Answer mode_3() {
         state = self->mode_sub_state();
         value = 1;
         if (word(state) == word(value)) goto waiting;
-        if (state == WalkingState::walking) goto walking;
-        if (state == WalkingState::playing) goto playing;
-        if (state != WalkingState::set_up) goto finish;
+        if (state == Mode3State::walk) goto walking;
+        if (state == Mode3State::run) goto run;
+        if (state != Mode3State::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
         CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127F20, 16);
-        self->kind_byte() = waiting_kind;
+        self->kind_byte() = kind_9;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         self->set_up_code() = modes_1_to_4_code;
-        self->walk_axes() = walk_area_axes;
-        CALL(resident_80041718(self, modes_1_to_4_code, 0, walk_set_up_a3), 0x80127F60, 9);
-        self->x() = walking_point_x;
-        self->y() = walking_point_y;
+        self->axis_bits() = area_axis_bits;
+        CALL(resident_80041718(self, modes_1_to_4_code, 0, mode_3_set_up_a3), 0x80127F60, 9);
+        self->x() = mode_3_point_x;
+        self->y() = mode_3_point_y;
         self->heading() = 0;
-        self->z() = walking_point_z;
+        self->z() = mode_3_point_z;
         CALL(search_ground_height(self), 0x80127F84, 4);
         self->sub_state_step() = 0;
         self->mode_sub_state() = self->mode_sub_state() + 1;
     waiting:
         JOIN(0x80127F94, 4);
         value = 3;
-        if (progress_800BF9D7 == mode_4_point_value) goto to_second_point;
+        if (progress_800BF9D7 == mode_4_value) goto to_mode_4;
         BLOCK(0x80127FA4, 3);
         CALL(resident_8007778C(self), 0x80127FB0, 2);
         if (v0 == 0) goto finish;
@@ -166,9 +168,9 @@ Answer mode_3() {
         trigger = self->trigger_code();
         if ((trigger & trigger_bit_02) != 0) goto trigger_test;
         BLOCK(0x80127FE0, 5);
-        self->kind_byte() = running_kind;
+        self->kind_byte() = kind_3;
         self->sub_state_step() = 0;
-        self->mode_sub_state() = WalkingState::walking;
+        self->mode_sub_state() = Mode3State::walk;
         goto finish;
 
     trigger_test:
@@ -184,17 +186,17 @@ Answer mode_3() {
         self->mode_sub_state() = value;
         goto finish;
 
-    to_second_point:
+    to_mode_4:
         BLOCK(0x80128038, 8);
         self->x() = mode_4_point_x;
         self->z() = mode_4_point_z;
-        self->mode_sub_state() = WalkingState::set_up;
-        self->mode() = Mode::second_point;
+        self->mode_sub_state() = Mode3State::set_up;
+        self->mode() = Mode::mode_4;
         goto finish;
 
     walking:
         BLOCK(0x80128058, 5);
-        if (progress_800BF9D7 == mode_4_point_value) goto to_second_point;
+        if (progress_800BF9D7 == mode_4_value) goto to_mode_4;
         BLOCK(0x8012806C, 2);
         CALL(resident_8007778C(self), 0x80128074, 2);
         if (v0 == 0) goto finish;
@@ -206,8 +208,8 @@ Answer mode_3() {
     stop_walking:
         BLOCK(0x801280A8, 6);
         a1 = self->set_up_code();
-        self->kind_byte() = waiting_kind;  // in the call's delay slot
-        CALL(resident_80041768(self, a1, walk_third_argument), 0x801280C0, 2);
+        self->kind_byte() = kind_9;  // in the call's delay slot
+        CALL(resident_80041768(self, a1, resident_80041768_a2), 0x801280C0, 2);
         self->mode_sub_state() = value;
         goto finish;
 
@@ -216,7 +218,7 @@ Answer mode_3() {
         CALL(wander_home(self), 0x801280D0, 2);
         goto finish;
 
-    playing:
+    run:
         BLOCK(0x801280D8, 2);
         self->byte_01() = value;
         CALL(resident_80077E7C(self), 0x801280E0, 2);
@@ -231,16 +233,16 @@ Answer mode_3() {
 
     choose_second_sequence:
         BLOCK(0x8012811C, 5);
-        v1 = walking_code;
-        if (progress_800BF8AE == 0) goto common_sequence;
+        v1 = modes_3_and_4_code;
+        if (progress_800BF8AE == 0) goto table_500C;
         BLOCK(0x80128130, 5);
-        if (progress_800BF93C == progress_255) goto common_sequence;
+        if (progress_800BF93C == progress_255) goto table_500C;
         BLOCK(0x80128144, 4);
         self->code_byte() = 0;
         table = table_80134FF4;
         goto start_second_sequence;
 
-    common_sequence:
+    table_500C:
         BLOCK(0x80128154, 3);
         self->code_byte() = v1;
         table = table_8013500C;
@@ -256,7 +258,7 @@ Answer mode_3() {
         CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x8012819C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801281A4, 2);
-        self->kind_byte() = waiting_kind;
+        self->kind_byte() = kind_9;
         self->mode_sub_state() = value;
     finish:
         JOIN(0x801281AC, 6);
@@ -276,11 +278,11 @@ Answer mode_4() {
         state = self->mode_sub_state();
         one = 1;
         if (word(state) == word(one)) goto waiting;
-        if (state == PointState::playing) goto playing;
+        if (state == PointState::run) goto run;
         if (state != PointState::set_up) goto finish;
         BLOCK(0x80128204, 9);
         CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80128228, 11);
-        self->kind_byte() = waiting_kind;
+        self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80128254, 7);
@@ -291,11 +293,11 @@ Answer mode_4() {
     waiting:
         BLOCK(0x80128270, 4);
         progress_9D7 = progress_800BF9D7;
-        if (progress_9D7 == mode_4_point_value) goto trigger_test;
+        if (progress_9D7 == mode_4_value) goto trigger_test;
         BLOCK(0x80128280, 7);
-        self->x() = walking_point_x;
-        self->z() = walking_point_z;
-        self->mode() = Mode::walking_point;
+        self->x() = mode_3_point_x;
+        self->z() = mode_3_point_z;
+        self->mode() = Mode::mode_3;
         self->mode_sub_state() = PointState::set_up;
         goto finish;
 
@@ -316,10 +318,10 @@ Answer mode_4() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128300, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = SecondSequenceStep::starting_second_sequence;
-        self->mode_sub_state() = PointState::playing;
+        self->mode_sub_state() = PointState::run;
         goto finish;
 
-    playing:
+    run:
         BLOCK(0x80128310, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8012831C, 2);
@@ -334,7 +336,7 @@ Answer mode_4() {
 
     start_second_sequence:
         BLOCK(0x80128358, 6);
-        self->code_byte() = walking_code;
+        self->code_byte() = modes_3_and_4_code;
         CALL(start_sequence_table(self, table_8013500C), 0x80128370, 5);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
@@ -345,7 +347,7 @@ Answer mode_4() {
         CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x80128394, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012839C, 2);
-        self->kind_byte() = waiting_kind;
+        self->kind_byte() = kind_9;
         self->mode_sub_state() = one;
     finish:
         JOIN(0x801283A4, 7);

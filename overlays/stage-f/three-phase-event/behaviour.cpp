@@ -19,24 +19,24 @@ constexpr s16 link_half_6 = 7, link_half_10 = 64, link_half_12 = 3600, link_half
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EventActor> self{s0};
-    constexpr Int one{s1}, life{v1}, phase{v1};
+    constexpr Int one{s1}, state{v1}, phase{v1};
     constexpr Ref<Part> last_link{v1};
 
     ROUTINE(0x80120A00, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        if (word(life) == word(one)) goto running;
+        if (word(state) == word(one)) goto running;
         BLOCK(0x80120A24, 3);
-        if (life >= 2) goto past_set_up;
+        if (state >= 2) goto past_set_up;
         BLOCK(0x80120A30, 2);
-        if (life == Life::set_up) goto set_up;
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x80120A38, 2);
         goto finish;
     past_set_up:
         BLOCK(0x80120A40, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x80120A4C, 2);
         goto finish;
 
@@ -61,7 +61,7 @@ Answer behave() {
         last_link->scale_y() = link_half_56;
         last_link->scale_z() = link_half_56;
         self->phase() = Phase::exchange;
-        goto next_life;
+        goto next_state;
     later_phase:
         BLOCK(0x80120B04, 26);
         give_back_last_link(self);
@@ -69,11 +69,11 @@ Answer behave() {
         if (progress_800BF9D6 >= last_phase_value) goto last;
         BLOCK(0x80120B6C, 2);
         self->phase() = Phase::scripted_event;
-        goto next_life;
+        goto next_state;
     last:
         BLOCK(0x80120B74, 2);
         self->phase() = Phase::last;
-    next_life:
+    next_state:
         JOIN(0x80120B7C, 5);
         self->main_state() = self->main_state() + 1;
         goto finish;

@@ -12,9 +12,9 @@ struct EventActor : Actor {
     FIELD(u8, request_byte, 0x01)
     FIELD(u8, phase_sub_state, 0x05)  // its sub-state of the running phase body; 0 after every phase change
     FIELD(u8, sub_state_step, 0x06)   // its step within a sub-state
-    FIELD(u8, event_sub_step, 0x07)   // within one step of the scripted event
+    FIELD(u8, event_sub_step, 0x07)   // of step 2 of the scripted event
     FIELD(u8, link_copy, 0x08)        // kept equal to link_count
-    FIELD(u8, link_count, 0x09)       // of the part words from +0xC0
+    FIELD(u8, link_count, 0x09)       // of the link words from +0xC0
     FIELD(u16, event_frames, 0x40)
     FIELD(u8, phase_0_flag, 0x47)
     FIELD(u8, phase, 0x5E)
@@ -26,14 +26,14 @@ struct Phase {
     enum : u8 { exchange, scripted_event, last };
 };
 
-/// The byte of EventActor::spawn_flags that the exchange holds clear while it runs.
-inline constexpr u8 exchange_done_flag = 0x80;
+/// The bit of the flag byte +0x28 (EventActor::spawn_flags) that phase 0 clears at its set-up and sets when it ends.
+inline constexpr u8 flag_bit_0x80 = 0x80;
 
-/// The event_number value at which the later phases wait for their event (while progress_800BF816 is set).
-inline constexpr u8 awaited_event_number = 7;
+/// The value of progress byte 0x800BF817 that, with progress_800BF816 nonzero, lets the later phases go on.
+inline constexpr u8 allowing_800BF817 = 7;
 inline constexpr u8 trigger_event = 3;
 
-/// Hands the last linked part back to the object stack.
+/// Gives the last linked sub-record back to the object stack.
 inline void give_back_last_link(Ptr<EventActor> self) {
     object_stack_count = u16(object_stack_count) + 1;
     self->link_count() = self->link_count() - 1;

@@ -1,13 +1,13 @@
-// The three-phase event actor's first phase: it stands at its place until its event comes, plays an exchange of three
-// sequences, gives its last linked part back and hands over to the scripted event.
+// The three-phase event actor's first phase: once the frame's event code is 3 it plays an exchange of three sequences,
+// gives its last linked sub-record back to the object stack and switches to phase 1.
 #include "overlays/stage-f/three-phase-event/event_actor.h"
 
 namespace stage_f_three_phase_event {
 namespace {
 
-/// Values of EventActor::sub_state in this phase, as the case table in overlay data is laid out.
+/// Values of EventActor::phase_sub_state in this phase, as the case table in overlay data is laid out.
 struct Step {
-    enum : u8 { placing, waiting, first_sequence, second_sequence, third_sequence };
+    enum : u8 { set_up, waiting, first_sequence, second_sequence, third_sequence };
 };
 constexpr u8 step_count = 5;
 constexpr Table<u32> steps{0x801098D0};
@@ -18,13 +18,13 @@ constexpr u8 set_up_code = 23;
 constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 3;
 
 /// While the link count is 16, the sub-record at link word +0xFC gets these two halves every frame.
-constexpr u8 full_links = 16;
+constexpr u8 link_count_16 = 16;
 constexpr s16 link_half_10 = 64, link_half_12 = 3600;
 
 Answer exchange_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EventActor> self{s0};
-    constexpr Int step{v1}, started{v0}, flags{v0}, links{v1};
+    constexpr Int step{v1}, phase_0_flag{v0}, flags{v0}, links{v1};
 
     ROUTINE(0x80120120, 9) {
         frame.open();
@@ -38,7 +38,7 @@ Answer exchange_phase() {
             self->y() = place_y;
             self->z() = place_z;
             self->set_up_code() = set_up_code;
-            self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
+            self->spawn_flags() = self->spawn_flags() & ~flag_bit_0x80;
             CALL(resident_80041718(self, set_up_code, 0), 0x801201A4, 4);
             self->phase_sub_state() = self->phase_sub_state() + 1;
             JOIN(0x801201B4, 2);
@@ -52,9 +52,9 @@ Answer exchange_phase() {
         }
         ALSO(0x801201B4);
         CASE(0x801201EC, 4) {
-            started = self->phase_0_flag();
-            self->request_byte() = started;
-            if (started != 0) {
+            phase_0_flag = self->phase_0_flag();
+            self->request_byte() = phase_0_flag;
+            if (phase_0_flag != 0) {
                 BLOCK(0x801201FC, 4);
                 CALL(resident_80077E7C(self), 0x8012020C);
             }
@@ -85,9 +85,9 @@ Answer exchange_phase() {
             flags = self->spawn_flags();
             self->phase() = Phase::scripted_event;
             self->sub_state_step() = 0;
-            self->phase_sub_state() = Step::placing;
+            self->phase_sub_state() = Step::set_up;
             self->link_copy() = links;
-            self->spawn_flags() = flags | exchange_done_flag;
+            self->spawn_flags() = flags | flag_bit_0x80;
         }
         END_JUMP
 
@@ -97,10 +97,10 @@ Answer exchange_phase() {
         CALL(resident_8004190C(self), 0x80120300, 4);
         links = self->link_count();
         self->link_copy() = links;
-        if (links != full_links) goto finish;
+        if (links != link_count_16) goto finish;
         BLOCK(0x80120310, 9);
-        self->part(full_links - 1)->heading() = link_half_10;
-        self->part(full_links - 1)->angle_0C() = link_half_12;
+        self->part(link_count_16 - 1)->heading() = link_half_10;
+        self->part(link_count_16 - 1)->angle_0C() = link_half_12;
     finish:
         JOIN(0x80120334, 4);
         return frame.ret();

@@ -1,5 +1,6 @@
-// The three-phase event actor's last phase: once progress event 7 runs and the frame's event code is 3, it
-// plays a sequence chosen by the gate query; on a nonzero answer a second one follows, picked by the progress.
+// The three-phase event actor's last phase: once progress bytes 0x800BF816 and 0x800BF817 allow it and the frame's
+// event code is 3, it plays a sequence chosen by the gate query; on a nonzero answer a second one follows, picked by
+// the progress.
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
@@ -9,7 +10,7 @@ namespace {
 
 /// Values of EventActor::sub_state in this phase.
 struct Step {
-    enum : u8 { placing, waiting, plain_sequence, two_sequences };
+    enum : u8 { set_up, waiting, plain_sequence, two_sequences };
 };
 /// Values of EventActor::step while two sequences play.
 struct Pair {
@@ -19,14 +20,14 @@ struct Pair {
 constexpr Address positive_sequence = 0x80133ED4, other_sequence = 0x80133EBC;
 constexpr s16 place_x = 5500, place_y = -3340, variant_place_y = -3372, place_z = 12000, place_heading = 1024;
 constexpr u8 set_up_code = 23;
-constexpr u8 positive_choice = 6, choice_2 = 2;
+constexpr u8 positive_parameter = 6, parameter_2 = 2;
 
 using stage_f::wide_choice, stage_f::wide_test;
 
 Answer last_phase() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<EventActor> self{s0};
-    constexpr Int step{s1}, event{s1}, one{s2}, two{s3}, pair_step{v1}, status{v0}, choice{v0};
+    constexpr Int step{s1}, event{s1}, one{s2}, two{s3}, pair_step{v1}, status{v0}, parameter{v0};
 
     ROUTINE(0x801207AC, 11) {
         frame.open();
@@ -38,7 +39,7 @@ Answer last_phase() {
         BLOCK(0x801207D8, 3);
         if (step >= 2) goto past_waiting;
         BLOCK(0x801207E4, 2);
-        if (step == Step::placing) goto placing;
+        if (step == Step::set_up) goto set_up;
         BLOCK(0x801207EC, 2);
         goto closing;
     past_waiting:
@@ -49,7 +50,7 @@ Answer last_phase() {
         BLOCK(0x80120804, 2);
         goto closing;
 
-    placing:
+    set_up:
         BLOCK(0x8012080C, 9);
         self->x() = place_x;
         self->z() = place_z;
@@ -72,7 +73,7 @@ Answer last_phase() {
         BLOCK(0x80120870, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80120880, 4);
-        if (event_number != awaited_event_number) goto finish;
+        if (progress_800BF817 != allowing_800BF817) goto finish;
         BLOCK(0x80120890, 2);
         CALL(resident_8007778C(self), 0x80120898, 2);
         if (v0 == 0) goto finish;
@@ -126,23 +127,23 @@ Answer last_phase() {
         BLOCK(0x80120964, 5);
         if (s8(progress_800BF937) <= 0) goto not_positive;
         BLOCK(0x80120978, 4);
-        choice = positive_choice;
+        parameter = positive_parameter;
         a1 = positive_sequence;
-        goto choose;
+        goto set_parameter;
     not_positive:
         BLOCK(0x80120988, 6);
         a1 = other_sequence;
         // The test reuses the status byte that has just read as finished.
-        if (progress_800BF8DC != word(status)) goto take_choice_2;
+        if (progress_800BF8DC != word(status)) goto take_parameter_2;
         BLOCK(0x801209A0, 2);
-        choice = step;  // 3: the value of the sub-state
-        goto choose;
-    take_choice_2:
+        parameter = step;  // 3: the value of the sub-state
+        goto set_parameter;
+    take_parameter_2:
         BLOCK(0x801209A8, 1);
-        choice = choice_2;
-    choose:
+        parameter = parameter_2;
+    set_parameter:
         JOIN(0x801209AC, 3);
-        self->sequence_parameter() = choice;
+        self->sequence_parameter() = parameter;
         CALL(start_sequence_table(self, a1), 0x801209B8, 7);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;

@@ -1,6 +1,6 @@
-// The three-phase event actor's second phase: once progress event 7 runs and the frame's event code is 3, it
-// plays a sequence and turns back, or, once progress_800BF8D8 is 0xFF, runs the scripted event that moves progress
-// byte 0x800BF9D6 on and hands over to the last phase.
+// The three-phase event actor's second phase: once progress bytes 0x800BF816 and 0x800BF817 allow it and the frame's
+// event code is 3, it plays a sequence and turns back, or, once progress_800BF8D8 is 0xFF, runs the scripted event that
+// moves progress byte 0x800BF9D6 on and hands over to the last phase.
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
@@ -10,7 +10,7 @@ namespace {
 
 /// Values of EventActor::sub_state in this phase.
 struct Step {
-    enum : u8 { placing, waiting, closing_turn, scripted_event };
+    enum : u8 { set_up, waiting, closing_turn, scripted_event };
 };
 /// Values of EventActor::step while the actor turns back.
 struct Turn {
@@ -18,22 +18,13 @@ struct Turn {
 };
 /// Values of EventActor::step in the scripted event, as the step table in overlay data is laid out.
 struct EventStep {
-    enum : u8 {
-        step_0,
-        counting_to_45,
-        awaiting_800BF80F,
-        awaiting_clear,
-        awaiting_13,
-        counting_frames,
-        placing_main,
-        step_7
-    };
+    enum : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, step_7 };
 };
 constexpr u8 event_step_count = 8;
 constexpr Table<u32> event_steps{0x801098E8};
 
-constexpr Address event_sequence = 0x80133D7C, sequence_80133E94 = 0x80133E94, block_80133D64 = 0x80133D64,
-                  block_80133D70 = 0x80133D70;
+constexpr Address event_sequence = 0x80133D7C, sequence_80133E94 = 0x80133E94, table_80133D64 = 0x80133D64,
+                  table_80133D70 = 0x80133D70;
 constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
 constexpr u8 set_up_code = 49, step_0_80041718_a1 = 48;
 constexpr s32 step_0_80041718_a2 = 4, turn_step = 256, wide_choice_value = 3;
@@ -42,7 +33,7 @@ constexpr u8 event_started_bit = 0x01;  // of event_start_bits
 constexpr u8 main_actor_state_33 = 33;
 constexpr u16 main_actor_6A_value = 0x2007;
 constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
-constexpr s32 step_1_frames = 45, step_5_frames = 31, block_80133D70_count = 24;
+constexpr s32 step_1_frames = 45, step_5_frames = 31, resident_8006CC1C_a2 = 24;
 constexpr u8 value_2_of_800BF80F = 2, value_1_of_800BF80F = 1;
 constexpr u8 progress_step_12 = 12, progress_step_13 = 13, progress_step_14 = 14;
 
@@ -63,7 +54,7 @@ Answer scripted_event_phase() {
         BLOCK(0x80120368, 3);
         if (step >= 2) goto past_waiting;
         BLOCK(0x80120374, 2);
-        if (step == Step::placing) goto placing;
+        if (step == Step::set_up) goto set_up;
         BLOCK(0x8012037C, 2);
         goto closing;
     past_waiting:
@@ -74,7 +65,7 @@ Answer scripted_event_phase() {
         BLOCK(0x80120398, 2);
         goto closing;
 
-    placing:
+    set_up:
         BLOCK(0x801203A0, 11);
         self->x() = place_x;
         self->y() = place_y;
@@ -88,7 +79,7 @@ Answer scripted_event_phase() {
         JOIN(0x801203DC, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x801203F0, 5);
-        if (event_number != awaited_event_number) goto finish;
+        if (progress_800BF817 != allowing_800BF817) goto finish;
         BLOCK(0x80120404, 2);
         CALL(resident_8007778C(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;
@@ -117,12 +108,12 @@ Answer scripted_event_phase() {
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80120494, 4);
         step = self->sub_state_step();
-        if (step == Turn::sequence_running) goto turn_waits;
+        if (step == Turn::sequence_running) goto awaiting_sequence_end;
         BLOCK(0x801204A4, 2);
         if (word(step) == word(one)) goto turn;
         BLOCK(0x801204AC, 2);
         goto closing;
-    turn_waits:
+    awaiting_sequence_end:
         BLOCK(0x801204B4, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x801204C4, 2);
@@ -133,7 +124,7 @@ Answer scripted_event_phase() {
         CALL(turn_actor_toward(self, place_heading, turn_step), 0x801204D8, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x801204E0, 2);
-        self->phase_sub_state() = Step::placing;
+        self->phase_sub_state() = Step::set_up;
         goto closing;
 
     event_step:
@@ -183,8 +174,8 @@ Answer scripted_event_phase() {
             BLOCK(0x80120624, 4);
             if (progress_800BF80F != value_1_of_800BF80F) goto closing;
             BLOCK(0x80120634, 5);
-            follow_record->mode() = stage_objects::record_mode_7;
-            CALL(resident_8006CBD0(follow_record, block_80133D64), 0x80120648, 3);
+            record_800E8008->mode() = stage_objects::record_mode_7;
+            CALL(resident_8006CBD0(record_800E8008, table_80133D64), 0x80120648, 3);
             goto advance;
         }
         CASE(0x80120654, 5) {
@@ -202,14 +193,14 @@ Answer scripted_event_phase() {
         CASE(0x8012069C, 9) {
             if (s16(++self->event_frames()) < step_5_frames) goto closing;
             BLOCK(0x801206C0, 6);
-            follow_record->mode() = stage_objects::record_mode_7;
+            record_800E8008->mode() = stage_objects::record_mode_7;
             CALL(resident_8006CBA8(scratch_1F8000DC), 0x801206D8, 5);
-            resident_record = follow_record;
-            CALL(resident_8006CC1C(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
+            resident_record = record_800E8008;
+            CALL(resident_8006CC1C(resident_record, table_80133D70, resident_8006CC1C_a2), 0x801206EC, 3);
             goto advance;
         }
         CASE(0x801206F8, 3) {
-            CALL(resident_8006CDCC(follow_record), 0x80120704, 2);
+            CALL(resident_8006CDCC(record_800E8008), 0x80120704, 2);
             if (word(v0) != word(one)) goto closing;
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;
@@ -226,7 +217,7 @@ Answer scripted_event_phase() {
             progress_800BF850 = 0;
             self->phase() = Phase::last;
             self->sub_state_step() = 0;
-            self->phase_sub_state() = Step::placing;
+            self->phase_sub_state() = Step::set_up;
             goto closing;
         }
         END_JUMP

@@ -14,7 +14,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, wander_home = 0x8011F190;
 constexpr Place kind_byte = self.u8(0), byte_01 = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), trigger_code = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70),
-                saved = self.u8(0x47), code_byte = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8),
+                byte_47 = self.u8(0x47), code_byte = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8),
                 progress_9D7 = mem.u8(0x800BF9D7), progress_8DA = mem.u8(0x800BF8DA), progress_8D9 = mem.u8(0x800BF8D9),
                 gate = mem.u8(0x1F800137);
 
@@ -35,7 +35,7 @@ TEST(FiveModeActor, SetUp) {
              {"the set-up not done yet", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"mode 0 at first", {progress_8D9, 255}, {}, calls, only(made + Values{{mode, 0}})},
              {"mode 1 at first", {progress_8DA, 255}, {}, calls, only(made + Values{{mode, 1}})},
-             {"mode 2's point", {{progress_8DA, 255}, {progress_8D9, 255}}, {}, calls, only(made + Values{{mode, 2}})},
+             {"mode 2 at first", {{progress_8DA, 255}, {progress_8D9, 255}}, {}, calls, only(made + Values{{mode, 2}})},
          });
 }
 
@@ -132,10 +132,10 @@ TEST(FiveModeActor, ModeOne) {
                tail},
               only({{kind_byte, 3}, {self.u16(0x80), {128, 256}}, {self.u8(0x7B), 21}, {sub_state, 1}})},
              {"0x800BF9D8 at 10 starts the table",
-              {{sub_state, 1}, {progress_9D8, 10}, {saved, 7}, {step, 4}},
+              {{sub_state, 1}, {progress_9D8, 10}, {byte_47, 7}, {step, 4}},
               {},
               {resident_8007778C, {resident_80040D68, self, 0x8013504C, with({mem.u8(0x800BF9EB), 0})}, tail},
-              only({{mem.u8(0x800BF9EB), 0}, {status, 2}, {saved, 0}, {step, 0}, {sub_state, 2}})},
+              only({{mem.u8(0x800BF9EB), 0}, {status, 2}, {byte_47, 0}, {step, 0}, {sub_state, 2}})},
              {"the table ends",
               {{sub_state, 2}, {status, 255}},
               {},
@@ -150,22 +150,22 @@ TEST(FiveModeActor, ModeOne) {
               playing + Values{{self.u8(0x46), 10}, {record_38.u16(4), 2}},
               {},
               {resident_80077E7C, resident_80041098, {resident_80074590, 0, 0, 0}, tail},
-              only({{byte_01, 1}, {saved, 1}})},
+              only({{byte_01, 1}, {byte_47, 1}})},
              {"and not again",
-              playing + Values{{self.u8(0x46), 10}, {record_38.u16(4), 2}, {saved, 1}},
+              playing + Values{{self.u8(0x46), 10}, {record_38.u16(4), 2}, {byte_47, 1}},
               {},
               {resident_80077E7C, resident_80041098, tail},
               only({byte_01, 1})},
              {"another value frees the latch",
-              playing + Values{{self.u8(0x46), 10}, {record_38.u16(4), 1}, {saved, 1}},
+              playing + Values{{self.u8(0x46), 10}, {record_38.u16(4), 1}, {byte_47, 1}},
               {},
               {resident_80077E7C, resident_80041098, tail},
-              only({{byte_01, 1}, {saved, 0}})},
+              only({{byte_01, 1}, {byte_47, 0}})},
              {"past the sub-states", {sub_state, 3}, {}, tail, only()},
          });
 }
 
-TEST(FiveModeActor, Mode2Point) {
+TEST(FiveModeActor, ModeTwo) {
     const Calls tail = {{resident_8004190C, self}};
     const Values progress_800BF817_at_6 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", mode_2, {self}, {{self.u32(0xC4), record_C4}, {trigger_code, 3}}},
@@ -224,7 +224,7 @@ TEST(FiveModeActor, Mode2Point) {
          });
 }
 
-TEST(FiveModeActor, WalkingPointMode) {
+TEST(FiveModeActor, ModeThree) {
     const Calls seen = {{resident_8007778C, self}, {resident_8004190C, self}};
     const Values waiting = {{sub_state, 1}, {self.u16(0x56), 0x0ABC}};
     play({"stage-f-02", mode_3, {self}, {self.u32(0xC4), record_C4}, {resident_8007778C, 1}},
@@ -247,7 +247,7 @@ TEST(FiveModeActor, WalkingPointMode) {
                     {self.s16(0x36), 10895},
                     {step, 0},
                     {sub_state, 1}})},
-             {"to the second point",
+             {"to mode 4",
               waiting + Values{{progress_9D7, 3}},
               {},
               {},
@@ -267,8 +267,8 @@ TEST(FiveModeActor, WalkingPointMode) {
              {"the trigger",
               waiting + Values{{trigger_code, 3}},
               {resident_8007778C, 1},
-              {seen, {resident_80042354, 1, 1, with({saved, 0xAB})}, {resident_80040D68, self, 0x800A3D18}},
-              only({{saved, 0xAB}, {kind_byte, 3}, {status, 2}, {step, 0}, {sub_state, 3}})},
+              {seen, {resident_80042354, 1, 1, with({byte_47, 0xAB})}, {resident_80040D68, self, 0x800A3D18}},
+              only({{byte_47, 0xAB}, {kind_byte, 3}, {status, 2}, {step, 0}, {sub_state, 3}})},
              {"walking",
               {{sub_state, 2}, {trigger_code, 1}},
               {resident_8007778C, 1},
@@ -285,12 +285,12 @@ TEST(FiveModeActor, WalkingPointMode) {
               {resident_8007778C, 1},
               {seen, resident_80041768},
               only({{kind_byte, 9}, {sub_state, 1}})},
-             {"to the second point from the walk",
+             {"to mode 4 from the walk",
               {{sub_state, 2}, {progress_9D7, 3}},
               {},
               {},
               only({{self.s16(0x2E), 10082}, {self.s16(0x36), 11991}, {sub_state, 0}, {mode, 4}})},
-             {"the common second sequence",
+             {"the second sequence 0x8013500C",
               {{sub_state, 3}, {status, 255}},
               {},
               {{resident_80077E7C, self, with({byte_01, 1})},
@@ -298,7 +298,7 @@ TEST(FiveModeActor, WalkingPointMode) {
                resident_8004190C,
                {resident_80040D68, self, 0x8013500C, with({code_byte, 27})}},
               only({{byte_01, 1}, {code_byte, 27}, {status, 2}, {step, 1}})},
-             {"the other second sequence",
+             {"the second sequence 0x80134FF4",
               {{sub_state, 3}, {status, 255}, {mem.u8(0x800BF8AE), 1}, {code_byte, 9}},
               {},
               {resident_80077E7C,
@@ -306,13 +306,13 @@ TEST(FiveModeActor, WalkingPointMode) {
                resident_8004190C,
                {resident_80040D68, self, 0x80134FF4, with({code_byte, 0})}},
               only({{byte_01, 1}, {code_byte, 0}, {status, 2}, {step, 1}})},
-             {"the common second sequence once byte 0x800BF93C reads 255",
+             {"0x8013500C once byte 0x800BF93C reads 255",
               {{sub_state, 3}, {status, 255}, {mem.u8(0x800BF8AE), 1}, {mem.u8(0x800BF93C), 255}},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, {resident_80040D68, self, 0x8013500C}},
               any_stores()},
              {"turned back to the saved heading",
-              {{sub_state, 3}, {status, 255}, {step, 1}, {saved, 0xAB}},
+              {{sub_state, 3}, {status, 255}, {step, 1}, {byte_47, 0xAB}},
               {resident_80041438, 1},
               {resident_80077E7C, resident_80041098, resident_8004190C, {resident_80041438, self, 0xAB0, 256}},
               only({{byte_01, 1}, {kind_byte, 9}, {sub_state, 1}})},
@@ -325,7 +325,7 @@ TEST(FiveModeActor, WalkingPointMode) {
          });
 }
 
-TEST(FiveModeActor, SecondPointMode) {
+TEST(FiveModeActor, ModeFour) {
     const Calls seen = {{resident_8007778C, self}, {resident_8004190C, self}};
     play({"stage-f-01", mode_4, {self}, {{self.u32(0xC4), record_C4}, {progress_9D7, 3}, {self.u16(0x56), 0x0ABC}}},
          {
@@ -342,7 +342,7 @@ TEST(FiveModeActor, SecondPointMode) {
                     {step, 0},
                     {self.u16(0x56), 0},
                     {sub_state, 1}})},
-             {"back to the walking point",
+             {"back to mode 3",
               {{sub_state, 1}, {progress_9D7, 2}},
               {},
               {},
@@ -352,7 +352,7 @@ TEST(FiveModeActor, SecondPointMode) {
               {{sub_state, 1}, {trigger_code, 3}},
               {resident_8007778C, 1},
               {seen, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D18}},
-              only({{kind_byte, 3}, {saved, 0xAB}, {status, 2}, {step, 0}, {sub_state, 2}})},
+              only({{kind_byte, 3}, {byte_47, 0xAB}, {status, 2}, {step, 0}, {sub_state, 2}})},
              {"the second sequence, whatever 0x800BF9D7 holds",
               {{sub_state, 2}, {status, 255}, {progress_9D7, 0}},
               {},
@@ -362,7 +362,7 @@ TEST(FiveModeActor, SecondPointMode) {
                {resident_80040D68, self, 0x8013500C, with({code_byte, 27})}},
               only({{byte_01, 1}, {code_byte, 27}, {status, 2}, {step, 1}})},
              {"turned back",
-              {{sub_state, 2}, {status, 255}, {step, 1}, {saved, 0x12}},
+              {{sub_state, 2}, {status, 255}, {step, 1}, {byte_47, 0x12}},
               {resident_80041438, 1},
               {resident_80077E7C, resident_80041098, resident_8004190C, {resident_80041438, self, 0x120, 256}},
               only({{byte_01, 1}, {kind_byte, 9}, {sub_state, 1}})},

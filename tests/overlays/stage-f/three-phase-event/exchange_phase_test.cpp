@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
+constexpr Record self = record(0), link_15 = record(1), link_14 = record(2), stack_page = record(3);
 constexpr Address exchange_phase = 0x80120120;
 constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
@@ -18,7 +18,7 @@ Values at(int s) { return {{sub_state, s}, {links, 2}, {link_copy, 2}}; }
 TEST(ThreePhaseEventActor, Exchange) {
     play({"stage-f-01", exchange_phase, {self}, cases + Values{{flags, 0xC1}}},
          {
-             {"placed, then waiting in the same frame",
+             {"set up, then waiting in the same frame",
               at(0) + Values{{event, 3}},
               {},
               Calls{{resident_80041718, self, 23, 0, with({flags, 0x41})},
@@ -69,13 +69,14 @@ TEST(ThreePhaseEventActor, Exchange) {
 }
 
 TEST(ThreePhaseEventActor, ExchangeEnds) {
-    const Values full{{sub_state, 4}, {links, 16}, {self.u32(0xFC), last_part}, {self.u32(0xF8), last_link}};
+    const Values sixteen_links{{sub_state, 4}, {links, 16}, {self.u32(0xFC), link_15}, {self.u32(0xF8), link_14}};
     play({"stage-f-01",
           exchange_phase,
           {self},
-          cases + full + Values{{mem.u32(0x800E7E74), stack_page + 0x40}, {mem.u16(0x800ED098), 1}, {flags, 0x01}}},
+          cases + sixteen_links
+              + Values{{mem.u32(0x800E7E74), stack_page + 0x40}, {mem.u16(0x800ED098), 1}, {flags, 0x01}}},
          {
-             {"the last part goes back; the count is already lower for its halves",
+             {"the last link goes back; the count is already lower for the two halves",
               {status, 0xFF},
               {},
               closing,
@@ -83,16 +84,16 @@ TEST(ThreePhaseEventActor, ExchangeEnds) {
                     {link_copy, 15},
                     {mem.u16(0x800ED098), 2},
                     {mem.u32(0x800E7E74), stack_page + 0x3C},
-                    {stack_page.u32(0x3C), last_part},
+                    {stack_page.u32(0x3C), link_15},
                     {self.u8(0x5E), 1},
                     {self.u8(6), 0},
                     {sub_state, 0},
                     {flags, 0x81}})},
-             {"while it holds sixteen, the last gets its two halves",
+             {"while the link count is 16, link word +0xFC's sub-record gets its two halves",
               {status, 2},
               {},
               closing,
-              only({{last_part.u16(10), 64}, {last_part.u16(12), 3600}, {link_copy, 16}})},
+              only({{link_15.u16(10), 64}, {link_15.u16(12), 3600}, {link_copy, 16}})},
          });
 }
 

@@ -13,19 +13,20 @@ constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C
 constexpr Place sub_state = self.u8(5), step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40),
                 sequence_parameter = self.u8(0x7A);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BF80F = mem.u8(0x800BF80F),
-                progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), byte_800E806C = mem.u8(0x800E806C);
+                progress_9D6 = mem.u8(0x800BF9D6), progress_800BF850 = mem.u32(0x800BF850),
+                byte_800E806C = mem.u8(0x800E806C);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
-const Values event_7_running{{progress_800BF816, 1}, {event_number, 7}};
+const Values allowed{{progress_800BF816, 1}, {progress_800BF817, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),
      {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8, 0x8012074C}}};
 
 TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
-    play({"stage-f-01", scripted_event_phase, {self}, event_7_running + Values{{sub_state, 1}, {event, 3}}},
+    play({"stage-f-01", scripted_event_phase, {self}, allowed + Values{{sub_state, 1}, {event, 3}}},
          {
-             {"placed, then waiting",
+             {"set up, then waiting",
               {{sub_state, 0}, {event, 0}},
               {resident_8007778C, 1},
               Calls{{resident_80041718, self, 49, 0, with({self.u8(0x7B), 49})}, {resident_8007778C, self}} + closing,
@@ -34,7 +35,7 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
                     {self.u8(0x7B), 49},
                     {sub_state, 1}})},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
-             {"another event number", {event_number, 6}, {}, {}, only()},
+             {"byte 0x800BF817 other than 7", {progress_800BF817, 6}, {}, {}, only()},
              {"resident_8007778C answers 0", {}, {}, {{resident_8007778C, self}}, only()},
              {"a plain sequence",
               {},
@@ -87,7 +88,12 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
               {{step, 1}, {frames, 44}},
               {},
               Calls{resident_80077E7C} + closing,
-              only({{request, 1}, {frames, 45}, {signal, 1}, {mem.u16(0x800E7EEA), 0x2007}, {sub_step, 0}, {step, 2}})},
+              only({{request, 1},
+                    {frames, 45},
+                    {progress_800BF850, 1},
+                    {mem.u16(0x800E7EEA), 0x2007},
+                    {sub_step, 0},
+                    {step, 2}})},
              {"byte 0x800BF80F reads 2",
               {{step, 2}, {progress_800BF80F, 2}},
               {},
@@ -132,12 +138,12 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
               only({{mem.s16(0x800E7EAE), 5600}, {mem.s16(0x800E7EB6), 11558}, {status, 2}, {step, 7}})},
              {"the last sequence plays", {{step, 7}, {status, 2}}, {}, closing, only({mem.u8(0x800E7E81), 1})},
              {"the event ends",
-              {{step, 7}, {status, 0xFF}, {signal, 1}},
+              {{step, 7}, {status, 0xFF}, {progress_800BF850, 1}},
               {},
               closing,
               only({{mem.u8(0x800E7E81), 1},
                     {progress_9D6, 14},
-                    {signal, 0},
+                    {progress_800BF850, 0},
                     {self.u8(0x5E), 2},
                     {step, 0},
                     {sub_state, 0}})},
@@ -150,9 +156,9 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
 }
 
 TEST(ThreePhaseEventActor, LastPhase) {
-    play({"stage-f-01", last_phase, {self}, event_7_running + Values{{sub_state, 1}, {event, 3}}},
+    play({"stage-f-01", last_phase, {self}, allowed + Values{{sub_state, 1}, {event, 3}}},
          {
-             {"placed; the waiting starts next frame",
+             {"set up; the waiting starts next frame",
               {sub_state, 0},
               {},
               Calls{{resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}} + closing,
@@ -160,7 +166,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 23},
                     {sub_state, 1}})},
-             {"placed at y -3372 with bit 0x80 of 0x800BFE56",
+             {"set up at y -3372 with bit 0x80 of 0x800BFE56",
               {{sub_state, 0}, {mem.u16(0x800BFE56), 0x80}},
               {},
               {resident_80041718, etc},
