@@ -12,8 +12,8 @@ namespace {
 constexpr u8 call_80051B04_a1 = 12;
 constexpr s16 size_80 = 300, size_82 = 600, size_84 = 180, size_86 = 360;
 constexpr s16 wait_frames = 60, slide_speed = 0x5000;
-constexpr s16 vertical_speed_gain_start = 0x380, vertical_speed_gain_step = 3584;
-constexpr u8 bounce_total = 4;                                   // the slide, then three bounces
+constexpr s16 y_acceleration_start = 0x380, y_acceleration_step = 3584;
+constexpr u8 sub_state_after_bounces = 4;                        // sub-states 1 to 3 bounce
 constexpr u8 byte_1EC_at_start = 8, byte_1EC_after_bounces = 7;  // main_actor +0x1EC
 constexpr u8 stage_state_2 = 2;  // main_actor's stage state byte when variant 1 is triggered
 constexpr u8 table_installed = 2;
@@ -51,7 +51,7 @@ Answer five_part_mover_driver() {
                 goto finish;
             }
             BLOCK(0x8011B648, 11);
-            self->second_part_count() = part_total;
+            self->byte_09() = part_total;
             {
                 const u8 next = self->main_state() + 1;
                 const u8 count = self->part_count();
@@ -69,13 +69,13 @@ Answer five_part_mover_driver() {
                 index = index + 1;
                 CALL(allocate_part_record(), 0x8011B688, 18);
                 slot->part(0) = part;
-                part->parent_index() = entry->parent_index();
+                part->half_06() = entry->half_00();
                 part->offset_x() = entry->offset()->x();
                 part->offset_y() = entry->offset()->y();
                 {
                     const s16 z = entry->offset()->z();
-                    part->angle_08() = 0;
-                    part->angle_0A() = 0;
+                    part->half_08() = 0;
+                    part->half_0A() = 0;
                     part->angle_0C() = 0;
                     part->offset_z() = z;
                 }
@@ -87,7 +87,7 @@ Answer five_part_mover_driver() {
         placed:
             BLOCK(0x8011B6E4, 15);
             variant = self->variant();
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             self->size_value_80() = size_80;
             self->size_value_82() = size_82;
             self->size_value_84() = size_84;
@@ -193,7 +193,7 @@ Answer variant_0_worker_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<FivePartMover> self{s0}, slot{a2};
     constexpr Ref<Record800E8008> main_actor_base{s2};  // reaches main_actor +0x1EC and +0x1C2 as +0x64 and +0x3A
-    constexpr Int one{s1}, state{v1}, bounce{v1}, index{a1}, stop{a0};
+    constexpr Int one{s1}, state{v1}, sub_state{v1}, index{a1}, stop{a0};
     constexpr Ref<Part> part{a0};
 
     STORES(0x8011AC44, 0x8011AC50, 0x8011AC54, 0x8011AC58, 0x8011ACBC, 0x8011ACC8, 0x8011ACD0, 0x8011ACD4, 0x8011ACE0,
@@ -235,18 +235,18 @@ Answer variant_0_worker_body() {
             BLOCK(0x8011AD14, 3);
             self->byte_01() = one;
             CALL(resident_80077EBC(self), 0x8011AD20, 4);
-            bounce = self->sub_state();
-            if (bounce == 1) goto sub_state_1;
+            sub_state = self->sub_state();
+            if (sub_state == 1) goto sub_state_1;
             BLOCK(0x8011AD30, 2);
-            if (u32(bounce) >= 2) {
+            if (u32(sub_state) >= 2) {
                 BLOCK(0x8011AD48, 2);
-                if (u32(bounce) >= 4) goto turn_parts;
+                if (u32(sub_state) >= 4) goto turn_parts;
                 BLOCK(0x8011AD50, 2);
                 goto bouncing;
             }
             BLOCK(0x8011AD38, 2);
             stop = stop_x;
-            if (bounce == 0) goto slide;
+            if (sub_state == 0) goto slide;
             BLOCK(0x8011AD40, 2);
             goto turn_parts;
         slide:
@@ -262,7 +262,7 @@ Answer variant_0_worker_body() {
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = stop_x;
-                self->vertical_speed_gain_50() = vertical_speed_gain_start;
+                self->y_acceleration() = y_acceleration_start;
                 self->sub_state() = next;
             }
             goto turn_parts;
@@ -273,21 +273,21 @@ Answer variant_0_worker_body() {
             JOIN(0x8011ADB8, 14);
             {
                 const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
-                const u16 speed = old_speed + u16(self->vertical_speed_gain_50());
+                const u16 speed = old_speed + u16(self->y_acceleration());
                 self->vertical_speed() = speed;
                 self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
             }
             if (s32(v0) < bounce_level) goto turn_parts;
             BLOCK(0x8011ADF0, 17);
             {
-                const u8 bounce_count = self->sub_state();
+                const u8 old_sub_state = self->sub_state();
                 self->fine_y() = bounce_level;
                 self->angle_58() = 0;
                 self->vertical_speed() = bounce_speed;
                 const u8 next = self->sub_state() + 1;
-                self->vertical_speed_gain_50() = bounce_count * vertical_speed_gain_step;
+                self->y_acceleration() = old_sub_state * y_acceleration_step;
                 self->sub_state() = next;
-                if (u8(next) < bounce_total) goto turn_parts;
+                if (u8(next) < sub_state_after_bounces) goto turn_parts;
             }
             BLOCK(0x8011AE34, 8);
             main_actor_base->byte_64() = byte_1EC_after_bounces;

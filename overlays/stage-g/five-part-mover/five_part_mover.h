@@ -15,15 +15,15 @@ constexpr u8 part_total = 5;
 constexpr s32 stop_x = 0x2C000000;             // 11264.0, where the slide and the drive along -x end
 constexpr s32 bounce_level = s32(0xF2C20000);  // -3390.0, the bounce level
 constexpr s16 stop_x_half = 0x2C00, x_half_14500 = 0x38A4, bounce_level_half = -3390, z_half_11650 = 0x2D82;
-constexpr s16 bounce_speed = -10240;       // the y speed stored at each bounce
+constexpr s16 bounce_speed = -10240;       // the y speed stored at the slide's or drive's end and at each bounce
 constexpr s16 minus_bounce_level = 0xD3E;  // +0x58 = (y half + it) x 2, from the height above the bounce level
 
 struct FivePartMover : Actor {
-    FIELD(u8, trigger_byte, 0x2B)             // Actor::event: variant-1 state 0 waits for it
-    FIELD(s16, speed_48, 0x48)                // along x, 8.8 of a unit per frame
-    FIELD(s16, speed_gain_4E, 0x4E)           // added to +0x48 every frame in the variant-1 sequences
-    FIELD(s16, vertical_speed_gain_50, 0x50)  // added to the vertical speed
-    FIELD(s16, angle_54, 0x54)                // Actor::rotation_x and rotation_z, known here only as angles
+    FIELD(u8, trigger_byte, 0x2B)     // Actor::event: variant-1 state 0 waits for it
+    FIELD(s16, speed_48, 0x48)        // speed: +0x48 x 256 a frame is added to or taken from a 16.16 coordinate
+    FIELD(s16, half_4E, 0x4E)         // added to +0x48 every frame in the variant-1 sequences
+    FIELD(s16, y_acceleration, 0x50)  // added to the vertical speed +0x4A every frame before y moves
+    FIELD(s16, angle_54, 0x54)        // Actor::rotation_x and rotation_z, known here only as angles
     FIELD(s16, angle_58, 0x58)
 };
 

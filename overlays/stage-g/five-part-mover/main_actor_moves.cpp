@@ -13,17 +13,17 @@ constexpr u8 taken_over_state = 0x21;  // main_actor +5 when the workers take it
 constexpr u8 step_finished = 0xFF;     // in Actor::step_handshake: the step has finished
 constexpr u8 call_54DAC_25 = 25, call_54DAC_a2 = 4, call_54DAC_a2_8 = 8,
              call_54DAC_2 = 2;  // resident_80054DAC's a1, a2
-constexpr s16 arc_speed = -12800, first_vertical_speed_gain = 0x380;
+constexpr s16 arc_speed = -12800, arc_y_acceleration = 0x380;
 constexpr s16 arc_level = -3410, off_level = -3200;  // less the main actor's +0x84
 constexpr s16 arc_end_x = 0x2BF2, off_x = 0x29FE;    // 11250 and 10750
 constexpr s16 arc_step = 12, off_step = 16;
-constexpr s16 move_acceleration = 0xC0, top_speed = 0x4000, top_off_speed = 0x3000;
+constexpr s16 value_0xC0 = 0xC0, top_speed = 0x4000, top_off_speed = 0x3000;
 constexpr s16 least_part_turn = 256;
 constexpr s16 gate_x = 0x32C8;  // 13000: past it the move along +x sets the gate byte and the progress values
 constexpr u8 byte_80F_value = 2, byte_839_value = 1;
 constexpr u16 half_83A_value = 0x400;
-constexpr s16 drive_end_speed = -14336, drive_end_gain = 0x380, bounce_acceleration_step = 3584;
-constexpr u8 wrap_a0 = 0x89, landing_a0 = 3, drive_end_a0 = 0x32, bounce_a0 = 0x2F;
+constexpr s16 drive_end_speed = -14336, value_0x380 = 0x380, y_acceleration_step = 3584;
+constexpr u8 wrap_a0 = 0x89, call_80074590_a0_3 = 3, drive_end_a0 = 0x32, bounce_a0 = 0x2F;
 constexpr s16 drive_end_a1 = -6, drive_end_a2 = 0x37, bounce_a1 = -14;
 constexpr u8 stage_state_2 = 2, stage_state_3 = 3;  // main_actor's stage state byte
 constexpr u8 last_step = 5;                         // only this step can end the sequence
@@ -67,7 +67,7 @@ Answer move_along_plus_x() {
             self->vertical_speed() = arc_speed;
             {
                 const u8 next = self->sub_state() + 1;
-                self->vertical_speed_gain_50() = first_vertical_speed_gain;
+                self->y_acceleration() = arc_y_acceleration;
                 self->sub_state() = next;
             }
         each_frame:
@@ -90,7 +90,7 @@ Answer move_along_plus_x() {
             JOIN(0x8011AFCC, 14);
             {
                 const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
-                const u16 speed = old_speed + u16(self->vertical_speed_gain_50());
+                const u16 speed = old_speed + u16(self->y_acceleration());
                 self->vertical_speed() = speed;
                 main->fine_y() = main->fine_y() + s32(s16(speed)) * 256;
             }
@@ -99,7 +99,7 @@ Answer move_along_plus_x() {
             BLOCK(0x8011B004, 6);
             {
                 const s16 value_84 = main->half_84();
-                a0 = landing_a0;
+                a0 = call_80074590_a0_3;
                 if (main->y() < s32(level) - value_84) goto finish;
             }
             BLOCK(0x8011B01C, 14);
@@ -108,7 +108,7 @@ Answer move_along_plus_x() {
             words[2] = landing_words[2];
             a3 = landing_words[3];
             words[3] = a3;
-            CALL(resident_80074590(landing_a0, 0, 0), 0x8011B054, 6);
+            CALL(resident_80074590(call_80074590_a0_3, 0, 0), 0x8011B054, 6);
             {
                 const s16 value_84 = main->half_84();
                 main->x() = arc_end_x;
@@ -118,7 +118,7 @@ Answer move_along_plus_x() {
             CALL(resident_80054DAC(main, words[v0 & 3], call_54DAC_a2_8), 0x8011B08C, 13);
             wrapping = self->part(1);
             self->speed_48() = 0;
-            self->speed_gain_4E() = move_acceleration;
+            self->half_4E() = value_0xC0;
             wrapping->angle_0C() = u16(wrapping->angle_0C()) & 0xFFF;
             self->sub_state() = self->sub_state() + 1;
             goto finish;
@@ -127,7 +127,8 @@ Answer move_along_plus_x() {
             BLOCK(0x8011B0C0, 5);
             if (self->x() < gate_x) goto speed_up;
             BLOCK(0x8011B0D4, 13);
-            // Past x 13000: the gate bytes, byte 0x800BF839 and halfword 0x800BF83A.
+            // Past x 13000: 2 to the scratchpad byte 0x1F800236, object_gate_byte and byte 0x800BF80F; 1 to byte
+            // 0x800BF839 and 0x400 to halfword 0x800BF83A.
             scratch_1F800236 = sub_state;
             object_gate_byte = sub_state;
             progress_800BF80F = byte_80F_value;
@@ -143,7 +144,7 @@ Answer move_along_plus_x() {
         JOIN(0x8011B108, 10);
         {
             const u16 old_speed = self->speed_48();  // the speed first, then what it gains
-            const s16 speed = old_speed + u16(self->speed_gain_4E());
+            const s16 speed = old_speed + u16(self->half_4E());
             self->speed_48() = speed;
             if (!(speed >= top_speed)) goto sped;
         }
@@ -230,14 +231,14 @@ Answer move_along_minus_x() {
             const u8 next = self->sub_state() + 1;
             self->timer() = 0;
             self->speed_48() = 0;
-            self->speed_gain_4E() = move_acceleration;
+            self->half_4E() = value_0xC0;
             self->sub_state() = next;
             goto finish;
         }
         CASE(0x8011B2A4, 10) {
             {
                 const u16 old_speed = self->speed_48();  // the speed first, then what it gains
-                const s16 speed = old_speed + u16(self->speed_gain_4E());
+                const s16 speed = old_speed + u16(self->half_4E());
                 self->speed_48() = speed;
                 if (!(speed >= top_speed)) goto sped;
             }
@@ -283,15 +284,15 @@ Answer move_along_minus_x() {
             BLOCK(0x8011B388, 3);
             // At x half 0x2C00 or less: main_actor's resident_80054DAC call, and the object stops with a bounce.
             CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011B394, 8);
-            held = drive_end_gain;
+            held = value_0x380;
             self->speed_48() = drive_end_speed;
-            self->speed_gain_4E() = drive_end_gain;
+            self->half_4E() = value_0x380;
             CALL(resident_80074590(drive_end_a0, drive_end_a1, drive_end_a2), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = stop_x;
                 self->vertical_speed() = bounce_speed;
-                self->vertical_speed_gain_50() = drive_end_gain;
+                self->y_acceleration() = value_0x380;
                 self->sub_state() = next;
             }
         follow:
@@ -300,8 +301,8 @@ Answer move_along_minus_x() {
             goto finish;
         }
         CASE(0x8011B3E0, 10) {
-            // The first frame of the bounce sets the angle +0x58 from its height; the parts go on turning while it
-            // bounces.
+            // Step 2, until the first bounce: +0x58 = (y half + 0xD3E) x 2; from 0x8011B3F4 on, steps 2 and 3 turn
+            // the parts by +0x48 >> 2.
             self->angle_58() = (u16(self->y()) + minus_bounce_level) * 2;
             ENTRY(0x8011B3F4, 5);
             index = 1;
@@ -312,8 +313,8 @@ Answer move_along_minus_x() {
             do {
                 JOIN(0x8011B40C, 13);
                 {
-                    const u16 roll = part->angle_0C();  // the part's turn first, then the speed
-                    part->angle_0C() = roll + u16(self->speed_48() >> 2);
+                    const u16 angle = part->angle_0C();  // the part's turn first, then the speed
+                    part->angle_0C() = angle + u16(self->speed_48() >> 2);
                 }
                 index = index + 1;
                 slot = word(slot) + 4;
@@ -331,7 +332,7 @@ Answer move_along_minus_x() {
         held = bounce_level;
         {
             const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
-            const u16 speed = old_speed + u16(self->vertical_speed_gain_50());
+            const u16 speed = old_speed + u16(self->y_acceleration());
             self->vertical_speed() = speed;
             self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
         }
@@ -340,12 +341,12 @@ Answer move_along_minus_x() {
         BLOCK(0x8011B474, 3);
         CALL(resident_80074590(bounce_a0, bounce_a1, 0), 0x8011B480, 13);
         {
-            const u8 bounced = self->sub_state();
+            const u8 this_step = self->sub_state();
             self->angle_58() = 0;
             self->fine_y() = held;
             self->vertical_speed() = bounce_speed;
             const u8 next = self->sub_state() + 1;
-            self->vertical_speed_gain_50() = bounced * bounce_acceleration_step;
+            self->y_acceleration() = this_step * y_acceleration_step;
             self->sub_state() = next;
         }
     move_off:
@@ -364,7 +365,7 @@ Answer move_along_minus_x() {
         JOIN(0x8011B4E4, 10);
         {
             const u16 old_speed = self->speed_48();  // the speed first, then what it gains
-            const s16 speed = old_speed + u16(self->speed_gain_4E());
+            const s16 speed = old_speed + u16(self->half_4E());
             self->speed_48() = speed;
             if (!(speed >= top_off_speed)) goto falling;
         }
@@ -388,7 +389,7 @@ Answer move_along_minus_x() {
         BLOCK(0x8011B554, 2);
         if (arrived != 2) goto finish;
         BLOCK(0x8011B55C, 3);
-        CALL(resident_80074590(landing_a0, 0, 0), 0x8011B568, 4);
+        CALL(resident_80074590(call_80074590_a0_3, 0, 0), 0x8011B568, 4);
         CALL(resident_80054DAC(main, call_54DAC_2, call_54DAC_a2), 0x8011B578, 13);
         {
             const s16 value_84 = main->half_84();

@@ -1,6 +1,6 @@
 // The first per-type dispatcher of stage G's object set, which the objects' routine runs in one of its main states.
 // Most types run their handler and return; some drive a sub-state on resident_80076D68, probe the ground and run the
-// vertical step, or reset the state bytes; when object_gate_byte is 0 after the handler, most of
+// vertical step, or reset the state bytes; when object_gate_byte is 0 after the handler, some of
 // them turn the object into type 32.
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -11,7 +11,7 @@ namespace stage_g::object_dispatch {
 namespace {
 
 constexpr Table<u32> first_types{0x80109180};
-constexpr u32 first_table_upper = 0x80110000;  // the upper half that the table's address is built from, left in v0
+constexpr u32 out_of_range_v0 = 0x80110000;  // v0 on return for a type of 59 or more
 
 /// The vertical step: above the first speed a contact calls resident_80074590; the speed grows by the second per
 /// frame up to the third.
@@ -33,7 +33,7 @@ Answer dispatch_first() {
     ROUTINE(0x8010F01C, 10) {
         frame.open();
         self = a0;
-        answer = first_table_upper;
+        answer = out_of_range_v0;
         if (u32(type = self->state()) >= type_count) goto finish;
         BLOCK(0x8010F044, 7);
         JUMP(first_types[type], v0)
@@ -128,9 +128,9 @@ Answer dispatch_first() {
         CASE(0x8010F204, 4) {
             // Sub-state 0 changes the object state to (2, 6) first; every sub-state runs resident_80076D68 and the
             // ground probe.
-            if ((step = self->sub_state()) == marking_parent) goto change_state_first;
+            if ((step = self->sub_state()) == 0) goto change_state_first;
             BLOCK(0x8010F214, 2);
-            if (step == waiting_on_gate) goto at_0x8010F248;
+            if (step == 1) goto at_0x8010F248;
             BLOCK(0x8010F21C, 2);
             goto call_80076D68_then_probe;
         change_state_first:

@@ -47,7 +47,7 @@ Answer dispatch_second() {
             if (self->state() != type_after_stand) goto finish;
             BLOCK(0x8010EE30, 2);
             v0 = kind_active_3;
-            goto store_flags;
+            goto hand_over_tail;
         }
         CASE(0x8010EE38, 2) {
             CALL(move(self), 0x8010EE40, 2);
@@ -60,7 +60,7 @@ Answer dispatch_second() {
             if (self->state() != type_after_push) goto finish;
             BLOCK(0x8010EE74, 2);
             v0 = kind_active_3;
-            goto store_flags;
+            goto hand_over_tail;
         }
         CASE(0x8010EE7C, 2) {
             CALL(spawn_and_wait(self), 0x8010EE84, 2);
@@ -108,10 +108,10 @@ Answer dispatch_second() {
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EF6C, 5);
             v0 = kind_active_3;
-            if (progress_800BF80A > limit_800BF80A) goto hand_over_tail;
+            if (progress_800BF80A > limit_800BF80A) goto state_4_tail;
             BLOCK(0x8010EF80, 2);
             self->kind_active_byte() = kind_active_3;
-            goto hand_over_tail;
+            goto state_4_tail;
         }
         CASE(0x8010EF88, 2) {
             CALL(wait_or_hold(self), 0x8010EF90, 2);
@@ -138,12 +138,12 @@ Answer dispatch_second() {
         ALSO(0x8010F00C);
         END_JUMP
 
-    store_flags:
+    hand_over_tail:
         // The kind/active byte takes the value chosen above, and progress byte 0x800BF80E is set.
         JOIN(0x8010EFE8, 3);
         self->kind_active_byte() = v0;
         progress_800BF80E = 1;
-    hand_over_tail:
+    state_4_tail:
         JOIN(0x8010EFF4, 6);
         self->main_state() = ActorSetMode::main_state_4;
         substitute_pad_buttons = 0;

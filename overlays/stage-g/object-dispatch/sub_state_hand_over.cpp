@@ -1,5 +1,5 @@
 // The sub-state hand-over of stage G's object set: the hand-over that both dispatchers run for one type, as a routine
-// of its own that the overlay's tables reach. Stage I holds it too.
+// of its own, which no body of the modules calls. Stage I holds it too.
 #include "game/scratchpad.h"
 #include "overlays/stage-g/object-dispatch/hand_over.h"
 
@@ -18,12 +18,12 @@ Answer hand_over() {
         step = self->sub_state();
         parent = self->parent();
         answer = 1;
-        if (step == marking_parent) goto start;
+        if (step == marking_parent) goto mark_the_parent;
         BLOCK(0x8010F968, 2);
         if (step != waiting_on_gate) goto finish;
         BLOCK(0x8010F970, 2);
         goto resident_step;
-    start:
+    mark_the_parent:
         BLOCK(0x8010F978, 6);
         mark_parent(self, parent);
     resident_step:
@@ -31,7 +31,7 @@ Answer hand_over() {
         CALL(resident_80076D68(self), 0x8010F998, 5);
         answer = object_gate_byte;
         a0 = self;
-        if (answer != 0) goto finish;  // object_gate_byte still holds the object
+        if (answer != 0) goto finish;  // a nonzero object_gate_byte holds the change back
         BLOCK(0x8010F9AC, 10);
         reset_state_bytes(self);
         CALL(resident_object_change_state(self, state_2, change_a2_6), 0x8010F9D4);

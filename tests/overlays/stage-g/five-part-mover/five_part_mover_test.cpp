@@ -10,12 +10,13 @@ constexpr Address five_part_mover_driver = 0x8011B5C4, variant_0_worker = 0x8011
                   resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC,
                   resident_800517F8 = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), part_count = self.u8(8), trigger = self.u8(0x2B), x = self.s32(0x2C),
-                x_half = self.s16(0x2E), y = self.s32(0x30), y_half = self.s16(0x32), timer = self.s16(0x40),
-                speed = self.s16(0x48), y_speed = self.s16(0x4A), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
-                stack_count = mem.s16(0x800ED098), progress = mem.u8(0x800BFA03), byte_871 = mem.u8(0x800BF871),
-                gate = mem.u8(0x1F800137), actor_1EC = mem.u8(0x800E806C), actor_1C2 = mem.s16(0x800E8042);
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4),
+                state = self.u8(5), sub_state = self.u8(6), part_count = self.u8(8), trigger = self.u8(0x2B),
+                x = self.s32(0x2C), x_half = self.s16(0x2E), y = self.s32(0x30), y_half = self.s16(0x32),
+                timer = self.s16(0x40), speed = self.s16(0x48), y_speed = self.s16(0x4A), y_accel = self.s16(0x50),
+                angle_58 = self.s16(0x58), stack_count = mem.s16(0x800ED098), progress = mem.u8(0x800BFA03),
+                byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), actor_1EC = mem.u8(0x800E806C),
+                actor_1C2 = mem.s16(0x800E8042);
 
 Values part_entries() {
     Values entries;
@@ -34,20 +35,13 @@ Values part_holds(Record part, int i) {
 }
 
 TEST(StageGFivePartMover, SetUpTakesFivePartsAndPlacesByVariant) {
-    const Values set_up{{flags, 1},
-                        {self.u8(9), 5},
-                        {self.u8(0xB), 0},
-                        {self.u8(0xD), 0},
-                        {part_count, 5},
-                        {life, 1},
-                        {self.s16(0x80), 300},
-                        {self.s16(0x82), 600},
-                        {self.s16(0x84), 180},
-                        {self.s16(0x86), 360},
-                        {self.s16(0x54), 0},
-                        {self.s16(0x56), 0},
-                        {angle_58, 0},
-                        {self.u32(0xC0), {p0, p1, p2, p3, p4}}};
+    const Values set_up{{kind_active_byte, 1}, {self.u8(9), 5},
+                        {self.u8(0xB), 0},     {self.u8(0xD), 0},
+                        {part_count, 5},       {life, 1},
+                        {self.s16(0x80), 300}, {self.s16(0x82), 600},
+                        {self.s16(0x84), 180}, {self.s16(0x86), 360},
+                        {self.s16(0x54), 0},   {self.s16(0x56), 0},
+                        {angle_58, 0},         {self.u32(0xC0), {p0, p1, p2, p3, p4}}};
     const Values parts =
         part_holds(p0, 0) + part_holds(p1, 1) + part_holds(p2, 2) + part_holds(p3, 3) + part_holds(p4, 4);
     const Values given =
@@ -152,7 +146,7 @@ TEST(StageGFivePartMover, Variant0SlidesAndBounces) {
               {y_accel, 0x380},
               {sub_state, 1},
               {actor_1C2, 0x2C00}}},
-            {"first bounce sets +0x58 by its height",
+            {"sub-state 1 sets +0x58 from its height",
              {{state, 2}, {sub_state, 1}, {y, s32(0xF0000000)}, {y_speed, 0}, {y_accel, 0x100}},
              {},
              {{resident_80077EBC, self}},
@@ -162,7 +156,7 @@ TEST(StageGFivePartMover, Variant0SlidesAndBounces) {
              {},
              {{resident_80077EBC, self}},
              {{y, s32(0xF2C20000)}, {angle_58, 0}, {y_speed, -10240}, {y_accel, 2 * 3584}, {sub_state, 3}, {state, 2}}},
-            {"last bounce moves to state 3",
+            {"the bounce of sub-state 3 moves to state 3",
              {{state, 2}, {sub_state, 3}, {y, s32(0xF2C30000)}},
              {},
              {{resident_80077EBC, self}},

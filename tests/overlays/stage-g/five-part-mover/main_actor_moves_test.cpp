@@ -9,14 +9,14 @@ constexpr Address move_along_plus_x = 0x8011AEF0, move_along_minus_x = 0x8011B1F
                   resident_80041098 = 0x80041098, resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
-                y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
+                y_speed = self.s16(0x4A), half_4E = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
                 step_handshake = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E),
                 actor_y = actor.s32(0x30), actor_y_half = actor.s16(0x32), actor_half_84 = actor.s16(0x84),
                 gate = mem.u8(0x1F800137), byte_871 = mem.u8(0x800BF871);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3, p4}}, {self.u8(8), 5}};
-Values parts_at(s32 roll) {
-    return {{p1.s16(0xC), roll}, {p2.s16(0xC), roll}, {p3.s16(0xC), roll}, {p4.s16(0xC), roll}};
+Values parts_at(s32 angle) {
+    return {{p1.s16(0xC), angle}, {p2.s16(0xC), angle}, {p3.s16(0xC), angle}, {p4.s16(0xC), angle}};
 }
 
 TEST(StageGFivePartMoverMoves, MoveAlongPlusXTakesTheMainActorAlong) {
@@ -46,11 +46,11 @@ TEST(StageGFivePartMoverMoves, MoveAlongPlusXTakesTheMainActorAlong) {
               {{actor_x, 11250},
                {actor_y_half, -3420},
                {speed, 0},
-               {accel, 0xC0},
+               {half_4E, 0xC0},
                {p1.u16(0xC), 0x234},
                {sub_state, 2}}},
              {"speeds up with its parts turning at least 256",
-              {{sub_state, 2}, {speed, 0x100}, {accel, 0xC0}, {x, 0x10000000}},
+              {{sub_state, 2}, {speed, 0x100}, {half_4E, 0xC0}, {x, 0x10000000}},
               {},
               {},
               only(parts_at(256) + Values{{speed, 0x1C0}, {x, 0x10000000 + 0x1C000}, {actor_x, 0x1001}})},
@@ -68,7 +68,7 @@ TEST(StageGFivePartMoverMoves, MoveAlongPlusXTakesTheMainActorAlong) {
                             {x, (13000 << 16) + 0x100000},
                             {actor_x, 13000 + 16}})},
              {"top speed, and part 1 wraps with a call of resident_80074590",
-              {{sub_state, 3}, {speed, 0x3FF0}, {accel, 0xC0}, {p1.s16(0xC), 4000}},
+              {{sub_state, 3}, {speed, 0x3FF0}, {half_4E, 0xC0}, {p1.s16(0xC), 4000}},
               {},
               {{resident_80074590, 0x89, 0, 0}},
               {{speed, 0x4000}, {p1.s16(0xC), (4000 + 256) & 0xFFF}, {p2.s16(0xC), 256}}},
@@ -81,8 +81,8 @@ TEST(StageGFivePartMoverMoves, MoveAlongMinusXMovesTheMainActorOff) {
         linked
         + Values{{mem.u32(0x801096EC), {0x8011B248, 0x8011B2A4, 0x8011B3E0, 0x8011B3F4, 0x8011B440, 0x8011B4B4}},
                  {actor_half_84, 10}};
-    // From the bounce on, every frame also moves the main actor off: here far from its end.
-    const Values stepping{{actor_x, 12000}, {speed, 0}, {accel, 0}};
+    // Steps 2 to 4 also move the main actor off every frame: here far from its end.
+    const Values stepping{{actor_x, 12000}, {speed, 0}, {half_4E, 0}};
     play({"stage-g-01", move_along_minus_x, {self}, given},
          {
              {"places the main actor",
@@ -98,10 +98,10 @@ TEST(StageGFivePartMoverMoves, MoveAlongMinusXMovesTheMainActorOff) {
                     {actor_y_half, -3420},
                     {timer, 0},
                     {speed, 0},
-                    {accel, 0xC0},
+                    {half_4E, 0xC0},
                     {sub_state, 1}})},
              {"drives along -x, part 1 wrapping below -4095",
-              {{sub_state, 1}, {speed, 0x100}, {accel, 0xC0}, {x, 0x30000000}, {p1.s16(0xC), -4000}},
+              {{sub_state, 1}, {speed, 0x100}, {half_4E, 0xC0}, {x, 0x30000000}, {p1.s16(0xC), -4000}},
               {},
               {{resident_80074590, 0x89, 0, 0}},
               only(parts_at(-256)
@@ -110,17 +110,17 @@ TEST(StageGFivePartMoverMoves, MoveAlongMinusXMovesTheMainActorOff) {
                             {x, 0x30000000 - 0x1C000},
                             {actor_x, 0x2FFE}})},
              {"the drive ends at x 11264",
-              {{sub_state, 1}, {speed, 0x100}, {accel, -0xC0}, {x, 0x2C010000}},
+              {{sub_state, 1}, {speed, 0x100}, {half_4E, -0xC0}, {x, 0x2C010000}},
               {},
               {{resident_80054DAC, actor, 25, 4}, {resident_80074590, 0x32, -6, 0x37}},
               {{speed, -14336},
-               {accel, 0x380},
+               {half_4E, 0x380},
                {x, 0x2C000000},
                {y_speed, -10240},
                {y_accel, 0x380},
                {sub_state, 2},
                {actor_x, 0x2C00}}},
-             {"first bounce frame sets +0x58 and turns the parts",
+             {"before the first bounce, step 2 sets +0x58 and turns the parts",
               stepping + Values{{sub_state, 2}, {speed, 0x400}, {y_half, 0xF000}, {y_speed, -0x100}},
               {},
               {},
@@ -139,7 +139,7 @@ TEST(StageGFivePartMoverMoves, MoveAlongMinusXMovesTheMainActorOff) {
               {{resident_80074590, 0x2F, -14, 0}},
               {{angle_58, 0}, {y, s32(0xF2C20000)}, {y_speed, -10240}, {y_accel, 4 * 3584}, {sub_state, 5}}},
              {"at the level before x reaches 10750 it keeps falling",
-              {{sub_state, 5}, {actor_x, 11000}, {speed, 0x100}, {accel, 0x10}, {actor_y, -3000 << 16}},
+              {{sub_state, 5}, {actor_x, 11000}, {speed, 0x100}, {half_4E, 0x10}, {actor_y, -3000 << 16}},
               {},
               {},
               only({{actor_x, 11000 - 16}, {speed, 0x110}, {actor_y, (-3000 << 16) + 0x11000}})},
@@ -147,7 +147,7 @@ TEST(StageGFivePartMoverMoves, MoveAlongMinusXMovesTheMainActorOff) {
               {{sub_state, 5},
                {actor_x, 10760},
                {speed, 0x2FF0},
-               {accel, 0x100},
+               {half_4E, 0x100},
                {actor_y, -3000 << 16},
                {trigger_byte, 1},
                {state, 2},

@@ -54,7 +54,7 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
                  {c.name, {gate, 1}, {}, {{c.handler, self}}, only()},
              });
     }
-    // Beyond the table v0 keeps the upper half of the table's address; a case without action, the table word.
+    // Beyond the table v0 is 0x80110000; a case without action leaves the table word.
     play({"stage-g-01 stage-g-04", dispatch_first, {self}, table_of(0x8010F060) + Values{{type, 59}}},
          {{"beyond the table", {}, {}, {}, only(), 0x80110000}});
     play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only(), 0x8010F628}});
@@ -198,7 +198,7 @@ TEST(StageGFirstDispatcher, TheVerticalStepTestsTheSpeedItStores) {
          {{.name = "moving", .accesses = {etc, probe_ground, load(contact), steps, etc}}});
     play(
         {"stage-g-01", dispatch_first, {self}, table_of(0x8010F204) + Values{{vertical_speed, 0x1000}, {sub_state, 2}}},
-        {{.name = "back to standing", .accesses = {etc, probe_ground, load(contact), steps, etc}}});
+        {{.name = "sub-state case B", .accesses = {etc, probe_ground, load(contact), steps, etc}}});
 }
 
 TEST(StageGFirstDispatcher, MovingStateCaseF) {
@@ -309,7 +309,7 @@ TEST(StageGFirstDispatcher, SubStateCaseG) {
               {probe_ground, 1},
               {resident_80076D68, probe_ground},
               only({{sub_state, 1}, {main_actor_7E, 1}})},
-             {"main_actor_7E already", {sub_state, 1}, {}, {resident_80076D68}, only()},
+             {"sub-state 1: resident_80076D68 only", {sub_state, 1}, {}, {resident_80076D68}, only()},
              {"byte 0x1F800236 not 5", {scratch_1F800236, 4}, {}, {resident_80076D68}, only()},
              {"the gate byte clear", {{scratch_1F800236, 4}, {gate, 0}}, {}, {resident_80076D68}, only(type_32)},
          });

@@ -9,7 +9,7 @@ constexpr Address dispatch_second = 0x8010ED88, resident_80076D68 = 0x80076D68,
                   play_progress_sequence = 0x8010EBA8, approach_partner = 0x8010BEBC;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), input_flag = self.u8(0x165), byte_174 = self.u8(0x174), lockout = self.u8(0x180),
-                input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
+                controller_word = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF80A = mem.u8(0x800BF80A),
                 scratch_1F800166 = mem.u16(0x1F800166), scratch_1F800190 = mem.u16(0x1F800190);
 
@@ -20,11 +20,11 @@ Values table_of(Address case_block) {
     return table;
 }
 
-const Values hand_over_tail{{main_state, 4}, {scratch_1F800166, 0}, {scratch_1F800190, 0}};
-const Values handed_over = hand_over_tail + Values{{kind_active, 3}, {progress_800BF80E, 1}};
+const Values state_4_tail{{main_state, 4}, {scratch_1F800166, 0}, {scratch_1F800190, 0}};
+const Values handed_over = state_4_tail + Values{{kind_active, 3}, {progress_800BF80E, 1}};
 
 TEST(StageGSecondDispatcher, SetsTheInputFlagOnEveryRun) {
-    play({"stage-g-01", dispatch_second, {self}, {{type, 59}, {input_flag, 7}, {input, 0x0300}}},
+    play({"stage-g-01", dispatch_second, {self}, {{type, 59}, {input_flag, 7}, {controller_word, 0x0300}}},
          {
              {"a button of button_mask_170", {mask, 0x0100}, {}, {}, only({input_flag, 1})},
              {"no shared bit, 0x0F", {{mask, 0x0400}, {byte_174, 0x0F}}, {}, {}, only({input_flag, 0})},
@@ -46,7 +46,7 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"pushing", 0x8010EE48, push_parent},
         {"spawning", 0x8010EE7C, 0x8010DA78},
         {"leaping", 0x8010EF10, 0x8010E1F4},
-        {"rising", 0x8010EF20, 0x8010E3D8},
+        {"fixed-spot move", 0x8010EF20, 0x8010E3D8},
         {"sliding back", 0x8010EF30, 0x8010EA30},
         {"resident_8005F2F0", 0x8010EF40, 0x8005F2F0},
         {"progress", 0x8010EF50, play_progress_sequence},
@@ -91,12 +91,12 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
               {progress_800BF80A, 3},
               {},
               {play_progress_sequence},
-              only(hand_over_tail + Values{{kind_active, 3}, {input_flag, 0}})},
+              only(state_4_tail + Values{{kind_active, 3}, {input_flag, 0}})},
              {"byte 0x800BF80A at 4: the kind/active byte stays",
               {progress_800BF80A, 4},
               {},
               {play_progress_sequence},
-              only(hand_over_tail + Values{{input_flag, 0}})},
+              only(state_4_tail + Values{{input_flag, 0}})},
              {"gate byte clear", {gate, 0}, {}, {play_progress_sequence}, only({input_flag, 0})},
          });
 }
@@ -132,11 +132,11 @@ TEST(StageGSecondDispatcher, EveryBuildEntersWhereItsListSays) {
          });
     play({"stage-g-06", 0x8010EE7C, {self}, {s0, self}},
          {{"from the spawning case", {}, {}, {{0x8010DA78, self}}, only()}});
-    play({"stage-g-06", 0x8010EF80, {self}, {s0, self}}, {{"from the kind/active byte store before the hand-over tail",
+    play({"stage-g-06", 0x8010EF80, {self}, {s0, self}}, {{"from the kind/active byte store before the state-4 tail",
                                                            {},
                                                            {},
                                                            {},
-                                                           only(hand_over_tail + Values{{kind_active, 3}})}});
+                                                           only(state_4_tail + Values{{kind_active, 3}})}});
 }
 
 }  // namespace
