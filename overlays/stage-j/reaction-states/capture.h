@@ -1,6 +1,6 @@
-// The capture reaction: the actor sets its extents, starts its motion, calls resident_80074590 (135, 0, 0), and turns
-// toward the anchor point with the main actor turned alike; once its 90 frames are up it takes the main actor when
-// that one stands in the state that allows it, and then only keeps turning.
+// The capture reaction: the actor sets its extents, starts a motion and the effect 135, and turns toward the anchor
+// point while giving the main actor the same heading; once its 90 frames are up it moves onto the main actor and asks
+// resident_80022D08 to take it when that one is in the state that allows it, and then only keeps turning.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -11,20 +11,20 @@ namespace stage_j::state_machine {
 
 namespace capture {
 
-enum Step : u8 { set_up, countdown, turn_only };
+enum SubState : u8 { set_up, countdown, turn_only };
 
 constexpr s16 body_radius_value = 100, outer_radius_value = 200, height_low_value = 100, height_high_value = 200;
-/// The area in which the heights are 270 and 520, and the area in which the capture test calls resident_80074590
-/// (140, 0, 0).
+/// The area in which the heights are 270 and 520, and the area in which the capture test makes the effect 140.
 constexpr u8 larger_heights_area = 13, area_15 = 15;
 constexpr s16 larger_height_low = 270, larger_height_high = 520;
 constexpr u8 on_capture = 8;
 constexpr s32 capture_motion = 5, capture_motion_second = 4;
-constexpr s32 call_a0_135 = 135, call_a0_140 = 140;
+constexpr s32 effect_135 = 135, effect_140 = 140;
 constexpr s16 wait_frames = 90;
-/// The capture is allowed only in main state 1, state 3 (one halfword), with a sub-state below 3 and flags 1.
+/// The capture is allowed only in main state 1, state 3 (one halfword), with a sub-state below 3 and the kind/active
+/// byte 1.
 constexpr u16 capture_state = 0x0301;
-constexpr u8 capture_state_byte = 3, last_capture_sub_state = 2, capture_flags = 1;
+constexpr u8 capture_state_byte = 3, last_capture_sub_state = 2, capture_kind_active = 1;
 /// What an accepted capture puts the main actor into: main state 2, reaction kind 2, and its halfword +0x172.
 constexpr u8 accepted_main_state = 2, accepted_reaction_kind = 2;
 constexpr s16 accepted_172_value = 120;
@@ -35,14 +35,14 @@ constexpr s32 turn_step = 128;
 /// The capture reaction's block and what follows it to the frame's end. RUN(0x8010DC80, 0x8010DEA4, ...).
 inline Answer capture_reaction() {
     using namespace capture;
-    constexpr Int step{v1}, time{v0};
+    constexpr Int sub_state{v1}, time{v0};
     constexpr LocalRecord<Position> position_triple{0x10};
 
     SECTION(0x8010DC80) {
         BLOCK(0x8010DC80, 4);
-        step = reacting->sub_state();
-        RUN(0x8010DC90, 0x8010DCB0, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        sub_state = reacting->sub_state();
+        RUN(0x8010DC90, 0x8010DCB0, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(set_up) {
             BLOCK(0x8010DCB8, 8);
             reacting->body_radius() = body_radius_value;
@@ -62,7 +62,7 @@ inline Answer capture_reaction() {
             trigger_byte = 1;
             CALL(resident_80041718(reacting, capture_motion, capture_motion_second), 0x8010DD14, 7);
             reacting->sub_state() = reacting->sub_state() + 1;
-            CALL(resident_80074590(call_a0_135, 0, 0), 0x8010DD30, 2);
+            CALL(resident_80074590(effect_135, 0, 0), 0x8010DD30, 2);
             reacting->state_timer() = wait_frames;
             goto counting;
         }
@@ -74,16 +74,16 @@ inline Answer capture_reaction() {
 
             // The wait is over: test the main actor on every frame until the sub-state moves on.
             BLOCK(0x8010DD48, 5);
-            if (area_number != area_15) goto test_target;
+            if (area_number != area_15) goto test_main_actor;
             BLOCK(0x8010DD5C, 3);
-            CALL(resident_80074590(call_a0_140, 0, 0), 0x8010DD68);
-        test_target:
+            CALL(resident_80074590(effect_140, 0, 0), 0x8010DD68);
+        test_main_actor:
             BLOCK(0x8010DD68, 4);
             if (main->main_state_and_state() != capture_state) goto to_turn_only;
             BLOCK(0x8010DD78, 4);
             if (main->sub_state() > last_capture_sub_state) goto to_turn_only;
             BLOCK(0x8010DD88, 5);
-            if (main->flags() == capture_flags) goto test_again;
+            if (main->flags() == capture_kind_active) goto test_again;
             goto no_capture;
         to_turn_only:
             BLOCK(0x8010DD9C, 5);

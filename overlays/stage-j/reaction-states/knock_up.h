@@ -1,6 +1,6 @@
 // The knock-up reaction: the throw sets the actor's vertical speed and its move speed along its axis; it rises and
-// then falls, 864 added to its vertical speed each frame, with its wall probes made each frame, fades out while it
-// falls, and goes back to the active states.
+// then falls, 864 added to its vertical speed each frame, with its wall probes made each frame, fades its tint out
+// while it falls, and goes back to main state 1.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -10,7 +10,7 @@ namespace stage_j::state_machine {
 
 namespace knock_up {
 
-enum Step : u8 { throwing, rising, falling_and_fading };
+enum SubState : u8 { throwing, rising, falling_and_fading };
 
 constexpr u8 at_throw = 8;
 /// The reaction kind that takes its direction from the main actor's byte +0x147 instead of from its hold frames.
@@ -19,7 +19,7 @@ constexpr s16 axis_speed = 4096;
 constexpr s16 throw_vertical_speed = -13312, vertical_speed_step = 864, fall_limit = 12288;
 constexpr s32 throw_motion = 9, throw_motion_second = 4;
 constexpr u8 fade_step = 16;
-/// The state_timer that the active states start from, and the sub-state they start in.
+/// What the end of the reaction stores: the state_timer, the sub-state and the reaction kind byte.
 constexpr s16 given_back_frames = 60;
 constexpr u8 given_back_sub_state = 3, given_back_kind = 1;
 
@@ -28,15 +28,15 @@ constexpr u8 given_back_sub_state = 3, given_back_kind = 1;
 /// The knock-up reaction's block and what follows it to the frame's end. RUN(0x8010D8DC, 0x8010DC70, ...).
 inline Answer knock_up_reaction() {
     using namespace knock_up;
-    constexpr Int one{s0}, step{v1}, speed{v1}, rise_speed{v0}, tint{v0};
-    constexpr Int probe_angle{s0}, probe_radius{s1}, lower_height{s3};
+    constexpr Int one{s0}, sub_state{v1}, speed{v1}, new_speed{v0}, tint{v0};
+    constexpr Int probe_angle{s0}, probe_radius{s1}, half_height_low{s3};
 
     SECTION(0x8010D8DC) {
         BLOCK(0x8010D8DC, 4);
-        step = reacting->sub_state();
+        sub_state = reacting->sub_state();
         one = 1;
-        RUN(0x8010D8EC, 0x8010D90C, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        RUN(0x8010D8EC, 0x8010D90C, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(throwing) {
             BLOCK(0x8010D914, 5);
             if (progress_800BF841 == 0) goto cleared;
@@ -80,16 +80,16 @@ inline Answer knock_up_reaction() {
         }
         WHEN(rising) {
             BLOCK(0x8010D9C8, 7);
-            rise_speed = u16(reacting->vertical_speed()) + vertical_speed_step;
-            reacting->vertical_speed() = rise_speed;
-            if (s16(rise_speed) <= 0) goto risen;
+            new_speed = u16(reacting->vertical_speed()) + vertical_speed_step;
+            reacting->vertical_speed() = new_speed;
+            if (s16(new_speed) <= 0) goto move_y;
             BLOCK(0x8010D9E4, 9);
             reacting->tint(2) = full_tint;
             reacting->tint(1) = full_tint;
             reacting->tint(0) = full_tint;
             reacting->sub_state() = reacting->sub_state() + 1;
             reacting->flags_0D() = reacting->flags_0D() | falling_mark;
-        risen:
+        move_y:
             JOIN(0x8010DA08, 7);
             {
                 const s32 rise_step = s32(reacting->vertical_speed()) << 8;
@@ -99,7 +99,7 @@ inline Answer knock_up_reaction() {
             CALL(stage_objects::perform_move(reacting, 1), 0x8010DA30, 4);
             if (reacting->blocked_side() != 0) goto rise_probed;
             RUN(0x8010DA40, 0x8010DAE0,
-                probe_walls_at_two_heights(reacting, lower_height, probe_angle, probe_radius, true));
+                probe_walls_at_two_heights(reacting, half_height_low, probe_angle, probe_radius, true));
         rise_probed:
             JOIN(0x8010DAF0, 2);
             CALL(resident_80041AC0(reacting), 0x8010DAF8, 1);
@@ -109,9 +109,9 @@ inline Answer knock_up_reaction() {
         }
         WHEN(falling_and_fading) {
             BLOCK(0x8010DB0C, 9);
-            rise_speed = u16(reacting->vertical_speed()) + vertical_speed_step;
-            reacting->vertical_speed() = rise_speed;
-            if (s16(rise_speed) <= fall_limit) goto speed_held;
+            new_speed = u16(reacting->vertical_speed()) + vertical_speed_step;
+            reacting->vertical_speed() = new_speed;
+            if (s16(new_speed) <= fall_limit) goto speed_held;
             BLOCK(0x8010DB30, 1);
             reacting->vertical_speed() = fall_limit;
         speed_held:
@@ -124,7 +124,7 @@ inline Answer knock_up_reaction() {
             }
             if (reacting->blocked_side() != 0) goto fall_probed;
             RUN(0x8010DB64, 0x8010DC04,
-                probe_walls_at_two_heights(reacting, lower_height, probe_angle, probe_radius, true));
+                probe_walls_at_two_heights(reacting, half_height_low, probe_angle, probe_radius, true));
         fall_probed:
             JOIN(0x8010DC14, 2);
             CALL(resident_80041AC0(reacting), 0x8010DC1C, 3);
@@ -144,7 +144,7 @@ inline Answer knock_up_reaction() {
             CALL(moved(choose_state)(reacting), 0x8010DC70, 4);
             reacting->state() = given_back_kind;
             reacting->sub_state() = given_back_sub_state;
-            return continue_at(clear_step_and_tilts);
+            return continue_at(clear_step_and_rotations);
         }
         else return continue_at(reaction_frame_end);
     }

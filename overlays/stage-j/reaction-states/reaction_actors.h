@@ -22,12 +22,12 @@ inline constexpr Ref<ReactionMainActor> main{s3};
 inline constexpr u8 full_tint = 128, held_frame = 2;
 /// Bit of `flags_0D` that a falling jump sets.
 inline constexpr u8 falling_mark = 2;
-/// What the reactions give back to the active states: the actor's flags, main state and state.
-inline constexpr u8 given_back_flags = 2, active_main_state = 1, active_first_state = 1;
+/// What the reactions give back to main state 1: the actor's flags, main state and state.
+inline constexpr u8 given_back_flags = 2, active_main_state = 1, active_state_1 = 1;
 
-/// The reactions' shared ends: the step and both tilts cleared, then the frame's end; and the sub-state taken from v0
-/// with the step cleared, then the frame's end.
-inline constexpr Address clear_step_and_tilts = 0x8010E50C, take_sub_state_from_v0 = 0x8010E538;
+/// The reactions' shared ends: the step, rotation_x and rotation_z cleared, then the frame's end; and the sub-state
+/// taken from v0 with the step cleared, then the frame's end.
+inline constexpr Address clear_step_and_rotations = 0x8010E50C, take_sub_state_from_v0 = 0x8010E538;
 inline constexpr Address reaction_frame_end = 0x8010E540;
 
 }  // namespace stage_j::state_machine

@@ -10,8 +10,8 @@ namespace {
 constexpr u32 reaction_kinds = 12;
 
 /// (actor, main actor): one frame of the reaction that +5 names. `reaction_table` is the overlay data word table of
-/// reaction blocks, `spin_table` that of the spin reaction's steps.
-Answer reaction_dispatch(Address reaction_table, Address spin_table) {
+/// reaction blocks, `spin_sub_state_table` that of the spin reaction's sub-states.
+Answer reaction_dispatch(Address reaction_table, Address spin_sub_state_table) {
     constexpr Frame frame{56, 32, s2, ra, s3, s1, s0};
     constexpr Int kind{v1}, slot{v1}, flag{v0};
 
@@ -48,7 +48,7 @@ Answer reaction_dispatch(Address reaction_table, Address spin_table) {
 
         RUN(0x8010D8DC, 0x8010DC70, knock_up_reaction());
         RUN(0x8010DC80, 0x8010DEA4, capture_reaction());
-        RUN(0x8010DEAC, 0x8010E538, spin_reaction(spin_table));
+        RUN(0x8010DEAC, 0x8010E538, spin_reaction(spin_sub_state_table));
 
     frame_end:
         JOIN(0x8010E540, 5);

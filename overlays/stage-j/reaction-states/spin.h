@@ -1,6 +1,6 @@
 // The spin reaction: the actor turns toward the anchor point and walks slowly along its heading while it spins, the
-// scratchpad point following it; struck, it bounces back, and when its time runs out the data's steps shrink and
-// restore it, hop it back, slow its spin down and give it back to the active states, or wait for the area's signal.
+// scratchpad point following it; struck, it bounces back, and when its time runs out the data's sub-states shrink and
+// restore it, hop it back, slow its spin down and give it back to main state 1, or wait for the word 0x800BF850.
 #pragma once
 
 #include "game/camera.h"
@@ -14,10 +14,10 @@ inline constexpr Routine ease_behind_target{0x8010BBB4};
 
 namespace spin {
 
-/// The step values that the code itself names: the bounce, the end of a jump, the hop, the timed-out walk and the
+/// The sub-state values that the code itself names: the bounce, the end of a jump, the hop, the timed-out walk and the
 /// wait; the data's table decides which block the others name.
 constexpr u8 bounce = 4, after_jump = 5, hop = 6, walk_timed_out = 7, signalled_wait = 9;
-constexpr u32 spin_steps = 10;
+constexpr u32 spin_sub_states = 10;
 
 constexpr u8 kind_at_set_up = 4, kind_timed_out = 8, kind_at_second_exit = 10;  // in the kind/active byte
 constexpr s16 body_radius_value = 100, outer_radius_value = 200, height_low_value = 100, height_high_value = 200;
@@ -42,7 +42,7 @@ constexpr u8 fade_step = 8;
 constexpr u8 signal_area = 14;
 constexpr s16 last_count = 1;
 constexpr u8 signal_gate = 2;  // in object_gate_byte on the area's signal
-constexpr s32 wait_started = 1, wait_released = 128;
+constexpr s32 word_at_signal = 1, word_ending_wait = 128;
 /// The slow-down brakes to this speed, and stops the spin within this window either side of 0.
 constexpr s16 slow_speed = 16, braking = 8;
 constexpr u32 stop_window = 128;
@@ -51,20 +51,20 @@ constexpr u8 first_exit_sub_state = 3;
 
 }  // namespace spin
 
-/// The spin reaction's block and what follows it to the frame's end, with `step_table` the overlay's word table of its
-/// steps. RUN(0x8010DEAC, 0x8010E538, ...).
-inline Answer spin_reaction(Address step_table) {
+/// The spin reaction's block and what follows it to the frame's end, with `sub_state_table` the overlay's word table of
+/// its sub-states. RUN(0x8010DEAC, 0x8010E538, ...).
+inline Answer spin_reaction(Address sub_state_table) {
     using namespace spin;
-    constexpr Int step{v1}, value{v0}, cosine{v0}, sine{v0}, along{s0}, six{s0}, scale{v0};
+    constexpr Int sub_state{v1}, step{v1}, value{v0}, cosine{v0}, sine{v0}, along{s0}, six{s0}, scale{v0};
     constexpr Int offset{v1}, magnitude{a0}, speed{v1}, spin_angle{v0}, time{v0};
     constexpr LocalRecord<Position> position_triple{0x10};
 
     SECTION(0x8010DEAC) {
         BLOCK(0x8010DEAC, 5);
-        step = reacting->sub_state();
-        if (u32(step) >= spin_steps) return continue_at(reaction_frame_end);
+        sub_state = reacting->sub_state();
+        if (u32(sub_state) >= spin_sub_states) return continue_at(reaction_frame_end);
         BLOCK(0x8010DEC0, 7);
-        JUMP(Table<u32>{step_table}[step])
+        JUMP(Table<u32>{sub_state_table}[sub_state])
         CASE(0x8010DEDC, 25) {
             // Set-up: the extents, the progress bytes, the trigger byte, a turn toward the anchor point and the walk's
             // start.
@@ -168,11 +168,11 @@ inline Answer spin_reaction(Address step_table) {
             magnitude = widest_view_offset;
         widened:
             JOIN(0x8010E124, 2);
-            if (s32(offset) >= 0) goto offset_ahead;
+            if (s32(offset) >= 0) goto offset_not_negative;
             BLOCK(0x8010E12C, 2);
             reacting->view_offset_angle() = -s32(magnitude);
             goto follow_shrunk;
-        offset_ahead:
+        offset_not_negative:
             BLOCK(0x8010E134, 1);
             reacting->view_offset_angle() = magnitude;
         follow_shrunk:
@@ -190,7 +190,7 @@ inline Answer spin_reaction(Address step_table) {
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E188, 4) {
-            // The bounce (step 4) and the hop (step 6): a jump backward under gravity, fading as it falls.
+            // The bounce (sub-state 4) and the hop (sub-state 6): a jump backward under gravity, fading as it falls.
             six = hop;
             if (reacting->sub_state() != six) goto call_8006CBA8;
             BLOCK(0x8010E198, 4);
@@ -250,20 +250,21 @@ inline Answer spin_reaction(Address step_table) {
                 }
                 if (u16(time) != 0) goto keep_falling;
 
-                // The end of a jump: back to step 5, or after the area's last hop, the wait for its signal.
+                // The end of a jump: sub-state 5; or, after a hop in the signal area on the last remaining count, the
+                // signal and the wait.
                 BLOCK(0x8010E2C8, 4);
-                if (reacting->sub_state() != six) goto land;
+                if (reacting->sub_state() != six) goto to_after_jump;
                 BLOCK(0x8010E2D8, 7);
                 trigger_byte = 0;
-                if (area_number != signal_area) goto land;
+                if (area_number != signal_area) goto to_after_jump;
                 BLOCK(0x8010E2F4, 4);
-                if (reacting->remaining_count() != last_count) goto land;
+                if (reacting->remaining_count() != last_count) goto to_after_jump;
                 BLOCK(0x8010E304, 5);
                 object_gate_byte = signal_gate;
-                progress_800BF850 = wait_started;
+                progress_800BF850 = word_at_signal;
                 v0 = signalled_wait;
                 goto jump_ended;
-            land:
+            to_after_jump:
                 BLOCK(0x8010E318, 1);
                 v0 = after_jump;
             jump_ended:
@@ -290,8 +291,8 @@ inline Answer spin_reaction(Address step_table) {
                     value = reacting->fine_x() + step_x;
                 }
                 a0 = reacting->heading();
-                // Stage H's modules cut the routine here: the cut stores the new x from v0 and turns by the heading
-                // that a0 holds.
+                // Stage H's modules cut the routine here: the cut stores the new x from v0 and calls resident_sin
+                // with the heading that a0 holds.
                 ENTRY(0x8010E390, 2);
                 reacting->fine_x() = value;
                 CALL(resident_sin(a0), 0x8010E398, 9);
@@ -304,13 +305,13 @@ inline Answer spin_reaction(Address step_table) {
             else return continue_at(reaction_frame_end);
         }
         CASE(0x8010E3BC, 5) {
-            // The first exit: back to the active states' first one, from its fourth step, facing heading 0.
+            // The first exit: back to main state 1, state 1, sub-state 3, with the heading 0.
             reacting->hold_frames() = 0;
             reacting->frame_update_flag() = held_frame;
             CALL(moved(choose_state)(reacting), 0x8010E3D0, 13);
             reacting->state_timer() = given_back_frames;
             reacting->main_state() = active_main_state;
-            reacting->state() = active_first_state;
+            reacting->state() = active_state_1;
             reacting->flags() = given_back_flags;
             reacting->sub_state() = first_exit_sub_state;
             reacting->step() = 0;
@@ -353,14 +354,14 @@ inline Answer spin_reaction(Address step_table) {
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E4D8, 9) {
-            // The second exit: back to the active states' first one, from its first step.
+            // The second exit: back to main state 1, state 1, sub-state 0.
             trigger_byte = 0;
             reacting->frame_update_flag() = held_frame;
             reacting->hold_frames() = 0;
             reacting->flags() = kind_at_second_exit;
             CALL(moved(choose_state)(reacting), 0x8010E4FC, 4);
             reacting->main_state() = active_main_state;
-            reacting->state() = active_first_state;
+            reacting->state() = active_state_1;
             reacting->sub_state() = 0;
             JOIN(0x8010E50C, 4);
             reacting->step() = 0;
@@ -369,10 +370,10 @@ inline Answer spin_reaction(Address step_table) {
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E51C, 7) {
-            // Wait for the area's signal.
+            // Wait for the word 0x800BF850 to read 128.
             reacting->frame_update_flag() = held_frame;
             v0 = after_jump;
-            if (progress_800BF850 != wait_released) return continue_at(reaction_frame_end);
+            if (progress_800BF850 != word_ending_wait) return continue_at(reaction_frame_end);
             BLOCK(0x8010E538, 2);
             reacting->sub_state() = v0;
             reacting->step() = 0;

@@ -1,5 +1,5 @@
-// The camera's mode dispatch, which runs the script of the area's entry once a frame, and the script start that
-// puts the camera on the key before the camera key table.
+// The camera mode dispatch, which runs the camera routine that area_entry selects, and the script start that hands
+// the resident camera the key just before the camera key table.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {

@@ -1,5 +1,6 @@
-// The camera script that opens on the first key of the camera key table, holds while the hold bit is set, and then
-// hands the table's next keys to the resident camera routines, writing values to camera_cue for the rest of the stage.
+// The camera script that opens on key 0 of the camera key table, counts its timer down while the hold bit is set,
+// and then hands the table's next keys to the resident camera routines, writing values to camera_cue for the rest of
+// the stage.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {
@@ -36,14 +37,14 @@ Answer play_held_key_run() {
             goto tail;
         }
         CASE(0x8010A044, 6) {
-            if ((flags_800BE0E4 & hold_bit) == 0) goto held;
+            if ((flags_800BE0E4 & hold_bit) == 0) goto hold_over;
             BLOCK(0x8010A05C, 7);
             {
                 const u16 left = u16(self->cam_timer() - 1);
                 self->cam_timer() = left;
                 if (left != 0) goto tail;
             }
-        held:
+        hold_over:
             BLOCK(0x8010A078, 4);
             self->cam_timer() = hold;
             goto next_step;

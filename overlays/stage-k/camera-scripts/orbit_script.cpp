@@ -52,7 +52,7 @@ Answer play_orbit() {
             goto run_ends;
         }
         CASE(0x8010A29C, 6) {
-            if ((flags_800BE0E4 & hold_bit) == 0) goto held;
+            if ((flags_800BE0E4 & hold_bit) == 0) goto hold_over;
             BLOCK(0x8010A2B4, 7);
             {
                 const u16 left = u16(self->cam_timer() - 1);
@@ -60,7 +60,7 @@ Answer play_orbit() {
                 if (left != 0) goto run_ends;
             }
             BLOCK(0x8010A2D0, 1);
-        held:
+        hold_over:
             JOIN(0x8010A2D4, 5);
             progress_800BF9EB = 1;
             self->cam_step() += 1;
@@ -110,8 +110,8 @@ Answer play_orbit() {
             CALL(resident_atan2(-dz, dx), 0x8010A438, 10);
             self->cam_orbit_angle() = v0 & 0xFFF;
             {
-                const s32 across = mul(dx, dx);
-                a0 = across + mul(dz, dz);
+                const s32 dx_squared = mul(dx, dx);
+                a0 = dx_squared + mul(dz, dz);
             }
             CALL(resident_isqrt(a0), 0x8010A460, 5);
             self->cam_orbit_distance() = v0;

@@ -6,45 +6,53 @@ namespace {
 constexpr Record self = record(0), other = record(1);
 constexpr Address reaction_dispatch = 0x8010FE34, choose_state = 0x8010E63C, resident_8006CBA8 = 0x8006CBA8,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
-constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), count = self.u8(7), speed = self.s16(0x44), rotation_z = self.u16(0x58),
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), byte_07 = self.u8(7), speed = self.s16(0x44), rotation_z = self.u16(0x58),
                 x = self.u16(0x2E), z = self.u16(0x36), table = mem.u32(0x8010912C);
 
-const Values steps{table, {0x80110964, 0x801109AC, 0x80110A80, 0x80110AC4}};
-const Values frame_kept{{self.u8(0x5E), 0}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}};
+const Values targets{table, {0x80110964, 0x801109AC, 0x80110A80, 0x80110AC4}};
+const Values frame_end_cleared{{self.u8(0x5E), 0}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}};
 const Calls closing{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 
-TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
+TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
     const Values busy{{self.u8(0x5E), 1}, {self.u8(0x29), 1}, {self.u8(0x5F), 1}};
-    play({"stage-h-01", reaction_dispatch, {self, other}, steps + busy},
+    play({"stage-h-01", reaction_dispatch, {self, other}, targets + busy},
          {
-             {"no step from 12: the frame's end", {state, 12}, {}, closing, only(frame_kept + Values{{frame_flag, 1}})},
+             {"a state of 12 or more: the frame end",
+              {state, 12},
+              {},
+              closing,
+              only(frame_end_cleared + Values{{frame_flag, 1}})},
              {"up to 255", {state, 255}, {}, closing},
-             {"nothing more once the frame flag is set", {{state, 12}, {frame_flag, 3}}, {}, {}, only(frame_kept)},
+             {"nothing more once the frame flag is set",
+              {{state, 12}, {frame_flag, 3}},
+              {},
+              {},
+              only(frame_end_cleared)},
              {"restart",
               {{state, 0}, {self.u8(0x2B), 5}, {self.u16(0x54), {1, 2, 3}}},
               {},
               {{choose_state, self}},
-              only(frame_kept
+              only(frame_end_cleared
                    + Values{{self.u8(0x2B), 0},
                             {frame_flag, 2},
                             {self.u16(0x40), 90},
-                            {life, 1},
+                            {lifecycle, 1},
                             {state, 1},
                             {flags, 2},
                             {sub_state, 3},
-                            {count, 0},
+                            {byte_07, 0},
                             {self.u16(0x54), {0, 0, 0}}})},
              {.name = "the restart's stores, in order",
               .given = {state, 0},
               .stores = {{self.u8(0x2B), 0},
                          {frame_flag, 2},
                          {self.u16(0x40), 90},
-                         {life, 1},
+                         {lifecycle, 1},
                          {state, 1},
                          {flags, 2},
                          {sub_state, 3},
-                         {count, 0},
+                         {byte_07, 0},
                          {self.u16(0x54), 0},
                          {self.u16(0x58), 0},
                          {self.u16(0x56), 0},
@@ -52,36 +60,36 @@ TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
                          {self.u8(0x29), 0},
                          {self.u8(0x5F), 0}}},
              {"reset keeps the heading",
-              {{state, 2}, {mem.u8(0x1F800246), 3}, {count, 4}, {self.u16(0x54), {1, 2, 3}}},
+              {{state, 2}, {mem.u8(0x1F800246), 3}, {byte_07, 4}, {self.u16(0x54), {1, 2, 3}}},
               {},
               {{choose_state, self}},
-              only(frame_kept
+              only(frame_end_cleared
                    + Values{{mem.u8(0x1F800246), 0},
                             {frame_flag, 2},
                             {flags, 10},
-                            {life, 1},
+                            {lifecycle, 1},
                             {state, 1},
                             {sub_state, 0},
-                            {count, 0},
+                            {byte_07, 0},
                             {self.u16(0x54), {0, 2, 0}}})},
-             {"the wait ends on the signal",
-              {{state, 3}, {mem.s32(0x800BF850), 128}, {count, 4}},
+             {"the wait ends on 128",
+              {{state, 3}, {mem.s32(0x800BF850), 128}, {byte_07, 4}},
               {},
               {},
-              only(frame_kept + Values{{frame_flag, 2}, {sub_state, 5}, {count, 0}})},
+              only(frame_end_cleared + Values{{frame_flag, 2}, {sub_state, 5}, {byte_07, 0}})},
              {"and only on the whole word",
               {{state, 3}, {mem.s32(0x800BF850), 0x10080}},
               {},
               {},
-              only(frame_kept + Values{{frame_flag, 2}})},
-             {.name = "other steps are the host's",
+              only(frame_end_cleared + Values{{frame_flag, 2}})},
+             {.name = "other targets are the host's",
               .given = {{state, 11}, {mem.u32(0x8010912C + 4 * 11), 0x80109000}},
               .exit = 0x80109000},
          });
 }
 
 TEST(StateActorHandOver, SlowDownEndsAtTheSlowSpeedWithRotationZAtRest) {
-    const Values given{steps + Values{{state, 1}, {frame_flag, 1}, {self.u16(0x56), 0x300}, {x, 100}, {z, 200}}};
+    const Values given{targets + Values{{state, 1}, {frame_flag, 1}, {self.u16(0x56), 0x300}, {x, 100}, {z, 200}}};
     const Calls moved{{resident_8006CBA8, self + 0x2C}, {math::cos, 0x300}, {math::sin, 0x300}};
     play({"stage-h-01", reaction_dispatch, {self, other}, given, {{math::cos, 4096}, {math::sin, 2048}}},
          {
@@ -132,12 +140,12 @@ TEST(StateActorHandOver, TailEntriesRunOnTheOpenFrame) {
              {.name = "the end of the forward move",
               .given = {{v0, 0x123456}, {a0, 0x400}, {speed, 32}, {self.s32(0x34), 0x100000}},
               .calls = {{math::sin, 0x400}},
-              .holds = only(frame_kept + Values{{self.u32(0x2C), 0x123456}, {self.s32(0x34), 0xFE000}}),
+              .holds = only(frame_end_cleared + Values{{self.u32(0x2C), 0x123456}, {self.s32(0x34), 0xFE000}}),
               .exit = 0x80109000},
              {.name = "the frame's end",
               .given = {frame_flag, 0},
               .calls = closing,
-              .holds = only(frame_kept + Values{{frame_flag, 1}}),
+              .holds = only(frame_end_cleared + Values{{frame_flag, 1}}),
               .exit = 0x80109000,
               .start = 0x80110AE8},
          });

@@ -19,20 +19,20 @@ TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
               .calls = {{resident_8006CBD0, cam, keys}, tail},
               .stores = {{camera_cue, 0}, {cam_key_index, 1}, {cam_step, 1}, {cam_flags, 0x81}, {cam_timer, 0}}},
              {.name = "byte 0x800BFA57 at 1: the key at the index, at once",
-              .given = {{cam_step, 1}, {byte_A57, 1}, {cam_key_index, 1}},
+              .given = {{cam_step, 1}, {progress_800BFA57, 1}, {cam_key_index, 1}},
               .calls = {{resident_8006CBD0, cam, keys + 12}, tail},
               .stores = {{cam_step, 2}, {cam_key_index, 2}}},
-             {.name = "byte 0x800BFA57 at 3: a resident_8006CC1C of 30 frames",
-              .given = {{cam_step, 2}, {byte_A57, 3}, {cam_key_index, 2}},
+             {.name = "byte 0x800BFA57 at 3: a resident_8006CC1C with a count of 30",
+              .given = {{cam_step, 2}, {progress_800BFA57, 3}, {cam_key_index, 2}},
               .calls = {{resident_8006CC1C, cam, keys + 24, 30}, tail},
               .stores = {{cam_key_index, 3}, {cam_step, 3}}},
-             {.name = "keeps the resident_8006CC1C going, and looks only at byte 0x800BFA57",
-              .given = {{cam_step, 3}, {byte_A57, 4}},
+             {.name = "calls resident_8006CDCC and looks only at byte 0x800BFA57",
+              .given = {{cam_step, 3}, {progress_800BFA57, 4}},
               .answers = {resident_8006CDCC, 1},
               .calls = {{resident_8006CDCC, cam}, tail},
               .holds = only()},
              {.name = "byte 0x800BFA57 at 6: a timer of 20 frames",
-              .given = {{cam_step, 4}, {byte_A57, 6}},
+              .given = {{cam_step, 4}, {progress_800BFA57, 6}},
               .calls = {{resident_8006CDCC, cam}, tail},
               .stores = {{cam_timer, 20}, {cam_step, 5}}},
              {.name = "the timer counts down",
@@ -52,20 +52,20 @@ TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
 
 TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
     struct Case {
-        int step, value, frames;
+        int step, value, count;
     };
     for (const Case c : {Case{2, 3, 30}, Case{3, 5, 30}, Case{6, 14, 30}, Case{7, 15, 30}, Case{8, 24, 60}}) {
         SCOPED_TRACE(c.step);
-        const Calls moving = c.step == 2 ? Calls{} : Calls{{resident_8006CDCC, cam}};
+        const Calls may_go_on_call = c.step == 2 ? Calls{} : Calls{{resident_8006CDCC, cam}};
         play({"stage-k", 0x80109C64, {cam}, {step_table, {cam_step, c.step}, {cam_key_index, 0x10}}},
              {
                  {.name = "the wrong value",
-                  .given = {byte_A57, c.value - 1},
-                  .calls = moving + Calls{tail},
+                  .given = {progress_800BFA57, c.value - 1},
+                  .calls = may_go_on_call + Calls{tail},
                   .holds = only()},
                  {.name = "its value",
-                  .given = {byte_A57, c.value},
-                  .calls = moving + Calls{{resident_8006CC1C, cam, keys + 12 * 0x10, c.frames}, tail},
+                  .given = {progress_800BFA57, c.value},
+                  .calls = may_go_on_call + Calls{{resident_8006CC1C, cam, keys + 12 * 0x10, c.count}, tail},
                   .stores = {{cam_key_index, 0x11}, {cam_step, c.step + 1}}},
              });
     }
@@ -85,7 +85,7 @@ TEST(KeyRun, WaitsForResident8006CDCCThenIdles) {
               .holds = only({cam_step, 10})},
              {.name = "idles", .given = {cam_step, 10}, .calls = {tail}, .holds = only()},
              {.name = "a key index is signed",
-              .given = {{cam_step, 1}, {byte_A57, 1}, {cam_key_index, -2}},
+              .given = {{cam_step, 1}, {progress_800BFA57, 1}, {cam_key_index, -2}},
               .calls = {{resident_8006CBD0, cam, keys - 24}, tail}},
          });
 }

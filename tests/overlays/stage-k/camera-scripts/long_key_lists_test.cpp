@@ -6,14 +6,14 @@ namespace {
 using namespace camera_cells;
 
 constexpr Address step_0_list = 0x80113D08, step_1_list = 0x801131BC;
-constexpr Place byte_800BF839 = mem.u8(0x800BF839), half_800BF83A = mem.u16(0x800BF83A);
+constexpr Place progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A);
 
 const Values step_0_table{mem.u32(0x80108FD0), {0x801098A4, 0x801098F8, 0x80109960, 0x801099A8, 0x80109A3C}};
 
 /// The first half of key n of a list.
 Place first_half(Address list, int n) { return mem.s16(list + 12 * n); }
 
-TEST(LongKeyLists, OpeningStep) {
+TEST(LongKeyLists, StepZero) {
     play({"stage-k", 0x8010983C, {cam}, step_0_table},
          {
              {.name = "opens on its key, with the resident_8003116C at the record's +8",
@@ -67,7 +67,7 @@ TEST(LongKeyLists, OpeningStep) {
          });
 }
 
-TEST(LongKeyLists, SecondStepAndAfter) {
+TEST(LongKeyLists, StepOneAndAfter) {
     play({"stage-k", 0x8010983C, {cam}, {{cam_step, 1}, step_0_table}},
          {
              {.name = "hands the key at the index again, and waits for the wait byte",
@@ -85,15 +85,15 @@ TEST(LongKeyLists, SecondStepAndAfter) {
               .holds = only({cam_key_index, 220}),
               .accesses = {etc, load(cam_substep, 2), load(cam_key_index, 219), resident_8006CBD0,
                            load(cam_key_index, 219), etc}},
-             {.name = "the 221st key writes 0x800BF839 and 0x800BF83A",
+             {.name = "raising the index to 221 writes 0x800BF839 and 0x800BF83A",
               .given = {{cam_substep, 2}, {cam_key_index, 220}, {first_half(step_1_list, 221), 1}},
               .calls = {{resident_8006CBD0, cam, step_1_list + 12 * 220}, tail},
               .stores = {{cam_key_index, 221},
                          {cam_substep, 0},
                          {cam_step, 2},
                          {camera_wait_byte, 2},
-                         {byte_800BF839, 3},
-                         {half_800BF83A, 0x1502}}},
+                         {progress_800BF839, 3},
+                         {progress_800BF83A, 0x1502}}},
              {.name = "a shorter list ends at -1 and the step never ends",
               .given = {{cam_substep, 2}, {cam_key_index, 5}},
               .calls = {{resident_8006CBD0, cam, step_1_list + 60}, tail},
@@ -108,8 +108,8 @@ TEST(LongKeyLists, SecondStepAndAfter) {
               .given = {{cam_substep, 3}, {cam_key_index, -1}},
               .calls = {tail},
               .holds = only()},
-             {.name = "no fifth sub-step", .given = {cam_substep, 4}, .calls = {tail}, .holds = only()},
-             {.name = "a third step idles", .given = {cam_step, 2}, .calls = {tail}, .holds = only()},
+             {.name = "no sub-step 4", .given = {cam_substep, 4}, .calls = {tail}, .holds = only()},
+             {.name = "step 2 idles", .given = {cam_step, 2}, .calls = {tail}, .holds = only()},
          });
 }
 

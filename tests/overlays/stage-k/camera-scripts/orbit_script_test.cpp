@@ -10,7 +10,7 @@ constexpr Address keys = 0x80114F68, resident_8006CBA8 = 0x8006CBA8, resident_co
 constexpr Record target = record(1);
 constexpr Place height = cam.s16(0x3E), angle = cam.u16(0x52), distance = cam.s32(0x58), speed = cam.s16(0x78);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
-constexpr Place progress_800BF9EB = mem.u8(0x800BF9EB), byte_800BF839 = mem.u8(0x800BF839);
+constexpr Place progress_800BF9EB = mem.u8(0x800BF9EB), progress_800BF839 = mem.u8(0x800BF839);
 
 const Values step_table{mem.u32(0x80109030),
                         {0x8010A24C, 0x8010A29C, 0x8010A2E8, 0x8010A338, 0x8010A394, 0x8010A474, 0x8010A618}};
@@ -27,7 +27,7 @@ TEST(OrbitScript, KeysAndWaits) {
               .given = {{cam_step, 1}, {cam_timer, 9}, {flags_800BE0E4, 0x7F}},
               .calls = {tail},
               .stores = {{progress_800BF9EB, 1}, {cam_step, 2}}},
-             {.name = "held",
+             {.name = "bit 0x80 set: the timer counts down",
               .given = {{cam_step, 1}, {cam_timer, 9}, {flags_800BE0E4, 0x80}},
               .calls = {tail},
               .holds = only({cam_timer, 8})},
@@ -36,37 +36,37 @@ TEST(OrbitScript, KeysAndWaits) {
               .calls = {tail},
               .stores = {{cam_timer, 0}, {progress_800BF9EB, 1}, {cam_step, 2}}},
              {.name = "waits for byte 0x800BFA57 at 1",
-              .given = {{cam_step, 2}, {byte_A57, 4}},
+              .given = {{cam_step, 2}, {progress_800BFA57, 4}},
               .calls = {tail},
               .holds = only()},
              {.name = "byte 0x800BFA57 at 1: the next key",
-              .given = {{cam_step, 2}, {byte_A57, 1}, {cam_key_index, 6}},
+              .given = {{cam_step, 2}, {progress_800BFA57, 1}, {cam_key_index, 6}},
               .calls = {{resident_8006CBD0, cam, keys + 72}, tail},
               .stores = {{cam_key_index, 7}, {cam_step, 3}}},
              {.name = "the step is read again after the key",
-              .given = {{cam_step, 2}, {byte_A57, 1}},
+              .given = {{cam_step, 2}, {progress_800BFA57, 1}},
               .answers = {resident_8006CBD0, [](Machine& m) { m.set(cam_step, 9); }},
               .holds = {cam_step, 10}},
              {.name = "waits for byte 0x800BFA57 at 4",
-              .given = {{cam_step, 3}, {byte_A57, 1}},
+              .given = {{cam_step, 3}, {progress_800BFA57, 1}},
               .calls = {tail},
               .holds = only()},
              {.name = "byte 0x800BFA57 at 4: the next key and a wait",
-              .given = {{cam_step, 3}, {byte_A57, 4}, {cam_key_index, 7}},
+              .given = {{cam_step, 3}, {progress_800BFA57, 4}, {cam_key_index, 7}},
               .calls = {{resident_8006CBD0, cam, keys + 84}, tail},
               .stores = {{cam_key_index, 8}, {cam_timer, 60}, {cam_step, 4}}},
              {.name = "a wait cleared by another routine wraps",
               .given = {{cam_step, 4}, {cam_timer, 0}},
               .calls = {tail},
               .holds = only({cam_timer, 0xFFFF})},
-             {.name = "the last wait",
+             {.name = "the final wait",
               .given = {{cam_step, 6}, {cam_timer, 2}},
               .calls = {tail},
               .holds = only({cam_timer, 1})},
              {.name = "ends: the wait byte and byte 0x800BF839 are written",
               .given = {{cam_step, 6}, {cam_timer, 1}},
               .calls = {tail},
-              .stores = {{cam_timer, 0}, {cam_step, 7}, {camera_wait_byte, 2}, {byte_800BF839, 8}}},
+              .stores = {{cam_timer, 0}, {cam_step, 7}, {camera_wait_byte, 2}, {progress_800BF839, 8}}},
              {.name = "idles after", .given = {cam_step, 7}, .calls = {tail}, .holds = only()},
          });
 }
@@ -147,7 +147,7 @@ TEST(OrbitScript, OrbitFrames) {
               .given = {{angle, 0x9000}, {speed, 5}, {distance, 2000}, {point_y, -500}},
               .calls = {{resident_cos, -28672}, {resident_sin, -28672}, tail},
               .holds = {{speed, 4}, {angle, 0}}},
-             {.name = "both heights at their limits: cue 1 and the last wait",
+             {.name = "both heights at their limits: cue 1 and the final wait's timer",
               .given =
                   {{angle, 100}, {speed, 4}, {distance, 2000}, {target.s16(0x32), 1000}, {height, 801}, {point_y, 595}},
               .stores = {{point_x, 1100},
@@ -166,7 +166,7 @@ TEST(OrbitScript, OrbitFrames) {
               .accesses = {etc, load(height, 801), store(height, 797), load(target.s16(0x32), 1000), store(height, 800),
                            load(point_y, 595), store(point_y, 603), load(target.s16(0x32), 1000), store(point_y, 600),
                            etc}},
-             {.name = "landing on 4 and on both heights exactly is not reaching them",
+             {.name = "a speed of exactly 4 and both heights exactly at their limits set no arrival bits",
               .given =
                   {{angle, 100}, {speed, 5}, {distance, 2000}, {target.s16(0x32), 1000}, {height, 804}, {point_y, 592}},
               .stores = {{point_x, 1100},
