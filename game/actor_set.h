@@ -21,9 +21,11 @@ struct ActorSetMode {
 struct ActorSetState {
     enum : u8 {
         standing = 0,
+        state_0 = 0,
         moving = 1,
         walking = 1,  // stage I's state routines
         turning_to_angle = 30,
+        state_30 = 30,
         state_32 = 32,  // the gate tail's, once object_gate_byte is 0, and the ends of the holds'
         state_34 = 34,
         state_31 = 31,  // a request or a second-list partner accepted: bound to its parent, the request record

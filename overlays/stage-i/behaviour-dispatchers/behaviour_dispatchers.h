@@ -20,9 +20,9 @@ inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x801
 
 /// The state change of the sub-state sequences: state 2, a2 = 6.
 inline constexpr int change_state_2 = 2, change_state_2_a2 = 6;
-inline constexpr u8 reset_180 = 20;       // what the resets leave in +0x180
-inline constexpr u8 parent_2B_value = 1;  // what the parent sequence writes to the parent's byte +0x2B
-inline constexpr u32 word_1 = 1;          // the value of the word at 0x1F800184 on which +0x50 and +0x4A are cleared
+inline constexpr u8 reset_180 = 20;     // what the resets leave in +0x180
+inline constexpr u8 byte_2B_value = 1;  // what sub-state 0 writes to the byte +0x2B of the record at +0x10
+inline constexpr u32 word_1 = 1;        // the value of the word at 0x1F800184 on which +0x50 and +0x4A are cleared
 
 /// Sub-states of the sequences that the dispatchers run themselves.
 enum SubState : u8 { sub_state_0, sub_state_1 };
@@ -30,15 +30,16 @@ enum SubState : u8 { sub_state_0, sub_state_1 };
 /// The reset to state 0: +0x180 = 20, main state 1, state 0, sub-state and step 0.
 inline void reset_to_state_0(Ptr<ActorSetActor> actor) {
     actor->byte_180() = reset_180;
-    actor->main_state() = ActorSetMode::small_dispatcher;
-    actor->state() = ActorSetState::standing;
+    actor->main_state() = ActorSetMode::main_state_1;
+    actor->state() = ActorSetState::state_0;
     actor->sub_state() = 0;
     actor->step() = 0;
 }
 
-/// The parent sequence begins: the parent's +0x2B is set to 1.
-inline void begin_parent_sequence(Ptr<ActorSetActor> actor, Ptr<Actor> parent) {
-    parent->byte_2B() = parent_2B_value;
+/// Sub-state 0 of the sequence on the record at +0x10 (the small dispatcher's parent, the large one's linked record):
+/// that record's +0x2B is set to 1 and the sub-state advances.
+inline void set_2B_and_advance(Ptr<ActorSetActor> actor, Ptr<Actor> record) {
+    record->byte_2B() = byte_2B_value;
     actor->sub_state() = actor->sub_state() + 1;
 }
 

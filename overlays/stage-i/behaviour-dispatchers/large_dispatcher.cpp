@@ -1,7 +1,7 @@
 // The large behaviour dispatcher of stage I's steered actor: the state routine that its table gives for the actor's
 // state, or one of its own short sequences (the sub-state sequences with their resets to state 0 and calls of
 // resident_80076D68, the state change sequence, the contact sequence that goes on only while the byte at 0x1F800236 is
-// 5). With object_gate_byte 0, the closing check of most states puts it into state 32.
+// 5). With object_gate_byte 0, the closing check of most targets puts it into state 32.
 #include "game/mode.h"
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
@@ -10,10 +10,10 @@ namespace {
 
 constexpr Table<u32> dispatch_table{0x801091A0};
 
-constexpr u8 reset_flags = 3;  // in Actor::flags, by the reset of the sub-state sequence
+constexpr u8 reset_kind_active = 3;  // in the kind/active byte (Actor::flags), by the reset of the sub-state sequence
 constexpr int change_state_a2_4 = 4, change_state_4 = 4, change_state_a2_2 = 2;
 constexpr int call_80074590_a0 = 0, call_80074590_a1 = 5, call_period = 7;
-constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with which the last target goes on
+constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with which target 0x8010F498 goes on
 constexpr u8 y_step_area = 7;
 constexpr int y_step = 10;
 constexpr int leave_after_fall = 6;  // the first fall's last block also jumps to the return
@@ -22,8 +22,8 @@ Answer dispatch_large() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> linked{a0};
-    constexpr Int state{v1}, sub_state{v1}, answer{v0}, answer_1{v1}, object_state{s1}, answer_1_kept{s1}, speed{v0},
-        y{v1};
+    constexpr Int state{v1}, sub_state{v1}, answer{v0}, answer_1{v1}, object_state{s1}, answer_1_kept{s1},
+        vertical_speed{v0}, y{v1};
 
     ROUTINE(0x8010EF80, 10) {
         frame.open();
@@ -58,7 +58,7 @@ Answer dispatch_large() {
             goto leave;
         start_sub_state_sequence:
             BLOCK(0x8010F014, 6);
-            begin_parent_sequence(self, linked);
+            set_2B_and_advance(self, linked);
         call_80076D68_f02c:
             JOIN(0x8010F02C, 2);
             CALL(resident_80076D68(self), 0x8010F034, 5);
@@ -91,7 +91,7 @@ Answer dispatch_large() {
             goto leave;
         }
         CASE(0x8010F0C8, 2) {
-            // Unless progress_800BF809 is set, the actor goes on to the closing check and state 32.
+            // Unless progress_800BF809 is set, object_gate_byte is cleared and the actor is put into state 32.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
             if ((v0 = progress_800BF809) != 0) goto leave;
             BLOCK(0x8010F0E4, 2);
@@ -128,9 +128,9 @@ Answer dispatch_large() {
             JOIN(0x8010F150, 10);
             progress_800BF80E = 0;
             self->byte_180() = reset_180;
-            self->flags() = reset_flags;
-            self->main_state() = ActorSetMode::small_dispatcher;
-            self->state() = ActorSetState::standing;
+            self->flags() = reset_kind_active;
+            self->main_state() = ActorSetMode::main_state_1;
+            self->state() = ActorSetState::state_0;
             self->sub_state() = 0;
             self->step() = 0;
         motion:
@@ -195,7 +195,7 @@ Answer dispatch_large() {
             self->cleared_58() = 0;
             progress_800BF80E = 0;
             v0 = self->sub_state();
-            v1 = ActorSetState::turning_to_angle;
+            v1 = ActorSetState::state_30;
             self->state() = v1;
             v0 = v0 + 1;
             self->sub_state() = v0;
@@ -306,16 +306,16 @@ Answer dispatch_large() {
         goto closing;
     fall:
         BLOCK(0x8010F458, 9);
-        speed = u16(self->vertical_speed_50()) + stage_i_fall.gravity;
-        self->vertical_speed_50() = speed;
-        if (s16(speed) <= stage_i_fall.top_speed) goto move_y;
+        vertical_speed = u16(self->vertical_speed_50()) + stage_i_fall.gravity;
+        self->vertical_speed_50() = vertical_speed;
+        if (s16(vertical_speed) <= stage_i_fall.top_speed) goto move_y;
         BLOCK(0x8010F47C, 1);
         self->vertical_speed_50() = stage_i_fall.top_speed;
     move_y:
         JOIN(0x8010F480, 6);
-        speed = self->vertical_speed_50();
+        vertical_speed = self->vertical_speed_50();
         y = self->fine_y();
-        self->fine_y() = y + (speed << 8);
+        self->fine_y() = y + (vertical_speed << 8);
 
     closing:
         // The closing check: with object_gate_byte 0, state 32.

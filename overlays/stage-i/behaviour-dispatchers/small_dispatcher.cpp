@@ -8,8 +8,8 @@ namespace stage_i_dispatch {
 namespace {
 
 constexpr Table<u32> dispatch_table{0x801090B0};
-constexpr u8 finished_flags = 3;  // in Actor::flags, as the actor is finished
-constexpr int finished_mode = 4;  // main state of a finished actor
+constexpr u8 kind_active_finished = 3;  // in the kind/active byte (Actor::flags), as the actor is finished
+constexpr int finished_mode = 4;        // main state of a finished actor
 
 Answer dispatch_small() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -49,8 +49,8 @@ Answer dispatch_small() {
             CALL(stand(self), 0x8010EDF0, 5);
             if ((v0 = object_gate_byte) == 0) goto leave;
             BLOCK(0x8010EE04, 4);
-            v0 = finished_flags;
-            if (self->state() != ActorSetState::standing) goto leave;
+            v0 = kind_active_finished;
+            if (self->state() != ActorSetState::state_0) goto leave;
             BLOCK(0x8010EE14, 5);
             self->flags() = v0;
             progress_800BF80E = 1;
@@ -76,11 +76,11 @@ Answer dispatch_small() {
             goto gate_check;
         start_parent_sequence:
             BLOCK(0x8010EE68, 6);
-            begin_parent_sequence(self, parent);
+            set_2B_and_advance(self, parent);
         call_80076D68:
             JOIN(0x8010EE80, 2);
             CALL(resident_80076D68(self), 0x8010EE88, 5);
-            v0 = finished_flags;
+            v0 = kind_active_finished;
             if (object_gate_byte) goto finish_sequence;
             BLOCK(0x8010EE9C, 11);
             reset_to_state_0(self);
@@ -124,7 +124,7 @@ Answer dispatch_small() {
     gate_check:
         // The gate check: with object_gate_byte set, the actor is finished.
         JOIN(0x8010EF44, 4);
-        v0 = finished_flags;
+        v0 = kind_active_finished;
         if (!object_gate_byte) goto leave;
     finish_sequence:
         BLOCK(0x8010EF54, 1);

@@ -49,7 +49,7 @@ void start_running() {
 /// The behaviour routine of all six variants.
 Answer variant_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, deferred{v0}, index{v1}, step{s0}, flags{v1}, progress{v1}, sound{a0}, second{a1};
+    constexpr Int life{v1}, deferred{v0}, index{v1}, sub_state{s0}, flag_byte{v1}, progress{v1}, sound{a0}, second{a1};
     constexpr Ref<Actor> companion{v0};
     constexpr Int cue_selector{v1};
 
@@ -61,9 +61,9 @@ Answer variant_object_behaviour_body() {
         BLOCK(0x801149B8, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x801149C0, 3);
-        if (life == Life::state_2) goto epilogue;
+        if (life == Life::inert) goto epilogue;
         BLOCK(0x801149CC, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::release) goto release;
         BLOCK(0x801149D8, 2);
         goto epilogue;
 
@@ -102,7 +102,7 @@ Answer variant_object_behaviour_body() {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
             CALL(resident_80077C40(self, resident_8001B4DC, variant_3_a2), 0x80114B20, 4);
-            CALL(resident_80051B04(self->part_DC(), value_18, value_21), 0x80114B30, 2);
+            CALL(resident_80051B04(self->word_DC(), value_18, value_21), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {
@@ -123,13 +123,13 @@ Answer variant_object_behaviour_body() {
         choose_mode:
             BLOCK(0x80114B9C, 8);
             progress_800BFA52 = 0;
-            flags = outcome_flag_byte;
-            if (flags == 0) goto by_three_progress_bytes;
+            flag_byte = outcome_flag_byte;
+            if (flag_byte == 0) goto by_three_progress_bytes;
             BLOCK(0x80114BBC, 3);
-            if (flags == 1) goto flags_1_or_3;
+            if (flag_byte == 1) goto flag_byte_1_or_3;
             BLOCK(0x80114BC8, 2);
-            if (flags != 3) goto other_flags;
-        flags_1_or_3:
+            if (flag_byte != 3) goto other_flag_byte;
+        flag_byte_1_or_3:
             BLOCK(0x80114BD0, 5);
             progress = progress_800BF8FC;
             v0 = 8;
@@ -143,7 +143,7 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114C04, 2);
             v0 = 6;
             goto store_mode;
-        other_flags:
+        other_flag_byte:
             BLOCK(0x80114C0C, 5);
             progress = progress_800BF8FC;
             v0 = 8;
@@ -183,7 +183,7 @@ Answer variant_object_behaviour_body() {
             if (!(outcome_flag_byte & barred_bit)) goto call_80077C40_variants_1_and_6;
         barred:
             BLOCK(0x80114CD4, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::release;
             goto epilogue;
         call_80077C40_variants_1_and_6:
             BLOCK(0x80114CE0, 5);
@@ -208,16 +208,16 @@ Answer variant_object_behaviour_body() {
             goto per_frame_steps;
         }
         CASE(0x80114D58, 4) {
-            step = self->sub_state();
-            if (step == installing) {
+            sub_state = self->sub_state();
+            if (sub_state == installing) {
                 BLOCK(0x80114DB8, 8);
                 self->sub_state() = running_table;
                 CALL(install_table(self, variant_3_table), 0x80114DD8, 2);
-                self->state_table_status() = step;
+                self->state_table_status() = sub_state;
                 goto per_frame_steps;
             }
             BLOCK(0x80114D68, 3);
-            if (step < installing) {
+            if (sub_state < installing) {
                 BLOCK(0x80114D8C, 4);
                 if (self->event() != cycle_cue) goto per_frame_steps;
                 BLOCK(0x80114D9C, 5);
@@ -226,7 +226,7 @@ Answer variant_object_behaviour_body() {
                 goto per_frame_steps;
             }
             BLOCK(0x80114D74, 3);
-            if (step != running_table) {
+            if (sub_state != running_table) {
                 BLOCK(0x80114D80, 3);
                 goto per_frame_steps;
             }

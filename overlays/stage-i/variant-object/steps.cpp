@@ -24,7 +24,7 @@ constexpr ChoiceRow variant_1_choices{11, 5, 5, 0}, variant_2_choices{12, 8, 6, 
 // ---- variant 1 ----
 
 /// Variant 1's record: its x and z halves and heading are saved here during the excursion.
-struct Excursion : VariantObject {
+struct Variant1Record : VariantObject {
     FIELD(u16, saved_x, 0x60)
     FIELD(u16, saved_z, 0x62)
     FIELD(u16, saved_heading, 0x64)
@@ -43,8 +43,8 @@ constexpr s32 excursion_a2 = 10, return_a2 = 5;  // of resident_80077C40
 /// Plays its table in a cycle until G is 2, then makes its excursion to a fixed place and back.
 Answer variant_1_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Excursion> self{s0};
-    constexpr Int mode{v1}, step{v1}, progress{v1}, choice{v0}, old_x{v1}, old_z{a3}, old_heading{v0},
+    constexpr Ref<Variant1Record> self{s0};
+    constexpr Int mode{v1}, sub_state{v1}, progress{v1}, choice{v0}, old_x{v1}, old_z{a3}, old_heading{v0},
         restored_heading{a3}, countdown{v0};
 
     ROUTINE(0x80113488, 8) {
@@ -63,12 +63,12 @@ Answer variant_1_step_body() {
             goto epilogue;
         }
         BLOCK(0x801134D8, 4);
-        step = self->sub_state();
-        if (step == installing) goto install;
+        sub_state = self->sub_state();
+        if (sub_state == installing) goto install;
         BLOCK(0x801134E8, 3);
-        if (step < installing) goto await_cue;
+        if (sub_state < installing) goto await_cue;
         BLOCK(0x801134F4, 3);
-        if (step == running_table) goto run_table;
+        if (sub_state == running_table) goto run_table;
         BLOCK(0x80113500, 2);
         goto epilogue;
 
@@ -113,10 +113,10 @@ Answer variant_1_step_body() {
         // ---- the excursion ----
     excursion_step:
         BLOCK(0x801135D0, 4);
-        step = self->sub_state();
-        if (step == z_steps) goto step_z;
+        sub_state = self->sub_state();
+        if (sub_state == z_steps) goto step_z;
         BLOCK(0x801135E0, 3);
-        if (step >= z_steps) goto count_down;
+        if (sub_state >= z_steps) goto count_down;
         BLOCK(0x801135EC, 25);
         // the halves are read unsigned: the resident_80077C40 call finds the old z half in a3 as it was loaded
         old_x = u16(self->x());
@@ -141,7 +141,7 @@ Answer variant_1_step_body() {
 
     count_down:
         BLOCK(0x80113688, 3);
-        if (step != counting_down) goto epilogue;
+        if (sub_state != counting_down) goto epilogue;
         BLOCK(0x80113694, 8);
         countdown = self->countdown() - 1;
         self->countdown() = countdown;
@@ -162,7 +162,7 @@ Answer variant_1_step_body() {
 
 // ---- variant 2 ----
 
-enum Variant2Mode { starting, awaiting_event, running_table_mode };
+enum Variant2Mode { allocating_companion, awaiting_event, running_table_mode };
 
 /// (object): the companion of variant 2, or 0.
 constexpr Routine spawn_type_3_prop{0x80112350};
@@ -171,7 +171,7 @@ constexpr Routine spawn_type_3_prop{0x80112350};
 Answer variant_2_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int mode{v1}, step{v1}, progress{v1}, choice{v0};
+    constexpr Int mode{v1}, sub_state{v1}, progress{v1}, choice{v0};
 
     ROUTINE(0x801136F0, 10) {
         frame.open();
@@ -182,7 +182,7 @@ Answer variant_2_step_body() {
         BLOCK(0x80113718, 3);
         if (mode == running_table_mode) goto table_mode;
         BLOCK(0x80113724, 2);
-        if (mode != starting) goto epilogue;
+        if (mode != allocating_companion) goto epilogue;
         BLOCK(0x8011372C, 8);
         self->mode() = awaiting_event;
         CALL(spawn_type_3_prop(self), 0x8011374C);
@@ -197,10 +197,10 @@ Answer variant_2_step_body() {
 
     table_mode:
         BLOCK(0x80113778, 4);
-        step = self->sub_state();
-        if (step == running_now) goto run_table;
+        sub_state = self->sub_state();
+        if (sub_state == running_now) goto run_table;
         BLOCK(0x80113788, 2);
-        if (step != installing_now) goto epilogue;
+        if (sub_state != installing_now) goto epilogue;
         BLOCK(0x80113790, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, variant_2_table), 0x801137B0, 6);
@@ -244,7 +244,7 @@ constexpr u8 left_cycle_flags = 2;
 Answer variant_4_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
-    constexpr Int mode{s0}, step{v1}, progress{v1}, choice{v0};
+    constexpr Int mode{s0}, sub_state{v1}, progress{v1}, choice{v0};
 
     ROUTINE(0x80113A7C, 9) {
         frame.open();
@@ -268,12 +268,12 @@ Answer variant_4_step_body() {
 
     cycle_step:
         BLOCK(0x80113AEC, 4);
-        step = self->sub_state();
-        if (step == installing) goto install;
+        sub_state = self->sub_state();
+        if (sub_state == installing) goto install;
         BLOCK(0x80113AFC, 3);
-        if (step < installing) goto await_cue;
+        if (sub_state < installing) goto await_cue;
         BLOCK(0x80113B08, 3);
-        if (step == running_table) goto run_table;
+        if (sub_state == running_table) goto run_table;
         BLOCK(0x80113B14, 2);
         goto epilogue;
 
@@ -317,10 +317,10 @@ Answer variant_4_step_body() {
 
     play_last:
         BLOCK(0x80113BD4, 4);
-        step = self->sub_state();
-        if (step == running_now) goto run_last;
+        sub_state = self->sub_state();
+        if (sub_state == running_now) goto run_last;
         BLOCK(0x80113BE4, 2);
-        if (step != installing_now) goto epilogue;
+        if (sub_state != installing_now) goto epilogue;
         BLOCK(0x80113BEC, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, variant_4_mode_1_table), 0x80113C0C, 2);

@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1);
 constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590, probe_ground = 0x8010C4C4,
                   turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed = self.s16(0x50),
                 half_58 = self.u16(0x58), byte_180 = self.u8(0x180), gate = mem.u8(0x1F800137),
@@ -108,8 +108,8 @@ TEST(StageILargeDispatcher, TheSubStateSequenceWithTheLinkedRecord) {
 }
 
 TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
-    // The reset, then the frame's motion step and vertical_speed, with no closing check after them.
-    const Values reset{{progress_800BF80E, 0}, {byte_180, 20}, {flags, 3}, {main_state, 1}, {state, 0},
+    // The reset, then the motion of the frame, with no closing check after them.
+    const Values reset{{progress_800BF80E, 0}, {byte_180, 20}, {kind_active, 3}, {main_state, 1}, {state, 0},
                        {sub_state, 0},         {step, 0}};
     const Values fell{{vertical_speed, 0x360}, {fine_y, 0x36000}};
     play({"stage-i-05",
@@ -151,7 +151,7 @@ const Rows land_or_fall{
      {},
      {etc, probe_ground},
      only({{vertical_speed, 0x3E00}, {fine_y, 0x3E0000}})},
-    {"rising",
+    {"a negative speed (upward)",
      {{vertical_speed, -0x1000}, {fine_y, 0x100000}},
      {},
      {etc, probe_ground},
@@ -207,13 +207,13 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
 TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
-             {"first frame",
+             {"sub-state 0",
               {},
               {},
               {resident_80076D68},
               only({{sub_state, 1}, {progress_800BF80E, 1}, {v1, 0x800C0000}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
-             {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(state_32)},
+             {"sub-state 1", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
+             {"sub-state 2, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(state_32)},
          });
     // Both sequences set the progress byte when resident_80076D68 answers 1, and clear +0x50 and +0x4A while the word
     // at 0x1F800184 is 1.
@@ -223,13 +223,13 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
               {self},
               table_of(target) + Values{{state, 3}, {gate, 1}, {progress_800BF80E, 1}, {word_1F800184, 1}}},
              {
-                 {"first frame",
+                 {"sub-state 0",
                   {{vertical_speed, 9}, {half_4A, 9}},
                   {},
                   {resident_80076D68},
                   only({{progress_800BF80E, 0}, {sub_state, 1}, {vertical_speed, 0}, {half_4A, 0}})},
-                 {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(state_32)},
-                 {"past it, gate set", {sub_state, 2}, {}, {}, only()},
+                 {"sub-state 2, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(state_32)},
+                 {"sub-state 2, gate set", {sub_state, 2}, {}, {}, only()},
              });
     }
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010E0F4, play_progress_sequence = 0x8010E60C;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174), byte_180 = self.u8(0x180),
-                input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
+                button_word = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
                 substitute_bits = mem.u16(0x1F800190);
 
@@ -20,12 +20,15 @@ Values table_of(Address target) {
 }
 
 const Values substitute_words{{substitute_pad, 5}, {substitute_bits, 6}};
-const Values finished{
-    {flags, 3}, {main_state, 4}, {substitute_pad, 0}, {substitute_bits, 0}, {v0, 4}};  // v0 as the last store left it
+const Values finished{{kind_active, 3},
+                      {main_state, 4},
+                      {substitute_pad, 0},
+                      {substitute_bits, 0},
+                      {v0, 4}};  // v0 as the last store left it
 
 TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
-        play({module, dispatch_small, {self}, {{state, 59}, {button_flag, 7}, {input, 0x0300}}},
+        play({module, dispatch_small, {self}, {{state, 59}, {button_flag, 7}, {button_word, 0x0300}}},
              {
                  {"a button of the mask", {mask, 0x0100}, {}, {}, only({button_flag, 1})},
                  {"no button, +0x174 = 0xCF", {{mask, 0x0400}, {byte_174, 0xCF}}, {}, {}, only({button_flag, 0})},
@@ -108,7 +111,7 @@ TEST(StageISmallDispatcher, TheParentSequence) {
     play(
         {"stage-i-05", dispatch_small, {self}, table_of(0x8010EE48) + substitute_words + Values{{state, 3}, {step, 9}}},
         {
-            {"first frame, gate 0",
+            {"sub-state 0, gate 0",
              {},
              {},
              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
@@ -118,7 +121,7 @@ TEST(StageISmallDispatcher, TheParentSequence) {
              {},
              {resident_80076D68},
              only(finished + Values{{button_flag, 0}})},
-            {"first frame, gate set",
+            {"sub-state 0, gate set",
              {gate, 1},
              {},
              {resident_80076D68},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), part = record(2), record_38 = record(3);
+constexpr Record self = record(0), companion = record(1), record_DC = record(2), record_38 = record(3);
 constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x800519E0, resident_8003315C = 0x8003315C,
                   resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
@@ -11,7 +11,7 @@ constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x8
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80074590 = 0x80074590,
                   resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
-                status = self.u8(0x70), flags = mem.u8(0x800BF9C3), progress_800BF8FC = mem.u8(0x800BF8FC),
+                status = self.u8(0x70), flag_byte = mem.u8(0x800BF9C3), progress_800BF8FC = mem.u8(0x800BF8FC),
                 progress_800BF8FB = mem.u8(0x800BF8FB), progress_800BF8FA = mem.u8(0x800BF8FA),
                 progress_800BFA24 = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
                 countdown = mem.u32(0x800BF858), resource_800ECFA0 = mem.u32(0x800ECFA0),
@@ -30,8 +30,8 @@ TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
     play({"stage-i-01", variant_object_behaviour, {self}, tables},
          {
              {"inert", {life, 2}, {}, {}, only()},
-             {"unknown", {life, 4}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 4", {life, 4}, {}, {}, only()},
+             {"release", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {.name = "set-up deferred",
               .given = {{life, 0}, {variant, 1}},
               .answers = {resident_800519E0, 1},
@@ -62,19 +62,23 @@ TEST(StageIVariantObject, VariantSetUps) {
         return shared_set_up + Calls{{resident_80077C40, self, resident_8001B4DC, entry}};
     };
     const Values barred{set_up_stores + Values{{life, 3}}};
-    play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 0}, {self.u32(0xDC), part}}},
+    play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 0}, {self.u32(0xDC), record_DC}}},
          {
              {"variant 1", {variant, 1}, {}, starts(5), only(set_up_stores)},
              {"variant 2", {variant, 2}, {}, starts(9), only(set_up_stores)},
-             {"variant 3", {variant, 3}, {}, starts(8) + Calls{{resident_80051B04, part, 18, 21}}, only(set_up_stores)},
+             {"variant 3",
+              {variant, 3},
+              {},
+              starts(8) + Calls{{resident_80051B04, record_DC, 18, 21}},
+              only(set_up_stores)},
              {"variant 4", {variant, 4}, {}, starts(3), only(set_up_stores)},
              {"variant 6", {variant, 6}, {}, starts(5), only(set_up_stores)},
-             {"variant 1 barred", {{variant, 1}, {flags, 0x81}}, {}, shared_set_up, only(barred)},
-             {"variant 2 barred", {{variant, 2}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
-             {"variant 3 barred", {{variant, 3}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
-             {"variant 4 barred", {{variant, 4}, {flags, 0xFF}}, {}, shared_set_up, only(barred)},
-             {"variant 6 barred", {{variant, 6}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
-             {"variant 6, other flag bits", {{variant, 6}, {flags, 0x7F}}, {}, starts(5), only(set_up_stores)},
+             {"variant 1 barred", {{variant, 1}, {flag_byte, 0x81}}, {}, shared_set_up, only(barred)},
+             {"variant 2 barred", {{variant, 2}, {flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 3 barred", {{variant, 3}, {flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 4 barred", {{variant, 4}, {flag_byte, 0xFF}}, {}, shared_set_up, only(barred)},
+             {"variant 6 barred", {{variant, 6}, {flag_byte, 0x80}}, {}, shared_set_up, only(barred)},
+             {"variant 6, other flag bits", {{variant, 6}, {flag_byte, 0x7F}}, {}, starts(5), only(set_up_stores)},
          });
 }
 
@@ -82,39 +86,40 @@ TEST(StageIVariantObject, Variant5PicksItsMode) {
     const Values variant_5{tables + Values{{life, 0}, {variant, 5}, {progress_800BFA52, 7}}};
     const Calls calls{shared_set_up + Calls{{resident_80077C40, self, resident_8001B4DC, 0}}};
     const auto picks = [&](const char* name, Values given, int picked) {
-        return Row{.name = name,
-                   .given = given,
-                   .calls = calls,
-                   .holds = only(set_up_stores
-                                 + Values{{mode, picked}, {flags, 0}, {progress_800BFA52, 0}, {self.u16(0x56), 1536}})};
+        return Row{
+            .name = name,
+            .given = given,
+            .calls = calls,
+            .holds = only(set_up_stores
+                          + Values{{mode, picked}, {flag_byte, 0}, {progress_800BFA52, 0}, {self.u16(0x56), 1536}})};
     };
-    play({"stage-i-01", variant_object_behaviour, {self}, variant_5},
-         {
-             {"barred: the timed sequence",
-              {flags, 0x80},
-              {},
-              calls,
-              only(set_up_stores + Values{{mode, 99}, {countdown, 1800}, {self.u16(0x56), 1536}})},
-             picks("A and B nonzero", {{progress_800BF8FC, 1}, {progress_800BF8FB, 1}}, 5),
-             picks("B nonzero", {progress_800BF8FB, 1}, 4),
-             picks("D nonzero", {progress_800BF8FA, 1}, 1),
-             picks("none nonzero", {}, 0),
-             picks("flag 1, A 255", {{flags, 1}, {progress_800BF8FC, 255}}, 8),
-             picks("flag 1, A 0", {flags, 1}, 2),
-             picks("flag 3, A 0", {flags, 3}, 2),
-             picks("flag 2, A 0", {flags, 2}, 3),
-             picks("other flag, A 255", {{flags, 0x40}, {progress_800BF8FC, 255}}, 8),
-             picks("progress_800BFA24 below 200", {{flags, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 199}}, 7),
-             picks("progress_800BFA24 at 200", {{flags, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 200}}, 6),
-             picks("another flag byte, progress_800BFA24 0",
-                   {{flags, 2}, {progress_800BF8FC, 4}, {progress_800BFA24, 0}}, 7),
-         });
+    play(
+        {"stage-i-01", variant_object_behaviour, {self}, variant_5},
+        {
+            {"barred: mode 99",
+             {flag_byte, 0x80},
+             {},
+             calls,
+             only(set_up_stores + Values{{mode, 99}, {countdown, 1800}, {self.u16(0x56), 1536}})},
+            picks("A and B nonzero", {{progress_800BF8FC, 1}, {progress_800BF8FB, 1}}, 5),
+            picks("B nonzero", {progress_800BF8FB, 1}, 4),
+            picks("D nonzero", {progress_800BF8FA, 1}, 1),
+            picks("none nonzero", {}, 0),
+            picks("flag 1, A 255", {{flag_byte, 1}, {progress_800BF8FC, 255}}, 8),
+            picks("flag 1, A 0", {flag_byte, 1}, 2),
+            picks("flag 3, A 0", {flag_byte, 3}, 2),
+            picks("flag 2, A 0", {flag_byte, 2}, 3),
+            picks("other flag, A 255", {{flag_byte, 0x40}, {progress_800BF8FC, 255}}, 8),
+            picks("progress_800BFA24 below 200", {{flag_byte, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 199}}, 7),
+            picks("progress_800BFA24 at 200", {{flag_byte, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 200}}, 6),
+            picks("flag 2, progress_800BFA24 0", {{flag_byte, 2}, {progress_800BF8FC, 4}, {progress_800BFA24, 0}}, 7),
+        });
 }
 
 TEST(StageIVariantObject, TheFlowControllerEntersVariant5sSetUp) {
     play({"stage-i-01", 0x80114B90, {}, {}},
          {{.name = "from its registers",
-           .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {progress_800BFA52, 7}, {flags, 2}},
+           .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {progress_800BFA52, 7}, {flag_byte, 2}},
            .calls = {{resident_80077C40, self, resident_8001B4DC, 0, with({mode, 99})}},
            .holds = only({{mode, 99}, {self.u16(0x56), 1536}}),
            .exit = 0x80106C88}});

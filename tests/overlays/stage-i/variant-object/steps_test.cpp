@@ -15,7 +15,7 @@ constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), stat
                 heading = self.u16(0x56), countdown = self.u16(0x40), saved = self.u16(0x60);
 
 /// The full cycle of variants 1 and 4 in their mode 0.
-Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int neither) {
+Rows full_cycle(Address table, int a_255, int a_nonzero, int b_nonzero, int neither) {
     return {
         {"no cue", {event, 2}, {}, {}, only()},
         {"cue", {event, 3}, {}, {{resident_80042354, 1, 3, with({sub, 1})}}, only({sub, 1})},
@@ -28,7 +28,7 @@ Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int nei
          {{sub, 1}, {progress_800BF8FC, 255}, {progress_800BF8FB, 1}},
          {},
          {resident_object_set_state_table},
-         only({{sub, 2}, {choice, a_done}, {status, 1}})},
+         only({{sub, 2}, {choice, a_255}, {status, 1}})},
         {"install, A nonzero",
          {{sub, 1}, {progress_800BF8FC, 254}},
          {},
@@ -63,25 +63,25 @@ TEST(StageIVariantSteps, Variant1MakesItsExcursion) {
     const Values during{{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {100, 200, 300}}};
     play({"stage-i-01", variant_1_step, {self}},
          {
-             {"leaves", before, {}, {{resident_80077C40, self, resident_8001B4DC, 10, 200}}, only(during)},
-             {"leaves with G at 3",
+             {"to the fixed place", before, {}, {{resident_80077C40, self, resident_8001B4DC, 10, 200}}, only(during)},
+             {"to the fixed place with G at 3",
               before + Values{{g_byte, 3}},
               {},
               {resident_80077C40},
               only(during + Values{{sub, 2}, {countdown, 60}})},
-             {"leaves from a far half: the old halves are read unsigned",
+             {"halves with bit 15 set: the old halves are read unsigned",
               {{mode, 1}, {x, 0x9000}, {z, 0x8001}, {heading, 0xF000}},
               {},
               {{resident_80077C40, self, resident_8001B4DC, 10, 0x8001}},
               only({{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {0x9000, 0x8001, 0xF000}}})},
-             {"moves", {{mode, 1}, {sub, 1}, {z, 5}, {g_byte, 2}}, {}, {}, only({z, 0xFFFB})},
+             {"z steps by 10", {{mode, 1}, {sub, 1}, {z, 5}, {g_byte, 2}}, {}, {}, only({z, 0xFFFB})},
              {"counts down", {{mode, 1}, {sub, 2}, {countdown, 1}}, {}, {}, only({countdown, 0})},
-             {"comes back",
+             {"back",
               {{mode, 1}, {sub, 2}, {countdown, 0}, {saved, {100, 200, 300}}, {x, 9}, {z, 9}, {heading, 9}},
               {},
               {{resident_80077C40, self, resident_8001B4DC, 5, 300}},
               only({{mode, 0}, {sub, 0}, {countdown, 0xFFFF}, {x, 100}, {z, 200}, {heading, 300}})},
-             {"comes back to a far heading",
+             {"back to a heading with bit 15 set",
               {{mode, 1}, {sub, 2}, {countdown, 0}, {saved, {0x9000, 0x8001, 0xF000}}},
               {},
               {{resident_80077C40, self, resident_8001B4DC, 5, 0xF000}},
