@@ -1,17 +1,18 @@
 // The three-part object that stages A, B, E and Q each drive with the same workers under drivers of their own: part 0
-// and two side parts that swing in opposite directions once the main actor is near, then a pull sequence that moves
-// the main actor, or, where its +0x7A matches progress_800BF871, a sequence that puts the main actor into a state of
-// its own, shakes part 0 and emits a burst of effects.
+// and parts 1 and 2, which swing in opposite directions once the main actor is near, then a pull sequence that moves
+// the main actor, or, where its +0x7A matches progress_800BF871, a sequence that puts the main actor into state
+// 4/33/0, shakes part 0 and emits a burst of effects.
 #pragma once
 
 #include "game/actor.h"
 
 struct ThreePartObject : PathActor {
-    FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way the side parts swing
+    FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way parts 1 and 2 swing
     FIELD(u8, sequence, 0x5E)
-    FIELD(u8, mode, 0x5E)      // stage Q's event object: the mode
-    FIELD(s16, half_78, 0x78)  // written at set-up (27 in stage A, 41 in B, 34 in E), read by none of these
-    FIELD(s16, half_7A, 0x7A)  // compared with progress_800BF871: a match runs the third sequence
+    FIELD(u8, mode, 0x5E)                     // stage Q's event object: the mode
+    FIELD(s16, reference_angle, 0x60)         // stage A's swing and pull: the angle handed to resident_turn_direction
+    FIELD(s16, half_78, 0x78)                 // written at set-up, read by none of these routines
+    FIELD(s16, half_7A, 0x7A)                 // compared with progress_800BF871: a match runs the third sequence
     FIELD(s16, trigger_progress_value, 0x7A)  // stage E: the progress_800BF871 value that chooses the trigger sequence
     FIELD(s16, part_0_heading, 0x7C)          // copied into part 0's heading
     FIELD(s16, half_7C, 0x7C)                 // stage Q's event object: copied into part 0's u16 +0x0A

@@ -1,5 +1,5 @@
-// A burst of particles that spread out about the record's position with its age. The handler only counts the age up:
-// the drawer works each particle out from the seed.
+// The particle burst drawer, which works each particle out from the record's seed and age, and func_8011BFA8, a timed
+// handler that steps its counter +0x4E and hands the record to resident_8002B278.
 #include "overlays/stage-a/particle-bursts/burst.h"
 
 #include "game/compare_tree.h"
@@ -22,19 +22,19 @@ Answer count_up() {
         JOIN(0x8011C024, 5);
         if (params->mode() & BurstMode::bit_0x04) {
             BLOCK(0x8011C038, 3);
-            counter = self->age() + large_step;
+            counter = self->counter() + large_step;
         } else {
             BLOCK(0x8011C044, 3);
-            counter = self->age() + small_step;
+            counter = self->counter() + small_step;
         }
         JOIN(0x8011C050, 6);
-        self->age() = counter;
+        self->counter() = counter;
         if (params->mode() & BurstMode::bit_0x01) {
             BLOCK(0x8011C068, 3);
-            below_limit = self->age() < upper_limit;
+            below_limit = self->counter() < upper_limit;
         } else {
             BLOCK(0x8011C074, 3);
-            below_limit = self->age() < lower_limit;
+            below_limit = self->counter() < lower_limit;
         }
         JOIN(0x8011C080, 2);
         return done(below_limit);
@@ -54,8 +54,8 @@ Answer run() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011C000, 2);
-                RUN(0x8011C008, 0x8011C014, draw_seed(self));
-                clear_age(self);
+                RUN(0x8011C008, 0x8011C014, set_up_random_halves(self));
+                clear_counter(self);
             }
             RUN(0x8011C024, 0x8011C080, count_up());
             if (passed()) {
@@ -79,8 +79,8 @@ Answer run() {
 
 namespace drawer {
 
-constexpr int box_heading = 3794;  // the box in which the particles start is turned by this
-constexpr int still_blue = 3840, still_word_90 = 1024, depth_bias = -80;
+constexpr int box_angle = 3794;  // the box in which the particles start is turned by this
+constexpr int still_blue = 3840, still_word_90 = 1024, depth_offset = -80;
 
 constexpr Ref<Burst> self{s7};
 constexpr Ref<SpawnParams> params{s4};
@@ -90,7 +90,7 @@ constexpr LocalRecord<ShortVector> point{16};
 constexpr Local<u32> sprite_entry{24};
 constexpr Local<s32> drift{28}, expansion{32}, spiral_angle{36}, y_offset{40};
 
-/// The generator's low bits are too regular to use.
+/// The generator's value: its state shifted right by 8.
 s32 peek_random() { return generator >> 8; }
 s32 next_random() {
     draw_number(generator);
@@ -129,8 +129,8 @@ Answer choose_frame() {
 
 /// Leaves the next particle's position in `point`.
 Answer place_particle() {
-    constexpr Int box_x{s1}, box_z{s2}, start_x{s6}, start_z{s5}, sine{s0}, cosine{s0};
-    constexpr Int base_radius{s0}, spread_x{s1}, spread_y{s2}, spread_z{a2};
+    constexpr Int box_x{s1}, box_z{s2}, rx{s6}, rz{s5}, sine{s0}, cosine{s0};
+    constexpr Int radius{s0}, cx{s1}, dy{s2}, cz{a2};
 
     SECTION(0x8011AEAC) {
         BLOCK(0x8011AEAC, 32);
@@ -140,45 +140,45 @@ Answer place_particle() {
         y_offset = scatter(random_y, params->y_mask());
         box_x = scatter(box_x, params->x_mask());
         box_z = scatter(box_z, params->z_mask());
-        CALL(resident_cos(box_heading), 0x8011AF2C, 3);
+        CALL(resident_cos(box_angle), 0x8011AF2C, 3);
         cosine = v0;
-        CALL(resident_sin(box_heading), 0x8011AF38, 9);
-        start_x = mul(cosine, box_x);
-        start_x -= mul(v0, box_z);
-        CALL(resident_sin(box_heading), 0x8011AF5C, 3);
+        CALL(resident_sin(box_angle), 0x8011AF38, 9);
+        rx = mul(cosine, box_x);
+        rx -= mul(v0, box_z);
+        CALL(resident_sin(box_angle), 0x8011AF5C, 3);
         sine = v0;
-        CALL(resident_cos(box_heading), 0x8011AF68, 32);
-        start_z = mul(v0, box_z);
-        start_z += mul(sine, box_x);
+        CALL(resident_cos(box_angle), 0x8011AF68, 32);
+        rz = mul(v0, box_z);
+        rz += mul(sine, box_x);
 
-        spread_y = generator >> 26;
+        dy = generator >> 26;
         a1 = next_random();
-        base_radius = (next_random() & 15) + params->base_radius();
-        spread_y -= params->height_offset();
+        radius = (next_random() & 15) + params->base_radius();
+        dy -= params->height_offset();
         {
-            const s32 turn = params->spiral_step();
-            spiral_angle += turn + scatter(a1, params->spiral_step_mask());
+            const s32 step = params->spiral_step();
+            spiral_angle += step + scatter(a1, params->spiral_step_mask());
         }
         CALL(resident_sin(spiral_angle), 0x8011AFE8, 5);
-        spread_x = fixed_mul(v0, base_radius);
+        cx = fixed_mul(v0, radius);
         CALL(resident_cos(spiral_angle), 0x8011AFFC, 8);
-        spread_z = fixed_mul(v0, base_radius);
-        start_x >>= 12, start_z >>= 12;
+        cz = fixed_mul(v0, radius);
+        rx >>= 12, rz >>= 12;
         if (params->mode() & BurstMode::still) {
             BLOCK(0x8011B01C, 3);
-            spread_x = 0, spread_y = 0, spread_z = 0;
+            cx = 0, dy = 0, cz = 0;
         }
         JOIN(0x8011B028, 31);
-        point->x() = self->x() + start_x + mul(expansion, spread_x);
-        point->y() = self->y() + y_offset + mul(expansion, spread_y) + drift;
-        point->z() = self->z() + start_z + mul(spread_z, expansion);
+        point->x() = self->x() + rx + mul(expansion, cx);
+        point->y() = self->y() + y_offset + mul(expansion, dy) + drift;
+        point->z() = self->z() + rz + mul(cz, expansion);
         return done();
     }
 }
 
 Answer draw() {
     constexpr Frame frame{88, 48, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Int time{v1}, particles_left{fp}, hidden{v0};
+    constexpr Int q{v1}, particles_left{fp}, answer_800317CC{v0};
 
     ROUTINE(0x8011AD6C, 35) {
         frame.open();
@@ -186,9 +186,9 @@ Answer draw() {
         sprite_entry = particle_frame_table.frames();
         spiral_angle = self->start_angle();
         age = self->age();
-        expansion = time = 5 * age >> 9;
+        expansion = q = 5 * age >> 9;
         generator = self->seed();
-        drift = mul(time, time);
+        drift = mul(q, q);
         RUN(0x8011ADF8, 0x8011AE84, choose_frame());
         CALL(resident_800329E0(6, parameter_word_90.address), 0x8011AE9C, 4);
         particles_left = params->count();
@@ -196,8 +196,8 @@ Answer draw() {
         while (particles_left > 0) {
             RUN(0x8011AEAC, 0x8011B028, place_particle());
             load_point(point);
-            CALL(resident_800317CC(depth_bias), 0x8011B0A4, 2);
-            if (!hidden) {
+            CALL(resident_800317CC(depth_offset), 0x8011B0A4, 2);
+            if (!answer_800317CC) {
                 BLOCK(0x8011B0AC, 15);
                 {
                     const s32 scale = scale_word_84;

@@ -11,9 +11,9 @@ using namespace effects;
 /// Bits of SpawnParams::mode.
 struct BurstMode {
     enum : u16 {
-        bit_0x01 = 1,  // the drawer halves the sprite animation rate; the handler counts up to 8192, not 4096
-        still = 2,     // the particles stay where they start, with a far colour of blue 3840
-        bit_0x04 = 4,  // the handler counts up by 409 a run, not 136
+        bit_0x01 = 1,  // the drawer halves the sprite animation rate; func_8011BFA8 counts up to 8192, not 4096
+        still = 2,     // the drawer's still mode: no spiral or height spread, and a far colour of (0, 0, 3840)
+        bit_0x04 = 4,  // func_8011BFA8 counts up by 409 a run, not 136
     };
 };
 
@@ -45,12 +45,18 @@ struct SpawnParamEntry : Record {
     FIELD(u16, mode, 0x10)
 };
 
-/// The emitters have this record too, and count their frames in `age`.
+/// The record that the drawer draws. The emitters and func_8011BFA8 reach their own records' +0x48 to +0x4E through it
+/// too, under the neutral names and their own words.
 struct Burst : EffectActor {
     FIELD(u32, seed, 0x48)
     FIELD(s16, start_angle, 0x48)  // also the seed's low half
+    FIELD(s16, half_48, 0x48)      // where it is set up from a random number
     FIELD(s16, seed_high, 0x4A)
+    FIELD(s16, half_4A, 0x4A)  // where it is set up from a random number
+    FIELD(s16, half_4C, 0x4C)
     FIELD(s16, age, 0x4E)
+    FIELD(s16, frame_counter, 0x4E)  // the emitters: their frame counter
+    FIELD(s16, counter, 0x4E)        // func_8011BFA8: the counter
     NESTED(SpawnParams, spawn_params, 0x50)
 };
 
@@ -59,8 +65,8 @@ inline constexpr u32 spawn_param_table_bytes = 10 * SpawnParamEntry::size;
 
 /// Returns the burst, or 0.
 inline Call create_burst(Address point) {
-    constexpr int burst_effect = 2324, depth_bias = -30;
-    return resident_80031220(burst_effect, point, depth_bias);
+    constexpr int value_2324 = 2324, value_minus_30 = -30;
+    return resident_80031220(value_2324, point, value_minus_30);
 }
 
 inline void apply_entry(Ptr<SpawnParams> params, Ptr<SpawnParamEntry> entry, s32 count) {
@@ -99,22 +105,23 @@ inline Answer emit_particle_burst(Address point, s32 entry, s32 count, LocalArra
     }
 }
 
-/// The start of every set-up. RUN(first return address, that + 0x0C, ...); `last_count` is that last block's.
-inline Answer draw_seed(Ref<Burst> self, int last_count = 4) {
-    constexpr int depth_offset = -90;
+/// The start of every set-up: +0x32 = -90 and two random odd halves. RUN(first return address, that + 0x0C, ...);
+/// `last_count` is that last block's.
+inline Answer set_up_random_halves(Ref<Burst> self, int last_count = 4) {
+    constexpr int half_32_at_set_up = -90;
 
     SECTION(0) {
-        self->depth_bias() = depth_offset;
+        self->half_32() = half_32_at_set_up;
         CALL(resident_rand(), 0x00, 3);
-        self->start_angle() = v0 | 1;
+        self->half_48() = v0 | 1;
         CALL(resident_rand(), 0x0C, last_count);
-        self->seed_high() = v0 | 1;
+        self->half_4A() = v0 | 1;
         return done();
     }
 }
 
-inline void clear_age(Ptr<Burst> self) {
-    self->age() = 0;
+inline void clear_counter(Ptr<Burst> self) {
+    self->counter() = 0;
     self->main_state() = Life::running;
 }
 

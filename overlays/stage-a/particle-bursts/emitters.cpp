@@ -43,7 +43,7 @@ Answer place_around_ref_position(Offset corner) {
 
 /// Two spawns at the x and z of the record at the parent's word +0xD0, at a fixed y; ends at frame 600.
 Answer timeline_600() {
-    constexpr int spawn_frame_30 = 30, spawn_frame_219 = 219, last_frame = 600, part_index = 4;
+    constexpr int spawn_frame_30 = 30, spawn_frame_219 = 219, last_frame = 600, index_of_word_D0 = 4;
     constexpr Ref<Burst> self{s0};
     constexpr Ref<Actor> parent{s2};
     constexpr Int frame_count{s1};
@@ -63,17 +63,17 @@ Answer timeline_600() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x80119CDC, 2);
-                RUN(0x80119CE4, 0x80119CF0, draw_seed(self, 6));
-                self->rotation()->z() = 5;
-                clear_age(self);
+                RUN(0x80119CE4, 0x80119CF0, set_up_random_halves(self, 6));
+                self->half_4C() = 5;
+                clear_counter(self);
             }
             JOIN(0x80119D08, 9);
-            frame_count = ++self->age();
+            frame_count = ++self->frame_counter();
             IF (frame_count == spawn_frame_30, OR(0x80119D2C, 2, frame_count == spawn_frame_219)) {
                 BLOCK(0x80119D34, 12);
                 point->y() = constant_y;
-                point->x() = parent->part(part_index)->x();
-                point->z() = parent->part(part_index)->z();
+                point->x() = parent->part(index_of_word_D0)->x();
+                point->z() = parent->part(index_of_word_D0)->z();
                 RUN(0x80119D64, 0x80119E20, emit_particle_burst(word(point), entry_1, 16, table_copy_24));
                 JOIN(0x80119E90, 1);
             }
@@ -114,11 +114,11 @@ Answer timeline_60() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x80119F1C, 2);
-                RUN(0x80119F24, 0x80119F30, draw_seed(self));
-                clear_age(self);
+                RUN(0x80119F24, 0x80119F30, set_up_random_halves(self));
+                clear_counter(self);
             }
             JOIN(0x80119F40, 9);
-            frame_count = ++self->age();
+            frame_count = ++self->frame_counter();
             if (frame_count >= last_frame) {
                 BLOCK(0x80119F64, 3);
                 self->main_state() = Life::state_2;
@@ -140,11 +140,11 @@ Answer timeline_60() {
     }
 }
 
-/// A beat, one spawn at its parent's x and z, paired spawns at it and offset from it, and spawns around ref_position;
-/// ends at frame 210.
+/// A beat, one spawn at its parent's x and z, spawns every 8 frames at it and every 2 frames offset from it, and spawns
+/// around ref_position; ends at frame 210.
 namespace timeline_210_steps {
 
-constexpr int single_spawn_frame = 22, paired_from = 34, paired_to = 158, beats_from = 48, beats_to = 153;
+constexpr int single_spawn_frame = 22, every_8_and_2_from = 34, every_8_and_2_to = 158, beats_from = 48, beats_to = 153;
 constexpr int ref_spawns_from = 156, ref_spawns_to = 200, last_frame = 210;
 constexpr int beat_interval = 14, beat_a0 = 51;
 
@@ -152,19 +152,19 @@ constexpr Ref<Burst> self{s2};
 constexpr Ref<Actor> parent{s0};
 constexpr Int frame_count{s1};
 
-Answer paired_spawns() {
+Answer every_8_and_every_2_spawns() {
     constexpr int y_offset = 400, z_offset = 100;
 
     SECTION(0x8011A34C) {
         BLOCK(0x8011A34C, 2);
-        if (((frame_count - paired_from) & 7) == 0) {
+        if (((frame_count - every_8_and_2_from) & 7) == 0) {
             BLOCK(0x8011A354, 10);
             copy_position(point_24, parent);
             RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(point_24), entry_0, 4, table_copy_208));
             JOIN(0x8011A4A8, 1);
         }
         JOIN(0x8011A4AC, 3);
-        if (((frame_count - paired_from) & 1) == 0) {
+        if (((frame_count - every_8_and_2_from) & 1) == 0) {
             BLOCK(0x8011A4B8, 12);
             point_24->x() = parent->x();
             point_24->y() = parent->y() - y_offset;
@@ -179,7 +179,7 @@ Answer paired_spawns() {
 Answer play_frame() {
     SECTION(0x8011A174) {
         JOIN(0x8011A174, 10);
-        frame_count = ++self->age();
+        frame_count = ++self->frame_counter();
         IF (is_between(frame_count, beats_from, beats_to),
             AND(0x8011A19C, 12, modulo_by<beat_interval>(frame_count - beats_from) == 0)) {
             BLOCK(0x8011A1CC, 4);
@@ -193,7 +193,8 @@ Answer play_frame() {
             JOIN(0x8011A33C, 1);
         }
         JOIN(0x8011A340, 3);
-        if (is_between(frame_count, paired_from, paired_to)) RUN(0x8011A34C, 0x8011A614, paired_spawns());
+        if (is_between(frame_count, every_8_and_2_from, every_8_and_2_to))
+            RUN(0x8011A34C, 0x8011A614, every_8_and_every_2_spawns());
         JOIN(0x8011A618, 3);
         IF (is_between(frame_count, ref_spawns_from, ref_spawns_to),
             AND(0x8011A624, 2, ((frame_count - ref_spawns_from) & 15) == 0)) {
@@ -238,8 +239,8 @@ Answer timeline_210() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011A150, 2);
-                RUN(0x8011A158, 0x8011A164, draw_seed(self));
-                clear_age(self);
+                RUN(0x8011A158, 0x8011A164, set_up_random_halves(self));
+                clear_counter(self);
             }
             RUN(0x8011A174, 0x8011A7C0, play_frame());
         }
@@ -299,7 +300,7 @@ Answer tend_linked() {
 Answer play_frame() {
     SECTION(0x8011A85C) {
         JOIN(0x8011A85C, 9);
-        frame_count = ++self->age();
+        frame_count = ++self->frame_counter();
         IF (frame_count == spawn_frame_189, OR(0x8011A880, 2, frame_count == spawn_frame_204)) {
             BLOCK(0x8011A888, 14);
             copy_unaligned(word(point), spawn_1_point, ShortVector::size);
@@ -322,7 +323,7 @@ Answer play_frame() {
             RUN(0x8011AC08, 0x8011ACC4, emit_particle_burst(word(point_24), entry_0, ref_position_k, table_copy_32));
         }
         JOIN(0x8011AD34, 5);
-        if (self->age() >= last_frame) {
+        if (self->frame_counter() >= last_frame) {
             BLOCK(0x8011AD48, 2);
             self->main_state() = Life::state_2;
         }
@@ -346,8 +347,8 @@ Answer timeline_430() {
             if (state == Life::set_up) {
                 BLOCK(0x8011A834, 3);
                 self->linked() = nullptr;
-                RUN(0x8011A840, 0x8011A84C, draw_seed(Ref<Burst>{self}));
-                clear_age(self);
+                RUN(0x8011A840, 0x8011A84C, set_up_random_halves(Ref<Burst>{self}));
+                clear_counter(self);
             }
             RUN(0x8011A85C, 0x8011AD48, play_frame());
         }

@@ -1,4 +1,5 @@
-// The ways in which other actors set off particle bursts.
+// Record spawners through resident_80031220: two that fill the new record's spawn_params for their callers, and a
+// behaviour routine that creates a record at its parent's position on every run.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/particle-bursts/burst.h"
 
@@ -50,7 +51,7 @@ Answer spawn_fixed_effect_record() {
     }
 }
 
-/// Leaves a burst at its parent on every frame, and gives it no parameters.
+/// Creates a burst at its parent's position on every run, and gives it no parameters.
 Answer spawn_at_parent() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<EffectActor> self{a1};

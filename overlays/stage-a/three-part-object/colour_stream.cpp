@@ -1,6 +1,6 @@
 // The colour stream stepper: a byte stream of (index, duration) pairs, each index naming a 32-byte item of colour data
-// that goes to video memory with a 16 x 1 rectangle. The three-part objects take it for their colours; stage L uses it
-// too.
+// that is handed to resident_80081218 with a 16 x 1 rectangle. The three-part object's driver calls it; stage L holds
+// it too.
 #include "game/game.h"
 #include "game/packets.h"
 #include "game/stage_set_up.h"
@@ -24,7 +24,7 @@ Call hand_over_next_item(Ptr<StreamEntry> stream, Cell<s8> timer) {
     const s32 y = stream->y();
     set_vram_rect(target, x, y, row_halfwords, 1);
     const Address items = stream->base();
-    return write_vram(target, items + item * row_bytes, items);
+    return resident_80081218(target, items + item * row_bytes, items);
 }
 
 /// Takes a StreamRequest. A restart makes the next step due; it does not rewind the stream.

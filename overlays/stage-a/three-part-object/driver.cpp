@@ -9,7 +9,7 @@ using namespace three_part;
 
 namespace {
 
-enum WaitingState { starting, checking, awaiting_progress, awaiting_range };
+enum WaitingState { setting_up, checking, awaiting_progress, awaiting_nearness };
 
 constexpr Address part_seeds = 0x801457A8, six_value_set = 0x801457C8;
 
@@ -19,10 +19,9 @@ constexpr Routine check_activation{0x80124DEC}, swing_sequence{0x80124F48}, pull
 constexpr Ref<ThreePartObject> self{s1};
 
 void set_parameters() {
-    constexpr int request_value = 11;
-    self->byte_BF() = request_value << 4;
+    self->byte_BF() = 0xB0;
     self->listed_id() = 24;
-    self->part_0_heading() = quarter_turn;
+    self->half_7C() = 1024;
     self->half_7A() = 12;
     self->half_78() = 27;
     self->half_54() = 0;
@@ -36,8 +35,8 @@ Call call_80078240() {
 }
 
 bool sequence_may_start() {
-    constexpr int flags_6 = 6;  // of the main actor's byte +0
-    return !scratch_1F80027A && main_actor->flags() != flags_6 && !progress_800BF80D;
+    constexpr int state_6 = 6;  // of the main actor's byte +0
+    return !scratch_1F80027A && main_actor->state_byte() != state_6 && !progress_800BF80D;
 }
 
 Answer wait() {
@@ -48,7 +47,7 @@ Answer wait() {
     SECTION(0x80125914) {
         BLOCK(0x80125914, 10);
         SELECT(self->state())
-        WHEN(starting) {
+        WHEN(setting_up) {
             BLOCK(0x8012595C, 2);
             CALL(step_colour_stream(stage_set_up::reset_streams), 0x80125964, 15);
             state = self->state();  // before the parameters
@@ -63,9 +62,9 @@ Answer wait() {
         }
         WHEN(awaiting_progress) {
             BLOCK(0x801259B8, 10);
-            if (progress_800BF8F5 == progress_255 && !object_gate_byte) self->state() = awaiting_range;
+            if (progress_800BF8F5 == progress_255 && !object_gate_byte) self->state() = awaiting_nearness;
         }
-        WHEN(awaiting_range) {
+        WHEN(awaiting_nearness) {
             BLOCK(0x801259E0, 13);
             CALL(call_80078240(), 0x80125A14, 3);
             if (answer > limit_1000) return done();

@@ -1,5 +1,5 @@
-// The three-part object's main-actor state sequence: it puts the main actor into a fixed state, shakes part 0, emits
-// a burst of effects at the object and its parts, and releases the object.
+// The three-part object's main-actor state sequence: it puts the main actor into state 4/33/0, shakes part 0, emits a
+// burst of effects at the object and its parts, and releases the object.
 #include "game/transform.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
 
@@ -93,15 +93,15 @@ Answer shake() {
 }
 
 Answer take_the_gate(Ref<SixValueSet> values) {
-    constexpr Int variant{a2};
+    constexpr Int bit_number{a2};
 
     SECTION(0x80125418) {
         BLOCK(0x80125418, 15);
         ++self->state();
         object_gate_byte = object_gate_2;
-        variant = self->variant();  // once, for the bit and for resident_8006E1C0
-        sequence_started_bits |= 1u << (variant & 31);
-        CALL(call_with_a0_8(area_number.address, variant), 0x80125454, 24);
+        bit_number = self->byte_03();  // once, for the bit and for resident_8006E1C0
+        sequence_started_bits |= 1u << (bit_number & 31);
+        CALL(call_with_a0_8(area_number.address, bit_number), 0x80125454, 24);
         scratch_1F8000D0->x() = values->first_three()->x();
         scratch_1F8000D0->y() = values->first_three()->y();
         scratch_1F8000D0->z() = values->first_three()->z();
@@ -114,11 +114,11 @@ Answer take_the_gate(Ref<SixValueSet> values) {
 }
 
 /// (object, values)
-Answer main_actor_state_sequence(Table<u32> steps) {
-    constexpr int step_count = 5;
+Answer main_actor_state_sequence(Table<u32> state_table) {
+    constexpr int state_count = 5;
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SixValueSet> values{s0};
-    constexpr Int step{v1};
+    constexpr Int state{v1};
 
     // Where the stores of the shake and of the last step lie; the others take their marks from the fronts of their
     // blocks.
@@ -126,17 +126,18 @@ Answer main_actor_state_sequence(Table<u32> steps) {
     ROUTINE(0x801253A8, 10) {
         frame.open();
         self = a0, values = a1;
-        step = self->state();
-        if (step >= step_count) goto finish;
+        state = self->state();
+        if (state >= state_count) goto finish;
         BLOCK(0x801253D0, 8);
-        JUMP(steps[step])
-        // Step 1 repeats the test of the transition. That is no resume point, so its table word leaves to the host.
+        JUMP(state_table[state])
+        // State 1's handler, 0x80125404, is the flag test that state 0 continues into. That is no resume point, so its
+        // table word leaves to the host.
         CASE(0x801253F0, 10) {
             self->timer() = shake_time;
             ++self->state();
             if (!progress_800BF80F) RUN(0x80125418, 0x80125454, take_the_gate(values));
         }
-        CASE(0x801254B4, 10) {  // waiting for byte +0x66 of the record at 0x800E8008
+        CASE(0x801254B4, 10) {  // waiting for byte 0x800E806E, the main actor's +0x1EE
             if (record_800E8008->byte_66() == Byte66::bits_0_and_1) ++self->state();
         }
         CASE(0x801254DC, 8) {  // shaking
@@ -146,7 +147,7 @@ Answer main_actor_state_sequence(Table<u32> steps) {
                 RUN(0x80125710, 0x80125734, shake());
             }
         }
-        CASE(0x80125754, 8) {  // released
+        CASE(0x80125754, 8) {  // waiting 60 runs, then releasing the object
             if (--self->timer() == -1) {
                 BLOCK(0x80125774, 4);
                 self->main_state() = Life::ending;

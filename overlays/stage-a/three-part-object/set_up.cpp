@@ -17,14 +17,14 @@ constexpr Routine build_parts{0x80124C14};
 
 /// (object, seeds): answers 1 if too few part records are free.
 Answer build_parts_body() {
-    constexpr int part_count = 3, byte_3F_of_part_0 = 32, byte_3F_of_side_parts = 240;
+    constexpr int part_count = 3, byte_3F_of_part_0 = 32, byte_3F_of_parts_1_and_2 = 240;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<Seed> seed{s1};
     constexpr Ref<ThreePartObject> self{s2};
-    constexpr Int made{s3}, refused{v0};
+    constexpr Int made{s3}, too_few{v0};
     constexpr Ref<Part> allocated{v0}, part{a0};
-    constexpr Var<s16> heading{v1}, slope{a0}, part_0_heading{a1};
+    constexpr Var<s16> heading{v1}, value_b{a0}, half_7C{a1};
 
     ROUTINE(0x80124C14, 14) {
         frame.open();
@@ -32,7 +32,7 @@ Answer build_parts_body() {
         self->part_count() = part_count;
         if (object_stack_count < part_count) {
             BLOCK(0x80124C4C, 2);
-            refused = true;
+            too_few = true;
             goto finish;
         }
         BLOCK(0x80124C54, 24);
@@ -53,21 +53,21 @@ Answer build_parts_body() {
         }
         BLOCK(0x80124D68, 12);
         self->part_0()->byte_3F() = byte_3F_of_part_0;
-        self->part_1()->byte_3F() = byte_3F_of_side_parts;
-        self->part_2()->byte_3F() = byte_3F_of_side_parts;
+        self->part_1()->byte_3F() = byte_3F_of_parts_1_and_2;
+        self->part_2()->byte_3F() = byte_3F_of_parts_1_and_2;
         self->trigger_byte_29() = 0;
         self->trigger_byte() = 0;
         CALL(resident_8004766C(self), 0x80124D98, 2);
         CALL(resident_80048750(self), 0x80124DA0, 11);
         // The three are read before any of them is written.
         heading = scratch_1F8001A0;
-        slope = scratch_1F8001A2;
-        part_0_heading = self->part_0_heading();
-        self->path_heading() = heading;
-        self->path_slope() = slope;
+        value_b = scratch_1F8001A2;
+        half_7C = self->half_7C();
+        self->reference_angle() = heading;
+        self->half_62() = value_b;
         self->heading() = heading;
-        self->part_0()->heading() = part_0_heading;
-        refused = false;
+        self->part_0()->half_0A() = half_7C;
+        too_few = false;
     finish:
         JOIN(0x80124DCC, 8);
         return frame.ret();
@@ -75,8 +75,9 @@ Answer build_parts_body() {
 }
 
 void set_parts_1_and_2_to_2048(Ptr<ThreePartObject> self) {
-    self->part_1()->heading() = half_turn;
-    self->part_2()->heading() = half_turn;
+    constexpr int value_2048 = 2048;
+    self->part_1()->half_0A() = value_2048;
+    self->part_2()->half_0A() = value_2048;
 }
 
 /// (object, seeds): releases the object, starts one of its sequences, or moves it on to the waiting sub-state 2.
@@ -84,7 +85,7 @@ Answer check_activation() {
     constexpr int id_mask = 0x7F;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ThreePartObject> self{s0};
-    constexpr Int seeds{a1}, index{v1}, count{a2}, id{a3}, refused{v0};
+    constexpr Int seeds{a1}, index{v1}, count{a2}, id{a3}, too_few{v0};
 
     ROUTINE(0x80124DEC, 14) {
         frame.open();
@@ -102,7 +103,7 @@ Answer check_activation() {
         if (sequence_started_bits & bit_of(self)) goto release;
         BLOCK(0x80124E80, 2);
         CALL(moved(build_parts)(self, seeds), 0x80124E88, 2);
-        if (refused) {
+        if (too_few) {
         release:
             BLOCK(0x80124E90, 3);
             self->main_state() = Life::ending;

@@ -23,33 +23,33 @@ Answer find_turn_direction(Ptr<ThreePartObject> self) {
             a1 = s16(x - main_actor->x());
         }
         CALL(resident_atan2(a0, a1), 0x00, 5);
-        return leave_to_callee(resident_turn_direction(direction, self->path_heading(), 0), 0x14);
+        return leave_to_callee(resident_turn_direction(direction, self->reference_angle(), 0), 0x14);
     }
 }
 
-/// Answers whether part 1 has reached a half turn.
+/// Answers whether part 1's +0x0A has reached 2048 or -2048.
 bool swing_parts(Ptr<ThreePartObject> self) {
-    constexpr int swing_speed = 64;
-    const int turn = self->turn_direction() ? swing_speed : -swing_speed;
-    self->part_1()->heading() += turn;
-    self->part_2()->heading() -= turn;
-    const s32 heading = self->part_1()->heading();
-    return turn > 0 ? heading >= half_turn : heading <= -half_turn;
+    constexpr int swing_step = 64, limit_2048 = 2048;
+    const int turn = self->turn_direction() ? swing_step : -swing_step;
+    self->part_1()->half_0A() += turn;
+    self->part_2()->half_0A() -= turn;
+    const s32 half_0A = self->part_1()->half_0A();
+    return turn > 0 ? half_0A >= limit_2048 : half_0A <= -limit_2048;
 }
 
-Answer swing_sequence(Table<u32> steps) {
-    constexpr int step_count = 5, call_23 = 23, pause_time = 30;
+Answer swing_sequence(Table<u32> state_table) {
+    constexpr int state_count = 5, call_23 = 23, pause_time = 30;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThreePartObject> self{s0};
-    constexpr Int step{v1}, side{v0};
+    constexpr Int state{v1}, direction{v0};
 
     ROUTINE(0x80124F48, 9) {
         frame.open();
         self = a0;
-        step = self->state();
-        if (step >= step_count) goto finish;
+        state = self->state();
+        if (state >= state_count) goto finish;
         BLOCK(0x80124F6C, 7);
-        JUMP(steps[step])
+        JUMP(state_table[state])
         CASE(0x80124F88, 8) {  // taking the gate
             object_gate_byte = object_gate_2;
             progress_800BF841 = true;
@@ -58,13 +58,13 @@ Answer swing_sequence(Table<u32> steps) {
             scratch_1F8000D0->y() = self->y();
             ++self->state();
         }
-        CASE(0x80124FC8, 6) {  // waiting for byte +0x66 of the record at 0x800E8008
+        CASE(0x80124FC8, 6) {  // waiting for byte 0x800E806E, the main actor's +0x1EE
             if ((record_800E8008->byte_66() & Byte66::bits_0_and_1) != Byte66::bits_0_and_1) goto finish;
             BLOCK(0x80124FE0, 16);
             ++self->state();
             RUN(0x80125020, 0x80125020, find_turn_direction(self));
             BLOCK(0x80125034, 5);
-            self->turn_direction() = side;
+            self->turn_direction() = direction;
             CALL(resident_80074590(call_23, -18, 30), 0x80125048, 2);
         }
         CASE(0x80125050, 26) {  // swinging
@@ -92,7 +92,7 @@ Answer swing_sequence(Table<u32> steps) {
     }
 }
 
-void approach_height(Ptr<Actor> actor, s32 target) {
+void approach_y(Ptr<Actor> actor, s32 target) {
     constexpr int y_step = 20;
     const s32 y = actor->y();
     if (target < y) {
@@ -102,15 +102,15 @@ void approach_height(Ptr<Actor> actor, s32 target) {
     }
 }
 
-/// The main actor is pulled toward the object while its +0xB8 to +0xBC fall; then three values for other code are
-/// written.
+/// Moves the main actor on every run, its y toward the object's, while its +0xB8 to +0xBC are lowered; then writes
+/// three values that other code reads.
 Answer pull_sequence() {
     enum Step { awaiting_flag, pulling, writing_values, stopped };
     constexpr int pull_speed = 2048, lowering_step = 128, lowest_B8 = 256, byte_236_value = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Ref<ThreePartObject> self{s1};
-    constexpr Var<u8> side{v0};
+    constexpr Var<u8> direction{v0};
     constexpr Int z_step{a3}, request{a0};
 
     ROUTINE(0x80125190, 14) {
@@ -125,12 +125,12 @@ Answer pull_sequence() {
             self->state() = pulling;
             RUN(0x8012522C, 0x8012522C, find_turn_direction(self));
             BLOCK(0x80125240, 8);
-            self->turn_direction() = side;
-            self->speed() = side == 0 ? pull_speed : -pull_speed;
+            self->turn_direction() = direction;
+            self->speed() = direction == 0 ? pull_speed : -pull_speed;
         }
         WHEN(pulling) {
             BLOCK(0x80125264, 36);
-            approach_height(main_actor_record, self->y());
+            approach_y(main_actor_record, self->y());
             {
                 // The object's speed before the main actor's factor, for each product.
                 const s32 speed = self->speed();

@@ -8,7 +8,7 @@ constexpr Address resident_80031220 = 0x80031220, resident_rand = 0x8009A450, re
                   resident_80074590 = 0x80074590, resident_8002B278 = 0x8002B278, resident_800310F4 = 0x800310F4;
 constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
                   timeline_430 = 0x8011A7E8;
-constexpr Place main_state = self.u8(4), age = self.s16(0x4E);
+constexpr Place main_state = self.u8(4), counter = self.s16(0x4E);
 
 /// Field j of entry n holds 100 n + j.
 Values entries() {
@@ -56,10 +56,10 @@ TEST(Spawners, FillTheNewBurstIfThereIsOne) {
            only({{main_state, 1}, {self.s16(0x2C), {10, 20, 30}}})}});
 }
 
-TEST(Emitters, ShareTheirLifeCycle) {
+TEST(TimedRoutines, ShareTheirLifeCycle) {
     for (const Address start : {timeline_600, timeline_60, timeline_210, timeline_430, 0x8011BFA8u}) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
-        play({"stage-a", start, {self}, {age, 100}},
+        play({"stage-a", start, {self}, {counter, 100}},
              {
                  {"set up",
                   {self.u32(0x10), parent},
@@ -79,7 +79,7 @@ TEST(Emitters, ShareTheirLifeCycle) {
 TEST(Emitters, KeepToTheirTimelines) {
     struct Timeline {
         Address start;
-        u32 frames, bursts, resident_calls;
+        u32 frames, bursts, calls_80074590;
     };
     for (const Timeline& expected :
          {Timeline{timeline_600, 600, 2, 0}, Timeline{timeline_60, 60, 2, 0},
@@ -91,31 +91,31 @@ TEST(Emitters, KeepToTheirTimelines) {
         for (; machine[main_state] < 2 && seen.frames < 1000; ++seen.frames) {
             machine.call(expected.start, self);
             seen.bursts += machine.count(resident_80031220);
-            seen.resident_calls += machine.count(resident_80074590);
+            seen.calls_80074590 += machine.count(resident_80074590);
         }
         EXPECT_EQ(seen.frames, expected.frames);
         EXPECT_EQ(seen.bursts, expected.bursts);
-        EXPECT_EQ(seen.resident_calls, expected.resident_calls);
+        EXPECT_EQ(seen.calls_80074590, expected.calls_80074590);
     }
 }
 
-Values on_frame(int number) { return {{main_state, 1}, {age, number - 1}}; }
+Values on_frame(int number) { return {{main_state, 1}, {counter, number - 1}}; }
 
 TEST(Emitters, PlaceAndFillTheirBursts) {
     const auto emitter = [](Address start) {
         return Scene{
             "stage-a", start, {self}, scene, {{resident_80031220, {burst, other}}, {resident_rand, {0x201, 0x3FF}}}};
     };
-    const Values part{{parent.u32(0xD0), other}, {other.s32(0x2C), {11, 22, 33}}};
+    const Values record_at_word_D0{{parent.u32(0xD0), other}, {other.s32(0x2C), {11, 22, 33}}};
     play(emitter(timeline_600),
          {
-             {"frame 30", {on_frame(30), part}, {}, {burst_at(11, -8712, 33)}, filled_from(1, 16)},
+             {"frame 30", {on_frame(30), record_at_word_D0}, {}, {burst_at(11, -8712, 33)}, filled_from(1, 16)},
              {"frame 219, none spawned",
-              {on_frame(219), part},
+              {on_frame(219), record_at_word_D0},
               {resident_80031220, 0},
               {resident_80031220},
-              only({age, 219})},
-             {"a negative count", on_frame(-5), {}, {}, only({age, -5})},
+              only({counter, 219})},
+             {"a negative counter", on_frame(-5), {}, {}, only({counter, -5})},
          });
     play(emitter(timeline_60), {
                                    {"frame 8", on_frame(8), {}, {burst_at(10, -8562, 30)}, filled_from(4, 12)},
@@ -147,8 +147,8 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
              {{resident_800310F4, 2312, -20}},
              {self.u32(0x10), other}},
             {"spawn 2", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {filled_from(6, 6), {parent.u8(4), 0}}},
-            {"ends it", on_frame(359), {}, {}, only({{age, 359}, {parent.u8(4), 2}})},
-            {"has none", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({age, 359})},
+            {"the linked record's state 2", on_frame(359), {}, {}, only({{counter, 359}, {parent.u8(4), 2}})},
+            {"no linked record", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({counter, 359})},
             {"spawn 3 around ref_position",
              on_frame(365),
              {},
@@ -174,27 +174,30 @@ TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
     };
     play(emitter(timeline_60), {{.name = "a spawn",
                                  .given = on_frame(8),
-                                 .stores = Values{{age, 8, marked(0x80119F4C)}}
+                                 .stores = Values{{counter, 8, marked(0x80119F4C)}}
                                            + marked_entries(4, 12, burst, 0x8011A06C, 0x8011A0CC, 0x8011A0D4)}});
     play(emitter(timeline_210), {{.name = "two at once",
                                   .given = on_frame(34),
-                                  .stores = Values{{age, 34, marked(0x8011A180)}}
+                                  .stores = Values{{counter, 34, marked(0x8011A180)}}
                                             + marked_entries(0, 4, burst, 0x8011A440, 0x8011A4A0, 0x8011A4A4)
                                             + marked_entries(2, 4, other, 0x8011A5AC, 0x8011A60C, 0x8011A610)}});
 }
 
-TEST(Burst, CountsItsAgeUpByTwoBitsOf0x50) {
-    const auto aged = [](int mode, int from) { return Values{{main_state, 1}, {self.u16(0x50), mode}, {age, from}}; };
+TEST(TimedHandler, StepsItsCounterByTwoBitsOf0x50) {
+    const auto counting = [](int mode, int from) {
+        return Values{{main_state, 1}, {self.u16(0x50), mode}, {counter, from}};
+    };
     play({"stage-a", 0x8011BFA8, {self}},
          {
-             {"136 a run, below 4096", aged(0, 3959), {}, {{resident_8002B278, self}}, only({age, 4095})},
-             {"ends", aged(2, 3960), {}, {}, only({{age, 4096}, {main_state, 2}})},
-             {"bits 0 and 2: 409 a run, below 8192", aged(5, 7782), {}, {resident_8002B278}, only({age, 8191})},
-             {"bit 0: ends at 8192", aged(1, 8056), {}, {}, only({{age, 8192}, {main_state, 2}})},
+             {"136 a run, below 4096", counting(0, 3959), {}, {{resident_8002B278, self}}, only({counter, 4095})},
+             {"ends", counting(2, 3960), {}, {}, only({{counter, 4096}, {main_state, 2}})},
+             {"bits 0 and 2: 409 a run, below 8192", counting(5, 7782), {}, {resident_8002B278}, only({counter, 8191})},
+             {"bit 0: ends at 8192", counting(1, 8056), {}, {}, only({{counter, 8192}, {main_state, 2}})},
          });
 }
 
 TEST(Burst, IsDrawnFromItsSeed) {
+    constexpr Place age = self.s16(0x4E);
     constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
     constexpr Place word_1F800084 = mem.s32(0x1F800084), word_1F800090 = mem.s32(0x1F800090);
     const Values given{{self.s16(0x2C), {1000, 2000, 3000}},
@@ -241,8 +244,8 @@ TEST(Burst, IsDrawnFromItsSeed) {
                                                                            {math::cos, 22336},
                                                                            resident_800317CC,
                                                                            resident_80027A4C}}});
-    // Each particle reads its scatters y, x, z, then its speed, its rise and its turn, and the word_1F800084 before the
-    // size.
+    // Each particle reads its y, x and z masks, then its base radius, its height offset and its spiral step and mask,
+    // and the word 0x1F800084 before its size factor.
     play({"stage-a", 0x8011AD6C, {self}, {given, {self.s16(0x5A), 1}}, {{math::sin, -1024}, {math::cos, 2048}}},
          {{.name = "in the order of its steps",
            .accesses = {etc, load(self.s16(0x5E)), load(self.s16(0x5C)), load(self.s16(0x60)), math::cos, math::sin,

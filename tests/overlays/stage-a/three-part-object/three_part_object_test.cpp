@@ -23,16 +23,16 @@ constexpr Address resident_80048750 = 0x80048750;
 constexpr Place byte_00 = self.u8(0), bit_number = self.u8(3), fixed_halves = self.s16(0x80);
 constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), gate = mem.u8(0x1F800137),
                 main_actor_byte_1EE = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17),
-                started = mem.u8(0x800BFA19);
+                sequence_started = mem.u8(0x800BFA19);
 
-Values side_angles(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
+Values parts_1_and_2_0A(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
-const Values beside_main_actor = {{x, 32000},
-                                  {z, 100},
-                                  {main_actor_record.s16(0x2E), -32000},
-                                  {main_actor_record.s16(0x36), 40},
-                                  {self.s16(0x60), -7}};
-const Calls facing = {{math::atan2, -60, -1536}, {resident_turn_direction, -2, -7, 0}};
+const Values positions_for_the_angle = {{x, 32000},
+                                        {z, 100},
+                                        {main_actor_record.s16(0x2E), -32000},
+                                        {main_actor_record.s16(0x36), 40},
+                                        {self.s16(0x60), -7}};
+const Calls turn_direction_calls = {{math::atan2, -60, -1536}, {resident_turn_direction, -2, -7, 0}};
 
 TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
     constexpr Address step_colour_stream = 0x8012579C, resident_80078240 = 0x80078240;
@@ -91,10 +91,10 @@ TEST(ThreePartObject, ChoosesHowToStart) {
         play({copy.modules, copy.at(0x80124DEC), {self, other}, listed},
              {
                  {"not listed", {mem.u8(0x800BF883), 1}, {}, {}, only({main_state, 3})},
-                 {"sequence started", {started, 2}, {}, {}, only({main_state, 3})},
+                 {"sequence started", {sequence_started, 2}, {}, {}, only({main_state, 3})},
                  {"fewer than three records", {}, {build, runs}, {build}, only({{main_state, 3}, {self.u8(8), 3}})},
                  {"neither bit set",
-                  {{swings_completed, 0xFD}, {started, 0xFD}},
+                  {{swings_completed, 0xFD}, {sequence_started, 0xFD}},
                   {},
                   {{build, self, other}},
                   only({state, 2})},
@@ -102,12 +102,12 @@ TEST(ThreePartObject, ChoosesHowToStart) {
                   {swings_completed, 2},
                   {},
                   {build},
-                  only({side_angles(2048, 2048), {byte_00, 1}, {main_state, {1, 0}}, {sequence, 1}})},
+                  only({parts_1_and_2_0A(2048, 2048), {byte_00, 1}, {main_state, {1, 0}}, {sequence, 1}})},
                  {"+0x7A equal to 0x800BF871",
                   {{swings_completed, 2}, {mem.u8(0x800BF871), 12}},
                   {},
                   {build},
-                  only({side_angles(2048, 2048), {main_state, {1, 0}}, {sequence, 2}})},
+                  only({parts_1_and_2_0A(2048, 2048), {main_state, {1, 0}}, {sequence, 2}})},
              });
     }
 }
@@ -153,8 +153,8 @@ TEST(ThreePartObject, BuildsItsParts) {
                             load(other.s16(8), -40),
                             {resident_80051B04, part0, 12, -40},
                             etc}},
-              // Both angles and the frame's heading are read before the first of them is written.
-              {.name = "reads its angles first",
+              // Both scratchpad halves and +0x7C are read before the first of them is written.
+              {.name = "reads the scratchpad halves and +0x7C first",
                .accesses = {etc,
                             {resident_80048750, self},
                             load(mem.u16(0x1F8001A0)),
@@ -187,25 +187,25 @@ TEST(ThreePartObject, SwingsPartsOneAndTwo) {
                   only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
                  {"main actor byte +0x1EE at 2", {{state, 1}, {main_actor_byte_1EE, 2}}, {}, {}, only()},
                  {"main actor byte +0x1EE at 7",
-                  {{state, 1}, {main_actor_byte_1EE, 7}, beside_main_actor},
+                  {{state, 1}, {main_actor_byte_1EE, 7}, positions_for_the_angle},
                   {},
-                  {facing, {resident_80074590, 23, -18, 30}},
+                  {turn_direction_calls, {resident_80074590, 23, -18, 30}},
                   only({{state, 2}, {turn_direction, 1}})},
                  {.name = "the angle's y term before its x term",
-                  .given = {{state, 1}, {main_actor_byte_1EE, 7}, beside_main_actor},
+                  .given = {{state, 1}, {main_actor_byte_1EE, 7}, positions_for_the_angle},
                   .accesses = {etc, load(z), load(main_actor_record.s16(0x36)), load(x),
                                load(main_actor_record.s16(0x2E)), math::atan2, etc}},
-                 {"swings", {state, 2}, {}, {}, only(side_angles(-64, 64))},
+                 {"swings", {state, 2}, {}, {}, only(parts_1_and_2_0A(-64, 64))},
                  {"part 1 reaches -2048",
-                  {{state, 2}, side_angles(-1984, 1984)},
+                  {{state, 2}, parts_1_and_2_0A(-1984, 1984)},
                   {},
                   {},
-                  only({side_angles(-2048, 2048), {state, 3}})},
+                  only({parts_1_and_2_0A(-2048, 2048), {state, 3}})},
                  {"part 1 reaches 2048",
-                  {{state, 2}, {turn_direction, 1}, side_angles(1984, -1984)},
+                  {{state, 2}, {turn_direction, 1}, parts_1_and_2_0A(1984, -1984)},
                   {},
                   {},
-                  only({side_angles(2048, -2048), {state, 3}})},
+                  only({parts_1_and_2_0A(2048, -2048), {state, 3}})},
                  {"starts the 30-run wait", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
                  {"the timer runs out",
                   {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {bit_number, 2}},
@@ -222,7 +222,7 @@ TEST(ThreePartObject, SwingsPartsOneAndTwo) {
     }
 }
 
-TEST(ThreePartObject, PullsTheMainActorIn) {
+TEST(ThreePartObject, ThePullSequenceMovesTheMainActor) {
     constexpr Place speed = self.s16(0x44), main_actor_y = main_actor_record.s16(0x32),
                     halves_B8 = main_actor_record.s16(0xB8);
     const Values pulling = {
@@ -233,9 +233,9 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
                  // a0 is set to 1 on entry; the state-2 step stores it, and it stays where no call follows.
                  {"flag +0x29 clear", {}, {}, {}, only({a0, 1})},
                  {"flag +0x29 set",
-                  {{trigger_byte_29, 1}, beside_main_actor},
+                  {{trigger_byte_29, 1}, positions_for_the_angle},
                   {resident_turn_direction, 0x100},
-                  facing,
+                  turn_direction_calls,
                   only({{state, 1}, {speed, 2048}})},
                  {"the other turn direction",
                   {trigger_byte_29, 1},
@@ -283,7 +283,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                            {part1.u32(0x40), 101},
                            {part2.u32(0x40), 102}};
     const auto point = [](int px, int py, int pz) { return halves({any, px, any, py + 128, any, pz}); };
-    const auto slowly = [](int part_word) {
+    const auto burst_1536_24 = [](int part_word) {
         return Calls{{resident_80074590, 12, 0, 0},
                      {resident_80027144, part_word, self + 0x2C, 1536, 24},
                      {resident_80074590, 12, 0, 0}};
@@ -291,13 +291,13 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
     const Calls bursting = {{resident_8003116C, 21, point(1, 2, 3), -50},
                             {resident_8003116C, 36, point(1, 2, 3), -50},
                             {resident_80027144, 100, point(1, 2, 3), 2048, 8},
-                            slowly(100),
+                            burst_1536_24(100),
                             {resident_8003116C, 36, point(4, 5, 6), -50},
                             {resident_80027144, 101, self + 0x2C, 2048, 8},
-                            slowly(101),
+                            burst_1536_24(101),
                             {resident_8003116C, 36, point(7, 8, 9), -50},
                             {resident_80027144, 102, self + 0x2C, 2048, 8},
-                            slowly(102)};
+                            burst_1536_24(102)};
     const Values burst_done = {{timer, 60}, {state, 4}};
     for (const Copy& c : copies) {
         const Values table = {
@@ -317,7 +317,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   only({{timer, 60},
                         {state, 2},
                         {gate, 2},
-                        {started, 4},
+                        {sequence_started, 4},
                         {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
                         {record_800E8008.s16(0x3A), {4, 0, 5, 0, 6}},
                         {main_actor_record.u8(4), {4, 33, 0}}})},
@@ -326,8 +326,8 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   .given = {bit_number, 2},
                   .accesses = {etc,
                                load(bit_number, 2),
-                               load(started),
-                               store(started, 4),
+                               load(sequence_started),
+                               store(sequence_started, 4),
                                {resident_8006E1C0, 8, 0x800BF870, 2},
                                etc}},
                  {"main actor byte +0x1EE at 7", {{state, 2}, {main_actor_byte_1EE, 7}}, {}, {}, only()},
@@ -374,24 +374,24 @@ TEST(ThreePartObject, StepsItsColourStream) {
                             Stream{"stage-e-01", 0x8012D6B0, 0x80137B3C, 0x80138FF8},
                             Stream{"stage-l-01", 0x8010BEB0, 0x801181EC, 0x80125B48},
                             Stream{"stage-q-04", 0x8010B3A8, 0x8010E260, 0x8010E608}}) {
-        const Place cursor = mem.u32(s.entry), left = mem.u8(s.timer);
+        const Place cursor = mem.u32(s.entry), timer_byte = mem.u8(s.timer);
         play({s.modules, s.start, {1}, {{cursor, {other, colours, xy(640, 480)}}, {other.u8(0), {3, 2, 5, 1, 255, 4}}}},
              {
-                 {"reset", {{a0, 0}, {left, 9}}, {}, {}, only({left, 0})},
-                 {"holds", {left, 128}, {}, {}, only({left, 127})},
+                 {"reset", {{a0, 0}, {timer_byte, 9}}, {}, {}, only({timer_byte, 0})},
+                 {"holds", {timer_byte, 128}, {}, {}, only({timer_byte, 127})},
                  {"next",
-                  {{left, 1}, {cursor, other + 2}},
+                  {{timer_byte, 1}, {cursor, other + 2}},
                   {},
                   {{resident_80081218, halves({640, 480, 16, 1}), colours + 160, colours}},
                   only({cursor, other + 4})},
                  {.name = "x before y",
-                  .given = {{left, 1}, {cursor, other + 2}},
+                  .given = {{timer_byte, 1}, {cursor, other + 2}},
                   .accesses = {etc, load(mem.u16(s.entry + 8)), load(mem.u16(s.entry + 10)), etc}},
                  {"loops",
-                  {{left, 200}, {cursor, other + 4}},
+                  {{timer_byte, 200}, {cursor, other + 4}},
                   {},
                   {{resident_80081218, any, colours + 96}},
-                  only({{left, 2}, {cursor, other + 2}})},
+                  only({{timer_byte, 2}, {cursor, other + 2}})},
              });
     }
 }
