@@ -11,25 +11,25 @@ using namespace stage_b_zones;
 /// A bit of a face's flags. Any flag at all sorts the face by one corner instead of its average.
 constexpr u32 keeps_colours = 0x04;
 
-/// The depth at which the depth cue begins.
-constexpr s32 stage_b_cue_start = 0x200, stage_z_cue_start = 0x40;
+/// The depth-cue bias, taken off 4 x OTZ.
+constexpr s32 stage_b_cue_bias = 0x200, stage_z_cue_bias = 0x40;
 
 enum Shading { culled, colours_cued, colours_kept };
 
-constexpr Int ordering_table{a1}, depth{v0}, cue{v0};
+constexpr Int ordering_table{a1}, depth{v0}, factor{v0};
 
-/// Sets `cue` from the average in `depth`: 0 to 4096.
-Answer measure_cue(s32 cue_start) {
+/// Sets the depth-cue `factor` from the average in `depth`: 0 to 4096.
+Answer measure_factor(s32 cue_bias) {
     SECTION(0) {
-        cue = 4 * depth - cue_start;
-        if (cue <= 0) {
+        factor = 4 * depth - cue_bias;
+        if (factor <= 0) {
             BLOCK(0x00, 1);
-            cue = 0;
+            factor = 0;
         }
         JOIN(0x04, 3);
-        if (cue >= fixed_one) {
+        if (factor >= fixed_one) {
             BLOCK(0x10, 1);
-            cue = fixed_one;
+            factor = fixed_one;
         }
         return done();
     }
@@ -52,14 +52,14 @@ void copy_first_textures(Ref<Face> face, Ref<P> packet) {
 }
 
 Answer is_hidden(Int flags) {
-    constexpr Int zone{v0};
+    constexpr Int byte_207{v0};
 
     SECTION(0) {
         BLOCK(0x00, 3);
         if (flags & skipped_in_zones) {
             BLOCK(0x0C, 6);
-            zone = at<s8>(current_zone.address);
-            IF (zone >= first_skipping_zone, AND(0x24, 3, zone <= last_skipping_zone)) return done(true);
+            byte_207 = at<s8>(current_zone.address);
+            IF (byte_207 >= first_skipping_zone, AND(0x24, 3, byte_207 <= last_skipping_zone)) return done(true);
         }
         BLOCK(0x30, 3);
         if (!(flags & hidden_by_hide_word)) return done(false);
@@ -142,7 +142,7 @@ void load_corners_in_order() {
 }
 
 /// Fills the packet but for its tag, and answers a Shading.
-Answer fill_packet(s32 cue_start, WordOrder order) {
+Answer fill_packet(s32 cue_bias, WordOrder order) {
     constexpr Int colour{t4}, xy0{t5}, xy1{t6}, xy2{t7};
 
     SECTION(0x8013F484) {
@@ -176,9 +176,9 @@ Answer fill_packet(s32 cue_start, WordOrder order) {
         if (gte::get(gte::OTZ, depth) <= 0) return done(culled);
 
         BLOCK(0x8013F544, 4);
-        RUN(0x8013F554, 0x8013F564, measure_cue(cue_start));
+        RUN(0x8013F554, 0x8013F564, measure_factor(cue_bias));
         JOIN(0x8013F568, 12);
-        gte::set(gte::IR0, cue);
+        gte::set(gte::IR0, factor);
         depth_cue_three(packet);
         flags = face_flags(packed);
         if (!(flags & keeps_colours)) return done(colours_cued);
@@ -203,7 +203,7 @@ Answer sort_packet() {
 
 Answer draw_unless_hidden() {
     SECTION(0x8013F484) {
-        RUN(0x8013F484, 0x8013F598, fill_packet(stage_b_cue_start, texture_first));
+        RUN(0x8013F484, 0x8013F598, fill_packet(stage_b_cue_bias, texture_first));
         if (verdict() == culled) return done();
         if (verdict() == colours_cued) {
             RUN(0x8013F5C0, 0x8013F5FC, is_hidden(flags));
@@ -214,9 +214,9 @@ Answer draw_unless_hidden() {
     }
 }
 
-Answer draw_with_near_start() {
+Answer draw_without_hide_tests() {
     SECTION(0x8013ACFC) {
-        RUN(0x8013ACFC, 0x8013AE10, fill_packet(stage_z_cue_start, corners_in_order));
+        RUN(0x8013ACFC, 0x8013AE10, fill_packet(stage_z_cue_bias, corners_in_order));
         if (verdict() != culled) RUN(0x8013AE38, 0x8013AED4, sort_packet());
         return done();
     }
@@ -228,7 +228,7 @@ namespace quads {
 
 constexpr Cursor<QuadRecord> face{t0};
 constexpr Cursor<QuadPacket> packet{t2};
-constexpr Int packed_front{t4}, packed{t5}, flags{t5}, last_colour{t7}, last_z{v1};
+constexpr Int packed_front{t4}, packed{t5}, flags{t5}, colour_3{t7}, corner_3_z{v1};
 
 /// The first three corners, word by word as they lie; the fourth corner's z is kept for its own projection.
 void load_first_corners() {
@@ -240,35 +240,35 @@ void load_first_corners() {
     gte::load(gte::VXY2, face->xy2());
     const u32 z2_z3 = face->z2_z3();
     gte::set(gte::VZ2, z2_z3);
-    last_z = z2_z3 >> 16;
+    corner_3_z = z2_z3 >> 16;
 }
 
 void load_fourth_corner() {
     gte::load(gte::VXY0, face->xy3());
-    gte::set(gte::VZ0, last_z);
+    gte::set(gte::VZ0, corner_3_z);
 }
 
-/// Bits of `missed`: none of the first three corners lies within the screen's columns, or rows.
-enum Missed { missed_columns = 1, missed_rows = 2 };
-constexpr Int missed{t9};
+/// The x mark and the y mark: none of the first three corners is inside in x, or in y.
+enum Mark { x_mark = 1, y_mark = 2 };
+constexpr Int marks{t9};
 
-Answer note_misses() {
+Answer set_marks() {
     constexpr Int xy0{t6}, xy1{t7}, xy2{t8};
 
     SECTION(0x8013F7A4) {
         gte::get(gte::SXY0, xy0);
         gte::get(gte::SXY1, xy1);
         gte::get(gte::SXY2, xy2);
-        missed = screen_height << 16;
+        marks = screen_height << 16;
         IF (!word_in_rows(xy0), AND(0x8013F7A4, 2, !word_in_rows(xy1)), AND(0x8013F7AC, 2, !word_in_rows(xy2))) {
             BLOCK(0x8013F7B4, 1);
-            missed |= missed_rows;
+            marks |= y_mark;
         }
         JOIN(0x8013F7B8, 7);
         IF (!word_in_columns(xy0), AND(0x8013F7D4, 2, !word_in_columns(xy1)),
             AND(0x8013F7DC, 2, !word_in_columns(xy2))) {
             BLOCK(0x8013F7E4, 1);
-            missed |= missed_columns;
+            marks |= x_mark;
         }
         return done();
     }
@@ -293,28 +293,28 @@ Answer project() {
         BLOCK(0x8013F76C, 14);
         load_fourth_corner();
         store_points(packet);
-        RUN(0x8013F7A4, 0x8013F7E4, note_misses());
+        RUN(0x8013F7A4, 0x8013F7E4, set_marks());
         JOIN(0x8013F7E8, 20);
         gte::run(gte::RTPS);
         load_colours(high_nibble_colour(packed_front, colour_and_top), low_nibble_colour(packed_front, colour_and_top),
                      high_nibble_colour(packed, colour_and_top));
-        last_colour = low_nibble_colour(packed, colour_and_top);
+        colour_3 = low_nibble_colour(packed, colour_and_top);
         copy_last_uvs(face, packet);
         if (projection_failed()) return done(false);
 
         BLOCK(0x8013F838, 6);
         gte::get(gte::SXY2, xy3);
         store_point(packet->vertex(3)->point());
-        IF (!word_in_rows(xy3), AND(0x8013F850, 1, missed & missed_rows)) return done(false);
+        IF (!word_in_rows(xy3), AND(0x8013F850, 1, marks & y_mark)) return done(false);
         JOIN(0x8013F854, 1);
         JOIN(0x8013F858, 4);
-        IF (!word_in_columns(xy3), AND(0x8013F868, 2, missed & missed_columns)) return done(false);
+        IF (!word_in_columns(xy3), AND(0x8013F868, 2, marks & x_mark)) return done(false);
         return done(true);
     }
 }
 
-/// Fills the packet but for its tag, and answers a Shading. Unlike a triangle, a quad may have an average depth of 0.
-Answer fill_packet(s32 cue_start) {
+/// Fills the packet but for its tag, and answers a Shading. There is no OTZ test for a quad.
+Answer fill_packet(s32 cue_bias) {
     SECTION(0x8013F750) {
         RUN(0x8013F750, 0x8013F868, project());
         if (!passed()) return done(culled);
@@ -322,11 +322,11 @@ Answer fill_packet(s32 cue_start) {
         BLOCK(0x8013F870, 9);
         gte::run(gte::AVSZ4_ALT);
         gte::get(gte::OTZ, depth);
-        RUN(0x8013F894, 0x8013F8A4, measure_cue(cue_start));
+        RUN(0x8013F894, 0x8013F8A4, measure_factor(cue_bias));
         JOIN(0x8013F8A8, 19);
-        gte::set(gte::IR0, cue);
+        gte::set(gte::IR0, factor);
         depth_cue_three(packet);
-        depth_cue(packet->vertex(3)->colour(), last_colour);
+        depth_cue(packet->vertex(3)->colour(), colour_3);
         flags = face_flags(packed);
         if (!(flags & keeps_colours)) return done(colours_cued);
 
@@ -351,7 +351,7 @@ Answer sort_packet() {
 
 Answer draw_unless_hidden() {
     SECTION(0x8013F750) {
-        RUN(0x8013F750, 0x8013F8F4, fill_packet(stage_b_cue_start));
+        RUN(0x8013F750, 0x8013F8F4, fill_packet(stage_b_cue_bias));
         if (verdict() == culled) return done();
         if (verdict() == colours_cued) {
             RUN(0x8013F92C, 0x8013F968, is_hidden(flags));
@@ -362,9 +362,9 @@ Answer draw_unless_hidden() {
     }
 }
 
-Answer draw_with_near_start() {
+Answer draw_without_hide_tests() {
     SECTION(0x8013AF78) {
-        RUN(0x8013AF78, 0x8013B11C, fill_packet(stage_z_cue_start));
+        RUN(0x8013AF78, 0x8013B11C, fill_packet(stage_z_cue_bias));
         if (verdict() != culled) RUN(0x8013B154, 0x8013B214, sort_packet());
         return done();
     }
@@ -376,5 +376,5 @@ Answer draw_with_near_start() {
 
 BODY(stage_b, func_8013F418, draw_list<0x2B0>(triangles::face, triangles::packet, triangles::draw_unless_hidden));
 BODY(stage_b, func_8013F6E4, draw_list<0x374>(quads::face, quads::packet, quads::draw_unless_hidden));
-BODY(stage_z, func_8013AC90, draw_list<0x260>(triangles::face, triangles::packet, triangles::draw_with_near_start));
-BODY(stage_z, func_8013AF0C, draw_list<0x324>(quads::face, quads::packet, quads::draw_with_near_start));
+BODY(stage_z, func_8013AC90, draw_list<0x260>(triangles::face, triangles::packet, triangles::draw_without_hide_tests));
+BODY(stage_z, func_8013AF0C, draw_list<0x324>(quads::face, quads::packet, quads::draw_without_hide_tests));

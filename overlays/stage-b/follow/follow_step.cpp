@@ -6,14 +6,14 @@
 namespace {
 
 enum ModeByte { mode_0 };
-enum Selector { selector_1 = 1, selector_2 = 2, case_table_base = 5, selector_6 = 6 };  // the main actor's +0x2A
+enum Byte2A { byte_2A_1 = 1, byte_2A_2 = 2, case_table_base = 5, byte_2A_6 = 6 };  // the main actor's +0x2A
 enum Byte74 { value_0 = 0, value_2 = 2, value_4 = 4 };
 constexpr int mode_count = 23, case_count = 40;
 constexpr int target_copied_bit = 0x80;  // in Record800E8008::flag_byte
 constexpr int follow_flags_64 = 0x40;    // +0x72 while the main actor's +0x61 is nonzero; also the ramp mode's
 constexpr u8 depth_bound_applied = 1;    // in Record800E8008::flags_66
 constexpr int byte_00_value = 8, byte_16A_value = 6;  // what three modes compare the main actor's +0x00 and +0x16A with
-constexpr int half_1E_value = -1750, half_56_value = 256, ceiling_y = -6800, target_call_a2 = 224;
+constexpr int half_1E_value = -1750, half_56_value = 256, ceiling_y = -6800, aim_call_a2 = 224;
 
 constexpr Table<u32> mode_table{0x80109B3C}, case_table{0x80109B9C};
 constexpr Routine per_call_service{0x80111EC8};
@@ -37,7 +37,7 @@ void apply_depth_bound(s32 z) {
 /// A ceiling on the scratch y.
 void apply_ceiling(s32 y) {
     scratch_position_record->y() = y;
-    follow->held_y() = y;
+    follow->half_4A() = y;
 }
 
 void set_target_copied_bit() { follow->flag_byte() |= target_copied_bit; }
@@ -192,7 +192,7 @@ Answer case_dispatch() {
         local_vector_call:
             JOIN(0x8011251C, 2);
             local_vector->z() = local_vector_z;
-            CALL(resident_8006CEC4(scratch_position_record, local_vector, target_call_a2), 0x80112524, 2);
+            CALL(resident_8006CEC4(scratch_position_record, local_vector, aim_call_a2), 0x80112524, 2);
             return go_to_final_ceiling();
         }
         CASE(0x8011252C, 5) {
@@ -219,9 +219,9 @@ Answer case_dispatch() {
 // ---- the mode blocks ----
 
 /// By the main actor's +0x2A: 1 applies a depth bound, 2 takes the next mode, others run a case block.
-Answer selector_mode() {
-    constexpr int selector_1_bound_z = 4413;
-    constexpr Int selector{v1};
+Answer byte_2A_mode() {
+    constexpr int mode_bound_z = 4413;
+    constexpr Int byte_2A{v1};
 
     SECTION(0x80112118) {
         a0 = scratch_position_record;
@@ -230,12 +230,12 @@ Answer selector_mode() {
         follow->half_26() = 0;
         scratch_half_1E = a2;
         follow->half_56() = half_56_value;
-        if ((selector = main->byte_2A()) == selector_1) {
+        if ((byte_2A = main->byte_2A()) == byte_2A_1) {
             BLOCK(0x80112118, 5);
-            if (scratch_position_record->z() > selector_1_bound_z) return go_to_final_ceiling();
+            if (scratch_position_record->z() > mode_bound_z) return go_to_final_ceiling();
             BLOCK(0x8011212C, 7);
-            apply_depth_bound(selector_1_bound_z);
-        } else IF (AT(0x80112148, 2, selector == selector_2)) {
+            apply_depth_bound(mode_bound_z);
+        } else IF (AT(0x80112148, 2, byte_2A == byte_2A_2)) {
             BLOCK(0x80112150, 5);
             ++follow->mode_byte();
         } else {
@@ -255,7 +255,7 @@ Answer service_mode() {
             follow->follow_flags() = 0;
             follow->flag_byte() = flags | target_copied_bit;
         }
-        if (main->byte_2A() == selector_1) {
+        if (main->byte_2A() == byte_2A_1) {
             BLOCK(0x801125A8, 5);
             --follow->mode_byte();
             return done();
@@ -281,7 +281,7 @@ Answer set_halves_mode() {
             return done();
         }
         BLOCK(0x80112604, 5);
-        if (main->byte_2A() >= selector_6) return done();
+        if (main->byte_2A() >= byte_2A_6) return done();
         BLOCK(0x80112618, 6);
         follow->half_26() = -1800;
         follow->half_56() = -576;
@@ -407,7 +407,7 @@ Answer follow_step() {
             CASE(0x801120D8, 16) {
                 ++follow->mode_byte();
                 ENTRY(0x801120E8, 12);
-                RUN(0x80112118, 0x8011257C, selector_mode());
+                RUN(0x80112118, 0x8011257C, byte_2A_mode());
             }
             ALSO(0x801120E8);
             CASE(0x80112588, 8) RUN(0x801125A8, 0x801125E4, service_mode());

@@ -12,11 +12,14 @@ struct PartnerSequenceActor : Actor {
     FIELD(u8, hold_byte, 0x5E)
 };
 
+/// Values of the main state +4.
+enum MainState { preparation, sequence, resident_step_2, resident_step_3 };
+
 enum SequenceStep { awaiting_main_actor, handing_angle, running_to_report_1, running_to_report_2 };
 enum SequenceReport { report_1 = 1, report_2 };
 
-constexpr int awaited_state = 18;  // of the main actor
-constexpr int value_256 = 256;     // resident_80041438's third argument, after the angle
+constexpr int awaited_byte_05 = 18;  // of the main actor
+constexpr int value_256 = 256;       // resident_80041438's third argument, after the angle
 
 constexpr Routine sequence_worker_routine{0x80118858};
 
@@ -38,7 +41,7 @@ Answer sequence_worker() {
         SELECT(sub_state)
         WHEN(awaiting_main_actor) {
             BLOCK(0x801188C8, 4);
-            if (main_record->state() != awaited_state) goto finish;
+            if (main_record->state() != awaited_byte_05) goto finish;
             BLOCK(0x801188D8, 5);
             self->state() = handing_angle;
             object_gate_byte = object_gate_2;
@@ -50,7 +53,7 @@ Answer sequence_worker() {
         }
         WHEN(handing_angle) {
             BLOCK(0x80118904, 4);
-            CALL(turn_actor_toward(main_record, self->partner_angle(), value_256), 0x80118914, 2);
+            CALL(resident_80041438(main_record, self->partner_angle(), value_256), 0x80118914, 2);
             if (angle_answer) {
                 BLOCK(0x8011891C, 4);
                 ++self->state();
@@ -71,14 +74,14 @@ Answer sequence_worker() {
             CALL(resident_8004B528(self, partner), 0x8011896C, 2);
             if (report != report_2) goto common_tail;
             BLOCK(0x80118974, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = resident_step_3;
         }
         else goto common_tail;
         JOIN(0x80118978, 1);
     common_tail:
         JOIN(0x8011897C, 5);
         CALL(resident_8004BD64(self, 0, main_record->record_DC(), main_record->record_D0(), 0), 0x80118990, 4);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077EFC(self), 0x801189A0);
     finish:
         BLOCK(0x801189A0, 9);
@@ -89,15 +92,15 @@ Answer sequence_worker() {
 Answer partner_sequence_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PartnerSequenceActor> self{s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x801189C4, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801189E4, 0x80118A10, section::pass_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) {
+        main_state = self->main_state();
+        RUN(0x801189E4, 0x80118A10, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
+        WHEN(preparation) {
             BLOCK(0x80118A18, 4);
             if (!self->hold_byte()) {
                 BLOCK(0x80118A28, 2);
@@ -106,18 +109,18 @@ Answer partner_sequence_actor() {
             BLOCK(0x80118A30, 5);
             ++self->main_state();
         }
-        WHEN(Life::running) {
+        WHEN(sequence) {
             BLOCK(0x80118A44, 4);
             if (!self->hold_byte()) {
                 BLOCK(0x80118A54, 2);
                 CALL(sequence_worker_routine(self), 0x80118A5C, 2);
             }
         }
-        WHEN(Life::state_2) {
+        WHEN(resident_step_2) {
             BLOCK(0x80118A64, 2);
             CALL(resident_8004B9C8(self), 0x80118A6C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(resident_step_3) {
             BLOCK(0x80118A74, 2);
             CALL(resident_8007A624(self), 0x80118A7C);
         }

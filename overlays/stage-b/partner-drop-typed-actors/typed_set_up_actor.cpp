@@ -19,6 +19,9 @@ struct FinishCalls {
 constexpr FinishCalls block_1_finish{resident_80040B48, 97, 82}, block_2_finish{resident_80040B48, 133, 148},
     block_3_finish{resident_80040C00, 102, 63};
 
+/// Values of the main state +4.
+enum MainState { set_up_state, step_state, finish_state, resident_step_state };
+
 enum Argument_8004B354 : s32 { argument_0, argument_1 };
 
 constexpr int type_count = 5, spawned_types = 4, block_4_type = 4, block_4_first_type = 38;
@@ -101,7 +104,7 @@ Answer set_up() {
     SECTION(0x80118AE0) {
         BLOCK(0x80118AE0, 5);
         type = self->type();
-        self->main_state() = Life::running;
+        self->main_state() = step_state;
         if (type >= type_count) return done();
         BLOCK(0x80118AF4, 8);
         JUMP_OUT(set_up_table[type])
@@ -217,25 +220,25 @@ Answer finish() {
         JOIN(0x80118E08, 1);
     enter_state_3:
         JOIN(0x80118E0C, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = resident_step_state;
         return done();
     }
 }
 
 Answer typed_actor_behaviour() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80118A8C, 8) {
         frame.open();
         self = a0;
         a0 = 1;
-        life = self->main_state();
-        RUN(0x80118AAC, 0x80118AD8, section::pass_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) RUN(0x80118AE0, 0x80118C88, set_up());
-        WHEN(Life::running) RUN(0x80118C90, 0x80118D28, step());
-        WHEN(Life::state_2) RUN(0x80118D30, 0x80118E24, finish());
-        WHEN(Life::ending) {
+        main_state = self->main_state();
+        RUN(0x80118AAC, 0x80118AD8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
+        WHEN(set_up_state) RUN(0x80118AE0, 0x80118C88, set_up());
+        WHEN(step_state) RUN(0x80118C90, 0x80118D28, step());
+        WHEN(finish_state) RUN(0x80118D30, 0x80118E24, finish());
+        WHEN(resident_step_state) {
             BLOCK(0x80118E38, 2);
             CALL(resident_8007A624(self), 0x80118E40);
         }
@@ -269,7 +272,7 @@ Answer finish_block_1() {
         RUN(0x80118ED0, 0x80118EE4, finish_calls_in_step(block_1_finish));
         if (passed()) CALL(resident_8004B0D8(self), 0x80118EEC, 1);
         JOIN(0x80118EF0, 5);
-        self->main_state() = Life::ending;
+        self->main_state() = resident_step_state;
         return frame.ret();
     }
 }
@@ -296,7 +299,7 @@ Answer finish_block_2() {
             progress_800BF939 |= block_2_finish_bit;
         }
         JOIN(0x80118FF0, 5);
-        self->main_state() = Life::ending;
+        self->main_state() = resident_step_state;
         return frame.ret();
     }
 }
@@ -324,8 +327,8 @@ Answer counter_step() {
             a0 = block_3_finish.id_8004D4C4;  // readied for the second call before the answer is tested
         }
         JOIN(0x80119158, 6);
-        self->main_state() = Life::ending;
-        v0 = Life::ending;  // as its last store leaves it
+        self->main_state() = resident_step_state;
+        v0 = resident_step_state;  // as its last store leaves it
         return frame.ret();
     }
 }

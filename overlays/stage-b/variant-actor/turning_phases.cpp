@@ -55,9 +55,8 @@ Answer turn_heading() {
     }
 }
 
-/// Answers whether the actor's and the main actor's +0x29 are set while main_actor +0x17B is 0. RUN(first, first +
-/// 0x20,
-/// ...)
+/// Answers whether the actor's and the main actor's +0x29 are set while main_actor +0x17B is 0.
+/// RUN(first, first + 0x20, ...)
 Answer test_bytes_29() {
     SECTION(0) {
         IF (AT(0x00, 4, self->flag_29()), AND(0x10, 4, main_actor->byte_29()), AND(0x20, 4, !main_actor->byte_17B()))
@@ -108,7 +107,7 @@ Answer sub_state_1_step() {
 void finish_phase_1() {
     self->state() = Phase1State::post_code;
     self->flags() = ActorFlag::flag_0x02;
-    self->timer() = 15;
+    self->half_40() = 15;
     take_over_main_actor(state_36);
     side_flag_byte = 1 << 4;
 }
@@ -226,7 +225,7 @@ Answer turn_phase_2() {
             CALL(resident_80072F14(self), 0x8011DD88, 2);
             if (answer) {
                 BLOCK(0x8011DD90, 7);
-                self->flags() = ActorFlag::active;
+                self->flags() = ActorFlag::bit_0x01;
                 ++self->state();
                 progress_800BF871 = value_1;
             }

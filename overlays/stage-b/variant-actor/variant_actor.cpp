@@ -10,7 +10,8 @@ namespace {
 
 using namespace stage_objects;
 
-/// A variant's entry: its x and z, the halfword for +0x62, the byte that +0x5F takes and two of its size values.
+/// A variant's entry: its x and z, the halfword for +0x62, the byte that +0x5F takes and the halfwords for +0x82 and
+/// +0x86.
 struct VariantRecord : Record {
     static constexpr u32 size = 12;
     FIELD(s16, x, 0)  // 0 leaves the x offset 0
@@ -60,10 +61,10 @@ Answer sub_state_dispatch() {
 
 Answer sub_state_dispatch_end() {
     constexpr Ref<VariantActor> actor{a0};
-    constexpr int first_step_clearing_byte_29 = 4;
+    constexpr int first_sub_state_clearing_29 = 4;
 
     ROUTINE(0x8011DA04, 5) {
-        if (actor->sub_state() >= first_step_clearing_byte_29) {
+        if (actor->sub_state() >= first_sub_state_clearing_29) {
             BLOCK(0x8011DA18, 1);
             actor->flag_29() = 0;
         }
@@ -102,8 +103,8 @@ Answer work_behaviour_8011E2B0(u32 last_count) {
 
 bool byte_174_bit_04_set() { return main_actor->byte_174() & MainByte174::bit_04; }
 
-/// The waiting phase: it clears +1, so the tail makes no side call; the progress byte first brings a one-time effect,
-/// then turning phase 1.
+/// The waiting phase: it clears +1, so the tail does not call resident_800517F8; the progress byte first brings a
+/// one-time effect, then turning phase 1.
 Answer wait_phase() {
     enum State { awaiting_effect, effect_made };
     constexpr Int state{v1};
@@ -157,14 +158,14 @@ Answer work_turning_phase(Int phase) {
 }
 
 Answer work_behaviour_8011E3F4(Ref<VariantActor> actor) {
-    enum Step { awaiting_byte_29, code_due, code_posted };
-    constexpr Int step{v1};
+    enum SubState { awaiting_byte_29, code_due, code_posted };
+    constexpr Int sub_state{v1};
 
     SECTION(0x8011E404) {
-        step = actor->sub_state();
-        PASS(0x8011E404, 2, step != awaiting_byte_29);
-        PASS(0x8011E40C, 2, step > code_due);
-        SELECT(step)
+        sub_state = actor->sub_state();
+        PASS(0x8011E404, 2, sub_state != awaiting_byte_29);
+        PASS(0x8011E40C, 2, sub_state > code_due);
+        SELECT(sub_state)
         WHEN(awaiting_byte_29) {
             IF (AT(0x8011E414, 4, actor->flag_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
@@ -210,7 +211,7 @@ Answer place_by_variant_record() {
         self->byte_5F() = variant_record->byte_6();
         self->size_82() = variant_record->half_8();
         self->size_80() = variant_record->half_8() / 2;
-        self->flags() = ActorFlag::active;
+        self->flags() = ActorFlag::bit_0x01;
         self->size_86() = variant_record->half_10();
         self->size_84() = variant_record->half_10() / 2;
         return done();
@@ -260,7 +261,7 @@ Answer set_up_by_variant() {
                                                             : turning_phase_2;
         }
         CASE(0x8011E1E8, 2) {
-            self->part_count() = 0;
+            self->byte_08() = 0;
         }
         END_JUMP
         return done();
@@ -347,14 +348,14 @@ Answer run() {
 }
 
 Answer variant_actor() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011DEF4, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011DF14, 0x8011DF40, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011DF14, 0x8011DF40, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011DF48, 0x8011E1E8, set_up());
         WHEN(Life::running) RUN(0x8011E1F0, 0x8011E4AC, run());
         WHEN(Life::ending) {

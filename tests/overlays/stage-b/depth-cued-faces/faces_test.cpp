@@ -82,13 +82,13 @@ Rows quad_screen_cases() {
     };
 }
 
-// ---- depth cue by corner ----
+// ---- depth cue by vertex ----
 
 constexpr Place depth_cue_near = mem.s32(0x80143D2C);
 
 Call cues(u32 colour, s32 factor) { return {gte::dpcs, with({{gte::rgbc, colour}, {gte::ir0, factor}})}; }
 
-Rows corner_cue_cases(int size, Address average) {
+Rows vertex_cue_cases(int size, Address average) {
     const Answers left_of_screen = {points(xy(-40, 0), xy(-50, 0), xy(-60, 0)), {gte::rtps, xy(-70, 0)}};
     return {
         // With no face the pointers' followers are never set.
@@ -108,11 +108,11 @@ Rows corner_cue_cases(int size, Address average) {
     };
 }
 
-TEST(CornerDepthCue, DrawsTriangles) {
+TEST(VertexDepthCue, DrawsTriangles) {
     const Scene scene = triangles("stage-b-01", 0x8013D0F8);
     play(scene, common_cases(36, 40, gte::avsz3));
     play(scene, triangle_screen_cases());
-    play(scene, corner_cue_cases(40, gte::avsz3));
+    play(scene, vertex_cue_cases(40, gte::avsz3));
     play(scene, {
                     {.name = "packet",
                      .given = {{depth_cue_near, {600, 1000}}, {packet.u16(0x26), 0xEEEE}},
@@ -131,11 +131,11 @@ TEST(CornerDepthCue, DrawsTriangles) {
 const Accesses first_corners = {load(prim_buffer_ptr), load(face.u32(0x14)), load(face.u32(0x18)),
                                 load(face.u32(0x1C)),  load(face.u32(0x20)), load(face.u32(0x24))};
 
-TEST(CornerDepthCue, DrawsQuads) {
+TEST(VertexDepthCue, DrawsQuads) {
     const Scene scene = quads("stage-b-01", 0x8013D568);
     play(scene, common_cases(44, 52, gte::avsz4));
     play(scene, quad_screen_cases());
-    play(scene, corner_cue_cases(52, gte::avsz4));
+    play(scene, vertex_cue_cases(52, gte::avsz4));
     play(scene,
          {
              {.name = "packet",
@@ -146,7 +146,7 @@ TEST(CornerDepthCue, DrawsQuads) {
                          0xD0D1}},
               .commands = {project_three, gte::nclip, project_fourth, gte::avsz4, cues(0x3C10A070, 2048),
                            cues(0xC120B0F0, 0), cues(0x00305070, 3072), cues(0x03406080, 4096)}},
-             {.name = "corners in the order of their words", .accesses = {first_corners, load(face.u32(0)), etc}},
+             {.name = "vertices in the order of their words", .accesses = {first_corners, load(face.u32(0)), etc}},
          });
 }
 
@@ -172,17 +172,17 @@ Rows face_cue_cases(int size, Address average, s32 clear_until) {
 }
 
 Rows flag_skip_cases(int size, bool tests_bits_3_and_5) {
-    constexpr Place current_zone = mem.u8(0x1F800207), byte_1F80009C = mem.u8(0x1F80009C);
+    constexpr Place byte_1F800207 = mem.u8(0x1F800207), byte_1F80009C = mem.u8(0x1F80009C);
     const Values drawn = drawn_in(300, size), skipped = tests_bits_3_and_5 ? not_drawn : drawn;
     return {
-        {"current zone 14", {{flags, 8}, {current_zone, 14}, {byte_1F80009C, 1}}, {}, {}, drawn},
-        {"current zone 15", {{flags, 8}, {current_zone, 15}}, {}, {}, skipped},
-        {"current zone 17", {{flags, 8}, {current_zone, 17}}, {}, {}, skipped},
-        {"current zone 18", {{flags, 8}, {current_zone, 18}}, {}, {}, drawn},
-        {"bit 0x20 with the byte at 0x1F80009C clear", {{flags, 0x20}, {current_zone, 16}}, {}, {}, drawn},
+        {"byte 0x1F800207 at 14", {{flags, 8}, {byte_1F800207, 14}, {byte_1F80009C, 1}}, {}, {}, drawn},
+        {"byte 0x1F800207 at 15", {{flags, 8}, {byte_1F800207, 15}}, {}, {}, skipped},
+        {"byte 0x1F800207 at 17", {{flags, 8}, {byte_1F800207, 17}}, {}, {}, skipped},
+        {"byte 0x1F800207 at 18", {{flags, 8}, {byte_1F800207, 18}}, {}, {}, drawn},
+        {"bit 0x20 with the byte at 0x1F80009C clear", {{flags, 0x20}, {byte_1F800207, 16}}, {}, {}, drawn},
         {"both flags count", {{flags, 0x28}, {byte_1F80009C, 1}}, {}, {}, skipped},
         {"undimmed colours: bits 3 and 5 not tested",
-         {{flags, 0x2C}, {current_zone, 16}, {byte_1F80009C, 1}},
+         {{flags, 0x2C}, {byte_1F800207, 16}, {byte_1F80009C, 1}},
          {},
          {},
          drawn},
@@ -285,14 +285,14 @@ TEST(FaceDepthCue, DrawsQuads) {
 }
 
 TEST(FaceBlock, ChoosesItsDrawers) {
-    constexpr Place class_byte = mem.u8(0x800E7EAA);
+    constexpr Place main_byte_2A = mem.u8(0x800E7EAA);
     constexpr Record past = record(2);
     const Calls resident_drawers = {{0x8007FDB0, face + 16, table, 0x8003, with({gte::far_colour, 9})},
                                     {0x8008007C, past, table, 0x8002}};
     play({"stage-b-01",
           0x8013DAFC,
           {face, table},
-          {{face.u16(0), {0x8003, 0x8002}}, {class_byte, 43}, {gte::far_colour, 9}},
+          {{face.u16(0), {0x8003, 0x8002}}, {main_byte_2A, 43}, {gte::far_colour, 9}},
           {{0x8007FDB0, past}, {0x8013F418, past}}},
          {
              {"the overlay's depth-cued drawers",
@@ -302,7 +302,7 @@ TEST(FaceBlock, ChoosesItsDrawers) {
                {0x8013F6E4, past, table, 0x8002}}},
              {"bit 0x10 of 0x800BFE56 set", {mem.u16(0x800BFE56), 0x10}, {}, resident_drawers},
              {"while byte 0x800BF816 is set", {mem.u8(0x800BF816), 1}, {}, resident_drawers},
-             {"class byte 44", {class_byte, 44}, {}, resident_drawers},
+             {"main actor's +0x2A at 44", {main_byte_2A, 44}, {}, resident_drawers},
          });
 }
 

@@ -105,9 +105,9 @@ TEST(PerCallService, StepsTheScratchYTowardTheHeightTarget) {
          });
 }
 
-constexpr Place mode_byte = follow.u8(3), selector = main_actor.u8(0x2A), byte_72 = follow.u8(0x72),
+constexpr Place mode_byte = follow.u8(3), main_byte_2A = main_actor.u8(0x2A), byte_72 = follow.u8(0x72),
                 byte_74 = follow.u8(0x74), half_56 = follow.s16(0x56), half_26 = follow.s16(0x26),
-                held_y = follow.s16(0x4A), flag_byte = follow.u8(0x64);
+                half_4A = follow.s16(0x4A), flag_byte = follow.u8(0x64);
 Values in_mode(Address block) { return {mem.u32(0x80109B3C + 4 * 22), block}; }
 const Values stepping{{mode_byte, 22}, {scratch_y, -10000}};
 
@@ -118,7 +118,7 @@ TEST(FollowStep, ReadsItsFlagByteBeforeWhatItStoresFirst) {
               .given = {mode_byte, 23},
               .accesses = {etc, store(byte_72, 0), load(flag_byte), load(mode_byte), store(flag_byte), etc}},
              {.name = "the service mode sets bit 7",
-              .given = {in_mode(0x80112588), {selector, 2}},
+              .given = {in_mode(0x80112588), {main_byte_2A, 2}},
               .accesses = {etc, load(mem.u32(0x80109B3C + 4 * 22)), load(flag_byte), store(byte_72, 0),
                            store(flag_byte, 0x80), etc}},
              // The approach toward -9900 reads the scratch y twice before its step; the +0x8C ramp reads +0x8C and
@@ -135,51 +135,55 @@ TEST(FollowStep, ReadsItsFlagByteBeforeWhatItStoresFirst) {
 }
 
 TEST(FollowStep, RunsItsModes) {
-    const Values byte_00_is_8{main_actor.u8(0), 8}, service{in_mode(0x80112588), {selector, 2}};
+    const Values byte_00_is_8{main_actor.u8(0), 8}, service{in_mode(0x80112588), {main_byte_2A, 2}};
     play({"stage-b-01", 0x80112068, {follow}, stepping},
          {
              {"no mode, final ceiling",
               {{mode_byte, 23}, {flag_byte, 0xFF}, {main_actor.u8(0x61), 1}, {scratch_y, -6800}},
               {},
               {},
-              only({{flag_byte, 0x7F}, {byte_72, 64}, {byte_74, 2}, {held_y, -6800}, {v1, 0x1F8000D0}}),
+              only({{flag_byte, 0x7F}, {byte_72, 64}, {byte_74, 2}, {half_4A, -6800}, {v1, 0x1F8000D0}}),
               -6800},
              {"mode block 0x801120D8",
-              {in_mode(0x801120D8), {selector, 4}, {half_26, 1}, {byte_74, 1}},
+              {in_mode(0x801120D8), {main_byte_2A, 4}, {half_26, 1}, {byte_74, 1}},
               {},
               {},
               only({{mode_byte, 23}, {half_1E, -1750}, {half_56, 256}, {half_26, 0}, {byte_74, 0}}),
               2},
-             {"selector 1, depth bound",
-              {in_mode(0x801120E8), {selector, 1}, {scratch_z, 4413}},
+             {"+0x2A of 1, depth bound",
+              {in_mode(0x801120E8), {main_byte_2A, 1}, {scratch_z, 4413}},
               {},
               {},
               {{mode_byte, 22}, {flags_66, 1}, {scratch_z, 4413}}},
-             {"selector 2, next mode", {in_mode(0x801120E8), {selector, 2}}, {}, {}, {mode_byte, 23}},
+             {"+0x2A of 2, next mode", {in_mode(0x801120E8), {main_byte_2A, 2}}, {}, {}, {mode_byte, 23}},
              {"service mode",
               {service, {main_z, 17000}},
               {},
               {{0x80111EC8, follow}, {0x8006E464, follow}},
               only({{flag_byte, 0x80}, {byte_72, 2}})},
-             {"selector 1, mode before", {service, {selector, 1}}, {}, {}, only({{flag_byte, 0x80}, {mode_byte, 21}})},
+             {"+0x2A of 1, mode before",
+              {service, {main_byte_2A, 1}},
+              {},
+              {},
+              only({{flag_byte, 0x80}, {mode_byte, 21}})},
              {"+0x26 and +0x56 set",
-              {in_mode(0x801125EC), byte_00_is_8, {selector, 5}},
+              {in_mode(0x801125EC), byte_00_is_8, {main_byte_2A, 5}},
               {},
               {},
               only({{half_26, -1800}, {half_56, -576}, {half_1E, -1750}})},
-             {"nothing set from selector 6", {in_mode(0x801125EC), byte_00_is_8, {selector, 6}}, {}, {}, only()},
+             {"nothing set from +0x2A of 6", {in_mode(0x801125EC), byte_00_is_8, {main_byte_2A, 6}}, {}, {}, only()},
              {"+0x00 not 8", in_mode(0x801125EC), {}, {}, only({mode_byte, 0})},
              {"approach toward -9900",
               {in_mode(0x80112630), byte_00_is_8},
               {},
               {},
               only({{scratch_y, -9968}, {half_1E, -2250}, {byte_74, 4}, {a0, 0x1F8000D0}})},
-             {"approach snaps from above",
+             {"approach snaps from -9918",
               {in_mode(0x80112630), byte_00_is_8, {scratch_y, -9918}},
               {},
               {},
               {scratch_y, -9900}},
-             {"approach snaps from below",
+             {"approach from -9867 steps 32",
               {in_mode(0x80112630), byte_00_is_8, {scratch_y, -9867}},
               {},
               {},
@@ -227,7 +231,7 @@ TEST(FollowStep, RunsItsCaseBlocks) {
     play({"stage-b-01",
           0x80112068,
           {follow},
-          {stepping, in_mode(0x801120E8), {selector, 44}, {main_actor.s16(0x2E), 11}, {main_actor.s16(0x32), 22}}},
+          {stepping, in_mode(0x801120E8), {main_byte_2A, 44}, {main_actor.s16(0x2E), 11}, {main_actor.s16(0x32), 22}}},
          {
              {"z at 15411", in_case(0x8011219C, 15411), {}, {}, {byte_72, 2}},
              // The case finds the slot that it came through, the scratch record's base and -1750.
@@ -248,12 +252,12 @@ TEST(FollowStep, RunsItsCaseBlocks) {
               {in_case(0x80112304, 0), {scratch_y, -9000}},
               {},
               {},
-              {{scratch_y, -9130}, {held_y, -9130}, {byte_74, 2}}},
+              {{scratch_y, -9130}, {half_4A, -9130}, {byte_74, 2}}},
              {"ceiling at -7800",
               {in_case(0x8011252C, 4299), {scratch_y, -7000}},
               {},
               {},
-              {{scratch_y, -7800}, {held_y, -7800}, {half_56, 0}}},
+              {{scratch_y, -7800}, {half_4A, -7800}, {half_56, 0}}},
              {"no ceiling from z 6300",
               {in_case(0x8011252C, 6300), {scratch_y, -7000}},
               {},

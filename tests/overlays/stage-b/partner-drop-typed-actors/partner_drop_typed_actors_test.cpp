@@ -24,7 +24,7 @@ TEST(PartnerSequenceActor, Life) {
 TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
     constexpr Address resident_80041438 = 0x80041438, resident_8004B528 = 0x8004B528;
     const Calls common_tail = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
-    const Values run_gate_set = {self.u8(1), 1};
+    const Values byte_01_set = {self.u8(1), 1};
     play({"stage-b-01",
           0x80118858,
           {self},
@@ -47,7 +47,7 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
               {{state, 1}, {self.s16(0x4E), -9}, {main_actor.u16(0x56), 33}},
               {},
               {{resident_80041438, main_actor, -9, 256}, common_tail},
-              only({run_gate_set, {self.u16(0x56), 33}})},
+              only({byte_01_set, {self.u16(0x56), 33}})},
              {"resident_80041438 answers nonzero",
               {state, 1},
               {resident_80041438, 1},
@@ -57,46 +57,46 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
               {state, 2},
               {resident_8004B528, 2},
               {{resident_8004B528, self, other}, common_tail},
-              only(run_gate_set)},
+              only(byte_01_set)},
              {"sub-state 2, answer 1",
               {state, 2},
               {resident_8004B528, 1},
               {resident_8004B528, common_tail},
-              only({run_gate_set, {state, 3}, {other.u8(0xBF), 1}})},
+              only({byte_01_set, {state, 3}, {other.u8(0xBF), 1}})},
              {"sub-state 3, answer 1",
               {state, 3},
               {resident_8004B528, 1},
               {{resident_8004B528, self, other}, common_tail},
-              only(run_gate_set)},
+              only(byte_01_set)},
              {"sub-state 3, answer 2",
               {state, 3},
               {resident_8004B528, 2},
               {resident_8004B528, common_tail},
-              only({run_gate_set, {life, 3}})},
+              only({byte_01_set, {life, 3}})},
              {"sub-state 4", {state, 4}, {}, common_tail},
          });
 }
 
 constexpr Address typed_actor_behaviour = 0x80118A8C;
 
-/// Type 3 runs this block in that phase of its life.
-Values runs_block(int phase, Address block) {
-    return {{self.u8(3), {3, phase}}, {mem.u32(0x80109D6C + 0x18 * phase + 12), block}};
+/// Type 3 runs this block in that main state.
+Values runs_block(int main_state, Address block) {
+    return {{self.u8(3), {3, main_state}}, {mem.u32(0x80109D6C + 0x18 * main_state + 12), block}};
 }
 
 /// Plays the rows on a block of the behaviour, and on the routine that does the same.
-void play_both(int phase, Address block, Address routine, Rows rows) {
-    const Values given = {runs_block(phase, block), {mem.u32(0x800ECF80), 0x1234}};
+void play_both(int main_state, Address block, Address routine, Rows rows) {
+    const Values given = {runs_block(main_state, block), {mem.u32(0x800ECF80), 0x1234}};
     play({"stage-b-01", routine, {self}, given}, rows);
     Rows in_behaviour;
     for (Row row : rows) {
-        if (phase == 0) row.stores = Values{life, 1} + row.stores;
+        if (main_state == 0) row.stores = Values{life, 1} + row.stores;
         in_behaviour += Rows{row};
     }
     play({"stage-b-01", typed_actor_behaviour, {self}, given}, in_behaviour);
 }
 
-TEST(TypedActor, SetsUp) {
+TEST(TypedSetUpActor, SetsUp) {
     constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38;
     const Values entry_values = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
                                  {self.u16(0x5A), 0},     {self.u8(0x47), 0},
@@ -133,7 +133,7 @@ TEST(TypedActor, SetsUp) {
          });
 }
 
-TEST(TypedActor, Steps) {
+TEST(TypedSetUpActor, Steps) {
     play({"stage-b-01", typed_actor_behaviour, {self}},
          {
              {"block 1",
@@ -151,22 +151,22 @@ TEST(TypedActor, Steps) {
          });
 }
 
-TEST(TypedActor, Finishes) {
+TEST(TypedSetUpActor, Finishes) {
     constexpr Address resident_80040B48 = 0x80040B48, resident_80040C00 = 0x80040C00;
-    constexpr Place progress = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
+    constexpr Place progress_800BF939 = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
     const auto calls_after_test = [](int id) { return Calls{{0x8004D4C4, id, 1}, {0x8004B0D8, self}}; };
-    const auto negative = [](Address event) {
-        return Row{"a negative answer", {}, {event, -1}, {event}, only({life, 3})};
+    const auto negative = [](Address tested) {
+        return Row{"a negative answer", {}, {tested, -1}, {tested}, only({life, 3})};
     };
     play_both(2, 0x80118D60, 0x80118EB8,
               {{"block 1", {}, {}, {{resident_80040B48, 97}, calls_after_test(82)}, only({life, 3})},
                negative(resident_80040B48)});
     play_both(2, 0x80118D88, 0x80118FA0,
               {{"block 2",
-                {progress, 1},
+                {progress_800BF939, 1},
                 {},
                 {{resident_80040B48, 133}, calls_after_test(148)},
-                only({{life, 3}, {progress, 0x11}})},
+                only({{life, 3}, {progress_800BF939, 0x11}})},
                negative(resident_80040B48)});
     play_both(2, 0x80118DC4, 0x80119104,
               {{"block 3",
@@ -183,14 +183,14 @@ TEST(TypedActor, Finishes) {
          });
 }
 
-TEST(TypedActor, ModelSetUpAndCounterStepsLeaveTheirLastValue) {
+TEST(TypedSetUpActor, ModelSetUpAndCounterStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x80119080, {self}}, {{.name = "set up", .result = 64}});
     play({"stage-b-01", 0x80119104, {self}},
          {{.name = "finishes", .result = 3},
           {.name = "a negative answer", .answers = {0x80040C00, -1}, .holds = {a0, 63}, .result = 3}});
 }
 
-TEST(TypedActor, IsSpawned) {
+TEST(TypedSetUpActor, IsSpawned) {
     constexpr Address resident_actor_alloc = 0x80072DDC;
     play({"stage-b-01", 0x80119004, {self}, {{self.u8(3), 0x86}, {self.u32(0x2C), {0x10009, 0x20009, 0x30009}}}},
          {

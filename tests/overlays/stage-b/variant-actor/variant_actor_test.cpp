@@ -8,7 +8,8 @@ constexpr Address variant_actor = 0x8011DEF4, resident_80073328 = 0x80073328, re
 constexpr Address turn_phase_1 = 0x8011DA24, turn_phase_2 = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
-                byte_BF = self.u8(0xBF);
+                byte_BF = self.u8(0xBF), flag_29 = self.u8(0x29), half_40 = self.u16(0x40),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
                        {mem.u32(0x80109EB8), {0x8011E264, 0x8011E2B0, 0x8011E2CC, 0x8011E300, 0x8011E3F4}}};
@@ -24,12 +25,12 @@ TEST(VariantActor, IsSetUpFromItsTables) {
           {tables, position(self, 100, 200, 300), {self.u32(0xC0), part}, {part.u32(0x40), 5}, {self.u16(0x56), 77}}},
          {
              {"variant 0, without an entry",
-              {{contact, 1}, {turning_offset, 4}, {byte_BF, 1}},
+              {{flag_29, 1}, {turning_offset, 4}, {byte_BF, 1}},
               {},
               {resident_80051B70},
               only({{life, 1},
                     {self.u8(0x28), 0x80},
-                    {contact, 0},
+                    {flag_29, 0},
                     {turning_offset, 0},
                     {self.u16(0x5A), 77},
                     {byte_BF, 0},
@@ -66,16 +67,16 @@ TEST(VariantActor, IsSetUpFromItsTables) {
 }
 
 TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
-    play({"stage-b-13", variant_actor, {self}, {{variant, {5, 1}}, {contact, 1}}},
+    play({"stage-b-13", variant_actor, {self}, {{variant, {5, 1}}, {flag_29, 1}}},
          {
              {"0x800BF816 clear",
               {run_gate, 1},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({contact, 0})},
+              only({flag_29, 0})},
              {"0x800BF817 is its variant index", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
              {"another index", {progress_800BF816, {1, 4}}, {}, {}},
-             {"state 3", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"main state 3", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -85,7 +86,7 @@ void play_step(int variant_index, Address routine, Rows rows) {
         play({"stage-b-01",
               start,
               {self},
-              {tables, {variant, {variant_index, 1}}, {tick, 1}},
+              {tables, {variant, {variant_index, 1}}, {scratch_1F80017C, 1}},
               {},
               {resident_8007778C, resident_80077EBC}},
              rows);
@@ -108,13 +109,13 @@ TEST(VariantActor, Variants0To2RunTheirSteps) {
                 {main_actor_record.u8(0x174), 4},
                 {},
                 {{resident_80073328, self}, {resident_800735F4, self, 103}}}});
-    play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
+    play({"stage-b-13", 0x8011D878, {self}, {{flag_29, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
          {
              {.name = "a case routine is the host's",
               .given = {step, 6},
               .holds = only({a1, main_actor_record}),
               .exit = 0x8011D9E0},
-             {"past the last", {step, 7}, {}, {}, only({contact, 0}), 0},
+             {"past the last", {step, 7}, {}, {}, only({flag_29, 0}), 0},
              {.name = "after an early case", .given = {step, 3}, .holds = only(), .result = 0, .start = 0x8011DA04},
          });
 }
@@ -128,7 +129,7 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
                 only({state, 1})},
                {"calls with 13 while the low four bits of 0x1F80017C are 0",
-                {{state, 1}, {progress_800BF917, 1}, {tick, 32}},
+                {{state, 1}, {progress_800BF917, 1}, {scratch_1F80017C, 32}},
                 {},
                 {resident_80074590},
                 only()},
@@ -138,23 +139,23 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                {"no such phase", {phase, 3}, {}, {}}});
     play_step(4, 0x8011E6AC,
               {{"+0x29 set",
-                {contact, 1},
+                {flag_29, 1},
                 {},
                 {{resident_8005082C, 0, 0, 0}},
                 {{step, 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}}},
-               {"byte 0x800BF80D set", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
+               {"byte 0x800BF80D set", {{flag_29, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
                {"sub-state 1", {step, 1}, {}, {}, only({{step, 2}, {scratch_1F800236, 4}, progress_code(2071)})}});
 }
 
-const Values both_bytes_29 = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
+const Values both_bytes_29 = {{flag_29, 1}, {main_actor_record.u8(0x29), 1}};
 
 TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
     const Values sub_state_1 = {state, {1, 1}};
-    play({"stage-b-13", turn_phase_1, {self}, {{progress_800BF917, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
+    play({"stage-b-13", turn_phase_1, {self}, {{progress_800BF917, 2}, {scratch_1F80017C, 1}, {self.u16(0x5A), 1000}}},
          {
              {"+0x29 set on both", both_bytes_29, {}, {}, only({state, 1})},
              {"main actor +0x17B set", {both_bytes_29, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
-             {"sub-state 1, step 0",
+             {"sub-state 1, +6 at 0",
               {state, 1},
               {},
               {{0x8004ED94, 66, 65}, {resident_80074590, 25, 0, 15}},
@@ -171,18 +172,18 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
               {},
               only({{turning_offset, -768}, {self.u16(0x56), 232}})},
              {"turns in sub-state 1",
-              {sub_state_1, {contact, 1}, {progress_800BF917, 3}},
+              {sub_state_1, {flag_29, 1}, {progress_800BF917, 3}},
               {},
               {},
               {turning_offset, -16}},
              {"finish",
-              {{progress_800BF917, 3}, {direction, 1}, {turning_offset, 768}, {tick, 16}},
+              {{progress_800BF917, 3}, {direction, 1}, {turning_offset, 768}, {scratch_1F80017C, 16}},
               {},
               {{resident_80074590, 13, -29, 0}},
               only({{self.u16(0x56), 1768},
                     {state, 2},
                     {flags, 2},
-                    {timer, 15},
+                    {half_40, 15},
                     {main_actor_record.u8(4), {4, 36, 0}},
                     {mem.u8(0x800BF81F), 16}})},
              {"no turning direction", {{progress_800BF917, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
@@ -195,7 +196,7 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
 }
 
 TEST(TurningPhases, Phase2WaitsOnItsBytesAndTurnsOnceBothBytes29AreSet) {
-    play({"stage-b-13", turn_phase_2, {self}, {tick, 1}},
+    play({"stage-b-13", turn_phase_2, {self}, {scratch_1F80017C, 1}},
          {
              {"byte 0x800BF871 5",
               {progress_800BF871, 5},

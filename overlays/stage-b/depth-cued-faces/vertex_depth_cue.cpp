@@ -1,54 +1,55 @@
-// Draws lists of faces whose corners each fade into the far colour between two depths. Both drawers take the first
-// face, the ordering table and the count, and return the address past the last face.
+// Draws lists of textured triangles and quads whose vertex colours are depth-cued, each by its own vertex's depth
+// between depth_cue_near and depth_cue_far. Both drawers take the first record, the ordering table and the count, and
+// return the address past the last record.
 #include "game/draw.h"
 
 namespace {
 
 constexpr Cell<s32> depth_cue_near{0x80143D2C}, depth_cue_far{0x80143D30};
-constexpr Address depth_cue_page = 0x80140000;
+constexpr Address depth_cue_base = 0x80140000;  // of depth_cue_near (+0x3D2C) and depth_cue_far (+0x3D30)
 
 constexpr Frame frame{0x18, 0x10, s0};
-constexpr LocalTable<s32> corner_depths{0x00};
+constexpr LocalTable<s32> vertex_depths{0x00};
 constexpr Int remaining{a2}, ordering_table{s0};
-constexpr Int packed{v1}, mode{v1}, cue{v1}, colour{a3};  // v1 serves one after the other
+constexpr Int packed{v1}, mode{v1}, factor{v1}, colour{a3};  // v1 serves one after the other
 
-/// Sets `colour` to the corner's colour and `cue` to its share of the far colour, 0 to 4096.
-Answer measure_cue(Ref<TexturedVertex> corner, int number) {
-    constexpr Int start{a0}, range{v0};
+/// Sets `colour` to the vertex's packet colour word and `factor` to its depth-cue factor, 0 to 4096.
+Answer measure_factor(Ref<TexturedVertex> vertex, int number) {
+    constexpr Int near{a0}, divisor{v0};
 
     SECTION(0) {
-        start = depth_cue_near;
-        colour = corner->colour();
-        cue = corner_depths[number] - start;
-        if (cue >= 0) {
+        near = depth_cue_near;
+        colour = vertex->colour();
+        factor = vertex_depths[number] - near;
+        if (factor >= 0) {
             BLOCK(0x00, 6);
-            cue <<= 12;
-            range = depth_cue_far - start;
-            RUN(0x18, 0x30, checked_divide(cue, range));
+            factor <<= 12;
+            divisor = depth_cue_far - near;
+            RUN(0x18, 0x30, checked_divide(factor, divisor));
             JOIN(0x34, 5);
-            cue = quotient();
-            if (cue > fixed_one) {
+            factor = quotient();
+            if (factor > fixed_one) {
                 BLOCK(0x48, 2);
-                cue = fixed_one;
+                factor = fixed_one;
                 return done();
             }
             BLOCK(0x50, 2);
-            if (cue >= 0) return done();
+            if (factor >= 0) return done();
         }
         BLOCK(0x58, 1);
-        cue = 0;
+        factor = 0;
         return done();
     }
 }
 
-/// Fades one corner. Its last block, of `count` instructions, runs on into whatever follows.
+/// Depth-cues one vertex's colour. Its last block, of `count` instructions, runs on into whatever follows.
 template <class P>
-Answer cue_corner(Ref<P> packet, Ref<TexturedVertex> corner, int number, u32 count) {
+Answer cue_vertex(Ref<P> packet, Ref<TexturedVertex> vertex, int number, u32 count) {
     SECTION(0) {
-        corner = packet->vertex(number);
-        RUN(0x00, 0x58, measure_cue(corner, number));
+        vertex = packet->vertex(number);
+        RUN(0x00, 0x58, measure_factor(vertex, number));
         JOIN(0x5C, count);
-        depth_cue(corner->colour(), colour, cue);
+        depth_cue(vertex->colour(), colour, factor);
         return done();
     }
 }
@@ -60,7 +61,7 @@ constexpr Cursor<TrianglePacket> triangle_packet{t1, t0, 0x24};
 
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
-    constexpr Ref<TexturedVertex> corner{t3};
+    constexpr Ref<TexturedVertex> vertex{t3};
 
     SECTION(0x8013D1A4) {
         project_face(triangle, packet);
@@ -79,17 +80,17 @@ Answer draw_triangle() {
 
         BLOCK(0x8013D250, 12);
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
-        store_depths(corner_depths, 3);
+        store_depths(vertex_depths, 3);
         mode = depth_mode(face_flags(packed));
-        RUN(0x8013D280, 0x8013D318, section::select_depth(mode, corner_depths, poly_depth_word));
+        RUN(0x8013D280, 0x8013D318, section::select_depth(mode, vertex_depths, poly_depth_word));
         JOIN(0x8013D320, 11);
         RUN(0x8013D34C, 0x8013D350, section::depth_to_slot(poly_depth_word));
         if (!passed()) return done();
 
         BLOCK(0x8013D360, 6);
-        RUN(0x8013D378, 0x8013D3D4, cue_corner(packet, corner, 0, 12));
-        RUN(0x8013D404, 0x8013D460, cue_corner(packet, corner, 1, 12));
-        RUN(0x8013D490, 0x8013D4EC, cue_corner(packet, corner, 2, 20));
+        RUN(0x8013D378, 0x8013D3D4, cue_vertex(packet, vertex, 0, 12));
+        RUN(0x8013D404, 0x8013D460, cue_vertex(packet, vertex, 1, 12));
+        RUN(0x8013D490, 0x8013D4EC, cue_vertex(packet, vertex, 2, 20));
         packet->vertex(2)->uv() = triangle->uv2();
         emit(packet, ordering_slot(ordering_table, poly_depth_word));
         return done();
@@ -105,7 +106,7 @@ Answer draw_triangles() {
         t7 = poly_test_word.address, t2 = poly_depth_word.address;
         if (remaining-- != 0) {
             BLOCK(0x8013D128, 6);
-            t8 = colour_and_top, a1 = t9 = depth_cue_page;
+            t8 = colour_and_top, a1 = t9 = depth_cue_base;
             t5 = a0 + 0x22, t0 = t1 + 0x24;
             do {
                 JOIN(0x8013D140, 25);
@@ -126,7 +127,7 @@ Answer draw_triangles() {
 constexpr Cursor<QuadRecord> quad{t6, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
-/// Projects the first three corners and unpacks the first two colours.
+/// Projects the first three vertices and unpacks the first two colours.
 void project_quad(Ref<QuadPacket> packet) {
     load_corners(quad.get());
     const u32 colours = quad->packed_front();
@@ -137,7 +138,7 @@ void project_quad(Ref<QuadPacket> packet) {
 
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
-    constexpr Ref<TexturedVertex> corner{t1};
+    constexpr Ref<TexturedVertex> vertex{t1};
 
     SECTION(0x8013D614) {
         project_quad(packet);
@@ -160,18 +161,18 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8013D738, 15);
-        store_depths(corner_depths, 4);
+        store_depths(vertex_depths, 4);
         mode = depth_mode(face_flags(packed));
-        RUN(0x8013D774, 0x8013D818, section::select_quad_depth(mode, corner_depths, poly_depth_word));
+        RUN(0x8013D774, 0x8013D818, section::select_quad_depth(mode, vertex_depths, poly_depth_word));
         JOIN(0x8013D820, 11);
         RUN(0x8013D84C, 0x8013D850, section::depth_to_slot(poly_depth_word));
         if (!passed()) return done();
 
         BLOCK(0x8013D860, 6);
-        RUN(0x8013D878, 0x8013D8D4, cue_corner(packet, corner, 0, 12));
-        RUN(0x8013D904, 0x8013D960, cue_corner(packet, corner, 1, 12));
-        RUN(0x8013D990, 0x8013D9EC, cue_corner(packet, corner, 2, 12));
-        RUN(0x8013DA1C, 0x8013DA78, cue_corner(packet, corner, 3, 22));
+        RUN(0x8013D878, 0x8013D8D4, cue_vertex(packet, vertex, 0, 12));
+        RUN(0x8013D904, 0x8013D960, cue_vertex(packet, vertex, 1, 12));
+        RUN(0x8013D990, 0x8013D9EC, cue_vertex(packet, vertex, 2, 12));
+        RUN(0x8013DA1C, 0x8013DA78, cue_vertex(packet, vertex, 3, 22));
         copy_last_uvs(quad, packet);
         emit(packet, ordering_slot(ordering_table, poly_depth_word));
         return done();
@@ -187,7 +188,7 @@ Answer draw_quads() {
         t8 = poly_test_word.address, t3 = poly_depth_word.address;
         if (remaining-- != 0) {
             BLOCK(0x8013D598, 6);
-            t7 = colour_and_top, a1 = t9 = depth_cue_page;
+            t7 = colour_and_top, a1 = t9 = depth_cue_base;
             t5 = a0 + 0x10, t0 = t2 + 0x30;
             do {
                 JOIN(0x8013D5B0, 25);
