@@ -30,11 +30,11 @@ struct PartSlot : Record {
 };
 
 constexpr Routine motion{0x80135414};
-/// Variant 0 starts at its push box's x max when it stands below ref_position's x.
+/// Variant 0 takes its push box's x max for +0x2E when its x is less than ref_position's x.
 constexpr Cell<s16> box_0_x_max{0x8014A7BA};  // x_max of variant 0's push box
 /// The main actor's main state and state together: 2 and 3.
 constexpr u16 home_reset_state_pair = 0x0302;
-constexpr u8 reset_2A = 28, other_reset_2A = 38;
+constexpr u8 reset_2A_28 = 28, reset_2A_38 = 38;
 constexpr u8 gate_207_up_to = 21, gate_207_with_DA = 23, gate_2A_from = 32;
 constexpr s16 limit_11000 = 11000;  // for the half at 0x1F8000DA
 constexpr u8 set_up_argument = 12;
@@ -101,8 +101,8 @@ Answer bobbing_actor_behaviour() {
         set_extents(self, half_80, half_82, half_84, half_86);
         self->state() = 0;
         self->sub_state() = settle;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->contact() = 0;
         home = homes[self->variant()].address;
         self->x() = home->x();
@@ -136,9 +136,9 @@ Answer bobbing_actor_behaviour() {
     reset_2A:
         JOIN(0x80135FBC, 5);
         v1 = main_actor->byte_2A();
-        if (v1 == reset_2A) goto go_home;
+        if (v1 == reset_2A_28) goto go_home;
         BLOCK(0x80135FD0, 2);
-        if (v1 != other_reset_2A) goto reset_test;
+        if (v1 != reset_2A_38) goto reset_test;
     go_home:
         BLOCK(0x80135FD8, 1);
         reset = 1;

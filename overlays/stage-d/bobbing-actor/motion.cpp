@@ -5,14 +5,14 @@
 namespace stage_d::bobbing_actor {
 namespace {
 
-constexpr u32 motions = 9;
-constexpr Table<u32> motion_blocks{0x80109EA0};
+constexpr u32 handler_count = 9;
+constexpr Table<u32> sub_state_handlers{0x80109EA0};
 constexpr u16 decay_phase_step = 136, idle_phase_step = 51;
 constexpr s16 idle_phase_base_step = 34, parent_copy_rise = 60;
 constexpr s32 contact_sound = 146, contact_sound_a1 = 4, push_sound = 151;
 constexpr s16 push_sound_countdown = 10;
 constexpr u8 push_from_168 = 3;  // from this value of the main actor's byte +0x168 on, contact becomes a push
-constexpr u32 push_factor = 6;
+constexpr u32 value_6 = 6;
 constexpr s32 push_factor_offset = 2;
 constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, swings_on_from = 140;
 
@@ -40,7 +40,7 @@ void turn_parts(s16 angle_0_1) {
 }
 
 /// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's byte +0x168 less 2.
-s32 push_step() { return mul(s32(u32(v0) * push_factor), s32(main->number_168()) - push_factor_offset) >> 12; }
+s32 push_step() { return mul(s32(u32(v0) * value_6), s32(main->number_168()) - push_factor_offset) >> 12; }
 
 Answer motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -50,9 +50,9 @@ Answer motion() {
         self = a0;
         main = main_actor;
         v1 = self->sub_state();
-        if (!(u32(v1) < motions)) goto end;
+        if (!(u32(v1) < handler_count)) goto end;
         BLOCK(0x80135444, 7);
-        JUMP(motion_blocks[v1])
+        JUMP(sub_state_handlers[v1])
         ALSO(0x80135460);
         ALSO(0x801354E4);
         ALSO(0x80135594);
@@ -91,7 +91,7 @@ Answer motion() {
         self->bob_amplitude() = 0;
         goto height;
 
-        // Idling: the amplitude follows a cosine whose phase creeps on at random.
+        // Idling: the amplitude is the cosine of +0x42 >> 7, and +0x42 moves on by 34 + (random >> 9).
         BLOCK(0x801354E4, 4);
         if (self->contact() != 0) goto contact_start;
         BLOCK(0x801354F4, 4);

@@ -15,19 +15,19 @@ struct ContactPart : Part {
 struct PartedObject : Actor {
     static constexpr u16 tests_part_3 = 2;  // part 3 is tested as well as part 2
 
-    FIELD(u8, turn_answer, 0x47)  // what resident_turn_direction answered
+    FIELD(u8, byte_47, 0x47)  // the part walk stores what resident_turn_direction answered here
     FIELD(u16, part_flags, 0x60)
     FIELD(s16, push, 0x48)     // a push that the slope handler gives the object
     FIELD(s16, half_78, 0x78)  // nonzero: the slope handler reports the contact and pushes nothing
 };
 
-/// The kind of the acting record that these handlers treat apart.
-inline constexpr u8 reacting_kind = 3;
+/// The type of the acting record that these handlers treat apart.
+inline constexpr u8 reacting_type = 3;
 
-/// The a3 flag of the part tests: whether the acting record is of the reacting kind.
-inline u32 reacting_flag(Ptr<Actor> acting) { return acting->kind() == reacting_kind ? 1 : 0; }
+/// The a3 flag of the part tests: whether the acting record is of the reacting type.
+inline u32 reacting_flag(Ptr<Actor> acting) { return acting->kind() == reacting_type ? 1 : 0; }
 
-/// The reaction state of a record of the reacting kind after a contact: its direction byte takes contact_angle, 256
+/// The reaction state of a record of the reacting type after a contact: its direction byte takes contact_angle, 256
 /// units a turn.
 inline void start_reaction(Ptr<Actor> acting, u8 reacting) {
     acting->flags() = reacting;

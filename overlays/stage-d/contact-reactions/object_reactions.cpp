@@ -64,7 +64,7 @@ Answer restart_touched() {
         object = a1;
         if (acting->byte_164() == compares_147) {
             BLOCK(0x80114E90, 5);
-            if (acting->byte_147() == object->turn_answer()) goto out;
+            if (acting->byte_147() == object->byte_47()) goto out;
         }
         BLOCK(0x80114EA4, 2);
         CALL(test_actor_contact(a0.as<Record>(), a1.as<Record>()), 0x80114EAC, 2);
@@ -150,5 +150,6 @@ BODY(stage_d, func_80114ED4, contact_reactions::meet_parts_0_and_1());
 BODY(stage_d, func_80114F54, contact_reactions::restart_and_end_pass());
 BODY(stage_d, func_80115084, contact_reactions::test_part_0(resident_8001F650));
 BODY(stage_o, func_8010BB20, stage_d::contact_reactions::test_part_0(resident_8001F650));
-// The second wrapper's test is the stage A routine that stands here too: a part contact that may move both records.
+// The second wrapper's test is the stage A routine that stands here too: a part contact that may move the acting
+// record and writes state bytes of both.
 BODY(stage_d, func_801150A8, contact_reactions::test_part_0(touch_at_linked_record));

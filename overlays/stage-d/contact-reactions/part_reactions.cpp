@@ -44,7 +44,7 @@ Answer walk_parts_to_the_last() {
                 BLOCK(0x80114A88, 6);
                 object->contact() = 1;
                 CALL(resident_turn_direction(at<s16>(contact_angle.address), acting->heading(), 1), 0x80114AA0, 2);
-                object->turn_answer() = v0;
+                object->byte_47() = v0;  // the turn answer
                 goto out;
             }
             BLOCK(0x80114AA8, 2);
@@ -135,7 +135,7 @@ Answer meet_part_0() {
         frame.open();
         acting = a0;
         object = a1;
-        reacting = reacting_kind;
+        reacting = reacting_type;
         a3 = reacting_flag(acting);  // the flag before the part, on every compiler
         CALL(meet_part(acting, object, object->part(0), a3), 0x80114BF0, 2);
         if (v0 == 0) goto out;

@@ -90,9 +90,9 @@ Answer slope_handler() {
         BLOCK(0x80115150, 3);
         CALL(resident_sin(slope->angle_08()), 0x8011515C, 14);
         {
-            const s32 drop = mul(v0, dz) >> 12;
-            const s16 top = s16(u16(slope->y()) - drop - (u16(acting->vertical_extent()) + slope_top_margin));
-            if (acting->y() < top) {
+            const s32 w_dz = mul(v0, dz) >> 12;
+            const s16 slope_height = s16(u16(slope->y()) - w_dz - (u16(acting->vertical_extent()) + slope_top_margin));
+            if (acting->y() < slope_height) {
                 v0 = 0;
                 goto out;
             }

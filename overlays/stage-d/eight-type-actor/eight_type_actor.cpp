@@ -94,7 +94,7 @@ Answer eight_type_behaviour() {
             if (progress_800BF9DD != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_on_main_actor.table_entry), 0x8012DBC0, 6);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_on_main_actor.index), 0x8012DBC0, 6);
             set_offset(self, attach_on_main_actor);
             goto back;
         attached_on_main_actor:
@@ -121,7 +121,7 @@ Answer eight_type_behaviour() {
         start_without_end:
             BLOCK(0x8012DC40, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_without_end.table_entry), 0x8012DC64, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_without_end.index), 0x8012DC64, 5);
             set_offset(self, attach_without_end);
         attached_without_end:
             JOIN(0x8012DC78, 7);
@@ -144,7 +144,7 @@ Answer eight_type_behaviour() {
         start_until_5:
             BLOCK(0x8012DCD0, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_5.table_entry), 0x8012DCF4, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_5.index), 0x8012DCF4, 5);
             set_offset(self, attach_until_5);
         attached_until_5:
             JOIN(0x8012DD08, 7);
@@ -166,7 +166,7 @@ Answer eight_type_behaviour() {
         start_until_6:
             BLOCK(0x8012DD6C, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_6.table_entry), 0x8012DD90, 5);
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_until_6.index), 0x8012DD90, 5);
             set_offset(self, attach_until_6);
         attached_until_6:
             JOIN(0x8012DDA4, 7);
@@ -181,9 +181,9 @@ Answer eight_type_behaviour() {
 
     finishing:
         BLOCK(0x8012DDE8, 4);
-        if (self->type() != ending_type) goto back;
+        if (self->type() != finishing_type) goto back;
         BLOCK(0x8012DDF8, 1);
-        a0 = ending_close_code;
+        a0 = finishing_close_code;
     close:
         JOIN(0x8012DDFC, 2);
         CALL(resident_8004D4C4(a0, 1), 0x8012DE04, 2);

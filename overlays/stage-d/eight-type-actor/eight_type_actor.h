@@ -36,9 +36,9 @@ struct AttachStep {
     enum : u8 { starting, attached };
 };
 
-/// One attaching body: its table entry, its offset triple, and the progress value that closes it.
+/// One attaching body: its index for resident_80077B38, its offset triple, and the progress value that closes it.
 struct AttachRow {
-    s32 table_entry;
+    s32 index;
     s16 x, y, z;
     u8 closing_value = 0;
     s32 close_code = 0;
@@ -49,16 +49,16 @@ inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_without_
 inline constexpr s32 set_up_a1 = 12, linked_set_up_a2 = 79, plain_set_up_a2 = 7;
 inline constexpr s16 value_182 = 182;  // +8 of the linked record: this for type 3, its negation for type 4
 inline constexpr u8 type_182 = 3, type_minus_182 = 4;
-inline constexpr u8 ending_type = 2;
-inline constexpr s32 ending_close_code = 29;
+inline constexpr u8 finishing_type = 2;  // the type that the finishing state closes
+inline constexpr s32 finishing_close_code = 29;
 
 /// The gate of the attaching body on the main actor: it starts at 9 and closes itself at 11.
 inline constexpr u8 gate_open = 9, gate_closing = 11;
 
 /// The stores of set-up body 0x8012DA90, in its order.
 inline void store_set_up_fields(Ref<TypedActor> self) {
-    self->flags_0B() = 0x10;
-    self->flags_0D() = 0;
+    self->byte_0B() = 0x10;
+    self->byte_0D() = 0;
     self->half_5C() = 0;
     self->half_5A() = 0;
     self->byte_47() = 0;

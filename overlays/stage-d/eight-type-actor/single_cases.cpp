@@ -8,6 +8,7 @@ namespace stage_d::eight_type_actor {
 namespace {
 
 constexpr s32 spawn_alloc_a1 = 128, spawn_alloc_a2 = 3, spawn_alloc_a3 = 16;
+constexpr u8 spawned_type = 2;
 
 /// The attaching body on the main actor.
 Answer attach_to_main_actor() {
@@ -32,7 +33,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
-        CALL(set_up_from_table(a0.as<Record>(), stage_d_entry_table, attach_on_main_actor.table_entry), 0x8012DEA8, 6);
+        CALL(set_up_from_table(a0.as<Record>(), stage_d_entry_table, attach_on_main_actor.index), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
     attached_step:
@@ -58,7 +59,7 @@ Answer spawn_type_2_actor() {
         CALL(resident_actor_alloc(a0, spawn_alloc_a1, spawn_alloc_a2, spawn_alloc_a3), 0x8012DF20, 2);
         if (spawned == 0) goto back;
         BLOCK(0x8012DF28, 5);
-        spawned->type() = ending_type;
+        spawned->type() = spawned_type;
         spawned->behaviour() = eight_type_behaviour;
     back:
         JOIN(0x8012DF3C, 5);
@@ -86,7 +87,7 @@ Answer attach_to_parent() {
     start:
         BLOCK(0x8012DF84, 9);
         start_attaching(self);
-        CALL(set_up_from_table(self, stage_d_entry_table, attach_without_end.table_entry), 0x8012DFA8, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, attach_without_end.index), 0x8012DFA8, 5);
         set_offset(self, attach_without_end);
     attached_step:
         JOIN(0x8012DFBC, 7);
@@ -99,14 +100,14 @@ Answer attach_to_parent() {
 }
 
 /// The closing tail of a type-2 actor, whatever its type and state.
-Answer close_as_ending() {
+Answer close_as_finishing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TypedActor> self{s0};
 
     ROUTINE(0x8012DFF8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(ending_close_code, 1), 0x8012E014, 2);
+        CALL(resident_8004D4C4(finishing_close_code, 1), 0x8012E014, 2);
         CALL(resident_8004B0D8(self), 0x8012E01C, 6);
         self->life_cycle() = LifeCycle::closed;
         return frame.ret();
@@ -179,7 +180,7 @@ Answer attach_until_progress(const AttachRow& row) {
     start:
         BLOCK(0x8012E140, 9);
         start_attaching(self);
-        CALL(set_up_from_table(self, stage_d_entry_table, row.table_entry), 0x8012E164, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, row.index), 0x8012E164, 5);
         set_offset(self, row);
     attached_step:
         JOIN(0x8012E178, 7);
@@ -202,7 +203,7 @@ Answer attach_until_progress(const AttachRow& row) {
 BODY(stage_d, func_8012DE34, stage_d::eight_type_actor::attach_to_main_actor());
 BODY(stage_d, func_8012DF08, stage_d::eight_type_actor::spawn_type_2_actor());
 BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_parent());
-BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
+BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_finishing());
 BODY(stage_d, func_8012E034, stage_d::eight_type_actor::set_up_body_8012DA90());
 BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::linked_set_up());
 BODY(stage_d, func_8012E10C,

@@ -11,7 +11,7 @@ enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
 constexpr s32 set_up_a1 = 1, set_up_a2 = 2;
-constexpr s32 hand_over_test_a0 = 6, second_call_argument = 7, hand_over_a0 = 41;
+constexpr s32 hand_over_test_a0 = 6, value_7 = 7, value_41 = 41;
 
 /// Answers whether the hand-over may go on.
 Call hand_over_test() { return resident_80040C00(hand_over_test_a0); }
@@ -19,26 +19,26 @@ Call hand_over_test() { return resident_80040C00(hand_over_test_a0); }
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s1};
-    constexpr Int life{s0}, one{s3}, variant{s2}, kind{v0};
+    constexpr Int main_state{s0}, one{s3}, variant{s2}, variant_v0{v0};
 
     ROUTINE(0x80117228, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        if (life == Life::running) goto run;
-        RUN(0x80117254, 0x80117280, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (main_state == Life::running) goto run;
+        RUN(0x80117254, 0x80117280, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80117288, 4);
-            kind = self->variant();
-            if (kind == scripted_variant) {
+            variant_v0 = self->variant();
+            if (variant_v0 == scripted_variant) {
                 BLOCK(0x801172A8, 2);
                 CALL(resident_8004BEF4(self), 0x801172B0, 2);
                 goto set_up_done;
             }
             BLOCK(0x80117298, 2);
-            if (kind == phased_variant) {
+            if (variant_v0 == phased_variant) {
                 BLOCK(0x801172B8, 3);
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801172C4, 2);
                 if (v0 != 0) goto set_up_done;
@@ -70,10 +70,10 @@ Answer behave() {
             CALL(hand_over_test(), 0x801173A4, 2);
             if (v0 < 0) goto out;
             BLOCK(0x801173AC, 2);
-            CALL(resident_80040B48(second_call_argument), 0x801173B4, 3);
-            CALL(resident_8004D4C4(hand_over_a0, 1), 0x801173C0, 2);
+            CALL(resident_80040B48(value_7), 0x801173B4, 3);
+            CALL(resident_8004D4C4(value_41, 1), 0x801173C0, 2);
             CALL(resident_8004B0D8(self), 0x801173C8, 8);
-            self->phase_5E() = life;
+            self->phase_5E() = main_state;
             self->main_state() = variant;
             self->state() = 0;
             self->sub_state() = 0;
@@ -87,8 +87,8 @@ Answer behave() {
 
     run:
         BLOCK(0x80117324, 4);
-        kind = self->variant();
-        if (kind == scripted_variant) {
+        variant_v0 = self->variant();
+        if (variant_v0 == scripted_variant) {
             BLOCK(0x80117344, 4);
             if (self->phase_5E() != 0) goto out;
             BLOCK(0x80117354, 2);
@@ -96,7 +96,7 @@ Answer behave() {
             goto out;
         }
         BLOCK(0x80117334, 2);
-        if (kind == phased_variant) {
+        if (variant_v0 == phased_variant) {
             BLOCK(0x80117364, 2);
             CALL(select_phase(self), 0x8011736C, 2);
             goto out;
@@ -108,7 +108,7 @@ Answer behave() {
     }
 }
 
-/// The hand-over alone, for an actor whose state byte is 0.
+/// The hand-over alone, for an actor whose byte +5 is 0.
 Answer hand_over() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -121,8 +121,8 @@ Answer hand_over() {
         CALL(hand_over_test(), 0x801175D0, 2);
         if (v0 < 0) goto out;
         BLOCK(0x801175D8, 2);
-        CALL(resident_80040B48(second_call_argument), 0x801175E0, 3);
-        CALL(resident_8004D4C4(hand_over_a0, 1), 0x801175EC, 2);
+        CALL(resident_80040B48(value_7), 0x801175E0, 3);
+        CALL(resident_8004D4C4(value_41, 1), 0x801175EC, 2);
         CALL(resident_8004B0D8(self), 0x801175F4, 9);
         self->phase_5E() = phase_2;
         self->main_state() = Life::running;

@@ -1,4 +1,4 @@
-// The variant 1 actor's phases: it follows its parent's source part until the parent's state byte reaches 2, arcs to
+// The variant 1 actor's phases: it follows its parent's source record until the parent's state byte reaches 2, arcs to
 // a fixed point and holds there, then drops from another fixed point; the third phase calls resident_80051614 and
 // sets its +0x01 until progress_800BF9E5 reads 7.
 #include "game/compare_tree.h"
@@ -18,7 +18,7 @@ constexpr u8 parent_start_state = 2;
 constexpr s16 arc_end_x = 14816, arc_end_y = -3420, arc_end_z = 8416;
 constexpr s16 arc_moves = 95, hold_calls = 15, count_for_byte_00 = 60;
 constexpr s16 arc_start_speed = -12288, arc_top_speed = 12288, hold_top_speed = 8192, drop_top_speed = 12288;
-constexpr s16 vertical_speed_step = 256, angle_58_step = 64;
+constexpr s16 vertical_speed_step = 256, half_58_step = 64;
 constexpr s16 drop_x = 14816, drop_y = -3450, drop_z = 8416, drop_end_y = -1375;
 constexpr s16 value_BA = 0x2000, value_B8_BC = 0x1800, value_38 = 0x1000;
 
@@ -34,7 +34,7 @@ void set_halves_B8_and_38(Ptr<ScriptedActor> self) {
 /// RUN(first, first + 0x08, ...), first being the return from resident_8007778C, whose call opens the caller's block.
 /// Passes when resident_8007778C answers nonzero, and then calls resident_80051844; the caller goes on at first + 0x10
 /// either way.
-Answer update_if_tested(Ptr<Actor> self) {
+Answer call_80051844_if_8007778C(Ptr<Actor> self) {
     SECTION(0) {
         CALL(resident_8007778C(self), 0x00, 2);
         if (v0 == 0) return done(false);
@@ -69,7 +69,7 @@ Answer speed_up_unless_29(Ptr<ScriptedActor> self, s16 top_speed) {
 Answer arc() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Ref<ScriptTarget> parent{s1};
+    constexpr Ref<TargetOrParent> parent{s1};
     constexpr Ref<Part> source{a0};
     constexpr Int one{s2}, step{v1};
 
@@ -103,7 +103,7 @@ Answer arc() {
             CALL(resident_8006E1C0(a0_8), 0x801169DC, 2);
             CALL(resident_8006CBA8(self->position()), 0x801169E4, 5);
             progress_800BF841 = one;
-            hold_flag_byte = one;
+            progress_800BF809 = one;
             goto finish;
         }
         WHEN(arcing) goto arcing_step;
@@ -138,7 +138,7 @@ Answer arc() {
         self->step_z() = quotient();
     arcing_step:
         JOIN(0x80116AF0, 2);
-        RUN(0x80116AF8, 0x80116B00, update_if_tested(self));
+        RUN(0x80116AF8, 0x80116B00, call_80051844_if_8007778C(self));
         BLOCK(0x80116B08, 4);
         if (self->byte_29() != 0) goto arc_over;
         BLOCK(0x80116B18, 4);
@@ -149,7 +149,7 @@ Answer arc() {
         self->vertical_speed() = 0;
         ++self->sub_state();
         CALL(resident_8004766C(self), 0x80116B48, 2);
-        goto position_call;
+        goto call_8006CBA8;
     arc_move:
         BLOCK(0x80116B50, 17);
         self->call_count() = u16(self->call_count()) - 1;
@@ -158,7 +158,7 @@ Answer arc() {
         self->y() = u16(self->y()) + u16(self->step_y());
         if (self->call_count() == count_for_byte_00) {
             BLOCK(0x80116B94, 1);
-            self->kind_active_byte() = one;
+            self->byte_00() = one;
         }
         JOIN(0x80116B98, 9);
         if (s16(self->vertical_speed() = u16(self->vertical_speed()) + vertical_speed_step) > arc_top_speed) {
@@ -167,15 +167,15 @@ Answer arc() {
         }
         JOIN(0x80116BC0, 8);
         self->fine_y() = self->fine_y() + (self->vertical_speed() << 8);
-        self->half_58() = u16(self->half_58()) + angle_58_step;
-    position_call:
+        self->half_58() = u16(self->half_58()) + half_58_step;
+    call_8006CBA8:
         JOIN(0x80116BE0, 2);
         CALL(resident_8006CBA8(self->position()), 0x80116BE8, 2);
         goto finish;
 
     holding_step:
         BLOCK(0x80116BF0, 2);
-        RUN(0x80116BF8, 0x80116C00, update_if_tested(self));
+        RUN(0x80116BF8, 0x80116C00, call_80051844_if_8007778C(self));
         if (!passed()) goto count_hold;
         RUN(0x80116C08, 0x80116C64, speed_up_unless_29(self, hold_top_speed));
     count_hold:
@@ -185,7 +185,7 @@ Answer arc() {
         self->phase_5E() = drop_phase;
         self->sub_state() = 0;
         progress_800BF841 = 0;
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         CALL(resident_80042310(), 0x80116CA0, 2);
         CALL(resident_8006E1E4(), 0x80116CA8);
 
@@ -220,7 +220,7 @@ Answer drop() {
             self->half_B8() = value_B8_BC;
             self->half_BC() = value_B8_BC;
             self->sub_state() = a0;
-            self->kind_active_byte() = a0;
+            self->byte_00() = a0;
             self->half_58() = 0;
             self->vertical_speed() = 0;
             self->linked_record()->half_38() = value_38;
@@ -230,17 +230,17 @@ Answer drop() {
         }
         WHEN(idle) {
             BLOCK(0x80116E10, 2);
-            RUN(0x80116E18, 0x80116E20, update_if_tested(self));
+            RUN(0x80116E18, 0x80116E20, call_80051844_if_8007778C(self));
             goto finish;
         }
         else goto finish;
 
     drop_step:
         BLOCK(0x80116D70, 2);
-        RUN(0x80116D78, 0x80116D80, update_if_tested(self));
-        if (!passed()) goto check_floor;
+        RUN(0x80116D78, 0x80116D80, call_80051844_if_8007778C(self));
+        if (!passed()) goto y_test;
         RUN(0x80116D88, 0x80116DE4, speed_up_unless_29(self, drop_top_speed));
-    check_floor:
+    y_test:
         JOIN(0x80116DE8, 5);
         if (self->y() < drop_end_y + 1) goto finish;
         BLOCK(0x80116DFC, 5);
@@ -290,7 +290,7 @@ Answer select_phase() {
     phase_2_step:
         BLOCK(0x80116EA8, 7);
         self->half_54() = 0x800;
-        if (main_actor->flags_145() != 0) {
+        if (main_actor->byte_145() != 0) {
             BLOCK(0x80116EC4, 4);
             if (main_actor->byte_146() == 0) {
                 BLOCK(0x80116ED4, 8);

@@ -21,14 +21,14 @@ constexpr u8 value_99 = 99;
 constexpr s32 value_40 = 40, value_97 = 97;
 
 /// The target call: resident_8004BD64 with the target record's words +0xDC and +0xD0 and the actor's triple +0x88.
-Call target_call(Ptr<ScriptedActor> self, s32 call_argument, Ptr<ScriptTarget> target) {
+Call target_call(Ptr<ScriptedActor> self, s32 call_argument, Ptr<TargetOrParent> target) {
     return resident_8004BD64(self, call_argument, target->word_DC(), target->word_D0(), self->triple_88());
 }
 
 Answer run_steps() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Ref<ScriptTarget> main{a3}, target{v0};
+    constexpr Ref<TargetOrParent> main{a3}, target{v0};
     constexpr Ref<Part> linked{a0};
     constexpr Int step{v1}, progress{v1};
 
@@ -67,12 +67,12 @@ Answer run_steps() {
             }
             BLOCK(0x80117070, 8);
             script_progress = progress + 1;
-            self->parent() = progress_800BF860;
+            self->target_record() = progress_800BF860;
             progress_800BF860 = 0;
             goto advance;
         }
         CASE(0x80117090, 8) {
-            target = self->parent();
+            target = self->target_record();
             CALL(target_call(self, 1, target), 0x801170B0, 4);
             self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x801170C0, 5);
@@ -91,7 +91,7 @@ Answer run_steps() {
             goto out;
         }
         CASE(0x80117110, 8) {
-            target = self->parent();
+            target = self->target_record();
             CALL(target_call(self, 1, target), 0x80117130, 4);
             self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x80117140, 5);
@@ -111,7 +111,7 @@ Answer run_steps() {
             goto out;
         }
         CASE(0x801171A4, 8) {
-            target = self->parent();
+            target = self->target_record();
             CALL(target_call(self, 1, target), 0x801171C4, 4);
             self->byte_01() = 1;
             CALL(resident_80077EFC(self), 0x801171D4, 5);

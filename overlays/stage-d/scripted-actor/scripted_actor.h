@@ -8,8 +8,10 @@
 namespace stage_d::scripted_actor {
 
 struct ScriptedActor : Actor {
-    FIELD(s16, call_count, 0x40)  // the calls that an arc or a hold still takes
-    FIELD(s16, step_x, 0x4E)      // the move of one arc step
+    FIELD(u8, byte_00, 0x00)
+    FIELD(Ptr<Actor>, target_record, 0x10)  // the script's word for the variant 1 actor's parent record
+    FIELD(s16, call_count, 0x40)            // the calls that an arc or a hold still takes
+    FIELD(s16, step_x, 0x4E)                // the move of one arc step
     FIELD(s16, step_y, 0x50)
     FIELD(s16, step_z, 0x52)
     // Variant 1: where the arc ends. Variant 0: the triple whose address the target call passes.
@@ -21,7 +23,7 @@ struct ScriptedActor : Actor {
 };
 
 /// The target record of the variant 0 actor's target call; as the variant 1 actor's parent, its state starts the arc.
-struct ScriptTarget : Actor {
+struct TargetOrParent : Actor {
     FIELD(Ptr<Part>, word_D0, 0xD0)
     FIELD(Ptr<Part>, word_DC, 0xDC)
     FIELD(Ptr<Part>, source_record, 0xE4)  // its halves +0x2C, +0x30 and +0x34 give the variant 1 actor's x, y and z

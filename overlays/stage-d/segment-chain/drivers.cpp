@@ -69,7 +69,7 @@ Answer live() {
     straight_release:
         BLOCK(0x80128818, 6);
         value = self->state();
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
         goto straight_move;
@@ -91,7 +91,7 @@ Answer live() {
     swinging_release:
         BLOCK(0x80128868, 5);
         value = self->state();
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     gate:
@@ -139,7 +139,7 @@ Answer run_straight() {
     release:
         BLOCK(0x80128918, 5);
         value = self->state();
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     straight_move:
@@ -176,7 +176,7 @@ Answer run_swinging() {
     release:
         BLOCK(0x80128994, 5);
         value = self->state();
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     gate:

@@ -5,7 +5,7 @@ namespace stage_d::segment_chain {
 namespace {
 
 constexpr Table<u16> half_2_values{0x801498C4};  // the +2 half of each subrecord
-constexpr Address chain_data{0x8013E9D8};
+constexpr Address data_8013E9D8{0x8013E9D8};
 constexpr Routine spawn_variant_0{0x80117CF8}, spawn_variant_1{0x80117F3C};
 constexpr int subrecord_call_a1 = 12, subrecord_call_a2_base = 24;
 constexpr u8 linked_byte_0B = 32;
@@ -36,19 +36,19 @@ Answer set_up() {
         CALL(allocate_part_record(), 0x8012836C, 16);
         self->subrecord()[u32(index)] = subrecord;
         subrecord->parent_index() = index - 1;
-        subrecord->offset_x() = 0;
-        subrecord->offset_z() = 0;
+        subrecord->half_00() = 0;
+        subrecord->half_04() = 0;  // a length
         subrecord->angle_08() = 0;
         subrecord->angle_0A() = 0;
         subrecord->angle_0C() = 0;
-        subrecord->offset_y() = half_2_values[u32(index)];
+        subrecord->offset_y() = half_2_values[u32(index)];  // a vertical offset
         CALL(resident_80051B04(subrecord, subrecord_call_a1, index + subrecord_call_a2_base), 0x801283AC, 5);
         index = index + 1;
         if (s32(index) < s32(self->subrecord_count())) goto next_subrecord;
         BLOCK(0x801283C0, 20);
-        self->flags_0B() = linked_byte_0B;
-        self->flags_0D() = 0;
-        self->word_18() = chain_data;
+        self->byte_0B() = linked_byte_0B;
+        self->byte_0D() = 0;
+        self->word_18() = data_8013E9D8;
         --self->subrecord_count();
         for (int offset = 0x7E; offset >= 0x60; offset -= 2) at<s16>(word(self) + offset) = 0;
         v1 = self->variant();
@@ -85,7 +85,7 @@ Answer set_up() {
         JOIN(0x80128464, 3);
         if (self->linked() != 0) goto advance;
         BLOCK(0x80128470, 3);
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->spring_acceleration() = unlinked_acceleration;
     advance:
         JOIN(0x8012847C, 3);

@@ -7,10 +7,10 @@ namespace stage_d::two_variant_actor {
 namespace {
 
 constexpr Address action_80148D2C = 0x80148D2C;
-constexpr Cell<u32> set_up_word = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
-constexpr Table<u8> pair_choices{
-    0x8014934C};  // by pair_choice_index: which pair of data offsets the linked records take
-constexpr u8 trigger_value = 3, value_20 = 20, code_10 = 10;
+constexpr Cell<u32> shared_data_block = resource_ptr_table[24], word_800ECFBC = resource_ptr_table[25];
+constexpr Table<u8> table_8014934C{
+    0x8014934C};  // by table_index: which pair of the block's words the linked records take
+constexpr u8 trigger_value = 3, value_20 = 20, value_10 = 10;
 constexpr s16 ref_x_limit = 8000;
 enum WaitStep : u8 { waiting, acting };
 
@@ -18,8 +18,8 @@ constexpr Ref<TwoVariantActor> self{s0};
 constexpr Int life{a0}, answer{v0}, variant{v1}, step{v1}, resources{s1};
 
 void set_up_fields() {
-    self->flags_0B() = 0x40;
-    self->flags() = 9;
+    self->byte_0B() = 0x40;
+    self->byte_00() = 9;
     self->half_80() = 80;
     self->half_82() = 160;
     self->half_84() = 160;
@@ -67,11 +67,12 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(a0.as<Record>(), shared_set_up_count, set_up_word, shared_set_up_table), 0x8011D5EC,
+        CALL(resident_800519E0(a0.as<Record>(), shared_set_up_count, shared_data_block, shared_set_up_table),
+             0x8011D5EC,
              2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
-        v1 = actor_resource;
+        v1 = word_800ECFBC;
         self->word_7C() = data_8014DE54;
         self->resource() = v1;
         JOIN(0x8011D60C, 2);
@@ -121,20 +122,20 @@ Answer drive() {
 
     wait:
         BLOCK(0x8011D718, 5);
-        if (scratch_1F800207 != code_10) goto test;
+        if (scratch_1F800207 != value_10) goto call_8007778C;
         BLOCK(0x8011D72C, 5);
         if (ref_position->x() < ref_x_limit) goto closing_calls;
-    test:
+    call_8007778C:
         BLOCK(0x8011D740, 2);
         CALL(resident_8007778C(self), 0x8011D748, 2);
-        if (answer) goto test_passed;
+        if (answer) goto answered_nonzero;
         BLOCK(0x8011D750, 5);
         if (progress_800BF8BC != progress_255)
             goto closing_calls;  // resident_8007778C answered 0: byte 0x800BF8BC at 255 ends the record
         BLOCK(0x8011D764, 2);
         self->main_state() = Life::ending;
         goto closing_calls;
-    test_passed:
+    answered_nonzero:
         BLOCK(0x8011D76C, 4);
         if (self->byte_2B() != trigger_value) goto closing_calls;
         BLOCK(0x8011D77C, 4);
@@ -180,17 +181,17 @@ Answer drive() {
     }
 }
 
-/// Points the data words of the two linked records at one of two pairs of entries of the set-up word's block.
+/// Points the words +0x40 of the two linked records at one of two pairs of entries of the shared data block.
 Answer point_linked_records() {
     constexpr Ref<TwoVariantActor> actor{a2};
-    constexpr Int set{v1}, block{v0}, entries{a0}, offset_DC{a1};
+    constexpr Int set{v1}, block{v0}, base_plus_4{a0}, offset_DC{a1};
 
     STORES(0x8011D878, 0x8011D894, 0x8011D8A8);
     ROUTINE(0x8011D82C, 11) {
         actor = a0;
-        set = pair_choices[actor->pair_choice_index()];
-        block = set_up_word;
-        entries = block + 4;
+        set = table_8014934C[actor->table_index()];
+        block = shared_data_block;
+        base_plus_4 = block + 4;
         if (set == 0) goto set_0;
         BLOCK(0x8011D858, 3);
         v0 = 1;
@@ -205,7 +206,7 @@ Answer point_linked_records() {
         goto store_at_DC;
     set_1:
         BLOCK(0x8011D888, 5);
-        block = set_up_word;
+        block = shared_data_block;
         actor->part(4)->cell_at<u32>(0x40) = block + at<u32>(block + 0x38);
         offset_DC = at<u32>(block + 0x3C);
     store_at_DC:

@@ -12,8 +12,7 @@ constexpr int tick_calls = 5, value_14 = 14;
 constexpr u8 full_colour = 127, ramp_bit = 0x02;  // in flags_0D
 constexpr u8 started = 2;                         // in action_status
 
-/// A linked record as the ramp reads it: the low halves of its 16.16 position words, which the game passes on as
-/// whole units.
+/// A linked record as the ramp reads it: its halves at +0x2C, +0x30 and +0x34.
 struct RampSource : Actor {
     FIELD(s16, low_x, 0x2C)
     FIELD(s16, low_y, 0x30)

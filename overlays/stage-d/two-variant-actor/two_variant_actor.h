@@ -14,6 +14,7 @@
 namespace stage_d::two_variant_actor {
 
 struct TwoVariantActor : Actor {
+    FIELD(u8, byte_00, 0x00)
     FIELD(u8, request_flag, 0x01)  // while set, each running frame ends with resident_800518FC and the link step
     FIELD(u8, colour_18, 0x18)
     FIELD(u8, colour_19, 0x19)
@@ -21,8 +22,8 @@ struct TwoVariantActor : Actor {
     FIELD(Ptr<Actor>, child, 0x14)
     FIELD(Ptr<Record>, source_choice_record, 0x38)
     FIELD(u16, countdown, 0x40)
-    FIELD(u8, pair_choice_index, 0x46)  // into pair_choices
-    FIELD(u8, byte_47, 0x47)            // set on entering a sequence; the sequence's clear and set steps change it
+    FIELD(u8, table_index, 0x46)  // into table_8014934C
+    FIELD(u8, byte_47, 0x47)      // set on entering a sequence; the sequence's clear and set steps change it
     FIELD(u32, word_7C, 0x7C)
 };
 

@@ -7,7 +7,7 @@ namespace stage_d::two_variant_actor {
 namespace {
 
 enum State : u8 { waiting, acting, first_sequence, second_sequence };
-enum Action : u8 { after_trigger_1, after_trigger_2, follow_up = 10 };
+enum Action : u8 { trigger_1_action, trigger_2_action, follow_up_action = 10 };
 
 constexpr Address idle_actions = 0x80109954;  // four action numbers
 constexpr Table<u32> second_steps{0x80109958};
@@ -18,10 +18,10 @@ constexpr Address follow_up_801491AC = 0x801491AC, follow_up_80149204 = 0x801492
                   follow_up_8014924C = 0x8014924C;
 constexpr Cell<u32> progress_word_800BF808{
     progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
-constexpr u8 code_10 = 10, trigger_value = 3, progress_limit = 10, child_variant = 2;
+constexpr u8 value_10 = 10, trigger_value = 3, progress_limit = 10, child_variant = 2;
 constexpr u32 trigger_word_6301 = 0x63010000;
-constexpr s16 x_limit_1F8000D2 = 7000;  // of the s16 at 0x1F8000D2, below which the resident test is skipped
-constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
+constexpr s16 limit_1F8000D2 = 7000;  // of the s16 at 0x1F8000D2, below which the resident test is skipped
+constexpr int idle_delay = 16, follow_up_countdown = 32, sequence_countdown = 30;
 
 constexpr Ref<TwoVariantActor> self{s1};
 constexpr Int state{s0}, trigger_kind{s0}, one{s2}, answer{v0}, choice{v1}, step{v1}, status{a0};
@@ -76,9 +76,9 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D17C, 4);
         if (progress_800BF89C == 2) goto test;
         BLOCK(0x8011D18C, 4);
-        if (scratch_1F800207 != code_10) goto test;
+        if (scratch_1F800207 != value_10) goto test;
         BLOCK(0x8011D19C, 5);
-        if (scratch_1F8000D0->x() < x_limit_1F8000D2) goto closing;
+        if (scratch_1F8000D0->x() < limit_1F8000D2) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
         CALL(resident_8007778C(self), 0x8011D1B8, 2);
@@ -86,7 +86,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D1C0, 4);
         if (self->byte_2B() == trigger_value) {
             BLOCK(0x8011D1D0, 5);
-            trigger_kind = scratch_1F800207 == code_10;
+            trigger_kind = scratch_1F800207 == value_10;
             goto chosen;
         }
         BLOCK(0x8011D1E4, 2);
@@ -109,7 +109,7 @@ Answer variant_0_machine_body() {
     trigger_1_start:
         BLOCK(0x8011D234, 4);
         CALL(start_sequence_table(self, trigger_1_table), 0x8011D244, 2);
-        self->sub_state() = after_trigger_1;
+        self->sub_state() = trigger_1_action;
         goto store_status;
     trigger_2_start:
         BLOCK(0x8011D24C, 4);
@@ -141,16 +141,16 @@ Answer variant_0_machine_body() {
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
         choice = self->sub_state();
-        if (choice == after_trigger_2) goto enter_sequence;
+        if (choice == trigger_2_action) goto enter_sequence;
         BLOCK(0x8011D2F4, 2);
         if (choice >= 2) goto maybe_follow_up_over;
         BLOCK(0x8011D2FC, 2);
-        if (choice == after_trigger_1) goto choose_follow_up;
+        if (choice == trigger_1_action) goto choose_follow_up;
         BLOCK(0x8011D304, 2);
         goto closing;
     maybe_follow_up_over:
         BLOCK(0x8011D30C, 2);
-        if (choice == follow_up) goto follow_up_over;
+        if (choice == follow_up_action) goto follow_up_over;
         BLOCK(0x8011D314, 2);
         goto closing;
 
@@ -180,7 +180,7 @@ Answer variant_0_machine_body() {
         JOIN(0x8011D390, 2);
         a0 = self;
         CALL(start_sequence_table(), 0x8011D398, 5);
-        self->sub_state() = follow_up;
+        self->sub_state() = follow_up_action;
         self->action_status() = 2;
         goto closing;
 
@@ -202,7 +202,7 @@ Answer variant_0_machine_body() {
 
     follow_up_over:
         BLOCK(0x8011D400, 3);
-        self->countdown() = follow_up_pause;
+        self->countdown() = follow_up_countdown;
         self->state() = waiting;
         goto closing;
 
@@ -224,7 +224,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D448, 4);
         if (self->action_status() != action_over) goto end_of_sequence;
         BLOCK(0x8011D458, 3);
-        self->countdown() = sequence_pause;
+        self->countdown() = sequence_countdown;
         self->state() = waiting;
         goto end_of_sequence;
 

@@ -29,7 +29,7 @@ TEST(ReactionHandlers, PartOneReactsWithinThePositionTest) {
           {"no contact", {}, {resident_80024BD8, 0}, {etc}, only()},
           {"+0x147 set", {acting.u8(0x147), 1}, {}, {etc}, only()},
           {"fails the position test", {acting.s16(0x2E), 901}, {}, {etc}, only()},
-          {"the distance wraps",
+          {"the sum for +0x152 wraps",
            {{object.s16(0x80), -16}, {acting.s16(0x80), 0x10}, {acting.s16(0x2E), 1016}},
            {},
            {etc},

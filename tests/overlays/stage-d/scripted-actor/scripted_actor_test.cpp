@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844
                   resident_80051614 = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4, select_phase = 0x80116E3C,
                   run_steps = 0x80116F64;
 constexpr Place phase = self.u8(0x5E), step = self.u8(6), byte_29 = self.u8(0x29), call_count = self.s16(0x40),
-                speed = self.s16(0x4A), sequence = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
+                speed = self.s16(0x4A), progress_800BF9E5 = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
 
 TEST(ScriptedActorPhases, SelectorRunsThePhase) {
     const Values phase_2 = {{phase, 2}, {main_record.u8(0x145), 1}};
@@ -31,7 +31,7 @@ TEST(ScriptedActorPhases, SelectorRunsThePhase) {
            {{resident_80051614, self, 0x1F8000C0, 3, 0}, {resident_80077EFC}},
            only({{self.u16(0x54), 0x800}, {triple, {6, 10, 28}}, {self.u8(1), 1}})},
           {"phase 2 ends once byte 0x800BF9E5 reads 7",
-           {phase_2, {sequence, 7}},
+           {phase_2, {progress_800BF9E5, 7}},
            {},
            {},
            only({{self.u16(0x54), 0x800}, {triple, {60, 8, 72}}, {self.u8(4), 3}})}});
@@ -59,11 +59,11 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
            {},
            {{resident_80051844}, {resident_80077EFC, self}},
            only({kept, {self.u8(1), 1}})},
-          {"computes its steps",
+          {"starts the arc at the parent's state 2",
            {parent.u8(4), 2},
            {},
            {{resident_80051844}, {resident_80042354, 1, 1}, {resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
-           only({kept, {sequence, 4}, {step, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
+           only({kept, {progress_800BF9E5, 4}, {step, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
           {"another step", {step, 5}, {}, {}, only({byte_29, 0})}});
 }
 
@@ -97,7 +97,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
            only(steps_computed)}});
     const Values arcing = {{step, 2}, {call_count, 61}, {speed, 12100}, {self.s16(0x4E), {1, 1, 1}}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, arcing},
-         {{"halfway",
+         {{"count 60 sets +0x00",
            {},
            {},
            {{resident_8007778C}, {resident_8006CBA8}},
@@ -119,7 +119,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
            {},
            {{resident_8007778C}, {resident_80051844}, {resident_8004766C, self}},
            only({{call_count, 1}, {speed, 8192}, {self.s32(0x30), 8192 << 8}})},
-          {"held",
+          {"+0x29 clears the speed in the hold",
            {byte_29, 1},
            {},
            {{resident_8007778C}, {resident_80051844}},
@@ -177,40 +177,43 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
                       resident_80040B48 = 0x80040B48, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
                       resident_8007A624 = 0x8007A624;
     const Values phased = {{self.u8(3), 1}, fill(self + 0x54, 6, 0xEE), {byte_29, 0xEE}};
-    play(
-        {"stage-d-01", 0x80117228, {self}, {}},
-        {{"variant 0", {}, {}, {{resident_8004BEF4, self}}, only({self.u8(4), 1})},
-         {"variant 1",
-          phased,
-          {},
-          {{resident_80051B70, self, 1, 2}},
-          only({{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {byte_29, 0}, {self.u8(4), 1}})},
-         {"variant 1 after the arc", {phased, {sequence, 4}}, {}, {{resident_80051B70}}, {{phase, 1}, {self.u8(4), 1}}},
-         {"variant 1 while resident_80051B70 answers nonzero",
-          phased,
-          {resident_80051B70, 1},
-          {{resident_80051B70}},
-          only({self.u8(4), 1})},
-         {"no variant", {self.u8(3), 2}, {}, {}, only({self.u8(4), 1})},
-         {"runs the script", {self.u8(4), 1}, {}, {{run_steps, self}}, only()},
-         {"no script in phase 1", {{self.u8(4), 1}, {phase, 1}}, {}, {}, only()},
-         {"runs the phase", {{self.u8(4), 1}, {self.u8(3), 1}}, {}, {{select_phase, self}}, only()},
-         {"hands over",
-          {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(6), 4}},
-          {},
-          {{resident_80040C00, 6}, {resident_80040B48, 7}, {resident_8004D4C4, 41, 1}, {resident_8004B0D8, self}},
-          only({{phase, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {sequence, 6}})},
-         {"not yet", {{self.u8(4), 2}, {self.u8(3), 1}}, {resident_80040C00, -1}, {{resident_80040C00}}, only()},
-         {"+0x05 set", {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(5), 1}}, {}, {}, only()},
-         {"variant 0 waits", {self.u8(4), 2}, {}, {}, only()},
-         {"handed to resident_8007A624", {self.u8(4), 3}, {}, {{resident_8007A624, self}}, only()},
-         {"beyond", {self.u8(4), 4}, {}, {}, only()}});
+    play({"stage-d-01", 0x80117228, {self}, {}},
+         {{"variant 0", {}, {}, {{resident_8004BEF4, self}}, only({self.u8(4), 1})},
+          {"variant 1",
+           phased,
+           {},
+           {{resident_80051B70, self, 1, 2}},
+           only({{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {byte_29, 0}, {self.u8(4), 1}})},
+          {"variant 1 with byte 0x800BF9E5 at 4",
+           {phased, {progress_800BF9E5, 4}},
+           {},
+           {{resident_80051B70}},
+           {{phase, 1}, {self.u8(4), 1}}},
+          {"variant 1 while resident_80051B70 answers nonzero",
+           phased,
+           {resident_80051B70, 1},
+           {{resident_80051B70}},
+           only({self.u8(4), 1})},
+          {"no variant", {self.u8(3), 2}, {}, {}, only({self.u8(4), 1})},
+          {"runs the script", {self.u8(4), 1}, {}, {{run_steps, self}}, only()},
+          {"no script in phase 1", {{self.u8(4), 1}, {phase, 1}}, {}, {}, only()},
+          {"runs the phase", {{self.u8(4), 1}, {self.u8(3), 1}}, {}, {{select_phase, self}}, only()},
+          {"hands over",
+           {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(6), 4}},
+           {},
+           {{resident_80040C00, 6}, {resident_80040B48, 7}, {resident_8004D4C4, 41, 1}, {resident_8004B0D8, self}},
+           only({{phase, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {progress_800BF9E5, 6}})},
+          {"not yet", {{self.u8(4), 2}, {self.u8(3), 1}}, {resident_80040C00, -1}, {{resident_80040C00}}, only()},
+          {"+0x05 set", {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(5), 1}}, {}, {}, only()},
+          {"variant 0 waits", {self.u8(4), 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {self.u8(4), 3}, {}, {{resident_8007A624, self}}, only()},
+          {"beyond", {self.u8(4), 4}, {}, {}, only()}});
     play({"stage-d-01", 0x801175A8, {self}, {self.u8(6), 4}},
          {{"hands over",
            {},
            {},
            {{resident_80040C00, 6}, {resident_80040B48, 7}, {resident_8004D4C4, 41, 1}, {resident_8004B0D8, self}},
-           only({{phase, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {sequence, 6}})},
+           only({{phase, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {progress_800BF9E5, 6}})},
           {"not yet", {}, {resident_80040C00, -5}, {{resident_80040C00}}, only()},
           {"+0x05 set", {self.u8(5), 3}, {}, {}, only()}});
 }

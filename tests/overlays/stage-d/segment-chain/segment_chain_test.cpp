@@ -13,12 +13,12 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 
 TEST(SegmentChain, SetsUp) {
-    Values drops;
-    for (u32 i = 0; i < 13; ++i) drops += {mem.u16(0x801498C4 + 2 * i), 100 + i};
+    Values half_2_values;
+    for (u32 i = 0; i < 13; ++i) half_2_values += {mem.u16(0x801498C4 + 2 * i), 100 + i};
     play({"stage-d-27 stage-d-52 stage-d-66",
           0x80128308,
           {self},
-          drops + Values{{mem.s16(0x800ED098), 13}, {self.u16(0x60), {1, 2, 3}}, {self.u16(0x7E), 9}}},
+          half_2_values + Values{{mem.s16(0x800ED098), 13}, {self.u16(0x60), {1, 2, 3}}, {self.u16(0x7E), 9}}},
          {
              {"variant 0",
               {},
@@ -49,7 +49,7 @@ TEST(SegmentChain, SetsUp) {
                {reference, 420},
                {acceleration, 640},
                {self.u16(0x7E), 0}}},
-             {"variant 1 alone",
+             {"variant 1 without a linked actor",
               {self.u8(3), 1},
               {{resident_8007AAE8, record(10)}, {spawn_variant_1, 0}},
               {resident_8007AAE8, resident_80051B04, etc, {spawn_variant_1, self}},
@@ -137,7 +137,7 @@ TEST(SegmentChain, StepsTheAnchor) {
               {0x800779D0, 0x800517F8},
               {{self.s16(0x66), 5}}},
              {"neither", {link, linked}, {{0x800779D0, 0}}, {0x800779D0}, only()},
-             {"alone",
+             {"no linked actor",
               {},
               {{0x800779D0, 3}},
               {0x800779D0, {0x800517F8, with({count, 13})}},
@@ -156,7 +156,7 @@ TEST(SegmentChain, Swings) {
               {{resident_sin, 0}, {resident_cos, 4096}},
               {{resident_sin, 2}, {resident_cos, 2}},
               {{swing_rate, 512}, {angle, 2}, {point_x, 10}, {point_y, 440}}},
-             {"back",
+             {"from angle 2 and rate 512",
               {{angle, 2}, {swing_rate, 512}},
               {{resident_sin, 2048}, {resident_cos, 0}},
               {{resident_sin, 0}, {resident_cos, 0}},
@@ -181,7 +181,7 @@ TEST(SegmentChain, Drives) {
     play({"stage-d-52 stage-d-66", 0x80128760, {self}, {{life, 1}, {link, linked}, {byte_0B, 32}}},
          {
              {"sets up", {life, 0}, {}, {{0x80128308, self}}, only()},
-             {"ends", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"final state", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 2", {life, 2}, {}, {}, only()},
              {"linked", {}, {}, {{move, self}}, only()},
              {"released", {linked.u8(0x5E), 2}, {}, {move}, only({{byte_0B, 0}, {link, 0}, {phase, 1}})},

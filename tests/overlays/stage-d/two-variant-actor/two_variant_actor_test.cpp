@@ -12,7 +12,7 @@ const Calls closing = {{0x80041098, self}, {0x8004190C, self}};
 TEST(TwoVariantActor, Driver) {
     play({"stage-d-01", 0x8011D578, {self}, {{mem.u32(0x800ECFB8), 0x8000}, {mem.u32(0x800ECFBC), 0x9000}}},
          {
-             {"the set-up gate answers nonzero",
+             {"resident_800519E0 answers nonzero",
               {},
               {0x800519E0, 1},
               {{0x800519E0, self, 13, 0x8000, 0x8014C0BC}},
@@ -116,7 +116,7 @@ TEST(TwoVariantActor, Variant0Machine) {
          });
 }
 
-TEST(TwoVariantActor, OnlyTheFourSecondStepsContinueInTheBody) {
+TEST(TwoVariantActor, OnlyTheFourTargetsOfTheSecondSequenceContinueInTheBody) {
     Machine machine("stage-d-01");
     const Record actor = machine.record();
     machine.given({{actor.u8(5), 3}, {actor.u8(7), 0}, {mem.u32(0x80109958), 0x8011D534}});
@@ -153,7 +153,7 @@ TEST(TwoVariantActor, SevenSteps) {
               {},
               {},
               only({{self.u16(0x40), 5}, {self.u8(0x18), {2, 2, 2}}})},
-             {"the ramp from the record at +0xDC",
+             {"the ramp from the record at +0xD0",
               {ramp,
                {block.u16(4), 2},
                {self.u32(0xD0), link_D0},
@@ -162,7 +162,7 @@ TEST(TwoVariantActor, SevenSteps) {
               {},
               {{0x8003116C, 14, halves({any, 1, any, 2, any, 3}), 0}},
               only({self.u16(0x40), 2})},
-             {"the ramp from the record at +0xD0",
+             {"the ramp from the record at +0xDC",
               {ramp, {block.u16(4), 1}, {self.u32(0xDC), link_DC}, {link_DC.u16(0x30), 5}},
               {},
               {{0x8003116C, 14, halves({any, any, any, 5, any, any}), 0}}},
