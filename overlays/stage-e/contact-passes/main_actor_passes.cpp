@@ -13,8 +13,8 @@ constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 constexpr Routine vertical_height_and_reach_contact{0x8010BE94}, meet_unguarded_placement{0x8010E4B0},
     meet_guarded_placement{0x8010E6BC}, touch_ring_or_trigger{0x8010BB74};
 constexpr Routine meet_sloped_surface{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
-constexpr Routine meet_reference_point{0x8010D188}, vertical_contact{0x8010D90C}, push_out_by_table{0x8010E0C4},
-    push_out_or_pass_on{0x8010E1E8}, push_out_and_turn{0x8010E338};
+constexpr Routine meet_reference_point{0x8010D188}, vertical_contact{0x8010D90C}, direction_by_table{0x8010E0C4},
+    push_out_or_call_8001FF7C{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
 // The y rule of one case: a mover that meet_at_placement has set on top of the entry, and whose y is not below
 // lowest_rule_y, gets y_rule_value in its +0x6A, unless bit y_rule_stop_bit of progress_800BFE56 is set.
@@ -211,11 +211,11 @@ Answer main_actor_meets_first_list() {
                 goto next;
             }
             CASE(0x8010F628, 3) {
-                CALL(push_out_by_table(actor, record), 0x8010F634, 2);
+                CALL(direction_by_table(actor, record), 0x8010F634, 2);
                 goto next;
             }
             CASE(0x8010F63C, 3) {
-                CALL(push_out_or_pass_on(actor, record), 0x8010F648, 2);
+                CALL(push_out_or_call_8001FF7C(actor, record), 0x8010F648, 2);
                 goto next;
             }
             CASE(0x8010F650, 4) {

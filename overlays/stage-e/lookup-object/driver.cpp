@@ -11,13 +11,13 @@ constexpr Address resident_800519E0_a3{0x8013581C};
 constexpr Table<Address> follow_up_state_tables{0x80137114};
 constexpr s32 resident_800519E0_a1 = 15, resident_80041718_a1 = 13;
 
-/// Values of Actor::state while running.
-enum Step : u8 { awaiting_trigger, sub_state_1, sub_state_2 };
+/// Values of Actor::state, the sub-state while running.
+enum SubState : u8 { waiting_for_trigger, first_follow_up, second_follow_up };
 
 Answer lookup_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LookupObject> self{s1};
-    constexpr Int life{s0}, step{v1};
+    constexpr Int life{s0}, sub_state{v1};
 
     ROUTINE(0x80120308, 9) {
         frame.open();
@@ -25,7 +25,7 @@ Answer lookup_object() {
         life = self->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x8012032C, 2);
-        if (u32(life) < Life::state_2) goto start;
+        if (u32(life) < Life::state_2) goto call_set_up;
         BLOCK(0x80120334, 3);
         if (life == Life::state_2) goto leave;
         BLOCK(0x80120340, 3);
@@ -33,7 +33,7 @@ Answer lookup_object() {
         BLOCK(0x8012034C, 2);
         goto leave;
 
-    start:
+    call_set_up:
         BLOCK(0x80120354, 5);
         CALL(set_up(self), 0x80120368, 2);
         goto leave;
@@ -45,12 +45,12 @@ Answer lookup_object() {
         CALL(resident_80041098(self), 0x80120384, 2);
         CALL(resident_8004190C(self), 0x8012038C, 2);
         CALL(resident_800518FC(self), 0x80120394, 4);
-        step = self->state();
-        if (step == sub_state_1) goto call_sub_state_1;
+        sub_state = self->state();
+        if (sub_state == first_follow_up) goto call_sub_state_1;
         BLOCK(0x801203A4, 3);
-        if (u32(step) < sub_state_2) goto answer;
+        if (u32(sub_state) < second_follow_up) goto answer;
         BLOCK(0x801203B0, 3);
-        if (step == sub_state_2) goto call_sub_state_2;
+        if (sub_state == second_follow_up) goto call_sub_state_2;
         BLOCK(0x801203BC, 2);
         goto effects;
     answer:
@@ -130,18 +130,19 @@ Answer sub_state_1_worker_body() {
     ROUTINE(0x80120508, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120528, 7);
         CALL(start_sequence_table(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
-        self->state() = sub_state_2;
-        self->state_table_status() = 1;
+        self->state() = second_follow_up;
+        self->byte_70() = 1;
     leave:
         JOIN(0x80120554, 4);
         return frame.ret();
     }
 }
 
-/// Closes the answer, and takes an answered variant (2 or 3) back to the one that it had before.
+/// The second follow-up: once +0x71 reads 255, a resident state table by the variant, 2 off a variant of 2 or 3, and
+/// sub-state 0 again.
 Answer sub_state_2_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
@@ -150,13 +151,13 @@ Answer sub_state_2_worker_body() {
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120584, 4);
-        if (u32(variant_5E = self->variant_5E()) >= 2) goto answered;
+        if (u32(variant_5E = self->variant_5E()) >= 2) goto variant_2_or_more;
         BLOCK(0x80120594, 3);
         state_table = common_table_800A3E38;
         goto start;
-    answered:
+    variant_2_or_more:
         BLOCK(0x801205A0, 4);
         if (u32(variant_5E - 2) >= 2) goto at_0x801205C8;
         BLOCK(0x801205B0, 2);
@@ -165,8 +166,8 @@ Answer sub_state_2_worker_body() {
     start:
         JOIN(0x801205B8, 4);
         CALL(start_sequence_table(self, state_table), 0x801205C8, 3);
-        self->state_table_status() = 1;
-        self->state() = awaiting_trigger;
+        self->byte_70() = 1;
+        self->state() = waiting_for_trigger;
     leave:
         JOIN(0x801205D4, 4);
         return frame.ret();

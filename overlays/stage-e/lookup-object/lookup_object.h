@@ -1,5 +1,5 @@
-// The lookup object of behaviour set E: on a trigger it looks up the record whose id progress_800BF80B holds, hands it
-// round through lookup_record_ptr and, for one id, keeps it as the companion at which it makes effects. The
+// The lookup object of behaviour set E: on a trigger it looks up the record whose id progress_800BF80B holds, publishes
+// it in lookup_record_ptr and, for one id, keeps it as the companion at which it makes effects. The
 // sequence routines that the game's tables run on it and on that record live beside it.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace stage_e::lookup_object {
 
-/// The record of an event that the resident program keeps; the rise and fall waits for its state.
+/// The event record that resident_8007DEF8 answers; step 4 of the rise and fall waits for its state 2.
 struct EventRecord : Record {
     FIELD(u8, state, 0x04)
 };
@@ -20,7 +20,7 @@ struct LookupObject : Actor {
     FIELD(u8, jitter_bounds, 0xBF)  // its high four bits bound the jitter of its effects' +0x2E, the whole byte +0x30
 };
 
-/// The record that a lookup finds, and that lookup_record_ptr passes round.
+/// The record that a lookup finds, and that lookup_record_ptr publishes.
 struct LookupRecord : Actor {
     FIELD(s16, angle, 0x54)
     FIELD(u8, variant_5E, 0x5E)

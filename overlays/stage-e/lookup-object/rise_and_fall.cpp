@@ -18,7 +18,7 @@ struct PlacedRecord : Record {
     FIELD(u16, half_5C, 0x5C)
 };
 
-constexpr Table<Address> rise_steps{0x80109AC4};
+constexpr Table<Address> step_table{0x80109AC4};
 
 constexpr s16 start_speed = s16(0xC000), held_speed = 0x4000, pin_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
@@ -31,7 +31,7 @@ Answer rise_and_fall() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LookupObject> self{s2};
     constexpr Ref<LookupRecord> record{s1};
-    constexpr Ref<EffectActor> emitted{s0};
+    constexpr Ref<EffectActor> effect{s0};
     constexpr Ref<PlacedRecord> placed{s0};
     constexpr Ref<EventRecord> event{v1};
     constexpr Int step{v1}, value{v0};
@@ -43,7 +43,7 @@ Answer rise_and_fall() {
         record = lookup_record_ptr;
         if (u32(step) >= 5) goto leave_with_zero;
         BLOCK(0x8011FF28, 7);
-        JUMP(rise_steps[step])
+        JUMP(step_table[step])
         ALSO(0x8011FF44);
         ALSO(0x8011FF80);
         ALSO(0x8011FFB8);
@@ -70,7 +70,7 @@ Answer rise_and_fall() {
         self->vertical_speed() = held_speed;
         self->step_byte() = self->step_byte() + 1;
 
-        // Steps 1 and 2: it moves by the speed and spins, emitting an effect on every other count.
+        // Steps 1 and 2: it moves by the speed and spins, and makes effect 8 while bit 0 of frame_tick is 1.
         JOIN(0x8011FFB8, 2);
         if (s1 == 0) goto leave_with_zero;
         BLOCK(0x8011FFC0, 12);
@@ -82,15 +82,15 @@ Answer rise_and_fall() {
         if ((scratch_1F80017C & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
         CALL(spawn_effect_at(effect_kind, record->position(), effect_value), 0x80120000, 2);
-        emitted = v0;
+        effect = v0;
         if (v0 == 0) goto at_0x80120070;
         BLOCK(0x80120008, 10);
-        emitted->spawn_flags() |= 0x80;
-        emitted->y() = emitted->y() + effect_offset;
+        effect->spawn_flags() |= 0x80;
+        effect->y() = effect->y() + effect_offset;
         CALL(resident_cos(record->angle()), 0x80120030, 10);
-        emitted->y() = emitted->y() - angle_term(v0);
+        effect->y() = effect->y() - angle_term(v0);
         CALL(resident_sin(record->angle()), 0x80120058, 6);
-        emitted->z() = emitted->z() - angle_term(v0);
+        effect->z() = effect->z() - angle_term(v0);
 
         // At y -6000 or more: pinned at -6000.
         JOIN(0x80120070, 4);

@@ -6,13 +6,14 @@ namespace stage_e::lookup_object {
 namespace {
 
 constexpr u16 count_start = 8, count_end = 16;
-constexpr s32 resident_80074590_id = 146;
-constexpr u8 status_1 = 1, status_2 = 2;  // of Actor::finish_byte, the status byte +0x79
+constexpr s32 resident_80074590_a0 = 146;
+constexpr u8 status_1 = 1, status_2 = 2;  // of the status byte +0x79
 constexpr u8 variant_5E_value = 2;
 constexpr s16 half_60_value = 48;
-constexpr s16 answering_id = 98;
+constexpr s16 id_98 = 98;
 
-/// Waits until +0x79 reads 1; an odd variant then calls resident_80074590 over eight calls, and an even one has done.
+/// Waits until +0x79 reads 1; an odd variant then calls resident_80074590 over eight calls, and an even one finishes
+/// at once.
 Answer counted_call_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
@@ -37,11 +38,11 @@ Answer counted_call_sequence() {
 
     counting:
         BLOCK(0x8012062C, 4);
-        if (self->finish_byte() != status_1) goto leave_with_zero;
+        if (self->byte_79() != status_1) goto leave_with_zero;
         BLOCK(0x8012063C, 4);
         if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
-        CALL(resident_80074590(resident_80074590_id, s8(self->call_counter()), 0), 0x80120664, 7);
+        CALL(resident_80074590(resident_80074590_a0, s8(self->call_counter()), 0), 0x80120664, 7);
         count = u16(self->call_counter() + 1);
         self->call_counter() = count;
         if (s16(count) < s16(count_end)) goto leave_with_zero;
@@ -102,16 +103,16 @@ Answer code_sequence() {
     step_1:
         BLOCK(0x80120774, 4);
         code = 14;
-        if (self->finish_byte() == status_2) goto leave_with_zero;
+        if (self->byte_79() == status_2) goto leave_with_zero;
         BLOCK(0x80120784, 2);
         parameter = 4;
-        goto change;
+        goto call_80041768;
     step_2:
         BLOCK(0x8012078C, 4);
         code = 17;
-        if (self->finish_byte() == status_2) goto leave_with_zero;
+        if (self->byte_79() == status_2) goto leave_with_zero;
         parameter = 2;
-    change:
+    call_80041768:
         BLOCK(0x8012079C, 2);
         CALL(resident_80041768(self, code, parameter), 0x801207A4, 5);
         self->step_byte() = self->step_byte() + 1;
@@ -119,7 +120,7 @@ Answer code_sequence() {
 
     step_3:
         BLOCK(0x801207B8, 4);
-        v0 = self->finish_byte() != status_2;
+        v0 = self->byte_79() != status_2;
         goto leave;
     leave_with_zero:
         v0 = 0;
@@ -136,7 +137,7 @@ Answer lookup_answers() {
 
     ROUTINE(0x801207DC, 9) {
         record = lookup_record_ptr;
-        return ret(record->id() == answering_id ? 3 : 2);
+        return ret(record->id() == id_98 ? 3 : 2);
     }
 }
 

@@ -4,11 +4,11 @@
 namespace stage_e::lookup_object {
 namespace {
 
-constexpr Address answered_state_table{0x80137134};
-constexpr u8 looked_up_variant = 3, companion_variant = 2;
-constexpr u8 value_80A = 1;     // of progress_800BF80A, which trigger 2 needs
-constexpr s16 answer_z = 9900;  // where the main actor is put as the lookup is answered
-constexpr s16 looked_up_half_80 = 80, looked_up_half_82 = 160, linked_half_2_step = 48;
+constexpr Address variant_2_3_state_table{0x80137134};
+constexpr u8 variant_3 = 3, companion_variant = 2;
+constexpr u8 value_80A = 1;         // of progress_800BF80A, which trigger 2 needs
+constexpr s16 main_actor_z = 9900;  // the integer half of the main actor's z on an accepted trigger 2
+constexpr s16 variant_3_half_80 = 80, variant_3_half_82 = 160, linked_half_2_step = 48;
 constexpr s32 effect_kind = 516, effect_value = -10, effect_offset = 48;
 
 /// The ids that a lookup answers; the companion id makes the record found the object's companion.
@@ -32,15 +32,15 @@ Answer answer_trigger() {
 
     lookup:
         BLOCK(0x8011FDB8, 5);
-        if (main_actor->half_17E() & MainStatus::blocks_range_tests) goto leave;
+        if (main_actor->half_17E() & MainStatus::bits_8200) goto leave;
         BLOCK(0x8011FDCC, 5);
         if (progress_800BF80A != value_80A) goto leave;
         BLOCK(0x8011FDE0, 12);
         id = progress_800BF80B;
         if (id == id_99 || id == id_101 || id == id_98) {
-            self->variant_5E() = looked_up_variant;
-            self->half_80() = looked_up_half_80;
-            self->half_82() = looked_up_half_82;
+            self->variant_5E() = variant_3;
+            self->half_80() = variant_3_half_80;
+            self->half_82() = variant_3_half_82;
         } else if (id == companion_id) {
             self->variant_5E() = companion_variant;
             self->jitter_bounds() = 0;
@@ -48,7 +48,7 @@ Answer answer_trigger() {
             goto leave;
         }
         BLOCK(0x8011FE4C, 6);
-        main_actor->z() = answer_z;
+        main_actor->z() = main_actor_z;
         CALL(look_up_record(self, id), 0x8011FE64, 4);
         lookup_record_ptr = found;
         if (v0 == 0) goto answer;
@@ -57,14 +57,14 @@ Answer answer_trigger() {
         BLOCK(0x8011FE84, 1);
         self->companion() = found;
         JOIN(0x8011FE88, 7);
-        found->variant_byte() = 0;
-        found->part(0).get()->offset_y() += linked_half_2_step;
+        found->byte_5E() = 0;
+        found->part(0).get()->half_02() += linked_half_2_step;
 
     answer:
         JOIN(0x8011FEA4, 10);
-        state_table = (self->variant_5E() & 2) ? answered_state_table : first_state_table;
+        state_table = (self->variant_5E() & 2) ? variant_2_3_state_table : first_state_table;
         CALL(start_sequence_table(self, state_table), 0x8011FECC, 5);
-        self->state_table_status() = 1;
+        self->byte_70() = 1;
         one = 1;
         CALL(resident_80042354(one, one), 0x8011FEE0, 1);
         self->state() = one;

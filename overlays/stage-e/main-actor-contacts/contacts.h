@@ -19,7 +19,7 @@ struct PointObject : Actor {
     FIELD(s16, offset_z, 0x64)
 };
 
-/// The main actor's mode state byte (+0), from which the handlers do nothing.
-inline constexpr u8 least_passed_mode = 4;
+/// The main actor's state byte (+0): from 4 on, the reference-point handler does nothing.
+inline constexpr u8 state_byte_limit = 4;
 
 }  // namespace stage_e_contacts

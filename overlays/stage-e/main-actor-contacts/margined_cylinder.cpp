@@ -18,7 +18,7 @@ Answer meet_margined_cylinder() {
     constexpr Ref<MainActor> mover{s1};  // the main actor
     constexpr Ref<Actor> entry{s6};
     constexpr Ref<Part> anchor{s5};  // the entry's anchor record
-    constexpr Int distance{fp}, margin_m{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, height_reach{s4}, offset{s0};
+    constexpr Int distance{fp}, margin_m{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, vertical_reach{s4}, offset{s0};
 
     ROUTINE(0x8010DBEC, 34) {
         frame.open();
@@ -39,22 +39,22 @@ Answer meet_margined_cylinder() {
     margin_chosen:
         JOIN(0x8010DCB8, 19);
         dy = u16(mover->y()) - u16(anchor->y());
-        height_reach = u16(mover->vertical_offset()) - margin_m + u16(entry->vertical_offset());
-        if (mover->height() - 2 * margin_m + entry->height() < s32(u16(dy + height_reach))) goto finish;
+        vertical_reach = u16(mover->half_84()) - margin_m + u16(entry->half_84());
+        if (mover->half_86() - 2 * margin_m + entry->half_86() < s32(u16(dy + vertical_reach))) goto finish;
         BLOCK(0x8010DD04, 3);
         if (s16(dy) < 0) {
             BLOCK(0x8010DD10, 4);
             height_gap = -dy;
-            offset = -height_reach;
+            offset = -vertical_reach;
         } else {
             BLOCK(0x8010DD20, 5);
-            height_reach = offset = u16(entry->height()) - u16(entry->vertical_offset()) + u16(mover->height())
-                                    - u16(mover->vertical_offset()) - margin_m;
+            vertical_reach = offset = u16(entry->half_86()) - u16(entry->half_84()) + u16(mover->half_86())
+                                      - u16(mover->half_84()) - margin_m;
         }
         JOIN(0x8010DD34, 7);
         CALL(measure_direction(dx, dz), 0x8010DD50, 15);
         angle = answer;
-        if (entry->reach() + mover->reach() - s16(distance) < s16(height_reach) - s16(height_gap)) {
+        if (entry->reach() + mover->reach() - s16(distance) < s16(vertical_reach) - s16(height_gap)) {
             BLOCK(0x8010DD8C, 5);
             if (!is_immovable(mover)) {
                 BLOCK(0x8010DDA0, 4);

@@ -1,15 +1,16 @@
-// Three handlers that push the main actor (A) out of record B's reach and call resident_80022D08, each with its own
-// gates: one by record B's variant and a table of directions, one that passes a contact of byte_5E 0 on instead, and
-// one that writes the main actor's +0x5F and +0x60 from resident_turn_direction when record B's byte_5E is set.
+// Three handlers that make one contact test of the main actor (A) against record B and call resident_80022D08, each
+// with its own gates: one that writes the direction byte by record B's +3 and a table on its byte_5E and pushes
+// nothing, one that calls resident_8001FF7C for a byte_5E of 0 and otherwise pushes A out, and one that always pushes A
+// out and writes the main actor's +0x5F and +0x60 from resident_turn_direction when record B's byte_5E is set.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
 namespace {
 
-constexpr Table<u32> direction_cases{0x80109120};  // by record B's byte_5E
-constexpr int direction_kinds = 5;
-constexpr u8 flags_2 = 2, flags_6 = 6;  // a record's flags: a contact passed on turns 2 into 6
-constexpr int passed_a3 = 2;
+constexpr Table<u32> direction_table{0x80109120};  // by record B's byte_5E
+constexpr int direction_table_size = 5;
+constexpr u8 flags_2 = 2, flags_6 = 6;  // record B's byte +0: 2 becomes 6 after resident_8001FF7C
+constexpr int resident_8001FF7C_a3 = 2;
 constexpr int call_8001FDB4_a1 = 2, call_8001FDB4_a2 = 3,
               call_8001FDB4_a3 = 0x1E;  // the arguments of resident_8001FDB4
 
@@ -17,7 +18,7 @@ constexpr Int answer{v0}, index{v1}, direction{v0};
 
 /// Reports the main actor's contact: for record B's variant 0 after a call of resident_80058304 (actor, 1), for
 /// the others with the direction that the table chooses.
-Answer push_out_by_table() {
+Answer direction_by_table() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> record_b{s1};
@@ -42,9 +43,9 @@ Answer push_out_by_table() {
         BLOCK(0x8010E14C, 4);
         if (progress_800BFAD6 != 0) goto finish;
         BLOCK(0x8010E15C, 5);
-        if (u32(index = record_b->byte_5E()) >= direction_kinds) goto call_80022D08_as_it_is;
+        if (u32(index = record_b->byte_5E()) >= direction_table_size) goto call_80022D08_as_it_is;
         BLOCK(0x8010E170, 7);
-        JUMP(direction_cases[index])
+        JUMP(direction_table[index])
         CASE(0x8010E18C, 3) {
             direction = u16(actor->heading_140()) >> 4;
             goto set_direction;
@@ -72,9 +73,9 @@ Answer push_out_by_table() {
     }
 }
 
-/// A contact of a record with byte_5E 0 is passed on; with another, the main actor is pushed out and the contact
-/// handed to resident_80022D08.
-Answer push_out_or_pass_on() {
+/// A contact of a record with byte_5E 0 goes to resident_8001FF7C; with another, the main actor is pushed out and the
+/// contact handed to resident_80022D08.
+Answer push_out_or_call_8001FF7C() {
     constexpr Frame frame{0x20, 0x10, s1, s2, ra, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> record_b{s2};
@@ -87,7 +88,7 @@ Answer push_out_or_pass_on() {
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E218, 4);
-        if (record_b->byte_5E() == 0) goto pass_on;
+        if (record_b->byte_5E() == 0) goto call_8001FF7C;
         BLOCK(0x8010E228, 5);
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010E23C, 5);
@@ -102,9 +103,9 @@ Answer push_out_or_pass_on() {
         CALL(call_80022D08_from_contact_angle(actor, record_b, 0), 0x8010E2F8, 2);
         goto finish;
 
-    pass_on:
+    call_8001FF7C:
         BLOCK(0x8010E300, 3);
-        CALL(resident_8001FF7C(actor, record_b, test_result, passed_a3), 0x8010E30C, 4);
+        CALL(resident_8001FF7C(actor, record_b, test_result, resident_8001FF7C_a3), 0x8010E30C, 4);
         if (record_b->flags() != flags_2) goto finish;
         BLOCK(0x8010E31C, 1);
         record_b->flags() = flags_6;
@@ -114,8 +115,9 @@ Answer push_out_or_pass_on() {
     }
 }
 
-/// Pushes the main actor out of any record that it meets; byte_5E 0 calls resident_80022D08, another may call
-/// resident_8001FDB4 on record B or write the main actor's +0x5F and +0x60 from resident_turn_direction.
+/// Pushes the main actor out of any record that it meets (unless bit 0x04 of its +0 is set); byte_5E 0 calls
+/// resident_80022D08, another may call resident_8001FDB4 on record B or write the main actor's +0x5F and +0x60 from
+/// resident_turn_direction.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
@@ -143,15 +145,15 @@ Answer push_out_and_turn() {
             goto finish;
         }
         BLOCK(0x8010E434, 4);
-        if (actor->contact_mode() != 1) goto odd_test;
+        if (actor->byte_144() != 1) goto byte_144_not_1;
         BLOCK(0x8010E444, 3);
-        if (test_result >= 2) goto even_test;
+        if (test_result >= 2) goto bit_0_test;
         BLOCK(0x8010E450, 4);
         CALL(resident_8001FDB4(record_b, call_8001FDB4_a1, call_8001FDB4_a2, call_8001FDB4_a3), 0x8010E460, 2);
         goto finish;
-    odd_test:
+    byte_144_not_1:
         BLOCK(0x8010E468, 1);
-    even_test:
+    bit_0_test:
         JOIN(0x8010E46C, 2);
         if (test_result & 1) goto finish;
         BLOCK(0x8010E474, 6);
@@ -167,6 +169,6 @@ Answer push_out_and_turn() {
 }  // namespace
 }  // namespace stage_e_contacts
 
-BODY(stage_e, func_8010E0C4, stage_e_contacts::push_out_by_table());
-BODY(stage_e, func_8010E1E8, stage_e_contacts::push_out_or_pass_on());
+BODY(stage_e, func_8010E0C4, stage_e_contacts::direction_by_table());
+BODY(stage_e, func_8010E1E8, stage_e_contacts::push_out_or_call_8001FF7C());
 BODY(stage_e, func_8010E338, stage_e_contacts::push_out_and_turn());

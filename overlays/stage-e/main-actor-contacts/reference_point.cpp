@@ -1,22 +1,23 @@
-// The main actor (A) against record B, which stands for a point off another record: it is pushed out of a ring around
-// the point, or, when it has no contact with the point but the resident test finds one with record B, out of the B's
-// own reach; either way resident_80022D08 is called.
+// The main actor (A) against record B's reference point, the position of the record at B +0xCC shifted by B's offsets
+// +0x60, +0x62 and +0x64: on contact A is pushed out to its reach plus 0x96 from the point, or, when the point test
+// finds none but resident_80022F04 does, to the sum of both reaches from B's own position; either way resident_80022D08
+// is called.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
 namespace {
 
 constexpr Routine test_linked_point{0x8010CF68};
-constexpr u8 resident_tested = 0x80;  // in record B's variant: resident_8001F830 decides
-constexpr int point_ring = 0x96;      // added to the main actor's reach around the point
-constexpr int result_2 = 2;           // the point test's results below this are handled apart from 2 and 3
-constexpr int passed_a3 = 2;
+constexpr u8 resident_tested = 0x80;      // in record B's variant: resident_8001F830 decides
+constexpr int point_reach_addend = 0x96;  // added to the main actor's reach for the push-out from the point
+constexpr int result_2 = 2;               // the point test's results below this are handled apart from 2 and 3
+constexpr int resident_8001FF7C_a3 = 2;
 
 constexpr Int answer{v0}, test_result{a2};
 constexpr Int push_z{v1};  // the sine's share, taken before the point is read again
 
-/// The push-out distance around the point, and the point itself.
-s32 ring_reach(Ptr<MainActor> actor) { return actor->reach() + point_ring; }
+/// The push-out distance from the point, and the point itself.
+s32 point_push_distance(Ptr<MainActor> actor) { return actor->reach() + point_reach_addend; }
 s32 point_x(Ptr<PointObject> record_b) {
     const u16 x = record_b->part(3)->x();
     return x + u16(record_b->offset_x());
@@ -36,7 +37,7 @@ Answer meet_reference_point() {
         actor = a0, record_b = a1, s0 = scratchpad;
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010D1B4, 5);
-        if (actor->flags() >= least_passed_mode) goto finish;
+        if (actor->flags() >= state_byte_limit) goto finish;
         BLOCK(0x8010D1C8, 5);
         if (record_b->variant() & resident_tested) {
             BLOCK(0x8010D1DC, 2);
@@ -66,16 +67,16 @@ Answer meet_reference_point() {
     met_point:
         BLOCK(0x8010D2DC, 2);
         test_result = answer;
-        if (test_result >= result_2) goto pushed_from_point;
+        if (test_result >= result_2) goto result_2_or_more;
         BLOCK(0x8010D2E4, 4);
         if (record_b->byte_5E() != 1) goto push_from_point;
         BLOCK(0x8010D2F4, 4);
-        if (actor->contact_mode() != 1) goto push_from_point;
+        if (actor->byte_144() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);
-        CALL(resident_8001FF7C(actor, record_b, test_result, passed_a3), 0x8010D310, 2);
+        CALL(resident_8001FF7C(actor, record_b, test_result, resident_8001FF7C_a3), 0x8010D310, 2);
         goto finish;
 
-    pushed_from_point:
+    result_2_or_more:
         BLOCK(0x8010D318, 1);
     push_from_point:
         JOIN(0x8010D31C, 6);
@@ -83,9 +84,9 @@ Answer meet_reference_point() {
         if (is_immovable(actor)) goto call_80022D08_after_point;
         BLOCK(0x8010D334, 3);
         CALL(resident_cos(contact_angle), 0x8010D340, 8);
-        push_x = fixed_mul(ring_reach(actor), v0);
+        push_x = fixed_mul(point_push_distance(actor), v0);
         CALL(resident_sin(contact_angle), 0x8010D360, 19);
-        push_z = fixed_mul(ring_reach(actor), v0);
+        push_z = fixed_mul(point_push_distance(actor), v0);
         actor->x() = point_x(record_b) + push_x;
         actor->z() = point_z(record_b) - push_z;
     call_80022D08_after_point:

@@ -1,6 +1,6 @@
 // The vertical contact handler of the main actor contact pass. On its widened path the listed record's extents are
 // widened for the test, and a contact damps the main actor's +0x44, lowers its +0x4A within bounds (or its y,
-// while scratch_1F800094 is set) and may make the state step. Records of one variant take the short path, which
+// while scratch_1F800094 is set) and may make the state step. Records whose byte +3 is 8 take the short path, which
 // only moves the main actor's y by a sixteenth of the overlap.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
@@ -8,24 +8,24 @@ namespace stage_e_contacts {
 namespace {
 
 constexpr u8 short_path_variant = 8;
-constexpr u16 wider_margin_bit = 0x0040;  // in MainActor::half_17E: the extents are widened by the larger margin
-constexpr int margin = 200, wide_margin = 400;
-constexpr int overlap_lead = 0x12C;
+constexpr u16 wider_bit = 0x0040;  // in MainActor::half_17E: the extents are widened by 400, not 200
+constexpr int widening = 200, wide_widening = 400;
+constexpr int overlap_addend = 0x12C;
 constexpr s16 highest_4A = 0x280, lowest_4A = -0x3E00, lowest_4A_from_500 = -0x2800;
 constexpr s16 overlap_500 = 0x1F4;
-constexpr int call_code = 0x25;
+constexpr int resident_80074590_a0 = 0x25;
 // The values of +0x46 that lead to the state step, and the state it asks for.
 constexpr int first_step_value = 0x13, step_values = 3;
 constexpr u8 more_step_values[] = {0xCA, 0xE5, 0xE6};
-constexpr int step_state = 0x12, step_sub_state = 4;
-constexpr u8 plain_contact_flag = 1, flag_in_place_of_step = 4;  // what contact_flag_byte is told
+constexpr int step_state = 0x12, step_state_a2 = 4;
+constexpr u8 contact_value_1 = 1, contact_value_4 = 4;  // what contact_flag_byte (0x800BF848) receives
 
-constexpr Int answer{v0}, overlap{s2}, lowered{v0}, byte_46{v0}, widened_height{v0};
+constexpr Int answer{v0}, overlap{s2}, lowered{v0}, byte_46{v0}, widened_86{v0};
 
 /// Damps the main actor's +0x44 by a quarter, rounding toward minus infinity.
 void damp_44(Ptr<MainActor> actor) {
-    const u16 v = actor->speed();
-    actor->speed() = v - (s16(v) >> 2);
+    const u16 v = actor->half_44();
+    actor->half_44() = v - (s16(v) >> 2);
 }
 
 Answer vertical_contact() {
@@ -49,8 +49,8 @@ Answer vertical_contact() {
             if (scratch_1F800094 != 0) goto finish;
             BLOCK(0x8010D984, 23);
             damp_44(actor);
-            actor->fine_y() += (s32(u16(actor->height()) - u16(actor->vertical_offset()) + u16(record_b->height())
-                                    - u16(record_b->vertical_offset()) + u16(record_b->y()) - u16(actor->y()))
+            actor->fine_y() += (s32(u16(actor->half_86()) - u16(actor->half_84()) + u16(record_b->half_86())
+                                    - u16(record_b->half_84()) + u16(record_b->y()) - u16(actor->y()))
                                 << 16)
                                >> 4;
             progress_800BF81E = 0;
@@ -58,21 +58,21 @@ Answer vertical_contact() {
         }
 
         BLOCK(0x8010D9E0, 5);  // the extents widened for the test, and given back after it
-        saved_84 = u16(record_b->vertical_offset()), saved_86 = u16(record_b->height());
+        saved_84 = u16(record_b->half_84()), saved_86 = u16(record_b->half_86());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
-            if (actor->half_17E() & wider_margin_bit) {
+            if (actor->half_17E() & wider_bit) {
                 BLOCK(0x8010DA08, 4);
-                record_b->vertical_offset() = saved_84 + wide_margin;
-                widened_height = saved_86 + wide_margin;
+                record_b->half_84() = saved_84 + wide_widening;
+                widened_86 = saved_86 + wide_widening;
                 goto store_height;
             }
             BLOCK(0x8010DA18, 4);
-            record_b->vertical_offset() = saved_84 + margin;
-            widened_height = u16(record_b->height()) + margin;
+            record_b->half_84() = saved_84 + widening;
+            widened_86 = u16(record_b->half_86()) + widening;
         store_height:
             JOIN(0x8010DA28, 2);
-            record_b->height() = widened_height;
+            record_b->half_86() = widened_86;
         }
         JOIN(0x8010DA30, 2);
         CALL(test_actor_contact(actor, record_b), 0x8010DA38, 2);
@@ -80,10 +80,10 @@ Answer vertical_contact() {
         BLOCK(0x8010DA40, 14);
         progress_800BF81E = 0;
         {
-            const u16 actor_offset = actor->vertical_offset();
-            const u16 object_offset = record_b->vertical_offset();
+            const u16 actor_offset = actor->half_84();
+            const u16 object_offset = record_b->half_84();
             const u16 object_y = record_b->y();
-            overlap = actor_offset + object_offset + overlap_lead - (object_y - u16(actor->y()));
+            overlap = actor_offset + object_offset + overlap_addend - (object_y - u16(actor->y()));
         }
         if (scratch_1F800090 != 0) {
             BLOCK(0x8010DA78, 3);
@@ -91,10 +91,10 @@ Answer vertical_contact() {
             goto damp;
         }
         BLOCK(0x8010DA84, 6);
-        contact_flag_byte = plain_contact_flag;
+        contact_flag_byte = contact_value_1;
         if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010DA9C, 4);
-        CALL(resident_80074590(call_code, 0, 0), 0x8010DAAC, 1);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8010DAAC, 1);
     damp:
         JOIN(0x8010DAB0, 7);
         damp_44(actor);
@@ -145,16 +145,16 @@ Answer vertical_contact() {
         if (actor->flags_145() == 1) goto flag_instead;
     change_state:
         BLOCK(0x8010DBA4, 4);
-        CALL(resident_object_change_state(actor, step_state, step_sub_state), 0x8010DBB4, 2);
+        CALL(resident_object_change_state(actor, step_state, step_state_a2), 0x8010DBB4, 2);
         goto give_back;
     flag_instead:
         BLOCK(0x8010DBBC, 2);
-        contact_flag_byte = flag_in_place_of_step;
+        contact_flag_byte = contact_value_4;
     give_back:
         JOIN(0x8010DBC4, 1);
-        record_b->vertical_offset() = saved_84;
+        record_b->half_84() = saved_84;
         JOIN(0x8010DBC8, 1);
-        record_b->height() = saved_86;
+        record_b->half_86() = saved_86;
     finish:
         JOIN(0x8010DBCC, 8);
         return frame.ret();

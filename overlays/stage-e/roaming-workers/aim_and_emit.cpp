@@ -21,19 +21,19 @@ Answer aim_and_emit_sequence() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Ref<WindowedLinkedRecord> linked{v1};
-    constexpr LocalRecord<ShortVector> place{0x10}, direction{0x18};
-    constexpr Int steering{s3}, over{s4}, height{s1}, bobbed_target{s1};
+    constexpr LocalRecord<ShortVector> position{0x10}, direction{0x18};
+    constexpr Int at_60{s3}, over{s4}, height{s1}, bobbed_target{s1};
     constexpr Int step{v0}, was_left{v0}, sine{v0}, cosine{v0}, drawn{v0}, gap{v0}, heading{v0};
 
     ROUTINE(0x80117BCC, 14) {
         frame.open();
         self = a0;
         over = 0;
-        steering = self.get().address + windowed_steering_offset;
+        at_60 = self.get().address + windowed_steering_offset;
         step = self->step();
         if (u32(step) >= step_count) goto every_frame;
         BLOCK(0x80117C04, 8);
-        // Index 1 leads into the first block, where the turn goes on; the host serves that entry.
+        // Index 1 leads into step 0's block, at the step-1 code; the host serves that entry.
         JUMP(Table<u32>{step_table}[step], v0)
         ALSO(0x80117C24);
         ALSO(0x80117CD0);
@@ -96,10 +96,10 @@ Answer aim_and_emit_sequence() {
         direction->x() = linked->direction_x() * direction_scale >> 4;
         direction->y() = linked->direction_y() * direction_scale >> 4;
         direction->z() = linked->direction_z() * direction_scale >> 4;
-        place->x() = linked->x();
-        place->y() = linked->y();
-        place->z() = linked->z();
-        CALL(spawn_emitted_child(0, self, place, direction), 0x80117E5C, 6);
+        position->x() = linked->x();
+        position->y() = linked->y();
+        position->z() = linked->z();
+        CALL(spawn_emitted_child(0, self, position, direction), 0x80117E5C, 6);
         was_left = self->step_countdown();
         self->step_countdown() = was_left - 1;
         if (s16(was_left) > 0) goto every_frame;

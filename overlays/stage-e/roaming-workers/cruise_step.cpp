@@ -20,7 +20,7 @@ constexpr u8 no_pick_state = 1;
 Answer cruise_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s2};
-    constexpr Int steering{s3}, position{s0}, height{s1}, bobbed_target{s1}, old_y{s0}, table{s0};
+    constexpr Int at_60{s3}, position{s0}, height{s1}, bobbed_target{s1}, old_y{s0}, table{s0};
     constexpr Int result{v1}, pick{v1}, step{v0}, gap{v0}, left{v0}, distance{a0}, bits_8200{v1};
     constexpr Int cosine{v0}, drawn{v0}, sine{v0}, answer{v0};
 
@@ -29,7 +29,7 @@ Answer cruise_step() {
         self = a0;
         result = 0;
         step = self->step();
-        steering = self.get().address + windowed_steering_offset;
+        at_60 = self.get().address + windowed_steering_offset;
         if (step == not_set_up) goto set_up;
         BLOCK(0x801172C0, 3);
         if (step == running) goto cruise;

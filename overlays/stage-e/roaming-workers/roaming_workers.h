@@ -16,10 +16,10 @@ inline constexpr s32 sequence_data_offset = 8;
 /// An eased value moves a sixteenth (or a thirty-second) of its gap a frame, rounded toward zero.
 inline s32 sixteenth(s32 gap) { return (gap < 0 ? gap + 15 : gap) >> 4; }
 
-/// The aim of the steering step: the target heading, or half a turn from it.
-inline s32 steering_difference(Ptr<WindowedActor> self, bool turned) {
+/// The steering difference: the target heading less the heading, plus half a turn while the direction bit is set.
+inline s32 steering_difference(Ptr<WindowedActor> self, bool direction_bit_set) {
     const s32 target = self->target_heading_signed();
-    return target - self->heading() + (turned ? half_turn : 0);
+    return target - self->heading() + (direction_bit_set ? half_turn : 0);
 }
 
 /// Starts a sequence unless it is the actor's current one. The test runs in the caller's block, then the set-up's

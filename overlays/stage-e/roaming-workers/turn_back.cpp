@@ -8,8 +8,8 @@ namespace {
 
 constexpr u8 step_count = 6;
 constexpr u16 steering_frames = 10, step_frames = 15;
-constexpr s16 tipping_speed = 640, later_speed = 160;
-constexpr s16 tip_per_frame = 0x44;  // of the path angle, and of the heading while it tips
+constexpr s16 tipping_speed = 640, steps_3_to_5_speed = 160;  // what the manoeuvre speed eases toward
+constexpr s16 tip_per_frame = 0x44;                           // of the path angle, and of the heading while it tips
 constexpr s16 path_tipped = -0x400;
 constexpr u8 toward_target_state = 3;  // the main state in which step 3 clears the direction bit
 constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
@@ -18,18 +18,18 @@ constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
 Answer turn_back_manoeuvre() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
-    constexpr Int steering{s3}, over{s4}, y_step{s0}, height{s1}, bobbed_target{s1};
+    constexpr Int at_60{s3}, over{s4}, y_step{s0}, height{s1}, bobbed_target{s1};
     constexpr Int step{v0}, gap{v0}, left{v0}, tipped{v0}, sine{v0}, cosine{v0}, along{v0}, drawn{v0};
 
     ROUTINE(0x801175D0, 14) {
         frame.open();
         self = a0;
         over = 0;
-        steering = self.get().address + windowed_steering_offset;
+        at_60 = self.get().address + windowed_steering_offset;
         step = self->step();
         if (u32(step) >= step_count) goto every_frame;
         BLOCK(0x80117608, 8);
-        // Index 1 leads into the first block, where steering goes on; the host serves that entry.
+        // Index 1 leads into step 0's block, at the step-1 code; the host serves that entry.
         JUMP(Table<u32>{step_table}[step], v0)
         ALSO(0x80117628);
         ALSO(0x801176D4);
@@ -87,7 +87,7 @@ Answer turn_back_manoeuvre() {
 
         // Move on, then set or clear the direction bit by the main state.
         BLOCK(0x80117758, 6);
-        gap = later_speed - self->manoeuvre_speed();
+        gap = steps_3_to_5_speed - self->manoeuvre_speed();
         if (gap < 0) {
             BLOCK(0x80117770, 1);
             gap = gap + 15;
@@ -111,7 +111,7 @@ Answer turn_back_manoeuvre() {
 
         // Tip the path back level while still turning.
         BLOCK(0x801177E0, 6);
-        gap = later_speed - self->manoeuvre_speed();
+        gap = steps_3_to_5_speed - self->manoeuvre_speed();
         if (gap < 0) {
             BLOCK(0x801177F8, 1);
             gap = gap + 15;
@@ -130,7 +130,7 @@ Answer turn_back_manoeuvre() {
 
         // Move on until the last step runs out; the step stays here, so the answer stays 1.
         BLOCK(0x80117850, 6);
-        gap = later_speed - self->manoeuvre_speed();
+        gap = steps_3_to_5_speed - self->manoeuvre_speed();
         if (gap < 0) {
             BLOCK(0x80117868, 1);
             gap = gap + 15;

@@ -1,5 +1,6 @@
 // What the sequence-playing objects share: set up through the resident state table routines, they play a sequence
-// when their flag byte +0x2B reads `triggered` and wait until its status reads finished.
+// when their flag byte +0x2B reads `trigger_value` and wait until their sequence
+// status reads finished.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -12,8 +13,8 @@ struct SequenceObject : Actor {
     FIELD(u8, call_flag, 0x01)  // while nonzero the driver calls resident_800518FC each running frame
 };
 
-/// The value of flag byte +0x2B that triggers an interaction.
-constexpr u8 triggered = 3;
+/// The value of flag byte +0x2B that is the trigger.
+constexpr u8 trigger_value = 3;
 
 /// (actor, data, state table)
 inline Call set_state_table(Ptr<Record> actor, Address data, Address table) {

@@ -1,5 +1,5 @@
-// The spawners of stage E's sequence objects: the summoned object for the object that asks for it, and an actor of
-// the kind-driven behaviour set with kind 8.
+// The spawners of stage E's sequence objects: the summoned object for the object that asks for it, and an actor that
+// set A's behaviour routine runs, with kind 8.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
@@ -28,12 +28,12 @@ Answer spawn_summoned() {
         }
         BLOCK(0x8011A46C, 10);
         {
-            const u8 spawn_flags = summoned->spawn_flags();
+            const u8 byte_28 = summoned->spawn_flags();
             summoned->kind() = summoned_byte_02;
-            summoned->variant() = kind;
+            summoned->variant() = kind;  // +3, the kind
             summoned->behaviour() = summoned_behaviour;
             summoned->requester() = requester;
-            summoned->spawn_flags() = spawn_flags | 0x80;
+            summoned->spawn_flags() = byte_28 | 0x80;
         }
     leave:
         JOIN(0x8011A498, 5);
@@ -41,7 +41,7 @@ Answer spawn_summoned() {
     }
 }
 
-/// An actor of kind 8 of the kind-driven set; answers 1 whether or not a record was allocated.
+/// An actor of kind 8 that set A's behaviour routine runs; answers 1 whether or not a record was allocated.
 Answer spawn_kind_eight() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> spawned{v0};

@@ -1,6 +1,6 @@
 // The staged interaction object: each trigger through +0x2B plays one sequence. The progress bytes pick its first
-// stage; stages 0 and 1 each play once and move on, and the last plays again on every trigger, a sequence chosen
-// from a progress count.
+// stage; stages 0 and 1 each play once and move on, and the final stage, 2, plays again on every trigger, a sequence
+// chosen from a progress count.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
@@ -9,8 +9,8 @@ namespace {
 
 /// Values of Actor::state.
 enum Stage : u8 { stage_0, stage_1, final_stage, stage_3 };
-/// Values of Actor::sub_state.
-enum Step : u8 { awaiting, starting, playing };
+/// Values of Actor::sub_state, the interaction sub-state.
+enum SubState : u8 { waiting_for_trigger, starting, waiting_for_end };
 
 constexpr Address resident_800519E0_a3 = 0x80135A0C, class_table = 0x8013995C;
 constexpr Address stage_0_sequence = 0x80135D88, stage_1_sequence = 0x80135F24;
@@ -40,20 +40,20 @@ Answer play_final_stage_body() {
         if (v1 == starting) goto start;
         RUN(0x8011A4CC, 0x8011A4EC, section::pass_short_tree_of_three(v1));
         SELECT(v1)
-        WHEN(awaiting) {
+        WHEN(waiting_for_trigger) {
             BLOCK(0x8011A4F4, 4);
-            if (object->flag_byte() != triggered) goto not_ended;
+            if (object->flag_byte() != trigger_value) goto not_ended;
             BLOCK(0x8011A504, 4);
             object->sub_state() = starting;
             CALL(resident_80042354(1, 1), 0x8011A514, 2);
             goto not_ended;
         }
-        WHEN(playing) {
+        WHEN(waiting_for_end) {
             BLOCK(0x8011A5E0, 2);
             CALL(resident_80041098(object), 0x8011A5E8, 4);
             if (object->sequence_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8011A5F8, 2);
-            object->sub_state() = awaiting;
+            object->sub_state() = waiting_for_trigger;
             CALL(resident_80042310(), 0x8011A600, 2);
             ended = 1;
             goto leave;
@@ -61,7 +61,7 @@ Answer play_final_stage_body() {
         else goto not_ended;
     start:
         BLOCK(0x8011A51C, 9);
-        object->sub_state() = playing;
+        object->sub_state() = waiting_for_end;
         count = progress_count;  // the progress count of the final-stage step
         if (count_deductions[0] == progress_255) {
             BLOCK(0x8011A540, 1);
@@ -197,25 +197,25 @@ Answer behave() {
             step = self->sub_state();
             if (step == starting) {
                 BLOCK(0x8011A838, 6);
-                self->sub_state() = playing;
+                self->sub_state() = waiting_for_end;
                 chosen = stage_0_sequence;
                 goto start_sequence;
             }
             RUN(0x8011A7F8, 0x8011A818, section::pass_short_tree_of_three(step));
             SELECT(step)
-            WHEN(awaiting) {
+            WHEN(waiting_for_trigger) {
                 BLOCK(0x8011A820, 4);
-                if (self->flag_byte() != triggered) goto not_ended;
+                if (self->flag_byte() != trigger_value) goto not_ended;
                 BLOCK(0x8011A830, 2);
                 v0 = 1;
-                goto call_80042354;
+                goto trigger_call;
             }
-            WHEN(playing) {
+            WHEN(waiting_for_end) {
                 BLOCK(0x8011A850, 2);
                 CALL(resident_80041098(self), 0x8011A858, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
                 BLOCK(0x8011A868, 2);
-                goto call_80042310;
+                goto sequence_end;
             }
             else goto not_ended;
         }
@@ -232,25 +232,25 @@ Answer behave() {
         if (step == starting) goto stage_1_start;
         RUN(0x8011A880, 0x8011A8A0, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting) {
+        WHEN(waiting_for_trigger) {
             BLOCK(0x8011A8A8, 4);
-            if (self->flag_byte() != triggered) goto not_ended;
+            if (self->flag_byte() != trigger_value) goto not_ended;
             BLOCK(0x8011A8B8, 1);
             v0 = 1;
-        call_80042354:
+        trigger_call:
             JOIN(0x8011A8BC, 3);
             self->sub_state() = v0;
             CALL(resident_80042354(1, 1), 0x8011A8C8, 2);
             ended = 0;
             goto check_end;
         }
-        WHEN(playing) {
+        WHEN(waiting_for_end) {
             BLOCK(0x8011A8F8, 2);
             CALL(resident_80041098(self), 0x8011A900, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
-        call_80042310:
+        sequence_end:
             BLOCK(0x8011A910, 2);
-            self->sub_state() = awaiting;
+            self->sub_state() = waiting_for_trigger;
             CALL(resident_80042310(), 0x8011A918, 2);
             ended = 1;
             goto check_end;
@@ -258,7 +258,7 @@ Answer behave() {
         else goto not_ended;
     stage_1_start:
         BLOCK(0x8011A8D0, 5);
-        self->sub_state() = playing;
+        self->sub_state() = waiting_for_end;
         chosen = stage_1_sequence;
     start_sequence:
         JOIN(0x8011A8E4, 3);

@@ -1,5 +1,5 @@
 // The summoned object: another object asks for it and it faces that one, playing an opening sequence, and a
-// closing one once its progress byte reads 1; then it is handed to resident_8007A624.
+// closing one once the progress byte 0x800BF9EB reads 1; then it is handed to resident_8007A624.
 #include "game/contact.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
@@ -43,19 +43,19 @@ Answer face_requester_body() {
         SELECT(run)
         WHEN(opening) {
             BLOCK(0x8011A1B4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto byte_01_to_1;
+            if (self->sequence_status() != SequenceStatus::finished) goto call_flag_to_1;
             BLOCK(0x8011A1C4, 2);
             self->state() = facing;
-            goto store_byte_01;
+            goto store_call_flag;
         }
         WHEN(closing) {
             BLOCK(0x8011A230, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto byte_01_to_1;
+            if (self->sequence_status() != SequenceStatus::finished) goto call_flag_to_1;
             BLOCK(0x8011A240, 2);
             self->main_state() = Life::ending;
-            goto byte_01_to_1;
+            goto call_flag_to_1;
         }
-        else goto byte_01_to_1;
+        else goto call_flag_to_1;
     face:
         BLOCK(0x8011A1CC, 8);
         requester = self->requester();
@@ -67,16 +67,16 @@ Answer face_requester_body() {
         CALL(resident_atan2(a0, a1), 0x8011A1EC, 7);
         self->heading() = v0 & 4095;
         v0 = 1;
-        if (progress_800BF9EB != 1) goto store_byte_01;
+        if (progress_800BF9EB != 1) goto store_call_flag;
         BLOCK(0x8011A208, 4);
         CALL(start_sequence_table(self, closing_sequence), 0x8011A218, 6);
         self->sequence_status() = 2;
         ++self->state();
-        goto byte_01_to_1;
-    byte_01_to_1:
+        goto call_flag_to_1;
+    call_flag_to_1:
         JOIN(0x8011A248, 1);
         v0 = 1;
-    store_byte_01:
+    store_call_flag:
         JOIN(0x8011A24C, 1);
         self->call_flag() = v0;
         JOIN(0x8011A250, 2);
@@ -87,7 +87,7 @@ Answer face_requester_body() {
     }
 }
 
-/// Placed, turned three quarters round and given its opening sequence, for the full object.
+/// The full object's fixed position, and its heading of three quarters of a turn.
 void place(Ptr<Summoned> object) {
     object->fine_x() = place_x;
     object->fine_y() = place_y;

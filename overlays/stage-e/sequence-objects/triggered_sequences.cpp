@@ -82,7 +82,7 @@ Answer behave() {
     call_8007778C:
         BLOCK(0x8011ACB0, 2);
         CALL(resident_8007778C(self), 0x8011ACB8, 4);
-        if (self->flag_byte() != triggered) goto call_8004190C;
+        if (self->flag_byte() != trigger_value) goto call_8004190C;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011ACE0, 5);
@@ -103,7 +103,7 @@ Answer behave() {
         goto call_8004190C;
     second:
         BLOCK(0x8011AD34, 4);
-        self->code_byte() = 0;
+        self->byte_7A() = 0;
         CALL(start_sequence_table(self, second_sequence_table), 0x8011AD44, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
@@ -144,7 +144,7 @@ Answer run_alone() {
     call_8007778C:
         BLOCK(0x8011ADD4, 2);
         CALL(resident_8007778C(self), 0x8011ADDC, 4);
-        if (self->flag_byte() != triggered) goto call_8004190C;
+        if (self->flag_byte() != trigger_value) goto call_8004190C;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011AE04, 6);
@@ -165,7 +165,7 @@ Answer run_alone() {
         goto call_8004190C;
     second:
         BLOCK(0x8011AE5C, 4);
-        self->code_byte() = 0;
+        self->byte_7A() = 0;
         CALL(start_sequence_table(self, second_sequence_table), 0x8011AE6C, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;

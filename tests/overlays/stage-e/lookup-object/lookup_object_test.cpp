@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), found = record(1), linked = record(2), effect = record(3), event_rec = record(4),
-                 mark = record(5);
+                 placed = record(5);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C,
@@ -14,8 +14,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
 constexpr Address set_up_lookup_object = 0x80120420, answer_trigger = 0x8011FD84, sub_state_1_worker = 0x80120508,
                   sub_state_2_worker = 0x80120564, make_effects = 0x80120200;
-constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
-                status_71 = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
+constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), byte_70 = self.u8(0x70),
+                byte_71 = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
                 status_79 = self.u8(0x79);
 constexpr Place lookup_record = mem.u32(0x800BF844), scratch_1F80017C = mem.u16(0x1F80017C);
 
@@ -24,7 +24,7 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-e-01", 0x80120308, {self}, {{life, 1}, {trigger_byte, 2}}},
          {
-             {"awaiting",
+             {"sub-state 0",
               {},
               {},
               {steps, {answer_trigger, self}, {make_effects, self}},
@@ -34,7 +34,7 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
              {"no worker", {state, 3}, {}, {steps, make_effects}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"set-up", {life, 0}, {}, {{set_up_lookup_object, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"main state 4", {life, 4}, {}, {}, only()},
+             {"lifecycle 4", {life, 4}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
@@ -82,27 +82,27 @@ TEST(LookupObject, SetsItselfUp) {
 TEST(LookupObject, TheSubStateWorkersHandOnATableOnce0x71Reads255) {
     play({"stage-e-01", sub_state_1_worker, {self}, {{variant_5E, 3}, {mem.u32(0x80137120), 0x80139500}}},
          {
-             {"waits", {status_71, 2}, {}, {}, only()},
+             {"waits", {byte_71, 2}, {}, {}, only()},
              {"+0x71 at 255",
-              {status_71, 255},
+              {byte_71, 255},
               {},
               {{resident_80040D68, self, 0x80139500}},
-              only({{state, 2}, {status, 1}})},
+              only({{state, 2}, {byte_70, 1}})},
          });
-    play({"stage-e-01", sub_state_2_worker, {self}, {{status_71, 255}, {state, 2}}},
+    play({"stage-e-01", sub_state_2_worker, {self}, {{byte_71, 255}, {state, 2}}},
          {
-             {"waits", {status_71, 0}, {}, {}, only()},
+             {"waits", {byte_71, 0}, {}, {}, only()},
              {"variant 0 or 1",
               {variant_5E, 1},
               {},
               {{resident_80040D68, self, 0x800A3E38}},
-              only({{status, 1}, {state, 0}})},
+              only({{byte_70, 1}, {state, 0}})},
              {"variant 2 or 3",
               {variant_5E, 3},
               {},
               {{resident_80040D68, self, 0x800A3E28}},
-              only({{variant_5E, 1}, {status, 1}, {state, 0}})},
-             {"no such variant", {variant_5E, 4}, {}, {}, only({{status, 1}, {state, 0}})},
+              only({{variant_5E, 1}, {byte_70, 1}, {state, 0}})},
+             {"variant 4", {variant_5E, 4}, {}, {}, only({{byte_70, 1}, {state, 0}})},
          });
 }
 
@@ -118,7 +118,7 @@ TEST(LookupObject, AnswersTriggers) {
     const Calls answered{{resident_80042354, 1, 1}};
     play({"stage-e-01", answer_trigger, {self}, ready, {{resident_8006FB0C, found}}},
          {
-             {"companion",
+             {"id 100, the companion",
               {},
               {},
               {{resident_8006FB0C, self, 100}, {resident_80040D68, self, 0x80137134}, answered},
@@ -129,9 +129,9 @@ TEST(LookupObject, AnswersTriggers) {
                     {self.u32(0x14), found},
                     {found.u8(0x5E), 0},
                     {linked.u16(2), 58},
-                    {status, 1},
+                    {byte_70, 1},
                     {state, 1}})},
-             {"another id",
+             {"id 98",
               {mem.u8(0x800BF80B), 98},
               {},
               {{resident_8006FB0C, self, 98}, {resident_80040D68, self, 0x80137134}, answered},
@@ -141,7 +141,7 @@ TEST(LookupObject, AnswersTriggers) {
                     {lookup_record, found},
                     {found.u8(0x5E), 0},
                     {linked.u16(2), 58},
-                    {status, 1},
+                    {byte_70, 1},
                     {state, 1}})},
              {"nothing found",
               {{mem.u8(0x800BF80B), 101}, {lookup_record, 0x1234}, {self.u32(0x14), 0x5678}},
@@ -155,7 +155,7 @@ TEST(LookupObject, AnswersTriggers) {
               {{trigger_byte, 3}, {variant_5E, 1}},
               {},
               {{resident_80040D68, self, 0x80137124}, answered},
-              only({{status, 1}, {state, 1}})},
+              only({{byte_70, 1}, {state, 1}})},
              {"trigger 3, variant 2",
               {{trigger_byte, 3}, {variant_5E, 2}},
               {},
@@ -219,7 +219,7 @@ TEST(LookupRecord, RisesAndFalls) {
               .given = {{step, 2}, {self.u16(0x4A), 0x100}},
               .accesses = {load(step), load(lookup_record), load(mem.u32(0x80109AC4 + 8)), load(self.s16(0x4A)),
                            load(found.s32(0x30)), store(found.s32(0x30)), etc}},
-             {"full speed",
+             {"the speed reaches 0x4000",
               {{step, 1}, {self.u16(0x4A), 0x3C00}, {self.u16(0x50), 1024}},
               {},
               {},
@@ -237,16 +237,16 @@ TEST(LookupRecord, RisesAndFalls) {
                {found.s16(0x2E), 700},
                {found.s16(0x36), 900},
                {found.u16(0x54), 0x10000 - 392}},
-              {{resident_800310F4, mark}},
+              {{resident_800310F4, placed}},
               {pinned,
                {resident_cos, 0},
                {resident_sin, 0},
                {resident_80074590, 7, 0, 0},
                {resident_80051B04, linked, 1, 0}},
               {{found.s16(0x32), -6000},
-               {mark.u8(0x28), 0x80},
-               {mark.u16(0x50), {700, -6000 + 48 - 96, 900}},
-               {mark.u16(0x58), {700, -6000 + 48 - 96 + 100, 900 - 400}},
+               {placed.u8(0x28), 0x80},
+               {placed.u16(0x50), {700, -6000 + 48 - 96, 900}},
+               {placed.u16(0x58), {700, -6000 + 48 - 96 + 100, 900 - 400}},
                {self.u16(0x40), 0},
                {step, 3}},
               0},
@@ -256,7 +256,7 @@ TEST(LookupRecord, RisesAndFalls) {
               {pinned, {resident_80051B04, linked, 1, 0}},
               {step, 3},
               0},
-             {"no record", {{step, 2}, {lookup_record, 0}}, {}, {}, only(), 0},
+             {"no lookup record", {{step, 2}, {lookup_record, 0}}, {}, {}, only(), 0},
              {"step 3 counts",
               {{step, 3}, {self.u16(0x40), 18}, {self.u32(0x14), found}},
               {},
@@ -336,7 +336,7 @@ TEST(LookupObject, PlaysItsShortSequences) {
     play({"stage-e-01", 0x801207DC, {}, {{lookup_record, found}}},
          {
              {"id 98", {found.s16(0x68), 98}, {}, {}, only(), 3},
-             {"companion id", {found.s16(0x68), 100}, {}, {}, only(), 2},
+             {"id 100", {found.s16(0x68), 100}, {}, {}, only(), 2},
          });
 }
 

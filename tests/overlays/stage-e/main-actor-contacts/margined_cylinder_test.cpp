@@ -11,7 +11,7 @@ constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), code_16A = actor.
                 byte_1F800253 = mem.u8(0x1F800253), half_4A = actor.s16(0x4A);
 
 // Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the entry 0x20 and 0x20 about the anchor at
-// y 0x100. State 0x0F leaves the margin out.
+// y 0x100. A +5 of 0x0F leaves the margin out.
 const Values sized{{actor.u8(5), 0x0F},      {actor.s16(0x80), 0x20},         {actor.s16(0x84), {0x40, 0x80}},
                    {entry.s16(0x80), 0x20},  {entry.s16(0x84), {0x20, 0x40}}, {anchor.s16(0x30), 0x100},
                    {actor.s16(0x140), 0x345}};
@@ -25,7 +25,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {},
               {etc, {resident_atan2, 0, 0x30}, resident_cos, resident_sin, {resident_turn_direction, 0x10, 0x345, 1}},
               {{x, 0x10}, {turn_code, 3}, {fine_y, 0x1000000}}},
-             {"mode bit 0x04: only the turn code",
+             {"bit 0x04 of +0: only the turn code",
               {{anchor.s16(0x2C), -0x30}, {actor.u8(0), 4}},
               {},
               {etc, resident_atan2, resident_turn_direction},

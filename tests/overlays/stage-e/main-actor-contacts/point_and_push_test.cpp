@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, record_b = record(1), record_p = record(2);
-constexpr Address meet_reference_point = 0x8010D188, push_out_by_table = 0x8010E0C4, push_out_or_pass_on = 0x8010E1E8,
-                  push_out_and_turn = 0x8010E338;
+constexpr Address meet_reference_point = 0x8010D188, direction_by_table = 0x8010E0C4,
+                  push_out_or_call_8001FF7C = 0x8010E1E8, push_out_and_turn = 0x8010E338;
 constexpr Address test_linked_point = 0x8010CF68, resident_80022F04 = 0x80022F04, resident_8001F830 = 0x8001F830,
                   resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08, resident_8001FF7C = 0x8001FF7C,
                   resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4, resident_turn_direction = 0x80077768,
@@ -21,7 +21,7 @@ const Values placed{{actor.s16(0x80), 0x10},
                     {record_b.s16(0x36), 0x500},
                     {angle, 0x1230}};
 
-TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
+TEST(ReferencePoint, PushesOutFromTheReferencePointOrFromRecordB) {
     const Values given{placed,
                        {record_b.u32(0xCC), record_p},
                        {record_b.s16(0x60), {0x20, 0, 8}},
@@ -37,12 +37,12 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
                resident_sin,
                {resident_80022D08, actor, record_b, 1, 0}},
               {{x, 0x100 + 0x20 + 0x10 + 0x96}, {z, 0x58}, {direction, 0x23}}},
-             {"a test that sets mode bit 0x04: not pushed",
+             {"a test that sets bit 0x04 of +0: not pushed",
               {},
               {test_linked_point, sets({actor.u8(0), 4}, 3)},
               {test_linked_point, resident_80022D08},
               {{x, 0}, {direction, 0x23}}},
-             {"+0x5E of 1 passes the contact on instead",
+             {"+0x5E of 1 calls resident_8001FF7C instead",
               {{record_b.u8(0x5E), 1}, {actor.u8(0x144), 1}},
               {test_linked_point, 1},
               {test_linked_point, {resident_8001FF7C, actor, record_b, 1, 2}},
@@ -62,7 +62,7 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
               {test_linked_point, {resident_80022F04, actor, record_b}, resident_cos, resident_sin, resident_80022D08},
               {{x, 0x400 + 0x40}, {z, 0x500}}},
              {"missing both", {}, {test_linked_point, -1}, {test_linked_point, resident_80022F04}, {direction, 0}},
-             {"a resident-tested variant",
+             {"bit 0x80 of +3: resident_8001F830",
               {record_b.u8(3), 0x80},
               {resident_8001F830, 1},
               {{resident_8001F830, actor, record_b},
@@ -75,15 +75,15 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
               {resident_8001F830, resident_80058304},
               {direction, 0}},
              {"bit 0x0200 of +0x17E stops it", {actor.u16(0x17E), 0x200}, {}, {}},
-             {"mode bit 0x04 set", {actor.u8(0), 4}, {}, {}},
+             {"a state byte of 4", {actor.u8(0), 4}, {}, {}},
          });
 }
 
-TEST(PushOuts, ByTable) {
+TEST(PushOuts, DirectionByTable) {
     const Values given{placed, {actor.s16(0x140), 0x345}, {mem.u32(0x80109120), {0x8010E18C, 0x8010E198, 0x8010E1A8}}};
-    play({"stage-e-01", push_out_by_table, {actor, record_b}, given, {resident_80022F04, 1}},
+    play({"stage-e-01", direction_by_table, {actor, record_b}, given, {resident_80022F04, 1}},
          {
-             {"variant 0 takes the contact's direction",
+             {"+3 of 0 takes the contact's direction",
               {},
               {},
               {{resident_80022F04, actor, record_b},
@@ -121,8 +121,8 @@ TEST(PushOuts, ByTable) {
          });
 }
 
-TEST(PushOuts, OrPassOn) {
-    play({"stage-e-01", push_out_or_pass_on, {actor, record_b}, {placed, {record_b.u8(0x5E), 1}}, straight},
+TEST(PushOuts, OrCall8001FF7C) {
+    play({"stage-e-01", push_out_or_call_8001FF7C, {actor, record_b}, {placed, {record_b.u8(0x5E), 1}}, straight},
          {
              {"pushed out, then resident_80022D08",
               {},
@@ -133,7 +133,7 @@ TEST(PushOuts, OrPassOn) {
                {resident_80058304, actor, 1},
                {resident_80022D08, actor, record_b, 1, 0}},
               {{x, 0x440}, {z, 0x500}, {direction, 0x23}}},
-             {"mode bit 0x04: not pushed",
+             {"bit 0x04 of +0: not pushed",
               {actor.u8(0), 4},
               {},
               {resident_8001F40C, resident_80058304, resident_80022D08},
@@ -144,7 +144,7 @@ TEST(PushOuts, OrPassOn) {
               {resident_8001F40C, resident_cos, resident_sin, resident_80058304},
               {{x, 0x440}, {direction, 0}}},
              {"bit 0x0200 of +0x17E stops it", {actor.u16(0x17E), 0x200}, {}, {resident_8001F40C}},
-             {"+0x5E of 0 is passed on, and a first byte of 2 becomes 6",
+             {"+0x5E of 0 calls resident_8001FF7C, and a first byte of 2 becomes 6",
               {{record_b.u8(0x5E), 0}, {record_b.u8(0), 2}, {actor.u16(0x17E), 0x200}, {byte_800BFAD6, 1}},
               {resident_8001F40C, 3},
               {resident_8001F40C, {resident_8001FF7C, actor, record_b, 3, 2}},
@@ -174,7 +174,7 @@ TEST(PushOuts, AndTurn) {
               {},
               {},
               {resident_8001F40C, resident_cos, resident_sin, resident_80022D08}},
-             {"mode bit 0x04: not pushed, resident_80022D08 still called",
+             {"bit 0x04 of +0: not pushed, resident_80022D08 still called",
               {actor.u8(0), 4},
               {},
               {resident_8001F40C, resident_80022D08},

@@ -79,7 +79,7 @@ TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
                resident_cos,
                resident_rand},
               {{countdown, 180}, {sequence, 14}, {step, 3}, {linked_word_40, block + 0x80}}},
-             {"a sequence that plays already is not started again",
+             {"a sequence id that already holds 14 starts nothing",
               {{countdown, 0}, {sequence, 14}},
               {},
               {resident_sin, resident_80074590, resident_cos, resident_rand},

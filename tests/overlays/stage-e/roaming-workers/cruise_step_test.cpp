@@ -22,8 +22,8 @@ const Values cruising{{step, 1},
 const Answers level{{resident_sin, 0}, {resident_cos, 0}};
 
 TEST(StageECruiseStep, TheFirstFrameStartsSequence2) {
-    const Values first{{step, 0}, {self.u16(0x54), 0x1234}, {mem.u32(0x800ECFC4), block}, {block.u32(8), 0x300}};
-    play({"stage-e-01", cruise_step, {self}, cruising + first, level},
+    const Values not_set_up{{step, 0}, {self.u16(0x54), 0x1234}, {mem.u32(0x800ECFC4), block}, {block.u32(8), 0x300}};
+    play({"stage-e-01", cruise_step, {self}, cruising + not_set_up, level},
          {
              {"once",
               {},
@@ -32,7 +32,11 @@ TEST(StageECruiseStep, TheFirstFrameStartsSequence2) {
                resident_cos,
                etc},
               {{step, 1}, {self.u16(0x54), 0}, {sequence, 2}}},
-             {"not again while it plays", {sequence, 2}, {}, {resident_cos, etc}, {{step, 1}, {linked.u32(0x40), 0}}},
+             {"not while the sequence id holds 2",
+              {sequence, 2},
+              {},
+              {resident_cos, etc},
+              {{step, 1}, {linked.u32(0x40), 0}}},
              {"any other step only counts down", {{step, 2}, {countdown, 50}}, {}, {etc}, only({countdown, 49}), 0},
          });
 }

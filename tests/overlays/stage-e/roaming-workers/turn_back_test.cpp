@@ -15,9 +15,9 @@ const Values manoeuvre{{variant, 5},
                        {mem.u32(0x801098B4), {0x80117914, 0x8011796C, 0x80117974, 0x8011797C, 0x80117984}}};
 const Answers level{{resident_sin, 0}, {resident_cos, 0}};
 
-TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
-    const Values first{{step, 0}, {path_angle, 0x123}, {speed, 300}, {climb, 0x100}, {target, 0x400}};
-    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + first, {{resident_sin, 4096}, {resident_cos, 0}}},
+TEST(StageETurnBack, Step0SetsUpAndSteersInTheSameFrame) {
+    const Values at_step_0{{step, 0}, {path_angle, 0x123}, {speed, 300}, {climb, 0x100}, {target, 0x400}};
+    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + at_step_0, {{resident_sin, 4096}, {resident_cos, 0}}},
          {
              {"set up",
               {},
@@ -34,7 +34,7 @@ TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
          });
 }
 
-TEST(StageETurnBack, ThePathTipsAQuarterTurnAndTheAimReverses) {
+TEST(StageETurnBack, ThePathTipsAQuarterTurnAndTheTargetHeadingReverses) {
     const Values tipping{{step, 2}, {manoeuvre_speed, 0}, {target, 0x0100}, {countdown, 3}};
     play({"stage-e-02", turn_back_manoeuvre, {self}, manoeuvre + tipping, level},
          {
@@ -97,12 +97,12 @@ TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
 
 TEST(StageETurnBack, EveryFrameItMovesAlongThePathAndKeepsItsHeight) {
     // The path lowers y by 204800 / 65536, a little over 3; the height then eases a sixteenth of its gap of 20.
-    const Values last_step{{step, 6},      {manoeuvre_speed, 100}, {path_angle, -0x200},
-                           {climb, 0x100}, {y, -5121 - 16},        {variant, 3}};
+    const Values past_the_steps{{step, 6},      {manoeuvre_speed, 100}, {path_angle, -0x200},
+                                {climb, 0x100}, {y, -5121 - 16},        {variant, 3}};
     play({"stage-e-01",
           turn_back_manoeuvre,
           {self},
-          manoeuvre + last_step,
+          manoeuvre + past_the_steps,
           {{resident_sin, -2048}, {resident_cos, {2048, 0}}}},
          {
              {"moved",

@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70),
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), status = self.u8(0x70),
                 flag_2B = self.u8(0x2B), flag_29 = self.u8(0x29), call_flag = self.u8(1);
 const Values resources{
     {mem.u32(0x800ECF90), {0x111, 0x222}}, {mem.u32(0x800ECFCC), 0x333}, {mem.u32(0x800ECFDC), {0x444, 0x555, 0x666}}};
@@ -57,15 +57,15 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
                         {self.s16(0x36), 80},
                         {requester.s16(0x2E), 100},
                         {requester.s16(0x36), 50}};
-    const Calls gated_calls{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls three_calls{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-e-01", 0x8011A168, {self}, facing},
          {
-             {"the opening plays", {status, 1}, {}, gated_calls, only({call_flag, 1})},
-             {"the opening ends", {status, 255}, {}, gated_calls, only({{call_flag, 1}, {state, 1}})},
+             {"the opening plays", {status, 1}, {}, three_calls, only({call_flag, 1})},
+             {"the opening ends", {status, 255}, {}, three_calls, only({{call_flag, 1}, {state, 1}})},
              {"faces",
               {state, 1},
               {{0x80085690, 0x11234}},
-              {{0x80085690, 30, 60}, gated_calls},
+              {{0x80085690, 30, 60}, three_calls},
               only({{call_flag, 1}, {self.u16(0x56), 0x234}})},
              // The requester is read once; each difference is read in the order it is written.
              {.name = "faces: the order of its reads",
@@ -75,23 +75,23 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"progress byte 0x800BF9EB at 1",
               {{state, 1}, {mem.u8(0x800BF9EB), 1}},
               {{0x80085690, 0}},
-              {0x80085690, {resident_80040D68, self, 0x80135D20}, gated_calls},
+              {0x80085690, {resident_80040D68, self, 0x80135D20}, three_calls},
               {{status, 2}, {state, 2}}},
              {.name = "the requester read once, the differences in the game's order",
               .given = {state, 1},
               .accesses = {load(state), load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
                            load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
-             {"the closing ends", {{state, 2}, {status, 255}}, {}, gated_calls, only({{call_flag, 1}, {life, 3}})},
-             {"nothing to do", {state, 3}, {}, gated_calls, only({call_flag, 1})},
+             {"the closing ends", {{state, 2}, {status, 255}}, {}, three_calls, only({{call_flag, 1}, {life, 3}})},
+             {"nothing to do", {state, 3}, {}, three_calls, only({call_flag, 1})},
          });
 }
 
 TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
-    const Values staged{{mem.u8(0x800BF8E5), 255}};
+    const Values byte_8E5_at_255{{mem.u8(0x800BF8E5), 255}};
     play({"stage-e-01", 0x8011A61C, {self}, resources},
          {
              {"byte 0x800BF873 set",
-              {{mem.u8(0x800BF873), 1}, {mem.u8(0x800BFA3E), 5}, staged},
+              {{mem.u8(0x800BF873), 1}, {mem.u8(0x800BFA3E), 5}, byte_8E5_at_255},
               {},
               {{resident_800519E0, self, 13, 0x666, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 6}},
               only({{self.u32(0x3C), 0x555},
@@ -101,11 +101,15 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
                     {life, 1},
                     {state, 3}})},
              {"byte 0x800BF873 clear",
-              {{mem.u8(0x800BFA3E), 3}, staged},
+              {{mem.u8(0x800BFA3E), 3}, byte_8E5_at_255},
               {},
               {{resident_800519E0, self, 13, 0x444, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 0}},
               {{self.u8(0), 9}, {state, 2}}},
-             {"stage 1", {{mem.u8(0x800BFA3E), 2}, staged}, {}, {resident_800519E0, resident_80077C40}, {{state, 1}}},
+             {"stage 1",
+              {{mem.u8(0x800BFA3E), 2}, byte_8E5_at_255},
+              {},
+              {resident_800519E0, resident_80077C40},
+              {{state, 1}}},
              {"stage 0",
               {{mem.u8(0x800BFA3E), 2}, {state, 7}},
               {},
@@ -119,27 +123,27 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
     const Calls each{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-e-01", 0x8011A61C, {self}, {{life, 1}, {flag_2B, 3}}},
          {
-             {"triggered", {}, {}, {{resident_80042354, 1, 1}, each}, only({{step, 1}, {flag_2B, 0}})},
+             {"triggered", {}, {}, {{resident_80042354, 1, 1}, each}, only({{sub_state, 1}, {flag_2B, 0}})},
              {"another value of +0x2B", {flag_2B, 2}, {}, each, only({flag_2B, 0})},
              {"starts",
-              {step, 1},
+              {sub_state, 1},
               {},
               {{resident_object_set_state_table, self, 0x8013995C, 0x80135D88}, each},
-              only({{step, 2}, {status, 1}, {flag_2B, 0}})},
+              only({{sub_state, 2}, {status, 1}, {flag_2B, 0}})},
              {"stage 1's",
-              {{state, 1}, {step, 1}},
+              {{state, 1}, {sub_state, 1}},
               {},
               {{resident_object_set_state_table, self, 0x8013995C, 0x80135F24}, each}},
              {"ignores a trigger while it plays",
-              {{step, 2}, {status, 1}},
+              {{sub_state, 2}, {status, 1}},
               {},
               {{resident_80041098, self}, each},
               only({flag_2B, 0})},
              {"moves on",
-              {{step, 2}, {status, 255}},
+              {{sub_state, 2}, {status, 255}},
               {},
               {resident_80041098, resident_80042310, each},
-              only({{step, 0}, {state, 1}, {flag_2B, 0}})},
+              only({{sub_state, 0}, {state, 1}, {flag_2B, 0}})},
              {"the final stage", {state, 2}, {}, {{0x8011A4AC, self}, each}},
              {"stage 3", {state, 3}, {}, each, only({flag_2B, 0})},
          });
@@ -150,9 +154,9 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
     const auto chosen = [](Address sequence) {
         return Calls{{resident_object_set_state_table, self, 0x8013995C, sequence}};
     };
-    play({"stage-e-01", 0x8011A4AC, {self}, {{step, 1}}},
+    play({"stage-e-01", 0x8011A4AC, {self}, {{sub_state, 1}}},
          {
-             {"126 exactly", {count, 126}, {}, chosen(0x8013606C), only({{step, 2}, {status, 1}}), 0},
+             {"126 exactly", {count, 126}, {}, chosen(0x8013606C), only({{sub_state, 2}, {status, 1}}), 0},
              {"125", {count, 125}, {}, chosen(0x80136054)},
              {"127", {count, 127}, {}, chosen(0x80136054)},
              {"127 less one", {{count, 127}, {mem.u8(0x800BF93C), 255}}, {}, chosen(0x8013606C)},
@@ -163,11 +167,16 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
          });
     play({"stage-e-01", 0x8011A4AC, {self}},
          {
-             {"triggered", {flag_2B, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1}), 0},
+             {"triggered", {flag_2B, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1}), 0},
              {"no trigger", {}, {}, {}, only(), 0},
-             {"still playing", {{step, 2}, {status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
-             {"ended", {{step, 2}, {status, 255}}, {}, {resident_80041098, resident_80042310}, only({step, 0}), 1},
-             {"another step", {step, 3}, {}, {}, only(), 0},
+             {"still playing", {{sub_state, 2}, {status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"ended",
+              {{sub_state, 2}, {status, 255}},
+              {},
+              {resident_80041098, resident_80042310},
+              only({sub_state, 0}),
+              1},
+             {"another sub-state", {sub_state, 3}, {}, {}, only(), 0},
          });
     // Another module enters at the return from the sequence's end: the step answers 1 and leaves through its frame.
     play({"stage-e-04", 0x8011A600, {}, {{s0, self}, {stack.u32(20), caller}}},
@@ -192,29 +201,36 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
                     {life, 1}})},
              {"deferred", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
          });
-    const Calls ends{{resident_8004190C, self}};
+    const Calls after_state_machine{{resident_8004190C, self}};
     play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {flag_2B, 3}}},
          {
              {"triggered",
               {},
               {},
-              {{resident_8007778C, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
+              {{resident_8007778C, self},
+               {resident_80042354, 1, 3},
+               {resident_80040D68, self, 0x800A3CF0},
+               after_state_machine},
               only({{status, 2}, {state, 1}, {flag_2B, 0}})},
-             {"waits", {flag_2B, 2}, {}, {resident_8007778C, ends}, only({flag_2B, 0})},
+             {"waits", {flag_2B, 2}, {}, {resident_8007778C, after_state_machine}, only({flag_2B, 0})},
              {"plays",
               {{state, 1}, {status, 1}},
               {},
-              {{resident_80077E7C, self}, {resident_80041098, self}, ends, {resident_800518FC, self}},
+              {{resident_80077E7C, self}, {resident_80041098, self}, after_state_machine, {resident_800518FC, self}},
               only({{call_flag, 1}, {flag_2B, 0}})},
              {"the second sequence",
               {{state, 1}, {status, 255}, {self.u8(0x7A), 4}},
               {},
-              {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x801360FC}, ends, resident_800518FC},
-              only({{call_flag, 1}, {self.u8(0x7A), 0}, {status, 2}, {step, 1}, {flag_2B, 0}})},
+              {resident_80077E7C,
+               resident_80041098,
+               {resident_80040D68, self, 0x801360FC},
+               after_state_machine,
+               resident_800518FC},
+              only({{call_flag, 1}, {self.u8(0x7A), 0}, {status, 2}, {sub_state, 1}, {flag_2B, 0}})},
              {"a trigger at the end is lost",
-              {{state, 1}, {step, 1}, {status, 255}},
+              {{state, 1}, {sub_state, 1}, {status, 255}},
               {},
-              {resident_80077E7C, resident_80041098, ends, resident_800518FC},
+              {resident_80077E7C, resident_80041098, after_state_machine, resident_800518FC},
               only({{call_flag, 1}, {state, 0}, {flag_2B, 0}})},
          });
     play({"stage-e-01", 0x8011ADA0, {self}, {{flag_2B, 3}}},
@@ -222,21 +238,24 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"triggered alone",
               {},
               {},
-              {{resident_8007778C, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
+              {{resident_8007778C, self},
+               {resident_80042354, 1, 3},
+               {resident_80040D68, self, 0x800A3CF0},
+               after_state_machine},
               only({{status, 2}, {state, 1}})},
              {"back to waiting, the trigger kept",
-              {{state, 1}, {step, 1}, {status, 255}},
+              {{state, 1}, {sub_state, 1}, {status, 255}},
               {},
-              {resident_80077E7C, resident_80041098, ends},
+              {resident_80077E7C, resident_80041098, after_state_machine},
               only({{call_flag, 1}, {state, 0}})},
          });
 }
 
-TEST(TriggeredSequences, ReadsTheStepOnceWhenASequenceEnds) {
-    const Accesses ended{etc, resident_80041098, load(status), load(step), store(state, 0), etc};
-    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {state, 1}, {step, 1}, {status, 255}}},
+TEST(TriggeredSequences, ReadsTheSequenceIndexOnceWhenASequenceEnds) {
+    const Accesses ended{etc, resident_80041098, load(status), load(sub_state), store(state, 0), etc};
+    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {state, 1}, {sub_state, 1}, {status, 255}}},
          {{.name = "the driver", .accesses = ended}});
-    play({"stage-e-01", 0x8011ADA0, {self}, {{state, 1}, {step, 1}, {status, 255}}},
+    play({"stage-e-01", 0x8011ADA0, {self}, {{state, 1}, {sub_state, 1}, {status, 255}}},
          {{.name = "the bare run step", .accesses = ended}});
 }
 
