@@ -87,6 +87,7 @@ inline constexpr Cell<u8> variant_0_release{0x800BF8D9};  // the carried prop: 2
 /// waits for 0; the spawn manager's watch step takes 1 to 2 once byte 0x800BF816 is 0, and 2 to 3 on its next call; at
 /// 2 the wandering actors go to state 3; at 3 the spawn manager re-creates the set and it returns to 0.
 inline constexpr Cell<u8> recreation_countdown{0x800BF9D9};
+inline constexpr Cell<u8> progress_800BF9D9{0x800BF9D9};  // where its role is not given
 inline constexpr u8 countdown_1 = 1, countdown_2 = 2, countdown_recreation = 3;
 
 }  // namespace stage_f

@@ -53,22 +53,22 @@ Answer four_variant_actor() {
         BLOCK(0x80121B5C, 5);
         if (progress_800BF8DB != progress_255) goto variant_1_chosen;
         BLOCK(0x80121B70, 4);
-        self->chosen_variant() = Variant::variant_3;
+        self->variant_byte() = Variant::variant_3;
         goto next_state;
 
     variant_1_chosen:
         BLOCK(0x80121B80, 3);
-        self->chosen_variant() = Variant::variant_1;
+        self->variant_byte() = Variant::variant_1;
         goto next_state;
 
     variant_2_chosen:
         BLOCK(0x80121B8C, 3);
-        self->chosen_variant() = Variant::variant_2;
+        self->variant_byte() = Variant::variant_2;
         goto next_state;
 
     variant_0_chosen:
         BLOCK(0x80121B98, 1);
-        self->chosen_variant() = Variant::variant_0;
+        self->variant_byte() = Variant::variant_0;
     next_state:
         JOIN(0x80121B9C, 7);
         self->main_state() = self->main_state() + 1;
@@ -84,7 +84,7 @@ Answer four_variant_actor() {
 
     active:
         BLOCK(0x80121BD4, 4);
-        variant = self->chosen_variant();
+        variant = self->variant_byte();
         if (variant == Variant::variant_1) goto variant_1_frame;
         BLOCK(0x80121BE4, 2);
         if (variant >= 2) goto variants_2_and_3;

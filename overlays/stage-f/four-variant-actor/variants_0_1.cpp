@@ -1,12 +1,12 @@
 // Variants 0 and 1 of the four-variant scripted actor: variant 0 turns to 3072 after its sequences and gives way to
-// variant 1 once progress byte 0x800BF9D7 reads 2 or more; variant 1 plays the sequence that writes 3 to that byte.
+// variant 1 once progress byte 0x800BF9D7 reads 2 or more; variant 1 runs the script that writes 3 to that byte.
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
 namespace {
 
 constexpr Address sequence_80134030 = 0x80134030, sequence_801340D4 = 0x801340D4;
-constexpr s16 variant_0_facing = 3072, variant_1_facing = 1024;
+constexpr s16 variant_0_heading = 3072, variant_1_heading = 1024;
 
 // What variant 1 writes and waits for.
 constexpr u8 main_actor_state_33 = 33, value_818 = 6, awaited_817 = 6, progress_9D7_3 = 3;
@@ -25,7 +25,7 @@ Answer variant_0() {
         two = 2;
         if (progress_800BF9D7 >= 2) {
             BLOCK(0x80121008, 4);
-            self->chosen_variant() = Variant::variant_1;
+            self->variant_byte() = Variant::variant_1;
             self->variant_step() = Step::placing;
             goto finish;
         }
@@ -49,7 +49,7 @@ Answer variant_0() {
 
     placing:
         BLOCK(0x80121050, 7);
-        self->heading() = variant_0_facing;
+        self->heading() = variant_0_heading;
         self->byte_28() = self->byte_28() & 0x7F;
         self->variant_step() = self->variant_step() + 1;
     waiting:
@@ -65,7 +65,7 @@ Answer variant_0() {
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x801210A4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x801210B0, 2);
-        self->variant_step() = Step::turning;
+        self->variant_step() = Step::turning_back;
         goto sequence_started;
 
     gate_query_nonzero:
@@ -85,7 +85,7 @@ Answer variant_0() {
         a0 = self;
         if (self->sequence_status() != sequence_ended) goto full_closing;
         BLOCK(0x801210F8, 3);
-        CALL(turn_actor_toward(self, variant_0_facing, turn_step), 0x80121104, 2);
+        CALL(turn_actor_toward(self, variant_0_heading, turn_step), 0x80121104, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x8012110C, 2);
         self->variant_step() = one;
@@ -103,14 +103,14 @@ Answer variant_0() {
         if (sub_step_value != 0) goto full_closing;
         BLOCK(0x80121144, 6);
         self->code_byte() = 0;
-        CALL(start_sequence_table(self, gate_nonzero_sequence), 0x8012115C, 5);
+        CALL(start_sequence_table(self, sequence_80134020), 0x8012115C, 5);
         self->sequence_status() = two;
         self->sub_step() = self->sub_step() + 1;
         goto full_closing;
 
     turn:
         BLOCK(0x80121170, 2);
-        CALL(turn_actor_toward(self, variant_0_facing, turn_step), 0x80121178, 2);
+        CALL(turn_actor_toward(self, variant_0_heading, turn_step), 0x80121178, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x80121180, 1);
         self->variant_step() = sub_step_value;
@@ -146,7 +146,7 @@ Answer variant_1() {
             self->x() = 1816;
             self->y() = -2688;
             self->z() = 6248;
-            self->heading() = variant_1_facing;
+            self->heading() = variant_1_heading;
             self->byte_28() = self->byte_28() | 0x80;
             self->variant_step() = self->variant_step() + 1;
             goto waiting;
@@ -159,7 +159,7 @@ Answer variant_1() {
             a0 = self;
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x801212EC, 3);
-            CALL(turn_actor_toward(self, variant_1_facing, turn_step), 0x801212F8, 2);
+            CALL(turn_actor_toward(self, variant_1_heading, turn_step), 0x801212F8, 2);
             if (v0 == 0) goto short_closing;
             BLOCK(0x80121300, 2);
             self->variant_step() = Step::waiting;
@@ -198,7 +198,7 @@ Answer variant_1() {
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
             progress_800BF9D7 = progress_9D7_3;
-            recreation_countdown = read;
+            progress_800BF9D9 = read;
             read = self->variant_step();
             self->sub_step() = 0;
             self->variant_step() = read + 1;
@@ -213,31 +213,31 @@ Answer variant_1() {
         }
         CASE(0x801213F0, 4) {
             sub_step_value = self->sub_step();
-            if (sub_step_value == 0) goto at_step_0;
+            if (sub_step_value == 0) goto at_sub_step_0;
             BLOCK(0x80121400, 2);
             a0 = self;
-            if (sub_step_value == 1) goto at_step_1;
+            if (sub_step_value == 1) goto at_sub_step_1;
             BLOCK(0x80121408, 2);
             goto short_closing;
 
-        at_step_0:
+        at_sub_step_0:
             BLOCK(0x80121410, 7);
             main_actor->byte_01() = 1;
             if (progress_800BF80F != 0) goto short_closing;
             BLOCK(0x8012142C, 5);
             a1 = sequence_801340D4;
-            if (recreation_countdown != 0) goto short_closing;
+            if (progress_800BF9D9 != 0) goto short_closing;
             BLOCK(0x80121440, 2);
             main_actor->half_6A() = 0;
             goto start_sequence;
 
-        at_step_1:
+        at_sub_step_1:
             BLOCK(0x8012146C, 3);
             main_actor->byte_01() = sub_step_value;
             CALL(resident_80041098(self), 0x80121478, 4);
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121488, 2);
-            self->chosen_variant() = Variant::variant_2;
+            self->variant_byte() = Variant::variant_2;
             self->variant_step() = Step::placing;
             goto short_closing;
         }
@@ -262,7 +262,7 @@ Answer variant_1() {
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x8012128C, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80121298, 3);
-        self->variant_step() = Step::turning;
+        self->variant_step() = Step::turning_back;
         goto sequence_started;
 
     gate_query_nonzero:

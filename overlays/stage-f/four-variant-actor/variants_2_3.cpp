@@ -9,7 +9,12 @@ namespace stage_f_four_variant {
 namespace {
 
 constexpr Address closing_sequence = 0x8013413C;
-constexpr s16 facing = 1024;
+constexpr s16 heading_1024 = 1024;
+
+/// The steps of variants 2 and 3; step 3 is variant 2's only.
+struct LaterStep {
+    enum : u8 { placing, waiting, second_sequence_and_turn, closing_sequence };
+};
 
 constexpr u8 closing_value = 10, value_7A_3 = 3, value_7A_10 = 10, value_7A_9 = 9;
 
@@ -32,20 +37,20 @@ Answer variant_2() {
         BLOCK(0x801216B4, 2);
         if (test == 0) goto later_steps;
         BLOCK(0x801216BC, 2);
-        if (step == Step::placing) goto placing;
+        if (step == LaterStep::placing) goto placing;
     later_steps:
         BLOCK(0x801216C4, 3);
         test = 3;
-        if (step == Step::turning) goto second_sequence;
+        if (step == LaterStep::second_sequence_and_turn) goto second_sequence;
         BLOCK(0x801216D0, 2);
         a0 = self;
-        if (word(step) == word(test)) goto closing;
+        if (word(step) == word(test)) goto closing_sequence_step;
         BLOCK(0x801216D8, 2);
         goto short_closing;
 
     placing:
         BLOCK(0x801216E0, 14);
-        self->heading() = facing;
+        self->heading() = heading_1024;
         self->x() = 8772;
         self->y() = -2688;
         self->z() = 14338;
@@ -62,7 +67,7 @@ Answer variant_2() {
         CALL(start_sequence_table(self, closing_sequence), 0x80121748, 6);
         self->sequence_status() = sequence_started;
         self->sub_step() = 0;
-        self->variant_step() = Step::sequence;
+        self->variant_step() = LaterStep::closing_sequence;
         goto short_closing;
 
     trigger:
@@ -105,7 +110,7 @@ Answer variant_2() {
     gate_nonzero:
         BLOCK(0x80121804, 4);
         self->code_byte() = value_7A_3;
-        a1 = gate_nonzero_sequence;
+        a1 = sequence_80134020;
     start_second_sequence:
         JOIN(0x80121814, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80121824, 6);
@@ -115,14 +120,14 @@ Answer variant_2() {
 
     turn_back:
         BLOCK(0x8012183C, 3);
-        CALL(turn_actor_toward(self, facing, turn_step), 0x80121848, 2);
+        CALL(turn_actor_toward(self, heading_1024, turn_step), 0x80121848, 2);
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121850, 3);
         self->kind_active_byte() = turn_done_value;
         self->variant_step() = one;
         goto short_closing;
 
-    closing:
+    closing_sequence_step:
         BLOCK(0x8012185C, 2);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121864, 2);
@@ -130,8 +135,8 @@ Answer variant_2() {
         if (self->sequence_status() != sequence_ended) goto short_closing;
         BLOCK(0x8012187C, 5);
         read = self->byte_28();
-        self->chosen_variant() = step;
-        self->variant_step() = Step::placing;
+        self->variant_byte() = step;
+        self->variant_step() = LaterStep::placing;
         self->byte_28() = read | 0x80;
     short_closing:
         JOIN(0x80121890, 2);
@@ -146,7 +151,7 @@ Answer variant_2() {
 Answer variant_3() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Int event{s1}, sub_step_value{s1}, status{s2}, one{s3}, step{v1}, test{v0}, height{v1}, choice{v1};
+    constexpr Int event{s1}, sub_step_value{s1}, status{s2}, one{s3}, step{v1}, test{v0}, place_y{v1}, value_7A{v1};
     constexpr u8 awaited_817 = 6;
 
     ROUTINE(0x801218B0, 11) {
@@ -159,11 +164,11 @@ Answer variant_3() {
         BLOCK(0x801218DC, 2);
         if (test == 0) goto later_steps;
         BLOCK(0x801218E4, 2);
-        if (step == Step::placing) goto placing;
+        if (step == LaterStep::placing) goto placing;
     later_steps:
         BLOCK(0x801218EC, 3);
         a0 = self;
-        if (step == Step::turning) goto second_sequence;
+        if (step == LaterStep::second_sequence_and_turn) goto second_sequence;
         BLOCK(0x801218F8, 2);
         goto short_closing;
 
@@ -171,14 +176,14 @@ Answer variant_3() {
         BLOCK(0x80121900, 10);
         self->x() = 1816;
         self->z() = 6248;
-        height = -2688;
+        place_y = -2688;
         if ((progress_800BFE56 & progress_800BFE56_bit_80) != 0) {
             BLOCK(0x80121928, 1);
-            height = -2720;
+            place_y = -2720;
         }
         JOIN(0x8012192C, 9);
-        self->y() = height;
-        self->heading() = facing;
+        self->y() = place_y;
+        self->heading() = heading_1024;
         self->byte_28() = self->byte_28() | 0x80;
         self->variant_step() = self->variant_step() + 1;
     waiting:
@@ -221,19 +226,19 @@ Answer variant_3() {
     choose_second_sequence:
         BLOCK(0x80121A10, 2);
         CALL(wide_test(), 0x80121A18, 2);
-        if (v0 == 0) goto shut_gate;
+        if (v0 == 0) goto gate_zero;
         BLOCK(0x80121A20, 5);
-        choice = value_7A_9;
+        value_7A = value_7A_9;
         if (word(u8(progress_800BF91B)) == word(status)) {
             BLOCK(0x80121A34, 1);
-            choice = value_7A_10;
+            value_7A = value_7A_10;
         }
         JOIN(0x80121A38, 4);
-        self->code_byte() = choice;
-        a1 = gate_nonzero_sequence;
+        self->code_byte() = value_7A;
+        a1 = sequence_80134020;
         goto start_second_sequence;
 
-    shut_gate:
+    gate_zero:
         BLOCK(0x80121A48, 1);
         a1 = stage_f::sequence_8013F780;
     start_second_sequence:
@@ -245,7 +250,7 @@ Answer variant_3() {
 
     turn_back:
         BLOCK(0x80121A74, 3);
-        CALL(turn_actor_toward(self, facing, turn_step), 0x80121A80, 2);
+        CALL(turn_actor_toward(self, heading_1024, turn_step), 0x80121A80, 2);
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121A88, 2);
         self->kind_active_byte() = turn_done_value;

@@ -16,7 +16,8 @@ namespace stage_f_contacts {
 /// The main actor's state in which a request is posted only for its linked record (+0x10).
 inline constexpr u8 linked_state = 31;
 
-/// Facing limits in sixteenths: within an eighth of a turn either side, or within a quarter.
+/// Facing limits on sixteen times the heading difference: 8193 admits differences within -512..+512, 16385 within
+/// -1024..+1024.
 inline constexpr s32 narrow_facing = 8193, wide_facing = 16385;
 
 /// The direction from the main actor to what a resident contact test found, as the handlers read it.
@@ -48,7 +49,7 @@ inline Answer facing_test(Int angle, Ptr<Actor> main, s32 limit) {
     }
 }
 
-/// Whether the two are no further apart than the resident test measured them to touch at.
+/// Whether the sum of the two contact radii is not below the contact_distance that the resident test left.
 inline bool touching(Ptr<Actor> mover, Ptr<Actor> other) { return reach_sum(mover, other) >= s32(contact_distance); }
 
 /// Places the mover at the touching distance from the other along `angle`. The sine takes the angle in a0 before s0

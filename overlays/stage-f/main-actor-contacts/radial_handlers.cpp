@@ -7,7 +7,7 @@ namespace {
 
 constexpr int no_request = 0x02;  // in the object's flags: no request is posted for it
 constexpr int near_margin = 90;   // within the touching distance and this, the object is marked as close
-constexpr int wide_reach = 200;   // added to the object's reach for the test of the radial handlers
+constexpr int range_200 = 200;    // added to the object's contact radius for the range of the contact test
 
 enum Mark : u8 { in_range = 1, close_by = 2 };  // the object's contact mark
 
@@ -17,8 +17,8 @@ constexpr int code_4608 = 4608, code_6144 = 6144, kind_14_code = 0x4400, other_k
 constexpr int kind_14 = 14, kind_15 = 15, kind_76 = 76, handed_on_kind = 11;
 constexpr int byte_61_value =
     128;  // in the main actor's +0x61: then the request of push_out_then_post comes without its byte
-constexpr int turned_low = 1536, turned_span = 1024;  // kind 76: a heading of 1536 to 2560
-constexpr int state_2 = 2;                            // the plain radial handlers post nothing in it
+constexpr int kind_76_heading_low = 1536, kind_76_heading_span = 1024;  // kind 76: a heading of 1536 to 2560
+constexpr int state_2 = 2;  // post_on_touch and post_then_push_out post nothing in it
 
 constexpr Routine meet_kind_11{0x8010A660};
 
@@ -43,9 +43,10 @@ Answer push_out_when_touching(u32 last_count) {
     }
 }
 
-// ---- the handlers of the first list ----
+// ---- the handlers of the main actor contact pass ----
 
-/// A kind-8 object: a request is posted for it while none is pending; one with the no-request bit is only marked.
+/// A kind-8 object: a request is posted for it while none is pending; one with the no-request bit is not pushed out,
+/// and gets +0x29 = 1 while contact_distance is not above its contact radius.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
@@ -54,28 +55,28 @@ Answer meet_kind_8() {
         main = a0, object = a1;
         if (contacts_stopped(main)) goto finish;
         BLOCK(0x8010BB00, 2);
-        CALL(range_test(main, object, object->reach() + 150), 0x8010BB08, 2);
+        CALL(range_test(main, object, object->contact_radius() + 150), 0x8010BB08, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BB10, 7);
         angle = angle_to_contact();
-        if (has_bit_8000(main)) goto requested;
+        if (has_bit_8000(main)) goto after_request;
         IF (AT(0x8010BB2C, 4, interaction_code == 0), AND(0x8010BB3C, 4, !object_gate_byte),
             AND(0x8010BB4C, 4, !(object->flags() & no_request))) {
             RUN(0x8010BB5C, 0x8010BB78, facing_test(angle, main, narrow_facing));
-            if (!passed()) goto requested;
+            if (!passed()) goto after_request;
             BLOCK(0x8010BB84, 4);
             if (main->state() == linked_state) {
                 BLOCK(0x8010BB94, 3);
-                if (main->parent() != object) goto requested;
+                if (main->parent() != object) goto after_request;
             }
             BLOCK(0x8010BBA0, 7);
             post_interaction_request(object, kind_8_code, request_byte_75);
         }
-    requested:
+    after_request:
         JOIN(0x8010BBBC, 5);
         if (object->flags() & no_request) {
             BLOCK(0x8010BBD0, 5);
-            if (object->reach() < s32(contact_distance)) goto finish;
+            if (object->contact_radius() < s32(contact_distance)) goto finish;
             BLOCK(0x8010BBE4, 3);
             object->byte_29() = 1;
             goto finish;
@@ -101,7 +102,7 @@ Answer meet_kind_11_body() {
         main = a0, object = a1;
         if (contacts_stopped(main)) goto finish;
         BLOCK(0x8010A690, 2);
-        CALL(range_test(main, object, 2 * object->reach()), 0x8010A698, 2);
+        CALL(range_test(main, object, 2 * object->contact_radius()), 0x8010A698, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010A6A0, 9);
         object->contact_mark() = in_range;
@@ -124,8 +125,8 @@ Answer meet_kind_11_body() {
     }
 }
 
-/// A record whose +0x0C is 9: kind 11 is handed on; others are marked as the main actor comes close, and a request is
-/// posted for them when it faces them, for kind 76 only at a heading of 1536 to 2560.
+/// A record whose +0x0C is 9: kind 11 is handed on; others get contact marks 1 and 2 by the two range tests, and a
+/// request is posted for them when the main actor faces them, for kind 76 only at a heading of 1536 to 2560.
 Answer meet_byte_0C_9() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int heading{v0};
@@ -139,16 +140,16 @@ Answer meet_byte_0C_9() {
         goto finish;
     other_kinds:
         BLOCK(0x8010C200, 5);
-        if (!(main->flag_bits() & MainStatus::blocks_range_tests)) goto marked;
+        if (!(main->flag_bits() & MainStatus::bits_8200)) goto marked;
         BLOCK(0x8010C214, 3);
-        CALL(range_test(main, object, object->reach()), 0x8010C220, 2);
+        CALL(range_test(main, object, object->contact_radius()), 0x8010C220, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C228, 3);
         angle = angle_to_contact();
         goto push;
     marked:
         BLOCK(0x8010C234, 4);
-        CALL(range_test(main, object, 2 * object->reach()), 0x8010C244, 2);
+        CALL(range_test(main, object, 2 * object->contact_radius()), 0x8010C244, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C24C, 9);
         object->contact_mark() = in_range;
@@ -164,7 +165,7 @@ Answer meet_byte_0C_9() {
             BLOCK(0x8010C2B0, 7);
             heading = u16(main->heading()) & angle_mask;
             main->heading() = heading;
-            if (!is_between(heading, turned_low, turned_low + turned_span)) goto push;
+            if (!is_between(heading, kind_76_heading_low, kind_76_heading_low + kind_76_heading_span)) goto push;
         }
         RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, main, narrow_facing));
         if (!passed()) goto push;
@@ -178,7 +179,7 @@ Answer meet_byte_0C_9() {
     }
 }
 
-// ---- the handlers of the second list ----
+// ---- the handlers that func_8010C6F4 runs ----
 
 /// An object that pushes the main actor out first, at whatever distance the test found, then may post a request
 /// for it.
@@ -189,7 +190,7 @@ Answer push_out_then_post() {
     ROUTINE(0x8010B944, 10) {
         frame.open();
         main = a0, object = a1;
-        CALL(range_test(main, object, object->reach()), 0x8010B96C, 2);
+        CALL(range_test(main, object, object->contact_radius()), 0x8010B96C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010B974, 3);
         s3 = scratchpad;
@@ -241,7 +242,7 @@ Answer post_on_bits_then_push_out() {
     ROUTINE(0x8010BC9C, 10) {
         frame.open();
         main = a0, object = a1;
-        CALL(range_test(main, object, object->reach() + wide_reach), 0x8010BCC4, 2);
+        CALL(range_test(main, object, object->contact_radius() + range_200), 0x8010BCC4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCCC, 6);
         angle = angle_to_contact();
@@ -260,7 +261,7 @@ Answer post_on_bits_then_push_out() {
     }
 }
 
-/// An object that only has a request posted for it: no push-out, and every failed test ends the contact.
+/// An object that only has a request posted for it: no push-out, and every failed test returns.
 Answer post_on_touch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -271,9 +272,9 @@ Answer post_on_touch() {
         actor = a0, object = a1;
         if (progress_800BF873) goto finish;
         BLOCK(0x8010BE34, 4);
-        if (actor->flag_bits() & MainStatus::blocks_range_tests) goto finish;
+        if (actor->flag_bits() & MainStatus::bits_8200) goto finish;
         BLOCK(0x8010BE44, 2);
-        CALL(range_test(actor, object, object->reach() + wide_reach), 0x8010BE4C, 2);
+        CALL(range_test(actor, object, object->contact_radius() + range_200), 0x8010BE4C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BE54, 5);
         facing_angle = angle_to_contact();
@@ -299,18 +300,19 @@ Answer post_on_touch() {
     }
 }
 
-/// An object that has a request posted for it and is solid: a failed test only skips the request.
+/// An object that may have a request posted for it, then pushes the main actor out: a failed test only skips the
+/// request.
 Answer post_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010BF14, 10) {
         frame.open();
         main = a0, object = a1;
-        CALL(range_test(main, object, object->reach() + wide_reach), 0x8010BF3C, 2);
+        CALL(range_test(main, object, object->contact_radius() + range_200), 0x8010BF3C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BF44, 6);
         angle = angle_to_contact();
-        if (main->flag_bits() & MainStatus::blocks_range_tests) goto push;
+        if (main->flag_bits() & MainStatus::bits_8200) goto push;
         BLOCK(0x8010BF5C, 4);
         if (interaction_code != 0) goto push;
         BLOCK(0x8010BF6C, 4);

@@ -6,14 +6,14 @@ namespace stage_f_contacts {
 namespace {
 
 constexpr int taking_part = 1;  // a flag byte; records whose flag byte is 5 take part too, with kind 5 only
-constexpr int requesting_kind = 5;
-constexpr int kind_5_code = 4096, kind_5_byte = 73;
+constexpr int kind_5 = 5;
+constexpr int kind_5_code = 4096, kind_5_progress = 73;
 constexpr int kind_5_facing = 12289;  // within 768 units either side, inclusive
 
 constexpr Routine meet_kind_5{0x8010B6F4};
 
 /// A kind-5 record: posts an interaction request for it when the main actor stands close, at its height and facing
-/// it; then pushes the main actor out.
+/// it; then, when the resident contact test reports a contact, pushes the main actor out.
 Answer meet_kind_5_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s2};
@@ -59,10 +59,10 @@ Answer meet_kind_5_body() {
         interaction_object = object;
         scratch_1F800272 = 0;
         scratch_1F800276 = 0;
-        progress_800BF840 = kind_5_byte;
+        progress_800BF840 = kind_5_progress;
     contact:
         JOIN(0x8010B8A0, 4);
-        CALL(range_test(actor, object, object->reach()), 0x8010B8B0, 2);
+        CALL(range_test(actor, object, object->contact_radius()), 0x8010B8B0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010B8B8, 3);
         CALL(resident_cos(contact_angle + half_turn), 0x8010B8C4, 11);
@@ -82,7 +82,7 @@ Answer meet_third_list() {
     constexpr Entry entry{s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{a1};
-    constexpr Int requesting{s2}, flags{v1}, kind{v0};
+    constexpr Int five{s2}, flags{v1}, kind{v0};
 
     ROUTINE(0x8010C940, 11) {
         frame.open();
@@ -93,28 +93,28 @@ Answer meet_third_list() {
         BLOCK(0x8010C97C, 5);
         if (actor->mode_bits() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010C990, 7);
-        s3 = scratchpad, requesting = requesting_kind;
+        s3 = scratchpad, five = kind_5;
         if (!begin_list_a(entry, lists_2)) goto finish;
         do {
             BLOCK(0x8010C9AC, 8);
             take_counted(entry, object);
-            if ((flags = object->flags()) == taking_part) goto taking_part_flag;
+            if ((flags = object->flags()) == taking_part) goto flag_1;
             BLOCK(0x8010C9CC, 2);
-            if (flags != requesting) goto next;
+            if (flags != five) goto next;
             BLOCK(0x8010C9D4, 4);
-            if ((kind = object->kind()) != requesting) goto next;
+            if ((kind = object->kind()) != five) goto next;
             BLOCK(0x8010C9E4, 2);
-            goto requested;
-        taking_part_flag:
+            goto kind_5_record;
+        flag_1:
             BLOCK(0x8010C9F0, 4);
-            if ((kind = object->kind()) >= requesting_kind) goto later_kinds;
+            if ((kind = object->kind()) >= kind_5) goto later_kinds;
             BLOCK(0x8010CA00, 2);
             CALL(resident_80022060(actor, object), 0x8010CA08, 2);
             goto next;
         later_kinds:
             BLOCK(0x8010CA10, 2);
-            if (kind != requesting) goto next;
-        requested:
+            if (kind != five) goto next;
+        kind_5_record:
             BLOCK(0x8010CA18, 6);
             CALL(meet_kind_5(actor, object), 0x8010CA30);
         next:

@@ -48,7 +48,7 @@ Answer build_hanging_rope_body() {
     ROUTINE(0x80117D4C, 16) {
         frame.open();
         line = self->line();
-        s0 = view_matrix;
+        s0 = scratch_1F8000F8;
         CALL(load_gte_rotation(s0), 0x80117D8C, 2);
         CALL(load_gte_translation(s0), 0x80117D94, 25);
         angle = 0, pass = 0;
@@ -144,7 +144,7 @@ Answer build_straight_rope_body() {
         v0 = line->draw_flag();
         if (v0 == 0) goto finish;
         BLOCK(0x8011801C, 4);
-        s0 = view_matrix;
+        s0 = scratch_1F8000F8;
         CALL(load_gte_rotation(s0), 0x8011802C, 2);
         CALL(load_gte_translation(s0), 0x80118034, 15);
         pass = 0, sum_z = 0, sum_y = 0, sum_x = 0;

@@ -100,7 +100,8 @@ Answer draw_rope_ribbon_body() {
         BLOCK(0x80117B5C, 7);
         t3 = strip_top_v, t2 = strip_bottom_v, t4 = ordering_table_page, t1 = slot_depth << 2;
         pair = points, depth = depths, quad = word(s2);
-        // A segment is drawn when both ends have a depth, one lies left of the right edge and one above the bottom.
+        // A segment is drawn when both its depth words are 0 or more, one of its x values passes the cull test with
+        // bound 320, and one of its y values is below 240.
         do {
             JOIN(0x80117B78, 4);
             if (depth->from() < 0) goto next_segment;

@@ -46,17 +46,17 @@ Answer run_rope() {
     run_variant:
         BLOCK(0x80118210, 4);
         v0 = self->variant();
-        if (v0 == hanging) goto hang;
+        if (v0 == hanging) goto hanging_rope;
         BLOCK(0x80118220, 2);
-        if (v0 == state) goto stretch;  // the state in v1 is 1, the straight variant
+        if (v0 == state) goto straight_rope;  // the state in v1 is 1, the straight variant
         BLOCK(0x80118228, 2);
         goto finish;
-    hang:
+    hanging_rope:
         BLOCK(0x80118230, 2);
         CALL(sag_and_swing(self), 0x80118238, 2);
         CALL(build_hanging_rope(self), 0x80118240, 2);
         goto finish;
-    stretch:
+    straight_rope:
         BLOCK(0x80118248, 2);
         CALL(build_straight_rope(self), 0x80118250, 2);
         goto finish;

@@ -12,7 +12,7 @@ Answer sag_and_swing_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rope> self{a0};
     constexpr Ref<RopeLine> line{s0};
-    constexpr Int state{v1}, standing{a1};
+    constexpr Int state{v1}, one{a1};
 
     STORES(0x80117940, 0x80117944, 0x80117970, 0x80117984, 0x8011799C, 0x801179B0, 0x801179B8, 0x801179E8, 0x801179F4,
            0x80117A00, 0x80117A14, 0x80117A24, 0x80117A50, 0x80117A54, 0x80117A58, 0x80117A60, 0x80117A70, 0x80117A9C,
@@ -20,7 +20,7 @@ Answer sag_and_swing_body() {
     ROUTINE(0x8011793C, 7) {
         frame.open();
         state = self->swing_state();
-        standing = 1;
+        one = 1;
         line = self->line();
         if (state == loaded) goto carry;
         BLOCK(0x80117958, 3);
@@ -110,7 +110,7 @@ Answer sag_and_swing_body() {
 
     hold_still:  // the load stops the swing where it stands
         BLOCK(0x80117AA0, 1);
-        line->load_flag() = standing;
+        line->load_flag() = one;
     clear_load:
         JOIN(0x80117AA4, 1);
         line->load_flag() = 0;

@@ -19,7 +19,7 @@ Answer spawn_companion() {
         CALL(resident_actor_alloc(a0, 0, companion_alloc_a2, companion_alloc_a3), 0x8012B41C, 2);
         if (companion == 0) goto done;
         BLOCK(0x8012B424, 6);
-        companion->variant() = 0;
+        companion->byte_03() = 0;
         companion->behaviour() = stage_f::two_variant_scripted_behaviour;
         companion->parent() = parent;
     done:

@@ -10,38 +10,38 @@ constexpr Routine run_first{0x801182E8}, run_second{0x80118BB4};
 /// (parent): the route actor's companion record, or 0.
 constexpr Routine spawn_companion{0x8012B3FC};
 
-constexpr int set_up_count = 9;
-constexpr Address part_table = 0x80131C10, state_table = 0x8014106C;
+constexpr int set_up_a1 = 9;
+constexpr Address table_80131C10 = 0x80131C10, state_table = 0x8014106C;
 constexpr Cell<u32> set_up_word = resource_ptr_table[31], resource_word = resource_ptr_table[32];
 
-/// Where the actor starts: at the first route's start before the story has begun, else at the second's.
+/// Where the actor starts: at the first route's start while story step 0x800BF9D6 is 0, else at the second's.
 constexpr s16 first_start_x = 5900, first_start_y = -3500, first_start_z = 11558;
 constexpr s16 second_start_x = 5870, second_start_y = -3980, second_start_z = 12090;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<RouteActor> actor{s0};
-    constexpr Int life{v1}, running{s2}, route{v1};
+    constexpr Int state{v1}, running{s2}, route{v1};
 
     ROUTINE(0x80118EDC, 10) {
         frame.open();
         actor = a0;
         running = Life::running;
-        life = actor->main_state();
-        if (life == running) goto run;
+        state = actor->main_state();
+        if (state == running) goto run;
         BLOCK(0x80118F04, 3);
-        if (s32(life) < 2) goto set_up;
+        if (s32(state) < 2) goto set_up;
         BLOCK(0x80118F10, 3);
-        if (life == Life::state_2) goto finish;
+        if (state == Life::state_2) goto finish;
         BLOCK(0x80118F1C, 2);
-        if (life == Life::ending) goto call_8007A624;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x80118F24, 2);
         goto finish;
 
     set_up:
         BLOCK(0x80118F2C, 10);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(actor, set_up_count, u32(set_up_word), part_table), 0x80118F54, 2);
+        CALL(resident_800519E0(actor, set_up_a1, u32(set_up_word), table_80131C10), 0x80118F54, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80118F5C, 7);
         actor->resource() = resource_word;

@@ -116,8 +116,8 @@ Answer run_first() {
             goto finish;
         }
         CASE(0x8011867C, 29) {
-            // Flies to point 1 until its z has passed below the point's, then hands the story on and
-            // clears the carrier announcement for the carrier to fill.
+            // Flies to point 1 until its z has passed below the point's, then writes story step 4 and
+            // clears the carrier announcement.
             {
                 const DirectionStep move = direction_step();
                 self->fine_x() += move.x;
@@ -158,13 +158,13 @@ Answer run_first() {
             // Each axis takes the offset along the tilt first, then the carrier's half.
             CALL(resident_sin(tilt), 0x801187A8, 11);
             {
-                const s32 rise = (mul(self->carrier_z_offset(), v0) >> 12) + ride_offset_150;
-                self->y() = u16(carrier->y()) - rise;
+                const s32 y_offset = (mul(self->carrier_z_offset(), v0) >> 12) + ride_offset_150;
+                self->y() = u16(carrier->y()) - y_offset;
             }
             CALL(resident_cos(tilt), 0x801187D4, 11);
             {
-                const s32 reach = mul(self->carrier_z_offset(), v0) >> 12;
-                self->z() = u16(carrier->z()) - reach;
+                const s32 z_offset = mul(self->carrier_z_offset(), v0) >> 12;
+                self->z() = u16(carrier->z()) - z_offset;
             }
             if (carrier->carrier_step() < carrier_lets_go) goto finish;
             BLOCK(0x80118800, 15);
@@ -174,7 +174,7 @@ Answer run_first() {
             self->jump_speed() = take_off_speed;
             self->vertical_acceleration() = jump_acceleration;
             self->speed() = point_2_speed;
-            follow_record->mode() = record_mode_8;
+            record_800E8008->mode() = record_mode_8;  // main_actor +0x1EC
             CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
             next_step();
             goto finish;

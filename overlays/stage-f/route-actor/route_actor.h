@@ -1,5 +1,6 @@
 // The route actor: it travels a route through fixed points of the stage, step by step through a step table, in time
-// with the story step. Its first route flies, rides a carrier and bounces; its second leaps and glides away.
+// with the story step. Its first route flies, rides a carrier and bounces; its second leaps and glides toward route
+// point 3.
 #pragma once
 
 #include "game/actor.h"
@@ -12,7 +13,8 @@ namespace stage_f::route_actor {
 
 using stage_objects::a0_8, stage_objects::record_mode_8;
 
-/// The actor that the route actor rides: it announces itself in carrier_announcement and tilts its second part.
+/// The actor that the route actor rides: its address comes in carrier_announcement, and the record linked at its
+/// +0xC4 holds the tilt angle.
 struct Carrier : Actor {
     FIELD(u8, carrier_step, 0x05)  // 0 holds the route actor still, 1 lets it ride, 2 and above let it go
 };
@@ -25,10 +27,10 @@ struct RouteActor : Actor {
     FIELD(s16, direction_x, 0x48)  // 256 is one unit; `speed` scales it
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)
-    FIELD(s16, leap_speed, 0x50)     // the second route: the vertical speed of the leap; 8.8, added to y
+    FIELD(s16, leap_speed, 0x50)     // the second route: the vertical speed of the leap; y changes by it / 256
     FIELD(s16, sinking_speed, 0x50)  // the first route: the sinking speed of step 2
     FIELD(u8, route, 0x5E)
-    FIELD(s16, jump_speed, 0x60)             // 8.8, added to y
+    FIELD(s16, jump_speed, 0x60)             // the vertical speed of the jump and the bounces
     FIELD(s16, vertical_acceleration, 0x62)  // added to jump_speed every frame
     FIELD(s16, carrier_z_offset, 0x64)
 };

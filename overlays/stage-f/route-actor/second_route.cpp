@@ -11,7 +11,7 @@ enum Step : u8 { wait_for_story, leap, pause_and_aim, glide };
 constexpr u8 leap_story_step = 8;
 constexpr int leap_80074590_a0 = 130, leap_80074590_a1 = 15, leap_8003116C_a0 = 1, leap_8003116C_a2 = -20;
 constexpr s16 leap_start_z = 11960, leap_start_speed = -6144, leap_speed_cap = 6144, leap_gain = 896;
-constexpr u16 leap_turn = 128, leap_roll = 1024;
+constexpr u16 leap_turn = 128, leap_half_58 = 1024;
 constexpr s16 leap_x_below = 5953, leap_x_step = 2;
 constexpr s16 landing_x = 5952, landing_y = -3280;
 constexpr u16 landing_heading = 1200;
@@ -36,7 +36,7 @@ Answer run_second() {
             CALL(resident_80074590(leap_80074590_a0, leap_80074590_a1, 0), 0x80118C34, 4);
             CALL(resident_8003116C(leap_8003116C_a0, self->position(), leap_8003116C_a2), 0x80118C44, 10);
             self->z() = leap_start_z;
-            self->half_58() = leap_roll;
+            self->half_58() = leap_half_58;
             self->leap_speed() = leap_start_speed;
             self->route_step() = self->route_step() + 1;
             goto finish;
@@ -57,7 +57,7 @@ Answer run_second() {
             JOIN(0x80118CB0, 12);
             self->fine_y() += s32(self->leap_speed()) << 8;
             self->heading() = u16(self->heading()) + leap_turn;
-            if (self->y() < landing_y) goto follow;
+            if (self->y() < landing_y) goto call_8006CBA8;
             BLOCK(0x80118CE0, 10);
             {
                 // The companion is signalled with the step value still in a1. The game's code signals it without a
@@ -71,7 +71,7 @@ Answer run_second() {
             self->half_58() = 0;
             self->frame_count() = 0;
             self->route_step() = self->route_step() + 1;
-        follow:
+        call_8006CBA8:
             JOIN(0x80118D08, 2);
             CALL(resident_8006CBA8(self->position()), 0x80118D10, 2);
             goto finish;

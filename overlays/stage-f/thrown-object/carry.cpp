@@ -83,10 +83,10 @@ Answer thrown_object_behaviour_body() {
         variant = self->variant();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->reach() = 100;
+        self->probe_distance() = 100;
         self->half_82() = 200;
-        self->vertical_offset() = 100;
-        self->height() = 200;
+        self->half_84() = 100;
+        self->swing_centre_offset() = 200;
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
@@ -96,17 +96,17 @@ Answer thrown_object_behaviour_body() {
         BLOCK(0x8012BEB4, 3);
         if (variant != 0) goto next_state;
         BLOCK(0x8012BEC0, 2);
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->mode() = resting;
         goto next_state;
     variant_1:
         BLOCK(0x8012BEC8, 3);
-        self->flags() = 2;
+        self->kind_active_byte() = 2;
         self->mode() = carried_0;
         goto next_state;
     variant_3:
         BLOCK(0x8012BED4, 4);
-        self->flags() = 2;
+        self->kind_active_byte() = 2;
         self->mode() = carried_3;
     next_state:
         JOIN(0x8012BEE4, 5);
@@ -160,7 +160,7 @@ Answer thrown_object_behaviour_body() {
 
     to_resting:
         BLOCK(0x8012C00C, 8);
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->heading() = 0;
         self->linked_record()->angle() = 0;
         self->mode() = resting;
@@ -199,7 +199,7 @@ Answer thrown_object_behaviour_body() {
     }
 }
 
-/// A thrown object for the parent in a0, of the variant in a1; the answer is the record, or 0 when none was free.
+/// A thrown object for the parent in a0, of the variant in a1; the answer is the record, or 0 when none was allocated.
 Answer spawn_thrown_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int parent{s1}, variant{s0};

@@ -97,8 +97,8 @@ bool reached_height(Ptr<TargetPoint> point) {
     return y >= point->y();
 }
 
-/// Whether the object has not yet reached the target's x: the target's x is read first.
-bool short_of(Ptr<TargetPoint> point) {
+/// Whether the target's x is below the object's x half: the target's x is read first.
+bool target_x_below(Ptr<TargetPoint> point) {
     const s16 target_x = point->x();
     return target_x < self->x();
 }
@@ -112,7 +112,7 @@ void rebound(Ptr<TargetPoint> point) {
 }
 
 void come_to_rest() {
-    self->flags() = one;
+    self->kind_active_byte() = one;
     self->flight_state() = 0;
     self->mode() = resting;
 }
@@ -194,7 +194,7 @@ Answer swing_and_fly() {
         CALL(resident_sin(swing_angle), 0x8012B574, 12);
         {
             const u16 parent_y = parent->y();
-            const u16 centre_y = parent_y - u16(self->height());
+            const u16 centre_y = parent_y - u16(self->swing_centre_offset());
             self->y() = centre_y - fixed_mul(radius, v0);
         }
         CALL(resident_cos(swing_angle), 0x8012B5A4, 12);
@@ -244,7 +244,7 @@ Answer swing_and_fly() {
     horizontal_flight:
         BLOCK(0x8012B76C, 19);
         ahead();
-        if (short_of(target_0)) goto target_0_arc;
+        if (target_x_below(target_0)) goto target_0_arc;
         BLOCK(0x8012B7B8, 6);
         self->x() = target_0->x();
         self->z() = target_0->z();
@@ -293,7 +293,7 @@ Answer swing_and_fly() {
         climb();
         fall();
         target = thrown_object_targets + parent->target_index() * target_size;
-        if (short_of(target)) goto tail_b;
+        if (target_x_below(target)) goto tail_b;
         BLOCK(0x8012BA5C, 4);
         if (progress_800BF9D6 != flight_end_from) goto thrown_on;
         BLOCK(0x8012BA6C, 3);

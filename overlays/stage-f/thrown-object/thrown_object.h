@@ -30,6 +30,7 @@ struct ThrownObject : Actor {
     FIELD(s16, vertical_speed_60, 0x60)  // the vertical speed, 1/256 of a unit a frame
     FIELD(s16, vertical_acceleration, 0x62)
     FIELD(s16, swing_radius, 0x64)
+    FIELD(s16, swing_centre_offset, 0x86)  // the y offset of the swing's centre from the parent
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 

@@ -147,7 +147,7 @@ const Values variant_1_steps = {{mem.u32(0x80109908), {0x801211F4, 0x8012122C, 0
 TEST(FourVariantActor, Variant1WaitsAndTurns) {
     play({"stage-f-01", variant_1, {self}, variant_1_steps + wait_allowed},
          {
-             {"placed with byte 0x800BF816 clear",
+             {"placed with byte 0x800BF817 not 6",
               {{progress_817, 5}, {flag_byte, 1}},
               {},
               {},
@@ -177,7 +177,7 @@ TEST(FourVariantActor, Variant1WaitsAndTurns) {
                {resident_80041438, self, 1024, 256},
                short_closing},
               only({{self.u8(1), 1}, {step, 1}})},
-             {"the status is read after the script step",
+             {"the status is read after resident_80041098",
               {{step, 2}, {status, 2}},
               {resident_80041098, sets({status, 255}, 0)},
               {resident_80077E7C, resident_80041098, {resident_80041438, self, 1024, 256}, short_closing},
@@ -200,7 +200,7 @@ TEST(FourVariantActor, Variant1Steps) {
               {},
               {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x80134030}, short_closing},
               only({{self.u8(1), 1}, {status, 2}, {sub_step, 1}})},
-             {"the main actor's state 33",
+             {"main_actor +5 and +6 get 33 and 0",
               {sub_step, 1},
               {},
               step_frame,

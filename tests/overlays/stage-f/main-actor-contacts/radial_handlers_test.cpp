@@ -11,8 +11,8 @@ constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), obj
                 state = actor.u8(5), linked_record = actor.u32(0x10), x = actor.s16(0x2E), z = actor.s16(0x36),
                 contact_mark = object.u8(0x2B), progress_800BF873 = mem.u8(0x800BF873);
 
-// Reaches of 20 and 30 touch at 50; the test leaves the object straight ahead (angle 0, heading 0). A cosine of
-// one half and a sine of one place the actor 25 along x and 50 back along z from the object at 1000, 2000.
+// Contact radii of 20 and 30 add to 50; the test leaves contact_angle 0, the heading is 0. A cosine of 2048 and a
+// sine of 4096 place the actor at x 1000 + 25 and z 2000 - 50 from the object at 1000, 2000.
 Reply touching_at(int at_distance, int at_angle = 0) { return sets({{distance, at_distance}, {angle, at_angle}}, 1); }
 const Values placed{{actor.s16(0x80), 20},
                     {object.s16(0x80), 30},
@@ -38,7 +38,7 @@ const Rows kind_8_contacts{
     {"a pending request stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
     {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed)},
     {"just beyond touching", {}, {resident_8002300C, touching_at(51)}, {resident_8002300C}, only(posted(5120, 75))},
-    {"turned an eighth away", {heading, -512}, {}, {etc}, posted(5120, 75)},
+    {"512 units aside", {heading, -512}, {}, {etc}, posted(5120, 75)},
     {"and one unit more", {heading, 4096 - 513}, {}, {etc}, only(pushed)},
     {"a heading past the full turn", {heading, 4096}, {}, {etc}, posted(5120, 75)},
     {"state 31 with another linked record", {{state, 31}, {linked_record, other}}, {}, {etc}, only(pushed)},
@@ -95,10 +95,10 @@ TEST(PushOut, EachRoutineClosesRightBeforeTheNext) {
          {{.name = "stage G's return", .holds = only(), .start = 0x80110524}});
 }
 
-TEST(Kind8, OneWithTheNoRequestBitIsOnlyMarked) {
+TEST(Kind8, OneWithTheNoRequestBitGetsByte29InsteadOfThePush) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
          {
-             {"within its reach",
+             {"within its contact radius",
               {},
               {resident_8002300C, touching_at(30)},
               {resident_8002300C},
@@ -107,7 +107,7 @@ TEST(Kind8, OneWithTheNoRequestBitIsOnlyMarked) {
          });
 }
 
-TEST(Kind11, MarksAsItComesCloseAndPostsWithFlagBit8000) {
+TEST(Kind11, MarksByTheRangesAndPostsWithFlagBit8000) {
     play({"stage-f-01", 0x8010A660, {actor, object}, placed + Values{{flag_bits, 0x8000}}, halves},
          {
              {"flag bit 0x8000 and facing",
@@ -117,12 +117,12 @@ TEST(Kind11, MarksAsItComesCloseAndPostsWithFlagBit8000) {
               only(posted(16384, 76) + pushed + Values{{contact_mark, 2}})},
              {"without bit 0x8000: only pushed", {flag_bits, 0}, {}, {etc}, only(pushed + Values{{contact_mark, 2}})},
              {"flag bit 0x200", {flag_bits, 0x8200}, {}, {}, only()},
-             {"close",
+             {"mark 2 at r + 90",
               {},
               {resident_8002300C, touching_at(140)},
               {resident_8002300C},
               only(posted(16384, 76) + Values{{contact_mark, 2}})},
-             {"only near", {}, {resident_8002300C, touching_at(141)}, {resident_8002300C}, only({contact_mark, 1})},
+             {"mark 1 only", {}, {resident_8002300C, touching_at(141)}, {resident_8002300C}, only({contact_mark, 1})},
              {"the no-request bit", {object.u8(0), 3}, {}, {etc}, only(pushed + Values{{contact_mark, 2}})},
              {"a pending request is replaced", {code, 7}, {}, {etc}, posted(16384, 76)},
          });
@@ -147,8 +147,8 @@ TEST(Byte0C9, TestsByTheMainActorsFlagBits) {
               {},
               {{resident_8002300C, actor, object, 60}, etc},
               only(posted(16384, 76) + pushed + Values{{contact_mark, 2}})},
-             {"only near", {}, {resident_8002300C, touching_at(141)}, {resident_8002300C}, only({contact_mark, 1})},
-             {"flag bit 0x8000: its own reach, no marks",
+             {"mark 1 only", {}, {resident_8002300C, touching_at(141)}, {resident_8002300C}, only({contact_mark, 1})},
+             {"flag bit 0x8000: its contact radius alone, no marks",
               {flag_bits, 0x8000},
               {},
               {{resident_8002300C, actor, object, 30}, etc},
@@ -199,7 +199,7 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {},
               {etc},
               {{code, 0x4800}, {progress_800BF840, 77}}},
-             {"a quarter turn away", {heading, 0x123 - 1024}, {}, {etc}, {{code, 0x4400}}},
+             {"1024 units aside", {heading, 0x123 - 1024}, {}, {etc}, {{code, 0x4400}}},
              {"and one unit more: the angle is still noted",
               {heading, 0x123 - 1025},
               {},
@@ -240,7 +240,7 @@ TEST(PostOnBits, PostedOnlyWithBits0x7C00) {
              {"none of bits 0x7C00", {flag_bits, 0}, {}, {etc}, only(pushed)},
              {"a pending request is replaced", {code, 7}, {}, {etc}, posted(6144, 75)},
              {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
-             {"a quarter turn away", {heading, 1024}, {}, {etc}, posted(6144, 75)},
+             {"1024 units aside", {heading, 1024}, {}, {etc}, posted(6144, 75)},
              {"beyond", {heading, 1025}, {}, {etc}, {{code, 0}, pushed}},
              {"one unit beyond touching",
               {},
@@ -257,7 +257,7 @@ TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
         {"state 2", {state, 2}, {}, {etc}, {code, 0}},
         {"progress_800BF873 set", {progress_800BF873, 1}, {}, {etc}, {code, 0}},
         {"flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, {code, 0}},
-        {"an eighth turn away", {heading, 512}, {}, {etc}, posted(4608, 75)},
+        {"512 units aside", {heading, 512}, {}, {etc}, posted(4608, 75)},
         {"beyond", {heading, 513}, {}, {etc}, {code, 0}},
     };
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves}, rows);

@@ -8,7 +8,7 @@ constexpr Address resident_8002300C = 0x8002300C, meet_kind_5 = 0x8010B6F4, meet
                   resident_80022060 = 0x80022060;
 constexpr Place code = mem.u16(0x1F80018E), mode_bits = actor.u16(0x17E), heading = actor.s16(0x56);
 
-// The record stands 40 in front along z: the direction to it is 3072, where the actor looks.
+// The record is 40 from the actor along z: the direction to it is 3072, the actor's heading.
 const Values placed{{actor.s16(0x80), 20}, {actor.s16(0x86), 100},   {actor.s16(0x56), 3072},
                     {first.s16(0x80), 30}, {first.s16(0x86), 100},   {first.s16(0x36), 40},
                     {first.u8(0), 1},      {mem.u16(0x1F800272), 9}, {mem.u16(0x1F800276), 9}};
@@ -46,7 +46,11 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
              only(pushed)},
             {"state 31 with it linked", {{actor.u8(5), 31}, {actor.u32(0x10), first}}, {}, {etc}, posted},
             {"too far for the request", {first.s16(0x36), 51}, {}, {math::isqrt, resident_8002300C, etc}, {code, 0}},
-            {"too high", {actor.s16(0x32), -101}, {}, {math::isqrt, resident_8002300C, etc}, {code, 0}},
+            {"outside the height window",
+             {actor.s16(0x32), -101},
+             {},
+             {math::isqrt, resident_8002300C, etc},
+             {code, 0}},
             {"no contact", {}, {resident_8002300C, 0}, {etc, resident_8002300C}, only(posted)},
             {"flag bit 0x200", {mode_bits, 0x200}, {}, {}, only()},
         });

@@ -7,7 +7,7 @@ constexpr Record rope = record(0);
 constexpr Address build_hanging_rope = 0x80117D4C, build_straight_rope = 0x80117FE0, draw_rope_ribbon = 0x80117AB8;
 constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, resident_8003F7A0 = 0x8003F7A0,
                   resident_80078240 = 0x80078240;
-constexpr Address view = 0x1F8000F8;
+constexpr Address scratch_1F8000F8 = 0x1F8000F8;
 constexpr Place load_z = rope.s16(0x62), sag_y = rope.s16(0x64), draw_flag = rope.s16(0x60);
 
 constexpr Record hanging_frame = frame(232), straight_frame = frame(216);
@@ -18,7 +18,7 @@ TEST(RopePoints, HangingRopeAtRest) {
     constexpr s32 z_15_minus_i[] = {11934, 11775, 11615, 11455, 11295, 11135, 10975, 10815};
     constexpr u32 u_i[] = {0, 13, 26, 40, 53, 67, 80, 94}, u_15_minus_i[] = {216, 202, 189, 175, 162, 148, 135, 121};
     const Record f = hanging_frame;
-    Calls calls{{resident_80084660, view}, {resident_80084690, view}};
+    Calls calls{{resident_80084660, scratch_1F8000F8}, {resident_80084690, scratch_1F8000F8}};
     Values columns{};
     for (s32 i = 0; i < 8; ++i) {
         calls += {{math::sin, 128 * i},
@@ -83,8 +83,8 @@ TEST(RopePoints, StraightRopeInSixteenths) {
              {"drawn",
               {},
               {},
-              {{resident_80084660, view},
-               {resident_80084690, view},
+              {{resident_80084660, scratch_1F8000F8},
+               {resident_80084690, scratch_1F8000F8},
                {resident_80078240, 0, 0, 0},
                {resident_8003F7A0, halves({0, 0, 0}), f + 16},
                {resident_80078240, 10, -2, 0},

@@ -90,13 +90,13 @@ TEST(RopeRibbon, CullsSegmentsOffScreen) {
           .ignore = {resident_80083D40}},
          {
              {"all on screen", {}, {}, {}, drawn(2)},
-             {"one end right of the edge", point(1, 400, 100), {}, {}, drawn(2)},
-             {"both ends of a segment at the edge", point(0, 320, 0) + point(1, 330, 0), {}, {}, drawn(1)},
+             {"one x at 400", point(1, 400, 100), {}, {}, drawn(2)},
+             {"both x of a segment at 320 or more", point(0, 320, 0) + point(1, 330, 0), {}, {}, drawn(1)},
              {"within the margin", {point(0, 400, 0), point(1, 400, 0), {margin, 100}}, {}, {}, drawn(2)},
              {"beyond the margin", {point(0, 420, 0), point(1, 420, 0), {margin, 100}}, {}, {}, drawn(1)},
-             {"both below the screen", point(0, 0, 240) + point(1, 0, 300), {}, {}, drawn(1)},
-             {"one row above the bottom suffices", point(0, 0, 239) + point(1, 0, 300), {}, {}, drawn(2)},
-             {"no test to the left or above", point(0, -500, -500) + point(1, -500, -500), {}, {}, drawn(2)},
+             {"both y at 240 or more", point(0, 0, 240) + point(1, 0, 300), {}, {}, drawn(1)},
+             {"one y of 239 suffices", point(0, 0, 239) + point(1, 0, 300), {}, {}, drawn(2)},
+             {"no test for x or y below 0", point(0, -500, -500) + point(1, -500, -500), {}, {}, drawn(2)},
              {"a point without a depth drops both its segments", {depths.s32(4), -1}, {}, {}, drawn(0)},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record rope = record(0), parent = record(1), child = record(2);
+constexpr Record rope = record(0), parent = record(1), straight_rope = record(2);
 constexpr Address run_rope = 0x80118184, spawn_straight_rope = 0x80118294, set_up_hanging_rope = 0x80118270;
 constexpr Address sag_and_swing = 0x8011793C, build_hanging_rope = 0x80117D4C, build_straight_rope = 0x80117FE0;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007A624 = 0x8007A624;
@@ -35,21 +35,22 @@ TEST(RopeActor, SetsUpAndRunsEachVariant) {
 }
 
 TEST(RopeActor, SpawnsAStraightRopeForItsParent) {
-    play({"stage-f-01", spawn_straight_rope, {parent}},
-         {
-             {.name = "made",
-              .answers = {resident_actor_alloc, child},
-              .calls = {{resident_actor_alloc, parent, 0, 3, 24}},
-              .holds = {v1, run_rope},
-              .result = child,
-              .stores = {{child.u8(3), 1}, {child.u32(0x1C), run_rope}, {child.u32(0x10), parent}}},
-             {.name = "no record",
-              .answers = {resident_actor_alloc, 0},
-              .calls = {resident_actor_alloc},
-              .holds = {v1, 1},
-              .result = 0,
-              .stores = {}},
-         });
+    play({"stage-f-01", spawn_straight_rope, {parent}}, {
+                                                            {.name = "made",
+                                                             .answers = {resident_actor_alloc, straight_rope},
+                                                             .calls = {{resident_actor_alloc, parent, 0, 3, 24}},
+                                                             .holds = {v1, run_rope},
+                                                             .result = straight_rope,
+                                                             .stores = {{straight_rope.u8(3), 1},
+                                                                        {straight_rope.u32(0x1C), run_rope},
+                                                                        {straight_rope.u32(0x10), parent}}},
+                                                            {.name = "no record",
+                                                             .answers = {resident_actor_alloc, 0},
+                                                             .calls = {resident_actor_alloc},
+                                                             .holds = {v1, 1},
+                                                             .result = 0,
+                                                             .stores = {}},
+                                                        });
 }
 
 TEST(RopeActor, SetUpLeafPublishesTheHangingRope) {

@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1);
+constexpr Record self = record(0), companion = record(1);
 constexpr Address behave = 0x80118EDC, spawn_companion = 0x8012B3FC, run_first = 0x801182E8, run_second = 0x80118BB4,
                   resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC;
-constexpr Place life = self.u8(4), variant = self.u8(0x5E), closing = self.u8(1), story = mem.u8(0x800BF9D6);
+constexpr Place main_state = self.u8(4), variant = self.u8(0x5E), closing = self.u8(1), story = mem.u8(0x800BF9D6);
 
 const Values resources{{mem.u32(0x800ECFD4), 0x80200000}, {mem.u32(0x800ECFD8), 0x80300000}};
 const Calls set_up_calls{
@@ -18,7 +18,7 @@ const Calls set_up_calls{
     {spawn_companion, self}};
 
 TEST(RouteActorDispatcher, SetsUpByTheStoryStep) {
-    play({"stage-f-01", behave, {self}, resources + Values{{life, 0}}, {{spawn_companion, child}}},
+    play({"stage-f-01", behave, {self}, resources + Values{{main_state, 0}}, {{spawn_companion, companion}}},
          {
              {"the set-up call answers nonzero: it waits",
               {},
@@ -34,8 +34,8 @@ TEST(RouteActorDispatcher, SetsUpByTheStoryStep) {
                     {self.s16(0x36), 11558},
                     {variant, 0},
                     {self.u32(0x3C), 0x80300000},
-                    {self.u32(0x14), child},
-                    {life, 1}})},
+                    {self.u32(0x14), companion},
+                    {main_state, 1}})},
              {"another story step: the second route",
               {{story, 8}, fill(self + 0x2C, 12, 0xEE), {variant, 0xEE}},
               {},
@@ -45,17 +45,17 @@ TEST(RouteActorDispatcher, SetsUpByTheStoryStep) {
                {self.s16(0x36), 12090},
                {self.u16(0x2C), 0xEEEE},
                {variant, 1},
-               {life, 1}}},
+               {main_state, 1}}},
              {"no companion",
               {story, 255},
               {spawn_companion, 0},
               set_up_calls,
-              {{self.u32(0x14), 0}, {life, 1}, {variant, 1}}},
+              {{self.u32(0x14), 0}, {main_state, 1}, {variant, 1}}},
          });
 }
 
 TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
-    play({"stage-f-01", behave, {self}, {{life, 1}}},
+    play({"stage-f-01", behave, {self}, {{main_state, 1}}},
          {
              {"first route", {variant, 0}, {}, {{run_first, self}}, only()},
              {"second route, closing calls",
@@ -76,21 +76,21 @@ TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
          });
     play({"stage-f-01", behave, {self}, {{closing, 1}}},
          {
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }
 
 TEST(RouteActorCompanion, TakesTheActorAsItsParent) {
-    play({"stage-f-01", spawn_companion, {self}, {fill(child, 0x20, 0xEE)}},
+    play({"stage-f-01", spawn_companion, {self}, {fill(companion, 0x20, 0xEE)}},
          {
              {"made",
               {},
-              {resident_actor_alloc, child},
+              {resident_actor_alloc, companion},
               {{resident_actor_alloc, self, 0, 5, 3}},
-              only({{child.u8(3), 0}, {child.u32(0x1C), 0x8012B1B4}, {child.u32(0x10), self}}),
-              child},
+              only({{companion.u8(3), 0}, {companion.u32(0x1C), 0x8012B1B4}, {companion.u32(0x10), self}}),
+              companion},
              {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }

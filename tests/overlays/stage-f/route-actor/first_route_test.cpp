@@ -8,8 +8,8 @@ constexpr Address run_first = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, reside
                   resident_80041718 = 0x80041718, resident_80041438 = 0x80041438, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), frame_pacing = mem.u16(0x1F80017C),
                 announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
-                vertical_acceleration = self.s16(0x62), landings = self.s16(0x40);
+                speed = self.s16(0x44), sinking_speed = self.s16(0x50), heading = self.u16(0x56),
+                vertical_speed = self.s16(0x60), vertical_acceleration = self.s16(0x62), landings = self.s16(0x40);
 
 constexpr s16 p0x = 200, p0y = -100, p0z = 300, p1x = 1000, p1y = -500, p1z = 2000, p2x = 4000, p2y = -800, p2z = 6000;
 const Values world{{mem.u32(0x801095F8),
@@ -59,24 +59,24 @@ TEST(FirstRoute, FliesToPoint0AndSinks) {
               {{x, 190}, {y, 7}, {z, 9}},
               {},
               {resident_8006CBA8},
-              {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {drop, 2560}, {step, 2}}},
+              {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {sinking_speed, 2560}, {step, 2}}},
          });
     play({"stage-f-01", run_first, {self}, world + Values{{step, 2}, {frame_pacing, 1}}},
          {
              {"slows to its least",
-              {{drop, 1100}, {y, -1000}},
+              {{sinking_speed, 1100}, {y, -1000}},
               {},
               {{resident_80041438, self, 1024, 80}},
-              {{drop, 1024}, {y, -996}}},
+              {{sinking_speed, 1024}, {y, -996}}},
              {"sunk 200 below",
-              {{drop, 2560}, {y, p0y + 191}},
+              {{sinking_speed, 2560}, {y, p0y + 191}},
               {},
               {resident_80041438, {resident_80041718, self, 0, 8}},
-              {{drop, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
+              {{sinking_speed, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
          });
 }
 
-TEST(FirstRoute, FliesToPoint1AndHandsTheStoryOn) {
+TEST(FirstRoute, FliesToPoint1AndWritesStoryStep4) {
     play({"stage-f-01", run_first, {self}, world + Values{{step, 3}}},
          {
              {"story 2", {story, 2}, {}, {}, only({closing, 1})},
@@ -133,7 +133,13 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
               {carrier.u8(5), 2},
               {},
               {math::sin, math::cos, etc, {resident_8006CBA8, self + 0x2C, with({{mem.u8(0x800E806C), 8}})}},
-              {{y, -1200}, {z, 2900}, {x, 77}, {jump, -12800}, {vertical_acceleration, 416}, {speed, 4096}, {step, 7}}},
+              {{y, -1200},
+               {z, 2900},
+               {x, 77},
+               {vertical_speed, -12800},
+               {vertical_acceleration, 416},
+               {speed, 4096},
+               {step, 7}}},
          });
 }
 
@@ -142,27 +148,27 @@ TEST(FirstRoute, JumpsToPoint2) {
     play({"stage-f-01", run_first, {self}, world + jumping},
          {
              {"a negative vertical speed",
-              {{step, 7}, {jump, -500}, {vertical_acceleration, 416}},
+              {{step, 7}, {vertical_speed, -500}, {vertical_acceleration, 416}},
               {},
               {{resident_8006CBA8, self + 0x2C}, cue},
-              {{step, 7}, {vertical_acceleration, 416}, {jump, -84}, {x, p2x + 84}}},
+              {{step, 7}, {vertical_acceleration, 416}, {vertical_speed, -84}, {x, p2x + 84}}},
              {"no longer negative: the vertical acceleration drops to a quarter",
-              {{step, 7}, {jump, 0}, {vertical_acceleration, 416}},
+              {{step, 7}, {vertical_speed, 0}, {vertical_acceleration, 416}},
               {},
               {resident_8006CBA8, cue},
-              {{step, 8}, {vertical_acceleration, 104}, {jump, 104}}},
+              {{step, 8}, {vertical_acceleration, 104}, {vertical_speed, 104}}},
              {"an arithmetic quarter",
-              {{step, 7}, {jump, 0}, {vertical_acceleration, -416}},
+              {{step, 7}, {vertical_speed, 0}, {vertical_acceleration, -416}},
               {},
               {resident_8006CBA8, cue},
-              {{vertical_acceleration, -104}, {jump, -104}}},
+              {{vertical_acceleration, -104}, {vertical_speed, -104}}},
              {"capped at 6144",
-              {{step, 8}, {jump, 6100}, {vertical_acceleration, 104}, {y, 0}},
+              {{step, 8}, {vertical_speed, 6100}, {vertical_acceleration, 104}, {y, 0}},
               {},
               {resident_8006CBA8, cue},
-              {{jump, 6144}, {y, 24}}},
+              {{vertical_speed, 6144}, {y, 24}}},
              {"over the point: x and z snapped",
-              {{step, 8}, {jump, 0}, {vertical_acceleration, 104}, {x, p2x + 16}, {y, 5}},
+              {{step, 8}, {vertical_speed, 0}, {vertical_acceleration, 104}, {x, p2x + 16}, {y, 5}},
               {},
               {resident_8006CBA8, {resident_80041718, self, 1, 4}},
               {{x, p2x}, {z, p2z}, {y, 5}, {step, 9}}},
@@ -173,33 +179,41 @@ TEST(FirstRoute, JumpsToPoint2) {
           world + Values{{step, 9}, {vertical_acceleration, 104}, {x, 1}, {frame_pacing, 0}}},
          {
              {"short of point 2's y",
-              {{jump, 1000}, {y, p2y - 100}},
+              {{vertical_speed, 1000}, {y, p2y - 100}},
               {},
               {{resident_8006CBA8, self + 0x2C}, {resident_80041438, self, 0, 128}, cue},
-              {{jump, 1104}, {x, 1}}},
+              {{vertical_speed, 1104}, {x, 1}}},
              {"lands",
-              {{jump, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
+              {{vertical_speed, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
               {},
               {resident_8006CBA8, resident_80041438, {resident_80041718, self, 2, 4}},
-              {{jump, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
+              {{vertical_speed, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
          });
 }
 
 TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
     play({"stage-f-01", run_first, {self}, world + Values{{step, 10}, {vertical_acceleration, 104}, {frame_pacing, 0}}},
          {
-             {"its own cap", {{jump, 6100}, {y, p2y - 100}}, {}, {cue}, {{jump, 5120}, {y, p2y - 80}}},
+             {"its own cap",
+              {{vertical_speed, 6100}, {y, p2y - 100}},
+              {},
+              {cue},
+              {{vertical_speed, 5120}, {y, p2y - 80}}},
              {"a negative vertical speed past the point is no landing",
-              {{jump, -200}, {y, p2y + 50}},
+              {{vertical_speed, -200}, {y, p2y + 50}},
               {},
               {cue},
               {{landings, 0}}},
-             {"a landing", {{jump, 0}, {y, p2y + 5}, {landings, 1}}, {}, {}, {{y, p2y}, {landings, 2}, {jump, -6144}}},
+             {"a landing",
+              {{vertical_speed, 0}, {y, p2y + 5}, {landings, 1}},
+              {},
+              {},
+              {{y, p2y}, {landings, 2}, {vertical_speed, -6144}}},
              {"the third ends the route",
-              {{jump, 0}, {y, p2y}, {landings, 2}},
+              {{vertical_speed, 0}, {y, p2y}, {landings, 2}},
               {},
               {{resident_80041718, self, 0, 4, with({{story, 7}})}},
-              {{y, p2y}, {landings, 3}, {self.u8(0x5E), 1}, {step, 0}, {jump, 104}}},
+              {{y, p2y}, {landings, 3}, {self.u8(0x5E), 1}, {step, 0}, {vertical_speed, 104}}},
          });
 }
 

@@ -155,7 +155,7 @@ TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
                            {self.u32(0x34), 9 << 16}};
     play({"stage-f-01", swing_and_fly, {self}, setting + flying},
          {
-             {"short of it, on",
+             {"with the target's x below its x, on",
               {self.u32(0x2C), 2010 << 16},
               {},
               {{resident_80077EFC, self}, {resident_8006CBA8, self + 0x2C}},
