@@ -44,7 +44,7 @@ Answer carry_along_x_with_state_switch() {
             goto at_0x80110AA8;
         }
         BLOCK(0x80110934, 4);
-        type = part->segment_type();
+        type = part->byte_3E();  // the part type
         ENTRY(0x80110938, 3);
         if (type != switching_type) goto at_0x80110968;
         BLOCK(0x80110944, 9);
@@ -71,7 +71,7 @@ Answer carry_along_x_with_state_switch() {
         mover->z() = bound;
 
         JOIN(0x801109D4, 9);
-        if (part->segment_type() != switching_type || mover->x() < part->x() + object->span_start() - switch_lead) {
+        if (part->byte_3E() != switching_type || mover->x() < part->x() + object->span_start() - switch_lead) {
             goto at_0x80110A44;
         }
         BLOCK(0x801109F8, 7);
@@ -168,14 +168,15 @@ Answer carry_along_x() {
     }
 }
 
-/// Carries the mover toward -z, held within the part's sides on x while it is short of the span's end.
+/// Carries the mover toward -z, held on x within 140 of the part; the upper x bound holds only while the mover's z is
+/// more than 280 short of the part's z plus span_start.
 Answer carry_along_z() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
     constexpr Ref<PartedObject> object{t4};
     constexpr Ref<SegmentRecord> part{a2};
     constexpr Int reach{t0}, bound{v0}, height{v0}, surface{a1};
-    // The x upper bound holds only while the mover is more than this short of the span's end on z.
+    // The x upper bound holds only while the mover's z is more than this short of the part's z plus span_start.
     constexpr s32 x_bound_stretch = 280;
 
     ROUTINE(0x80110C7C, 9) {

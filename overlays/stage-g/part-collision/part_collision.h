@@ -16,7 +16,7 @@ struct PartedObject : Actor {
     FIELD(s16, span_length, 0x82)
     FIELD(s16, surface_height, 0x84)
     FIELD(s16, extent, 0x86)          // in height, added to the mover's
-    FIELD(Ptr<Part>, top_part, 0xD0)  // part 4: where a ramp's surface ends
+    FIELD(Ptr<Part>, top_part, 0xD0)  // part 4: its y is the top level of func_80110E20's ramp
     FIELD(Ptr<Part>, part_10, 0xE8)   // near its x, func_80110AB8 holds the mover on one side only
 };
 
@@ -31,8 +31,8 @@ inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {
     return offset + u16(object->surface_height());
 }
 inline s32 vertical_span(Ptr<Actor> mover, Ptr<PartedObject> object) {
-    const s32 height = mover->height();
-    return height + object->extent();
+    const s32 extent = mover->vertical_extent_86();
+    return extent + object->extent();
 }
 
 /// The mover's half less the part's, both unsigned.

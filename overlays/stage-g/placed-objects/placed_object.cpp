@@ -15,7 +15,7 @@ constexpr Address block_80129158 = 0x80129158;
 constexpr Cell<u32> resource_word_14 = resource_ptr_table[14];
 constexpr Cell<u32> resource_word_20 = resource_ptr_table[20], resource_word_21 = resource_ptr_table[21];
 constexpr int value_15 = 15, value_16 = 16;
-constexpr int link_argument = 27, call_80041768_a2 = 8;
+constexpr int call_80051B04_a1 = 27, call_80041768_a2 = 8;
 
 /// Waits, while resident_8007778C passes it and object_gate_byte is 0, for the trigger, and then plays the sequence:
 /// done(true) on the run that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first +
@@ -120,7 +120,7 @@ Answer placed_object_behaviour_body() {
         a2 = self->parameters().as<PlacementEntry>()->link_id();
         if (a2 == no_link_id) goto link_id_done;
         BLOCK(0x8011D630, 4);
-        CALL(resident_80051B04(self->link_word()[self->link_number() - 1], link_argument, a2), 0x8011D640);
+        CALL(resident_80051B04(self->link_word()[self->link_number() - 1], call_80051B04_a1, a2), 0x8011D640);
     link_id_done:
         BLOCK(0x8011D640, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table,
@@ -144,14 +144,14 @@ Answer placed_object_behaviour_body() {
         state = self->state();
         v0 = 1;
         RUN(0x8011D6C0, 0x8011D734, standing_steps(self, state));
-        if (!passed()) goto upkeep;
+        if (!passed()) goto test_byte_01;
         BLOCK(0x8011D73C, 2);
         self->state() = waiting;
-        goto upkeep;
+        goto test_byte_01;
     roams:
         BLOCK(0x8011D744, 2);
         CALL(roaming_steps(self), 0x8011D74C);
-    upkeep:
+    test_byte_01:
         BLOCK(0x8011D74C, 4);
         if (self->byte_01() == 0) goto run_end;
         BLOCK(0x8011D75C, 2);
@@ -257,14 +257,14 @@ Answer roaming_steps_body() {
         CALL(resident_80076D68(self), 0x8011D48C, 4);
         if (self->flag_byte() & hold_still) goto stop;
         BLOCK(0x8011D49C, 5);
-        if (!object_gate_byte) goto walk;
+        if (!object_gate_byte) goto roam;
     stop:
         BLOCK(0x8011D4B0, 6);
         self->kind_active_byte() = kind_active_9;
         CALL(resident_80041768(self, self->stop_index(), call_80041768_a2), 0x8011D4C8, 2);
         self->state() = waiting;
         goto leave;
-    walk:
+    roam:
         BLOCK(0x8011D4D0, 2);
         CALL(wander(self), 0x8011D4D8);
     leave:

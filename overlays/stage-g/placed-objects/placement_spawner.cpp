@@ -1,6 +1,6 @@
 // The manager that populates stage G with placed objects from the placement lists that the progress selects: the
-// standing set once at set-up and again whenever the stage asks for it, and the tracked set once byte 0x800BF817 is 7,
-// which it ends again, object by object, once byte 0x800BF816 is back at 0.
+// standing set once at set-up and again whenever the stage asks for it, and the tracked set once byte 0x800BF816 is
+// nonzero and byte 0x800BF817 is 7, which it ends again, object by object, once byte 0x800BF816 is back at 0.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/placed-objects/placed_object.h"
 

@@ -27,8 +27,8 @@ bool below(s32 low, s32 high) {
 /// The edge of the greater value of two, the lower one on a tie.
 s32 greater_of(s32 low, s32 high) { return below(low, high) ? high : low; }
 
-/// (region, point): moves the point along the outward normal of the edge, among those of the region's edge mask,
-/// that it lies least far inside of. v0 is left holding the new x word.
+/// (region, point): moves the point by the normal of edge k times its edge_dist_chosen word, k being the edge of the
+/// greatest word among those of the region's edge mask. v0 is left holding the new x word.
 Answer push_out_step_body() {
     constexpr Ref<SurfaceRegion> region{t1};
     constexpr Ref<Position> point{a1};
@@ -159,8 +159,8 @@ Answer push_out_step_body() {
     }
 }
 
-/// (position, displacement): v0 = 1 when position + displacement was pushed out of a push region; the position's x and
-/// z then take the move, its y never changes.
+/// (position, displacement): v0 = 1 when position + displacement was pushed out of a push region; unless a cell has no
+/// list, the probe point's x and z less the displacement's are written back to the position, whose y never changes.
 Answer wall_push_out() {
     constexpr Frame frame{96, 56, s7, s3, s0, ra, fp, s6, s5, s4, s2, s1};
     constexpr Ref<Position> position{t7};

@@ -7,7 +7,7 @@ namespace {
 
 constexpr s32 value_15 = 15;
 constexpr Cell<u32> resource_word_800ECFA4 = resource_ptr_table[19];
-constexpr Cell<u32> resource_word = resource_ptr_table[14];
+constexpr Cell<u32> resource_word_800ECF90 = resource_ptr_table[14];
 
 /// The state that the set-up sets every object's record to before its variant's own.
 void set_up_common(Ref<TwoVariantObject> self, u32 copied_word) {
@@ -67,7 +67,7 @@ Answer two_variant_driver() {
         if (v0 != 0) goto leave;
         BLOCK(0x8011C5CC, 17);
         {
-            const u32 copied_word = resource_word;
+            const u32 copied_word = resource_word_800ECF90;
             variant = self->variant();
             set_up_common(self, copied_word);
         }
@@ -107,15 +107,15 @@ Answer two_variant_driver() {
         BLOCK(0x8011C6B4, 2);
         if (v0 == one) goto sequence_frame;
         BLOCK(0x8011C6BC, 2);
-        goto per_object_call;
+        goto call_800518FC;
     hopping_frame:
         BLOCK(0x8011C6C4, 2);
         CALL(hopping_handler(self), 0x8011C6CC, 2);
-        goto per_object_call;
+        goto call_800518FC;
     sequence_frame:
         BLOCK(0x8011C6D4, 2);
         CALL(sequence_handler(self), 0x8011C6DC);
-    per_object_call:
+    call_800518FC:
         BLOCK(0x8011C6DC, 2);
         CALL(resident_800518FC(self), 0x8011C6E4, 3);
         self->flag_29() = 0;
@@ -148,8 +148,7 @@ constexpr u8 start_value = 3;  // of progress_800BF9FE
 constexpr u8 value_7 = 7, progress_9FA_10 = 10;
 constexpr u8 handshake_2 = 2, handshake_3 = 3;
 
-/// A step of the arc toward `target` for a distance: the whole steps in the high byte and what is left in the low,
-/// as the game packs it.
+/// The step of the arc for a distance: (distance / 24, toward zero) << 8, plus the remainder.
 s16 arc_step(s32 distance) {
     const s32 whole = divide_by<arc_steps>(distance);
     return s16((whole << 8) + (distance - s32(arc_steps) * whole));
@@ -172,7 +171,7 @@ Answer hopping_handler_body() {
         RUN(0x8011C2C0, 0x8011C2E0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(HopPhase::hopping) goto hop_phase;
-        WHEN(HopPhase::handshake) goto wait_for_status;
+        WHEN(HopPhase::handshake) goto wait_for_handshake_3;
         else goto call_80041098;
 
     hop_phase:
@@ -182,7 +181,7 @@ Answer hopping_handler_body() {
         RUN(0x8011C2F8, 0x8011C320, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(HopStep::waiting) goto wait_for_byte_9FE;
-        WHEN(HopStep::in_place) goto fall;
+        WHEN(HopStep::in_place) goto vertical_motion;
         WHEN(HopStep::landed) goto write_progress_9FA;
         else goto call_80041098;
 
@@ -220,11 +219,11 @@ Answer hopping_handler_body() {
             const s32 fine_z = self->fine_z();
             const s32 z = fine_z + s32(u32(s32(self->z_step())) << 8);
             self->fine_z() = z;
-            if (z > target_z) goto fall;
+            if (z > target_z) goto vertical_motion;
         }
         BLOCK(0x8011C434, 1);
         self->z() = target_z;
-    fall:
+    vertical_motion:
         JOIN(0x8011C438, 13);
         {
             const u32 old_velocity = u16(self->y_velocity());  // the velocity first, then what it gains
@@ -239,11 +238,11 @@ Answer hopping_handler_body() {
         CALL(resident_80041768(self, 0x58, 4), 0x8011C48C, 12);
         {
             // Each landing resets the y velocity to -10240 and triples the y acceleration.
-            const s16 rate = self->y_acceleration();
+            const s16 acceleration = self->y_acceleration();
             const u8 next = self->sub_state() + 1;
             self->y() = landing_y;
             self->y_velocity() = take_off_velocity;
-            self->y_acceleration() = s16(rate + rate + rate);
+            self->y_acceleration() = s16(acceleration + acceleration + acceleration);
             self->sub_state() = next;
         }
         goto call_80041098;
@@ -266,7 +265,7 @@ Answer hopping_handler_body() {
         self->state() = u8(v0 + 1);
         goto call_80041098;
 
-    wait_for_status:
+    wait_for_handshake_3:
         BLOCK(0x8011C4F8, 4);
         v0 = handshake_3;
         if (self->step_handshake() != handshake_3) goto call_80041098;
@@ -298,11 +297,11 @@ Answer set_up_sequence_body() {
         CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
         CALL(search_ground_height(self), 0x8011CA30, 6);
-        if (progress_800BF91C != 0) goto pick_by_choice;
+        if (progress_800BF91C != 0) goto pick_by_800BFAFD;
         BLOCK(0x8011CA48, 2);
         self->mode() = Mode::mode_0;
         goto leave;
-    pick_by_choice:
+    pick_by_800BFAFD:
         BLOCK(0x8011CA50, 4);
         v0 = Mode::mode_1;
         if (progress_800BFAFD == 0) goto store_mode;

@@ -1,5 +1,5 @@
 // The sequence variant of the two-variant object: it waits for a contact value, then runs a sequence of descriptors,
-// each one started once the one before has run out. Its mode picks the descriptors and whether the sequence starts
+// each one started once the step before has finished. Its mode picks the descriptors and whether the sequence starts
 // it over or ends it.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/two-variant-object/two_variant_object.h"
@@ -18,8 +18,8 @@ struct SequenceStep {
 
 /// Actor::event: the contact value.
 constexpr u8 contact_value_2 = 2, contact_value_3 = 3;
-/// The upper half of progress word 0 that, on the contact value 2, looks up the handled object: the key
-/// bytes progress_800BF80A = 1 and stage_g_key_byte = 0x85.
+/// The upper halfword of progress word 0 that, on the contact value 2, looks up the handled object: byte
+/// progress_800BF80A = 1 and the key byte stage_g_key_byte = 0x85.
 constexpr u32 upper_half = 0xFFFF0000, upper_half_8501 = 0x85010000;
 constexpr Cell<u32> progress_word_0{progress_flags};
 
@@ -117,7 +117,7 @@ Answer wait_for_contact_body() {
     }
 }
 
-/// Phase 1: each time a descriptor has run out, the next of the sequence.
+/// Phase 1: each time the step has finished, the next descriptor of the sequence.
 Answer run_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantObject> self{s1};
@@ -177,7 +177,7 @@ Answer run_sequence_body() {
     }
 }
 
-/// Phase 2: once the mode's descriptor has run out, mode 0 starts one of two descriptors by byte 0x800BFAFD, mode 1
+/// Phase 2: once the mode's step has finished, mode 0 starts one of two descriptors by byte 0x800BFAFD, mode 1
 /// starts over and mode 2 ends the object. In mode 2 the main actor's heading is set from the object's position and the
 /// reference point.
 Answer act_on_mode_body() {
@@ -195,7 +195,7 @@ Answer act_on_mode_body() {
         if (mode == Mode::mode_1) goto mode_1;
         RUN(0x8011C740, 0x8011C760, section::pass_short_tree_of_three(mode));
         SELECT(mode)
-        WHEN(Mode::mode_0) goto mode_0_done;
+        WHEN(Mode::mode_0) goto mode_0;
         WHEN(Mode::mode_2) goto end;
         else {
             // The mode is still at hand, so the tree's way out skips the second read.
@@ -203,7 +203,7 @@ Answer act_on_mode_body() {
             goto test_mode;
         }
 
-    mode_0_done:
+    mode_0:
         BLOCK(0x8011C768, 5);
         if (progress_800BFAFD == 0) goto set_mode_1;
         BLOCK(0x8011C77C, 6);
@@ -238,7 +238,7 @@ Answer act_on_mode_body() {
         if (mode != v0) goto leave;
         BLOCK(0x8011C7D4, 8);
         {
-            // Whole differences of the two halves, read in the game's order.
+            // Reference z less the object's z, the object's x less reference x: 32-bit differences, read in this order.
             const s32 ref_z = ref_position->z();
             const s32 z = self->z();
             const s32 x = self->x();
@@ -254,7 +254,7 @@ Answer act_on_mode_body() {
     }
 }
 
-/// Phase 3: once descriptor 0x8012A538 has run out, the object starts over in mode 1.
+/// Phase 3: once the step has finished, resident_8004D4F4, then mode 1 in phase 0.
 Answer run_phase_3_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};

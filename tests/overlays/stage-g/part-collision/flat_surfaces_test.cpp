@@ -85,7 +85,7 @@ TEST(StageGFlatParts, CarryAlongXHoldsOnOneSideNearPart10) {
           {mover, object, part},
           setting + Values{{object.u32(0xE8), part_10}, {part_10.s32(0x2C), 5000}}},
          {
-             {"beyond the span's end", {m_x, 1200}, {}, stands, {{m_x, 1090}}},
+             {"beyond the part's x plus span start", {m_x, 1200}, {}, stands, {{m_x, 1090}}},
              {"near part 10 only the low side holds",
               {{part_10.s32(0x2C), 1100}, {m_z, 2190}},
               {},
@@ -108,15 +108,15 @@ TEST(StageGFlatParts, CarryAlongZ) {
          {
              {"stands and is carried", {}, {resident_80022C78, 3}, stands, only({{m_z, 1990}, {m_y, 450}}), 3},
              {"out along", {m_z, 1849}, {}, {}, only(), 0},
-             {"beyond the span's end", {m_z, 2200}, {}, stands, {{m_z, 2090}}},
+             {"beyond the part's z plus span start", {m_z, 2200}, {}, stands, {{m_z, 2090}}},
              {"held on the low x side", {m_x, 810}, {}, stands, {{m_x, 860}}},
-             // The high side holds only while the mover is more than 280 short of the span's end.
+             // The high side holds only while the mover is more than 280 short of the part's z plus span start.
              {"the high side",
               {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1919}},
               {},
               stands,
               {{m_x, 1140}, {m_z, 1909}}},
-             {"free near the end", {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1920}}, {}, stands, {{m_x, 1190}}},
+             {"free within 280 of it", {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1920}}, {}, stands, {{m_x, 1190}}},
              {"its height from the whole word", {p_y, 0x10000 + 500}, {}, {}, only({m_z, 1990}), 0x10000 + 450},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Record self = record(0), record_0 = record(1), record_1 = record(2);
 constexpr Address manage = 0x8011D788, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
 constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
@@ -24,30 +24,35 @@ const Values lists{{mem.u32(0x8012AA68 + 8), standing_list},
                    {mem.u16(tracked_list + 4), {1, 2, 3, 4}},
                    {mem.u8(tracked_list + 20), 0xFF},
                    {mem.u8(empty_list), 0xFF},
-                   {first.u8(0x28), 0x01}};
+                   {record_0.u8(0x28), 0x01}};
 
 const Calls two_records{{resident_actor_alloc_alt, 3, 9, 0}, {resident_actor_alloc_alt, 3, 9, 0}};
-// The first standing entry's record, in the order of its stores.
-const Values first_standing{
-    {first.u32(0x1C), 0x8011D4E8},    {first.u8(2), 21},      {first.u8(3), 0x90}, {first.u16(0x56), 1024},
-    {first.u32(0x14), standing_list}, {first.u8(0x5F), 0x11}, {first.u8(0x7B), 4}, {first.u16(0x2E), 100},
-    {first.u16(0x32), 0xFFCE},        {first.u16(0x36), 300}};
-// The second counts one more: 0x90 + 1 - 128.
-const Values second_standing{{second.u8(3), 0x11}, {second.u32(0x14), standing_list + 20}, {second.u16(0x2E), 7}};
+// Record 0 of the standing pass, in the order of its stores.
+const Values standing_record_0{
+    {record_0.u32(0x1C), 0x8011D4E8},    {record_0.u8(2), 21},      {record_0.u8(3), 0x90}, {record_0.u16(0x56), 1024},
+    {record_0.u32(0x14), standing_list}, {record_0.u8(0x5F), 0x11}, {record_0.u8(0x7B), 4}, {record_0.u16(0x2E), 100},
+    {record_0.u16(0x32), 0xFFCE},        {record_0.u16(0x36), 300}};
+// Record 1 counts one more: 0x90 + 1 - 128.
+const Values standing_record_1{
+    {record_1.u8(3), 0x11}, {record_1.u32(0x14), standing_list + 20}, {record_1.u16(0x2E), 7}};
 
 TEST(PlacementSpawner, SetsUpTheStandingSet) {
     play({"stage-g-01",
           manage,
           {self},
           lists + Values{{life, 0}, {slot(3), 5}},
-          {{resident_actor_alloc_alt, {first, second}}}},
+          {{resident_actor_alloc_alt, {record_0, record_1}}}},
          {
-             {"both entries", {}, {}, two_records, Values{{slot(3), 0}, {life, 1}} + first_standing + second_standing},
+             {"both entries",
+              {},
+              {},
+              two_records,
+              Values{{slot(3), 0}, {life, 1}} + standing_record_0 + standing_record_1},
              {"out of records it tries again whole",
               {},
-              {{resident_actor_alloc_alt, {first, 0}}},
+              {{resident_actor_alloc_alt, {record_0, 0}}},
               two_records,
-              Values{{slot(3), 0}, {life, 0}, {first.u8(3), 0x90}}},
+              Values{{slot(3), 0}, {life, 0}, {record_0.u8(3), 0x90}}},
              {"an empty list", {mem.u32(0x8012AA68 + 8), empty_list}, {}, {}, only({{slot(3), 0}, {life, 1}})},
          });
     Values cleared;
@@ -56,24 +61,24 @@ TEST(PlacementSpawner, SetsUpTheStandingSet) {
           manage,
           {self},
           lists + Values{{life, 0}, {mem.u8(standing_list + 20), 0xFF}},
-          {{resident_actor_alloc_alt, first}}},
+          {{resident_actor_alloc_alt, record_0}}},
          {{"one entry, the stores in order",
            {},
            {},
            {resident_actor_alloc_alt},
            {},
            any,
-           cleared + first_standing + Values{{life, 1}}}});
+           cleared + standing_record_0 + Values{{life, 1}}}});
 }
 
 TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
     const Values tracked_record{
-        {first.u8(0x28), 0x81}, {slot(0), first}, {first.u8(3), 0x85}, {first.u32(0x14), tracked_list}};
+        {record_0.u8(0x28), 0x81}, {slot(0), record_0}, {record_0.u8(3), 0x85}, {record_0.u32(0x14), tracked_list}};
     play({"stage-g-01",
           manage,
           {self},
           lists + Values{{life, 1}, {state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}},
-          {{resident_actor_alloc_alt, first}}},
+          {{resident_actor_alloc_alt, record_0}}},
          {
              {"at its progress_800BF817",
               {},
@@ -89,10 +94,10 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
              {"another progress_800BF817", {progress_800BF817, 6}, {}, {}, only()},
              {"byte 0x800BF816 still set", {state, 1}, {}, {}, only()},
              {"byte 0x800BF816 back at 0: each tracked record ends",
-              {{state, 1}, {progress_800BF816, 0}, {slot(0), first}, {slot(15), second}, {request, 2}},
+              {{state, 1}, {progress_800BF816, 0}, {slot(0), record_0}, {slot(15), record_1}, {request, 2}},
               {},
               {},
-              only({{first.u8(4), 3}, {slot(0), 0}, {second.u8(4), 3}, {slot(15), 0}, {state, 0}})},
+              only({{record_0.u8(4), 3}, {slot(0), 0}, {record_1.u8(4), 3}, {slot(15), 0}, {state, 0}})},
              {"no other state does anything", {state, 2}, {}, {}, only()},
          });
 }
@@ -102,11 +107,15 @@ TEST(PlacementSpawner, ServesTheRequest) {
           manage,
           {self},
           lists + Values{{life, 1}, {state, 0}},
-          {{resident_actor_alloc_alt, {first, second}}}},
+          {{resident_actor_alloc_alt, {record_0, record_1}}}},
          {
              {"renewed once byte 0x800BF816 is clear", {request, 1}, {}, {}, only({request, 2})},
              {"not while byte 0x800BF816 is set", {{request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
-             {"renewed now", {request, 2}, {}, two_records, Values{{request, 0}} + first_standing + second_standing},
+             {"renewed now",
+              {request, 2},
+              {},
+              two_records,
+              Values{{request, 0}} + standing_record_0 + standing_record_1},
              {"even at another progress_800BF817",
               {{request, 2}, {progress_800BF816, 1}, {progress_800BF817, 6}},
               {},

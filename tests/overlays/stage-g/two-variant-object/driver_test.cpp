@@ -47,7 +47,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
               {},
               {{resident_800519E0, self, 15, 0x80150000, 0x801290E0}, {set_up_sequence, self}},
               only(common + Values{{phase, 0}})},
-             {"a third variant only takes the common fields",
+             {"variant 2 only takes the common fields",
               {{phase, 1}, {variant, 2}},
               {},
               {resident_800519E0},
@@ -57,7 +57,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
               .given = {phase, 1},
               .accesses = {etc, store(self.u8(0x7B), 0x29, marked(0x8011C680)), etc,
                            store(life, 1, marked(0x8011C694))}},
-             {.name = "a third variant starts running",
+             {.name = "variant 2 starts running",
               .given = {{phase, 1}, {variant, 2}},
               .accesses = {etc, store(self.u8(0x7B), 0x29, marked(0x8011C680)), etc,
                            store(life, 1, marked(0x8011C694))}},
@@ -70,7 +70,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
               {{life, 1}, {variant, 1}},
               {},
               {resident_80077E7C, sequence_handler, resident_800518FC}},
-             {"running a third variant", {{life, 1}, {variant, 2}}, {}, {resident_80077E7C, resident_800518FC}},
+             {"running variant 2", {{life, 1}, {variant, 2}}, {}, {resident_80077E7C, resident_800518FC}},
              {"idle does nothing", {life, 2}, {}, {}, only()},
              {"final calls resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond final nothing", {life, 4}, {}, {}, only()},
@@ -82,7 +82,7 @@ constexpr Place x = self.s16(0x2E), z = self.s16(0x36), fine_x = self.s32(0x2C),
                 y_acceleration = self.s16(0x50);
 const Calls closing{resident_80041098, resident_8004190C};
 
-TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
+TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
     play({"stage-g-01 stage-g-02", 0x8011C2A0, {self}},
          {
              {"waits for byte 0x800BF9FE to read 3", {progress_800BF9FE, 2}, {}, closing, only()},
@@ -124,12 +124,12 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
                     {y_acceleration, 2688},
                     {sub, 2},
                     {flag_byte, 0xC0}})},
-             {"the second hop only falls",
+             {"sub-state 2 only runs the vertical motion",
               {{sub, 2}, {fine_x, 5}, {fine_y, -3000 << 16}, {y_velocity, -256}, {y_acceleration, 512}},
               {},
               closing,
               only({{fine_y, (-3000 << 16) + 256 * 256}, {y_velocity, 256}})},
-             {"landed: it writes 7 to 0x800BF9FA",
+             {"sub-state 3 writes 7 to 0x800BF9FA",
               {sub, 3},
               {},
               closing,
@@ -142,8 +142,8 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
               only({{handshake, 2}, {phase, 2}})},
              {"ends when the byte reads 3", {{phase, 2}, {handshake, 3}}, {}, closing, only({life, 3})},
              {"not before", {{phase, 2}, {handshake, 2}}, {}, closing, only()},
-             {"no fourth step or phase", {sub, 4}, {}, closing, only()},
-             {"", {phase, 3}, {}, closing, only()},
+             {"no sub-state 4", {sub, 4}, {}, closing, only()},
+             {"no phase 3", {phase, 3}, {}, closing, only()},
          });
 }
 

@@ -10,10 +10,10 @@ constexpr Address resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C
 constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
                 handshake = self.u8(0x70), byte_71 = self.u8(0x71), choice = mem.u8(0x800BFAFD),
                 handled_object_ptr = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
-const Values over{byte_71, 0xFF};
+const Values step_finished{byte_71, 0xFF};
 const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
 
-TEST(TwoVariantSequence, HandlerStepsTheTableThenRunsThePhase) {
+TEST(TwoVariantSequence, HandlerMakesItsTwoResidentCallsThenRunsThePhase) {
     play({"stage-g-01 stage-g-02", 0x8011CA78, {self}},
          {
              {"phase 0", {}, {}, {{resident_80041098, self}, {resident_8004190C, self}, {0x8011CB20, self}}, only()},
@@ -44,68 +44,80 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
          });
 }
 
-TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
+TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeAStepHasFinished) {
     play({"stage-g-01 stage-g-02", 0x8011CBD4, {self}, {descriptors, {phase, 1}, {mode, 1}}},
          {
-             {"the descriptor still runs", {sub, 1}, {}, {}, only()},
+             {"the step has not finished", {sub, 1}, {}, {}, only()},
              {"descriptor 0x8012A508 opens it while 0x800BFAFD is set",
-              {over, {choice, 1}},
+              {step_finished, {choice, 1}},
               {},
               {{resident_80040D68, self, 0x8012A508}},
               only({{sub, 1}, {handshake, 1}})},
              {"or the mode's descriptor at once",
-              over,
+              step_finished,
               {},
               {{resident_80040D68, self, 0x80170100}},
               only({{phase, 2}, {sub, 0}, {handshake, 1}})},
              {"the mode's descriptor",
-              {over, {sub, 1}, {mode, 2}},
+              {step_finished, {sub, 1}, {mode, 2}},
               {},
               {{resident_80040D68, self, 0x80170200}},
               only({{phase, 2}, {sub, 0}, {handshake, 1}})},
              {"descriptor 0x8012A538",
-              {over, {sub, 2}},
+              {step_finished, {sub, 2}},
               {},
               {{resident_80040D68, self, 0x8012A538}},
               only({{phase, 3}, {sub, 0}, {mode, 2}, {handshake, 1}})},
-             {"no fourth step", {over, {sub, 3}}, {}, {}, only({handshake, 1})},
+             {"no sub-state 3", {step_finished, {sub, 3}}, {}, {}, only({handshake, 1})},
          });
 }
 
 TEST(TwoVariantSequence, TheModeEndsTheSequence) {
     const Values positions{
         {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
-    play(
-        {"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, positions}, {resident_atan2, 0x1234}},
-        {
-            {"mode 0 goes on", {over}, {}, {{resident_80040D68, self, 0x800A3E58}}, only({{mode, 1}, {handshake, 1}})},
-            {"to mode 2 with the other descriptor chosen, turning the main actor at once",
-             {over, {choice, 1}},
-             {},
-             {{resident_80040D68, self, 0x80170200}, {resident_atan2, -30, 60}},
-             only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
-            {"mode 1 starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
-            {"mode 2 ends it", {over, {mode, 2}}, {}, {resident_atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
-            {"turns the main actor while the descriptor runs", {mode, 2}, {}, {resident_atan2}, only({heading, 0x234})},
-            {"the differences are whole words, not halves",
-             {{mode, 2},
-              {self.s16(0x2E), 30000},
-              {self.s16(0x36), -30000},
-              {mem.s16(0x1F800160), -30000},
-              {mem.s16(0x1F800164), 30000}},
-             {},
-             {{resident_atan2, 60000, 60000}},
-             only({heading, 0x234})},
-            {"an unknown mode", {over, {mode, 3}}, {}, {}, only()},
-        });
+    play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, positions}, {resident_atan2, 0x1234}},
+         {
+             {"mode 0 goes on",
+              {step_finished},
+              {},
+              {{resident_80040D68, self, 0x800A3E58}},
+              only({{mode, 1}, {handshake, 1}})},
+             {"to mode 2 with the other descriptor chosen, turning the main actor at once",
+              {step_finished, {choice, 1}},
+              {},
+              {{resident_80040D68, self, 0x80170200}, {resident_atan2, -30, 60}},
+              only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
+             {"mode 1 starts over", {step_finished, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
+             {"mode 2 ends it",
+              {step_finished, {mode, 2}},
+              {},
+              {resident_atan2},
+              only({{self.u8(4), 3}, {heading, 0x234}})},
+             {"turns the main actor before the step has finished",
+              {mode, 2},
+              {},
+              {resident_atan2},
+              only({heading, 0x234})},
+             {"the differences are whole words, not halves",
+              {{mode, 2},
+               {self.s16(0x2E), 30000},
+               {self.s16(0x36), -30000},
+               {mem.s16(0x1F800160), -30000},
+               {mem.s16(0x1F800164), 30000}},
+              {},
+              {{resident_atan2, 60000, 60000}},
+              only({heading, 0x234})},
+             {"an unknown mode", {step_finished, {mode, 3}}, {}, {}, only()},
+         });
 }
 
 TEST(TwoVariantSequence, Phase3StartsItOver) {
-    play({"stage-g-01 stage-g-02", 0x8011CCD0, {self}, {{phase, 3}, {mode, 2}}},
-         {
-             {"still running", {}, {}, {}, only()},
-             {"over", over, {}, {{resident_8004D4F4, 0x85, 1}}, only({{mode, 1}, {phase, 0}})},
-         });
+    play(
+        {"stage-g-01 stage-g-02", 0x8011CCD0, {self}, {{phase, 3}, {mode, 2}}},
+        {
+            {"the step has not finished", {}, {}, {}, only()},
+            {"the step has finished", step_finished, {}, {{resident_8004D4F4, 0x85, 1}}, only({{mode, 1}, {phase, 0}})},
+        });
 }
 
 }  // namespace
