@@ -8,8 +8,11 @@ inline constexpr Ptr<Matrix> work_matrix{0x1F800000};  // translation 0x1F800014
 /// Stage B's linked strips compose each link's transform here: the view rotation times the link's, and the link's
 /// offset turned and added to the view translation.
 inline constexpr Ptr<Matrix> composed_transform{0x1F800000};
+inline constexpr Ptr<Matrix> scratch_object_matrix{0x1F800000};  // stage L's sheet drawing
 /// Row 2 is at 0x1F800104, 0x1F800106, 0x1F800108; the translation at 0x1F80010C, 0x1F800110, 0x1F800114.
 inline constexpr Ptr<Matrix> view_matrix{0x1F8000F8};
+/// Stage L's sheet drawing.
+inline constexpr Ptr<Matrix> scratch_view_matrix{0x1F8000F8};
 inline constexpr Ptr<Matrix> scratch_1F8000F8{0x1F8000F8};   // by its address alone
 inline constexpr Ptr<Matrix> draw_matrix{0x1F8000F8};        // stage Z's model drawing
 inline constexpr Ptr<Matrix> model_view_matrix{0x1F8000F8};  // stage E's renderer

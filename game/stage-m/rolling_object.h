@@ -34,7 +34,7 @@ struct RollingObject : Actor {
     FIELD(s16, pause_timer, 0x40)
     FIELD(u8, pause_kick, 0x46)            // pause_flag as it was when the pause began
     FIELD(s16, y_speed, 0x50)              // y grows by it << 12 each moving frame
-    FIELD(u16, spin, 0x58)                 // advances by the distance covered over object_height
+    FIELD(u16, spin_angle, 0x58)           // advances by the distance covered over object_height
     FIELD(u8, countdown_5E, 0x5E)          // 4 at set-up; the object passes count it down
     FIELD(u8, stop_flags, 0x5F)            // RollStop
     FIELD(s16, direction_of_travel, 0x60)  // the travel direction, 4096 to the turn
@@ -43,14 +43,14 @@ struct RollingObject : Actor {
     FIELD(s16, saved_x, 0x66)   // the integer position of the previous frame
     FIELD(s16, saved_y, 0x68)
     FIELD(s16, saved_z, 0x6A)
-    FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last called resident_80074590
-    FIELD(s16, size, 0x6E)            // +0xB8 to +0xBC take 29 times it
-    FIELD(s16, trail_distance, 0x70)  // distance covered since the measured object's last trail effect
-    FIELD(s16, double_reach, 0x82)    // twice Actor::reach
-    FIELD(s16, object_height, 0x84)   // divisor of the spin step; the trail effect rises by it
-    FIELD(s16, double_height, 0x86)   // twice object_height
-    FIELD(u8, direction_flag, 0xBE)   // 0 on the positive speed side, nonzero on the negative
-    FIELD(u8, byte_BF, 0xBF)          // cleared at set-up
+    FIELD(s16, rolling_cue_accumulator, 0x6C)  // distance covered since the rolling cue last called resident_80074590
+    FIELD(s16, size, 0x6E)                     // +0xB8 to +0xBC take 29 times it
+    FIELD(s16, trail_accumulator, 0x70)        // distance covered since the measured object's last trail effect
+    FIELD(s16, double_reach, 0x82)             // twice Actor::reach
+    FIELD(s16, object_height, 0x84)            // divisor of the spin step; the trail effect rises by it
+    FIELD(s16, double_height, 0x86)            // twice object_height
+    FIELD(u8, direction_flag, 0xBE)            // 0 on the positive speed side, nonzero on the negative
+    FIELD(u8, byte_BF, 0xBF)                   // cleared at set-up
 };
 
 /// The rolling object's behaviour routine, which spawners install in Actor::behaviour.

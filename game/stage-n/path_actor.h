@@ -99,9 +99,11 @@ struct PathActor : Actor {
     FIELD(s16, segment_distance, 0x6A)          // already covered within the current element's segment
     FIELD(s16, path_speed, 0x6C)                // the distance grows by path_speed >> 4 a frame
     FIELD(s16, readout_value, 0x6C)             // the status display's name: the value of its readout
+    FIELD(s16, half_6C, 0x6C)                   // where a routine gives it no role of its own
     FIELD(s16, lean, 0x6E)
     FIELD(s16, half_6E, 0x6E)  // where a routine gives it no role of its own
     FIELD(s16, lean_rate, 0x70)
+    FIELD(s16, half_70, 0x70)        // where a routine gives it no role of its own
     FIELD(u8, path_flags, 0x72)      // PathFlag
     FIELD(u8, last_direction, 0x73)  // of the steering input
     FIELD(u16, path_heading, 0x74)
@@ -154,5 +156,6 @@ inline constexpr s32 follow_history_slots = 128;
 inline constexpr Cell<u32> follow_history_index{0x8011C0D8};  // the ring slot of this run, 0..7
 inline constexpr Cell<s32> target_lift{0x8011C0DC};           // smoothed height added to the camera target
 inline constexpr Cell<s32> camera_height_offset{0x8011BAE8};  // of the camera over the ring's positions
+inline constexpr Cell<s32> word_8011BAE8{0x8011BAE8};         // where a routine gives it no role of its own
 
 }  // namespace stage_n

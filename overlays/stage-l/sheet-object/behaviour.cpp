@@ -70,16 +70,16 @@ void set_shifted_point() {
 /// a0: the sheet. Answers 1 after a run, what resident_8007A624 answered in states 2 and 3, else 0.
 Answer sheet_behaviour() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Int life{v1}, step{v1};  // each read once, for all its tests
+    constexpr Int main_state_value{v1}, step{v1};  // each read once, for all its tests
 
     ROUTINE(0x80110268, 8) {
         frame.open();
         self = a0;
-        if ((life = self->main_state()) == Life::running) goto run;
+        if ((main_state_value = self->main_state()) == Life::running) goto run;
         BLOCK(0x80110288, 2);
-        if (u32(life) < Life::state_2) goto set_up;
+        if (u32(main_state_value) < Life::state_2) goto set_up;
         BLOCK(0x80110290, 2);
-        if (u32(life) < idle_state_4) goto call_8007A624;
+        if (u32(main_state_value) < idle_state_4) goto call_8007A624;
         BLOCK(0x80110298, 2);
         v0 = 0;
         goto leave;

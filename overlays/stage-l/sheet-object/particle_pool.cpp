@@ -9,7 +9,7 @@
 namespace stage_l::sheet_object {
 namespace {
 
-constexpr s32 gravity = 25, projection_a0 = -50;
+constexpr s32 gravity = 25, visibility_a0 = -50;
 /// At or past this x the object takes the far patterns.
 constexpr s32 far_patterns_x = 9039;
 constexpr s32 near_budget = 8, far_budget = 4;
@@ -114,7 +114,7 @@ Answer run_particle_pool() {
             velocity->y() = velocity->y() + gravity;
             gte::load(gte::VXY0, position->xy_word());
             gte::load(gte::VZ0, position->z_word());
-            CALL(resident_800317CC(projection_a0), 0x801105D4, 2);
+            CALL(resident_800317CC(visibility_a0), 0x801105D4, 2);
             if (v0 != 0) goto end_particle;
 
             BLOCK(0x801105DC, 12);
@@ -169,7 +169,7 @@ Answer run_particle_pool() {
             }
             JOIN(0x801107DC, 2);
             CALL(resident_rand(), 0x801107E4, 12);
-            if (particle_phase_a >= unbounded_from_pattern) goto high_start;
+            if (particle_phase_a >= unbounded_from_pattern) goto start_lowered_by_vy;
 
             BLOCK(0x80110814, 16);
             position->x() = u16(self->place_x());
@@ -186,7 +186,7 @@ Answer run_particle_pool() {
             goto next_slot;
 
             // Patterns 7 to 9: the start height is lowered by the vertical speed.
-        high_start:
+        start_lowered_by_vy:
             BLOCK(0x80110920, 11);
             v0 = -(v0 & 63) - 48;
             position->x() = u16(self->place_x());
@@ -233,11 +233,11 @@ Answer run_particle_pool() {
                 CALL(resident_rand(), 0x80110A78, 10);
                 const u32 p = far_index(particle_phase_b);
                 position->z() = (v0 & far_z_mask[p]) + far_start_z[p];
-                goto draw_rise;
+                goto draw_vy;
             }
             BLOCK(0x80110AA0, 6);
             position->z() = far_start_z[far_index(particle_phase_b)];
-        draw_rise:
+        draw_vy:
             JOIN(0x80110AB8, 2);
             CALL(resident_rand(), 0x80110AC0, 8);
             velocity->y() = -(v0 & 31);

@@ -1,6 +1,6 @@
-// The sheet object's drawer: a sheet of 10 by 7 textured quads upright in the object's x/y plane, and a strip of 10
-// lying flat along its line y = 0, each quad projected on its own and textured from a 4 by 4 atlas that the frame tick
-// steps through. It then runs the object's particle pool.
+// The sheet object's drawer: a sheet of 10 by 7 textured quads standing in the object's x/y plane, and a strip of 10
+// lying in its x/z plane along the line y = 0, each quad projected on its own and textured from a 4 by 4 atlas that the
+// frame tick steps through. It then runs the object's particle pool.
 #include "game/draw.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -12,7 +12,7 @@ namespace stage_l::sheet_object {
 namespace {
 
 /// One cell of the atlas is 64 texels a side; a quad takes half of one across and almost all of it down.
-constexpr s32 cell_side = 64, half_cell = 32, cell_height = 62;
+constexpr s32 cell_side = 64, half_cell = 32, v_span = 62;
 constexpr s32 quad_side = 1200, sheet_row_height = 2400;
 constexpr s32 first_row = -7200, row_end = 7201, first_column = -6000, column_end = 6000;
 
@@ -23,11 +23,11 @@ constexpr u32 column_end_x = 321, row_end_y = 241;
 /// farther.
 constexpr u32 nearer_below = 2;
 constexpr s32 near_shift = -80, far_shift = 120;
-/// Raw depths from -39 to 3 become 5.
+/// Depths from -39 to 3 after the progress word's shift become 5.
 constexpr s32 near_band_offset = 39, near_band_width = 43, near_band_depth = 5;
 constexpr s32 row_bias_to_0 = 30, row_bias_past_0 = 40, last_sheet_slot = 2045;
 
-constexpr u32 neutral = gpu::neutral_colour, colour_201000 = gpu::rgb(0x00, 0x10, 0x20),
+constexpr u32 colour_808080 = gpu::neutral_colour, colour_201000 = gpu::rgb(0x00, 0x10, 0x20),
               colour_DFDFDF = gpu::grey(0xDF);
 constexpr u32 sheet_command = gpu::shaded_quad | gpu::textured, strip_command = sheet_command | gpu::translucent;
 constexpr u16 colour_lookup_word = 0x3F3E, texture_page_word = 0x002D;
@@ -35,7 +35,7 @@ constexpr u16 colour_lookup_word = 0x3F3E, texture_page_word = 0x002D;
 constexpr Ref<SheetObject> self{s5};
 constexpr Cursor<QuadPacket> packet{s2};
 constexpr Int scratch_base{s1}, u_base{s4}, v_base{s3};
-constexpr Int sheet_u_mid{t3}, strip_u_mid{t0}, v_far{t2}, flags_base{t7}, command_byte{a1};
+constexpr Int sheet_u_mid{t3}, strip_u_mid{t0}, v_base_62{t2}, flags_base{t7}, command_byte{a1};
 constexpr Int row{a2}, column{a3}, quad_number{t1};
 constexpr Int zero_s6{s6}, zero_t8{t8}, zero_t9{t9};
 
@@ -149,18 +149,18 @@ Answer draw_sheet_object() {
             u_base = ((tick >> 1) & 3) * cell_side;
             v_base = ((tick >> 1) << 4) & 0xC0;
         }
-        CALL(resident_80085480(self->angles(), work_matrix), 0x80110D04, 6);
-        CALL(multiply_rotations(view_matrix, work_matrix, work_matrix), 0x80110D1C, 3);
-        CALL(rotate_vector(self->place(), work_matrix->translation()), 0x80110D28, 40);
-        add_vector(work_matrix->translation(), view_matrix->translation());
-        load_matrix(work_matrix);
+        CALL(resident_80085480(self->angles(), scratch_object_matrix), 0x80110D04, 6);
+        CALL(multiply_rotations(scratch_view_matrix, scratch_object_matrix, scratch_object_matrix), 0x80110D1C, 3);
+        CALL(rotate_vector(self->place(), scratch_object_matrix->translation()), 0x80110D28, 40);
+        add_vector(scratch_object_matrix->translation(), scratch_view_matrix->translation());
+        load_matrix(scratch_object_matrix);
         set_far_colour(0, 0, 0);
         zero_s6 = 0;
         zero_t8 = 0;
         zero_t9 = 0;
         parameter_word_90 = 0;  // the extra word of the screen parameters
         sheet_u_mid = u_base + half_cell;
-        v_far = v_base + cell_height;
+        v_base_62 = v_base + v_span;
         flags_base = progress_flags;  // the progress word 0x800BF850 lies at +0x48 of it
         row = first_row;
 
@@ -218,23 +218,23 @@ Answer draw_sheet_object() {
                     // Rows that end at y = 0 or before take 0x808080; the one that ends at y = 0 takes 0xDFDFDF at
                     // corners 2 and 3.
                     BLOCK(0x80110FF0, 11);
-                    set_rows(v_base, v_far);
-                    set_colours(0, neutral);
+                    set_rows(v_base, v_base_62);
+                    set_colours(0, colour_808080);
                     if (row != 0) {
                         BLOCK(0x8011101C, 5);
-                        set_colours(2, neutral);
+                        set_colours(2, colour_808080);
                     } else {
                         BLOCK(0x80111030, 4);
                         set_colours(2, colour_DFDFDF);
                     }
                 } else {
-                    // Rows past y = 0 take their texture rows the other way up, and 0x201000 but for the first row's
-                    // corners 0 and 1.
+                    // Rows past y = 0 take their texture rows the other way up, and 0x201000 but for corners 0 and 1
+                    // of the row a2 = 2400.
                     BLOCK(0x80111040, 10);
-                    set_rows(v_far, v_base);
+                    set_rows(v_base_62, v_base);
                     if (row == sheet_row_height) {
                         BLOCK(0x80111068, 4);
-                        set_colours(0, neutral);
+                        set_colours(0, colour_808080);
                     } else {
                         BLOCK(0x80111078, 3);
                         set_colours(0, colour_201000);
@@ -283,8 +283,8 @@ Answer draw_sheet_object() {
             BLOCK(0x801112B4, 3);
             RUN(0x801112C0, 0x801112E4, set_columns(strip_u_mid));
             JOIN(0x80111304, 50);
-            set_rows(v_base, v_far);
-            set_colours(0, neutral);
+            set_rows(v_base, v_base_62);
+            set_colours(0, colour_808080);
             set_colours(2, 0);
             link_and_advance(strip_command);
 

@@ -10,11 +10,11 @@ namespace stage_m::rolling_object {
 namespace {
 
 constexpr s16 pause_frames = 20, pause_kick_speed = 128;
-constexpr s16 full_size = 350, full_height = 280, full_reach = 200;
-constexpr s32 copies_per_size = 29;
+constexpr s16 size_grows_below = 350, height_grows_below = 280, reach_grows_below = 200;
+constexpr s32 size_multiplier = 29;
 constexpr s32 turn_step = 32;
-constexpr s32 spin_shift = 10;  // the distance covered, in spin units, before the height divides it
-constexpr s16 rolling_cue_distance = 3072, trail_distance_limit = 1024;
+constexpr s32 spin_shift = 10;  // the distance is shifted left by it before the height divides it
+constexpr s16 rolling_cue_limit = 3072, trail_limit = 1024;
 constexpr s32 ending_effect_3073 = 3073, ending_effect_3078 = 3078, ending_80074590_a0 = 141;
 constexpr u8 last_ending_step = 3;
 
@@ -23,7 +23,7 @@ constexpr Int travel_field{s2}, travel_field_copy{s4};  // both the record's add
 constexpr Int direction{s0}, position_block{s0}, x_step{s3};
 
 /// The distance between the saved position and the current one, by the resident routine. It leaves a0 and a1 as
-/// the call takes them; its call returns at `back`.
+/// resident_80077FB0 takes them.
 void measure_travel() {
     s32 dx, dy, dz;
     {
@@ -55,11 +55,11 @@ void save_position() {
 }
 
 void derive_sizes() {
-    if (self->reach() < full_reach) self->reach() += 1;
+    if (self->reach() < reach_grows_below) self->reach() += 1;
     self->double_reach() = s16(self->reach() << 1);
     self->double_height() = s16(self->object_height() << 1);
     const s16 size = self->size();
-    const s16 copies = s16(size * copies_per_size);
+    const s16 copies = s16(size * size_multiplier);
     self->half_BC() = copies;
     self->half_BA() = copies;
     self->half_B8() = copies;
@@ -71,7 +71,7 @@ void begin_pause() {
     self->roll_state() = u8(self->roll_state() + 1);
 }
 
-void kick_on() {
+void end_pause() {
     self->flags() = ActorFlag::active;
     self->roll_state() = RollState::rolling;
 }
@@ -116,12 +116,12 @@ Answer rolling_object_behaviour_body() {
             // A frame without a move: the pause starts on the next one.
             BLOCK(0x80116FE0, 7);
             begin_pause();
-            if (self->pause_flag() == 0) goto unkicked;
+            if (self->pause_flag() == 0) goto speed_not_cleared;
             BLOCK(0x80116FFC, 4);
             self->speed() = 0;
             self->pause_kick() = self->pause_flag();
             goto speed_cleared;
-        unkicked:
+        speed_not_cleared:
             BLOCK(0x8011700C, 4);
             self->pause_kick() = self->pause_flag();
             goto speed_kept;
@@ -132,7 +132,7 @@ Answer rolling_object_behaviour_body() {
             self->pause_timer() = v0 = s16(u16(self->pause_timer()) - 1);
             if (s16(v0) != 0) goto grow;
             BLOCK(0x80117028, 3);
-            kick_on();
+            end_pause();
             if (self->pause_kick() == 0) goto grow;
             BLOCK(0x80117034, 1);
             if (self->direction_flag() != 0) goto kick_negative_side;
@@ -145,12 +145,12 @@ Answer rolling_object_behaviour_body() {
 
         grow:
             JOIN(0x80117050, 5);
-            if (self->size() < full_size) {
+            if (self->size() < size_grows_below) {
                 BLOCK(0x80117064, 2);
                 self->size() += 2;
             }
             JOIN(0x8011706C, 5);
-            if (self->object_height() < full_height) {
+            if (self->object_height() < height_grows_below) {
                 BLOCK(0x80117080, 1);
                 const s16 height = s16(self->object_height() + 2);
                 self->object_height() = height;
@@ -158,7 +158,7 @@ Answer rolling_object_behaviour_body() {
             }
             JOIN(0x80117084, 26);
             derive_sizes();
-            if (self->stop_flags() != 0) goto fall;
+            if (self->stop_flags() != 0) goto vertical_move;
 
             BLOCK(0x801170EC, 3);
             direction = self->direction_of_travel();
@@ -173,7 +173,7 @@ Answer rolling_object_behaviour_body() {
                 const s16 speed = self->speed();
                 self->fine_z() += mul(speed, -s32(v0));
             }
-        fall:
+        vertical_move:
             JOIN(0x80117138, 8);
             {
                 const s16 y_speed = self->y_speed();
@@ -216,20 +216,20 @@ Answer rolling_object_behaviour_body() {
             v1 = quotient();
             if (self->direction_flag() != 0) goto spin_negative_side;
             BLOCK(0x80117274, 3);
-            self->spin() += v1;
+            self->spin_angle() += v1;
             goto spun;
         spin_negative_side:
             BLOCK(0x80117280, 3);
-            self->spin() -= v1;
+            self->spin_angle() -= v1;
         spun:
             JOIN(0x8011728C, 2);
             if (v1 == 0) goto end_test;
             BLOCK(0x80117294, 9);
-            self->cue_distance() = v0 = s16(u16(self->cue_distance()) + v1);
-            if (s16(v0) <= rolling_cue_distance) goto end_test;
+            self->rolling_cue_accumulator() = v0 = s16(u16(self->rolling_cue_accumulator()) + v1);
+            if (s16(v0) <= rolling_cue_limit) goto end_test;
             BLOCK(0x801172B8, 3);
             CALL(resident_80074590(rolling_cue_id, 0, 0), 0x801172C4, 1);
-            self->cue_distance() = 0;
+            self->rolling_cue_accumulator() = 0;
 
         end_test:
             JOIN(0x801172C8, 5);
@@ -261,7 +261,7 @@ Answer rolling_object_behaviour_body() {
         speed_kept:
             BLOCK(0x80117338, 1);
         tail:
-            // Contact and stop flags hold for one frame only.
+            // The live-frame tail clears the ground contact byte and the stop flags.
             BLOCK(0x8011733C, 4);
             self->ground_contact() = 0;
             self->stop_flags() = 0;
@@ -281,28 +281,28 @@ Answer rolling_object_behaviour_body() {
             RUN(0x801173C8, 0x801173E0, checked_divide(travelled, height));
             JOIN(0x801173E4, 6);
             v1 = quotient();
-            self->spin() -= v1;
+            self->spin_angle() -= v1;
             if (v1 == 0) goto measured_saved;
             BLOCK(0x801173FC, 10);
-            self->cue_distance() += v1;
-            self->trail_distance() += v1;
-            if (self->cue_distance() <= rolling_cue_distance) goto trail_test;
+            self->rolling_cue_accumulator() += v1;
+            self->trail_accumulator() += v1;
+            if (self->rolling_cue_accumulator() <= rolling_cue_limit) goto trail_test;
             BLOCK(0x80117424, 4);
             CALL(resident_80074590(rolling_cue_id, 0, 0), 0x80117434, 1);
-            self->cue_distance() = 0;
+            self->rolling_cue_accumulator() = 0;
         trail_test:
             JOIN(0x80117438, 5);
-            if (self->trail_distance() <= trail_distance_limit) goto turn;
+            if (self->trail_accumulator() <= trail_limit) goto turn;
             BLOCK(0x8011744C, 13);
-            self->trail_distance() = 0;
+            self->trail_accumulator() = 0;
             trail_point->x() = self->x();
             {
                 const u16 y = self->y();
-                const u16 rise = self->object_height();
-                trail_point->y() = y + rise;
+                const u16 height = self->object_height();
+                trail_point->y() = y + height;
             }
             trail_point->z() = self->z();
-            CALL(spawn_effect_at(effect_3072, word(trail_point), effect_value), 0x80117480);
+            CALL(spawn_effect_at(effect_3072, word(trail_point), effect_a2), 0x80117480);
         turn:
             BLOCK(0x80117480, 4);
             position_block = self + 0x2C;
@@ -329,8 +329,8 @@ Answer rolling_object_behaviour_body() {
         effects:
             BLOCK(0x801174F8, 5);
             position_block = self + 0x2C;
-            CALL(spawn_effect_at(ending_effect_3073, position_block, effect_value), 0x8011750C, 4);
-            CALL(spawn_effect_at(ending_effect_3078, position_block, effect_value), 0x8011751C, 4);
+            CALL(spawn_effect_at(ending_effect_3073, position_block, effect_a2), 0x8011750C, 4);
+            CALL(spawn_effect_at(ending_effect_3078, position_block, effect_a2), 0x8011751C, 4);
             CALL(resident_80074590(ending_80074590_a0, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
             goto set_byte_01;

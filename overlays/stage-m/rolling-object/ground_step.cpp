@@ -6,10 +6,10 @@ namespace stage_m::rolling_object {
 namespace {
 
 constexpr s16 airborne_y_step = 48, y_speed_limit = 768, grounded_y_speed = 512;
-constexpr s32 slope_term_limit = 16, flat_push = 4;
-/// Up to this sum of speed and slope term the object only gains flat_push; past it the sum is taken.
-constexpr s32 gentle_speed = 511, speed_limit = 768;
-constexpr u16 trail_pace_mask = 3;  // a trail on one run pass in four
+constexpr s32 slope_term_limit = 16, speed_step = 4;
+/// Up to this sum of speed and slope term the object only gains speed_step; past it the sum is taken.
+constexpr s32 step_only_sum = 511, speed_limit = 768;
+constexpr u16 trail_pace_mask = 3;  // a trail only when these bits of scratch_1F80017C are clear
 
 constexpr Ref<RollingObject> self{s1};
 
@@ -31,23 +31,23 @@ Answer leave_trail() {
         CALL(resident_cos(direction), 0x80116E90, 7);
         {
             const s16 reach = self->reach();
-            const s16 across = s16(point->x());
-            point->x() = across + (mul(reach, v0) >> 14);
+            const s16 point_x = s16(point->x());
+            point->x() = point_x + (mul(reach, v0) >> 14);
         }
         CALL(resident_sin(direction), 0x80116EAC, 15);
         {
             const s16 reach = self->reach();
-            const s16 along = s16(point->z());
-            point->z() = along + (mul(reach, -s32(v0)) >> 14);
+            const s16 point_z = s16(point->z());
+            point->z() = point_z + (mul(reach, -s32(v0)) >> 14);
         }
-        return leave_to_callee(spawn_effect_at_point(effect_3072, word(point), effect_value), 0x80116EE8);
+        return leave_to_callee(spawn_effect_at_point(effect_3072, word(point), effect_a2), 0x80116EE8);
     }
 }
 
 Answer ground_step() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int direction_field{s0};
-    constexpr Int term{v1}, sum{a0}, fall{v0};
+    constexpr Int term{v1}, sum{a0}, new_y_speed{v0};
 
     ROUTINE(0x80116CB0, 9) {
         frame.open();
@@ -57,9 +57,9 @@ Answer ground_step() {
 
         BLOCK(0x80116CD4, 8);
         {
-            const u16 full = self->double_height();
-            const u16 half = self->object_height();
-            a2 = s16(full - half);
+            const u16 twice_height = self->double_height();
+            const u16 height = self->object_height();
+            a2 = s16(twice_height - height);
         }
         CALL(query_ground_contact(self, 0, a2, self->direction_of_travel()), 0x80116CF4, 4);
         self->ground_contact() = u8(v0);
@@ -77,9 +77,9 @@ Answer ground_step() {
         if (self->ground_contact() != 0) goto on_ground;
 
         BLOCK(0x80116D48, 9);
-        fall = u16(self->y_speed()) + airborne_y_step;
-        self->y_speed() = fall;
-        if (s16(fall) > y_speed_limit) {
+        new_y_speed = u16(self->y_speed()) + airborne_y_step;
+        self->y_speed() = new_y_speed;
+        if (s16(new_y_speed) > y_speed_limit) {
             BLOCK(0x80116D6C, 2);
             self->y_speed() = y_speed_limit;
         }
@@ -108,10 +108,10 @@ Answer ground_step() {
         if (term == 0) {
             if (self->direction_flag() == 0) {
                 BLOCK(0x80116DC0, 1);
-                term = flat_push;
+                term = speed_step;
             } else {
                 BLOCK(0x80116DC4, 1);
-                term = -flat_push;
+                term = -speed_step;
             }
         }
         BLOCK(0x80116DC8, 3);
@@ -119,9 +119,9 @@ Answer ground_step() {
         if (self->direction_flag() != 0) goto negative_side;
 
         BLOCK(0x80116DD4, 6);
-        if (s32(sum) <= gentle_speed) {
+        if (s32(sum) <= step_only_sum) {
             BLOCK(0x80116DEC, 5);
-            self->speed() += flat_push;
+            self->speed() += speed_step;
             goto grounded;
         }
         BLOCK(0x80116E00, 2);
@@ -134,9 +134,9 @@ Answer ground_step() {
 
     negative_side:
         BLOCK(0x80116E20, 2);
-        if (s32(sum) >= -gentle_speed) {
+        if (s32(sum) >= -step_only_sum) {
             BLOCK(0x80116E28, 4);
-            self->speed() -= flat_push;
+            self->speed() -= speed_step;
             goto grounded;
         }
         BLOCK(0x80116E38, 1);

@@ -9,11 +9,11 @@ constexpr u8 byte_5E_value = 4;
 constexpr s16 start_lifetime = 300;
 constexpr s16 free_extent = 141, measured_extent = 350;  // reach and height alike
 constexpr s16 measured_heading = 1024;
-constexpr s32 copies_per_unit = 29;  // +0xB8 to +0xBC take 29 times the size, or the measured object's height
+constexpr s32 size_multiplier = 29;  // +0xB8 to +0xBC take 29 times the size, or the measured object's height
 
 constexpr Ref<RollingObject> self{s0};
 
-void reset_motion() {
+void reset_fields() {
     self->ground_contact() = 0;
     self->stop_flags() = 0;
     self->pause_flag() = 0;
@@ -22,12 +22,13 @@ void reset_motion() {
     self->byte_BF() = 0;
     self->half_54() = 0;
     self->heading() = 0;
-    self->spin() = 0;
+    self->spin_angle() = 0;
     self->y_speed() = 0;
-    self->cue_distance() = 0;
+    self->rolling_cue_accumulator() = 0;
 }
 
-/// The free object takes its travel direction from the ground read, for a lifetime.
+/// The free object takes its heading and travel direction from probe_result_angle after resident_80049760, and its
+/// lifetime.
 void start_free_object() {
     const s16 direction = probe_result_angle;
     self->heading() = direction;
@@ -49,7 +50,7 @@ void start_measured_object() {
     self->double_height() = 2 * measured_extent;
     self->heading() = measured_heading;
     const s16 height = self->object_height();
-    const s16 copies = s16(height * copies_per_unit);
+    const s16 copies = s16(height * size_multiplier);
     self->half_BC() = copies;
     self->half_BA() = copies;
     self->half_B8() = copies;
@@ -76,7 +77,7 @@ Answer set_up() {
             if (not_ready) goto finish;
         }
         BLOCK(0x80116B7C, 15);
-        reset_motion();
+        reset_fields();
         if (self->variant() != RollingVariant::free) goto measured;
         BLOCK(0x80116BB8, 2);
         CALL(resident_8004766C(self), 0x80116BC0, 2);
@@ -97,7 +98,7 @@ Answer set_up() {
         BLOCK(0x80116C28, 19);
         start_measured_object();
         CALL(resident_800518FC(self), 0x80116C74, 1);
-        self->trail_distance() = 0;
+        self->trail_accumulator() = 0;
     placed:
         JOIN(0x80116C78, 9);
         save_position();

@@ -14,41 +14,41 @@ constexpr s16 free_start_offset = -500, free_speed = 256;
 /// direction. v0: the new object, or 0.
 Answer spawn_rolling_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<CurrentActor> source{s3};
-    constexpr Ref<RollingObject> made{s2};
-    constexpr Int variant{s0}, reversed{s4};
+    constexpr Ref<CurrentActor> calling_record{s3};
+    constexpr Ref<RollingObject> new_record{s2};
+    constexpr Int variant{s0}, negative_direction{s4};
 
     ROUTINE(0x801175B8, 14) {
         frame.open();
-        source = a0;
+        calling_record = a0;
         variant = a1;
-        reversed = a2;
+        negative_direction = a2;
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x801175F0, 3);
-        made = v0;
-        if (!made) goto finish;
+        new_record = v0;
+        if (!new_record) goto finish;
         BLOCK(0x801175FC, 8);
-        made->behaviour() = rolling_object_behaviour;
-        made->kind() = rolling_object_kind;
-        made->variant() = variant;
+        new_record->behaviour() = rolling_object_behaviour;
+        new_record->kind() = rolling_object_kind;
+        new_record->variant() = variant;
         if (u8(variant) != RollingVariant::free) goto measured;
 
         BLOCK(0x8011761C, 12);
         scratch_offset_vector->x() = free_start_offset;
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(source->coordinates()), 0x8011764C, 19);
-        made->x() = placed_axis(source->coordinates()->translation_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(source->coordinates()->translation_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(source->coordinates()->translation_z(), scratch_rotated_vector->z());
-        if (reversed == 0) goto forward;
+        CALL(turn_scratch_offset(calling_record->coordinates()), 0x8011764C, 19);
+        new_record->x() = placed_axis(calling_record->coordinates()->translation_x(), scratch_rotated_vector->x());
+        new_record->y() = placed_axis(calling_record->coordinates()->translation_y(), scratch_rotated_vector->y());
+        new_record->z() = placed_axis(calling_record->coordinates()->translation_z(), scratch_rotated_vector->z());
+        if (negative_direction == 0) goto positive_direction;
         BLOCK(0x80117698, 5);
-        made->speed() = -free_speed;
-        made->direction_flag() = 1;
+        new_record->speed() = -free_speed;
+        new_record->direction_flag() = 1;
         goto count;
-    forward:
+    positive_direction:
         BLOCK(0x801176AC, 3);
-        made->speed() = free_speed;
-        made->direction_flag() = 0;
+        new_record->speed() = free_speed;
+        new_record->direction_flag() = 0;
     count:
         JOIN(0x801176B8, 6);
         spawned_object_count = spawned_object_count + 1;
@@ -56,14 +56,14 @@ Answer spawn_rolling_object() {
 
     measured:
         BLOCK(0x801176D0, 9);
-        made->x() = source->x();
-        made->y() = source->y();
-        made->z() = source->z();
+        new_record->x() = calling_record->x();
+        new_record->y() = calling_record->y();
+        new_record->z() = calling_record->z();
 
     copy_byte_2A:
         BLOCK(0x801176F4, 3);
-        made->byte_2A() = source->byte_2A();
-        v0 = made;
+        new_record->byte_2A() = calling_record->byte_2A();
+        v0 = new_record;
     finish:
         BLOCK(0x80117700, 8);
         return frame.ret();

@@ -1,5 +1,5 @@
 // The lead path actor's life: its set-up with the markers, the run along the path in sub-states (events as z passes
-// the thresholds, the wait at the markers for the finish, the settling), the hand-over to the companion path actor when
+// the thresholds, the wait at the markers for the finish, the settling), the companion path actor that it spawns when
 // the run is aborted, and the release.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -18,54 +18,54 @@ namespace {
 /// The companion path actor, which the follower's routines call the follower copy.
 using Companion = path_follower::FollowerCopy;
 
-enum PathLife : u8 { setting_up, running, handing_over, ending };
+enum PathLife : u8 { setting_up, running, run_aborted, ending };
 
-/// The companion is made once, and then the actor only steps along.
-enum HandOver : u8 { spawn_pending, companion_running };
+/// The sub-states of state 2: the companion is spawned once, and then the actor only runs its step routine.
+enum AbortedSubState : u8 { spawn_pending, companion_running };
 
 // The run's sub-states, each an entry of the sub-state table: the start, five thresholds of z, the wait at the
 // markers for the finish, and the settling, which holds.
 constexpr Table<u32> path_substate_table{0x80108FBC};
 constexpr s32 substate_count = 8;
 constexpr s32 no_event_threshold = 5;  // passing it plays no event and leaves the phase 0
-constexpr s32 record_threshold = 4;    // passing it also sets the requested record's +4 and the main actor's +5
+constexpr s32 record_threshold = 4;    // passing it also sets the start path record's +4 and the main actor's +5
 
 constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
 constexpr Table<u8> threshold_events{0x8011BB4C};  // event ids for resident_80074590, the same way
 
-constexpr s32 start_camera_height = -400;
+constexpr s32 word_8011BAE8_start = -400;
 
-/// The record that the start path asks the resident program for.
-constexpr Cell<Ptr<Actor>> requested_record{0x8011BB34};
+/// The record that resident_8007E038 answers in the start path.
+constexpr Cell<Ptr<Actor>> start_path_record{0x8011BB34};
 constexpr s32 call_8007E038_a0 = 23, call_8007E038_a1 = 3;
-constexpr u8 requested_record_state = 2;
+constexpr u8 start_path_record_state = 2;
 
 constexpr s32 threshold_80074590_a2 = 15, finish_80074590_a0 = 138, finish_80074590_a2 = 7;
 constexpr u32 finished_phase = 5;
-constexpr s16 settled_speed = 960;
+constexpr s16 half_6C_settled = 960;
 
 /// The companion: a record from resident_actor_alloc, which rides the path in the actor's place.
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 4, companion_alloc_a3 = 38;
-constexpr s8 no_run_control = 2;  // in run_request
+constexpr s8 run_request_2 = 2;  // in run_request
 
 constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, one{s2};
 
 void clear_phase() { path_phase_word = path_phase_word & ~path_phase_mask; }
 
-/// Byte +4 of the requested record = 2, if the resident program gave one; the main actor's +5 goes up by 1.
+/// Byte +4 of the start path record = 2, if the resident program gave one; the main actor's +5 goes up by 1.
 void pass_record_threshold() {
-    const Ptr<Actor> record = requested_record;
-    if (record) record->main_state() = requested_record_state;
+    const Ptr<Actor> record = start_path_record;
+    if (record) record->main_state() = start_path_record_state;
     main_actor->state() = main_actor->state() + 1;
 }
 
-/// Halves the lean and its rate, and eases the speed toward its settled value; below it by less than 64 it stays.
+/// Halves +0x6E and +0x70, and eases +0x6C toward 960 by (960 - +0x6C) >> 6; below 960 by less than 64 it stays.
 void settle_path_block() {
-    self->lean() = self->lean() >> 1;
-    self->lean_rate() = self->lean_rate() >> 1;
-    const s16 speed = self->path_speed();
-    self->path_speed() = speed + ((settled_speed - speed) >> 6);
+    self->half_6E() = self->half_6E() >> 1;
+    self->half_70() = self->half_70() >> 1;
+    const s16 value = self->half_6C();
+    self->half_6C() = value + ((half_6C_settled - value) >> 6);
 }
 
 /// The companion takes the actor's place and transform, and becomes the main actor's linked actor.
@@ -83,7 +83,7 @@ void link_companion(Ptr<Companion> companion) {
 /// a0: the actor. Nothing is answered.
 Answer path_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{v1}, step{v1};
+    constexpr Int state{v1}, substate{v1};
     constexpr Var<s16> lean_value{v0};
     constexpr Ref<Companion> companion{v0};
 
@@ -91,13 +91,13 @@ Answer path_actor_behaviour_body() {
         frame.open();
         self = a0;
         path_block = a0 + path_block_offset;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        if (life == running) goto run;
-        RUN(0x8010B3A4, 0x8010B3D4, section::pass_wide_split_tree_of_four(life));
-        SELECT(life)
+        if (state == running) goto run;
+        RUN(0x8010B3A4, 0x8010B3D4, section::pass_wide_split_tree_of_four(state));
+        SELECT(state)
         WHEN(setting_up) goto set_up;
-        WHEN(handing_over) goto hand_over;
+        WHEN(run_aborted) goto run_aborted_state;
         WHEN(ending) goto end;
         else goto leave;
 
@@ -105,17 +105,17 @@ Answer path_actor_behaviour_body() {
         BLOCK(0x8010B3DC, 2);
         CALL(set_up_path_actor(self), 0x8010B3E4, 2);
         CALL(place_markers(), 0x8010B3EC, 5);
-        camera_height_offset = start_camera_height;
+        word_8011BAE8 = word_8011BAE8_start;
         self->main_state() = running;
         self->state() = 0;
 
     run:
         JOIN(0x8010B400, 2);
         CALL(update_follower(self), 0x8010B408, 5);
-        step = self->state();
-        if (step >= substate_count) goto end_test;
+        substate = self->state();
+        if (substate >= substate_count) goto end_test;
         BLOCK(0x8010B41C, 7);
-        JUMP(path_substate_table[step])
+        JUMP(path_substate_table[substate])
         ALSO(0x8010B438);
         ALSO(0x8010B470);
         ALSO(0x8010B528);
@@ -125,7 +125,7 @@ Answer path_actor_behaviour_body() {
         // The start path: once, and on into the first threshold.
         BLOCK(0x8010B438, 3);
         CALL(request_linked_record(call_8007E038_a0, call_8007E038_a1), 0x8010B444, 11);
-        requested_record = v0;
+        start_path_record = v0;
         clear_phase();
         self->sub_state() = 0;
         self->state() = self->state() + 1;
@@ -133,23 +133,23 @@ Answer path_actor_behaviour_body() {
         // The threshold path: one sub-state on per call once z lies beyond threshold k.
         JOIN(0x8010B470, 11);
         {
-            step = self->state();
-            const s32 threshold = z_thresholds[step - 1];
+            substate = self->state();
+            const s32 threshold = z_thresholds[substate - 1];
             if (threshold >= self->z()) goto end_test;
         }
         BLOCK(0x8010B49C, 10);
         clear_phase();
-        step = self->state();
-        if (step >= no_event_threshold) goto threshold_passed;
+        substate = self->state();
+        if (substate >= no_event_threshold) goto threshold_passed;
         BLOCK(0x8010B4C4, 2);
-        if (step != record_threshold) goto raise_phase;
+        if (substate != record_threshold) goto raise_phase;
         BLOCK(0x8010B4CC, 9);
         pass_record_threshold();
     raise_phase:
         JOIN(0x8010B4F0, 12);
-        step = self->state();
-        path_phase_word = path_phase_word | step;
-        CALL(resident_80074590(threshold_events[step - 1], 0, threshold_80074590_a2), 0x8010B520);
+        substate = self->state();
+        path_phase_word = path_phase_word | substate;
+        CALL(resident_80074590(threshold_events[substate - 1], 0, threshold_80074590_a2), 0x8010B520);
     threshold_passed:
         BLOCK(0x8010B520, 2);
         goto advance;
@@ -166,7 +166,7 @@ Answer path_actor_behaviour_body() {
         self->state() = self->state() + 1;
         goto end_test;
 
-        // The settling path, which holds: the lean and the speed settle, the lean value steps toward 0.
+        // The settling path, which holds: +0x6E, +0x70 and +0x6C settle, the lean value steps toward 0.
         BLOCK(0x8010B57C, 16);
         settle_path_block();
         lean_value = self->lean_value();
@@ -189,12 +189,12 @@ Answer path_actor_behaviour_body() {
         self->main_state() = ending;
         goto leave;
 
-    hand_over:
+    run_aborted_state:
         BLOCK(0x8010B604, 4);
-        step = self->state();
-        if (step == spawn_pending) goto spawn;
+        substate = self->state();
+        if (substate == spawn_pending) goto spawn;
         BLOCK(0x8010B614, 2);
-        if (step != companion_running) goto leave;
+        if (substate != companion_running) goto leave;
         BLOCK(0x8010B61C, 2);
         goto step_routine;
     spawn:
@@ -214,7 +214,7 @@ Answer path_actor_behaviour_body() {
         CALL(update_follower(self), 0x8010B6EC, 5);
         if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B700, 4);
-        if (run_request != no_run_control) goto leave;
+        if (run_request != run_request_2) goto leave;
         BLOCK(0x8010B710, 2);
         self->main_state() = ending;
         goto leave;

@@ -16,11 +16,11 @@ constexpr u8 touched_marker_state = 2;
 /// The markers are tested on the first two calls after the path actor entered an element.
 constexpr s32 tested_calls = 2;
 constexpr s16 test_suspended = s16(0x8200);  // bits of the main actor's +0x17E
-constexpr u32 touch_range = 150;             // by the second timing the measure counts a quarter
+constexpr u32 touch_range = 150;             // with bit 0 of +0x72 clear the measure counts a quarter
 
 // What the test leaves for other routines.
 constexpr Cell<Ptr<PathElement>> last_marker_element{0x8011BB50};
-constexpr Cell<s32> published_lean{0x8011BB54}, published_lean_value{0x8011BB58};
+constexpr Cell<s32> published_half_6E{0x8011BB54}, published_lean_value{0x8011BB58};
 constexpr Cell<s32> calls_on_element{0x8011BB5C};
 
 constexpr Cursor<PathMarker> marker{s1};
@@ -38,7 +38,7 @@ s16 turned(Ptr<PathElement> element, int row, s16 origin, s32 x, s32 y, s32 z) {
 /// No arguments, nothing answered.
 Answer place_markers_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr LocalRecord<Position> spot{16};  // only the whole halves are written
+    constexpr LocalRecord<Position> position_vector{16};  // only the whole halves are written
 
     ROUTINE(0x8010B738, 7) {
         frame.open();
@@ -57,11 +57,11 @@ Answer place_markers_body() {
             const s32 x = marker->offset_x();
             const s32 y = marker->offset_y();
             const s32 z = marker->offset_z();
-            spot->x() = turned(element, 0, element->x(), x, y, z);
-            spot->y() = turned(element, 1, element->y(), x, y, z);
-            spot->z() = turned(element, 2, element->z(), x, y, z);
+            position_vector->x() = turned(element, 0, element->x(), x, y, z);
+            position_vector->y() = turned(element, 1, element->y(), x, y, z);
+            position_vector->z() = turned(element, 2, element->z(), x, y, z);
         }
-        CALL(spawn_effect_at(marker_effect, spot.get().address, 0), 0x8010B8DC, 2);
+        CALL(spawn_effect_at(marker_effect, position_vector.get().address, 0), 0x8010B8DC, 2);
         marker->effect() = v0;
         marker->touched() = 0;
     next:
@@ -79,16 +79,16 @@ constexpr Ref<PathElement> element{s4};
 constexpr Ref<EffectActor> placed{s2};
 constexpr LocalRecord<ShortVector> reference{16};
 
-/// The main actor's part 1, moved back by the path actor's distance along the element's third column.
+/// The main actor's part 1, moved back by the path actor's +0x6A along the element's third rotation column.
 void set_reference_point() {
     const Ptr<Part> part = main_actor->part(1);
-    const s32 back = lead->segment_distance();
+    const s32 offset = lead->segment_distance();
     const s16 x = part->x();
-    reference->x() = x - (mul(back, element->rotation(0, 2)) >> 12);
+    reference->x() = x - (mul(offset, element->rotation(0, 2)) >> 12);
     const s16 y = part->y();
-    reference->y() = y - (mul(back, element->rotation(1, 2)) >> 12);
+    reference->y() = y - (mul(offset, element->rotation(1, 2)) >> 12);
     const s16 z = part->z();
-    reference->z() = z - (mul(back, element->rotation(2, 2)) >> 12);
+    reference->z() = z - (mul(offset, element->rotation(2, 2)) >> 12);
 }
 
 /// From the marker to the reference point, in 32 bits; each of the marker's coordinates is read before the point's.
@@ -107,7 +107,7 @@ s32 square_of_distance() {
 
 void publish() {
     last_marker_element = lead->path_cursor();
-    published_lean = lead->lean();
+    published_half_6E = lead->half_6E();
     published_lean_value = lead->lean_value();
 }
 
@@ -143,7 +143,7 @@ Answer touch_markers_body() {
         BLOCK(0x8010BA5C, 19);
         CALL(distance_from_square(square_of_distance()), 0x8010BAA8, 5);
         measure = v0 & 0xFFFF;
-        if (lead->path_flags() & PathFlag::first_timing) goto in_measure;
+        if (lead->path_flags() & PathFlag::bit_0x01) goto in_measure;
         BLOCK(0x8010BABC, 1);
         measure = u32(measure) >> 2;
     in_measure:

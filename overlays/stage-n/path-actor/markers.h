@@ -5,7 +5,7 @@
 
 namespace stage_n::path_actor {
 
-/// Places every marker that has not been touched in an earlier run.
+/// Places every marker whose bit in progress byte 0x800BF9F8 is clear.
 inline constexpr Routine place_markers{0x8010B738};
 /// Touches the markers of the path actor's current element that the main actor comes near.
 inline constexpr Routine touch_markers{0x8010B910};

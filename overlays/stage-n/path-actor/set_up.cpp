@@ -20,7 +20,9 @@ struct PartDataBlock : Record {
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
 
 constexpr s32 side_effect_id = 1026, side_effect_a1 = -60;
-constexpr s32 side_effect_1_offset = -160, side_effect_2_offset = 160;
+constexpr u32 side_effect_1_word_50 = 2, side_effect_2_word_50 = 4;
+constexpr s32 side_effect_1_word_54 = -160, side_effect_2_word_54 = 160;
+constexpr s16 half_6C_start = start_path_speed;
 
 constexpr Ref<PathActor> self{s0};
 constexpr Int link{s1}, links_end{s4}, data_base{s3}, part_number{s5};
@@ -42,8 +44,8 @@ void fresh_path_block() {
     self->half_58() = 0;
     self->further_offset() = 0;
     self->path_cursor() = path_element_table[0];
-    self->path_speed() = start_path_speed;
-    self->path_flags() = PathFlag::first_timing;
+    self->half_6C() = half_6C_start;
+    self->path_flags() = PathFlag::bit_0x01;
     self->path_point()->x() = 0;
     self->path_point()->y() = 0;
     self->path_point()->z() = 0;
@@ -52,9 +54,9 @@ void fresh_path_block() {
     self->half_4A() = 0;
 }
 
-void set_side_effect(Ptr<ParentAttachment> record, u32 mask, s32 offset) {
-    record->placement_mask() = mask;
-    record->third_axis_offset() = offset;
+void set_side_effect(Ptr<ParentAttachment> record, u32 word_50, s32 word_54) {
+    record->placement_mask() = word_50;
+    record->third_axis_offset() = word_54;
     record->parent() = self;
 }
 
@@ -118,14 +120,14 @@ Answer set_up_path_actor() {
         CALL(spawn_effect(side_effect_id, side_effect_a1), 0x8010BFA0, 2);
         if (!effect) goto side_effect_2;
         BLOCK(0x8010BFA8, 5);
-        set_side_effect(effect, PathFlag::positive_lean, side_effect_1_offset);
+        set_side_effect(effect, side_effect_1_word_50, side_effect_1_word_54);
     side_effect_2:
         JOIN(0x8010BFBC, 3);
         CALL(spawn_effect(side_effect_id, side_effect_a1), 0x8010BFC8, 2);
-        if (!effect) goto clear_history;
+        if (!effect) goto clear_ring;
         BLOCK(0x8010BFD0, 5);
-        set_side_effect(effect, PathFlag::negative_lean, side_effect_2_offset);
-    clear_history:
+        set_side_effect(effect, side_effect_2_word_50, side_effect_2_word_54);
+    clear_ring:
         JOIN(0x8010BFE4, 3);
         slot = follow_history;
         left = follow_history_slots - 1;

@@ -12,10 +12,12 @@ constexpr Address resident_800518FC = 0x800518FC, resident_8003116C = 0x8003116C
                   resident_8007A624 = 0x8007A624;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE),
                 spawned_object_count = mem.u8(0x1F80025A);
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), state = self.u8(4);
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4);
 constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
-constexpr Place timer = self.s16(0x40), speed = self.s16(0x44), kick = self.u8(0x46), spin = self.u16(0x58);
-constexpr Place stop = self.u8(0x5F), lifetime = self.s16(0x64), cue = self.s16(0x6C), side = self.u8(0xBE);
+constexpr Place pause_timer = self.s16(0x40), speed = self.s16(0x44), pause_kick = self.u8(0x46),
+                spin_angle = self.u16(0x58);
+constexpr Place stop_flags = self.u8(0x5F), lifetime = self.s16(0x64), rolling_cue_accumulator = self.s16(0x6C),
+                direction_flag = self.u8(0xBE);
 
 Scene behaviour(const Values& given, const Answers& answers = {}) {
     return {"stage-m-01", 0x80116F00, {self}, Values{{count_16E, 100}} + given, answers};
@@ -23,16 +25,16 @@ Scene behaviour(const Values& given, const Answers& answers = {}) {
 
 const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 
-TEST(RollingObject, StatesOutsideItsLifeDoNothingAndTheFirstRunSetsUp) {
+TEST(RollingObject, MainStatesPast3DoNothingAndTheFirstRunSetsUp) {
     play(behaviour({}), {
-                            {"state 4", {state, 4}, {}, {}, only()},
-                            {"state 255", {state, 255}, {}, {}, only()},
-                            {"set-up", {state, 0}, {}, {{set_up, self}}, only()},
+                            {"main state 4", {main_state, 4}, {}, {}, only()},
+                            {"main state 255", {main_state, 255}, {}, {}, only()},
+                            {"set-up", {main_state, 0}, {}, {{set_up, self}}, only()},
                         });
 }
 
 TEST(RollingObject, ReleaseCountsOnlyTheFreeObject) {
-    play(behaviour({{state, 3}, {spawned_object_count, 5}}),
+    play(behaviour({{main_state, 3}, {spawned_object_count, 5}}),
          {
              {"free", {}, {}, {{resident_8007A624, self}}, only({spawned_object_count, 4})},
              {"the spawned_object_count wraps",
@@ -48,7 +50,7 @@ TEST(RollingObject, EndsInFourFrames) {
     const Calls ending_effects{{resident_8003116C, 3073, self + 0x2C, -80},
                                {resident_8003116C, 3078, self + 0x2C, -80},
                                {resident_80074590, 141, 0, 0}};
-    play(behaviour({{state, 2}}),
+    play(behaviour({{main_state, 2}}),
          {
              {"step 0: the effects",
               {ending_step, 0},
@@ -57,7 +59,7 @@ TEST(RollingObject, EndsInFourFrames) {
               only({{ending_step, 1}, {byte_01, 1}})},
              {"step 1", {ending_step, 1}, {}, closing, only({{ending_step, 2}, {byte_01, 1}})},
              {"step 2", {ending_step, 2}, {}, closing, only({{ending_step, 3}, {byte_01, 1}})},
-             {"step 3: released next", {ending_step, 3}, {}, closing, only({{state, 3}, {byte_01, 1}})},
+             {"step 3: released next", {ending_step, 3}, {}, closing, only({{main_state, 3}, {byte_01, 1}})},
              {"past the steps", {ending_step, 4}, {}, closing, only({byte_01, 1})},
              {"the step is read again after the calls",
               {ending_step, 0},
@@ -69,7 +71,7 @@ TEST(RollingObject, EndsInFourFrames) {
 
 // A free object of the set-up's sizes at (1000, -100, 2000), rolling along direction 0x400.
 const Values rolling{{flags, 1},
-                     {state, 1},
+                     {main_state, 1},
                      {self.s32(0x2C), 1000 << 16},
                      {self.s32(0x30), -100 << 16},
                      {self.s32(0x34), 2000 << 16},
@@ -78,7 +80,7 @@ const Values rolling{{flags, 1},
                      {self.s16(0x56), 0x100},
                      {self.s16(0x60), 0x400},
                      {lifetime, 300},
-                     {cue, 3000},
+                     {rolling_cue_accumulator, 3000},
                      {self.s16(0x6E), 141},
                      {self.s16(0x80), 141},
                      {self.s16(0x84), 141},
@@ -112,8 +114,8 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
                        {self.s32(0x30), -68 << 16},
                        {self.s32(0x34), 1992 << 16},
                        {self.s16(0x56), 0x3F0},
-                       {spin, 257},
-                       {cue, 0},
+                       {spin_angle, 257},
+                       {rolling_cue_accumulator, 0},
                        {lifetime, 299},
                        {contact, 0},
                        {byte_01, 1}};
@@ -121,21 +123,21 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
          {
              {"a frame", {}, {}, frame + closing, only(moved)},
              {"on the negative side it spins the other way and probes with the negated reach",
-              {{side, 1}, {speed, -256}},
+              {{direction_flag, 1}, {speed, -256}},
               {{math::cos, -4096}, {math::sin, -2048}},
               {etc, {resident_80045CAC, self, -144, 0, 0x400}, etc},
-              {{spin, -257 & 0xFFFF}, {self.s32(0x2C), 1016 << 16}}},
+              {{spin_angle, -257 & 0xFFFF}, {self.s32(0x2C), 1016 << 16}}},
              {"the cue waits for a sum past 3072",
-              {cue, 2815},
+              {rolling_cue_accumulator, 2815},
               {},
               {etc, resident_angle_approach, resident_80077FB0, resident_80077E7C, resident_800518FC},
-              {{cue, 3072}}},
+              {{rolling_cue_accumulator, 3072}}},
              {"sizes stop at their limits",
               {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}},
               {},
               {etc},
               {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}, {self.s16(0x86), 560}}},
-             {"size and height still grow one step past the set-up's values",
+             {"size and height still grow one step past their limits",
               {{self.s16(0x6E), 349}, {self.s16(0x84), 279}, {self.s16(0x80), 199}},
               {},
               {etc},
@@ -144,13 +146,13 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
 }
 
 TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
-    const Values ending{{flags, 2}, {state, 2}, {ending_step, 0}, {stop, 0}, {contact, 0}, {byte_01, 1}};
+    const Values ending{{flags, 2}, {main_state, 2}, {ending_step, 0}, {stop_flags, 0}, {contact, 0}, {byte_01, 1}};
     play(behaviour(rolling + Values{{ending_step, 9}}, rolling_answers),
          {
-             {"a wall: the flags hold the side for the frame",
-              {side, 1},
+             {"a wall: the stop flags take the direction flag OR 4",
+              {direction_flag, 1},
               {resident_80045CAC, 1},
-              {etc, {ground_step, self, with({{stop, 5}})}, etc},
+              {etc, {ground_step, self, with({{stop_flags, 5}})}, etc},
               ending + Values{{lifetime, 300}}},
              {"the lifetime at 0", {lifetime, 0}, {}, {etc}, ending + Values{{lifetime, 0}}},
              {"a negative resident_8004766C answer cuts the lifetime",
@@ -158,71 +160,72 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
               {resident_8004766C, -1},
               {etc},
               ending + Values{{lifetime, 0}}},
-             {"a positive one does not", {}, {resident_8004766C, 1}, {etc}, {{state, 1}, {lifetime, 299}}},
-             {"stop flags that the move leaves hold the wall test",
+             {"a positive one does not", {}, {resident_8004766C, 1}, {etc}, {{main_state, 1}, {lifetime, 299}}},
+             {"stop flags set during the move skip the wall test",
               {},
-              {math::sin, sets({stop, 1}, 2048)},
+              {math::sin, sets({stop_flags, 1}, 2048)},
               {math::cos, math::sin, ground_step, etc},
-              {{state, 1}, {stop, 0}}},
+              {{main_state, 1}, {stop_flags, 0}}},
          });
 }
 
 TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndMakesTheClosingCalls) {
-    const Values tail{{contact, 0}, {stop, 0}, {byte_01, 1}};
-    play(behaviour(rolling + Values{{stop, 3}}, rolling_answers),
+    const Values tail{{contact, 0}, {stop_flags, 0}, {byte_01, 1}};
+    play(behaviour(rolling + Values{{stop_flags, 3}}, rolling_answers),
          {
              {"the progress byte freezes", {progress_800BF809, 1}, {}, closing, only(tail)},
              {"main actor +0x16E at 0", {count_16E, 0}, {}, closing, only(tail)},
-             {"an unknown roll state", {roll_state, 3}, {}, closing, only(tail)},
+             {"a roll state of 3", {roll_state, 3}, {}, closing, only(tail)},
          });
 }
 
 TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
-    const Values pausing{{roll_state, 2}, {timer, 1}, {kick, 1}};
+    const Values pausing{{roll_state, 2}, {pause_timer, 1}, {pause_kick, 1}};
     play(behaviour(rolling, rolling_answers),
          {
-             {"a request with the flag stops it",
+             {"a request with +0x2B set clears the speed",
               {{roll_state, 1}, {pause_flag, 1}},
               {},
               closing,
-              only({{timer, 20}, {roll_state, 2}, {speed, 0}, {kick, 1}, {contact, 0}, {byte_01, 1}})},
+              only({{pause_timer, 20}, {roll_state, 2}, {speed, 0}, {pause_kick, 1}, {contact, 0}, {byte_01, 1}})},
              {"a request without it keeps the speed",
-              {{roll_state, 1}, {kick, 7}},
+              {{roll_state, 1}, {pause_kick, 7}},
               {},
               closing,
-              only({{timer, 20}, {roll_state, 2}, {kick, 0}, {contact, 0}, {byte_01, 1}})},
+              only({{pause_timer, 20}, {roll_state, 2}, {pause_kick, 0}, {contact, 0}, {byte_01, 1}})},
              {"pausing moves",
-              {{roll_state, 2}, {timer, 5}},
+              {{roll_state, 2}, {pause_timer, 5}},
               {},
               {math::cos, etc},
-              {{timer, 4}, {roll_state, 2}, {lifetime, 299}}},
-             {"the last frame kicks on",
+              {{pause_timer, 4}, {roll_state, 2}, {lifetime, 299}}},
+             {"the last frame ends the pause with a kick of 128",
               pausing + Values{{flags, 9}},
               {},
               {etc},
-              {{timer, 0}, {roll_state, 0}, {flags, 1}, {speed, 384}, {self.s32(0x2C), 1024 << 16}}},
+              {{pause_timer, 0}, {roll_state, 0}, {flags, 1}, {speed, 384}, {self.s32(0x2C), 1024 << 16}}},
              {"the kick is negative on the negative side",
-              pausing + Values{{side, 1}},
+              pausing + Values{{direction_flag, 1}},
               {},
               {etc},
               {{speed, 128}, {self.s32(0x2C), 1008 << 16}}},
-             {"no kick without the flag", pausing + Values{{kick, 0}}, {}, {etc}, {{roll_state, 0}, {speed, 256}}},
+             {"no kick when +0x46 is 0", pausing + Values{{pause_kick, 0}}, {}, {etc}, {{roll_state, 0}, {speed, 256}}},
          });
 }
 
 TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasMoved) {
     // Moved 30 in x and 40 in z since the last frame; height 350: (50 << 10) / 350 = 146.
-    const Values moved{{state, 1},           {variant, 1},          {self.s16(0x2E), 30}, {self.s16(0x32), -10},
-                       {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin, 1000},         {cue, 100},
-                       {self.s16(0x70), 900}};
+    const Values moved{
+        {main_state, 1},      {variant, 1},          {self.s16(0x2E), 30}, {self.s16(0x32), -10},
+        {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin_angle, 1000},   {rolling_cue_accumulator, 100},
+        {self.s16(0x70), 900}};
     const Calls measured{
         {resident_80077E7C, self, with({{byte_01, 1}})},
         {resident_800518FC, self},
         {resident_80077FB0, 30 * 30 + 10 * 10 + 40 * 40, 900},
         {resident_8003116C, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}), -80},
         {resident_800782B0, self + 0x2C, 0, 0}};
-    const Values after{{byte_01, 1},          {spin, 1000 - 146},      {cue, 246},
-                       {self.s16(0x70), 0},   {self.s16(0x56), 0x777}, {self.s16(0x66), 30},
+    const Values after{{byte_01, 1},          {spin_angle, 1000 - 146}, {rolling_cue_accumulator, 246},
+                       {self.s16(0x70), 0},   {self.s16(0x56), 0x777},  {self.s16(0x66), 30},
                        {self.s16(0x68), -10}, {self.s16(0x6A), 40}};
     play(behaviour(moved, {{resident_80077FB0, 0x20032}, {resident_800782B0, 0x777}}),
          {
@@ -233,7 +236,7 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasMoved) {
               {resident_80077E7C, resident_800518FC, resident_80077FB0, resident_800782B0},
               {{self.s16(0x70), 1024}}},
              {"the cue past 3072",
-              {cue, 2927},
+              {rolling_cue_accumulator, 2927},
               {},
               {resident_80077E7C,
                resident_800518FC,
@@ -241,7 +244,7 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasMoved) {
                {resident_80074590, 142, 0, 0},
                resident_8003116C,
                resident_800782B0},
-              {{cue, 0}}},
+              {{rolling_cue_accumulator, 0}}},
              {"the heading is taken from the saved x and z",
               {{self.s16(0x66), 5}, {self.s16(0x6A), -7}},
               {},
@@ -256,7 +259,7 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasMoved) {
               {self.s16(0x84), 0},
               {resident_80077FB0, 5},
               {etc},
-              {{spin, 1001}}},
+              {{spin_angle, 1001}}},
          });
 }
 

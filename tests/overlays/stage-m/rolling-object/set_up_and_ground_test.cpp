@@ -10,7 +10,8 @@ constexpr Address resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674
 constexpr Place probe_result_angle = mem.u16(0x1F8001A0), probe_result_slope = mem.u16(0x1F8001A2),
                 probe_result_flags = mem.u16(0x1F8001A6);
 constexpr Place pace = mem.u16(0x1F80017C);
-constexpr Place contact = self.u8(0x29), speed = self.s16(0x44), vertical_speed = self.s16(0x50), side = self.u8(0xBE);
+constexpr Place contact = self.u8(0x29), speed = self.s16(0x44), vertical_speed = self.s16(0x50),
+                direction_flag = self.u8(0xBE);
 
 const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x32), -200}, {self.s16(0x36), 3000}};
 // Fields that the set-up clears, given as something else so that each clearing shows.
@@ -127,7 +128,7 @@ TEST(RollingObjectGroundStep, TheSlopeChangesTheSpeedWithinItsLimits) {
     const Values grounded{{contact, 1}, {self.s16(0x62), 0x300}, {pace, 2}, {vertical_speed, 100}};
     const auto row = [](const char* name, int sine, int negative, int before, int after) {
         return Row{name,
-                   {{side, negative}, {speed, before}},
+                   {{direction_flag, negative}, {speed, before}},
                    {math::sin, sine},
                    {{math::sin, 0x300}},
                    only({{speed, after}, {vertical_speed, 512}}),
@@ -138,7 +139,7 @@ TEST(RollingObjectGroundStep, TheSlopeChangesTheSpeedWithinItsLimits) {
                                     row("a term of 17 is 16", 17 << 7, 0, 500, 516),
                                     row("a term of -17 is -16", -17 << 7, 1, -500, -516),
                                     row("a slope term of 0 still pushes by 4", 0, 0, 600, 604),
-                                    row("a slope term of 0 pushes back by 4 on the negative side", 0, 1, -600, -604),
+                                    row("a slope term of 0 gives -4 on the negative side", 0, 1, -600, -604),
                                     row("a sum of 511 only adds 4", 16 << 7, 0, 495, 499),
                                     row("a sum of 512 is taken", 16 << 7, 0, 496, 512),
                                     row("a sum of -511 only takes 4", -16 << 7, 1, -495, -499),
@@ -158,8 +159,13 @@ TEST(RollingObjectGroundStep, LeavesATrailAQuarterOfItsReachAhead) {
                       {resident_80031220, 3072, halves({1100, -59, 2950}), -80}};
     play(ground_step(grounded, {{math::sin, {0, 2048}}, {math::cos, 4096}}),
          {
-             {"on every fourth pass", {}, {}, trail, only({{speed, 104}, {vertical_speed, 512}}), 1},
-             {"not on the others", {pace, 5}, {}, {{math::sin, 0}}, only({{speed, 104}, {vertical_speed, 512}}), 1},
+             {"when the low two bits of 0x1F80017C are clear",
+              {},
+              {},
+              trail,
+              only({{speed, 104}, {vertical_speed, 512}}),
+              1},
+             {"not when they are not", {pace, 5}, {}, {{math::sin, 0}}, only({{speed, 104}, {vertical_speed, 512}}), 1},
          });
 }
 

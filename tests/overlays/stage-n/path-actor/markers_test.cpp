@@ -10,7 +10,7 @@ constexpr Address place_markers = 0x8010B738, touch_markers = 0x8010B910, follow
                   resident_8004ED0C = 0x8004ED0C;
 constexpr Place touched_marker_bits = mem.u8(0x800BF9F8), touched_bits = main_actor.u8(0x2B),
                 half_17E = main_actor.s16(0x17E), last_element = mem.u32(0x8011BB50),
-                published_lean = mem.s32(0x8011BB54), published_lean_value = mem.s32(0x8011BB58),
+                published_half_6E = mem.s32(0x8011BB54), published_lean_value = mem.s32(0x8011BB58),
                 calls_on_element = mem.s32(0x8011BB5C);
 
 Record element(int n) { return Record{0x80111B48 + 48u * n}; }
@@ -35,7 +35,7 @@ TEST(PathMarkers, ArePlacedInTheirElementsFrames) {
         {marker(4).u32(0x1C), 1}};
     play({"stage-n", place_markers, {}, markers},
          {
-             {"all touched before: none placed",
+             {"all five bits set: none placed",
               {touched_marker_bits, 0x1F},
               {},
               {},
@@ -68,7 +68,7 @@ TEST(PathMarkers, ArePlacedInTheirElementsFrames) {
          });
 }
 
-// The path actor on element 5, its distance 10 back along the third column, which points along x; the main actor's
+// The path actor on element 5, its +0x6A at 10 along the third rotation column, which points along x; the main actor's
 // part record 1 at (1000, 50, 2000), so the reference point is (990, 50, 2000). Marker 2 lies on element 5, 3 units off
 // in x.
 const Values on_element{element_at(5, 0, 0, 0, {{element(5).s16(0x10 + 4), 4096}, {element(5).s16(0x10 + 16), 0}}),
@@ -89,13 +89,13 @@ const Values on_element{element_at(5, 0, 0, 0, {{element(5).s16(0x10 + 4), 4096}
                         {last_element, element(5)},
                         {calls_on_element, 0}};
 
-const Values published{{last_element, element(5)}, {published_lean, -7}, {published_lean_value, 3}};
+const Values published{{last_element, element(5)}, {published_half_6E, -7}, {published_lean_value, 3}};
 const Values touched{{marker(2).u32(0x1C), 1}, {effect.u8(4), 2}, {touched_bits, 0x05}};
 
 TEST(PathMarkers, AreTouchedWithinRange) {
     play({"stage-n", touch_markers, {}, on_element, {resident_800310F4, second_effect}},
          {
-             {"in range by the first timing",
+             {"in range with bit 0 of +0x72 set",
               {},
               {resident_80077FB0, 149},
               {{follow_parent, main_actor},
@@ -112,18 +112,18 @@ TEST(PathMarkers, AreTouchedWithinRange) {
                                {marker(2).u32(0x1C), 1},
                                {effect.u8(4), 2},
                                {touched_bits, 0x05}}
-                        + Values{{last_element, element(5)}, {published_lean, -7}, {published_lean_value, 3}}},
-             {"out of range by the first timing",
+                        + Values{{last_element, element(5)}, {published_half_6E, -7}, {published_lean_value, 3}}},
+             {"out of range with bit 0 set",
               {marker(2).u32(0x1C), 1},
               {resident_80077FB0, 150},
               {{follow_parent, main_actor}, resident_80077FB0},
               only(published + Values{{calls_on_element, 1}, {marker(2).u32(0x1C), 0}})},
-             {"the second timing counts a quarter",
+             {"with bit 0 clear the measure counts a quarter",
               {lead.u8(0x72), 0},
               {resident_80077FB0, 599},
               {etc, {resident_8004ED0C, 54, 2}},
               touched},
-             {"out of range by the second timing",
+             {"out of range with bit 0 clear",
               {{lead.u8(0x72), 0}, {marker(2).u32(0x1C), 1}},
               {resident_80077FB0, 600},
               {{follow_parent, main_actor}, resident_80077FB0},
