@@ -8,10 +8,12 @@
 inline constexpr Routine prop_behaviour{0x8011187C};
 
 /// A prop. Its type (0 to 7; others select nothing) is Actor::variant and picks its set-up and its update through
-/// tables in the overlay's data; the step of its update is Actor::state, its trigger mode Actor::selector (written with
-/// the parent by its spawner) and its linked record Actor::linked_record_14 (the trigger sets its lifecycle to 3).
+/// tables in the overlay's data; the sub-state of its update is Actor::state, its trigger mode Actor::selector (written
+/// with the parent by its spawner) and the record that resident_8007E038 gave it Actor::linked_record_14 or record_14
+/// (the trigger sets its lifecycle to 3).
 struct Prop : Actor {
     FIELD(u8, set_up_flag, 0x46)  // 1 once the set-up that hands 11 to resident_80051B70 has run
+    FIELD(u8, byte_46, 0x46)      // where its role is not known
     FIELD(u8, byte_47, 0x47)      // the sprite set-ups clear it
     // Added to the vertical speed after each motion step. Signed in the falling prop's motion step; the rise adds its
     // low half unsigned.
@@ -22,4 +24,5 @@ struct Prop : Actor {
     FIELD(s16, run_counter, 0x60)
     // 1 from the set-up that hands 11 to resident_80051B70, which progress_800BF871 4 or more lets run
     FIELD(u8, set_up_marker, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)  // where its role is not known
 };

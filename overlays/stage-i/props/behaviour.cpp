@@ -18,39 +18,41 @@ constexpr u8 type_count = 8;
 constexpr Routine set_up_listed_parts{0x8011133C};
 constexpr Routine run_event_trigger{0x801114A0}, follow_and_rise{0x80111658};
 
-constexpr s32 set_up_argument = 12, set_up_id_11 = 11, set_up_id_10 = 10, set_up_id_8 = 8, set_up_id_41 = 41;
+constexpr s32 argument_12 = 12, argument_11 = 11, argument_10 = 10, argument_8 = 8, argument_41 = 41;
 constexpr s32 descriptor_index_2 = 2, descriptor_index_1 = 1, descriptor_index_356 = 356;
 constexpr u8 sprite_0B_value = 16;  // +0x0B of the sprite set-ups
 constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 400, set_up_86 = 400;
 constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 
-/// progress_800BF871 from which the set-up with id 11 goes on, and which the height follower waits for.
+/// progress_800BF871 from which the set-up that hands 11 to resident_80051B70 goes on, and which the height follower
+/// waits for.
 constexpr u8 byte_871_value = 4;
 /// What the height follower takes off the height at 0x1F800240 for its y half.
 constexpr s16 height_offset = 1472;
-constexpr s16 follower_timer = 15, follower_acceleration = 1024;
+constexpr s16 follower_timer = 15, follower_50_value = 1024;
 
 /// The falling prop starts at event step 7 and ends at 8.
-constexpr u8 move_step = 7, end_step_8 = 8;
-constexpr s16 start_vertical_speed = -12288, vertical_speed_change = 384, mover_z_step = 12, mover_turn_step = 128;
+constexpr u8 falling_step = 7, end_step_8 = 8;
+constexpr s16 start_vertical_speed = -12288, start_vertical_acceleration = 384, falling_z_step = 12,
+              falling_angle_step = 128;
 
 /// The sinking prop starts at event step 3 and lasts 61 runs more; its cue counter runs 1 to 40 with the cue call at 14
 /// and 40.
-constexpr u8 countdown_step = 3;
-constexpr s16 countdown_runs = 60, countdown_z_step = 10, first_cue_count = 14, cue_period = 40;
+constexpr u8 sinking_step = 3;
+constexpr s16 countdown_runs = 60, sinking_z_step = 10, first_cue_count = 14, reset_cue_count = 40;
 
 /// The two updates that end the prop through resident_8004D4C4: at event steps 4 and 9, with a0 = 109 and 156.
 constexpr u8 end_step_4 = 4, end_step_9 = 9;
 constexpr s32 end_a0_109 = 109, end_a0_156 = 156;
 constexpr s16 y_step = 16, z_step = 16;
 
-enum FollowerPhase : u8 { awaiting_byte_871, timing, awaiting_answer, rest };
-enum MoverPhase : u8 { waiting_to_move, mover_moving };
-enum CountdownPhase : u8 { waiting_to_count, counting_down };
+enum FollowerSubState : u8 { awaiting_byte_871, timing, awaiting_answer, rest };
+enum FallingSubState : u8 { waiting_for_step_7, falling };
+enum SinkingSubState : u8 { waiting_for_step_3, counting_down };
 
 constexpr Ref<Prop> self{s0};
-constexpr Int life{v1}, type{v1}, phase{v1}, answered{v0};
+constexpr Int life{v1}, type{v1}, sub_state{v1}, answered{v0};
 
 /// The parent's words that the follower call hands on, as its parts 6 and 3: +0xD8 and +0xCC.
 constexpr int part_D8 = 6, part_CC = 3;
@@ -63,22 +65,22 @@ Call follow_parent() {
 }
 
 void clear_angles() {
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = 0;
     self->half_58() = 0;
 }
 
-void finish_sprite() {
+void sprite_tail() {
     self->half_5C() = 0;
-    self->flags_0B() = sprite_0B_value;
+    self->byte_0B() = sprite_0B_value;
     self->heading_copy() = 0;
     self->byte_47() = 0;
 }
 
 /// The motion step of the falling prop: the position takes the speed from before it is accelerated.
-void move_one_run() {
-    self->z() -= mover_z_step;
-    self->rotation_x() += mover_turn_step;
+void falling_motion_step() {
+    self->z() -= falling_z_step;
+    self->half_54() += falling_angle_step;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();
@@ -88,10 +90,10 @@ void move_one_run() {
 Answer follow_height() {
     SECTION(0x80111AB0) {
         BLOCK(0x80111AB0, 4);
-        phase = self->state();
-        if (phase == timing) goto count_timer;
-        RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
-        SELECT(phase)
+        sub_state = self->state();
+        if (sub_state == timing) goto count_timer;
+        RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(awaiting_byte_871) goto await;
         WHEN(awaiting_answer) goto await_answer;
         else goto tail;
@@ -102,7 +104,7 @@ Answer follow_height() {
         BLOCK(0x80111AFC, 7);
         self->timer() = follower_timer;
         self->state() = timing;
-        self->vertical_acceleration() = follower_acceleration;
+        self->vertical_acceleration() = follower_50_value;
         CALL(resident_80072EFC(self), 0x80111B18, 2);
         goto tail;
     count_timer:
@@ -130,32 +132,32 @@ Answer follow_height() {
     }
 }
 
-Answer move_from_step_7() {
+Answer fall_from_step_7() {
     SECTION(0x80111B90) {
         BLOCK(0x80111B90, 4);
-        phase = self->state();
-        if (phase == mover_moving) goto moving_;
+        sub_state = self->state();
+        if (sub_state == falling) goto falling_;
         BLOCK(0x80111BA0, 2);
-        if (phase == waiting_to_move) goto wait_to_move;
+        if (sub_state == waiting_for_step_7) goto wait_for_step_7;
         BLOCK(0x80111BA8, 2);
         goto set_byte_01;
-    wait_to_move:
+    wait_for_step_7:
         BLOCK(0x80111BB0, 6);
-        if (prop_event_step < move_step) goto step_done;
+        if (prop_event_step < falling_step) goto step_done;
         BLOCK(0x80111BC8, 7);
-        self->state() = mover_moving;
+        self->state() = falling;
         self->vertical_speed() = start_vertical_speed;
-        self->vertical_acceleration() = vertical_speed_change;
+        self->vertical_acceleration() = start_vertical_acceleration;
         goto step_done;
-    moving_:
+    falling_:
         BLOCK(0x80111BE4, 6);
         if (prop_event_step < end_step_8) goto move;
         BLOCK(0x80111BFC, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finishing;
         goto moved;
     move:
         BLOCK(0x80111C04, 15);
-        move_one_run();
+        falling_motion_step();
     moved:
         JOIN(0x80111C40, 1);
     step_done:
@@ -168,18 +170,18 @@ Answer move_from_step_7() {
     }
 }
 
-Answer count_down_from_step_3() {
+Answer sink_from_step_3() {
     SECTION(0x80111CC0) {
         BLOCK(0x80111CC0, 4);
-        phase = self->state();
-        if (phase == counting_down) goto counting_;
+        sub_state = self->state();
+        if (sub_state == counting_down) goto counting_;
         BLOCK(0x80111CD0, 2);
-        if (phase == waiting_to_count) goto wait_to_count;
+        if (sub_state == waiting_for_step_3) goto wait_for_step_3;
         BLOCK(0x80111CD8, 2);
         goto tail;
-    wait_to_count:
+    wait_for_step_3:
         BLOCK(0x80111CE0, 6);
-        if (prop_event_step < countdown_step) goto count;
+        if (prop_event_step < sinking_step) goto count;
         BLOCK(0x80111CF8, 3);
         self->state() = counting_down;
         self->timer() = countdown_runs;
@@ -187,7 +189,7 @@ Answer count_down_from_step_3() {
         JOIN(0x80111D04, 4);
         if (self->run_counter() == first_cue_count) goto cue;
         BLOCK(0x80111D14, 2);
-        if (self->run_counter() != cue_period) goto counted;
+        if (self->run_counter() != reset_cue_count) goto counted;
         BLOCK(0x80111D1C, 1);
         self->run_counter() = 0;
     cue:
@@ -201,12 +203,12 @@ Answer count_down_from_step_3() {
         BLOCK(0x80111D44, 8);
         if (s16(--self->timer()) != -1) goto tail;
         BLOCK(0x80111D64, 1);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finishing;
         JOIN(0x80111D68, 1);
     tail:
         JOIN(0x80111D6C, 6);
         self->byte_01() = 1;
-        self->z() -= countdown_z_step;
+        self->z() -= sinking_z_step;
         return leave_to_callee(resident_800517F8(self), 0x80111D84);
     }
 }
@@ -224,7 +226,7 @@ Answer prop_behaviour_body() {
         RUN(0x8011189C, 0x801118C8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::finishing) goto call_8007A624;
         else goto done;
 
     set_up:
@@ -241,15 +243,15 @@ Answer prop_behaviour_body() {
         CASE(0x80111914, 6) {
             if (progress_800BF871 < byte_871_value) goto end_prop;
             BLOCK(0x8011192C, 4);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id_11), 0x8011193C, 7);
-            self->set_up_marker() = 1;
+            CALL(resident_80051B70(self, argument_12, argument_11), 0x8011193C, 7);
+            self->byte_BF() = 1;
             self->vertical_acceleration() = 0;
-            self->set_up_flag() = 1;
+            self->byte_46() = 1;
             self->heading_copy() = self->heading();
             goto done;
         }
         CASE(0x80111958, 4) {
-            CALL(resident_80051B70(self, set_up_argument, set_up_id_10), 0x80111968, 10);
+            CALL(resident_80051B70(self, argument_12, argument_10), 0x80111968, 10);
             self->flags() = 1;
             self->half_80() = set_up_80;
             self->half_82() = set_up_82;
@@ -265,12 +267,12 @@ Answer prop_behaviour_body() {
         }
         CASE(0x801119AC, 7) {
             self->resource() = resource_ptr_table[0];
-            a1 = image_ptr_table.address;
+            a1 = sprite_descriptor_table.address;
             a2 = descriptor_index_356;
             goto call_80077B38;
         }
         CASE(0x801119C8, 4) {
-            CALL(resident_80051B70(self, set_up_argument, set_up_id_8), 0x801119D8, 14);
+            CALL(resident_80051B70(self, argument_12, argument_8), 0x801119D8, 14);
             self->x() = position_x;
             self->y() = position_y;
             self->z() = position_z;
@@ -280,7 +282,7 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111A18, 4) {
-            CALL(resident_80051B70(self, set_up_argument, set_up_id_41), 0x80111A28, 4);
+            CALL(resident_80051B70(self, argument_12, argument_41), 0x80111A28, 4);
             clear_angles();
             goto done;
         }
@@ -293,7 +295,7 @@ Answer prop_behaviour_body() {
     call_80077B38:
         JOIN(0x80111A50, 2);
         CALL(resident_80077B38(self, a1, a2), 0x80111A58, 6);
-        finish_sprite();
+        sprite_tail();
         goto done;
 
     update:
@@ -312,7 +314,7 @@ Answer prop_behaviour_body() {
             goto done;
         }
         WHEN(moved(0x80111B90)) {
-            RUN(0x80111B90, 0x80111C50, move_from_step_7());
+            RUN(0x80111B90, 0x80111C50, fall_from_step_7());
             BLOCK(0x80111C58, 2);
             goto done;
         }
@@ -330,7 +332,7 @@ Answer prop_behaviour_body() {
             goto call_8004D4C4;
         }
         WHEN(moved(0x80111CC0)) {
-            RUN(0x80111CC0, 0x80111D6C, count_down_from_step_3());
+            RUN(0x80111CC0, 0x80111D6C, sink_from_step_3());
             BLOCK(0x80111D84, 2);
             goto done;
         }
@@ -339,7 +341,7 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111D9C, 6) {
-            if (prop_event_step < end_step_9) goto late_follower_call;
+            if (prop_event_step < end_step_9) goto follower_call_below_9;
             a0 = end_a0_156;
         }
         END_JUMP
@@ -349,9 +351,9 @@ Answer prop_behaviour_body() {
         CALL(resident_8004B0D8(self), 0x80111DC4, 1);
     end_prop:
         JOIN(0x80111DC8, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finishing;
         goto done;
-    late_follower_call:
+    follower_call_below_9:
         BLOCK(0x80111DD0, 1);
     follower_call:
         JOIN(0x80111DD4, 5);

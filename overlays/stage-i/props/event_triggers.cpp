@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> triggers{0x801092C0};
 constexpr u8 mode_count = 5;
 
-enum TriggerPhase : u8 { requesting, awaiting_release, released };
+enum TriggerSubState : u8 { sub_state_0, release_step, released };
 
 /// The a0 and a1 of resident_8007E038; the a0 of trigger entry 0x80111598 follows item_high_flag.
 constexpr s32 a0_50 = 50, a0_51 = 51, flag_clear_a0 = 52, flag_set_a0 = 53, lookup_a1 = 3;
@@ -20,8 +20,8 @@ constexpr s32 a0_11 = 11, a0_12 = 12;
 constexpr s32 a0_132 = 132;
 
 constexpr Ref<Prop> self{s0};
-constexpr Int mode{v1}, phase{v1};
-constexpr Ref<Actor> linked{v0};
+constexpr Int mode{v1}, sub_state{v1};
+constexpr Ref<Actor> looked_up{v0};
 
 void advance_and_clear() {
     ++self->state();
@@ -40,40 +40,40 @@ Answer run_event_trigger() {
         BLOCK(0x801114C8, 7);
         JUMP(triggers[mode])
         CASE(0x801114E4, 4) {
-            if (self->state() != requesting) goto tail;
+            if (self->state() != sub_state_0) goto tail;
             BLOCK(0x801114F4, 2);
             CALL(resident_8007E038(a0_50, lookup_a1), 0x801114FC, 2);
-            if (linked == 0) goto tail;
+            if (looked_up == 0) goto tail;
             BLOCK(0x80111504, 1);
             a0 = a0_11;
             goto advance;
         }
         CASE(0x80111530, 4) {
-            phase = self->state();
-            if (phase == awaiting_release) goto release;
+            sub_state = self->state();
+            if (sub_state == release_step) goto release;
             BLOCK(0x80111540, 2);
-            if (phase != requesting) goto tail;
+            if (sub_state != sub_state_0) goto tail;
             BLOCK(0x80111548, 2);
             JOIN(0x80111550, 2);
             CALL(resident_8007E038(a0_51, lookup_a1), 0x80111558, 2);
-            self->linked_record_14() = linked;
-            if (linked == 0) goto tail;
+            self->record_14() = looked_up;
+            if (looked_up == 0) goto tail;
             BLOCK(0x80111560, 3);
             a0 = a0_12;
             goto advance;
         }
         CASE(0x8011156C, 4) {
-            if (self->state() != requesting) goto tail;
+            if (self->state() != sub_state_0) goto tail;
             BLOCK(0x8011157C, 5);
-            self->state() = awaiting_release;
+            self->state() = release_step;
             CALL(resident_80074590(a0_132, 0, 0), 0x80111590, 2);
             goto tail;
         }
         CASE(0x80111598, 4) {
-            phase = self->state();
-            if (phase == awaiting_release) goto release;
+            sub_state = self->state();
+            if (sub_state == release_step) goto release;
             BLOCK(0x801115A8, 2);
-            if (phase != requesting) goto tail;
+            if (sub_state != sub_state_0) goto tail;
             BLOCK(0x801115B0, 2);
             JOIN(0x801115B8, 5);
             a0 = flag_clear_a0;
@@ -83,8 +83,8 @@ Answer run_event_trigger() {
         call_8007E038:
             JOIN(0x801115D0, 2);
             CALL(resident_8007E038(a0, lookup_a1), 0x801115D8, 2);
-            self->linked_record_14() = linked;
-            if (linked == 0) goto tail;
+            self->record_14() = looked_up;
+            if (looked_up == 0) goto tail;
             BLOCK(0x801115E0, 8);
             advance_and_clear();
             CALL(resident_80074590(a0_132, 0, 0), 0x80111600, 2);
@@ -106,7 +106,7 @@ Answer run_event_trigger() {
         if (progress_800BF80F == 0) goto tail;
         BLOCK(0x80111624, 4);
         self->state() = released;
-        self->linked_record_14()->main_state() = Life::ending;
+        self->record_14()->main_state() = Life::finishing;
     tail:
         JOIN(0x80111634, 2);
         CALL(resident_800517F8(self), 0x8011163C, 2);

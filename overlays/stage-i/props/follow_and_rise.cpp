@@ -15,7 +15,7 @@ enum FollowPhase : u8 { on_main_actor, on_parent, phase_2, rising };
 /// The event steps that move it on: onto the parent, to phase 2, rising and finishing.
 constexpr u8 parent_step = 5, phase_2_step = 6, rising_step = 7, finishing_step = 8;
 constexpr s16 main_actor_y_step = 60, parent_y_step = 20;
-constexpr s16 phase_2_heading = -1024, phase_2_rotation_x = 512;
+constexpr s16 phase_2_heading = -1024, phase_2_angle_54 = 512;
 constexpr s16 motion_speed = -8192, motion_acceleration = 128;
 constexpr s16 motion_z_step = 10, motion_angle_step = 64, call_run = 4;
 constexpr s32 a0_42 = 42, a1_14 = 14, a0_15 = 15, a1_3 = 3;
@@ -43,7 +43,7 @@ Call follow_parent() {
 /// The motion step: the position takes the speed from before it is accelerated.
 void rise() {
     self->z() -= motion_z_step;
-    self->rotation_x() += motion_angle_step;
+    self->half_54() += motion_angle_step;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();
@@ -85,7 +85,7 @@ Answer follow_and_rise() {
         if (prop_event_step < phase_2_step) goto tail;
         BLOCK(0x80111740, 6);
         self->heading() = phase_2_heading;
-        self->rotation_x() = phase_2_rotation_x;
+        self->half_54() = phase_2_angle_54;
         ++self->state();
         goto tail;
 
@@ -106,7 +106,7 @@ Answer follow_and_rise() {
         BLOCK(0x801117C4, 6);
         if (prop_event_step < finishing_step) goto move;
         BLOCK(0x801117DC, 1);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finishing;
     move:
         JOIN(0x801117E0, 23);
         rise();

@@ -9,8 +9,7 @@ namespace {
 constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either side of its line
 constexpr u8 push_below_allowed = 16;          // the +0x5F value that allows the push below the plank
 constexpr s16 plank_speed = 2560, larger_plank_speed = 3584;
-constexpr s32 pushed_below_code =
-    0x1200;  // a3 of the contact call when the record was pushed below the plank in this call
+constexpr s32 pushed_below_a3 = 0x1200;  // a3 of the call when the record was pushed below the plank in this call
 constexpr u8 fixed_direction_bit = 0x08,
              fixed_direction = 64;  // a direction code with this bit stands for this direction byte
 
@@ -68,24 +67,24 @@ Answer chain_record_meets_plank() {
         if (beyond_end(magnitude(dx), end_x_size)) goto finish;
         BLOCK(0x80109CC8, 16);
         offset = line_offset(dx, end_y_part, end_x_part);
-        goto across_band;
+        goto y_band;
     steep_span:
         BLOCK(0x80109D08, 10);
         if (beyond_end(magnitude(dy), end_y_size)) goto finish;
         BLOCK(0x80109D30, 16);
         offset = line_offset(dy, end_x_part, end_y_part);  // taken from the centre's x
-        goto along_band;
+        goto x_band;
     level_line:
         BLOCK(0x80109D70, 2);
         offset = 0;
-        goto across_band;
+        goto y_band;
     upright_line:
         BLOCK(0x80109D78, 2);
         offset = 0;
-        goto along_band;
+        goto x_band;
 
-        // Shallow and level planks: the band runs along x.
-    across_band:
+        // Shallow and level planks: the band from the line's y - 64 to + 64.
+    y_band:
         BLOCK(0x80109D80, 12);
         {
             const s32 y = u16(chain->y()), centre_y = u16(pose->y()), bottom_extent = u16(chain->bottom_extent());
@@ -93,11 +92,11 @@ Answer chain_record_meets_plank() {
             if (chain->height() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109DB0, 4);
-        if (chain->byte_5F() != push_below_allowed) goto across_angle_byte;
+        if (chain->byte_5F() != push_below_allowed) goto y_band_angle_byte;
         BLOCK(0x80109DC0, 6);
         {
             const s32 centre_y = s16(pose->y()), y = chain->y();
-            if (centre_y - s16(offset) >= y) goto across_angle_byte;
+            if (centre_y - s16(offset) >= y) goto y_band_angle_byte;
         }
         BLOCK(0x80109DD8, 12);
         {
@@ -106,14 +105,14 @@ Answer chain_record_meets_plank() {
             chain->y() = centre_y - offset + face_distance + height - bottom_extent;
         }
         pushed_below = 1;
-    across_angle_byte:
+    y_band_angle_byte:
         JOIN(0x80109E08, 6);
         plank_angle_byte = (u16(pose->angle()) >> 4) & 0xFF;
         if (s16(dx) < 0) goto turned;
         goto read_direction_code;
 
-        // Steep and upright planks: the band runs along y. Nothing is moved.
-    along_band:
+        // Steep and upright planks: the band from the line's x - 64 to + 64. No position is written.
+    x_band:
         BLOCK(0x80109E20, 12);
         {
             const s32 x = u16(chain->x()), centre_x = u16(pose->x()), right_extent = u16(chain->right_extent());
@@ -155,7 +154,7 @@ Answer chain_record_meets_plank() {
         plank->speed() = negated(speed);
     call_8001E860:
         JOIN(0x80109F00, 18);
-        CALL(resident_8001E860(chain, plank, pose, pushed_below != 0 ? pushed_below_code : 0), 0x80109F48, 2);
+        CALL(resident_8001E860(chain, plank, pose, pushed_below != 0 ? pushed_below_a3 : 0), 0x80109F48, 2);
         object_pass_cursor = 0;
 
     finish:

@@ -20,7 +20,7 @@ struct PlankObject : Actor {
     FIELD(s16, box_span, 0x82)        // the box covers centre - half_length to that + box_span, in x and in y
 };
 
-/// The record at the plank's +0xC0.
+/// The record at the plank's +0xC0 (Part's fields reach its centre halves).
 struct PlankPose : Part {
     FIELD(s16, angle, 0x0C)
 };
@@ -56,7 +56,7 @@ inline bool outside_box(s32 difference, s32 half_length, s32 span) {
     return s32((difference + u16(half_length)) & 0xFFFF) > s32(s16(span));
 }
 
-/// The end vector from the cosine or sine of the angle and the half-length: x along it, y against it.
+/// The end vector from the cosine or sine of the angle and the half-length: cr, and t from the negated product.
 inline s32 end_x(s32 cosine, s32 half_length) { return mul(cosine, s16(half_length)) >> 12; }
 inline s32 end_y(s32 sine, s32 half_length) { return negated(mul(sine, s16(half_length))) >> 12; }
 

@@ -8,13 +8,13 @@ namespace {
 
 constexpr u32 hand_band = 2 * face_distance;  // the hand lies within 64 of the plank line
 constexpr u32 end_reach = 85;                 // and less than this in x from the plank's end
-constexpr s32 grab_inset = 30;                // the grab offset is r - 30 or 30 - r
-constexpr u8 grab_code = 8;                   // +0x164 on a grab
+constexpr s32 grab_offset_30 = 30;            // the grab offset is r - 30 or 30 - r
+constexpr u8 grab_164_value = 8;              // +0x164 on a grab
 
 /// a0: the actor, a1: the plank, a2: its pose. v0 = 1 when the actor grabbed the plank, else 0.
 Answer grab_plank() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<MainActor> actor{s3};  // the actor record: MainActor's fields reach its offsets
     constexpr Ref<PlankObject> plank{s4};
     constexpr Ref<PlankPose> pose{s5};
     constexpr Int dx{s0}, dy{s1}, end_x_part{s2}, end_y_part{s6};
@@ -125,16 +125,16 @@ Answer grab_plank() {
         actor->half_156() = 0;
         if (s16(dx) <= 0) goto dx_not_positive;
         BLOCK(0x8010A310, 4);
-        actor->grab_offset() = grab_inset - u16(plank->half_length());
+        actor->grab_offset() = grab_offset_30 - u16(plank->half_length());
         goto record_grab;
     dx_not_positive:
         BLOCK(0x8010A320, 4);
-        actor->grab_offset() = u16(plank->half_length()) - grab_inset;
+        actor->grab_offset() = u16(plank->half_length()) - grab_offset_30;
     record_grab:
         JOIN(0x8010A330, 16);
         grab_pose_ptr = pose;
         grab_object_ptr = plank;
-        actor->byte_164() = grab_code;
+        actor->byte_164() = grab_164_value;
         object_pass_cursor = 0;
         v0 = 1;
         goto finish;

@@ -76,7 +76,7 @@ Answer support_on_plank() {
             line = offset + centre_y;
             point = entry->y();
         }
-        if (point < line) goto above_line;
+        if (point < line) goto less_than_line;
         BLOCK(0x8010A870, 6);
         if (line < point - entry->first_vertical_extent()) goto finish;
         BLOCK(0x8010A888, 9);
@@ -87,7 +87,7 @@ Answer support_on_plank() {
             entry->y() = offset + centre_y + first_extent;
         }
         goto finish;
-    above_line:
+    less_than_line:
         BLOCK(0x8010A8AC, 9);
         {
             const s32 second_extent = entry->second_vertical_extent(), first_extent = entry->first_vertical_extent(),

@@ -11,7 +11,7 @@ constexpr u8 no_landing_bit = 1;
 /// a0: the actor, a1: the plank, a2: its pose. No result.
 Answer make_plank_solid() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> actor{s1};  // the actor record: MainActor's fields reach its offsets
     constexpr Ref<PlankObject> plank{s6};
     constexpr Ref<PlankPose> pose{s4};
     constexpr Int dx{s5}, dy{s3}, end_x_part{s0}, end_y_part{s2};
@@ -80,7 +80,7 @@ Answer make_plank_solid() {
         line_x_offset = 0;
         goto horizontal;
 
-        // Shallow and level planks: solid along y, 64 above and below the line.
+        // Shallow and level planks: solid along y, within 64 of the line.
     vertical:
         BLOCK(0x8010988C, 12);
         {

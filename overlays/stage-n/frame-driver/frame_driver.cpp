@@ -10,7 +10,7 @@
 namespace stage_n::frame_driver {
 namespace {
 
-/// What the clock-running phase of the run holds.
+/// What +0x05 holds in the run while the clock runs.
 constexpr u8 clock_runs = 1;
 /// The linked path actor's +4 with which the hop machine may run, and the least +5 with which it does.
 constexpr u8 linked_running = 1, least_linked_byte_5 = 6;
@@ -35,9 +35,9 @@ constexpr u8 step_ended = 2;
 constexpr u8 record_state_2 = 2;
 
 /// rule_selector_800BF907 and rule_selector_800BF909, the record-rule selectors X and Y, pick how a finished run is
-/// recorded; 0xFF in either turns its rule off.
-constexpr u8 rule_off = 0xFF;
-constexpr s16 lowered_threshold = 2100;
+/// recorded, by whether each is 0xFF.
+constexpr u8 selector_FF = 0xFF;
+constexpr s16 threshold_2100 = 2100;
 /// The run's result, in result_byte.
 constexpr u8 below_threshold = 4, not_below_threshold = 3;
 /// The a0 that each outcome hands to resident_8007E038, and the a1 of all three.
@@ -46,7 +46,7 @@ constexpr s32 call_80074590_a0 = 139;
 constexpr s32 call_8004ED94_a0 = 53;
 
 constexpr Routine hand_on_touched_markers{0x80109BC8};
-constexpr Cell<u32> own_resource = resource_ptr_table[19];
+constexpr Cell<u32> main_actor_resource = resource_ptr_table[19];
 
 constexpr Ref<RunningActor> actor{s1};
 constexpr Ref<PathActor> linked{s4};
@@ -89,7 +89,7 @@ Answer drive_frame() {
     constexpr Var<s8> request{v1};
     constexpr Ref<PathElement> element{v0};
     constexpr Ref<Actor> record{v1};
-    constexpr Ref<RunningActor> ended{v1};
+    constexpr Ref<RunningActor> actor_at_end{v1};
 
     ROUTINE(0x80109024, 12) {
         frame.open();
@@ -103,7 +103,7 @@ Answer drive_frame() {
         // ---- set-up, every frame until something else starts the run ----
         BLOCK(0x8010907C, 2);
         CALL(resident_80058648(actor, 0), 0x80109084, 10);
-        actor->resource() = u32(own_resource);
+        actor->resource() = u32(main_actor_resource);
         actor->byte_01() = 1;
         actor->heading() = 0;
         actor->half_58() = 0;
@@ -128,7 +128,7 @@ Answer drive_frame() {
         // ---- the run ----
     run:
         BLOCK(0x8010910C, 4);
-        if (actor->phase() != clock_runs) goto clock_kept;
+        if (actor->byte_05() != clock_runs) goto clock_kept;
         BLOCK(0x8010911C, 3);
         ++actor->run_clock();
     clock_kept:
@@ -144,7 +144,7 @@ Answer drive_frame() {
     hop_machine:
         BLOCK(0x80109158, 6);
         hop = actor->hop_state();
-        if (hop == hop_start) goto starting;
+        if (hop == hop_start) goto hop_starting;
         RUN(0x80109170, 0x8010919C, section::pass_tree_of_four(hop));
         if (hop == rising) goto rise;
         if (hop == falling) goto fall;
@@ -167,7 +167,7 @@ Answer drive_frame() {
         goto call_80076D68;
 
         // The hop waits while the linked actor's +0x4A is negative.
-    starting:
+    hop_starting:
         BLOCK(0x80109220, 4);
         RUN(0x80109230, 0x80109240, take_riding_pose());
         BLOCK(0x80109254, 6);
@@ -228,7 +228,7 @@ Answer drive_frame() {
         run_request = no_run_control;
         prompt_cursor = 0;
         actor->main_state() = finishing;
-        actor->phase() = abort_step;
+        actor->step_index() = abort_step;
         linked->main_state() = finishing;
         linked->state() = 0;
         actor->touched_markers() = 0;
@@ -243,67 +243,67 @@ Answer drive_frame() {
         finish_flag = 1;
         prompt_cursor = 0;
         actor->main_state() = finishing;
-        actor->phase() = finished_run_step;
+        actor->step_index() = finished_run_step;
         last_run_time = actor->run_clock();
         CALL(hand_on_touched_markers(actor), 0x80109438, 6);
         run_time = actor->run_clock();
-        if (rule_selector_800BF907 == rule_off) goto x_off;
+        if (rule_selector_800BF907 == selector_FF) goto x_ff;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
         BLOCK(0x80109464, 4);
-        if (run_time >= s16(best_run_time)) goto x_on_threshold;
+        if (run_time >= s16(best_run_time)) goto x_not_ff_threshold;
     store_best:
         BLOCK(0x80109474, 1);
         best_run_time = u16(run_time);
-    x_on_threshold:
+    x_not_ff_threshold:
         JOIN(0x80109478, 4);
-        if (run_time >= threshold_time) goto x_on_not_below;
+        if (run_time >= threshold_time) goto x_not_ff_not_below;
         BLOCK(0x80109488, 11);
-        threshold_time = lowered_threshold;
-        CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x801094B4, 4);
+        threshold_time = threshold_2100;
+        CALL(resident_8007E038(below_threshold_a0, call_8007E038_a1), 0x801094B4, 4);
         actor->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
-    x_on_not_below:
+    x_not_ff_not_below:
         BLOCK(0x801094C4, 3);
-        CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
+        CALL(resident_8007E038(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
         actor->finish_record() = v0;
         result_byte = not_below_threshold;
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
         // With 0x800BF907 at 0xFF a best time of 0 is never replaced.
-    x_off:
+    x_ff:
         BLOCK(0x801094E8, 4);
-        if (rule_selector_800BF909 == rule_off) goto x_and_y_off;
+        if (rule_selector_800BF909 == selector_FF) goto x_and_y_ff;
         BLOCK(0x801094F8, 3);
-        if (run_time >= s16(best_run_time)) goto y_on_threshold;
+        if (run_time >= s16(best_run_time)) goto y_not_ff_threshold;
         BLOCK(0x80109504, 1);
         best_run_time = u16(run_time);
-    y_on_threshold:
+    y_not_ff_threshold:
         JOIN(0x80109508, 4);
-        if (run_time >= threshold_time) goto y_on_not_below;
+        if (run_time >= threshold_time) goto y_not_ff_not_below;
         BLOCK(0x80109518, 8);
-        CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x80109538, 3);
+        CALL(resident_8007E038(below_threshold_a0, call_8007E038_a1), 0x80109538, 3);
         actor->finish_record() = v0;
         result_byte = below_threshold;
         goto frame_end;
-    y_on_not_below:
+    y_not_ff_not_below:
         BLOCK(0x80109544, 3);
-        CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x80109550, 4);
+        CALL(resident_8007E038(not_below_a0, call_8007E038_a1), 0x80109550, 4);
         actor->finish_record() = v0;
         result_byte = not_below_threshold;
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
-    x_and_y_off:
+    x_and_y_ff:
         BLOCK(0x80109568, 3);
-        if (run_time >= s16(best_run_time)) goto both_off_result;
+        if (run_time >= s16(best_run_time)) goto both_ff_result;
         BLOCK(0x80109574, 7);
         best_run_time = u16(run_time);
-        CALL(request_linked_record(best_time_a0, call_8007E038_a1), 0x80109590, 1);
+        CALL(resident_8007E038(best_time_a0, call_8007E038_a1), 0x80109590, 1);
         actor->finish_record() = v0;
-    both_off_result:
+    both_ff_result:
         JOIN(0x80109594, 3);
         result_byte = not_below_threshold;
         goto frame_end;
@@ -311,9 +311,9 @@ Answer drive_frame() {
         // The path's end still lies ahead.
     clock_check:
         BLOCK(0x801095A0, 4);
-        if (actor->phase() != clock_runs) goto frame_end;
+        if (actor->byte_05() != clock_runs) goto frame_end;
         BLOCK(0x801095B0, 4);
-        if (rule_selector_800BF909 == rule_off) goto clock_seen;
+        if (rule_selector_800BF909 == selector_FF) goto clock_seen;
         BLOCK(0x801095C0, 5);
         run_time = actor->run_clock();
         if (run_time != threshold_time) goto clock_seen;
@@ -327,18 +327,18 @@ Answer drive_frame() {
         // ---- the finish sequence, a step a frame through the table ----
     finish_sequence:
         BLOCK(0x801095F4, 5);
-        if ((step = actor->phase()) >= finish_step_count) goto tail;
+        if ((step = actor->step_index()) >= finish_step_count) goto tail;
         BLOCK(0x80109608, 7);
         JUMP(finish_steps[step])
         CASE(0x80109624, 4) {
             actor->finish_countdown() = step_frames;
-            ++actor->phase();
+            ++actor->step_index();
             goto tail;
         }
         CASE(0x80109634, 5) {
             if (frames_left()) goto tail;
             BLOCK(0x80109648, 12);
-            ++actor->phase();
+            ++actor->step_index();
             prompt_cursor = 0;
             end_signal_800BF80F = step_ended;
             object_gate_byte = step_ended;
@@ -359,17 +359,17 @@ Answer drive_frame() {
             exit_request = exit_requested;
             end_signal_800BF83A = value_260;
             result_byte = not_below_threshold;
-            ++actor->phase();
+            ++actor->step_index();
             goto tail;
         choice_1:
             BLOCK(0x801096E0, 4);
             run_request = choice_1_request;
-            ++actor->phase();
+            ++actor->step_index();
             goto tail;
         }
         CASE(0x801096F0, 4) {
             actor->finish_countdown() = step_frames;
-            ++actor->phase();
+            ++actor->step_index();
             goto tail;
         }
         CASE(0x80109700, 6) {
@@ -379,22 +379,22 @@ Answer drive_frame() {
             actor->finish_countdown() = step_frames;
             if (result_byte != not_below_threshold) goto next_step;
             BLOCK(0x80109740, 3);
-            actor->phase() = back_to_step;
+            actor->step_index() = back_to_step;
             goto tail;
         next_step:
             BLOCK(0x8010974C, 6);
-            ++actor->phase();
+            ++actor->step_index();
             goto tail;
         }
         CASE(0x80109764, 5) {
             if (frames_left()) goto tail;
             BLOCK(0x80109778, 16);
-            ++actor->phase();
+            ++actor->step_index();
             object_gate_byte = step_ended;
             end_signal_800BF80F = step_ended;
             end_signal_800BF83A = value_260;
             exit_request = exit_requested;
-            LANDING(0x801097B4, 1);  // the last step's entry: it only waits
+            LANDING(0x801097B4, 1);  // the last step's entry: nothing
         }
         ALSO(0x801097B4);
         END_JUMP
@@ -411,13 +411,13 @@ Answer drive_frame() {
 
     frame_end:
         BLOCK(0x80109814, 23);
-        ended = actor;
+        actor_at_end = actor;
         frame.close();
-        ref_position->x() = ended->x();
-        ref_position->y() = ended->y();
-        ref_position->z() = ended->z();
-        ref_58_copy = ended->half_58();
-        ref_heading_copy = ended->heading();
+        ref_position->x() = actor_at_end->x();
+        ref_position->y() = actor_at_end->y();
+        ref_position->z() = actor_at_end->z();
+        ref_58_copy = actor_at_end->half_58();
+        ref_heading_copy = actor_at_end->heading();
         return ret();
     }
 }

@@ -49,7 +49,7 @@ Answer hand_on_touched_markers() {
 /// Answers 1, or 0 when the pose was already recorded.
 Answer change_pose() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<RunningActor> self{s0};
+    constexpr Ref<RunningActor> self{s0};  // an actor record: RunningActor's fields reach its +0x46
     constexpr Int pose{s1}, extra{s2};
 
     ROUTINE(0x80109C48, 12) {

@@ -21,7 +21,7 @@ constexpr int band_margin = 64;        // the band test widens the actor's span 
 constexpr int under_gap = 64;          // from the centre line down to the actor's top when it is put under
 constexpr int no_facing_value = 0x40;  // the facing of an actor with no_facing set
 constexpr s16 higher_speed = 0xE00, lower_speed = 0xA00;
-constexpr s32 put_under_code = 0x200;  // a3 of the hand-on when the actor was put under
+constexpr s32 put_under_a3 = 0x200;  // a3 of the hand-on when the actor was put under
 
 /// Whether the centre line at the actor's z lies within its span, widened by band_margin at each end.
 bool centre_line_in_band(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset) {
@@ -32,10 +32,10 @@ bool centre_line_in_band(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_
     return !(height + 2 * band_margin < s32(u16(y - centre + band_margin + depth)));
 }
 
-/// The under-slab tests, with the centre line's y (S) formed in 32 bits from signed halves: S + lead < y.
-bool centre_line_plus_lead_less_than_y(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset, s32 lead) {
+/// The under-slab tests, with the centre line's y (S) formed in 32 bits from signed halves: S + addend < y.
+bool centre_line_plus_addend_less_than_y(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset, s32 addend) {
     const s16 y = subject->y();
-    return centre_line(link, face_offset) + lead < y;
+    return centre_line(link, face_offset) + addend < y;
 }
 
 /// Sets the actor's top under_gap below the centre line.
@@ -95,12 +95,12 @@ Answer chain_meets_tilted_slab() {
         goto tail;
     level_rule_0_1:
         BLOCK(0x8010A2EC, 4);
-        if (centre_line_plus_lead_less_than_y(subject, link, face_offset, 0)) goto level_under;
+        if (centre_line_plus_addend_less_than_y(subject, link, face_offset, 0)) goto level_under;
         BLOCK(0x8010A2FC, 3);
         goto tail;
     level_rule_2:
         BLOCK(0x8010A308, 8);
-        if (centre_line_plus_lead_less_than_y(subject, link, face_offset, -under_gap)) goto level_under;
+        if (centre_line_plus_addend_less_than_y(subject, link, face_offset, -under_gap)) goto level_under;
         BLOCK(0x8010A328, 3);
         goto tail;
     level_under:
@@ -139,13 +139,13 @@ Answer chain_meets_tilted_slab() {
     sloped_rule_0_1:
         BLOCK(0x8010A424, 7);
         JOIN(0x8010A440, 8);
-        if (!centre_line_plus_lead_less_than_y(subject, link, face_offset, 0)) goto tail;
+        if (!centre_line_plus_addend_less_than_y(subject, link, face_offset, 0)) goto tail;
         BLOCK(0x8010A460, 3);
         goto sloped_under;
     sloped_rule_2:
         BLOCK(0x8010A46C, 3);
         JOIN(0x8010A478, 2);
-        if (!centre_line_plus_lead_less_than_y(subject, link, face_offset, -under_gap)) goto tail;
+        if (!centre_line_plus_addend_less_than_y(subject, link, face_offset, -under_gap)) goto tail;
     sloped_under:
         BLOCK(0x8010A480, 7);
         put_under(subject, link, face_offset);
@@ -155,10 +155,10 @@ Answer chain_meets_tilted_slab() {
     tail:
         JOIN(0x8010A49C, 2);
         direction = (u16(link->tilt()) >> 4) & 0xFF;
-        if (s16(dz) >= 0) goto facing_found;
+        if (s16(dz) >= 0) goto direction_found;
         BLOCK(0x8010A4A4, 5);
         direction = (direction + 0x80) & 0xFF;
-    facing_found:
+    direction_found:
         JOIN(0x8010A4B8, 5);
         bits = subject->direction_byte_46();
         if (bits & SlabSubject::no_facing) goto facing_bit_3_set;
@@ -188,7 +188,7 @@ Answer chain_meets_tilted_slab() {
         slab->speed() = slab_speed;
     call_8001E860:
         JOIN(0x8010A528, 2);
-        CALL(resident_8001E860(subject, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);
+        CALL(resident_8001E860(subject, slab, link, placed ? put_under_a3 : 0), 0x8010A530, 2);
         end_walk();
     finish:
         JOIN(0x8010A538, 9);

@@ -6,15 +6,15 @@
 namespace stage_o::slab_contact {
 namespace {
 
-constexpr int band_half = 64;   // from the centre line, either way
-constexpr int end_reach = 84;   // from the slab's end along its run
-constexpr int grip_inset = 30;  // the grip offset's distance inside the end
+constexpr int band_half = 64;       // from the centre line, either way
+constexpr int end_reach = 84;       // from the slab's end along its run
+constexpr int grip_offset_30 = 30;  // the grip offset is 30 - L or L - 30
 constexpr s16 grip_height = -64;
-constexpr u8 slab_grip = 8;  // in contact_code
+constexpr u8 grip_contact_kind = 8;  // in contact_code, the contact kind
 
 /// Whether the second point lies within band_half of the centre line.
-bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLink> link, s32 face_offset) {
-    const u16 y = u16(self->second_point_y());
+bool near_centre_line(Ptr<MainActor> subject, Ptr<SlabLink> link, s32 face_offset) {
+    const u16 y = u16(subject->second_point_y());
     const s32 centre = u16(link->y()) - face_offset;
     return u16(y - centre + band_half) <= 2 * band_half;
 }
@@ -22,7 +22,7 @@ bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLink> link, s32 face_offset) 
 /// a0: the subject, a1: the slab, a2: its link record. v0 = 1 when it takes hold of the slab's end.
 Answer test_slab_end_grip() {
     constexpr Frame frame{48, 24, s2, s3, ra, s4, s1, s0};
-    constexpr Ref<MainActor> self{s2};
+    constexpr Ref<MainActor> subject{s2};  // the subject record: MainActor's fields reach its offsets
     constexpr Ref<TiltedSlab> slab{s1};
     constexpr Ref<SlabLink> link{s3};
     constexpr Int dz{s0}, run{s4}, run_size{a1}, rise{v1}, dividend{v0}, offset{v0};
@@ -32,13 +32,13 @@ Answer test_slab_end_grip() {
 
     ROUTINE(0x8010A55C, 18) {
         frame.open();
-        self = a0, link = a2, slab = a1;
+        subject = a0, link = a2, slab = a1;
         {
-            const u16 x = u16(self->second_point_x());
+            const u16 x = u16(subject->second_point_x());
             if (!across_slab(x - u16(link->x()))) goto missed;
         }
         RUN(0x8010A5A4, 0x8010A650,
-            measure_slab(slab, link, self->second_point()->y(), self->second_point()->z(), dz, run, rise));
+            measure_slab(slab, link, subject->second_point()->y(), subject->second_point()->z(), dz, run, rise));
         if (!passed()) goto missed;
 
         // The end test holds for a level slab too.
@@ -60,12 +60,12 @@ Answer test_slab_end_grip() {
         dz = -dz;
     level_sensed:
         JOIN(0x8010A6A8, 6);
-        if (!near_centre_line(self, link, face_offset)) goto missed;
+        if (!near_centre_line(subject, link, face_offset)) goto missed;
         BLOCK(0x8010A6C0, 3);
         end_distance = run_size - end_distance;
         if (u16(end_distance) > end_reach) goto missed;
         BLOCK(0x8010A6CC, 2);
-        if ((s16(dz) < 0) == bool(self->side() & 1)) goto missed;
+        if ((s16(dz) < 0) == bool(subject->side() & 1)) goto missed;
         BLOCK(0x8010A6D4, 3);
         goto grip_level;
 
@@ -79,7 +79,7 @@ Answer test_slab_end_grip() {
         JOIN(0x8010A744, 3);
         face_offset = quotient();
         JOIN(0x8010A750, 10);
-        if (!near_centre_line(self, link, face_offset)) goto missed;
+        if (!near_centre_line(subject, link, face_offset)) goto missed;
         BLOCK(0x8010A778, 8);
         end_distance = run_size - end_distance;
         if (slab->slope_sense()) goto sensed;
@@ -91,14 +91,14 @@ Answer test_slab_end_grip() {
         BLOCK(0x8010A7B0, 2);
         if (s16(dz) < 0) goto negative_end;
         BLOCK(0x8010A7B8, 2);
-        if (self->side() & 1) goto grip;
+        if (subject->side() & 1) goto grip;
     missed:
         BLOCK(0x8010A7C0, 5);
         v0 = 0;
         goto finish;
     negative_end:
         BLOCK(0x8010A7D4, 2);
-        if (self->side() & 1) goto missed;
+        if (subject->side() & 1) goto missed;
 
     grip_level:
         BLOCK(0x8010A7DC, 5);
@@ -106,20 +106,20 @@ Answer test_slab_end_grip() {
         JOIN(0x8010A7F0, 8);
         slab->occupied() = 1;
         slab->subject_offset() = dz;
-        self->hold_height() = grip_height;
+        subject->hold_height() = grip_height;
         if (s16(dz) > 0) goto positive_end;
         BLOCK(0x8010A810, 3);
-        offset = u16(slab->half_length()) - grip_inset;
+        offset = u16(slab->half_length()) - grip_offset_30;
         goto hold;
     positive_end:
         BLOCK(0x8010A81C, 3);
-        offset = grip_inset - u16(slab->half_length());
+        offset = grip_offset_30 - u16(slab->half_length());
     hold:
         JOIN(0x8010A828, 10);
-        self->hold_distance() = offset;
+        subject->hold_distance() = offset;
         hit_link_ptr = link;
         hit_record_ptr = slab;
-        self->contact_code() = slab_grip;
+        subject->contact_code() = grip_contact_kind;
         end_walk();
         v0 = 1;
     finish:

@@ -15,7 +15,7 @@ constexpr Local<s16> face_offset{0x10};  // h: at the subject's z the centre lin
 /// a0: the subject, a1: the slab's record, a2: its link record. No answer.
 Answer meet_tilted_slab() {
     constexpr Frame frame{48, 0x18, s1, s2, ra, s4, s3, s0};
-    constexpr Ref<MainActor> subject{s1};
+    constexpr Ref<MainActor> subject{s1};  // the subject record: MainActor's fields reach its offsets
     constexpr Ref<TiltedSlab> slab{s4};
     constexpr Ref<SlabLink> link{s2};
     constexpr Int dz{s3}, run{s0};

@@ -245,19 +245,23 @@ TEST(StageMPlankSupport, SetsTheEntryOnTheLine) {
     const Values entry{plank_scene + Values{{gate, 0}, {actor.u16(0x2C), 0x1234}, {actor.u16(0x30), 0x5678}}};
     play({"stage-m-02", 0x8010A6E0, {actor, plank, pose}, entry, level},
          {
-             {"at or below the line: the first extent's height",
+             {"y not less than the line's: the first extent's height",
               at(0, 50),
               {},
               {{resident_cos, 0}, {resident_sin, 0}},
               only({{actor.u8(0x29), 1}, {y, 2050}})},
-             {"one lower is left alone", at(0, 51), {}, {etc}, only()},
+             {"one more is left alone", at(0, 51), {}, {etc}, only()},
              {"a centre y past 0x7FFF is read signed for the line",
               {{pose.u16(0x30), 0x9000}, {y, 0x9032}, {pose.u16(0x0C), 0xFC00}},
               {},
               {{resident_cos, s16(-1024)}, {resident_sin, s16(-1024)}},
               only({{actor.u8(0x29), 1}, {y, 0x9032}})},
-             {"above it: the 64 and both extents", at(0, -114), {}, {etc}, only({{actor.u8(0x29), 1}, {y, 1886}})},
-             {"one higher is left alone", at(0, -115), {}, {etc}, only()},
+             {"y less than the line's: the 64 and both extents",
+              at(0, -114),
+              {},
+              {etc},
+              only({{actor.u8(0x29), 1}, {y, 1886}})},
+             {"one less is left alone", at(0, -115), {}, {etc}, only()},
              {"on a shallow plank the line's offset",
               at(300, 0),
               shallow,
@@ -274,7 +278,7 @@ TEST(StageMPlankSupport, SetsTheEntryOnTheLine) {
          });
 }
 
-TEST(StageMPlankSupport, TheEntriesInsideIt) {
+TEST(StageMPlankSupport, SecondaryEntries) {
     // After the first saves: the test runs on the registers as they stand, with a1 for the plank.
     play({"stage-m-01", 0x8010A704, {0, plank, 0}, plank_scene + at(0, 50) + Values{{s2, actor}, {s4, pose}}, level},
          {{"the entry past the first saves", {}, {}, {etc}, only({{actor.u8(0x29), 1}, {y, 2050}})}});
