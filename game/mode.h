@@ -64,7 +64,8 @@ inline constexpr psx::Cell<psx::Ptr<ModeRecord>> mode_record_ptr{0x1F800138};
 /// The top mode in which the top routine starts.
 inline constexpr psx::Cell<u8> first_top_mode{0x1F800134};
 inline constexpr psx::Cell<u8> pause_state{0x1F800136};
-inline constexpr psx::Cell<u8> frame_hold_byte{0x1F800136};  // stage Z: 1 while its sub-mode runs
+inline constexpr psx::Cell<u8> frame_hold_byte{0x1F800136};   // stage Z: 1 while its sub-mode runs
+inline constexpr psx::Cell<u8> scratch_1F800136{0x1F800136};  // where only its address is known
 
 /// Stored 2 by the in-game top routine before its loop; the title build stores 0 at its start, 1 when its timed run
 /// is set up and 0 when the run closes. Stage D's trigger watch compares it with 1.

@@ -995,7 +995,7 @@ inline constexpr Cell<u8> delivered_posts{0x800BFA4D};    // a bit for each post
 inline constexpr Cell<u8> progress_800BFA4E{0x800BFA4E};
 /// 1, 2, 4, 8: the data block flags that are set. The stage A object whose fall waits on progress_800BFA4E clears it on
 /// one choice, and its choice box plays an animation for each set bit.
-inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};
+inline constexpr Cell<u8> progress_800BFA4F{0x800BFA4F};
 inline constexpr Cell<u8> progress_800BFA50{0x800BFA50};
 /// The trigger byte that stage B's two progress-variant actors share: they write and wait for 1 and 2.
 inline constexpr Cell<u8> stage_b_trigger_byte{0x800BFA51};

@@ -13,16 +13,16 @@ struct Box : Record {
     FIELD(s16, height, 6)
 };
 
-/// The boxes are laid out as the card screens lay out theirs.
+/// The box's width per count (8), its line step (16) and the x about which it is centred (160).
 using card_files::letter_width, card_files::line_height, card_files::screen_centre;
 
 /// Both routines keep their box at the same place in the frame.
 inline constexpr LocalRecord<Box> box{24};
 
 /// The count that sizes the box: its magnitude gives the width, a negative count the doubled line step.
-inline Call measure_text(Address text) { return resident_80073750(text); }
+inline Call call_80073750(Address text) { return resident_80073750(text); }
 inline Call draw_text(s32 x, s32 y, Address text) { return ::draw_text(x, y, 0, text, 0); }
-inline Call draw_window(s32 layer) { return ::draw_window(box, 7, 1, layer); }
+inline Call draw_box(s32 a3) { return ::draw_window(box, 7, 1, a3); }
 
 /// Centres the box about a text, and answers its left edge.
 inline s32 centre_box(s32 letters, s32 y) {

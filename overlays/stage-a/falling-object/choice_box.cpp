@@ -1,4 +1,4 @@
-// The two-choice box: a message, two choice lines and a call of resident_80033AFC beside each.
+// The two-choice box: a message, two choice lines and a button mark beside each.
 #include "overlays/stage-a/falling-object/boxes.h"
 
 using namespace falling_object;
@@ -8,7 +8,7 @@ namespace {
 constexpr int message_89 = 89, message_4 = 4, message_5 = 5;  // in message_table
 constexpr int box_top = 60, least_width = 80, choice_x = 128, x_188 = 188;
 constexpr int choice_gap = 4, choice_spacing = 20, y_offset_8 = 8;
-constexpr int code_0x4000 = 0x4000, code_0x2000 = 0x2000;  // a0 of resident_80033AFC
+constexpr int button_bit_0x4000 = 0x4000, button_bit_0x2000 = 0x2000;  // a0 of resident_80033AFC
 
 constexpr Int line_step{s1};
 
@@ -18,7 +18,9 @@ Call draw_choice(int line, int message) {
     const s32 y = choice_y(line);
     return draw_text(choice_x, y, text);
 }
-Call call_80033AFC(int line, int code) { return resident_80033AFC(code, x_188, choice_y(line) + y_offset_8, 0); }
+Call draw_button_mark(int line, int button_bit) {
+    return resident_80033AFC(button_bit, x_188, choice_y(line) + y_offset_8, 0);
+}
 
 Answer draw_choice_box() {
     constexpr Frame frame{48, 32, s0, ra, s1};
@@ -29,7 +31,7 @@ Answer draw_choice_box() {
     ROUTINE(0x80120848, 8) {
         frame.open();
         text = message_table[message_89];
-        CALL(measure_text(text), 0x80120868, 3);
+        CALL(call_80073750(text), 0x80120868, 3);
         letters = v0;
         line_step = line_height;
         if (letters < 0) {
@@ -44,15 +46,15 @@ Answer draw_choice_box() {
         s0 = message_table;
         CALL(draw_choice(0, message_4), 0x801208F0, 10);
         CALL(draw_choice(1, message_5), 0x80120918, 7);
-        CALL(call_80033AFC(0, code_0x4000), 0x80120934, 7);
-        CALL(call_80033AFC(1, code_0x2000), 0x80120950, 5);
+        CALL(draw_button_mark(0, button_bit_0x4000), 0x80120934, 7);
+        CALL(draw_button_mark(1, button_bit_0x2000), 0x80120950, 5);
         if (box->x() > screen_centre - least_width / 2) {
             BLOCK(0x80120964, 4);
             box->x() = screen_centre - least_width / 2;
             box->width() = least_width;
         }
         JOIN(0x80120974, 4);
-        CALL(draw_window(1), 0x80120984, 5);
+        CALL(draw_box(1), 0x80120984, 5);
         return frame.ret();
     }
 }

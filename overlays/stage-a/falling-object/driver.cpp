@@ -1,4 +1,4 @@
-// The falling object: it falls onto its resting height, shows a message box and a two-choice box, and after the first
+// The falling object: it falls onto its resting height, shows a message box and a two-choice box, and after the 0x4000
 // choice plays the animations that the progress byte 0x800BFA4F selects.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
@@ -9,20 +9,24 @@ using namespace falling_object;
 namespace {
 
 struct FallingObject : Actor {
+    FIELD(s16, pause_timer, 0x40)
     FIELD(s16, slot_countdown, 0x42)
+    FIELD(s16, fall_speed, 0x4A)
     FIELD(s16, fall_acceleration, 0x50)
+    FIELD(u8, animation_status, 0x70)
     FIELD(s16, resting_height, 0x8A)
 };
 
 enum EntryStep { setting_up, awaiting_progress, falling, pausing };
-enum AnimationStep { starting, choosing, running, running_last };
+enum AnimationStep { starting, choosing, awaiting_animation, awaiting_last_animation };
 
-constexpr int set_up_argument = 12, set_up_id = 41;
+constexpr int value_12 = 12, value_41 = 41;  // a1 and a2 of resident_80051B70
 constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pause_time = 15;
 constexpr int fall_start_value = 15, pause_end_value = 20, interaction_value = 40;  // progress_800BFA4E
 constexpr int call_50 = 50, call_17 = 17;
 constexpr int interaction_case_count = 6, interaction_event = 3, message_88 = 88, message_y = 80;
-constexpr int mode_entry_state = 10;  // the enter step selector with which the flow controller runs the mode
+constexpr int mode_entry_state = 10;  // the flow controller's enter step selector
+constexpr int byte_136_value = 2;     // of scratch_1F800136
 constexpr int animation_count = 4;
 
 constexpr Address animation_tables = 0x80145430, animation_table_size = 24;
@@ -32,19 +36,20 @@ constexpr Routine draw_choice_box{0x80120848}, animation_sequence{0x80120998};
 
 // ---- the animation sequence ----
 
-bool bit_set(int animation) { return data_block_flag_bits & 1 << animation; }
+bool bit_set(int bit_number) { return progress_800BFA4F & 1 << bit_number; }
 
 /// Starts an animation's state table if its bit is set, and answers whether. RUN(first, first + 0x34, ...).
-Answer start_animation_table(Ref<FallingObject> self, int animation, u32 last_count) {
+Answer start_animation_table(Ref<FallingObject> self, int bit_number, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 6);
         a0 = self;  // readied in the delay slot
-        if (!bit_set(animation)) return done(false);
+        if (!bit_set(bit_number)) return done(false);
         BLOCK(0x18, 7);
-        self->sub_state() += (animation == animation_count - 1 ? running_last : running) - choosing;
-        CALL(resident_object_set_state_table(self, 0, animation_tables + animation * animation_table_size), 0x34,
+        self->sub_state() +=
+            (bit_number == animation_count - 1 ? awaiting_last_animation : awaiting_animation) - choosing;
+        CALL(resident_object_set_state_table(self, 0, animation_tables + bit_number * animation_table_size), 0x34,
              last_count);
-        self->sequence_status() = SequenceStatus::started;
+        self->animation_status() = SequenceStatus::started;
         return done(true);
     }
 }
@@ -87,19 +92,19 @@ Answer choose_animation(Ref<FallingObject> self) {
 Answer animation_sequence_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<FallingObject> self{s1};
-    constexpr Int step{v1}, finished{v0}, status{v1};
+    constexpr Int sub_state{v1}, finished{v0}, status{v1};
 
     STORES(0x8012099C, 0x801209A4, 0x801209A8, 0x801209F0, 0x801209F4, 0x80120A38, 0x80120A40, 0x80120A84, 0x80120A8C,
            0x80120AD0, 0x80120AD8, 0x80120AF0, 0x80120B24, 0x80120B2C, 0x80120B58, 0x80120B84, 0x80120BA4);
     ROUTINE(0x80120998, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         a0 = choosing;  // the first value compared, which stays on the ways that call nothing
-        RUN(0x801209BC, 0x801209E4, section::pass_short_tree_of_four(step));
-        SELECT(step)
+        RUN(0x801209BC, 0x801209E4, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(starting, choosing) {
-            if (step == starting) {
+            if (sub_state == starting) {
                 BLOCK(0x801209EC, 3);
                 self->sub_state() = choosing;
                 self->slot_countdown() = animation_count;
@@ -107,18 +112,18 @@ Answer animation_sequence_body() {
             RUN(0x801209F8, 0x80120B48, choose_animation(self));
             if (!passed()) goto over;
         }
-        WHEN(running) {
+        WHEN(awaiting_animation) {
             BLOCK(0x80120B5C, 2);
             CALL(resident_80041098(self), 0x80120B64, 4);
-            status = self->sequence_status();  // stays
+            status = self->animation_status();  // stays
             if (status != SequenceStatus::finished) goto waiting;
             BLOCK(0x80120B74, 5);
             --self->sub_state();
         }
-        WHEN(running_last) {
+        WHEN(awaiting_last_animation) {
             BLOCK(0x80120B88, 2);
             CALL(resident_80041098(self), 0x80120B90, 4);
-            status = self->sequence_status();
+            status = self->animation_status();
             if (status != SequenceStatus::finished) goto waiting;
             BLOCK(0x80120BA0, 2);
             self->sub_state() = starting;
@@ -147,25 +152,25 @@ Call set_byte_01_and_call_80077EBC() {
 }
 
 Answer set_up() {
-    constexpr Int not_ready{v0}, next_state{v0}, lowered_y{v1};
+    constexpr Int answer_80051B70{v0}, next_state{v0}, lowered_y{v1};
     constexpr Var<u16> resting_height{a0};
     constexpr int size_140 = 140;
 
     SECTION(0x80120C64) {
         BLOCK(0x80120C64, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80120C70, 2);
-        if (not_ready) {
+        CALL(resident_80051B70(self, value_12, value_41), 0x80120C70, 2);
+        if (answer_80051B70) {
             v0 = size_140;  // readied under the test, so a set-up that must wait returns with it
             return done();
         }
         BLOCK(0x80120C78, 15);
         set_extents(self, size_140, 280, 237, 237);
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->event() = 0;
         // The progress byte and the value it is held against stay in v1 and v0.
-        v1 = falling_object_progress, v0 = progress_255;
+        v1 = progress_800BF938, v0 = progress_255;
         if (v1 == v0) {
             BLOCK(0x80120CB4, 3);
             self->main_state() = Life::running;
@@ -189,12 +194,12 @@ Answer fall() {
 
     SECTION(0x80120D10) {
         BLOCK(0x80120D10, 10);
-        if ((self->vertical_speed() += self->fall_acceleration()) > top_fall_speed) {
+        if ((self->fall_speed() += self->fall_acceleration()) > top_fall_speed) {
             BLOCK(0x80120D38, 1);
-            self->vertical_speed() = top_fall_speed;
+            self->fall_speed() = top_fall_speed;
         }
         JOIN(0x80120D3C, 12);
-        self->fine_y() += self->vertical_speed() << 8;
+        self->fine_y() += self->fall_speed() << 8;
         if (self->y() < self->resting_height()) return done();
         BLOCK(0x80120D6C, 4);
         self->y() = self->resting_height();
@@ -202,41 +207,41 @@ Answer fall() {
         if (effect) effect->spawn_flags() |= 0x80;
         CALL(resident_80074590(call_50, -14, 0), 0x80120D98, 8);
         next_state = self->state() + 1;  // read before the timer is set
-        self->timer() = pause_time;
+        self->pause_timer() = pause_time;
         self->state() = next_state;
-        record_800E8008->byte_76() = true;
+        record_800E8008->byte_76() = true;  // main_actor +0x1FE
         return done();
     }
 }
 
 Answer run_entry_phase() {
-    constexpr Int state{v1};
+    constexpr Int step{v1};
 
     SECTION(0x80120C20) {
         BLOCK(0x80120C20, 4);
-        state = self->state();
-        RUN(0x80120C30, 0x80120C5C, section::pass_tree_of_four(state));
-        SELECT(state)
+        step = self->state();
+        RUN(0x80120C30, 0x80120C5C, section::pass_tree_of_four(step));
+        SELECT(step)
         WHEN(setting_up) RUN(0x80120C64, 0x80120CC0, set_up());
         WHEN(awaiting_progress) {
             // The test readies the next state in v0, which both ways keep.
             IF (AT(0x80120CE4, 6, (v0 = falling, progress_800BFA4E >= fall_start_value))) {
                 BLOCK(0x80120CFC, 5);
                 self->state() = falling;
-                self->vertical_speed() = 0;
+                self->fall_speed() = 0;
                 self->fall_acceleration() = acceleration;
             }
         }
         WHEN(falling, pausing) {
-            if (state == falling) {
+            if (step == falling) {
                 RUN(0x80120D10, 0x80120D98, fall());
-            } else IF (AT(0x80120DB8, 8, --self->timer() == -1)) {
+            } else IF (AT(0x80120DB8, 8, --self->pause_timer() == -1)) {
                 BLOCK(0x80120DD8, 7);
                 self->main_state() = Life::running;
                 self->state() = 0;
                 self->flags() = ActorFlag::active;
                 progress_800BFA4E = pause_end_value;
-                record_800E8008->byte_76() = false;
+                record_800E8008->byte_76() = false;  // main_actor +0x1FE
             }
             JOIN(0x80120DF4, 2);
             CALL(resident_800517F8(self), 0x80120DFC, 3);
@@ -251,13 +256,13 @@ Answer run_entry_phase() {
 
 // ---- the interaction phase ----
 
-/// Shows the message box, and answers whether button bit 0x2000 has closed it.
+/// Shows the message box, and answers whether button bit 0x2000 is pressed.
 Answer show_message() {
     constexpr Int text{s1}, letters{t0};
 
     SECTION(0x80120EA0) {
         text = message_table[message_88];
-        CALL(measure_text(text), 0x80120EA0, 3);
+        CALL(call_80073750(text), 0x80120EA0, 3);
         letters = v0;
         if (letters < 0) {
             BLOCK(0x80120EAC, 4);
@@ -269,7 +274,7 @@ Answer show_message() {
         }
         JOIN(0x80120EC0, 15);
         CALL(draw_text(centre_box(letters, message_y), message_y, text), 0x80120EFC, 5);
-        CALL(draw_window(0), 0x80120F10, 6);
+        CALL(draw_box(0), 0x80120F10, 6);
         if (!(pad_buttons & Pad::circle)) return done(false);
         BLOCK(0x80120F28, 6);
         ++self->state();
@@ -278,8 +283,8 @@ Answer show_message() {
     }
 }
 
-/// The 0x4000 choice hands over to the table-driven mode, and the animation sequence follows when the stage goes on.
-/// Answers whether the choice is 0x2000.
+/// The 0x4000 choice writes 0x1F800136, the mode record's enter step selector and sub-state, and clears 0x800BFA4F;
+/// the 0x2000 choice calls resident_80074BF8. Answers whether the choice is 0x2000.
 Answer show_choices() {
     constexpr Int buttons{v1};
 
@@ -289,10 +294,10 @@ Answer show_choices() {
         if (buttons & Pad::cross) {
             BLOCK(0x80120F68, 16);
             ++self->state();
-            pause_state = all_stopped;
+            scratch_1F800136 = byte_136_value;
             mode_record_ptr->enter_step_selector() = mode_entry_state;
             mode_record_ptr->overlay_sub_state() = 0;
-            data_block_flag_bits = 0;
+            progress_800BFA4F = 0;
         } else IF (AT(0x80120FA8, 3, buttons & Pad::circle)) {
             BLOCK(0x80120FB4, 5);
             self->state() += 2;
@@ -304,14 +309,14 @@ Answer show_choices() {
 }
 
 Answer run_interaction() {
-    constexpr Int state{v1}, sequence_over{v0}, next_state{v0};
+    constexpr Int step{v1}, sequence_over{v0}, next_state{v0};
 
     SECTION(0x80120E10) {
         BLOCK(0x80120E10, 5);
-        state = self->state();
-        if (state >= interaction_case_count) goto stepped;
+        step = self->state();
+        if (step >= interaction_case_count) goto stepped;
         BLOCK(0x80120E24, 7);
-        JUMP(interaction_cases[state])
+        JUMP(interaction_cases[step])
         CASE(0x80120E40, 7) {
             self->flags() = ActorFlag::active;
             self->state() = 0;

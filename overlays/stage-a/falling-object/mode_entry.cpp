@@ -77,9 +77,9 @@ Answer set_entry_flag(Ref<FileDataBlock> block, int entry, Cell<u8> flag, int bi
     SECTION(0) {
         if (block->entry(entry) == progress_255) {
             BLOCK(0x00, 6);
-            bits = data_block_flag_bits;  // read before the flag is stored
+            bits = progress_800BFA4F;  // read before the flag is stored
             flag = flag_value = true;
-            data_block_flag_bits = bits = bits | bit;
+            progress_800BFA4F = bits = bits | bit;
         }
         return done();
     }

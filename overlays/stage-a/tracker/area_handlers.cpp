@@ -1,6 +1,7 @@
 // The tracker's three area handlers, one for each range of the progress byte 0x800BF871. Each runs the case block that
 // the main actor's +0x2A picks: a setting case, which writes +0x72 and +0x8C, or a follow case, which fills the
-// position vector from the main actor's, makes the follow call, and sends the scratch point toward the target vector.
+// position vector from the main actor's, makes the follow call, and hands the target vector with the scratch point to
+// resident_8006CEC4.
 #include "overlays/stage-a/tracker/tracker.h"
 
 namespace stage_a_tracker {
@@ -19,7 +20,7 @@ struct CaseTable {
 constexpr CaseTable low_area_case_table{{0x801095BC}, 1, 37}, mid_area_case_table{{0x80109654}, 4, 38},
     high_area_case_table{{0x801096EC}, 1, 44};
 
-constexpr Ref<Record800E8008> tracker{s0};
+constexpr Ref<TrackerRecord> tracker{s0};
 constexpr Ref<MainActor> main{s1};
 constexpr Int state{v1}, selector{v1}, case_index{v1}, x{v1}, y{v1};
 
@@ -37,8 +38,8 @@ bool find_case(const CaseTable& cases) {
 }
 
 void setting_case(s32 value) {
-    constexpr int setting_flags = 64;
-    tracker->byte_72() = setting_flags;
+    constexpr int byte_72_setting = 64;
+    tracker->byte_72() = byte_72_setting;
     tracker->half_8C() = value;
 }
 
@@ -65,17 +66,17 @@ Answer make_target_call(int count) {
         CALL(target_call(target_call_a2), 0x00, 2);
         if (v0) {
             BLOCK(0x08, count);
-            tracker->byte_66() = Byte66::bits_0_and_1;
+            tracker->byte_66() = byte_66_value;
         }
         return done();
     }
 }
 
-// ---- area handler 0 ----
+// ---- the handler of low_area_case_table ----
 
 /// On its first run a handler may preset the scratch point from a fixed position chosen by the main actor's +0x2A.
 /// Likewise in the other handlers.
-Answer preset_first_handler() {
+Answer preset_low_area() {
     SECTION(0x80113E14) {
         BLOCK(0x80113E14, 6);
         tracker->handler_state() = running;
@@ -97,11 +98,11 @@ Answer preset_first_handler() {
     }
 }
 
-Answer area_handler_0() {
+Answer low_area_handler() {
     ROUTINE(0x80113DDC, 9) {
         open_routine();
         if (state == first_run) {
-            RUN(0x80113E14, 0x80113E80, preset_first_handler());
+            RUN(0x80113E14, 0x80113E80, preset_low_area());
         } else IF (AT(0x80113E00, 3, state != running)) {
             BLOCK(0x80113E0C, 2);
             goto finish;
@@ -160,9 +161,9 @@ Answer area_handler_0() {
     }
 }
 
-// ---- area handler 1 ----
+// ---- the handler of mid_area_case_table ----
 
-Answer preset_second_handler() {
+Answer preset_mid_area() {
     SECTION(0x80114150) {
         BLOCK(0x80114150, 7);
         tracker->handler_state() = running;
@@ -179,7 +180,7 @@ Answer preset_second_handler() {
 
 /// By the main actor's y: below -8300 one follow row, from -6400 to below -4600 another. Passes if one applies.
 Answer run_case_801142B4() {
-    constexpr int most_x = 17810, row_y_offset = 720;
+    constexpr int most_x = 17810, target_y_offset = 720;
 
     SECTION(0x801142C8) {
         if ((y = main->y()) < -8300) {
@@ -193,7 +194,7 @@ Answer run_case_801142B4() {
             }
             JOIN(0x80114310, 7);
             CALL(copy_y_z_and_follow(), 0x8011432C, 12);
-            place(target_vector, 17167, main->y() - row_y_offset, 2405);
+            place(target_vector, 17167, main->y() - target_y_offset, 2405);
             return done();
         }
         IF (AT(0x8011435C, 2, y < -6400), OR(0x80114364, 2, y >= -4600), OR(0x8011436C, 5, main->x() < 17229))
@@ -205,13 +206,13 @@ Answer run_case_801142B4() {
     }
 }
 
-Answer area_handler_1() {
+Answer mid_area_handler() {
     constexpr int least_x = 13634;
 
     ROUTINE(0x80114118, 9) {
         open_routine();
         if (state == first_run) {
-            RUN(0x80114150, 0x8011419C, preset_second_handler());
+            RUN(0x80114150, 0x8011419C, preset_mid_area());
         } else IF (AT(0x8011413C, 3, state != running)) {
             BLOCK(0x80114148, 2);
             goto finish;
@@ -266,9 +267,9 @@ Answer area_handler_1() {
     }
 }
 
-// ---- area handler 2, for area classes 2 and 3 (progress byte 0x800BF871 from 16 up) ----
+// ---- the handler of high_area_case_table, for area classes 2 and 3 (progress byte 0x800BF871 from 16 up) ----
 
-Answer preset_third_handler() {
+Answer preset_high_area() {
     SECTION(0x8011450C) {
         BLOCK(0x8011450C, 6);
         tracker->handler_state() = running;
@@ -292,7 +293,8 @@ Answer preset_third_handler() {
     }
 }
 
-/// Fills the position vector from the main actor's, with x and z held between two pairs of ends and y at most -5572.
+/// Fills the position vector: from x 6482 up with 6481, -5572 and 11202; below that from the main actor's, x and z
+/// raised to 5900 and 12263 below x 5900, and y at most -5572.
 Answer run_case_801145FC() {
     constexpr int low_end_x = 5900, low_end_z = 12263, high_end_x = 6481, high_end_z = 11202, y_cap = -5572;
 
@@ -371,7 +373,7 @@ Answer run_case_80114888() {
 /// The target vector's y is chosen after the follow call: the main actor's y less 300 while the position vector's y
 /// is above -6800, else -9077.
 Answer run_case_8011491C() {
-    constexpr int least_z = 12647, threshold_y = -6800, row_y = -9077, y_offset_8011491C = 300;
+    constexpr int least_z = 12647, threshold_y = -6800, target_y = -9077, y_offset_8011491C = 300;
 
     SECTION(0x80114940) {
         set_follow_case_bit();
@@ -392,7 +394,7 @@ Answer run_case_8011491C() {
             y = main->y() - y_offset_8011491C;
         } else {
             BLOCK(0x801149B8, 1);
-            y = row_y;
+            y = target_y;
         }
         JOIN(0x801149BC, 6);
         target_vector->y() = y;
@@ -401,11 +403,11 @@ Answer run_case_8011491C() {
     }
 }
 
-Answer area_handler_2() {
+Answer high_area_handler() {
     ROUTINE(0x801144D4, 9) {
         open_routine();
         if (state == first_run) {
-            RUN(0x8011450C, 0x801145B4, preset_third_handler());
+            RUN(0x8011450C, 0x801145B4, preset_high_area());
         } else IF (AT(0x801144F8, 3, state != running)) {
             BLOCK(0x80114504, 2);
             goto finish;
@@ -469,6 +471,6 @@ Answer area_handler_2() {
 }  // namespace
 }  // namespace stage_a_tracker
 
-BODY(stage_a, func_80113DDC, stage_a_tracker::area_handler_0());
-BODY(stage_a, func_80114118, stage_a_tracker::area_handler_1());
-BODY(stage_a, func_801144D4, stage_a_tracker::area_handler_2());
+BODY(stage_a, func_80113DDC, stage_a_tracker::low_area_handler());
+BODY(stage_a, func_80114118, stage_a_tracker::mid_area_handler());
+BODY(stage_a, func_801144D4, stage_a_tracker::high_area_handler());

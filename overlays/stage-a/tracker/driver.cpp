@@ -12,12 +12,12 @@ enum Byte74 { unclamped = 0, clamped = 2 };
 
 constexpr int driver_half_26 = -400, clamp_y = -4400;
 
-constexpr Routine entry_position_handler{0x80113AD8}, area_handler_0{0x80113DDC}, area_handler_1{0x80114118},
-    area_handler_2{0x801144D4};
+constexpr Routine entry_position_handler{0x80113AD8}, low_area_handler{0x80113DDC}, mid_area_handler{0x80114118},
+    high_area_handler{0x801144D4};
 
 Answer tracker_driver() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Record800E8008> tracker{s0};
+    constexpr Ref<TrackerRecord> tracker{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Int handler_selector{v1};  // the progress byte after area_number
 
@@ -34,13 +34,13 @@ Answer tracker_driver() {
         tracker->half_56() = 0;
         if ((handler_selector = progress_800BF871) < area_class_1_start) {
             BLOCK(0x80114AD8, 2);
-            CALL(area_handler_0(tracker, main), 0x80114AE0);
+            CALL(low_area_handler(tracker, main), 0x80114AE0);
         } else IF (AT(0x80114B10, 3, handler_selector < area_class_2_start)) {
             BLOCK(0x80114B1C, 2);
-            CALL(area_handler_1(tracker, main), 0x80114B24, 2);
+            CALL(mid_area_handler(tracker, main), 0x80114B24, 2);
         } else {
             BLOCK(0x80114B2C, 3);
-            CALL(area_handler_2(tracker, main), 0x80114B38, 4);
+            CALL(high_area_handler(tracker, main), 0x80114B38, 4);
             IF (entry_flag, OR(0x80114B48, 6, scratch_point->y() < clamp_y)) goto unclamp;
             goto clamp;
         }
@@ -56,7 +56,7 @@ Answer tracker_driver() {
         BLOCK(0x80114B60, 5);
         tracker->byte_74() = clamped;
         scratch_point->y() = clamp_y;
-        tracker->held_y() = clamp_y;
+        tracker->half_4A() = clamp_y;
         goto finish;
     unclamp:
         BLOCK(0x80114B74, 1);

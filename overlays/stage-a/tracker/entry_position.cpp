@@ -19,7 +19,7 @@ constexpr Table<Address> entry_case_table{0x80109594};
 /// One row for each entry byte, and then rows 10 to 12, which the first case picks by the main actor's +0x2A.
 constexpr Array<PositionRow> position_table{0x801418D8};
 
-constexpr Ref<Record800E8008> tracker{s1};
+constexpr Ref<TrackerRecord> tracker{s1};
 constexpr Ref<MainActor> main{s0};
 constexpr Int target_y{v0};
 
@@ -92,7 +92,7 @@ Answer run_case_80113C2C() {
 /// Takes the tracker record and the main actor, and answers whether the entry byte has a case. Two cases also clamp
 /// the main actor's x (and z).
 Answer entry_position_handler() {
-    constexpr int lower_y_cap = -3790, highest_x = 18210, lowest_x = 6059, clamped_z = 11955;
+    constexpr int y_cap_80113BD8 = -3790, highest_x = 18210, lowest_x = 6059, clamped_z = 11955;
     constexpr Int entry{v1};
     constexpr Ref<Position> followed{a1};
 
@@ -112,7 +112,7 @@ Answer entry_position_handler() {
             goto placed;
         }
         CASE(0x80113BD8, 15) {
-            if (fill_target_vector(lower_y_cap)) {
+            if (fill_target_vector(y_cap_80113BD8)) {
                 BLOCK(0x80113C14, 2);
             } else {
                 BLOCK(0x80113C1C, 1);
@@ -152,7 +152,7 @@ Answer entry_position_handler() {
         take_row(scratch_point, position_table[entry_byte]);
     placed:
         JOIN(0x80113DAC, 3);
-        tracker->byte_66() = Byte66::bits_0_and_1;
+        tracker->byte_66() = byte_66_value;
         v0 = true;
     finish:
         JOIN(0x80113DC8, 5);

@@ -8,17 +8,18 @@ constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, reside
                   resident_80077EBC = 0x80077EBC;
 constexpr Address resident_80073750 = 0x80073750, resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C;
 constexpr Place byte_00 = self.u8(0), main_state = self.u8(4), phase_step = self.u8(5), sub_state = self.u8(6);
-constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), animation_bits = mem.u8(0x800BFA4F),
+constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BFA4F = mem.u8(0x800BFA4F),
                 buttons = mem.u16(0x800E7E68);
 
 TEST(FallingObject, FallsOntoItsRestingHeight) {
     constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C;
-    constexpr Place y = self.s16(0x32), resting_height = self.s16(0x8A), speed = self.s16(0x4A), timer = self.s16(0x40);
+    constexpr Place y = self.s16(0x32), resting_height = self.s16(0x8A), fall_speed = self.s16(0x4A),
+                    pause_timer = self.s16(0x40);
     constexpr Place main_actor_byte_1FE = mem.u8(0x800E807E);
     const Values sizes{self.u16(0x80), {140, 280, 237, 237}},
         falling{{phase_step, 2}, {self.s16(0x50), 512}, {resting_height, 101}};
-    const Values landed{{speed, 512},   {y, 101}, {timer, 15}, {phase_step, 3}, {main_actor_byte_1FE, 1},
-                        {self.u8(1), 1}};
+    const Values landed{{fall_speed, 512},        {y, 101},       {pause_timer, 15}, {phase_step, 3},
+                        {main_actor_byte_1FE, 1}, {self.u8(1), 1}};
     play({"stage-a", behaviour, {self}, {y, 100}},
          {
              {"resident_80051B70 answering nonzero",
@@ -40,18 +41,18 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               255},
              {"waits for the progress byte", {{phase_step, 1}, {progress_800BFA4E, 14}}, {}, {}, only(), 2},
              {"past its steps", {phase_step, 4}, {}, {}, only({v1, -1}), 3},
-             {"past the interaction", {main_state, 2}, {}, {}, only({v1, 2}), 3},
+             {"main state 2", {main_state, 2}, {}, {}, only({v1, 2}), 3},
              {"the progress byte past 14",
-              {{phase_step, 1}, {progress_800BFA4E, 15}, {speed, 9}},
+              {{phase_step, 1}, {progress_800BFA4E, 15}, {fall_speed, 9}},
               {},
               {},
-              only({{phase_step, 2}, {speed, 0}, {self.s16(0x50), 512}}),
+              only({{phase_step, 2}, {fall_speed, 0}, {self.s16(0x50), 512}}),
               2},
-             {"at top speed",
-              {falling, {speed, 0x1F00}, {resting_height, 133}},
+             {"at top fall_speed",
+              {falling, {fall_speed, 0x1F00}, {resting_height, 133}},
               {},
               {resident_800517F8, resident_80077EBC},
-              only({{speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
+              only({{fall_speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
              {"lands",
               falling,
               {resident_8003116C, returned},
@@ -75,11 +76,15 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               .accesses = {etc,
                            {resident_80074590, 50, -14, 0},
                            load(phase_step, 2),
-                           store(timer, 15),
+                           store(pause_timer, 15),
                            store(phase_step, 3),
                            etc}},
-             {"pauses", {{phase_step, 3}, {timer, 1}}, {}, {resident_800517F8, resident_80077EBC}, {main_state, 0}},
-             {"and stops",
+             {"pauses",
+              {{phase_step, 3}, {pause_timer, 1}},
+              {},
+              {resident_800517F8, resident_80077EBC},
+              {main_state, 0}},
+             {"the pause ends",
               {{phase_step, 3}, {main_actor_byte_1FE, 1}},
               {},
               {resident_800517F8, resident_80077EBC},
@@ -88,7 +93,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
          });
 }
 
-TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
+TEST(FallingObject, ShowsItsBoxesAndTakesAChoice) {
     constexpr Address draw_choice_box = 0x80120848, animation_sequence = 0x80120998;
     constexpr Place event = self.u8(0x2B);
     const Values given{{main_state, 1},
@@ -120,7 +125,7 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
                {resident_80079374, 120, 80, 0, 77, 0},
                {resident_8005019C, halves({120, 80, 80, 16}), 7, 1, 0}},
               only()},
-             {"a negative count, closed by button bit 0x2000",
+             {"a negative count, button bit 0x2000 pressed",
               {{phase_step, 2}, {buttons, 0x2000}},
               {resident_80073750, -5},
               {resident_80073750,
@@ -129,27 +134,27 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
                {resident_80074590, 17, 0, 0}},
               only({phase_step, 3})},
              {"the 0x4000 choice wins",
-              {{phase_step, 3}, {buttons, 0x6000}, {animation_bits, 3}, {mode.u16(0x50), 9}},
+              {{phase_step, 3}, {buttons, 0x6000}, {progress_800BFA4F, 3}, {mode.u16(0x50), 9}},
               {},
               {draw_choice_box},
               only({{phase_step, 4},
                     {mem.u8(0x1F800136), 2},
                     {mode.u8(0x6B), 10},
                     {mode.u16(0x50), 0},
-                    {animation_bits, 0}})},
+                    {progress_800BFA4F, 0}})},
              {"the 0x2000 choice",
               {{phase_step, 3}, {buttons, 0x2000}},
               {},
               {draw_choice_box, {0x80074BF8, 1}},
               only({phase_step, 5})},
-             {"starting an animation", {phase_step, 4}, {}, {{animation_sequence, self}}, only()},
-             {"animations started",
+             {"the animation sequence running", {phase_step, 4}, {}, {{animation_sequence, self}}, only()},
+             {"the animation sequence over",
               {phase_step, 4},
               {animation_sequence, 1},
               {animation_sequence},
               only({phase_step, 5})},
-             {"over", {phase_step, 5}, {}, {}, only({{phase_step, 6}, {byte_00, 2}})},
-             {.name = "over, in order",
+             {"the last case block", {phase_step, 5}, {}, {}, only({{phase_step, 6}, {byte_00, 2}})},
+             {.name = "the last case block, in order",
               .given = {phase_step, 5},
               .accesses = {etc, load(mem.u32(0x80109D1C + 20)), load(phase_step, 5), store(byte_00, 2),
                            store(phase_step, 6), etc}},
@@ -196,28 +201,33 @@ TEST(FallingObject, PlaysAnAnimationForEachSetBit) {
     play({"stage-a", 0x80120998, {self}},
          {
              {"bit 0",
-              {animation_bits, 1},
+              {progress_800BFA4F, 1},
               {},
               {{resident_object_set_state_table, self, 0, 0x80145430}, {resident_80042354, 1, 3}},
               only({{sub_state, 2}, {countdown, 3}, {status, 1}}),
               0},
              {"bit 1",
-              {choosing, {countdown, 3}, {animation_bits, 2}},
+              {choosing, {countdown, 3}, {progress_800BFA4F, 2}},
               {},
               {{resident_object_set_state_table, self, 0, 0x80145448}},
               {{sub_state, 2}, {a0, 1}},
               0},
-             {"bit 2 clear", {choosing, {countdown, 2}, {animation_bits, 11}}, {}, {}, only({countdown, 1}), 0},
+             {"bit 2 clear", {choosing, {countdown, 2}, {progress_800BFA4F, 11}}, {}, {}, only({countdown, 1}), 0},
              {"bit 3",
-              {choosing, {countdown, 1}, {animation_bits, 8}},
+              {choosing, {countdown, 1}, {progress_800BFA4F, 8}},
               {},
               {{resident_object_set_state_table, self, 0, 0x80145478}},
               {{sub_state, 3}, {status, 1}},
               0},
              {"the countdown at 0", choosing, {}, {}, only({{sub_state, 0}, {a0, 1}}), 1},
-             {"running", {sub_state, 2}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
-             {"played", {{sub_state, 2}, {status, 255}}, {}, {resident_80041098}, only({{sub_state, 1}, {v1, 255}}), 0},
-             {"played bit 3's",
+             {"waiting", {sub_state, 2}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
+             {"the animation finished",
+              {{sub_state, 2}, {status, 255}},
+              {},
+              {resident_80041098},
+              only({{sub_state, 1}, {v1, 255}}),
+              0},
+             {"slot 1's animation finished",
               {{sub_state, 3}, {status, 255}},
               {},
               {resident_80041098, 0x80042310},
@@ -250,19 +260,19 @@ TEST(ModeEntry, RunsTheModeUntilItEnds) {
 }
 
 TEST(FileDataBlock, EntriesOf255SetTheirFlags) {
-    constexpr Place data_block_flags = mem.u8(0x800BF8AC), progress_800BFA4F = mem.u8(0x800BFA4F);
+    constexpr Place flag_bytes = mem.u8(0x800BF8AC);
     play({"stage-a", 0x80121110, {block}, {progress_800BFA4F, 0x40}},
          {
              {.name = "two",
               .given = {{block.u8(0x452), 255}, {block.u8(0x449), 255}, {block.u8(0x4FA), 254}},
-              .holds = only({{data_block_flags, {1, 0, 1, 0}},
+              .holds = only({{flag_bytes, {1, 0, 1, 0}},
                              {progress_800BFA4F, 0x45},
                              {a0, 1},
                              {a1, block},
                              {a2, 255},
                              {v1, 0x45},
                              {v0, 1}}),
-              .stores = {{data_block_flags, 1, marked(0x80121130)},
+              .stores = {{flag_bytes, 1, marked(0x80121130)},
                          {progress_800BFA4F, 0x41, marked(0x80121138)},
                          {mem.u8(0x800BF8AE), 1, marked(0x80121180)},
                          {progress_800BFA4F, 0x45, marked(0x80121188)}}},
@@ -270,11 +280,11 @@ TEST(FileDataBlock, EntriesOf255SetTheirFlags) {
               {{block.u8(0x4FA), 255}, {block.u8(0x44E), 255}},
               {},
               {},
-              only({{data_block_flags, {0, 1, 0, 1}}, {progress_800BFA4F, 0x4A}, {v1, 0x4A}})},
+              only({{flag_bytes, {0, 1, 0, 1}}, {progress_800BFA4F, 0x4A}, {v1, 0x4A}})},
              {"none", {}, {}, {}, only({{a0, block}, {a1, block}, {a2, 255}})},
              {.name = "reads the bits before the flag",
               .given = {block.u8(0x452), 255},
-              .accesses = {load(block.u8(0x452)), load(progress_800BFA4F), store(data_block_flags, 1),
+              .accesses = {load(block.u8(0x452)), load(progress_800BFA4F), store(flag_bytes, 1),
                            store(progress_800BFA4F, 0x41), etc}},
          });
 }

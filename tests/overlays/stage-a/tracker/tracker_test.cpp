@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record tracker = record(0), main_actor{0x800E7E80}, scratch{0x1F8000D0};
-constexpr Address entry_position_handler = 0x80113AD8, area_handler_0 = 0x80113DDC, area_handler_1 = 0x80114118,
-                  area_handler_2 = 0x801144D4;
+constexpr Address entry_position_handler = 0x80113AD8, low_area_handler = 0x80113DDC, mid_area_handler = 0x80114118,
+                  high_area_handler = 0x801144D4;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 constexpr Place state = tracker.u8(3), flag_byte = tracker.u8(0x64), byte_66 = tracker.u8(0x66),
-                byte_72 = tracker.u8(0x72), offset = tracker.s16(0x26), selector = main_actor.u8(0x2A),
+                byte_72 = tracker.u8(0x72), half_26 = tracker.s16(0x26), selector = main_actor.u8(0x2A),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 struct Point {
@@ -18,14 +18,14 @@ struct Point {
 Values at(Record position, Point p) {
     return {{position.s16(2), p.x}, {position.s16(6), p.y}, {position.s16(10), p.z}};
 }
-Values standing(Point p) { return at(main_actor + 0x2C, p); }
+Values main_at(Point p) { return at(main_actor + 0x2C, p); }
 auto is(Point p) { return halves({any, p.x, any, p.y, any, p.z}); }
 
 /// Puts the case in the last place of its routine's table.
 Values choosing(Address block) {
-    const auto [table, base, count] = block < area_handler_1   ? std::tuple{0x801095BC, 1, 37}
-                                      : block < area_handler_2 ? std::tuple{0x80109654, 4, 38}
-                                                               : std::tuple{0x801096EC, 1, 44};
+    const auto [table, base, count] = block < mid_area_handler    ? std::tuple{0x801095BC, 1, 37}
+                                      : block < high_area_handler ? std::tuple{0x80109654, 4, 38}
+                                                                  : std::tuple{0x801096EC, 1, 44};
     return {{mem.u32(table + 4 * (count - 1)), block},
             {selector, base + count - 1},
             {state, 1},
@@ -33,7 +33,9 @@ Values choosing(Address block) {
             {byte_72, 9}};
 }
 Address routine_of(Address block) {
-    return block < area_handler_1 ? area_handler_0 : block < area_handler_2 ? area_handler_1 : area_handler_2;
+    return block < mid_area_handler    ? low_area_handler
+           : block < high_area_handler ? mid_area_handler
+                                       : high_area_handler;
 }
 
 TEST(Tracker, FollowCases) {
@@ -66,7 +68,7 @@ TEST(Tracker, FollowCases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.block);
         const Values followed{at(tracker + 8, c.position), {byte_72, 0}};
-        play({"stage-a", routine_of(c.block), {tracker, main_actor}, {choosing(c.block), standing(c.actor)}},
+        play({"stage-a", routine_of(c.block), {tracker, main_actor}, {choosing(c.block), main_at(c.actor)}},
              {
                  {"target call answers 0",
                   {},
@@ -86,27 +88,27 @@ TEST(Tracker, SettingCasesAndGuardsThatFail) {
         Address block;
         Values given, changes;
     } cases[] = {
-        {0x80113EE0, standing({7209, 0, 0}), {}},
-        {0x80113F5C, standing({12800, 0, 0}), {}},
-        {0x80113FFC, standing({8130, 0, 0}), {}},
-        {0x80113FFC, standing({8801, 0, 0}), {offset, -700}},
-        {0x801140FC, {}, {offset, -700}},
+        {0x80113EE0, main_at({7209, 0, 0}), {}},
+        {0x80113F5C, main_at({12800, 0, 0}), {}},
+        {0x80113FFC, main_at({8130, 0, 0}), {}},
+        {0x80113FFC, main_at({8801, 0, 0}), {half_26, -700}},
+        {0x801140FC, {}, {half_26, -700}},
         {0x80113FD4, {}, setting_case(1746)},
         {0x80113FE8, {}, setting_case(1408)},
         {0x80114104, {}, {}},
         {0x80114278, {}, setting_case(1024)},
         {0x8011428C, {}, setting_case(1152)},
         {0x801142A0, {}, setting_case(1344)},
-        {0x801142B4, standing({17000, -8301, 0}), {}},
-        {0x801142B4, standing({18000, -8300, 0}), {}},
-        {0x801142B4, standing({17228, -5000, 0}), {}},
-        {0x801142B4, standing({18000, -4600, 0}), {}},
-        {0x801143E0, standing({14200, 0, 0}), {}},
+        {0x801142B4, main_at({17000, -8301, 0}), {}},
+        {0x801142B4, main_at({18000, -8300, 0}), {}},
+        {0x801142B4, main_at({17228, -5000, 0}), {}},
+        {0x801142B4, main_at({18000, -4600, 0}), {}},
+        {0x801143E0, main_at({14200, 0, 0}), {}},
         {0x801146B8, {entry_flag, 1}, {}},
         {0x80114774, {}, setting_case(1326)},
         {0x80114788, {}, setting_case(896)},
-        {0x8011479C, {offset, 9}, {setting_case(2112), {offset, 0}}},
-        {0x801147B4, standing({13737, 0, 0}), {}},
+        {0x8011479C, {half_26, 9}, {setting_case(2112), {half_26, 0}}},
+        {0x801147B4, main_at({13737, 0, 0}), {}},
         {0x801149D4, {mem.u8(0x800BF8E3), 255}, {}},
         {0x80113FD4, {selector, 38}, {}},
         {0x80114278, {selector, 42}, {}},
@@ -121,10 +123,10 @@ TEST(Tracker, SettingCasesAndGuardsThatFail) {
              });
     }
     play({"stage-a",
-          area_handler_2,
+          high_area_handler,
           {tracker, main_actor},
-          {choosing(0x801146B8), standing({12519, 0, 0}), {mem.u8(0x800BF873), 1}}},
-         {{.name = "x clamped to 12518", .holds = standing({12518, 0, 6220})}});
+          {choosing(0x801146B8), main_at({12519, 0, 0}), {mem.u8(0x800BF873), 1}}},
+         {{.name = "x clamped to 12518", .holds = main_at({12518, 0, 6220})}});
 }
 
 TEST(Tracker, PresetsOnTheFirstRun) {
@@ -133,16 +135,16 @@ TEST(Tracker, PresetsOnTheFirstRun) {
         int selector;
         Point scratch;
     } cases[] = {
-        {area_handler_0, 1, {5759, -500, 8729}},    {area_handler_0, 5, {12031, -500, 2844}},
-        {area_handler_0, 37, {6335, -5842, 9533}},  {area_handler_0, 2, {}},
-        {area_handler_1, 0, {14432, -500, 2485}},   {area_handler_1, 6, {}},
-        {area_handler_1, 15, {17167, -9692, 2405}}, {area_handler_2, 1, {4828, -6083, 10794}},
-        {area_handler_2, 37, {5587, -6481, 10746}}, {area_handler_2, 38, {7280, -6808, 9690}},
-        {area_handler_2, 39, {5875, -9077, 10630}}, {area_handler_2, 40, {}},
+        {low_area_handler, 1, {5759, -500, 8729}},     {low_area_handler, 5, {12031, -500, 2844}},
+        {low_area_handler, 37, {6335, -5842, 9533}},   {low_area_handler, 2, {}},
+        {mid_area_handler, 0, {14432, -500, 2485}},    {mid_area_handler, 6, {}},
+        {mid_area_handler, 15, {17167, -9692, 2405}},  {high_area_handler, 1, {4828, -6083, 10794}},
+        {high_area_handler, 37, {5587, -6481, 10746}}, {high_area_handler, 38, {7280, -6808, 9690}},
+        {high_area_handler, 39, {5875, -9077, 10630}}, {high_area_handler, 40, {}},
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{selector, c.selector}, standing({0, 100, 0})});
+        machine.given({{selector, c.selector}, main_at({0, 100, 0})});
         for (int i = 0; i < 37; ++i) machine.given({mem.u32(0x801095BC + 4 * i), 0x80114104});
         for (int i = 0; i < 38; ++i) machine.given({mem.u32(0x80109654 + 4 * i), 0x801144C0});
         for (int i = 0; i < 44; ++i) machine.given({mem.u32(0x801096EC + 4 * i), 0x80114A5C});
@@ -156,7 +158,7 @@ TEST(Tracker, EntryPositionCases) {
                         {mem.s16(0x801418DE), {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43}},
                         {mem.s16(0x80141914), {1, 2, 3, 4, 5, 6, 7, 8, 9}}};
     const Values done{{flag_byte, 0x80}, {byte_66, 3}};
-    play({"stage-a", entry_position_handler, {tracker, main_actor}, {tables, standing({6058, 0, 50})}},
+    play({"stage-a", entry_position_handler, {tracker, main_actor}, {tables, main_at({6058, 0, 50})}},
          {
              {"case 0x80113B20",
               {selector, 8},
@@ -165,7 +167,7 @@ TEST(Tracker, EntryPositionCases) {
               only(done),
               1},
              {"its selector 9",
-              {{selector, 9}, standing({1, -3701, 2})},
+              {{selector, 9}, main_at({1, -3701, 2})},
               {},
               {{resident_8006E3F4, tracker, is({1, -3701, 2})}, {resident_8006CEC4, scratch, is({4, 5, 6})}}},
              {"its other +0x2A values", {}, {}, {resident_8006E3F4, {resident_8006CEC4, scratch, is({7, 8, 9})}}},
@@ -182,24 +184,24 @@ TEST(Tracker, EntryPositionCases) {
               only(done),
               1},
              {"case 0x80113CD8",
-              {{entry_byte, 3}, standing({18211, 1, 2})},
+              {{entry_byte, 3}, main_at({18211, 1, 2})},
               {},
               {{resident_8006E3F4, tracker, is({18210, 1, 2})}},
-              only({done, standing({18210, 1, 2}), at(scratch, {31, 32, 33})})},
+              only({done, main_at({18210, 1, 2}), at(scratch, {31, 32, 33})})},
              {"case 0x80113D28",
               {entry_byte, 4},
               {},
               {{resident_8006E3F4, tracker, main_actor + 0x2C}},
-              only({done, standing({6059, 0, 11955}), at(scratch, {41, 42, 43})})},
+              only({done, main_at({6059, 0, 11955}), at(scratch, {41, 42, 43})})},
              {"entry byte without a case", {{entry_byte, 10}, {flag_byte, 0x81}}, {}, {}, only({flag_byte, 1}), 0},
          });
 }
 
 TEST(Tracker, DriverRunsOneHandlerAndClampsTheScratchY) {
     constexpr Place scratch_y = scratch.s16(6), byte_74 = tracker.u8(0x74);
-    const Values reset{{offset, -400}, {tracker.s16(0x56), 0}};
+    const Values driver_halves{{half_26, -400}, {tracker.s16(0x56), 0}};
     for (const auto& [area_byte, handler] :
-         {std::pair{8, area_handler_0}, {9, area_handler_1}, {15, area_handler_1}, {16, area_handler_2}}) {
+         {std::pair{8, low_area_handler}, {9, mid_area_handler}, {15, mid_area_handler}, {16, high_area_handler}}) {
         SCOPED_TRACE(area_byte);
         play(
             {"stage-a", 0x80114A70, {tracker}, {{mem.u8(0x800BF871), area_byte}, {tracker.s16(0x56), 9}, {byte_74, 9}}},
@@ -208,9 +210,9 @@ TEST(Tracker, DriverRunsOneHandlerAndClampsTheScratchY) {
                  {},
                  {},
                  {{handler, tracker, main_actor}},
-                 only({reset, {byte_74, 2}, {scratch_y, -4400}, {tracker.s16(0x4A), -4400}})},
+                 only({driver_halves, {byte_74, 2}, {scratch_y, -4400}, {tracker.s16(0x4A), -4400}})},
                 {"at the limit", {scratch_y, -4400}, {}, {handler}, {byte_74, 2}},
-                {"below the limit", {scratch_y, -4401}, {}, {handler}, only({reset, {byte_74, 0}})},
+                {"below the limit", {scratch_y, -4401}, {}, {handler}, only({driver_halves, {byte_74, 0}})},
                 {"an entry byte case",
                  {entry_flag, 1},
                  {entry_position_handler, 1},
@@ -220,7 +222,7 @@ TEST(Tracker, DriverRunsOneHandlerAndClampsTheScratchY) {
                  {entry_flag, 1},
                  {},
                  {entry_position_handler, handler},
-                 only({reset, {byte_74, 0}})},
+                 only({driver_halves, {byte_74, 0}})},
             });
     }
 }
