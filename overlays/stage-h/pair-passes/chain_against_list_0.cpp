@@ -12,19 +12,19 @@
 namespace stage_h::pair_passes {
 namespace {
 
-/// In this area an object's own byte, not its flags, selects reaction E.
+/// In this area a list-0 record's byte +0xBF, not its flags, selects reaction E.
 constexpr int byte_rule_area = 14;
-constexpr int reaction_e_flag = 0x08;  // in an object's flags, outside that area
+constexpr int reaction_e_flag = 0x08;  // in a list-0 record's flags, outside that area
 constexpr int reaction_d_argument = 1;
 
 struct ListZeroRecord : Actor {
     FIELD(u8, takes_reaction_e, 0xBF)  // in the byte rule's area
 };
 
-/// `met_kind`: the kind of list 0's records that the chain records meet.
-Answer pair_chain_with_list_zero(u8 met_kind) {
+/// `handled_kind`: the kind of list 0's records that the pass handles.
+Answer pair_chain_with_list_zero(u8 handled_kind) {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
-    constexpr Ref<ListZeroRecord> object{s0};
+    constexpr Ref<ListZeroRecord> list_0_record{s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
 
@@ -46,30 +46,30 @@ Answer pair_chain_with_list_zero(u8 met_kind) {
             if (!begin_list_a(entry, lists_0)) goto next_chain_record;
             do {
                 BLOCK(0x8010A4F8, 9);
-                if (!take_active(entry, object)) goto next_object;
+                if (!take_active(entry, list_0_record)) goto next_list_0_entry;
                 BLOCK(0x8010A51C, 4);
-                if (object->kind() != met_kind) goto next_object;
+                if (list_0_record->kind() != handled_kind) goto next_list_0_entry;
                 BLOCK(0x8010A52C, 3);
-                CALL(test_actor_contact(chain, object), 0x8010A538, 2);
-                if (v0 == 0) goto next_object;
+                CALL(resident_80022F04(chain, list_0_record), 0x8010A538, 2);
+                if (v0 == 0) goto next_list_0_entry;
                 BLOCK(0x8010A540, 5);
                 if (area_number != byte_rule_area) goto by_flag;
                 BLOCK(0x8010A554, 4);
-                if (object->takes_reaction_e() == 0) goto reaction_d_in_area;
+                if (list_0_record->takes_reaction_e() == 0) goto reaction_d_in_area;
                 BLOCK(0x8010A564, 2);
                 goto reaction_e;
             by_flag:
                 BLOCK(0x8010A56C, 5);
-                if ((object->flags() & reaction_e_flag) == 0) goto reaction_d;
+                if ((list_0_record->flags() & reaction_e_flag) == 0) goto reaction_d;
             reaction_e:
                 BLOCK(0x8010A580, 4);
-                CALL(resident_8001E860(chain, object, 0, 0), 0x8010A590, 2);
+                CALL(resident_8001E860(chain, list_0_record, 0, 0), 0x8010A590, 2);
                 goto reaction_answered;
             reaction_d_in_area:
                 BLOCK(0x8010A598, 1);
             reaction_d:
                 JOIN(0x8010A59C, 3);
-                CALL(react_to_contact(chain, object, reaction_d_argument), 0x8010A5A8, 1);
+                CALL(resident_8001DC9C(chain, list_0_record, 0, reaction_d_argument), 0x8010A5A8, 1);
             reaction_answered:
                 JOIN(0x8010A5AC, 2);
                 v0 = v0 & ReactionAnswer::goes_on;
@@ -78,7 +78,7 @@ Answer pair_chain_with_list_zero(u8 met_kind) {
                 end_walk();
             walk_goes_on:
                 JOIN(0x8010A5B8, 1);
-            next_object:
+            next_list_0_entry:
                 JOIN(0x8010A5BC, 4);
             } while (object_pass_cursor != 0);
         next_chain_record:

@@ -144,8 +144,8 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
             BLOCK(0x8010A354, 8);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // The kind-24 outcome leaves the outer record with flags 10, and it stays the outer record to the end of
-            // the walk: later kind-24 records then find its flags not 4, but the handed-on kind and kind 100 still meet
-            // it.
+            // the walk: later kind-24 records then find its flags not 4, but the handed-on kind and kind 100 are still
+            // handled.
             do {
                 BLOCK(0x8010A374, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;

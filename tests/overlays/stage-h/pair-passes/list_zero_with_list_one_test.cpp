@@ -13,7 +13,7 @@ constexpr Place follow_mode = mem.u8(0x1F800246);
 
 Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags, 0, kind}}; }
 
-TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
+TEST(StageHListPairs, EveryEligibleOuterRecordIsPairedWithTheActiveInnerOnes) {
     // Two outer records against a kind-23 and a kind-100 record; the relation test is only for kind 106.
     const Values lists = listed(list_0, {outer, other_outer}) + listed(list_1, {inner, later}) + kinds(inner, 1, 23)
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), reference}} + kinds(outer, 4, 106)
@@ -65,7 +65,7 @@ TEST(StageHListPairs, TheCountsGateTheWalks) {
 
 TEST(StageHListPairs, AnOuterRecordWithFlags4TakesTheKind24Outcome) {
     // The outer record stays the outer record after the kind-24 outcome: a second kind-24 record finds its flags not
-    // 4, kind 23 still meets it.
+    // 4, kind 23 is still handled.
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 106)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
     play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},

@@ -28,10 +28,10 @@ const Calls one_record{{touch_swing_point, acting, first, reference_1},
                        {resident_80020F7C, acting, second, reference_2, 0x1200},
                        {resident_80020F7C, acting, third, reference_3, 0x1200}};
 
-TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
+TEST(ChainAgainstList1, EachKindGetsItsRoutine) {
     play({"stage-h-01", pair_chain_with_list_one, {}, listed_kinds()},
          {
-             {"every chain record meets the kinds 7, 18 and 23",
+             {"every chain record is paired with the kinds 7, 18 and 23",
               {},
               {},
               {one_record[0], one_record[1], one_record[2], one_record[3], touch_swing_point, resident_800216B4,
@@ -47,21 +47,21 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
               {},
               {},
               only()},
-             {"a touch of the swing point ends the walk for that chain record",
+             {"a contact at the swing point ends the walk for that chain record",
               {},
               {touch_swing_point, sets({object_pass_cursor, 0}, 0)},
               {{touch_swing_point, acting}, {touch_swing_point, next_chain}}},
          });
 }
 
-TEST(ChainMeetsList1, SubKind2AndTheMainActors158RecordAreNotMet) {
-    const Values lone_met{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), reference_3}};
-    play({"stage-h-01", pair_chain_with_list_one, {}, {lone_met, {acting.u32(0x24), 0}}},
+TEST(ChainAgainstList1, SubKind2AndTheMainActors158RecordAreExcluded) {
+    const Values lone_kind_23{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), reference_3}};
+    play({"stage-h-01", pair_chain_with_list_one, {}, {lone_kind_23, {acting.u32(0x24), 0}}},
          {
              {"sub-kind 2, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
              {"the record that the main actor's +0x158 names", {record_158, third}, {}, {}},
              {"the same with a chain record of kind 0", {{record_158, third}, {acting.u8(2), 0}}, {}, {}},
-             {"a chain record of kind 0 meets the rest",
+             {"a chain record of kind 0 calls resident_80020F7C for the rest",
               {acting.u8(2), 0},
               {},
               {{resident_80020F7C, acting, third, reference_3, 0x1200}}},
@@ -72,7 +72,7 @@ TEST(ChainMeetsList1, SubKind2AndTheMainActors158RecordAreNotMet) {
          });
 }
 
-TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
+TEST(ChainAgainstList1, EmptyListsEndAtOnce) {
     play({"stage-h-01", pair_chain_with_list_one, {}, {listed_kinds(), {object_pass_cursor, 9}}},
          {
              {"no list entries", {mem.s16(0x1F800150), 0}, {}, {}, only()},

@@ -15,16 +15,16 @@ constexpr Routine touch_swing_point{0x80109C64};
 
 // ---- a chain record at the swing point of a list record ----
 
-/// The positional responses of a chain record whose +0x5F is 16, chosen by ChainRecord::direction_code >> 1.
-enum Placing { pushed_out = 0, onto_point = 2, unchanged = 4 };
+/// The positional responses of a chain record whose +0x5F is 16, chosen by ChainRecord::placement_selector >> 1.
+enum PositionalResponse { pushed_out = 0, onto_point = 2, unchanged = 4 };
 
 /// The contact test of a chain record against the swing point of a kind-7 list record, and the response to a contact.
 Answer touch_swing_point_body() {
     constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
     constexpr Ref<ChainRecord> chain{s2};
-    constexpr Ref<ListedRecord> object{s3};
+    constexpr Ref<ListedRecord> list_record{s3};
     constexpr Ref<SwingReference> reference{s6};
-    constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the reference record's axis
+    constexpr Int radius{s0}, pushed_x{s0};  // r, later the pushed-out x
     constexpr Int z_offset{s1}, swing_y{s1};
     constexpr Int swing_x{s5}, swing_z{s4};
     constexpr Int response{v1};
@@ -33,14 +33,14 @@ Answer touch_swing_point_body() {
            0x80109E2C, 0x80109E30, 0x80109E44, 0x80109E50, 0x80109E54, 0x80109E78, 0x80109E7C, 0x80109E8C, 0x80109EA8);
     ROUTINE(0x80109C64, 16) {
         frame.open();
-        chain = a0, object = a1, reference = a2;
+        chain = a0, list_record = a1, reference = a2;
         s7 = chain + 0x60;
         CALL(resident_sin(reference->swing_angle()), 0x80109CA4, 8);
         radius = along_swing_arm(v0);
-        CALL(resident_sin(object->heading()), 0x80109CC4, 7);
+        CALL(resident_sin(list_record->heading()), 0x80109CC4, 7);
         radius = s16(radius);
         z_offset = fixed_mul(radius, v0);
-        CALL(resident_cos(object->heading()), 0x80109CE0, 21);
+        CALL(resident_cos(list_record->heading()), 0x80109CE0, 21);
         {
             const s32 x_offset = fixed_mul(radius, v0);
             swing_x = u16(reference->x()) - x_offset;
@@ -51,13 +51,13 @@ Answer touch_swing_point_body() {
             a0 = dx_squared + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80109D34, 7);
-        if (!within_reach(chain, object, v0)) goto finish;
+        if (!within_reach(chain, list_record, v0)) goto finish;
         BLOCK(0x80109D50, 3);
         CALL(resident_cos(reference->swing_angle()), 0x80109D5C, 21);
         swing_y = along_swing_arm(v0) + u16(reference->y());
         {
             const s32 dy = u16(chain->y()) - swing_y;
-            const bool touches = heights_overlap(chain, object, dy);
+            const bool touches = heights_overlap(chain, list_record, dy);
             v0 = 16;
             if (!touches) goto finish;
         }
@@ -65,7 +65,7 @@ Answer touch_swing_point_body() {
         v0 = 1;
         if (chain->placement_enable() != ChainRecord::placement_enabled) goto mark;
         BLOCK(0x80109DC0, 5);
-        response = chain->direction_code() >> 1;
+        response = chain->placement_selector() >> 1;
         v0 = s32(response) < onto_point;
         if (s32(response) < 0) goto call_8001E860;  // never taken: the response is at most 127
         BLOCK(0x80109DD4, 2);
@@ -76,10 +76,10 @@ Answer touch_swing_point_body() {
         }
         BLOCK(0x80109DDC, 3);
         CALL(resident_cos(chain->push_out_angle() + half_turn), 0x80109DE8, 11);
-        pushed_x = along_reach(chain, object, v0);
+        pushed_x = along_reach(chain, list_record, v0);
         CALL(resident_sin(chain->push_out_angle() + half_turn), 0x80109E14, 13);
         {
-            const s32 pushed_z = along_reach(chain, object, v0);
+            const s32 pushed_z = along_reach(chain, list_record, v0);
             pushed_x = pushed_x + swing_x;
             chain->x() = pushed_x;
             chain->y() = swing_y;
@@ -96,22 +96,22 @@ Answer touch_swing_point_body() {
         chain->z() = swing_z;
         {
             const u16 offset = chain->vertical_offset();
-            const u16 height = object->height();
-            const u16 object_offset = object->vertical_offset();
-            chain->y() = offset + ((height - object_offset) + swing_y);
+            const u16 extent = list_record->height();
+            const u16 list_record_offset = list_record->vertical_offset();
+            chain->y() = offset + ((extent - list_record_offset) + swing_y);
         }
         goto call_8001E860_a0_set;
     mark:
         BLOCK(0x80109E7C, 5);
-        object->contact_state_byte() = v0;
+        list_record->contact_state_byte() = v0;
         v0 = u16(chain->heading()) >> 4;
-        object->byte_5F() = v0;
+        list_record->byte_5F() = v0;
     call_8001E860:
         JOIN(0x80109E90, 1);
         a0 = chain;
     call_8001E860_a0_set:
         JOIN(0x80109E94, 4);
-        CALL(resident_8001E860(chain, object, reference, resident_8001E860_a3), 0x80109EA4, 2);
+        CALL(resident_8001E860(chain, list_record, reference, resident_8001E860_a3), 0x80109EA4, 2);
         v0 = scratchpad;
         end_walk();
     finish:
@@ -123,7 +123,7 @@ Answer touch_swing_point_body() {
 // ---- the pass ----
 
 constexpr Ref<ChainRecord> chain{s1};
-constexpr Ref<ListedRecord> object{s0};
+constexpr Ref<ListedRecord> list_record{s0};
 constexpr Entry entry{s2};
 constexpr Ref<MainActor> main{s4};
 constexpr Int kind{v1}, chain_kind{a0};
@@ -155,9 +155,9 @@ Answer pair_chain_with_list_one() {
             if (!begin_list_a(entry, lists_1)) goto next_record;
             do {
                 BLOCK(0x8010A680, 9);
-                if (!take_active(entry, object)) goto passed_over;
+                if (!take_active(entry, list_record)) goto passed_over;
                 BLOCK(0x8010A6A4, 4);
-                kind = object->kind();
+                kind = list_record->kind();
                 v0 = s32(kind) < 19;
                 if (kind == ListOneKind::kind_18) goto kind_18;
                 BLOCK(0x8010A6B4, 2);
@@ -183,19 +183,19 @@ Answer pair_chain_with_list_one() {
                 goto next;
             kind_18:
                 BLOCK(0x8010A6E0, 4);
-                CALL(resident_800216B4(chain, object, 0), 0x8010A6F0);
+                CALL(resident_800216B4(chain, list_record, 0), 0x8010A6F0);
             kind_23_step:
                 BLOCK(0x8010A6F0, 4);
                 chain_kind = chain->kind();
                 if (chain_kind != 0) {
                     BLOCK(0x8010A700, 4);
-                    const bool excluded = object == main->record_158();
+                    const bool excluded = list_record == main->record_158();
                     v0 = scratchpad;
                     if (excluded) goto next;
                 }
                 BLOCK(0x8010A710, 4);
                 {
-                    v1 = object->sub_kind();
+                    v1 = list_record->sub_kind();
                     const bool excluded_sub_kind = v1 == ListedObject::reference_contact;
                     v0 = scratchpad;
                     if (excluded_sub_kind) goto next;
@@ -208,7 +208,7 @@ Answer pair_chain_with_list_one() {
                 }
                 BLOCK(0x8010A728, 4);
                 {
-                    const bool excluded = object == main->record_158();
+                    const bool excluded = list_record == main->record_158();
                     v0 = scratchpad;
                     if (excluded) goto next;
                 }
@@ -216,12 +216,13 @@ Answer pair_chain_with_list_one() {
                 a0 = chain;
             call_80020F7C:
                 JOIN(0x8010A73C, 4);
-                CALL(resident_80020F7C(a0, object, object->reference_record(), resident_80020F7C_a3), 0x8010A74C, 2);
+                CALL(resident_80020F7C(a0, list_record, list_record->reference_record(), resident_80020F7C_a3),
+                     0x8010A74C, 2);
                 v0 = scratchpad;
                 goto next;
             kind_7:
                 BLOCK(0x8010A754, 4);
-                CALL(touch_swing_point(chain, object, object->reference_record()), 0x8010A764);
+                CALL(touch_swing_point(chain, list_record, list_record->reference_record()), 0x8010A764);
             passed_over:
                 BLOCK(0x8010A764, 1);
                 v0 = scratchpad;
