@@ -7,8 +7,7 @@ namespace {
 
 constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
 constexpr int code_200 = 0x200;
-constexpr u8 result_mark =
-    2;  // stored into the chain record's +0x2B when bit 0x80 of resident_8001E860's result is set
+constexpr u8 byte_2B_value = 2;  // into the chain record's +0x2B when bit 0x80 of resident_8001E860's result is set
 
 /// The placement that the chain record's byte +0x46, shifted right by 1, selects: on the circle, on it only after a
 /// contact test that answers 1, or in y only.
@@ -40,9 +39,9 @@ Answer place_at_anchor() {
         if (answer < 0) goto finish;
         contact_result = answer;
         BLOCK(0x8010DF58, 4);
-        if (chain->placement_enable() != placement_on) goto call_resident;
+        if (chain->placement_enable() != placement_on) goto call_8001E860;
         BLOCK(0x8010DF68, 6);
-        placement = chain->direction_code() >> 1;
+        placement = chain->byte_46() >> 1;
         if (placement == circle_on_one) goto circle_on_one_placement;
         BLOCK(0x8010DF80, 2);
         if (placement < y_placement) goto circle_placements;
@@ -81,12 +80,12 @@ Answer place_at_anchor() {
         JOIN(0x8010E078, 1);
     placed:
         JOIN(0x8010E07C, 1);
-    call_resident:
+    call_8001E860:
         JOIN(0x8010E080, 3);
         CALL(resident_8001E860(chain, record_b, record_b->part(0), code_200), 0x8010E08C, 3);
-        if (answer & ReactionAnswer::goes_on) {
+        if (answer & ReactionAnswer::bit_0x80) {
             BLOCK(0x8010E098, 1);
-            chain->contact_mark() = result_mark;
+            chain->contact_mark() = byte_2B_value;
         }
         JOIN(0x8010E09C, 4);
         record_b->contact_mark() = 1;

@@ -23,8 +23,8 @@ struct Bar : Actor {
 /// cosine term 0 (3). Cases 0 and 2 resolve in y, 1 and 3 in x.
 enum BarCase : s32 { wider = 0, taller = 1, sine_zero = 2, cosine_zero = 3 };
 
-inline constexpr int depth_band = 0x258;             // on the smaller-z side of the point
-inline constexpr int end_lead = 8, end_span = 0x38;  // a record this near the bar's end is moved onto the end
+inline constexpr int depth_band = 0x258;               // on the smaller-z side of the point
+inline constexpr int end_offset = 8, end_span = 0x38;  // (d + 8) at most 0x38: the record is moved onto the end
 inline constexpr int line_gap = 0x6E;  // a bar of case 1 or 3 leaves a record this far from its line, beyond its reach
 
 /// The low half as signed, negated when it is negative.

@@ -1,5 +1,6 @@
-// A record of the first list against a bar of the second: a bar wider than tall sets the record above or below its
-// line, or on its end; a taller one pushes the record's x out of a band beside its line.
+// A record of the first list against a bar of the second: a bar wider than tall rewrites the record's y on the side of
+// its line where the record's y lies, or moves the record onto its end; a taller one pushes the record's x out of a
+// band beside its line.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
@@ -109,7 +110,7 @@ Answer push_out_of_bar() {
             to_end = u16(record->x()) - end_x;
         }
         JOIN(0x8010EC48, 5);
-        if (u16(to_end + end_lead) <= end_span) {
+        if (u16(to_end + end_offset) <= end_span) {
             BLOCK(0x8010EC5C, 2);
             record->x() = end_x;
             goto finish;

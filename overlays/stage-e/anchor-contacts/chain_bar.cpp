@@ -1,12 +1,12 @@
 // A chain record against a bar of the second list: within the bar's window it calls resident_8001E860, and a
-// chain record with +0x5F = 0x10 and x at most 0x4AFF, on a bar whose angle << 4 reads -0x7F or more, is first set on
-// the bar's line.
+// chain record with +0x5F = 0x10 and x at most 0x4AFF, on a bar whose angle << 4 reads -0x7F or more, first has its y
+// rewritten from the bar's line.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
-constexpr int window_lead = 0x40, window_margin = 0x80;
+constexpr int window_addend = 0x40, limit_addend = 0x80;
 constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
 constexpr s16 largest_placed_x = 0x4AFF;
 constexpr s16 least_placed_angle = -0x7F;  // the bar's angle shifted left by 4, as signed
@@ -43,7 +43,7 @@ Answer meet_chain_bar() {
             RUN(0x8010D728, 0x8010D740, divide_along_bar(along));
             JOIN(0x8010D744, 12);
             offset = quotient();
-            window = u16(u16(chain->y()) - (u16(anchor->y()) - offset) + window_lead + u16(chain->vertical_offset()));
+            window = u16(u16(chain->y()) - (u16(anchor->y()) - offset) + window_addend + u16(chain->vertical_offset()));
             limit = chain->vertical_span();
             goto windowed;
         }
@@ -59,19 +59,19 @@ Answer meet_chain_bar() {
             divisor = rise;
             RUN(0x8010D7C0, 0x8010D7D8, divide_along_bar(divisor));
             JOIN(0x8010D7DC, 9);
-            window = u16(u16(chain->x()) - (u16(anchor->x()) - s32(quotient())) + window_lead + u16(chain->reach()));
+            window = u16(u16(chain->x()) - (u16(anchor->x()) - s32(quotient())) + window_addend + u16(chain->reach()));
             limit = chain->box_width();
             goto windowed;
         }
         WHEN(sine_zero) {
             BLOCK(0x8010D800, 10);
-            window = u16(u16(chain->y()) - u16(anchor->y()) + window_lead + u16(chain->vertical_offset()));
+            window = u16(u16(chain->y()) - u16(anchor->y()) + window_addend + u16(chain->vertical_offset()));
             limit = chain->vertical_span();
             goto windowed;
         }
         WHEN(cosine_zero) {
             BLOCK(0x8010D828, 7);
-            window = u16(u16(chain->x()) - u16(anchor->x()) + window_lead + u16(chain->reach()));
+            window = u16(u16(chain->x()) - u16(anchor->x()) + window_addend + u16(chain->reach()));
             limit = chain->box_width();
         }
         else {
@@ -79,24 +79,24 @@ Answer meet_chain_bar() {
         }
     windowed:
         JOIN(0x8010D844, 2);
-        if (limit + window_margin < window) goto finish;
+        if (limit + limit_addend < window) goto finish;
         BLOCK(0x8010D84C, 4);
-        if (chain->placement_enable() != placement_on) goto call_with_zero;
+        if (chain->placement_enable() != placement_on) goto call_8001E860_with_0;
         BLOCK(0x8010D85C, 4);
-        if (chain->x() > largest_placed_x) goto call_with_zero;
+        if (chain->x() > largest_placed_x) goto call_8001E860_with_0;
         BLOCK(0x8010D86C, 6);
-        if (s16(u16(bar->angle()) << 4) < least_placed_angle) goto call_with_zero;
+        if (s16(u16(bar->angle()) << 4) < least_placed_angle) goto call_8001E860_with_0;
         BLOCK(0x8010D884, 5);
         code_a3 = code_200;
         JOIN(0x8010D898, 12);
         chain->y() =
-            u16(anchor->y()) - (offset - window_lead) + (u16(chain->vertical_span()) - u16(chain->vertical_offset()));
-        goto call_resident;
-    call_with_zero:
+            u16(anchor->y()) - (offset - window_addend) + (u16(chain->vertical_span()) - u16(chain->vertical_offset()));
+        goto call_8001E860;
+    call_8001E860_with_0:
         BLOCK(0x8010D8C8, 1);
         code_a3 = 0;
         JOIN(0x8010D8CC, 2);
-    call_resident:
+    call_8001E860:
         JOIN(0x8010D8D4, 2);
         CALL(resident_8001E860(chain, bar, anchor, code_a3), 0x8010D8DC, 2);
         end_walk();

@@ -113,7 +113,8 @@ Answer meet_sloped_surface() {
             surface->flag_29() = 1;
             goto finish;
         }
-        BLOCK(0x8010CDC0, 13);  // on the other side: held below it, unless it is near enough the end to stand there
+        BLOCK(0x8010CDC0,
+              13);  // on the other side: moved to the segment's end when (d + 8) is at most 0x38, else held below
         {
             const s16 surface_offset = surface->vertical_offset();
             const s16 span = mover->vertical_span();
@@ -130,7 +131,7 @@ Answer meet_sloped_surface() {
             to_end = u16(mover->x()) - end_x;
         }
         JOIN(0x8010CE28, 5);
-        if (u16(to_end + end_lead) <= end_span) {
+        if (u16(to_end + end_offset) <= end_span) {
             BLOCK(0x8010CE3C, 2);
             mover->x() = end_x;
             goto finish;

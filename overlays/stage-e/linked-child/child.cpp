@@ -16,11 +16,11 @@ struct Phase {
 };
 
 constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 4;
-constexpr u8 part_byte_3F = 16;  // stored at set-up
+constexpr u8 linked_byte_3F = 16;  // into the linked record (+0xC0) at set-up
 
 // Its set-up x, by byte 0x800BF873 (progress_800BF873): 0 or not.
 constexpr s16 x_with_873_clear = 0x4408, x_with_873_set = 0x4828, set_up_y = -6810, set_up_z = 0x2340;
-constexpr s16 part_offset_with_873_clear = 0x420;
+constexpr s16 linked_half_0_with_873_clear = 0x420;
 constexpr s16 child_half_80 = 0x470, child_half_82 = 0x8E0, child_half_84 = 0x28, child_half_86 = 0x50;
 
 /// The values of progress_800BF9FA and progress_800BF871 at which the set-up offset is 0.
@@ -29,7 +29,7 @@ constexpr u8 sequence_gate_bit = 4;  // of progress_800BFA06: it moves the phase
 constexpr u8 sequence_running = 2;   // of progress_800BF9F0
 
 // The step sequence.
-constexpr Table<Routine> sequence_steps{0x80109CB0};
+constexpr Table<Routine> step_table{0x80109CB0};
 constexpr u32 sequence_step_count = 5;
 constexpr Address resident_8006CC1C_a1 = 0x80137660;  // an address in overlay data
 constexpr s32 resident_8006CC1C_a2 = 64;
@@ -38,7 +38,7 @@ constexpr s16 countdown_start = 48;
 /// The child's first run.
 void set_up(Ptr<LinkedChild> child) {
     child->flags_0D() |= 4;
-    child->part()[0]->byte_3F() = part_byte_3F;
+    child->part()[0]->byte_3F() = linked_byte_3F;
     child->flags() = 1;
     child->main_state() = u8(child->main_state() + 1);
 }
@@ -82,12 +82,12 @@ Answer child_behaviour() {
             set_up(self);
             if (progress_800BF873 != 0) goto with_873_set;
             BLOCK(0x80127BA4, 5);
-            self->part()[0]->offset_x() = part_offset_with_873_clear;
+            self->part()[0]->half_00() = linked_half_0_with_873_clear;
             x = x_with_873_clear;
             goto placed;
         with_873_set:
             BLOCK(0x80127BB8, 4);
-            self->part()[0]->offset_x() = 0;
+            self->part()[0]->half_00() = 0;
             x = x_with_873_set;
         placed:
             JOIN(0x80127BC8, 28);
@@ -187,7 +187,7 @@ Answer step_sequence() {
         record = record_800E8008;
         if (u32(step = self->sequence_step()) >= sequence_step_count) goto not_over;
         BLOCK(0x801279D8, 7);
-        JUMP(sequence_steps[step])
+        JUMP(step_table[step])
         CASE(0x801279F4, 2) {
             CALL(resident_8006E1C0(stage_objects::a0_7), 0x801279FC, 14);
             record->point_38()->z() = ref_position->z();

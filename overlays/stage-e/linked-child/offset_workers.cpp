@@ -26,8 +26,8 @@ void raise_shake_flag() { record_800E8008->shake() = 1; }
 /// One frame of the shake: jitters the linked record by the scratchpad halfword 0x1F80017C. True when the count it
 /// stores has run out.
 bool shake_step(Ptr<LinkedChild> child) {
-    const u16 counter = scratch_1F80017C;
-    child->part()[0]->offset_y() = s16(((counter & 3) - 2) * 12);
+    const u16 halfword_17C = scratch_1F80017C;
+    child->part()[0]->half_02() = s16(((halfword_17C & 3) - 2) * 12);
     const s16 left = s16(child->shake_countdown() - 1);
     child->shake_countdown() = left;
     return left == 0;

@@ -9,7 +9,7 @@ constexpr Address place_at_anchor = 0x8010DF24, resident_80020DB8 = 0x80020DB8, 
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
                 byte_46 = chain_record.u8(0x46), object_pass_cursor = mem.u8(0x1F800182);
 
-// The anchor at (0x100, 0x200, 0x300); the record_b stands 0x30 above it; reaches of 0x10 and 0x20.
+// The anchor at (0x100, 0x200, 0x300); record B's +0x86 less its +0x84 is 0x30; reaches of 0x10 and 0x20.
 const Values given{{record_b.u32(0xC0), anchor},   {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
                    {record_b.s16(0x80), 0x20},     {record_b.s16(0x84), {0x10, 0x40}},
                    {chain_record.s16(0x80), 0x10}, {chain_record.s16(0x84), 8},
@@ -31,7 +31,7 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsByte46) {
                            load(record_b.u32(0xC0)), load(anchor.u16(0x2C)), store(x), load(record_b.u32(0xC0)),
                            load(anchor.u16(0x34)), store(z), load(record_b.u32(0xC0)), load(anchor.u16(0x30)),
                            load(record_b.u16(0x86)), load(record_b.u16(0x84)), store(y), etc}},
-             {"a result whose bit 0x80 is set marks the chain record",
+             {"a result whose bit 0x80 is set writes 2 to the chain record's +0x2B",
               {},
               {resident_8001E860, 0x80},
               {etc},

@@ -24,7 +24,7 @@ const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resid
 TEST(BarPush, SetsTheRecordBesideTheBar) {
     play({"stage-e-01", push_out_of_bar, {record_a, bar, anchor}, placed, level},
          {
-             {.name = "above the line",
+             {.name = "on the smaller-y side of the line",
               .given = {y, 0xFE0},
               .calls = {resident_cos, resident_sin},
               .holds = {y, 0xFD0},
@@ -63,11 +63,11 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
         });
 }
 
-TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
+TEST(ChainBar, CallsResident8001E860AndMayRewriteTheChainRecordsY) {
     const Values placement_on{{record_a.u8(0x5F), 0x10}, {y, 0xFE0}};
     play({"stage-e-01", meet_chain_bar, {record_a, bar, anchor}, {placed, placement_on}, level},
          {
-             {"set on the line",
+             {"y rewritten from the line",
               {},
               {},
               {resident_cos, resident_sin, {resident_8001E860, record_a, bar, anchor, 0x200}},

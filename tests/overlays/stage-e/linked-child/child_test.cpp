@@ -3,18 +3,18 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), part = record(2);
+constexpr Record self = record(0), parent = record(1), linked_record = record(2);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   step_sequence = 0x801279AC, offset_worker = 0x801276E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
                 byte_9FA = mem.u8(0x800BF9FA), byte_871 = mem.u8(0x800BF871), byte_A06 = mem.u8(0x800BFA06),
                 byte_9F0 = mem.u8(0x800BF9F0), step = self.u8(0x5E);
 
-const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
+const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), linked_record}};
 
 TEST(LinkedChild, SetsUpByTheProgressBytes) {
     const Values common = {{self.u8(0x0D), 4},
-                           {part.u8(0x3F), 16},
+                           {linked_record.u8(0x3F), 16},
                            {self.u8(0), 1},
                            {life, 1},
                            {self.u16(0x80), {0x470, 0x8E0, 0x28, 0x50}},
@@ -27,7 +27,7 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
               {},
               {{resident_80051B70, self, 12, 4}},
               {common,
-               {part.u16(0), 0x420},
+               {linked_record.u16(0), 0x420},
                {self.u16(0x2E), 0x4408},
                {offset, -1024},
                {self.u16(0x44), 0},
@@ -40,7 +40,7 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
               {byte_873, 1},
               {},
               {resident_80051B70},
-              {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
+              {common, {linked_record.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
              {"byte 0x800BF9FA at 24", {byte_9FA, 24}, {}, {resident_80051B70}, {{offset, 0}}},
              {"byte 0x800BF871 at 13", {byte_871, 13}, {}, {resident_80051B70}, {{offset, 0}}},
              {"a nonzero resident_80051B70 keeps state 0", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
@@ -129,11 +129,11 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
 // own, goes through the host.
 TEST(LinkedChild, TheSequenceLeavesForAnyOtherTableWord) {
     Machine machine("stage-e-02");
-    const Record child = machine.record(), up = machine.record();
-    machine.given({{child.u32(0x10), up}, {mem.u32(0x80109CB0), 0x80127AB0}});
+    const Record child = machine.record(), parent_record = machine.record();
+    machine.given({{child.u32(0x10), parent_record}, {mem.u32(0x80109CB0), 0x80127AB0}});
     machine.call(0x801279AC, child);
     EXPECT_EQ(machine.jumps(), std::vector<Address>{0x80127AB0});
-    machine.given({{mem.u32(0x80109CB0), 0x80127A64}, {child.u8(0x5E), 0}, {up.s16(0x4A), 1}});
+    machine.given({{mem.u32(0x80109CB0), 0x80127A64}, {child.u8(0x5E), 0}, {parent_record.s16(0x4A), 1}});
     machine.call(0x801279AC, child);
     EXPECT_TRUE(machine.jumps().empty());
 }

@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), part = record(2);
+constexpr Record self = record(0), parent = record(1), linked_record = record(2);
 constexpr Address resident_80074590 = 0x80074590, rise_worker = 0x8012757C;
-constexpr Place sub = self.u8(6), step = self.u8(7), countdown = self.s16(0x42), speed = self.s16(0x44),
+constexpr Place sub = self.u8(6), step = self.u8(7), countdown = self.s16(0x42), rise_speed = self.s16(0x44),
                 offset = self.s16(0x58), request_counter = self.s16(0x60), request = self.u8(0xBF),
                 half_4A = parent.s16(0x4A), byte_46 = parent.u8(0x46), main_1FE = mem.u8(0x800E807E),
-                scratch_1F80017C = mem.u16(0x1F80017C), byte_80F = mem.u8(0x800BF80F), jitter = part.s16(2);
+                scratch_1F80017C = mem.u16(0x1F80017C), byte_80F = mem.u8(0x800BF80F), jitter = linked_record.s16(2);
 
-const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
+const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), linked_record}};
 
 TEST(ChildOffset, MovesByTheParents4AAnd46) {
     play(
@@ -58,7 +58,7 @@ TEST(ChildOffset, MovesByTheParents4AAnd46) {
              {},
              only({{sub, 0}, {step, 0}})},
             {"waiting on", {{sub, 3}, {half_4A, 5}, {byte_46, 2}}, {}, {}, only()},
-            {"beyond",
+            {"sub-state 4: only the tail",
              {{sub, 4}, {request, 2}, {request_counter, 15}},
              {},
              {{resident_80074590, 0x83, 0, 0}},
@@ -89,9 +89,9 @@ TEST(ChildOffset, TestsEachValueAsItStoredIt) {
               .given = {offset, -100},
               .accesses = {etc, load(step), load(offset), store(step, 1), etc}},
              {.name = "rising",
-              .given = {{step, 1}, {speed, 8}, {offset, -100}},
-              .accesses = {etc, load(speed), store(speed, 12), load(offset), load(speed), store(offset, -88),
-                           store(request, 2), etc}},
+              .given = {{step, 1}, {rise_speed, 8}, {offset, -100}},
+              .accesses = {etc, load(rise_speed), store(rise_speed, 12), load(offset), load(rise_speed),
+                           store(offset, -88), store(request, 2), etc}},
          });
 }
 
@@ -127,24 +127,29 @@ TEST(ChildOffset, TheRiseSpeedsUpTo0AndShakes) {
              {"at 0 already", {offset, 0}, {}, {}, only(), 1},
              {"or at -1024", {offset, -1024}, {}, {}, only(), 1},
              {"starts",
-              {{offset, -100}, {speed, 50}},
+              {{offset, -100}, {rise_speed, 50}},
               {},
               {},
-              only({{step, 1}, {speed, 4}, {offset, -96}, {request, 2}}),
+              only({{step, 1}, {rise_speed, 4}, {offset, -96}, {request, 2}}),
               0},
              {"at most 32",
-              {{step, 1}, {offset, -100}, {speed, 30}},
+              {{step, 1}, {offset, -100}, {rise_speed, 30}},
               {},
               {},
-              only({{speed, 32}, {offset, -68}, {request, 2}}),
+              only({{rise_speed, 32}, {offset, -68}, {request, 2}}),
               0},
              {"ending at 0 goes on",
-              {{step, 1}, {offset, -8}, {speed, 4}},
+              {{step, 1}, {offset, -8}, {rise_speed, 4}},
               {},
               {},
-              only({{speed, 8}, {offset, 0}, {request, 2}}),
+              only({{rise_speed, 8}, {offset, 0}, {request, 2}}),
               0},
-             {"past 0", {{step, 1}, {offset, -7}, {speed, 4}}, {}, {}, only({{speed, 8}, {offset, 0}, {step, 2}}), 0},
+             {"past 0",
+              {{step, 1}, {offset, -7}, {rise_speed, 4}},
+              {},
+              {},
+              only({{rise_speed, 8}, {offset, 0}, {step, 2}}),
+              0},
              {"the shake",
               {step, 2},
               {},
@@ -157,7 +162,7 @@ TEST(ChildOffset, TheRiseSpeedsUpTo0AndShakes) {
               {},
               only({{countdown, 0}, {main_1FE, 0}, {jitter, -24}}),
               1},
-             {"beyond", {step, 4}, {}, {}, only(), 0},
+             {"step 4", {step, 4}, {}, {}, only(), 0},
          });
 }
 
