@@ -27,7 +27,8 @@ constexpr s16 start_x = 8750, start_y = -2560, start_z = 10110, half_32_value = 
 constexpr u8 drift_timer_start = 48;
 constexpr s32 phase_step = 64, frame_mask = 0xF, frame_step_mask = 3, wobble_base = 0x1000;
 
-/// The wobble w in both halves: from w = 0 up the low half is 0x1000 + w, below it both bits agree.
+/// The wobble w in both halves: from w = 0 up the low half is 0x1000 + w and the high half w; for a negative w the
+/// low half is w (bit 12 already set) and the high half 0xFFFF.
 u32 wobble_word(s32 sine) {
     const s32 w = s16((sine >> 8) + 1);
     return u32(w) << 16 | u32(w) | wobble_base;

@@ -10,7 +10,7 @@ using namespace effects;
 
 constexpr s32 slot_count = 30;
 
-struct Ring : EffectActor {
+struct RingParticleActor : EffectActor {
     FIELD(s16, base_angle, 0x4A)  // of slot 0
     FIELD(u8, spawn_timer, 0x50)  // counted down once for every free slot met while spawning
     FIELD(u8, phase_timer, 0x51)
@@ -37,7 +37,7 @@ Cell<u8> ring_slot(Int slot_base) { return at<u8>(word(slot_base) + 2); }
 /// Spawns, ages and frees the particles, and moves the ring through its phases.
 Answer run_ring() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
-    constexpr Ref<Ring> self{s3};
+    constexpr Ref<RingParticleActor> self{s3};
     constexpr Int timers{s2}, index{s0}, slot_base{s1}, state{v1}, cursor{v1}, random{v0};
     constexpr Int age{v1}, eighth{v0};  // of a slot, read once
 
@@ -159,7 +159,7 @@ Answer ring_point_pass() {
     constexpr Frame frame{72, 32, s3, s5, ra, fp, s7, s6, s4, s2, s1, s0};
     constexpr Local<u32> fifth_argument{16};
     constexpr LocalRecord<ShortVector> point{24};
-    constexpr Ref<Ring> self{s3};
+    constexpr Ref<RingParticleActor> self{s3};
     constexpr Int timers{s5}, index{s2}, angle{s1}, rise{s0}, pass_record{s4}, cosine{v0}, sine{v0}, passed_over{v0};
 
     STORES(0x80114774, 0x80114780, 0x80114788, 0x8011478C, 0x80114790, 0x80114794, 0x80114798, 0x8011479C, 0x801147A0,

@@ -26,9 +26,9 @@ struct CloudState {
 /// Six frames of four byte factors, sixteen to the unit; the update copies them into its frame on every call.
 constexpr Address frame_factor_table = 0x801094E8;
 constexpr s32 frame_count = 6;
-constexpr u8 grow_calls = 10;
+constexpr u8 cloud_timer_start = 10;
 constexpr s16 half_32_value = -200;
-constexpr u32 least_size = 9;
+constexpr u32 base_size_3_bound = 9;  // base size 3 below it ends the shrinking
 
 constexpr s32 point_count = 22;
 constexpr FrameTable cloud_pass_record{0x80132DD4};
@@ -83,7 +83,7 @@ Answer update_cloud() {
     set_up:
         BLOCK(0x80114DB0, 7);
         self->main_state() = v0;
-        self->cloud_timer() = grow_calls;
+        self->cloud_timer() = cloud_timer_start;
         self->cloud_frame() = 0;
         self->half_32() = half_32_value;
         state = self->main_state();
@@ -123,7 +123,7 @@ Answer update_cloud() {
                 self->base_size()[k] = smaller;
                 if (k == 3) last = smaller;
             }
-            if (last >= least_size) goto step_frame;
+            if (last >= base_size_3_bound) goto step_frame;
         }
         BLOCK(0x80114E9C, 2);
         self->main_state() = CloudState::ending;
@@ -233,14 +233,14 @@ Answer scatter_points() {
             if (passed_over != 0) goto next_point;
             BLOCK(0x80114C58, 24);
             {
-                const s32 level = scale_word_84;
-                a3 = mul(level, factor_b);
-                const s32 scale_a = mul(level, factor_a);
-                const u32 turn = rotation;
+                const s32 word_84 = scale_word_84;
+                a3 = mul(word_84, factor_b);
+                const s32 scaled_a = mul(word_84, factor_a);
+                const u32 rotation_value = rotation;
                 a1 = cloud_pass_record.front_word();
-                parameter_word_90 = turn;
+                parameter_word_90 = rotation_value;
                 scale_word_88 = s32(a3) >> 8;
-                scale_word_84 = scale_a >> 8;
+                scale_word_84 = scaled_a >> 8;
             }
             CALL(draw_image(cloud_pass_record.frames(), a1), 0x80114CB8);
         next_point:

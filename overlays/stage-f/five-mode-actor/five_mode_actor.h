@@ -1,5 +1,5 @@
-// The five-mode actor: it is set up once, then runs the mode routine that its mode byte picks. The first two modes
-// run the tables that progress bytes start; the last three wait at fixed points for triggers and hand the actor between
+// The five-mode actor: it is set up once, then runs the mode routine that its mode byte picks. Modes 0 and 1
+// run the tables that progress bytes start; modes 2 to 4 wait at fixed points for triggers and hand the actor between
 // them as progress byte 0x800BF9D7 moves on.
 #pragma once
 

@@ -11,11 +11,11 @@ struct Mode0State {
 };
 
 struct Mode1State {
-    enum : u8 { set_up, waiting, playing };
+    enum : u8 { set_up, state_1, state_2 };
 };
 
 struct SequenceStep {
-    enum : u8 { waiting_for_value, playing };
+    enum : u8 { step_0, step_1 };
 };
 
 constexpr u8 mode_0_code = 42, start_value = 1, replay_value = 8, mode_1_start_value = 10, byte_46_value = 10;
@@ -46,14 +46,14 @@ Answer mode_0() {
         self->set_up_code() = mode_0_code;
         CALL(resident_80041718(self, mode_0_code, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
-        self->sub_state_step() = SequenceStep::waiting_for_value;
+        self->sub_state_step() = SequenceStep::step_0;
         self->mode_sub_state() = progress_800BF9D8 == 0 ? Mode0State::table_501C : Mode0State::replaying;
         goto tail;
 
     table_501C_steps:
         BLOCK(0x801279C8, 11);
         step = self->sub_state_step();
-        if (step == SequenceStep::waiting_for_value) goto table_501C_waiting;
+        if (step == SequenceStep::step_0) goto table_501C_waiting;
         if (word(step) == word(one)) goto table_501C_playing;
         goto tail;
 
@@ -73,7 +73,7 @@ Answer mode_0() {
         CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->sequence_status() == sequence_ended) {
-            self->sub_state_step() = SequenceStep::waiting_for_value;
+            self->sub_state_step() = SequenceStep::step_0;
             self->mode_sub_state() = Mode0State::replaying;
         }
         goto tail;
@@ -87,12 +87,12 @@ Answer mode_0() {
         if (Cell<u8>{progress_800BF8DA.address, base.register_mask()} == value_255) {
             // The hand-over leaves a running sequence unfinished and skips this frame's resident_8004190C call.
             self->mode() = Mode::mode_1;
-            self->sub_state_step() = SequenceStep::waiting_for_value;
+            self->sub_state_step() = SequenceStep::step_0;
             self->mode_sub_state() = Mode0State::set_up;
             goto finish;
         }
         step = self->sub_state_step();
-        if (step == SequenceStep::waiting_for_value) goto replay_waiting;
+        if (step == SequenceStep::step_0) goto replay_waiting;
         if (word(step) == word(one)) goto replay_playing;
         goto tail;
 
@@ -113,7 +113,7 @@ Answer mode_0() {
         CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80127AF4, 1);
-        self->sub_state_step() = SequenceStep::waiting_for_value;
+        self->sub_state_step() = SequenceStep::step_0;
     tail:
         JOIN(0x80127AF8, 2);
         CALL(resident_8004190C(self), 0x80127B00);
@@ -161,7 +161,7 @@ Answer mode_1() {
 
     later_states:
         BLOCK(0x80127C10, 2);
-        if (state != Mode1State::playing) goto tail;
+        if (state != Mode1State::state_2) goto tail;
         BLOCK(0x80127C18, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127C24, 2);

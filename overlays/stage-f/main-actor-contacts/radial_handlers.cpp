@@ -6,7 +6,7 @@ namespace stage_f_contacts {
 namespace {
 
 constexpr int no_request = 0x02;  // in the object's flags: no request is posted for it
-constexpr int near_margin = 90;   // within the touching distance and this, the object is marked as close
+constexpr int near_margin = 90;   // mark 2 needs the radii's sum plus this to be not below contact_distance
 constexpr int range_200 = 200;    // added to the object's contact radius for the range of the contact test
 
 enum Mark : u8 { in_range = 1, close_by = 2 };  // the object's contact mark

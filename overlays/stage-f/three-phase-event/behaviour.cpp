@@ -20,7 +20,7 @@ Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EventActor> self{s0};
     constexpr Int one{s1}, state{v1}, phase{v1};
-    constexpr Ref<Part> last_link{v1};
+    constexpr Ref<Part> last_link{v1};  // the linked sub-record; Part is the record that reaches its offsets
 
     ROUTINE(0x80120A00, 9) {
         frame.open();
@@ -50,16 +50,16 @@ Answer behave() {
         BLOCK(0x80120A8C, 9);
         CALL(resident_80051B04(self->part(self->link_count() - 1), last_link_a1, last_link_a2), 0x80120AB0, 21);
         last_link = self->part(self->link_count() - 1);
-        last_link->parent_index() = link_half_6;
-        last_link->heading() = link_half_10;
-        last_link->angle_0C() = link_half_12;
-        last_link->offset_x() = 0;
-        last_link->offset_y() = 0;
-        last_link->offset_z() = 0;
-        last_link->angle_08() = 0;
-        last_link->scale_x() = link_half_56;
-        last_link->scale_y() = link_half_56;
-        last_link->scale_z() = link_half_56;
+        last_link->half_06() = link_half_6;
+        last_link->half_0A() = link_half_10;
+        last_link->half_0C() = link_half_12;
+        last_link->half_00() = 0;
+        last_link->half_02() = 0;
+        last_link->half_04() = 0;
+        last_link->half_08() = 0;
+        last_link->half_38() = link_half_56;
+        last_link->half_3A() = link_half_56;
+        last_link->half_3C() = link_half_56;
         self->phase() = Phase::exchange;
         goto next_state;
     later_phase:

@@ -8,11 +8,11 @@
 namespace stage_f_three_phase_event {
 namespace {
 
-/// Values of EventActor::sub_state in this phase.
+/// Values of EventActor::phase_sub_state in this phase.
 struct Step {
     enum : u8 { set_up, waiting, plain_sequence, two_sequences };
 };
-/// Values of EventActor::step while two sequences play.
+/// Values of EventActor::sub_state_step while two sequences play.
 struct Pair {
     enum : u8 { first_running, second_running };
 };

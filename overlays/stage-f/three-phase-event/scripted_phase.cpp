@@ -8,15 +8,15 @@
 namespace stage_f_three_phase_event {
 namespace {
 
-/// Values of EventActor::sub_state in this phase.
+/// Values of EventActor::phase_sub_state in this phase.
 struct Step {
     enum : u8 { set_up, waiting, closing_turn, scripted_event };
 };
-/// Values of EventActor::step while the actor turns back.
+/// Values of EventActor::sub_state_step while the actor turns back.
 struct Turn {
     enum : u8 { sequence_running, turning };
 };
-/// Values of EventActor::step in the scripted event, as the step table in overlay data is laid out.
+/// Values of EventActor::sub_state_step in the scripted event, as the step table in overlay data is laid out.
 struct EventStep {
     enum : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, step_7 };
 };

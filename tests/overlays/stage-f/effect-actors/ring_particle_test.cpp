@@ -15,7 +15,7 @@ TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
     for (int i = 0; i < 30; ++i) holds = holds + Values{{slot(i), i == 0 || i == 10 ? 0 : 0xFF}};
     play(
         {"stage-f-01", run_ring, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{resident_rand, {0, 15}}}},
-        {{"a delay of 9 restarts slot 10 too, with one of 24",
+        {{"a spawn timer of 9 restarts slot 10 too, with one of 24",
           {},
           {},
           {resident_rand, resident_rand},
@@ -34,7 +34,7 @@ TEST(RingParticle, SlotsAgeAndFree) {
               {},
               {{slot(0), 1}, {slot(1), 10}, {phase, 4}, {byte_01, 1}},
               1},
-             {"old", {{slot(0), 56}, {slot(1), 63}}, {}, {}, {{slot(0), 0xFF}, {slot(1), 0xFF}}},
+             {"56 and 63 are freed", {{slot(0), 56}, {slot(1), 63}}, {}, {}, {{slot(0), 0xFF}, {slot(1), 0xFF}}},
              {"0x7F wraps below 64 and stays", {slot(0), 0x7F}, {}, {}, {{slot(0), 0x8F}, {slot(2), 0x80}}},
          });
 }

@@ -35,7 +35,7 @@ TEST(RopePoints, HangingRopeUnderALoad) {
     const Record f = hanging_frame;
     play({"stage-f-01", build_hanging_rope, {rope}, {}, {{math::sin, 2048}}},
          {
-             // D1 = 0: points 0 to 7 stay at z 9376; A = 200 raises by 100 at a sine of a half.
+             // D1 = 0: points 0 to 7 stay at z 9376; A = 200 adds 100 to y at a sine of 2048.
              {"loaded at the anchor z 9376",
               {{load_z, 9376}, {sag_y, -3000}},
               {},

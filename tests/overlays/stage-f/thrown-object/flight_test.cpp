@@ -49,7 +49,7 @@ TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
 }
 
 TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
-    // Thrown from (0, 500, 0): the targets lie straight ahead along x.
+    // Thrown from (0, 500, 0): the targets lie along x from it.
     const Values throwing = {{state, 0},
                              {sub_state, 1},
                              {self.s16(0x64), 0},
