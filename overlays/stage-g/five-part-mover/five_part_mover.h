@@ -29,7 +29,7 @@ struct FivePartMover : Actor {
 
 /// Values of progress_800BFA03: variant 0 starts when it is 5, and writes 7 and then 6.
 inline constexpr u8 variant_0_start = 5, slide_done = 7, bounces_done = 6;
-/// Of progress_800BF871: at 8 the set-up starts variant 1 at state 2, its second sequence.
+/// Of progress_800BF871: at 8 the set-up starts variant 1 at state 2, in the sequence of func_8011B1FC.
 inline constexpr u8 second_sequence_start = 8;
 
 }  // namespace stage_g::five_part_mover

@@ -13,8 +13,8 @@ namespace {
 constexpr Table<u32> first_types{0x80109180};
 constexpr u32 out_of_range_v0 = 0x80110000;  // v0 on return for a type of 59 or more
 
-/// The vertical step: above the first speed a contact calls resident_80074590; the speed grows by the second per
-/// frame up to the third.
+/// The vertical step: above contact_call_speed a contact calls resident_80074590; the speed grows by speed_step per
+/// frame up to speed_clamp.
 constexpr s16 contact_call_speed = 0x1E00, speed_step = 0x800, speed_clamp = 0x3000;
 constexpr Fall stage_g_fall{contact_call_speed, speed_step, speed_clamp, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit

@@ -1,6 +1,7 @@
 // An object of stage G whose part in the stage follows game progress: it wanders, starts a state table when its flag
 // byte asks, and at the right points of a progress counter runs a nine-step sequence that makes two partner records,
-// turns the record in scratch_actor_ptr and the main actor toward it and pushes both along one step vector.
+// sets the headings of the record in scratch_actor_ptr and of the main actor from the object's position and pushes
+// both along one step vector.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -11,7 +12,7 @@
 namespace stage_g::progress_staged_object {
 namespace {
 
-/// The two records that the nine-step sequence makes; the second becomes the stage's partner record.
+/// The partner records that the set-up and the nine-step sequence make.
 struct Partner : ClassObject {
     FIELD(u16, half_60, 0x60)
     FIELD(u16, half_62, 0x62)
@@ -29,16 +30,16 @@ struct ScratchActor : Actor {
 };
 
 enum State : u8 { waiting_for_flag, state_1, ending_sequence, nine_step_sequence };
-/// `partnered` runs the nine-step sequence and then stays `variant_255`; `wandering_next` becomes `wandering` when it
-/// ends.
-enum Variant : u8 { variant_0, wandering_next, wandering, partnered, variant_255 = 255 };
+/// At the end of a sequence variant 1 becomes `wandering` and variant 3 becomes `variant_255`, which runs the
+/// nine-step sequence.
+enum Variant : u8 { variant_0, variant_1, wandering, variant_3, variant_255 = 255 };
 /// The sub-states of the nine-step sequence, one block of the jump table each.
 enum Step : u8 {
     await_count_3,
     await_count_4,
     making_partners,
     await_clear,
-    face_the_object,
+    set_headings,
     await_clear_again,
     set_push,
     push,
@@ -49,14 +50,14 @@ enum Step : u8 {
 constexpr u8 count_3 = 3, count_4 = 4;
 
 constexpr Ptr<ObjectParameters> wandering_parameters{0x8012AF14};
-constexpr Address variant_255_table{0x8012AF40}, partnered_table{0x8012B0C8}, wandering_table{0x8012B100},
+constexpr Address variant_255_table{0x8012AF40}, table_8012B0C8{0x8012B0C8}, wandering_table{0x8012B100},
     variant_0_table{0x8012B130};
 constexpr Table<u32> sequence_steps{0x80109718};
 
-constexpr s16 variant_255_x = 3258, variant_255_z = 5000, variant_255_heading = 3072, partnered_heading = 2048;
-constexpr s32 partnered_code = 17, selected_code = 19, ending_argument = 8;
+constexpr s16 variant_255_x = 3258, variant_255_z = 5000, variant_255_heading = 3072, variant_3_heading = 2048;
+constexpr s32 call_80041718_a1_17 = 17, call_80041718_a1_19 = 19, call_80041768_a2 = 8;
 constexpr s32 driver_call_a1 = 1, sequence_call_a1 = 2, look_up_a1 = 75;  // the a1 of the record calls
-constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, second_partner_54 = 1024;
+constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, c2_half_54 = 1024;
 constexpr u16 partner_half_60 = 64, partner_half_62 = 32;
 constexpr u8 byte_5F_bit_0 = 0x01;
 constexpr s16 make_wait = 17, push_runs = 20;
@@ -71,29 +72,29 @@ Answer run() {
     constexpr Ref<StagedObject> self{s0};
     constexpr Ref<Partner> partner{v0};
     constexpr Ref<ObjectParameters> parameters{v0};
-    constexpr Int life{v1}, selector{v1}, state{v1}, none{s1};
+    constexpr Int life{v1}, selector{v1}, state{v1}, value_255{s1};
 
     ROUTINE(0x8011E7C8, 9) {
         frame.open();
         self = a0;
-        none = variant_255;
+        value_255 = variant_255;
         life = self->main_state();
         RUN(0x8011E7EC, 0x8011E818, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E820, 5);
             selector = progress_800BF8FD;
-            if (selector == 1) goto selected;
+            if (selector == 1) goto selector_1;
             BLOCK(0x8011E834, 2);
-            if (selector == 0) goto counted;
+            if (selector == 0) goto selector_0;
             BLOCK(0x8011E83C, 2);
             if (selector == 255) goto wandering_set_up;
             BLOCK(0x8011E844, 2);
             goto next_life;
 
-        counted:
+        selector_0:
             BLOCK(0x8011E84C, 5);
-            if (stage_counter == 0) goto partnered_set_up;
+            if (stage_counter == 0) goto variant_3_set_up;
             BLOCK(0x8011E860, 8);
             CALL(resident_object_set_state_table(self, stage_g_class_table, variant_255_table), 0x8011E880, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E890, 10);
@@ -104,38 +105,38 @@ Answer run() {
             self->state() = nine_step_sequence;
             goto next_life;
 
-        partnered_set_up:
+        variant_3_set_up:
             BLOCK(0x8011E8B8, 6);
-            CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E8D0, 4);
-            CALL(resident_80041718(self, partnered_code, 0), 0x8011E8E0, 5);
-            self->heading() = partnered_heading;
+            CALL(resident_object_set_state_table(self, stage_g_class_table, table_8012B0C8), 0x8011E8D0, 4);
+            CALL(resident_80041718(self, call_80041718_a1_17, 0), 0x8011E8E0, 5);
+            self->heading() = variant_3_heading;
             CALL(resident_8006FDE8(self, driver_call_a1), 0x8011E8F4, 4);
             partner_ptr = v0;
-            if (partner == 0) goto partnered_variant;
+            if (partner == 0) goto store_variant_3;
             BLOCK(0x8011E904, 7);
             partner->variant_byte() = wandering;
             partner->half_60() = partner_half_60;
             partner->half_62() = partner_half_62;
             partner->heading() = self->heading();
-        partnered_variant:
+        store_variant_3:
             JOIN(0x8011E920, 3);
-            self->variant_byte() = partnered;
+            self->variant_byte() = variant_3;
             goto next_life;
 
-        selected:
+        selector_1:
             BLOCK(0x8011E92C, 5);
             if (progress_800BFB00 == 0) goto variant_0_set_up;
             BLOCK(0x8011E940, 6);
-            CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E958, 3);
-            self->variant_byte() = wandering_next;
-            goto selected_set_up;
+            CALL(resident_object_set_state_table(self, stage_g_class_table, table_8012B0C8), 0x8011E958, 3);
+            self->variant_byte() = variant_1;
+            goto call_80041718_19;
         variant_0_set_up:
             BLOCK(0x8011E964, 4);
             CALL(resident_object_set_state_table(self, stage_g_class_table, variant_0_table), 0x8011E974, 1);
             self->variant_byte() = variant_0;
-        selected_set_up:
+        call_80041718_19:
             JOIN(0x8011E978, 4);
-            CALL(resident_80041718(self, selected_code, 0), 0x8011E988, 2);
+            CALL(resident_80041718(self, call_80041718_a1_19, 0), 0x8011E988, 2);
             goto next_life;
 
         wandering_set_up:
@@ -154,11 +155,11 @@ Answer run() {
         }
         WHEN(class_running) {
             BLOCK(0x8011E9EC, 5);
-            if (self->variant_byte() == none) goto step;
+            if (self->variant_byte() == value_255) goto call_80041098;
             BLOCK(0x8011EA00, 4);
             self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x8011EA10);
-        step:
+        call_80041098:
             BLOCK(0x8011EA10, 2);
             CALL(resident_80041098(self), 0x8011EA18, 2);
             CALL(resident_8004190C(self), 0x8011EA20, 3);
@@ -208,7 +209,7 @@ Answer wait_for_flag() {
         self = a0;
         if (self->flag_byte() == triggered) {
             BLOCK(0x8011EF90, 5);
-            self->flags() = 2;
+            self->kind_active_byte() = 2;
             self->marker_byte() = 1;
             self->state() = state_1;
             goto leave;
@@ -223,8 +224,8 @@ Answer wait_for_flag() {
     }
 }
 
-/// Ends a sequence by variant once the condition byte reaches 255; until then the partnered variant turns the partner
-/// and the main actor toward the object on the sequence's steps.
+/// Ends a sequence by variant once the condition byte reaches 255. For variant 3, sub-state 1 gives the partner the
+/// object's heading, and sub-states 3 and 4 set the main actor's heading from the object's position and ref_position.
 Answer end_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
@@ -237,20 +238,20 @@ Answer end_sequence() {
         condition = self->condition_byte();
         if (condition != SequenceStatus::finished) goto running;
         BLOCK(0x8011EAF4, 4);
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         variant = self->variant_byte();
-        if (variant == wandering_next) goto turned_wandering;
+        if (variant == variant_1) goto variant_1_to_2;
         BLOCK(0x8011EB04, 2);
-        if (variant > wandering_next) goto above_wandering_next;
+        if (variant > variant_1) goto above_1;
         BLOCK(0x8011EB0C, 2);
         if (variant == variant_0) goto variant_0_end;
         BLOCK(0x8011EB14, 2);
         goto back_to_waiting;
-    above_wandering_next:
+    above_1:
         BLOCK(0x8011EB1C, 3);
         if (variant == wandering) goto wandering_end;
         BLOCK(0x8011EB28, 3);
-        if (variant == partnered) goto partnered_end;
+        if (variant == variant_3) goto variant_3_end;
         BLOCK(0x8011EB34, 2);
         goto back_to_waiting;
 
@@ -261,14 +262,14 @@ Answer end_sequence() {
         BLOCK(0x8011EB54, 3);
         self->state() = waiting_for_flag;
         self->sub_state() = 0;
-        goto partner_steps;
+        goto variant_3_steps;
 
-    turned_wandering:
+    variant_1_to_2:
         BLOCK(0x8011EB60, 1);
         self->variant_byte() = wandering;
     wandering_end:
         JOIN(0x8011EB64, 4);
-        CALL(resident_80041768(self, 0, ending_argument), 0x8011EB74, 4);
+        CALL(resident_80041768(self, 0, call_80041768_a2), 0x8011EB74, 4);
         CALL(start_sequence_table(self, wandering_table), 0x8011EB84, 9);
         parameters = wandering_parameters;
         self->parameters() = parameters;
@@ -276,9 +277,9 @@ Answer end_sequence() {
         self->stop_index() = parameters->stop_index();
         self->state() = waiting_for_flag;
         self->sub_state() = 0;
-        goto partner_steps;
+        goto variant_3_steps;
 
-    partnered_end:
+    variant_3_end:
         BLOCK(0x8011EBA8, 11);
         self->variant_byte() = variant_255;
         stage_counter = stage_counter + 1;
@@ -290,30 +291,30 @@ Answer end_sequence() {
 
     running:
         BLOCK(0x8011EBF4, 2);
-        if (condition != 0) goto partner_steps;
+        if (condition != 0) goto variant_3_steps;
         BLOCK(0x8011EBFC, 4);
         self->marker_byte() = 1;
         self->sub_state() = self->sub_state() + 1;
 
-    partner_steps:
+    variant_3_steps:
         JOIN(0x8011EC0C, 4);
-        if (self->variant_byte() != partnered) goto leave;
+        if (self->variant_byte() != variant_3) goto leave;
         BLOCK(0x8011EC1C, 4);
         step = self->sub_state();
         if (step == 3) goto set_byte_1EC_8;
         BLOCK(0x8011EC2C, 2);
         if (step > 3) goto above_3;
         BLOCK(0x8011EC34, 2);
-        if (step == 1) goto turn_partner;
+        if (step == 1) goto copy_heading_to_partner;
         BLOCK(0x8011EC3C, 2);
         goto leave;
     above_3:
         BLOCK(0x8011EC44, 3);
-        if (step == 4) goto face_main_actor;
+        if (step == 4) goto set_main_actor_heading;
         BLOCK(0x8011EC50, 2);
         goto leave;
 
-    turn_partner:
+    copy_heading_to_partner:
         // The set-up may have left no partner; the game writes through the word all the same.
         BLOCK(0x8011EC58, 5);
         partner_ptr->heading() = self->heading();
@@ -322,7 +323,7 @@ Answer end_sequence() {
     set_byte_1EC_8:
         BLOCK(0x8011EC6C, 3);
         record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
-    face_main_actor:
+    set_main_actor_heading:
         JOIN(0x8011EC78, 2);
         CALL(resident_8006CBA8(self->position()), 0x8011EC80, 9);
         CALL(measure_heading_between(self, ref_position), 0x8011ECA4, 3);
@@ -333,9 +334,9 @@ Answer end_sequence() {
     }
 }
 
-/// The nine-step sequence, one sub-state a run: it waits for the counter, makes the partners, turns the record in
-/// scratch_actor_ptr and the main actor toward the object, pushes both along the main actor's heading and hands back to
-/// state 2.
+/// The nine-step sequence, one sub-state a run: it waits for the counter, makes the partners, sets the headings of the
+/// record in scratch_actor_ptr and of the main actor from the object's position, pushes both along the main actor's
+/// heading and hands back to state 2.
 Answer nine_step_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
@@ -345,7 +346,7 @@ Answer nine_step_sequence_step() {
     ROUTINE(0x8011ECC8, 9) {
         frame.open();
         self = a0;
-        if (self->sub_state() < face_the_object) goto dispatch;
+        if (self->sub_state() < set_headings) goto dispatch;
         BLOCK(0x8011ECEC, 3);
         CALL(resident_8006CBA8(self->position()), 0x8011ECF8);
     dispatch:
@@ -362,7 +363,7 @@ Answer nine_step_sequence_step() {
         CASE(0x8011ED48, 5) {
             if (stage_counter < count_4) goto leave;
             BLOCK(0x8011ED5C, 9);
-            self->flags() = 2;
+            self->kind_active_byte() = 2;
             self->marker_byte() = 1;
             self->variant_byte() = variant_0;
             self->countdown() = make_wait;
@@ -412,7 +413,7 @@ Answer nine_step_sequence_step() {
         CASE(0x8011EF20, 4) {
             if (self->condition_byte() != SequenceStatus::finished) goto leave;
             BLOCK(0x8011EF30, 2);
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             CALL(resident_8006E1E4(), 0x8011EF38, 8);
             stage_counter = stage_counter + 1;
             self->state() = ending_sequence;
@@ -439,46 +440,46 @@ Answer nine_step_sequence_step() {
     }
 }
 
-/// Makes the nine-step sequence's two partners at their place; the second becomes the stage's partner record. 0 when
-/// either could not be made, after giving back the first.
+/// Makes the nine-step sequence's two partners c1 and c2 at their place; c2 becomes the stage's partner record. 0 when
+/// either could not be made, after ending c1 when c2 could not.
 Answer make_partners() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedObject> self{s1};
-    constexpr Ref<Partner> first{s0}, second{v0};
+    constexpr Ref<Partner> c1{s0}, c2{v0};
 
     ROUTINE(0x8011F028, 11) {
         frame.open();
         self = a0;
         CALL(resident_8006FDE8(self, sequence_call_a1), 0x8011F054, 3);
-        first = v0;
-        if (first == 0) goto failed;
+        c1 = v0;
+        if (c1 == 0) goto failed;
         BLOCK(0x8011F060, 14);
-        self->partner() = first;
-        first->state() = 1;
-        first->x() = partner_x;
-        first->y() = partner_y;
-        first->z() = partner_z;
-        first->half_60() = 0;
+        self->partner() = c1;
+        c1->state() = 1;
+        c1->x() = partner_x;
+        c1->y() = partner_y;
+        c1->z() = partner_z;
+        c1->half_60() = 0;
         CALL(look_up_record(self, look_up_a1), 0x8011F098, 3);
-        if (second == 0) goto second_failed;
+        if (c2 == 0) goto c2_failed;
         BLOCK(0x8011F0A4, 16);
         {
-            const u8 byte_5F = second->byte_5F();
-            partner_ptr = second;
-            second->state() = 1;
-            second->x() = partner_x;
-            second->y() = partner_y;
-            second->z() = partner_z;
-            second->half_54() = second_partner_54;
-            second->half_60() = 0;
-            second->byte_5F() = byte_5F | byte_5F_bit_0;
+            const u8 byte_5F = c2->byte_5F();
+            partner_ptr = c2;
+            c2->state() = 1;
+            c2->x() = partner_x;
+            c2->y() = partner_y;
+            c2->z() = partner_z;
+            c2->half_54() = c2_half_54;
+            c2->half_60() = 0;
+            c2->byte_5F() = byte_5F | byte_5F_bit_0;
         }
         v0 = 1;
         goto leave;
 
-    second_failed:
+    c2_failed:
         BLOCK(0x8011F0E4, 4);
-        first->main_state() = class_ending;
+        c1->main_state() = class_ending;
         self->partner() = 0;
     failed:
         JOIN(0x8011F0F4, 1);

@@ -131,7 +131,7 @@ TEST(StageGFivePartMover, Variant0SlidesAndBounces) {
              only({{actor_1EC, 8}, {timer, 60}, {speed, 0x5000}, {sub_state, 0}, {state, 1}})},
             {"counts down", {{state, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
             {"timer out", {{state, 1}, {timer, 0}}, {}, {}, only({{timer, -1}, {state, 2}})},
-            {"slides, the parts but the first turning",
+            {"slides, every part but part 0 turning",
              {{state, 2}, {speed, 0x5000}, {x, 0x2E000000}, {x_half, 0x2E00}},
              {},
              {{resident_80077EBC, self}},

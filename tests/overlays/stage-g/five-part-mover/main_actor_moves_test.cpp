@@ -34,7 +34,7 @@ TEST(StageGFivePartMoverMoves, MoveAlongPlusXTakesTheMainActorAlong) {
               {},
               {},
               only({{actor_x, 11250}, {y_speed, -0x300}, {actor_y, -0x30000}})},
-             {"+0x4A not negative, above the level",
+             {"+0x4A not negative, y less than the level",
               {{sub_state, 1}, {actor_x, 100}, {y_speed, 0}, {y_accel, 0x100}, {actor_y, -3500 << 16}},
               {},
               {},

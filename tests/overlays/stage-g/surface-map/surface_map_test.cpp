@@ -115,7 +115,7 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
                        + Values{{Record{regions}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
     play({"stage-g-01", wall_push_out, {self + 0x2C, displacement}, two, {push_out_step, runs}},
          {
-             {"x out of the second, z out of the first, the pushed one left out",
+             {"x out of region 1, z out of region 0, the pushed one left out",
               {},
               {},
               {{push_out_step, Record{regions + 48}}, {push_out_step, Record{regions}}},
