@@ -44,13 +44,13 @@ inline constexpr s32 cycle_start_a1 = 3;
 inline constexpr u8 barred_bit = 0x80;
 
 struct VariantObject : Actor {
-    FIELD(u8, mode, 0x05)               // in variant 6, its phase
-    FIELD(u8, sequence_state, 0x07)     // variant 5's timed sequence
-    FIELD(s16, sound_cue_enable, 0x0E)  // variant 5's sound cue is considered only while this is 1
-    FIELD(Ptr<Actor>, spawned, 0x10)    // the timed sequence's latest companion, or 0
-    FIELD(Ptr<Actor>, requested, 0x14)  // what request_linked_record gave the timed sequence, or 0
-    FIELD(u16, pause, 0x40)             // a pause acts on the call that takes it below 0
-    FIELD(u8, chosen_value, 0x7A)       // the value chosen from the progress bytes when a table is installed
+    FIELD(u8, mode, 0x05)                       // in variant 6, its phase
+    FIELD(u8, sequence_state, 0x07)             // variant 5's timed sequence
+    FIELD(s16, sound_cue_enable, 0x0E)          // variant 5's sound cue is considered only while this is 1
+    FIELD(Ptr<Actor>, spawned_companion, 0x10)  // the timed sequence's latest companion, or 0
+    FIELD(Ptr<Actor>, record_8007E038, 0x14)    // what resident_8007E038 gave the timed sequence, or 0
+    FIELD(u16, pause, 0x40)                     // a pause acts on the call that takes it below 0
+    FIELD(u8, chosen_value, 0x7A)               // the value chosen from the progress bytes when a table is installed
     FIELD(u32, word_DC, 0xDC)           // handed to resident_80051B04
 };
 

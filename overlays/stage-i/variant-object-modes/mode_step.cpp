@@ -16,7 +16,7 @@ constexpr Address mode_0_table{0x8011CDC0}, mode_1_table{0x8011CE30}, mode_1_tab
 Answer variant_5_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int one{s1}, mode{v1}, step{v1}, below_two{v0}, status{v1}, successor{v1}, table{a2};
+    constexpr Int one{s1}, mode{v1}, sub_state{v1}, below_two{v0}, status{v1}, successor{v1}, table{a2};
 
     ROUTINE(0x80114408, 9) {
         frame.open();
@@ -27,10 +27,10 @@ Answer variant_5_step() {
         BLOCK(0x8011442C, 8);
         JUMP(mode_jump_table[mode], v0)
         CASE(0x8011444C, 5) {
-            step = self->sub_state();
+            sub_state = self->sub_state();
             table = mode_0_table;
-            below_two = s32(step) < 2;
-            if (step == one) goto install;
+            below_two = s32(sub_state) < 2;
+            if (sub_state == one) goto install;
             BLOCK(0x80114460, 2);
             if (below_two == 0) goto mode_0_running;
             BLOCK(0x80114468, 4);
@@ -39,7 +39,7 @@ Answer variant_5_step() {
             goto leave;
         mode_0_running:
             BLOCK(0x80114480, 3);
-            if (step != running) goto leave;
+            if (sub_state != running) goto leave;
             BLOCK(0x8011448C, 12);
             CALL(resident_80041098(self), 0x801144BC, 4);
             status = self->state_table_status();
@@ -49,9 +49,9 @@ Answer variant_5_step() {
             goto pass_on;
         }
         CASE(0x801144D4, 4) {
-            step = self->sub_state();
-            below_two = s32(step) < 2;
-            if (step == one) goto mode_1_install;
+            sub_state = self->sub_state();
+            below_two = s32(sub_state) < 2;
+            if (sub_state == one) goto mode_1_install;
             BLOCK(0x801144E4, 2);
             if (below_two == 0) goto mode_1_running;
             BLOCK(0x801144EC, 4);
@@ -60,7 +60,7 @@ Answer variant_5_step() {
             goto leave;
         mode_1_running:
             BLOCK(0x80114504, 3);
-            if (step == running) goto running_without_successor;
+            if (sub_state == running) goto running_without_successor;
             BLOCK(0x80114510, 2);
             goto leave;
         mode_1_install:
@@ -83,10 +83,10 @@ Answer variant_5_step() {
             goto leave;
         }
         CASE(0x80114588, 5) {
-            step = self->sub_state();
+            sub_state = self->sub_state();
             table = mode_3_table;
-            below_two = s32(step) < 2;
-            if (step == one) goto install;
+            below_two = s32(sub_state) < 2;
+            if (sub_state == one) goto install;
             BLOCK(0x8011459C, 2);
             if (below_two == 0) goto mode_3_running;
             BLOCK(0x801145A4, 4);
@@ -95,7 +95,7 @@ Answer variant_5_step() {
             goto leave;
         mode_3_running:
             BLOCK(0x801145BC, 3);
-            if (step != running) goto leave;
+            if (sub_state != running) goto leave;
             BLOCK(0x801145C8, 13);
             CALL(resident_80041098(self), 0x801145FC, 4);
             status = self->state_table_status();
@@ -109,10 +109,10 @@ Answer variant_5_step() {
             goto leave;
         }
         CASE(0x80114624, 5) {
-            step = self->sub_state();
+            sub_state = self->sub_state();
             table = mode_5_table;
-            below_two = s32(step) < 2;
-            if (step == one) goto install;
+            below_two = s32(sub_state) < 2;
+            if (sub_state == one) goto install;
             BLOCK(0x80114638, 2);
             if (below_two == 0) goto mode_5_running;
             BLOCK(0x80114640, 4);
@@ -121,7 +121,7 @@ Answer variant_5_step() {
             goto leave;
         mode_5_running:
             BLOCK(0x80114658, 3);
-            if (step != running) goto leave;
+            if (sub_state != running) goto leave;
         running_without_successor:
             // Modes 1 and 5 have no successor: they make no test and stay at sub-state 2.
             BLOCK(0x80114664, 12);
@@ -140,13 +140,13 @@ Answer variant_5_step() {
             table = mode_8_table;
         progress_cued:
             JOIN(0x80114704, 5);
-            step = self->sub_state();
-            below_two = s32(step) < 2;
-            if (step == one) goto install;
+            sub_state = self->sub_state();
+            below_two = s32(sub_state) < 2;
+            if (sub_state == one) goto install;
             BLOCK(0x80114718, 2);
             if (below_two != 0) goto progress_cue_test;
             BLOCK(0x80114720, 3);
-            if (step != running) goto leave;
+            if (sub_state != running) goto leave;
             BLOCK(0x8011472C, 2);
             goto running_into_mode_5;
         progress_cue_test:
@@ -186,7 +186,7 @@ Answer variant_5_step() {
 
         BLOCK(0x801147B0, 2);
         CALL(timed_sequence_step(self), 0x801147B8, 1);
-        self->display_flag() = 0;
+        self->byte_01() = 0;
     leave:
         JOIN(0x801147BC, 5);
         return frame.ret();

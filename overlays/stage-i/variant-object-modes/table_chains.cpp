@@ -14,28 +14,28 @@ enum Phase : u8 { phase_0, phase_1 };
 constexpr u8 phase_1_flags = 2;  // Actor::flags once phase 1 begins
 
 /// Phase 0's value for +0x7A, by the byte progress_800BF8FC: 255, 0, or any other.
-constexpr u8 choice_255 = 14, choice_zero = 4, choice_other = 10;
+constexpr u8 byte_7A_at_255 = 14, byte_7A_at_0 = 4, byte_7A_otherwise = 10;
 
 /// Mode 2: once the byte 0x800BF80F is 0, the cue call and table 0x8011CFA0; after it, with modes_2_and_4_branch 0,
 /// table 0x8011D0E0 and then mode 4; with it set, mode 4 at sub-state 2 with table 0x8011D190.
 Answer mode_2_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int step{s1}, one{s2}, below_two{v0}, status{v1}, table{a2};
+    constexpr Int sub_state{s1}, one{s2}, below_two{v0}, status{v1}, table{a2};
 
     ROUTINE(0x80114170, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        below_two = s32(step) < 2;
-        if (step == one) goto sub_state_1;
+        below_two = s32(sub_state) < 2;
+        if (sub_state == one) goto sub_state_1;
         BLOCK(0x80114198, 2);
         if (below_two != 0) goto await_cue;
         BLOCK(0x801141A0, 3);
-        if (step == 2) goto sub_state_2;
+        if (sub_state == 2) goto sub_state_2;
         BLOCK(0x801141AC, 2);
-        if (step != 3) goto leave;
+        if (sub_state != 3) goto leave;
         BLOCK(0x801141B4, 2);
         goto sub_state_3;
 
@@ -95,18 +95,18 @@ Answer mode_2_step_body() {
 Answer mode_4_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int step{s1}, below_two{v0}, event{v1}, status{v1}, table{a2};
+    constexpr Int sub_state{s1}, below_two{v0}, event{v1}, status{v1}, table{a2};
 
     ROUTINE(0x801142C0, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        below_two = s32(step) < 2;
-        if (step == 1) goto sub_state_1;
+        sub_state = self->sub_state();
+        below_two = s32(sub_state) < 2;
+        if (sub_state == 1) goto sub_state_1;
         BLOCK(0x801142E4, 2);
         if (below_two != 0) goto await_cue;
         BLOCK(0x801142EC, 3);
-        if (step != 2) goto leave;
+        if (sub_state != 2) goto leave;
         BLOCK(0x801142F8, 2);
         goto sub_state_2;
 
@@ -164,7 +164,7 @@ Answer mode_4_step_body() {
 Answer variant_6_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
-    constexpr Int phase{s0}, step{v1}, below_two{v0}, status{v1}, progress{v1}, choice{v0};
+    constexpr Int phase{s0}, sub_state{v1}, below_two{v0}, status{v1}, progress{v1}, byte_7A_value{v0};
 
     ROUTINE(0x801147D0, 8) {
         frame.open();
@@ -187,9 +187,9 @@ Answer variant_6_step() {
         goto leave;
     repeat:
         BLOCK(0x80114838, 4);
-        step = self->sub_state();
-        below_two = s32(step) < 2;
-        if (step == installing) goto phase_0_install;
+        sub_state = self->sub_state();
+        below_two = s32(sub_state) < 2;
+        if (sub_state == installing) goto phase_0_install;
         BLOCK(0x80114848, 2);
         if (below_two == 0) goto phase_0_running;
         BLOCK(0x80114850, 4);
@@ -204,22 +204,22 @@ Answer variant_6_step() {
         self->sub_state() = running;
         CALL(install_table(self, table_8011D4F8), 0x801148BC, 4);
         progress = progress_800BF8FC;
-        choice = choice_255;
-        if (progress == progress_255) goto store_choice;
+        byte_7A_value = byte_7A_at_255;
+        if (progress == progress_255) goto store_byte_7A;
         BLOCK(0x801148CC, 2);
-        choice = choice_zero;
-        if (progress == 0) goto store_choice;
+        byte_7A_value = byte_7A_at_0;
+        if (progress == 0) goto store_byte_7A;
         BLOCK(0x801148D4, 1);
-        choice = choice_other;
-    store_choice:
+        byte_7A_value = byte_7A_otherwise;
+    store_byte_7A:
         JOIN(0x801148D8, 4);
-        self->byte_7A() = choice;
+        self->byte_7A() = byte_7A_value;
         self->state_table_status() = SequenceStatus::started;
         goto leave;
 
     phase_0_running:
         BLOCK(0x801148E8, 2);
-        if (step != running) goto leave;
+        if (sub_state != running) goto leave;
         BLOCK(0x801148F0, 2);
         CALL(resident_80041098(self), 0x801148F8, 4);
         status = self->state_table_status();
@@ -231,9 +231,9 @@ Answer variant_6_step() {
 
     phase_1_step:
         BLOCK(0x80114918, 4);
-        step = self->sub_state();
-        below_two = s32(step) < 2;
-        if (step == installing) goto phase_1_running;
+        sub_state = self->sub_state();
+        below_two = s32(sub_state) < 2;
+        if (sub_state == installing) goto phase_1_running;
         BLOCK(0x80114928, 2);
         if (below_two == 0) goto leave;
         BLOCK(0x80114930, 8);

@@ -1,8 +1,8 @@
 // Mode 99 of variant 5: a timed sequence. It waits for the event word to reach 1 and then 2, spawning a
 // companion at each; counts the countdown word down and turns its expiry, or the counter at 0x800BFA26 reaching 100,
 // into an outcome in the event word; records the outcome in the flag byte 0x800BF9C3 with the companion that goes with
-// it; and after a pause makes the progress writes of the entry menu's answer 3 at once, or runs the prompt and makes
-// those of answer 2 or 3 by its answer.
+// it; and after a pause finishes through set_answer_3_progress at once, or runs the two-choice prompt and finishes
+// through set_answer_2_progress or set_answer_3_progress by its answer.
 #include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
 
 namespace stage_i::variant_modes {
@@ -19,7 +19,7 @@ constexpr u8 counter_code = 1, code_800BF8FA_255 = 3, expiry_code = 2, first_ans
 constexpr s32 state_0_companion = 2, state_1_companion = 3, counter_companion = 0, companion_800BF8FA_255 = 4,
               expiry_companion = 1;
 
-constexpr s32 request_a0 = 54, request_a1 = 3;
+constexpr s32 call_8007E038_a0 = 54, call_8007E038_a1 = 3;
 constexpr u16 start_pause = 30, outcome_pause = 120, expiry_pause = 90, prompt_pause = 28;
 constexpr u32 mark_period = 30, last_mark = 150;
 constexpr s32 countdown_mark_a0 = 131;
@@ -54,19 +54,19 @@ Answer timed_sequence_step_body() {
         JUMP_OUT(sequence_jump_table[state], v0)
         END_JUMP
 
-        // State 0: waits for E = 1, and asks for the linked record until one is given.
+        // State 0: waits for E = 1, and calls resident_8007E038 until it gives a record.
         BLOCK(0x80113DC0, 5);
         if (event_word != event_1) goto leave;
         BLOCK(0x80113DD4, 2);
-        CALL(request_linked_record(request_a0, request_a1), 0x80113DDC, 3);
-        self->requested() = made;
+        CALL(request_linked_record(call_8007E038_a0, call_8007E038_a1), 0x80113DDC, 3);
+        self->record_8007E038() = made;
         if (made == 0) goto spawn_in_state_0;
         BLOCK(0x80113DE8, 3);
         next_state(self);
     spawn_in_state_0:
         JOIN(0x80113DF4, 3);
         CALL(spawn_type_0_prop(self, state_0_companion), 0x80113E00, 2);
-        self->spawned() = made;
+        self->spawned_companion() = made;
         goto leave;
 
         // State 1: waits for E = 2, then sets both records' +4 to 3 and spawns the next companion.
@@ -75,20 +75,20 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113E1C, 6);
         self->pause() = start_pause;
         next_state(self);
-        other = self->requested();
-        if (other == 0) goto requested_set;
+        other = self->record_8007E038();
+        if (other == 0) goto record_8007E038_set;
         BLOCK(0x80113E34, 2);
         other->main_state() = lifecycle_3;
-    requested_set:
+    record_8007E038_set:
         JOIN(0x80113E3C, 3);
-        other = self->spawned();
+        other = self->spawned_companion();
         if (other == 0) goto spawn_in_state_1;
         BLOCK(0x80113E48, 1);
         other->main_state() = lifecycle_3;
     spawn_in_state_1:
         JOIN(0x80113E4C, 5);
         CALL(spawn_type_0_prop(self, state_1_companion), 0x80113E60, 4);
-        self->spawned() = made;
+        self->spawned_companion() = made;
         object_gate_byte = 0;
         goto leave;
 
@@ -97,7 +97,7 @@ Answer timed_sequence_step_body() {
         if (!pause_runs_out(self)) goto outcome;
         BLOCK(0x80113E94, 5);
         next_state(self);
-        other = self->spawned();
+        other = self->spawned_companion();
         if (other == 0) goto outcome;
         BLOCK(0x80113EA8, 2);
         other->main_state() = lifecycle_3;
@@ -169,7 +169,7 @@ Answer timed_sequence_step_body() {
         event_word = counter_outcome;
         goto leave;
 
-        // State 4: after the outcome's pause, the answer-3 writes come at once or after the prompt.
+        // State 4: after the outcome's pause, the finish through set_answer_3_progress at once, or the prompt's pause.
         BLOCK(0x80114024, 9);
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x80114048, 4);
@@ -191,10 +191,10 @@ Answer timed_sequence_step_body() {
         self->pause() = prompt_pause;
         goto leave;
 
-        // State 5: the answer-3 writes, without the prompt.
+        // State 5: the finish through set_answer_3_progress, without the prompt.
         BLOCK(0x801140AC, 5);
         next_state(self);
-        goto answer_3_writes;
+        goto finish_by_answer_3_progress;
 
         // State 7: the prompt's pause.
         BLOCK(0x801140C0, 9);
@@ -211,14 +211,14 @@ Answer timed_sequence_step_body() {
         if (answer == no_answer) goto leave;
         BLOCK(0x80114114, 5);
         next_state(self);
-        if (answer != first_answer) goto answer_3_writes;
+        if (answer != first_answer) goto finish_by_answer_3_progress;
         BLOCK(0x80114128, 5);
         CALL(set_answer_2_progress(), 0x8011413C, 6);
         outcome_flag_byte = first_answer_code;
         progress_800BFA26 = 0;
         goto leave;
 
-    answer_3_writes:
+    finish_by_answer_3_progress:
         BLOCK(0x80114154, 2);
         CALL(set_answer_3_progress(), 0x8011415C);
     leave:

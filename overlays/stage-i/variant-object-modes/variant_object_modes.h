@@ -19,7 +19,7 @@ using stage_i_variant::cycle_cue, stage_i_variant::cycle_start_a1, stage_i_varia
     stage_i_variant::install_table, stage_i_variant::VariantObject;
 
 /// The sub-state of a single table cycle.
-enum TableStep : u8 { awaiting_cue, installing, running };
+enum TableSubState : u8 { awaiting_cue, installing, running };
 
 inline Call cue_call() { return resident_80042354(1, cycle_start_a1); }
 
