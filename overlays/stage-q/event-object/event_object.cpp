@@ -1,7 +1,8 @@
 // Stage Q's event object, a three-part object under a driver of its own. The shared routines set it up; then, by
-// progress_800BFA41, it either spawns a record at its position and runs its four-phase event sequence (it takes the
-// main actor, runs a state table until its byte +0x70 reads 255, and then marks progress bytes), or takes mode 1, in
-// which it moves the main actor through pull_sequence, or mode 0, its waiting branch.
+// progress_800BFA41, it either spawns a record at its position and takes main state 4, or takes main state 1 with
+// mode 1, in which it moves the main actor through pull_sequence, or with mode 0, its waiting branch. Its four-phase
+// event sequence takes the main actor, runs a state table until its byte +0x70 reads 255, and then marks progress
+// bytes.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_objects.h"
@@ -27,8 +28,8 @@ constexpr Address event_state_table = 0x8010E28C;
 constexpr Table<u32> main_state_cases{0x80109048};
 constexpr u32 main_state_count = 5;
 
-/// Values of Actor::main_state beyond the life cycle's: the case that runs the event sequence.
-constexpr u8 in_event_sequence = 4;
+/// The main states that the object writes; which case block each leads to is the table's.
+constexpr u8 main_state_1 = 1, main_state_4 = 4;
 
 /// Values of the mode byte +0x5E: 1 moves the main actor through pull_sequence each call, 0 runs the waiting branch;
 /// others (check_activation writes 2) run only the common tail.
@@ -36,7 +37,7 @@ enum Mode : u8 { waiting_mode, moving_mode };
 
 /// Main state 1 with a mode, and the state cleared for it.
 inline void start_mode(Ptr<ThreePartObject> self, Mode mode) {
-    self->main_state() = Life::running;
+    self->main_state() = main_state_1;
     self->state() = 0;
     self->mode() = mode;
 }
@@ -45,12 +46,12 @@ inline void start_mode(Ptr<ThreePartObject> self, Mode mode) {
 enum SetUpStep : u8 { preparing, checking, choosing };
 
 /// Phases of the event sequence, in Actor::sub_state, and the steps of taking the main actor, in Actor::step.
-enum EventPhase : u8 { awaiting_800BF80F, taking_main_actor, starting_table, running_table };
+enum EventPhase : u8 { awaiting_800BF80F, taking_main_actor, installing_table, running_table };
 enum TakingStep : u8 { setting_main_actor, awaiting_800BF80E };
 
 /// The object's parameters, as check_activation and pull_sequence read them; the first goes to +0xBF shifted by 4.
 constexpr u8 parameter_bf = 15;
-constexpr s16 object_listed_id = 28, object_half_7A = 99;
+constexpr s16 object_key = 28, object_half_7A = 99;
 
 /// What the set-up spawns at the object's position, with z less 800.
 constexpr s32 event_spawn = 2563, event_spawn_a2 = -60;
@@ -61,9 +62,9 @@ constexpr u8 five_bits = 0x1F;
 /// The value that the waiting branch writes to the object's +0x02.
 constexpr u8 waiting_kind = 31;
 
-/// The state in which the event holds the main actor, under main state 4, and its resident_object_change_state
-/// arguments.
-constexpr u8 held_main_state = 4, event_state = 59;
+/// The state bytes +4 and +5 that the sequence gives the main actor as it takes it, and its
+/// resident_object_change_state arguments.
+constexpr u8 taken_main_state = 4, taken_state = 59;
 constexpr s32 change_state_a1 = 2, change_state_a2 = 5;
 /// What the event hands resident_80042354 in a1.
 constexpr s32 event_start_a1 = 4;
@@ -74,7 +75,7 @@ constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
     self->byte_BF() = parameter_bf << 4;
-    self->listed_id() = object_listed_id;
+    self->listed_id() = object_key;
     self->half_7C() = quarter_turn;
     const u8 step = self->state();
     self->flags() = ActorFlag::active;
@@ -82,8 +83,8 @@ void set_parameters() {
     self->state() = step + 1;
 }
 
-/// Both linked sub-objects turn half round; `sub_object` holds the first.
-void turn_sub_objects_half_round(Ref<Part> sub_object) {
+/// The second and third linked sub-objects' +0x0A = 2048; `sub_object` holds the second.
+void set_sub_objects_0A(Ref<Part> sub_object) {
     sub_object->angle_0A() = half_turn;
     sub_object = self->part_2();
     sub_object->angle_0A() = half_turn;
@@ -94,7 +95,7 @@ void turn_sub_objects_half_round(Ref<Part> sub_object) {
 Answer common_tail() {
     SECTION(0) {
         CALL(step_colour_stream(step_streams), 0x00, 4);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077EBC(self), 0x10, 2);
         return leave_to_callee(resident_80051844(self), 0x18);
     }
@@ -124,7 +125,7 @@ Answer event_sequence_body() {
             object_gate_byte = object_gate_2;
             goto not_ended;
         }
-        WHEN(starting_table) {
+        WHEN(installing_table) {
             BLOCK(0x8010B5DC, 4);
             self->sub_state() = running_table;
             CALL(resident_80042354(1, event_start_a1), 0x8010B5EC, 5);
@@ -159,8 +160,8 @@ Answer event_sequence_body() {
     set_main_actor:
         BLOCK(0x8010B574, 9);
         progress_800BF80E = 0;
-        taken->main_state() = held_main_state;
-        taken->state() = event_state;
+        taken->main_state() = taken_main_state;
+        taken->state() = taken_state;
         taken->sub_state() = 0;
         taken->step() = 0;
         CALL(resident_80054198(taken), 0x8010B598, 4);
@@ -171,7 +172,7 @@ Answer event_sequence_body() {
         BLOCK(0x8010B5BC, 5);
         if (progress_800BF80E == 0) goto not_ended;
         BLOCK(0x8010B5D0, 3);
-        self->sub_state() = starting_table;
+        self->sub_state() = installing_table;
         self->step() = 0;
 
     not_ended:
@@ -215,17 +216,17 @@ Answer drive_event_object() {
         CALL(check_activation(self, parameter_table), 0x8010B72C, 2);
         goto finish;
 
-        // While progress_800BFA41 is 0 the event sequence comes next, after a spawn at the object; else the object
-        // takes mode 1 when the low five bits of indexed_object_bits are all set, and mode 0 when not.
+        // While progress_800BFA41 is 0 the object spawns a record at its position and takes main state 4; else main
+        // state 1, with mode 1 when the low five bits of indexed_object_bits are all set, and mode 0 when not.
     choose:
         BLOCK(0x8010B734, 5);
         v1 = area_number.address;
         if (progress_800BFA41 != 0) goto choose_sequence;
         BLOCK(0x8010B748, 19);
-        self->main_state() = in_event_sequence;
+        self->main_state() = main_state_4;
         sub_object = self->part_1();
         self->state() = 0;
-        turn_sub_objects_half_round(sub_object);
+        set_sub_objects_0A(sub_object);
         // Only the whole units are written: the fractions keep what the stack held.
         spawn_point->x() = self->x();
         spawn_point->y() = self->y();
@@ -239,7 +240,7 @@ Answer drive_event_object() {
         BLOCK(0x8010B7B4, 8);
         sub_object = self->part_1();
         start_mode(self, moving_mode);
-        turn_sub_objects_half_round(sub_object);
+        set_sub_objects_0A(sub_object);
         goto started;
     mode_0:
         BLOCK(0x8010B7D4, 3);
@@ -250,7 +251,7 @@ Answer drive_event_object() {
         goto finish;
 
         // ---- running ----
-        // Here mode 0 only marks the object waiting: +5 = 1 and +0x02 = 31, once.
+        // Mode 0, the waiting branch: +5 = 1 and +0x02 = 31 while +5 is 0.
         BLOCK(0x8010B7E8, 4);
         mode = self->mode();
         a0 = 1;
@@ -282,12 +283,12 @@ Answer drive_event_object() {
         goto finish;
 
         // ---- the event sequence ----
-        // The contact byte is left as it is here.
+        // +0x29 is left as it is here.
         BLOCK(0x8010B864, 2);
         CALL(event_sequence(self), 0x8010B86C, 2);
         if (ended == 0) goto event_common_tail;
         BLOCK(0x8010B874, 3);
-        self->main_state() = Life::running;
+        self->main_state() = main_state_1;
         self->state() = 0;
         self->sub_state() = 0;
     event_common_tail:

@@ -3,15 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), record_a = record(1), latest = record(2), fresh = record(3),
-                 second_sub_object = record(1), third_sub_object = record(4);
+constexpr Record self = record(0), record_a = record(1), latest = record(2), fresh = record(3), first_link = record(1),
+                 second_link = record(4);
 constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C,
                   resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), record_a_half_30 = record_a.u16(0x30),
-                record_a_state = record_a.u8(4), latest_state = latest.u8(4), fresh_state = fresh.u8(4),
+                record_a_byte_4 = record_a.u8(4), latest_byte_4 = latest.u8(4), fresh_byte_4 = fresh.u8(4),
                 resident_801003F8 = mem.s16(0x801003F8), byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E),
                 half_1F4 = mem.u16(0x800E8074), half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078),
-                byte_76 = mem.u8(0x800E807E), spawned_object_ptr_a = mem.u32(0x800BF860),
+                byte_1FE = mem.u8(0x800E807E), spawned_object_ptr_a = mem.u32(0x800BF860),
                 spawned_object_ptr_b = mem.u32(0x800BF864);
 
 // Every step leaves its phase as it is on a value that it does not know.
@@ -28,7 +28,7 @@ TEST(EventSteps, WriteThePointThenAwait1EE) {
           {self},
           {{resident_801003F8, -2}, {self.u16(0x2E), 700}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 100}}},
          {
-             {"placing, with the point raised and nearer",
+             {"writing, with the point at y + 320 and z - 400",
               {phase, 0},
               {},
               {{resident_8006E1C0, 1, with({{phase, 1}})}},
@@ -49,14 +49,14 @@ TEST(EventSteps, WriteThePointThenAwait1EE) {
 TEST(EventSteps, SetTheMainActorsHalves) {
     const Values given{{resident_801003F8, -2}};
     play({"stage-q-01", 0x8010B974, {self}, given},
-         {{"+0x1EC = 2, +0x1F4 five times the base",
+         {{"+0x1EC = 2, +0x1F4 five times the s16 at 0x801003F8",
            {},
            {},
            {{resident_8006CBA8, 0x800E7EAC, with({v0, -10})}},
            only({{byte_1EC, 2}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF6}}),
            1}});
     play({"stage-q-01", 0x8010B9CC, {self}, given},
-         {{"+0x1EC = 1, +0x1F4 seven times the base",
+         {{"+0x1EC = 1, +0x1F4 seven times the s16 at 0x801003F8",
            {},
            {},
            {{resident_8006CBA8, 0x800E7EAC, with({v0, -14})}},
@@ -102,25 +102,25 @@ TEST(EventSteps, RaiseThenSpawnTakesFortyThreeFrames) {
 TEST(EventSteps, ReplaceAndHoldByte1FE) {
     play({"stage-q-01", 0x8010BB20, {self}, {{spawned_object_ptr_b, latest}}, {resident_8003116C, fresh}},
          {
-             {"ends the latest spawned record before it spawns the next",
+             {"sets the latest spawned record's +4 to 3 before it spawns the next",
               {phase, 0},
               {},
               {{resident_8003116C, 2561, self + 0x2C, 0,
-                with({{latest_state, 3}, {spawned_object_ptr_b, latest}, {byte_76, 1}, {phase, 1}})},
+                with({{latest_byte_4, 3}, {spawned_object_ptr_b, latest}, {byte_1FE, 1}, {phase, 1}})},
                {resident_80074590, 55, -20, 0, with({{spawned_object_ptr_b, fresh}})}},
-              only({{phase, 1}, {byte_76, 1}, {latest_state, 3}, {spawned_object_ptr_b, fresh}, {timer, 90}}),
+              only({{phase, 1}, {byte_1FE, 1}, {latest_byte_4, 3}, {spawned_object_ptr_b, fresh}, {timer, 90}}),
               0},
              {"holds the byte",
-              {{phase, 1}, {timer, 1}, {byte_76, 1}, {spawned_object_ptr_b, fresh}},
+              {{phase, 1}, {timer, 1}, {byte_1FE, 1}, {spawned_object_ptr_b, fresh}},
               {},
               {},
               only({{timer, 0}}),
               0},
-             {"then ends the new record too",
-              {{phase, 1}, {timer, 0}, {byte_76, 1}, {spawned_object_ptr_b, fresh}},
+             {"then sets the new record's +4 to 3 too",
+              {{phase, 1}, {timer, 0}, {byte_1FE, 1}, {spawned_object_ptr_b, fresh}},
               {},
               {},
-              only({{timer, 0xFFFF}, {byte_76, 0}, {fresh_state, 3}}),
+              only({{timer, 0xFFFF}, {byte_1FE, 0}, {fresh_byte_4, 3}}),
               1},
          });
 }
@@ -134,11 +134,11 @@ TEST(EventSteps, RaisePastTheRecord) {
               {},
               only({{record_a_half_30, 132}}) + Values{v1, 100},
               0},
-             {"past it: ended with a call of resident_80074590",
+             {"past it: +4 = 2 with a call of resident_80074590",
               {{phase, 0}, {record_a_half_30, 101}},
               {},
-              {{resident_80074590, 55, 22, 0, with({{record_a_state, 2}, {phase, 1}})}},
-              only({{phase, 1}, {record_a_state, 2}, {record_a_half_30, 133}}),
+              {{resident_80074590, 55, 22, 0, with({{record_a_byte_4, 2}, {phase, 1}})}},
+              only({{phase, 1}, {record_a_byte_4, 2}, {record_a_half_30, 133}}),
               0},
              {"the halves compare signed",
               {{phase, 0}, {record_a_half_30, 0x8000}},
@@ -147,12 +147,12 @@ TEST(EventSteps, RaisePastTheRecord) {
               only({{record_a_half_30, 0x8020}}),
               0},
              {"raised until its byte +4 reads 3",
-              {{phase, 1}, {record_a_state, 2}, {record_a_half_30, 200}},
+              {{phase, 1}, {record_a_byte_4, 2}, {record_a_half_30, 200}},
               {},
               {},
               only({{record_a_half_30, 232}}),
               0},
-             {"byte +4 reads 3", {{phase, 1}, {record_a_state, 3}, {record_a_half_30, 200}}, {}, {}, only(), 1},
+             {"byte +4 reads 3", {{phase, 1}, {record_a_byte_4, 3}, {record_a_half_30, 200}}, {}, {}, only(), 1},
          });
 }
 
@@ -161,16 +161,20 @@ TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
     const Values empty{{spawned_object_ptr_a, 0}, {spawned_object_ptr_b, 0}, {mem.u16(0x30), 0}, {self.s16(0x36), -1}};
     play({"stage-q-01", 0x8010BA24, {self}, empty},
          {{"raising", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
-    play({"stage-q-01", 0x8010BB20, {self}, empty},
-         {
-             {"replacing",
-              {phase, 0},
-              {},
-              {resident_8003116C, resident_80074590},
-              only({{phase, 1}, {byte_76, 1}, {timer, 90}}),
-              0},
-             {"ending", {{phase, 1}, {timer, 0}, {byte_76, 1}}, {}, {}, only({{timer, 0xFFFF}, {byte_76, 0}}), 1},
-         });
+    play({"stage-q-01", 0x8010BB20, {self}, empty}, {
+                                                        {"replacing",
+                                                         {phase, 0},
+                                                         {},
+                                                         {resident_8003116C, resident_80074590},
+                                                         only({{phase, 1}, {byte_1FE, 1}, {timer, 90}}),
+                                                         0},
+                                                        {"the countdown's end",
+                                                         {{phase, 1}, {timer, 0}, {byte_1FE, 1}},
+                                                         {},
+                                                         {},
+                                                         only({{timer, 0xFFFF}, {byte_1FE, 0}}),
+                                                         1},
+                                                    });
     play({"stage-q-01", 0x8010BBFC, {self}, empty},
          {
              {"passing", {phase, 0}, {}, {resident_80074590}, only({{phase, 1}}), 0},
@@ -179,31 +183,26 @@ TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
 }
 
 TEST(EventSteps, LowersTheFirstLinkAndRaisesTheSecondUntilTheFirstIsAt0) {
-    play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), second_sub_object}, {self.u32(0xC8), third_sub_object}}},
+    play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), first_link}, {self.u32(0xC8), second_link}}},
          {
              {"lowers the first and raises the second",
-              {{second_sub_object.u16(0x0A), 2048}, {third_sub_object.u16(0x0A), 2048}},
+              {{first_link.u16(0x0A), 2048}, {second_link.u16(0x0A), 2048}},
               {},
               {},
-              only({{second_sub_object.u16(0x0A), 1984}, {third_sub_object.u16(0x0A), 2112}}),
+              only({{first_link.u16(0x0A), 1984}, {second_link.u16(0x0A), 2112}}),
               0},
-             {"the second sub-object at 0",
-              {second_sub_object.u16(0x0A), 0},
-              {},
-              {{resident_80074590, 24, -12, 0}},
-              only(),
-              1},
+             {"the first link at 0", {first_link.u16(0x0A), 0}, {}, {{resident_80074590, 24, -12, 0}}, only(), 1},
          });
 
     Machine machine("stage-q-01");
-    machine.given({{self.u32(0xC4), second_sub_object},
-                   {self.u32(0xC8), third_sub_object},
-                   {second_sub_object.u16(0x0A), 2048},
-                   {third_sub_object.u16(0x0A), 2048}});
+    machine.given({{self.u32(0xC4), first_link},
+                   {self.u32(0xC8), second_link},
+                   {first_link.u16(0x0A), 2048},
+                   {second_link.u16(0x0A), 2048}});
     int frames = 1;
     while (machine.call(0x8010BC9C, self) == 0) ASSERT_LT(++frames, 100);
     EXPECT_EQ(frames, 33);
-    EXPECT_EQ(machine[third_sub_object.u16(0x0A)], 4096);
+    EXPECT_EQ(machine[second_link.u16(0x0A)], 4096);
 }
 
 }  // namespace
