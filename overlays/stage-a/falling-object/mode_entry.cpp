@@ -7,7 +7,7 @@ namespace {
 // ---- the mode entry ----
 
 enum OverlaySubState { setting_up, running, ended_2, ended_3 };
-constexpr int call_17 = 17, selector_11 = 11;
+constexpr int call_17 = 17, selector_11 = 11, selector_2 = 2;  // selector: mode_record +0x6B
 
 constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};
 
@@ -23,7 +23,7 @@ Answer mode_entry() {
         s0 = scratchpad;
         modes = mode_record_ptr;
         frame.save_from(1);
-        s1 = StageState::resuming;
+        s1 = selector_2;
         state = modes->overlay_sub_state();
         RUN(0x80121068, 0x80121090, section::pass_short_tree_of_four(state));
         SELECT(state)
@@ -69,7 +69,7 @@ struct FileDataBlock : Record {
 
 constexpr int entry_count = 256;
 
-/// Sets one data block flag, and its bit, if its entry of the table is 255. RUN(first, first, ...).
+/// Sets one progress flag byte, and its bit in 0x800BFA4F, if its entry of the table is 255. RUN(first, first, ...).
 Answer set_entry_flag(Ref<FileDataBlock> block, int entry, Cell<u8> flag, int bit) {
     // The routine leaves the flag's value and the new bits in these when it returns.
     constexpr Int flag_value{a0}, bits{v1};

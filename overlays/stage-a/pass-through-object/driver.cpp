@@ -18,9 +18,9 @@ struct LoadRegion : Record {
 
 enum State { rising, waiting_for_touch, carrying_toward, carrying_clear, releasing, release_wait, load_sequence };
 
-constexpr int toward_low_x = 1;  // in the contact byte
+constexpr int toward_minus_x = 1;  // in the contact byte
 constexpr int carry_speed = 12, clearance = 50, cue_count = 7, release_time = 20;
-constexpr int low_x_cue = 137, high_x_cue = 138, low_x_value = 7, high_x_value = 6;  // for resident_80058304
+constexpr int minus_x_cue = 137, plus_x_cue = 138, minus_x_value = 7, plus_x_value = 6;  // for resident_80058304
 constexpr int scratch_value_6 = 6, load_step_count = 5, last_resource_slot = 47, start_shift = 11;
 constexpr int skips_sequence = 0x2210, load_entry_bits = 0x0F;  // in the main actor's +0x17E
 
@@ -64,7 +64,7 @@ Answer set_up() {
         v0 = 60;
         first_part->byte_3F() = v0;
         self->contact() = 0;
-        self->gate_flag() = false;
+        self->flag_46() = false;
         CALL(resident_800517F8(self), 0x801215F8, 2);
         return done();
     }
@@ -83,7 +83,7 @@ Answer take_touch() {
         }
         v1 = progress_page;  // the stage byte's page, which the call finds
         object_progress = touched;
-        direction = self->contact() & toward_low_x;
+        direction = self->contact() & toward_minus_x;
         self->cue_counter() = 0;
         PASS(0x801216B4, 3, direction);
         PASS(0x801216C0, 1, !direction);
@@ -98,20 +98,20 @@ Answer take_touch() {
 /// RUN(first, first + 0x18, ...), before a block at first + 0x24.
 /// The counter is read twice before the test, signed for it and plain for the count.
 Answer cue_when_due(int cue) {
-    constexpr Int time{v0}, counted{v1};
+    constexpr Int counter{v0}, counted{v1};
 
     SECTION(0) {
-        time = self->cue_counter();
+        counter = self->cue_counter();
         counted = u16(self->cue_counter());
         {
-            const bool waiting = s16(time) < cue_count;
-            time = counted + 1;  // in the branch's delay slot, on both ways
+            const bool waiting = s16(counter) < cue_count;
+            counter = counted + 1;  // in the branch's delay slot, on both ways
             if (!waiting) return done();
         }
         BLOCK(0x00, 6);
-        self->cue_counter() = time;
-        time = s16(time) < cue_count;  // the test stays in v0, and the call finds it
-        if (!time) {
+        self->cue_counter() = counter;
+        counter = s16(counter) < cue_count;  // the test stays in v0, and the call finds it
+        if (!counter) {
             BLOCK(0x18, 3);
             return leave_to_callee(resident_80074590(cue, 0, 0), 0x24);
         }
@@ -123,24 +123,24 @@ Answer cue_when_due(int cue) {
 /// main_actor +0x174 skips the load sequence.
 Answer carry_toward() {
     SECTION(0x801216E8) {
-        if (self->contact() & toward_low_x) {
+        if (self->contact() & toward_minus_x) {
             BLOCK(0x801216E8, 5);
-            RUN(0x801216FC, 0x80121714, cue_when_due(low_x_cue));
+            RUN(0x801216FC, 0x80121714, cue_when_due(minus_x_cue));
             BLOCK(0x80121720, 10);
             // The test stays in v0 and the object's x in v1; the call's value is readied in a1.
             v0 = u16(main_actor->x()) - carry_speed;
             main_actor->x() = v0;
             v0 = s16(u32(v0)), v1 = self->x();
-            v0 = s32(v0) < s32(v1), a1 = low_x_value;
+            v0 = s32(v0) < s32(v1), a1 = minus_x_value;
             if (!v0) return done(false);
             BLOCK(0x80121748, 6);
             v0 = self->state() + 1;  // the call finds it
             self->state() = v0;
-            CALL(resident_80058304(main_actor, low_x_value), 0x80121760, 2);
+            CALL(resident_80058304(main_actor, minus_x_value), 0x80121760, 2);
             return done(false);
         }
         BLOCK(0x80121768, 5);
-        RUN(0x8012177C, 0x80121794, cue_when_due(high_x_cue));
+        RUN(0x8012177C, 0x80121794, cue_when_due(plus_x_cue));
         BLOCK(0x801217A0, 10);
         // The main actor's new x stays in v0 and the test in v1.
         v0 = u16(main_actor->x()) + carry_speed;
@@ -155,7 +155,7 @@ Answer carry_toward() {
         v0 = load_sequence;  // the call finds it
         self->state() = v0;
         self->sub_state() = 0;
-        CALL(resident_80058304(main_actor, high_x_value), 0x801217F0, 2);
+        CALL(resident_80058304(main_actor, plus_x_value), 0x801217F0, 2);
         return done(false);
     }
 }
@@ -185,7 +185,7 @@ bool carried_clear(s32 step) {
 /// Answers whether the main actor is clear of the object.
 Answer carry_clear() {
     SECTION(0x8012180C) {
-        if (self->contact() & toward_low_x) {
+        if (self->contact() & toward_minus_x) {
             BLOCK(0x8012180C, 14);
             if (!carried_clear(-carry_speed)) return done(false);
             BLOCK(0x80121844, 2);
@@ -200,7 +200,7 @@ Answer carry_clear() {
 
 Answer end_release_wait() {
     SECTION(0x801218D4) {
-        IF (AT(0x801218D4, 4, self->gate_flag())) {
+        IF (AT(0x801218D4, 4, self->flag_46())) {
             BLOCK(0x801218E4, 1);
             object_gate_byte = 0;
         }
@@ -209,7 +209,7 @@ Answer end_release_wait() {
             object_progress = raised;
             const Ptr<Part> part = self->part(0);
             self->state() = waiting_for_touch;
-            self->gate_flag() = false;
+            self->flag_46() = false;
             self->contact() = 0;
             part->byte_3F() = part_byte_30;
             v0 = part_byte_30, v1 = part;  // the last value stored and the part it went to
@@ -250,7 +250,8 @@ Answer first_load_step() {
     }
 }
 
-/// Nonzero once the load has been taken on. The call finds the region's start in v1 and the address of its end in v0.
+/// The load call, whose nonzero answer advances the step. It finds the region's start in v1 and the address of its end
+/// in v0.
 Call load_region() {
     v1 = load_regions.address;
     v0 = u16(main_actor->half_17E()) & load_entry_bits;
@@ -289,10 +290,10 @@ Answer last_load_step() {
 }
 
 Answer run_load_sequence() {
-    constexpr Int step{v1}, started{v0};
+    constexpr Int step{v1}, answer_80044CD4{v0};
 
     SECTION(0x80121928) {
-        RUN(0x80121928, 0x80121940, cue_when_due(high_x_cue));
+        RUN(0x80121928, 0x80121940, cue_when_due(plus_x_cue));
         BLOCK(0x8012194C, 5);
         step = self->sub_state();
         v0 = tables_page;
@@ -314,7 +315,7 @@ Answer run_load_sequence() {
         }
         CASE(0x80121A08, 16) {
             CALL(load_region(), 0x80121A48, 2);
-            if (!started) return done();
+            if (!answer_80044CD4) return done();
         }
         ALSO(0x80121A50);
         CASE(0x80121A64, 5) {
@@ -340,7 +341,7 @@ Answer run() {
 
     SECTION(0x80121600) {
         BLOCK(0x80121600, 5);
-        // The code byte and the 6 it is compared with stay in v1 and v0, and the calls find them.
+        // The byte 0x1F800207 and the 6 it is compared with stay in v1 and v0, and the calls find them.
         v1 = scratch_1F800207, v0 = scratch_value_6;
         if (v1 == v0) {
             BLOCK(0x80121614, 2);

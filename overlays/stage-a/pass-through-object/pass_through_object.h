@@ -9,7 +9,7 @@ struct PassThroughObject : Actor {
     FIELD(s16, cue_counter, 0x40)    // the driver's states 2 and 6
     FIELD(s16, release_timer, 0x40)  // the driver's states 4 and 5
     FIELD(s16, delay_counter, 0x40)  // the rising's delay
-    FIELD(u8, gate_flag, 0x46)       // nonzero: the release wait ends by clearing object_gate_byte
+    FIELD(u8, flag_46, 0x46)         // the flag: nonzero, the release wait ends by clearing object_gate_byte
     FIELD(s16, rise_height, 0x60)    // the saved y while it rises, without the jitter
     FIELD(s16, saved_x, 0x62)
     FIELD(s16, burst_counter, 0x64)

@@ -8,10 +8,10 @@ using namespace pass_through_object;
 namespace {
 
 enum Step { waiting, delaying, rising, finishing };
-enum Edge { low_z_edge, high_z_edge, low_x_edge, high_x_edge };
+enum Edge { minus_z_edge, plus_z_edge, minus_x_edge, plus_x_edge };
 
 constexpr int delay = 30, rise_speed = 2, value_12 = 12;
-constexpr int burst_interval = 8, effects_along = 10, effects_across = 5, effect_spacing = 64, half_depth = 200;
+constexpr int burst_interval = 8, effects_along = 10, effects_across = 5, effect_spacing = 64, half_extent_z = 200;
 constexpr int burst_y = -6896;
 
 constexpr Ref<PassThroughObject> self{s0};
@@ -22,29 +22,29 @@ Answer spawn_burst() {
     constexpr Int effect{s1}, along{s2}, across{s3}, edge{v1}, x{v0}, z{v0};
 
     SECTION(0x80121308) {
-        effect = 0, along = -half_width, across = -half_depth, s4 = burst_y;
+        effect = 0, along = -half_width, across = -half_extent_z, s4 = burst_y;
         do {
             JOIN(0x80121308, 7);
             edge = (self->burst_counter() + effect) & 3;
             RUN(0x80121324, 0x80121354, section::pass_long_tree_of_four(edge));
             SELECT(edge)
-            WHEN(low_z_edge, high_z_edge) {
-                PASS(0x8012135C, 8, edge == low_z_edge);
-                PASS(0x8012137C, 9, edge == high_z_edge);
+            WHEN(minus_z_edge, plus_z_edge) {
+                PASS(0x8012135C, 8, edge == minus_z_edge);
+                PASS(0x8012137C, 9, edge == plus_z_edge);
                 {
                     const u16 own_x = self->x();
                     point->y() = burst_y;
                     point->x() = own_x + along;
                 }
-                z = self->z() + (edge == low_z_edge ? -half_depth : half_depth);
+                z = self->z() + (edge == minus_z_edge ? -half_extent_z : half_extent_z);
             }
-            WHEN(low_x_edge, high_x_edge) {
-                PASS(0x801213A0, 3, edge == low_x_edge);
-                PASS(0x801213C0, 2, edge == high_x_edge);
+            WHEN(minus_x_edge, plus_x_edge) {
+                PASS(0x801213A0, 3, edge == minus_x_edge);
+                PASS(0x801213C0, 2, edge == plus_x_edge);
                 if (effect >= effects_across) goto next;
-                PASS(0x801213AC, 5, edge == low_x_edge);
-                PASS(0x801213C8, 4, edge == high_x_edge);
-                x = self->x() + (edge == low_x_edge ? -half_width : half_width);
+                PASS(0x801213AC, 5, edge == minus_x_edge);
+                PASS(0x801213C8, 4, edge == plus_x_edge);
+                x = self->x() + (edge == minus_x_edge ? -half_width : half_width);
                 point->y() = burst_y;
                 JOIN(0x801213D8, 4);
                 point->x() = x;
