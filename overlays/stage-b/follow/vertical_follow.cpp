@@ -147,25 +147,25 @@ constexpr Ref<MainActor> main{s2};
 /// the floor F where the limit is less, and snaps it onto the target within 10 units. F is -(8000 + (z - 12500) / 2)
 /// for a main actor z past 12500, else -8000.
 Answer height_step() {
-    constexpr Int floor_drop{a2}, onto_limit{a1}, difference{v0}, z{v1};
+    constexpr Int floor_offset{a2}, onto_limit{a1}, difference{v0}, z{v1};
     constexpr Var<s16> limit{v1};
     constexpr Var<u16> limit_bits{a0};
 
     SECTION(0x80111F50) {
         BLOCK(0x80111F50, 5);
-        floor_drop = 0;
+        floor_offset = 0;
         if ((z = main->z()) > floor_z) {
             BLOCK(0x80111F64, 2);
-            floor_drop = u32(z - floor_z) / 2;
+            floor_offset = u32(z - floor_z) / 2;
         }
         JOIN(0x80111F6C, 11);
         // The limit is read twice, signed for the test and unsigned for the difference.
         limit = height_limit;
         limit_bits = height_limit;
-        if (limit < floor_base - s16(floor_drop)) {
+        if (limit < floor_base - s16(floor_offset)) {
             BLOCK(0x80111F98, 5);
             onto_limit = false;
-            difference = scratch_position_record->y() - (floor_base - floor_drop);
+            difference = scratch_position_record->y() - (floor_base - floor_offset);
         } else {
             BLOCK(0x80111FAC, 3);
             onto_limit = true;
@@ -180,7 +180,7 @@ Answer height_step() {
         BLOCK(0x80111FEC, 2);
         if (!onto_limit) {
             BLOCK(0x80111FF4, 5);
-            scratch_position_record->y() = floor_base - floor_drop;
+            scratch_position_record->y() = floor_base - floor_offset;
         } else {
             BLOCK(0x80112008, 4);
             scratch_position_record->y() = height_limit;

@@ -38,9 +38,9 @@ Answer draw_anchor_strips() {
         frame.open();
         anchors = swing_anchor_table[self->variant()];
         {
-            const s32 a_x = anchors->a_x(), height = anchors->y(), b_x = anchors->b_x();
+            const s32 a_x = anchors->a_x(), anchor_y = anchors->y(), b_x = anchors->b_x();
             const s32 x = self->x(), y = self->y();
-            vertical_reach = y - (height + y_offset);
+            vertical_reach = y - (anchor_y + y_offset);
             a_reach = x - a_x;
             b_reach = x - b_x;
         }

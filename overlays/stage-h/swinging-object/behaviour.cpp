@@ -1,5 +1,5 @@
-// The swinging object's behaviour routine: it takes its four parts and its start place, then runs its motion,
-// resident_800517F8 and its anchor strips on the frames that its run gate (+0x01) is set.
+// The swinging object's behaviour routine: it makes its four linked model records and takes its start position, then
+// runs its motion, resident_800517F8 and its anchor strips on the frames that its run gate (+0x01) is set.
 #include "game/stage_objects.h"
 #include "overlays/stage-h/swinging-object/swinging_object.h"
 
@@ -8,29 +8,32 @@ namespace {
 
 /// A part table entry: three halves copied to its model record's +0, +2 and +4, and the half handed to
 /// resident_80051B04.
-struct PartLayout : Record {
+struct PartEntry : Record {
     static constexpr u32 size = 8;
     FIELD(s16, half_00, 0)
     FIELD(s16, half_02, 2)
     FIELD(s16, half_04, 4)
     FIELD(s16, half_06, 6)
 };
-constexpr Array<PartLayout> swing_part_table{0x8012093C};
+constexpr Array<PartEntry> swing_part_table{0x8012093C};
 
 /// By type: where the object starts, and so the base of its bob.
-struct StartPlace : Record {
+struct StartPosition : Record {
     static constexpr u32 size = 8;
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
 };
-constexpr Array<StartPlace> swing_start_table{0x8012095C};
+constexpr Array<StartPosition> swing_start_table{0x8012095C};
 
-/// Slots of the part table, as the set-up walks them.
+/// The object's link words at +0xC0, as the set-up walks them.
 struct PartSlot : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<SwingPart>, part, 0xC0)
+    FIELD(Ptr<LinkedModelRecord>, part, 0xC0)
 };
+
+/// Values of the lifecycle byte +4.
+enum Lifecycle { set_up_state, run_state, idle_state, removal };
 
 constexpr s16 least_for_set_up = 4;
 constexpr u8 part_count = 4, value_12 = 12;
@@ -41,50 +44,50 @@ constexpr Routine return_at_once{0x801175B8}, draw_anchor_strips{0x80116ABC};
 Answer behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SwingingObject> self{s2};
-    constexpr Int index{s1}, bob_fields{s4}, life{v1}, count{v0};
+    constexpr Int index{s1}, bob_fields{s4}, lifecycle{v1}, count{v0};
     constexpr Cursor<PartSlot> slot{s0};
-    constexpr Cursor<PartLayout> layout{s3};
+    constexpr Cursor<PartEntry> layout{s3};
 
     ROUTINE(0x80116C2C, 12) {
         frame.open();
         self = a0;
         bob_fields = self + 0x60;
-        life = self->main_state();
-        if (life == Life::running) goto run;
+        lifecycle = self->main_state();
+        if (lifecycle == run_state) goto run;
         BLOCK(0x80116C5C, 3);
-        if (u32(life) < Life::state_2) goto set_up;
+        if (u32(lifecycle) < idle_state) goto set_up;
         BLOCK(0x80116C68, 3);
-        if (life == Life::state_2) goto back;
+        if (lifecycle == idle_state) goto back;
         BLOCK(0x80116C74, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (lifecycle == removal) goto call_8007A624;
         BLOCK(0x80116C80, 2);
         goto back;
 
     set_up:
         BLOCK(0x80116C88, 6);
-        if (!(set_up_gate < least_for_set_up)) goto take_parts;
+        if (!(set_up_gate < least_for_set_up)) goto make_parts;
         BLOCK(0x80116CA0, 4);
-        self->main_state() = Life::ending;
+        self->main_state() = removal;
         goto back;
 
-    take_parts:
+    make_parts:
         BLOCK(0x80116CB0, 16);
         self->part_count() = part_count;
         self->second_part_count() = part_count;
         set_extents(self, value_80, value_82, value_84, value_86);
-        life = self->main_state();
+        lifecycle = self->main_state();
         count = self->part_count();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        a0 = ActorFlag::active;
+        a0 = ActorFlag::bit_0x01;
         self->flags() = a0;
-        self->main_state() = life + 1;
+        self->main_state() = lifecycle + 1;
         if (count == 0) goto fields;
         BLOCK(0x80116CF0, 4);
         index = 0;
         layout = swing_part_table.address;
         slot = self;
-    take_part:
+    make_part:
         JOIN(0x80116D00, 5);
         index = index + 1;
         CALL(allocate_part_record(), 0x80116D14, 25);
@@ -100,7 +103,7 @@ Answer behaviour() {
         ++layout;
         CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x80116D78, 6);
         ++slot;
-        if (s32(index) < s32(self->part_count())) goto take_part;
+        if (s32(index) < s32(self->part_count())) goto make_part;
     fields:
         BLOCK(0x80116D90, 24);
         self->half_54() = 0;

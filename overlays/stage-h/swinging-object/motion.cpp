@@ -8,9 +8,9 @@ namespace {
 constexpr Table<u32> swing_state_table{0x80109248};
 constexpr s16 decay_phase_step = 136, idle_phase_step = 51, idle_angle_step = 34;
 constexpr s16 catch_phase = 512, catch_amplitude = 50, settled_idle_angle = 1024, push_speed = 512;
-constexpr u8 least_carry_level = 3;  // from this carry level of the main actor on, a catch becomes a carry
+constexpr u8 least_carry_level = 3;  // from this carry level of the main actor on, the catch writes state 4
 constexpr s32 level_offset = 2, carry_factor = 6;
-constexpr s16 swing_friction = 10, swing_step = 30, lowest_speed = -149, highest_speed = 150;
+constexpr s16 swing_friction = 10, swing_step = 30, limit_minus_149 = -149, limit_150 = 150;
 constexpr s16 resting_speed = 90;
 
 constexpr Ref<SwingingObject> self{s2};
@@ -56,7 +56,7 @@ Answer swing_motion_body() {
         BLOCK(0x80116E98, 6);
         JUMP(swing_state_table[state])
 
-        // Settling: the bob dies down, and the object idles once it has.
+        // Settling: the bob decays; once its amplitude is 0, swing_state becomes 1.
         CASE(0x80116EB0, 5) {
             main = bob_fields;  // this path keeps the bob's fields in s1 as well
             v0 = catch_phase;
@@ -77,7 +77,7 @@ Answer swing_motion_body() {
             bob_height();
             if (self->bob_amplitude() != 0) goto end;
             BLOCK(0x80116F34, 6);
-            self->swing_state() = idling;
+            self->swing_state() = state_1;
             self->sub_state() = 0;
             self->idle_angle() = settled_idle_angle;
             goto end;
@@ -100,7 +100,7 @@ Answer swing_motion_body() {
         push:
             JOIN(0x80116F88, 6);
             self->swing_speed() = v0;
-            self->swing_state() = swinging;
+            self->swing_state() = state_8;
             self->carry_flag() = 0;
             goto bob;
         idle_bob:
@@ -113,7 +113,8 @@ Answer swing_motion_body() {
             goto bob;
         }
 
-        // The catch: a fresh bob, then the parts follow the main actor until it lets go or starts to carry.
+        // The catch: a fresh bob, then, while +0x29 is set, the parts turn with the main actor, and its carry level of
+        // 3 or more gives state 4.
         CASE(0x80116FE8, 1) {
             v0 = catch_phase;
         catch_with_phase:
@@ -121,7 +122,7 @@ Answer swing_motion_body() {
             self->bob_phase() = v0;
             self->bob_amplitude() = catch_amplitude;
             self->idle_angle() = 0;
-            self->swing_state() = caught;
+            self->swing_state() = state_3;
             if (self->bob_amplitude() <= 0) goto catch_flat;
             BLOCK(0x80117014, 8);
             self->bob_phase() = self->bob_phase() + decay_phase_step;
@@ -135,11 +136,11 @@ Answer swing_motion_body() {
             JOIN(0x8011703C, 4);
             CALL(resident_sin(self->bob_phase()), 0x8011704C, 10);
             bob_height();
-            if (self->carry_flag() != 0) goto still_carried;
+            if (self->carry_flag() != 0) goto flag_29_set;
             BLOCK(0x80117074, 3);
-            self->swing_state() = released;
+            self->swing_state() = state_7;
             goto end;
-        still_carried:
+        flag_29_set:
             BLOCK(0x80117080, 6);
             self->swing_speed() = main_actor->speed();
             angle = main_actor->half_58();
@@ -151,16 +152,16 @@ Answer swing_motion_body() {
             turn_parts(angle);
             if (u32(main_actor->carry_level()) < least_carry_level) goto end;
             BLOCK(0x80117124, 4);
-            self->swing_state() = carry_start;
+            self->swing_state() = state_4;
             goto end;
         }
 
         // The carry: the object moves along its heading by the main actor's carry level, inside the box of its type.
         CASE(0x80117134, 6) {
-            self->swing_state() = carried;
+            self->swing_state() = state_5;
             if (self->carry_flag() != 0) goto carrying;
             BLOCK(0x8011714C, 3);
-            self->swing_state() = released;
+            self->swing_state() = state_7;
             goto end;
         carrying:
             BLOCK(0x80117158, 7);
@@ -231,7 +232,7 @@ Answer swing_motion_body() {
             JOIN(0x801172E4, 4);
             if (!(u32(main->carry_level()) < least_carry_level)) goto carry_turn;
             BLOCK(0x801172F4, 2);
-            self->swing_state() = caught;
+            self->swing_state() = state_3;
         carry_turn:
             JOIN(0x801172FC, 6);
             angle = main->half_58();
@@ -249,10 +250,10 @@ Answer swing_motion_body() {
             goto end;
         }
 
-        // Release and swing: the bob dies down while the parts swing about their rest with friction, until they stop
-        // there.
+        // Release and swing: the bob decays while the parts' angle swings about 0 with friction, until it comes to
+        // rest.
         CASE(0x801173D0, 6) {
-            self->swing_state() = swinging;
+            self->swing_state() = state_8;
             if (main_actor->side() == 0) goto release_decay;
             BLOCK(0x801173E8, 3);
             self->swing_speed() = -self->swing_speed();
@@ -273,7 +274,7 @@ Answer swing_motion_body() {
             bob_height();
             if (self->carry_flag() == 0) goto pendulum;
             BLOCK(0x80117468, 4);
-            self->swing_state() = catching;
+            self->swing_state() = state_2;
             self->pushed() = 0;
             goto end;
 
@@ -301,7 +302,7 @@ Answer swing_motion_body() {
             BLOCK(0x801174D0, 4);
             if (s16(next_angle) <= 0) goto crossing;
             BLOCK(0x801174E0, 4);
-            if (s16(speed) < lowest_speed) goto store;
+            if (s16(speed) < limit_minus_149) goto store;
             BLOCK(0x801174F0, 3);
             speed = speed - swing_step;
             goto store;
@@ -309,20 +310,20 @@ Answer swing_motion_body() {
             BLOCK(0x801174FC, 5);
             if (!(s16(next_angle) < full_turn)) goto crossing;
             BLOCK(0x80117510, 4);
-            if (s16(speed) >= highest_speed) goto store;
+            if (s16(speed) >= limit_150) goto store;
             BLOCK(0x80117520, 3);
             speed = speed + swing_step;
             goto store;
         crossing:
             BLOCK(0x8011752C, 6);
             {
-                const s32 drive = s16(speed);
-                if (!((drive < 0 ? -drive : drive) < resting_speed)) goto store;
+                const s32 s = s16(speed);
+                if (!((s < 0 ? -s : s) < resting_speed)) goto store;
             }
             BLOCK(0x80117544, 5);
             next_angle = 0;
             speed = 0;
-            self->swing_state() = settling;
+            self->swing_state() = state_0;
             self->pushed() = 0;
         store:
             JOIN(0x80117558, 17);

@@ -1,5 +1,5 @@
-// The swinging object: four parts that bob on a base height, are carried with the main actor while +0x29 is set and
-// swing back to rest after release, drawn with two anchor strips.
+// The swinging object: an actor with four linked model records that moves by a vertical bob on a base height, a carry
+// while +0x29 is set and a pendulum swing of its parts after release, drawn with two anchor strips.
 #pragma once
 
 #include "game/game.h"
@@ -19,14 +19,14 @@ struct SwingingObject : Actor {
     FIELD(s16, bob_phase, 0x64)
 };
 
-/// The parts' two clear words, as the set-up writes them.
-struct SwingPart : Part {
+/// A linked model record's two words that the set-up clears.
+struct LinkedModelRecord : Part {
     FIELD(u32, word_08, 0x08)
     FIELD(u32, word_0C, 0x0C)
 };
 
-/// Values of SwingingObject::swing_state, in the order of the motion's state table.
-enum SwingState : u8 { settling, idling, catching, caught, carry_start, carried, state_6, released, swinging };
+/// Values of SwingingObject::swing_state; which case each one runs is the state table's.
+enum SwingState : u8 { state_0, state_1, state_2, state_3, state_4, state_5, state_6, state_7, state_8 };
 
 /// By type: the box inside which a carry moves the object.
 struct SwingBounds : Record {

@@ -8,7 +8,7 @@ constexpr Address behaviour = 0x80116C2C, resident_8007AAE8 = 0x8007AAE8, reside
                   resident_800517F8 = 0x800517F8, draw_anchor_strips = 0x80116ABC, resident_8007A624 = 0x8007A624;
 constexpr Place set_up_gate = mem.s16(0x800EE898);
 
-/// The part table, and type 1's start place (the type tables' second entries).
+/// The part table, and type 1's start position (the type tables' second entries).
 Values tables() {
     return {{mem.s16(0x8012093C), {1, 2, 3, 11, 4, 5, 6, 12, 7, 8, 9, 13, -1, -2, -3, 14}},
             {mem.s16(0x80120964), {300, -40, 500}}};
@@ -63,9 +63,9 @@ TEST(SwingingObject, LivesFromSetUpToRemoval) {
                {draw_anchor_strips, self}},
               only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"unknown", {life, 4}, {}, {}, only()},
-             {"unknown either", {life, 255}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"any other value: 4", {life, 4}, {}, {}, only()},
+             {"any other value: 255", {life, 255}, {}, {}, only()},
+             {"removal", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -4,10 +4,11 @@ namespace test::swinging_object {
 namespace {
 
 constexpr Address swing_motion = 0x80116E5C;
-constexpr Place state = self.u8(5), carry_flag = self.u8(0x29), pushed = self.u8(0x2B), idle_angle = self.s16(0x42),
-                speed = self.s16(0x44), base = self.u16(0x60), amplitude = self.s16(0x62), phase = self.s16(0x64),
-                main_speed = main_actor.s16(0x44), main_angle = main_actor.s16(0x58), main_side = main_actor.u8(0x147),
-                level = main_actor.u8(0x168), ref_x = mem.s16(0x1F800160);
+constexpr Place swing_state = self.u8(5), carry_flag = self.u8(0x29), pushed = self.u8(0x2B),
+                idle_angle = self.s16(0x42), swing_speed = self.s16(0x44), bob_base_y = self.u16(0x60),
+                bob_amplitude = self.s16(0x62), bob_phase = self.s16(0x64), main_speed = main_actor.s16(0x44),
+                main_angle = main_actor.s16(0x58), main_side = main_actor.u8(0x147), carry_level = main_actor.u8(0x168),
+                ref_x = mem.s16(0x1F800160);
 
 /// The states' continuations, as the game's table most plausibly holds them.
 Values state_table() {
@@ -23,149 +24,167 @@ Values turned(s32 angle, s32 counter) {
 
 s32 bob(s32 sine, s32 amplitude) { return 1000 + ((sine * amplitude) >> 12); }
 
-const Values standing = state_table() + linked_parts() + Values{{base, 1000}};
+const Values standing = state_table() + linked_parts() + Values{{bob_base_y, 1000}};
 
 TEST(SwingingObject, BobsSettlesAndIdles) {
     play({"stage-h-01", swing_motion, {self}, standing},
          {
-             {"no state", {state, 9}, {}, {}, only()},
+             {"no state", {swing_state, 9}, {}, {}, only()},
              {"settled",
-              {{state, 0}, {amplitude, 1}, {phase, 100}},
+              {{swing_state, 0}, {bob_amplitude, 1}, {bob_phase, 100}},
               {},
               {{resident_sin, 236}},
-              only({{phase, 236}, {amplitude, 0}, {y, 1000}, {state, 1}, {self.u8(6), 0}, {idle_angle, 1024}})},
+              only({{bob_phase, 236},
+                    {bob_amplitude, 0},
+                    {y, 1000},
+                    {swing_state, 1},
+                    {self.u8(6), 0},
+                    {idle_angle, 1024}})},
              {"still settling",
-              {{state, 0}, {amplitude, 20}, {phase, 100}},
+              {{swing_state, 0}, {bob_amplitude, 20}, {bob_phase, 100}},
               {resident_sin, 4096},
               {resident_sin},
-              only({{phase, 236}, {amplitude, 19}, {y, 1019}})},
+              only({{bob_phase, 236}, {bob_amplitude, 19}, {y, 1019}})},
              {"flat",
-              {{state, 0}, {amplitude, -3}},
+              {{swing_state, 0}, {bob_amplitude, -3}},
               {},
               {resident_sin},
-              only({{amplitude, 0}, {y, 1000}, {state, 1}, {self.u8(6), 0}, {idle_angle, 1024}})},
+              only({{bob_amplitude, 0}, {y, 1000}, {swing_state, 1}, {self.u8(6), 0}, {idle_angle, 1024}})},
              {"idle at a cosine of 0",
-              {{state, 1}, {idle_angle, 1024}, {phase, 10}},
+              {{swing_state, 1}, {idle_angle, 1024}, {bob_phase, 10}},
               {resident_rand, 0x400},
               {{resident_cos, 1024}, resident_rand, {resident_sin, 61}},
-              only({{phase, 61}, {amplitude, 0}, {idle_angle, 1060}, {y, 1000}})},
+              only({{bob_phase, 61}, {bob_amplitude, 0}, {idle_angle, 1060}, {y, 1000}})},
              {"idle low",
-              {{state, 1}, {idle_angle, 2048}},
+              {{swing_state, 1}, {idle_angle, 2048}},
               {{resident_cos, -4096}, {resident_rand, -512}, {resident_sin, 4096}},
               {resident_cos, resident_rand, resident_sin},
-              only({{phase, 51}, {amplitude, -32}, {idle_angle, 2081}, {y, 968}})},
+              only({{bob_phase, 51}, {bob_amplitude, -32}, {idle_angle, 2081}, {y, 968}})},
              {"pushed with ref_position x below the object's x",
-              {{state, 1}, {pushed, 1}, {ref_x, 100}, {x, 200}, {amplitude, 8}},
+              {{swing_state, 1}, {pushed, 1}, {ref_x, 100}, {x, 200}, {bob_amplitude, 8}},
               {resident_sin, 4096},
               {{resident_sin, 0}},
-              only({{speed, -512}, {state, 8}, {carry_flag, 0}, {y, 1008}})},
+              only({{swing_speed, -512}, {swing_state, 8}, {carry_flag, 0}, {y, 1008}})},
              {"pushed with ref_position x equal to the object's x",
-              {{state, 1}, {pushed, 1}, {ref_x, 100}, {x, 100}},
+              {{swing_state, 1}, {pushed, 1}, {ref_x, 100}, {x, 100}},
               {},
               {resident_sin},
-              only({{speed, 512}, {state, 8}, {carry_flag, 0}, {y, 1000}})},
+              only({{swing_speed, 512}, {swing_state, 8}, {carry_flag, 0}, {y, 1000}})},
          });
 }
 
 TEST(SwingingObject, IsCaughtAndCarried) {
     const s32 caught_y = bob(*math::compute(math::sin, 648), 49);
-    const Values caught = {{phase, 648}, {amplitude, 49}, {idle_angle, 0}, {y, caught_y}};
+    const Values caught = {{bob_phase, 648}, {bob_amplitude, 49}, {idle_angle, 0}, {y, caught_y}};
     const Values holding = {{main_speed, 77}, {main_angle, 100}, {carry_flag, 1}};
     play({"stage-h-01", swing_motion, {self}, standing + holding},
          {
              {"caught while settling",
-              {{state, 0}, {level, 2}},
+              {{swing_state, 0}, {carry_level, 2}},
               {},
               {{resident_sin, 648}},
-              only(caught + turned(100, -150) + Values{{state, 3}, {speed, 77}})},
+              only(caught + turned(100, -150) + Values{{swing_state, 3}, {swing_speed, 77}})},
              {"caught while idling, on side 1",
-              {{state, 1}, {main_side, 1}},
+              {{swing_state, 1}, {main_side, 1}},
               {},
               {{resident_sin, 648}},
-              only(caught + turned(-100, 150) + Values{{state, 3}, {speed, 77}})},
+              only(caught + turned(-100, 150) + Values{{swing_state, 3}, {swing_speed, 77}})},
              {"caught at the carry level",
-              {{state, 3}, {level, 3}},
+              {{swing_state, 3}, {carry_level, 3}},
               {},
               {{resident_sin, 648}},
-              only(caught + turned(100, -150) + Values{{state, 4}, {speed, 77}})},
+              only(caught + turned(100, -150) + Values{{swing_state, 4}, {swing_speed, 77}})},
              {"flag +0x29 clear in the catch",
-              {{state, 2}, {carry_flag, 0}, {speed, 5}},
+              {{swing_state, 2}, {carry_flag, 0}, {swing_speed, 5}},
               {},
               {{resident_sin, 648}},
-              only(caught + Values{{state, 7}})},
+              only(caught + Values{{swing_state, 7}})},
          });
 
-    // Type 1's box: x from 0 to 205, z from -50 to 50.
+    // Type 1's bounds: x from 0 to 205, z from -50 to 50.
     const Values carrying =
         standing + holding
         + Values{{type, 1}, {self.s16(0x56), 300}, {x, 200}, {z, 0}, {mem.s16(0x80120974), {0, 205, -50, 50}}};
     play({"stage-h-01", swing_motion, {self}, carrying},
          {
-             {"level 2 stands still",
-              {{state, 4}, {level, 2}},
+             {"carry level 2 does not move it",
+              {{swing_state, 4}, {carry_level, 2}},
               {{resident_cos, 4096}, {resident_sin, 4096}},
               {{resident_cos, 300}, {resident_sin, 300}, {resident_sin, 100}},
-              only(turned(100, -150) + Values{{state, 3}, {speed, 77}, {phase, 100}, {amplitude, 50}, {y, 1050}})},
-             {"carried on side 0 up to the box's greatest x",
-              {{state, 5}, {level, 4}},
+              only(turned(100, -150)
+                   + Values{{swing_state, 3}, {swing_speed, 77}, {bob_phase, 100}, {bob_amplitude, 50}, {y, 1050}})},
+             {"carried on side 0 up to the bounds' greatest x",
+              {{swing_state, 5}, {carry_level, 4}},
               {{resident_cos, 4096}, {resident_sin, -4096}},
               {resident_cos, resident_sin, resident_sin},
               only(turned(100, -150)
-                   + Values{{state, 5}, {speed, 77}, {phase, 100}, {amplitude, 50}, {x, 205}, {z, -12}, {y, 950}})},
+                   + Values{{swing_state, 5},
+                            {swing_speed, 77},
+                            {bob_phase, 100},
+                            {bob_amplitude, 50},
+                            {x, 205},
+                            {z, -12},
+                            {y, 950}})},
              {"carried on side 1",
-              {{state, 5}, {level, 4}, {main_side, 1}, {z, 45}},
+              {{swing_state, 5}, {carry_level, 4}, {main_side, 1}, {z, 45}},
               {{resident_cos, 4096}, {resident_sin, -4096}},
               {resident_cos, resident_sin, resident_sin},
               only(turned(-100, 150)
-                   + Values{{state, 5}, {speed, 77}, {phase, -100}, {amplitude, 50}, {x, 188}, {z, 50}, {y, 950}})},
-             {"flag +0x29 clear in the carry", {{state, 4}, {carry_flag, 0}}, {}, {}, only({state, 7})},
+                   + Values{{swing_state, 5},
+                            {swing_speed, 77},
+                            {bob_phase, -100},
+                            {bob_amplitude, 50},
+                            {x, 188},
+                            {z, 50},
+                            {y, 950}})},
+             {"flag +0x29 clear in the carry", {{swing_state, 4}, {carry_flag, 0}}, {}, {}, only({swing_state, 7})},
          });
 }
 
 TEST(SwingingObject, SwingsBackToRest) {
-    const Values swinging = standing + Values{{state, 8}, {amplitude, 0}};
+    const Values swinging = standing + Values{{swing_state, 8}, {bob_amplitude, 0}};
     play({"stage-h-01", swing_motion, {self}, swinging},
          {
-             {"from rest, the speed steps by -30",
-              turned(100, 0) + Values{speed, 0},
+             {"from a speed of 0, the speed steps by -30",
+              turned(100, 0) + Values{swing_speed, 0},
               {},
               {{resident_sin, 0}},
-              only(turned(100, -150) + Values{{speed, -30}, {y, 1000}})},
+              only(turned(100, -150) + Values{{swing_speed, -30}, {y, 1000}})},
              {"stops at the crossing",
-              turned(10, 0) + Values{speed, -50},
+              turned(10, 0) + Values{swing_speed, -50},
               {},
               {resident_sin},
-              only(turned(0, 0) + Values{{speed, 0}, {state, 0}, {pushed, 0}, {y, 1000}})},
+              only(turned(0, 0) + Values{{swing_speed, 0}, {swing_state, 0}, {pushed, 0}, {y, 1000}})},
              {"swings through the crossing",
-              turned(10, 0) + Values{speed, -150},
+              turned(10, 0) + Values{swing_speed, -150},
               {},
               {resident_sin},
-              only(turned(-130, 195) + Values{{speed, -140}, {y, 1000}})},
+              only(turned(-130, 195) + Values{{swing_speed, -140}, {y, 1000}})},
              {"the angle is taken in a turn",
-              turned(-130, 0) + Values{speed, -140},
+              turned(-130, 0) + Values{swing_speed, -140},
               {},
               {resident_sin},
-              only(turned(3836, -5754) + Values{{speed, -100}, {y, 1000}})},
+              only(turned(3836, -5754) + Values{{swing_speed, -100}, {y, 1000}})},
              {"below -149 the speed takes no step",
-              turned(500, 0) + Values{speed, -160},
+              turned(500, 0) + Values{swing_speed, -160},
               {},
               {resident_sin},
-              only(turned(350, -525) + Values{{speed, -150}, {y, 1000}})},
+              only(turned(350, -525) + Values{{swing_speed, -150}, {y, 1000}})},
              {"at 150 the speed takes no step",
-              turned(3000, 0) + Values{speed, 160},
+              turned(3000, 0) + Values{swing_speed, 160},
               {},
               {resident_sin},
-              only(turned(3150, -4725) + Values{{speed, 150}, {y, 1000}})},
+              only(turned(3150, -4725) + Values{{swing_speed, 150}, {y, 1000}})},
              {"released on side 1",
-              turned(100, 0) + Values{{speed, 50}, {state, 7}, {main_side, 1}},
+              turned(100, 0) + Values{{swing_speed, 50}, {swing_state, 7}, {main_side, 1}},
               {},
               {resident_sin},
-              only(turned(60, -90) + Values{{speed, -70}, {state, 8}, {y, 1000}})},
+              only(turned(60, -90) + Values{{swing_speed, -70}, {swing_state, 8}, {y, 1000}})},
              {"caught again",
-              Values{{carry_flag, 1}, {pushed, 1}, {amplitude, 2}, {phase, 0}},
+              Values{{carry_flag, 1}, {pushed, 1}, {bob_amplitude, 2}, {bob_phase, 0}},
               {resident_sin, 4096},
               {{resident_sin, 136}},
-              only({{state, 2}, {pushed, 0}, {phase, 136}, {amplitude, 1}, {y, 1001}})},
+              only({{swing_state, 2}, {pushed, 0}, {bob_phase, 136}, {bob_amplitude, 1}, {y, 1001}})},
          });
 }
 
