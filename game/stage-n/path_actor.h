@@ -89,6 +89,7 @@ struct PathActor : Actor {
     FIELD(u8, outcome, 0x07)  // of the one-shot lean and lane test: 0 lean too large, 1 flagged lane A
     FIELD(u16, frame_count, 0x40)
     FIELD(s16, release_delay, 0x42)  // frames still to wait before the steering returns toward 0
+    FIELD(s16, half_42, 0x42)        // where a routine gives it no role of its own
     FIELD(s16, vertical_step, 0x4A)  // of the last frame
     FIELD(s16, half_4A, 0x4A)        // where a routine gives it no role of its own
 
@@ -97,6 +98,7 @@ struct PathActor : Actor {
     FIELD(Ptr<PathNode>, current_node, 0x60)    // the follower's name: the node whose segment it is on
     NESTED(PathPoint, path_point, 0x64)         // the point on the path that the lane A walk gives back
     FIELD(s16, segment_distance, 0x6A)          // already covered within the current element's segment
+    FIELD(s16, reference_offset, 0x6A)          // the markers' name: it moves their reference point back
     FIELD(s16, path_speed, 0x6C)                // the distance grows by path_speed >> 4 a frame
     FIELD(s16, readout_value, 0x6C)             // the status display's name: the value of its readout
     FIELD(s16, half_6C, 0x6C)                   // where a routine gives it no role of its own
@@ -106,12 +108,16 @@ struct PathActor : Actor {
     FIELD(s16, half_70, 0x70)        // where a routine gives it no role of its own
     FIELD(u8, path_flags, 0x72)      // PathFlag
     FIELD(u8, last_direction, 0x73)  // of the steering input
+    FIELD(u8, byte_73, 0x73)         // where a routine gives it no role of its own
     FIELD(u16, path_heading, 0x74)
     FIELD(s16, steering, 0x76)                // -7..7, the lean value that the frame driver reads
     FIELD(s16, lean_value, 0x76)              // the frame driver's name
     FIELD(s16, distance_accumulator_a, 0x78)  // rolls over at 2251
+    FIELD(s16, half_78, 0x78)                 // where a routine gives it no role of its own
     FIELD(s16, distance_accumulator_b, 0x7A)  // rolls over at 1251; counts only while the lean is excessive
+    FIELD(s16, half_7A, 0x7A)                 // where a routine gives it no role of its own
     FIELD(s16, further_offset, 0x8A)          // of the pivot offset, along the transform's second column
+    FIELD(s16, half_8A, 0x8A)                 // where a routine gives it no role of its own
 
     NESTED(Matrix, transform, 0x98)  // translation as plain integers at +0xAC, +0xB0, +0xB4
     FIELD(u16, translation_x, 0xAC)  // the low halves of the translation words
@@ -154,7 +160,9 @@ struct FollowSlot : Record {
 inline constexpr Array<FollowSlot> follow_history{0x8011BCD8};  // 1024 bytes, cleared by the set-up
 inline constexpr s32 follow_history_slots = 128;
 inline constexpr Cell<u32> follow_history_index{0x8011C0D8};  // the ring slot of this run, 0..7
+inline constexpr Cell<u32> word_8011C0D8{0x8011C0D8};         // where a routine gives it no role of its own
 inline constexpr Cell<s32> target_lift{0x8011C0DC};           // smoothed height added to the camera target
+inline constexpr Cell<s32> word_8011C0DC{0x8011C0DC};         // where a routine gives it no role of its own
 inline constexpr Cell<s32> camera_height_offset{0x8011BAE8};  // of the camera over the ring's positions
 inline constexpr Cell<s32> word_8011BAE8{0x8011BAE8};         // where a routine gives it no role of its own
 

@@ -153,7 +153,7 @@ Answer sheet_behaviour() {
     run_done:
         BLOCK(0x801104AC, 3);
         v0 = 1;
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         goto leave;
 
     call_8007A624:

@@ -82,7 +82,7 @@ constexpr LocalRecord<ShortVector> reference{16};
 /// The main actor's part 1, moved back by the path actor's +0x6A along the element's third rotation column.
 void set_reference_point() {
     const Ptr<Part> part = main_actor->part(1);
-    const s32 offset = lead->segment_distance();
+    const s32 offset = lead->reference_offset();
     const s16 x = part->x();
     reference->x() = x - (mul(offset, element->rotation(0, 2)) >> 12);
     const s16 y = part->y();

@@ -42,14 +42,14 @@ void fresh_path_block() {
     self->half_54() = 0;
     self->heading() = 0;
     self->half_58() = 0;
-    self->further_offset() = 0;
+    self->half_8A() = 0;
     self->path_cursor() = path_element_table[0];
     self->half_6C() = half_6C_start;
     self->path_flags() = PathFlag::bit_0x01;
     self->path_point()->x() = 0;
     self->path_point()->y() = 0;
     self->path_point()->z() = 0;
-    self->segment_distance() = 0;
+    self->reference_offset() = 0;
     self->lean_value() = 0;
     self->half_4A() = 0;
 }
@@ -139,15 +139,15 @@ Answer set_up_path_actor() {
         slot = slot + 8;
         if (left >= 0) goto each_entry;
         BLOCK(0x8010C004, 3);
-        follow_history_index = 0;
-        target_lift = 0;
+        word_8011C0D8 = 0;
+        word_8011C0DC = 0;
 
     common_end:
         JOIN(0x8010C010, 15);
-        self->release_delay() = 0;
-        self->distance_accumulator_a() = 0;
-        self->distance_accumulator_b() = 0;
-        self->last_direction() = 0;
+        self->half_42() = 0;
+        self->half_78() = 0;
+        self->half_7A() = 0;
+        self->byte_73() = 0;
         return frame.ret();
     }
 }
