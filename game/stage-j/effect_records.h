@@ -42,13 +42,12 @@ struct FourPassModelEffect : StageEffect {
     FIELD(u8, draw_flags, 0x53)  // bit 0 and bits 5 to 7 go to the model drawer
 };
 
-/// Two models that stand at a parent's x and z and a height of their own, with a half at +0x50 that steps down from
-/// 4096.
-/// The second is drawn at `rotation`, the first at rotation's x and y and an angle of its own. The falling object makes
-/// one and gives it the probe readings taken around it.
-struct FollowingModelEffect : StageEffect {
+/// An effect placed at a parent's x and z and a height of its own, with a half at +0x50 that steps down from 4096.
+/// Its draw takes `rotation` as its second angle vector, and rotation's x and y with an angle of its own as its first.
+/// The falling object makes one and gives it the probe readings taken around it.
+struct ParentPlacedEffect : StageEffect {
     FIELD(u8, byte_2A, 0x2A)
-    FIELD(s16, first_model_angle, 0x32)  // the first model's third angle, where other kinds keep depth_bias
+    FIELD(s16, first_vector_z, 0x32)  // the third component of the draw's first angle vector
     FIELD(s16, height, 0x4E)
     FIELD(s16, half_50, 0x50)
 };

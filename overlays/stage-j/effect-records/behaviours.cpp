@@ -12,25 +12,25 @@ constexpr Int state{v1};
 constexpr Address word_40_address = 0x8011EABC, word_50_address = 0x8011EA8C;
 constexpr Address frame_bytes = 0x8011EAE0;  // two bytes to a frame
 constexpr s16 start_x = 4832, start_y = -1004, start_z = 4512;
-constexpr s32 start_call = 0x8B;
+constexpr s32 set_up_call_a0 = 0x8B;
 
 /// a0: the effect. Starts at a fixed point, calls resident_80074590, and takes its frame bytes from the table until it
 /// finds its word +0x40 0; the table is read from its second entry on, and the index wraps after 255 runs.
 Answer run_table_framed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TableFramedEffect> self{s0};
-    constexpr Int live{a1};
+    constexpr Int constant_1{a1};
 
     ROUTINE(0x80113904, 8) {
         frame.open(1);
         self = a0;
         frame.save_from(1);
         state = self->main_state();
-        live = 1;
+        constant_1 = 1;
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113924, 2);
-        a0 = start_call;
+        a0 = set_up_call_a0;
         if (state >= 2) goto ending;
 
         BLOCK(0x8011392C, 28);
@@ -38,12 +38,12 @@ Answer run_table_framed() {
         self->word_50() = word_50_address;
         self->x() = start_x;
         self->y() = start_y;
-        self->main_state() = u8(live);
+        self->main_state() = u8(constant_1);
         self->z() = start_z;
         self->word_48() = 0;
         self->word_4C() = 0;
         self->step() = 0;
-        CALL(resident_80074590(start_call, 0, 0), 0x8011399C);
+        CALL(resident_80074590(set_up_call_a0, 0, 0), 0x8011399C);
 
     run_frame:
         BLOCK(0x8011399C, 16);
@@ -89,12 +89,12 @@ constexpr s32 countdown_start = 40, lowered_per_run = 130;
 Answer run_lowering_effect() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StageEffect> self{a0};
-    constexpr Int live{a1};
+    constexpr Int constant_1{a1};
 
     ROUTINE(0x80113AC0, 6) {
         frame.open();
         state = self->main_state();
-        live = 1;
+        constant_1 = 1;
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113AD8, 2);
@@ -102,7 +102,7 @@ Answer run_lowering_effect() {
         if (state >= 2) goto ending;
 
         BLOCK(0x80113AE0, 2);
-        self->main_state() = u8(live);
+        self->main_state() = u8(constant_1);
         self->step() = u8(v0);
 
     run_frame:
@@ -153,12 +153,12 @@ constexpr s16 scale_factor_start = 384;  // +0x48 and +0x4A each
 Answer run_scaled_effect() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ScaledEffect> self{a0};
-    constexpr Int live{a1};
+    constexpr Int constant_1{a1};
 
     ROUTINE(0x80113D4C, 6) {
         frame.open();
         state = self->main_state();
-        live = 1;
+        constant_1 = 1;
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113D64, 2);
@@ -166,7 +166,7 @@ Answer run_scaled_effect() {
         if (state >= 2) goto ending;
 
         BLOCK(0x80113D6C, 4);
-        self->main_state() = u8(live);
+        self->main_state() = u8(constant_1);
         self->step() = 0;
         self->scale_factor_48() = s16(v0);
         self->scale_factor_4A() = s16(v0);
@@ -199,23 +199,23 @@ Answer run_scaled_effect() {
     }
 }
 
-// ---- models that follow a parent ----
+// ---- an effect placed at its parent ----
 
 constexpr s16 half_50_start = 4096, half_50_step = 409, half_50_last_stepped = -4094;
 
 /// a0: the effect. Stands at its parent's x and z and its own height, lowers its +0x50 by 409 a run while it is not
 /// below -4094, and ends once its parent does.
-Answer run_following_model() {
+Answer run_parent_placed_effect() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<FollowingModelEffect> self{a0};
+    constexpr Ref<ParentPlacedEffect> self{a0};
     constexpr Ref<Actor> parent{a1};
-    constexpr Int live{a2};
+    constexpr Int constant_1{a2};
 
     ROUTINE(0x80113DDC, 7) {
         frame.open();
         state = self->main_state();
         parent = self->parent();
-        live = 1;
+        constant_1 = 1;
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113DF8, 2);
@@ -223,7 +223,7 @@ Answer run_following_model() {
         if (state >= 2) goto ending;
 
         BLOCK(0x80113E00, 8);
-        self->main_state() = u8(live);
+        self->main_state() = u8(constant_1);
         self->half_50() = s16(v0);
         self->x() = parent->x();
         self->y() = self->height();
@@ -231,19 +231,19 @@ Answer run_following_model() {
 
     run_frame:
         JOIN(0x80113E20, 5);
-        if (u8(parent->main_state()) < 2) goto parent_running;
+        if (u8(parent->main_state()) < 2) goto parent_below_2;
         BLOCK(0x80113E34, 3);
         v0 = 3;
         self->main_state() = u8(v0);
         goto epilogue;
-    parent_running:
+    parent_below_2:
         BLOCK(0x80113E40, 5);
         if (self->half_50() < half_50_last_stepped) goto lives_on;
         BLOCK(0x80113E54, 4);
         self->half_50() -= half_50_step;
     lives_on:
         JOIN(0x80113E64, 7);
-        v0 = live;
+        v0 = constant_1;
         self->live_flag() = u8(v0);
         goto epilogue;
 
@@ -269,12 +269,12 @@ constexpr s32 lifetime = 8;
 Answer run_short_lived() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ClearedWordsEffect> self{a0};
-    constexpr Int live{a1};
+    constexpr Int constant_1{a1};
 
     ROUTINE(0x80113F84, 6) {
         frame.open();
         state = self->main_state();
-        live = 1;
+        constant_1 = 1;
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113F9C, 2);
@@ -284,7 +284,7 @@ Answer run_short_lived() {
         BLOCK(0x80113FA4, 4);
         self->word_48() = 0;
         self->word_4C() = 0;
-        self->main_state() = u8(live);
+        self->main_state() = u8(constant_1);
         self->step() = u8(v0);
 
     run_frame:
@@ -323,5 +323,5 @@ Answer run_short_lived() {
 BODY(stage_j, func_80113904, stage_j::effect_records::run_table_framed());
 BODY(stage_j, func_80113AC0, stage_j::effect_records::run_lowering_effect());
 BODY(stage_j, func_80113D4C, stage_j::effect_records::run_scaled_effect());
-BODY(stage_j, func_80113DDC, stage_j::effect_records::run_following_model());
+BODY(stage_j, func_80113DDC, stage_j::effect_records::run_parent_placed_effect());
 BODY(stage_j, func_80113F84, stage_j::effect_records::run_short_lived());

@@ -21,7 +21,7 @@ void load_actor_point(LocalRecord<ShortVector> point, Ptr<Actor> actor) {
 // ---- effect records ----
 
 /// a0: the effect. A scaled draw: the drawer's scale is the effect's own, over a base shifted down first, and the
-/// drawing parameter grows with its step counter.
+/// parameter word is its counter +7 times 32.
 Answer draw_scaled_effect() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScaledEffect> self{s0};
@@ -35,7 +35,7 @@ Answer draw_scaled_effect() {
         BLOCK(0x80113790, 4);
         CALL(resident_800329E0(6), 0x801137A0, 5);
         load_point(self->position());
-        CALL(resident_800317CC(self->depth_bias()), 0x801137B4, 2);
+        CALL(resident_800317CC(self->half_32()), 0x801137B4, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x801137BC, 2);
         CALL(resident_80031780(self), 0x801137C4, 2);
@@ -46,10 +46,10 @@ Answer draw_scaled_effect() {
         a2 = 0;
         {
             const s32 base = s32(scale_word_84) >> 8;
-            const s32 scale_y = mul(self->scale_factor_4A(), base);
-            const s32 scale_x = mul(self->scale_factor_48(), base);
-            scale_word_88 = scale_y;
-            scale_word_84 = scale_x;
+            const s32 scaled_4A = mul(self->scale_factor_4A(), base);
+            const s32 scaled_48 = mul(self->scale_factor_48(), base);
+            scale_word_88 = scaled_4A;
+            scale_word_84 = scaled_48;
         }
         parameter_word_90 = self->step() << 5;
         set_far_colour_black();
@@ -62,7 +62,7 @@ Answer draw_scaled_effect() {
     }
 }
 
-constexpr Address four_pass_model = 0x8011E870;
+constexpr Address address_8011E870 = 0x8011E870;  // a0 of resident_80027768
 constexpr s32 pass_count = 4;
 constexpr u16 pass_step = 0x400;
 
@@ -88,7 +88,7 @@ Answer draw_four_pass_model() {
         do {
             JOIN(0x801138A0, 5);
             CALL(resident_8003265C(position, word(self) + 0x50, word(self) + 0x48), 0x801138B4, 5);
-            CALL(resident_80027768(four_pass_model, flag_bit_0, self->depth_bias(), flag_bits_E0), 0x801138C8, 6);
+            CALL(resident_80027768(address_8011E870, flag_bit_0, self->half_32(), flag_bits_E0), 0x801138C8, 6);
             self->height() += pass_step;
             ++pass;
             v0 = s32(pass) < pass_count;
@@ -101,7 +101,7 @@ Answer draw_four_pass_model() {
 constexpr Cell<u32> random_param_a1_word{0x8011C110};
 constexpr s32 random_offset_mask = 0x1FF;
 
-/// a0: the effect. A draw whose parameter word the random number lowers, once resident_800317CC answers 0.
+/// a0: the effect. A draw whose parameter word is the negated random offset, once resident_800317CC answers 0.
 Answer draw_random_param_effect() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StageEffect> self{s0};
@@ -115,7 +115,7 @@ Answer draw_random_param_effect() {
         BLOCK(0x80113A44, 2);
         CALL(resident_800329E0(6), 0x80113A4C, 5);
         load_point(self->position());
-        CALL(resident_800317CC(self->depth_bias()), 0x80113A60, 2);
+        CALL(resident_800317CC(self->half_32()), 0x80113A60, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x80113A68, 2);
         CALL(resident_80031780(self), 0x80113A70, 2);
@@ -128,7 +128,7 @@ Answer draw_random_param_effect() {
         a0 = model;
         a1 = random_param_a1_word;
         parameter_word_90 = 0 - (random & random_offset_mask);
-        CALL(draw_image(), 0x80113AA8, 1);
+        CALL(resident_80027A4C(), 0x80113AA8, 1);
         self->next_model() = u32(v0);
 
     epilogue:
@@ -163,16 +163,16 @@ Answer draw_scaled_actor() {
         BLOCK(0x80113BE8, 15);
         {
             const s32 base = scale_word_84;
-            const s32 scale_y = mul(base, self->scale_factor_56()) >> 8;
-            scale_word_88 = scale_y;
-            const s32 scale_x = mul(base, self->scale_factor_54()) >> 8;
-            scale_word_84 = scale_x;
+            const s32 scaled_56 = mul(base, self->scale_factor_56()) >> 8;
+            scale_word_88 = scaled_56;
+            const s32 scaled_54 = mul(base, self->scale_factor_54()) >> 8;
+            scale_word_84 = scaled_54;
         }
         CALL(resident_rand(), 0x80113C24, 7);
         a0 = model;
         a1 = scaled_actor_a1_word;
         parameter_word_90 = random & random_offset_mask;
-        CALL(draw_image(), 0x80113C40, 5);
+        CALL(resident_80027A4C(), 0x80113C40, 5);
         if (hold_flag_byte != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
         self->model() = u32(v0);
@@ -212,7 +212,7 @@ Answer draw_restarting_actor() {
         parameter_word_90 = random & random_offset_mask;
         a0 = model;
         a1 = restarting_actor_a1_word;
-        CALL(draw_image(), 0x80113D20, 2);
+        CALL(resident_80027A4C(), 0x80113D20, 2);
         if (v0 != 0) goto keep_model_data;
         BLOCK(0x80113D28, 2);
         v0 = falling_object_restart_address;
@@ -228,14 +228,14 @@ Answer draw_restarting_actor() {
 
 // ---- effect records again ----
 
-constexpr Address address_8011EB28 = 0x8011EB28;  // a1 of resident_800318A0
-constexpr Address model_8011D700 = 0x8011D700, model_8011D6DC = 0x8011D6DC;
+constexpr Address address_8011EB28 = 0x8011EB28;                                 // a1 of resident_800318A0
+constexpr Address address_8011D700 = 0x8011D700, address_8011D6DC = 0x8011D6DC;  // a0 of resident_80027768
 
-/// a0: the effect. Draws its two models at its point, each with its own angle vector.
-Answer draw_following_models() {
+/// a0: the effect. Draws at its point twice, each time with its own angle vector.
+Answer draw_with_two_angle_vectors() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr LocalRecord<ShortVector> angles{16};
-    constexpr Ref<FollowingModelEffect> self{s0};
+    constexpr Ref<ParentPlacedEffect> self{s0};
     constexpr Int position{s1}, address_EB28{s2};
 
     ROUTINE(0x80113EA4, 28) {
@@ -245,16 +245,16 @@ Answer draw_following_models() {
         parameter_word_90 = s32(self->half_50());
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
-        angles->z() = self->first_model_angle();
+        angles->z() = self->first_vector_z();
         position = word(self) + 0x2C;
         address_EB28 = address_8011EB28;
         CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F14, 6);
-        CALL(resident_80027768(model_8011D700, 0, actor_test_value, 0), 0x80113F2C, 10);
+        CALL(resident_80027768(address_8011D700, 0, actor_test_value, 0), 0x80113F2C, 10);
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->rotation()->z();
         CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F54, 6);
-        CALL(resident_80027768(model_8011D6DC, 0, actor_test_value, 0), 0x80113F6C, 6);
+        CALL(resident_80027768(address_8011D6DC, 0, actor_test_value, 0), 0x80113F6C, 6);
         return frame.ret();
     }
 }
@@ -267,4 +267,4 @@ BODY(stage_j, func_8011384C, stage_j::effect_records::draw_four_pass_model());
 BODY(stage_j, func_80113A20, stage_j::effect_records::draw_random_param_effect());
 BODY(stage_j, func_80113B78, stage_j::effect_records::draw_scaled_actor());
 BODY(stage_j, func_80113C70, stage_j::effect_records::draw_restarting_actor());
-BODY(stage_j, func_80113EA4, stage_j::effect_records::draw_following_models());
+BODY(stage_j, func_80113EA4, stage_j::effect_records::draw_with_two_angle_vectors());

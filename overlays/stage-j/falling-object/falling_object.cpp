@@ -16,7 +16,7 @@ namespace {
 enum Phase : u8 { waiting, falling, landed };
 
 struct FallingObject : Actor {
-    FIELD(Ptr<effect_records::FollowingModelEffect>, companion_record, 0x10)  // 0 when none could be made
+    FIELD(Ptr<effect_records::ParentPlacedEffect>, companion_record, 0x10)  // 0 when none could be made
     FIELD(u8, phase, 0x05)
     FIELD(s16, runs_left, 0x40)  // the delay, then the longest fall, then the wait after landing
     FIELD(u8, has_landed, 0x5E)  // the draw routine at +0x7C draws only while it is 0
@@ -164,7 +164,7 @@ Answer falling_behaviour_body() {
 Answer place_at_main_actor_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back
-    constexpr Ref<effect_records::FollowingModelEffect> companion{s1};
+    constexpr Ref<effect_records::ParentPlacedEffect> companion{s1};
     constexpr Int ahead_x{s2}, ahead_z{s3}, scratchpad_page{s4};
 
     ROUTINE(0x801188C0, 30) {
@@ -203,7 +203,7 @@ Answer place_at_main_actor_body() {
         self->x() = (u32(saved_x) >> 16) - word(ahead_x);
         self->z() = (u32(saved_z) >> 16) - word(ahead_z);
         CALL(resident_80048894(self), 0x80118A18, 9);
-        companion->first_model_angle() = scratch_1F8001A2;
+        companion->first_vector_z() = scratch_1F8001A2;
         self->x() = u32(saved_x) >> 16;
         self->z() = u32(saved_z) >> 16;
     done:

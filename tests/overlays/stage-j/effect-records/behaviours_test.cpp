@@ -19,7 +19,7 @@ TEST(EffectBehaviours, HandBackTheirRecordOnceEndedAndIgnoreHigherStates) {
                   .calls = {{resident_8007A624, self}},
                   .result = 0x4321,
                   .stores = {}},
-                 {.name = "ended by its parent",
+                 {.name = "ended, state 3",
                   .given = {state, 3},
                   .answers = {resident_8007A624, 7},
                   .calls = {{resident_8007A624, self}},
@@ -99,7 +99,7 @@ TEST(EffectBehaviours, EffectsTakeTheFrameThatTheirLastDrawLeft) {
          });
 }
 
-TEST(EffectBehaviours, FollowingModelsStandAtTheirParentAndLowerHalf50UntilItEnds) {
+TEST(EffectBehaviours, ParentPlacedEffectsStartAtTheirParentAndLowerHalf50UntilItEnds) {
     constexpr Place half_50 = self.s16(0x50), parent_state = parent.u8(4);
     const Values given = {
         {self.u32(0x10), parent}, {parent.s16(0x2E), 300}, {parent.s16(0x36), -700}, {self.s16(0x4E), -50}};
@@ -116,14 +116,14 @@ TEST(EffectBehaviours, FollowingModelsStandAtTheirParentAndLowerHalf50UntilItEnd
                          {live, 1}}},
              {"last step", {{state, 1}, {half_50, -4094}}, {}, {}, only({{half_50, -4503}, {live, 1}}), 1},
              {"past it", {{state, 1}, {half_50, -4095}}, {}, {}, only({live, 1}), 1},
-             {"parent running",
+             {"parent below state 2",
               {{state, 1}, {half_50, 0}, {parent_state, 1}},
               {},
               {},
               only({{half_50, -409}, {live, 1}}),
               1},
              {"parent ended", {{state, 1}, {parent_state, 2}}, {}, {}, only({state, 3}), 3},
-             {"parent far past", {{state, 1}, {parent_state, 200}}, {}, {}, only({state, 3}), 3},
+             {"parent in state 200", {{state, 1}, {parent_state, 200}}, {}, {}, only({state, 3}), 3},
          });
 }
 

@@ -142,7 +142,7 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
              {.name = "the product wraps before the shift",
               .given = {draw_param_84, 0x00800000},
               .holds = {{draw_param_84, 0}, {draw_param_88, 0x400000}}},
-             {.name = "the actors held",
+             {.name = "the hold flag set",
               .given = {hold_flag, 1},
               .answers = {resident_80027A4C, next_model},
               .calls = {resident_800329E0, resident_800317CC, resident_rand, resident_80027A4C},
@@ -161,7 +161,7 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
          });
 }
 
-TEST(EffectDraws, FollowingModelsAreDrawnWithTwoAngleVectors) {
+TEST(EffectDraws, ParentPlacedEffectsAreDrawnWithTwoAngleVectors) {
     const Values given = {{self.s16(0x32), 77}, {self.s16(0x48), {11, 22, 33}}, {self.s16(0x50), -4493}};
     play({"stage-j-01 stage-j-05", 0x80113EA4, {self}, given},
          {{.name = "both drawn",
