@@ -11,7 +11,7 @@ constexpr u16 set_up_half_54 = 1024;
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Ref<SpinningObject> self{s0};
-    constexpr Int tail{s1}, one{s2}, life{v1}, variant{v1}, heading{v1};
+    constexpr Int from_60{s1}, one{s2}, life{v1}, variant{v1}, heading{v1};
 
     STORES(0x8010D834, 0x8010D83C, 0x8010D840, 0x8010D844, 0x8010D89C, 0x8010D8A4, 0x8010D8A8, 0x8010D8AC, 0x8010D8B0,
            0x8010D8B4, 0x8010D8BC, 0x8010D8CC, 0x8010D8DC, 0x8010D900);
@@ -20,7 +20,7 @@ Answer drive() {
         self = a0;
         life = self->main_state();
         one = 1;
-        tail = self + FlightTail::offset;
+        from_60 = self + FieldsFrom60::offset;
         if (life == Life::running) goto run;
         BLOCK(0x8010D858, 3);
         if (life >= Life::state_2) goto late_life;
@@ -92,7 +92,7 @@ void take_hold() {
 
 void release() {
     const u8 state = self->state_byte();
-    self->stop_step() = stop_begun;
+    self->stop_step() = stop_deciding_0;
     self->state_byte() = state + 1;
     self->half_66() = 0;
 }
@@ -124,7 +124,7 @@ Answer hold_at_current_actor() {
 /// The turn body: it speeds up by 18 and, once the speed passes 80, raises the state byte once more; then the end
 /// check, and on into the steer step.
 Answer turn_back() {
-    constexpr Int sum{v0}, variant{v1}, activity{v1}, tail{s0};
+    constexpr Int sum{v0}, variant{v1}, activity{v1}, from_60{s0};
 
     SECTION(0x8010CFA4) {
         BLOCK(0x8010CFA4, 10);
@@ -147,7 +147,7 @@ Answer turn_back() {
         {
             const u8 state = self->state_byte();  // read ahead of the stores, as the block's count has it
             self->contact_state() = ContactState::cut_short;
-            self->timer() = 0;
+            self->half_40() = 0;
             self->state_byte() = state + 1;
         }
 
@@ -157,13 +157,13 @@ Answer turn_back() {
         if (variant == no_end_check_variant) goto steer;
         BLOCK(0x8010D038, 4);
         activity = self->flags();
-        tail = self + FlightTail::offset;
+        from_60 = self + FieldsFrom60::offset;
         if (activity != end_check_activity) return done();
         BLOCK(0x8010D048, 2);
         hand_to_driver(self);
     steer:
         BLOCK(0x8010D050, 1);
-        tail = self + FlightTail::offset;
+        from_60 = self + FieldsFrom60::offset;
         return done();
     }
 }
@@ -172,7 +172,7 @@ Answer turn_back() {
 /// over the distance along the negated heading copy. Leaves the aim in v0.
 Answer measure_aim() {
     constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0}, along{a1};
-    constexpr Ref<FlightTail> tail{s0};
+    constexpr Ref<FieldsFrom60> from_60{s0};
 
     SECTION(0x8010D088) {
         {
@@ -186,7 +186,7 @@ Answer measure_aim() {
             dz = z - self->z();
         }
         CALL(resident_cos(a0), 0x8010D088, 4);
-        a0 = tail->heading_copy();
+        a0 = from_60->heading_copy();
         cosine = v0;
         CALL(resident_sin(-a0), 0x8010D098, 10);
         v1 = mul(dx, cosine);
@@ -221,11 +221,11 @@ Answer steer() {
 
 /// Flies straight at the current actor, faster each frame up to 420. True at the arrival.
 Answer home_in() {
-    constexpr Int tail{s0}, sum{v0};
+    constexpr Int from_60{s0}, sum{v0};
 
     SECTION(0x8010D0F0) {
         BLOCK(0x8010D0F0, 14);
-        tail = self + FlightTail::offset;
+        from_60 = self + FieldsFrom60::offset;
         RUN(0x8010D128, 0x8010D138, measure_aim());
         BLOCK(0x8010D160, 9);
         self->pitch() = v0;
@@ -266,7 +266,7 @@ Answer fly() {
         if (u32(v0) < first_moving_state) return done();
         BLOCK(0x8010D1EC, 6);
         v0 = self->spin() + spin_step;
-        mirrored = self->flight_flags() & FlightFlag::mirrored_pitch;
+        mirrored = self->flag_bits() & FlightFlag::mirrored_pitch;
         self->spin() = v0;
         if (mirrored == 0) goto as_it_is;
         BLOCK(0x8010D204, 4);
@@ -332,7 +332,7 @@ Answer fly() {
 /// Runs the state body that the table names, then, from the stop on, the flight step.
 Answer state_routine_body() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
-    constexpr Int tail{s5}, state{a0};
+    constexpr Int from_60{s5}, state{a0};
 
     STORES(0x8010CE28, 0x8010CE30, 0x8010CE38, 0x8010CE3C, 0x8010CE40, 0x8010CE44, 0x8010CE48, 0x8010CE4C,
            // the launch; the hold; the release
@@ -351,7 +351,7 @@ Answer state_routine_body() {
         v0 = scratchpad;
         state = self->state_byte();
         current = current_actor_ptr;
-        tail = self + FlightTail::offset;
+        from_60 = self + FieldsFrom60::offset;
         if (u32(state) >= state_table_entries) goto flight;
         BLOCK(0x8010CE64, 8);
         JUMP_OUT(spinning_object_state_table[state], v0)

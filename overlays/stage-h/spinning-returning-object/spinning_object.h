@@ -14,7 +14,7 @@ struct SpinningObject : Actor {
     FIELD(u8, stop_step, 0x07)      // StopStep, while state_byte is stopping
     FIELD(u8, contact_state, 0x2B)  // ContactState
     FIELD(u16, contact_countdown, 0x42)
-    FIELD(u8, flight_flags, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
+    FIELD(u8, flag_bits, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
     FIELD(u16, spin, 0x58)
     FIELD(u16, half_66, 0x66)  // 1 from the set-up, cleared by the release body
     FIELD(s16, heading_copy, 0x68)
@@ -26,7 +26,7 @@ struct SpinningObject : Actor {
 };
 
 /// The fields that the stop steps reach through the record's address plus 0x60, which they find in a1.
-struct FlightTail : Record {
+struct FieldsFrom60 : Record {
     static constexpr s32 offset = 0x60;
     FIELD(s16, heading_copy, 0x08)
     FIELD(u16, pitch, 0x0A)
@@ -40,7 +40,7 @@ inline constexpr u8 state_table_entries = 8;
 inline constexpr u8 first_moving_state = stopping;
 
 /// Values of SpinningObject::stop_step.
-enum StopStep : u8 { stop_begun, stop_deciding, stop_handed_on, stop_slowing };
+enum StopStep : u8 { stop_deciding_0, stop_deciding_1, stop_handed_on, stop_slowing };
 
 /// Values of SpinningObject::contact_state.
 struct ContactState {
@@ -62,7 +62,8 @@ inline constexpr Routine state_routine{0x8010CE24}, step_stop{0x8010CB8C}, check
 /// Nonzero when the object touches something.
 inline Call touches_something(Ptr<Actor> object) { return resident_80069858(object, 0, 0); }
 
-/// Where a contact or the arrival leaves the record: the driver's end state takes it over.
+/// The end check's stores: the contact-state byte and the lifecycle byte 2, so that the driver's end state takes the
+/// record over.
 inline void hand_to_driver(Ptr<SpinningObject> object) {
     object->contact_state() = ContactState::cut_short;
     object->main_state() = Life::state_2;

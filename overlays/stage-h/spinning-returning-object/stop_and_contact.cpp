@@ -7,14 +7,14 @@ namespace {
 /// Sub-state 2 of the stop lies in code that the host runs.
 constexpr Address handed_on_step = 0x8010CC08;
 constexpr u16 pitch_fall = 128;
-// The pitch on the way back, by bits 1-2 of the flight flags.
+// The return pitch, by bits 1-2 of the flag bits.
 constexpr u16 return_pitch_0_1 = 0xC00, return_pitch_2 = 0x980, return_pitch_3 = 0x700;
 
 /// Takes the record in a0. Its bodies jump to each other and return through the ra that the stop body set; the
 /// last step slows the object and lowers its pitch until the speed turns negative or a contact cuts the stop short.
 Answer step_stop_body() {
     constexpr Ref<SpinningObject> self{a0};
-    constexpr Ref<FlightTail> tail{a1};
+    constexpr Ref<FieldsFrom60> from_60{a1};
     constexpr Int one{a2}, two{a3}, step{v1}, pitch_choice{v1}, slowing{v0};
 
     STORES(0x8010CBD0, 0x8010CBE8, 0x8010CBF0, 0x8010CC04, 0x8010CC44, 0x8010CC54, 0x8010CC74, 0x8010CC84, 0x8010CC88,
@@ -22,13 +22,13 @@ Answer step_stop_body() {
     ROUTINE(0x8010CB8C, 4) {
         step = self->stop_step();
         one = 1;
-        tail = self + FlightTail::offset;
-        if (step == stop_deciding) goto decide;
+        from_60 = self + FieldsFrom60::offset;
+        if (step == stop_deciding_1) goto decide;
         BLOCK(0x8010CB9C, 3);
         two = 2;
         if (step >= stop_handed_on) goto later_steps;
         BLOCK(0x8010CBA8, 2);
-        if (step == stop_begun) goto begin;
+        if (step == stop_deciding_0) goto begin;
     back_to_the_stop_body:
         BLOCK(0x8010CBB0, 2);
         return ret();
@@ -42,7 +42,8 @@ Answer step_stop_body() {
         BLOCK(0x8010CBC8, 2);
         return ret();
 
-        // A stop that a contact has cut short takes no time; otherwise the step after next is the host's.
+        // A contact-state byte of 2 or more sets the speed 0 and the sub-state 3; below 2 the sub-state moves on, and
+        // sub-state 2 is the host's.
     begin:
         BLOCK(0x8010CBD0, 6);
         self->stop_step() = one;
@@ -67,9 +68,9 @@ Answer step_stop_body() {
         BLOCK(0x8010CC34, 13);
         {
             const s16 speed = self->speed();
-            self->speed() = speed - tail->deceleration();
+            self->speed() = speed - from_60->deceleration();
         }
-        tail->pitch() = tail->pitch() - pitch_fall;
+        from_60->pitch() = from_60->pitch() - pitch_fall;
         if (self->contact_state() != one) goto test_end;
         BLOCK(0x8010CC68, 7);
         v0 = self->contact_countdown() - 1;
@@ -87,9 +88,9 @@ Answer step_stop_body() {
     end_stop:
         BLOCK(0x8010CCB0, 12);
         self->contact_state() = v0;
-        pitch_choice = self->flight_flags() >> 1 & 3;
+        pitch_choice = self->flag_bits() >> 1 & 3;
         self->speed() = 0;
-        self->stop_step() = stop_begun;
+        self->stop_step() = stop_deciding_0;
         ++self->state_byte();
         // The choice is always 0 to 3, so neither the final return nor the negative test below is ever taken.
         v0 = 2;
@@ -118,16 +119,16 @@ Answer step_stop_body() {
         v0 = return_pitch_0_1;
         if (pitch_choice < 0) goto back_to_the_stop_body;
         BLOCK(0x8010CD00, 2);
-        tail->pitch() = v0;
+        from_60->pitch() = v0;
         return ret();
     pitch_0x980:
         BLOCK(0x8010CD08, 3);
         v0 = return_pitch_2;
-        tail->pitch() = v0;
+        from_60->pitch() = v0;
         return ret();
     pitch_0x700:
         BLOCK(0x8010CD14, 3);
-        tail->pitch() = v0;
+        from_60->pitch() = v0;
         return ret();
     }
 }
