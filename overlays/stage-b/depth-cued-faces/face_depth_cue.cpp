@@ -14,7 +14,7 @@ constexpr u32 keeps_colours = 0x04;
 /// The depth-cue bias, taken off 4 x OTZ.
 constexpr s32 stage_b_cue_bias = 0x200, stage_z_cue_bias = 0x40;
 
-enum Shading { culled, colours_cued, colours_kept };
+enum Shading { skipped, colours_cued, colours_kept };
 
 constexpr Int ordering_table{a1}, depth{v0}, factor{v0};
 
@@ -156,24 +156,24 @@ Answer fill_packet(s32 cue_bias, WordOrder order) {
         packed = face->packed();
         colour = face->colour0();
         copy_first_textures(face, packet);
-        if (projection_failed()) return done(culled);
+        if (projection_failed()) return done(skipped);
 
         BLOCK(0x8013F484, 13);
         gte::run(gte::NCLIP);
         load_colours(colour, high_nibble_colour(packed, colour_and_top), low_nibble_colour(packed, colour_and_top));
-        if (faces_away()) return done(culled);
+        if (faces_away()) return done(skipped);
 
         BLOCK(0x8013F4B8, 10);
         gte::get(gte::SXY0, xy0);
         gte::get(gte::SXY1, xy1);
         gte::get(gte::SXY2, xy2);
         RUN(0x8013F4E0, 0x8013F514, section::words_touch_screen(xy0, xy1, xy2));
-        if (!passed()) return done(culled);
+        if (!passed()) return done(skipped);
 
         BLOCK(0x8013F51C, 10);
         store_points(packet);
         gte::run(gte::AVSZ3);
-        if (gte::get(gte::OTZ, depth) <= 0) return done(culled);
+        if (gte::get(gte::OTZ, depth) <= 0) return done(skipped);
 
         BLOCK(0x8013F544, 4);
         RUN(0x8013F554, 0x8013F564, measure_factor(cue_bias));
@@ -204,7 +204,7 @@ Answer sort_packet() {
 Answer draw_unless_hidden() {
     SECTION(0x8013F484) {
         RUN(0x8013F484, 0x8013F598, fill_packet(stage_b_cue_bias, texture_first));
-        if (verdict() == culled) return done();
+        if (verdict() == skipped) return done();
         if (verdict() == colours_cued) {
             RUN(0x8013F5C0, 0x8013F5FC, is_hidden(flags));
             if (passed()) return done();
@@ -217,7 +217,7 @@ Answer draw_unless_hidden() {
 Answer draw_without_hide_tests() {
     SECTION(0x8013ACFC) {
         RUN(0x8013ACFC, 0x8013AE10, fill_packet(stage_z_cue_bias, corners_in_order));
-        if (verdict() != culled) RUN(0x8013AE38, 0x8013AED4, sort_packet());
+        if (verdict() != skipped) RUN(0x8013AE38, 0x8013AED4, sort_packet());
         return done();
     }
 }
@@ -317,7 +317,7 @@ Answer project() {
 Answer fill_packet(s32 cue_bias) {
     SECTION(0x8013F750) {
         RUN(0x8013F750, 0x8013F868, project());
-        if (!passed()) return done(culled);
+        if (!passed()) return done(skipped);
 
         BLOCK(0x8013F870, 9);
         gte::run(gte::AVSZ4_ALT);
@@ -352,7 +352,7 @@ Answer sort_packet() {
 Answer draw_unless_hidden() {
     SECTION(0x8013F750) {
         RUN(0x8013F750, 0x8013F8F4, fill_packet(stage_b_cue_bias));
-        if (verdict() == culled) return done();
+        if (verdict() == skipped) return done();
         if (verdict() == colours_cued) {
             RUN(0x8013F92C, 0x8013F968, is_hidden(flags));
             if (passed()) return done();
@@ -365,7 +365,7 @@ Answer draw_unless_hidden() {
 Answer draw_without_hide_tests() {
     SECTION(0x8013AF78) {
         RUN(0x8013AF78, 0x8013B11C, fill_packet(stage_z_cue_bias));
-        if (verdict() != culled) RUN(0x8013B154, 0x8013B214, sort_packet());
+        if (verdict() != skipped) RUN(0x8013B154, 0x8013B214, sort_packet());
         return done();
     }
 }

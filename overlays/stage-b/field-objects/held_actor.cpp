@@ -22,7 +22,7 @@ enum MainState { set_up_state, carried_or_flying, ending, handed_over };
 
 enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
 
-constexpr int held_kind = 49, longest_flight = 50, size_unit = 100;
+constexpr int held_kind = 49, flight_count_start = 50, size_unit = 100;
 constexpr int start_scale = 512, lower_target_scale = 0x1400, higher_target_scale = 0x1800;
 constexpr int anchor_a = 6, anchor_b = 9;  // parts of the parent
 
@@ -94,7 +94,7 @@ Answer worker_body() {
                 CALL(resident_8004766C(self), 0x80138760);
             }
             BLOCK(0x80138760, 5);
-            self->flight_count() = longest_flight;
+            self->flight_count() = flight_count_start;
             ++self->state();
         }
         WHEN(flight) {

@@ -11,7 +11,7 @@ constexpr s16 catch_phase = 512, catch_amplitude = 50, settled_idle_angle = 1024
 constexpr u8 least_carry_level = 3;  // from this carry level of the main actor on, the catch writes state 4
 constexpr s32 level_offset = 2, carry_factor = 6;
 constexpr s16 swing_friction = 10, swing_step = 30, limit_minus_149 = -149, limit_150 = 150;
-constexpr s16 resting_speed = 90;
+constexpr s16 limit_90 = 90;  // a crossing below this speed brings the swing to rest
 
 constexpr Ref<SwingingObject> self{s2};
 constexpr Ref<MainActor> main{s1};
@@ -318,7 +318,7 @@ Answer swing_motion_body() {
             BLOCK(0x8011752C, 6);
             {
                 const s32 s = s16(speed);
-                if (!((s < 0 ? -s : s) < resting_speed)) goto store;
+                if (!((s < 0 ? -s : s) < limit_90)) goto store;
             }
             BLOCK(0x80117544, 5);
             next_angle = 0;

@@ -12,11 +12,11 @@ TEST(PartnerSequenceActor, Life) {
     constexpr Address sequence_worker = 0x80118858;
     play({"stage-b-01", 0x801189C4, {self}},
          {
-             {"sets up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
+             {"prepares", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
              {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
              {"runs", {life, 1}, {}, {{sequence_worker, self}}},
              {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
-             {"state 2", {life, 2}, {}, {{0x8004B9C8, self}}},
+             {"the resident step of state 2", {life, 2}, {}, {{0x8004B9C8, self}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }

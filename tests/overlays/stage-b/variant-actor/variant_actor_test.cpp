@@ -9,7 +9,7 @@ constexpr Address turn_phase_1 = 0x8011DA24, turn_phase_2 = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
                 byte_BF = self.u8(0xBF), flag_29 = self.u8(0x29), half_40 = self.u16(0x40),
-                scratch_1F80017C = mem.u16(0x1F80017C);
+                scratch_1F80017C = mem.u16(0x1F80017C), sub_state_05 = self.u8(5), sub_state_06 = self.u8(6);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
                        {mem.u32(0x80109EB8), {0x8011E264, 0x8011E2B0, 0x8011E2CC, 0x8011E300, 0x8011E3F4}}};
@@ -57,7 +57,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               {{variant, 1}, {progress_800BF816, {1, 2}}},
               {},
               {resident_80051B70},
-              {{step, 0}, {byte_BF, 1}}},
+              {{sub_state_06, 0}, {byte_BF, 1}}},
              {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
              {.name = "turning phase 1", .given = {{variant, 3}, {progress_800BF917, 2}}, .holds = {phase, 1}},
              {.name = "turning phase 2", .given = {{variant, 3}, {progress_800BF917, 3}}, .holds = {phase, 2}},
@@ -80,7 +80,7 @@ TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
          });
 }
 
-/// Plays the rows on the driver and on the step's own routine.
+/// Plays the rows on the driver and on the behaviour's own routine.
 void play_step(int variant_index, Address routine, Rows rows) {
     for (const Address start : {variant_actor, routine})
         play({"stage-b-01",
@@ -112,11 +112,15 @@ TEST(VariantActor, Variants0To2RunTheirSteps) {
     play({"stage-b-13", 0x8011D878, {self}, {{flag_29, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
          {
              {.name = "a case routine is the host's",
-              .given = {step, 6},
+              .given = {sub_state_06, 6},
               .holds = only({a1, main_actor_record}),
               .exit = 0x8011D9E0},
-             {"past the last", {step, 7}, {}, {}, only({flag_29, 0}), 0},
-             {.name = "after an early case", .given = {step, 3}, .holds = only(), .result = 0, .start = 0x8011DA04},
+             {"past the last", {sub_state_06, 7}, {}, {}, only({flag_29, 0}), 0},
+             {.name = "after an early case",
+              .given = {sub_state_06, 3},
+              .holds = only(),
+              .result = 0,
+              .start = 0x8011DA04},
          });
 }
 
@@ -127,13 +131,17 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 {progress_800BF917, 1},
                 {},
                 {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
-                only({state, 1})},
+                only({sub_state_05, 1})},
                {"calls with 13 while the low four bits of 0x1F80017C are 0",
-                {{state, 1}, {progress_800BF917, 1}, {scratch_1F80017C, 32}},
+                {{sub_state_05, 1}, {progress_800BF917, 1}, {scratch_1F80017C, 32}},
                 {},
                 {resident_80074590},
                 only()},
-               {"the progress byte at 2", {{state, 1}, {progress_800BF917, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
+               {"the progress byte at 2",
+                {{sub_state_05, 1}, {progress_800BF917, 2}},
+                {},
+                {},
+                only({{phase, 1}, {sub_state_05, 0}})},
                {"phase 1", {phase, 1}, {}, {{turn_phase_1, self}, {resident_800735F4, self, 107}}},
                {"phase 2", {phase, 2}, {}, {{turn_phase_2, self}, {resident_800735F4, self, 107}}},
                {"no such phase", {phase, 3}, {}, {}}});
@@ -142,30 +150,34 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 {flag_29, 1},
                 {},
                 {{resident_8005082C, 0, 0, 0}},
-                {{step, 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}}},
-               {"byte 0x800BF80D set", {{flag_29, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
-               {"sub-state 1", {step, 1}, {}, {}, only({{step, 2}, {scratch_1F800236, 4}, progress_code(2071)})}});
+                {{sub_state_06, 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}}},
+               {"byte 0x800BF80D set", {{flag_29, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {sub_state_06, 0}},
+               {"sub-state 1",
+                {sub_state_06, 1},
+                {},
+                {},
+                only({{sub_state_06, 2}, {scratch_1F800236, 4}, progress_code(2071)})}});
 }
 
 const Values both_bytes_29 = {{flag_29, 1}, {main_actor_record.u8(0x29), 1}};
 
 TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
-    const Values sub_state_1 = {state, {1, 1}};
+    const Values sub_state_1 = {sub_state_05, {1, 1}};
     play({"stage-b-13", turn_phase_1, {self}, {{progress_800BF917, 2}, {scratch_1F80017C, 1}, {self.u16(0x5A), 1000}}},
          {
-             {"+0x29 set on both", both_bytes_29, {}, {}, only({state, 1})},
+             {"+0x29 set on both", both_bytes_29, {}, {}, only({sub_state_05, 1})},
              {"main actor +0x17B set", {both_bytes_29, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
              {"sub-state 1, +6 at 0",
-              {state, 1},
+              {sub_state_05, 1},
               {},
               {{0x8004ED94, 66, 65}, {resident_80074590, 25, 0, 15}},
-              only({step, 1})},
+              only({sub_state_06, 1})},
              {"bit 0 differs from +0x5F", {sub_state_1, {main_actor_record.u8(0x147), 1}}, {}, {}, only()},
              {"+0x29 clear, even with byte 3",
               {sub_state_1, {progress_800BF917, 3}, {main_actor_record.u8(0x147), 2}},
               {},
               {},
-              only({state, {0, 0}})},
+              only({sub_state_05, {0, 0}})},
              {"to the limit",
               {{progress_800BF917, 3}, {turning_offset, -752}},
               {},
@@ -181,17 +193,17 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
               {},
               {{resident_80074590, 13, -29, 0}},
               only({{self.u16(0x56), 1768},
-                    {state, 2},
+                    {sub_state_05, 2},
                     {flags, 2},
                     {half_40, 15},
                     {main_actor_record.u8(4), {4, 36, 0}},
                     {mem.u8(0x800BF81F), 16}})},
              {"no turning direction", {{progress_800BF917, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
              {"posts its code",
-              {state, 2},
+              {sub_state_05, 2},
               {},
               {{resident_8005082C, 0, 0, 0}},
-              only({{state, 3}, {scratch_1F800236, 1}, progress_code(4352)})},
+              only({{sub_state_05, 3}, {scratch_1F800236, 1}, progress_code(4352)})},
          });
 }
 
@@ -202,24 +214,28 @@ TEST(TurningPhases, Phase2WaitsOnItsBytesAndTurnsOnceBothBytes29AreSet) {
               {progress_800BF871, 5},
               {},
               {{resident_80072EFC, self}},
-              only({{flags, 2}, {state, 1}, {turning_offset, 1024}})},
-             {"another value", {}, {}, {}, only({state, 2})},
-             {"resident_80072F14 answers 0", {state, 1}, {}, {{0x80072F14, self}}, only()},
+              only({{flags, 2}, {sub_state_05, 1}, {turning_offset, 1024}})},
+             {"another value", {}, {}, {}, only({sub_state_05, 2})},
+             {"resident_80072F14 answers 0", {sub_state_05, 1}, {}, {{0x80072F14, self}}, only()},
              {.name = "resident_80072F14 answers 1",
-              .given = {state, 1},
+              .given = {sub_state_05, 1},
               .answers = {0x80072F14, 1},
-              .holds = only({{flags, 1}, {state, 2}, {progress_800BF871, 1}})},
-             {"+0x29 set on both", {{state, 2}, both_bytes_29}, {}, {}, only({{state, 3}, {object_gate_byte, 2}})},
+              .holds = only({{flags, 1}, {sub_state_05, 2}, {progress_800BF871, 1}})},
+             {"+0x29 set on both",
+              {{sub_state_05, 2}, both_bytes_29},
+              {},
+              {},
+              only({{sub_state_05, 3}, {object_gate_byte, 2}})},
              {"turning",
-              {{state, 3}, {direction, 1}, {turning_offset, 752}},
+              {{sub_state_05, 3}, {direction, 1}, {turning_offset, 752}},
               {},
               {},
-              {{turning_offset, 768}, {state, 3}}},
+              {{turning_offset, 768}, {sub_state_05, 3}}},
              {"the limit",
-              {{state, 3}, {turning_offset, -768}},
+              {{sub_state_05, 3}, {turning_offset, -768}},
               {},
               {resident_8005082C},
-              {{turning_offset, -768}, {state, 4}, {scratch_1F800236, 1}, progress_code(4352)}},
+              {{turning_offset, -768}, {sub_state_05, 4}, {scratch_1F800236, 1}, progress_code(4352)}},
          });
 }
 
