@@ -173,8 +173,8 @@ inline constexpr Routine test_entry{0x8011318C};
 inline constexpr Routine set_up_from_entry{0x801131E0};
 /// (record, entry): makes the record the object of an entry of the other table.
 inline constexpr Routine set_up_from_long_entry{0x80114874};
-/// (record): re-initialises the record as an object of the phase-driven class.
-inline constexpr Routine become_phased_object{0x8011C988};
+/// (record): the takeover start, which turns the record into the multi-phase object.
+inline constexpr Routine takeover_start{0x8011C988};
 /// Behaviours that the hand-over of an attached object installs.
 inline constexpr Routine four_variant_behaviour{0x801128F0}, follower_behaviour{0x8011E870};
 

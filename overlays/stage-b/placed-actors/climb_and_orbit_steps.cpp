@@ -87,7 +87,7 @@ Answer climb() {
             self->climb_speed() = climb_speed_cap;
         }
         JOIN(0x80135D30, 10);
-        move_down(self, self->climb_speed());
+        add_speed_to_y(self, self->climb_speed());
         if (self->y() <= y_7100) {
             BLOCK(0x80135D58, 4);
             self->y() = y_7100;
@@ -260,7 +260,7 @@ Answer depart() {
         }
         JOIN(0x80136194, 45);
         self->x() += 12;
-        move_down(self, -self->vertical_speed());
+        add_speed_to_y(self, -self->vertical_speed());
         self->fine_z() += self->motion_z() * 256;
         self->heading() -= 32;
         self->second_angle() -= 24;

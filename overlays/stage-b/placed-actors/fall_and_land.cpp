@@ -29,7 +29,7 @@ Answer fall(FallAndLand actor) {
     SECTION(0x8013129C) {
         BLOCK(0x8013129C, 2);
         CALL(resident_8004766C(self), 0x801312A4, 13);
-        move_down(self, self->vertical_speed() += self->vertical_acceleration());
+        add_speed_to_y(self, self->vertical_speed() += self->vertical_acceleration());
         CALL(resident_80041938(self, 0, actor.probe_a2), 0x801312D8, 4);
         if (!self->contact()) return done();
 

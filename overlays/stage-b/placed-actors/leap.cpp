@@ -62,7 +62,7 @@ Answer flight() {
         }
         JOIN(0x801310C4, 7);
         vertical_speed_now = self->vertical_speed();  // read once, for the move and the test
-        move_down(self, vertical_speed_now);
+        add_speed_to_y(self, vertical_speed_now);
         if (vertical_speed_now <= 0) return done();
         BLOCK(0x801310E0, 4);
         CALL(resident_80041938(self, 0, 96), 0x801310F0, 4);

@@ -23,7 +23,7 @@ constexpr Address table_80144404 = 0x80144404;
 inline void mark_sequence_status_2(Ptr<Actor> actor) { actor->sequence_status() = sequence_status_2; }
 inline bool sequence_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
 
-/// Moves by an 8.8 speed.
-inline void move_down(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed * 256; }
+/// Adds speed times 256 to the y word +0x30.
+inline void add_speed_to_y(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed * 256; }
 
 }  // namespace stage_b::placed

@@ -124,7 +124,7 @@ Answer step_3_arc() {
         JOIN(0x801305DC, 14);
         if ((self->vertical_speed() += arc_acceleration) > top_vertical_speed)
             self->vertical_speed() = top_vertical_speed;
-        move_down(self, self->vertical_speed());
+        add_speed_to_y(self, self->vertical_speed());
         if (self->vertical_speed() <= 0) return done();
         CALL(resident_80041938(self, 0, 128), 0x80130614, 4);
         if (!self->contact()) return done();
@@ -195,7 +195,7 @@ Answer five_step_event_body() {
 Answer fall() {
     SECTION(0x80130944) {
         CALL(resident_8004766C(self), 0x80130944, 13);
-        move_down(self, self->vertical_speed() += self->fall_acceleration());
+        add_speed_to_y(self, self->vertical_speed() += self->fall_acceleration());
         CALL(resident_80041938(self, 0, 128), 0x80130978, 10);
         if (!self->contact()) return done();
         if (progress_800BFE56_bit_0x10()) {

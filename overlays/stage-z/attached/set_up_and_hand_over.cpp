@@ -308,7 +308,7 @@ Answer hand_over() {
             record->kind_byte() = kind_now - first_kind;
             record->byte_28() |= 0x80;
         }
-        CASE(0x801345CC, 2) CALL(become_phased_object(record), 0x801345D4, 2);
+        CASE(0x801345CC, 2) CALL(takeover_start(record), 0x801345D4, 2);
         CASE(0x801345DC, 6) {
             record->kind_byte() = kind_now - 12;
             CALL(set_up_from_long_entry(record, record->variant_byte()), 0x801345F4, 2);

@@ -9,7 +9,7 @@ constexpr s16 fall_gravity = 0x180, return_count_value = 3, shot_speed_value = 4
 constexpr int value_140 = 140;
 
 /// (actor): from the next step on the host runs the object's behaviour for it.
-Answer become_phased_object() {
+Answer takeover_start() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MultiPhase> self{s1};
     constexpr Int one{s0}, heading{v1}, sense{v0};
@@ -70,4 +70,4 @@ Answer become_phased_object() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011C988, stage_z::multi_phase::become_phased_object());
+BODY(stage_z, func_8011C988, stage_z::multi_phase::takeover_start());
