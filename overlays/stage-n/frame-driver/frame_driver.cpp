@@ -13,7 +13,7 @@ namespace {
 /// What +0x05 holds in the run while the clock runs.
 constexpr u8 clock_runs = 1;
 /// The linked path actor's +4 with which the hop machine may run, and the least +5 with which it does.
-constexpr u8 linked_running = 1, least_linked_byte_5 = 6;
+constexpr u8 linked_byte_4_value = 1, least_linked_byte_5 = 6;
 /// The finish sequence's step after an abort, the one that a finished run starts from, and the one that step 4
 /// goes back to when the result is not below the threshold.
 constexpr u8 abort_step = 0, finished_run_step = 4, back_to_step = 1;
@@ -134,7 +134,7 @@ Answer drive_frame() {
     clock_kept:
         JOIN(0x80109128, 5);
         linked = actor->linked_actor();
-        if (linked->main_state() != linked_running) goto run_control;
+        if (linked->main_state() != linked_byte_4_value) goto run_control;
         BLOCK(0x8010913C, 4);
         if (linked->state() >= least_linked_byte_5) goto hop_machine;
         BLOCK(0x8010914C, 3);
