@@ -1,5 +1,6 @@
 // The trail's behaviour routine, its set-up and its spawner. The emitter drops its first segment in its first
-// running frame and one every five frames after; segments only grow. A held frame moves and ages nothing.
+// running frame and one every five frames after; segments stay where they were dropped and grow. A held frame moves and
+// ages nothing.
 #include "overlays/stage-j/trail/trail.h"
 
 #include "game/progress.h"
@@ -28,7 +29,7 @@ constexpr s32 alloc_argument = 2;
 // The emitter.
 constexpr s16 emitter_speed = 0x2000;
 constexpr u16 drop_interval = 5;
-constexpr s16 segments_in_trail = 20, most_obstacle_hits = 6;
+constexpr s16 segments_in_trail = 20, final_obstacle_hit = 6;
 constexpr u16 emitter_lower = 40, emitter_upper = 120;
 /// Where the emitter starts, from the parent's transform block.
 constexpr s16 launch_offset_x = 150, launch_offset_y = -20, launch_offset_z = 0;
@@ -38,7 +39,7 @@ constexpr s32 largest_sized_number = 16, scale_limit = 512;
 constexpr s32 first_size = 40, size_gap = 40;
 constexpr u8 segment_byte_0b = 22, segment_byte_0d = 1;
 /// Values of Actor::flags on a segment.
-constexpr u8 segment_fresh = 1, segment_aged = 2;
+constexpr u8 segment_set_up_flags = 1, segment_aged_flags = 2;
 constexpr s16 aged_at = 19;
 
 /// The spawner's parent: for the emitter, the actor that launches it, whose +0x70, +0x60 and +0xBE the emitter takes
@@ -52,12 +53,12 @@ struct TrailParent : Actor {
 
 void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
     self->growth() = 2 * capped;
-    self->reach() = 8 * capped + first_size;
+    self->half_80() = 8 * capped + first_size;
     self->half_82() = 2 * (8 * capped + first_size);
     self->lower_extent() = first_size;
     self->upper_extent() = first_size + size_gap;
     self->age() = 0;
-    self->flags() = segment_fresh;
+    self->flags() = segment_set_up_flags;
     self->size_limit() = 32 * capped + first_size;
     self->size() = u16(self->lower_extent());
 }
@@ -267,15 +268,15 @@ Answer trail_behaviour_body() {
 
         BLOCK(0x801182F4, 8);
         RUN(0x80118314, 0x80118384, probe_obstacles(self, height, angle));  // only obstacle_flag keeps the outcome
-        // A miss of both obstacle probes comes here.
+        // A hit and a miss of the obstacle probes both come here.
         JOIN(0x8011838C, 6);
         RUN(0x801183A4, 0x801183A8, probe_ground(self));
         BLOCK(0x801183D8, 4);
         emitter->ground_contact_flag() = v0;
-        if (u8(v0) == 0) goto landed_test;
+        if (u8(v0) == 0) goto contact_test;
         BLOCK(0x801183E8, 1);
         emitter->ground_contact_flag() = v0 & 1;
-    landed_test:
+    contact_test:
         JOIN(0x801183EC, 4);
         if (emitter->ground_contact_flag() != 1) goto leave;
         BLOCK(0x801183FC, 7);
@@ -287,18 +288,18 @@ Answer trail_behaviour_body() {
         BLOCK(0x80118418, 8);
         RUN(0x80118438, 0x801184A8, probe_obstacles(self, height, angle));
         JOIN(0x801184B0, 3);
-        if (emitter->obstacle_flag() == 0) goto follow_ground;
+        if (emitter->obstacle_flag() == 0) goto ground_placement;
         BLOCK(0x801184BC, 7);
         {
             const s16 hits = s16(u16(emitter->obstacle_hits()) + 1);
             emitter->obstacle_hits() = hits;
-            if (hits < most_obstacle_hits) goto follow_ground;
+            if (hits < final_obstacle_hit) goto ground_placement;
         }
         BLOCK(0x801184D8, 3);
         emitter->main_state() = Life::state_2;
         goto leave;
 
-    follow_ground:
+    ground_placement:
         BLOCK(0x801184E4, 2);
         CALL(resident_80048894(emitter), 0x801184EC, 8);
         {
@@ -311,30 +312,30 @@ Answer trail_behaviour_body() {
         // A segment.
     segment_step:
         BLOCK(0x8011850C, 5);
-        if (end_objects_flag == 0) goto still_on;
+        if (end_objects_flag == 0) goto segment_hold_test;
         BLOCK(0x80118520, 3);
         segment->main_state() = Life::ending;
         goto leave;
 
-    still_on:
+    segment_hold_test:
         BLOCK(0x8011852C, 5);
         if (hold_flag_byte != 0) goto set_run_gate;
         BLOCK(0x80118540, 4);
-        if (segment->data_address_low() != 0) goto grow;
+        if (segment->data_address_low() != 0) goto count_age;
         BLOCK(0x80118550, 3);
         segment->main_state() = Life::state_2;
         goto leave;
 
-    grow:
+    count_age:
         BLOCK(0x8011855C, 7);
         {
             const s16 age = s16(u16(segment->age()) + 1);
             segment->age() = age;
-            if (age < aged_at) goto growing;
+            if (age < aged_at) goto grow;
         }
         BLOCK(0x80118578, 2);
-        segment->flags() = segment_aged;
-    growing:
+        segment->flags() = segment_aged_flags;
+    grow:
         // The size is kept as stored, and the limit as the test read it: neither is read again.
         JOIN(0x80118580, 9);
         {

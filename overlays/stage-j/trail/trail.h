@@ -15,14 +15,15 @@ struct Travel {
 struct TrailRecord : Actor {
     FIELD(u8, number, 0x03)  // 0 the emitter, 1 to 20 a segment
     FIELD(u8, ground_contact_flag, 0x29)
-    FIELD(u8, reverse_flag, 0x46)  // aims and steps the other way
+    FIELD(u8, reverse_flag, 0x46)  // negates the horizontal step; the probes aim at direction + 2048
     FIELD(u8, obstacle_flag, 0x5F)
     FIELD(u16, direction, 0x60)  // 4096 to a turn
     FIELD(u16, lower_extent, 0x84)
     FIELD(u16, upper_extent, 0x86)
 };
 
-/// The emitter, number 0. `speed` scales its step along the pitch; `motion_x` and `motion_z` share the step out.
+/// The emitter, number 0. `speed` scales its step along the pitch; `motion_x` and `motion_z` are the multipliers of
+/// the horizontal step for x and z.
 struct TrailEmitter : TrailRecord {
     FIELD(u16, drop_timer, 0x40)     // frames until the next segment
     FIELD(s16, next_number, 0x42)    // of the segment that it drops next
@@ -30,7 +31,7 @@ struct TrailEmitter : TrailRecord {
     FIELD(s16, obstacle_hits, 0x66)  // obstacles met on the ground
 };
 
-/// A segment. `reach` and `half_82` take sizes from its number.
+/// A segment. `half_80` and `half_82` take sizes from its number.
 struct TrailSegment : TrailRecord {
     FIELD(s16, age, 0x40)
     FIELD(u16, growth, 0x42)    // per frame
@@ -38,7 +39,7 @@ struct TrailSegment : TrailRecord {
     FIELD(u16, scale_56, 0x56)
     FIELD(s16, size, 0x62)
     FIELD(s16, size_limit, 0x64)
-    FIELD(u32, data_address, 0x78)  // in the overlay data: its drawing routine reads it and moves it on
+    FIELD(u32, data_address, 0x78)  // in the overlay data: its draw routine reads it and stores a new value there
     FIELD(s16, data_address_low, 0x78)
     FIELD(Routine, draw_routine, 0x7C)
 };

@@ -11,8 +11,9 @@ constexpr Address trail_behaviour = 0x80118158, set_up = 0x80118038, spawn_trail
                   resident_sin = 0x80083E80;
 constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), timer = self.u16(0x40),
                 next = self.u16(0x42), hits = self.u16(0x66), contact = self.u8(0x29), obstacle = self.u8(0x5F),
-                pitch = self.u16(0x64), size = self.u16(0x62), hold_flag = mem.u8(0x800BF809),
-                segments_end = mem.u8(0x1F800259), target = mem.u32(0x1F80024C), height = mem.u16(0x1F8001A4);
+                pitch = self.u16(0x64), size = self.u16(0x62), age = self.u16(0x40), growth = self.u16(0x42),
+                size_limit = self.u16(0x64), hold_flag = mem.u8(0x800BF809), segments_end = mem.u8(0x1F800259),
+                target = mem.u32(0x1F80024C), height = mem.u16(0x1F8001A4);
 
 // ---- the spawner ----
 
@@ -68,17 +69,17 @@ TEST(TrailSpawner, PlacesAnEmitterAtTheParentsTransformBlockOrASegmentAtTheEmitt
 
 // ---- the set-up ----
 
-Row segment_set_up(const char* name, u8 k, u16 growth, u16 reach, u16 limit, u16 scale) {
+Row segment_set_up(const char* name, u8 k, u16 growth_per_frame, u16 half_80, u16 limit, u16 scale) {
     return {name,
             {number, k},
             {},
             {},
-            only({{self.u16(0x42), growth},
-                  {self.u16(0x80), {reach, u16(2 * reach)}},
+            only({{growth, growth_per_frame},
+                  {self.u16(0x80), {half_80, u16(2 * half_80)}},
                   {self.u16(0x84), {40, 80}},
-                  {timer, 0},
+                  {age, 0},
                   {self.u8(0), 1},
-                  {pitch, limit},
+                  {size_limit, limit},
                   {size, 40},
                   {self.u8(0xB), 22},
                   {self.u32(0x7C), 0x80113B78},
@@ -159,7 +160,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
               {},
               Calls{{resident_cos, 0x100}, {resident_sin, 0x100}, {resident_80041AC0, self, -8192}} + airborne_probes,
               only(moved + Values{{timer, 2}})},
-             {"reversed: the step turns and the probes aim half a turn on",
+             {"reversed: the step is negated and the probes aim half a turn on",
               {{self.u8(0x46), 1}, {self.u16(0x60), 0x7900}},
               {},
               {etc,
@@ -173,7 +174,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
               {{resident_80045CAC, 1}},
               {etc, {resident_80045CAC}, {resident_800455C0}},
               only(moved + Values{{timer, 2}, {obstacle, 1}})},
-             {"ground contact levels the pitch",
+             {"ground contact sets the pitch to 0",
               {},
               {{resident_800455C0, 0x103}},
               {etc},
@@ -201,12 +202,12 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
          });
 }
 
-TEST(TrailEmitter, OnTheGroundFollowsItAndEndsAtTheSixthHit) {
+TEST(TrailEmitter, OnTheGroundSetsItsYAndEndsAtTheSixthHit) {
     const Values grounded = emitter + Values{{sub_state, 1}, {self.u16(0x32), 0x1234}};
     const auto ground_at_500 = sets({height, 500});
     play({"stage-j-01", trail_behaviour, {self}, grounded, steps},
          {
-             {"follows the ground at its height",
+             {"sets y to the height value minus its height",
               {},
               {resident_80048894, ground_at_500},
               {etc,
@@ -225,7 +226,7 @@ TEST(TrailEmitter, OnTheGroundFollowsItAndEndsAtTheSixthHit) {
               {{resident_80045CAC, 1}, {resident_80048894, ground_at_500}},
               {etc, {resident_80041AC0}, {resident_80045CAC}, {resident_80048894}},
               {{hits, 3}}},
-             {"the sixth hit ends it before it follows the ground",
+             {"the sixth hit ends it before its y is set",
               {hits, 5},
               {{resident_80045CAC, 1}},
               {etc, {resident_80041AC0}, {resident_80045CAC}},
@@ -267,48 +268,47 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
 }
 
 TEST(TrailSegment, GrowsToItsLimitAndAges) {
-    const Values segment{{main_state, 1}, {number, 3},  {size, 40},
-                         {next, 6},       {pitch, 136}, {self.u32(0x78), 0x8011BFB4}};
+    const Values segment{{main_state, 1}, {number, 3},       {size, 40},
+                         {growth, 6},     {size_limit, 136}, {self.u32(0x78), 0x8011BFB4}};
     auto shown = [](const Values& changes) { return only(changes + Values{{self.u8(1), 1}}); };
-    play(
-        {"stage-j-01", trail_behaviour, {self}, segment},
-        {
-            {"0x1F800259 set", {segments_end, 1}, {}, {}, only({main_state, 3})},
-            {"0x800BF809 set: +1 set, no growth", {hold_flag, 1}, {}, {{resident_80077E7C, self}}, shown({})},
-            {"0x800BF809 set skips the data address test too",
-             {{hold_flag, 1}, {self.u32(0x78), 0x80110000}},
-             {},
-             {{resident_80077E7C, self}},
-             shown({})},
-            {"a data address with a low half of 0 ends it",
-             {self.u32(0x78), 0x80110000},
-             {},
-             {},
-             only({main_state, 2})},
-            {"grows", {}, {}, {{resident_80077E7C, self}}, shown({{timer, 1}, {size, 46}, {self.u16(0x84), {46, 86}}})},
-            {.name = "capped at its limit, as the test read it",
-             .given = {size, 134},
-             .calls = {{resident_80077E7C, self}},
-             .holds = shown({{timer, 1}, {size, 136}, {self.u16(0x84), {136, 176}}}),
-             .accesses = {etc, load(size, 134), load(self.u16(0x42)), store(size, 140), load(pitch, 136),
-                          store(size, 136), store(self.u16(0x84), 136), store(self.u16(0x86), 176), etc}},
-            // The compare is of signed halves.
-            {"a sum past 0x7FFF is below the limit",
-             {size, 0x7FFE},
-             {},
-             {{resident_80077E7C, self}},
-             shown({{timer, 1}, {size, 0x8004}, {self.u16(0x84), {0x8004, 0x802C}}})},
-            {"age 19 marks it and it keeps growing",
-             {timer, 18},
-             {},
-             {{resident_80077E7C, self}},
-             shown({{timer, 19}, {self.u8(0), 2}, {size, 46}, {self.u16(0x84), {46, 86}}})},
-            {"and again later",
-             {{timer, 30}, {self.u8(0), 2}},
-             {},
-             {{resident_80077E7C, self}},
-             shown({{timer, 31}, {size, 46}, {self.u16(0x84), {46, 86}}})},
-        });
+    play({"stage-j-01", trail_behaviour, {self}, segment},
+         {
+             {"0x1F800259 set", {segments_end, 1}, {}, {}, only({main_state, 3})},
+             {"0x800BF809 set: +1 set, no growth", {hold_flag, 1}, {}, {{resident_80077E7C, self}}, shown({})},
+             {"0x800BF809 set skips the data address test too",
+              {{hold_flag, 1}, {self.u32(0x78), 0x80110000}},
+              {},
+              {{resident_80077E7C, self}},
+              shown({})},
+             {"a data address with a low half of 0 ends it",
+              {self.u32(0x78), 0x80110000},
+              {},
+              {},
+              only({main_state, 2})},
+             {"grows", {}, {}, {{resident_80077E7C, self}}, shown({{age, 1}, {size, 46}, {self.u16(0x84), {46, 86}}})},
+             {.name = "capped at its limit, as the test read it",
+              .given = {size, 134},
+              .calls = {{resident_80077E7C, self}},
+              .holds = shown({{age, 1}, {size, 136}, {self.u16(0x84), {136, 176}}}),
+              .accesses = {etc, load(size, 134), load(growth), store(size, 140), load(size_limit, 136),
+                           store(size, 136), store(self.u16(0x84), 136), store(self.u16(0x86), 176), etc}},
+             // The compare is of signed halves.
+             {"a sum past 0x7FFF is below the limit",
+              {size, 0x7FFE},
+              {},
+              {{resident_80077E7C, self}},
+              shown({{age, 1}, {size, 0x8004}, {self.u16(0x84), {0x8004, 0x802C}}})},
+             {"age 19 sets +0 = 2 and it keeps growing",
+              {age, 18},
+              {},
+              {{resident_80077E7C, self}},
+              shown({{age, 19}, {self.u8(0), 2}, {size, 46}, {self.u16(0x84), {46, 86}}})},
+             {"and again later",
+              {{age, 30}, {self.u8(0), 2}},
+              {},
+              {{resident_80077E7C, self}},
+              shown({{age, 31}, {size, 46}, {self.u16(0x84), {46, 86}}})},
+         });
 }
 
 // ---- the probes as routines ----
