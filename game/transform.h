@@ -4,7 +4,8 @@
 #include "game/vector.h"
 #include "runtime/gte.h"
 
-inline constexpr Ptr<Matrix> work_matrix{0x1F800000};  // translation 0x1F800014, 0x1F800018, 0x1F80001C
+inline constexpr Ptr<Matrix> work_matrix{0x1F800000};    // translation 0x1F800014, 0x1F800018, 0x1F80001C
+inline constexpr Ptr<Matrix> object_matrix{0x1F800000};  // stage H's dot cloud: the object matrix M
 /// Stage B's linked strips compose each link's transform here: the view rotation times the link's, and the link's
 /// offset turned and added to the view translation.
 inline constexpr Ptr<Matrix> composed_transform{0x1F800000};

@@ -15,19 +15,19 @@ constexpr u32 semi_transparent_dot = (gpu::dot | gpu::translucent) << 24;
 constexpr u32 dot_tag_length = tag_length<DotPacket>;
 constexpr s32 byte_05_factor = 64;
 
-/// Composes the object matrix, which the resident routines prepared in work_matrix, with the view matrix, translates
-/// it to the effect's position and loads it.
+/// Composes the object matrix, which the resident routines prepared, with the view matrix, translates it to the
+/// effect's position and loads it.
 void place_cloud(Ptr<DotCloud> self) {
     load_rotation(view_matrix);
-    rotate_matrix(work_matrix, work_matrix);
+    rotate_matrix(object_matrix, object_matrix);
     gte::load(gte::VXY0, self->position()->xy_word());
     gte::load(gte::VZ0, self->position()->z_word());
     gte::run(gte::MVMVA_ROTATE_V0);
-    gte::store(gte::MAC1, work_matrix->translation()->x());
-    gte::store(gte::MAC2, work_matrix->translation()->y());
-    gte::store(gte::MAC3, work_matrix->translation()->z());
-    add_vector(work_matrix->translation(), view_matrix->translation());
-    load_matrix(work_matrix);
+    gte::store(gte::MAC1, object_matrix->translation()->x());
+    gte::store(gte::MAC2, object_matrix->translation()->y());
+    gte::store(gte::MAC3, object_matrix->translation()->z());
+    add_vector(object_matrix->translation(), view_matrix->translation());
+    load_matrix(object_matrix);
 }
 
 /// a0: the effect.
@@ -50,8 +50,8 @@ Answer draw_dot_cloud() {
             vector->y() = part;
             vector->z() = part;
         }
-        CALL(resident_80085480(self->rotation(), work_matrix), 0x8011365C, 3);
-        CALL(resident_80084520(work_matrix, vector), 0x80113668, 113);
+        CALL(resident_80085480(self->rotation(), object_matrix), 0x8011365C, 3);
+        CALL(resident_80084520(object_matrix, vector), 0x80113668, 113);
         place_cloud(self);
         dots = self->points_times_4() >> 2;
         if (dots == 0) goto leave;

@@ -191,7 +191,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
                 set_scale_words(s32(scale_word_84) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
                 parameter_word_90 = (v0 & shell_random_mask) + shell_parameter_base;
-                CALL(draw_image(shell, shell.frames()), 0x8011488C);
+                CALL(resident_80027A4C(shell.frames(), shell.front_word()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);
                 along = along + step;

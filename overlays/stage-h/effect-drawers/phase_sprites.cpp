@@ -51,7 +51,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
 
         BLOCK(0x80113DA8, 3);
         CALL(resident_80031AC4(position, t2_entries[0], words_48), 0x80113DB4, 9);
-        CALL(draw_effect_model(t1_words[s32(phase) >> 1], 0, 0, 0), 0x80113DD8);
+        CALL(resident_80027768(t1_words[s32(phase) >> 1], 0, 0, 0), 0x80113DD8);
 
     second_pass:
         BLOCK(0x80113DD8, 5);
@@ -60,7 +60,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         BLOCK(0x80113DEC, 6);
         entry = t2_entries[s32(phase) >> 1];
         CALL(resident_80031AC4(position, entry, words_48), 0x80113E04, 6);
-        CALL(draw_effect_model(data.second_pass_descriptor, entry->second_pass_byte(), 0, 0), 0x80113E1C);
+        CALL(resident_80027768(data.second_pass_descriptor, entry->second_pass_byte(), 0, 0), 0x80113E1C);
 
     leave:
         BLOCK(0x80113E1C, 7);
