@@ -62,7 +62,7 @@ inline constexpr Address sequence_8013F780 = 0x8013F780;
 inline constexpr Routine time_contact_effect{0x8010D6A8};
 /// The set-up table that the four-routine actor and the actor with three progress-selected routines hand to
 /// resident_800519E0.
-inline constexpr Address routine_actor_parts = 0x80131AC8;
+inline constexpr Address set_up_table_80131AC8 = 0x80131AC8;
 /// Two sequence tables of the four-routine actor, which the actor with three progress-selected routines plays too.
 inline constexpr Address sequence_table_80135118 = 0x80135118, sequence_table_80135168 = 0x80135168;
 /// A sequence table of overlay data: the first sequence that the mode-cycling object's sub-state 0 starts on event code

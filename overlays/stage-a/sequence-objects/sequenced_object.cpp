@@ -29,8 +29,8 @@ constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the ma
 constexpr int byte_29_value = 129, ref_position_limit = -5500;
 constexpr Address set_up_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
 
-constexpr Routine sub_state_0_worker{0x8012CF20}, start_stage_sequence{0x8012D000}, sub_state_2_worker{0x8012D060},
-    sub_state_3_worker{0x8012D144};
+constexpr Routine sub_state_0_worker{0x8012CF20}, start_sequence_table_by_5E{0x8012D000},
+    sub_state_2_worker{0x8012D060}, sub_state_3_worker{0x8012D144};
 constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
@@ -130,7 +130,7 @@ Answer run_sequenced_object() {
             }
             WHEN(sub_state_1) {
                 BLOCK(0x8012CC68, 2);
-                CALL(start_stage_sequence(self), 0x8012CC70, 2);
+                CALL(start_sequence_table_by_5E(self), 0x8012CC70, 2);
             }
             WHEN(sub_state_2) {
                 BLOCK(0x8012CC78, 2);

@@ -13,7 +13,7 @@ struct StagedRecord : Actor {
 constexpr int state_2 = 2;  // the value it stores into +0x05
 
 /// Once +0x71 reads 255, starts the sequence table that byte +0x5E picks from the table given.
-Answer start_stage_sequence(Table<u32> tables) {
+Answer start_sequence_table_by_5E(Table<u32> tables) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedRecord> self{s0};
 
@@ -52,13 +52,13 @@ Answer branch_on_progress(Cell<u8> progress_byte, int value_5E) {
 
 }  // namespace
 
-BODY(stage_a, func_8012D000, start_stage_sequence({0x801461F0}));  // the sequenced object
-BODY(stage_a, func_80130424, start_stage_sequence({0x801463B0}));  // the two-variant object, variant 0
-BODY(stage_a, func_80130644, start_stage_sequence({0x801465F4}));  // the two-variant object, variant 1
-BODY(stage_b, func_8013A0D8, start_stage_sequence({0x80142454}));  // the progress-variant actor
-BODY(stage_b, func_8013A7F8, start_stage_sequence({0x801426C0}));  // the second progress-variant actor
-BODY(stage_g, func_8011EFC8, start_stage_sequence({0x8012B370}));  // the progress-staged object's state 1 handler
-BODY(stage_g, func_80123CD8, start_stage_sequence({0x8012C914}));  // the chained sequence object's opening link
+BODY(stage_a, func_8012D000, start_sequence_table_by_5E({0x801461F0}));  // the sequenced object
+BODY(stage_a, func_80130424, start_sequence_table_by_5E({0x801463B0}));  // the two-variant object, variant 0
+BODY(stage_a, func_80130644, start_sequence_table_by_5E({0x801465F4}));  // the two-variant object, variant 1
+BODY(stage_b, func_8013A0D8, start_sequence_table_by_5E({0x80142454}));  // the progress-variant actor
+BODY(stage_b, func_8013A7F8, start_sequence_table_by_5E({0x801426C0}));  // the second progress-variant actor
+BODY(stage_g, func_8011EFC8, start_sequence_table_by_5E({0x8012B370}));  // the progress-staged object's state 1 handler
+BODY(stage_g, func_80123CD8, start_sequence_table_by_5E({0x8012C914}));  // the chained sequence object's opening link
 
 BODY(stage_a, func_8012D270, branch_on_progress(progress_800BFB06, 4));
 BODY(stage_a, func_80130714, branch_on_progress(progress_800BFAD7, 2));

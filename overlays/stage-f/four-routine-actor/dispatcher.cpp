@@ -33,7 +33,7 @@ Answer four_routine_actor() {
             BLOCK(0x80129950, 5);
             if (progress_800BF8D9 != progress_255) goto finish;
             BLOCK(0x80129964, 12);
-            CALL(resident_800519E0(self, set_up_16, set_up_word, stage_f::routine_actor_parts), 0x80129994, 2);
+            CALL(resident_800519E0(self, set_up_16, set_up_word, stage_f::set_up_table_80131AC8), 0x80129994, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
             CALL(resident_80051B04(self->link_word()[self->link_word_number() - 1], set_up_21, set_up_15), 0x801299BC,

@@ -386,7 +386,7 @@ Answer progress_routine_actor() {
 
     set_up:
         BLOCK(0x80128BF8, 11);
-        CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80128C24, 2);
+        CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::set_up_table_80131AC8), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
         CALL(resident_80051B04(self->part(self->link_word_number() - 1), set_up_argument, set_up_a2), 0x80128C4C, 8);
