@@ -143,8 +143,9 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
     }
 }
 
-/// `flag_873` holds the byte at 0x800BF873, read before the frame was opened.
-Answer is_open_to_events(Int flag_873) {
+/// Whether the phase goes on: both progress bytes 0, the state byte not 2, and while +0x181 is set +4 at 1 and +5
+/// below 2. `flag_873` holds the byte at 0x800BF873, read before the frame was opened.
+Answer passes_preconditions(Int flag_873) {
     SECTION(0x8010B34C) {
         if (flag_873) return done(false);
         BLOCK(0x8010B34C, 6);
@@ -170,7 +171,7 @@ Answer actor_event_phase() {
         flag_873 = progress_800BF873;
         frame.open();
         self = a0;
-        RUN(0x8010B34C, 0x8010B394, is_open_to_events(flag_873));
+        RUN(0x8010B34C, 0x8010B394, passes_preconditions(flag_873));
         if (!passed()) goto finish;
         BLOCK(0x8010B3A8, 2);
         CALL(trigger_point_worker(self), 0x8010B3B0, 6);
