@@ -115,7 +115,7 @@ inline constexpr Routine run_bounce_and_drop{0x80123318};
 inline constexpr Routine rise_and_dive{0x80123880};
 inline constexpr Routine repeated_hop{0x80123CE8};
 inline constexpr Routine computed_arc{0x801240E4};
-inline constexpr Routine computed_arc_in_place{0x801244DC};
+inline constexpr Routine computed_arc_without_horizontal_movement{0x801244DC};
 
 // ---- behaviours that others install ----
 

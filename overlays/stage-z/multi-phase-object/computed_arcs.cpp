@@ -7,7 +7,11 @@ namespace stage_z::phase_object {
 namespace {
 
 enum ArcStep : u8 { arc_set_up, arc, sine_hold, arc_run_to_contact };
-enum InPlaceStep : u8 { in_place_set_up, in_place_arc, in_place_run_to_contact };
+enum ArcWithoutHorizontalStep : u8 {
+    without_horizontal_set_up,
+    without_horizontal_arc,
+    without_horizontal_run_to_contact
+};
 
 constexpr int arc_entry = 3;
 /// The frame count d: this less 3 × level + 1 (at most 19) and less the game-wide word.
@@ -157,7 +161,7 @@ Answer computed_arc_body() {
     }
 }
 
-Answer computed_arc_in_place_body() {
+Answer computed_arc_without_horizontal_movement_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -167,12 +171,12 @@ Answer computed_arc_in_place_body() {
     ROUTINE(0x801244DC, 8) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) != in_place_arc) {
+        if ((step = self->sub_state()) != without_horizontal_arc) {
             RUN(0x801244FC, 0x8012451C, section::pass_short_tree_of_three(step));
             SELECT(step)
-            WHEN(in_place_set_up) {
+            WHEN(without_horizontal_set_up) {
                 BLOCK(0x80124524, 4);
-                self->sub_state() = in_place_arc;
+                self->sub_state() = without_horizontal_arc;
                 RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_entry));
                 BLOCK(0x801245BC, 8);
                 RUN(0x801245DC, 0x801245E0, count_frames());
@@ -189,7 +193,7 @@ Answer computed_arc_in_place_body() {
                     CALL(resident_80074590(launch_call, 0, value_minus_20), 0x8012468C, 2);
                 }
             }
-            WHEN(in_place_run_to_contact) {
+            WHEN(without_horizontal_run_to_contact) {
                 BLOCK(0x801246EC, 11);
                 RUN(0x80124718, 0x8012480C, run_to_contact());
             }
@@ -216,4 +220,4 @@ Answer computed_arc_in_place_body() {
 }  // namespace stage_z::phase_object
 
 BODY(stage_z, func_801240E4, stage_z::phase_object::computed_arc_body());
-BODY(stage_z, func_801244DC, stage_z::phase_object::computed_arc_in_place_body());
+BODY(stage_z, func_801244DC, stage_z::phase_object::computed_arc_without_horizontal_movement_body());

@@ -193,7 +193,7 @@ Answer drive() {
                 BLOCK(0x80125F10, 2);
                 CALL(computed_arc(self), 0x80125F18, 2);
             }
-            CASE(0x80125F20, 2) CALL(computed_arc_in_place(self), 0x80125F28, 2);
+            CASE(0x80125F20, 2) CALL(computed_arc_without_horizontal_movement(self), 0x80125F28, 2);
             CASE(0x80125F30, 4) {
                 if ((value = self->sub_state()) == 0) {
                     BLOCK(0x80125F50, 8);

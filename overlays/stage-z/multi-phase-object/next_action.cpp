@@ -105,7 +105,8 @@ Answer choose_next_action_body() {
     }
 }
 
-/// Eight, the computed arc in place, and nine, the hold: from level 6 on they may give way to a run or a hop.
+/// Eight, the computed arc without horizontal movement, and nine, the hold: from level 6 on they may give way to a run
+/// or a hop.
 bool replaces_arc_or_hold(u8 level, u32 draw) {
     if (level >= 21) return true;
     if (level >= 18) return (draw & 15) != 0;

@@ -25,7 +25,7 @@ enum Action : u8 {
     hop_away,
     arc_toward,
     arc_away,
-    arc_in_place,  // the computed arc without the horizontal movement
+    arc_without_horizontal_movement,
     hold,
     recovery_wait,
     no_action,

@@ -6,8 +6,9 @@ namespace {
 
 constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_next_action = 0x80123108,
                   step_and_probe = 0x80122CD4, resident_80049674 = 0x80049674, rise_and_dive = 0x80123880,
-                  repeated_hop = 0x80123CE8, computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC,
-                  flight_rebound_and_fall = 0x80124A64, aim_at = 0x801266E8, resident_sin = 0x80083E80;
+                  repeated_hop = 0x80123CE8, computed_arc = 0x801240E4,
+                  computed_arc_without_horizontal_movement = 0x801244DC, flight_rebound_and_fall = 0x80124A64,
+                  aim_at = 0x801266E8, resident_sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), half_4E = self.s16(0x4E), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), scratch_1F8001A0 = mem.u16(0x1F8001A0),
                 heading_mode = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80),
@@ -130,7 +131,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
            .accesses = {etc, resident_sin, load(fine_y), load(hold_countdown), store(hold_countdown, 4),
                         store(fine_y, 0x100000 + 1280), etc}},
           {.name = "run to contact", .given = {sub_state, 3}, .accesses = {etc, load(sub_state), arc, etc}}});
-    play({"stage-z-01", computed_arc_in_place, {self}, flying, {{0x80049250, 0}}},
+    play({"stage-z-01", computed_arc_without_horizontal_movement, {self}, flying, {{0x80049250, 0}}},
          {{.name = "arc", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
           {.name = "run to contact", .given = {sub_state, 2}, .accesses = {etc, load(sub_state), arc, etc}}});
 }

@@ -4,9 +4,10 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC, resident_atan2 = 0x80085690,
-                  resident_sin = 0x80083E80, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
-                  resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
+constexpr Address computed_arc = 0x801240E4, computed_arc_without_horizontal_movement = 0x801244DC,
+                  resident_atan2 = 0x80085690, resident_sin = 0x80083E80, resident_8003116C = 0x8003116C,
+                  resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
+                  resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
                 fine_y = self.s32(0x30), frames = self.s16(0x6A), hold_countdown = self.u16(0x40),
                 hold_phase_angle = self.s16(0x42);
@@ -41,13 +42,16 @@ TEST(PhaseObjectArcs, SetUp) {
            .holds = {{frames, 0}, {y_speed, 1}, {speed, -1}, {y_acceleration, 1}}},
           {"arc in another zone", {zone, 5}, {}, aiming},
           {.name = "beyond the arc's steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
-    play(scene(computed_arc_in_place, {speed, 5}),
-         {{"arc in place",
+    play(scene(computed_arc_without_horizontal_movement, {speed, 5}),
+         {{"arc without horizontal movement",
            {},
            {},
            aiming + Calls{{resident_80074590, 138, 0, -20}},
            {{sub_state, 1}, {frames, 31}, {y_speed, -6936}, {speed, 5}, {y_acceleration, 223}}},
-          {.name = "beyond the arc in place's steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+          {.name = "beyond the arc without horizontal movement's steps",
+           .given = {sub_state, 3},
+           .calls = {},
+           .holds = only()}});
 }
 
 TEST(PhaseObjectArcs, ArcSineHoldAndRunToContact) {
@@ -91,19 +95,19 @@ TEST(PhaseObjectArcs, ArcSineHoldAndRunToContact) {
            {{sub_state, 3}, {zone, 5}},
            {},
            contact + Calls{resident_80049674, resident_8003116C}}});
-    play(scene(computed_arc_in_place, flying, {{resident_80049250, 1}}),
-         {{.name = "arc in place, y speed negative",
+    play(scene(computed_arc_without_horizontal_movement, flying, {{resident_80049250, 1}}),
+         {{.name = "arc without horizontal movement, y speed negative",
            .given = {sub_state, 1},
            .holds = only({{y_speed, -50}, {fine_y, 0xF9C00}})},
-          {.name = "arc in place to the run to contact",
+          {.name = "arc without horizontal movement to the run to contact",
            .given = {{sub_state, 1}, {y_speed, 1}},
            .holds = {{y_speed, 51}, {sub_state, 2}, {y_acceleration, 100}}},
-          {"arc in place's run to contact held at 0x7FFF",
+          {"arc without horizontal movement's run to contact held at 0x7FFF",
            {{sub_state, 2}, {y_speed, 0x7F00}, {y_acceleration, 0x200}},
            {{resident_80049250, 0}},
            contact + Calls{resident_80049760},
            {{y_speed, 0x7FFF}, {fine_y, 0x8F0000}}},
-          {"contact ends the arc in place",
+          {"contact ends the arc without horizontal movement",
            {sub_state, 2},
            {},
            contact + Calls{resident_80049674, resident_80074590, resident_8003116C},

@@ -102,7 +102,7 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
           {"rise away", {state, 3}, {}, start + Calls{0x80123880} + tail, {aim, 1}},
           {"hop toward", {{state, 4}, {aim, 9}}, {}, start + Calls{0x80123CE8} + tail, {aim, 0}},
           {"arc away", {state, 7}, {}, start + Calls{0x801240E4} + tail, {aim, 1}},
-          {"arc in place", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
+          {"arc without horizontal movement", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
           {"nothing", {state, 11}, {}, start + tail},
           {"beyond its actions", {state, 12}, {}, start + tail},
           {"switch byte set", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
