@@ -18,11 +18,12 @@ constexpr Routine draw_quad_row{0x80111FD8};
 constexpr Routine slope_and_fall_step{0x801174E0};
 
 constexpr u8 moving_byte_0B = 0xFF, pulsing_byte_0B = 22, byte_0D_value = 1;
-constexpr s16 life_span = 300, probe_reach = 70, value_82 = 140, set_up_84 = 20, set_up_86 = 40;
+constexpr s16 life_span = 300, set_up_probe_distance = 70, value_82 = 140, set_up_84 = 20, set_up_86 = 40;
 
-/// The resident call that the moving sub-kind repeats, and how many ticks it waits after each.
+/// The code of the resident call that the moving sub-kind repeats, and what its call timer is reloaded with: the call
+/// comes on every 21st tick.
 constexpr s32 periodic_code = 139;
-constexpr s16 call_period = 20;
+constexpr s16 call_timer_reload = 20;
 
 /// The ground codes that mean something here; every other nonzero code pushes the speed along the slope.
 constexpr u8 falling = 0, ground_ends_record = 2;
@@ -31,7 +32,7 @@ constexpr s16 gravity = 48, fall_limit = 768, slope_vertical_speed = 256;
 constexpr u32 least_pushed_speed = 129, pushed_speed_span = 895;
 
 constexpr u16 pulse_step = 136;
-constexpr s32 pulse_size = 800, pulse_margin = 20;
+constexpr s32 pulse_size = 800, added_to_84 = 20;
 
 constexpr Ref<Type208Actor> self{s0};
 
@@ -41,27 +42,27 @@ void add_vertical_speed_to_y() {
     self->fine_y() += s32(u32(s32(vertical)) << 12);
 }
 
-/// The set-up past its sub-kind test, which the caller's block makes: the sub-kind's draw settings, cleared motion,
-/// and resident_8004766C's answer. A record that it accepts takes its heading from the angle half 0x1F8001A0 and starts
-/// its timers and extents; one that it refuses ends at once.
+/// The set-up past its sub-kind test, which the caller's block makes: the sub-kind's bytes +0, +0x0B and +0x7C, the
+/// cleared bytes and halves, and resident_8004766C's answer. A record that it accepts takes its heading and movement
+/// angle from the angle half 0x1F8001A0 and sets its timers and +0x80 to +0x86; one that it refuses goes to state 3.
 Answer set_up_step() {
     SECTION(0x80117668) {
-        if (self->variant() != SubKind::moving) goto pulsing_kind;
+        if (self->sub_kind() != SubKind::moving) goto pulsing_kind;
         BLOCK(0x80117668, 5);
-        self->flags() = ActorFlag::flag_0x02;
+        self->activity_byte_00() = ActorFlag::flag_0x02;
         self->flags_0B() = moving_byte_0B;
         goto cleared;
     pulsing_kind:
         BLOCK(0x8011767C, 6);
         self->flags_0B() = pulsing_byte_0B;
-        self->flags() = ActorFlag::active;
+        self->activity_byte_00() = ActorFlag::active;
         self->pulse_drawer() = draw_quad_row;
     cleared:
         JOIN(0x80117694, 13);
         self->flags_0D() = byte_0D_value;
         self->ground_code_29() = 0;
         self->obstacle_flag() = 0;
-        self->direction_byte() = 0;
+        self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->half_54() = 0;
@@ -78,14 +79,14 @@ Answer set_up_step() {
         self->main_state() = active;
         CALL(resident_80049760(self), 0x801176E8, 17);
         {
-            const u16 heading = ground_heading;
+            const u16 heading = scratch_1F8001A0;
             self->heading() = heading;
-            self->path_heading() = heading;
+            self->movement_angle() = heading;
         }
         self->life_timer() = life_span;
-        self->path_slope() = 0;
+        self->slope_angle() = 0;
         self->call_timer() = 0;
-        self->reach() = probe_reach;
+        self->probe_distance() = set_up_probe_distance;
         self->half_82() = value_82;
         self->half_84() = set_up_84;
         self->half_86() = set_up_86;
@@ -99,7 +100,7 @@ Answer move_along_angle() {
 
     SECTION(0x8011774C) {
         BLOCK(0x8011774C, 4);
-        angle = self->path_heading();
+        angle = self->movement_angle();
         speed = self->speed();
         CALL(resident_cos(angle), 0x8011775C, 6);
         self->fine_x() += mul(speed, v0);
@@ -109,21 +110,21 @@ Answer move_along_angle() {
     }
 }
 
-/// The probe at the probe distance, negated when the speed is negative. A hit stops the record for good: it keeps the
-/// obstacle flag and its life runs out.
+/// The probe at the probe distance, negated when the speed is negative. A hit sets the obstacle flag to byte +0xBE
+/// with bit 0 set, and the life timer to 0.
 Answer test_for_obstacle() {
     SECTION(0x801177B0) {
         BLOCK(0x801177B0, 4);
-        if (self->speed() < 0) goto reach_negated;
+        if (self->speed() < 0) goto distance_negated;
         BLOCK(0x801177C0, 3);
-        a1 = self->reach();
+        a1 = self->probe_distance();
         goto probe;
-    reach_negated:
+    distance_negated:
         BLOCK(0x801177CC, 4);
-        a1 = s16(-self->reach());
+        a1 = s16(-self->probe_distance());
     probe:
         JOIN(0x801177DC, 7);
-        CALL(resident_800468AC(self, a1, 0, self->path_heading()), 0x801177F8, 2);
+        CALL(resident_800468AC(self, a1, 0, self->movement_angle()), 0x801177F8, 2);
         if (v0 == 0) return done();
         BLOCK(0x80117800, 5);
         self->obstacle_flag() = self->obstacle_bits() | 1;
@@ -155,7 +156,7 @@ Answer type_208_behaviour() {
 
     active_state:
         BLOCK(0x8011772C, 4);
-        if (self->variant() != SubKind::moving) goto pulse;
+        if (self->sub_kind() != SubKind::moving) goto pulse;
 
         // ---- the moving sub-kind ----
         BLOCK(0x8011773C, 4);
@@ -170,7 +171,7 @@ Answer type_208_behaviour() {
         JOIN(0x80117814, 2);
         CALL(slope_and_fall_step(self), 0x8011781C, 2);
         CALL(resident_8004766C(self), 0x80117824, 6);
-        self->heading() = self->path_heading();
+        self->heading() = self->movement_angle();
         if ((tick_half & 1) != 0) goto periodic_call;
         // Drops a pulsing record where this one stands.
         BLOCK(0x8011783C, 4);
@@ -181,7 +182,7 @@ Answer type_208_behaviour() {
         self->call_timer() = s16(old_timer - 1);
         if (s32(old_timer) > 0) goto moving_life;
         BLOCK(0x80117868, 5);
-        self->call_timer() = call_period;
+        self->call_timer() = call_timer_reload;
         CALL(resident_80074590(periodic_code, 0, 0), 0x8011787C);
     moving_life:
         BLOCK(0x8011787C, 2);
@@ -194,7 +195,7 @@ Answer type_208_behaviour() {
         self->pulse_phase() = phase;
         if (s32(phase) < full_turn) goto curve;
         BLOCK(0x801178A4, 4);
-        self->flags() = ActorFlag::flag_0x02;
+        self->activity_byte_00() = ActorFlag::flag_0x02;
         self->main_state() = ended;
         goto finish;
     curve:
@@ -210,7 +211,7 @@ Answer type_208_behaviour() {
         {
             const s32 size = (s32(v0) * pulse_size) >> 12;
             self->half_86() = s16(size);
-            self->half_84() = s16(size + pulse_margin);
+            self->half_84() = s16(size + added_to_84);
         }
         CALL(resident_8007778C(self), 0x801178FC);
 
@@ -221,7 +222,7 @@ Answer type_208_behaviour() {
         self->life_timer() = timer;
         if (s32(timer) > 0) goto ground_code_cleared;
         BLOCK(0x80117914, 2);
-        self->flags() = ActorFlag::flag_0x02;
+        self->activity_byte_00() = ActorFlag::flag_0x02;
         self->main_state() = ended;
     ground_code_cleared:
         JOIN(0x8011791C, 2);
@@ -230,7 +231,7 @@ Answer type_208_behaviour() {
 
     ended_state:
         BLOCK(0x80117924, 4);
-        if (self->variant() != SubKind::moving) goto call_8007A624;
+        if (self->sub_kind() != SubKind::moving) goto call_8007A624;
         BLOCK(0x80117934, 2);
         // A moving record clears 0x1F80025A, which its spawner set.
         projectile_active_flag = 0;
@@ -266,12 +267,12 @@ Answer slope_and_fall_step_body() {
         BLOCK(0x80117530, 2);
         CALL(resident_80049674(self), 0x80117538, 6);
         {
-            const u16 heading = ground_heading;
-            self->path_heading() = heading;
+            const u16 heading = scratch_1F8001A0;
+            self->movement_angle() = heading;
         }
         {
             const u16 slope = scratch_1F8001A2;
-            self->path_slope() = slope;
+            self->slope_angle() = slope;
         }
     code_known:
         JOIN(0x80117550, 3);
@@ -296,7 +297,7 @@ Answer slope_and_fall_step_body() {
 
     slope_push:
         BLOCK(0x80117598, 4);
-        CALL(resident_sin(self->path_slope()), 0x801175A8, 4);
+        CALL(resident_sin(self->slope_angle()), 0x801175A8, 4);
         push = s32(u32(v0) << 2) >> 12;
         speed = self->speed();
         if (s32(speed) <= 0) goto pushed_sum;
@@ -352,7 +353,7 @@ Answer test_for_obstacle_alone() {
     }
 }
 
-/// a0: the record. The move, unless an obstacle holds it, and the fall. v0: the ground code.
+/// a0: the record. The move, unless the obstacle flag is set, and the y step. v0: the ground code.
 Answer move_alone() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 

@@ -1,6 +1,6 @@
-// The type-208 actor's spawner: a moving record starts at a point offset from the parent's part_record 9, turned
-// by that part's rotation, a pulsing one where the parent stands; both take the parent's angles and a fixed speed,
-// one way or the other.
+// The type-208 actor's spawner: a moving record starts at the position of the parent's part_record 9 plus the halves
+// that resident_800844C0 leaves for the vector (0, -112, 0), a pulsing one at the parent's position; both take the
+// parent's angles and a horizontal speed of 768 in one of two directions.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/objects.h"
@@ -12,28 +12,28 @@ namespace {
 
 constexpr Routine type_208_behaviour{0x80117600};
 
-/// Where a moving record starts, in the frame of the parent's part, and the speed that both sub-kinds take.
-constexpr s16 start_offset_y = -112, start_speed = 768;
+/// The y of the vector handed to resident_800844C0 for a moving record, and the horizontal speed of both sub-kinds.
+constexpr s16 input_vector_y = -112, start_speed = 768;
 
-/// a0: the parent; a1: the sub-kind; a2: nonzero for the negative direction. v0: the new record, or 0.
+/// a0: the parent; a1: the sub-kind; a2: the direction flag, nonzero for -768. v0: the new record, or 0.
 Answer spawn_type_208_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<CurrentActor> parent{s3};
+    constexpr Ref<CurrentActor> parent{s3};  // its `coordinates` word +0xE4 is the address of its part_record 9
     constexpr Ref<Type208Actor> made{s2};
-    constexpr Int sub_kind{s0}, reversed{s4}, speed{v0};
+    constexpr Int sub_kind{s0}, direction_flag{s4}, speed{v0};
 
     ROUTINE(0x80117960, 14) {
         frame.open();
         parent = a0;
         sub_kind = a1;
-        reversed = a2;
+        direction_flag = a2;
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x80117998, 3);
         made = v0;
         if (!made) goto finish;
         BLOCK(0x801179A4, 16);
         made->behaviour() = type_208_behaviour;
         made->kind() = type_208_kind;
-        made->variant() = sub_kind;
+        made->sub_kind() = sub_kind;
         made->half_54() = parent->half_54();
         made->heading() = parent->heading();
         made->half_58() = parent->half_58();
@@ -42,14 +42,14 @@ Answer spawn_type_208_actor() {
 
         BLOCK(0x801179E4, 13);
         scratch_offset_vector->x() = 0;
-        scratch_offset_vector->y() = start_offset_y;
+        scratch_offset_vector->y() = input_vector_y;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(parent->coordinates()), 0x80117A18, 20);
         made->x() = placed_axis(parent->coordinates()->translation_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(parent->coordinates()->translation_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(parent->coordinates()->translation_z(), scratch_rotated_vector->z());
         made->byte_2A() = parent->byte_2A();
-        // 0x1F80025A is 1 until the moving record ends.
+        // The moving record clears 0x1F80025A in its ended states.
         projectile_active_flag = 1;
         goto set_speed;
 
@@ -62,7 +62,7 @@ Answer spawn_type_208_actor() {
     set_speed:
         JOIN(0x80117A88, 3);
         speed = start_speed;
-        if (reversed == 0) goto speed_chosen;
+        if (direction_flag == 0) goto speed_chosen;
         BLOCK(0x80117A94, 1);
         speed = -start_speed;
     speed_chosen:

@@ -16,18 +16,22 @@ struct SubKind {
     enum : u8 { moving, pulsing };
 };
 
-/// Byte +4. A set-up that resident_8004766C refuses ends in `refused`; both last states only release the record.
+/// Byte +4. A set-up that resident_8004766C refuses ends in `refused`; in both last states the record is handed to
+/// resident_8007A624.
 enum State : u8 { set_up, active, ended, refused };
 
-/// `speed` is the speed along `path_heading`, the movement angle, and `reach` the distance that the obstacle probe
-/// looks ahead. +0x86 - +0x84 is what the ground query is handed; the pulsing sub-kind swells both, and its drawer
-/// reads +0x84.
+/// `speed` is the horizontal speed along the movement angle, and `probe_distance` what resident_800468AC is given.
+/// +0x86 - +0x84 is what the ground query is handed; the pulsing sub-kind sets both from its pulse curve.
 struct Type208Actor : PathActor {
+    FIELD(u8, activity_byte_00, 0x00)
+    FIELD(u8, sub_kind, 0x03)
     FIELD(u8, ground_code_29, 0x29)
     FIELD(u16, pulse_phase, 0x5A)   // read signed
     FIELD(u8, obstacle_flag, 0x5F)  // 0 while the way is free
+    FIELD(s16, movement_angle, 0x60)
+    FIELD(s16, slope_angle, 0x62)
     FIELD(s16, life_timer, 0x64)
-    FIELD(s16, call_timer, 0x66)  // of the periodic resident call
+    FIELD(s16, call_timer, 0x66)  // of the code-139 call
     FIELD(Routine, pulse_drawer, 0x7C)
     FIELD(u8, obstacle_bits, 0xBE)  // what the obstacle flag takes, with bit 0 set
 };

@@ -10,11 +10,12 @@ constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760
                   resident_80049250 = 0x80049250, resident_800468AC = 0x800468AC, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590;
-constexpr Place flags = self.u8(0), sub_kind = self.u8(3), state = self.u8(4), ground_code_29 = self.u8(0x29),
+constexpr Place activity_byte = self.u8(0), sub_kind = self.u8(3), state = self.u8(4), ground_code = self.u8(0x29),
                 x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), speed = self.s16(0x44),
                 vertical = self.s16(0x4A), heading = self.u16(0x56), phase = self.u16(0x5A), obstacle = self.u8(0x5F),
                 angle = self.u16(0x60), slope = self.u16(0x62), life = self.s16(0x64), call_timer = self.s16(0x66),
-                reach = self.s16(0x80), half_84 = self.s16(0x84), size = self.s16(0x86), obstacle_bits = self.u8(0xBE);
+                probe_distance = self.s16(0x80), half_84 = self.s16(0x84), size = self.s16(0x86),
+                obstacle_bits = self.u8(0xBE);
 constexpr Place tick = mem.u16(0x1F80017C), angle_half_1A0 = mem.u16(0x1F8001A0), angle_half_1A2 = mem.u16(0x1F8001A2),
                 spawned_flag = mem.u8(0x1F80025A);
 
@@ -33,34 +34,39 @@ TEST(Type208Actor, DispatchesOnItsState) {
               {},
               {{resident_8007A624, self}},
               only({spawned_flag, 0})},
-             {"a pulsing record only goes", {{state, 2}, {sub_kind, 1}}, {}, {{resident_8007A624, self}}, only()},
+             {"a pulsing record only calls resident_8007A624",
+              {{state, 2}, {sub_kind, 1}},
+              {},
+              {{resident_8007A624, self}},
+              only()},
          });
 }
 
 // The set-up, in the behaviour's state 0 and as a routine of its own in any state.
-const Values dirty{
-    {ground_code_29, 9},         {obstacle, 9}, {self.u8(0x2B), 9}, {self.u8(0x5E), 9}, {self.u8(0xBF), 9},
-    {self.u16(0x54), {9, 9, 9}}, {vertical, 9}, {slope, 9},         {call_timer, 9},    {angle_half_1A0, 0x345}};
-const Values set_up_cleared{{ground_code_29, 0}, {obstacle, 0},      {self.u8(0x2B), 0},          {self.u8(0x5E), 0},
-                            {self.u8(0xBF), 0},  {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}}, {vertical, 0}};
-const Values started{{state, 1},      {heading, 0x345}, {angle, 0x345},        {life, 300},   {slope, 0},
-                     {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {half_84, 20}, {size, 40}};
+const Values dirty{{ground_code, 9},       {obstacle, 9},      {self.u8(0x2B), 9},
+                   {self.u8(0x5E), 9},     {self.u8(0xBF), 9}, {self.u16(0x54), {9, 9, 9}},
+                   {vertical, 9},          {slope, 9},         {call_timer, 9},
+                   {angle_half_1A0, 0x345}};
+const Values set_up_cleared{{ground_code, 0},   {obstacle, 0},      {self.u8(0x2B), 0},          {self.u8(0x5E), 0},
+                            {self.u8(0xBF), 0}, {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}}, {vertical, 0}};
+const Values started{{state, 1},      {heading, 0x345},     {angle, 0x345},        {life, 300},   {slope, 0},
+                     {call_timer, 0}, {probe_distance, 70}, {self.s16(0x82), 140}, {half_84, 20}, {size, 40}};
 const Rows set_up_rows{
     {"moving: accepted by resident_8004766C, heading from 0x1F8001A0",
      {sub_kind, 0},
      {resident_8004766C, 1},
      {{resident_8004766C, self}, {resident_80049760, self}},
-     only({set_up_cleared, started, {flags, 2}, {self.u8(0x0B), 0xFF}})},
+     only({set_up_cleared, started, {activity_byte, 2}, {self.u8(0x0B), 0xFF}})},
     {"pulsing: its drawer and byte +0x0B",
      {sub_kind, 1},
      {resident_8004766C, 1},
      {{resident_8004766C, self}, {resident_80049760, self}},
-     only({set_up_cleared, started, {flags, 1}, {self.u8(0x0B), 22}, {self.u32(0x7C), 0x80111FD8}})},
-    {"refused: ended at once, no resident_80049760",
+     only({set_up_cleared, started, {activity_byte, 1}, {self.u8(0x0B), 22}, {self.u32(0x7C), 0x80111FD8}})},
+    {"refused: state 3 at once, no resident_80049760",
      {sub_kind, 7},
      {resident_8004766C, 0},
      {{resident_8004766C, self}},
-     only({set_up_cleared, {state, 3}, {flags, 1}, {self.u8(0x0B), 22}, {self.u32(0x7C), 0x80111FD8}})},
+     only({set_up_cleared, {state, 3}, {activity_byte, 1}, {self.u8(0x0B), 22}, {self.u32(0x7C), 0x80111FD8}})},
 };
 
 TEST(Type208Actor, SetsUp) {
@@ -69,14 +75,14 @@ TEST(Type208Actor, SetsUp) {
 }
 
 // The moving sub-kind, with the slope-and-fall step and the spawner stubbed.
-const Values moving{{state, 1},          {x, 0x10000},   {y, 0x30000},      {z, 0x20000}, {speed, 100},
-                    {vertical, 2},       {angle, 0x200}, {reach, 70},       {life, 50},   {call_timer, 5},
-                    {ground_code_29, 3}, {tick, 1},      {obstacle_bits, 4}};
+const Values moving{{state, 1},       {x, 0x10000},   {y, 0x30000},         {z, 0x20000}, {speed, 100},
+                    {vertical, 2},    {angle, 0x200}, {probe_distance, 70}, {life, 50},   {call_timer, 5},
+                    {ground_code, 3}, {tick, 1},      {obstacle_bits, 4}};
 const Answers trig{{resident_cos, 0x800}, {resident_sin, 0x400}};
 
 TEST(Type208Actor, RunsAlongItsAngle) {
     const Values moved{{x, 0x42000}, {y, 0x32000}, {z, 0x7000}};
-    const Values ticked{{heading, 0x200}, {call_timer, 4}, {life, 49}, {ground_code_29, 0}};
+    const Values ticked{{heading, 0x200}, {call_timer, 4}, {life, 49}, {ground_code, 0}};
     play({"stage-l-01", type_208_behaviour, {self}, moving, trig},
          {
              {"moves by the full products, falls, probes ahead, then the slope and fall step, resident_8004766C and "
@@ -98,7 +104,7 @@ TEST(Type208Actor, RunsAlongItsAngle) {
               {},
               {resident_cos, resident_sin, {resident_800468AC, self, 70, 0, 0x200}, etc}},
              {"the negated distance is cut to 16 bits",
-              {{speed, -100}, {reach, -32768}},
+              {{speed, -100}, {probe_distance, -32768}},
               {},
               {resident_cos, resident_sin, {resident_800468AC, self, -32768, 0, 0x200}, etc}},
              {"a hit keeps the flag with bit 0 and ends the record in the same tick",
@@ -108,12 +114,12 @@ TEST(Type208Actor, RunsAlongItsAngle) {
               only({moved,
                     {heading, 0x200},
                     {call_timer, 4},
-                    {ground_code_29, 0},
+                    {ground_code, 0},
                     {obstacle, 5},
                     {life, -1},
-                    {flags, 2},
+                    {activity_byte, 2},
                     {state, 2}})},
-             {"held by an obstacle: no move and no probe, but it still falls",
+             {"with the obstacle flag set: no move and no probe, but y still changes",
               {obstacle, 1},
               {},
               {slope_and_fall_step, resident_8004766C},
@@ -147,7 +153,7 @@ TEST(Type208Actor, RunsAlongItsAngle) {
               {},
               {resident_cos, resident_sin, resident_800468AC, slope_and_fall_step, resident_8004766C},
               {{call_timer, 0}}},
-             {"its life runs out", {life, 1}, {}, {etc}, {{life, 0}, {flags, 2}, {state, 2}, {ground_code_29, 0}}},
+             {"its life runs out", {life, 1}, {}, {etc}, {{life, 0}, {activity_byte, 2}, {state, 2}, {ground_code, 0}}},
          });
 }
 
@@ -164,45 +170,50 @@ TEST(Type208Actor, MakesThePeriodicCallOnTheFirstTickAndEvery21st) {
 }
 
 TEST(Type208Actor, Pulses) {
-    play(
-        {"stage-l-01",
-         type_208_behaviour,
-         {self},
-         {{state, 1}, {sub_kind, 1}, {life, 100}, {ground_code_29, 5}},
-         {resident_sin, 2048}},
-        {
-            {"the first tick: phase 136, angle 136",
-             {phase, 0},
-             {},
-             {{resident_sin, 136, with({ra, 0x801178D0})}, {resident_8007778C, self}},
-             only({{phase, 136}, {size, 400}, {half_84, 420}, {life, 99}, {ground_code_29, 0}})},
-            {"the last phase that is its own angle",
-             {phase, 887},
-             {},
-             {{resident_sin, 1023}, resident_8007778C},
-             {{phase, 1023}}},
-            {"past it the curve goes at a quarter pace from 1280",
-             {phase, 888},
-             {},
-             {{resident_sin, 1280}, resident_8007778C}},
-            {"phase 1088: angle 1296", {phase, 952}, {}, {{resident_sin, 1296}, resident_8007778C}},
-            {"phase 4080 still pulses", {phase, 3944}, {}, {{resident_sin, 2044}, resident_8007778C}},
-            {"phase 4096 ends it and nothing else happens",
-             {phase, 3960},
-             {},
-             {},
-             only({{phase, 4096}, {flags, 2}, {state, 2}})},
-            {"a negative sine shifts arithmetically",
-             {phase, 0},
-             {resident_sin, -1},
-             {resident_sin, resident_8007778C},
-             {{size, -1}, {half_84, 19}}},
-            {"its life can run out first",
-             {{phase, 0}, {life, 1}},
-             {},
-             {resident_sin, resident_8007778C},
-             only({{phase, 136}, {size, 400}, {half_84, 420}, {life, 0}, {flags, 2}, {state, 2}, {ground_code_29, 0}})},
-        });
+    play({"stage-l-01",
+          type_208_behaviour,
+          {self},
+          {{state, 1}, {sub_kind, 1}, {life, 100}, {ground_code, 5}},
+          {resident_sin, 2048}},
+         {
+             {"the first tick: phase 136, angle 136",
+              {phase, 0},
+              {},
+              {{resident_sin, 136, with({ra, 0x801178D0})}, {resident_8007778C, self}},
+              only({{phase, 136}, {size, 400}, {half_84, 420}, {life, 99}, {ground_code, 0}})},
+             {"the last phase that is its own angle",
+              {phase, 887},
+              {},
+              {{resident_sin, 1023}, resident_8007778C},
+              {{phase, 1023}}},
+             {"past it the curve goes at a quarter pace from 1280",
+              {phase, 888},
+              {},
+              {{resident_sin, 1280}, resident_8007778C}},
+             {"phase 1088: angle 1296", {phase, 952}, {}, {{resident_sin, 1296}, resident_8007778C}},
+             {"phase 4080 still pulses", {phase, 3944}, {}, {{resident_sin, 2044}, resident_8007778C}},
+             {"phase 4096 ends it and nothing else happens",
+              {phase, 3960},
+              {},
+              {},
+              only({{phase, 4096}, {activity_byte, 2}, {state, 2}})},
+             {"a negative sine shifts arithmetically",
+              {phase, 0},
+              {resident_sin, -1},
+              {resident_sin, resident_8007778C},
+              {{size, -1}, {half_84, 19}}},
+             {"its life can run out first",
+              {{phase, 0}, {life, 1}},
+              {},
+              {resident_sin, resident_8007778C},
+              only({{phase, 136},
+                    {size, 400},
+                    {half_84, 420},
+                    {life, 0},
+                    {activity_byte, 2},
+                    {state, 2},
+                    {ground_code, 0}})},
+         });
 }
 
 TEST(Type208Actor, EndsOnTick31OfItsPulse) {
@@ -215,7 +226,7 @@ TEST(Type208Actor, EndsOnTick31OfItsPulse) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 31);
-    EXPECT_EQ(machine.count(resident_8007778C), 0u);  // the last tick draws nothing
+    EXPECT_EQ(machine.count(resident_8007778C), 0u);  // the last tick makes no resident_8007778C call
 }
 
 TEST(Type208Actor, SlopeAndFallStep) {
@@ -244,16 +255,16 @@ TEST(Type208Actor, SlopeAndFallStep) {
               {},
               {resident_80049250, 0x302},
               {resident_80049250, {resident_80049674, self}},
-              only({{ground_code_29, 2}, {angle, 0x333}, {slope, 0x444}, {life, 0}}),
+              only({{ground_code, 2}, {angle, 0x333}, {slope, 0x444}, {life, 0}}),
               1},
              {"any other code takes the angle halves and pushes along the new slope",
               {},
               {{resident_80049250, 0x103}, {resident_sin, 1024}},
               {resident_80049250, resident_80049674, {resident_sin, 0x444, with({ra, 0x801175A8})}},
-              only({{ground_code_29, 3}, {angle, 0x333}, {slope, 0x444}, {speed, 199}, {vertical, 256}}),
+              only({{ground_code, 3}, {angle, 0x333}, {slope, 0x444}, {speed, 199}, {vertical, 256}}),
               3},
              {"a nonzero ground code on entry: the push without a query",
-              {ground_code_29, 7},
+              {ground_code, 7},
               {resident_sin, 1024},
               {{resident_sin, 0x222}},
               only({{speed, 199}, {vertical, 256}}),
@@ -263,7 +274,7 @@ TEST(Type208Actor, SlopeAndFallStep) {
 
 TEST(Type208Actor, SlopePushKeepsTheSpeedWithinItsRange) {
     // sine 1024 gives a push of 1, against a positive speed; sine -23552 gives -23, kept for a speed of 0 or less.
-    play({"stage-l-01", slope_and_fall_step, {self}, {{ground_code_29, 1}, {vertical, 9}}},
+    play({"stage-l-01", slope_and_fall_step, {self}, {{ground_code, 1}, {vertical, 9}}},
          {
              {"129 is taken",
               {speed, 130},
@@ -303,16 +314,21 @@ TEST(Type208Actor, SlopePushKeepsTheSpeedWithinItsRange) {
 }
 
 TEST(Type208Actor, StepsOfTheirOwn) {
-    const Values probing{{speed, 5}, {reach, 70}, {angle, 0x200}, {obstacle_bits, 0x80}, {life, 50}};
+    const Values probing{{speed, 5}, {probe_distance, 70}, {angle, 0x200}, {obstacle_bits, 0x80}, {life, 50}};
     play({"stage-l-02", test_for_obstacle_alone, {self}, probing},
          {
              {"a free way", {}, {}, {{resident_800468AC, self, 70, 0, 0x200, with({ra, 0x80117C44})}}, only(), 0},
-             {"backward", {speed, -5}, {}, {{resident_800468AC, self, -70, 0, 0x200}}, only(), 0},
+             {"a negative speed", {speed, -5}, {}, {{resident_800468AC, self, -70, 0, 0x200}}, only(), 0},
              {"a hit", {}, {resident_800468AC, 1}, {resident_800468AC}, only({{obstacle, 0x81}, {life, 0}}), 0x81},
-             {"already held: no probe, the flag as it was", {obstacle, 6}, {resident_800468AC, 1}, {}, only(), 6},
+             {"the flag already set: no probe, the flag as it was",
+              {obstacle, 6},
+              {resident_800468AC, 1},
+              {},
+              only(),
+              6},
          });
-    const Values moving_alone{{x, 0x10000},   {y, 0x30000},   {z, 0x20000},       {speed, -2},
-                              {vertical, -1}, {angle, 0x300}, {ground_code_29, 4}};
+    const Values moving_alone{{x, 0x10000},   {y, 0x30000},   {z, 0x20000},    {speed, -2},
+                              {vertical, -1}, {angle, 0x300}, {ground_code, 4}};
     play({"stage-l-02", move_alone, {self}, moving_alone, trig},
          {
              {"moves and falls; answers the ground code",
@@ -321,7 +337,7 @@ TEST(Type208Actor, StepsOfTheirOwn) {
               {{resident_cos, 0x300, with({ra, 0x80117CAC})}, {resident_sin, 0x300, with({ra, 0x80117CC4})}},
               only({{x, 0x10000 - 0x1000}, {z, 0x20000 + 0x800}, {y, 0x30000 - 0x1000}}),
               4},
-             {"held by an obstacle: only the fall", {obstacle, 1}, {}, {}, only({y, 0x30000 - 0x1000}), 4},
+             {"with the obstacle flag set: only the y step", {obstacle, 1}, {}, {}, only({y, 0x30000 - 0x1000}), 4},
          });
 }
 
