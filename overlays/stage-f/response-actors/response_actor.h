@@ -23,7 +23,7 @@ constexpr s32 turn_step = 256;
 /// each pair.
 inline bool variant_bit_set() { return (progress_800BFE56 & progress_800BFE56_bit_80) != 0; }
 
-/// The heading that each kind is set up with, and turns back to after a response.
+/// The heading that each kind is set up with, and the target heading of its response states.
 constexpr s16 four_slot_heading = 1400, home_placed_heading = 0;
 
 constexpr Routine four_slot_state_routine{0x80122F88}, home_placed_state_routine{0x801233A4}, choose_slot{0x80122E90};
