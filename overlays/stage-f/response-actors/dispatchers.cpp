@@ -1,4 +1,4 @@
-// The behaviour routines of the two response actors: each sets its actor up once, then runs its kind's frame.
+// The dispatchers of the two response actors: each sets its actor up once, then runs its kind's state routine.
 #include "overlays/stage-f/response-actors/response_actor.h"
 
 namespace stage_f_response {
@@ -11,15 +11,15 @@ constexpr s16 lowered_by = 32;
 Answer four_slot_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int state{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80123294, 8) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        if (state == MainState::running) goto running;
-        RUN(0x801232B4, 0x801232DC, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        main_state = self->main_state();
+        if (main_state == MainState::running) goto running;
+        RUN(0x801232B4, 0x801232DC, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(MainState::set_up) {
             BLOCK(0x801232E4, 7);
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123300, 6);
@@ -27,11 +27,11 @@ Answer four_slot_actor() {
                 BLOCK(0x80123318, 5);
                 self->set_up_code() = set_up_code_bit_set;
                 self->y() = s16(self->y() - lowered_by);
-                goto set_up_call;
+                goto call_80041718;
             }
             BLOCK(0x8012332C, 1);
             self->set_up_code() = set_up_code;
-        set_up_call:
+        call_80041718:
             JOIN(0x80123330, 4);
             CALL(resident_80041718(self, self->set_up_code(), 0), 0x80123340, 8);
             {
@@ -43,12 +43,12 @@ Answer four_slot_actor() {
             }
             goto finish;
         }
-        WHEN(MainState::resident_step_only) goto call_8007A624;
+        WHEN(MainState::resident_8007A624_only) goto call_8007A624;
         else goto finish;
 
     running:
         BLOCK(0x80123360, 2);
-        CALL(four_slot_frame(self), 0x80123368, 4);
+        CALL(four_slot_state_routine(self), 0x80123368, 4);
         if (self->byte_01() != 0) {
             BLOCK(0x80123378, 2);
             CALL(resident_800518FC(self), 0x80123380);
@@ -66,19 +66,19 @@ Answer four_slot_actor() {
     }
 }
 
-/// The home-placed actor, whose state routine puts it at its home position.
+/// The home-placed actor, whose state routine places it at its home position.
 Answer home_placed_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int state{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80123698, 8) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        if (state == MainState::running) goto running;
-        RUN(0x801236B8, 0x801236E0, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        main_state = self->main_state();
+        if (main_state == MainState::running) goto running;
+        RUN(0x801236B8, 0x801236E0, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(MainState::set_up) {
             BLOCK(0x801236E8, 6);
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123700, 6);
@@ -93,12 +93,12 @@ Answer home_placed_actor() {
             }
             goto finish;
         }
-        WHEN(MainState::resident_step_only) goto call_8007A624;
+        WHEN(MainState::resident_8007A624_only) goto call_8007A624;
         else goto finish;
 
     running:
         BLOCK(0x80123734, 2);
-        CALL(home_placed_frame(self), 0x8012373C, 4);
+        CALL(home_placed_state_routine(self), 0x8012373C, 4);
         if (self->byte_01() != 0) {
             BLOCK(0x8012374C, 2);
             CALL(resident_800518FC(self), 0x80123754);

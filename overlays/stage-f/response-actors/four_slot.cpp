@@ -11,7 +11,7 @@ struct State {
 };
 
 struct SubState {
-    enum : u8 { sub_state_0, choosing, sub_state_2, sub_state_3 };
+    enum : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 };
 
 /// Each table of a pair, for the variant bit clear and set.
@@ -21,16 +21,17 @@ struct Pair {
 
 constexpr Pair sequence_801346F0{0x801346F0, 0x801346F8}, several_free_sequence{0x80134700, 0x80134710},
     sequence_80134720{0x80134720, 0x80134738};
-constexpr Table<u8> slot_table{0x80134750};  // two bytes a slot, by its value; the first is the result byte
+constexpr Table<u8> slot_table{0x80134750};  // the result byte of slot value r is its byte 2 × r
 
 constexpr u8 no_slot = 0xFF, several_free = 0x80, slot_value_mask = 3;
 
-/// Counts the slot in, and makes its value the choice, when its bit leaves it open and its byte says that it is free.
-Answer count_free_slot(u8 closed_bit, Cell<u8> slot, u8 value) {
+/// A free slot (its bit of the slot bits clear, then its slot byte 0) adds one to the count and makes its value the
+/// choice.
+Answer count_free_slot(u8 slot_bit, Cell<u8> slot, u8 value) {
     constexpr Int free_count{a0}, choice{v0};
 
     SECTION(0x00) {
-        if ((slot_bits & closed_bit) != 0) return done();
+        if ((slot_bits & slot_bit) != 0) return done();
         BLOCK(0x00, 4);
         if (slot != 0) return done();
         BLOCK(0x10, 2);
@@ -40,8 +41,8 @@ Answer count_free_slot(u8 closed_bit, Cell<u8> slot, u8 value) {
     }
 }
 
-/// The slot that a response offers: 255 when none is free, else the value of the last free one in the order of the
-/// tests, with 0x80 added when two or more are free. Bits and bytes don't follow the values' order.
+/// The slot that a response offers: 255 when none is free, else the value of the free one, or the smallest free value
+/// with 0x80 added when two or more are free. Bits and bytes don't follow the values' order.
 Answer choose_slot_body() {
     constexpr Int free_count{a0}, choice{v0};
 
@@ -68,11 +69,11 @@ Answer choose_slot_body() {
     }
 }
 
-/// One frame of the four-slot actor.
-Answer four_slot_frame_body() {
+/// The state routine of the four-slot actor.
+Answer four_slot_state_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int one{s1}, state{v1}, step{v1}, slot{a2};
+    constexpr Int one{s1}, state{v1}, sub_state{v1}, slot_choice{a2};
 
     ROUTINE(0x80122F88, 9) {
         frame.open();
@@ -128,10 +129,10 @@ Answer four_slot_frame_body() {
         CALL(resident_80077E7C(self), 0x8012308C, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012309C, 4);
-        step = self->sub_state();
-        if (word(step) == word(one)) goto choosing;
-        RUN(0x801230AC, 0x801230D8, section::pass_tree_of_four(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        if (word(sub_state) == word(one)) goto choosing;
+        RUN(0x801230AC, 0x801230D8, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(SubState::sub_state_0) {
             BLOCK(0x801230E0, 7);
             self->result_byte() = 0;
@@ -156,11 +157,11 @@ Answer four_slot_frame_body() {
     choosing:
         BLOCK(0x80123128, 2);
         CALL(choose_slot(self), 0x80123130, 4);
-        slot = u8(v0);
-        if (slot == no_slot) goto no_slot_free;
+        slot_choice = u8(v0);
+        if (slot_choice == no_slot) goto no_slot_free;
         BLOCK(0x80123140, 10);
-        self->result_byte() = slot_table[(slot & slot_value_mask) * 2];
-        if ((slot & several_free) == 0) goto one_slot;
+        self->result_byte() = slot_table[(slot_choice & slot_value_mask) * 2];
+        if ((slot_choice & several_free) == 0) goto one_slot;
         BLOCK(0x80123168, 6);
         if (variant_bit_set()) {
             BLOCK(0x80123180, 2);
@@ -192,11 +193,11 @@ Answer four_slot_frame_body() {
         if (variant_bit_set()) {
             BLOCK(0x801231F4, 2);
             a1 = sequence_80134720.bit_set;
-            goto start_80134720_at_once;
+            goto start_80134720_no_slot;
         }
         BLOCK(0x801231FC, 1);
         a1 = sequence_80134720.bit_clear;
-    start_80134720_at_once:
+    start_80134720_no_slot:
         JOIN(0x80123200, 2);
         CALL(start_sequence_table(self, word(a1)), 0x80123208, 5);
         self->sub_state() = SubState::sub_state_3;
@@ -238,4 +239,4 @@ Answer four_slot_frame_body() {
 }  // namespace stage_f_response
 
 BODY(stage_f, func_80122E90, stage_f_response::choose_slot_body());
-BODY(stage_f, func_80122F88, stage_f_response::four_slot_frame_body());
+BODY(stage_f, func_80122F88, stage_f_response::four_slot_state_routine_body());

@@ -1,4 +1,4 @@
-// The home-placed response actor: it puts itself at its home position and waits for its trigger; when the wide test
+// The home-placed response actor: it places itself at its home position and waits for its trigger; when the wide test
 // answers nonzero its code response chooses a code by the first of three progress bytes that is not 255, and once all
 // three read 255 it sets bit 0x01 of progress byte 0x800BFA39.
 #include "overlays/stage-f/response-actors/response_actor.h"
@@ -15,11 +15,11 @@ struct State {
 };
 
 struct SubState {
-    enum : u8 { sub_state_0, choosing, turning_back };
+    enum : u8 { sub_state_0, sub_state_1, sub_state_2 };
 };
 
 constexpr s16 home_x = 6810, home_y = -2688, variant_home_y = -2720, home_z = 9274;
-constexpr u8 kept_bits_0B = 0xC0, placed_bit_0B = 0x80;
+constexpr u8 kept_bits_0B = 0xC0, set_bit_0B = 0x80;
 constexpr u8 all_read_255_bit = 0x01, code_by_bit = 8;
 constexpr Address sequence_801347B8 = 0x801347B8, sequence_801347A8 = 0x801347A8, sequence_801347C0 = 0x801347C0;
 
@@ -46,11 +46,11 @@ Answer code_by_progress(Cell<u8> byte, u8 code) {
     }
 }
 
-/// One frame of the home-placed actor.
-Answer home_placed_frame_body() {
+/// The state routine of the home-placed actor.
+Answer home_placed_state_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<HomePlacedActor> self{s0};
-    constexpr Int one{s1}, trigger{s2}, state{v1}, step{v1}, y{v0}, bits_800BFA39{a1};
+    constexpr Int one{s1}, trigger{s2}, state{v1}, sub_state{v1}, y{v0}, bits_800BFA39{a1};
 
     ROUTINE(0x801233A4, 9) {
         frame.open();
@@ -65,7 +65,7 @@ Answer home_placed_frame_body() {
             {
                 const u8 bits_0B = self->flags_0B();
                 self->x() = home_x;
-                self->flags_0B() = u8((bits_0B & kept_bits_0B) | placed_bit_0B);
+                self->flags_0B() = u8((bits_0B & kept_bits_0B) | set_bit_0B);
             }
             if (variant_bit_set()) {
                 BLOCK(0x80123424, 2);
@@ -134,10 +134,10 @@ Answer home_placed_frame_body() {
         CALL(resident_80077E7C(self), 0x801234FC, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012350C, 4);
-        step = self->sub_state();
-        if (word(step) == word(one)) goto choosing;
-        RUN(0x8012351C, 0x8012353C, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        if (word(sub_state) == word(one)) goto choosing;
+        RUN(0x8012351C, 0x8012353C, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(SubState::sub_state_0) {
             BLOCK(0x80123544, 5);
             self->result_byte() = one;
@@ -146,7 +146,7 @@ Answer home_placed_frame_body() {
             self->sequence_status() = sequence_started;
             goto long_tail;
         }
-        WHEN(SubState::turning_back) goto turning_back;
+        WHEN(SubState::sub_state_2) goto at_sub_state_2;
         else goto long_tail;
 
     choosing:
@@ -178,11 +178,11 @@ Answer home_placed_frame_body() {
         }
         JOIN(0x80123638, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80123644, 4);
-        self->sub_state() = SubState::turning_back;
+        self->sub_state() = SubState::sub_state_2;
         self->sequence_status() = sequence_started;
         goto long_tail;
 
-    turning_back:
+    at_sub_state_2:
         BLOCK(0x80123654, 3);
         CALL(turn_actor_toward(self, home_placed_heading, turn_step), 0x80123660, 2);
         if (v0 == 0) goto long_tail;
@@ -203,4 +203,4 @@ Answer home_placed_frame_body() {
 }  // namespace
 }  // namespace stage_f_response
 
-BODY(stage_f, func_801233A4, stage_f_response::home_placed_frame_body());
+BODY(stage_f, func_801233A4, stage_f_response::home_placed_state_routine_body());

@@ -1,6 +1,6 @@
 // The response actors of stage F: two kinds that wait in an idle state for a trigger, then run a short chain of
-// table-driven steps chosen from the game's progress, and end it by turning the heading back to the one written at
-// set-up.
+// table-driven steps chosen from the game's progress, and end it with turns of the heading toward the one written
+// at set-up.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -13,7 +13,7 @@ namespace stage_f_response {
 using namespace stage_f;
 
 struct MainState {
-    enum : u8 { set_up, running, state_2, resident_step_only };  // 2 and above 3: nothing
+    enum : u8 { set_up, running, state_2, resident_8007A624_only };  // 2 and above 3: nothing
 };
 
 constexpr u8 trigger_code = 3, sequence_started = 2, sequence_ended = 0xFF, set_up_code = 23;
@@ -23,9 +23,9 @@ constexpr s32 turn_step = 256;
 /// each pair.
 inline bool variant_bit_set() { return (progress_800BFE56 & progress_800BFE56_bit_80) != 0; }
 
-/// The heading that each kind is set up with, and turns back to after a response.
+/// The heading that each kind is set up with, and the target heading of its response states.
 constexpr s16 four_slot_heading = 1400, home_placed_heading = 0;
 
-constexpr Routine four_slot_frame{0x80122F88}, home_placed_frame{0x801233A4}, choose_slot{0x80122E90};
+constexpr Routine four_slot_state_routine{0x80122F88}, home_placed_state_routine{0x801233A4}, choose_slot{0x80122E90};
 
 }  // namespace stage_f_response
