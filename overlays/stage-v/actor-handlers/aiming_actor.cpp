@@ -55,7 +55,7 @@ Answer run_aiming_actor() {
             self->part(0)->second_aim_angle() = half_turn;
             {
                 const u8 next = self->main_state() + 1;
-                self->flags() = 1;
+                self->kind_active_byte() = 1;
                 self->main_state() = next;
             }
             goto finish;

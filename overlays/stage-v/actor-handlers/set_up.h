@@ -45,7 +45,7 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
             write_set_up_values(self, values);
             {
                 const u8 next = self->main_state() + 1;
-                self->flags() = one;
+                self->kind_active_byte() = one;
                 self->main_state() = next;
             }
             return done(Tested::set_up);

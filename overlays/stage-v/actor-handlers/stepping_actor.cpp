@@ -1,6 +1,6 @@
-// An actor that moves halfword +0x0C of its linked record by a step each active frame: the step comes from a speed that
-// outside code gives it and that decays toward zero and, in a frame in which the flag +0x29 is set, from the push
-// value as well. The halfword stays within -511 to 511, and the direction and motion bytes follow the sign of the
+// An actor that moves halfword +0x0C of its linked record by a step each active frame: the step comes from the signed
+// speed +0x44, which decays toward zero, and, in a frame in which the flag +0x29 is set, from the push value and +0x80
+// as well. The halfword stays within -511 to 511, and the direction and motion bytes follow the sign of the
 // step.
 #include "game/stage_objects.h"
 #include "overlays/stage-v/actor-handlers/set_up.h"
@@ -12,14 +12,15 @@ struct SteppingActor : Actor {
     FIELD(u8, direction, 0x46)  // of the last step: 1 positive, 0xFF negative; 0 from the set-up
     FIELD(s16, push, 0x60)      // set by outside code; it counts in a frame in which flag_29 is set
     FIELD(s16, half_96, 0x96)
-    FIELD(u8, motion_byte, 0xBF)  // 1 from a step in a new direction or after a frame without one, until a still frame
+    FIELD(u8, motion_byte,
+          0xBF)  // 0 in a frame without a step; a step makes it 1 when it was 0 or the direction changed
 };
 
 using namespace actor_handlers;
 
 constexpr s32 set_up_id = 3;
 constexpr SetUpValues set_up_values{383, 766, 80, 170};
-/// The speed gives up this much each frame, and stops once it is within it of 0.
+/// The speed loses this much each active frame, and becomes 0 once it is within it of 0.
 constexpr s32 speed_decay = 32;
 /// The push term is this many times the push value over +0x80.
 constexpr s32 push_factor = 48;
@@ -67,7 +68,7 @@ Answer run_stepping_actor() {
             self->direction() = 0;
             {
                 const u8 next = self->main_state() + 1;
-                self->flags() = one;
+                self->kind_active_byte() = one;
                 self->main_state() = next;
             }
             goto finish;
@@ -109,44 +110,44 @@ Answer run_stepping_actor() {
 
     stepped:
         JOIN(0x80114F78, 2);
-        if (step == 0) goto still;
+        if (step == 0) goto no_step;
         BLOCK(0x80114F80, 5);
         linked = self->part(0);
         linked->step_accumulator() = u16(linked->step_accumulator()) + u32(step);
-        if (step <= 0) goto stepped_down;
+        if (step <= 0) goto lower_clamp;
         // Each clamp reads the linked record's address afresh.
         BLOCK(0x80114F94, 7);
         linked = self->part(0);
         direction = positive_step;
-        if (linked->step_accumulator() <= step_limit) goto turned;
+        if (linked->step_accumulator() <= step_limit) goto direction_test;
         BLOCK(0x80114FB0, 3);
         linked->step_accumulator() = step_limit;
-        goto turned;
-    stepped_down:
+        goto direction_test;
+    lower_clamp:
         BLOCK(0x80114FBC, 7);
         linked = self->part(0);
         direction = negative_step;
-        if (linked->step_accumulator() >= -step_limit) goto turned;
+        if (linked->step_accumulator() >= -step_limit) goto direction_test;
         BLOCK(0x80114FD8, 2);
         linked->step_accumulator() = -step_limit;
 
-    turned:
+    direction_test:
         JOIN(0x80114FE0, 4);
-        if (self->direction() == u8(direction)) goto kept;
+        if (self->direction() == u8(direction)) goto motion_byte_test;
         BLOCK(0x80114FF0, 2);
         self->motion_byte() = 0;
         self->direction() = direction;
-    kept:
+    motion_byte_test:
         JOIN(0x80114FF8, 4);
         {
-            const bool under_way = self->motion_byte() != 0;
+            const bool motion_byte_set = self->motion_byte() != 0;
             v0 = 1;
-            if (under_way) goto tail;
+            if (motion_byte_set) goto tail;
         }
         BLOCK(0x80115008, 2);
         self->motion_byte() = v0;
         goto tail;
-    still:
+    no_step:
         BLOCK(0x80115010, 1);
         self->motion_byte() = 0;
 
