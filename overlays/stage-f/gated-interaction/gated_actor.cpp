@@ -6,14 +6,14 @@
 namespace stage_f_gated_interaction {
 namespace {
 
-constexpr Address second_sequence_variant_0 = 0x80133F20, second_sequence_variant_set = 0x80133F90;
+constexpr Address second_sequence_variant_0 = 0x80133F20, second_sequence_variant_nonzero = 0x80133F90;
 constexpr s16 y_less_on_bit_0x80 = 25;
 constexpr Routine start_on_event{0x80120EC8}, play_second_sequence{0x80120F38}, end_second_sequence{0x80120FA4};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Int life{s0}, step{v1};
+    constexpr Int life{s0}, sub_state{v1};
     constexpr Int progress_base{s0};
 
     ROUTINE(0x80120D64, 9) {
@@ -41,7 +41,7 @@ Answer behave() {
             self->y() = u16(self->y()) - y_less_on_bit_0x80;
         }
         JOIN(0x80120DF8, 4);
-        CALL(resident_80041718(self, set_up_code, 0), 0x80120E08, 5);
+        CALL(resident_80041718(self, resident_80041718_a1, 0), 0x80120E08, 5);
         progress_base = area_number.address;
         {
             const u8 life_now = self->main_state();
@@ -56,31 +56,31 @@ Answer behave() {
         CALL(resident_80077E7C(self), 0x80120E2C, 2);
         CALL(resident_80041098(self), 0x80120E34, 2);
         CALL(resident_8004190C(self), 0x80120E3C, 4);
-        step = self->running_sub_state();
-        if (step == SubState::first_sequence) goto first_sequence;
+        sub_state = self->running_sub_state();
+        if (sub_state == SubState::first_sequence) goto first_sequence;
         BLOCK(0x80120E4C, 2);
-        if (step >= 2) goto past_first;
+        if (sub_state >= 2) goto past_first;
         BLOCK(0x80120E54, 2);
-        if (step == SubState::waiting) goto waiting;
+        if (sub_state == SubState::waiting) goto waiting;
         BLOCK(0x80120E5C, 2);
-        goto after_interaction;
+        goto after_sub_state;
     past_first:
         BLOCK(0x80120E64, 2);
-        if (step == SubState::second_sequence) goto second_sequence;
+        if (sub_state == SubState::second_sequence) goto second_sequence;
         BLOCK(0x80120E6C, 2);
-        goto after_interaction;
+        goto after_sub_state;
     waiting:
         BLOCK(0x80120E74, 2);
         CALL(start_on_event(self), 0x80120E7C, 2);
-        goto after_interaction;
+        goto after_sub_state;
     first_sequence:
         BLOCK(0x80120E84, 2);
         CALL(play_second_sequence(self), 0x80120E8C, 2);
-        goto after_interaction;
+        goto after_sub_state;
     second_sequence:
         BLOCK(0x80120E94, 2);
         CALL(end_second_sequence(self), 0x80120E9C);
-    after_interaction:
+    after_sub_state:
         BLOCK(0x80120E9C, 2);
         CALL(resident_800518FC(self), 0x80120EA4, 2);
         self->event() = 0;
@@ -105,13 +105,13 @@ Answer play_second_sequence_body() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto finish;
         BLOCK(0x80120F58, 4);
-        if (self->variant_byte() != 0) goto variant_set;
+        if (self->variant_byte() != 0) goto variant_nonzero;
         BLOCK(0x80120F68, 2);
         a1 = second_sequence_variant_0;
         goto start;
-    variant_set:
+    variant_nonzero:
         BLOCK(0x80120F70, 1);
-        a1 = second_sequence_variant_set;
+        a1 = second_sequence_variant_nonzero;
     start:
         JOIN(0x80120F74, 4);
         CALL(start_sequence_table(self, a1), 0x80120F84, 4);

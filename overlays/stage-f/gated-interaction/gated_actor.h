@@ -27,7 +27,7 @@ struct SubState {
     enum : u8 { waiting, first_sequence, second_sequence };
 };
 
-inline constexpr u8 set_up_code = 23, trigger_event = 3;
+inline constexpr u8 resident_80041718_a1 = 23, event_code_3 = 3;
 /// What the actor writes into sequence_status right after it starts a sequence.
 inline constexpr u8 sequence_started = 1;
 using stage_f::wide_test;

@@ -1,5 +1,5 @@
-// Two step routines beside the scripted gated actor that other code reaches through tables: one answers
-// by the same flag byte 0x800BFB48 that the actor's set-up reads, the other moves a record's step byte on.
+// Two leaf routines beside the scripted gated actor that code outside reaches by address: one answers 2 or 3 by the
+// same flag byte 0x800BFB48 that the actor's set-up reads, the other advances a record's step byte and answers 1.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
 namespace stage_f_gated_interaction {
@@ -8,12 +8,12 @@ namespace {
 constexpr s32 answer_when_set = 2, answer_when_clear = 3;
 
 Answer choose_by_flag() {
-    constexpr Int held{v1}, answer{v0};
+    constexpr Int flag_byte{v1}, answer{v0};
 
     ROUTINE(0x801225B4, 5) {
-        held = progress_800BFB48;
+        flag_byte = progress_800BFB48;
         answer = answer_when_set;
-        if (held != 0) goto done;
+        if (flag_byte != 0) goto done;
         BLOCK(0x801225C8, 1);
         answer = answer_when_clear;
     done:

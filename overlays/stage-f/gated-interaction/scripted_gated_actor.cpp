@@ -1,7 +1,7 @@
 // The gated interaction actor with a scripted event: like the plain one it answers its event through the gate query
 // with two sequences, the second chosen by its progress. While that second sequence plays at progress 1, a scripted
-// event takes its linked record from 0x800BF844, moves it along an arc toward a fixed point, makes an effect at it,
-// takes a new linked record from a spawn and steps that record's state bytes on; when the sequence ends, bit 0x20 of
+// event runs one step a frame from its step table: it takes or spawns a linked record, carries it along an arc to a
+// fixed point, triggers an effect at it and sets its state bytes; when the sequence ends, bit 0x20 of
 // progress_800BF939 records that the event has been completed.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
@@ -14,7 +14,7 @@ struct Progress {
 };
 constexpr u8 event_completed_bit = 0x20;  // of progress_800BF939
 
-constexpr s16 variant_bit_y_less = 20;
+constexpr s16 y_less_on_bit_0x80 = 20;
 constexpr Table<u32> second_sequences{0x801346CC};  // by progress
 constexpr Routine scripted_start_on_event{0x801224E8}, scripted_play_second_sequence{0x80122558},
     scripted_event{0x801222A4};
@@ -29,13 +29,13 @@ constexpr s32 arc_target_x = 5513, arc_target_y = -3273, arc_target_z = 10075, a
 constexpr s16 arc_frames = 34, arc_first_speed = -16;
 constexpr s32 linked_effect = 2054, linked_effect_a2 = -20;
 constexpr s32 resident_8004D4C4_a0 = 149;
-constexpr u8 linked_state_2 = 2;
+constexpr u8 linked_sub_state_2 = 2;
 constexpr Routine spawn_pair_midpoint{0x80119418};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Int life{s0}, progress_base{s0}, one{s2}, step{v1}, progress{v0};
+    constexpr Int life{s0}, progress_base{s0}, one{s2}, sub_state{v1}, progress{v0};
 
     ROUTINE(0x801220F8, 10) {
         frame.open();
@@ -60,10 +60,10 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_table_800A3CD0), 0x80122168, 6);
         if (progress_800BFE56 & progress_800BFE56_bit_80) {
             BLOCK(0x80122180, 4);
-            self->y() = u16(self->y()) - variant_bit_y_less;
+            self->y() = u16(self->y()) - y_less_on_bit_0x80;
         }
         JOIN(0x80122190, 4);
-        CALL(resident_80041718(self, set_up_code, 0), 0x801221A0, 7);
+        CALL(resident_80041718(self, resident_80041718_a1, 0), 0x801221A0, 7);
         progress_base = area_number.address;
         if ((progress_800BF939 & event_completed_bit) == 0) goto not_completed;
         BLOCK(0x801221BC, 2);
@@ -83,31 +83,31 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x801221F4, 2);
         CALL(resident_80041098(self), 0x801221FC, 2);
         CALL(resident_8004190C(self), 0x80122204, 4);
-        step = self->running_sub_state();
-        if (word(step) == word(one)) goto first_sequence;
+        sub_state = self->running_sub_state();
+        if (word(sub_state) == word(one)) goto first_sequence;
         BLOCK(0x80122214, 2);
-        if (step >= 2) goto past_first;
+        if (sub_state >= 2) goto past_first;
         BLOCK(0x8012221C, 2);
-        if (step == SubState::waiting) goto waiting;
+        if (sub_state == SubState::waiting) goto waiting;
         BLOCK(0x80122224, 2);
-        goto after_interaction;
+        goto after_sub_state;
     past_first:
         BLOCK(0x8012222C, 2);
-        if (step == SubState::second_sequence) goto second_sequence;
+        if (sub_state == SubState::second_sequence) goto second_sequence;
         BLOCK(0x80122234, 2);
-        goto after_interaction;
+        goto after_sub_state;
     waiting:
         BLOCK(0x8012223C, 2);
         CALL(scripted_start_on_event(self), 0x80122244, 2);
-        goto after_interaction;
+        goto after_sub_state;
     first_sequence:
         BLOCK(0x8012224C, 2);
         CALL(scripted_play_second_sequence(self), 0x80122254, 2);
-        goto after_interaction;
+        goto after_sub_state;
     second_sequence:
         BLOCK(0x8012225C, 2);
         CALL(scripted_event(self), 0x80122264);
-    after_interaction:
+    after_sub_state:
         BLOCK(0x80122264, 4);
         if (self->request_byte() != 0) {
             BLOCK(0x80122274, 2);
@@ -193,8 +193,8 @@ Answer run_scripted_event() {
             moved->z() = moved->z() + self->arc_step_z();
             moved->y() = moved->y() + self->arc_step_y();
             {
-                const s16 rise = ++self->arc_vertical_speed();
-                moved->y() = moved->y() + rise;
+                const s16 vertical_speed = ++self->arc_vertical_speed();
+                moved->y() = moved->y() + vertical_speed;
             }
             if (--self->arc_frames() > 0) goto finish;
             BLOCK(0x80122438, 2);
@@ -215,13 +215,13 @@ Answer run_scripted_event() {
         }
         CASE(0x80122474, 7) {
             linked = self->linked_record();
-            linked->sub_state() = linked->sub_state() + 1;
+            linked->sub_state() = linked->sub_state() + 1;  // +6, the linked record's step byte
             goto advance;
         }
         CASE(0x80122490, 5) {
             linked = self->linked_record();
-            linked->state() = linked_state_2;
-            linked->sub_state() = 0;
+            linked->state() = linked_sub_state_2;  // +5, the linked record's sub-state
+            linked->sub_state() = 0;               // +6, its step byte
             goto advance;
         }
         CASE(0x801224A4, 3) {

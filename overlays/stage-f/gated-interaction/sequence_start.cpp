@@ -12,7 +12,7 @@ Answer start_on_event(StartSequences sequences) {
     ROUTINE(0x80120EC8, 8) {
         frame.open();
         self = a0;
-        if (self->event() != trigger_event) goto finish;
+        if (self->event() != event_code_3) goto finish;
         BLOCK(0x80120EE8, 2);
         CALL(wide_test(), 0x80120EF0, 2);
         a0 = self;

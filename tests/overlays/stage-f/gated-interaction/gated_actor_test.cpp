@@ -11,7 +11,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
-                variant = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
+                variant = self.u8(0x5E), byte_70 = self.u8(0x70), flags = self.u8(0x71);
 constexpr Place byte_800BF90F = mem.u8(0x800BF90F), progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(GatedActor, SetUpAndStates) {
@@ -69,22 +69,22 @@ TEST(GatedActor, Interaction) {
                                                                     {},
                                                                     {},
                                                                     {wide_test, {resident_80040D68, self, 0x80133FB8}},
-                                                                    only({status, 1})},
+                                                                    only({byte_70, 1})},
                                                                    {"the gate query answers nonzero: it goes on",
                                                                     {},
                                                                     {wide_test, 1},
                                                                     {wide_test, {resident_80040D68, self, 0x80133EF8}},
-                                                                    only({{status, 1}, {sub_state, 1}})},
+                                                                    only({{byte_70, 1}, {sub_state, 1}})},
                                                                });
     play({"stage-f-01", play_second_sequence, {self}, {{flags, 0xFF}}},
          {
              {"the first still plays", {flags, 2}, {}, {}, only()},
-             {"variant byte 0", {}, {}, {{resident_80040D68, self, 0x80133F20}}, only({{status, 1}, {sub_state, 2}})},
+             {"variant byte 0", {}, {}, {{resident_80040D68, self, 0x80133F20}}, only({{byte_70, 1}, {sub_state, 2}})},
              {"any nonzero variant byte",
               {variant, 7},
               {},
               {{resident_80040D68, self, 0x80133F90}},
-              only({{status, 1}, {sub_state, 2}})},
+              only({{byte_70, 1}, {sub_state, 2}})},
          });
     play({"stage-f-01", end_second_sequence, {self}, {{flags, 0xFF}, {sub_state, 2}}},
          {

@@ -12,9 +12,9 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_80040D68 = 0x80040D68, resident_8003116C = 0x8003116C, spawn_pair_midpoint = 0x80119418,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), event_step = self.u8(6), request = self.u8(1),
-                code = self.u8(0x2B), progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71),
+                code = self.u8(0x2B), progress = self.u8(0x5E), byte_70 = self.u8(0x70), flags = self.u8(0x71),
                 link = self.u32(0x14);
-constexpr Place completed = mem.u8(0x800BF939), progress_BFB48 = mem.u8(0x800BFB48),
+constexpr Place progress_800BF939 = mem.u8(0x800BF939), progress_800BFB48 = mem.u8(0x800BFB48),
                 progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(ScriptedGatedActor, SetUpAndStates) {
@@ -26,12 +26,12 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
               only({{progress, 0}, {life, 1}})},
              {"progress 1 while 0x800BFB48 is set",
-              {progress_BFB48, 1},
+              {progress_800BFB48, 1},
               {},
               {resident_object_set_state_table, resident_80041718},
               only({{progress, 1}, {life, 1}})},
              {"progress 2 once completed, whatever 0x800BFB48 holds",
-              {{completed, 0x20}, {progress_BFB48, 1}, {progress_800BFE56, 0x80}},
+              {{progress_800BF939, 0x20}, {progress_800BFB48, 1}, {progress_800BFE56, 0x80}},
               {},
               {resident_object_set_state_table, resident_80041718},
               only({{progress, 2}, {life, 1}, {self.u16(0x32), 80}})},
@@ -60,17 +60,20 @@ TEST(ScriptedGatedActor, Frames) {
 }
 
 TEST(ScriptedGatedActor, Sequences) {
-    play(
-        {"stage-f-01", scripted_start_on_event, {self}, {{code, 3}}},
-        {
-            {"no event", {code, 1}, {}, {}, only()},
-            {"the gate query answers 0", {}, {}, {wide_test, {resident_80040D68, self, 0x80134664}}, only({status, 1})},
-            {"the gate query answers nonzero",
-             {},
-             {wide_test, 1},
-             {wide_test, {resident_80040D68, self, 0x8013439C}},
-             only({{status, 1}, {sub_state, 1}})},
-        });
+    play({"stage-f-01", scripted_start_on_event, {self}, {{code, 3}}},
+         {
+             {"no event", {code, 1}, {}, {}, only()},
+             {"the gate query answers 0",
+              {},
+              {},
+              {wide_test, {resident_80040D68, self, 0x80134664}},
+              only({byte_70, 1})},
+             {"the gate query answers nonzero",
+              {},
+              {wide_test, 1},
+              {wide_test, {resident_80040D68, self, 0x8013439C}},
+              only({{byte_70, 1}, {sub_state, 1}})},
+         });
     play({"stage-f-01",
           scripted_play_second_sequence,
           {self},
@@ -81,7 +84,7 @@ TEST(ScriptedGatedActor, Sequences) {
               {progress, 2},
               {},
               {{resident_80040D68, self, 0x80134720}},
-              only({{status, 1}, {sub_state, 2}})},
+              only({{byte_70, 1}, {sub_state, 2}})},
          });
 }
 
@@ -95,10 +98,10 @@ TEST(ScriptedGatedActor, EventSteps) {
         {"stage-f-01", scripted_event, {self}, steps + event_enabled},
         {
             {"the sequence ends: bit 0x20 set, the other bits kept",
-             {{flags, 0xFF}, {completed, 0x41}},
+             {{flags, 0xFF}, {progress_800BF939, 0x41}},
              {},
              {},
-             only({{progress, 2}, {completed, 0x61}, {sub_state, 0}})},
+             only({{progress, 2}, {progress_800BF939, 0x61}, {sub_state, 0}})},
             {"ended without the event", {{flags, 0xFF}, {progress, 2}}, {}, {}, only({sub_state, 0})},
             {"no steps at progress 2", {{progress, 2}, {event_step, 1}}, {}, {}, only()},
             {"step byte 0", {event_step, 0}, {}, {}, only()},
@@ -139,7 +142,7 @@ TEST(ScriptedGatedActor, EventSteps) {
              {},
              {},
              only({{linked.u8(5), 2}, {linked.u8(6), 0}, {event_step, 8}})},
-            {"its state",
+            {"its main state",
              {event_step, 8},
              {},
              {{resident_8004B0D8, linked}, {resident_8004D4C4, 149, 1}},
@@ -154,32 +157,32 @@ TEST(ScriptedGatedActor, EventSteps) {
 
 TEST(ScriptedGatedActor, WholeArc) {
     Machine machine("stage-f-01");
-    const Record actor = machine.record(), moved = machine.record();
+    const Record actor = machine.record(), linked_record = machine.record();
     machine.given(steps
                   + Values{{actor.u8(5), 2},
                            {actor.u8(0x5E), 1},
                            {actor.u8(6), 2},
-                           {actor.u32(0x14), moved},
-                           {moved.s16(0x2E), 5513},
-                           {moved.s16(0x32), -3273},
-                           {moved.s16(0x36), 10075}});
+                           {actor.u32(0x14), linked_record},
+                           {linked_record.s16(0x2E), 5513},
+                           {linked_record.s16(0x32), -3273},
+                           {linked_record.s16(0x36), 10075}});
     s32 lowest = 0;
     for (int frame = 0; frame < 34; ++frame) {
         machine.call(0x801222A4, actor);
-        lowest = std::min<s32>(lowest, s16(machine[moved.s16(0x32)]) + 3273);
+        lowest = std::min<s32>(lowest, s16(machine[linked_record.s16(0x32)]) + 3273);
         EXPECT_EQ(machine[actor.u8(6)], frame < 33 ? 3 : 4) << frame;
     }
     EXPECT_EQ(lowest, -120);
-    EXPECT_EQ(s16(machine[moved.s16(0x32)]), -3273 + 51);
-    EXPECT_EQ(s16(machine[moved.s16(0x2E)]), 5513);
-    EXPECT_EQ(s16(machine[moved.s16(0x36)]), 10075);
+    EXPECT_EQ(s16(machine[linked_record.s16(0x32)]), -3273 + 51);
+    EXPECT_EQ(s16(machine[linked_record.s16(0x2E)]), 5513);
+    EXPECT_EQ(s16(machine[linked_record.s16(0x36)]), 10075);
 }
 
 TEST(OutsideSteps, ChoiceAndAdvance) {
     play({"stage-f-01", 0x801225B4, {}}, {
                                              {"with 0x800BFB48 clear", {}, {}, {}, only(), 3},
-                                             {"with it", {progress_BFB48, 0x80}, {}, {}, only(), 2},
-                                             {"any value", {progress_BFB48, 255}, {}, {}, {v1, 255}, 2},
+                                             {"with it set", {progress_800BFB48, 0x80}, {}, {}, only(), 2},
+                                             {"any value", {progress_800BFB48, 255}, {}, {}, {v1, 255}, 2},
                                          });
     play({"stage-f-01", 0x801225D4, {self}}, {
                                                  {"one on", {event_step, 4}, {}, {}, only({event_step, 5}), 1},
