@@ -1,6 +1,6 @@
-// The returning object's driver and state routine: held at the anchor point of the current actor's coordinate record,
-// released, stopped, turned and homed back, with one state body a run, and ended at once when the current actor leaves
-// its state pair 1/5.
+// The returning object's driver and state routine: launched, placed at the anchor point of the current actor's
+// coordinate record by its hold and release bodies, stopped, turned and homed back, with one state body a run, and
+// ended at once when the current actor leaves its state pair 1/5.
 #include "overlays/stage-h/returning-object/returning_object.h"
 
 #include "game/scratchpad.h"
@@ -15,14 +15,14 @@ namespace {
 constexpr Table<u32> returning_object_state_table{0x80108FDC};
 constexpr u32 state_count = 9;
 /// The first state from which the flight step runs.
-constexpr u8 first_flying_state = 3;
+constexpr u8 first_flight_step_state = 3;
 
 constexpr int hold_call_a0 = 11, hold_call_a1 = -3, hold_call_a2 = 20;
 /// Where the three halves that a hit hands to resident_80031470 begin: the launch direction, the pitch and +0x6C.
 constexpr u32 handed_halves = 0x68;
 constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
 constexpr int turn_speed_gain = 40, homing_speed_gain = 50;
-constexpr s16 turned_speed = 61, homing_top_speed = 420;
+constexpr s16 second_step_speed = 61, homing_top_speed = 420;
 
 constexpr Routine run_state_body{0x8010C448};
 
@@ -97,11 +97,11 @@ Answer check_contact() {
     }
 }
 
-/// A hit: no longer held, marked, and the calls of resident_80074590 and resident_80031470 with its position.
+/// A hit: byte +0 and the contact state 2, and the calls of resident_80074590 and resident_80031470 with its position.
 Answer mark_hit() {
     SECTION(0x8010C66C) {
         BLOCK(0x8010C66C, 6);
-        self->flags() = not_held;
+        self->kind_active_byte() = kind_active_2;
         self->contact_state_byte() = hit_contact_state;
         CALL(resident_80074590(hit_call, 0, 0), 0x8010C684, 5);
         return leave_to_callee(resident_80031470(hit_80031470_code, self->position(), 0, self + handed_halves),
@@ -112,7 +112,7 @@ Answer mark_hit() {
 /// One run of the object: its state body, then the anchor check and, from state 3 on, the flight step.
 Answer run_state() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
-    constexpr Int state{a0}, angle{s0}, across{s0};
+    constexpr Int state{a0}, angle{s0}, h{s0};
     constexpr Ref<FlightHalves> halves{s0};
     constexpr Ref<CoordinateRecord> coordinates{v0};
     constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0};
@@ -149,7 +149,7 @@ Answer run_state() {
         CALL(resident_80074590(hold_call_a0, hold_call_a1, hold_call_a2), 0x8010C554, 7);
         a0 = self;
         v0 = self->state_byte();
-        self->flags() = held;
+        self->kind_active_byte() = kind_active_1;
         self->state_byte() = v0 + 1;
         CALL(resident_80069948(self), 0x8010C570, 2);
         goto anchor_check;
@@ -162,7 +162,7 @@ Answer run_state() {
         v1 = current_afresh->coordinates()->translation_z();
         v0 = self->state_byte();
         a0 = self;
-        self->stop_sub_state() = StopSubState::starting;
+        self->stop_sub_state() = StopSubState::sub_state_0;
         self->state_byte() = v0 + 1;
         self->z() = v1 + a1;
         CALL(resident_8004766C(self, a1), 0x8010C620, 2);
@@ -186,7 +186,7 @@ Answer run_state() {
         flight->pitch() = v0 - turn_pitch_drop_after;
         v0 = u16(self->speed()) + turn_speed_gain;
         self->speed() = v0;
-        if (s16(v0) < turned_speed) goto anchor_check;
+        if (s16(v0) < second_step_speed) goto anchor_check;
         BLOCK(0x8010C708, 3);
         v0 = self->state_byte();
         self->stop_countdown() = 0;
@@ -198,7 +198,7 @@ Answer run_state() {
 
         // ---- the homing body ----
         BLOCK(0x8010C71C, 8);
-        flight->homing() = 1;
+        flight->homing_flag() = 1;
         coordinates = current->coordinates();
         a1 = s16(coordinates->translation_x());
         a2 = s16(coordinates->translation_z());
@@ -234,8 +234,8 @@ Answer run_state() {
         if (v0 == 0) goto anchor_check;
         BLOCK(0x8010C7EC, 6);
         {
-            const u8 life = self->main_state();  // read ahead of the flags' store, as the block's count has it
-            self->flags() = not_held;
+            const u8 life = self->main_state();  // read ahead of the store at +0, as the block's count has it
+            self->kind_active_byte() = kind_active_2;
             self->main_state() = life + 1;
         }
         goto leave;
@@ -244,15 +244,15 @@ Answer run_state() {
     anchor_check:
         BLOCK(0x8010C804, 4);
         v1 = current->life_and_state();
-        v0 = not_held;
-        if (v1 == running_in_state_5) goto still_in_state_5;
+        v0 = kind_active_2;
+        if (v1 == state_pair_1_5) goto in_state_pair;
         BLOCK(0x8010C814, 4);
-        self->flags() = u8(v0);
+        self->kind_active_byte() = u8(v0);
         self->main_state() = Life::ending;
         goto leave;
-    still_in_state_5:
+    in_state_pair:
         BLOCK(0x8010C824, 5);
-        if (self->state_byte() < first_flying_state) goto leave;
+        if (self->state_byte() < first_flight_step_state) goto leave;
         BLOCK(0x8010C838, 5);
         if ((self->flight_flags() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
         BLOCK(0x8010C84C, 3);
@@ -264,7 +264,7 @@ Answer run_state() {
         angle = flight->pitch();
     pitch_chosen:
         JOIN(0x8010C85C, 4);
-        if (flight->homing() != 0) goto homing_flight;
+        if (flight->homing_flag() != 0) goto homing_flight;
 
         // The free flight: along the pitch and the motion factors, with the contact check.
         BLOCK(0x8010C86C, 4);
@@ -275,12 +275,12 @@ Answer run_state() {
         self->fine_y() += v0;
         CALL(resident_cos(angle), 0x8010C8A4, 20);
         v1 = self->speed();
-        across = mul(v0, v1) >> 4;
+        h = mul(v0, v1) >> 4;
         v0 = self->motion_x();
-        v0 = mul(across, v0);
+        v0 = mul(h, v0);
         self->fine_x() += v0;
         v0 = self->motion_z();
-        a1 = mul(across, v0);
+        a1 = mul(h, v0);
         self->fine_z() += a1;
         CALL(resident_8004766C(self, a1), 0x8010C8F4, 2);
         RUN(0x8010C8FC, 0x8010C938, check_contact());
@@ -299,19 +299,19 @@ Answer run_state() {
         self->fine_y() += v0;
         CALL(resident_cos(angle), 0x8010C9AC, 7);
         v1 = self->speed();
-        across = mul(v0, v1) >> 4;
-        if (s32(across) >= 0) goto across_positive;
+        h = mul(v0, v1) >> 4;
+        if (s32(h) >= 0) goto h_positive;
         BLOCK(0x8010C9C8, 1);
-        across = -s32(across);
-    across_positive:
+        h = -s32(h);
+    h_positive:
         JOIN(0x8010C9CC, 3);
         a0 = flight->homing_heading();
         CALL(resident_cos(a0), 0x8010C9D8, 9);
-        v0 = mul(v0, across) >> 4;
+        v0 = mul(v0, h) >> 4;
         self->fine_x() += v0;
         a0 = flight->homing_heading();
         CALL(resident_sin(a0), 0x8010C9FC, 6);
-        v0 = mul(v0, across) >> 4;
+        v0 = mul(v0, h) >> 4;
         self->fine_z() -= v0;
     leave:
         JOIN(0x8010CA14, 10);
@@ -360,7 +360,7 @@ Answer drive() {
         flight->mode() = 0;
         flight->pitch() = 0;
         flight->half_6C() = 0;
-        self->flags() = not_held;
+        self->kind_active_byte() = kind_active_2;
         v1 = self->variant();
         v0 = variant_byte76_table[v1];
         flight->speed_step() = v0;

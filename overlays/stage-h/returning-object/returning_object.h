@@ -19,9 +19,9 @@ struct FlightHalves : Record {
     FIELD(s16, launch_direction, 0x08)  // the heading at the set-up, and the first of the halves that a hit hands on
     FIELD(u16, pitch, 0x0A)
     FIELD(u16, half_6C, 0x0C)         // cleared at the set-up; the last of the halves that a hit hands on
-    FIELD(s16, homing, 0x12)          // nonzero: the flight steers by homing_heading and checks no contact
-    FIELD(s16, homing_heading, 0x14)  // to the anchor point of the current actor's coordinate record
-    FIELD(u16, speed_step, 0x16)      // taken off the speed in the last stop step
+    FIELD(s16, homing_flag, 0x12)     // nonzero: the flight steers by homing_heading and checks no contact
+    FIELD(s16, homing_heading, 0x14)  // from resident_800782B0
+    FIELD(u16, speed_step, 0x16)      // taken off the speed in stop sub-state 3
 };
 inline constexpr u32 flight_halves = 0x60;
 
@@ -30,12 +30,12 @@ inline constexpr u32 flight_halves = 0x60;
 struct CurrentActorStates : CurrentActor {
     FIELD(u16, life_and_state, 0x04)  // its main state and state read together, the lower first
 };
-/// CurrentActorStates::life_and_state while the object may live on: running, in state 5.
-inline constexpr u16 running_in_state_5 = 0x0501;
+/// CurrentActorStates::life_and_state while the object may live on: byte +4 = 1 and byte +5 = 5.
+inline constexpr u16 state_pair_1_5 = 0x0501;
 
 /// Values of ReturningObject::stop_sub_state.
 struct StopSubState {
-    enum : u8 { starting, setting_countdown, counting_down, running_down };
+    enum : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 };
 
 /// (record): one step of the stop, by ReturningObject::stop_sub_state.
@@ -43,9 +43,9 @@ inline constexpr Routine take_stop_step{0x8010C2F4};
 
 /// The state that a contact in stop sub-state 0 or 1 sets.
 inline constexpr u8 state_after_contact = 8;
-/// Values of ReturningObject::flags: 2 after the set-up; 1 from the hold body; 2 after a hit, at the end of the stop
+/// Values of the kind/active byte +0: 2 after the set-up; 1 from the hold body; 2 after a hit, at the end of the stop
 /// sub-states, at arrival and at the anchor check's end.
-inline constexpr u8 held = 1, not_held = 2;
+inline constexpr u8 kind_active_1 = 1, kind_active_2 = 2;
 /// ReturningObject::mode as the stop and the turn leave it.
 inline constexpr u16 stopping_mode = 3, turning_mode = 2;
 /// The contact state that a hit leaves in Actor::contact_state_byte.

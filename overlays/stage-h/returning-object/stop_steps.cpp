@@ -1,7 +1,6 @@
 // The returning object's stop: one step a run on its stop sub-state, which starts it, sets and counts down the stop
-// countdown, and runs its speed down until it falls below its threshold or there is a contact. The steps are one
-// routine that the game splits at its branch targets: they reach each other by plain jumps, so every path returns to
-// the state routine that called the first.
+// countdown, and runs its speed down until it falls below its threshold or there is a contact. The steps are routines
+// that reach each other by plain jumps, not calls, so every path returns to the state routine that called the first.
 #include "overlays/stage-h/returning-object/returning_object.h"
 
 namespace stage_h::returning_object {
@@ -21,25 +20,25 @@ Answer take_stop_step_body() {
            0x8010C404, 0x8010C430, 0x8010C434, 0x8010C43C);
     ROUTINE(0x8010C2F4, 4) {
         sub_state = self->stop_sub_state();
-        end_flags = held;
+        end_flags = kind_active_1;
         flight = self + flight_halves;
-        if (sub_state == StopSubState::setting_countdown) goto set_countdown;
+        if (sub_state == StopSubState::sub_state_1) goto set_countdown;
         BLOCK(0x8010C304, 3);
         v0 = s32(sub_state) < 2;
         if (v0 == 0) goto later_steps;
         BLOCK(0x8010C310, 2);
         v0 = stopping_mode;
-        if (sub_state == StopSubState::starting) goto start;
+        if (sub_state == StopSubState::sub_state_0) goto start;
         BLOCK(0x8010C318, 2);
         return ret();
 
     later_steps:
         BLOCK(0x8010C320, 3);
-        end_flags = not_held;
+        end_flags = kind_active_2;
         v0 = stopping_mode;
-        if (sub_state == StopSubState::counting_down) goto sub_state_2;
+        if (sub_state == StopSubState::sub_state_2) goto sub_state_2;
         BLOCK(0x8010C32C, 2);
-        if (sub_state == StopSubState::running_down) goto run_down;
+        if (sub_state == StopSubState::sub_state_3) goto run_down;
         BLOCK(0x8010C334, 2);
         return ret();
 
@@ -110,7 +109,7 @@ Answer take_stop_step_body() {
         BLOCK(0x8010C42C, 5);
         v0 = self->state_byte();
         self->speed() = 0;
-        self->flags() = u8(end_flags);
+        self->kind_active_byte() = u8(end_flags);
         self->state_byte() = v0 + 1;
     done:
         JOIN(0x8010C440, 2);
