@@ -10,15 +10,15 @@ namespace {
 Answer four_variant_actor_behaviour() {
     constexpr Frame frame{40, 24, s1, ra, s2, s0};
     constexpr Ref<FourVariantActor> self{s1}, parent{s2}, companion{v1};
-    constexpr Int life{v1}, variant{v1}, sub_state{s0}, flag{v0};
+    constexpr Int state{v1}, variant{v1}, sub_state{s0}, flag{v0};
 
     ROUTINE(0x8010CA1C, 10) {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        life = self->main_state();
-        RUN(0x8010CA44, 0x8010CA70, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x8010CA44, 0x8010CA70, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010CA78, 4);
             self->main_state() = Life::running;

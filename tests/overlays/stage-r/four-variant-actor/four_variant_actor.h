@@ -41,7 +41,7 @@ inline const Rows follower_frames{
      {{resident_8004ED94, 0x6F, 0x42},
       {resident_8004BD64, self, 0, main_word_DC, main_word_D0, 0, with({sub_state, 1})}},
      only({{sub_state, 1}, {flag_01, 1}})},
-    {"it follows the parent and moves on x",
+    {"it passes its parent's words and moves on x",
      {{sub_state, 1}, {phase_word, 1}, {x, 0x0010}},
      {},
      on_parent,
@@ -54,7 +54,7 @@ inline const Rows follower_frames{
      {{resident_8004ED94, 0x2C, 0x42},
       {resident_8004BD64, self, 0, parent_word_DC, parent_word_D0, 0, with({{main_state, 3}, {x, 0x0100}})}},
      only({{main_state, 3}, {x, 0x00D0}, {flag_01, 1}, {self.u32(0x10), companion}})},
-    {"a later step is inert", {{sub_state, 2}, {phase_word, 2}}, {}, {}, only({flag_01, 1})},
+    {"a later sub-state is inert", {{sub_state, 2}, {phase_word, 2}}, {}, {}, only({flag_01, 1})},
 };
 
 }  // namespace test::four_variant_actor

@@ -101,7 +101,7 @@ TEST(FourVariantActorSteps, Frames) {
     play(
         {"stage-r", run_follower, {self}, handed_words},
         {{"v0 is the flag +0x01", {{sub_state, 1}, {phase_word, 2}}, {}, {resident_8004ED94, resident_8004BD64}, {}, 1},
-         {"on every way", {sub_state, 5}, {}, {}, {}, 1}});
+         {"and in any other sub-state", {sub_state, 5}, {}, {}, {}, 1}});
 }
 
 }  // namespace
