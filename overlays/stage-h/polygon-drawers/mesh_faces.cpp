@@ -2,9 +2,9 @@
 // draws a mesh block's two lists one after the other.
 //
 // Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
-// A face's flag byte is its depth mode: 0 sorts it by the average, 1 by the farthest vertex, any other value by the
-// nearest. The same three routines stand in several stage overlays. The count runs down past 0, so a list drawer
-// leaves a2 at -1, even for an empty list.
+// The top byte of a face's word +4 is its depth mode: 0 sorts it by the average, 1 by the farthest vertex, any other
+// value by the nearest. The same three routines stand in several stage overlays. The count runs down past 0, so a list
+// drawer leaves a2 at -1, even for an empty list.
 #include "game/draw.h"
 
 namespace stage_h::polygon_drawers {

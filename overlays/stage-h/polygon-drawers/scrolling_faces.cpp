@@ -57,8 +57,8 @@ Answer touches_screen(Ref<TrianglePacket> packet) {
 constexpr Cursor<TriangleRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 
-/// A face that fails a test is dropped before its texture is shifted, so a scrolled face far out of range is dropped
-/// too.
+/// A face that fails a test is dropped before its texture is shifted, so a scrolled face whose own depth is out of
+/// range is dropped too.
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
     constexpr Int slot{v0};
@@ -231,8 +231,8 @@ Answer draw_scrolling_quads() {
 
 // ---- the model ----
 
-/// A model of parts, each a header word and its faces; the descriptor's other fields are not read here.
-struct PartedModel : Record {
+/// The model descriptor: a model of parts, each a header word and its faces; its other fields are not read here.
+struct ModelDescriptor : Record {
     FIELD(u8, part_count, 6)
     FIELD(u32, part_data, 12)
     TABLE(u16, part_positions, 16)  // in words from part_data
@@ -247,7 +247,7 @@ struct ModelPart : Record {
 constexpr LocalRecord<VramRect> window_rect{16};
 
 /// Writes the rectangle to the frame, builds the window packet for it at `next` and links it into `slot`.
-void open_window(Int next, s32 x, s32 y, s32 width, s32 height, Cell<u32> slot) {
+void link_window_packet(Int next, s32 x, s32 y, s32 width, s32 height, Cell<u32> slot) {
     const Ptr<TextureWindowPacket> packet{word(next)};
     set_vram_rect(window_rect.get(), x, y, width, height);
     packet->length() = TextureWindowPacket::size / 4 - 1;
@@ -262,7 +262,7 @@ void open_window(Int next, s32 x, s32 y, s32 width, s32 height, Cell<u32> slot) 
 /// before and after the parts, and a slot draws what was linked last first.
 Answer draw_scrolling_model() {
     constexpr Frame frame{48, 24, ra, s0, s1, s2, s3, s4};
-    constexpr Ref<PartedModel> model{s0};
+    constexpr Ref<ModelDescriptor> model{s0};
     constexpr Int position{s1}, positions_end{s2}, table{s3}, header{s4}, next{v1}, old{t0}, stepped{t1};
     constexpr Ref<ModelPart> part{a0};
     constexpr Routine draw_scrolling_triangles{0x80114A5C}, draw_scrolling_quads{0x80114E70};
@@ -274,8 +274,8 @@ Answer draw_scrolling_model() {
             BLOCK(0x80115394, 101);
             table = ot_base_ptr;
             next = prim_buffer_ptr;
-            open_window(next, 0, 0, 0, 0, ordering_slot(table, window_a_slot));
-            open_window(next, 0, 0, 0, 0, ordering_slot(table, window_b_slot));
+            link_window_packet(next, 0, 0, 0, 0, ordering_slot(table, window_a_slot));
+            link_window_packet(next, 0, 0, 0, 0, ordering_slot(table, window_b_slot));
             prim_buffer_ptr = next;
             load_matrix(view_matrix);
             position = model->part_positions()[0].address;
@@ -299,9 +299,9 @@ Answer draw_scrolling_model() {
             next = prim_buffer_ptr;
             {
                 const u16 a_x = scroll_a->window_x(), a_y = scroll_a->window_y();
-                open_window(next, a_x, a_y, window_side, window_side, ordering_slot(table, window_a_slot));
+                link_window_packet(next, a_x, a_y, window_side, window_side, ordering_slot(table, window_a_slot));
                 const u16 b_x = scroll_b->window_x(), b_y = scroll_b->window_y();
-                open_window(next, b_x, b_y, window_side, window_side, ordering_slot(table, window_b_slot));
+                link_window_packet(next, b_x, b_y, window_side, window_side, ordering_slot(table, window_b_slot));
             }
             prim_buffer_ptr = next;
 

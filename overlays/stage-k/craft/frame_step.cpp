@@ -15,12 +15,13 @@ constexpr u8 section_4 = 4, section_5 = 5;
 /// The value of byte 0x800BFA55 from which the craft with area_section 4 sets byte +1.
 constexpr u8 byte_1_from_value = 2;
 
-/// The periodic effect at an offset from part 0: every eighth frame while +0x48 is nonzero, at this offset turned by
-/// the part; its id is 13 while the climb count is 0 or less, 14 once it is positive.
+/// The periodic effect at an offset from part 0: while +0x48 is nonzero and the low three bits of 0x1F80017C are 0, at
+/// this offset turned by the part; its id is 13 while +0x58 is 0 or less, 14 once it is positive.
 constexpr u16 periodic_effect_pace = 7;
 constexpr s16 periodic_effect_x = 100, periodic_effect_y = -260, periodic_effect_z = 458;
 constexpr s32 effect_13 = 13, effect_14 = 14;
-/// The effects beside parts 1 and 2: every fourth frame once the spin rate has reached part_effect_rate.
+/// The effects beside parts 1 and 2: while the low two bits of 0x1F80017C are 0, once the spin rate has reached
+/// part_effect_rate.
 constexpr u16 part_effect_pace = 3;
 constexpr s16 part_effect_rate = 128, part_effect_offset = 200;
 constexpr s32 part_effect = 8;
@@ -48,8 +49,8 @@ void place_at_part(LocalRecord<Position> point, Ptr<Part> part, Cell<s16> height
     point->z() = z + u16(turned_offset->z());
 }
 
-/// Effects beside parts 1 and 2 while the parts spin fast, at the offsets (200, 200, 200) and (-200, 200, 200) turned
-/// by part 0; each takes the offset's own y, not the turned one.
+/// Effects beside parts 1 and 2 once the spin rate is 128 or more, at the offsets (200, 200, 200) and (-200, 200, 200)
+/// turned by part 0; each takes the offset's own y, not the turned one.
 Answer part_effects_body() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
     constexpr LocalRecord<Position> point{16};

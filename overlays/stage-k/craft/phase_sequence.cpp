@@ -13,12 +13,12 @@ constexpr Table<u32> phase_handlers{0x801090F8};
 constexpr u8 phases = 8;
 
 /// The main actor's states at boarding and at its release.
-constexpr s32 aboard_state = 238, released_state = 64;
+constexpr s32 state_at_boarding = 238, state_at_release = 64;
 
 constexpr u16 bob_step = 64;
 constexpr s16 hover_frames = 140, spin_step = 8, full_spin = 256, shaking_frames = 60;
 /// The shake moves x by this much for each step of its random number, and the flight and the shake add it to the
-/// base y on odd frames.
+/// base y while bit 0 of 0x1F80017C is set.
 constexpr s16 shake_step = 10;
 constexpr s16 flight_speed = 15360, flight_frames = 100, climb_start_speed = -12288;
 constexpr u8 hover_until_value = 3, fly_on_value = 1;  // of the bytes 0x800BFA57 and 0x800BFA55
@@ -47,7 +47,7 @@ void take_aboard() {
     self->base_z() = self->z();
 }
 
-/// The height of the shake and the flight: the base y, plus 10 on odd frames.
+/// The height of the shake and the flight: the base y, plus 10 while bit 0 of 0x1F80017C is set.
 void hover_at_base() {
     const u16 tick_term = shake_step * (frame_tick & 1);
     self->y() = u16(self->base_y()) + tick_term;
@@ -89,7 +89,7 @@ Answer run_phase_sequence_body() {
         frame.open();
         self = a0;
         phase = self->phase();
-        if (phase >= phases) goto carry;
+        if (phase >= phases) goto tail;
         BLOCK(0x80110BD4, 7);
         JUMP(phase_handlers[phase])
         CASE(0x80110BF0, 29) {
@@ -98,7 +98,7 @@ Answer run_phase_sequence_body() {
             self->forward_speed() = 0;
             advance();
             take_aboard();
-            CALL(resident_object_change_state(boarded_main_actor, aboard_state, 0), 0x80110C64);
+            CALL(resident_object_change_state(boarded_main_actor, state_at_boarding, 0), 0x80110C64);
         }
         CASE(0x80110C64, 6) {
             if (progress_800BFA57 >= hover_until_value) {
@@ -134,7 +134,7 @@ Answer run_phase_sequence_body() {
         add_rise:
             JOIN(0x80110D4C, 3);
             self->fine_y() = height + rise;
-            goto carry;
+            goto tail;
         }
         CASE(0x80110D58, 8) {
             count = u16(self->phase_count()) - 1;
@@ -173,11 +173,11 @@ Answer run_phase_sequence_body() {
         hover_height:
             JOIN(0x80110E2C, 9);
             hover_at_base();
-            goto carry;
+            goto tail;
         advance_phase:
             BLOCK(0x80110E50, 5);
             advance();
-            goto carry;
+            goto tail;
         }
         CASE(0x80110E64, 10) {
             climb = u16(self->climb_count()) + climb_step;
@@ -202,7 +202,7 @@ Answer run_phase_sequence_body() {
         }
         END_JUMP_WITH_WORD
 
-    carry:
+    tail:
         JOIN(0x80110EE8, 17);
         rate = self->spin_rate();
         self->part(1)->angle_08() += u16(rate);
@@ -229,7 +229,7 @@ Answer run_phase_sequence_body() {
     release:
         BLOCK(0x80110FD4, 5);
         self->release_step() = falling;
-        CALL(resident_object_change_state(boarded_main_actor, released_state, 0), 0x80110FE8, 5);
+        CALL(resident_object_change_state(boarded_main_actor, state_at_release, 0), 0x80110FE8, 5);
         self->vertical_speed() = release_speed;
         self->vertical_speed_step() = release_speed_step;
         goto copy_to_reference;

@@ -21,7 +21,7 @@ struct HudSpriteDesc : Record {
     FIELD(s16, v, 2)
     FIELD(s16, width, 4)
     FIELD(s16, height, 6)
-    FIELD(u16, palette, 8)
+    FIELD(u16, clut, 8)
 };
 
 constexpr Array<HudSpriteDesc> hud_sprite_table{0x8011195C};
@@ -31,7 +31,7 @@ constexpr Table<u8> hud_digit_divisors{0x80111B40};  // most significant digit f
 constexpr Cell<s32> hud_icon_counter{0x80111B44};
 
 constexpr s32 display_slot = 3;
-constexpr u32 solid = gpu::command(gpu::sprite, gpu::neutral_colour),
+constexpr u32 opaque = gpu::command(gpu::sprite, gpu::neutral_colour),
               translucent = gpu::command(gpu::sprite | gpu::translucent, gpu::neutral_colour);
 constexpr s32 readout_mode = 0x0E, icon_mode = 0x6E, message_mode = 0x2E, clock_mode = 0x1F;
 
@@ -54,7 +54,9 @@ constexpr s32 clock_a_label[4] = {22, 23, 24, 25}, clock_b_label[4] = {26, 25, 2
 constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_10 = 0x66666667;
 
 // The gauge runs down over threshold_time: 17 steps of half a segment.
-constexpr s32 gauge_scale = 17, gauge_x = 28, gauge_y = 192, gauge_depth = 3, gauge_scale_word = 0x10000;
+/// What resident_80027A4C is handed in the scratchpad: the words at 0x1F800080, 0x1F800084 and 0x1F800088 and the
+/// halves at 0x1F80008C and 0x1F80008E.
+constexpr s32 gauge_scale = 17, gauge_word_80 = 3, gauge_words_84_88 = 0x10000, gauge_half_8C = 28, gauge_half_8E = 192;
 constexpr u8 gauge_suppressed = 0xFF;
 
 // ---- packets ----
@@ -67,8 +69,8 @@ void write_sprite(s32 x, s32 y, s32 entry, u32 command) {
     packet->point()->xy() = u32(y) << 16 | u32(x);
     const s32 u = sprite->u();
     const s32 v = sprite->v();
-    const u32 palette = sprite->palette();
-    packet->texture() = palette << 16 | u32(v) << 8 | u32(u);
+    const u32 clut = sprite->clut();
+    packet->texture() = clut << 16 | u32(v) << 8 | u32(u);
     const s32 width = sprite->width();
     const s32 height = sprite->height();
     packet->extent() = u32(height) << 16 | u32(width);
@@ -119,14 +121,14 @@ ClockDigits clock_digits(s32 ticks) {
 /// A clock's four label glyphs, then m:ss:hh.
 void draw_clock(s32 ticks, s32 x, const s32 (&label)[4]) {
     const ClockDigits digits = clock_digits(ticks);
-    for (int i = 0; i < 4; ++i) emit_sprite(x + clock_glyph_step * i, clock_y, label[i], solid);
-    emit_sprite(x + 40, clock_y, clock_digit_0 + digits.minutes, solid);
-    emit_sprite(x + 48, clock_y, separator_1, solid);
-    emit_sprite(x + 56, clock_y, clock_digit_0 + digits.seconds_tens, solid);
-    emit_sprite(x + 64, clock_y, clock_digit_0 + digits.seconds_ones, solid);
-    emit_sprite(x + 72, clock_y, separator_2, solid);
-    emit_sprite(x + 80, clock_y, clock_digit_0 + digits.hundredths_tens, solid);
-    emit_sprite(x + 88, clock_y, clock_digit_0 + digits.hundredths_ones, solid);
+    for (int i = 0; i < 4; ++i) emit_sprite(x + clock_glyph_step * i, clock_y, label[i], opaque);
+    emit_sprite(x + 40, clock_y, clock_digit_0 + digits.minutes, opaque);
+    emit_sprite(x + 48, clock_y, separator_1, opaque);
+    emit_sprite(x + 56, clock_y, clock_digit_0 + digits.seconds_tens, opaque);
+    emit_sprite(x + 64, clock_y, clock_digit_0 + digits.seconds_ones, opaque);
+    emit_sprite(x + 72, clock_y, separator_2, opaque);
+    emit_sprite(x + 80, clock_y, clock_digit_0 + digits.hundredths_tens, opaque);
+    emit_sprite(x + 88, clock_y, clock_digit_0 + digits.hundredths_ones, opaque);
 }
 
 // ---- the drawer ----
@@ -179,7 +181,7 @@ Answer draw_status_display() {
         dividend = narrow(value);
         RUN(0x80109FC4, 0x80109FDC, checked_divide(dividend, divisor));
         JOIN(0x80109FE0, 39);
-        emit_sprite(readout_x + glyph_step * s32(index), bottom_row_y, readout_digit_0 + quotient(), solid);
+        emit_sprite(readout_x + glyph_step * s32(index), bottom_row_y, readout_digit_0 + quotient(), opaque);
         RUN(0x8010A07C, 0x8010A094, checked_divide(dividend, divisor));
         JOIN(0x8010A098, 6);
         value = high_word();
@@ -187,7 +189,7 @@ Answer draw_status_display() {
         if (s32(index) < readout_digits) goto next_readout_digit;
 
         BLOCK(0x8010A0B0, 33);
-        emit_sprite(readout_label_x, bottom_row_y, readout_label, solid);
+        emit_sprite(readout_label_x, bottom_row_y, readout_label, opaque);
         CALL(fill_mode(readout_mode), 0x8010A134, 13);
         link_at_s0<ModePacket>();
 
@@ -206,7 +208,7 @@ Answer draw_status_display() {
         command = translucent;
         if (((u32(flags) >> (index & 31)) & 1) == 0) goto draw_icon;
         BLOCK(0x8010A1A4, 1);
-        command = solid;
+        command = opaque;
     draw_icon:
         JOIN(0x8010A1A8, 37);
         emit_sprite(icon_x + glyph_step * s32(index), bottom_row_y, icon_frame, command);
@@ -265,7 +267,8 @@ Answer draw_status_display() {
         prim_buffer_ptr = next_packet;
         if (rule_selector_800BF909 == gauge_suppressed) goto finish;
 
-        // The gauge: q half-segments of 17 have run down. The segment at the boundary of an even q blinks.
+        // The gauge: q half-segments of 17 have run down. The segment at the boundary of an even q alternates with bit
+        // 0 of 0x1F80017C.
         BLOCK(0x8010B1C8, 8);
         dividend = s32(main_actor->timer()) * gauge_scale;
         divisor = threshold_time;
@@ -287,11 +290,11 @@ Answer draw_status_display() {
         blink = 0;
     gauge_parameters:
         JOIN(0x8010B240, 18);
-        point_depth_word = gauge_depth;
-        scale_word_84 = gauge_scale_word;
-        scale_word_88 = gauge_scale_word;
-        image_point->x() = gauge_x;
-        image_point->y() = gauge_y;
+        point_depth_word = gauge_word_80;
+        scale_word_84 = gauge_words_84_88;
+        scale_word_88 = gauge_words_84_88;
+        image_point->x() = gauge_half_8C;
+        image_point->y() = gauge_half_8E;
         parameter_word_90 = 0;
         index = segment_count - 1;
 

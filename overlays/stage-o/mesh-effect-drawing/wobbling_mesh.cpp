@@ -12,7 +12,7 @@ using namespace effects;
 
 /// The grid points' angles (4096 to the turn). A row holds eight points but starts seven entries after the one
 /// before, so each row's last point is the next row's first. Only the first 49 are stirred.
-constexpr s32 stirred_angles = 49, least_stir = 68, stir_shift = 9;
+constexpr s32 stirred_angles = 49, stir_base = 68, stir_shift = 9;
 
 constexpr s32 mesh_side = 7, first_line = -3, line_after_last = 4;
 constexpr s32 grid_step = 16, grid_centring = 8, texture_cell = 64;
@@ -45,7 +45,7 @@ constexpr Local<s32> sixty_four_i_plus_4{0x74}, sixty_four_i_plus_3{0x78};
 constexpr Local<s32> two_i_plus{0x7C}, sixteen_i_plus{0x80};
 constexpr Local<s32> quad_grey{0x88};
 
-/// An offset from the mesh centre before scaling: the grid line's place, pushed outward by the angle.
+/// An offset from the mesh centre before scaling: ((factor × trig) >> 12) - 8 plus the grid line's place.
 s32 wobble(s32 factor, s32 trig, Local<s32> line, s32 line_shift = 0) {
     const s32 push = s32(mul(factor, trig)) >> 12;
     return push - grid_centring + line + line_shift;
@@ -177,7 +177,7 @@ Answer draw_wobbling_mesh() {
         }
         CALL(resident_800329E0(6), 0x80111E8C, 8);
         load_point(trail_vertex_table[0]);
-        CALL(resident_800317CC(self->depth_bias()), 0x80111EAC, 2);
+        CALL(resident_800317CC(self->half_32()), 0x80111EAC, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x80111EB4, 20);
@@ -190,18 +190,18 @@ Answer draw_wobbling_mesh() {
             scale_word_88 = scale;
             scale_word_84 = scale;
         }
-        // Odd entries gain 68 plus the random step, even ones lose as much.
+        // Odd entries gain 68 plus the random value shifted right by 9, even ones lose as much.
         do {
             JOIN(0x80111F04, 5);
             if ((column & 1) == 0) goto even_entry;
             BLOCK(0x80111F18, 2);
             CALL(resident_rand(), 0x80111F20, 5);
-            stir(least_stir + (s32(random) >> stir_shift));
+            stir(stir_base + (s32(random) >> stir_shift));
             goto stirred;
         even_entry:
             BLOCK(0x80111F34, 2);
             CALL(resident_rand(), 0x80111F3C, 4);
-            stir(-(least_stir + (s32(random) >> stir_shift)));
+            stir(-(stir_base + (s32(random) >> stir_shift)));
         stirred:
             JOIN(0x80111F4C, 7);
         } while ((column += 1) < stirred_angles);

@@ -14,7 +14,7 @@ constexpr s16 reach = 280, extent_82 = 560, extent_84 = 370, extent_86 = 370;
 
 constexpr Ref<IndexedObject> self{s1};
 
-/// An object whose bit is set goes to state 3 at once. The others call resident_80051B70, take their extents, and
+/// An object whose bit is set goes to state 3 at once. The others call resident_80051B70, set their extents, and
 /// start by the progress bytes: in the arrival while progress_800BFA41 is 0, else in the flag wait, or past it when
 /// their flag byte is set, and then with their companion.
 Answer set_up() {
@@ -66,7 +66,7 @@ Answer set_up() {
             self->phase() = awaiting_flag;
         }
         JOIN(0x8010C414, 4);
-        CALL(spawn_effect_at_point(companion_kind, 0, 0), 0x8010C424, 3);
+        CALL(spawn_effect_at_point(companion_a0, 0, 0), 0x8010C424, 3);
         companion = v0;
         if (companion == 0) return done();
         RUN(0x8010C430, 0x8010C4A4, set_up_companion(self, companion));
@@ -75,7 +75,7 @@ Answer set_up() {
 }
 
 /// A running frame: the object sets its run gate, its phase runs, the index-0 object's timed event runs beside the flag
-/// phases, and the model follows.
+/// phases, and resident_800517F8 follows.
 Answer run_phases() {
     constexpr Int one{s0}, phase{v1};
 
@@ -91,14 +91,14 @@ Answer run_phases() {
         WHEN(arriving) {
             BLOCK(0x8010C4F4, 2);
             CALL(arrive(self), 0x8010C4FC, 2);
-            if (v0 == 0) goto model;
+            if (v0 == 0) goto call_800517F8;
             BLOCK(0x8010C504, 5);
             self->phase_step() = 0;
             ++self->phase();
-            goto model;
+            goto call_800517F8;
         }
         WHEN(flag_set) goto timed_event;
-        goto model;
+        goto call_800517F8;
 
     awaiting:
         BLOCK(0x8010C518, 2);
@@ -110,10 +110,10 @@ Answer run_phases() {
         ++self->phase();
     timed_event:
         JOIN(0x8010C53C, 4);
-        if (self->index() != 0) goto model;
+        if (self->index() != 0) goto call_800517F8;
         BLOCK(0x8010C54C, 2);
         CALL(run_timed_event(self), 0x8010C554);
-    model:
+    call_800517F8:
         BLOCK(0x8010C554, 2);
         CALL(resident_800517F8(self), 0x8010C55C, 3);
         self->byte_2B() = 0;

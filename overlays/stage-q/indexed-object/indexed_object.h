@@ -10,11 +10,11 @@ namespace stage_q::indexed_object {
 /// Values of `phase`, in Life::running.
 enum Phase : u8 {
     arriving,       // waits for its wait value, then moves to its home y
-    awaiting_flag,  // until its flag byte is set, or the poll that its event byte starts answers
+    awaiting_flag,  // until its flag byte is set, or, once byte +0x2B reads 3, until resident_80042728 answers
     flag_set,       // nothing more, but the index-0 object's timed event
 };
 
-/// The companion record that each object keeps beside it once it has arrived.
+/// The companion record: made at set-up when progress_800BFA41 is nonzero, else on arrival.
 struct Companion : EffectActor {
     NESTED(ShortVector, values_50, 0x50)  // three halfwords that depend on the object's index
 };
@@ -25,9 +25,9 @@ struct IndexedObject : Actor {
     FIELD(u8, phase_step, 0x06)  // of the arrival and of the flag wait; cleared as a phase ends
     FIELD(u8, event_step, 0x07)  // of the timed event
     FIELD(Ptr<Companion>, companion_record, 0x10)
-    FIELD(u8, level_18, 0x18)
-    FIELD(u8, level_19, 0x19)
-    FIELD(u8, level_1A, 0x1A)
+    FIELD(u8, byte_18, 0x18)
+    FIELD(u8, byte_19, 0x19)
+    FIELD(u8, byte_1A, 0x1A)
     FIELD(s16, home_y, 0x60)  // where the arrival's move ends
 };
 
@@ -38,14 +38,15 @@ inline constexpr Table<s16> index_arg_table{0x8010E38C}, index_flag_table{0x8010
 /// Set in flags_0D while the arrival moves the object.
 inline constexpr u8 moving_bit = 2;
 
-/// The first argument of resident_80031220 that gives the companion, and the companion's y below the object's.
-inline constexpr s32 companion_kind = 2562;
+/// The first argument of resident_80031220 that gives the companion, and what is taken off the object's y for the
+/// companion's.
+inline constexpr s32 companion_a0 = 2562;
 inline constexpr s16 companion_y_offset = 150;
 
 /// Nonzero once the object's flag byte is.
 inline bool flag_is_set(Ptr<IndexedObject> object) { return progress_bytes[index_flag_table[object->index()]] != 0; }
 
-/// Puts the companion a little above the object, with the values of its index, and keeps it in the object's
+/// Puts the companion at the object's x, y - 150 and z, with the values of its index, and keeps it in the object's
 /// record. It leaves a0 at the companion's +0x50.
 inline Answer set_up_companion(Ref<IndexedObject> self, Ref<Companion> companion) {
     constexpr Ref<ShortVector> values{a0};

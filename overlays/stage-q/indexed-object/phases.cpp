@@ -14,7 +14,7 @@ enum ArrivalStep : u8 { awaiting_value, moving, counting_down };
 constexpr s16 move_height = 600, move_speed_step = 512, top_move_speed = 0x3000;
 constexpr s16 countdown_frames = 8;
 constexpr u8 main_actor_1FE_value = 4;
-constexpr s32 arrival_effect = 0, arrival_8003116C_a2 = -64, arrival_spread = 64;
+constexpr s32 arrival_8003116C_a0 = 0, arrival_8003116C_a2 = -64, arrival_spread = 64;
 constexpr s32 arrival_80074590_a0 = 50, arrival_80074590_a1 = -14;
 
 /// Keeps the object's y as its home y and sets its y to home y - move_height, and writes the home point into
@@ -23,9 +23,9 @@ void start_move(Ptr<IndexedObject> self) {
     constexpr Int step{v1}, flags{v0}, y{a0};
 
     step = self->phase_step();
-    self->level_1A() = 255;
-    self->level_19() = 255;
-    self->level_18() = 255;
+    self->byte_1A() = 255;
+    self->byte_19() = 255;
+    self->byte_18() = 255;
     flags = self->flags_0D();
     y = u16(self->y());
     self->vertical_speed() = 0;
@@ -96,7 +96,7 @@ Answer arrive() {
         }
         BLOCK(0x8010C160, 5);
         self->y() = self->home_y();  // only the whole part: the fraction stays as the move_step left it
-        CALL(spawn_effect_at_point(companion_kind, 0, 0), 0x8010C174, 3);
+        CALL(spawn_effect_at_point(companion_a0, 0, 0), 0x8010C174, 3);
         companion = v0;
         a0 = 0;
         if (companion == 0) goto arrived;
@@ -105,11 +105,11 @@ Answer arrive() {
     arrived:
         JOIN(0x8010C200, 20);
         start_countdown(self, point);
-        CALL(spawn_effect_at(arrival_effect, word(point), arrival_8003116C_a2), 0x8010C250, 7);
+        CALL(spawn_effect_at(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C250, 7);
         point->x() = self->x() + arrival_spread;
-        CALL(spawn_effect_at(arrival_effect, word(point), arrival_8003116C_a2), 0x8010C26C, 7);
+        CALL(spawn_effect_at(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C26C, 7);
         point->x() = self->x() - arrival_spread;
-        CALL(spawn_effect_at(arrival_effect, word(point), arrival_8003116C_a2), 0x8010C288, 4);
+        CALL(spawn_effect_at(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C288, 4);
         CALL(resident_80074590(arrival_80074590_a0, arrival_80074590_a1, 0), 0x8010C298, 2);
         goto not_yet;
 
@@ -133,10 +133,10 @@ Answer arrive() {
 
 enum FlagStep : u8 { first_test, testing, polling };
 
-/// The value that code elsewhere leaves in the object's event byte to start the poll.
-constexpr u8 poll_event = 3;
+/// The value of byte +0x2B, written by code outside these routines, that starts the poll.
+constexpr u8 poll_start_value = 3;
 
-/// Phase 1: answers 1 once the object's flag byte is set, or, once the value in its event byte has started the poll,
+/// Phase 1: answers 1 once the object's flag byte is set, or, once byte +0x2B has read 3 and so started the poll,
 /// once resident_80042728 answers nonzero.
 Answer wait_for_flag() {
     constexpr Frame frame{24, 16, ra};
@@ -163,7 +163,7 @@ Answer wait_for_flag() {
 
     test_or_poll:
         BLOCK(0x8010BD80, 4);
-        if (self->byte_2B() != poll_event) goto test_again;
+        if (self->byte_2B() != poll_start_value) goto test_again;
         BLOCK(0x8010BD90, 10);
         self->phase_step() = polling;
         CALL(resident_80040B48(index_flag_table[self->index()]), 0x8010BDB8, 2);
@@ -192,14 +192,14 @@ Answer wait_for_flag() {
 
 // ---- the timed event ----
 
-enum EventStep : u8 { awaiting_start, first_countdown, closing_countdown };
+enum EventStep : u8 { awaiting_start, first_countdown, second_countdown };
 
 /// Values of progress_800BFA40.
 constexpr u8 event_start = 2, event_end = 3;
 
-constexpr s16 first_frames = 8, closing_frames = 60;
+constexpr s16 first_frames = 8, second_frames = 60;
 constexpr s16 event_half_6E = 192, event_half_70 = 768;
-constexpr s32 event_effect = 55, event_bias = -32, event_a2 = 768, event_a3 = 8;
+constexpr s32 event_8003116C_a0 = 55, event_8003116C_a2 = -32, event_80027144_a2 = 768, event_80027144_a3 = 8;
 constexpr s32 start_call = 45, start_call_second = -17, start_call_third = 20, event_call = 12;
 
 /// Puts record_800E8008's point on the object's centre, with four times the s16 at 0x801003F8 in its half +0x6C.
@@ -246,22 +246,23 @@ Answer run_timed_event() {
                  2);  // a3 still at record_800E8008
             goto leave;
         }
-        WHEN(closing_countdown) goto count_down_closing;
+        WHEN(second_countdown) goto count_down_second;
         goto leave;
 
     count_down_first:
         BLOCK(0x8010BF00, 8);
         if (--self->timer() != -1) goto leave;
         BLOCK(0x8010BF20, 21);
-        self->timer() = closing_frames;
+        self->timer() = second_frames;
         ++self->event_step();
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
-        CALL(spawn_effect_at(event_effect, word(point), event_bias), 0x8010BF74, 6);
-        CALL(resident_80027144(self->part(0)->word_40(), point, event_a2, event_a3), 0x8010BF8C, 4);
+        CALL(spawn_effect_at(event_8003116C_a0, word(point), event_8003116C_a2), 0x8010BF74, 6);
+        CALL(resident_80027144(self->part(0)->word_40(), point, event_80027144_a2, event_80027144_a3), 0x8010BF8C, 4);
         CALL(resident_80074590(event_call, 0, 0), 0x8010BF9C, 6);
-        CALL(resident_80027144(self->part(0)->word_40(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), self->position(), event_80027144_a2, event_80027144_a3),
+             0x8010BFB4, 4);
         CALL(resident_80074590(event_call, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_record();
         if (companion == 0) goto leave;
@@ -269,7 +270,7 @@ Answer run_timed_event() {
         companion->main_state() = Life::ending;
         goto leave;
 
-    count_down_closing:
+    count_down_second:
         BLOCK(0x8010BFDC, 8);
         if (--self->timer() == -1) {
             BLOCK(0x8010BFFC, 3);

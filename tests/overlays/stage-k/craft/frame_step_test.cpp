@@ -9,7 +9,7 @@ constexpr Address run_craft = 0x80111094, part_effects = 0x80110A44, run_phase_s
                   resident_8003116C = 0x8003116C;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Place byte_1 = self.u8(1), phase = self.u8(5), count = self.s16(0x40), periodic_on = self.s16(0x48),
-                spin = self.s16(0x4E), climb = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
+                spin = self.s16(0x4E), half_58 = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
                 progress_A55 = mem.u8(0x800BFA55), tick = mem.u16(0x1F80017C), progress_80F = mem.u8(0x800BF80F),
                 progress_839 = mem.u8(0x800BF839);
 
@@ -54,23 +54,23 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
               {},
               phase_sequence + tail_call,
               only({byte_1, 1})},
-             {"effect 13 while the climb count is 0",
-              {{periodic_on, 1}, {climb, 0}},
+             {"effect 13 while +0x58 is 0",
+              {{periodic_on, 1}, {half_58, 0}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 13, halves({any, 989, any, -193, any, 333}), -50}}
                   + tail_call,
               {byte_1, 1}},
-             {"effect 14 while the climb count is positive",
-              {{periodic_on, -1}, {climb, 1}, {tick, 16}},
+             {"effect 14 while +0x58 is positive",
+              {{periodic_on, -1}, {half_58, 1}, {tick, 16}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 14, any, -50}} + tail_call,
               {byte_1, 1}},
-             {"a negative climb count takes effect 13",
-              {{periodic_on, 1}, {climb, -1}},
+             {"a negative +0x58 takes effect 13",
+              {{periodic_on, 1}, {half_58, -1}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 13, any, -50}} + tail_call,
               {byte_1, 1}},
-             {"no periodic effect off the eighth frame",
+             {"no periodic effect while 0x1F80017C AND 7 is nonzero",
               {{periodic_on, 1}, {tick, 9}},
               {},
               phase_sequence + tail_call,
@@ -116,9 +116,9 @@ TEST(CraftPartEffects, BesideTheTwoSpinningParts) {
     play(
         {"stage-k", part_effects, {self}, parts + Values{{tick, 4}}, {{resident_80084470, turned_by_offset}}},
         {
-            {"too slow", {spin, 127}, {}, {}, only()},
-            {"a negative rate is too slow", {spin, -128}, {}, {}, only()},
-            {"off the fourth frame", {{spin, 128}, {tick, 5}}, {}, {}, only()},
+            {"spin rate 127", {spin, 127}, {}, {}, only()},
+            {"a negative spin rate", {spin, -128}, {}, {}, only()},
+            {"with 0x1F80017C AND 3 nonzero", {{spin, 128}, {tick, 5}}, {}, {}, only()},
             // y takes the offset's own 200, not the turned 7.
             {"two part effects",
              {spin, 128},

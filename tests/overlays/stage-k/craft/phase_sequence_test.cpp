@@ -10,7 +10,7 @@ constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Address handlers[] = {0x80110BF0, 0x80110C64, 0x80110CB4, 0x80110D08,
                                 0x80110D58, 0x80110DC4, 0x80110DF0, 0x80110E64};
 constexpr Place phase = self.u8(5), release = self.u8(6), count = self.s16(0x40), forward = self.s16(0x48),
-                vertical = self.s16(0x4A), spin = self.s16(0x4E), bob = self.s16(0x50), turned_by = self.s16(0x56),
+                vertical = self.s16(0x4A), spin = self.s16(0x4E), bob = self.s16(0x50), half_56 = self.s16(0x56),
                 climb = self.s16(0x58), stage = self.u8(0x5E), base_x = self.s16(0x60), base_y = self.s16(0x62),
                 base_z = self.s16(0x64), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), z = self.s16(0x36),
                 actor_fine_y = actor.s32(0x30), actor_z = actor.s16(0x36), progress_800BFA55 = mem.u8(0x800BFA55),
@@ -150,7 +150,7 @@ TEST(CraftSequence, Climb) {
               {},
               carried,
               {{climb, 128},
-               {turned_by, 32},
+               {half_56, 32},
                {vertical, 4096},
                {fine_y, 4096 << 8},
                {z, 285},
@@ -162,7 +162,7 @@ TEST(CraftSequence, Climb) {
               {},
               only(unmoved
                    + Values{{climb, 1280},
-                            {turned_by, 32},
+                            {half_56, 32},
                             {vertical, 4112},
                             {fine_y, 4112 << 8},
                             {z, 285},

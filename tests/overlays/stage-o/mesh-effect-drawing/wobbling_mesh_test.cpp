@@ -181,7 +181,7 @@ TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
              {.name = "fade 0 is grey 128",
               .given = {fade, 0},
               .holds = {{first.u8(4), {128, 128, 128}}, {mem.s32(0x1F800090), 0}}},
-             {.name = "4096 black",
+             {.name = "4096 grey 0",
               .given = {fade, 4096},
               .holds = {{first.u8(40), {0, 0, 0}}, {mem.s32(0x1F800090), 4096}}},
              {.name = "a negative fade above 128",

@@ -12,7 +12,7 @@ constexpr Address resident_80031220 = 0x80031220, resident_8003116C = 0x8003116C
 constexpr Place run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
                 event_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), byte_2B = self.u8(0x2B),
                 fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
-                home_y = self.u16(0x60), top = self.s16(0x84);
+                home_y = self.u16(0x60), half_84 = self.s16(0x84);
 constexpr Place progress_a41 = mem.u8(0x800BFA41), progress_a40 = mem.u8(0x800BFA40);
 // main_actor's record from +0x188 (0x800E8008): its point, three halves and byte +0x1FE.
 constexpr Place record_point_x = mem.u16(0x800E8042), record_point_y = mem.u16(0x800E8046),
@@ -40,7 +40,7 @@ TEST(IndexedObjectArrival, WaitsForProgress800BFA41ToReachItsValue) {
               only({run_gate, 0}),
               0},
              {"at its value its y is its home y less 600, and its home point is written into record_800E8008",
-              {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {top, -7}},
+              {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {half_84, -7}},
               {},
               {},
               only({{run_gate, 0},
@@ -144,7 +144,7 @@ TEST(IndexedObjectFlag, ATableEntryBelowZeroReadsBelowTheFlagBytes) {
 // ---- the timed event ----
 
 TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
-    play({"stage-q-01", run_timed_event, {self}, {placed, {top, 100}, {mem.s16(0x801003F8), 300}}},
+    play({"stage-q-01", run_timed_event, {self}, {placed, {half_84, 100}, {mem.s16(0x801003F8), 300}}},
          {
              {"not yet", {progress_a40, 1}, {}, {}, only()},
              {"record_800E8008's point set on it",
@@ -172,7 +172,7 @@ TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
     play({"stage-q-01",
           run_timed_event,
           {self},
-          {placed, {top, 100}, {event_step, 1}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
+          {placed, {half_84, 100}, {event_step, 1}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
          {
              {"counting", {timer, 1}, {}, {}, only({timer, 0})},
              {"the timed event puts the companion in state 3",
