@@ -13,10 +13,10 @@ constexpr u8 target_selection_from = 0x0F, steps = 5;
 /// Values of variant_number, the placement variant.
 enum Variant : u8 { variant_0, variant_1, variant_4 = 4, variant_5 };
 
-constexpr s16 common_half_26 = -0x200, half_26_0xFA88 = -0x578, half_26_0x100 = 0x100, half_52_0x400 = 0x400;
+constexpr s16 half_26_0xFE00 = -0x200, half_26_0xFA88 = -0x578, half_26_0x100 = 0x100, half_52_0x400 = 0x400;
 constexpr u8 held_at_upper_end = 2, held_at_lower_end = 8;  // in +0x74
 /// The band's upper end, by the bit of value 2 in the u16 0x800BFE56, and its lower end.
-constexpr s16 upper_end_bit_set = -0x1388, upper_end = -0x15E0, lower_end = -0x29D7, lower_hold = -0x29D8;
+constexpr s16 upper_end_bit_set = -0x1388, upper_end_bit_clear = -0x15E0, lower_end = -0x29D7, lower_hold = -0x29D8;
 
 /// The step index, moved by one; stored at the common tail.
 constexpr Int next_step{v0}, selector{a1}, band_upper_end{v1};
@@ -59,7 +59,7 @@ Answer place_by_variant() {
             vector->z() = placement_table[entry + 2];
         }
         CALL(resident_8006CEC4(scratch_point, vector, 0), 0x8010AEDC, 4);
-        self->flags_66() = placed;
+        self->byte_66() = placed;
         v0 = 1;
         goto finish;
     place_variant_4:
@@ -112,7 +112,7 @@ Answer run_step() {
         CASE(0x8010B698, 11) {
             ++self->step_index();
             ENTRY(0x8010B6A8, 7);
-            self->half_26() = common_half_26;
+            self->half_26() = half_26_0xFE00;
             if (main->selector_byte() < 3) goto selector_below_3;
             BLOCK(0x8010B6C4, 7);
             next_step = self->step_index() + 1;
@@ -135,7 +135,7 @@ Answer run_step() {
         }
         ALSO(0x8010B6A8);
         CASE(0x8010B73C, 6) {
-            self->half_26() = common_half_26;
+            self->half_26() = half_26_0xFE00;
             selector = main->selector_byte();
             if (selector == 0) goto step_up;
             BLOCK(0x8010B754, 3);
@@ -152,7 +152,7 @@ Answer run_step() {
         }
         CASE(0x8010B77C, 9) {
             self->half_52() = half_52_0x400;
-            self->half_26() = common_half_26;
+            self->half_26() = half_26_0xFE00;
             selector = main->selector_byte();
             if (u32(selector) < 3) goto step_down;
             BLOCK(0x8010B7A0, 2);
@@ -236,7 +236,7 @@ Answer run_step() {
             goto closing;
         }
         CASE(0x8010B98C, 6) {
-            self->half_26() = common_half_26;
+            self->half_26() = half_26_0xFE00;
             if (main->selector_byte() != 0x10) goto step_down;
             BLOCK(0x8010B9A4, 6);
             if (scratch_point->z() < 0x38A5) goto closing;
@@ -263,7 +263,7 @@ Answer run_step() {
         goto band;
     upper_end_bit_clear:
         BLOCK(0x8010BA28, 3);
-        band_upper_end = upper_end;
+        band_upper_end = upper_end_bit_clear;
     band:
         JOIN(0x8010BA34, 3);
         point_y = scratch_point->y();
@@ -272,7 +272,7 @@ Answer run_step() {
         self->closing_outcome() = held_at_upper_end;
         JOIN(0x8010BA48, 6);
         scratch_point->y() = band_upper_end;
-        self->held_y() = band_upper_end;
+        self->half_4A() = band_upper_end;
         goto finish;
     below_upper_end:
         BLOCK(0x8010BA60, 3);
@@ -281,7 +281,7 @@ Answer run_step() {
         self->closing_outcome() = held_at_lower_end;
         scratch_point->y() = lower_hold;
         JOIN(0x8010BA78, 2);
-        self->held_y() = lower_hold;
+        self->half_4A() = lower_hold;
         goto finish;
     within_band:
         BLOCK(0x8010BA80, 3);

@@ -63,7 +63,7 @@ Answer gated_placing_case(Ref<StepRecord> self, Ref<MainActor> q, s32 x, s32 y, 
 Answer select_target() {
     constexpr Frame frame{0x90, 0x80, s0, ra, s1};
     constexpr Ref<StepRecord> self{s0};
-    constexpr Ref<MainActor> q{s1};
+    constexpr Ref<MainActor> q{s1};  // Q, an actor record: the step routine passes main_actor
     constexpr Var<u8> step{v1};
     constexpr Int selector{v0};
 
@@ -72,10 +72,10 @@ Answer select_target() {
         self = a0;
         q = a1;
         {
-            const u8 flags = self->byte_64();
+            const u8 was_64 = self->byte_64();
             step = self->step_index();
             self->byte_72() = 0;
-            self->byte_64() = flags & 0x7F;
+            self->byte_64() = was_64 & 0x7F;
         }
         if (step == selecting) goto selection;
         BLOCK(0x8010AFA0, 3);
@@ -216,19 +216,19 @@ Answer select_target() {
             self->triple_08()->z() = q->z();
             CALL(resident_8006E3F4(self, self->triple_08()), 0x8010B5D4, 1);
             v0 = placed;
-            goto store_flags_66;
+            goto store_byte_66;
         }
         ALSO(0x8010B5DC);
         END_JUMP
     placing_done:
         v0 = placed;
-    store_flags_66:
+    store_byte_66:
         JOIN(0x8010B5D8, 1);
-        self->flags_66() = u8(v0);
+        self->byte_66() = u8(v0);
     end_test:
         JOIN(0x8010B5DC, 4);
         v0 = end_test_value;
-        if (q->code_61()) {
+        if (q->byte_61()) {
             BLOCK(0x8010B5EC, 1);
             self->byte_72() = end_test_value;
         }

@@ -16,11 +16,12 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
     drift_or_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
-constexpr int state_2 = 2, change_a2_6 = 6, change_a2_4 = 4, moving_state = 4, moving_change_a2 = 2;
+/// State numbers and modes given to resident_object_change_state.
+constexpr int state_2 = 2, state_4 = 4, mode_6 = 6, mode_4 = 4, mode_2 = 2;
 constexpr int hand_over_pause_value = 20;
 constexpr int moving_call_a0 = 0, call_modulus = 7;
-constexpr u8 release_mark = 1;  // in the parent's +0x2B
-constexpr u8 flags_3 = 3;       // in Actor::flags, at the main state 4 switch and a return to main state 1
+constexpr u8 release_mark = 1;   // in the parent's +0x2B
+constexpr u8 kind_active_3 = 3;  // in the kind/active byte, at the main state 4 switch and a return to main state 1
 constexpr u8 settle_value = 5;
 constexpr u8 settle_area = 7;
 constexpr int settle_y_step = 10;
@@ -29,10 +30,10 @@ constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the 
 enum SubState : u8 { first_call, running };
 
 /// The main state 1 reset; the hand-over check takes nothing while hand_over_pause is nonzero.
-void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_flags_store) {
+void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_kind_active_store) {
     action_done = 0;
     actor->hand_over_pause() = hand_over_pause_value;
-    if (with_flags_store) actor->flags() = flags_3;
+    if (with_kind_active_store) actor->kind_active() = kind_active_3;
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = 0;
     actor->sub_state() = 0;
@@ -46,9 +47,10 @@ void begin_release(Ptr<ActorSetActor> actor, u32 sub_state) {
     action_done = 1;
 }
 
-/// The state routine has ended its state while object_gate_byte is set: the main state 4 switch follows.
+/// After the state routine, with object_gate_byte set and the state at the handler's value: the kind/active byte and
+/// action_done, before the main state 4 switch.
 void mark_for_main_state_4(Ptr<ActorSetActor> actor) {
-    actor->flags() = flags_3;
+    actor->kind_active() = kind_active_3;
     action_done = 1;
 }
 
@@ -122,10 +124,10 @@ Answer dispatch_first() {
         call_80076D68:
             BLOCK(0x801119D8, 4);
             CALL(resident_80076D68(self), 0x801119E8, 4);
-            if (object_gate_byte) goto flags_then_switch;
+            if (object_gate_byte) goto kind_active_then_switch;
             BLOCK(0x801119F8, 14);
             reset_to_main_state_one(self, false);
-            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x80111A30, 2);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111A30, 2);
             goto gate_check;
         }
         CASE(0x80111A38, 2) {
@@ -171,9 +173,9 @@ Answer dispatch_first() {
     gate_check:
         BLOCK(0x80111AD0, 4);
         if (!object_gate_byte) goto finish;
-    flags_then_switch:
+    kind_active_then_switch:
         BLOCK(0x80111AE0, 1);
-        self->flags() = flags_3;
+        self->kind_active() = kind_active_3;
     main_state_4_switch:
         JOIN(0x80111AE4, 7);
         self->main_state() = ActorSetMode::second_dispatcher;
@@ -232,7 +234,7 @@ Answer dispatch_second() {
             if (object_gate_byte) goto finish;
             BLOCK(0x80111C08, 13);
             reset_to_main_state_one(self, false);
-            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x80111C3C, 2);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111C3C, 2);
             goto finish;
         }
         CASE(0x80111C44, 2) {
@@ -280,10 +282,11 @@ Answer dispatch_second() {
             goto gate_tail;
         }
         CASE(0x80111CF8, 4) {
-            // Back to main state 1: the first call changes the object state to 2, and the reset follows while it runs.
+            // Return to main state 1: sub-state 0 first calls resident_object_change_state with state 2, sub-states 0
+            // and 1 do the reset, and every sub-state ends with resident_80076D68 and the probe and fall.
             if ((sub_state = self->sub_state()) != first_call) goto returning;
             BLOCK(0x80111D08, 8);
-            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x80111D28, 3);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111D28, 3);
             self->sub_state() = self->sub_state() + 1;
             goto reset;
         returning:
@@ -365,7 +368,7 @@ Answer dispatch_second() {
             CALL(resident_80076D68(self), 0x80111FAC, 4);
             if (answer != 1) goto pending_partner_test;
             BLOCK(0x80111FBC, 3);
-            CALL(resident_object_change_state(self, state_2, change_a2_4), 0x80111FC8, 3);
+            CALL(resident_object_change_state(self, state_2, mode_4), 0x80111FC8, 3);
             action_done = 1;
         pending_partner_test:
             JOIN(0x80111FD4, 4);
@@ -385,13 +388,13 @@ Answer dispatch_second() {
             state_number = state_2;
             if (self->speed() == 0) goto change_state;
             BLOCK(0x80112088, 16);
-            state_number = moving_state;
+            state_number = state_4;
             if (modulo(u16(running_counter), call_modulus) != 0) goto change_state;
             BLOCK(0x801120C8, 4);
             CALL(resident_80074590(moving_call_a0, 5, 0), 0x801120D8);
         change_state:
             BLOCK(0x801120D8, 4);
-            CALL(resident_object_change_state(self, state_number, moving_change_a2), 0x801120E8, 2);
+            CALL(resident_object_change_state(self, state_number, mode_2), 0x801120E8, 2);
             CALL(stage_f::probe_ground(self), 0x801120F0, 4);
             RUN(0x80112100, 0x80112150, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;

@@ -1,12 +1,12 @@
 // The progress-stage sequence actor's behaviour: its set-up chooses the program, and each active frame runs it and
-// makes the resident per-record calls while resident_8007778C passes it.
+// ends with resident_8007778C, whose nonzero answer brings one or two further resident calls.
 #include "game/resources.h"
 #include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
 
 namespace stage_f::progress_stage_actor {
 namespace {
 
-constexpr u8 resident_800519E0_a1 = 15, kind_byte = 9, waiting_kind_byte = 2;
+constexpr u8 resident_800519E0_a1 = 15, kind_active_set_up = 9, kind_active_mask_incomplete = 2;
 constexpr u8 flags_0B_kept = 0xC0, flags_0B_set = 0x40;
 constexpr u8 full_mask = 0x1F;
 constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 544;
@@ -22,24 +22,24 @@ bool mask_complete() { return (progress_800BFA13 & full_mask) == full_mask; }
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ProgressStageActor> self{s0};
-    constexpr Int resources{s1}, one{s2}, life{v1}, sub_state{v1}, answer{v0}, loaded{v1}, chosen{v1};
+    constexpr Int resources{s1}, one{s2}, main_state{v1}, sub_state{v1}, answer{v0}, loaded{v1}, chosen{v1};
 
     ROUTINE(0x8011EB04, 10) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == Life::running) goto active;
+        main_state = self->main_state();
+        if (main_state == MainState::active) goto active;
         BLOCK(0x8011EB2C, 3);
-        if (life >= Life::state_2) goto later_states;
+        if (main_state >= MainState::idle) goto later_states;
         BLOCK(0x8011EB38, 2);
-        if (life == Life::set_up) goto set_up;
+        if (main_state == MainState::set_up) goto set_up;
         BLOCK(0x8011EB40, 2);
         goto done;
 
     later_states:
         BLOCK(0x8011EB48, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (main_state == MainState::resident_8007A624_only) goto call_8007A624;
         BLOCK(0x8011EB54, 2);
         goto done;
 
@@ -51,7 +51,7 @@ Answer dispatch() {
         if (answer != 0) goto done;
         BLOCK(0x8011EB84, 26);
         loaded = resource_ptr_table[14];
-        self->flags() = kind_byte;
+        self->kind_active() = kind_active_set_up;
         set_extents(self, extent_80, extent_82, extent_84, extent_86);
         {
             const u8 previous = self->main_state();
@@ -63,9 +63,9 @@ Answer dispatch() {
         if (mask_complete()) goto choose;
         BLOCK(0x8011EBEC, 4);
         self->sub_state_byte() = mask_wait;
-        CALL(resident_80051B04(self->part()[0], resident_80051B04_a1, set_up_a2), 0x8011EBFC, 4);
-        self->mask_pending() = one;
-        self->flags() = waiting_kind_byte;
+        CALL(resident_80051B04(self->link()[0], resident_80051B04_a1, set_up_a2), 0x8011EBFC, 4);
+        self->byte_08() = one;
+        self->kind_active() = kind_active_mask_incomplete;
         goto done;
 
     choose:
@@ -96,7 +96,7 @@ Answer dispatch() {
             if (!mask_complete()) goto tail;
             BLOCK(0x8011ECB0, 6);
             ++self->sub_state_byte();
-            CALL(resident_80051B04(self->part()[0], resident_80051B04_a1, mask_done_a2), 0x8011ECC8, 5);
+            CALL(resident_80051B04(self->link()[0], resident_80051B04_a1, mask_done_a2), 0x8011ECC8, 5);
             CALL(resident_80077C40(self, stage_f_state_table, resident_80077C40_a2), 0x8011ECDC, 3);
             self->sub_state_byte() = mask_done;
             goto tail;

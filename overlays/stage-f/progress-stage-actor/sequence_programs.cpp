@@ -1,5 +1,6 @@
-// The four sequence programs of the progress-stage actor. Each waits for event code 3, calls resident_80042354, and
-// plays its sequences one after the other, a step of its own per sequence; the last step calls resident_80042310.
+// The four sequence programs of the progress-stage actor. Each waits for event code 3, calls resident_80042354 and
+// starts the first sequence, then starts the next one each time the sequence status reads 0xFF, one step a call;
+// the last step calls resident_80042310.
 #include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
 
 namespace stage_f::progress_stage_actor {
@@ -59,11 +60,11 @@ Answer program_1_steps_body() {
         CALL(resident_80041098(self), 0x8011E4C0, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E4D0, 5);
-        if (progress_800BFAEA == 0) goto to_final;
+        if (progress_800BFAEA == 0) goto start_801337E0;
         BLOCK(0x8011E4E4, 2);
         answer = progress_800BFAEA_set;
         goto leave;
-    to_final:
+    start_801337E0:
         BLOCK(0x8011E4EC, 5);
         ++self->program_step();
         sequence = sequence_801337E0;
@@ -290,13 +291,13 @@ Answer program_4_steps_body() {
         goto start;
     play_count:
         BLOCK(0x8011EA0C, 4);
-        if (u32(counter - 1) >= last_count) goto played_one;
+        if (u32(counter - 1) >= last_count) goto status_1;
         BLOCK(0x8011EA1C, 35);
         sequence = count_sequences + count_sequence_size * u32(counter);
     start:
         JOIN(0x8011EAA8, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011EABC);
-    played_one:
+    status_1:
         BLOCK(0x8011EABC, 3);
         self->sequence_status() = one;
         goto answer_0;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
-constexpr s32 table_entry = 5, set_up_a1 = 12, set_up_a2 = 31;
+constexpr s32 set_up_from_table_a2 = 5, set_up_a1 = 12, set_up_a2 = 31;
 constexpr s32 variant_0_finish_a0 = 36, variant_1_finish_a0 = 41;  // a0 of the finishes' first resident calls
 
 /// Variant 1's start point and heading, and the heading that it rests with.
@@ -24,7 +24,7 @@ Answer set_up_beside_parent_body() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, table_entry), 0x8012ACEC, 19);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, set_up_from_table_a2), 0x8012ACEC, 19);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_82() = 80;
         self->half_86() = 80;
@@ -35,7 +35,7 @@ Answer set_up_beside_parent_body() {
         self->half_84() = 40;
         if (variant_0_scene_step < step_at_rest) goto beside;
         BLOCK(0x8012AD38, 10);
-        self->flags() = 1;
+        self->kind_active() = 1;
         self->x() = rest_x;
         self->y() = rest_y;
         self->z() = rest_z;
@@ -45,21 +45,20 @@ Answer set_up_beside_parent_body() {
     beside:
         BLOCK(0x8012AD60, 27);
         {
-            const Ptr<PlacingParent> parent = self->placing_parent();
-            self->flags() = 2;
+            const Ptr<ParentRecord> parent = self->parent_record();
+            self->kind_active() = 2;
             place_beside_parent(self, parent);
         }
         self->run_sub_state() = 0;
     finish:
         JOIN(0x8012ADCC, 5);
-        self->variant_setting() = 38;
+        self->half_68() = 38;
         CALL(resident_8004B354(self, 0), 0x8012ADE0, 4);
         return frame.ret();
     }
 }
 
-/// Variant 1's fields once its set-up through resident_80051B70 is done: at its resting point already, or at the start
-/// of its drop.
+/// The fields of variant 1 that are set up whatever its scene step, once resident_80051B70 answers 0.
 void set_up_dropping(Ptr<TwoVariantActor> self) {
     self->half_82() = 200;
     self->half_86() = 200;
@@ -73,16 +72,16 @@ void set_up_dropping(Ptr<TwoVariantActor> self) {
 Answer two_variant_scripted_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantActor> self{s0};
-    constexpr Int state{s1}, one{s2}, variant{v1}, answer{v0}, step{v1};
+    constexpr Int main_state{s1}, one{s2}, variant{v1}, answer{v0}, step{v1};
 
     ROUTINE(0x8012B1B4, 10) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        RUN(0x8012B1DC, 0x8012B208, section::pass_tree_of_four(state));
-        SELECT(state)
-        WHEN(Life::set_up) {
+        RUN(0x8012B1DC, 0x8012B208, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
+        WHEN(MainState::set_up) {
             BLOCK(0x8012B210, 4);
             variant = self->variant();
             if (variant == Variant::beside_parent) goto set_up_variant_0;
@@ -102,30 +101,30 @@ Answer two_variant_scripted_behaviour_body() {
             if (answer != 0) goto next_state;
             BLOCK(0x8012B254, 14);
             set_up_dropping(self);
-            if (variant_1_scene_step < drop_done) goto at_start;
+            if (variant_1_scene_step < variant_1_at_rest) goto at_start;
             BLOCK(0x8012B28C, 10);
             self->run_sub_state() = resting;
-            self->flags() = 1;
+            self->kind_active() = 1;
             self->heading() = rest_heading;
-            self->spawn_flags() = self->spawn_flags() | 0x80;
+            self->flags_28() = self->flags_28() | 0x80;
             goto set_up_done;
 
         at_start:
             BLOCK(0x8012B2B4, 11);
             self->heading() = start_heading;
-            self->flags() = 2;
+            self->kind_active() = 2;
             self->x() = start_x;
             self->y() = start_y;
             self->z() = start_z;
             self->run_sub_state() = 0;
         set_up_done:
             JOIN(0x8012B2E0, 2);
-            self->variant_setting() = 26;
+            self->half_68() = 26;
         next_state:
             JOIN(0x8012B2E8, 5);
             self->main_state() = self->main_state() + 1;
         }
-        WHEN(Life::running) {
+        WHEN(MainState::run) {
             BLOCK(0x8012B2FC, 4);
             variant = self->variant();
             if (word(variant) == word(one)) goto run_variant_1;
@@ -139,7 +138,7 @@ Answer two_variant_scripted_behaviour_body() {
             BLOCK(0x8012B324, 2);
             CALL(run_dropping(self), 0x8012B32C, 2);
         }
-        WHEN(Life::state_2) {
+        WHEN(MainState::finish) {
             BLOCK(0x8012B334, 4);
             variant = self->variant();
             if (variant == Variant::beside_parent) goto finish_variant_0;
@@ -153,7 +152,7 @@ Answer two_variant_scripted_behaviour_body() {
             variant_0_scene_step = step_finished;
             CALL(resident_80040C00(variant_0_finish_a0), 0x8012B364, 2);
             CALL(resident_8004A3D4(self), 0x8012B36C, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::release;
             goto finish;
 
         finish_variant_1:
@@ -166,9 +165,9 @@ Answer two_variant_scripted_behaviour_body() {
             BLOCK(0x8012B390, 3);
             self->finish_step() = one;
             CALL(resident_80040B48(variant_1_finish_a0), 0x8012B39C, 5);
-            variant_1_scene_step = drop_finished;
+            variant_1_scene_step = variant_1_finished;
             CALL(resident_8004A3D4(self), 0x8012B3B0, 3);
-            object_gate_byte = state;
+            object_gate_byte = main_state;
             goto finish;
 
         finish_variant_1_step_1:
@@ -177,10 +176,10 @@ Answer two_variant_scripted_behaviour_body() {
             if (answer == 0) goto finish;
             BLOCK(0x8012B3CC, 4);
             object_gate_byte = 0;
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::release;
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::release) {
             BLOCK(0x8012B3DC, 2);
             CALL(resident_8007A624(self), 0x8012B3E4);
         }
@@ -203,7 +202,7 @@ Answer spawn_two_variant_actor() {
         BLOCK(0x8012B470, 6);
         actor->variant() = Variant::dropping;
         actor->behaviour() = stage_f::two_variant_scripted_behaviour;
-        actor->placing_parent() = 0;
+        actor->parent_record() = 0;
     finish:
         JOIN(0x8012B488, 5);
         return frame.ret();

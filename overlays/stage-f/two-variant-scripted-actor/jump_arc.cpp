@@ -13,7 +13,7 @@ struct JumpSubState {
 constexpr s16 launch_speed = -10240, jump_acceleration = 512, fall_speed_limit = 12288;
 
 /// One frame of the jump. a1 is handed on unchanged to resident_8004B354 and resident_8004B374; the answer is what the
-/// last of them gave. `probe_ground` is this overlay's ground probe: nonzero once the record stands on the ground.
+/// last of them gave. `probe_ground` is this overlay's ground probe: nonzero when it finds ground below.
 Answer jump_arc(Routine probe_ground) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s0};
@@ -43,7 +43,7 @@ Answer jump_arc(Routine probe_ground) {
             self->vertical_speed() = speed;
             if (s16(speed) <= 0) goto tail;
             BLOCK(0x8012AC2C, 4);
-            self->flags() = 1;
+            self->kind_active() = 1;
             self->run_sub_state() = JumpSubState::fall;
         }
         WHEN(JumpSubState::fall) {

@@ -14,12 +14,14 @@ constexpr u32 beside_parent_case_count = 11;
 constexpr Address block_801361D8 = 0x801361D8;
 constexpr s32 call_8006CC1C_a2 = 64;
 constexpr s16 countdown_frames = 45;
+/// What each variant stores into byte 0x800E806C, +0x64 of the record at 0x800E8008.
+constexpr u8 byte_800E806C_variant_0 = 7, byte_800E806C_variant_1 = 8;
 
 /// Variant 0: follows the parent, goes to its rest point, waits for the sequence, counts down and idles.
 Answer run_beside_parent() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s1};
-    constexpr Ref<PlacingParent> parent{s0};
+    constexpr Ref<ParentRecord> parent{s0};
     constexpr Int sub_state{v1}, to_follow{v0}, answer{v0}, count{v0};
 
     ROUTINE(0x8012ADF0, 10) {
@@ -29,7 +31,7 @@ Answer run_beside_parent() {
         BLOCK(0x8012AE18, 7);
         JUMP(beside_parent_cases[sub_state])
         CASE(0x8012AE34, 7) {
-            parent = self->placing_parent();
+            parent = self->parent_record();
             to_follow = parent->byte_01();
             self->byte_01() = to_follow;
             if (to_follow == 0) goto tail;
@@ -39,7 +41,7 @@ Answer run_beside_parent() {
             goto tail;
         }
         CASE(0x8012AEC0, 7) {
-            record_800E8008->byte_64() = stage_objects::record_mode_7;
+            record_800E8008->byte_64() = byte_800E806C_variant_0;
             CALL(resident_8006CBA8(scratch_1F8000DC), 0x8012AEDC, 5);
             CALL(resident_8006CC1C(record_800E8008, block_801361D8, call_8006CC1C_a2), 0x8012AEF0, 8);
             self->x() = rest_x;
@@ -52,7 +54,7 @@ Answer run_beside_parent() {
             CALL(resident_8006CDCC(record_800E8008), 0x8012AF24, 3);
             if (answer != 1) goto tail;
             BLOCK(0x8012AF30, 1);
-            self->timer() = countdown_frames;
+            self->frame_counter() = countdown_frames;
         advance:
             JOIN(0x8012AF34, 5);
             self->run_sub_state() = self->run_sub_state() + 1;
@@ -60,11 +62,11 @@ Answer run_beside_parent() {
         }
         CASE(0x8012AF48, 2) {
             CALL(resident_8007778C(self), 0x8012AF50, 7);
-            count = u16(self->timer() - 1);
-            self->timer() = count;
+            count = u16(self->frame_counter() - 1);
+            self->frame_counter() = count;
             if (count != 0) goto tail;
             BLOCK(0x8012AF6C, 3);
-            self->flags() = 1;
+            self->kind_active() = 1;
             a0 = self;  // both calls find the actor in a0
             CALL(resident_8006E1E4(), 0x8012AF78, 2);
             a0 = self;
@@ -90,7 +92,7 @@ struct DropSubState {
 
 constexpr s16 drop_acceleration = 320, top_speed = 6144;
 /// The drop ends once the y half is -2500 or more; while it is below -2750 the drop spawns its falling effect.
-constexpr s16 drop_end_y = -2500, effect_line_y = -2750, effect_y_offset = 100;
+constexpr s16 drop_end_y = -2500, effect_limit_y = -2750, effect_y_offset = 100;
 constexpr s32 falling_effect = 44, effect_a2 = -20;
 constexpr s16 pause_held_to = 29;  // the pause goes on while the raised count is at most this
 constexpr s16 resting_x = 6047, resting_y = -1470, resting_z = 12635;
@@ -111,7 +113,7 @@ Answer run_dropping() {
         SELECT(sub_state)
         WHEN(DropSubState::start) {
             BLOCK(0x8012B014, 9);
-            record_800E8008->byte_64() = stage_objects::record_mode_8;
+            record_800E8008->byte_64() = byte_800E806C_variant_1;
             self->vertical_acceleration() = drop_acceleration;
             self->vertical_speed() = 0;
             self->run_sub_state() = self->run_sub_state() + 1;
@@ -133,35 +135,35 @@ Answer run_dropping() {
             self->fine_y() += self->vertical_speed() << 8;
             if (self->y() < drop_end_y) goto effect;
             BLOCK(0x8012B094, 4);
-            self->timer() = 0;
+            self->frame_counter() = 0;
             self->run_sub_state() = self->run_sub_state() + 1;
         effect:
             JOIN(0x8012B0A4, 4);
-            if (self->y() >= effect_line_y) goto tail;
+            if (self->y() >= effect_limit_y) goto tail;
             BLOCK(0x8012B0B4, 5);
-            if ((scratch_1F80017C & 1) != 0) goto position_call;
+            if ((scratch_1F80017C & 1) != 0) goto call_8006CBA8;
             BLOCK(0x8012B0C8, 7);
             self->y() = self->y() + effect_y_offset;
             CALL(spawn_effect_at(falling_effect, self->position(), effect_a2), 0x8012B0E4, 4);
             self->y() = self->y() - effect_y_offset;
-        position_call:
+        call_8006CBA8:
             JOIN(0x8012B0F4, 2);
             CALL(resident_8006CBA8(self->position()), 0x8012B0FC, 2);
             goto tail;
         }
         WHEN(DropSubState::pause) {
             BLOCK(0x8012B104, 8);
-            count = s16(self->timer() + 1);
-            self->timer() = count;
+            count = s16(self->frame_counter() + 1);
+            self->frame_counter() = count;
             if (s16(count) <= pause_held_to) goto tail;
             BLOCK(0x8012B124, 15);
             self->x() = resting_x;
             self->y() = resting_y;
             self->z() = resting_z;
-            self->flags() = 1;
+            self->kind_active() = 1;
             self->run_sub_state() = resting;
-            self->spawn_flags() = self->spawn_flags() | 0x80;
-            variant_1_scene_step = drop_done;
+            self->flags_28() = self->flags_28() | 0x80;
+            variant_1_scene_step = variant_1_at_rest;
             goto tail;
         }
         WHEN(resting) {
