@@ -261,6 +261,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_17B, 0x17B)           // the other stages, where its role is not known
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
+    FIELD(u32, word_17C, 0x17C)          // where only its bits are known
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
     FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor routines: the flag halfword
     FIELD(s16, half_17E, 0x17E)          // where only its bits and sign are known

@@ -201,7 +201,7 @@ Answer live() {
     frame_tail:
         BLOCK(0x80117614, 10);
         advance_phases();
-        if (self->run_gate()) return done(true);
+        if (self->byte_01()) return done(true);
         BLOCK(0x8011763C, 2);
         return done(false);
     }
@@ -221,12 +221,12 @@ Answer burst() {
             BLOCK(0x80117664, 4);
             if (self->sub_state() == starting) {
                 BLOCK(0x80117674, 9);
-                self->depth() = alternative_burst_84;
-                self->height() = alternative_burst_86;
+                self->half_84() = alternative_burst_84;
+                self->half_86() = alternative_burst_86;
                 CALL(resident_80077CFC(self, flyer_table, 3, 4), 0x80117698, 5);
                 ++self->sub_state();
             }
-            goto run_gate_test;
+            goto byte_01_test;
         }
         BLOCK(0x801176AC, 4);
         step = self->sub_state();
@@ -235,7 +235,7 @@ Answer burst() {
             self->timer() = burst_frames;
             self->flags() = life;  // flags_leaving, which the lifecycle state equals here
             ++self->sub_state();
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x801176EC, 4);
                 CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801176FC, 4);
                 CALL(resident_8003116C(resident_8003116C_a0, self + 0x2C, resident_8003116C_a2), 0x8011770C, 2);
@@ -247,7 +247,7 @@ Answer burst() {
             BLOCK(0x801176BC, 2);
             if (step != running) {
                 BLOCK(0x801176C4, 2);
-                goto run_gate_test;
+                goto byte_01_test;
             }
         }
         JOIN(0x8011771C, 7);
@@ -255,9 +255,9 @@ Answer burst() {
             BLOCK(0x80117738, 1);
             self->main_state() = ending;
         }
-    run_gate_test:
+    byte_01_test:
         JOIN(0x8011773C, 4);
-        return done(self->run_gate() != 0);
+        return done(self->byte_01() != 0);
     }
 }
 

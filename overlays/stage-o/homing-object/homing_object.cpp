@@ -16,8 +16,8 @@
 namespace stage_o::homing {
 namespace {
 
-/// Values of the state byte while the object runs.
-enum Phase : u8 { accelerating, homing, position_test, holding };
+/// Values of the sub-state +5 while the object runs.
+enum SubState : u8 { accelerating, homing, position_test, holding };
 /// Values of the main state +4.
 struct HomingState {
     enum : u8 { set_up, run, release_companion, end };
@@ -48,8 +48,8 @@ constexpr Routine turn_toward_reference{0x8011836C};
 constexpr Ref<HomingObject> self{s1};
 constexpr Ref<MainActor> main{s0};
 /// The main state that its stores give: running at set-up and while it speeds up (the set-up's byte +0x0D and the
-/// kind byte at full speed, both 1, come from it too), 2 in the position test and the hold, for the fifth counted
-/// press.
+/// kind/active byte at full speed, both 1, come from it too), 2 in the position test and the hold, for the fifth
+/// counted press.
 constexpr Int stored_state{s2};
 
 /// The pitch's cosine times the speed, shifted down by 12 and cut to 16 bits; it waits out the sine call in s2.
@@ -125,7 +125,7 @@ Answer count_presses() {
         self->presses() = u16(counter);
         if (s16(counter) < presses_to_end) return done(press_done);
         BLOCK(0x50, 3);
-        self->flags() = u8(stored_state);
+        self->kind_active_byte() = u8(stored_state);
         self->main_state() = u8(stored_state);
         return done(press_done);
     }
@@ -200,7 +200,7 @@ Answer run_homing_object() {
         if (progress_800BF80D == 0) goto progress_800BF80D_clear;
     stop:
         BLOCK(0x80118590, 4);
-        self->flags() = run_ended;
+        self->kind_active_byte() = run_ended;
         self->main_state() = HomingState::release_companion;
         goto closing;
     progress_800BF80D_clear:
@@ -210,14 +210,14 @@ Answer run_homing_object() {
         {
             const u16 left = u16(self->lifetime() - 1);
             self->lifetime() = left;
-            if (left != 0) goto by_phase;
+            if (left != 0) goto by_sub_state;
         }
         BLOCK(0x801185C8, 4);
-        self->flags() = run_ended;
+        self->kind_active_byte() = run_ended;
         self->main_state() = HomingState::release_companion;
         goto leave;
 
-    by_phase:
+    by_sub_state:
         state = self->state();
         if (state == homing) goto home;
         RUN(0x801185D8, 0x80118600, section::pass_short_tree_of_four(state));
@@ -232,13 +232,13 @@ Answer run_homing_object() {
         {
             const u16 faster = u16(self->speed_bits() + speed_step);
             self->speed_bits() = faster;
-            if (s16(faster) <= full_speed) goto move_ahead;
+            if (s16(faster) <= full_speed) goto move_step;
         }
         BLOCK(0x8011862C, 5);
         self->speed() = full_speed;
-        self->flags() = u8(stored_state);
+        self->kind_active_byte() = u8(stored_state);
         self->state() = u8(self->state() + 1);
-    move_ahead:
+    move_step:
         BLOCK(0x80118640, 3);
         CALL(resident_cos(self->pitch()), 0x8011864C, 7);
         rate = cosine_term(v0);

@@ -17,7 +17,7 @@ using namespace side_turn;
 /// The record's contact mark: 1 once the resident test passes, 2 once the reach test also holds.
 enum ContactMark : u8 { resident_test_holds = 1, reach_test_holds = 2 };
 
-constexpr s32 close_margin = 80;
+constexpr s32 reach_margin = 80;
 
 /// a0: the actor, a1: the listed record. Marks the record when resident_8002300C answers nonzero, writes the side
 /// heading and side code for a record that lies a quarter turn to either side of the actor's angle at +0x140, and
@@ -37,9 +37,9 @@ Answer test_contact_and_side() {
         BLOCK(0x801090F0, 3);
         CALL(resident_8002300C(actor, record, record->reach() << 2), 0x801090FC, 2);  // four reaches
         {
-            const bool apart = result == 0;
+            const bool answered_zero = result == 0;
             result = resident_test_holds;
-            if (apart) goto finish;
+            if (answered_zero) goto finish;
         }
         BLOCK(0x80109104, 6);
         record->contact_mark() = result;
@@ -51,7 +51,7 @@ Answer test_contact_and_side() {
         JOIN(0x801091F8, 9);
         {
             const s32 actor_reach = actor->reach();
-            const s32 reach = actor_reach + record->reach() + close_margin;
+            const s32 reach = actor_reach + record->reach() + reach_margin;
             result = reach_test_holds;
             if (reach < s32(u16(contact_distance))) goto finish;
         }

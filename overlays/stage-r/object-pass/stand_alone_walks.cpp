@@ -24,7 +24,7 @@ Answer test_contacts_of(Routine side_test) {
     }
 }
 
-/// a0: the actor. Unlike the pass's kind walks, this one runs whatever the main actor holds.
+/// a0: the actor. Unlike the pass's kind walks, this one runs whatever the main actor's +0x158 holds.
 Answer dispatch_by_kind_of() {
     constexpr Frame frame{40, 16, s1, s0, ra, s3, s2};
     constexpr Ref<Actor> actor{s1};
@@ -45,12 +45,12 @@ Answer dispatch_by_kind_of() {
 Answer pair_chain() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<Actor> chain{s1};
-    constexpr Int kind{s3}, any_listed{v0};
+    constexpr Int kind{s3}, gate{v0};
 
     ROUTINE(0x80109E40, 9) {
-        any_listed = lists_0->wide_count_a();
+        gate = lists_0->wide_count_a();
         frame.open();
-        if (any_listed == 0) goto finish;
+        if (gate == 0) goto finish;
         BLOCK(0x80109E64, 5);
         chain = primary_object_ptr;
         s2 = scratchpad;

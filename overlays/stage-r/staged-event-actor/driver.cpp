@@ -33,14 +33,14 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address set_up_descriptor{0x8010D288};
 constexpr Cell<u32> resource_word = resource_ptr_table[14];
 
-/// Its kind byte once it is set up, and its values +0x80 to +0x86.
-constexpr u8 set_up_kind_byte = 9;
+/// Its kind/active byte once it is set up, and its values +0x80 to +0x86.
+constexpr u8 set_up_kind_active_byte = 9;
 constexpr s16 set_up_80 = 140, set_up_82 = 280, set_up_84 = 80, set_up_86 = 144;
 
 Answer run_staged_event_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StagedEventActor> self{s1};
-    constexpr Int lifecycle{s0}, one{s2}, result{v0}, step{v0}, table{a2};
+    constexpr Int lifecycle{s0}, one{s2}, result{v0}, sub_state{v0}, table{a2};
     constexpr Int lifecycle_again{v0}, progress{v1}, stage{v1};
 
     ROUTINE(0x8010BE40, 10) {
@@ -60,13 +60,13 @@ Answer run_staged_event_actor() {
             // The sequences' common table is resident_80077C40's a1 too.
             CALL(resident_80077C40(self, common_table, 0), 0x8010BED8, 19);
             lifecycle_again = self->main_state();
-            self->flags() = set_up_kind_byte;
+            self->kind_active_byte() = set_up_kind_active_byte;
             self->half_80() = set_up_80;
             self->half_82() = set_up_82;
             self->half_84() = set_up_84;
             self->half_86() = set_up_86;
             self->trigger() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->main_state() = lifecycle_again + 1;
             progress = stage_memory_byte;
             if (progress == StageMemory::at_start) goto to_stage_0;
@@ -91,14 +91,14 @@ Answer run_staged_event_actor() {
 
     running:
         BLOCK(0x8010BF58, 6);
-        if ((main_actor->status_word() & bits_23_and_24) != 0) goto stage_handler;
+        if ((main_actor->word_17C() & bits_23_and_24) != 0) goto stage_handler;
 
         // The fixed sequence, when neither bit is set.
         BLOCK(0x8010BF70, 4);
-        step = self->sub_state();
-        if (step == one) goto step_through_table;
+        sub_state = self->sub_state();
+        if (sub_state == one) goto step_through_table;
         BLOCK(0x8010BF80, 2);
-        if (step != SequenceStep::waiting) goto frame_end;
+        if (sub_state != SubState::waiting) goto frame_end;
         BLOCK(0x8010BF88, 4);
         if (self->trigger() != sequence_trigger) goto frame_end;
         BLOCK(0x8010BF98, 4);
@@ -127,10 +127,10 @@ Answer run_staged_event_actor() {
             goto frame_end;
         }
         CASE(0x8010C02C, 4) {
-            step = self->sub_state();
-            if (step == one) goto step_through_table;
+            sub_state = self->sub_state();
+            if (sub_state == one) goto step_through_table;
             BLOCK(0x8010C03C, 2);
-            if (step != SequenceStep::waiting) goto frame_end;
+            if (sub_state != SubState::waiting) goto frame_end;
             BLOCK(0x8010C044, 3);
             if (self->trigger() != sequence_trigger) goto frame_end;
             BLOCK(0x8010C050, 3);
@@ -155,10 +155,10 @@ Answer run_staged_event_actor() {
             goto frame_end;
         }
         CASE(0x8010C0BC, 4) {
-            step = self->sub_state();
-            if (step == one) goto step_through_table;
+            sub_state = self->sub_state();
+            if (sub_state == one) goto step_through_table;
             BLOCK(0x8010C0CC, 2);
-            if (step != SequenceStep::waiting) goto frame_end;
+            if (sub_state != SubState::waiting) goto frame_end;
             BLOCK(0x8010C0D4, 3);
             if (self->trigger() != sequence_trigger) goto frame_end;
             BLOCK(0x8010C0E0, 3);
@@ -168,10 +168,10 @@ Answer run_staged_event_actor() {
             goto install_single_table;
         }
         CASE(0x8010C104, 4) {
-            step = self->sub_state();
-            if (step == one) goto step_through_table;
+            sub_state = self->sub_state();
+            if (sub_state == one) goto step_through_table;
             BLOCK(0x8010C114, 2);
-            if (step != SequenceStep::waiting) goto frame_end;
+            if (sub_state != SubState::waiting) goto frame_end;
             BLOCK(0x8010C11C, 4);
             if (self->trigger() != sequence_trigger) goto frame_end;
             BLOCK(0x8010C12C, 6);
@@ -191,7 +191,7 @@ Answer run_staged_event_actor() {
         CALL(resident_80041098(self), 0x8010C174, 4);
         if (self->table_progress() != SequenceStatus::finished) goto frame_end;
         BLOCK(0x8010C184, 2);
-        self->sub_state() = SequenceStep::waiting;
+        self->sub_state() = SubState::waiting;
         CALL(resident_80042310(), 0x8010C18C);
 
     frame_end:

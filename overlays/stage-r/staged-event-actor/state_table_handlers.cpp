@@ -1,4 +1,4 @@
-// The stage's state-table handlers: each plays one single sequence on the actor it is given, a step per call, and
+// The stage's state-table handlers: each plays one single sequence on the actor it is given, a sub_state per call, and
 // answers 1 on the call that ends it. The four are one routine with a state table of their own.
 #include "game/compare_tree.h"
 #include "overlays/stage-r/staged-event-actor/staged_event_actor.h"
@@ -11,16 +11,16 @@ namespace {
 Answer play_single_sequence(Address table) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedEventActor> self{s0};
-    constexpr Int step{v1}, one{v0}, answer{v0};
+    constexpr Int sub_state{v1}, one{v0}, answer{v0};
 
     ROUTINE(0x8010C320, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == SequenceStep::playing) goto playing;
-        RUN(0x8010C340, 0x8010C348, section::pass_byte_tree_of_two(step));
-        SELECT(step)
-        WHEN(SequenceStep::waiting) {
+        sub_state = self->sub_state();
+        if (sub_state == SubState::playing) goto playing;
+        RUN(0x8010C340, 0x8010C348, section::pass_byte_tree_of_two(sub_state));
+        SELECT(sub_state)
+        WHEN(SubState::waiting) {
             BLOCK(0x8010C350, 4);
             if (self->trigger() != sequence_trigger) goto not_yet;
             BLOCK(0x8010C360, 5);
@@ -37,7 +37,7 @@ Answer play_single_sequence(Address table) {
         CALL(resident_80041098(self), 0x8010C3A0, 4);
         if (self->table_progress() != SequenceStatus::finished) goto not_yet;
         BLOCK(0x8010C3B0, 2);
-        self->sub_state() = SequenceStep::waiting;
+        self->sub_state() = SubState::waiting;
         CALL(resident_80042310(), 0x8010C3B8, 2);
         answer = 1;
         goto out;

@@ -11,24 +11,24 @@ namespace {
 constexpr Address all_six_table{0x8010D70C};
 
 struct SequenceTables {
-    Address first, ordinary_ending;
+    Address first, ordinary_second_table;
 };
 
 /// Answers SequenceEnd. The six progress bytes are read once, when the first table has ended.
 Answer play_two_phase_sequence(SequenceTables tables) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedEventActor> self{s0};
-    constexpr Int step{v1}, one{s1}, answer{v0};
+    constexpr Int sub_state{v1}, one{s1}, answer{v0};
 
     ROUTINE(0x8010BAD8, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        if (step == one) goto first_table_playing;
-        RUN(0x8010BAFC, 0x8010BB1C, section::pass_short_tree_of_three(step));
-        SELECT(step)
-        WHEN(SequenceStep::waiting) {
+        if (sub_state == one) goto first_table_playing;
+        RUN(0x8010BAFC, 0x8010BB1C, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(SubState::waiting) {
             BLOCK(0x8010BB24, 4);
             if (self->trigger() != sequence_trigger) goto not_yet;
             BLOCK(0x8010BB34, 4);
@@ -38,12 +38,12 @@ Answer play_two_phase_sequence(SequenceTables tables) {
             self->table_progress() = table_installed;
             goto not_yet;
         }
-        WHEN(SequenceStep::second_phase) {
+        WHEN(SubState::second_phase) {
             BLOCK(0x8010BC3C, 2);
             CALL(resident_80041098(self), 0x8010BC44, 4);
             if (self->table_progress() != SequenceStatus::finished) goto not_yet;
             BLOCK(0x8010BC54, 2);
-            self->sub_state() = SequenceStep::waiting;
+            self->sub_state() = SubState::waiting;
             CALL(resident_80042310(), 0x8010BC5C, 4);
             answer = SequenceEnd::ordinary;
             if (self->outcome_byte() == 0) goto out;
@@ -59,24 +59,24 @@ Answer play_two_phase_sequence(SequenceTables tables) {
         if (self->table_progress() != SequenceStatus::finished) goto not_yet;
         BLOCK(0x8010BB7C, 9);
         ++self->sub_state();
-        if (progress_800BFAB6 == 0) goto ordinary_ending;
+        if (progress_800BFAB6 == 0) goto ordinary_second_table;
         BLOCK(0x8010BBA0, 4);
-        if (progress_800BFAB9 == 0) goto ordinary_ending;
+        if (progress_800BFAB9 == 0) goto ordinary_second_table;
         BLOCK(0x8010BBB0, 4);
-        if (progress_800BFABC == 0) goto ordinary_ending;
+        if (progress_800BFABC == 0) goto ordinary_second_table;
         BLOCK(0x8010BBC0, 4);
-        if (progress_800BFB4F == 0) goto ordinary_ending;
+        if (progress_800BFB4F == 0) goto ordinary_second_table;
         BLOCK(0x8010BBD0, 4);
-        if (progress_800BFB50 == 0) goto ordinary_ending;
+        if (progress_800BFB50 == 0) goto ordinary_second_table;
         BLOCK(0x8010BBE0, 4);
-        if (progress_800BFAEB == 0) goto ordinary_ending;
+        if (progress_800BFAEB == 0) goto ordinary_second_table;
         BLOCK(0x8010BBF0, 7);
         CALL(install_table(self, all_six_table), 0x8010BC0C, 2);
         self->outcome_byte() = one;
         goto second_table_installed;
-    ordinary_ending:
+    ordinary_second_table:
         BLOCK(0x8010BC14, 6);
-        CALL(install_table(self, tables.ordinary_ending), 0x8010BC2C, 1);
+        CALL(install_table(self, tables.ordinary_second_table), 0x8010BC2C, 1);
         self->outcome_byte() = 0;
     second_table_installed:
         JOIN(0x8010BC30, 3);

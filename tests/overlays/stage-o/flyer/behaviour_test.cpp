@@ -13,10 +13,10 @@ constexpr Address test_facing = 0x80117B84, aim_dash = 0x80117788, step_half_tur
 constexpr Address flyer_table = 0x801270BC, flyer_set_up_table = 0x8011C13C;
 constexpr u32 set_up_word = 0x80150000, resource = 0x80160000;
 
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), phase = self.u8(5), step = self.u8(6);
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), phase = self.u8(5), sub_state = self.u8(6);
 constexpr Place timer = self.s16(0x40), dashes = self.s16(0x42), heading = self.u16(0x56), facing = self.u8(0xBE);
-constexpr Place bob = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
-constexpr Place end_flag = mem.u8(0x1F800259), count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
+constexpr Place bob_phase = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
+constexpr Place end_flag = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
 
 const Values resources = {{mem.u32(0x800ECFB0), set_up_word}, {mem.u32(0x800ECFB4), resource}};
 
@@ -50,7 +50,7 @@ TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
                          {heading, 0x900},
                          {turn_state, -1},
                          {timer, 15},
-                         {bob, 0},
+                         {bob_phase, 0},
                          {drift_phase, 0},
                          {dashes, 3}}},
              {.name = "the facing test answers nonzero: the heading reversed",
@@ -59,13 +59,13 @@ TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
          });
 }
 
-const Values dashing = {{life, 1},          {phase, 1},   {self.u8(0x29), 7},
-                        {self.u8(0x2B), 7}, {bob, 0x100}, {drift_phase, 0x200}};
+const Values dashing = {{life, 1},          {phase, 1},         {self.u8(0x29), 7},
+                        {self.u8(0x2B), 7}, {bob_phase, 0x100}, {drift_phase, 0x200}};
 /// What every frame of the dashes leaves.
-const Values frame_tail = {{self.u8(0x29), 0}, {self.u8(0x2B), 0}, {bob, 0x140}, {drift_phase, 0x218}};
+const Values frame_tail = {{self.u8(0x29), 0}, {self.u8(0x2B), 0}, {bob_phase, 0x140}, {drift_phase, 0x218}};
 const Calls frame_head = {resident_8007778C, resident_80076D68};
 
-/// A dash of speed 3 along (100, -200), rising by 5.
+/// A dash of speed factor 3 along (100, -200), with a vertical factor of -5.
 const Values dash_move = {{self.s16(0x44), 3},      {self.s16(0x48), 100},     {self.s16(0x4C), -200},
                           {self.s16(0x4A), -5},     {self.s32(0x2C), 0x10000}, {self.s32(0x30), 0x20000},
                           {self.s32(0x34), 0x30000}};
@@ -78,62 +78,62 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
              {"first wait", {{phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
              // The wait's last frame runs the dash step at once, here with a wait that has ended too.
              {"first wait ends",
-              {{phase, 0}, {timer, 1}, {step, 0}},
+              {{phase, 0}, {timer, 1}, {sub_state, 0}},
               {test_facing, 0},
               {frame_head + Calls{test_facing, {aim_dash, self}, {drift_and_probe, self}}},
-              frame_tail + Values{{flags, 1}, {phase, 1}, {step, 2}, {timer, 127}, {self.u16(0x6A), 0x1234}}},
+              frame_tail + Values{{flags, 1}, {phase, 1}, {sub_state, 2}, {timer, 127}, {self.u16(0x6A), 0x1234}}},
              {"waiting",
-              {{step, 0}, {timer, 9}},
+              {{sub_state, 0}, {timer, 9}},
               {},
               {frame_head + Calls{drift_and_probe}},
               only(frame_tail + Values{{timer, 8}, {self.u16(0x6A), 0x1234}})},
              {"wait ends with a turn",
-              {{step, 0}, {timer, 1}},
+              {{sub_state, 0}, {timer, 1}},
               {test_facing, 3},
               {frame_head + Calls{{test_facing, self}, drift_and_probe}},
-              frame_tail + Values{{turn_state, 0}, {step, 1}}},
+              frame_tail + Values{{turn_state, 0}, {sub_state, 1}}},
              {"turning",
-              {step, 1},
+              {sub_state, 1},
               {step_half_turn, 0},
               {frame_head + Calls{{step_half_turn, self}, drift_and_probe}},
               only(frame_tail + Values{self.u16(0x6A), 0x1234})},
              {"turned",
-              {step, 1},
+              {sub_state, 1},
               {step_half_turn, 1},
               {frame_head + Calls{step_half_turn, {aim_dash, self}, drift_and_probe}},
-              frame_tail + Values{{timer, 127}, {step, 2}}},
+              frame_tail + Values{{timer, 127}, {sub_state, 2}}},
              {"dashing",
-              dash_move + Values{{step, 2}, {timer, 50}},
+              dash_move + Values{{sub_state, 2}, {timer, 50}},
               {},
               {frame_head + Calls{drift_and_probe}},
               only(frame_tail + moved + Values{{timer, 49}, {self.u16(0x6A), 0x1234}})},
              {.name = "the dash reads each position word before what it adds to it",
-              .given = dash_move + Values{{step, 2}, {timer, 50}},
+              .given = dash_move + Values{{sub_state, 2}, {timer, 50}},
               .accesses = {etc, load(self.s16(0x44)), load(self.s16(0x48)), load(self.s16(0x4C)), load(self.s32(0x30)),
                            load(self.s16(0x4A)), store(self.s32(0x30)), load(self.s32(0x2C)), store(self.s32(0x2C)),
                            load(self.s32(0x34)), store(self.s32(0x34)), etc}},
              // The frame that ends a dash still moves by it.
              {"dash ends",
-              dash_move + Values{{step, 2}, {timer, 1}, {dashes, 3}},
+              dash_move + Values{{sub_state, 2}, {timer, 1}, {dashes, 3}},
               {},
               {frame_head + Calls{drift_and_probe}},
-              frame_tail + moved + Values{{timer, 15}, {dashes, 2}, {step, 0}, {life, 1}}},
+              frame_tail + moved + Values{{timer, 15}, {dashes, 2}, {sub_state, 0}, {life, 1}}},
              {"last dash ends",
-              dash_move + Values{{step, 2}, {timer, 1}, {dashes, 1}},
+              dash_move + Values{{sub_state, 2}, {timer, 1}, {dashes, 1}},
               {},
               {frame_head + Calls{drift_and_probe}},
-              frame_tail + moved + Values{{dashes, 0}, {step, 0}, {flags, 2}, {life, 2}, {phase, 0}}},
+              frame_tail + moved + Values{{dashes, 0}, {sub_state, 0}, {flags, 2}, {life, 2}, {phase, 0}}},
              {"byte +1 set",
-              {{step, 0}, {timer, 9}, {byte_01, 1}},
+              {{sub_state, 0}, {timer, 9}, {byte_01, 1}},
               {},
               {frame_head + Calls{drift_and_probe, {resident_800518FC, self}}}},
              {"other phase", {phase, 2}, {}, {}, only(frame_tail)},
-             {"other step", {step, 3}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0x1234})},
+             {"other sub-state", {sub_state, 3}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0x1234})},
          });
 }
 
 TEST(FlyerBehaviour, TheEndFlagAndTheGatesStopTheDashes) {
-    const Values in_dash = dash_move + Values{{step, 2}, {timer, 50}};
+    const Values in_dash = dash_move + Values{{sub_state, 2}, {timer, 50}};
     play(
         {"stage-o-08", 0x801172B0, {self}, dashing + in_dash},
         {
@@ -141,7 +141,7 @@ TEST(FlyerBehaviour, TheEndFlagAndTheGatesStopTheDashes) {
              {end_flag, 1},
              {},
              {frame_head},
-             only(frame_tail + Values{{flags, 2}, {life, 2}, {phase, 0}, {step, 0}, {self.u16(0x6A), 0}})},
+             only(frame_tail + Values{{flags, 2}, {life, 2}, {phase, 0}, {sub_state, 0}, {self.u16(0x6A), 0}})},
             {"end flag in the first wait", {{end_flag, 1}, {phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
             {"0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
             {"gate", {mem.u8(0x1F800137), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
@@ -149,32 +149,39 @@ TEST(FlyerBehaviour, TheEndFlagAndTheGatesStopTheDashes) {
 }
 
 TEST(FlyerBehaviour, Bursts) {
-    play(
-        {"stage-o-08", 0x801172B0, {self}, {{life, 2}, {flags, 1}}, {resident_80076D68, 0x77}},
-        {
-            {"byte +1 set",
-             {byte_01, 1},
-             {},
-             {frame_head
-              + Calls{{resident_80074590, 0x8B, 0, 0},
-                      {resident_8003116C, 0xD00, self + 0x2C, -10},
-                      {resident_800518FC, self}}},
-             only({{timer, 9}, {flags, 2}, {step, 1}, {self.u16(0x6A), 0x77}})},
-            {"byte +1 clear",
-             {},
-             {},
-             {frame_head},
-             only({{timer, 9}, {flags, 2}, {step, 1}, {life, 3}, {self.u16(0x6A), 0x77}})},
-            {"counting", {{step, 1}, {timer, 1}}, {}, {frame_head}, only({{timer, 0}, {self.u16(0x6A), 0x77}})},
-            {"done", {{step, 1}, {timer, 0}}, {}, {frame_head}, only({{timer, -1}, {life, 3}, {self.u16(0x6A), 0x77}})},
-            {"other step", {step, 2}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
-            {"the alternative burst's first frame",
-             {{phase, 1}, {byte_01, 1}},
-             {},
-             {frame_head + Calls{{resident_80077CFC, self, flyer_table, 3, 4}, resident_800518FC}},
-             only({{self.s16(0x84), 60}, {self.s16(0x86), 160}, {step, 1}, {self.u16(0x6A), 0x77}})},
-            {"the alternative burst later", {{phase, 1}, {step, 1}}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
-        });
+    play({"stage-o-08", 0x801172B0, {self}, {{life, 2}, {flags, 1}}, {resident_80076D68, 0x77}},
+         {
+             {"byte +1 set",
+              {byte_01, 1},
+              {},
+              {frame_head
+               + Calls{{resident_80074590, 0x8B, 0, 0},
+                       {resident_8003116C, 0xD00, self + 0x2C, -10},
+                       {resident_800518FC, self}}},
+              only({{timer, 9}, {flags, 2}, {sub_state, 1}, {self.u16(0x6A), 0x77}})},
+             {"byte +1 clear",
+              {},
+              {},
+              {frame_head},
+              only({{timer, 9}, {flags, 2}, {sub_state, 1}, {life, 3}, {self.u16(0x6A), 0x77}})},
+             {"counting", {{sub_state, 1}, {timer, 1}}, {}, {frame_head}, only({{timer, 0}, {self.u16(0x6A), 0x77}})},
+             {"done",
+              {{sub_state, 1}, {timer, 0}},
+              {},
+              {frame_head},
+              only({{timer, -1}, {life, 3}, {self.u16(0x6A), 0x77}})},
+             {"other sub-state", {sub_state, 2}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
+             {"the alternative burst's first frame",
+              {{phase, 1}, {byte_01, 1}},
+              {},
+              {frame_head + Calls{{resident_80077CFC, self, flyer_table, 3, 4}, resident_800518FC}},
+              only({{self.s16(0x84), 60}, {self.s16(0x86), 160}, {sub_state, 1}, {self.u16(0x6A), 0x77}})},
+             {"the alternative burst later",
+              {{phase, 1}, {sub_state, 1}},
+              {},
+              {frame_head},
+              only({self.u16(0x6A), 0x77})},
+         });
 }
 
 TEST(FlyerBehaviour, TheBurstEndsInItsEleventhFrame) {
@@ -189,13 +196,14 @@ TEST(FlyerBehaviour, TheBurstEndsInItsEleventhFrame) {
 }
 
 TEST(FlyerBehaviour, EndsOnEveryRunAndIgnoresOtherStates) {
-    play({"stage-o-08", 0x801172B0, {self}},
-         {
-             {"end", {{life, 3}, {count, 2}}, {}, {{{resident_8007A624, self}}}, only({count, 1})},
-             {"end with none counted", {{life, 3}, {count, 0}}, {}, {resident_8007A624}, only({count, 255})},
-             {"state 4", {life, 4}, {}, {}, only()},
-             {"state 255", {life, 255}, {}, {}, only()},
-         });
+    play(
+        {"stage-o-08", 0x801172B0, {self}},
+        {
+            {"end", {{life, 3}, {flyer_count, 2}}, {}, {{{resident_8007A624, self}}}, only({flyer_count, 1})},
+            {"end with none counted", {{life, 3}, {flyer_count, 0}}, {}, {resident_8007A624}, only({flyer_count, 255})},
+            {"state 4", {life, 4}, {}, {}, only()},
+            {"state 255", {life, 255}, {}, {}, only()},
+        });
 }
 
 }  // namespace

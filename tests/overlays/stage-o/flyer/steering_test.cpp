@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_turn_direction = 0x80077768, resident_80077CFC = 0x80077CFC, flyer_table = 0x801270BC;
 constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56);
-constexpr Place facing = self.u8(0xBE), turn_state = self.s16(0x6E), step = self.s16(0x50), target = self.s16(0x6C);
+constexpr Place facing = self.u8(0xBE), turn_state = self.s16(0x6E), turn_step = self.s16(0x50),
+                target = self.s16(0x6C);
 constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164);
 
 const Rows facing_rows = {
@@ -19,7 +20,7 @@ const Rows facing_rows = {
     {"a positive turn direction", {}, {resident_turn_direction, 2}, {etc, {resident_turn_direction}}, only(), 1},
     {"a turn direction of 0", {}, {resident_turn_direction, 0}, {etc, {resident_turn_direction}}, only(), 0},
     // The differences are taken in 16 bits: 30000 - -30000 arrives as -5536; the heading arrives sign-extended.
-    {"far apart",
+    {"differences that wrap in 16 bits",
      {{ref_x, 30000}, {x, -30000}, {heading, 0xF900}},
      {resident_turn_direction, 0},
      {{{math::atan2, -300, -5536}, {resident_turn_direction, -0x300, -0x700, 0}}},
@@ -52,8 +53,8 @@ TEST(FlyerHalfTurn, TurnsHalfACircleInSixteenStepsAndFlipsTheFlag) {
     Machine machine("stage-o-08");
     machine.given({{heading, 0x100}, {turn_state, 0}, {facing, 0}});
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
-    EXPECT_THAT(machine, Holds({{heading, 0x180}, {step, 0x80}, {target, 0x900}, {turn_state, 1}, {facing, 0}}));
-    EXPECT_THAT(machine, Accessed({etc, load(step), load(facing), store(heading, 0x180), load(target)}));
+    EXPECT_THAT(machine, Holds({{heading, 0x180}, {turn_step, 0x80}, {target, 0x900}, {turn_state, 1}, {facing, 0}}));
+    EXPECT_THAT(machine, Accessed({etc, load(turn_step), load(facing), store(heading, 0x180), load(target)}));
     EXPECT_EQ(turn_until_done(machine), 15);
     EXPECT_THAT(machine, Holds({{heading, 0x900}, {turn_state, -1}, {facing, 1}}));
 }
@@ -63,7 +64,7 @@ TEST(FlyerHalfTurn, TurningDownWrapsTheHeadingAsAHalfword) {
     machine.given({{heading, 0x100}, {turn_state, 0}, {facing, 1}});
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
-    EXPECT_THAT(machine, Holds({{heading, 0}, {step, -0x80}, {target, -1792}}));
+    EXPECT_THAT(machine, Holds({{heading, 0}, {turn_step, -0x80}, {target, -1792}}));
     EXPECT_EQ(machine.call(0x8011787C, self), 0);
     EXPECT_THAT(machine, Holds({heading, 0xFF80}));
     EXPECT_EQ(turn_until_done(machine), 13);

@@ -10,36 +10,44 @@ constexpr Address homing_object = 0x8011845C, turn_toward_reference = 0x8011836C
                   resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8,
                   resident_8006CEC4 = 0x8006CEC4, resident_80022D08 = 0x80022D08, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
-constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
-                byte_2B = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
-                heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
-                pitch = self.s16(0x64), count = mem.u8(0x1F80025B), end_flag = mem.u8(0x1F800259),
-                progress_800BF80D = mem.u8(0x800BF80D), progress_800BF809 = mem.u8(0x800BF809),
-                source_heading = mem.u16(0x1F8001A0), pad_buttons = mem.u16(0x800E7E68),
-                main_speed = main_actor.s16(0x44), main_byte_164 = main_actor.u8(0x164),
-                main_byte_2B = main_actor.u8(0x2B);
+constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), sub_state = self.u8(5),
+                companion_link = self.u32(0x10), byte_2B = self.u8(0x2B), call_timer = self.u16(0x40),
+                presses = self.u16(0x42), speed = self.s16(0x44), heading = self.u16(0x56),
+                heading_copy = self.u16(0x60), lifetime = self.u16(0x62), pitch = self.s16(0x64),
+                live_count = mem.u8(0x1F80025B), end_flag = mem.u8(0x1F800259), progress_800BF80D = mem.u8(0x800BF80D),
+                progress_800BF809 = mem.u8(0x800BF809), source_heading = mem.u16(0x1F8001A0),
+                pad_buttons = mem.u16(0x800E7E68), main_speed = main_actor.s16(0x44),
+                main_byte_164 = main_actor.u8(0x164), main_byte_2B = main_actor.u8(0x2B);
 
-const Values running{{life, 1}, {lifetime, 100}};
+const Values running{{main_state, 1}, {lifetime, 100}};
 const Calls closing{{resident_8007778C, self}};
 
-TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoReleaseAndEnd) {
+TEST(HomingObject, MainStatesPast3DoNothingAndTheLastTwoReleaseAndEnd) {
     play({"stage-o-06", homing_object, {self}, {fill(self, 0x100, 0xEE), {companion.u8(4), 1}}},
          {
-             {"main state 4", {life, 4}, {}, {}, only()},
-             {"main state 0xFF", {life, 0xFF}, {}, {}, only()},
+             {"main state 4", {main_state, 4}, {}, {}, only()},
+             {"main state 0xFF", {main_state, 0xFF}, {}, {}, only()},
              {"release tells the companion",
-              {{life, 2}, {companion_link, companion}},
+              {{main_state, 2}, {companion_link, companion}},
               {},
               {},
-              only({{companion.u8(4), 2}, {life, 3}})},
-             {"release with no companion", {{life, 2}, {companion_link, 0}}, {}, {}, only({life, 3})},
-             {"the end lowers the count", {{life, 3}, {count, 2}}, {}, {{resident_8007A624, self}}, only({count, 1})},
-             {"the count is a byte", {{life, 3}, {count, 0}}, {}, {{resident_8007A624, self}}, only({count, 255})},
+              only({{companion.u8(4), 2}, {main_state, 3}})},
+             {"release with no companion", {{main_state, 2}, {companion_link, 0}}, {}, {}, only({main_state, 3})},
+             {"the end lowers the count",
+              {{main_state, 3}, {live_count, 2}},
+              {},
+              {{resident_8007A624, self}},
+              only({live_count, 1})},
+             {"the count is a byte",
+              {{main_state, 3}, {live_count, 0}},
+              {},
+              {{resident_8007A624, self}},
+              only({live_count, 255})},
          });
 }
 
 TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
-    const Values given{fill(self, 0x100, 0xEE), {life, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
+    const Values given{fill(self, 0x100, 0xEE), {main_state, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
     const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {byte_2B, 0},
                         {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {presses, 0}};
     play({"stage-o-06",
@@ -50,10 +58,10 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
          {
              {.name = "every store, in order",
               .calls = {{resident_8004766C, self, 0x11, 0x22, 0x33},
-                        {resident_80049760, self, with({{life, 1}})},
+                        {resident_80049760, self, with({{main_state, 1}})},
                         {resident_800310F4, 3329, 0}},
               .stores = fields
-                        + Values{{life, 1},
+                        + Values{{main_state, 1},
                                  {speed, 256},
                                  {heading_copy, 0x345},
                                  {heading, 0x345},
@@ -62,28 +70,34 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
                                  {companion_link, companion},
                                  {companion.u32(0x10), self}}},
              {.name = "any nonzero +0xBE gives pitch 2048", .given = {self.u8(0xBE), 0x40}, .holds = {pitch, 2048}},
-             {.name = "no companion", .answers = {resident_800310F4, 0}, .holds = {{companion_link, 0}, {life, 1}}},
+             {.name = "no companion",
+              .answers = {resident_800310F4, 0},
+              .holds = {{companion_link, 0}, {main_state, 1}}},
              {.name = "resident_8004766C answers 0: it ends",
               .answers = {resident_8004766C, 0},
               .calls = {{resident_8004766C, self}},
-              .stores = fields + Values{{life, 3}}},
+              .stores = fields + Values{{main_state, 3}}},
          });
 }
 
 TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
-    play({"stage-o-06", homing_object, {self}, running + Values{{phase, 4}}},
+    play({"stage-o-06", homing_object, {self}, running + Values{{sub_state, 4}}},
          {
-             {"the end flag", {end_flag, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
-             {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
+             {"the end flag", {end_flag, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
+             {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF809 set: only the closing call", {progress_800BF809, 1}, {}, closing, only()},
-             {"the last call of its life", {lifetime, 1}, {}, {}, only({{lifetime, 0}, {flags, 2}, {life, 2}})},
-             {"a phase past the last only closes", {phase, 0xFF}, {}, closing, only({lifetime, 99})},
+             {"the last call of its main_state",
+              {lifetime, 1},
+              {},
+              {},
+              only({{lifetime, 0}, {kind_active_byte, 2}, {main_state, 2}})},
+             {"a sub-state past the last only closes", {sub_state, 0xFF}, {}, closing, only({lifetime, 99})},
          });
 }
 
 TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
     // cos 4096 and sin 2048 at speed s: x steps by 2s, z by -3s, y by (2048 * s) >> 12 whole units.
-    const Values given = running + Values{{phase, 0},
+    const Values given = running + Values{{sub_state, 0},
                                           {pitch, 0x123},
                                           {self.s16(0x48), 2},
                                           {self.s16(0x4C), -3},
@@ -102,7 +116,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
                {resident_80049760, self},
                closing},
               {{speed, 4096},
-               {phase, 0},
+               {sub_state, 0},
                {self.s32(0x2C), 0x10000 + 8192},
                {self.s32(0x30), 2048 << 8},
                {self.s32(0x34), -12288},
@@ -112,7 +126,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
               {speed, 4064},
               {},
               {etc, {resident_8004766C, self, 8192, -12288}, etc},
-              {{speed, 4096}, {flags, 1}, {phase, 1}, {self.s32(0x30), 2048 << 8}}},
+              {{speed, 4096}, {kind_active_byte, 1}, {sub_state, 1}, {self.s32(0x30), 2048 << 8}}},
              {.name = "the cosine term keeps the 16 bits of its product",
               .given = {speed, 0x7000},
               .answers = {resident_sin, 4096},
@@ -121,7 +135,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
 }
 
 TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
-    const Values given = running + Values{{phase, 1}, {speed, 5000}, {source_heading, 0x200}};
+    const Values given = running + Values{{sub_state, 1}, {speed, 5000}, {source_heading, 0x200}};
     play({"stage-o-06", homing_object, {self}, given},
          {
              {.name = "homing",
@@ -131,25 +145,26 @@ TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
                         {resident_80049760, self},
                         {turn_toward_reference, self},
                         closing},
-              .holds = {{phase, 1}, {heading, 0x200}, {lifetime, 99}}},
-             {.name = "+0x2B nonzero", .given = {byte_2B, 3}, .holds = {{phase, 2}, {call_timer, 150}}},
+              .holds = {{sub_state, 1}, {heading, 0x200}, {lifetime, 99}}},
+             {.name = "+0x2B nonzero", .given = {byte_2B, 3}, .holds = {{sub_state, 2}, {call_timer, 150}}},
          });
 }
 
 TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
-    const Values given = running + Values{{phase, 2}, {call_timer, 5}, {presses, 0}, {main_actor.u16(0x56), 0x1234}};
+    const Values given =
+        running + Values{{sub_state, 2}, {call_timer, 5}, {presses, 0}, {main_actor.u16(0x56), 0x1234}};
     play({"stage-o-06", homing_object, {self}, given},
          {
              {"the test",
               {},
               {},
               {{resident_8006CEC4, self + 0x2C, 0x800E7EAC, 0}, closing},
-              {{phase, 2}, {call_timer, 4}}},
+              {{sub_state, 2}, {call_timer, 4}}},
              {"a nonzero answer: the rest still runs",
               {main_speed, 6000},
               {resident_8006CEC4, 1},
               {etc},
-              {{phase, 3}, {call_timer, 4}, {main_speed, 3000}, {presses, 1}}},
+              {{sub_state, 3}, {call_timer, 4}, {main_speed, 3000}, {presses, 1}}},
              {"5120 is kept", {main_speed, 5120}, {}, {etc}, {main_speed, 5120}},
              {"5121 is halved", {main_speed, 5121}, {}, {etc}, {main_speed, 2560}},
              {"-5120 is kept", {main_speed, -5120}, {}, {etc}, {main_speed, -5120}},
@@ -165,7 +180,7 @@ TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
 
 TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
     const Values given = running
-                         + Values{{phase, 3},
+                         + Values{{sub_state, 3},
                                   {call_timer, 1},
                                   {self.u16(0x2C), 0xAAAA},
                                   {self.s16(0x2E), 0x777},
@@ -189,40 +204,41 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
                {self.u16(0x2C), 0xAAAA},
                {self.u16(0x30), 0xBBBB},
                {self.u16(0x34), 0xCCCC},
-               {phase, 3}}},
+               {sub_state, 3}}},
              {"not while byte +0x164 is set", {{main_speed, 100}, {main_byte_164, 2}}, {}, {etc}, {main_speed, 100}},
          });
 }
 
 TEST(HomingObject, FiveCountedPressesEndTheRun) {
-    // The same counter serves both phases that hold the main actor.
+    // The same counter serves both sub-states that hold the main actor.
     for (const u8 holding : {2, 3}) {
-        const Values given = running + Values{{phase, holding}, {call_timer, 5}, {main_byte_164, 1}};
-        play({"stage-o-06", homing_object, {self}, given},
-             {
-                 {"no press: the calls are counted", {presses, 0x0203}, {}, {etc}, {{presses, 0x0204}, {life, 1}}},
-                 {"the low byte stops at 128", {presses, 0x0280}, {}, {etc}, {{presses, 0x0280}}},
-                 {"a press within nine calls counts",
-                  {{presses, 0x0208}, {pad_buttons, 0x10}},
-                  {},
-                  {etc, closing},
-                  {{presses, 0x0300}, {life, 1}}},
-                 {"a slower press clears it",
-                  {{presses, 0x0209}, {pad_buttons, 0x80}},
-                  {},
-                  {etc, closing},
-                  {{presses, 0}}},
-                 {"other buttons are no press",
-                  {{presses, 0x0208}, {pad_buttons, 0xFF0F}},
-                  {},
-                  {etc},
-                  {{presses, 0x0209}}},
-                 {"the fifth ends the run",
-                  {{presses, 0x0400}, {pad_buttons, 0x20}},
-                  {},
-                  {etc, closing},
-                  {{presses, 0x0500}, {flags, 2}, {life, 2}}},
-             });
+        const Values given = running + Values{{sub_state, holding}, {call_timer, 5}, {main_byte_164, 1}};
+        play(
+            {"stage-o-06", homing_object, {self}, given},
+            {
+                {"no press: the calls are counted", {presses, 0x0203}, {}, {etc}, {{presses, 0x0204}, {main_state, 1}}},
+                {"the low byte stops at 128", {presses, 0x0280}, {}, {etc}, {{presses, 0x0280}}},
+                {"a press within nine calls counts",
+                 {{presses, 0x0208}, {pad_buttons, 0x10}},
+                 {},
+                 {etc, closing},
+                 {{presses, 0x0300}, {main_state, 1}}},
+                {"a slower press clears it",
+                 {{presses, 0x0209}, {pad_buttons, 0x80}},
+                 {},
+                 {etc, closing},
+                 {{presses, 0}}},
+                {"other buttons are no press",
+                 {{presses, 0x0208}, {pad_buttons, 0xFF0F}},
+                 {},
+                 {etc},
+                 {{presses, 0x0209}}},
+                {"the fifth ends the run",
+                 {{presses, 0x0400}, {pad_buttons, 0x20}},
+                 {},
+                 {etc, closing},
+                 {{presses, 0x0500}, {kind_active_byte, 2}, {main_state, 2}}},
+            });
     }
 }
 

@@ -45,7 +45,7 @@ Rows single_sequence(Address table) {
          {resident_80041098},
          only({table_progress, 254}),
          0},
-        {"beyond the steps", {{sub_state, 2}, {trigger, 3}, {table_progress, 255}}, {}, {}, only(), 0},
+        {"beyond the sub-states", {{sub_state, 2}, {trigger, 3}, {table_progress, 255}}, {}, {}, only(), 0},
     };
 }
 
@@ -109,7 +109,7 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          {{resident_80041098, self}},
          only(),
          0},
-        {"the ordinary ending ends",
+        {"the ordinary second table ends",
          {{sub_state, 2}, {table_progress, 255}},
          {},
          {{resident_80041098, self}, {resident_80042310, with({sub_state, 0})}},
@@ -121,9 +121,9 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          {resident_80041098, resident_80042310},
          only({{sub_state, 0}, {outcome, 1}}),
          2},
-        {"beyond the steps", {{sub_state, 3}, {trigger, 3}, {table_progress, 255}}, {}, {}, only(), 0},
+        {"beyond the sub-states", {{sub_state, 3}, {trigger, 3}, {table_progress, 255}}, {}, {}, only(), 0},
     };
-    // One progress byte clear, whichever, and the ordinary ending follows; an outcome byte left over is cleared.
+    // One progress byte clear, whichever, and the ordinary second table follows; an outcome byte left over is cleared.
     const char* names[] = {"0x800BFAB6 clear", "0x800BFAB9 clear", "0x800BFABC clear",
                            "0x800BFB4F clear", "0x800BFB50 clear", "0x800BFAEB clear"};
     for (size_t i = 0; i < six_progress_bytes.size(); ++i) {
