@@ -10,7 +10,7 @@ Answer horizontal_approach() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Record800E8008> record{s0};
     constexpr Ref<Actor> trailed{s1};
-    constexpr Int angle{s2}, heading{s2}, length{s3}, radius{s3}, step{s3}, dx{s4}, dz{s5};
+    constexpr Int angle{s2}, angle_to_place{s2}, length{s3}, radius{s3}, distance{s3}, dx{s4}, dz{s5};
 
     ROUTINE(0x80112B1C, 15) {
         frame.open();
@@ -40,14 +40,14 @@ Answer horizontal_approach() {
         dx = s16(dx - u16(follow_point->x()));
         dz = s16(dz - u16(follow_point->z()));
         CALL(resident_atan2(-dz, dx), 0x80112C3C, 9);
-        heading = s16(v0);
+        angle_to_place = s16(v0);
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80112C60, 5);
-        step = s16(v0);
-        CALL(resident_cos(heading), 0x80112C74, 9);
-        follow_point->fine_x() += mul(step, v0);
-        CALL(resident_sin(heading), 0x80112C98, 8);
-        follow_point->fine_z() -= mul(step, v0);
-        if (step > near_enough) goto finish;
+        distance = s16(v0);
+        CALL(resident_cos(angle_to_place), 0x80112C74, 9);
+        follow_point->fine_x() += mul(distance, v0);
+        CALL(resident_sin(angle_to_place), 0x80112C98, 8);
+        follow_point->fine_z() -= mul(distance, v0);
+        if (distance > near_enough) goto finish;
         BLOCK(0x80112CB8, 3);
         record->arrived() |= ArrivalBits::horizontally;
     finish:
@@ -56,7 +56,7 @@ Answer horizontal_approach() {
     }
 }
 
-/// Pulls the point's height an eighth of the way toward `base` plus the vertical offset that the follow length gives,
+/// Pulls the point's height an eighth of the way toward `base` plus the vertical offset that the distance L gives,
 /// or snaps it there when it is near.
 Answer approach_height() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -69,19 +69,19 @@ Answer approach_height() {
         if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80112D0C, 5);
         elevation = record->elevation();
-        if (progress_800BF816 == 0) goto rise;
+        if (progress_800BF816 == 0) goto elevation_chosen;
         BLOCK(0x80112D20, 2);
         elevation = record->mode_1_elevation();
-    rise:
+    elevation_chosen:
         JOIN(0x80112D28, 4);
         CALL(resident_sin(elevation), 0x80112D38, 5);
         v0 = mul(-record->mode_1_distance(), v0);
-        goto settle;
+        goto set_target;
     own_distance:
         BLOCK(0x80112D4C, 5);
         CALL(resident_sin(record->elevation()), 0x80112D60, 5);
         v0 = mul(distance_base + record->distance_term(), v0);
-    settle:
+    set_target:
         JOIN(0x80112D74, 15);
         {
             const s16 target = s16(base + (s32(v0) >> 12));
@@ -167,30 +167,30 @@ Answer set_mode_1_distance_and_elevation() {
 }
 
 /// Sets a record's yaw from an actor's z by the follow controller's yaw rule, as a routine of its own.
-Answer turn_by_depth() {
+Answer set_angle_by_z() {
     constexpr Ref<Record800E8008> record{a0};
     constexpr Ref<Actor> actor{a1};
     constexpr Int offset{v1}, swing{a1};
 
     ROUTINE(0x801134E8, 7) {
-        offset = s32(u16(actor->z())) - yaw_line_z;
+        offset = s32(u16(actor->z())) - yaw_reference_z;
         swing = offset;
-        if (s16(offset) >= 0) goto halved;
+        if (s16(offset) >= 0) goto magnitude;
         BLOCK(0x80113504, 1);
         swing = 0 - swing;
-    halved:
+    magnitude:
         JOIN(0x80113508, 5);
         swing = s16(swing);
-        if (swing >= 0) goto capped;
+        if (swing >= 0) goto rounded;
         BLOCK(0x8011351C, 1);
         swing = swing + 3;
-    capped:
+    rounded:
         JOIN(0x80113520, 4);
         swing = swing >> 2;
-        if (swing <= widest_yaw_swing) goto turned;
+        if (swing <= widest_yaw_swing) goto capped;
         BLOCK(0x80113530, 1);
         swing = widest_yaw_swing;
-    turned:
+    capped:
         JOIN(0x80113534, 7);
         v0 = half_turn;
         record->yaw() = s16(offset) < 0 ? half_turn + swing : half_turn - swing;
@@ -208,4 +208,4 @@ BODY(stage_f, func_80113394, stage_f_follow::place_around_main_actor());
 BODY(stage_g, func_801167C4, stage_f_follow::place_around_main_actor());
 BODY(stage_i, func_8010B470, stage_f_follow::place_around_main_actor());
 BODY(stage_f, func_80113644, stage_f_follow::set_mode_1_distance_and_elevation());
-BODY(stage_f, func_801134E8, stage_f_follow::turn_by_depth());
+BODY(stage_f, func_801134E8, stage_f_follow::set_angle_by_z());

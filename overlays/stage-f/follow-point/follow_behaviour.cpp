@@ -5,7 +5,7 @@
 namespace stage_f_follow {
 namespace {
 
-/// The first frame's angle: 5120 less view_yaw, left unreduced.
+/// The first frame's angle: 5120 less scratch_1F8000F2, left unreduced.
 constexpr s32 first_angle = 0x1400;
 
 struct FollowTwin {
@@ -36,7 +36,7 @@ Answer follow_behaviour(FollowTwin twin) {
 
     first_frame:
         BLOCK(0x8011369C, 9);
-        self->cell_at<u16>(twin.angle_at) = first_angle - u16(view_yaw);
+        self->cell_at<u16>(twin.angle_at) = first_angle - u16(scratch_1F8000F2);
         ++self->follow_life();
         goto finish;
 

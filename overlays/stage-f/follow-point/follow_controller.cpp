@@ -19,7 +19,7 @@ constexpr int pair_E18_third_argument = 0xE0;
 
 /// The scratch_1F800236 values, 5 and 6, for which the set-up takes the far elevation and distance term.
 constexpr u8 first_far_value = 5, far_value_count = 2;
-constexpr u8 progress_871_fixed_spot = 3;  // progress_800BF871 that takes the second point at 0x80131E18 at set-up
+constexpr u8 progress_871_takes_E18_point = 3;  // progress_800BF871 that takes the second point at 0x80131E18 at set-up
 
 constexpr Routine horizontal_approach{0x80112B1C}, approach_height{0x80112CE8};
 
@@ -55,19 +55,19 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         record->yaw() = actor->heading() + half_turn;
         CALL(resident_sin(set_up_elevation), 0x80112E98, 12);
         record->target()->y() = actor->y() + (mul(set_up_distance, v0) >> 12);
-        if (u32(scratch_1F800236 - first_far_value) >= far_value_count) goto usual_set_up;
+        if (u32(scratch_1F800236 - first_far_value) >= far_value_count) goto not_5_or_6;
         BLOCK(0x80112EC8, 14);
         record->elevation() = far_elevation;
         record->distance_term() = far_distance_term;
         record->follow_state() = 5;
         RUN(0x80112F00, 0x80112F4C, place_along_heading(record, actor, 13));
         record->arrived() |= ArrivalBits::horizontally;
-        CALL(approach_height(record, record->point_38()->y()), 0x80112F80, 3);
+        CALL(approach_height(record, record->point_38()->y()), 0x80112F80, 3);  // +0x3E, the base height
         CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
         return done();
-    usual_set_up:
+    not_5_or_6:
         BLOCK(0x80112F94, 5);
-        if (progress_800BF871 != progress_871_fixed_spot) goto along_heading;
+        if (progress_800BF871 != progress_871_takes_E18_point) goto along_heading;
         BLOCK(0x80112FA8, 13);
         follow_point->x() = selector_spots[fallback_pair + 1]->x();
         follow_point->y() = selector_spots[fallback_pair + 1]->y();
@@ -140,7 +140,7 @@ Answer run_follow_controller() {
             CALL(resident_8006E3F4(record, actor->position()), 0x80113074, 7);
             CALL(horizontal_approach(record, actor, s16(record->yaw() + half_turn)), 0x80113090, 3);
             CALL(approach_height(record, actor->y()), 0x8011309C, 35);
-            record->yaw() = yaw_for_depth(actor->z());
+            record->yaw() = yaw_for_z(actor->z());
             record->elevation() = set_up_elevation;
             record->distance_term() = actor->byte_17A() != 0 ? byte_17A_distance_term : 0;
             goto finish;
@@ -171,8 +171,8 @@ Answer run_follow_controller() {
         JOIN(0x801132BC, 3);
         CALL(resident_8006E3F4(record, actor->position()), 0x801132C8, 7);
         CALL(horizontal_approach(record, actor, s16(record->yaw() + half_turn)), 0x801132E4, 3);
-        CALL(approach_height(record, record->point_38()->y()), 0x801132F0, 28);
-        record->yaw() = yaw_for_depth(actor->z());
+        CALL(approach_height(record, record->point_38()->y()), 0x801132F0, 28);  // the base height
+        record->yaw() = yaw_for_z(actor->z());
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80113360, 4);
         record->follow_state() = 1;

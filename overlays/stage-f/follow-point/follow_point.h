@@ -21,23 +21,24 @@ inline constexpr s16 set_up_distance = -2570;
 inline constexpr s32 far_distance_term = 0x320, byte_17A_distance_term = 0x360;
 inline constexpr s16 start_mode_1_distance = 0x500, start_mode_1_elevation = 0x100;
 
-/// How near the point counts as arrived: in the ground plane, and in height.
+/// How near the point counts as arrived: horizontally, and in height.
 inline constexpr s32 near_enough = 400, height_snap = 10;
 
-/// The follow length L from the point to the actor: negative, as distance_base is.
+/// The distance L of the record's mode: the negated mode-1 distance in mode 1, else distance_base plus the distance
+/// term.
 inline s32 follow_length(Ref<Record800E8008> record) {
     if (record->mode() == distance_mode_1) return -record->mode_1_distance();
     return distance_base + record->distance_term();
 }
 
-/// The radius in the ground plane that a length at an elevation whose cosine is `cos` gives.
+/// The horizontal radius that a distance at an elevation whose cosine is `cos` gives.
 inline s32 ground_radius(s32 length, s32 cos) { return s16(s32(0 - mul(length, cos)) >> 12); }
 
-// The yaw rule: the yaw turns by how far the main actor's z lies from yaw_line_z, a quarter of that, capped.
-inline constexpr s32 yaw_line_z = 0x2968, widest_yaw_swing = 0x300;
+// The yaw rule: half a turn less or more a quarter of how far the main actor's z lies from yaw_reference_z, capped.
+inline constexpr s32 yaw_reference_z = 0x2968, widest_yaw_swing = 0x300;
 
-inline s32 yaw_for_depth(s32 z) {
-    const s32 offset = s16(z - yaw_line_z);
+inline s32 yaw_for_z(s32 z) {
+    const s32 offset = s16(z - yaw_reference_z);
     const s32 size = s16(offset < 0 ? -offset : offset);  // -0x8000 stays negative, as the game's does
     const s32 swing = min((size < 0 ? size + 3 : size) >> 2, widest_yaw_swing);
     return offset < 0 ? half_turn + swing : half_turn - swing;

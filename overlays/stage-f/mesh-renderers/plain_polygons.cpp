@@ -36,8 +36,8 @@ Answer farthest_of_three(LocalTable<s32> depths) {
     }
 }
 
-/// The larger of the first and of the second pair of four vertex depths that the head puts on the stack, in a3 and
-/// v1, with the second pair's other in a0. Blocks 13, 1, 3; last at 0x38.
+/// Of the four vertex depths that the head puts on the stack, the larger of SZ0 and SZ1 in a3, with SZ2 in v1 and SZ3
+/// in a0. Blocks 13, 1, 3; last at 0x38.
 Answer farther_of_pairs(LocalTable<s32> depths) {
     constexpr Int of_sz0_sz1{a3}, of_sz2_sz3{v1}, other{a0};
 
@@ -224,7 +224,7 @@ Answer draw_quad() {
     }
 }
 
-/// The list through the plain colour mask, but for the first colour, which keeps the command byte.
+/// The list through the plain colour mask, but for colour 0, which keeps the command byte.
 Answer draw_quads() {
     constexpr Frame frame{32};
     constexpr Int depth_word{t1}, test_word{t6}, mask{t7};

@@ -1,7 +1,7 @@
 // The second pair of mesh renderers: the plain pair's work, but every colour keeps its top byte, the tests pass through
 // scratchpad words of their own, and a polygon can be sorted by its nearest vertex.
 //
-// Modes 2 and 3 both take the nearest vertex. The quads project their fourth vertex first.
+// Modes 2 and 3 both take the nearest vertex. The quads project vertex 3 first.
 #include "overlays/stage-f/mesh-renderers/mesh_polygons.h"
 
 namespace stage_f::mesh_renderers {
@@ -154,8 +154,8 @@ Answer draw_triangles() {
 constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t1, t0, 0x30};
 
-/// The fourth vertex, alone through RTPS, with the last two colours and the second texture word.
-void project_fourth_vertex() {
+/// Vertex 3, alone through RTPS, with colours 2 and 3 and the record's word +0x0C.
+void project_vertex_3() {
     constexpr auto face = quad;
     constexpr auto packet = quad_packet;
     constexpr Int packed{a0}, texture1{v1};
@@ -171,8 +171,8 @@ void project_fourth_vertex() {
     packet->vertex(1)->texture() = texture1;
 }
 
-/// The first three vertices through RTPT, with the first two colours.
-void project_first_vertices() {
+/// Vertices 0 to 2 through RTPT, with colours 0 and 1.
+void project_vertices_0_to_2() {
     constexpr auto face = quad;
     constexpr auto packet = quad_packet;
     constexpr Int front{v1};
@@ -191,19 +191,19 @@ void project_first_vertices() {
     packet->vertex(1)->colour() = low_nibble_colour(front, colour_and_top);
 }
 
-/// After RTPS and then RTPT, SZ0 holds the fourth vertex's depth and SZ1 to SZ3 the others'.
+/// After RTPS and then RTPT, SZ0 holds vertex 3's depth and SZ1 to SZ3 those of vertices 0, 1 and 2.
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
     constexpr Int packed{a0}, mode{v1};
 
     SECTION(0x8012DEF0) {
-        project_fourth_vertex();
+        project_vertex_3();
         v0 = word(packet) + 0x2C;
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012DEF0, 25);
         store_point(packet->vertex(3)->point());
-        project_first_vertices();
+        project_vertices_0_to_2();
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012DF54, 9);

@@ -1,6 +1,6 @@
 // The actor with three progress-selected routines: each places the actor, waits for event code 3 and plays one or two
-// sequences in answer. Progress byte 0x800BF8DA at 0xFF moves it from routine 0 to routine 1, and the value 10 that
-// routine 1 leaves in progress byte 0x800BF9D8 moves it on to routine 2.
+// sequences in answer. Progress byte 0x800BF8DA at 0xFF moves it from routine 0 to routine 1, and routine 1 hands it on
+// to routine 2 once its sequence of table 0x8013535C has ended.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -30,33 +30,34 @@ struct Phase {
 constexpr u8 flags_3 = 3, flags_9 = 9, starting_code = 3, sequence_ended = 0xFF;
 constexpr u8 value_10 = 10;
 constexpr s32 turn_step = 256;
-/// Sequences that the four-routine actor plays too: routines 0 and 1 start the first on a zero gate answer, routine 2
-/// the second on one.
+/// Routines 0 and 1 start the first when narrow_test answers 0, routine 2 the second.
 constexpr Address sequence_80135118 = 0x80135118, sequence_80135168 = 0x80135168;
 
 // Routine 0.
 struct Routine0Step {
-    enum : u8 { turning_back, step_1, step_2, step_3 };
+    enum : u8 { step_0, step_1, step_2, step_3 };
 };
 constexpr s16 routine_0_heading = 2048;
 constexpr Address sequence_80135198 = 0x80135198, sequence_80135328 = 0x80135328;
 
 // Routine 1.
 struct Routine1Step {
-    enum : u8 { turning_back, handing_over };
+    enum : u8 { step_0, handing_over };
 };
 constexpr s16 routine_1_x = 5749, routine_1_y = -3340, routine_1_z = 7544, routine_1_heading = 2300;
 constexpr Address sequence_8013535C = 0x8013535C;
 
 // Routine 2.
 struct Routine2Step {
-    enum : u8 { choosing_table, turning_back };
+    enum : u8 { step_0, step_1 };
 };
 constexpr s16 routine_2_x = 3984, routine_2_y = -3924, routine_2_z = 9540;
-constexpr u8 routine_2_entry = 10;
-constexpr Address coded_table = 0x801353F4;
-constexpr u8 code_0 = 0, code_29 = 29, code_30 = 30, code_32 = 32;
+constexpr u8 progress_817_value = 10;
+constexpr Address sequence_801353F4 = 0x801353F4;
+/// What +0x7A takes before the second sequence of 0x801353F4.
+constexpr u8 byte_7A_0 = 0, byte_7A_29 = 29, byte_7A_30 = 30, byte_7A_32 = 32;
 constexpr s32 resident_80036560_a0 = 5;
+constexpr u8 bit_0x80 = 0x80;  // of +0x28
 
 /// Routine 0: it faces 2048 where it stands and answers each event code 3 with the sequence that narrow_test chooses.
 Answer routine_0_body() {
@@ -98,7 +99,7 @@ Answer routine_0_body() {
         if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x80128670, 2);
         CALL(start_sequence_table(self, sequence_80135118), 0x80128678, 3);
-        self->reaction_step() = Routine0Step::turning_back;
+        self->reaction_step() = Routine0Step::step_0;
         goto started;
 
     narrow_test_nonzero:
@@ -120,7 +121,7 @@ Answer routine_0_body() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x801286EC, 9);
         step = self->reaction_step();
-        if (step == Routine0Step::turning_back) goto turn_back;
+        if (step == Routine0Step::step_0) goto at_step_0;
         if (step == Routine0Step::step_1) goto at_step_1;
         if (step == Routine0Step::step_3) goto at_step_3;
         if (step != Routine0Step::step_2) goto finish;
@@ -129,7 +130,7 @@ Answer routine_0_body() {
         self->phase() = Phase::waiting;
         goto finish;
 
-    turn_back:
+    at_step_0:
         BLOCK(0x80128728, 4);
         CALL(turn_actor_toward(self, routine_0_heading, turn_step), 0x80128738, 2);
         if (v0 == 0) goto finish;
@@ -156,8 +157,8 @@ Answer routine_0_body() {
     }
 }
 
-/// Routine 1: it stands at its point facing 2300 and answers event code 3, or progress byte 0x800BF9D8 at 10
-/// at once, with the sequence 0x8013535C that hands it on to routine 2.
+/// Routine 1: it stands at its point facing 2300 and answers progress byte 0x800BF9D8 at 10, or event code 3 when
+/// narrow_test answers nonzero, with the sequence 0x8013535C, after which it hands on to routine 2.
 Answer routine_1_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
@@ -184,7 +185,7 @@ Answer routine_1_body() {
         CALL(resident_8007778C(self), 0x80128830, 4);
         if (progress_800BF9D8 != value_10) goto event_test;
         BLOCK(0x80128840, 9);
-        signal_byte = signal_byte + 1;
+        progress_800BF9EB = progress_800BF9EB + 1;
         CALL(start_sequence_table(self, sequence_8013535C), 0x80128864, 6);
         self->sequence_status() = sequence_status_2;
         self->reaction_step() = Routine1Step::handing_over;
@@ -201,13 +202,13 @@ Answer routine_1_body() {
         BLOCK(0x801288A4, 4);
         self->flags() = flags_3;
         CALL(start_sequence_table(self, sequence_80135118), 0x801288B4, 3);
-        self->reaction_step() = Routine1Step::turning_back;
+        self->reaction_step() = Routine1Step::step_0;
         goto started;
 
     narrow_test_nonzero:
         BLOCK(0x801288C0, 2);
         CALL(start_sequence_table(self, sequence_8013535C), 0x801288C8, 5);
-        signal_byte = 0;
+        progress_800BF9EB = 0;
         progress_800BF9D8 = value_10;
         self->reaction_step() = Routine1Step::handing_over;
     started:
@@ -224,14 +225,14 @@ Answer routine_1_body() {
         if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80128910, 7);
         step = self->reaction_step();
-        if (step == Routine1Step::turning_back) goto turn_back;
+        if (step == Routine1Step::step_0) goto at_step_0;
         if (step != Routine1Step::handing_over) goto tail;
         self->routine_index() = RoutineIndex::routine_2;
         self->reaction_step() = 0;
         self->phase() = Phase::placing;
         goto tail;
 
-    turn_back:
+    at_step_0:
         BLOCK(0x8012892C, 4);
         CALL(turn_actor_toward(self, routine_1_heading, turn_step), 0x8012893C, 2);
         if (v0 == 0) goto tail;
@@ -245,14 +246,15 @@ Answer routine_1_body() {
     }
 }
 
-/// Routine 2: at its value of progress_800BF817 it answers event code 3 with the common table at 0x800A3D18 and a
-/// second sequence whose table and code the narrow test and progress byte 0x800BF8DC choose, then turns to heading 0.
+/// Routine 2: while progress_800BF816 is nonzero and progress_800BF817 is 10 it answers event code 3 with the common
+/// table at 0x800A3D18 and a second sequence whose table and +0x7A value the narrow test and progress byte 0x800BF8DC
+/// choose, then waits on resident_80041438 toward heading 0.
 Answer routine_2_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Local<u32> stack_local{16};
-    constexpr Int phase{v1}, step{v1}, code{v1}, table{a1};
+    constexpr Int phase{v1}, step{v1}, byte_7A_value{v1}, table{a1};
 
     ROUTINE(0x80128980, 23) {
         frame.open();
@@ -268,13 +270,13 @@ Answer routine_2_body() {
         self->z() = routine_2_z;
         self->heading() = 0;
         self->reaction_step() = 0;
-        self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
+        self->byte_28() = self->byte_28() | bit_0x80;
         self->phase() = Phase::waiting;
     waiting:
         JOIN(0x80128A1C, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80128A2C, 4);
-        if (progress_800BF817 != routine_2_entry) goto finish;
+        if (progress_800BF817 != progress_817_value) goto finish;
         BLOCK(0x80128A3C, 2);
         CALL(gate_byte_test(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;
@@ -285,7 +287,7 @@ Answer routine_2_body() {
         CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128A74, 5);
         self->sequence_status() = sequence_status_2;
-        self->reaction_step() = Routine2Step::choosing_table;
+        self->reaction_step() = Routine2Step::step_0;
         self->phase() = Phase::reacting;
         goto finish;
 
@@ -298,18 +300,18 @@ Answer routine_2_body() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x80128AB8, 8);
         step = self->reaction_step();
-        if (step == Routine2Step::choosing_table) goto choose_table;
-        if (step == Routine2Step::turning_back) goto turn_back;
+        if (step == Routine2Step::step_0) goto choose_table;
+        if (step == Routine2Step::step_1) goto at_step_1;
         goto finish;
 
     choose_table:
         BLOCK(0x80128AD8, 2);
         CALL(narrow_test(), 0x80128AE0, 4);
-        if (v0 == 0) goto plain;
+        if (v0 == 0) goto narrow_test_zero;
         BLOCK(0x80128AF0, 4);
         if (progress_800BF8DC == progress_255) goto call_80036560;
         BLOCK(0x80128B00, 3);
-        self->code_byte() = code_0;
+        self->byte_7A() = byte_7A_0;
         goto chosen;
 
     call_80036560:
@@ -317,29 +319,29 @@ Answer routine_2_body() {
         CALL(resident_80036560(resident_80036560_a0, stack_local.address()), 0x80128B1C, 3);
         CALL(resident_80078894(stack_local), 0x80128B28, 6);
         if (v0 == 0) {
-            code = code_29;
+            byte_7A_value = byte_7A_29;
         } else if (progress_800BF931 != progress_255) {
-            code = code_30;
+            byte_7A_value = byte_7A_30;
         } else {
-            code = code_32;
+            byte_7A_value = byte_7A_32;
         }
-        self->code_byte() = code;
+        self->byte_7A() = byte_7A_value;
     chosen:
         JOIN(0x80128B40, 2);
-        table = coded_table;
+        table = sequence_801353F4;
         goto start_table;
 
-    plain:
+    narrow_test_zero:
         BLOCK(0x80128B48, 1);
         table = sequence_80135168;
     start_table:
         JOIN(0x80128B4C, 4);
         CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);
         self->sequence_status() = sequence_status_2;
-        self->reaction_step() = Routine2Step::turning_back;
+        self->reaction_step() = Routine2Step::step_1;
         goto finish;
 
-    turn_back:
+    at_step_1:
         BLOCK(0x80128B70, 4);
         CALL(turn_actor_toward(self, 0, turn_step), 0x80128B80, 2);
         if (v0 == 0) goto finish;
@@ -353,10 +355,10 @@ Answer routine_2_body() {
 }
 
 constexpr Routine routine_0{0x80128594}, routine_1{0x80128798}, routine_2{0x80128980};
-constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_a2 = 15, set_up_code = 34;
+constexpr s32 resident_800519E0_a1 = 16, resident_80051B04_a1 = 21, resident_80051B04_a2 = 15, value_34 = 34;
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], resource_word = resource_ptr_table[14];
-constexpr u8 flags_0B_64 = 64;
-constexpr s16 size_80 = 144, size_84 = 192, size_86 = 288;
+constexpr u8 value_64 = 64;
+constexpr s16 value_144 = 144, value_192 = 192, value_288 = 288;
 
 /// The behaviour routine: sets the actor up, chooses its routine by progress bytes 0x800BF8DA and 0x800BF8D9, then
 /// runs it each frame.
@@ -386,21 +388,22 @@ Answer progress_routine_actor() {
 
     set_up:
         BLOCK(0x80128BF8, 11);
-        CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::set_up_table_80131AC8), 0x80128C24, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, stage_f::set_up_table_80131AC8), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
-        CALL(resident_80051B04(self->part(self->link_word_number() - 1), set_up_argument, set_up_a2), 0x80128C4C, 8);
+        CALL(resident_80051B04(self->part(self->link_word_number() - 1), resident_80051B04_a1, resident_80051B04_a2),
+             0x80128C4C, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);
-        self->flags_0B() = flags_0B_64;
-        self->reach() = size_80;
-        self->vertical_offset() = size_84;
-        self->half_82() = 2 * size_80;
-        self->height() = size_86;
+        self->byte_0B() = value_64;
+        self->half_80() = value_144;
+        self->half_84() = value_192;
+        self->half_82() = value_288;
+        self->half_86() = value_288;
         self->half_58() = 0;
         self->half_54() = 0;
-        self->set_up_code() = set_up_code;
-        CALL(resident_80041718(self, set_up_code, 0), 0x80128CB0, 20);
+        self->byte_7B() = value_34;
+        CALL(resident_80041718(self, value_34, 0), 0x80128CB0, 20);
         if (progress_800BF8DA != progress_255) {
             self->routine_index() = RoutineIndex::routine_0;
         } else if (progress_800BF8D9 != progress_255) {

@@ -30,8 +30,8 @@ void take_largest(std::initializer_list<u32> edges) {
     edge = best, value = values[best];
 }
 
-/// (plane, point): moves the point along the outward normal of the edge, among those of the plane's edge mask, that
-/// it lies least far inside of.
+/// (plane, point): moves the point along the outward normal of the edge whose edge value is the greatest among those
+/// of the plane's edge mask.
 Answer push_through_edge_body(EdgePushTables tables) {
     constexpr Ref<GridPlane> plane{a0};
     constexpr Ref<Position> point{a1};

@@ -16,7 +16,7 @@ constexpr Routine roaming_variant{0x801225EC}, waiting_variant{0x80122874}, unch
 Answer three_variant_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ThreeVariantActor> self{s0};
-    constexpr Int one{s1}, state{v1}, variant{v1}, test{v0}, mark{v0};
+    constexpr Int one{s1}, state{v1}, variant{v1}, test{v0}, kind_byte{v0};
 
     ROUTINE(0x80122D04, 9) {
         frame.open();
@@ -43,15 +43,15 @@ Answer three_variant_actor() {
     set_up:
         BLOCK(0x80122D5C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80122D70, 6);
-        self->set_up_code() = set_up_code;
-        CALL(resident_80041718(self, set_up_code, 0), 0x80122D88, 9);
+        self->byte_7B() = value_23;
+        CALL(resident_80041718(self, value_23, 0), 0x80122D88, 9);
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
-        mark = kind_byte_3;
+        kind_byte = kind_byte_3;
         if ((progress_800BFE56 & progress_800BFE56_bit_80) == 0) goto bit_80_clear;
         BLOCK(0x80122DAC, 4);
-        self->flags() = mark;
+        self->kind_active_byte() = kind_byte;
         self->variant_byte() = Variant::unchanging_roaming;
         goto next_state;
 
@@ -59,7 +59,7 @@ Answer three_variant_actor() {
         BLOCK(0x80122DBC, 5);
         if (progress_800BF8D8 != 0) goto waits;
         BLOCK(0x80122DD0, 3);
-        self->flags() = mark;
+        self->kind_active_byte() = kind_byte;
         self->variant_byte() = Variant::roaming;
         goto next_state;
 

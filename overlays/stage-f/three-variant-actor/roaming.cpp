@@ -8,14 +8,14 @@ namespace stage_f_three_variant {
 namespace {
 
 struct SubState {
-    enum : u8 { placing, picking, turning, state_3, opposite_phase };
+    enum : u8 { state_0, state_1, state_2, state_3, state_4 };
 };
 
 /// What tells the two roaming variants apart.
 struct Roaming {
     Address sub_states;  // the jump table of the sub-states, in overlay data
     s16 y;
-    u8 child_mode;
+    u8 spawn_a1;  // handed to spawn_thrown_object
 };
 
 constexpr Roaming variant_0{0x80109978, -2864, 1}, variant_2{0x80109990, -2905, 3};
@@ -33,7 +33,7 @@ Answer roam(const Roaming& kind) {
     constexpr Int sub_state{v1}, count{v0}, speed{v1};
 
     SECTION(0x8012264C) {
-        if (self->variant_sub_state() != SubState::placing) {
+        if (self->variant_sub_state() != SubState::state_0) {
             BLOCK(0x8012264C, 2);
             CALL(resident_8007778C(self), 0x80122654, 2);
             if (v0 == 0) return done();
@@ -47,11 +47,11 @@ Answer roam(const Roaming& kind) {
             self->x() = fixed_x;
             self->y() = kind.y;
             self->z() = fixed_z;
-            self->spawn_flags() = self->spawn_flags() & 0x7F;
-            self->height() = u16(self->height()) << 1;
-            CALL(spawn_thrown_object(self, kind.child_mode), 0x801226C8, 7);
+            self->flags_28() = self->flags_28() & 0x7F;
+            self->half_86() = u16(self->half_86()) << 1;
+            CALL(spawn_thrown_object(self, kind.spawn_a1), 0x801226C8, 7);
             self->child() = v0;
-            self->flags_0B() = self->flags_0B() & 0x3F;
+            self->byte_0B() = self->byte_0B() & 0x3F;
             self->variant_sub_state() = self->variant_sub_state() + 1;
             goto pick_target;
         }
@@ -73,7 +73,7 @@ Answer roam(const Roaming& kind) {
             if (count != 0) goto closing_steps;
             BLOCK(0x80122828, 1);
             self->speed() = 0;
-            goto back_to_picking;
+            goto back_to_state_1;
         }
         ALSO(0x801226E4);
         ALSO(0x80122710);
@@ -85,13 +85,13 @@ Answer roam(const Roaming& kind) {
         CALL(resident_rand(), 0x801226FC, 5);
         self->target_heading() = v0 & 0xFFF;
         self->variant_sub_state() = self->variant_sub_state() + 1;
-        // turning: the table leads here too
+        // sub-state 2: the table leads here too
         JOIN(0x80122710, 4);
         CALL(turn_actor_toward(self, self->target_heading(), turn_step), 0x80122720, 2);
         if (v0 == 0) goto closing_steps;
         BLOCK(0x80122728, 2);
         CALL(resident_rand(), 0x80122730, 4);
-        if ((v0 & 3) == 0) goto back_to_picking;
+        if ((v0 & 3) == 0) goto back_to_state_1;
         BLOCK(0x80122740, 4);
         CALL(resident_80041768(self, value_30, call_80041768_a2), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
@@ -115,15 +115,15 @@ Answer roam(const Roaming& kind) {
         self->variant_sub_state() = self->variant_sub_state() + 1;
         goto closing_steps;
 
-    back_to_picking:
+    back_to_state_1:
         JOIN(0x8012282C, 2);
-        self->variant_sub_state() = SubState::picking;
+        self->variant_sub_state() = SubState::state_1;
     closing_steps:
         JOIN(0x80122834, 10);
         closing_vector->x() = self->x();
         closing_vector->y() = closing_y;
         closing_vector->z() = self->z();
-        CALL(resident_8002AE0C(closing_vector, self->reach(), 1), 0x8012285C, 2);
+        CALL(resident_8002AE0C(closing_vector, self->half_80(), 1), 0x8012285C, 2);
         return leave_to_callee(resident_8004190C(self), 0x80122864);
     }
 }
@@ -138,12 +138,12 @@ Answer roaming_variant() {
         self = a0;
         if (progress_800BF8D8 != 0) {
             BLOCK(0x80122610, 6);
-            self->flags() = kind_byte_9;
-            self->spawn_flags() = self->spawn_flags() | 0x80;
-            CALL(resident_80041718(self, set_up_code, 0), 0x80122628, 5);
+            self->kind_active_byte() = kind_byte_9;
+            self->flags_28() = self->flags_28() | 0x80;
+            CALL(resident_80041718(self, value_23, 0), 0x80122628, 5);
             self->variant_byte() = Variant::waiting;
             self->sub_state_step() = 0;
-            self->variant_sub_state() = SubState::placing;
+            self->variant_sub_state() = SubState::state_0;
             goto finish;
         }
         BLOCK(0x8012263C, 4);

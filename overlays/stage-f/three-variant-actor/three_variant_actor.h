@@ -1,6 +1,6 @@
 // The three-variant actor: by the progress flags it either roams from a fixed point with the child actor that it
-// spawns (variants 0 and 2), or waits at another point for its progress event and answers it with gated sequences
-// (variant 1).
+// spawns (variants 0 and 2), or waits at another point until two progress bytes allow it and answers its trigger with
+// gated sequences (variant 1).
 #pragma once
 
 #include "game/progress.h"
@@ -25,6 +25,7 @@ struct Variant {
     enum : u8 { roaming, waiting, unchanging_roaming };
 };
 
-inline constexpr u8 set_up_code = 23;
+/// What the set-up writes to +0x7B and hands to resident_80041718.
+inline constexpr u8 value_23 = 23;
 
 }  // namespace stage_f_three_variant

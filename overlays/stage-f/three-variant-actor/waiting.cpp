@@ -1,6 +1,6 @@
-// The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until progress_800BF816 and
-// event_number call for it, and answers its trigger with the sequence that the gate query chooses; when the query
-// answers nonzero a second sequence follows.
+// The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until progress_800BF816 is
+// nonzero and progress_800BF817 is 6, and answers its trigger with the sequence that the gate query chooses; when the
+// query answers nonzero a second sequence follows.
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
 namespace stage_f_three_variant {
@@ -12,10 +12,10 @@ struct SubState {
 
 constexpr Address second_sequence = 0x801346D8;
 constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, bit_80_stand_y = -2720;
-constexpr u8 event_entry = 6, trigger_event = 3, sequence_started = sequence_status_2,
+constexpr u8 progress_817_value = 6, trigger_event = 3, sequence_started = sequence_status_2,
              sequence_ended = SequenceStatus::finished;
 /// +0x7A before the second sequence: 7 when progress byte 0x800BF9D7 is 0, 8 when it is 1 to 4.
-constexpr u8 code_for_0 = 7, code_for_1_to_4 = 8, top_of_1_to_4 = 4;
+constexpr u8 byte_7A_for_0 = 7, byte_7A_for_1_to_4 = 8, top_of_1_to_4 = 4;
 constexpr s32 turn_step = 256;
 
 Answer waiting_variant() {
@@ -61,7 +61,7 @@ Answer waiting_variant() {
         JOIN(0x80122910, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80122920, 5);
-        if (event_number != event_entry) goto finish;
+        if (progress_800BF817 != progress_817_value) goto finish;
         BLOCK(0x80122934, 2);
         CALL(resident_8007778C(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;
@@ -94,7 +94,7 @@ Answer waiting_variant() {
         step = self->sub_state_step();
         if (step == 0) goto step_0_test_end;
         BLOCK(0x801229C0, 2);
-        if (word(step) == word(one)) goto turn_back;
+        if (word(step) == word(one)) goto toward_facing;
         BLOCK(0x801229C8, 2);
         goto closing_a;
 
@@ -105,7 +105,7 @@ Answer waiting_variant() {
         self->sub_state_step() = one;
         goto closing_a;
 
-    turn_back:
+    toward_facing:
         BLOCK(0x801229E8, 3);
         CALL(turn_actor_toward(self, facing, turn_step), 0x801229F4, 2);
         if (v0 == 0) goto closing_a;
@@ -137,12 +137,12 @@ Answer waiting_variant() {
         BLOCK(0x80122A58, 2);
         if (test == 0) goto start_second;
         BLOCK(0x80122A60, 2);
-        self->code_byte() = code_for_1_to_4;
+        self->byte_7A() = byte_7A_for_1_to_4;
         goto start_second;
 
     progress_is_0:
         BLOCK(0x80122A68, 2);
-        self->code_byte() = code_for_0;
+        self->byte_7A() = byte_7A_for_0;
     start_second:
         JOIN(0x80122A70, 3);
         CALL(start_sequence_table(self, second_sequence), 0x80122A7C, 6);

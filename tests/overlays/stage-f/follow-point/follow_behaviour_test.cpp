@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), actor{0x800E7E80};
 constexpr Address resident_8006E3F4 = 0x8006E3F4;
-constexpr Place life = self.u8(4), view_yaw = mem.u16(0x1F8000F2);
+constexpr Place life = self.u8(4), scratch_1F8000F2 = mem.u16(0x1F8000F2);
 
 struct Copy {
     const char* modules;
@@ -19,7 +19,7 @@ void check(const Copy& copy) {
     const Values actor_at{{actor.s16(0x2E), 300}, {actor.s16(0x32), 100}, {actor.s16(0x36), -40}};
     play({copy.modules, copy.entry, {self}},
          {
-             {"the first frame fixes the angle", {view_yaw, 1024}, {}, {}, only({{angle, 4096}, {life, 1}})},
+             {"the first frame fixes the angle", {scratch_1F8000F2, 1024}, {}, {}, only({{angle, 4096}, {life, 1}})},
              {"left unreduced", {}, {}, {}, only({{angle, 0x1400}, {life, 1}})},
              {"follows",
               Values{{life, 1}, {angle, -3}} + actor_at,

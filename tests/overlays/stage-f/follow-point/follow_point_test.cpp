@@ -3,25 +3,25 @@
 namespace test {
 namespace {
 
-constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
+constexpr Record follow_record{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
 constexpr Address horizontal_approach = 0x80112B1C, approach_height = 0x80112CE8, run_follow_controller = 0x80112DEC,
                   snap_placement = 0x80113550, set_mode_1_distance_and_elevation = 0x80113644,
-                  place_around_main_actor = 0x80113394, turn_by_depth = 0x801134E8;
+                  place_around_main_actor = 0x80113394, set_angle_by_z = 0x801134E8;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
-constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
+constexpr Place distance_base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817);
-constexpr Place state = follower.u8(2), arrived = follower.u8(0x66), mode = follower.u8(0x64);
-constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = follower.s32(0x58);
+constexpr Place state = follow_record.u8(2), arrived = follow_record.u8(0x66), mode = follow_record.u8(0x64);
+constexpr Place elevation = follow_record.s16(0xA), yaw = follow_record.s16(0x52), term = follow_record.s32(0x58);
 constexpr Place gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236), progress_871 = mem.u8(0x800BF871);
 
 TEST(Approach, HorizontalArrivalAt400) {
-    // Mode 0 with base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so at x 1000 less
-    // than 5000.
-    const Values start{{base, -1000}, {trailed.s16(0x2E), 5000}, {trailed.s16(0x36), 3000}};
-    play({"stage-f-01", horizontal_approach, {follower, trailed, 0x1800}, start, {{math::isqrt, 400}}},
+    // Mode 0 with distance base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so at x 1000
+    // less than 5000.
+    const Values start{{distance_base, -1000}, {trailed.s16(0x2E), 5000}, {trailed.s16(0x36), 3000}};
+    play({"stage-f-01", horizontal_approach, {follow_record, trailed, 0x1800}, start, {{math::isqrt, 400}}},
          {
              {"near enough",
               {},
@@ -30,11 +30,11 @@ TEST(Approach, HorizontalArrivalAt400) {
               {arrived, 1}},
              {.name = "not quite", .answers = {math::isqrt, 401}, .holds = {arrived, 0}},
              {"the mode-1 distance and elevation with byte 0x800BF816 set",
-              {{mode, 1}, {progress_800BF816, 1}, {follower.s16(0x6E), 0x40}, {follower.s16(0x6C), 1000}},
+              {{mode, 1}, {progress_800BF816, 1}, {follow_record.s16(0x6E), 0x40}, {follow_record.s16(0x6C), 1000}},
               {},
               {{math::cos, 0x40}, etc}},
              {"the mode-1 distance with byte 0x800BF816 clear",
-              {{mode, 1}, {follower.s16(0xA), 0x30}},
+              {{mode, 1}, {follow_record.s16(0xA), 0x30}},
               {},
               {{math::cos, 0x30}, etc}},
          });
@@ -43,23 +43,23 @@ TEST(Approach, HorizontalArrivalAt400) {
 TEST(Approach, HorizontalStepIsASixteenth) {
     // Its place lies 1600 further in x; the game's root of the square sum is a sixteenth of the gap, as answered here.
     Machine machine("stage-f-01");
-    machine.given({{base, -1600}}).answer(math::isqrt, 100);
-    machine.call(horizontal_approach, follower, trailed, 0);
+    machine.given({{distance_base, -1600}}).answer(math::isqrt, 100);
+    machine.call(horizontal_approach, follow_record, trailed, 0);
     EXPECT_EQ(machine[fine_x], 100 * 4096);
     EXPECT_EQ(machine[fine_z], 0);
 }
 
 TEST(Approach, HeightSnapsWithinTen) {
-    // Base 100, length 0 (so no rise): the target is 100.
-    play({"stage-f-01", approach_height, {follower, 100}, {{fine_y, 0x006E8000}}},
+    // Base 100, distance 0 (so no vertical offset): the target is 100.
+    play({"stage-f-01", approach_height, {follow_record, 100}, {{fine_y, 0x006E8000}}},
          {
-             {"ten above", {}, {}, {math::sin}, only({{point_y, 100}, {arrived, 2}, {follower.s16(0xE), 100}})},
+             {"ten above", {}, {}, {math::sin}, only({{point_y, 100}, {arrived, 2}, {follow_record.s16(0xE), 100}})},
              {.name = "eleven above",
               .given = {fine_y, 0x006F0000},
-              .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {follower.s16(0xE), 100}})},
+              .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {follow_record.s16(0xE), 100}})},
              {.name = "ten below", .given = {fine_y, 0x005A0000}, .holds = {{point_y, 100}, {arrived, 2}}},
              {"the mode-1 elevation with byte 0x800BF816 set",
-              {{mode, 1}, {progress_800BF816, 1}, {follower.s16(0x6E), 0x55}},
+              {{mode, 1}, {progress_800BF816, 1}, {follow_record.s16(0x6E), 0x55}},
               {},
               {{math::sin, 0x55}}},
          });
@@ -68,16 +68,20 @@ TEST(Approach, HeightSnapsWithinTen) {
 TEST(Approach, SnapPlacementAlwaysMarksArrival) {
     play({"stage-f-01",
           snap_placement,
-          {follower, trailed, 0x1000},
-          {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {progress_800BF816, 1}}},
+          {follow_record, trailed, 0x1000},
+          {{distance_base, -300},
+           {trailed.s16(0x2E), 700},
+           {trailed.s16(0x36), 900},
+           {mode, 1},
+           {progress_800BF816, 1}}},
          {
              {"mode 1 with byte 0x800BF816 set still takes +0xA",
-              {{follower.s16(0x6C), 300}, {elevation, 0}, {follower.s16(0x6E), 0x400}},
+              {{follow_record.s16(0x6C), 300}, {elevation, 0}, {follow_record.s16(0x6E), 0x400}},
               {},
               {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
               {{point_x, 1000}, {point_z, 900}, {arrived, 1}},
               1},
-             {.name = "mode 0 from the base",
+             {.name = "mode 0 from the distance base",
               .given = {{mode, 0}, {arrived, 3}},
               .holds = {{point_x, 1000}, {arrived, 3}},
               .result = 3},
@@ -87,26 +91,26 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
 TEST(Approach, AtTheRadiusFromTheMainActorAtOnce) {
     // A negative length gives a positive radius: 2570 further in x than the actor. Stages G and I hold the same
     // routine.
-    const Values start{{base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}};
+    const Values start{{distance_base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}};
     const Rows rows{{"along angle 0",
                      {},
                      {},
                      {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
                      only({{point_x, 2670}, {point_z, 200}, {arrived, 1}}),
                      1}};
-    play({"stage-f-01", place_around_main_actor, {follower, 0x10000}, start}, rows);
-    play({"stage-g-01", 0x801167C4, {follower, 0x10000}, start}, rows);
-    play({"stage-i-01", 0x8010B470, {follower, 0x10000}, start}, rows);
+    play({"stage-f-01", place_around_main_actor, {follow_record, 0x10000}, start}, rows);
+    play({"stage-g-01", 0x801167C4, {follow_record, 0x10000}, start}, rows);
+    play({"stage-i-01", 0x8010B470, {follow_record, 0x10000}, start}, rows);
 }
 
 TEST(Approach, Mode1DistanceAndElevationStoreOnlyTheirTwoHalves) {
-    play({"stage-f-01", set_mode_1_distance_and_elevation, {}, fill(follower, 0x70, 0xEE)},
-         {{"", {}, {}, {}, only({{follower.s16(0x6C), 0x500}, {follower.s16(0x6E), 0x100}})}});
+    play({"stage-f-01", set_mode_1_distance_and_elevation, {}, fill(follow_record, 0x70, 0xEE)},
+         {{"", {}, {}, {}, only({{follow_record.s16(0x6C), 0x500}, {follow_record.s16(0x6E), 0x100}})}});
 }
 
 TEST(Approach, YawFollowsTheActorsZ) {
     const Rows rows{
-        {"on the line", {trailed.u16(0x36), 0x2968}, {}, {}, only({yaw, 0x800}), 0x800},
+        {"at 0x2968", {trailed.u16(0x36), 0x2968}, {}, {}, only({yaw, 0x800}), 0x800},
         {"1000 beyond", {trailed.u16(0x36), 11600}, {}, {}, only({yaw, 0x706})},
         {"1000 short", {trailed.u16(0x36), 9600}, {}, {}, only({yaw, 0x8FA})},
         {"capped beyond", {trailed.u16(0x36), 0x3568}, {}, {}, only({yaw, 0x500})},
@@ -115,15 +119,15 @@ TEST(Approach, YawFollowsTheActorsZ) {
         {"three short rounds to zero", {trailed.u16(0x36), 0x2965}, {}, {}, only({yaw, 0x800})},
         {"a negative z", {trailed.u16(0x36), 0xFFFF}, {}, {}, only({yaw, 0xB00})},
     };
-    play({"stage-f-01", turn_by_depth, {follower, trailed}}, rows);
+    play({"stage-f-01", set_angle_by_z, {follow_record, trailed}}, rows);
 }
 
 TEST(Controller, AStateBeyondTheTableReturns) {
-    play({"stage-f-01", run_follow_controller, {follower}, {{state, 6}}}, {{"", {}, {}, {}, only()}});
+    play({"stage-f-01", run_follow_controller, {follow_record}, {{state, 6}}}, {{"", {}, {}, {}, only()}});
 }
 
 TEST(Controller, ATableWordOfNoHandlerGoesToTheHost) {
-    play({"stage-f-01", run_follow_controller, {follower}, {{state, 3}, {mem.u32(0x80109454 + 4 * 3), nowhere}}},
+    play({"stage-f-01", run_follow_controller, {follow_record}, {{state, 3}, {mem.u32(0x80109454 + 4 * 3), nowhere}}},
          {{.name = "", .calls = {}, .holds = only(), .exit = nowhere}});
 }
 
@@ -136,7 +140,7 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
                                   {actor.s16(0x32), 300},
                                   {actor.s16(0x56), 0x800},
                                   {point_y, 55}};
-    play({"stage-f-01", run_follow_controller, {follower}, start, {{math::sin, 0}, {math::cos, 4096}}},
+    play({"stage-f-01", run_follow_controller, {follow_record}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
              {"set-up distance along the heading",
               {scratch_1F800236, 4},
@@ -146,11 +150,11 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
                {arrived, 1},
                {elevation, 0x178},
                {term, 0},
-               {base, -2570},
+               {distance_base, -2570},
                {yaw, 0x1000},
-               {follower.s16(0xE), 300},
-               {follower.s16(0x6C), 0x500},
-               {follower.s16(0x6E), 0x100},
+               {follow_record.s16(0xE), 300},
+               {follow_record.s16(0x6C), 0x500},
+               {follow_record.s16(0x6E), 0x100},
                {point_x, 1000 + 2570},
                {point_z, 2000},
                {point_y, 55}}},
@@ -161,8 +165,8 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
                {math::cos, 0x160},
                math::cos,
                math::sin,
-               {approach_height, follower, 0},
-               {resident_8006E3B0, follower, actor + 0x2C}},
+               {approach_height, follow_record, 0},
+               {resident_8006E3B0, follow_record, actor + 0x2C}},
               {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
              {"at the second point of the pair at 0x80131E18 with 0x800BF871 at 3",
               {{scratch_1F800236, 4}, {progress_871, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
@@ -177,7 +181,7 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
                            load(yaw),
                            load(elevation),
                            {math::cos, 0x178},
-                           load(base),
+                           load(distance_base),
                            load(term),
                            {math::cos, 0x800},
                            etc}},
@@ -186,20 +190,20 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
 
 TEST(Controller, FollowingModes) {
     const Values start =
-        handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10}, {follower.s16(0x3E), 77}};
-    play({"stage-f-01", run_follow_controller, {follower}, start},
+        handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10}, {follow_record.s16(0x3E), 77}};
+    play({"stage-f-01", run_follow_controller, {follow_record}, start},
          {
              {"at the actor's height",
               {{state, 1}, {actor.u8(0x17A), 1}},
               {},
-              {{resident_8006E3F4, follower, actor + 0x2C},
-               {horizontal_approach, follower, actor, 0x810},
-               {approach_height, follower, 300}},
+              {{resident_8006E3F4, follow_record, actor + 0x2C},
+               {horizontal_approach, follow_record, actor, 0x810},
+               {approach_height, follow_record, 300}},
               {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
              {"the hold while the gate byte is set",
               {{state, 3}, {gate, 1}},
               {},
-              {resident_8006E3F4, {approach_height, follower, 300}},
+              {resident_8006E3F4, {approach_height, follow_record, 300}},
               {{state, 3}}},
              {"and once it is clear", {state, 3}, {}, {resident_8006E3F4, approach_height}, {{state, 1}}},
              {"far set-up runs on into the base-height mode",
@@ -208,7 +212,7 @@ TEST(Controller, FollowingModes) {
               {{resident_8006CBA8, actor + 0x2C},
                resident_8006E3F4,
                horizontal_approach,
-               {approach_height, follower, 77}},
+               {approach_height, follow_record, 77}},
               {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
              {"which ends when the gate byte is clear",
               {state, 5},
@@ -224,12 +228,12 @@ TEST(Controller, FixedPointsOfTheStage) {
                                   {mem.s16(0x80131DBC + 6 * 4), {5, 6, 7}},
                                   {mem.s16(0x80131E0C), {1, 2, 3, 4, 5, 6}},
                                   {mem.s16(0x80131E18), {8, 9, 10, 11, 12, 13}}};
-    play({"stage-f-01", run_follow_controller, {follower}, start},
+    play({"stage-f-01", run_follow_controller, {follow_record}, start},
          {
              {"0x800BF817's own point",
               {progress_800BF817, 4},
               {},
-              {{resident_8006E3F4, follower, actor + 0x2C},
+              {{resident_8006E3F4, follow_record, actor + 0x2C},
                {resident_8006CEC4, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
              {"none for 0x800BF817: the pair at 0x80131E18",
               {{progress_800BF817, 3}, {actor.s16(0x36), 14000}},

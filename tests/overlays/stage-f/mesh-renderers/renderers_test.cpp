@@ -143,8 +143,8 @@ const Call vertices_0_to_2 = {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5)
 
 Rows quad_rows() {
     return {
-        {"the GTE error bit at the fourth vertex", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth vertex alone",
+        {"the GTE error bit at vertex 3", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by vertex 3 alone",
          {},
          {points(xy(400, 300), xy(500, 300), xy(-20, 300)), {gte::rtps, sets({gte::sxy2, xy(300, 5)})}},
          {},

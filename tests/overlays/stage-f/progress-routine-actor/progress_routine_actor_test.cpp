@@ -14,9 +14,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80036560 = 0x80036560, resident_80078894 = 0x80078894;
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
-                event = self.u8(0x2B), routine_index = self.u8(0x5E), status = self.u8(0x70), byte_7A = self.u8(0x7A),
-                progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
-                progress_9D8 = mem.u8(0x800BF9D8), signal = mem.u8(0x800BF9EB);
+                event = self.u8(0x2B), routine_index = self.u8(0x5E), sequence_status = self.u8(0x70),
+                byte_7A = self.u8(0x7A), progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
+                progress_9D8 = mem.u8(0x800BF9D8), progress_800BF9EB = mem.u8(0x800BF9EB);
 
 TEST(ProgressRoutineActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFAC), 0x80190000},
@@ -78,7 +78,7 @@ TEST(ProgressRoutineActor, Dispatcher) {
 TEST(ProgressRoutineActor, Routine0) {
     const Calls reaction = {
         {resident_80077E7C, self, with({byte_01, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
-    const Values ended = {{phase, 2}, {status, 255}};
+    const Values ended = {{phase, 2}, {sequence_status, 255}};
     play(
         {"stage-f-01", routine_0, {self}, {{event, 3}}},
         {
@@ -97,20 +97,24 @@ TEST(ProgressRoutineActor, Routine0) {
              {phase, 1},
              {gate_byte_test, 1},
              {gate_byte_test, {narrow_choice, 3}, narrow_test, {resident_80040D68, self, 0x80135118}},
-             only({{step, 0}, {status, 2}, {phase, 2}})},
-            {"the narrow test answers 1, before 0x800BF9D8 reads 10",
+             only({{step, 0}, {sequence_status, 2}, {phase, 2}})},
+            {"the narrow test answers 1, with 0x800BF9D8 at 0",
              {phase, 1},
              {{gate_byte_test, 1}, {narrow_test, 1}},
              {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
-             only({{step, 1}, {status, 2}, {phase, 2}})},
-            {"the narrow test answers 1, after it",
+             only({{step, 1}, {sequence_status, 2}, {phase, 2}})},
+            {"the narrow test answers 1, with 0x800BF9D8 nonzero",
              {{phase, 1}, {progress_9D8, 2}},
              {{gate_byte_test, 1}, {narrow_test, 1}},
              {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
-             only({{step, 3}, {status, 2}, {phase, 2}})},
-            {"still playing", {{phase, 2}, {status, 2}}, {}, reaction, only({byte_01, 1})},
-            {"turning back", ended, {}, reaction + Calls{{resident_80041438, self, 2048, 256}}, only({byte_01, 1})},
-            {"turned back",
+             only({{step, 3}, {sequence_status, 2}, {phase, 2}})},
+            {"still playing", {{phase, 2}, {sequence_status, 2}}, {}, reaction, only({byte_01, 1})},
+            {"step 0: resident_80041438 answers 0",
+             ended,
+             {},
+             reaction + Calls{{resident_80041438, self, 2048, 256}},
+             only({byte_01, 1})},
+            {"step 0: resident_80041438 answers nonzero",
              ended,
              {resident_80041438, 1},
              reaction + Calls{resident_80041438},
@@ -119,12 +123,12 @@ TEST(ProgressRoutineActor, Routine0) {
              ended + Values{{step, 1}},
              {},
              reaction + Calls{{resident_80040D68, self, 0x80135198}},
-             only({{byte_01, 1}, {status, 2}, {step, 2}})},
+             only({{byte_01, 1}, {sequence_status, 2}, {step, 2}})},
             {"step 3: the table 0x80135328",
              ended + Values{{step, 3}},
              {},
              reaction + Calls{{resident_80040D68, self, 0x80135328}},
-             only({{byte_01, 1}, {status, 2}, {step, 2}})},
+             only({{byte_01, 1}, {sequence_status, 2}, {step, 2}})},
             {"the reaction ends", ended + Values{{step, 2}}, {}, reaction, only({{byte_01, 1}, {step, 0}, {phase, 1}})},
             {"past the steps", ended + Values{{step, 4}}, {}, reaction, only({byte_01, 1})},
             {"past the phases", {phase, 3}, {}, {}, only()},
@@ -134,22 +138,22 @@ TEST(ProgressRoutineActor, Routine0) {
 TEST(ProgressRoutineActor, Routine1) {
     const Calls tail = {{resident_8004190C, self}};
     const Calls reaction = {{resident_80077E7C, self, with({byte_01, 1})}, {resident_80041098, self}};
-    play({"stage-f-02", routine_1, {self}, {{event, 3}, {signal, 255}}},
+    play({"stage-f-02", routine_1, {self}, {{event, 3}, {progress_800BF9EB, 255}}},
          {
              {"placed, and 0x800BF9D8 at 10 starts its sequence at once",
               {{progress_9D8, 10}, {event, 0}},
               {},
               {{search_ground_height, self},
                {resident_8007778C, self},
-               {resident_80040D68, self, 0x8013535C, with({signal, 0})},
+               {resident_80040D68, self, 0x8013535C, with({progress_800BF9EB, 0})},
                tail},
               only({{flags, 9},
                     {self.s16(0x2E), {5749}},
                     {self.s16(0x32), -3340},
                     {self.s16(0x36), 7544},
                     {self.u16(0x56), 2300},
-                    {signal, 0},
-                    {status, 2},
+                    {progress_800BF9EB, 0},
+                    {sequence_status, 2},
                     {step, 1},
                     {phase, 2}})},
              {"another event", {{phase, 1}, {event, 2}}, {}, {resident_8007778C, tail}, only()},
@@ -161,20 +165,20 @@ TEST(ProgressRoutineActor, Routine1) {
                narrow_test,
                {resident_80040D68, self, 0x80135118, with({flags, 3})},
                tail},
-              only({{flags, 3}, {step, 0}, {status, 2}, {phase, 2}})},
+              only({{flags, 3}, {step, 0}, {sequence_status, 2}, {phase, 2}})},
              {"the narrow test answers 1",
-              {{phase, 1}, {signal, 7}},
+              {{phase, 1}, {progress_800BF9EB, 7}},
               {narrow_test, 1},
               {resident_8007778C, narrow_choice, narrow_test, {resident_80040D68, self, 0x8013535C}, tail},
-              only({{signal, 0}, {progress_9D8, 10}, {step, 1}, {status, 2}, {phase, 2}})},
-             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction + tail, only({byte_01, 1})},
-             {"turned back",
-              {{phase, 2}, {status, 255}},
+              only({{progress_800BF9EB, 0}, {progress_9D8, 10}, {step, 1}, {sequence_status, 2}, {phase, 2}})},
+             {"still playing", {{phase, 2}, {sequence_status, 2}}, {}, reaction + tail, only({byte_01, 1})},
+             {"step 0: resident_80041438 answers nonzero",
+              {{phase, 2}, {sequence_status, 255}},
               {resident_80041438, 1},
               reaction + Calls{{resident_80041438, self, 2300, 256}} + tail,
               only({{byte_01, 1}, {flags, 9}, {phase, 1}})},
              {"handed on",
-              {{phase, 2}, {status, 255}, {step, 1}},
+              {{phase, 2}, {sequence_status, 255}, {step, 1}},
               {},
               reaction + tail,
               only({{byte_01, 1}, {routine_index, 2}, {step, 0}, {phase, 0}})},
@@ -186,7 +190,7 @@ TEST(ProgressRoutineActor, Routine2) {
     const Values progress_800BF817_at_10 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
     const Calls reaction = {
         {resident_80077E7C, self, with({byte_01, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
-    const Values choosing = {{phase, 2}, {status, 255}, {step, 0}};
+    const Values choosing = {{phase, 2}, {sequence_status, 255}, {step, 0}};
     play({"stage-f-01", routine_2, {self}, {{event, 3}}},
          {
              {"placed with byte 0x800BF816 clear",
@@ -201,61 +205,61 @@ TEST(ProgressRoutineActor, Routine2) {
                     {step, 0},
                     {self.u8(0x28), 0x81},
                     {phase, 1}})},
-             {"at its progress_800BF817, event code 3",
+             {"with progress_800BF817 at 10, event code 3",
               progress_800BF817_at_10 + Values{{phase, 1}},
               {gate_byte_test, 1},
               {{gate_byte_test, self}, {narrow_choice, 1, with({flags, 3})}, {resident_80040D68, self, 0x800A3D18}},
-              only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}})},
-             {"another progress_800BF817",
+              only({{flags, 3}, {sequence_status, 2}, {step, 0}, {phase, 2}})},
+             {"progress_800BF817 not 10",
               {{phase, 1}, {mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 9}},
               {gate_byte_test, 1},
               {},
               only()},
-             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction, only({byte_01, 1})},
+             {"still playing", {{phase, 2}, {sequence_status, 2}}, {}, reaction, only({byte_01, 1})},
              {"the narrow test answers 0",
               choosing,
               {},
               reaction + Calls{narrow_test, {resident_80040D68, self, 0x80135168}},
-              only({{byte_01, 1}, {status, 2}, {step, 1}})},
-             {"before progress byte 0x800BF8DC is 0xFF",
+              only({{byte_01, 1}, {sequence_status, 2}, {step, 1}})},
+             {"progress byte 0x800BF8DC not 0xFF",
               choosing + Values{{byte_7A, 9}},
               {narrow_test, 1},
               reaction + Calls{narrow_test, {resident_80040D68, self, 0x801353F4}},
-              only({{byte_01, 1}, {byte_7A, 0}, {status, 2}, {step, 1}})},
-             {"turned back",
-              {{phase, 2}, {status, 255}, {step, 1}},
+              only({{byte_01, 1}, {byte_7A, 0}, {sequence_status, 2}, {step, 1}})},
+             {"step 1: resident_80041438 answers nonzero",
+              {{phase, 2}, {sequence_status, 255}, {step, 1}},
               {resident_80041438, 1},
               reaction + Calls{{resident_80041438, self, 0, 256}},
               only({{byte_01, 1}, {flags, 9}, {phase, 1}})},
          });
-    // With 0x800BF8DC at 0xFF resident_80036560 and resident_80078894 pick the code; the word that it leaves in the
-    // frame is handed on.
-    const std::pair<Answers, int> codes[] = {
+    // With 0x800BF8DC at 0xFF resident_80036560 and resident_80078894 pick the value of +0x7A; the word that the first
+    // leaves in the frame is handed on.
+    const std::pair<Answers, int> values_7A[] = {
         {{resident_80078894, 0}, 29},
         {{resident_80078894, 1}, 30},
     };
-    for (const auto& [answer, code] : codes) {
+    for (const auto& [answer, value_7A] : values_7A) {
         play({"stage-f-02",
               routine_2,
               {self},
               choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {frame(48).u32(16), 0x1234}},
               {{narrow_test, 1}}},
-             {{"the coded table",
+             {{"the table 0x801353F4",
                {},
                answer,
                reaction
                    + Calls{narrow_test,
                            {resident_80036560, 5, frame(48) + 16},
                            {resident_80078894, 0x1234},
-                           {resident_80040D68, self, 0x801353F4, with({byte_7A, code})}},
-               {{byte_7A, code}}}});
+                           {resident_80040D68, self, 0x801353F4, with({byte_7A, value_7A})}},
+               {{byte_7A, value_7A}}}});
     }
     play({"stage-f-02",
           routine_2,
           {self},
           choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {mem.u8(0x800BF931), 0xFF}},
           {{narrow_test, 1}, {resident_80078894, 1}}},
-         {{"the last code",
+         {{"+0x7A at 32",
            {},
            {},
            reaction + Calls{narrow_test, resident_80036560, resident_80078894, resident_80040D68},

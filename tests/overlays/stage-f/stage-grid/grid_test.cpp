@@ -150,7 +150,7 @@ TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondHasFlag8000) {
          });
 }
 
-TEST(PushOut, MovesThePointOutThroughTheEdgeItIsNearest) {
+TEST(PushOut, MovesThePointOutThroughTheEdgeOfGreatestValue) {
     // y + dy = -200: planes from -200 to -72 block. (150, 0) lies 50 inside edge 1 (x = 200) and 150 inside edge 3.
     play({"stage-f-01",
           wall_push_out,
@@ -188,7 +188,7 @@ TEST(PushOut, MovesThePointOutThroughTheEdgeItIsNearest) {
               {{push_through_edge, Record{planes + 48}}},
               {{x, fixed(200)}, {z, 0}},
               1},
-             {"less than the point's y no more",
+             {"less than the point's y, or above 0, does not block",
               plane(0, 0x800F, -201) + plane(1, 0x8000, 1),
               {},
               {},

@@ -14,9 +14,9 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_rand = 0x8009A450, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_80041A1C = 0x80041A1C, resident_8002AE0C = 0x8002AE0C;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
-                variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28), speed = self.u16(0x44),
-                countdown = self.u16(0x40), length = self.u16(0x42);
-constexpr Place waiting_progress = mem.u8(0x800BF8D8), progress_800BFE56 = mem.u16(0x800BFE56);
+                variant = self.u8(0x5E), sequence_status = self.u8(0x70), flag_byte = self.u8(0x28),
+                speed = self.u16(0x44), countdown = self.u16(0x40), countdown_start = self.u16(0x42);
+constexpr Place progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(ThreeVariantActor, Dispatcher) {
     const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
@@ -25,12 +25,12 @@ TEST(ThreeVariantActor, Dispatcher) {
     play({"stage-f-01", three_variant_actor, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
          {
              {"bit 0x80 of 0x800BFE56",
-              {{progress_800BFE56, 0x80}, {waiting_progress, 1}},
+              {{progress_800BFE56, 0x80}, {progress_800BF8D8, 1}},
               {},
               set_up,
               only(cleared + Values{{self.u8(0), 3}, {variant, 2}})},
              {"roaming", {}, {}, set_up, only(cleared + Values{{self.u8(0), 3}, {variant, 0}})},
-             {"waiting keeps byte 0", {waiting_progress, 4}, {}, set_up, only(cleared + Values{{variant, 1}})},
+             {"waiting keeps byte 0", {progress_800BF8D8, 4}, {}, set_up, only(cleared + Values{{variant, 1}})},
              {"roaming frame", {{state, 1}, {variant, 0}, {event, 3}}, {}, {{roaming_variant, self}}, only({event, 0})},
              {"waiting frame",
               {{state, 1}, {variant, 1}, {self.u8(1), 1}},
@@ -50,26 +50,27 @@ TEST(ThreeVariantActor, Dispatcher) {
 }
 
 TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
-    play({"stage-f-01", roaming_variant, {self}, {{waiting_progress, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
-         {{"",
-           {},
-           {},
-           {{resident_80041718, self, 23, 0, with({{flag_byte, 0x81}, {self.u8(0), 9}})}},
-           only({{self.u8(0), 9}, {flag_byte, 0x81}, {variant, 1}, {step, 0}, {sub_state, 0}})}});
+    play(
+        {"stage-f-01", roaming_variant, {self}, {{progress_800BF8D8, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
+        {{"",
+          {},
+          {},
+          {{resident_80041718, self, 23, 0, with({{flag_byte, 0x81}, {self.u8(0), 9}})}},
+          only({{self.u8(0), 9}, {flag_byte, 0x81}, {variant, 1}, {step, 0}, {sub_state, 0}})}});
 }
 
-/// The rows that both roaming variants answer alike, for the one whose y and child mode are given.
-Rows roaming_rows(Address table, s32 y, s32 child_mode, Address case_0) {
+/// The rows that both roaming variants answer alike, for the one whose y and spawn a1 are given.
+Rows roaming_rows(Address table, s32 y, s32 spawn_a1, Address case_0) {
     const Calls closing = {{resident_8002AE0C, halves({8256, -2560, 7273}), 300, 1}, {resident_8004190C, self}};
     const Values placed = {{self.u16(0x2E), 8256}, {self.u16(0x32), y}, {self.u16(0x36), 7273}};
-    const Values at_home = {{self.u16(0x2E), 8256}, {self.u16(0x36), 7273}, {self.s16(0x80), 300}};
+    const Values fixed_point = {{self.u16(0x2E), 8256}, {self.u16(0x36), 7273}, {self.s16(0x80), 300}};
     const Values base =
-        at_home + Values{{mem.u32(table), {case_0, case_0 + 0x58, case_0 + 0x84, case_0 + 0x12C, case_0 + 0x178}}};
+        fixed_point + Values{{mem.u32(table), {case_0, case_0 + 0x58, case_0 + 0x84, case_0 + 0x12C, case_0 + 0x178}}};
     return {
-        {"placed, then turning",
+        {"placed, then sub-states 1 and 2",
          base + Values{{flag_byte, 0xFF}, {self.u16(0x86), 0x9001}, {self.u8(0xB), 0xFF}},
          {{spawn_thrown_object, child}, {resident_rand, 0x1234}},
-         {{spawn_thrown_object, self, child_mode, with({{flag_byte, 0x7F}, {self.u16(0x86), 0x2002}})},
+         {{spawn_thrown_object, self, spawn_a1, with({{flag_byte, 0x7F}, {self.u16(0x86), 0x2002}})},
           {resident_80041768, self, 29, 4},
           resident_rand,
           {resident_80041438, self, 0x234, 48},
@@ -82,17 +83,17 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address case_0) {
                        {self.u16(0x60), 0x234},
                        {sub_state, 2}})},
         {"resident_8007778C answers 0", base + Values{{sub_state, 1}}, {}, {{resident_8007778C, self}}, only()},
-        {"back to picking, one time in four",
+        {"back to sub-state 1, one time in four",
          base + Values{{sub_state, 2}, {self.u16(0x60), 100}},
          {{resident_8007778C, 1}, {resident_80041438, 1}, {resident_rand, 8}},
          {resident_8007778C, {resident_80041438, self, 100, 48}, resident_rand, closing},
          only({sub_state, 1})},
-        {"still turning",
+        {"resident_80041438 answers 0",
          base + Values{{sub_state, 2}},
          {resident_8007778C, 1},
          {resident_8007778C, resident_80041438, closing},
          only()},
-        {"a step by resident_80041A1C starts",
+        {"a motion starts",
          base + Values{{sub_state, 2}, {self.u16(0x56), 512}},
          {{resident_8007778C, 1},
           {resident_80041438, 1},
@@ -106,12 +107,12 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address case_0) {
           {resident_cos, 512},
           {resident_sin, 512, with({self.s16(0x48), 256})},
           {resident_rand, with({self.s16(0x4C), -128})},
-          {resident_rand, with({length, 13})},
+          {resident_rand, with({countdown_start, 13})},
           closing},
          only({{self.s16(0x48), 256},
                {self.s16(0x4C), -128},
                {countdown, 13},
-               {length, 13},
+               {countdown_start, 13},
                {speed, -1536},
                {sub_state, 3}})},
         // The x step is stored while the sine is called, after the heading has been read for it.
@@ -123,7 +124,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address case_0) {
                      {resident_cos, 0x1000},
                      {resident_sin, 0x800}},
          .accesses = {etc, resident_cos, load(self.s16(0x56), 512), store(self.s16(0x48), 256), resident_sin, etc}},
-        {"a step by resident_80041A1C the other way",
+        {"a motion the other way",
          base + Values{{sub_state, 2}},
          {{resident_8007778C, 1}, {resident_80041438, 1}, {resident_rand, {2, 0, 1}}},
          {resident_8007778C, resident_80041438, resident_rand, resident_80041768, resident_cos, resident_sin,
@@ -131,7 +132,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address case_0) {
          only({{self.s16(0x48), any},
                {self.s16(0x4C), any},
                {countdown, 10},
-               {length, 10},
+               {countdown_start, 10},
                {speed, 1536},
                {sub_state, 3}})},
         {"sub-state 3 counts down",
@@ -140,7 +141,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address case_0) {
          {resident_8007778C, {resident_80041A1C, self, 1}, closing},
          only({countdown, 4})},
         {"the speed negated",
-         base + Values{{sub_state, 3}, {countdown, 1}, {length, 12}, {speed, 1536}},
+         base + Values{{sub_state, 3}, {countdown, 1}, {countdown_start, 12}, {speed, 1536}},
          {resident_8007778C, 1},
          {resident_8007778C, resident_80041A1C, closing},
          only({{speed, -1536}, {countdown, 12}, {sub_state, 4}})},
@@ -173,15 +174,15 @@ TEST(ThreeVariantActor, Variant0Roaming) {
 }
 
 TEST(ThreeVariantActor, Variant2RoamingWithoutTheVariantChange) {
-    play({"stage-f-01", unchanging_roaming_variant, {self}, {{waiting_progress, 1}}},
+    play({"stage-f-01", unchanging_roaming_variant, {self}, {{progress_800BF8D8, 1}}},
          roaming_rows(0x80109990, -2905, 3, 0x80122B1C));
 }
 
 TEST(ThreeVariantActor, Waiting) {
     const Calls closing_a = {{resident_80041098, self}, {resident_8004190C, self}},
                 closing_b = {{resident_8004190C, self}};
-    const Values progress_event_6 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", waiting_variant, {self}, progress_event_6 + Values{{step, 7}}},
+    const Values progress_bytes_allow = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
+    play({"stage-f-01", waiting_variant, {self}, progress_bytes_allow + Values{{step, 7}}},
          {
              {"placed with bit 0x80 set, then triggered",
               {{progress_800BFE56, 0x80}, {event, 3}},
@@ -193,8 +194,8 @@ TEST(ThreeVariantActor, Waiting) {
                     {self.u16(0x32), -2720},
                     {sub_state, 2},
                     {step, 0},
-                    {status, 2}})},
-             {"placed with byte 0x800BF816 clear",
+                    {sequence_status, 2}})},
+             {"placed, with byte 0x800BF817 not 6",
               {mem.u8(0x800BF817), 5},
               {},
               {},
@@ -203,9 +204,9 @@ TEST(ThreeVariantActor, Waiting) {
                     {self.u16(0x36), 5318},
                     {self.u16(0x32), -2688},
                     {sub_state, 1}})},
-             {"no event", {{sub_state, 1}, {mem.u8(0x800BF816), 0}, {event, 3}}, {}, {}, only()},
+             {"byte 0x800BF816 clear", {{sub_state, 1}, {mem.u8(0x800BF816), 0}, {event, 3}}, {}, {}, only()},
              {"resident_8007778C answers 0", {sub_state, 1}, {}, {resident_8007778C}, only()},
-             {"another event",
+             {"another event code",
               {{sub_state, 1}, {event, 2}},
               {resident_8007778C, 1},
               {resident_8007778C, closing_b},
@@ -214,39 +215,39 @@ TEST(ThreeVariantActor, Waiting) {
               {{sub_state, 1}, {event, 3}},
               {{resident_8007778C, 1}, {wide_test, 1}},
               {resident_8007778C, wide_choice, wide_test, {resident_80040D68, self, 0x800A3D18}, closing_b},
-              only({{sub_state, 3}, {step, 0}, {status, 2}})},
+              only({{sub_state, 3}, {step, 0}, {sequence_status, 2}})},
              {"the first sequence ends",
-              {{sub_state, 2}, {step, 0}, {status, 255}},
+              {{sub_state, 2}, {step, 0}, {sequence_status, 255}},
               {},
               {{resident_80077E7C, self, with({self.u8(1), 1})}, closing_a},
               only({{self.u8(1), 1}, {step, 1}})},
-             {"the turn back pays no heed to the status",
-              {{sub_state, 2}, {step, 1}, {status, 2}},
+             {"the turn toward 3072 pays no heed to the sequence status",
+              {{sub_state, 2}, {step, 1}, {sequence_status, 2}},
               {resident_80041438, 1},
               {resident_80077E7C, {resident_80041438, self, 3072, 256}, closing_a},
               only({{self.u8(1), 1}, {sub_state, 1}})},
              {"the second sequence, with progress byte 0x800BF9D7 at 0",
-              {{sub_state, 3}, {step, 0}, {status, 255}},
+              {{sub_state, 3}, {step, 0}, {sequence_status, 255}},
               {},
               {resident_80077E7C, {resident_80040D68, self, 0x801346D8, with({self.u8(0x7A), 7})}, closing_a},
-              only({{self.u8(1), 1}, {self.u8(0x7A), 7}, {status, 2}, {step, 1}})},
+              only({{self.u8(1), 1}, {self.u8(0x7A), 7}, {sequence_status, 2}, {step, 1}})},
              {"the second sequence, with progress byte 0x800BF9D7 at 4",
-              {{sub_state, 3}, {step, 0}, {status, 255}, {mem.u8(0x800BF9D7), 4}},
+              {{sub_state, 3}, {step, 0}, {sequence_status, 255}, {mem.u8(0x800BF9D7), 4}},
               {},
               {resident_80077E7C, {resident_80040D68, self, 0x801346D8}, closing_a},
-              only({{self.u8(1), 1}, {self.u8(0x7A), 8}, {status, 2}, {step, 1}})},
+              only({{self.u8(1), 1}, {self.u8(0x7A), 8}, {sequence_status, 2}, {step, 1}})},
              {"the second sequence, with progress byte 0x800BF9D7 at 5",
-              {{sub_state, 3}, {step, 0}, {status, 255}, {mem.u8(0x800BF9D7), 5}, {self.u8(0x7A), 3}},
+              {{sub_state, 3}, {step, 0}, {sequence_status, 255}, {mem.u8(0x800BF9D7), 5}, {self.u8(0x7A), 3}},
               {},
               {resident_80077E7C, {resident_80040D68, self, 0x801346D8}, closing_a},
-              only({{self.u8(1), 1}, {status, 2}, {step, 1}})},
+              only({{self.u8(1), 1}, {sequence_status, 2}, {step, 1}})},
              {"both ended",
-              {{sub_state, 3}, {step, 1}, {status, 255}},
+              {{sub_state, 3}, {step, 1}, {sequence_status, 255}},
               {},
               {resident_80077E7C, closing_a},
               only({{self.u8(1), 1}, {sub_state, 1}})},
              {"waits on the second",
-              {{sub_state, 3}, {step, 1}, {status, 2}},
+              {{sub_state, 3}, {step, 1}, {sequence_status, 2}},
               {},
               {resident_80077E7C, closing_a},
               only({self.u8(1), 1})},
