@@ -98,13 +98,12 @@ struct Record800E8008 : Record {
     FIELD(u16, cam_timer, 0x68)      // 0x800E8070  stage K's camera scripts: frames left to wait
     FIELD(s16, cam_key_index, 0x6A)  // 0x800E8072  the next of the script's keys; -1: a key list has ended
     // stage G's camera: the yaw whose direction the obstruction probe found clear
-    FIELD(u16, side_yaw, 0x6A)     // stage G's camera
-    FIELD(u16, shake_phase, 0x6A)  // stage I's view point
-    FIELD(s16, half_6C, 0x6C)      // 0x800E8074  the main actor's +0x1F4; scenes store it with +0x6E and +0x70
-    FIELD(s16, amplitude, 0x6C)    // stage I's motion helpers: of mode 1
-    // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
-    // radius
-    FIELD(s16, alternate_distance, 0x6C)
+    FIELD(u16, side_yaw, 0x6A)             // stage G's camera
+    FIELD(u16, shake_phase, 0x6A)          // stage I's view point
+    FIELD(s16, half_6C, 0x6C)              // 0x800E8074  the main actor's +0x1F4; scenes store it with +0x6E and +0x70
+    FIELD(s16, amplitude, 0x6C)            // stage I's motion helpers: of mode 1
+    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera; stage F's follow controller: the mode-1 distance
+    FIELD(s16, alternative_radius, 0x6C)   // stage I's view point: the alternative orbit radius
     FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow routines
     FIELD(s16, half_6E, 0x6E)              // 0x800E8076  the main actor's +0x1F6
     FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera; stage F's follow controller: the mode-1 elevation

@@ -20,7 +20,15 @@ struct Rider : MainActor {
 };
 
 /// Values of the sequence step +5.
-enum Step : u8 { awaiting_cue, jumping, lowering_view, storing_event_1, pausing, awaiting_countdown, raising_view };
+enum Step : u8 {
+    awaiting_cue,
+    jumping,
+    lowering_view_y_offset,
+    storing_event_1,
+    pausing,
+    awaiting_countdown,
+    raising_view_y_offset
+};
 constexpr u8 step_count = 7;
 constexpr Table<u32> carrier_step_table{0x80109318};
 
@@ -39,7 +47,7 @@ constexpr s16 jump_speed = -12288, jump_speed_step = 864, jump_speed_limit = 122
 /// (51, 10).
 constexpr s32 cue_call_a0 = 1, cue_call_a1 = 8, cue_call_10_a0 = 10, cue_call_10_a1 = 5;
 constexpr s32 landing_call_a0 = 13, landing_call_a1 = -4, landing_call_51_a0 = 51, landing_call_51_a1 = 10;
-constexpr s16 view_step = 80, view_raised = 800;
+constexpr s16 view_y_offset_step = 80, view_y_offset_raised = 800;
 constexpr u16 event_pause = 90;
 constexpr u32 event_word_1 = 1, event_word_2 = 2;
 /// The cue byte's value that step 0 waits for, and the one that step 4 stores.
@@ -57,7 +65,7 @@ constexpr Ref<Carrier> self{s0};
 constexpr Ref<Rider> rider{s2};
 constexpr Int life{v1}, step{v1}, resource_table{s1}, one{s1}, pace{v1}, running_mark{v0};
 
-/// The rider takes the carrier's place and heading, at the carrier's y with the rider's offsets.
+/// The rider's y: the carrier's +0x8A + (y + +0x60).
 void set_rider_y(s16 y) {
     const s16 offset = self->rider_offset();
     const s16 further = self->further_offset();
@@ -165,7 +173,7 @@ Answer carrier_behaviour() {
             goto carry;
         }
         CASE(0x80112AF8, 6) {
-            view_y_offset -= view_step;
+            view_y_offset -= view_y_offset_step;
             if (s16(view_y_offset) <= 0) {
                 BLOCK(0x80112B10, 1);
                 view_y_offset = 0;
@@ -198,10 +206,10 @@ Answer carrier_behaviour() {
             goto carry;
         }
         CASE(0x80112BBC, 9) {
-            view_y_offset += view_step;
-            if (s16(view_y_offset) >= view_raised) {
+            view_y_offset += view_y_offset_step;
+            if (s16(view_y_offset) >= view_y_offset_raised) {
                 BLOCK(0x80112BE0, 2);
-                view_y_offset = view_raised;
+                view_y_offset = view_y_offset_raised;
             }
         }
         END_JUMP

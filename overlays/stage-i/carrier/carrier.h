@@ -9,12 +9,12 @@
 namespace stage_i_carrier {
 
 struct Carrier : Actor {
-    FIELD(u16, pause, 0x40)         // the wait between the two event values
+    FIELD(u16, pause, 0x40)         // the pause counter of step 4
     FIELD(s16, rider_offset, 0x60)  // from the carrier's y to the rider's
     FIELD(s16, stage_height, 0x62)  // the carrier's own height, before the view offset is taken off
     FIELD(u32, word_7C, 0x7C)
     FIELD(s16, base_offset, 0x84)     // added to y for the ground effect's point
-    FIELD(s16, further_offset, 0x8A)  // a further offset of the rider's y, set by others
+    FIELD(s16, further_offset, 0x8A)  // a further offset added into the rider's y; not written here
     FIELD(u8, airborne, 0xBF)
     FIELD(Ptr<Actor>, effect_record_E8, 0xE8)  // the ground effect stands midway between these two records
     FIELD(Ptr<Actor>, effect_record_F8, 0xF8)

@@ -127,7 +127,7 @@ Answer trigger_call_at_once() {
 Answer trigger_by_high_flag() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int flags{s1}, state{v1}, chosen_a0{a0};
+    constexpr Int flag_block{s1}, state{v1}, chosen_a0{a0};
 
     ROUTINE(0x80111FE8, 9) {
         frame.open();
@@ -141,7 +141,7 @@ Answer trigger_by_high_flag() {
         v0 = (progress_flags + 0x8000) & 0xFFFF0000;  // the upper half of the flag block's address
         if (state != state_0) goto finish;
         BLOCK(0x8011201C, 5);
-        flags = progress_flags;
+        flag_block = progress_flags;
         {
             const u32 high_flag = item_high_flag;
             chosen_a0 = a0_52;

@@ -20,7 +20,7 @@ struct PropParent : Actor {
 
 // ---- the prop whose y half comes from 0x1F800240 ----
 
-enum TimedState : u8 { timed_state_0, timed_counting_down, awaiting_80072F14, timed_state_3 };
+enum TimedState : u8 { timed_state_0, timed_state_1, timed_state_2, timed_state_3 };
 
 /// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to state 3.
 constexpr u8 timed_byte_871 = 4;
@@ -40,9 +40,9 @@ Answer update_y_from_1F800240() {
         self = a0;
         state = self->state();
         one = 1;
-        if (state == timed_counting_down) goto count_down;
+        if (state == timed_state_1) goto count_down;
         BLOCK(0x80112140, 2);
-        if (s32(state) >= awaiting_80072F14) goto late_states;
+        if (s32(state) >= timed_state_2) goto late_states;
         BLOCK(0x80112148, 2);
         if (state == timed_state_0) goto state_0_step;
         BLOCK(0x80112150, 2);
@@ -50,7 +50,7 @@ Answer update_y_from_1F800240() {
         goto closing;
     late_states:
         BLOCK(0x80112158, 2);
-        if (state == awaiting_80072F14) goto call_80072F14;
+        if (state == timed_state_2) goto call_80072F14;
         BLOCK(0x80112160, 2);
         self->byte_01() = one;
         goto closing;
@@ -104,7 +104,7 @@ Answer update_y_from_1F800240() {
 
 // ---- the prop that moves from step 7 ----
 
-enum MoverState : u8 { mover_waiting, mover_moving };
+enum MoverState : u8 { mover_state_0, mover_state_1 };
 
 /// The event steps at which it starts to move, and at which it is finishing.
 constexpr u8 move_step = 7, finishing_step = 8;
@@ -139,9 +139,9 @@ Answer update_step_7_mover() {
         self = a0;
         state = self->state();
         v0 = 1;
-        if (state == mover_waiting) goto state_0_step;
+        if (state == mover_state_0) goto state_0_step;
         BLOCK(0x80112288, 2);
-        if (state == mover_moving) goto state_1_step;
+        if (state == mover_state_1) goto state_1_step;
         BLOCK(0x80112290, 2);
         a0 = self;
         goto set_byte_01;
@@ -154,7 +154,7 @@ Answer update_step_7_mover() {
             if (step < move_step) goto load_a0;
         }
         BLOCK(0x801122B0, 7);
-        self->state() = mover_moving;
+        self->state() = mover_state_1;
         self->vertical_speed() = start_vertical_speed;
         self->speed_change() = start_speed_change;
         goto set_v0_one;
@@ -233,7 +233,7 @@ Answer update_with_parent_words() {
     }
 }
 
-Answer update_gated(u8 threshold, s32 code) {
+Answer update_gated(u8 threshold, s32 a0_argument) {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
@@ -248,7 +248,7 @@ Answer update_gated(u8 threshold, s32 code) {
             if (step < threshold) goto below_threshold;
         }
         BLOCK(0x80112500, 3);
-        CALL(resident_8004D4C4(code, 1), 0x8011250C, 2);
+        CALL(resident_8004D4C4(a0_argument, 1), 0x8011250C, 2);
         CALL(resident_8004B0D8(self), 0x80112514, 3);
         self->main_state() = Life::ending;
         goto epilogue;
@@ -263,7 +263,7 @@ Answer update_gated(u8 threshold, s32 code) {
 
 // ---- the prop that counts down from step 3 ----
 
-enum CountdownState : u8 { countdown_waiting, counting_down };
+enum CountdownState : u8 { countdown_state_0, countdown_state_1 };
 
 /// The event step at which it starts to count down, and for how many runs.
 constexpr u8 countdown_step = 3;
@@ -282,11 +282,11 @@ Answer update_step_3_countdown() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = counting_down;
-        if (state == countdown_waiting) goto state_0_step;
+        v0 = countdown_state_1;
+        if (state == countdown_state_0) goto state_0_step;
         BLOCK(0x8011261C, 2);
         a0 = self;
-        if (state == counting_down) goto count_down;
+        if (state == countdown_state_1) goto count_down;
         BLOCK(0x80112624, 2);
         goto closing;
 
@@ -297,7 +297,7 @@ Answer update_step_3_countdown() {
             if (step < countdown_step) goto run_count;
         }
         BLOCK(0x80112644, 3);
-        self->state() = counting_down;
+        self->state() = countdown_state_1;
         self->countdown() = countdown_runs;
     run_count:
         JOIN(0x80112650, 4);

@@ -19,7 +19,8 @@ struct WalkMode {
     enum : u8 { moving, stopped_after_braking = 2, turnaround_braking = 4 };
 };
 
-enum Phase : u8 { set_up, scripted_advance, steering };
+/// Values of the sub-state.
+enum SubState : u8 { set_up, scripted_advance, steered_movement_sub_state };
 
 constexpr u16 advance_frames = 90;
 constexpr s32 advance_step = 20;       // z units a frame
@@ -46,12 +47,12 @@ constexpr s32 brake_turn_step = 128, start_turn_step = 32, turn_step = 48;
 
 namespace section {
 
-/// The braking step of a turn-around: while the speed is above 0 the heading turns toward the target and +0x140 keeps
-/// its value; at 0 or below the speed becomes the profile speed, the walk mode 0 and +0x140 the heading. RUN(first,
-/// first + 0x1C,
-/// ...) right after the test for the braking mode. The verdict: still braking, and the caller turns toward the target;
-/// otherwise v0 holds the heading, which the caller stores as the travel heading.
-inline Answer brake_to_turn(Ref<stage_i::steered_movement::SteeredMover> self, Int profile_speed, Int brake) {
+/// The braking step, the same code for the turn-around and for forward steering: while the speed is above 0 the heading
+/// turns toward the target and +0x140 keeps its value; at 0 or below the speed becomes the profile speed, the walk mode
+/// 0 and +0x140 the heading. RUN(first, first + 0x1C, ...) right after the test for the braking mode. The verdict:
+/// still braking, and the caller turns toward the target; otherwise v0 holds the heading, which the caller stores as
+/// the travel heading.
+inline Answer braking_step(Ref<stage_i::steered_movement::SteeredMover> self, Int profile_speed, Int brake) {
     constexpr Int value{v0};
     SECTION(0) {
         BLOCK(0x00, 7);
@@ -151,11 +152,11 @@ Answer steer_and_pace() {
         BLOCK(0x8010E90C, 7);
         value = u16(self->speed()) - brake;
         self->speed() = value;
-        if (s16(value) > 0) goto keep_travel_heading;
+        if (s16(value) > 0) goto travel_heading_from_heading;
         BLOCK(0x8010E928, 2);
         self->speed() = 0;
         self->walk_mode() = WalkMode::stopped_after_braking;
-    keep_travel_heading:
+    travel_heading_from_heading:
         JOIN(0x8010E930, 3);
         self->travel_heading() = self->heading();
         goto leave;
@@ -174,9 +175,9 @@ Answer steer_and_pace() {
         walk_mode = WalkMode::turnaround_braking;
         if (value != walk_mode) goto turn_around;
         value = profile_speed << 16;
-        RUN(0x8010E984, 0x8010E9A0, section::brake_to_turn(self, profile_speed, brake));
+        RUN(0x8010E984, 0x8010E9A0, section::braking_step(self, profile_speed, brake));
         if (passed()) goto approach_while_braking;
-        goto restart_stored;
+        goto store_travel_heading;
 
     turn_around:
         BLOCK(0x8010E9B0, 7);
@@ -224,9 +225,9 @@ Answer steer_and_pace() {
         BLOCK(0x8010EA58, 2);
         if (other != value) goto pace;
         value = start << 16;
-        RUN(0x8010EA60, 0x8010EA7C, section::brake_to_turn(self, profile_speed, brake));
+        RUN(0x8010EA60, 0x8010EA7C, section::braking_step(self, profile_speed, brake));
         if (passed()) goto approach_while_braking;
-        goto restart_stored;
+        goto store_travel_heading;
 
     restart:
         BLOCK(0x8010EA3C, 7);
@@ -287,7 +288,7 @@ Answer steer_and_pace() {
         JOIN(0x8010EB34, 2);
         CALL(resident_angle_approach(a0, a1, a2), 0x8010EB3C, 1);
         self->heading() = v0;
-    restart_stored:
+    store_travel_heading:
         JOIN(0x8010EB40, 1);
         self->travel_heading() = v0;
     leave:
@@ -300,7 +301,7 @@ Answer steer_and_pace() {
 Answer steered_move() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SteeredMover> self{s0};
-    constexpr Int phase{s1}, one{s2}, value{v0}, other{v1};
+    constexpr Int sub_state{s1}, one{s2}, value{v0}, other{v1};
 
     ROUTINE(0x8010EB6C, 16) {
         frame.open(1);
@@ -308,22 +309,22 @@ Answer steered_move() {
         frame.save_from(1);
         displacement_x = self->x();
         displacement_z = self->z();
-        phase = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        value = s32(phase) < 2;
-        if (phase == scripted_advance) goto advance;
+        value = s32(sub_state) < 2;
+        if (sub_state == scripted_advance) goto advance;
         BLOCK(0x8010EBAC, 2);
         if (value == 0) goto two_and_above;
         BLOCK(0x8010EBB4, 2);
         a2 = 0x1F800000;
-        if (phase == set_up) goto begin;
+        if (sub_state == set_up) goto begin;
         BLOCK(0x8010EBBC, 2);
         a3 = 0x1F800000;
         goto report_from_a3;
     two_and_above:
         BLOCK(0x8010EBC4, 2);
         a2 = 0x1F800000;
-        if (phase == steering) goto steer;
+        if (sub_state == steered_movement_sub_state) goto steer;
         BLOCK(0x8010EBCC, 2);
         a3 = 0x1F800000;
         goto report_from_a3;
@@ -337,7 +338,7 @@ Answer steered_move() {
         a0 = area_number.address;
         self->travel_heading() = other;
         other = progress_800BF871;
-        value = steering;
+        value = steered_movement_sub_state;
         if (other != skip_advance_value) goto start_advance;
         BLOCK(0x8010EC10, 4);
         self->sub_state() = value;
@@ -362,14 +363,14 @@ Answer steered_move() {
         value = self->sub_state();
         self->speed() = 0;
         self->sub_state() = value + 1;
-        progress_800BFA53 = phase;
+        progress_800BFA53 = sub_state;
         goto report;
 
     steer:
         BLOCK(0x8010EC80, 2);
         CALL(resident_80076D68(self), 0x8010EC88, 5);
         value = progress_800BF85C;
-        if (value == phase) goto read_controller;  // the controller is read while the word holds 2
+        if (value == sub_state) goto read_controller;  // the controller is read while the word holds 2
         BLOCK(0x8010EC9C, 6);
         value = self->input_direction();
         self->profile_index() = 0;
@@ -386,11 +387,11 @@ Answer steered_move() {
         CALL(move_on_stage(self, 1), 0x8010ECD0, 5);
         value = self->speed();
         a0 = self;
-        if (s32(value) < advance_speed + 1) goto slow;
+        if (s32(value) < advance_speed + 1) goto not_above_5120;
         BLOCK(0x8010ECE4, 2);
         a1 = state_232;
         goto change_state;
-    slow:
+    not_above_5120:
         BLOCK(0x8010ECEC, 1);
         a1 = state_231;
     change_state:

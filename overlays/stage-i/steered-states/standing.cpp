@@ -6,25 +6,25 @@
 namespace stage_i_steered {
 namespace {
 
-constexpr int set_up_mode = 4, idle_mode = 2;
+constexpr int mode_4 = 4, mode_2 = 2;
 constexpr int start_walking_a1 = 1;   // of resident_80054E80
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the control steps; above, only the tail
 
 Answer stand() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int resident_80076D68_answer{s1}, answer{v0}, step{v1};
+    constexpr Int resident_80076D68_answer{s1}, answer{v0}, sub_state{v1};
     constexpr LocalRecord<Position> spawn_vector{16};
 
     ROUTINE(0x8010E0F4, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == 0) goto set_up;
+        sub_state = self->sub_state();
+        if (sub_state == 0) goto set_up;
         BLOCK(0x8010E118, 2);
-        if (step >= running_sub_states) goto beyond;
+        if (sub_state >= running_sub_states) goto beyond;
         BLOCK(0x8010E120, 2);
-        if (step == 1) goto control;
+        if (sub_state == 1) goto control;
         BLOCK(0x8010E128, 2);
         goto control;
     beyond:
@@ -40,7 +40,7 @@ Answer stand() {
         a1 = object_state_11;
     change_object_state:
         JOIN(0x8010E154, 2);
-        CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010E15C, 5);
+        CALL(resident_object_change_state(self, a1, mode_4), 0x8010E15C, 5);
         self->cleared_14E() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
@@ -61,20 +61,20 @@ Answer stand() {
         resident_80076D68_answer = v0;
         if (!self->button_flag()) goto plain_idle;
         BLOCK(0x8010E244, 4);
-        CALL(resident_object_change_state(self, object_state_11, idle_mode), 0x8010E254, 2);
+        CALL(resident_object_change_state(self, object_state_11, mode_2), 0x8010E254, 2);
         goto ground;
     plain_idle:
         BLOCK(0x8010E25C, 4);
-        if (self->kind_46() != kind_0x11) goto idle_call;
+        if (self->kind_46() != kind_0x11) goto call_8005A39C;
         BLOCK(0x8010E26C, 3);
-        CALL(resident_object_change_state(self, object_state_2, idle_mode), 0x8010E278, 1);
-    idle_call:
+        CALL(resident_object_change_state(self, object_state_2, mode_2), 0x8010E278, 1);
+    call_8005A39C:
         JOIN(0x8010E27C, 2);
         CALL(resident_8005A39C(self, resident_80076D68_answer), 0x8010E284, 2);
         goto ground;
     gate_set:
         BLOCK(0x8010E28C, 3);
-        CALL(resident_object_change_state(self, object_state_2, set_up_mode), 0x8010E298, 2);
+        CALL(resident_object_change_state(self, object_state_2, mode_4), 0x8010E298, 2);
         CALL(resident_80076D68(self), 0x8010E2A0, 2);
         goto ground;
 

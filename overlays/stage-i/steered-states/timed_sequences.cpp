@@ -8,7 +8,8 @@
 namespace stage_i_steered {
 namespace {
 
-enum TimedSequence : u8 { first_phase_start, first_phase_run, second_phase_start, second_phase_run };
+/// Values of the sub-state: the first phase is 0 and 1, the second 2 and 3.
+enum TimedSequence : u8 { sub_state_set_up, sub_state_walk_on, second_phase_set_up, sub_state_3 };
 
 constexpr u8 object_state_E0 = 0xE0, object_state_DF = 0xDF, state_mode = 4, sequence_id = 0x3A;
 constexpr u8 first_phase_frames = 30, forced_strength = 3;
@@ -18,16 +19,16 @@ constexpr s16 y_step = 10;  // added to the integer half of y on every frame of 
 Answer run_timed_sequences() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int one{s1}, step{v1};
+    constexpr Int one{s1}, sub_state{v1};
 
     ROUTINE(0x8010C9D8, 9) {
         frame.open();
         self = a0;
         one = 1;
-        step = self->sub_state();
-        RUN(0x8010C9FC, 0x8010CA28, section::pass_tree_of_four(step));
-        SELECT(step)
-        WHEN(first_phase_start) {
+        sub_state = self->sub_state();
+        RUN(0x8010C9FC, 0x8010CA28, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(sub_state_set_up) {
             BLOCK(0x8010CA30, 2);
             self->byte_146() = 0;
             CALL(resident_80053D90(self), 0x8010CA38, 2);
@@ -45,9 +46,9 @@ Answer run_timed_sequences() {
             }
             goto walk_on;
         }
-        WHEN(first_phase_run) goto walk_on;
-        WHEN(second_phase_start) goto at_0x8010CB84;
-        WHEN(second_phase_run) goto at_0x8010CBD8;
+        WHEN(sub_state_walk_on) goto walk_on;
+        WHEN(second_phase_set_up) goto at_0x8010CB84;
+        WHEN(sub_state_3) goto at_0x8010CBD8;
         else goto leave;
 
     walk_on:

@@ -14,16 +14,16 @@ constexpr u16 reversal_spawn_pacing = 3;  // the spawn skips the frames whose co
 Answer walk() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int answer{v0}, step{v1};
+    constexpr Int answer{v0}, sub_state{v1};
     constexpr LocalRecord<Position> spawn_vector{16};
 
     ROUTINE(0x8010E3B8, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == 0) goto set_up;
+        sub_state = self->sub_state();
+        if (sub_state == 0) goto set_up;
         BLOCK(0x8010E3D8, 2);
-        if (step == 1) goto control;
+        if (sub_state == 1) goto control;
         BLOCK(0x8010E3E0, 2);
         goto leave;
 

@@ -14,7 +14,7 @@ namespace {
 /// is the handler table's business.
 enum OrbitState : u8 { state_0, state_1, state_2, close_set_up_state = 5 };
 /// Values of ViewPointController::spot_state.
-enum SpotState : u8 { first_call, follow_spot };
+enum SpotState : u8 { spot_state_0, spot_state_1 };
 
 constexpr Table<u32> orbit_handlers{0x80108FE8};
 constexpr int orbit_state_count = 6;
@@ -52,18 +52,18 @@ enum class HeightBase { record_base, actor_y_less_128 };
 Answer place_on_orbit(int tail) {
     constexpr Ref<ViewPointController> record{s3};
     constexpr Ref<MainActor> actor{s5};
-    constexpr Int angle{s0}, reach{s1};
+    constexpr Int angle{s0}, k{s1};
 
     SECTION(0) {
         CALL(resident_cos(record->elevation()), 0x00, 10);
         {
             const s32 distance = base_orbit_distance;
-            reach = scaled_radius(distance + record->distance_term(), v0);
+            k = scaled_radius(distance + record->distance_term(), v0);
         }
         CALL(resident_cos(angle), 0x28, 9);
-        view_point->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
+        view_point->x() = u16(actor->x()) + (mul(v0, k) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
-        view_point->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+        view_point->z() = u16(actor->z()) - (mul(v0, k) >> 12);
         record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
@@ -78,7 +78,7 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
         if (record->radius_selector() != radius_from_record) goto view_radius;
         BLOCK(0x00, 4);
         CALL(resident_sin(record->elevation()), 0x10, 6);
-        sine_term = u32(0 - mul(v0, record->alternate_distance())) >> 12;
+        sine_term = u32(0 - mul(v0, record->alternative_radius())) >> 12;
         goto add_base;
     view_radius:
         BLOCK(0x28, 4);
@@ -113,7 +113,7 @@ Answer run_orbit_controller() {
     constexpr Ref<Position> view{s4};
     constexpr Ref<MainActor> actor{s5};
     constexpr Int angle{s0}, state{v0};
-    constexpr Int heading_gap{t0}, speed{t1}, dividend{t2}, divisor{t3}, turn{t4}, per_turn{t5};
+    constexpr Int heading_gap{t0}, speed{t1}, dividend{t2}, divisor{t3}, d{t4}, q{t5};
 
     ROUTINE(0x8010AD0C, 15) {
         frame.open();
@@ -204,15 +204,14 @@ Answer run_orbit_controller() {
             speed = u16(actor->speed());
             if (speed == 0) goto place_clamped;
             BLOCK(0x8010B104, 8);
-            // The heading gap, as a signed 12-bit angle times 4096, over the actor's +0x15E divisor per eighth of
-            // speed.
-            turn = s32(u32(heading_gap) << 20) >> 8;
+            // d, the signed 12-bit heading difference times 4096, over q = (+0x15E << 12) ÷ (sext16(speed) sra 3).
+            d = s32(u32(heading_gap) << 20) >> 8;
             dividend = s32(actor->turn_divisor()) << 12;
             divisor = s32(u32(speed) << 16) >> 19;
             RUN(0x8010B124, 0x8010B13C, checked_divide(dividend, divisor));
             JOIN(0x8010B140, 4);
-            per_turn = quotient();
-            RUN(0x8010B150, 0x8010B168, checked_divide(turn, per_turn));
+            q = quotient();
+            RUN(0x8010B150, 0x8010B168, checked_divide(d, q));
             JOIN(0x8010B16C, 3);
             record->orbit_angle() = u16(record->orbit_angle()) + quotient();
         place_clamped:
@@ -260,9 +259,9 @@ Answer run_spot_follower() {
         frame.open();
         record = a0, actor = main_actor;
         state = record->spot_state();
-        if (state == first_call) goto take_angle;
+        if (state == spot_state_0) goto take_angle;
         BLOCK(0x8010B320, 2);
-        if (state == follow_spot) goto close_in;
+        if (state == spot_state_1) goto move_toward_spot;
         BLOCK(0x8010B328, 2);
         goto finish;
 
@@ -272,7 +271,7 @@ Answer run_spot_follower() {
         record->spot_state() = state + 1;
         goto finish;
 
-    close_in:
+    move_toward_spot:
         BLOCK(0x8010B350, 10);
         spot->x() = u16(actor->x());
         spot->y() = u16(actor->y()) - spot_y_less;

@@ -6,8 +6,9 @@
 namespace stage_i_view_point {
 namespace {
 
-/// How near the spot counts as reached, and the margin that the clamped place hands to the square clamp.
-constexpr s32 near_enough = 400, square_margin = 400;
+/// The distance within which the spot counts as reached, and the margin that the clamped place hands to the square
+/// clamp.
+constexpr s32 arrival_within = 400, square_margin = 400;
 /// The pinned height is the parent's y less this.
 constexpr s32 pin_less = 500;
 /// The shake: its phase step and the phase after which it stops. Each call of it also calls resident_800521F4.
@@ -19,8 +20,7 @@ Answer approach_orbit_spot_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ViewPointController> record{s0};
     constexpr Ref<Actor> target{s1};
-    constexpr Int angle{s2}, radius{s3}, reach{s3}, spot_x{s4}, spot_z{s5}, dx{s4}, dz{s5}, direction{s2},
-        remaining{s3};
+    constexpr Int angle{s2}, radius{s3}, k{s3}, spot_x{s4}, spot_z{s5}, dx{s4}, dz{s5}, direction{s2}, remaining{s3};
     constexpr Int elevation{a0};
 
     ROUTINE(0x8010A99C, 14) {
@@ -30,7 +30,7 @@ Answer approach_orbit_spot_body() {
         if (record->radius_selector() != radius_from_record) goto view_radius;
         BLOCK(0x8010A9D4, 3);
         CALL(resident_cos(elevation), 0x8010A9E0, 2);
-        radius = 0 - record->alternate_distance();
+        radius = 0 - record->alternative_radius();
         goto scale;
     view_radius:
         BLOCK(0x8010A9E8, 4);
@@ -41,11 +41,11 @@ Answer approach_orbit_spot_body() {
         }
     scale:
         JOIN(0x8010AA04, 8);
-        reach = scaled_radius(radius, v0);
+        k = scaled_radius(radius, v0);
         CALL(resident_cos(angle), 0x8010AA24, 9);
-        spot_x = u16(target->x()) + (mul(v0, reach) >> 12);
+        spot_x = u16(target->x()) + (mul(v0, k) >> 12);
         CALL(resident_sin(angle), 0x8010AA48, 18);
-        spot_z = u16(target->z()) - (mul(v0, reach) >> 12);
+        spot_z = u16(target->z()) - (mul(v0, k) >> 12);
         dz = s16(spot_z - u16(view_point->z()));
         dx = s16(spot_x - u16(view_point->x()));
         CALL(resident_atan2(0 - dz, dx), 0x8010AA90, 9);
@@ -58,7 +58,7 @@ Answer approach_orbit_spot_body() {
         view_point->fine_x() += mul(v0, remaining);
         CALL(resident_sin(direction), 0x8010AAEC, 8);
         view_point->fine_z() -= mul(v0, remaining);
-        if (remaining > near_enough) goto finish;
+        if (remaining > arrival_within) goto finish;
         BLOCK(0x8010AB0C, 3);
         record->arrived() |= ArrivalBits::horizontally;
     finish:
@@ -74,16 +74,16 @@ Answer place_clamped_on_orbit_body() {
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<ViewPointController> record{s1};
     constexpr Ref<Actor> target{s2};
-    constexpr Int angle{s0}, reach{s3}, mode{v1}, phase{v0};
+    constexpr Int angle{s0}, k{s3}, mode{v1}, phase{v0};
 
     ROUTINE(0x8010AB3C, 16) {
         frame.open();
         record = a0, target = a1, angle = a2 & angle_mask;
-        reach = s16(0 - u16(base_orbit_distance));
+        k = s16(0 - u16(base_orbit_distance));
         CALL(resident_cos(angle), 0x8010AB7C, 9);
-        spot->x() = u16(target->x()) + (mul(v0, reach) >> 12);
+        spot->x() = u16(target->x()) + (mul(v0, k) >> 12);
         CALL(resident_sin(angle), 0x8010ABA0, 10);
-        spot->z() = u16(target->z()) - (mul(v0, reach) >> 12);
+        spot->z() = u16(target->z()) - (mul(v0, k) >> 12);
         CALL(position_clamp(word(spot), square_margin), 0x8010ABC8, 9);
         view_point->x() = u16(spot->x());
         view_point->z() = u16(spot->z());
@@ -129,10 +129,10 @@ Answer place_clamped_on_orbit_body() {
         }
         phase = u16(record->shake_phase()) + shake_step;
         record->shake_phase() = phase;
-        if (s16(phase) <= shake_end) goto call_out;
+        if (s16(phase) <= shake_end) goto call_800521F4;
         BLOCK(0x8010ACCC, 1);
         record->clamped_height_mode() = pin_under_parent;
-    call_out:
+    call_800521F4:
         JOIN(0x8010ACD0, 7);
         CALL(resident_800521F4(0, 0, 129, 6), 0x8010ACEC);
     finish:

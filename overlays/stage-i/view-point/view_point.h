@@ -16,9 +16,9 @@ namespace stage_i_view_point {
 enum HeightMode : u8 { pin_under_parent, start_shake, shake };
 
 /// The record that the controllers keep the view with. Its `radius_selector` picks the orbit radius:
-/// radius_from_record takes the negated `alternate_distance`, anything else base_orbit_distance plus `distance_term`.
+/// radius_from_record takes the negated `alternative_radius`, anything else base_orbit_distance plus `distance_term`.
 struct ViewPointController : Record800E8008 {
-    FIELD(u8, clamped_height_mode, 0x05)  // HeightMode; not the camera's own byte +0x74
+    FIELD(u8, clamped_height_mode, 0x05)  // HeightMode
     FIELD(s16, height_target, 0x0E)
     FIELD(u16, shake_base_12, 0x86)  // view_point +0x12, as it was when the shake started
     FIELD(u16, shake_base_y, 0x88)   // view_point's y integer half, likewise

@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), effect_E8 = record(2), effect_F8 = record(3), owner = record(4),
-                 rider{0x800E7E80};
+constexpr Record self = record(0), companion = record(1), spawned = record(1), effect_E8 = record(2),
+                 effect_F8 = record(3), passed_record = record(4), rider{0x800E7E80};
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x800519E0, resident_80041718 = 0x80041718,
                   resident_8003315C = 0x8003315C, resident_8004190C = 0x8004190C, resident_80074590 = 0x80074590,
                   resident_800518FC = 0x800518FC, resident_80041768 = 0x80041768, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624, caller = 0x80101234;
-constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
+constexpr Place life = self.u8(4), step = self.u8(5), vertical_speed = self.s16(0x4A), stage_height = self.s16(0x62),
                 pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
-                cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
-                view_offset = mem.s16(0x1F800240), frame_counter = mem.u16(0x1F80017C), landing = rider.u8(0x18D),
-                rider_speed = rider.s16(0x44), rider_byte_149 = rider.u8(0x149);
+                cue = mem.u8(0x800BFA53), event_word = mem.u32(0x800BF85C), countdown_word = mem.u32(0x800BF858),
+                view_y_offset = mem.s16(0x1F800240), frame_counter = mem.u16(0x1F80017C),
+                landing_mark = rider.u8(0x18D), rider_speed = rider.s16(0x44), rider_byte_149 = rider.u8(0x149);
 
 const Values steps{
     {mem.u32(0x80109318), {0x80112A0C, 0x80112A5C, 0x80112AF8, 0x80112B28, 0x80112B4C, 0x80112B90, 0x80112BBC}}};
@@ -24,8 +24,8 @@ const Values riding{{life, 1},
                     {self.s16(0x60), -100},
                     {self.s16(0x8A), 7},
                     {self.s16(0x84), 90},
-                    {height, -1568},
-                    {view_offset, 800},
+                    {stage_height, -1568},
+                    {view_y_offset, 800},
                     {self.u32(0xE8), effect_E8},
                     {self.u32(0xF8), effect_F8}};
 /// A standing rider: motion 0 and no ground effect.
@@ -33,12 +33,10 @@ const Calls standing{{resident_800518FC, self}, {resident_80041768, self, 0, 5}}
 
 TEST(StageICarrier, LifecycleAndSetUp) {
     const Values tables{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECFA4), 0x80160000}};
-    const Values placed{{self.u8(0xB), 15},           {self.s16(0x60), -100},
-                        {self.u32(0x7C), 0x8001B4DC}, {self.u32(0x3C), 0x80160000},
-                        {self.s16(0x32), -1568},      {height, -1568},
-                        {self.s16(0x2E), 100},        {self.s16(0x36), 200},
-                        {rider.s16(0x32), 7 - 1668},  {speed, 0},
-                        {self.u16(0x56), 300}};
+    const Values placed{{self.u8(0xB), 15},           {self.s16(0x60), -100},  {self.u32(0x7C), 0x8001B4DC},
+                        {self.u32(0x3C), 0x80160000}, {self.s16(0x32), -1568}, {stage_height, -1568},
+                        {self.s16(0x2E), 100},        {self.s16(0x36), 200},   {rider.s16(0x32), 7 - 1668},
+                        {vertical_speed, 0},          {self.u16(0x56), 300}};
     const Calls set_up{{resident_800519E0, self, 15, 0x80150000, 0x8011CB3C},
                        {resident_80041718, self, 0, 0},
                        {resident_8003315C, self}};
@@ -50,9 +48,10 @@ TEST(StageICarrier, LifecycleAndSetUp) {
              {"resident_800519E0 answers 1: tried again later", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
              {.name = "set up with progress_800BF871 at 4",
               .given = {progress_871, 4},
-              .answers = {resident_8003315C, child},
+              .answers = {resident_8003315C, companion},
               .calls = set_up,
-              .stores = placed + Values{{life, 1}, {child.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
+              .stores =
+                  placed + Values{{life, 1}, {companion.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
              {.name = "set up with progress_800BF871 at 5 starts at step 3",
               .given = {progress_871, 5},
               .calls = set_up,
@@ -86,7 +85,8 @@ TEST(StageICarrier, LandingResumedAfterItsFirstCall) {
           {steps + riding, {{s0, self}, {s1, 1}, {s2, rider}, {v1, 6}, {step, 1}, {stack.u32(44), caller}}}},
          {
              {.name = "step 1 moves on to 2",
-              .calls = {{resident_80074590, 51, 10, 0, with({{landing, 1}, {height, -1568}, {step, 2}})}, standing},
+              .calls = {{resident_80074590, 51, 10, 0, with({{landing_mark, 1}, {stage_height, -1568}, {step, 2}})},
+                        standing},
               .holds = {{step, 2}},
               .exit = caller},
          });
@@ -104,43 +104,43 @@ TEST(StageICarrier, SequenceSteps) {
               {{step, 0}, {cue, 1}},
               {},
               {{resident_8004190C, self}, {resident_80074590, 1, 8, 0}, {resident_80074590, 10, 5, 0}, standing},
-              {{step, 1}, {speed, -12288}}},
+              {{step, 1}, {vertical_speed, -12288}}},
              {.name = "the jump's first call",
-              .given = {{step, 1}, {speed, -12288}},
-              .holds = {{step, 1}, {speed, -11424}, {height, -1613}, {airborne, 1}}},
+              .given = {{step, 1}, {vertical_speed, -12288}},
+              .holds = {{step, 1}, {vertical_speed, -11424}, {stage_height, -1613}, {airborne, 1}}},
              {.name = "speed limit",
-              .given = {{step, 1}, {speed, 12000}, {height, -3000}},
-              .holds = {{speed, 12288}, {height, -2952}}},
+              .given = {{step, 1}, {vertical_speed, 12000}, {stage_height, -3000}},
+              .holds = {{vertical_speed, 12288}, {stage_height, -2952}}},
              {"landing",
-              {{step, 1}, {speed, 11040}, {height, -1600}},
+              {{step, 1}, {vertical_speed, 11040}, {stage_height, -1600}},
               {},
               {{resident_8004190C, self},
                {resident_80074590, 13, -4, 0},
-               {resident_80074590, 51, 10, 0, with({{landing, 1}, {height, -1568}})},
+               {resident_80074590, 51, 10, 0, with({{landing_mark, 1}, {stage_height, -1568}})},
                standing},
-              {{step, 2}, {height, -1568}, {speed, 11904}}},
+              {{step, 2}, {stage_height, -1568}, {vertical_speed, 11904}}},
              {.name = "lowers view_y_offset to 0",
-              .given = {{step, 2}, {view_offset, 30}},
-              .holds = {{view_offset, 0}, {step, 3}}},
+              .given = {{step, 2}, {view_y_offset, 30}},
+              .holds = {{view_y_offset, 0}, {step, 3}}},
              {.name = "waits while the landing mark is 1",
-              .given = {{step, 2}, {landing, 1}},
-              .holds = {{view_offset, 720}, {step, 2}}},
-             {.name = "event word 1", .given = {step, 3}, .holds = {{step, 4}, {event, 1}, {pause, 90}}},
-             {.name = "pausing", .given = {{step, 4}, {pause, 2}}, .holds = {{pause, 1}, {step, 4}, {event, 0}}},
+              .given = {{step, 2}, {landing_mark, 1}},
+              .holds = {{view_y_offset, 720}, {step, 2}}},
+             {.name = "event word 1", .given = {step, 3}, .holds = {{step, 4}, {event_word, 1}, {pause, 90}}},
+             {.name = "pausing", .given = {{step, 4}, {pause, 2}}, .holds = {{pause, 1}, {step, 4}, {event_word, 0}}},
              {.name = "event word 2",
               .given = {{step, 4}, {pause, 1}},
-              .holds = {{pause, 0}, {step, 5}, {cue, 2}, {event, 2}}},
+              .holds = {{pause, 0}, {step, 5}, {cue, 2}, {event_word, 2}}},
              {.name = "a pause of 0 wraps", .given = {{step, 4}, {pause, 0}}, .holds = {{pause, 65535}, {step, 4}}},
              {.name = "waits for the countdown",
-              .given = {{step, 5}, {countdown, 3}, {airborne, 1}},
+              .given = {{step, 5}, {countdown_word, 3}, {airborne, 1}},
               .holds = {{step, 5}, {airborne, 0}}},
-             {.name = "countdown over", .given = {{step, 5}, {countdown, 0}}, .holds = {{step, 6}}},
+             {.name = "countdown over", .given = {{step, 5}, {countdown_word, 0}}, .holds = {{step, 6}}},
              {.name = "raises view_y_offset to 800",
-              .given = {{step, 6}, {view_offset, 760}},
-              .holds = {{view_offset, 800}, {step, 6}}},
+              .given = {{step, 6}, {view_y_offset, 760}},
+              .holds = {{view_y_offset, 800}, {step, 6}}},
              {.name = "raising",
-              .given = {{step, 6}, {view_offset, 100}},
-              .holds = {{view_offset, 180}, {self.s16(0x32), -1568 - 180}}},
+              .given = {{step, 6}, {view_y_offset, 100}},
+              .holds = {{view_y_offset, 180}, {self.s16(0x32), -1568 - 180}}},
              {"beyond the table: only the tail", {step, 9}, {}, {{resident_8004190C, self}, standing}, {{step, 9}}},
          });
 }
@@ -154,17 +154,17 @@ TEST(StageICarrier, OneJumpFromCueToLanding) {
     while (machine[step] == 1 && calls < 40) {
         machine.call(0x80112884, self);
         ++calls;
-        if (s16(machine[height]) < highest) {
-            highest = s16(machine[height]);
+        if (s16(machine[stage_height]) < highest) {
+            highest = s16(machine[stage_height]);
             highest_at = calls;
         }
     }
     EXPECT_EQ(calls, 28);
     EXPECT_EQ(highest, -1892);
     EXPECT_EQ(highest_at, 14);
-    EXPECT_EQ(s16(machine[speed]), 11904);
-    EXPECT_EQ(s16(machine[height]), -1568);
-    EXPECT_EQ(machine[landing], 1u);
+    EXPECT_EQ(s16(machine[vertical_speed]), 11904);
+    EXPECT_EQ(s16(machine[stage_height]), -1568);
+    EXPECT_EQ(machine[landing_mark], 1u);
 }
 
 TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
@@ -205,20 +205,20 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
 }
 
 TEST(StageICarrier, Spawner) {
-    play({"stage-i-01", 0x80112F34, {owner}}, {
-                                                  {"made",
-                                                   {},
-                                                   {resident_actor_alloc, child},
-                                                   {{resident_actor_alloc, owner, 3, 3, 35}},
-                                                   only({child.u32(0x1C), 0x80112884}),
-                                                   child},
-                                                  {"resident_actor_alloc returns 0",
-                                                   {},
-                                                   {resident_actor_alloc, 0},
-                                                   {{resident_actor_alloc, owner, 3, 3, 35}},
-                                                   only(),
-                                                   0},
-                                              });
+    play({"stage-i-01", 0x80112F34, {passed_record}}, {
+                                                          {"made",
+                                                           {},
+                                                           {resident_actor_alloc, spawned},
+                                                           {{resident_actor_alloc, passed_record, 3, 3, 35}},
+                                                           only({spawned.u32(0x1C), 0x80112884}),
+                                                           spawned},
+                                                          {"resident_actor_alloc returns 0",
+                                                           {},
+                                                           {resident_actor_alloc, 0},
+                                                           {{resident_actor_alloc, passed_record, 3, 3, 35}},
+                                                           only(),
+                                                           0},
+                                                      });
 }
 
 TEST(StageICarrier, SupportRoutines) {

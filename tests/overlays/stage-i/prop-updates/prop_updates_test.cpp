@@ -182,7 +182,7 @@ TEST(PropUpdates, CallsResident8004BD64WithTheParentsWords) {
          {{"the call, y 16 less, z 16 more", {}, {}, call_8004BD64, only(moved)}});
     struct Gate {
         Address entry;
-        u32 step, code;
+        u32 step, call_a0;
     };
     for (const Gate gate : {Gate{0x801124D8, 4, 109}, Gate{0x80112810, 9, 156}}) {
         SCOPED_TRACE(gate.entry);
@@ -197,12 +197,12 @@ TEST(PropUpdates, CallsResident8004BD64WithTheParentsWords) {
                  {"at its step it makes its two calls and sets +4 to 3",
                   {event_step, gate.step},
                   {},
-                  {{resident_8004D4C4, gate.code, 1}, {resident_8004B0D8, self}},
+                  {{resident_8004D4C4, gate.call_a0, 1}, {resident_8004B0D8, self}},
                   only({lifecycle, 3})},
                  {"255 counts as above",
                   {event_step, 255},
                   {},
-                  {{resident_8004D4C4, gate.code, 1}, etc},
+                  {{resident_8004D4C4, gate.call_a0, 1}, etc},
                   only({lifecycle, 3})},
              });
     }

@@ -9,9 +9,9 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590
                   resident_angle_approach = 0x800776F8, read_input_direction = 0x8010C160, move_on_stage = 0x8010C674,
                   steer_and_pace = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), frame_timer = self.u16(0x40),
-                speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
-                direction = self.u8(0x147), walk_mode = self.u8(0x149), strength = self.s8(0x14B),
-                top_speed = self.s16(0x15E);
+                speed = self.s16(0x44), heading = self.u16(0x56), profile_index = self.u8(0x5E),
+                travel_heading = self.u16(0x140), direction = self.u8(0x147), walk_mode = self.u8(0x149),
+                strength = self.s8(0x14B), top_speed = self.s16(0x15E);
 constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53),
                 progress_800BF85C = mem.u32(0x800BF85C), frame_counter = mem.u16(0x1F80017C),
                 report_x = mem.u16(0x1F80026C), report_z = mem.u16(0x1F800270), base_choice = mem.u8(0x800BF8FB),
@@ -21,32 +21,37 @@ constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x
 const Values profiles{{mem.u16(0x801186C8), {100, 200, 0x1800, 600, 110, 210, 0x1900, 610}},
                       {mem.u16(0x801186D8), {120, 220, 0x1A00, 620, 130, 230, 0x1B00, 630}}};
 
-TEST(SteeredMovement, Phases) {
-    play({"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
-         {
-             {.name = "another sub-state only reports",
-              .given = {sub_state, 3},
-              .calls = {},
-              .holds = only({{report_x, 0}, {report_z, 0}})},
-             {.name = "set-up, then the advance",
-              .given = {{sub_state, 0}, {profile, 4}},
-              .calls = {{resident_object_change_state, self, 231, 4}},
-              .holds = only(
-                  {{sub_state, 1}, {frame_timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
-             {.name = "set-up with progress_800BF871 at 5 skips the advance",
-              .given = {{sub_state, 0}, {progress_871, 5}, {speed, 77}},
-              .calls = {{resident_object_change_state, self, 231, 4}},
-              .holds = {{sub_state, 2}, {speed, 0}, {progress_800BFA53, 1}, {frame_timer, 90}, {travel, 0x345}}},
-             {.name = "an advance frame",
-              .given = {{sub_state, 1}, {frame_timer, 90}},
-              .calls = {{resident_80076D68, self}},
-              .holds = only({{speed, 0x1400}, {z, 2020}, {frame_timer, 89}, {report_x, 0}, {report_z, 20}})},
-             {.name = "the advance's last frame",
-              .given = {{sub_state, 1}, {frame_timer, 1}},
-              .calls = {{resident_80076D68, self}},
-              .holds = only(
-                  {{speed, 0}, {z, 2020}, {frame_timer, 0}, {sub_state, 2}, {progress_800BFA53, 1}, {report_z, 20}})},
-         });
+TEST(SteeredMovement, SubStates) {
+    play(
+        {"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
+        {
+            {.name = "another sub-state only reports",
+             .given = {sub_state, 3},
+             .calls = {},
+             .holds = only({{report_x, 0}, {report_z, 0}})},
+            {.name = "set-up, then the advance",
+             .given = {{sub_state, 0}, {profile_index, 4}},
+             .calls = {{resident_object_change_state, self, 231, 4}},
+             .holds = only({{sub_state, 1},
+                            {frame_timer, 90},
+                            {travel_heading, 0x345},
+                            {profile_index, 0},
+                            {report_x, 0},
+                            {report_z, 0}})},
+            {.name = "set-up with progress_800BF871 at 5 skips the advance",
+             .given = {{sub_state, 0}, {progress_871, 5}, {speed, 77}},
+             .calls = {{resident_object_change_state, self, 231, 4}},
+             .holds = {{sub_state, 2}, {speed, 0}, {progress_800BFA53, 1}, {frame_timer, 90}, {travel_heading, 0x345}}},
+            {.name = "an advance frame",
+             .given = {{sub_state, 1}, {frame_timer, 90}},
+             .calls = {{resident_80076D68, self}},
+             .holds = only({{speed, 0x1400}, {z, 2020}, {frame_timer, 89}, {report_x, 0}, {report_z, 20}})},
+            {.name = "the advance's last frame",
+             .given = {{sub_state, 1}, {frame_timer, 1}},
+             .calls = {{resident_80076D68, self}},
+             .holds = only(
+                 {{speed, 0}, {z, 2020}, {frame_timer, 0}, {sub_state, 2}, {progress_800BFA53, 1}, {report_z, 20}})},
+        });
 }
 
 TEST(SteeredMovement, SteeringFrame) {
@@ -84,13 +89,13 @@ TEST(SteeredMovement, SteeringFrame) {
                         {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}}},
              {.name = "without the controller the input is dropped",
-              .given = {{progress_800BF85C, 1}, {direction, 0x12}, {strength, 2}, {profile, 1}},
+              .given = {{progress_800BF85C, 1}, {direction, 0x12}, {strength, 2}, {profile_index, 1}},
               .answers = moves_to(0),
               .calls = {{resident_80076D68, self},
                         {steer_and_pace, self},
                         {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}},
-              .holds = {{direction, 0x92}, {strength, 0}, {profile, 0}}},
+              .holds = {{direction, 0x92}, {strength, 0}, {profile_index, 0}}},
          });
 }
 
@@ -109,20 +114,21 @@ TEST(SteeringStep, TopSpeedByInputStrength) {
 
 TEST(SteeringStep, WithoutInput) {
     const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x85}, {heading, 0x123}};
-    play({"stage-i-01", steer_and_pace, {self}, base}, {
-                                                           {.name = "brakes",
-                                                            .given = {speed, 1000},
-                                                            .calls = {},
-                                                            .holds = {{speed, 400}, {walk_mode, 0}, {travel, 0x123}}},
-                                                           {.name = "stops",
-                                                            .given = {speed, 600},
-                                                            .calls = {},
-                                                            .holds = {{speed, 0}, {walk_mode, 2}, {travel, 0x123}}},
-                                                       });
+    play({"stage-i-01", steer_and_pace, {self}, base},
+         {
+             {.name = "brakes",
+              .given = {speed, 1000},
+              .calls = {},
+              .holds = {{speed, 400}, {walk_mode, 0}, {travel_heading, 0x123}}},
+             {.name = "stops",
+              .given = {speed, 600},
+              .calls = {},
+              .holds = {{speed, 0}, {walk_mode, 2}, {travel_heading, 0x123}}},
+         });
 }
 
 TEST(SteeringStep, TimedProfile) {
-    const Values base = profiles + Values{{profile, 1}, {direction, 0x90}, {speed, 0x1000}, {heading, 0}};
+    const Values base = profiles + Values{{profile_index, 1}, {direction, 0x90}, {speed, 0x1000}, {heading, 0}};
     play({"stage-i-01", steer_and_pace, {self}, base},
          {
              {.name = "steers toward the last direction without input",
@@ -132,7 +138,7 @@ TEST(SteeringStep, TimedProfile) {
              {.name = "ends at the first base's speed whichever base it ran on",
               .given = {{frame_timer, 1}, {base_choice, 0}},
               .calls = {{resident_8004ED94, 104, 65}, {resident_angle_approach, 0x200, 0, 48}},
-              .holds = {{frame_timer, 0}, {profile, 0}, {speed, 0x1800 + 230}}},  // then it accelerates as before
+              .holds = {{frame_timer, 0}, {profile_index, 0}, {speed, 0x1800 + 230}}},  // then it accelerates as before
          });
 }
 
@@ -146,28 +152,28 @@ TEST(SteeringStep, Steering) {
               .given = {{direction, 48}, {heading, 0}, {speed, 0x1000}},
               .answers = {resident_angle_approach, 0x600},
               .calls = {{resident_angle_approach, 1536, 0, 48}},
-              .holds = {{speed, 0x1000 + 200}, {heading, 0x600}, {travel, 0x600}, {walk_mode, 0}}},
+              .holds = {{speed, 0x1000 + 200}, {heading, 0x600}, {travel_heading, 0x600}, {walk_mode, 0}}},
              {.name = "2560 from the heading is ahead",
               .given = {{direction, 80}, {heading, 0}, {speed, 0x1000}},
               .calls = {{resident_angle_approach, 2560, 0, 48}}},
              {.name = "1537 is behind: a turn-around from three quarters of the profile speed",
-              .given = {{direction, 48}, {heading, 0xFFF}, {speed, 0x1200}, {travel, 0x55}},
+              .given = {{direction, 48}, {heading, 0xFFF}, {speed, 0x1200}, {travel_heading, 0x55}},
               .calls = {{resident_80074590, 129, 0, 0}},
-              .holds = {{walk_mode, 4}, {speed, 0x1200 - 600}, {travel, 0xFFF}}},
+              .holds = {{walk_mode, 4}, {speed, 0x1200 - 600}, {travel_heading, 0xFFF}}},
              {.name = "2559 is behind; below three quarters it slows and turns, and the walk mode stays",
               .given = {{direction, 80}, {heading, 1}, {speed, 0x11FF}, {walk_mode, 2}},
               .answers = {resident_angle_approach, 0x41},
               .calls = {{resident_angle_approach, 2560, 1, 48}},
-              .holds = {{walk_mode, 2}, {speed, 0x11FF - 200}, {heading, 0x41}, {travel, 0x41}}},
+              .holds = {{walk_mode, 2}, {speed, 0x11FF - 200}, {heading, 0x41}, {travel_heading, 0x41}}},
              {.name = "braking for the turn-around keeps the travel heading",
-              .given = {{direction, 80}, {heading, 1}, {speed, 0x1000}, {walk_mode, 4}, {travel, 0x55}},
+              .given = {{direction, 80}, {heading, 1}, {speed, 0x1000}, {walk_mode, 4}, {travel_heading, 0x55}},
               .answers = {resident_angle_approach, 0x81},
               .calls = {{resident_angle_approach, 2560, 1, 128}},
-              .holds = {{walk_mode, 4}, {speed, 0x1000 - 600}, {heading, 0x81}, {travel, 0x55}}},
+              .holds = {{walk_mode, 4}, {speed, 0x1000 - 600}, {heading, 0x81}, {travel_heading, 0x55}}},
              {.name = "braked to 0 it restarts at the profile speed",
-              .given = {{direction, 80}, {heading, 1}, {speed, 600}, {walk_mode, 4}, {travel, 0x55}},
+              .given = {{direction, 80}, {heading, 1}, {speed, 600}, {walk_mode, 4}, {travel_heading, 0x55}},
               .calls = {},
-              .holds = {{walk_mode, 0}, {speed, 0x1800}, {travel, 1}}},
+              .holds = {{walk_mode, 0}, {speed, 0x1800}, {travel_heading, 1}}},
              {.name = "a stopped actor starts with the start speed added once",
               .given = {{direction, 48}, {heading, 0}, {speed, 0}, {walk_mode, 2}},
               .calls = {{resident_angle_approach, 1536, 0, 32}},
@@ -189,20 +195,21 @@ TEST(SteeringStep, Steering) {
 
 TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
     // Profile speeds 5 and -5: three quarters are 3 and -3.
-    for (const auto& [profile_speed, quarter] : {std::pair{5, 3}, std::pair{-5, -3}}) {
+    for (const auto& [profile_speed, three_quarters] : {std::pair{5, 3}, std::pair{-5, -3}}) {
         const Values base{{mem.u16(0x801186C8), {0, 1, u16(profile_speed), 0}},
                           {base_choice, 0xFF},
                           {strength, 3},
                           {direction, 80},
                           {heading, 1}};
-        play({"stage-i-01", steer_and_pace, {self}, base},
-             {
-                 {.name = "at",
-                  .given = {speed, quarter},
-                  .calls = {{resident_80074590, 129, 0, 0}},
-                  .holds = {walk_mode, 4}},
-                 {.name = "below", .given = {speed, quarter - 1}, .calls = {{resident_angle_approach, 2560, 1, 48}}},
-             });
+        play({"stage-i-01", steer_and_pace, {self}, base}, {
+                                                               {.name = "at",
+                                                                .given = {speed, three_quarters},
+                                                                .calls = {{resident_80074590, 129, 0, 0}},
+                                                                .holds = {walk_mode, 4}},
+                                                               {.name = "below",
+                                                                .given = {speed, three_quarters - 1},
+                                                                .calls = {{resident_angle_approach, 2560, 1, 48}}},
+                                                           });
     }
 }
 

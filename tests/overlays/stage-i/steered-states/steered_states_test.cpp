@@ -3,22 +3,22 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), effect = record(1);
+constexpr Record self = record(0), spawned = record(1);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_8003116C = 0x8003116C,
                   resident_8005A39C = 0x8005A39C, resident_80054E80 = 0x80054E80, read_input_direction = 0x8010C160,
                   steer_with_turnaround = 0x8010B760, time_contact_effect = 0x8010BD54, check_hand_over = 0x8010BEF8,
                   probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), step_alternation = self.u16(0x42),
-                speed = self.s16(0x44), byte_46 = self.u8(0x46), fall = self.s16(0x50), height_offset = self.s16(0x84),
-                byte_146 = self.u8(0x146), direction = self.u8(0x147), walk_mode = self.u8(0x149),
-                strength = self.u8(0x14B), cleared_14E = self.u16(0x14E), button_flag = self.u8(0x165),
-                first_phase_timer = self.u8(0x167);
+                speed = self.s16(0x44), byte_46 = self.u8(0x46), vertical_speed = self.s16(0x50),
+                height_offset = self.s16(0x84), byte_146 = self.u8(0x146), direction = self.u8(0x147),
+                walk_mode = self.u8(0x149), strength = self.u8(0x14B), cleared_14E = self.u16(0x14E),
+                button_flag = self.u8(0x165), first_phase_timer = self.u8(0x167);
 constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), frame_counter = mem.u16(0x1F80017C),
-                substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
-                completion_flag = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
+                substitute_buttons_166 = mem.u16(0x1F800166), substitute_buttons_190 = mem.u16(0x1F800190),
+                gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
 
 const Answers landed{probe_ground, sets({ground_contact, 1}, 1)};
 const Values pressed{{pad, 0x20}, {mask, 0x60}};
@@ -30,23 +30,25 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
         play({"stage-i-01", entry, {self}, base},
              {
                  {.name = "no resident call up to 0x1400",
-                  .given = {fall, 0x1400},
+                  .given = {vertical_speed, 0x1400},
                   .answers = landed,
                   .calls = {etc, probe_ground, etc},
-                  .holds = {fall, 0}},
+                  .holds = {vertical_speed, 0}},
                  {.name = "a resident call above",
-                  .given = {fall, 0x1401},
+                  .given = {vertical_speed, 0x1401},
                   .answers = landed,
                   .calls = {etc, probe_ground, etc, {resident_80074590, 3, 0, 0}, etc},
-                  .holds = {fall, 0}},
-                 {.name = "rising", .given = {fall, -0x100}, .answers = landed, .holds = {fall, 0}},
-                 {.name = "falls to the top speed", .given = {fall, 0x3AA0}, .holds = {fall, 0x3E00}},
-                 {.name = "cut to the top speed", .given = {fall, 0x3B00}, .holds = {fall, 0x3E00}},
+                  .holds = {vertical_speed, 0}},
+                 {.name = "rising", .given = {vertical_speed, -0x100}, .answers = landed, .holds = {vertical_speed, 0}},
+                 {.name = "falls to the top speed",
+                  .given = {vertical_speed, 0x3AA0},
+                  .holds = {vertical_speed, 0x3E00}},
+                 {.name = "cut to the top speed", .given = {vertical_speed, 0x3B00}, .holds = {vertical_speed, 0x3E00}},
                  // The clamp tests the sum as it stores it; the speed is read again before the y word.
                  {.name = "the order of the fall's reads",
-                  .given = {fall, 0x100},
-                  .accesses = {etc, probe_ground, etc, load(fall), store(fall, 0x460), load(fall), load(fine_y),
-                               store(fine_y), etc}},
+                  .given = {vertical_speed, 0x100},
+                  .accesses = {etc, probe_ground, etc, load(vertical_speed), store(vertical_speed, 0x460),
+                               load(vertical_speed), load(fine_y), store(fine_y), etc}},
              });
     }
 }
@@ -58,8 +60,8 @@ TEST(TimedSequences, ReadsInTheOrderOfItsSteps) {
     play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {first_phase_timer, 5}, {direction, 0x85}}},
          {{.name = "in the air",
            .accesses = {etc, load(direction), store(strength, 3), store(direction, 5), steer_with_turnaround, etc,
-                        probe_ground, load(ground_contact), load(ground_contact), load(fall), etc, store(fine_y),
-                        load(first_phase_timer), store(first_phase_timer, 4), etc}},
+                        probe_ground, load(ground_contact), load(ground_contact), load(vertical_speed), etc,
+                        store(fine_y), load(first_phase_timer), store(first_phase_timer, 4), etc}},
           {.name = "the first phase's set-up",
            .given = {sub_state, 0},
            .accesses = {etc, resident_80074590, load(sub_state), store(first_phase_timer, 30), store(step, 0),
@@ -84,7 +86,7 @@ TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
            {z, 300},
            {state, 0}}},
          {{.name = "first frame",
-           .answers = {{resident_8003116C, effect}, landed},
+           .answers = {{resident_8003116C, spawned}, landed},
            .calls = {{resident_object_change_state, self, 0x11, 4},
                      {read_input_direction, self},
                      {steer_with_turnaround, self},
@@ -97,7 +99,7 @@ TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
                           {step, 0},
                           {sub_state, 0},
                           {state, 1},
-                          {effect.u8(0x28), 0x80},
+                          {spawned.u8(0x28), 0x80},
                           {ground_contact, 1}})}});
 }
 
@@ -142,9 +144,9 @@ TEST(Standing, IdlesWithNoDirection) {
                         {resident_8005A39C, self, 0x1234},
                         probe_ground}},
              {.name = "beyond its sub-states only runs the tail",
-              .given = {{sub_state, 4}, {fall, 0x3B00}},
+              .given = {{sub_state, 4}, {vertical_speed, 0x3B00}},
               .calls = {probe_ground},
-              .holds = only({{byte_800BF81E, 1}, {fine_y, 0x3E0000}, {fall, 0x3E00}})},
+              .holds = only({{byte_800BF81E, 1}, {fine_y, 0x3E0000}, {vertical_speed, 0x3E00}})},
          });
 }
 
@@ -156,10 +158,15 @@ const Rows action_checks{
      .answers = {check_hand_over, 0},
      .calls = {etc, {check_hand_over, self}, etc}},
     {.name = "an object taken",
-     .given = pressed + Values{{substitute_pad, 7}, {substitute_bits, 7}},
+     .given = pressed + Values{{substitute_buttons_166, 7}, {substitute_buttons_190, 7}},
      .answers = {check_hand_over, 1},
      .calls = {etc, check_hand_over, etc, probe_ground},
-     .holds = {{flags, 3}, {main_state, 4}, {state, 0x25}, {sub_state, 0}, {substitute_pad, 0}, {substitute_bits, 0}}},
+     .holds = {{kind_active, 3},
+               {main_state, 4},
+               {state, 0x25},
+               {sub_state, 0},
+               {substitute_buttons_166, 0},
+               {substitute_buttons_190, 0}}},
 };
 
 TEST(Standing, ActionCheck) {
@@ -169,7 +176,7 @@ TEST(Standing, ActionCheck) {
            .given = pressed,
            .answers = {check_hand_over, 2},
            .calls = {read_input_direction, steer_with_turnaround, move_on_stage, check_hand_over, probe_ground},
-           .holds = only({{byte_800BF81E, 1}, {fine_y, 0x36000}, {fall, 0x360}})},
+           .holds = only({{byte_800BF81E, 1}, {fine_y, 0x36000}, {vertical_speed, 0x360}})},
           {.name = "taken: no flag", .given = pressed, .answers = {check_hand_over, 1}, .holds = {byte_800BF81E, 0}}});
 }
 
@@ -217,14 +224,14 @@ TEST(Walking, WalksStopsAndBrakesForAReversal) {
               .holds = {{state, 0x25}, {byte_800BF81E, 0}}},
              {.name = "braking for a reversal, a spawn at its position",
               .given = {walk_mode, 4},
-              .answers = {resident_8003116C, effect},
+              .answers = {resident_8003116C, spawned},
               .calls = {etc,
                         resident_80076D68,
                         {resident_8003116C, 0x35, halves({any, 100, any, 250, any, 300}), -90},
                         time_contact_effect,
                         probe_ground},
-              .holds = {{effect.u8(0x28), 0x80}, {byte_800BF81E, 1}}},
-             {.name = "braking for a reversal, taken, still an effect",
+              .holds = {{spawned.u8(0x28), 0x80}, {byte_800BF81E, 1}}},
+             {.name = "braking for a reversal, taken, still a spawn",
               .given = pressed + Values{{walk_mode, 4}},
               .answers = {check_hand_over, 1},
               .calls = {etc, check_hand_over, resident_8003116C, time_contact_effect, probe_ground}},
@@ -259,7 +266,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
                              {sub_state, 1},
                              {direction, 0x15},
                              {strength, 3},
-                             {fall, 0x360},
+                             {vertical_speed, 0x360},
                              {fine_y, (110 << 16) + 0x36000}})},
              {.name = "on the ground the step effects run",
               .given = {{sub_state, 1}, {first_phase_timer, 5}},

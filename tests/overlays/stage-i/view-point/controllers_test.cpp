@@ -13,9 +13,9 @@ constexpr Address resident_8006E3B0 = 0x8006E3B0, resident_8006E3F4 = 0x8006E3F4
 constexpr Word main_position = 0x800E7EAC, view_point = 0x1F8000D0;
 
 constexpr Place state = self.u8(2), byte_03 = self.u8(3), spot_state = self.u8(4), height_mode = self.u8(5),
-                elevation = self.s16(0x0A), target_height = self.s16(0x0E), base_height = self.u16(0x3E),
+                elevation = self.s16(0x0A), height_target = self.s16(0x0E), base_height = self.u16(0x3E),
                 orbit_angle = self.u16(0x52), distance_term = self.s32(0x58), radius_selector = self.u8(0x64),
-                arrived = self.u8(0x66), alternate_radius = self.s16(0x6C);
+                arrived = self.u8(0x66), alternative_radius = self.s16(0x6C);
 constexpr Place view_y = mem.s16(0x1F8000D6), view_fine_y = mem.s32(0x1F8000D4), view_x = mem.u16(0x1F8000D2),
                 view_z = mem.u16(0x1F8000DA), base_orbit_distance = mem.s16(0x1F8000EE),
                 angle_base = mem.u16(0x1F8000F2);
@@ -27,7 +27,7 @@ constexpr Place scratch_1F800236 = mem.u8(0x1F800236), progress_800BF871 = mem.u
 
 /// The handler table as the tests lay it out: the state picks the handler by its index here.
 const Values table{mem.u32(handlers), {set_up, fixed, turn, re_arm, approach, approach}};
-/// Cosine 1 and sine 0, so that an orbit spot lies straight along x at the full reach.
+/// Cosine 1 and sine 0, so that an orbit spot lies straight along x at the full radius.
 const Answers flat{{math::cos, 4096}, {math::sin, 0}};
 
 TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
@@ -60,7 +60,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
                            {orbit_angle, 0x900},
                            {state, 5},
                            {view_x, 2200},
-                           {target_height, 77},
+                           {height_target, 77},
                            {view_fine_y, 77 << 13},
                            {arrived, 0xEF}}},
              {"scratch_1F800236 6: the close set-up too",
@@ -79,13 +79,13 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
                            {orbit_angle, 0x900},
                            {state, 1},
                            {view_x, 3000},
-                           {target_height, -300},
+                           {height_target, -300},
                            {arrived, 0xEF}}},
              {"the first height target: the actor's y plus the elevation's sine times the base orbit distance",
               {{scratch_1F800236, 7}, {progress_800BF871, 3}},
               {math::sin, 2048},
               {etc},
-              {target_height, -1300}},
+              {height_target, -1300}},
              {"progress_800BF871 4: distance -1800 and elevation 0",
               {{scratch_1F800236, 4}, {progress_800BF871, 4}},
               {},
@@ -142,18 +142,18 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
               {{resident_8006E3F4, self, main_position},
                {approach_orbit_spot, self, main_actor, 0x100},
                {math::sin, 64}},
-              only({{target_height, 77}, {view_y, 77}, {arrived, 2}, {state, 1}, {byte_03, 0}})},
+              only({{height_target, 77}, {view_y, 77}, {arrived, 2}, {state, 1}, {byte_03, 0}})},
              {"10 below snaps", {view_y, 67}, {}, {etc}, {{view_y, 77}, {arrived, 2}}},
              {"11 above moves by 11 << 13",
               {{view_fine_y, 88 << 16}, {arrived, 1}, {gate, 1}},
               {},
               {etc},
-              only({{target_height, 77}, {view_fine_y, (88 << 16) - 11 * 8192}})},
+              only({{height_target, 77}, {view_fine_y, (88 << 16) - 11 * 8192}})},
              {"from the alternative orbit radius",
-              {{radius_selector, 1}, {alternate_radius, 300}, {view_y, -223}},
+              {{radius_selector, 1}, {alternative_radius, 300}, {view_y, -223}},
               {math::sin, 4096},
               {etc},
-              {{target_height, -223}, {arrived, 2}}},
+              {{height_target, -223}, {arrived, 2}}},
          });
 }
 
@@ -193,7 +193,7 @@ TEST(SpotFollower, TakesItsAngleOnceThenApproaches) {
           {{main_x, 1000}, {main_y, -300}, {main_z, 2000}},
           {math::sin, 0}},
          {
-             {"first call",
+             {"state 0: the angle from the angle base, then state 1",
               {{spot_state, 0}, {angle_base, 0x100}},
               {},
               {},
@@ -204,7 +204,7 @@ TEST(SpotFollower, TakesItsAngleOnceThenApproaches) {
               {{resident_8006E3F4, self, halves({any, 1000, any, -428, any, 2000})},
                {approach_orbit_spot, self, main_actor, 0xFFFFF000},
                {math::sin, 64}},
-              only({{target_height, -428}, {arrived, 2}})},
+              only({{height_target, -428}, {arrived, 2}})},
              {"other states", {spot_state, 2}, {}, {}, only()},
              {.name = "entered at the closing jump", .calls = {}, .holds = only(), .start = 0x8010B328},
          });
