@@ -12,7 +12,7 @@ namespace {
 
 struct Seed : SevenValues {
     static constexpr u32 size = 16;
-    FIELD(s16, id, 14)
+    FIELD(s16, half_7, 14)
 };
 
 struct PartCount : Record {
@@ -26,7 +26,7 @@ constexpr int word_40_cleared_from = 5;  // progress_800BFA3A from which part 2'
 constexpr Ref<PartBuiltObject> self{s2};
 constexpr Int variant{v1};
 
-/// Passes if there were enough part records.
+/// Passes unless object_stack_count is below the count of parts.
 Answer build() {
     constexpr Table<Ptr<Seed>> seed_lists{0x80145934};
     constexpr Array<PartCount> part_counts{0x8014595C};
@@ -56,39 +56,39 @@ Answer build() {
             CALL(allocate_part_record(), 0x80126180, 33);
             slot->part() = allocated;
             seed_part(slot->part(), seed);
-            part = slot->part();  // before the id, in this order
-            CALL(resident_80051B04(part, set_up_argument, seed->id()), 0x80126204, 6);
+            part = slot->part();  // before half 7, in this order
+            CALL(resident_80051B04(part, set_up_argument, seed->half_7()), 0x80126204, 6);
         }
         return done(true);
     }
 }
 
-void face_with_flag_46(int heading) {
+void face_setting_byte_46(int heading) {
     self->heading() = heading;
-    self->flag_46() = 1;
+    self->byte_46() = 1;
 }
 
-void face_clearing_flag_BF(int heading) {
+void face_clearing_byte_BF(int heading) {
     self->heading() = heading;
-    self->flag_BF() = false;
+    self->byte_BF() = false;
 }
 
 /// The set-up block 0x8012625C: parts 3, 2 and 4 by the progress bytes.
-Answer set_up_lowering_variant() {
-    constexpr int part_3_id = 116;
+Answer set_up_block_8012625C() {
+    constexpr int call_80051B04_a2 = 116;
 
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_255) {
             BLOCK(0x80126270, 4);
-            CALL(resident_80051B04(self->part_3(), set_up_argument, part_3_id), 0x80126280);
+            CALL(resident_80051B04(self->part_3(), set_up_argument, call_80051B04_a2), 0x80126280);
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= word_40_cleared_from) self->part_2()->word_40() = 0;
         if (progress_800BFA3F & lowering_bit) {
             self->part_4()->half_02() = lowering_limit;
-            self->sub_state() = lowered;
+            self->sub_state() = sub_state_10;
         }
-        face_with_flag_46(heading_295);
+        face_setting_byte_46(heading_295);
         return done();
     }
 }
@@ -98,31 +98,31 @@ Answer set_up_variant() {
 
     SECTION(0x8012621C) {
         BLOCK(0x8012621C, 5);
-        self->flag_BF() = true;
+        self->byte_BF() = true;
         variant = self->variant();
         if (variant >= variant_count) return done();
         BLOCK(0x80126230, 7);
         JUMP(set_ups[variant])
-        CASE(0x8012624C, 2) face_with_flag_46(716);
-        CASE(0x80126254, 2) face_with_flag_46(-heading_295);
-        CASE(0x8012625C, 5) RUN(0x80126270, 0x80126280, set_up_lowering_variant());
+        CASE(0x8012624C, 2) face_setting_byte_46(716);
+        CASE(0x80126254, 2) face_setting_byte_46(-heading_295);
+        CASE(0x8012625C, 5) RUN(0x80126270, 0x80126280, set_up_block_8012625C());
         CASE(0x801262DC, 4) {
-            self->flag_46() = 1;
+            self->byte_46() = 1;
             self->heading() = 0;
         }
         CASE(0x801262EC, 4) {
-            self->flag_46() = 0;
+            self->byte_46() = 0;
             self->heading() = quarter_turn;
         }
-        CASE(0x801262FC, 4) face_clearing_flag_BF(-728);
-        CASE(0x8012630C, 2) face_clearing_flag_BF(0);
+        CASE(0x801262FC, 4) face_clearing_byte_BF(-728);
+        CASE(0x8012630C, 2) face_clearing_byte_BF(0);
         CASE(0x80126314, 12) {  // the flag-wait chain's final values while progress_800BFA43 reads 7 or more
             self->heading() = heading_295;
             if (progress_800BFA43 >= wait_value_7) {
                 self->part_count() = 1;
                 self->state() = chain_over;
             }
-            self->flag_BF() = false;
+            self->byte_BF() = false;
         }
         END_JUMP
         return done();

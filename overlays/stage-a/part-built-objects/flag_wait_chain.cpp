@@ -1,5 +1,5 @@
-// The run block that waits for a progress byte to reach 5 and later 7, and writes the object's +0x0D and its parts 1
-// and 2's +0x3F.
+// The flag-wait step chain that the driver's run block 0x80126790 calls: it waits for a progress byte to reach 5 and
+// later 7, and writes the object's +0x0D and its parts 1 and 2's +0x3F.
 #include "overlays/stage-a/part-built-objects/part_built_object.h"
 
 using namespace part_built_objects;

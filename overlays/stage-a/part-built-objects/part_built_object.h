@@ -8,16 +8,16 @@
 namespace part_built_objects {
 
 struct PartBuiltObject : Actor {
-    FIELD(u8, flag_46, 0x46)  // set to 1 or 0 by some variant set-ups
-    FIELD(u8, flag_BF, 0xBF)  // 1 once the parts are made; some variants clear it
+    FIELD(u8, byte_46, 0x46)  // set to 1 or 0 by some variant set-ups
+    FIELD(u8, byte_BF, 0xBF)  // 1 once the parts are made; some variant set-ups clear it
     FIELD(Ptr<Part>, part_1, 0xC4)
     FIELD(Ptr<Part>, part_2, 0xC8)
     FIELD(Ptr<Part>, part_3, 0xCC)
     FIELD(Ptr<Part>, part_4, 0xD0)
 };
 
-/// Values of sub_state in the run block that lowers part 4.
-enum LoweringState { awaiting_flag, lowering, lowered = 10 };
+/// Values of sub_state in the run block that lowers a half of part 4.
+enum LoweringState { awaiting_flag, lowering, sub_state_10 = 10 };
 
 inline constexpr int lowering_bit = 0x10;  // in progress_800BFA3F
 inline constexpr int lowering_limit = -732;
@@ -51,11 +51,11 @@ inline void wait_for_2(Ptr<PartBuiltObject> self) {
 
 /// RUN(first, first + 8, ...)
 inline Answer timer_step(Ptr<PartBuiltObject> self) {
-    constexpr int delay = 25;
+    constexpr int calling_timer = 25;  // from which the step calls
     constexpr Int done_answer{v0};
 
     SECTION(0) {
-        if (++self->timer() < delay) return done();
+        if (++self->timer() < calling_timer) return done();
         BLOCK(0x00, 2);
         CALL(resident_80073194(self, part_1_a1), 0x08, 2);
         if (done_answer) ++self->state();

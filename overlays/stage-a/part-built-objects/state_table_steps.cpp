@@ -6,7 +6,7 @@ using namespace object_steps;
 namespace part_built_objects {
 namespace {
 
-enum State { choosing, running_table, table_over };
+enum State { choosing, running_table, final_state };
 enum TableStep { awaiting_install, running };
 
 constexpr Address state_table = 0x8014597C;
@@ -32,7 +32,7 @@ Answer run_state_table_steps(Ptr<PartBuiltObject> self, Int state) {
     SECTION(0x80126810) {
         if (state == choosing) {
             BLOCK(0x80126810, 7);
-            self->state() = progress_800BF8F5 == progress_255 ? table_over : running_table;
+            self->state() = progress_800BF8F5 == progress_255 ? final_state : running_table;
             return done();
         }
         if (state != running_table) return done();

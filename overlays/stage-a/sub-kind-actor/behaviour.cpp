@@ -39,13 +39,13 @@ Answer prepare_as_block_80115D98(int count) {
         if (v0) return done(false);
         BLOCK(0x08, 11);
         self->resource() = resource_word_24;
-        self->part(0)->offset_x() -= lowered_by;
+        self->part(0)->half_00() -= lowered_by;
         if (!self->byte_05()) {
             BLOCK(0x34, 2);
-            self->flags() = ActorFlag::active;
+            self->flags() = ActorFlag::bit_0x01;
         }
         JOIN(0x3C, count);
-        set_extents(self, 100, 200, 20, 50);
+        set_halves_80_to_86(self, 100, 200, 20, 50);
         return done();
     }
 }
@@ -63,30 +63,30 @@ Call take_table_entry(s32 entry) {
 }
 
 void prepare_as_block_80115E08() {
-    self->flags() = ActorFlag::active;
-    set_extents(self, 20, 40, 20, 40);
+    self->flags() = ActorFlag::bit_0x01;
+    set_halves_80_to_86(self, 20, 40, 20, 40);
 }
 
 void prepare_as_block_80115E68() {
     constexpr Var<u16> y{a2};
 
     self->half_68() = value_161;
-    self->flags() = ActorFlag::active;
-    set_extents(self, 40, 80, 40, 80);
+    self->flags() = ActorFlag::bit_0x01;
+    set_halves_80_to_86(self, 40, 80, 40, 80);
     y = self->y();
     self->base_height() = y;
 }
 
 void prepare_as_block_80115EE4() {
     self->half_68() = value_165;
-    self->flags() = ActorFlag::active;
-    set_extents(self, 40, 80, 10, 20);
+    self->flags() = ActorFlag::bit_0x01;
+    set_halves_80_to_86(self, 40, 80, 10, 20);
 }
 
 void prepare_as_block_80115F54() {
     self->half_68() = value_163;
     self->byte_2A() = byte_2A_value;
-    set_extents(self, 100, 200, 40, 80);
+    set_halves_80_to_86(self, 100, 200, 40, 80);
 }
 
 Answer set_up() {
@@ -170,8 +170,8 @@ Answer run() {
         CASE(0x8011606C, 2) CALL(resident_8007778C(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(resident_8007778C(self), 0x80116084, 5);
-            flags = scratch_1F800207 == scratch_value_26 ? ActorFlag::active : ActorFlag::flag_0x02;
-            PASS(0x80116098, 1, flags == ActorFlag::active);
+            flags = scratch_1F800207 == scratch_value_26 ? ActorFlag::bit_0x01 : ActorFlag::flag_0x02;
+            PASS(0x80116098, 1, flags == ActorFlag::bit_0x01);
             JOIN(0x8011609C, 2);
             self->flags() = flags;
         }
@@ -184,7 +184,7 @@ Answer run() {
 
 // ---- finishing ----
 
-/// A negative answer of resident_80040B48 leaves out the rest of the finish.
+// A negative answer of resident_80040B48 skips a finish block's calls; +4 = 3 is still written.
 
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
 Answer finish_work_of_801160E4(int count) {

@@ -7,7 +7,7 @@
 namespace stage_a_sub_kind {
 namespace {
 
-constexpr int three_set = 3, value_44 = 44, last_call_first = 113, last_call_second = 65;
+constexpr int three_set = 3, value_44 = 44, call_8004ED94_a0 = 113, call_8004ED94_a1 = 65;
 
 Answer count_progress_bytes() {
     constexpr Int set{v1};
@@ -45,7 +45,7 @@ Answer count_progress_bytes() {
             CALL(resident_8004D650(number_162, 1), 0x80115B98, 3);
             CALL(resident_8004D650(number_163, 1), 0x80115BA4, 3);
             CALL(resident_8004D4F4(number_164, 1), 0x80115BB0, 3);
-            CALL(resident_8004ED94(last_call_first, last_call_second), 0x80115BBC, 2);
+            CALL(resident_8004ED94(call_8004ED94_a0, call_8004ED94_a1), 0x80115BBC, 2);
         }
     finish:
         BLOCK(0x80115BD0, 4);

@@ -7,7 +7,7 @@ namespace {
 
 enum FlightPhase { not_started, flying };
 
-constexpr int landing_x = 12486, landing_y = -3752, landing_z = 4572;
+constexpr int target_x = 12486, target_y = -3752, target_z = 4572;
 constexpr int flight_shift = 5, flight_steps = 1 << flight_shift, first_arc = -32, arc_step = 2;
 
 constexpr Routine sub_kind_behaviour{0x80115D10};
@@ -15,9 +15,9 @@ constexpr Routine sub_kind_behaviour{0x80115D10};
 void start_flight() {
     self->arc() = first_arc;
     self->steps_left() = flight_steps;
-    self->increment_x() = (landing_x - self->x()) >> flight_shift;
-    self->increment_y() = (landing_y - self->y()) >> flight_shift;
-    self->increment_z() = (landing_z - self->z()) >> flight_shift;
+    self->increment_x() = (target_x - self->x()) >> flight_shift;
+    self->increment_y() = (target_y - self->y()) >> flight_shift;
+    self->increment_z() = (target_z - self->z()) >> flight_shift;
     ++self->flight_phase();
 }
 
@@ -59,7 +59,7 @@ Answer fly_arc() {
             BLOCK(0x80115C9C, 23);
             if (fly_one_step()) {
                 BLOCK(0x80115CF8, 2);
-                self->flags() = ActorFlag::active;
+                self->flags() = ActorFlag::bit_0x01;
                 self->byte_05() = false;
             }
         }
@@ -69,7 +69,7 @@ Answer fly_arc() {
     }
 }
 
-/// Takes the caller's record, and answers whether a record was free.
+/// Takes the caller's record, and answers 1 when an actor was made, 0 when the allocation failed.
 Answer spawn_sub_kind_actor() {
     constexpr int link_d4 = 5, spawned_sub_kind = 0;
     constexpr Ref<Actor> caller{s0};

@@ -7,13 +7,14 @@ using namespace stage_a::triggered_object;
 namespace {
 
 enum Phase { choosing, first_phase, second_phase };
-enum FirstStep { awaiting_trigger, awaiting_answer, awaiting_table_end };
-enum SecondStep { awaiting_progress, awaiting_second_table };
+enum FirstSubPhase { wait_for_trigger, start_first_table, wait_for_first_table };
+enum SecondSubPhase { start_second_part, wait_for_second_table };
 
-constexpr int count_7 = 7, set_up_word = 33, resource_word = 34, link_a1 = 33, link_a2_7 = 7, link_a2_6 = 6;
+constexpr int call_800519E0_a1 = 7, word_800ECFDC = 33, word_800ECFE0 = 34, call_80051B04_a1 = 33,
+              call_80051B04_a2_7 = 7, call_80051B04_a2_6 = 6;
 constexpr int set_up_heading = 1384;
 /// What the worker writes to the completion byte once a table is started, and what the byte reads once it is done.
-constexpr int table_running = 2, table_complete = 0xFF;
+constexpr int completion_value_2 = 2, table_complete = 0xFF;
 constexpr int scratch_value_21 = 21, trigger_z = 5800, progress_value_3 = 3, companion_value = 2325;
 constexpr Address table_80141814 = 0x80141814, own_state_table = 0x80149E30, first_phase_table = 0x80147E40,
                   second_phase_table = 0x80147EAC;
@@ -29,37 +30,37 @@ Call set_byte_01_and_call_80077E7C() {
 }
 
 Answer run_first_phase() {
-    constexpr Int step{v1}, may_start{v0};
+    constexpr Int sub_phase{v1}, may_start{v0};
 
     SECTION(0x8013D1E8) {
         BLOCK(0x8013D1E8, 2);
         CALL(resident_8007778C(self), 0x8013D1F0, 4);
-        step = self->sub_state();
-        RUN(0x8013D200, 0x8013D220, section::pass_short_tree_of_three(step));
-        SELECT(step)
-        WHEN(awaiting_trigger) {
-            IF (AT(0x8013D228, 6, !(main_actor->half_17E() & MainStatus::blocks_range_tests)),
+        sub_phase = self->sub_state();
+        RUN(0x8013D200, 0x8013D220, section::pass_short_tree_of_three(sub_phase));
+        SELECT(sub_phase)
+        WHEN(wait_for_trigger) {
+            IF (AT(0x8013D228, 6, !(main_actor->half_17E() & MainStatus::bits_8200)),
                 AND(0x8013D240, 4, scratch_1F800207 == scratch_value_21),
                 AND(0x8013D250, 6, ref_position->z() >= trigger_z))
-                self->sub_state() = awaiting_answer;
+                self->sub_state() = start_first_table;
         }
-        WHEN(awaiting_answer) {
+        WHEN(start_first_table) {
             BLOCK(0x8013D268, 2);
             CALL(resident_8005308C(), 0x8013D270, 2);
             if (!may_start) return done();
             BLOCK(0x8013D278, 2);
             CALL(resident_80042354(1, 2), 0x8013D280, 4);
             CALL(start_sequence_table(self, first_phase_table), 0x8013D290, 4);
-            self->completion_byte() = table_running;
+            self->completion_byte() = completion_value_2;
             ++self->sub_state();
         }
-        WHEN(awaiting_table_end) {
+        WHEN(wait_for_first_table) {
             BLOCK(0x8013D2A0, 2);
             CALL(resident_80041098(self), 0x8013D2A8, 4);
             if (self->completion_byte() != table_complete) return done();
             BLOCK(0x8013D2B8, 6);
             const u8 phase = self->state();
-            self->sub_state() = awaiting_progress;
+            self->sub_state() = start_second_part;
             self->state() = phase + 1;
         }
         return done();
@@ -70,7 +71,7 @@ Answer run_second_phase() {
     SECTION(0x8013D2D0) {
         BLOCK(0x8013D2D0, 7);
         SELECT(self->sub_state())
-        WHEN(awaiting_progress) {
+        WHEN(start_second_part) {
             BLOCK(0x8013D2EC, 5);
             if (scratch_1F800207 == scratch_value_21) {
                 BLOCK(0x8013D300, 3);
@@ -85,11 +86,11 @@ Answer run_second_phase() {
             CALL(spawn_companion(companion_value), 0x8013D33C, 6);
             link_companion(self);
             CALL(start_sequence_table(self, second_phase_table), 0x8013D354, 6);
-            self->completion_byte() = table_running;
-            CALL(resident_80051B04(self->part(link_d8), link_a1, link_a2_6), 0x8013D36C, 4);
+            self->completion_byte() = completion_value_2;
+            CALL(resident_80051B04(self->part(link_d8), call_80051B04_a1, call_80051B04_a2_6), 0x8013D36C, 4);
             ++self->sub_state();
         }
-        WHEN(awaiting_second_table) {
+        WHEN(wait_for_second_table) {
             BLOCK(0x8013D37C, 3);
             CALL(set_byte_01_and_call_80077E7C(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
@@ -122,16 +123,17 @@ Answer phase_worker_body() {
 }
 
 Answer set_up() {
-    constexpr Int not_ready{v0}, life{v1};
+    constexpr Int answer{v0}, life{v1};
 
     SECTION(0x8013D410) {
         BLOCK(0x8013D410, 9);
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, count_7, resource_ptr_table[set_up_word], table_80141814), 0x8013D434, 2);
-        if (not_ready) return done();
+        CALL(resident_800519E0(self, call_800519E0_a1, resource_ptr_table[word_800ECFDC], table_80141814), 0x8013D434,
+             2);
+        if (answer) return done();
         BLOCK(0x8013D43C, 5);
-        self->resource() = resource_ptr_table[resource_word];
-        CALL(resident_80051B04(self->part(link_d8), link_a1, link_a2_7), 0x8013D450, 6);
+        self->resource() = resource_ptr_table[word_800ECFE0];
+        CALL(resident_80051B04(self->part(link_d8), call_80051B04_a1, call_80051B04_a2_7), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();

@@ -23,11 +23,11 @@ enum Step { setting_up, moving };
 constexpr Ref<MovingRecord> self{s0};
 constexpr Int step{v1};
 
-void advance(Cell<s16> angle) {
+void advance(Cell<s16> fourth) {
     self->fine_x() += self->increment_x() << 8;
     self->fine_y() += self->increment_y() << 8;
     self->fine_z() += self->increment_z() << 8;
-    angle += self->fourth_increment() >> 8;
+    fourth += self->fourth_increment() >> 8;
 }
 
 // ---- the move to an entry of the target table ----
@@ -45,7 +45,7 @@ enum TargetIndex { target_0, target_1 };
 
 constexpr Array<TargetEntry> targets{0x80147E98};
 constexpr int extra_record_call = 7, extra_entry = 7, extra_value = 16, origin_y = -8712;
-constexpr int least_followed_y = -11000, companion_value = 2323, call_2 = 2;
+constexpr int least_followed_y = -11000, companion_value = 2323, call_80074590_a0_2 = 2;
 
 constexpr Ref<TargetEntry> entry{s1};
 
@@ -61,10 +61,10 @@ void set_increments() {
     self->fourth_increment() = increment(entry->fourth(), self->fourth_quantity());
 }
 
-Answer start_move(Int number) {
+Answer start_move(Int index) {
     SECTION(0x8013CC48) {
         BLOCK(0x8013CC48, 3);
-        if (number == target_1) {
+        if (index == target_1) {
             BLOCK(0x8013CC54, 5);
             record_800E8008->byte_64() = record_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x8013CC68, 4);
@@ -73,7 +73,7 @@ Answer start_move(Int number) {
             self->companion_link() = new_companion;
         } else {
             BLOCK(0x8013CC8C, 3);
-            CALL(resident_80074590(call_2, -7, 0), 0x8013CC98, 1);
+            CALL(resident_80074590(call_80074590_a0_2, -7, 0), 0x8013CC98, 1);
             self->companion_link() = nullptr;
         }
         JOIN(0x8013CC9C, 4);
@@ -86,19 +86,19 @@ Answer start_move(Int number) {
 }
 
 Call spawn_extra_record() {
-    constexpr LocalRecord<ShortVector> place{16};
+    constexpr LocalRecord<ShortVector> origin{16};
 
     const Ptr<Part> linked = self->part(link_d8);
-    place->x() = linked->x();
-    place->y() = origin_y;
-    place->z() = linked->z();
-    return spawn_effect_record(extra_entry, place, extra_value);
+    origin->x() = linked->x();
+    origin->y() = origin_y;
+    origin->z() = linked->z();
+    return spawn_effect_record(extra_entry, origin, extra_value);
 }
 
-/// Reads the countdown before the entry's length.
+/// Reads the calls left before the entry's n.
 bool at_extra_record_call() {
-    const s16 timer = self->timer();
-    return timer == entry->calls() - extra_record_call;
+    const s16 calls_left = self->timer();
+    return calls_left == entry->calls() - extra_record_call;
 }
 
 void snap_to_target() {
@@ -111,17 +111,17 @@ void snap_to_target() {
 
 Answer move_to_table_target() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int number{a0};
+    constexpr Int index{a0};
 
     ROUTINE(0x8013CBFC, 15) {
         frame.open();
         self = a0;
-        number = self->target_index();
+        index = self->target_index();
         step = self->step_byte();
-        entry = targets[number];
+        entry = targets[index];
         PASS(0x8013CC38, 4, step != moving);
         if (step > moving) goto idle;
-        if (step == setting_up) RUN(0x8013CC48, 0x8013CCAC, start_move(number));
+        if (step == setting_up) RUN(0x8013CC48, 0x8013CCAC, start_move(index));
         BLOCK(0x8013CDDC, 4);
         IF (self->target_index() == target_0, AND(0x8013CDEC, 5, at_extra_record_call())) {
             BLOCK(0x8013CE00, 12);
@@ -162,7 +162,7 @@ Answer start_arc() {
         BLOCK(0x8013CF64, 4);
         CALL(spawn_companion(arc_record_value), 0x8013CF74, 6);
         link_companion(self);
-        CALL(resident_80074590(call_id_7, 15, 0), 0x8013CF8C, 4);
+        CALL(resident_80074590(call_80074590_a0_7, 15, 0), 0x8013CF8C, 4);
         CALL(call_80041718(self, code_2), 0x8013CF9C, 41);
         self->increment_x() = (point_x - self->x()) * per_call;
         self->increment_y() = (point_y - self->y()) * per_call;
@@ -208,7 +208,7 @@ Answer arc_to_fixed_point() {
             self->y() = point_y;
             self->z() = point_z;
             self->fourth_quantity() = point_heading;  // not the heading, which stays where the turn has left it
-            CALL(resident_80074590(call_id_7, 2, 0), 0x8013D090, 2);
+            CALL(resident_80074590(call_80074590_a0_7, 2, 0), 0x8013D090, 2);
             finished = true;
             goto finish;
         }

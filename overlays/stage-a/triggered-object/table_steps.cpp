@@ -1,5 +1,4 @@
-// The small routines that the triggered object's tables run: the countdown, the half turn, the parameter copy and the
-// part marking.
+// Small routines on a record: the countdown, the half turn, the parameter copy and the part marking.
 #include "game/maths.h"
 #include "overlays/stage-a/triggered-object/triggered_object.h"
 
@@ -28,7 +27,7 @@ struct HalfTurnRecord : Actor {
 
 Answer half_turn_step() {
     enum Step { starting, turning };
-    constexpr int slow_step = 44, fast_step = 102;
+    constexpr int step_44 = 44, step_102 = 102;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HalfTurnRecord> self{s0};
     constexpr Int turn_step{a1};
@@ -37,11 +36,11 @@ Answer half_turn_step() {
     ROUTINE(0x8013D528, 15) {
         frame.open();
         self = a0;
-        turn_step = self->parameter() ? fast_step : slow_step;
+        turn_step = self->parameter() ? step_102 : step_44;
         SELECT(self->step_byte())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
-            CALL(resident_80074590(call_id_7, -6, 0), 0x8013D57C, 12);
+            CALL(resident_80074590(call_80074590_a0_7, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
             CALL(call_80041718(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
             ++self->step_byte();

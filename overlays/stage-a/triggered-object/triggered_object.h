@@ -8,8 +8,8 @@ namespace stage_a::triggered_object {
 
 /// a1 of resident_80041718.
 enum Code { code_0, code_1, code_2 };
-inline constexpr int code_a2 = 4;    // its a2 wherever these routines call it
-inline constexpr int call_id_7 = 7;  // a0 of resident_80074590
+inline constexpr int code_a2 = 4;  // its a2 wherever these routines call it
+inline constexpr int call_80074590_a0_7 = 7;
 
 /// The link index of the word +0xD8: the record that the set-up and the second phase hand to resident_80051B04, and
 /// whose x and z the move to target 0 takes for its extra record.

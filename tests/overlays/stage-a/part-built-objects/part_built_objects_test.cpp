@@ -4,8 +4,8 @@ namespace test::objects {
 namespace {
 
 constexpr Address part_built_object = 0x80126090, lowering_part = 0x80125D88, flag_wait_chain = 0x80125F6C;
-constexpr Place flag_46 = self.u8(0x46), flag_BF = self.u8(0xBF), progress_800BF818 = mem.u8(0x800BF818),
-                waited_byte = mem.u8(0x800BFA43), flags_A3F = mem.u8(0x800BFA3F), lowered = part4.s16(2);
+constexpr Place byte_46 = self.u8(0x46), byte_BF = self.u8(0xBF), progress_800BF818 = mem.u8(0x800BF818),
+                waited_byte = mem.u8(0x800BFA43), progress_800BFA3F = mem.u8(0x800BFA3F), part4_half_02 = part4.s16(2);
 
 Values running(Address entry) { return {parts, {main_state, 1}, {variant, 9}, {mem.u32(0x80109E2C + 36), entry}}; }
 
@@ -31,7 +31,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
               only({{main_state, 1},
                     {self.u8(8), {2, 2, 0, 0, 9, 0}},
                     {rotation, {0, 9, 0}},
-                    {flag_BF, 1},
+                    {byte_BF, 1},
                     {self.u32(0xC0), {part0, part1}},
                     {part0.s16(0), {1, 2, 3, -1, 4, 5, 6}},
                     {part1.s16(0), {11, 12, 13, 0, 14, 15, 16}}})},
@@ -51,29 +51,33 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
 
 TEST(PartBuiltObject, SetsUpEachVariant) {
     constexpr Place set_up = mem.u32(0x80109E04);
-    const auto set_up_as = [](int direction, int flag_46_value, int flag_BF_value) {
-        return Values{{main_state, 1}, {heading, direction}, {flag_46, flag_46_value}, {flag_BF, flag_BF_value}};
+    const auto set_up_as = [](int heading_value, int byte_46_value, int byte_BF_value) {
+        return Values{{main_state, 1}, {heading, heading_value}, {byte_46, byte_46_value}, {byte_BF, byte_BF_value}};
     };
-    play({"stage-a", part_built_object, {self}, {parts, {heading, 9}, {flag_46, 9}, {part2.u32(0x40), 9}}},
+    play({"stage-a", part_built_object, {self}, {parts, {heading, 9}, {byte_46, 9}, {part2.u32(0x40), 9}}},
          {
              {"block 0x8012624C", {set_up, 0x8012624C}, {}, {}, only(set_up_as(716, 1, 1))},
              {"block 0x80126254", {set_up, 0x80126254}, {}, {}, only(set_up_as(-295, 1, 1))},
-             {"lowering, flag not set",
+             {"block 0x8012625C, progress bytes clear",
               {{set_up, 0x8012625C}, {mem.u8(0x800BFA3A), 4}},
               {},
               {{resident_80051B04, part3, 12, 116}},
               only(set_up_as(295, 1, 1))},
-             {"lowering, flag set",
-              {{set_up, 0x8012625C}, {mem.u8(0x800BF8DF), 255}, {mem.u8(0x800BFA3A), 5}, {flags_A3F, 0x10}},
+             {"block 0x8012625C, progress bytes set",
+              {{set_up, 0x8012625C}, {mem.u8(0x800BF8DF), 255}, {mem.u8(0x800BFA3A), 5}, {progress_800BFA3F, 0x10}},
               {},
               {},
-              only({set_up_as(295, 1, 1), {part2.u32(0x40), 0}, {lowered, -732}, {sub_state, 10}})},
+              only({set_up_as(295, 1, 1), {part2.u32(0x40), 0}, {part4_half_02, -732}, {sub_state, 10}})},
              {"block 0x801262DC", {set_up, 0x801262DC}, {}, {}, only(set_up_as(0, 1, 1))},
              {"block 0x801262EC", {set_up, 0x801262EC}, {}, {}, only(set_up_as(1024, 0, 1))},
              {"block 0x801262FC", {set_up, 0x801262FC}, {}, {}, only(set_up_as(-728, 9, 0))},
              {"block 0x8012630C", {set_up, 0x8012630C}, {}, {}, only(set_up_as(0, 9, 0))},
-             {"flag-wait chain", {{set_up, 0x80126314}, {waited_byte, 6}}, {}, {}, only(set_up_as(295, 9, 0))},
-             {"flag-wait chain over",
+             {"block 0x80126314, byte 0x800BFA43 below 7",
+              {{set_up, 0x80126314}, {waited_byte, 6}},
+              {},
+              {},
+              only(set_up_as(295, 9, 0))},
+             {"block 0x80126314, byte 0x800BFA43 at 7",
               {{set_up, 0x80126314}, {waited_byte, 7}},
               {},
               {},
@@ -105,7 +109,7 @@ TEST(PartBuiltObject, RunsItsSixSteps) {
         play({.modules = "stage-a",
               .start = start,
               .arguments = {self},
-              .given = {running(entry), table, {byte_01, 1}, {flag_BF, 1}},
+              .given = {running(entry), table, {byte_01, 1}, {byte_BF, 1}},
               .ignore = {resident_800517F8}},
              rows);
     };
@@ -127,7 +131,7 @@ TEST(PartBuiltObject, RunsItsRunBlockAndSetsByte01) {
          {
              {"lowering part", running(0x80126490), {}, {{lowering_part, self}, resident_800517F8}},
              {"flag-wait chain", running(0x80126790), {}, {{flag_wait_chain, self}, resident_800517F8}},
-             {"plain", running(0x80126798), {}, {resident_800517F8}, only({byte_01, 1})},
+             {"the common tail only", running(0x80126798), {}, {resident_800517F8}, only({byte_01, 1})},
              {"conditional tail, progress byte not 255", running(0x801264A0), {}, {}, only()},
              {"conditional tail, progress byte 255",
               {running(0x801264A0), {mem.u8(0x800BF922), 255}},
@@ -140,14 +144,14 @@ TEST(PartBuiltObject, RunsItsRunBlockAndSetsByte01) {
          });
 }
 
-TEST(PartBuiltObject, LowersPartFour) {
-    play({"stage-a", lowering_part, {self}, {parts, {state, 10}, {flag_BF, 1}, {part1.s16(0x0A), 77}}},
+TEST(PartBuiltObject, LowersAHalfOfPartFour) {
+    play({"stage-a", lowering_part, {self}, {parts, {state, 10}, {byte_BF, 1}, {part1.s16(0x0A), 77}}},
          {
-             {"no flag", {flags_A3F, 0xEF}, {}, {}, only()},
-             {"starts", {flags_A3F, 0x10}, {}, {}, only({{lowered, -4}, {sub_state, 1}})},
-             {"lowers", {{sub_state, 1}, {lowered, -728}}, {}, {}, only({lowered, -732})},
-             {"lowered", {{sub_state, 1}, {lowered, -732}}, {}, {}, only({sub_state, 10})},
-             {"byte 0x181 set", {main_actor_record.u8(0x181), 1}, {}, {}, only({{flag_BF, 0}, {part1.s16(0x0A), 0}})},
+             {"no flag", {progress_800BFA3F, 0xEF}, {}, {}, only()},
+             {"starts", {progress_800BFA3F, 0x10}, {}, {}, only({{part4_half_02, -4}, {sub_state, 1}})},
+             {"lowers", {{sub_state, 1}, {part4_half_02, -728}}, {}, {}, only({part4_half_02, -732})},
+             {"below -732", {{sub_state, 1}, {part4_half_02, -732}}, {}, {}, only({sub_state, 10})},
+             {"byte 0x181 set", {main_actor_record.u8(0x181), 1}, {}, {}, only({{byte_BF, 0}, {part1.s16(0x0A), 0}})},
          });
 }
 
@@ -171,7 +175,7 @@ TEST(PartBuiltObject, WaitsForTheFlagByte) {
               {},
               {},
               only({{state, 10}, {self.u8(8), 1}, {flags_0D, 1}})},
-             {"over", {{state, 10}, {waited_byte, 7}}, {}, {}, only()},
+             {"state 10", {{state, 10}, {waited_byte, 7}}, {}, {}, only()},
          });
 }
 
@@ -197,7 +201,7 @@ TEST(PartBuiltObject, RunsItsStateTableOnce) {
                   {},
                   {resident_80041098, resident_80042310},
                   only({state, {2, 0}})},
-                 {"over", {state, 2}, {}, {}, only()},
+                 {"state 2", {state, 2}, {}, {}, only()},
              });
     }
 }
