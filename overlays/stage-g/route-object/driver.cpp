@@ -10,13 +10,13 @@ namespace stage_g::route_object {
 namespace {
 
 constexpr s16 unit = 4096;
-constexpr s16 contact_reach = 50, contact_extent_82 = 100, contact_extent_84 = 80, contact_extent_86 = 80;
-constexpr s16 start_slide_step = 14, start_y_speed = -6144;
+constexpr s16 contact_radius = 50, contact_extent_82 = 100, contact_extent_84 = 80, contact_extent_86 = 80;
+constexpr s16 start_slide_step = 14, start_vertical_speed = -6144;
 constexpr s32 jump_divisions = 30;
 
-/// The start point of the six-phase routes, and that of the four-phase route.
-constexpr s16 six_phase_x = 4720, six_phase_y = -3200, six_phase_z = 13240;
-constexpr s16 four_phase_x = 8023, four_phase_y = -3480, four_phase_z = 11071;
+/// The start point of variants 0 and 1, and that of variant 2.
+constexpr s16 variants_0_1_x = 4720, variants_0_1_y = -3200, variants_0_1_z = 13240;
+constexpr s16 variant_2_x = 8023, variant_2_y = -3480, variant_2_z = 11071;
 /// Their entries of the table at 0x80139100.
 constexpr s32 variant_0_entry = 23, variant_1_entry = 4, variant_2_entry = 23;
 
@@ -26,7 +26,7 @@ constexpr Routine six_phase_route{0x80122F6C}, four_phase_route{0x8012328C};
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RouteObject> self{s0};
-    constexpr Int life{v1}, one{a0}, route{v1};
+    constexpr Int life{v1}, one{a0}, variant{v1};
     constexpr Int start_z{v0};
 
     ROUTINE(0x80123470, 8) {
@@ -51,7 +51,7 @@ Answer drive() {
         BLOCK(0x801234BC, 27);
         self->flags_0B() = table_set_up_actor::set_up_17;
         table_set_up_actor::set_factors_7A(self, unit);
-        set_extents(self, contact_reach, contact_extent_82, contact_extent_84, contact_extent_86);
+        set_extents(self, contact_radius, contact_extent_82, contact_extent_84, contact_extent_86);
         self->main_state() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;
@@ -59,39 +59,39 @@ Answer drive() {
         self->byte_47() = 0;
         self->byte_08() = 0;
         self->byte_5E() = 0;
-        route = self->variant();
+        variant = self->variant();
         self->resource() = resource_800ECF80;
-        if (route == six_phase_1) goto variant_1_start;
+        if (variant == variant_1) goto variant_1_start;
         BLOCK(0x80123528, 3);
-        if (route >= four_phase) goto later_routes;
+        if (variant >= variant_2) goto variant_2_or_above;
         BLOCK(0x80123534, 2);
-        if (route == six_phase_0) goto variant_0_start;
+        if (variant == variant_0) goto variant_0_start;
         BLOCK(0x8012353C, 2);
         goto jump_steps;
-    later_routes:
+    variant_2_or_above:
         BLOCK(0x80123544, 3);
-        if (route == four_phase) goto four_phase_start;
+        if (variant == variant_2) goto variant_2_start;
         BLOCK(0x80123550, 2);
         goto jump_steps;
 
     variant_0_start:
         BLOCK(0x80123558, 10);
-        self->x() = six_phase_x;
-        self->y() = six_phase_y;
-        a2 = variant_0_entry, start_z = six_phase_z;
-        goto attach;
+        self->x() = variants_0_1_x;
+        self->y() = variants_0_1_y;
+        a2 = variant_0_entry, start_z = variants_0_1_z;
+        goto call_80077B38;
     variant_1_start:
         BLOCK(0x80123580, 10);
-        self->x() = six_phase_x;
-        self->y() = six_phase_y;
-        a2 = variant_1_entry, start_z = six_phase_z;
-        goto attach;
-    four_phase_start:
+        self->x() = variants_0_1_x;
+        self->y() = variants_0_1_y;
+        a2 = variant_1_entry, start_z = variants_0_1_z;
+        goto call_80077B38;
+    variant_2_start:
         BLOCK(0x801235A8, 9);
-        self->x() = four_phase_x;
-        self->y() = four_phase_y;
-        a2 = variant_2_entry, start_z = four_phase_z;
-    attach:
+        self->x() = variant_2_x;
+        self->y() = variant_2_y;
+        a2 = variant_2_entry, start_z = variant_2_z;
+    call_80077B38:
         JOIN(0x801235CC, 2);
         self->z() = s16(start_z);  // in the call's delay slot
         CALL(set_up_from_table(self, stage_g_table_80139100, a2), 0x801235D4, 2);
@@ -103,7 +103,7 @@ Answer drive() {
             const s32 dy = jump_target_y - self->y();
             self->slide_step() = start_slide_step;
             self->countdown() = jump_frames;
-            self->y_speed() = start_y_speed;
+            self->vertical_speed_44() = start_vertical_speed;
             self->jump_step_x() = s16(divide_by<jump_divisions>(dx));
             self->jump_step_y() = s16(divide_by<jump_divisions>(dy));
         }
@@ -111,18 +111,18 @@ Answer drive() {
 
     running:
         BLOCK(0x80123648, 4);
-        route = self->variant();
-        if (s32(route) < 0) goto each_frame;
+        variant = self->variant();
+        if (s32(variant) < 0) goto call_8007778C;
         BLOCK(0x80123658, 2);
-        if (route < four_phase) goto six_phase;
+        if (variant < variant_2) goto six_phase;
         BLOCK(0x80123660, 2);
-        if (route == four_phase) goto four_phase_frame;
+        if (variant == variant_2) goto four_phase_frame;
         BLOCK(0x80123668, 2);
-        goto each_frame;
+        goto call_8007778C;
     six_phase:
         BLOCK(0x80123670, 2);
         CALL(six_phase_route(self), 0x80123678, 2);
-        goto each_frame;
+        goto call_8007778C;
     four_phase_frame:
         BLOCK(0x80123680, 4);
         if (progress_800BF816 != 0) goto run_four_phase;
@@ -132,7 +132,7 @@ Answer drive() {
     run_four_phase:
         BLOCK(0x80123698, 2);
         CALL(four_phase_route(self), 0x801236A0);
-    each_frame:
+    call_8007778C:
         BLOCK(0x801236A0, 2);
         CALL(resident_8007778C(self), 0x801236A8, 2);
         goto leave;

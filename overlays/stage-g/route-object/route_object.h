@@ -7,15 +7,15 @@
 namespace stage_g::route_object {
 
 struct RouteObject : table_set_up_actor::TableSetUpActor {
-    FIELD(u16, countdown, 0x40)   // the frames of the jump, then of the shrinking
-    FIELD(s16, slide_step, 0x42)  // how far a slide moves it each frame
-    FIELD(s16, y_speed, 0x44)     // added, shifted left 8, to the fine y
+    FIELD(u16, countdown, 0x40)          // the frames of the jump, then of the shrinking
+    FIELD(s16, slide_step, 0x42)         // how far a slide moves it each frame
+    FIELD(s16, vertical_speed_44, 0x44)  // the vertical speed: added, shifted left 8, to the 16.16 y
     FIELD(s16, jump_step_x, 0x4E)
     FIELD(s16, jump_step_y, 0x50)
 };
 
 /// Values of Actor::variant: 0 and 1 take the six-phase route, 2 the four-phase route.
-enum Route : u8 { six_phase_0, six_phase_1, four_phase };
+enum Variant : u8 { variant_0, variant_1, variant_2 };
 
 /// Where the jump of every route heads.
 inline constexpr s16 jump_target_x = 5110, jump_target_y = -3410;

@@ -1,7 +1,8 @@
 // The two routes of the route object, one frame at a time. The six-phase route finishes the jump at its fixed point
 // with an effect, slides along -z, drops while still sliding until it lands, glides along a fixed direction towards
-// -x, settles with its slide dying away and shrinks for eight frames before it ends. The four-phase route drops until
-// it lands, with an effect, slides along +x, then along -z, and settles with its slide dying away, which ends it.
+// -x, settles with its slide dying away and shrinks for eight frames before it ends. The four-phase route hops and
+// drops until it lands, with an effect, slides along +x, then along -z, and settles with its slide dying away, which
+// ends it.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-g/objects.h"
@@ -11,14 +12,16 @@ namespace stage_g::route_object {
 namespace {
 
 /// The phases of the six-phase route, on Actor::state.
-enum SixPhase : u8 { jump, slide_z, drop, glide, settle, shrink, six_phases };
+enum SixPhase : u8 { jump, slide_in_z, drop, glide, settle, shrink, six_phases };
 /// The phases of the four-phase route.
-enum FourPhase : u8 { hop_and_drop, slide_x, slide_back_z, settle_down, four_phases };
+namespace four {
+enum Phase : u8 { hop_and_drop, slide_in_x, slide_in_z, settle };
+}
 
-constexpr s16 gravity = 768, top_y_speed = 0x3000;
-constexpr s16 jump_gravity = 384, top_jump_speed = 6144;
+constexpr s16 gravity = 768, vertical_speed_cap = 0x3000;
+constexpr s16 jump_speed_step = 384, jump_speed_cap = 6144;
 
-constexpr s32 landing_effect = 0, effect_value = 0;
+constexpr s32 effect_id = 0, effect_offset = 0;
 
 // The six-phase route's table of phase blocks, and its fixed points.
 constexpr Table<Address> six_phase_table{0x80109808};
@@ -36,11 +39,11 @@ constexpr u8 glided = 1;  // Actor::byte_5E once the glide is over
 
 // The four-phase route's fixed points.
 constexpr s16 hop_end_y = -2444, hop_landing_y = -2445;
-constexpr s16 slide_end_x = 8969, back_slide_end_z = 10600, settle_down_end_y = -2224;
+constexpr s16 slide_end_x = 8969, four_phase_slide_end_z = 10600, four_phase_settle_end_y = -2224;
 
-/// Adds the vertical speed, shifted left 8, to the fine y: the speed is read first.
-void move_by_y_speed(Ptr<RouteObject> self) {
-    const s16 speed = self->y_speed();
+/// Adds the vertical speed, shifted left 8, to the 16.16 y: the speed is read first.
+void move_by_vertical_speed(Ptr<RouteObject> self) {
+    const s16 speed = self->vertical_speed_44();
     self->fine_y() = self->fine_y() + (s32(speed) << 8);
 }
 
@@ -60,15 +63,15 @@ Answer six_phase_route() {
         JUMP(six_phase_table[phase])
         CASE(0x80122FAC, 9) {
             {
-                const s16 speed = s16(self->y_speed() + jump_gravity);
-                self->y_speed() = speed;
-                if (speed <= top_jump_speed) goto jump_move;
+                const s16 speed = s16(self->vertical_speed_44() + jump_speed_step);
+                self->vertical_speed_44() = speed;
+                if (speed <= jump_speed_cap) goto jump_move;
             }
             BLOCK(0x80122FD0, 1);
-            self->y_speed() = top_jump_speed;
+            self->vertical_speed_44() = jump_speed_cap;
         jump_move:
             JOIN(0x80122FD4, 18);
-            move_by_y_speed(self);
+            move_by_vertical_speed(self);
             {
                 const s16 x = self->x();
                 const s16 step_x = self->jump_step_x();
@@ -83,7 +86,7 @@ Answer six_phase_route() {
             BLOCK(0x8012301C, 8);
             self->x() = jump_target_x;
             self->y() = jump_end_y;
-            CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_value), 0x8012303C, 4);
+            CALL(spawn_effect_at(effect_id, self + 0x2C, effect_offset), 0x8012303C, 4);
             self->byte_08() = s8(byte_08_after_jump);
             goto advance;
         }
@@ -98,7 +101,7 @@ Answer six_phase_route() {
             BLOCK(0x80123074, 7);
             self->contact_latch() = 0;
             self->slide_step() = drop_slide_step;
-            self->y_speed() = 0;
+            self->vertical_speed_44() = 0;
             goto advance;
         }
         CASE(0x80123090, 2) {
@@ -106,16 +109,16 @@ Answer six_phase_route() {
             {
                 const s16 z = self->z();
                 const s16 step = self->slide_step();
-                const s16 speed = s16(self->y_speed() + gravity);
-                self->y_speed() = speed;
+                const s16 speed = s16(self->vertical_speed_44() + gravity);
+                self->vertical_speed_44() = speed;
                 self->z() = s16(z - step);
-                if (speed <= top_y_speed) goto drop_move;
+                if (speed <= vertical_speed_cap) goto drop_move;
             }
             BLOCK(0x801230C4, 2);
-            self->y_speed() = top_y_speed;
+            self->vertical_speed_44() = vertical_speed_cap;
         drop_move:
             JOIN(0x801230CC, 10);
-            move_by_y_speed(self);
+            move_by_vertical_speed(self);
             if (self->y() < drop_end_y) goto leave;
             BLOCK(0x801230F4, 5);
             self->y() = drop_landing_y;
@@ -139,7 +142,7 @@ Answer six_phase_route() {
             }
             BLOCK(0x8012316C, 7);
             self->slide_step() = settle_step;
-            self->y_speed() = 0;
+            self->vertical_speed_44() = 0;
             self->byte_08() = 0;
             self->byte_5E() = glided;
             goto advance;
@@ -153,18 +156,18 @@ Answer six_phase_route() {
         settle_fall:
             JOIN(0x801231AC, 9);
             {
-                const s16 speed = s16(self->y_speed() + gravity);
-                self->y_speed() = speed;
-                if (speed <= top_y_speed) goto settle_move;
+                const s16 speed = s16(self->vertical_speed_44() + gravity);
+                self->vertical_speed_44() = speed;
+                if (speed <= vertical_speed_cap) goto settle_move;
             }
             BLOCK(0x801231D0, 1);
-            self->y_speed() = top_y_speed;
+            self->vertical_speed_44() = vertical_speed_cap;
         settle_move:
             JOIN(0x801231D4, 10);
-            move_by_y_speed(self);
+            move_by_vertical_speed(self);
             if (self->y() < settle_end_y) goto leave;
             BLOCK(0x801231FC, 3);
-            self->y_speed() = 0;
+            self->vertical_speed_44() = 0;
             self->countdown() = shrinking_frames;
         advance:
             JOIN(0x80123208, 3);
@@ -175,7 +178,7 @@ Answer six_phase_route() {
             CALL(resident_80077B5C(self), 0x8012321C, 7);
             if (--self->countdown() != 0) goto shrink_step;
             BLOCK(0x80123238, 4);
-            if (self->variant() != six_phase_1) goto ended;
+            if (self->variant() != variant_1) goto ended;
             BLOCK(0x80123248, 3);
             linked_record_ptr = nullptr;  // variant 1's spawner keeps its address there
         ended:
@@ -207,38 +210,38 @@ Answer four_phase_route() {
         frame.open();
         self = a0;
         phase = self->state();
-        if (phase == slide_x) goto slide_along_x;
+        if (phase == four::slide_in_x) goto slide_along_x;
         BLOCK(0x801232AC, 2);
-        if (phase >= slide_back_z) goto later_phases;
+        if (phase >= four::slide_in_z) goto later_phases;
         BLOCK(0x801232B4, 2);
-        if (phase == hop_and_drop) goto hop;
+        if (phase == four::hop_and_drop) goto hop;
         BLOCK(0x801232BC, 2);
         goto leave;
     later_phases:
         BLOCK(0x801232C4, 3);
-        if (phase == slide_back_z) goto slide_along_z;
+        if (phase == four::slide_in_z) goto slide_along_z;
         BLOCK(0x801232D0, 2);
-        if (phase == settle_down) goto settle;
+        if (phase == four::settle) goto settle;
         BLOCK(0x801232D8, 2);
         goto leave;
 
     hop:
         BLOCK(0x801232E0, 9);
         {
-            const s16 speed = s16(self->y_speed() + gravity);
-            self->y_speed() = speed;
-            if (speed <= top_y_speed) goto hop_move;
+            const s16 speed = s16(self->vertical_speed_44() + gravity);
+            self->vertical_speed_44() = speed;
+            if (speed <= vertical_speed_cap) goto hop_move;
         }
         BLOCK(0x80123304, 1);
-        self->y_speed() = top_y_speed;
+        self->vertical_speed_44() = vertical_speed_cap;
     hop_move:
         JOIN(0x80123308, 10);
-        move_by_y_speed(self);
+        move_by_vertical_speed(self);
         if (self->y() < hop_end_y) goto leave;
         BLOCK(0x80123330, 5);
         self->y() = hop_landing_y;
-        CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_value), 0x80123344, 7);
-        // The game marks the answer untested; when no effect record was free that would write into low memory.
+        CALL(spawn_effect_at(effect_id, self + 0x2C, effect_offset), 0x80123344, 7);
+        // The game ORs into the answer without a test; an answer of 0 would have it write into low memory.
         if (effect != 0) actor_presets::raise_spawn_flags_top_bit(effect);
         v0 = self->state();
         goto advance;
@@ -254,7 +257,7 @@ Answer four_phase_route() {
         }
         BLOCK(0x80123388, 4);
         self->contact_latch() = 0;
-        self->y_speed() = 0;
+        self->vertical_speed_44() = 0;
         v0 = phase + 1;
         goto store_phase;
 
@@ -265,11 +268,11 @@ Answer four_phase_route() {
             const s16 step = self->slide_step();
             const s16 moved = s16(z - step);
             self->z() = moved;
-            if (moved >= back_slide_end_z) goto leave;
+            if (moved >= four_phase_slide_end_z) goto leave;
         }
         BLOCK(0x801233C0, 4);
         self->contact_latch() = 0;
-        self->y_speed() = 0;
+        self->vertical_speed_44() = 0;
         v0 = phase + 1;
         goto store_phase;
 
@@ -283,19 +286,19 @@ Answer four_phase_route() {
     settle_fall:
         JOIN(0x801233F8, 9);
         {
-            const s16 speed = s16(self->y_speed() + gravity);
-            self->y_speed() = speed;
-            if (speed <= top_y_speed) goto settle_move;
+            const s16 speed = s16(self->vertical_speed_44() + gravity);
+            self->vertical_speed_44() = speed;
+            if (speed <= vertical_speed_cap) goto settle_move;
         }
         BLOCK(0x8012341C, 1);
-        self->y_speed() = top_y_speed;
+        self->vertical_speed_44() = vertical_speed_cap;
     settle_move:
         JOIN(0x80123420, 10);
-        move_by_y_speed(self);
-        if (self->y() < settle_down_end_y) goto leave;
+        move_by_vertical_speed(self);
+        if (self->y() < four_phase_settle_end_y) goto leave;
         BLOCK(0x80123448, 4);
         self->contact_latch() = 0;
-        self->y_speed() = 0;
+        self->vertical_speed_44() = 0;
         self->main_state() = u8(phase);  // the phase is 3, which is also the lifecycle's end
         v0 = self->state();
     advance:

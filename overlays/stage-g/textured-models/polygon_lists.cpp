@@ -25,10 +25,10 @@ void next_source(Cursor<Source> source) {
 constexpr Cursor<TriangleRecord> triangle{t6, t5, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
-/// uv_scroll_b or uv_scroll_a adds one amount, which the triangle keeps in a0, in its own order of vertices.
+/// uv_scroll_b or uv_scroll_a adds one scroll amount, which the triangle keeps in a0, in its own order of vertices.
 Answer scroll_triangle() {
     constexpr auto packet = triangle_packet;
-    constexpr Int step{a0};
+    constexpr Int scroll_amount{a0};
 
     SECTION(0x80125020) {
         if (packed & scrolled_by_c) {
@@ -39,16 +39,16 @@ Answer scroll_triangle() {
         BLOCK(0x80125060, 2);
         if (packed & scrolled_by_b) {
             BLOCK(0x80125068, 3);
-            step = uv_scroll_b;
+            scroll_amount = uv_scroll_b;
         } else {
             BLOCK(0x80125074, 3);
             if (!(packed & scrolled_by_a)) return done();
             BLOCK(0x80125080, 1);
-            step = uv_scroll_a;
+            scroll_amount = uv_scroll_a;
         }
         JOIN(0x80125084, 10);
-        step = u32(step) >> 4;
-        for (const int i : {0, 2, 1}) packet->vertex(i)->u() += step;
+        scroll_amount = u32(scroll_amount) >> 4;
+        for (const int i : {0, 2, 1}) packet->vertex(i)->u() += scroll_amount;
         return done();
     }
 }
@@ -136,8 +136,8 @@ Answer draw_triangles() {
 constexpr Cursor<QuadRecord> quad{t6, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, a3, 0x30};
 
-/// The fourth vertex, alone through RTPS, with the last two colours and the second texture word.
-void project_fourth_vertex() {
+/// Vertex 3, alone through RTPS, with colours 2 and 3 and the texture word of vertex 1.
+void project_vertex_3() {
     constexpr auto source = quad;
     constexpr auto packet = quad_packet;
     constexpr Int texture1{v1};
@@ -153,8 +153,8 @@ void project_fourth_vertex() {
     packet->vertex(1)->texture() = texture1;
 }
 
-/// The first three vertices through RTPT, with the first two colours.
-void project_first_vertices() {
+/// Vertices 0 to 2 through RTPT, with colours 0 and 1.
+void project_vertices_0_to_2() {
     constexpr auto source = quad;
     constexpr auto packet = quad_packet;
     constexpr Int front{v1};
@@ -174,8 +174,8 @@ void project_first_vertices() {
     packet->vertex(1)->colour() = front;
 }
 
-/// The largest or the smallest of the four depths on the stack, over 4: the pick of each pair, then of those two.
-/// After RTPS and then RTPT, the first is the fourth vertex's. Blocks 6, 1, 6, 3 for the largest, 6, 1, 6, 2 for
+/// The largest or the smallest of the four depths on the stack, shifted right 2: the pick of each pair, then of those
+/// two. After RTPS and then RTPT, the first is vertex 3's. Blocks 6, 1, 6, 3 for the largest, 6, 1, 6, 2 for
 /// the smallest, then 2, 2, 2; last at 0x8C.
 Answer extreme_quad_depth(Int rule) {
     constexpr Int first_pick{t0}, second_pick{v1}, depth_2{a0}, first_wins{v0};
@@ -226,7 +226,7 @@ Answer extreme_quad_depth(Int rule) {
     }
 }
 
-/// Each counter is loaded afresh for every vertex, the fourth in a block that the three share.
+/// Each counter is loaded anew for every vertex, vertex 3's in a block that the three counters share.
 Answer scroll_quad() {
     constexpr auto packet = quad_packet;
     constexpr Int counter{v0};
@@ -262,13 +262,13 @@ Answer draw_quad() {
     constexpr Int rule{v1}, uv2_uv3{v0};
 
     SECTION(0x801251A8) {
-        project_fourth_vertex();
+        project_vertex_3();
         v0 = word(packet) + 0x2C;
         if (projection_failed(textured_test_word)) return done();
 
         BLOCK(0x801251A8, 25);
         store_point(packet->vertex(3)->point());
-        project_first_vertices();
+        project_vertices_0_to_2();
         if (projection_failed(textured_test_word)) return done();
 
         BLOCK(0x8012520C, 9);

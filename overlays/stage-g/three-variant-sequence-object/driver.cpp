@@ -7,7 +7,7 @@ namespace {
 
 constexpr s32 value_15 = 15;
 constexpr Cell<u32> resource_word_800ECFA0 = resource_ptr_table[18];
-constexpr Cell<u32> resource_word = resource_ptr_table[14];
+constexpr Cell<u32> resource_word_800ECF90 = resource_ptr_table[14];
 constexpr Address table_80129348 = 0x80129348;
 
 // Variant 0's position, as 16.16 words.
@@ -53,7 +53,7 @@ Answer driver_body() {
         CALL(resident_800519E0(self, value_15, resource_word_800ECFA0, table_80129348), 0x801227B8, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
-        self->resource() = resource_word;
+        self->resource() = resource_word_800ECF90;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x801227DC, 19);
         variant = self->variant();
         self->flags_0B() = 64;
@@ -77,7 +77,7 @@ Answer driver_body() {
     variant_1_set_up:
         BLOCK(0x80122844, 3);
         self->byte_7B() = variant_1_byte_7B;
-        goto facing_quarter;
+        goto heading_1024;
     above_variant_1:
         BLOCK(0x80122850, 2);
         v0 = three_quarter_turn;
@@ -93,7 +93,7 @@ Answer driver_body() {
         JOIN(0x80122874, 4);
         self->byte_7B() = 0;
         goto set_heading;
-    facing_quarter:
+    heading_1024:
         BLOCK(0x80122884, 1);
         v0 = quarter_turn;
     set_heading:
@@ -162,10 +162,10 @@ Answer driver_body() {
         CALL(variant_2_handler(self), 0x80122990);
     run_tail:
         BLOCK(0x80122990, 4);
-        if (self->run_mark() == 0) goto clear_flag_bytes;
+        if (self->run_mark() == 0) goto clear_flag_byte_and_latch;
         BLOCK(0x801229A0, 2);
         CALL(resident_800518FC(self), 0x801229A8);
-    clear_flag_bytes:
+    clear_flag_byte_and_latch:
         BLOCK(0x801229A8, 3);
         self->flag_byte() = 0;
         self->contact_latch() = 0;
@@ -181,7 +181,7 @@ Answer driver_body() {
 }
 
 constexpr s32 record_alloc_a0 = 3, record_alloc_a1 = 9;
-constexpr u8 record_kind = 29;
+constexpr u8 value_29 = 29;
 constexpr u8 bit_0x80 = 0x80;  // in Actor::spawn_flags
 
 /// A record of the class, of the variant in a1. Answers the record, or 0 when none was free.
@@ -196,7 +196,7 @@ Answer spawn_kind_29() {
         CALL(resident_actor_alloc_alt(record_alloc_a0, record_alloc_a1, 0), 0x801229F4, 13);
         // With no record free nothing is written, and the answer is the allocator's 0.
         if (made) {
-            made->kind() = record_kind;
+            made->kind() = value_29;
             const u8 flags = made->spawn_flags();
             made->variant() = u8(variant);
             made->behaviour() = driver;

@@ -43,7 +43,7 @@ Answer variant_1_handler_body() {
         goto leave;
     above_state_1:
         BLOCK(0x8012245C, 3);
-        if (state == state_2) goto play_sequence;
+        if (state == state_2) goto state_2_step;
         BLOCK(0x80122468, 2);
         if (state == state_3) goto state_3_step;
         BLOCK(0x80122470, 2);
@@ -81,7 +81,7 @@ Answer variant_1_handler_body() {
         self->state() = u8(self->state() + 1);
         goto leave;
 
-    play_sequence:
+    state_2_step:
         BLOCK(0x80122510, 2);
         CALL(closing_sequence(self), 0x80122518, 2);
         if (v0 == 0) goto leave;
@@ -172,11 +172,11 @@ Answer variant_2_handler_body() {
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801226A0, 5);
-        if (progress_800BF925 == progress_255) goto by_later_progress;
+        if (progress_800BF925 == progress_255) goto by_progress_800BF8C7;
         BLOCK(0x801226B4, 2);
         number = number_30;
         goto start_second_sequence;
-    by_later_progress:
+    by_progress_800BF8C7:
         BLOCK(0x801226BC, 4);
         number = number_31;
         if (progress_800BF8C7 != progress_255) goto start_second_sequence;

@@ -34,14 +34,14 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
          .result = source,
          .stores = {{next_packet, packet}},
          .commands = {}},
-        {"overflow",
+        {"the GTE error flag",
          {},
          {gte::rtpt, sets({gte::flag, 0x80000000})},
          {},
          {dropped, {test_word, 0x80000000}},
          source + record_size},
-        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
-        {"faces away", {}, {gte::nclip, -5}, {}, dropped},
+        {"an NCLIP of exactly 0", {}, {gte::nclip, 0}, {}, dropped},
+        {"shows its back", {}, {gte::nclip, -5}, {}, dropped},
         {"off the screen", {}, points(xy(320, 9), xy(400, 9), xy(-1, 9)), {}, dropped},
         {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
         {"above and below",
@@ -52,7 +52,7 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
         {"last row", {}, points(xy(9, 240), xy(9, 239), xy(9, 300)), {}, in_slot(100)},
         {"the first slot", {}, {average, 4}, {}, in_slot(4)},
         {"a depth too small", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
-        {"squeezed", {}, {average, 3072}, {}, in_slot(1920)},
+        {"compressed", {}, {average, 3072}, {}, in_slot(1920)},
         {"the last slot", {}, {average, 4095}, {}, in_slot(2047)},
         {"a depth too large", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
         // The first record is dropped, and the second's packet lands on its words.
@@ -105,12 +105,12 @@ TEST(TexturedModels, DrawTriangles) {
         {"the largest last", depths(1, {0, 100, 400, 900}), {}, {}, in_slot(225)},
         {"the smallest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
         {"the smallest by rule 3", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
-        // The scroll over 16 goes to every U byte, with 8-bit wrap; the third scroll wins over the others.
+        // The scroll shifted right 4 goes to every U byte, with 8-bit wrap; uv_scroll_c wins over the others.
         {"uv_scroll_a", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0x04})},
         {"uv_scroll_b", {{flags, 0x0C}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x0F})},
         {"uv_scroll_c", {{flags, 0x1C}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0x05})},
         {"flags beyond the scrolls", {flags, 0xE0}, {}, {}, u_bytes({0xFA, 0xF0, 0xFF})},
-        // The first two scrolls add one amount, to the first, the third and then the second vertex.
+        // uv_scroll_a and uv_scroll_b add one amount, to vertices 0, 2 and then 1.
         {.name = "uv_scroll_b, in the order of its stores",
          .given = {flags, 0x08},
          .stores = {{packet.u32(4), 0x3C123456},
@@ -163,7 +163,7 @@ const Answers quad_answers = {{gte::rtps, sets({gte::sxy2, xy(500, 4)})},
                               {gte::nclip, 1},
                               {gte::avsz4, 100}};
 
-TEST(TexturedModels, DrawQuadsFromTheirLastVertex) {
+TEST(TexturedModels, DrawQuadsFromVertex3First) {
     const Rows rows = {
         {.name = "a packet",
          .holds = {{a2, 0xFFFFFFFF}, {a3, packet + 52 + 48}},
@@ -192,12 +192,12 @@ TEST(TexturedModels, DrawQuadsFromTheirLastVertex) {
                       {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
                       gte::nclip,
                       gte::avsz4}},
-        // The fourth vertex's overflow drops the quad before the others are loaded.
-        {.name = "the fourth vertex overflows",
+        // Vertex 3's GTE error flag drops the quad before the others are loaded.
+        {.name = "the GTE error flag on vertex 3",
          .answers = {gte::rtps, sets({gte::flag, 0x80000000})},
          .holds = dropped,
          .commands = {gte::rtps}},
-        {"by the fourth vertex alone",
+        {"on the screen by vertex 3 alone",
          {},
          {{gte::rtps, sets({gte::sxy2, xy(300, 5)})}, points(xy(400, 300), xy(500, 300), xy(-20, 300))},
          {},
@@ -205,7 +205,7 @@ TEST(TexturedModels, DrawQuadsFromTheirLastVertex) {
         {"the largest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
         {"the largest is last", depths(1, {100, 200, 300, 800}), {}, {}, in_slot(200)},
         {"the smallest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
-        {"the smallest is the fourth vertex's", depths(3, {40, 200, 300, 100}), {}, {}, in_slot(10)},
+        {"the smallest is vertex 3's", depths(3, {40, 200, 300, 100}), {}, {}, in_slot(10)},
         {"uv_scroll_a", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0xFD, 0x45})},
         {"uv_scroll_b", {{flags, 0x08}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x08, 0x50})},
         {"uv_scroll_c", {{flags, 0x14}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0xFE, 0x46})},

@@ -10,7 +10,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, variant_1_handler = 0x80122404,
                   variant_2_handler = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_mark = self.u8(1),
-                latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), byte_7B = self.u8(0x7B);
+                contact_latch = self.u8(0x29), flag_byte = self.u8(0x2B), sequence_status = self.u8(0x70),
+                byte_7B = self.u8(0x7B);
 
 const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
 const Values common{{self.u8(0xB), 64},           {self.u8(0), 9}, {self.u16(0x80), {170, 340, 144, 240}},
@@ -20,8 +21,9 @@ const Calls set_up_calls{{resident_800519E0, self, 15, 0x80150000, 0x80129348},
                          {search_ground_height, self}};
 
 TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoPassesByVariant) {
-    const Values dirty{{latch, 5}, {flag_byte, 6}, {self.u16(0x54), 7}, {self.u16(0x56), 8}, {self.u16(0x58), 9}};
-    const Values cleared{{latch, 0}, {flag_byte, 0}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
+    const Values dirty{
+        {contact_latch, 5}, {flag_byte, 6}, {self.u16(0x54), 7}, {self.u16(0x56), 8}, {self.u16(0x58), 9}};
+    const Values cleared{{contact_latch, 0}, {flag_byte, 0}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
     play({"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{phase, 1}, {byte_7B, 0x55}}},
          {
              {"the first pass sets +5 to 1", {phase, 0}, {}, {}, only({phase, 1})},
@@ -62,32 +64,32 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoPassesByVariant) {
 TEST(ThreeVariantSequenceObject, RunPassesEndByClearingTheLatchAndTheFlagByte) {
     const Calls variant_0_calls{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    const Values after{{run_mark, 1}, {latch, 0}, {flag_byte, 0}};
-    play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {flag_byte, 6}}},
+    const Values after{{run_mark, 1}, {contact_latch, 0}, {flag_byte, 0}};
+    play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {contact_latch, 5}, {flag_byte, 6}}},
          {
              {"variant 0 starts its sequence record",
               {},
               {},
               Calls{{resident_80040D68, self, 0x8012C5A4}} + variant_0_calls,
-              only(after + Values{{status, 2}, {phase, 1}})},
-             {"waits for +0x70 to read 255", {{phase, 1}, {status, 2}}, {}, variant_0_calls, only(after)},
+              only(after + Values{{sequence_status, 2}, {phase, 1}})},
+             {"waits for +0x70 to read 255", {{phase, 1}, {sequence_status, 2}}, {}, variant_0_calls, only(after)},
              {"and becomes variant 1",
-              {{phase, 1}, {status, 255}},
+              {{phase, 1}, {sequence_status, 255}},
               {},
               variant_0_calls,
               only(after + Values{{variant, 1}, {phase, 0}})},
-             {"no third state", {phase, 2}, {}, variant_0_calls, only(after)},
+             {"no state 2", {phase, 2}, {}, variant_0_calls, only(after)},
              {"variant 1's handler",
               {{variant, 1}, {run_mark, 1}},
               {},
               {{variant_1_handler, self}, {resident_800518FC, self}},
-              only({{latch, 0}, {flag_byte, 0}})},
+              only({{contact_latch, 0}, {flag_byte, 0}})},
              {"variant 2's, resident_8007778C answers 0",
               {variant, 2},
               {},
               {{variant_2_handler, self}},
-              only({{latch, 0}, {flag_byte, 0}})},
-             {"another variant only clears", {variant, 3}, {}, {}, only({{latch, 0}, {flag_byte, 0}})},
+              only({{contact_latch, 0}, {flag_byte, 0}})},
+             {"another variant only clears", {variant, 3}, {}, {}, only({{contact_latch, 0}, {flag_byte, 0}})},
          });
 }
 
