@@ -59,7 +59,6 @@ TEST(MeshFaces, DrawsQuads) {
 
 // The searches hold a triangle's first two depths in a3 and a0 and its last in v1, and a quad's first pair read
 // second first into a3 and v1: a run resumed inside a search finds the depths there, the rest still on the stack.
-// Stage R's copy of the drawers says so.
 TEST(MeshFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
     const Values held = {{t0, face}, {t1, packet}, {a1, table}, {a2, 0}};
     play({"stage-h-04", draw_triangles, {}, {scene, triangle_face, held}},
