@@ -6,8 +6,8 @@
 namespace stage_o::contact_passes {
 namespace {
 
-/// In this area a type-103 record's own byte, not its flags, says whether resident_8001E860 is selected.
-constexpr int byte_rule_area = 14;
+/// In this area a type-103 record's byte +0xBF, not its flags, says whether resident_8001E860 is selected.
+constexpr int byte_BF_area = 14;
 constexpr s32 a2_for_8002192C = 1;
 constexpr s32 type_64_argument = 0, type_103_argument = 1;  // what resident_8001DC9C is given in a3
 
@@ -70,7 +70,7 @@ Answer chain_against_first_list() {
                 CALL(test_actor_contact(chain, listed), 0x8010B2A8, 2);
                 if (answer == 0) goto next;
                 BLOCK(0x8010B2B0, 5);
-                if (area_number != byte_rule_area) goto by_flag;
+                if (area_number != byte_BF_area) goto by_flag;
                 BLOCK(0x8010B2C4, 4);
                 if (listed->byte_BF() == 0) goto react_in_area;
                 BLOCK(0x8010B2D4, 2);

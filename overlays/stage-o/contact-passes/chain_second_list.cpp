@@ -9,7 +9,8 @@ namespace {
 constexpr s32 a2_for_800216B4 = 0;       // what resident_800216B4 is given in a2
 constexpr s32 a3_for_80021150 = 0x200;   // what resident_80021150 is given in a3
 constexpr s32 a3_for_80020F7C = 0x1200;  // what resident_80020F7C is given in a3
-constexpr s32 unplaced_argument = 0, placed_argument = 0x200;
+/// What resident_8001E860 is given in a3: 0 while byte +0x5F does not enable the placement, else 0x200.
+constexpr s32 a3_placement_off = 0, a3_placement_on = 0x200;
 
 // ---- the type-71 contact ----
 
@@ -83,11 +84,11 @@ Answer put_against_listed_record() {
     placed:
         JOIN(0x8010AAD0, 1);
         JOIN(0x8010AAD4, 2);
-        a3 = placed_argument;
+        a3 = a3_placement_on;
         goto second_call;
     no_placement:
         BLOCK(0x8010AADC, 2);
-        a3 = unplaced_argument;
+        a3 = a3_placement_off;
         JOIN(0x8010AAE4, 3);
     second_call:
         JOIN(0x8010AAF0, 2);
@@ -100,8 +101,8 @@ Answer put_against_listed_record() {
 
 // ---- the pass ----
 
-/// A chain record takes part while it is active and its flag byte +0x2B is 0. The record that the main actor holds
-/// is left to it, except by a chain record of type 0.
+/// A chain record takes part while it is active and its flag byte +0x2B is 0. A listed record of type 1 or 71 whose
+/// address is the main actor's word +0x158 is passed over, except by a chain record of type 0.
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
@@ -132,7 +133,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B418, 4);
                 type = listed->kind();
                 below_18 = s32(type) < ListedType::type_18;
-                if (type == ListedType::cylinder) goto cylinder;
+                if (type == ListedType::type_17) goto type_17;
                 BLOCK(0x8010B428, 2);
                 if (below_18 == 0) goto above_17;
                 BLOCK(0x8010B430, 2);
@@ -145,13 +146,13 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B448, 3);
                 if (type == ListedType::type_18) goto type_18;
                 BLOCK(0x8010B454, 2);
-                if (type == ListedType::linked_cylinder) goto linked_cylinder;
+                if (type == ListedType::type_71) goto type_71;
                 BLOCK(0x8010B45C, 2);
                 goto next;
             type_18:
                 BLOCK(0x8010B464, 4);
                 CALL(resident_800216B4(chain, listed, a2_for_800216B4), 0x8010B474);
-            cylinder:
+            type_17:
                 BLOCK(0x8010B474, 5);
                 CALL(resident_80021150(chain, listed, listed->link(), a3_for_80021150), 0x8010B488, 2);
                 goto next;
@@ -169,13 +170,13 @@ Answer chain_against_second_list() {
                 JOIN(0x8010B4CC, 4);
                 CALL(resident_80020F7C(chain, listed, listed->link(), a3_for_80020F7C), 0x8010B4DC, 2);
                 goto next;
-            linked_cylinder:
+            type_71:
                 BLOCK(0x8010B4E4, 4);
-                if (chain->kind() == 0) goto meet_linked_cylinder;
+                if (chain->kind() == 0) goto meet_type_71;
                 BLOCK(0x8010B4F4, 4);
                 if (main->held() == listed) goto next;
                 BLOCK(0x8010B504, 1);
-            meet_linked_cylinder:
+            meet_type_71:
                 JOIN(0x8010B508, 3);
                 CALL(stage_o::put_against_listed_record(chain, listed, listed->link()), 0x8010B514);
             skipped:

@@ -21,10 +21,10 @@ struct FirstListType {
 
 /// A record of the first list as the chain pass sees it.
 struct ListedRecord : Actor {
-    static constexpr u8 select_bit = 0x08;  // in `flags`, outside the byte rule's area: selects resident_8001E860
+    static constexpr u8 select_bit = 0x08;  // in `flags`, outside area 14: selects resident_8001E860
 
     FIELD(u8, hit_mark_5E, 0x5E)  // 1 after a chain record's type-88 hit
-    FIELD(u8, byte_BF, 0xBF)      // in the byte rule's area: nonzero selects resident_8001E860 for type 103
+    FIELD(u8, byte_BF, 0xBF)      // in area 14: nonzero selects resident_8001E860 for type 103
 };
 
 /// A record of the second list: `link` is the link record that its contact routines are handed.

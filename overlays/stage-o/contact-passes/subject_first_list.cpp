@@ -5,8 +5,8 @@
 namespace stage_o::contact_passes {
 namespace {
 
-constexpr s32 resident_8001F40C_a2 = 1, passed_a3 = 1;
-constexpr s32 report_argument = 0;
+constexpr s32 resident_8001F40C_a2 = 1, resident_8001FF7C_a3 = 1;
+constexpr s32 resident_80022D08_a3 = 0;
 
 /// a0: the subject. v0 is left with what the last step put there.
 Answer subject_against_first_list() {
@@ -50,7 +50,7 @@ Answer subject_against_first_list() {
             CALL(resident_8001F40C(subject, listed, resident_8001F40C_a2), 0x8010B0B0, 2);
             if (s32(answer) < 0) goto next;
             BLOCK(0x8010B0B8, 5);
-            CALL(resident_8001FF7C(subject, listed, answer, passed_a3), 0x8010B0CC, 2);
+            CALL(resident_8001FF7C(subject, listed, answer, resident_8001FF7C_a3), 0x8010B0CC, 2);
             goto next;
         type_88_contact:
             BLOCK(0x8010B0D4, 3);
@@ -58,7 +58,7 @@ Answer subject_against_first_list() {
             if (answer == 0) goto skipped;
             BLOCK(0x8010B0E8, 9);
             note_contact_direction(subject);
-            CALL(resident_80022D08(subject, listed, 1, report_argument), 0x8010B10C, 2);
+            CALL(resident_80022D08(subject, listed, 1, resident_80022D08_a3), 0x8010B10C, 2);
             goto next;
         type_103_reaction:
             BLOCK(0x8010B114, 3);

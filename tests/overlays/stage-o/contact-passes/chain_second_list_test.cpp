@@ -9,7 +9,7 @@ constexpr Address resident_800216B4 = 0x800216B4, resident_80021150 = 0x80021150
                   resident_80020F7C = 0x80020F7C, put_against_listed_record = 0x8010A9A4,
                   resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type = listed.u8(2),
-                head = mem.u32(0x800F2738), held = main_actor.u32(0x158);
+                head = mem.u32(0x800F2738), word_158 = main_actor.u32(0x158);
 
 const Values one_listed{{mem.u32(0x1F800148), list}, {count, 1},    {list.u32(0), {listed, other}},
                         {listed.u8(0), 1},           {head, chain}, {chain.u8(0), 1},
@@ -31,14 +31,17 @@ TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
               {{put_against_listed_record, chain, listed, link}}},
              {"types between meet nothing", {type, 9}, {}, {}, only({cursor, 0})},
              {"nor do 0, 19 and 72", {type, 72}, {}, {}, only({cursor, 0})},
-             {"the record that the main actor holds is left to it",
-              {{type, 1}, {held, listed}, {chain.u8(2), 5}},
+             {"the record at the main actor's +0x158 is passed over",
+              {{type, 1}, {word_158, listed}, {chain.u8(2), 5}},
               {},
               {}},
-             {"for type 71 too", {{type, 71}, {held, listed}, {chain.u8(2), 5}}, {}, {}},
-             {"but a chain record of type 0 meets it", {{type, 71}, {held, listed}}, {}, {put_against_listed_record}},
-             {"and a typed one meets records that are not held",
-              {{type, 1}, {held, other}, {chain.u8(2), 5}},
+             {"for type 71 too", {{type, 71}, {word_158, listed}, {chain.u8(2), 5}}, {}, {}},
+             {"but a chain record of type 0 meets it",
+              {{type, 71}, {word_158, listed}},
+              {},
+              {put_against_listed_record}},
+             {"and a chain record of a nonzero type meets other records",
+              {{type, 1}, {word_158, other}, {chain.u8(2), 5}},
               {},
               {resident_80020F7C}},
          });
