@@ -19,6 +19,7 @@ struct StageController : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)            // this and `step` are the resident program's
     FIELD(u8, transition_step, 0x05)  // stage F's area director: its step of the transition sequence
+    FIELD(u8, byte_05, 0x05)          // where its role is not known
     FIELD(u8, step, 0x07)
     FIELD(s16, spawned_count, 0x08)
     TABLE(Ptr<Actor>, child, 0x0C)
@@ -141,9 +142,11 @@ using PaletteScriptPair = StreamStep;  // stage E: a byte pair of a palette scri
 struct StreamEntry : Record {
     static constexpr u32 size = 12;
     FIELD(Ptr<StreamStep>, step, 0)
-    FIELD(Ptr<StreamStep>, cursor, 0)  // stage H
+    FIELD(Ptr<StreamStep>, cursor, 0)       // stage H
+    FIELD(Ptr<StreamStep>, script_pair, 0)  // stage E: the palette channel's current script pair
     FIELD(u32, base, 4)
-    FIELD(u32, frame_0, 4)  // stage H: the address of frame 0
+    FIELD(u32, frame_0, 4)       // stage H: the address of frame 0
+    FIELD(u32, palette_bank, 4)  // stage E: the palette channel's palette bank
     FIELD(u16, x, 8)
     FIELD(u16, y, 10)
 };

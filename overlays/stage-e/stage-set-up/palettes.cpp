@@ -1,4 +1,5 @@
-// Palettes in video memory: six that change by a script, and one row that a fixed primitive copies within it.
+// Palettes in video memory: six channels that each play a script of palette numbers and hold times, and one row of
+// 16 colours that a fixed primitive copies within it.
 #include "game/packets.h"
 #include "overlays/stage-e/stage-set-up/stage_director.h"
 
@@ -19,29 +20,29 @@ constexpr Int index{s2};
 
 Answer step_channel() {
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<PaletteScriptPair> step{v1};
-    constexpr Int palettes{a2};
+    constexpr Ref<PaletteScriptPair> pair{v1};
+    constexpr Int bank{a2};
 
     SECTION(0x80111344) {
         JOIN(0x80111344, 8);
         if (--palette_countdowns[index] > 0) return done();
 
         BLOCK(0x80111364, 6);
-        step = channel->step();
-        if (step->palette_number() == PaletteScriptPair::jump_mark) {
+        pair = channel->script_pair();
+        if (pair->palette_number() == PaletteScriptPair::jump_mark) {
             BLOCK(0x8011137C, 4);
-            step = word(step) - step->bytes_back();
-            channel->step() = step;
+            pair = word(pair) - pair->bytes_back();
+            channel->script_pair() = pair;
         }
         JOIN(0x8011138C, 17);
-        palette_countdowns[index] = step->hold_frames();
+        palette_countdowns[index] = pair->hold_frames();
         row->x() = channel->x();
         row->y() = channel->y();
         row->width() = row_halfwords;
         row->height() = 1;
-        palettes = channel->base();
-        CALL(write_vram(row, palettes + row_bytes * step->palette_number()), 0x801113D0, 4);
-        channel->step() += PaletteScriptPair::size;
+        bank = channel->palette_bank();
+        CALL(write_vram(row, bank + row_bytes * pair->palette_number()), 0x801113D0, 4);
+        channel->script_pair() += PaletteScriptPair::size;
         return done();
     }
 }
@@ -83,7 +84,8 @@ Answer play_palette_scripts_body() {
     }
 }
 
-/// Copies one palette row within video memory as the frame is drawn.
+/// Appends the fixed primitive that copies one row of 16 palette colours within video memory, linked into the current
+/// ordering table's first slot.
 Answer copy_palette_row() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr LocalRecord<VramRect> row{16};

@@ -1,5 +1,5 @@
-// Spawns those actors of one of stage E's tables whose condition the progress bytes meet. One condition adds a palette
-// row copy to the frame instead.
+// Spawns those actors of one of stage E's tables whose condition the progress bytes meet. One condition appends the
+// palette row copy primitive instead.
 #include "overlays/stage-e/stage-set-up/stage_director.h"
 
 namespace stage_e_set_up {
@@ -19,14 +19,14 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-/// The two bits of progress_800BF9EC that begin at bit `pair` times two.
-u32 two_bit_field(u32 pair) { return progress_800BF9EC >> (2 * pair & 31) & 3; }
+/// The two bits of progress_800BF9EC that begin at bit `field` times two.
+u32 two_bit_field(u32 field) { return progress_800BF9EC >> (2 * field & 31) & 3; }
 
 /// Takes the spawner record and a spawn table index. A walk with an index other than 0 lists the actors it spawns as
 /// the record's children, from a count of 0.
 Answer walk_spawn_table_body() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Int code{v1}, parameter{v1}, bits{v0}, gate{a0}, start_y{v1};
+    constexpr Int condition_kind{v1}, parameter{v1}, bits{v0}, gate{a0}, start_y{v1};
 
     ROUTINE(0x80110D88, 16) {
         frame.open();
@@ -62,12 +62,12 @@ Answer walk_spawn_table_body() {
             }
         }
         BLOCK(0x80110E64, 2);
-        IF (table_index != base_list, AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
+        IF (table_index != list_0, AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
-        if (u32(code = entry->condition_kind()) >= condition_count) goto spawn;
+        if (u32(condition_kind = entry->condition_kind()) >= condition_count) goto spawn;
         BLOCK(0x80110E8C, 5);
-        JUMP(spawn_condition_table[code])
+        JUMP(spawn_condition_table[condition_kind])
         CASE(0x80110EA0, 12) {  // the start point, from the entry
             progress_800BF84D = table_index == start_point_table ? 1 : 0;
             start_point_x = entry->position()->x();

@@ -28,7 +28,7 @@ constexpr Ref<StageDirector> self{s1};
 /// Counts the effect timer down, and when it has run out starts the effect and draws the next wait at random.
 /// RUN(first, first + 0x30, ...), at the test of the count.
 Answer step_effect_timer() {
-    constexpr LocalTable<u32> local_area{16};  // handed to the effect, which finds nothing there
+    constexpr LocalTable<u32> local_area{16};  // handed to resident_8003116C; this routine writes nothing there
 
     SECTION(0) {
         BLOCK(0x00, 6);
@@ -45,7 +45,7 @@ Answer set_up_area() {
     SECTION(0x80111460) {
         BLOCK(0x80111460, 5);
         self->main_state() = running;
-        CALL(walk_spawn_table(self, base_list), 0x80111474, 2);
+        CALL(walk_spawn_table(self, list_0), 0x80111474, 2);
         CALL(play_palette_scripts(palette_reset), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
         CALL(resident_8004D8D8(resident_8004D8D8_a0, 0), 0x80111490, 4);
@@ -55,51 +55,52 @@ Answer set_up_area() {
         BLOCK(0x801114B0, 6);
         self->spawn_table_index() = spawn_table_3;
         CALL(walk_spawn_table(self, spawn_table_3), 0x801114C8, 3);
-        self->state() = 3;
+        self->byte_05() = 3;
         return done();
     }
 }
 
-/// The main actor may go no further along z than the limit that byte 0x800BF817 selects.
+/// The z limit that byte 0x800BF817 selects: an integer z of the main actor at or above it stores the limit's word
+/// into its z, and ref_position's z follows.
 Answer hold_main_actor_back() {
-    constexpr Ref<MainActor> actor{a0};
+    constexpr Ref<MainActor> main{a0};
     constexpr Int selector{v1}, limited{v0};
 
     SECTION(0x80111554) {
         JOIN(0x80111554, 4);
         if (!progress_800BF816) return done();
         BLOCK(0x80111564, 4);
-        actor = main_actor;
+        main = main_actor;
         if ((selector = progress_800BF817) == 1) goto value_1;
         BLOCK(0x80111574, 2);
         if (selector == 4) goto value_4;
         BLOCK(0x8011157C, 2);
         if (selector != 0) return done();
         BLOCK(0x80111584, 6);
-        if (actor->z() < limit_of_0.from) return done();
+        if (main->z() < limit_of_0.from) return done();
         BLOCK(0x8011159C, 3);
         limited = limit_of_0.fine_z;
         goto put_back;
     value_1:
         BLOCK(0x801115A8, 5);
-        if (actor->z() < limit_of_1.from) return done();
+        if (main->z() < limit_of_1.from) return done();
         BLOCK(0x801115BC, 3);
         limited = limit_of_1.fine_z;
         goto put_back;
     value_4:
         BLOCK(0x801115C8, 5);
-        if (actor->z() < limit_of_4.from) return done();
+        if (main->z() < limit_of_4.from) return done();
         BLOCK(0x801115DC, 1);
         limited = limit_of_4.fine_z;
     put_back:
         JOIN(0x801115E0, 3);
-        actor->fine_z() = limited;
-        ref_position->z() = u16(actor->z());
+        main->fine_z() = limited;
+        ref_position->z() = u16(main->z());
         return done();
     }
 }
 
-Answer keep_area() {
+Answer run_state() {
     constexpr Int respawn_due{v0};
 
     SECTION(0x801114D4) {
@@ -135,7 +136,7 @@ Answer direct_stage() {
         RUN(0x8011142C, 0x80111458, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(setting_up) RUN(0x80111460, 0x801114C8, set_up_area());
-        WHEN(running) RUN(0x801114D4, 0x801115FC, keep_area());
+        WHEN(running) RUN(0x801114D4, 0x801115FC, run_state());
         WHEN(finishing) {
             BLOCK(0x80111604, 2);
             CALL(resident_8007ADD0(self), 0x8011160C);

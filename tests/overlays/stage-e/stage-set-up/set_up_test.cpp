@@ -9,14 +9,15 @@ constexpr Address walk_spawn_table = 0x80110D88, play_palette_scripts = 0x801112
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80081218 = 0x80081218, resident_8003116C = 0x8003116C,
                   resident_rand = 0x8009A450;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
-                byte_873 = mem.u8(0x800BF873);
-constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
+                progress_800BF873 = mem.u8(0x800BF873);
+constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871),
+                effect_timer = mem.s32(0x80135314);
 constexpr Record main_actor{0x800E7E80};
 
-TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
+TEST(StageDirector, SetsTheAreaUpAndRunsIt) {
     const Calls set_up = {
         {walk_spawn_table, self, 0, with({self.u8(4), 1})}, {play_palette_scripts, 0}, 0x80132F5C, {0x8004D8D8, 3, 0}};
-    const Calls keeping = {{0x80026AD0, self}, {play_palette_scripts, 1}, {0x80026A68, self}};
+    const Calls running = {{0x80026AD0, self}, {play_palette_scripts, 1}, {0x80026A68, self}};
     const Values quiet = {{progress_800BF816, 1}, {progress_800BF817, 9}};  // no z limit and no timer
     play({.modules = "stage-e-02", .start = direct_stage, .arguments = {self}, .ignore = {resident_rand}},
          {
@@ -26,7 +27,7 @@ TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
               {},
               {set_up, {walk_spawn_table, self, 3, with({self.u8(3), 3})}},
               only({{self.u8(3), 3}, {self.u8(4), 1}, {self.u8(5), 3}})},
-             {"keeps", {quiet, {self.u8(4), 1}}, {}, keeping, only()},
+             {"runs", {quiet, {self.u8(4), 1}}, {}, running, only()},
              {"respawns from its table",
               {quiet, {self.u8(4), 1}, {self.u8(3), 7}},
               {0x80026AD0, 1},
@@ -37,7 +38,7 @@ TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
          });
 }
 
-TEST(StageDirector, HoldsTheMainActorBackAtThreeValuesOfByte817) {
+TEST(StageDirector, HoldsTheMainActorInsideAZLimitAtThreeValuesOfByte817) {
     const struct {
         int progress_800BF817, z;
         u32 fine_z;
@@ -49,8 +50,8 @@ TEST(StageDirector, HoldsTheMainActorBackAtThreeValuesOfByte817) {
                               {progress_800BF817, c.progress_800BF817},
                               {main_actor.s32(0x34), c.z << 16 | 0x55}};
         play({"stage-e-02", direct_stage, {self}, given},
-             {{"put back", {}, {}, {etc}, only({{main_actor.u32(0x34), c.fine_z}, {mem.s16(0x1F800164), c.z - 1}})},
-              {"short of it", {main_actor.s32(0x34), (c.z - 1) << 16 | 0xFFFF}, {}, {etc}, only()}});
+             {{"at the limit", {}, {}, {etc}, only({{main_actor.u32(0x34), c.fine_z}, {mem.s16(0x1F800164), c.z - 1}})},
+              {"below the limit", {main_actor.s32(0x34), (c.z - 1) << 16 | 0xFFFF}, {}, {etc}, only()}});
     }
     play({"stage-e-02",
           direct_stage,
@@ -63,22 +64,22 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
     const Calls fires = {{resident_8003116C, 512, any, 0}, resident_rand};
     for (Address entry : {direct_stage, step_effect_timer_alone}) {
         SCOPED_TRACE(entry);
-        const Values running = {self.u8(4), 1};
+        const Values run_state = {self.u8(4), 1};
         play({.modules = "stage-e-02",
               .start = entry,
               .arguments = {self},
-              .given = running,
+              .given = run_state,
               .answers = {resident_rand, 0x5FFF},
               .ignore = {0x80026AD0, play_palette_scripts, 0x80026A68}},
              {
-                 {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
-                 {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
+                 {"counts down", {effect_timer, 1}, {}, {}, only({effect_timer, 0})},
+                 {"fires at zero", {effect_timer, 0}, {}, fires, only({effect_timer, 6})},
                  {"stopped with byte 0x800BF816 set",
-                  {{timer, 0}, {progress_800BF816, 1}, {progress_800BF817, 9}},
+                  {{effect_timer, 0}, {progress_800BF816, 1}, {progress_800BF817, 9}},
                   {},
                   {},
                   only()},
-                 {"stopped while byte 0x800BF873 is set", {{timer, 0}, {byte_873, 1}}, {}, {}, only()},
+                 {"stopped while byte 0x800BF873 is set", {{effect_timer, 0}, {progress_800BF873, 1}}, {}, {}, only()},
              });
     }
 }
@@ -87,7 +88,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
 const Values one_entry = {{mem.u32(0x80134FA4 + 4 * 3), table}, {table.u8(0), {1, 2, 3, 9}},
                           {table.s16(4), {-1, 20, 30}},         {table.u8(10), 24},
                           {table.u32(12), 0x80123456},          {table.u8(16), 0xFF}};
-constexpr Place spawn_test = mem.u32(0x80109690 + 4 * 5), parameter = table.u8(3);
+constexpr Place condition_5 = mem.u32(0x80109690 + 4 * 5), parameter = table.u8(3);
 
 TEST(SpawnTable, PlacesAndRegistersActors) {
     const Values placed = {{child.u32(0x2C), {0xFFFF0000, 20 << 16, 30 << 16}},
@@ -110,22 +111,25 @@ TEST(SpawnTable, PlacesAndRegistersActors) {
              {},
              {resident_actor_alloc},
              only({reset, placed})},
-            {"byte 0x800BF871 at 15 reads the fixed table", {{byte_871, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
+            {"byte 0x800BF871 at 15 reads the fixed table",
+             {{progress_800BF871, 15}, {mem.u8(0x80134FC0), 0xFF}},
+             {},
+             {}},
             {"area bit set", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {progress_800BFE56, 0x10}}, {}, {}},
             {"area without a bit",
              {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {progress_800BFE56, 0xFFFF}},
              {},
              {resident_actor_alloc}},
-            {"byte 0x800BF873 set", {{table.u8(11), 2}, {byte_873, 1}}, {}, {}},
+            {"byte 0x800BF873 set", {{table.u8(11), 2}, {progress_800BF873, 1}}, {}, {}},
             {"byte 0x800BF873 clear", {table.u8(11), 2}, {}, {resident_actor_alloc}},
             {.name = "a condition block of another place",
-             .given = {{table.u8(10), 5}, {spawn_test, nowhere}},
+             .given = {{table.u8(10), 5}, {condition_5, nowhere}},
              .exit = nowhere},
             {"the start point",
              {{a1, 6},
               {mem.u32(0x80134FA4 + 4 * 6), table},
               {table.u8(10), 5},
-              {spawn_test, 0x80110EA0},
+              {condition_5, 0x80110EA0},
               {progress_800BF817, 2}},
              {},
              {resident_actor_alloc},
@@ -147,10 +151,10 @@ TEST(SpawnTable, OnlyTable0HasNoLimit) {
 TEST(SpawnTable, ConditionsReadTheProgressFlags) {
     const auto flag = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
     const struct {
-        Address test;
+        Address block;
         Values passing;
         List<Values> failing;
-    } tests[] = {
+    } blocks[] = {
         {0x80110F18, {parameter, 0}, {flag(0xF8C1, 255), flag(0xFA01, 2)}},
         {0x80110F18, {{parameter, 3}, flag(0xF9FA, 24)}, {flag(0xF9FA, 25), flag(0xF9FA, 20)}},
         {0x80110F18, {parameter, 1}, {}},
@@ -181,23 +185,23 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
         {0x801111D4, {progress_800BFE56, 2}, {{progress_800BFE56, 0xFFFD}}},
         {0x801111E8, {}, {}},
     };
-    // A second entry without a test shows that the walk steps past the first exactly once.
+    // A second entry without a condition shows that the walk steps past the first exactly once.
     const Values two_entries = {
         one_entry, {table.u8(10), 5}, {table.u8(16), 7}, {table.u8(26), 30}, {table.u8(32), 0xFF}};
-    for (const auto& t : tests) {
-        SCOPED_TRACE(testing::Message() << std::hex << t.test);
-        const Scene scene{"stage-e-02", walk_spawn_table, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
+    for (const auto& t : blocks) {
+        SCOPED_TRACE(testing::Message() << std::hex << t.block);
+        const Scene scene{"stage-e-02", walk_spawn_table, {self, 3}, {two_entries, {condition_5, t.block}, t.passing}};
         play(scene, {{"spawns", {}, {}, {{resident_actor_alloc, self, 1}, {resident_actor_alloc, self, 7}}}});
         for (const Values& fail : t.failing) play(scene, {{"is skipped", fail, {}, {{resident_actor_alloc, self, 7}}}});
     }
 }
 
-// Parameter 0 of test 0x80111000 branches to the head of test 0x80111030, and so runs its whole block: the way
-// through the first test costs the four instructions of its own block more than the second test alone.
-TEST(SpawnTable, Parameter0RunsTheWholeNextTest) {
-    const auto cycles_through = [](Address test) {
+// Parameter 0 of block 0x80111000 branches to the head of block 0x80111030, and so runs it whole: the way through
+// the first block costs the four instructions of its own first block more than the second block alone.
+TEST(SpawnTable, Parameter0RunsTheWholeNextBlock) {
+    const auto cycles_through = [](Address block) {
         Machine machine("stage-e-02");
-        machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {parameter, 0}})
+        machine.given({one_entry, {table.u8(10), 5}, {condition_5, block}, {parameter, 0}})
             .answer(resident_actor_alloc, 0);
         machine.call(walk_spawn_table, self, 3);
         EXPECT_EQ(machine.count(resident_actor_alloc), 1u);
@@ -237,24 +241,24 @@ TEST(SpawnTable, TheHostMayEnterInTheMiddle) {
     }
 }
 
-TEST(SpawnTable, SomeTestsDoOtherWork) {
+TEST(SpawnTable, SomeBlocksDoOtherWork) {
     const Values other = {one_entry, {table.u8(10), 5}, {parameter, 6}};
     play({"stage-e-02", walk_spawn_table, {self, 3}, other},
          {
-             {"func_80133574 in place of a spawn", {spawn_test, 0x80110EF4}, {}, {{0x80133574, 0, 6}}},
-             {"none while byte 0x800BF873 is set", {{spawn_test, 0x80110EF4}, {byte_873, 1}}, {}, {}},
-             {"a palette row copy", {{spawn_test, 0x80110F74}, {mem.u8(0x800BF9FA), 25}}, {}, {0x80111BE0}},
+             {"func_80133574 in place of a spawn", {condition_5, 0x80110EF4}, {}, {{0x80133574, 0, 6}}},
+             {"none while byte 0x800BF873 is set", {{condition_5, 0x80110EF4}, {progress_800BF873, 1}}, {}, {}},
+             {"a palette row copy", {{condition_5, 0x80110F74}, {mem.u8(0x800BF9FA), 25}}, {}, {0x80111BE0}},
          });
 }
 
-TEST(PaletteRowCopy, AddsOneMoveToTheFrame) {
-    constexpr Record move{0x80160000};
-    play({"stage-e-02", 0x80111BE0, {}, {{mem.u32(0x800BF544), move}, {mem.u32(0x800ED8C8), 0x80170000}}},
-         {{"adds",
+TEST(PaletteRowCopy, AppendsOneCopyPrimitive) {
+    constexpr Record primitive{0x80160000};
+    play({"stage-e-02", 0x80111BE0, {}, {{mem.u32(0x800BF544), primitive}, {mem.u32(0x800ED8C8), 0x80170000}}},
+         {{"appends",
            {},
            {},
-           {{0x80083CE0, move, halves({1008, 229, 16, 1}), 1008, 235}, {0x80083C30, 0x80170000, move}},
-           only({mem.u32(0x800BF544), move + 24})}});
+           {{0x80083CE0, primitive, halves({1008, 229, 16, 1}), 1008, 235}, {0x80083C30, 0x80170000, primitive}},
+           only({mem.u32(0x800BF544), primitive + 24})}});
 }
 
 TEST(PaletteAnimation, FollowsItsScripts) {
@@ -287,7 +291,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
               .accesses = {etc, load(first.u32(0)), load(script.u8(4)), load(script.u8(5)), store(first.u32(0)),
                            load(script.u8(1)), store(countdown), etc}},
              {"the last channel", {last_countdown, 0}, {}, uploads(3), {{last_countdown, 5}}},
-             {"held while byte 0x800BF873 is set", {byte_873, 1}, {}, {}, only()},
+             {"held while byte 0x800BF873 is set", {progress_800BF873, 1}, {}, {}, only()},
              {"held while the bit of value 2 of 0x800BFE56 is set", {{progress_800BFE56, 2}, {a0, 0}}, {}, {}, only()},
              {"the reset clears the countdowns", {a0, 0}, {}, {}, only({countdown, {0, 0, 0, 0, 0, 0}})},
          });
