@@ -33,7 +33,7 @@ enum ContactStep : u8 { awaiting_contact, starting_table, running_table };
 enum EventStep : u8 { awaiting_number, awaiting_hold_flag_clear, awaiting_resident_answer };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 6;
-constexpr s16 reach = 80, extent_82 = 160, extent_84 = 320, extent_86 = 320, set_up_heading = 1024;
+constexpr s16 set_up_80 = 80, set_up_82 = 160, set_up_84 = 320, set_up_86 = 320, set_up_heading = 1024;
 constexpr u8 appearance_start = 6, byte_step = 8, appearing_bit = 2;
 constexpr s16 value_1280 = 1280;
 constexpr s32 appearing_call = 56, appearing_call_second = 18;
@@ -61,10 +61,10 @@ constexpr Routine appear_routine{0x8010C588};
 
 void set_up() {
     v1 = self->appearance_phase();
-    self->reach() = reach;
-    self->half_82() = extent_82;
-    self->half_84() = extent_84;
-    self->half_86() = extent_86;
+    self->half_80() = set_up_80;
+    self->half_82() = set_up_82;
+    self->half_84() = set_up_84;
+    self->half_86() = set_up_86;
     self->half_54() = 0;
     self->heading() = set_up_heading;
     self->half_58() = 0;
@@ -102,7 +102,7 @@ Answer appearance_block() {
         self->main_state() = phase;  // Life::running
         self->appearance_phase() = 0;
         self->sub_step() = 0;
-        self->flags() = phase;  // ActorFlag::active
+        self->kind_active_byte() = phase;  // 1
         return done();
     }
 }
@@ -184,7 +184,7 @@ Answer contact_block() {
 
 /// Falls back to state 1, whichever block the table gives it.
 void fall_back(Int one) {
-    self->flags() = one;
+    self->kind_active_byte() = one;
     self->main_state() = one;
     self->appearance_phase() = 0;
     self->sub_step() = 0;

@@ -4,7 +4,7 @@
 // the quad list. The top byte of a face's second word is its depth mode, read whole: 1 takes the farthest vertex's
 // depth, 2 the nearest's, any other value the average, and every mode is linked. A face that fails a test
 // leaves the words already written where the next packet will overwrite them. Stage T holds the pair as it is; stage U
-// holds it with a deeper near window (face_list_steps.h), which no depth from the GTE reaches.
+// holds it with a near window that reaches 599 back (face_list_steps.h).
 #include "overlays/stage-s/renderers/face_list_steps.h"
 
 namespace stage_s::renderers {

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked_record = record(1);
 constexpr Address behave = 0x8010C6B8, appear = 0x8010C588;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354,
@@ -13,9 +13,9 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC
                   resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_80042728 = 0x80042728,
                   resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
-                step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), byte_2B = self.u8(0x2B),
-                table_status = self.u8(0x70), extent_84 = self.s16(0x84);
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4),
+                phase = self.u8(5), step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29),
+                byte_2B = self.u8(0x2B), table_status = self.u8(0x70), extent_84 = self.s16(0x84);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 indexed_bits = mem.u8(0x800BFA3D), progress_800BFA40 = mem.u8(0x800BFA40),
                 progress_800BFA41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
@@ -46,7 +46,7 @@ const Rows dispatch_rows{
      {{state, 0}, {phase, 1}, {step, 1}},
      {appear, 1},
      {appear},
-     only({{state, 1}, {phase, 0}, {step, 0}, {flags, 1}})},
+     only({{state, 1}, {phase, 0}, {step, 0}, {kind_active_byte, 1}})},
     {"a later appearance phase does nothing", {{state, 0}, {phase, 2}}, {}, {}, only()},
     {"the common step hands it to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
 };
@@ -104,19 +104,19 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
 }
 
 TEST(TableDispatchedObject, TheEventNeedsNumber6FAt18) {
-    const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {number_6F, 17}};
+    const Values without{{state, 2}, {kind_active_byte, 3}, {phase, 2}, {contact, 1}, {number_6F, 17}};
     play({"stage-q-01", behave, {self}, cases},
          {
              {"at 17 the object falls back to state 1",
               without,
               {},
               {{resident_8007778C, self}},
-              only({{flags, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
+              only({{kind_active_byte, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
              {"and resident_800517F8 once resident_8007778C answers",
               without,
               {resident_8007778C, 1},
               {resident_8007778C, {resident_800517F8, self}},
-              only({{flags, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
+              only({{kind_active_byte, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
          });
 }
 
@@ -125,7 +125,11 @@ TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
     play({"stage-q-01",
           behave,
           {self},
-          cases + placed + Values{{state, 2}, {number_6F, 18}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
+          cases + placed
+              + Values{{state, 2},
+                       {number_6F, 18},
+                       {self.u32(0xC0), linked_record},
+                       {linked_record.u32(0x40), 0x80123450}}},
          {
              {"the event",
               {{index, 3}, {indexed_bits, 0x21}},

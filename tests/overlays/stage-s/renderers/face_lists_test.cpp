@@ -106,7 +106,7 @@ TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth vertex overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"the fourth vertex raises a GTE error", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by the fourth vertex", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         // As for triangles, with the four depths.
         {"farthest",
@@ -168,7 +168,7 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsThatTakeTheAverageDepth) {
                     {packet.u32(48), 0x4040},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth vertex overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"the fourth vertex raises a GTE error", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by the fourth vertex", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {.name = "farthest is only noted",
          .given = depths(1, {400, 3200, 800, 1200}),
