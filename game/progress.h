@@ -925,6 +925,7 @@ inline constexpr Cell<u8> object_progress{0x800BFA35};  // stage A's pass-throug
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
 inline constexpr Cell<u8> sequence_count{0x800BFA37};
+inline constexpr Cell<u8> count_byte{0x800BFA37};  // stage F's effect, hand-over and counter steps: the count byte
 /// Stage A: the bursting object adds 1 each time a burst spawns its child; a step routine writes 2 as it spawns its
 /// own, and the spawn lists and a four-variant object's first worker test it.
 inline constexpr Cell<u8> progress_800BFA38{0x800BFA38};
@@ -1098,6 +1099,7 @@ inline constexpr Cell<u8> progress_800BFB02{0x800BFB02};
 inline constexpr Cell<u8> progress_800BFB04{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
 inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the turning actor's first sequence
+inline constexpr Cell<u8> progress_800BFB05{0x800BFB05};     // where its role is not known
 inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
 /// Stage I: nonzero takes the other branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> modes_2_and_4_branch{0x800BFB07};

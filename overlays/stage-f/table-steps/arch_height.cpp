@@ -12,13 +12,13 @@ namespace {
 using stage_f_rope::Rope;
 
 constexpr s32 band_start = 9376, band_length = 2559, arch_span = 2558;
-constexpr s32 rise = 128, base_y = -3340, report_above = 140;
+constexpr s32 sine_scale = 128, base_y = -3340, reported_y_offset = 140;
 
-/// Moves the actor on its path, then sets its height by where it stands on the band.
+/// Calls perform_move, then sets the actor's height by where its z lies in the band.
 Answer follow_arch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Rope> arch_record{s1};
+    constexpr Ref<Rope> arch_record{s1};  // the shared arch record, whose +0x60 to +0x64 the rope's record reaches
     constexpr Int along{v1}, angle{a0};
 
     ROUTINE(0x80125CA0, 10) {
@@ -36,10 +36,10 @@ Answer follow_arch() {
         BLOCK(0x80125CE8, 11);
         angle = divide_by<arch_span>(along * half_turn);
         CALL(resident_sin(angle), 0x80125D14, 13);
-        self->y() = s16(((v0 * rise) >> 12) + base_y);
+        self->y() = s16(((v0 * sine_scale) >> 12) + base_y);
         arch_record->line()->half_00() = 1;
         arch_record->line()->half_02() = self->z();
-        arch_record->line()->half_04() = s16(u16(self->y()) + report_above);
+        arch_record->line()->half_04() = s16(u16(self->y()) + reported_y_offset);
     finish:
         JOIN(0x80125D48, 5);
         return frame.ret();

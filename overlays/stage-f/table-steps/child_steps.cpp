@@ -1,5 +1,5 @@
-// Two steps that overlay tables run for an actor with a stepped child: one makes the child, the other starts it and
-// waits until it is through.
+// Two child steps that overlay tables run: one makes a child record for the actor, the other starts the child and
+// waits until its +0x5E reads 0.
 #include "game/actor.h"
 #include "game/services.h"
 #include "game/stage-f/support.h"
@@ -7,7 +7,7 @@
 namespace stage_f::table_steps {
 namespace {
 
-constexpr u8 make_a1 = 40, make_a2 = 8, start_a1 = 25, start_a2 = 4, child_selector = 1, child_started = 1;
+constexpr u8 make_a1 = 40, make_a2 = 8, start_a1 = 25, start_a2 = 4, spawn_a1 = 1, child_started = 1;
 
 struct Step {
     enum : u8 { starting, waiting };
@@ -22,7 +22,7 @@ Answer make_child() {
         frame.open();
         self = a0;
         CALL(resident_80041718(self, make_a1, make_a2), 0x80125AFC, 3);
-        CALL(spawn_carried_prop(self, child_selector), 0x80125B08, 6);
+        CALL(spawn_carried_prop(self, spawn_a1), 0x80125B08, 6);
         self->child_record() = v0;
         return frame.ret(1);
     }

@@ -1,6 +1,6 @@
-// Step routines that tables outside the overlay's code run: an effect followed by resident_800519E0 until it answers 0,
-// a timer that calls resident_80074590 every sixth call, and a choice by progress byte 0x800BFB05, the byte that also
-// picks the turning actor's first sequence. Each answers what its caller acts on.
+// Step routines that code outside the overlay reaches by address: an effect followed by resident_800519E0 until it
+// answers 0, a timer that calls resident_80074590 every sixth call, and a choice by progress byte 0x800BFB05, the byte
+// that also picks the turning actor's first sequence. Each answers what its caller acts on.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -9,16 +9,16 @@ namespace stage_f::table_steps {
 namespace {
 
 /// Values of phase_byte in the effect step.
-enum EffectPhase : u8 { start_effect, effect_countdown, waiting_for_set_up };
+enum EffectPhase : u8 { start_effect, effect_countdown, waiting_for_800519E0 };
 /// Values of phase_byte in the timer.
 enum TimerPhase : u8 { start_timer, timing };
 
-constexpr s16 effect_frames = 10;
+constexpr s16 effect_calls = 10;
 constexpr int effect = 0x805, effect_a2 = -20;
-constexpr u8 resident_800519E0_a1 = 15, flags_0B_value = 64;
+constexpr u8 resident_800519E0_a1 = 15, value_64 = 64;
 constexpr Address resident_800519E0_a3 = 0x801318E8;
 
-constexpr s16 timer_frames = 60, call_interval = 6;
+constexpr s16 timer_calls = 60, call_interval = 6;
 constexpr int timer_call_a0 = 8, timer_call_a1 = 6, timer_call_a2 = -30;
 
 /// Answers of the choice.
@@ -46,13 +46,13 @@ Answer effect_then_set_up() {
         BLOCK(0x8011DDF0, 3);
         if (phase == effect_countdown) goto count;
         BLOCK(0x8011DDFC, 3);
-        if (phase == waiting_for_set_up) goto attempt;
+        if (phase == waiting_for_800519E0) goto attempt;
         BLOCK(0x8011DE08, 2);
         goto answer_0;
 
     start:
         BLOCK(0x8011DE10, 8);
-        self->countdown() = effect_frames;
+        self->countdown() = effect_calls;
         CALL(spawn_effect_at_position(effect, word(self->position()), effect_a2), 0x8011DE30, 4);
         ++self->phase_byte();
     count:
@@ -67,7 +67,7 @@ Answer effect_then_set_up() {
              2);
         if (answer != 0) goto answer_0;
         BLOCK(0x8011DE98, 3);
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = value_64;
         answer = 1;
         goto finish;
     answer_0:
@@ -97,7 +97,7 @@ Answer sixty_call_timer() {
 
     start:
         BLOCK(0x8011DF78, 9);
-        self->countdown() = timer_frames;
+        self->countdown() = timer_calls;
         self->call_countdown() = call_interval;
         ++self->phase_byte();
         goto answer_0;
@@ -129,7 +129,7 @@ Answer choose_by_flag() {
 
     ROUTINE(0x8011E3D4, 5) {
         answer = choice_clear;
-        if (turning_actor_choice != 0) goto record;
+        if (progress_800BFB05 != 0) goto record;
         BLOCK(0x8011E3E8, 2);
         return ret();
 

@@ -1,4 +1,4 @@
-// Step routines that tables outside the overlay's code run, each answering 1 when its work is done: an effect burst
+// Step routines that code outside the overlay enters by address, each answering 0 or 1: an effect burst
 // around the record, the hand-over of the main actor and the wait for progress byte 0x800BF80E, the spawn of a
 // companion record with the count byte 0x800BFA37 raised, and the setting and testing of a mark.
 #include "game/main_actor.h"
@@ -66,16 +66,16 @@ Answer hand_over_main_actor() {
     }
 }
 
-/// The hand-over's first phase: the main actor, in a1, takes up state 41.
+/// The hand-over's first phase: the record in a1 (main_actor, as the hand-over passes it) takes state 41.
 Answer hand_over_phase_0() {
     constexpr Ref<Actor> self{a0};
-    constexpr Ref<MainActor> main{a1};
+    constexpr Ref<MainActor> a1_record{a1};
 
     ROUTINE(0x8011EE98, 8) {
         self->phase_byte() = wait_for_progress;
         progress_800BF80E = 0;
-        main->state() = state_41;
-        main->sub_state() = 0;
+        a1_record->state() = state_41;
+        a1_record->sub_state() = 0;
         return leave(0x8011EEC8);
     }
 }
@@ -108,7 +108,7 @@ Answer spawn_and_count() {
         frame.open();
         CALL(spawn_lone_variant(a0), 0x8011EEE4, 3);
         CALL(resident_8004D604(call_8004D604_a0, call_8004D604_a1), 0x8011EEF0, 10);
-        sequence_count = sequence_count + 1;
+        count_byte = count_byte + 1;
         return frame.ret(1);
     }
 }

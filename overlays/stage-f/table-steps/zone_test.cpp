@@ -1,12 +1,12 @@
 // The test whether the main actor, in state 2, stands in a box of x and z that its own u16 +0x80 and s16 +0x82 stretch.
-// The two answers that it leaves by are the stages' shared routines that only return.
+// The two exits that it leaves by are the routines at 0x80125DC8 and 0x80125DD0, which only return.
 #include "game/main_actor.h"
 
 namespace stage_f::table_steps {
 namespace {
 
 constexpr u8 tested_state = 2;
-constexpr s32 zone_x = 8988, zone_z = 8955, zone_width = 1800, zone_depth = 3400;
+constexpr s32 zone_x = 8988, zone_z = 8955, x_limit = 1800, z_limit = 3400;
 constexpr Address answer_no = 0x80125DC8, answer_as_found = 0x80125DD0;
 
 /// 1 when the main actor is in the zone. The offsets wrap at 16 bits before the signed compare, so a negative
@@ -21,10 +21,10 @@ Answer main_actor_in_zone() {
         w = u16(main_actor->half_80());
         h = main_actor->half_82();
         offset = u16(u16(main_actor->x()) - zone_x + w);
-        if (s32(h) + zone_width < s32(offset)) return leave(answer_no);
+        if (s32(h) + x_limit < s32(offset)) return leave(answer_no);
         BLOCK(0x80125DA8, 8);
         offset = u16(u16(main_actor->z()) - zone_z + u16(w));
-        return ret(s32(offset) <= s32(h) + zone_depth);
+        return ret(s32(offset) <= s32(h) + z_limit);
     }
 }
 

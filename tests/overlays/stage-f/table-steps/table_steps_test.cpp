@@ -8,9 +8,9 @@ constexpr Address resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C
                   resident_800519E0 = 0x800519E0, resident_80074590 = 0x80074590, spawn_lone_variant = 0x801173A8,
                   resident_8004D604 = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
-                phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B),
+                phase = self.u8(0x78), mark = self.u8(0xBF), byte_0B = self.u8(0x0B),
                 progress_800BFB05 = mem.u8(0x800BFB05), progress_800BF80E = mem.u8(0x800BF80E),
-                count = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85), main_sub_state = mem.u8(0x800E7E86);
+                count_byte = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85), main_sub_state = mem.u8(0x800E7E86);
 
 TEST(TableSteps, EffectThenSetUp) {
     play({"stage-f-01", 0x8011DDD0, {self}, {{mem.u32(0x800ECFBC), 0x80210000}}},
@@ -28,7 +28,7 @@ TEST(TableSteps, EffectThenSetUp) {
               {{resident_8007ADDC, self}, {resident_800519E0, self, 15, 0x80210000, 0x801318E8}},
               only({{countdown, 0}, {phase, 2}}),
               0},
-             {"an attempt works", {phase, 2}, {resident_800519E0, 0}, {resident_800519E0}, only({flags_0B, 64}), 1},
+             {"an attempt works", {phase, 2}, {resident_800519E0, 0}, {resident_800519E0}, only({byte_0B, 64}), 1},
              {"beyond", {phase, 3}, {}, {}, only(), 0},
          });
 }
@@ -104,16 +104,16 @@ TEST(TableSteps, HandsTheMainActorOverAndWaits) {
 TEST(TableSteps, SpawnsACompanionAndCounts) {
     play({"stage-f-01", 0x8011EED4, {self}, {}}, {
                                                      {"counts",
-                                                      {count, 4},
+                                                      {count_byte, 4},
                                                       {spawn_lone_variant, record(1)},
                                                       {{spawn_lone_variant, self}, {resident_8004D604, 54, 1}},
-                                                      only({count, 5}),
+                                                      only({count_byte, 5}),
                                                       1},
                                                      {"also when the spawn fails, and wraps",
-                                                      {count, 255},
+                                                      {count_byte, 255},
                                                       {spawn_lone_variant, 0},
                                                       {spawn_lone_variant, resident_8004D604},
-                                                      only({count, 0}),
+                                                      only({count_byte, 0}),
                                                       1},
                                                  });
 }
