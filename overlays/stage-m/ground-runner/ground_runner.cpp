@@ -1,7 +1,7 @@
-// The ground runner: an object that falls from a point along the spawning record's linked frame, runs off along the
-// ground while it grows, and ends when its time is up, when it meets a surface that ends it, when resident_80041AC0
-// answers negative, or when all runners are told to end. A companion record goes with it and is sent to its own
-// ending when the runner ends.
+// The ground runner: an object that starts 300 units along the x axis of the spawning record's linked frame, falls
+// until the ground probe reports contact and then keeps to the ground while its speed builds up and its size grows.
+// It ends when its lifetime timer is used up, when the probe reports a surface whose flag bit 15 is set, when
+// resident_80041AC0 answers negative, or when object_end_flag is set; then it sends its companion record to state 2.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -13,13 +13,14 @@
 namespace stage_m::ground_runner {
 namespace {
 
-/// The record that asks for a runner: it links the coordinate frame along whose x axis the runner starts.
-struct RunnerSource : Actor {
+/// The spawning record: it links the coordinate frame along whose x axis the runner starts.
+struct SpawningRecord : Actor {
     FIELD(Ptr<CoordinateRecord>, linked_frame, 0xC4)
     FIELD(u8, direction_flag, 0xBE)
 };
 
 struct GroundRunner : Actor {
+    FIELD(u8, active_byte, 0x00)  // 1 after set-up, 2 once the runner is ending
     FIELD(Ptr<Actor>, companion_record,
           0x10)                // the companion record, 0 when there is none; it links back from its own +0x10
     FIELD(u8, blocking, 0x5E)  // read together with blocked, never set here
@@ -32,7 +33,7 @@ struct GroundRunner : Actor {
     FIELD(s16, extent_84, 0x84)
     FIELD(s16, extent_86, 0x86)
     FIELD(u16, size, 0xB8)
-    FIELD(u8, direction_flag, 0xBE)  // it runs toward negative speed, and its heading is turned half a turn
+    FIELD(u8, direction_flag, 0xBE)  // nonzero negates the speed and turns the heading by half a turn
 };
 
 /// Values of the main state +4.
@@ -44,6 +45,8 @@ struct RunnerState {
 enum Motion : u8 { falling, on_ground };
 
 constexpr u8 runner_kind = 0x55;
+/// Values of the active byte.
+constexpr u8 active_after_set_up = 1, active_when_ending = 2;
 constexpr u8 byte_0B_value = 0xFF;
 /// The companion that the set-up asks the resident program for.
 constexpr s32 value_0xC02 = 0xC02;
@@ -58,8 +61,8 @@ constexpr s16 start_extent_80 = 15, start_extent_82 = 30;
 constexpr s32 falling_speed_step = 0x80, falling_speed_limit = 768, ground_speed_step = 0x200,
               ground_speed_limit = 0x1C00;
 constexpr s32 vertical_speed_step = 0x300, vertical_speed_limit = 0x2000;
-/// The two blocking tests: how far ahead, and at which two heights.
-constexpr s32 block_reach = 60, low_block_height = -30, high_block_height = 130;
+/// a1 and the two a2 of the blocking tests.
+constexpr s32 blocking_a1 = 60, blocking_a2_minus_30 = -30, blocking_a2_130 = 130;
 /// On the ground the runner's y grows by this before its probe, and by more where the probe reports no contact.
 constexpr s16 ground_y_step = 10, no_contact_y_step = 20;
 /// The bit of the probe's ground flags that ends the runner.
@@ -76,30 +79,30 @@ u32 extent_84_for(u16 size) { return u32(size) * 5 >> 5; }
 /// a0: the spawning record. v0: the new runner, or 0.
 Answer spawn_ground_runner() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<RunnerSource> source{s3};
-    constexpr Ref<GroundRunner> made{s2};
+    constexpr Ref<SpawningRecord> spawning{s3};
+    constexpr Ref<GroundRunner> new_record{s2};
 
     ROUTINE(0x80117FD8, 11) {
         frame.open();
-        source = a0;
+        spawning = a0;
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x80118004, 3);
-        made = v0;
-        if (!made) goto not_allocated;
+        new_record = v0;
+        if (!new_record) goto not_allocated;
         BLOCK(0x80118010, 17);
-        made->behaviour() = Routine{0x801179BC};
-        made->kind() = runner_kind;
-        made->variant() = 0;
+        new_record->behaviour() = Routine{0x801179BC};
+        new_record->kind() = runner_kind;
+        new_record->variant() = 0;
         scratch_offset_vector->x() = start_offset;
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(source->linked_frame()), 0x80118054, 29);
-        made->x() = placed_axis(source->linked_frame()->translation_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(source->linked_frame()->translation_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(source->linked_frame()->translation_z(), scratch_rotated_vector->z());
-        made->byte_2A() = source->byte_2A();
-        made->direction_flag() = source->direction_flag();
+        CALL(turn_scratch_offset(spawning->linked_frame()), 0x80118054, 29);
+        new_record->x() = placed_axis(spawning->linked_frame()->translation_x(), scratch_rotated_vector->x());
+        new_record->y() = placed_axis(spawning->linked_frame()->translation_y(), scratch_rotated_vector->y());
+        new_record->z() = placed_axis(spawning->linked_frame()->translation_z(), scratch_rotated_vector->z());
+        new_record->byte_2A() = spawning->byte_2A();
+        new_record->direction_flag() = spawning->direction_flag();
         spawned_object_count = spawned_object_count + 1;
-        v0 = made;
+        v0 = new_record;
         goto finish;
     not_allocated:
         BLOCK(0x801180C8, 1);
@@ -125,7 +128,7 @@ Answer set_up() {
         self->ground_contact() = 0;
         self->blocked() = 0;
         self->blocking() = 0;
-        self->flags() = ActorFlag::active;
+        self->active_byte() = active_after_set_up;
         self->cleared_64() = 0;
         self->cleared_66() = 0;
         self->timer() = lifetime;
@@ -192,10 +195,10 @@ Answer test_blocking() {
         }
         BLOCK(0x80117BB8, 9);
         heading = s16(heading);
-        CALL(resident_80045CAC(self, block_reach, low_block_height, heading), 0x80117BDC, 2);
+        CALL(resident_80045CAC(self, blocking_a1, blocking_a2_minus_30, heading), 0x80117BDC, 2);
         if (hit == 0) {
             BLOCK(0x80117BE4, 8);
-            CALL(resident_80045CAC(self, block_reach, high_block_height, heading), 0x80117C04, 2);
+            CALL(resident_80045CAC(self, blocking_a1, blocking_a2_130, heading), 0x80117C04, 2);
             if (hit == 0) return done();
         }
         BLOCK(0x80117C0C, 1);
@@ -204,10 +207,10 @@ Answer test_blocking() {
     }
 }
 
-/// The ground probe: `contact` takes its bit 0, a surface with the ending bit zeroes the timer, and a contact takes
-/// the ground's heading.
+/// The ground probe: the ground contact byte takes its bit 0, a surface with the ending bit zeroes the timer, and a
+/// contact takes the ground's heading.
 Answer probe_ground() {
-    constexpr Int heading{a3}, found{v0};
+    constexpr Int heading{a3}, contact_flags{v0};
 
     SECTION(0x80117C54) {
         BLOCK(0x80117C54, 4);
@@ -219,17 +222,17 @@ Answer probe_ground() {
         }
         BLOCK(0x80117C80, 4);
         CALL(query_ground_contact(self, 0, 0, s16(heading)), 0x80117C90, 4);
-        self->ground_contact() = found;
-        if (u8(found) == 0) return done();
+        self->ground_contact() = contact_flags;
+        if (u8(contact_flags) == 0) return done();
         BLOCK(0x80117CA0, 5);
         if (probe_result_flags & ending_surface) {
             BLOCK(0x80117CB4, 1);
             self->timer() = 0;
         }
         BLOCK(0x80117CB8, 5);
-        found = self->ground_contact() & 1;
-        self->ground_contact() = found;
-        if (found == 0) return done();
+        contact_flags = self->ground_contact() & 1;
+        self->ground_contact() = contact_flags;
+        if (contact_flags == 0) return done();
         BLOCK(0x80117CCC, 2);
         CALL(resident_80049674(self), 0x80117CD4, 4);
         self->ground_heading() = u16(probe_result_angle);
@@ -256,10 +259,10 @@ Answer fall() {
         self->fine_y() = self->fine_y() + vertical;
         RUN(0x80117B9C, 0x80117C0C, test_blocking());
         BLOCK(0x80117C10, 6);
-        if (self->blocked() != 0 || self->blocking() != 0) goto direction;
+        if (self->blocked() != 0 || self->blocking() != 0) goto call_80041AC0;
         BLOCK(0x80117C28, 2);
         CALL(stage_objects::perform_move(self, 1), 0x80117C30);
-    direction:
+    call_80041AC0:
         BLOCK(0x80117C30, 2);
         CALL(resident_80041AC0(self), 0x80117C38, 2);
         if (s32(v0) < 0) {
@@ -293,10 +296,10 @@ Answer run_on_ground() {
         self->speed() = speed;
         RUN(0x80117D68, 0x80117DD8, test_blocking());
         BLOCK(0x80117DDC, 6);
-        if (self->blocked() != 0 || self->blocking() != 0) goto direction;
+        if (self->blocked() != 0 || self->blocking() != 0) goto call_80041AC0;
         BLOCK(0x80117DF4, 2);
         CALL(stage_objects::perform_move(self, 0), 0x80117DFC);
-    direction:
+    call_80041AC0:
         BLOCK(0x80117DFC, 2);
         CALL(resident_80041AC0(self), 0x80117E04, 2);
         if (s32(v0) < 0) {
@@ -317,8 +320,8 @@ Answer run_on_ground() {
     }
 }
 
-/// The running state: unless all runners are told to end or objects are held still, a step of motion, then the
-/// timer, the growth and the extents; every run ends by setting +0x01.
+/// The running state: unless object_end_flag or hold_flag_byte is set, a step of motion, then the timer, the growth
+/// and the extents; every run ends by setting +0x01.
 Answer run() {
     constexpr Int motion{v1}, left{v0}, size{v0}, extent{v1};
 
@@ -326,7 +329,7 @@ Answer run() {
         BLOCK(0x80117AB0, 5);
         if (stage_m_object_end_flag != 0) {
             BLOCK(0x80117AC4, 3);
-            self->flags() = ActorFlag::flag_0x02;
+            self->active_byte() = active_when_ending;
             self->main_state() = RunnerState::ending;
             goto tail;
         }
@@ -350,7 +353,7 @@ Answer run() {
         left = self->timer();
         if (left == 0) {
             BLOCK(0x80117EE4, 4);
-            self->flags() = ActorFlag::flag_0x02;
+            self->active_byte() = active_when_ending;
             self->main_state() = RunnerState::ending;
             goto extents;
         }

@@ -10,7 +10,7 @@ namespace {
 constexpr s16 home_x = 9100, home_y = -7800, home_z = 12032;
 /// The object waits this far from home toward negative y, and moves back by a step a run.
 constexpr s16 short_of_home = 2000, approach_step = 16;
-constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200, set_up_value = 700;
+constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200, value_700 = 700;
 constexpr s32 value_12 = 12, value_3 = 3;
 /// Bit of `progress_800BFA1A` with which the object starts active at home.
 constexpr u8 starts_in_place = 0x02;
@@ -36,10 +36,10 @@ void set_up_fields() {
     self->half_86() = set_up_86;
     self->idle_angle() = quarter_turn;
     v1 = self->idle_angle();
-    self->set_up_value() = set_up_value;
+    self->half_78() = value_700;
     self->home_z() = home_z;
     self->z() = home_z;
-    self->flags() = 1;
+    self->active_byte() = 1;
     self->byte_29() = 0;
     self->bob_phase() = 0;
     self->frame_counter() = 0;
@@ -48,7 +48,7 @@ void set_up_fields() {
     self->second_idle_angle() = 0;
     self->home_x() = home_x;
     self->base_height() = home_y;
-    self->timer() = 0;
+    self->half_40() = 0;
     self->y() = home_y;
     self->x() = home_x;
     self->heading() = v1;
@@ -65,7 +65,7 @@ void hold_home_and_turn() {
 /// a0: the tail object. One run of its life; no result.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int lifecycle{s1}, one{s2}, phase{v1}, found{v0}, target_angle{a0};
+    constexpr Int lifecycle{s1}, one{s2}, phase{v1}, answer{v0}, target_angle{a0};
 
     ROUTINE(0x80116520, 10) {
         frame.open();
@@ -136,11 +136,11 @@ Answer behave() {
         self->y() = self->base_height();
         CALL(resident_8006E1E4(self), 0x801166C8, 5);
         self->phase() = self->phase() + 1;
-        goto test_and_step;
+        goto call_8007778C;
     still_approaching:
         BLOCK(0x801166DC, 2);
         CALL(resident_8006CBA8(self->position()), 0x801166E4, 2);
-        goto test_and_step;
+        goto call_8007778C;
 
     wait_to_activate:
         BLOCK(0x801166EC, 4);
@@ -153,10 +153,10 @@ Answer behave() {
         CALL(resident_sin(s16(self->bob_phase())), 0x80116710, 9);
         bob_around_base(self, v0);
         a0 = self;
-    test_and_step:
+    call_8007778C:
         JOIN(0x80116734, 2);
         CALL(resident_8007778C(self), 0x8011673C, 2);
-        if (found == 0) goto out;
+        if (answer == 0) goto out;
         BLOCK(0x80116744, 2);
         CALL(resident_800517F8(self), 0x8011674C, 2);
         goto out;
@@ -261,7 +261,7 @@ Answer behave() {
         if (self->test_latch() != 0) goto publish;
         BLOCK(0x80116980, 2);
         CALL(test_cone(self), 0x80116988, 2);
-        if (found == 0) goto publish;
+        if (answer == 0) goto publish;
         BLOCK(0x80116990, 2);
         CALL(resident_80051844(self), 0x80116998);
     publish:

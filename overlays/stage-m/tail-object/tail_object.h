@@ -19,12 +19,13 @@ enum ActivePhase : u8 { idling, alerted, phase_2, phase_3 };
 
 /// Of stage H's record family: it plays mesh animations on its linked part, and it bobs around its base height.
 struct TailObject : MorphActor {
-    FIELD(u8, test_latch, 0x01)  // while 0 every active run ends with the range-and-direction test
+    FIELD(u8, active_byte, 0x00)  // 1 after set-up
+    FIELD(u8, test_latch, 0x01)   // while 0 every active run ends with the range-and-direction test
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, phase, 0x05)
     FIELD(u16, idle_angle, 0x62)  // the heading follows it while not alerted
     FIELD(u16, second_idle_angle, 0x76)
-    FIELD(u16, set_up_value, 0x78)  // written once, read by nothing here
+    FIELD(u16, half_78, 0x78)  // 700, set once
     FIELD(u16, home_x, 0x7A)
     FIELD(u16, home_z, 0x7E)
     FIELD(Ptr<Part>, linked_part, 0xC0)  // whose +0x08 angle spins and whose mesh the stepper rewrites

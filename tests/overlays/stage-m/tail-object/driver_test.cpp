@@ -9,18 +9,19 @@ constexpr Address behave = 0x80116520, resident_80051B70 = 0x80051B70, resident_
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, step_mesh_animation = 0x80114ECC,
                   face_step = 0x801159FC, capture_step = 0x80115B28, closing_step = 0x80115EEC, test_cone = 0x801163C4,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8;
-constexpr Place lifecycle = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1),
+constexpr Place lifecycle = self.u8(4), phase = self.u8(5), animation_selector = self.u8(7), test_latch = self.u8(1),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56),
-                bob_phase = self.u16(0x60), idle_angle = self.u16(0x62), second_angle = self.u16(0x76),
-                base_height = self.s16(0x7C), part_angle = part.u16(8), in_place_bits = mem.u8(0x800BFA1A),
+                bob_phase = self.u16(0x60), idle_angle = self.u16(0x62), second_idle_angle = self.u16(0x76),
+                base_height = self.s16(0x7C), part_angle = part.u16(8), progress_800BFA1A = mem.u8(0x800BFA1A),
                 progress_800BF841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), alert = mem.u8(0x1F800246),
-                published = mem.s16(0x1F800240), object_ptr = mem.u32(0x1F800248), main_y = mem.s16(0x800E7EB2);
+                tail_object_position = mem.s16(0x1F800240), tail_object_ptr = mem.u32(0x1F800248),
+                main_y = mem.s16(0x800E7EB2);
 
 // ---- arrival ----
 
 TEST(TailObjectDriver, SetUp) {
-    const Values dirty{{self.u8(0x29), 1},  {bob_phase, 9},    {self.u16(0x64), 9}, {self.u16(0x54), 9},
-                       {self.u16(0x58), 9}, {second_angle, 9}, {self.u16(0x40), 9}};
+    const Values dirty{{self.u8(0x29), 1},  {bob_phase, 9},         {self.u16(0x64), 9}, {self.u16(0x54), 9},
+                       {self.u16(0x58), 9}, {second_idle_angle, 9}, {self.u16(0x40), 9}};
     const Values set_up{{self.s16(0x80), {400, 800, 100, 200}},
                         {idle_angle, 1024},
                         {self.u16(0x78), 700},
@@ -32,13 +33,13 @@ TEST(TailObjectDriver, SetUp) {
                         {self.u16(0x64), 0},
                         {self.u16(0x54), 0},
                         {self.u16(0x58), 0},
-                        {second_angle, 0},
+                        {second_idle_angle, 0},
                         {self.u16(0x7A), 9100},
                         {base_height, -7800},
                         {self.u16(0x40), 0},
                         {x, 9100},
                         {heading, 1024},
-                        {object_ptr, self}};
+                        {tail_object_ptr, self}};
     play({"stage-m-01", behave, {self}, dirty},
          {
              {"the set-up call answers nonzero: nothing changes",
@@ -52,12 +53,12 @@ TEST(TailObjectDriver, SetUp) {
               {{resident_80051B70, self, 12, 3, with({ra, 0x801165C4})}, {resident_8006CBA8, self + 0x2C}},
               only(set_up + Values{{phase, 1}, {y, -9800}})},
              {"already in place: active at once",
-              {in_place_bits, 0xFD | 2},
+              {progress_800BFA1A, 0xFD | 2},
               {},
               {resident_80051B70, {resident_8006CBA8, self + 0x2C}},
               only(set_up + Values{{lifecycle, 1}, {y, -7800}})},
              {"another bit is not in place",
-              {in_place_bits, 0xFD},
+              {progress_800BFA1A, 0xFD},
               {},
               {resident_80051B70, resident_8006CBA8},
               set_up + Values{{lifecycle, 0}, {phase, 1}, {y, -9800}}},
@@ -76,14 +77,14 @@ TEST(TailObjectDriver, SetUp) {
                          {self.u16(0x64), 0},
                          {self.u16(0x54), 0},
                          {self.u16(0x58), 0},
-                         {second_angle, 0},
+                         {second_idle_angle, 0},
                          {self.u16(0x7A), 9100},
                          {base_height, -7800},
                          {self.u16(0x40), 0},
                          {y, -7800},
                          {x, 9100},
                          {heading, 1024},
-                         {object_ptr, self},
+                         {tail_object_ptr, self},
                          {phase, 1},
                          {y, -9800}}},
          });
@@ -111,7 +112,7 @@ TEST(TailObjectDriver, WaitApproachAndActivation) {
                resident_8007778C,
                {resident_800517F8, self}},
               only({phase, 3})},
-             {"bobs while the gate is shut",
+             {"bobs while object_gate_byte is set",
               {{phase, 3}, {gate, 1}, {bob_phase, 4032}},
               {math::sin, -1},
               {{math::sin, 4032}, resident_8007778C},
@@ -128,12 +129,26 @@ TEST(TailObjectDriver, WaitApproachAndActivation) {
 
 // ---- the active lifecycle ----
 
-const Values idling{
-    {self.u32(0xC0), part}, {lifecycle, 1},     {phase, 0}, {base_height, -7800}, {main_y, -7800}, {second_angle, 4090},
-    {idle_angle, 4092},     {part_angle, 4090}, {x, 100},   {y, -7000},           {z, 200}};
+const Values idling{{self.u32(0xC0), part},
+                    {lifecycle, 1},
+                    {phase, 0},
+                    {base_height, -7800},
+                    {main_y, -7800},
+                    {second_idle_angle, 4090},
+                    {idle_angle, 4092},
+                    {part_angle, 4090},
+                    {x, 100},
+                    {y, -7000},
+                    {z, 200}};
 /// What every idle run writes, with the sine at 0.
-const Values idled{{x, 9100},        {z, 12032},      {second_angle, 10}, {idle_angle, 4},
-                   {part_angle, 58}, {bob_phase, 64}, {y, -7800},         {published, {9100, -7800, 12032}}};
+const Values idled{{x, 9100},
+                   {z, 12032},
+                   {second_idle_angle, 10},
+                   {idle_angle, 4},
+                   {part_angle, 58},
+                   {bob_phase, 64},
+                   {y, -7800},
+                   {tail_object_position, {9100, -7800, 12032}}};
 
 TEST(TailObjectDriver, Idle) {
     play({"stage-m-01", behave, {self}, idling, {math::sin, 0}},
@@ -141,14 +156,14 @@ TEST(TailObjectDriver, Idle) {
              {"idles at home",
               {},
               {},
-              {{step_mesh_animation, self, with({{idle_angle, 4}, {second_angle, 10}, {ra, 0x801167C8}})},
+              {{step_mesh_animation, self, with({{idle_angle, 4}, {second_idle_angle, 10}, {ra, 0x801167C8}})},
                {math::sin, 0},
                {test_cone, self}},
               only(idled + Values{{heading, 4}})},
              {.name = "the spin is stored before it is kept to 12 bits",
               .stores = {{x, 9100},
                          {z, 12032},
-                         {second_angle, 10},
+                         {second_idle_angle, 10},
                          {idle_angle, 4},
                          {heading, 4},
                          {part_angle, 4154},
@@ -156,23 +171,23 @@ TEST(TailObjectDriver, Idle) {
                          {y, -7800},
                          {bob_phase, 64},
                          {base_height, -7800},
-                         {published, {9100, -7800, 12032}}}},
+                         {tail_object_position, {9100, -7800, 12032}}}},
              {"turns to the reference point when alerted",
               {{alert, 1}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 5}},
               {{resident_800782B0, 100}, {resident_angle_approach, 0x654}},
               {step_mesh_animation,
-               {resident_800782B0, self + 0x2C, 10, 20, with({{animation, 1}, {phase, 1}})},
+               {resident_800782B0, self + 0x2C, 10, 20, with({{animation_selector, 1}, {phase, 1}})},
                {resident_angle_approach, 100 - 1024, 5, 128},
                math::sin,
                test_cone},
-              only(idled + Values{{heading, 0x654}, {animation, 1}, {phase, 1}})},
+              only(idled + Values{{heading, 0x654}, {animation_selector, 1}, {phase, 1}})},
              {"a range test that passes calls resident_80051844",
               {},
               {test_cone, 1},
               {step_mesh_animation, math::sin, {test_cone, self}, {resident_80051844, self}},
               only(idled + Values{{heading, 4}})},
-             {"with the latch set there is no range test, but the position is published",
-              {latch, 1},
+             {"with the test latch set there is no range test, but the position is published",
+              {test_latch, 1},
               {},
               {step_mesh_animation, math::sin},
               only(idled + Values{{heading, 4}})},
@@ -203,16 +218,20 @@ TEST(TailObjectDriver, BaseHeightFollowsTheMainActor) {
 }
 
 TEST(TailObjectDriver, LaterPhases) {
-    const Values active{{self.u32(0xC0), part}, {lifecycle, 1},    {x, 1}, {y, 2}, {z, 3},
-                        {second_angle, 4090},   {idle_angle, 4092}};
-    const Values published_as_given{{published, {1, 2, 3}}};
+    const Values active{{self.u32(0xC0), part},    {lifecycle, 1},    {x, 1}, {y, 2}, {z, 3},
+                        {second_idle_angle, 4090}, {idle_angle, 4092}};
+    const Values published_as_given{{tail_object_position, {1, 2, 3}}};
     play({"stage-m-01", behave, {self}, active},
          {
              {"alerted: the idle steps, then the shared step",
               {phase, 1},
               {},
               {{face_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, test_cone},
-              only({{x, 9100}, {z, 12032}, {second_angle, 10}, {idle_angle, 4}, {published, {9100, 2, 12032}}})},
+              only({{x, 9100},
+                    {z, 12032},
+                    {second_idle_angle, 10},
+                    {idle_angle, 4},
+                    {tail_object_position, {9100, 2, 12032}}})},
              {"alerted with 0x800BF841 set: the shared step alone",
               {{phase, 1}, {progress_800BF841, 1}},
               {},

@@ -10,13 +10,14 @@ constexpr Place selector = self.u8(7), counter = self.u16(0x64);
 
 /// The case bodies, and the ten words of the table: each case once, the stepping one under selectors 5, 6 and 8, and
 /// the no-animation case under 9.
-constexpr Address held_8 = 0x80114F0C, restarting_7 = 0x80114F60, held_6 = 0x80114FBC, held_14 = 0x80115010,
-                  held_6_b = 0x80115064, stepping_25 = 0x801150B8, held_10 = 0x80115128, nothing = 0x80115180;
-const Values scene{
-    {self.u32(0xC0), part},
-    {part.u32(0x40), mesh},
-    {mem.u32(animation_case_table),
-     {held_8, restarting_7, held_6, held_14, held_6_b, stepping_25, stepping_25, held_10, stepping_25, nothing}}};
+constexpr Address held_8 = 0x80114F0C, restarting_7 = 0x80114F60, held_6_shared = 0x80114FBC,
+                  held_14_shared = 0x80115010, held_6 = 0x80115064, stepping_25 = 0x801150B8, held_10 = 0x80115128,
+                  nothing = 0x80115180;
+const Values scene{{self.u32(0xC0), part},
+                   {part.u32(0x40), mesh},
+                   {mem.u32(animation_case_table),
+                    {held_8, restarting_7, held_6_shared, held_14_shared, held_6, stepping_25, stepping_25, held_10,
+                     stepping_25, nothing}}};
 
 /// A row that plays the selector's animation at `frame`, whose word in the frame table is known.
 Row played(const char* name, u8 in_selector, u16 frame, Address frames, Address back, u16 frame_after, s32 result,
@@ -33,7 +34,7 @@ Row played(const char* name, u8 in_selector, u16 frame, Address frames, Address 
 TEST(MeshAnimation, AnimationsCountAndEnd) {
     play({"stage-m-01", step_mesh_animation, {self}, scene},
          {
-             played("first frame", 0, 0, 0x8011D128, 0x80114F34, 1, 0),
+             played("frame 0", 0, 0, 0x8011D128, 0x80114F34, 1, 0),
              played("the last frame", 0, 6, 0x8011D128, 0x80114F34, 7, 0),
              played("past the last frame holds it", 0, 7, 0x8011D128, 0x80114F34, 7, 1),
              played("restarting: counts", 1, 5, 0x8011DEBC, 0x80114F88, 6, 0),
