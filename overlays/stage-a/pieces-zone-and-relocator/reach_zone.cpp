@@ -37,7 +37,7 @@ void shrink(Cell<s16> level) {
 void set_up() {
     self->flags_0B() = flags_0B_value;
     self->routine_18() = draw_four_particles;
-    self->height() = vertical_extent;
+    self->vertical_extent_86() = vertical_extent;
     self->vertical_offset() = 0;
     self->hold_counter() = 0;
     if (zone_made_active()) {

@@ -30,7 +30,7 @@ Answer set_up() {
         self->half_82() = 120;
         self->vertical_offset() = 160;
         self->flags() = ActorFlag::active;
-        self->height() = 136;
+        self->vertical_extent_86() = 136;
         self->byte_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
@@ -52,7 +52,7 @@ Answer act() {
             IF (AT(0x80140F14, 4, self->sub_state() == 0)) {
                 BLOCK(0x80140F24, 7);
                 self->vertical_offset() = narrow_offset;
-                self->height() = narrow_extent;
+                self->vertical_extent_86() = narrow_extent;
                 ++self->sub_state();
             }
         }

@@ -119,10 +119,10 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
           {{life, 1}, {progress_word, 0x100}, {level, 256}, {reach, 50}, {other.u8(6), 9}},
           {find_overlapping_kind_1_record, other}},
          {
-             {.name = "set up on",
+             {.name = "set up active",
               .given = {life, 0},
               .stores = {common, {level, 256}, {life, 1}, {reach, 50}, {self.u8(0), 1}, {self.u16(0x82), 100}}},
-             {.name = "set up off",
+             {.name = "set up idle",
               .given = {{life, 0}, {progress_word, 0}},
               .stores = {common, {life, 2}, {reach, 0}, {level, 0}, {self.u8(0), 2}, {self.u16(0x82), 0}}},
              {"grows while resident_8007778C answers 0",
@@ -168,7 +168,7 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
 
 TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
     constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;
-    const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
+    const Calls acting_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
     const Values byte_01_set = {self.u8(1), 1};
     play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
          {
@@ -187,13 +187,13 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
              {"acting, sub-state 1",
               {life, {2, 1}},
               {},
-              closing_calls,
+              acting_calls,
               only({byte_01_set, {self.u16(0x84), {90, 80}}, {self.u8(6), 1}})},
-             {"narrowed already", {life, {2, 1, 1}}, {}, closing_calls, only(byte_01_set)},
+             {"narrowed already", {life, {2, 1, 1}}, {}, acting_calls, only(byte_01_set)},
              {"relocates at sub-state 2",
               {life, {2, 2}},
               {},
-              {closing_calls,
+              {acting_calls,
                {0x80042354, 1, 1},
                {0x8004D4C4, 27, 1, 0x800BF870, 0x800E7E80},
                {0x8004B0D8, self},
@@ -204,7 +204,7 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
                     {mem.u8(0x800BFA44), 3},
                     {life, 3}})},
              {"relocates at sub-state 3", {life, {2, 3}}, {}, {etc}, {life, 3}},
-             {"sub-state 4", {life, {2, 4}}, {}, closing_calls, only(byte_01_set)},
+             {"sub-state 4", {life, {2, 4}}, {}, acting_calls, only(byte_01_set)},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
