@@ -1,12 +1,12 @@
-// Stage G's per-frame dispatcher. The main actor's state decides, through a table of the stage's data, whether its
-// contact passes and the edge probe run; then every stage object of the third list meets the other lists, and last
-// the position trigger may fire for the main actor.
+// Stage G's per-frame dispatcher. The main actor's state byte decides, through a table of the stage's data, whether
+// the object-pass case (its contact pass, the first-list pass and the edge probe) runs; then the kind pass walks the
+// third list, and last the position trigger may fire for the main actor.
 #include "overlays/stage-g/stage-passes/passes.h"
 
 namespace stage_g::stage_passes {
 namespace {
 
-/// For each main actor state below 8, where the dispatch goes on: the main actor's passes, or the stage objects.
+/// For each main actor state below 8, where the dispatch goes on: the object-pass case, or the kind pass.
 constexpr Table<u32> state_table{0x8010938C};
 constexpr u32 listed_states = 8;
 
@@ -14,19 +14,19 @@ Answer dispatch_stage() {
     constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
     constexpr Ref<MainActor> actor{s2};
     constexpr Entry entry{s0};
-    constexpr Ref<Actor> object{a1}, stage_object{a0};
+    constexpr Ref<Actor> object{a1}, kind_pass_object{a0};
     constexpr Cursor<EdgeEntry> edge_entry{s1};
-    constexpr Int probed{s0}, edge{s3}, state{v1}, kind{v1}, side{v0};
+    constexpr Int entry_counter{s0}, value_7{s3}, state{v1}, kind{v1}, side{v0};
 
     ROUTINE(0x801122A4, 10) {
         frame.open();
         actor = main_actor;
         CALL(resident_8002288C(main_actor), 0x801122CC, 5);
-        if (u32(state = actor->flags()) >= listed_states) goto stage_objects;
+        if (u32(state = actor->state_byte()) >= listed_states) goto kind_pass;
         BLOCK(0x801122E0, 7);
         JUMP(state_table[state])
         CASE(0x801122FC, 4) {
-            if (actor->count_16E() == 0) goto first_list;
+            if (actor->half_16E() == 0) goto first_list;
             BLOCK(0x8011230C, 4);
             if (progress_800BF80D != 0) goto first_list;
             BLOCK(0x8011231C, 5);
@@ -77,19 +77,19 @@ Answer dispatch_stage() {
             BLOCK(0x80112468, 2);
             CALL(meet_second_list(actor), 0x80112470, 6);
 
-            if (!progress_800BF816) goto stage_objects;
+            if (!progress_800BF816) goto kind_pass;
             BLOCK(0x80112488, 5);
-            if (progress_800BF817 != byte_817_for_probe) goto stage_objects;
+            if (progress_800BF817 != byte_817_for_probe) goto kind_pass;
             BLOCK(0x8011249C, 5);
-            if (progress_800BFE56 & probe_skip_bit) goto stage_objects;
+            if (progress_800BFE56 & probe_skip_bit) goto kind_pass;
             BLOCK(0x801124B0, 4);
-            edge_entry = edge_table, probed = 0, edge = edge_state;
+            edge_entry = edge_table, entry_counter = 0, value_7 = edge_state;
             do {
                 JOIN(0x801124C0, 3);
                 CALL(push_out_of_box(actor, edge_entry), 0x801124CC, 3);
                 if (side == 0) goto next_entry;
                 BLOCK(0x801124D8, 5);
-                if (actor->flags() & bit_2) goto next_entry;
+                if (actor->state_byte() & bit_2) goto next_entry;
                 BLOCK(0x801124EC, 5);
                 if (actor->state() > highest_state_sent) goto next_entry;
                 BLOCK(0x80112500, 6);
@@ -97,28 +97,28 @@ Answer dispatch_stage() {
             next_entry:
                 JOIN(0x80112518, 4);
                 ++edge_entry;
-            } while (++probed < edge_entry_count);
+            } while (++entry_counter < edge_entry_count);
         }
         ALSO(0x80112528);
         END_JUMP
 
-    stage_objects:
+    kind_pass:
         BLOCK(0x80112528, 9);
         s1 = scratchpad;
         if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto position_trigger;
         do {
             BLOCK(0x8011254C, 10);
-            take_then_count(entry, stage_object, outer_pass_cursor);
-            if (stage_object->flags() & ActorFlag::flag_0x02) goto next_object;
+            take_then_count(entry, kind_pass_object, outer_pass_cursor);
+            if (kind_pass_object->flags() & ActorFlag::flag_0x02) goto next_object;
             BLOCK(0x80112574, 5);
-            if ((kind = stage_object->kind()) == kind_0) goto meet;
+            if ((kind = kind_pass_object->kind()) == kind_0) goto pair_pass;
             BLOCK(0x80112588, 2);
-            if (kind == kind_4) goto meet;
+            if (kind == kind_4) goto pair_pass;
             BLOCK(0x80112590, 3);
             if (kind != kind_5) goto next_object;
-        meet:
+        pair_pass:
             BLOCK(0x8011259C, 2);
-            CALL(pair_with_first_lists(stage_object), 0x801125A4, 1);
+            CALL(pair_with_first_lists(kind_pass_object), 0x801125A4, 1);
         next_object:
             JOIN(0x801125A8, 4);
         } while (outer_pass_cursor != 0);

@@ -34,7 +34,7 @@ struct EdgeEntry : Record {
 };
 inline constexpr Address edge_table = 0x801287E8;
 constexpr int edge_entry_count = 2;
-/// The high half of the edge table's address, which the probe leaves in v0 when progress_800BF817 is not 7.
+/// The high half of the edge table's address, which the probe leaves in v0 when bit 2 of progress_800BFE56 is set.
 constexpr u32 edge_table_page = 0x80130000;
 
 /// The probe runs only while progress_800BF817 is 7 and bit 2 of progress_800BFE56 (the u16 at 0x800BFE56) is clear.
@@ -45,14 +45,14 @@ constexpr u8 bit_2 = 0x04;
 /// Only a record whose byte +0x05 is below 2 is sent into it.
 constexpr u8 highest_state_sent = 1;
 
-/// Sends the record into the edge state, and writes the side that it was pushed out through (1 to 4), less 1 and
-/// shifted left 6, to its byte +0x2B.
+/// Writes edge_state to the record's state byte and its byte +0x05, clears +0x06 and +0x07, and writes the side that
+/// it was pushed out through (1 to 4), less 1 and shifted left 6, to its contact mark +0x2B.
 inline void enter_edge_state(Ptr<MainActor> record, s32 side) {
-    record->flags() = edge_state;
-    record->direction_byte() = u8((side - 1) << 6);
+    record->state_byte() = edge_state;
+    record->contact_mark() = u8((side - 1) << 6);
     record->state() = edge_state;
     record->sub_state() = 0;
-    record->step() = 0;
+    record->byte_07() = 0;
 }
 
 // ---- the position trigger ----

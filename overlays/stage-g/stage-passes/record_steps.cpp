@@ -61,12 +61,12 @@ Answer position_trigger() {
     }
 }
 
-/// While progress_800BF817 is 7, hands the record to func_8010FAB0 with each of the two edge table entries, and sends
-/// it into the edge state from the first that answers a side.
+/// While progress_800BF817 is 7, hands the record to func_8010FAB0 with each of the two edge table entries, and writes
+/// edge_state to its state bytes from the first that answers a side.
 Answer probe_edges() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<MainActor> record{s0};
-    constexpr Int probed{s1}, edge{s3}, side{v0};
+    constexpr Int entry_counter{s1}, value_7{s3}, side{v0};
     constexpr Cursor<EdgeEntry> edge_entry{s2};
 
     ROUTINE(0x80112738, 12) {
@@ -80,13 +80,13 @@ Answer probe_edges() {
         v0 = edge_table_page;
         if (progress_800BFE56 & probe_skip_bit) goto finish;
         BLOCK(0x8011278C, 3);
-        edge_entry = edge_table, probed = 0, edge = edge_state;
+        edge_entry = edge_table, entry_counter = 0, value_7 = edge_state;
         do {
             JOIN(0x80112798, 3);
             CALL(push_out_of_box(record, edge_entry), 0x801127A4, 2);
             if (side == 0) goto next_entry;
             BLOCK(0x801127AC, 5);
-            if (record->flags() & bit_2) goto next_entry;
+            if (record->state_byte() & bit_2) goto next_entry;
             BLOCK(0x801127C0, 5);
             if (record->state() > highest_state_sent) goto next_entry;
             BLOCK(0x801127D4, 6);
@@ -94,7 +94,7 @@ Answer probe_edges() {
         next_entry:
             JOIN(0x801127EC, 4);
             ++edge_entry;
-        } while (++probed < edge_entry_count);
+        } while (++entry_counter < edge_entry_count);
         BLOCK(0x801127FC, 1);
         v0 = 0;
     finish:
@@ -103,8 +103,8 @@ Answer probe_edges() {
     }
 }
 
-/// The record against the stage objects of the third list, while its count_16E is nonzero, progress_800BF80D is 0 and
-/// bit 0x200 of its +0x17E is clear.
+/// The record against the objects of the third list, while its +0x16E is nonzero, progress_800BF80D is 0 and bit
+/// 0x200 of its +0x17E is clear.
 Answer contact_pass() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<MainActor> record{s2};
@@ -116,7 +116,7 @@ Answer contact_pass() {
         frame.open();
         record = a0;
         v0 = progress_page;
-        if (record->count_16E() == 0) goto finish;
+        if (record->half_16E() == 0) goto finish;
         BLOCK(0x80112B84, 4);
         if ((v0 = progress_800BF80D) != 0) goto finish;
         BLOCK(0x80112B94, 5);

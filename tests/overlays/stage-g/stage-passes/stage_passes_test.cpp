@@ -8,16 +8,16 @@ constexpr Address dispatch_stage = 0x801122A4, resident_8002288C = 0x8002288C, r
                   claim_side_point = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
                   meet_second_list = 0x80111974, push_out_of_box = 0x8010FAB0, pair_with_first_lists = 0x80112140,
                   edge_entry_0 = 0x801287E8, edge_entry_1 = 0x801287F0;
-constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
+constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), half_16E = actor.s16(0x16E),
                 byte_17B = actor.u8(0x17B), flag_word = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BFE56 = mem.u16(0x800BFE56);
 
-// State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
+// State 0 takes the object-pass case, 1 goes straight to the kind pass, 2 leaves for a foreign word.
 const Values states{
     {table, {0x801122FC, 0x80112528, 0x80115000, 0x801122FC, 0x801122FC, 0x801122FC, 0x801122FC, 0x801122FC}},
-    {count_16E, 1}};
+    {half_16E, 1}};
 
 const Values trigger_fired{{mem.u8(0x1F800236), 1},
                            {mem.u8(0x1F800137), 2},
@@ -25,11 +25,11 @@ const Values trigger_fired{{mem.u8(0x1F800236), 1},
                            {progress_800BF839, 1},
                            {mem.u16(0x800BF83A), 0x0102}};
 
-TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
+TEST(StageGDispatcher, TheStateChoosesWhetherTheObjectPassCaseRuns) {
     play({"stage-g-01", dispatch_stage, {}, states},
          {
-             {"the passes", {state, 0}, {}, {{resident_8002288C, actor}, {meet_second_list, actor}}},
-             {"the stage objects alone", {state, 1}, {}, {{resident_8002288C, actor}}},
+             {"the object-pass case", {state, 0}, {}, {{resident_8002288C, actor}, {meet_second_list, actor}}},
+             {"the kind pass alone", {state, 1}, {}, {{resident_8002288C, actor}}},
              {"above the table", {state, 8}, {}, {{resident_8002288C, actor}}},
              {.name = "a foreign word", .given = {state, 2}, .calls = {{resident_8002288C, actor}}, .exit = 0x80115000},
          });
@@ -52,8 +52,8 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
               {},
               {main_actor, {pair_with_first_lists, second}},
               {{object_pass_cursor, 0}, {outer_pass_cursor, 0}}},
-             {"count_16E at 0",
-              {count_16E, 0},
+             {"+0x16E at 0",
+              {half_16E, 0},
               {},
               {resident_8002288C,
                mark_partner_and_post_request,
@@ -100,7 +100,7 @@ TEST(StageGDispatcher, ItsWalksTakeEachEntryBeforeTheyCountItDown) {
                         takes(list_2, outer_pass_cursor), etc}}});
 }
 
-TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
+TEST(StageGDispatcher, TheKindPassTakesKinds0And4And5) {
     const Values given_lists =
         listed(list_2, {first, second, third, part, fourth})
         + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1), active(fourth, 6), {state, 8}};
@@ -131,25 +131,21 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
 }
 
 TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtEntry0) {
-    const Values edge_entry_byte{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {count_16E, 0}};
+    const Values probe_gates{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {half_16E, 0}};
     const Calls probes{resident_8002288C,
                        meet_second_list,
                        {push_out_of_box, actor, edge_entry_0},
                        {push_out_of_box, actor, edge_entry_1}};
     const Values in_state_7{{state, 7}, {actor.u8(5), {7, 0, 0}}};
-    play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + edge_entry_byte},
+    play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + probe_gates},
          {
              {"out through side 3", {}, {push_out_of_box, {3, 1}}, probes, {in_state_7, {actor.u8(0x2B), 0x80}}},
              {"entry 1 alone", {}, {push_out_of_box, {0, 2}}, probes, {in_state_7, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
-             {"a state past the first two",
-              {actor.u8(5), 2},
-              {push_out_of_box, 3},
-              probes,
-              {{state, 0}, {actor.u8(5), 2}}},
+             {"byte +0x05 at 2", {actor.u8(5), 2}, {push_out_of_box, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, meet_second_list}},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, meet_second_list}},
-             {"the area changed", {progress_800BFE56, 4}, {}, {resident_8002288C, meet_second_list}},
+             {"bit 2 of 0x800BFE56 set", {progress_800BFE56, 4}, {}, {resident_8002288C, meet_second_list}},
          });
 }
 
@@ -158,8 +154,8 @@ TEST(StageGDispatcher, TheMainActorFiresThePositionTrigger) {
     play({"stage-g-01", dispatch_stage, {}, states + trigger_place},
          {
              {.name = "beyond x 10000 and short of z 2800", .stores = Values{{outer_pass_cursor, 0}} + trigger_fired},
-             {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_pass_cursor, 0}}},
-             {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_pass_cursor, 0}}},
+             {.name = "x at 10000", .given = {x, 10000}, .stores = {{outer_pass_cursor, 0}}},
+             {.name = "z at 2800", .given = {z, 2800}, .stores = {{outer_pass_cursor, 0}}},
              {.name = "+0x17B set", .given = {byte_17B, 1}, .stores = {{outer_pass_cursor, 0}}},
              {.name = "byte 0x800BF80D set", .given = {progress_800BF80D, 1}, .stores = {{outer_pass_cursor, 0}}},
              {.name = "byte 0x800BF839 set", .given = {progress_800BF839, 1}, .stores = {{outer_pass_cursor, 0}}},
@@ -181,14 +177,14 @@ TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
              {"+0x17B set", {byte_17B_of, 1}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, -2}, {}, {}, only(), -2},
              {"byte 0x800BF839 set", {progress_800BF839, 3}, {}, {}, only(), 3},
-             {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
-             {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
+             {"x at 10000", {x_of, 10000}, {}, {}, only(), 1},
+             {"z at 2800", {z_of, 2800}, {}, {}, only(), 0x1F800000},
          });
     // The flow controller enters past the record's test, with 0 for the record: the position is read low in memory.
     play({"stage-g-01", 0x80112660, {0}, {{mem.s16(0x2E), 10001}, {mem.s16(0x36), 0}}},
          {
              {.name = "beyond x 10000 and short of z 2800", .result = 0x0102, .stores = trigger_fired},
-             {"at the line", {mem.s16(0x2E), 10000}, {}, {}, only(), 1},
+             {"x at 10000", {mem.s16(0x2E), 10000}, {}, {}, only(), 1},
          });
     play({"stage-g-01 stage-g-02 stage-g-08", position_trigger, {acting}, trigger_place},
          {
@@ -197,8 +193,8 @@ TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
               .holds = {{a0, 1}, {v1, 0x0102}},
               .result = 0x800BF808,
               .stores = trigger_fired},
-             {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
-             {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
+             {"x at 10000", {x_of, 10000}, {}, {}, only(), 1},
+             {"z at 2800", {z_of, 2800}, {}, {}, only(), 0x1F800000},
          });
     // One module may also enter at the trigger's stores.
     play({"stage-g-08", 0x80112704, {}, {{v0, 0x1F800000}}},
@@ -206,9 +202,9 @@ TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
 }
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
-    const Values edge_entry_byte{{progress_800BF816, 1}, {progress_800BF817, 7}};
+    const Values probe_gates{{progress_800BF816, 1}, {progress_800BF817, 7}};
     const Calls probes{{push_out_of_box, acting, edge_entry_0}, {push_out_of_box, acting, edge_entry_1}};
-    play({"stage-g-01 stage-g-08", probe_edges, {acting}, edge_entry_byte},
+    play({"stage-g-01 stage-g-08", probe_edges, {acting}, probe_gates},
          {
              {"out through the +z side",
               {},
@@ -220,7 +216,7 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
              {"bit 2 of byte +0x00 set already", {acting.u8(0), 4}, {push_out_of_box, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
-             {"the area changed", {progress_800BFE56, 0xFFFF}, {}, {}, only(), 0x80130000},
+             {"bit 2 of 0x800BFE56 set", {progress_800BFE56, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }
 
@@ -248,7 +244,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               {{resident_80022060, acting, first}, {claim_side_point, acting, second}},
               {object_pass_cursor, 0},
               0},
-             {"count_16E at 0", {acting.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
+             {"+0x16E at 0", {acting.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, 4}, {}, {}, only(), 4},
              {"flag bit 0x200", {acting.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
              {"an empty list",
