@@ -20,6 +20,7 @@ struct StageController : Record {
     FIELD(u8, state, 0x05)            // this and `step` are the resident program's
     FIELD(u8, transition_step, 0x05)  // stage F's area director: its step of the transition sequence
     FIELD(u8, byte_05, 0x05)          // where its role is not known
+    FIELD(u8, sequence_step, 0x05)    // stage G's stage event object: its step of the event sequence
     FIELD(u8, step, 0x07)
     FIELD(s16, spawned_count, 0x08)
     TABLE(Ptr<Actor>, child, 0x0C)
@@ -147,6 +148,7 @@ struct StreamEntry : Record {
     FIELD(u32, base, 4)
     FIELD(u32, frame_0, 4)       // stage H: the address of frame 0
     FIELD(u32, palette_bank, 4)  // stage E: the palette channel's palette bank
+    FIELD(u32, row_table, 4)     // stage G: the palette row stream's row table
     FIELD(u16, x, 8)
     FIELD(u16, y, 10)
 };

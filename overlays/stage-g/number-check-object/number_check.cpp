@@ -7,7 +7,7 @@ namespace stage_g::number_check_object {
 namespace {
 
 /// One case block per accepted number, from the first on.
-constexpr Table<u32> number_cases{0x801097E8};
+constexpr Table<u32> number_case_table{0x801097E8};
 constexpr u32 first_accepted_number = 119, accepted_numbers = 8;
 constexpr u16 refused_number = 0xFFFF;
 /// The three numbers that the check replaces.
@@ -28,7 +28,7 @@ Answer check_number_body() {
             if (index >= accepted_numbers) goto refused;
         }
         BLOCK(0x80122308, 7);
-        offset = number_cases.address + u32(offset);
+        offset = number_case_table.address + u32(offset);
         JUMP(offset.table<u32>()[0], v0)
         CASE(0x80122324, 5) {
             self->selector() = Selector::selector_2;
@@ -94,7 +94,7 @@ Answer edge_triggered_call(EdgeCall call) {
     ROUTINE(0x801221EC, 8) {
         frame.open();
         self = a0;
-        if (self->armed() == 0) goto disarmed;
+        if (self->armed() == 0) goto not_armed;
         BLOCK(0x8012220C, 6);
         {
             const u16 value = self->record_38()->cell_at<u16>(call.watched);
@@ -105,7 +105,7 @@ Answer edge_triggered_call(EdgeCall call) {
         CALL(resident_80074590(call.a0, call.a1, call.a2), 0x80122230, 2);
         self->armed() = 0;
         goto leave;
-    disarmed:
+    not_armed:
         BLOCK(0x80122238, 6);
         {
             const u16 value = self->record_38()->cell_at<u16>(call.watched);

@@ -12,11 +12,19 @@
 namespace stage_g::number_check_object {
 
 struct NumberCheckObject : ClassObject {
-    FIELD(u16, number, 0x60)  // the number that the check took; 0xFFFF when it was refused
+    FIELD(u8, run_mark, 0x01)             // 1 on a run pass
+    FIELD(u8, sub_step, 0x06)             // which idle call comes next in state 0; passes of status 0 in state 2
+    FIELD(u16, number, 0x60)              // the number that the check took; 0xFFFF when it was refused
+    FIELD(s16, contact_radius, 0x80)      // the first of the contact extents
+    FIELD(s16, vertical_extent_84, 0x84)  // of the contact extents
+    FIELD(s16, vertical_extent_86, 0x86)  // of the contact extents
 };
 
+/// Values of the lifecycle byte, Actor::main_state: 2 and 4 and above do nothing, 3 runs only the end step.
+enum Lifecycle : u8 { lifecycle_set_up, lifecycle_run, lifecycle_2, lifecycle_end_step };
+
 /// NumberCheckObject::state.
-enum State : u8 { waiting, starting, counting };
+enum State : u8 { state_0, state_1, state_2 };
 
 /// Actor::event values that the waiting state acts on.
 inline constexpr u8 event_with_number = 2, event_at_once = 3;
@@ -27,9 +35,9 @@ struct Selector {
     enum : u8 { selector_0, selector_1, selector_2, selector_3, selector_4 };
 };
 
-/// Sequence records in overlay data: the one it rests with, and the one that event code 2 starts with an accepted
+/// Sequence records in overlay data: the rest sequence record, and the one that event code 2 starts with an accepted
 /// number.
-inline constexpr Address rest_sequence = 0x8012C278, number_sequence = 0x8012C298;
+inline constexpr Address rest_sequence = 0x8012C278, event_2_sequence = 0x8012C298;
 
 /// The class's own routines.
 inline constexpr Routine set_up{0x80121C74}, state_0_handler{0x80121DA4}, state_1_handler{0x80122140},

@@ -1,5 +1,5 @@
-// The number-check object's driver, its set-up and its three states: waiting, waiting for the status byte to read 255
-// before it starts its selector's sequence, and counting the passes of status 0.
+// The number-check object's driver, its set-up and its three states: state 0 waits, state 1 waits for the status byte
+// to read 255 before it starts its selector's sequence, and state 2 counts the passes of status 0.
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
@@ -7,18 +7,18 @@ namespace {
 
 constexpr s32 value_16 = 16, call_80051B04_a1 = 27, call_80051B04_a2 = 5;
 constexpr Cell<u32> resource_word_800ECFB0 = resource_ptr_table[22];
-constexpr Cell<u32> resource_word = resource_ptr_table[14];
+constexpr Cell<u32> resource_word_800ECF90 = resource_ptr_table[14];
 constexpr Address block_801291D8 = 0x801291D8;
 
 /// One sequence record per selector value.
-constexpr Table<u32> selector_sequences{0x8012C580};
+constexpr Table<u32> selector_sequence_table{0x8012C580};
 constexpr Address selector_sequence_table_upper = 0x80130000;
 
 constexpr s32 set_up_call_a1 = 3, idle_call_a2 = 12;
 constexpr s32 idle_call_0_a1 = 23, idle_call_1_a1 = 3;
 constexpr u16 idle_wait_at_set_up = 30, idle_wait_base = 30, idle_wait_mask = 255;
 constexpr s16 extent_80 = 170, extent_82 = 340, extent_84 = 120, extent_86 = 240;  // the contact extents
-constexpr s16 heading_at_start = 2048;
+constexpr s16 heading_at_set_up = 2048;
 
 /// The idle calls of the waiting state, on its sub-state; from 2 on there is none.
 enum IdleStep : u8 { idle_call_0, idle_call_1 };
@@ -27,24 +27,24 @@ enum IdleStep : u8 { idle_call_0, idle_call_1 };
 Answer run() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<NumberCheckObject> self{s1};
-    constexpr Int life{s0}, state{v1};
+    constexpr Int lifecycle{s0}, state{v1};
 
     ROUTINE(0x80122030, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == class_running) goto run_pass;
+        lifecycle = self->main_state();
+        if (lifecycle == lifecycle_run) goto run_pass;
         BLOCK(0x80122054, 2);
-        if (u32(life) >= 2) goto later_life;
+        if (u32(lifecycle) >= 2) goto later_lifecycle;
         BLOCK(0x8012205C, 2);
-        if (life == class_setting_up) goto set_up;
+        if (lifecycle == lifecycle_set_up) goto set_up;
         BLOCK(0x80122064, 2);
         goto leave;
-    later_life:
+    later_lifecycle:
         BLOCK(0x8012206C, 3);
-        if (life == class_idle) goto leave;
+        if (lifecycle == lifecycle_2) goto leave;
         BLOCK(0x80122078, 2);
-        if (life == class_ending) goto end_step;
+        if (lifecycle == lifecycle_end_step) goto end_step;
         BLOCK(0x80122080, 2);
         goto leave;
 
@@ -55,21 +55,21 @@ Answer run() {
 
     run_pass:
         BLOCK(0x80122098, 3);
-        self->byte_01() = u8(life);
+        self->run_mark() = u8(lifecycle);
         CALL(resident_80077E7C(self), 0x801220A4, 2);
         CALL(resident_80041098(self), 0x801220AC, 2);
         CALL(resident_8004190C(self), 0x801220B4, 4);
         state = self->state();
-        if (state == starting) goto state_1;
+        if (state == State::state_1) goto state_1;
         BLOCK(0x801220C4, 2);
         if (u32(state) >= 2) goto later_states;
         BLOCK(0x801220CC, 2);
-        if (state == waiting) goto state_0;
+        if (state == State::state_0) goto state_0;
         BLOCK(0x801220D4, 2);
         goto finish_pass;
     later_states:
         BLOCK(0x801220DC, 2);
-        if (state == counting) goto state_2;
+        if (state == State::state_2) goto state_2;
         BLOCK(0x801220E4, 2);
         goto finish_pass;
     state_0:
@@ -98,8 +98,8 @@ Answer run() {
     }
 }
 
-/// a0: the object. Its parts and state table, its contact extents, and the selector that the progress bytes give
-/// it; retried on later passes while resident_800519E0 answers nonzero.
+/// a0: the object. Its link word call and state table, its contact extents, and the selector that the progress bytes
+/// give it; retried on later passes while resident_800519E0 answers nonzero.
 Answer set_up_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<NumberCheckObject> self{s0};
@@ -114,15 +114,15 @@ Answer set_up_body() {
         BLOCK(0x80121CAC, 8);
         CALL(resident_80051B04(self->link_word()[self->link_number() - 1], call_80051B04_a1, call_80051B04_a2),
              0x80121CCC, 8);
-        self->resource() = resource_word;
+        self->resource() = resource_word_800ECF90;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
         CALL(resident_80041718(self, set_up_call_a1, 0), 0x80121CFC, 28);
-        self->heading() = heading_at_start;
+        self->heading() = heading_at_set_up;
         self->kind_active_byte() = 9;
-        self->reach() = extent_80;
+        self->contact_radius() = extent_80;
         self->half_82() = extent_82;
-        self->vertical_offset() = extent_84;
-        self->height() = extent_86;
+        self->vertical_extent_84() = extent_84;
+        self->vertical_extent_86() = extent_86;
         {
             const u8 next = self->main_state() + 1;
             self->half_54() = 0;
@@ -157,7 +157,7 @@ Answer set_up_body() {
 Answer state_0_handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<NumberCheckObject> self{s0};
-    constexpr Ref<Actor> answered{v0};
+    constexpr Ref<Actor> looked_up{v0};
     constexpr Int progress{s1}, event{v1}, step{v1}, started{v0};
 
     ROUTINE(0x80121DA4, 9) {
@@ -180,17 +180,17 @@ Answer state_0_handler_body() {
         if (v0 == 0) goto idle;
         BLOCK(0x80121E00, 3);
         CALL(look_up_record(self, progress_800BF80B), 0x80121E0C, 2);
-        linked_record_ptr = answered;
-        if (answered == 0) goto start_number_sequence;
+        linked_record_ptr = looked_up;
+        if (looked_up == 0) goto start_event_2_sequence;
         BLOCK(0x80121E14, 1);
-        answered->selector() = 0;
-    start_number_sequence:
+        looked_up->byte_5E() = 0;
+    start_event_2_sequence:
         JOIN(0x80121E18, 4);
-        CALL(start_sequence_table(self, number_sequence), 0x80121E28, 1);
+        CALL(start_sequence_table(self, event_2_sequence), 0x80121E28, 1);
         started = 1;
     start_active_phase:
         JOIN(0x80121E2C, 5);
-        self->reach() = 0;
+        self->contact_radius() = 0;
         self->half_82() = 0;
         self->request_byte() = u8(started);
         self->state() = u8(started);
@@ -204,7 +204,7 @@ Answer state_0_handler_body() {
             if (left != 0) goto leave;
         }
         BLOCK(0x80121E5C, 4);
-        step = self->sub_state();
+        step = self->sub_step();
         if (step == idle_call_1) goto idle_call_1_step;
         BLOCK(0x80121E6C, 2);
         if (step == idle_call_0) goto idle_call_0_step;
@@ -213,12 +213,12 @@ Answer state_0_handler_body() {
     idle_call_0_step:
         BLOCK(0x80121E7C, 4);
         CALL(resident_80041768(self, idle_call_0_a1, idle_call_a2), 0x80121E8C, 5);
-        self->sub_state() = u8(self->sub_state() + 1);
+        self->sub_step() = u8(self->sub_step() + 1);
         goto reload_timer;
     idle_call_1_step:
         BLOCK(0x80121EA0, 3);
         CALL(resident_80041768(self, idle_call_1_a1, idle_call_a2), 0x80121EAC, 1);
-        self->sub_state() = idle_call_0;
+        self->sub_step() = idle_call_0;
     reload_timer:
         JOIN(0x80121EB0, 2);
         CALL(resident_rand(), 0x80121EB8, 3);
@@ -243,11 +243,11 @@ Answer state_1_handler_body() {
             if (!finished) goto leave;
         }
         BLOCK(0x80122160, 7);
-        CALL(start_sequence_table(self, selector_sequences[self->selector()]), 0x8012217C, 7);
+        CALL(start_sequence_table(self, selector_sequence_table[self->selector()]), 0x8012217C, 7);
         self->request_byte() = 1;
         self->armed() = 1;
-        self->state() = counting;
-        self->sub_state() = 0;
+        self->state() = State::state_2;
+        self->sub_step() = 0;
     leave:
         JOIN(0x80122198, 4);
         return frame.ret();
@@ -314,21 +314,21 @@ Answer state_2_handler_body() {
     restart_sequence:
         JOIN(0x80121F88, 3);
         CALL(start_sequence_table(self, rest_sequence), 0x80121F94, 7);
-        self->reach() = extent_80;
+        self->contact_radius() = extent_80;
         self->half_82() = extent_82;
-        self->state() = waiting;
-        self->sub_state() = 0;
+        self->state() = State::state_0;
+        self->sub_step() = 0;
         goto selector_call;
 
-        // The sub-state counts the passes on which the status byte reads 0.
+        // The sub-step counts the passes on which the status byte reads 0.
     count_status:
         BLOCK(0x80121FB0, 2);
         if (status != 0) goto selector_call;
         BLOCK(0x80121FB8, 4);
         {
-            const u8 ready_passes = self->sub_state();
+            const u8 status_0_passes = self->sub_step();
             self->request_byte() = 1;
-            self->sub_state() = u8(ready_passes + 1);
+            self->sub_step() = u8(status_0_passes + 1);
         }
     selector_call:
         JOIN(0x80121FC8, 4);
@@ -340,13 +340,13 @@ Answer state_2_handler_body() {
         goto leave;
     selector_0_call:
         BLOCK(0x80121FE8, 4);
-        if (self->sub_state() != 0) goto leave;
+        if (self->sub_step() != 0) goto leave;
         BLOCK(0x80121FF8, 2);
         CALL(edge_call_on_half_4(self), 0x80122000, 2);
         goto leave;
     selector_2_call:
         BLOCK(0x80122008, 4);
-        if (self->sub_state() != 1) goto leave;
+        if (self->sub_step() != 1) goto leave;
         BLOCK(0x80122018, 2);
         CALL(edge_call_on_half_2(self), 0x80122020);
     leave:

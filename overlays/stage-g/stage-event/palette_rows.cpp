@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr int palette_row_count = 9;
+constexpr int stream_count = 9;
 constexpr u16 streams_stop_bit = 1 << 2;  // of progress_800BFE56: while it is set, the streams do not run
 
 constexpr Array<StreamEntry> palette_stream_table{0x80129074};
@@ -18,8 +18,8 @@ constexpr Cursor<StreamEntry> stream{s0};
 constexpr Int timer_at{s1}, stream_y_at{s2}, jump_mark{s3}, timers{s4};
 constexpr Int row_table{a2};  // left set for the transfer, as the game leaves it
 
-/// Takes a StreamRequest. A restart clears the timers, so that every stream takes a step at the next call. Until the
-/// progress byte 0x800BF8BE reads 255, every step sends row 0 of its stream's row table.
+/// Takes a StreamRequest. A reset clears the timers, so that every stream takes a step at the next call. While the
+/// progress byte 0x800BF8BE is not 255, every step sends row 0 of its stream's row table.
 Answer step_palette_rows() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
     constexpr LocalRecord<VramRect> rect{16};
@@ -30,7 +30,7 @@ Answer step_palette_rows() {
         frame.open();
         if (request != reset_streams) goto step_rows;
         BLOCK(0x80113244, 3);
-        counter = palette_row_count - 1;
+        counter = stream_count - 1;
         do {
             JOIN(0x80113250, 4);
             palette_stream_timers[counter] = 0;
@@ -68,7 +68,7 @@ Answer step_palette_rows() {
             rect->width() = row_halfwords;
             rect->height() = 1;
             rect->y() = at<u16>(word(stream_y_at));
-            row_table = stream->base();
+            row_table = stream->row_table();
             CALL(write_vram(rect, row_table + row_bytes * row_number), 0x80113348, 4);
             stream->step() += StreamStep::size;
         next_row:
@@ -76,7 +76,7 @@ Answer step_palette_rows() {
             ++stream;
             timer_at += 1;
             stream_y_at += StreamEntry::size;
-        } while (s32(timer_at) < s32(timers + palette_row_count));
+        } while (s32(timer_at) < s32(timers + stream_count));
 
     finish:
         BLOCK(0x80113374, 8);

@@ -5,9 +5,9 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr int test_count = 13, variant_test_count = 5;
+constexpr int selector_count = 13, variant_table_count = 5;
 
-constexpr Table<u32> spawn_list_table{0x80128C48}, spawn_tests{0x801093E8}, variant_tests{0x80109420};
+constexpr Table<u32> spawn_list_table{0x80128C48}, selector_table{0x801093E8}, variant_table{0x80109420};
 
 constexpr u8 variant_0_value = 1, variant_4_least = 5;                         // of progress_800BF9F9
 constexpr u8 variant_1_limit = 2, variant_2_value = 3, selector_2_value = 20;  // of progress_800BF9FA
@@ -15,21 +15,21 @@ constexpr u8 variant_0_bit = 0x02;                                             /
 /// The variants that selector 2 gates: variant 1 by progress_800BF9FA, variant 2 by progress_800BF8C6.
 enum GatedVariant { gated_variant_1 = 1, gated_variant_2 };
 
-constexpr Ref<StageEventObject> object{s4};
+constexpr Ref<StageEventObject> calling_record{s4};  // the stage event object, when it calls
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s3, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
-/// Takes the object and a list number. The records spawned from a list other than list 0 are kept in the object, the
-/// count rebuilt from 0 on every call.
+/// Takes the calling record and a list number. The records spawned from a list other than list 0 are kept in the
+/// calling record, the count rebuilt from 0 on every call.
 Answer spawn_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Int code{v1}, variant{v1}, flag{v0};
+    constexpr Int selector{v1}, variant{v1}, flag{v0};
 
     ROUTINE(0x80112E98, 20) {
         frame.open();
-        object = a0;
+        calling_record = a0;
         list_number = a1;
-        object->spawned_count() = 0;
+        calling_record->spawned_count() = 0;
         entry = spawn_list_table[list_number];
         s2 = end_of_list;
         if (entry->alloc_a1() == end_of_list) goto finish;
@@ -38,14 +38,14 @@ Answer spawn_list() {
 
     judge_entry:
         JOIN(0x80112F0C, 2);
-        if (list_number == list_0) goto choose_test;
+        if (list_number == list_0) goto dispatch_selector;
         BLOCK(0x80112F14, 4);
-        if (object->spawned_count() >= StageEventObject::most_children) goto step_past;
-    choose_test:
+        if (calling_record->spawned_count() >= StageEventObject::most_children) goto step_past;
+    dispatch_selector:
         BLOCK(0x80112F24, 4);
-        if (u32(code = entry->condition_selector()) >= test_count) goto spawn;
+        if (u32(selector = entry->condition_selector()) >= selector_count) goto spawn;
         BLOCK(0x80112F34, 7);
-        JUMP(spawn_tests[code])
+        JUMP(selector_table[selector])
         CASE(0x80112F50, 9) {  // entry halves +4, +6 and +8, copied even when the allocation then fails
             progress_800BF810 = u16(entry->position()->x());
             progress_800BF812 = u16(entry->position()->y());
@@ -53,9 +53,9 @@ Answer spawn_list() {
             goto spawn;
         }
         CASE(0x80112F74, 5) {  // by the variant
-            if (u32(variant = entry->variant()) >= variant_test_count) goto spawn;
+            if (u32(variant = entry->variant()) >= variant_table_count) goto spawn;
             BLOCK(0x80112F88, 7);
-            JUMP(variant_tests[variant])
+            JUMP(variant_table[variant])
             CASE(0x80112FA4, 4) {
                 if (progress_800BF9F9 != variant_0_value) goto step_past;
                 BLOCK(0x80112FB4, 7);
@@ -82,7 +82,7 @@ Answer spawn_list() {
             }
             END_JUMP
         }
-        CASE(0x80113048, 4) {  // two variants wait for a byte, the others are always made
+        CASE(0x80113048, 4) {  // variants 1 and 2 test a byte, the others always spawn
             variant = entry->variant();
             if (variant == gated_variant_1) goto variant_1_test;
             BLOCK(0x80113058, 2);
@@ -144,7 +144,7 @@ Answer spawn_list() {
         goto step_past;
 
     spawn:
-        RUN(0x8011314C, 0x801131BC, spawn_entry(object, list_number, entry, Ref<Actor>{a0}, count_read_once));
+        RUN(0x8011314C, 0x801131BC, spawn_entry(calling_record, list_number, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         JOIN(0x801131E0, 5);

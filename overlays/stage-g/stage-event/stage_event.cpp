@@ -8,13 +8,15 @@ namespace {
 using namespace stage_set_up;
 /// Values of event_phase: step 0 waits for 1, step 1 writes 2, step 3 waits for 3 and step 4 writes 4.
 enum EventPhase : u8 { phase_1 = 1, phase_2, phase_3, phase_4 };
+/// Values of the object's main state: 2 and 4 to 255 do nothing.
+enum MainState : u8 { set_up, running, state_2, release };
 
 constexpr int sequence_step_count = 6;
 constexpr s32 call_8004D8D8_a0 = 5;
 
 constexpr Routine spawn_list{0x80112E98}, step_palette_rows{0x8011321C};
 constexpr Routine run_event_sequence{0x80112D08};
-constexpr Table<u32> sequence_steps{0x801093D0};
+constexpr Table<u32> step_table{0x801093D0};
 
 constexpr Ref<StageEventObject> self{s0};
 
@@ -27,11 +29,11 @@ Answer event_sequence() {
     ROUTINE(0x80112D08, 10) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->sequence_step();
         v0 = 0;
         if (u32(step) >= sequence_step_count) goto finish;
         BLOCK(0x80112D30, 7);
-        JUMP(sequence_steps[step])
+        JUMP(step_table[step])
         CASE(0x80112D4C, 6) {  // phase 1: byte +3 = progress_800BF817 + 1
             v0 = 0;
             if (event_phase != phase_1) goto finish;
@@ -47,7 +49,7 @@ Answer event_sequence() {
             BLOCK(0x80112D98, 2);
             CALL(resident_800269EC(self), 0x80112DA0, 10);
             mode_record_ptr->mode_level() = mode_level_2;
-            ++self->state();
+            ++self->sequence_step();
             event_phase = phase_2;
             v0 = 1;
             goto finish;
@@ -81,7 +83,7 @@ Answer event_sequence() {
             v0 = 0;
             if (wait_flag != 0) goto finish;
             BLOCK(0x80112E74, 3);
-            self->state() = 0;
+            self->sequence_step() = 0;
             CALL(resident_800269FC(self), 0x80112E80);
             goto answer_none;
         }
@@ -89,7 +91,7 @@ Answer event_sequence() {
 
     advance:
         JOIN(0x80112E4C, 5);
-        ++self->state();
+        ++self->sequence_step();
     answer_none:
         BLOCK(0x80112E80, 1);
         v0 = 0;
@@ -108,22 +110,22 @@ Answer stage_event_behaviour() {
         self = a0;
         main_state_value = self->main_state();
         below_two = s32(main_state_value) < 2;
-        if (main_state_value == Life::running) goto running;
+        if (main_state_value == MainState::running) goto running;
         BLOCK(0x8011384C, 2);
         if (!below_two) goto two_and_above;
         BLOCK(0x80113854, 2);
-        if (main_state_value == Life::set_up) goto set_up;
+        if (main_state_value == MainState::set_up) goto set_up;
         BLOCK(0x8011385C, 2);
         goto finish;
     two_and_above:
         BLOCK(0x80113864, 2);
-        if (main_state_value == Life::state_3) goto call_8007ADD0;
+        if (main_state_value == MainState::release) goto call_8007ADD0;
         BLOCK(0x8011386C, 2);
         goto finish;
 
     set_up:
         BLOCK(0x80113874, 5);
-        self->main_state() = Life::running;  // written before the calls
+        self->main_state() = MainState::running;  // written before the calls
         CALL(spawn_list(self, list_0), 0x80113888, 3);
         CALL(resident_8004D8D8(call_8004D8D8_a0, 0), 0x80113894, 2);
         CALL(step_palette_rows(reset_streams), 0x8011389C, 2);

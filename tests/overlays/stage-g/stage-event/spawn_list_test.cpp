@@ -3,30 +3,30 @@
 namespace test {
 namespace {
 
-constexpr Record object = record(0), spawned = record(1);
+constexpr Record calling_record = record(0), spawned = record(1);
 constexpr Address spawn_list = 0x80112E98, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
-constexpr Address lists = 0x80128C48, tests = 0x801093E8, variant_tests = 0x80109420, entries = 0x80140000;
-constexpr Place count = object.s16(8);
+constexpr Address lists = 0x80128C48, selector_table = 0x801093E8, variant_table = 0x80109420, entries = 0x80140000;
+constexpr Place count = calling_record.s16(8);
 
 struct Entry {
     u8 alloc_a1, alloc_a2, alloc_a3, variant;
     s16 x, y, z;
-    u8 test;
+    u8 selector;
 };
 
 /// The list at `entries`, ended by 255, and lists 0 to 3 all pointing at it.
 Values list_of(std::initializer_list<Entry> list) {
     Values values{{mem.u32(lists), {entries, entries, entries, entries}},
-                  {mem.u32(tests),
+                  {mem.u32(selector_table),
                    {0x80112F50, 0x80112F74, 0x80113048, 0x80113080, 0x80113098, 0x801130C0, 0x801130CC, 0x801130E4,
                     0x801130FC, 0x80113118, 0x80113124, 0x8011313C, 0x8011314C}},
-                  {mem.u32(variant_tests), {0x80112FA4, 0x80112FD0, 0x80112FFC, 0x80113014, 0x8011302C}}};
+                  {mem.u32(variant_table), {0x80112FA4, 0x80112FD0, 0x80112FFC, 0x80113014, 0x8011302C}}};
     Address at = entries;
     for (const Entry& e : list) {
         values = values
                  + Values{{mem.u8(at), {e.alloc_a1, e.alloc_a2, e.alloc_a3, e.variant}},
                           {mem.s16(at + 4), {e.x, e.y, e.z}},
-                          {mem.u8(at + 10), {e.test, 0x77}},
+                          {mem.u8(at + 10), {e.selector, 0x77}},
                           {mem.u32(at + 12), routine}};
         at += 16;
     }
@@ -38,13 +38,13 @@ constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 13};
 TEST(StageSpawnList, PlacesAndRecords) {
     const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
                       {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
-    play({"stage-g-01 stage-g-08", spawn_list, {object, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
+    play({"stage-g-01 stage-g-08", spawn_list, {calling_record, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
          {
              {"an empty list", list_of({}), {}, {}, only({count, 0})},
-             {"the base list records nothing",
+             {"list 0 records nothing",
               list_of({plain}),
               {},
-              {{resident_actor_alloc, object, 1, 2, 3}},
+              {{resident_actor_alloc, calling_record, 1, 2, 3}},
               only(Values{{count, 0}} + made)},
              {"no actor free",
               list_of({plain, plain}),
@@ -54,20 +54,20 @@ TEST(StageSpawnList, PlacesAndRecords) {
          });
     play({"stage-g-01",
           spawn_list,
-          {object, 3},
+          {calling_record, 3},
           list_of({plain, plain, plain}),
           {{resident_actor_alloc, {spawned, 0, spawned + 0x100}}}},
          {{"another list records what it makes",
            {},
            {},
            {resident_actor_alloc, resident_actor_alloc, resident_actor_alloc},
-           {{count, 2}, {object.u32(0xC), {spawned, spawned + 0x100}}}}});
+           {{count, 2}, {calling_record.u32(0xC), {spawned, spawned + 0x100}}}}});
 }
 
 TEST(StageSpawnList, StoresInOrder) {
     Entry place_entry = plain;
-    place_entry.test = 0;
-    play({"stage-g-01", spawn_list, {object, 3}, list_of({place_entry}), {{resident_actor_alloc, spawned}}},
+    place_entry.selector = 0;
+    play({"stage-g-01", spawn_list, {calling_record, 3}, list_of({place_entry}), {{resident_actor_alloc, spawned}}},
          {{.name = "the list's place, the actor, then the record",
            .calls = {resident_actor_alloc},
            .stores = {{count, 0},
@@ -82,10 +82,10 @@ TEST(StageSpawnList, StoresInOrder) {
                       {spawned.u16(0x58), 0},
                       {spawned.u8(3), 4},
                       {spawned.u32(0x1C), routine},
-                      {object.u32(0x0C), spawned},
-                      {object.u16(8), 1}},
-           .accesses = {etc, store(spawned.u32(0x1C)), load(count), store(object.u32(0x0C)), store(object.u16(8), 1),
-                        etc}}});
+                      {calling_record.u32(0x0C), spawned},
+                      {calling_record.u16(8), 1}},
+           .accesses = {etc, store(spawned.u32(0x1C)), load(count), store(calling_record.u32(0x0C)),
+                        store(calling_record.u16(8), 1), etc}}});
 }
 
 TEST(StageSpawnList, RecordsAtMostFifteen) {
@@ -93,28 +93,28 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
                                               plain, plain, plain, plain, plain, plain, plain, plain, plain, plain};
     Machine machine("stage-g-01");
     machine.given(list_of(twenty)).answer(resident_actor_alloc, spawned);
-    machine.call(spawn_list, object, 3);
+    machine.call(spawn_list, calling_record, 3);
     EXPECT_EQ(machine.count(resident_actor_alloc), 15u);
     EXPECT_EQ(machine[count], 15);
-    EXPECT_EQ(machine[object.u32(0x0C + 4 * 14)], spawned);
-    EXPECT_EQ(machine[object.u32(0x0C + 4 * 15)], 0);
-    machine.call(spawn_list, object, 0);
+    EXPECT_EQ(machine[calling_record.u32(0x0C + 4 * 14)], spawned);
+    EXPECT_EQ(machine[calling_record.u32(0x0C + 4 * 15)], 0);
+    machine.call(spawn_list, calling_record, 0);
     EXPECT_EQ(machine.count(resident_actor_alloc), 20u);
     EXPECT_EQ(machine[count], 0);
 }
 
 TEST(StageSpawnList, PlaceEvenWithoutAnActor) {
     Entry place_entry = plain;
-    place_entry.test = 0;
-    play({"stage-g-01", spawn_list, {object, 0}, list_of({place_entry}), {{resident_actor_alloc, 0}}},
+    place_entry.selector = 0;
+    play({"stage-g-01", spawn_list, {calling_record, 0}, list_of({place_entry}), {{resident_actor_alloc, 0}}},
          {{"copied before the allocation", {}, {}, {resident_actor_alloc}, only({mem.s16(0x800BF810), {-5, 6, 7}})}});
 }
 
-/// Each test of the two tables, on both sides of its threshold.
-TEST(StageSpawnList, EveryTest) {
+/// Each case of the two tables, on both sides of its threshold.
+TEST(StageSpawnList, EveryCase) {
     struct Case {
         const char* name;
-        u8 test, variant;
+        u8 selector, variant;
         Values given;
         bool spawns;
     };
@@ -168,31 +168,31 @@ TEST(StageSpawnList, EveryTest) {
         {"selector 10, 0x800BF90F below 255", 10, 0, {progress_800BF90F, 254}, false},
         {"selector 11, 0x800BF8C4 below 255", 11, 0, {progress_800BF8C4, 0}, true},
         {"selector 11, 0x800BF8C4 at 255", 11, 0, {progress_800BF8C4, 255}, false},
-        {"by the table alone", 12, 0, {}, true},
+        {"selector 12", 12, 0, {}, true},
         {"beyond the table", 13, 0, {}, true},
         {"far beyond", 200, 0, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Entry entry = plain;
-        entry.test = c.test, entry.variant = c.variant;
+        entry.selector = c.selector, entry.variant = c.variant;
         Machine machine("stage-g-01");
         machine.given(list_of({entry}) + c.given).answer(resident_actor_alloc, spawned);
-        machine.call(spawn_list, object, 0);
+        machine.call(spawn_list, calling_record, 0);
         EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u);
     }
 }
 
 TEST(StageSpawnList, ForeignTableWords) {
     Entry selector = plain, variant = plain;
-    selector.test = 4, variant.test = 1, variant.variant = 2;
-    play({"stage-g-01", spawn_list, {object, 0}},
+    selector.selector = 4, variant.selector = 1, variant.variant = 2;
+    play({"stage-g-01", spawn_list, {calling_record, 0}},
          {
              {.name = "in the selector table",
-              .given = list_of({selector}) + Values{{mem.u32(tests + 16), 0x80100000}},
+              .given = list_of({selector}) + Values{{mem.u32(selector_table + 16), 0x80100000}},
               .exit = 0x80100000},
              {.name = "in the variant table",
-              .given = list_of({variant}) + Values{{mem.u32(variant_tests + 8), 0x80100010}},
+              .given = list_of({variant}) + Values{{mem.u32(variant_table + 8), 0x80100010}},
               .exit = 0x80100010},
          });
 }
@@ -202,7 +202,7 @@ TEST(StageSpawnList, EntersAtTheSkipOfAnEntry) {
     play({"stage-g-08",
           0x801131E0,
           {},
-          list_of({plain}) + Values{{s3, entries}, {s0, entries + 12}, {s4, object}, {s2, 255}, {s6, 0}}},
+          list_of({plain}) + Values{{s3, entries}, {s0, entries + 12}, {s4, calling_record}, {s2, 255}, {s6, 0}}},
          {{"the walk ends", {}, {}, {}, only()}});
 }
 
