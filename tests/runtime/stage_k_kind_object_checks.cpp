@@ -9,7 +9,7 @@
 namespace {
 
 constexpr u32 record = 0x80100000, stack = 0x801000E0;
-constexpr u32 kind_object_behaviour = 0x80111744, set_up_paired_parts = 0x801107DC, set_up_craft = 0x80110918;
+constexpr u32 kind_object_behaviour = 0x80111744, set_up_two_parts = 0x801107DC, set_up_craft = 0x80110918;
 enum Register { v0 = 2, a0 = 4, s0 = 16, sp = 29, ra = 31 };
 
 // The recorder's memory is a mirror of 256 bytes: a field shows as its offset, and a global as its low byte.
@@ -70,7 +70,7 @@ TEST_F(StageKKindObjectChecks, TheFrameStepsRunOnAfterOneInstructionBlocks) {
 
 // Both set-ups run from their tails into the return.
 TEST_F(StageKKindObjectChecks, TheSetUpsRunIntoTheirReturns) {
-    EXPECT_EQ(checks_of_set_up(set_up_paired_parts, 0x801108C0), "801108D4 9000");  // no part left to link
+    EXPECT_EQ(checks_of_set_up(set_up_two_parts, 0x801108C0), "801108D4 9000");  // no part left to link
     EXPECT_EQ(checks_of_set_up(set_up_craft, 0x80110A20), "9000");
 }
 

@@ -22,7 +22,7 @@ constexpr s16 bounce_turn_step = 48, bounce_y_step = 4;
 constexpr u32 y_step_random_mask = 3;
 
 /// The lowering part: how far it goes down each frame, where it stops, and the sequence steps around it.
-constexpr s16 lowering_step = 128, lowest_offset = -1791;
+constexpr s16 lowering_step = 128, lowering_limit = -1791;
 constexpr u8 lowering_starts_at = 2, lowered_step = 3;
 
 /// Phases of the lowering part and of the number label.
@@ -32,13 +32,13 @@ enum LabelPhase : u8 { number_pending, number_written };
 /// (value, text): writes the value's characters and answers their number.
 
 // The set-ups that have routines of their own; the per-frame ones are in game/stage-k/routines.h.
-constexpr Routine set_up_paired_parts{0x801107DC}, set_up_craft{0x80110918};
+constexpr Routine set_up_two_parts{0x801107DC}, set_up_craft{0x80110918};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<KindObject> self{s0};
 
 Answer kind_object_behaviour_body() {
-    constexpr Int life{v1}, kind{v1}, reach{v1}, phase{v1};
+    constexpr Int life{v1}, kind{v1}, sine_term{v1}, phase{v1};
 
     ROUTINE(0x80111744, 8) {
         frame.open();
@@ -67,7 +67,7 @@ Answer kind_object_behaviour_body() {
             goto call_800517F8;
         }
         CASE(0x801117E4, 2) {
-            CALL(set_up_paired_parts(self), 0x801117EC, 2);
+            CALL(set_up_two_parts(self), 0x801117EC, 2);
             goto finish;
         }
         CASE(0x801117F4, 2) {
@@ -213,8 +213,8 @@ Answer kind_object_behaviour_body() {
             {
                 // The link is read once; the half is read back after its store.
                 const Ptr<Part> lowered_part = self->part(1);
-                lowered_part->angle_08() = s16(lowered_part->angle_08() - lowering_step);
-                if (lowered_part->angle_08() >= lowest_offset) goto v0_one;
+                lowered_part->half_08() = s16(lowered_part->half_08() - lowering_step);
+                if (lowered_part->half_08() >= lowering_limit) goto v0_one;
             }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;
@@ -249,14 +249,14 @@ Answer kind_object_behaviour_body() {
             self->byte_01() = 1;
             self->x() = self->bounce_x();
             CALL(resident_sin(self->bounce_angle()), 0x80111B60, 4);
-            reach = s32(u32(v0) << 4) >> 12;
+            sine_term = s32(u32(v0) << 4) >> 12;
             v0 = self->bounce_y();
-            if (s32(reach) < 0) {
+            if (s32(sine_term) < 0) {
                 BLOCK(0x80111B70, 1);
-                reach = -s32(reach);
+                sine_term = -s32(sine_term);
             }
             JOIN(0x80111B74, 5);
-            self->y() = s16(v0 - reach);
+            self->y() = s16(v0 - sine_term);
             CALL(resident_cos(self->bounce_angle()), 0x80111B88, 9);
             {
                 const s32 radius = self->bounce_radius();

@@ -14,10 +14,10 @@ struct PartSlot : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr Address paired_entries = 0x8011A678, craft_entries = 0x8011A68C;  // PartDescription entries
-constexpr u8 paired_parts = 2, craft_parts = 3;
+constexpr Address two_part_entries = 0x8011A678, craft_entries = 0x8011A68C;  // PartDescription entries
+constexpr u8 two_parts = 2, craft_parts = 3;
 constexpr s32 set_up_argument = 12;
-constexpr s16 paired_extent_80 = 140, paired_extent_82 = 280, paired_extent_84 = 140, paired_extent_86 = 140;
+constexpr s16 two_part_extent_80 = 140, two_part_extent_82 = 280, two_part_extent_84 = 140, two_part_extent_86 = 140;
 constexpr u8 kept_flag_bits = 0xC0, set_flag_bit = 0x80;
 constexpr s16 craft_part_0_half_0A = 1024;
 
@@ -67,22 +67,22 @@ Answer link_parts(Address entries) {
 }
 
 /// Two parts, with extents of their own.
-Answer set_up_paired_parts() {
+Answer set_up_two_parts() {
     ROUTINE(0x801107DC, 15) {
         frame.open();
         self = a0;
-        if (stack_short(paired_parts)) {
+        if (stack_short(two_parts)) {
             BLOCK(0x80110818, 2);
             self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80110820, 6);
-        start_linking(paired_parts);
+        start_linking(two_parts);
         if (self->part_count() != 0) {
-            RUN(0x80110838, 0x801108C0, link_parts(paired_entries));
+            RUN(0x80110838, 0x801108C0, link_parts(two_part_entries));
         }
         BLOCK(0x801108D4, 10);
-        set_extents(self, paired_extent_80, paired_extent_82, paired_extent_84, paired_extent_86);
+        set_extents(self, two_part_extent_80, two_part_extent_82, two_part_extent_84, two_part_extent_86);
         self->flags_0B() = (self->flags_0B() & kept_flag_bits) | set_flag_bit;
     finish:
         JOIN(0x801108FC, 7);
@@ -119,5 +119,5 @@ Answer set_up_craft() {
 }  // namespace
 }  // namespace stage_k::kind_objects
 
-BODY(stage_k, func_801107DC, kind_objects::set_up_paired_parts());
+BODY(stage_k, func_801107DC, kind_objects::set_up_two_parts());
 BODY(stage_k, func_80110918, kind_objects::set_up_craft());

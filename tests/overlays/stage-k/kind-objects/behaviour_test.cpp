@@ -66,7 +66,7 @@ TEST(KindObject, SetUpsThroughResident80051B70AndThePartRoutines) {
               {},
               {{resident_80051B70, self, 12, 6}, {resident_800517F8, self}},
               only({life, 1})},
-             {"paired parts", set_up_word(0x801117E4), {}, {{0x801107DC, self}}, only({life, 1})},
+             {"two parts", set_up_word(0x801117E4), {}, {{0x801107DC, self}}, only({life, 1})},
              {"craft", set_up_word(0x801117F4), {}, {{0x80110918, self}}, only({life, 1})},
          });
 }

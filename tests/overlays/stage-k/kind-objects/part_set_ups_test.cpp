@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part_0 = record(1), part_1 = record(2), part_2 = record(3);
-constexpr Address set_up_paired_parts = 0x801107DC, set_up_craft = 0x80110918, resident_8007AAE8 = 0x8007AAE8,
+constexpr Address set_up_two_parts = 0x801107DC, set_up_craft = 0x80110918, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8;
 constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
 
@@ -20,8 +20,7 @@ const Values dirty{fill(part_0, 16, 0xEE),
                    {self.u8(0x5E), 0xEE}};
 
 TEST(KindPartSetUps, RetireWithTooFewRecords) {
-    for (const auto& [routine, parts, fewer] :
-         {std::tuple{set_up_paired_parts, 2, 1}, std::tuple{set_up_craft, 3, 2}}) {
+    for (const auto& [routine, parts, fewer] : {std::tuple{set_up_two_parts, 2, 1}, std::tuple{set_up_craft, 3, 2}}) {
         play({"stage-k", routine, {self}, {{life, 1}, entries}},
              {
                  {"one short", {stack_count, fewer}, {}, {}, only({{count, parts}, {life, 3}})},
@@ -49,7 +48,7 @@ TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
                          {self.u16(0x80), {140, 280, 140, 140}},
                          {self.u8(0x0B), kept}})};
     };
-    play({"stage-k", set_up_paired_parts, {self}, {{life, 1}, {stack_count, 2}, entries, dirty}, three_parts},
+    play({"stage-k", set_up_two_parts, {self}, {{life, 1}, {stack_count, 2}, entries, dirty}, three_parts},
          {links(0x3F, 0x80), links(0x7F, 0xC0), links(0xC1, 0xC0)});
 }
 
