@@ -1,6 +1,6 @@
 // The area director of stage F: it spawns the area's lists, has five colour rectangles greyed when progress byte
 // 0x800BF873 is set, and runs its transition sequence over the sequence phase byte and the mode levels, asking between
-// the two phases for the list of step_number + 1 to be spawned.
+// the two phases for the list of progress byte 0x800BF817 + 1 to be spawned.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/stage_set_up.h"
@@ -13,8 +13,8 @@ using namespace stage_set_up;
 // writes 2 and 4.
 constexpr u8 phase_1 = 1, phase_2 = 2, phase_3 = 3, phase_4 = 4;
 
-constexpr int special_step_number = 12,
-              special_list = 13;  // the special case: this step number spawns that list at once
+constexpr int special_progress_817 = 12,
+              special_list = 13;  // the special case: this value of progress byte 0x800BF817 spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
 constexpr int sequence_block_count = 6;
 // Arguments of the resident calls on the first frame.
@@ -51,11 +51,11 @@ Answer transition_sequence() {
         if (u32(step) >= sequence_block_count) goto finish;
         BLOCK(0x80113748, 7);
         JUMP(sequence_blocks[step])
-        CASE(0x80113764, 6) {  // on phase 1, note the list that step_number leads to
+        CASE(0x80113764, 6) {  // on phase 1, the spawn list index from progress byte 0x800BF817 + 1
             v0 = 0;
             if (sequence_phase != phase_1) goto finish;
             BLOCK(0x8011377C, 5);
-            self->spawn_list_index() = step_number + 1;
+            self->spawn_list_index() = progress_800BF817 + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
@@ -147,7 +147,7 @@ Answer direct_area() {
             CALL(resident_8004D8D8(argument_8004D8D8, 0), 0x80114310, 6);
             if (progress_800BF816) {
                 BLOCK(0x80114328, 4);
-                if (step_number == special_step_number) {
+                if (progress_800BF817 == special_progress_817) {
                     BLOCK(0x80114338, 4);
                     self->spawn_list_index() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);

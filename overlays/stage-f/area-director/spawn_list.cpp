@@ -10,7 +10,7 @@ constexpr int flagged_list = 10;  // the list that sets byte 0x800BF84D to 1
 
 constexpr Table<u32> spawn_list_table{0x801321D4}, condition_table{0x80109484};
 
-// Values that the condition blocks compare saved progress bytes with.
+// Values that the condition blocks compare progress bytes with.
 
 constexpr int progress_800BF9D6_bound = 8, progress_800BF9D6_match = 9;
 constexpr int progress_800BFA29_match = 10;
@@ -109,7 +109,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A98, 4) {
-            if (progress_800BF913 != progress_255) goto spawn;  // the entry spawns until both read 255
+            if (progress_800BF913 != progress_255) goto spawn;  // skipped only when both read 255
             BLOCK(0x80113AA8, 4);
             if (progress_800BF8EF != progress_255) goto spawn;
             BLOCK(0x80113AB8, 2);

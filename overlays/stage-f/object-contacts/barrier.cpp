@@ -6,8 +6,9 @@
 namespace stage_f_object_contacts {
 namespace {
 
-constexpr int barrier_lead = 200, barrier_span = 400, barrier_margin = 50;
-constexpr int platform_span = 128, edge_inset = 20;
+/// What the height windows add: to the difference, and to the object's vertical size.
+constexpr int barrier_window_offset = 200, barrier_window_extra = 400, barrier_margin = 50;
+constexpr int platform_window_extra = 128, edge_inset = 20;
 
 constexpr Address carry_on_platform = 0x8010B4B0, shared_return = 0x8010B5B4;
 
@@ -30,8 +31,8 @@ Answer barrier_contact() {
         barrier = a1, object = a0;
         if (barrier->mode()) return leave(carry_on_platform);
         BLOCK(0x8010B40C, 13);
-        if (!in_window(
-                {object->y() - barrier->y() + size_less_offset(object), barrier_lead, object->height() + barrier_span}))
+        if (!in_window({object->y() - barrier->y() + size_less_offset(object), barrier_window_offset,
+                        object->height() + barrier_window_extra}))
             return leave(shared_return);
         BLOCK(0x8010B440, 16);
         if (!in_window({object->x() - barrier->x(), u16(barrier->reach()) + u16(object->reach()),
@@ -58,7 +59,8 @@ Answer carry_object() {
                         object->half_82() + barrier->z_span()}))
             goto finish;
         BLOCK(0x8010B520, 12);
-        if (!in_window({object->y() - barrier->y(), size_less_offset(object), object->height() + platform_span}))
+        if (!in_window(
+                {object->y() - barrier->y(), size_less_offset(object), object->height() + platform_window_extra}))
             goto finish;
         BLOCK(0x8010B550, 7);
         // Where the record's x half-size is below 20, the limits cross: an object above the high one is set to it, any

@@ -24,7 +24,7 @@ struct GrabPointMainActor : MainActor {
 };
 constexpr Ptr<GrabPointMainActor> grab_point_main_actor{main_actor.address};
 
-constexpr int height_lead = 200, height_span = 400, grab_z_reach = 250, stand_off = 250;
+constexpr int window_offset = 200, window_extra = 400, grab_z_reach = 250, grab_point_distance = 250;
 constexpr u8 grab_sub_state = 1;
 
 Answer block_contact() {
@@ -40,8 +40,8 @@ Answer block_contact() {
         object = a0, block = a1;
         if (object_gate_byte) goto finish;
         BLOCK(0x8010B220, 12);
-        if (!in_window({object->y() - block->y() + u16(object->vertical_offset()), height_lead,
-                        object->height() + height_span}))
+        if (!in_window({object->y() - block->y() + u16(object->vertical_offset()), window_offset,
+                        object->height() + window_extra}))
             goto finish;
         BLOCK(0x8010B250, 14);
         dx = object->x() - block->x();
@@ -81,7 +81,7 @@ Answer block_contact() {
         object_gate_byte = gate;
         grab_point_main_actor->grab_point_x() = block->x();
         grab_point_main_actor->sub_state() = grab_sub_state;
-        grab_point_main_actor->grab_point_z() = block->z() - stand_off;
+        grab_point_main_actor->grab_point_z() = block->z() - grab_point_distance;
         goto finish;
     push_out:
         // The angle is that of the distances, whatever side the object is on.

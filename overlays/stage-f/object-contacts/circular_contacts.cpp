@@ -25,7 +25,7 @@ struct Catchable : Actor {
     FIELD(u8, catch_flags, 0xBF)
 };
 
-constexpr int catch_reach = 80, catch_lead = 50, catch_span = 100;
+constexpr int catch_reach = 80, catch_offset = 50, catch_window_extra = 100;
 constexpr int circular_obstacle_class = 9;  // the only contact class that the placement handles
 constexpr int resident_80042354_a0 = 1, resident_80042354_a1 = 3;
 
@@ -74,7 +74,7 @@ Answer catch_record() {
     ROUTINE(0x8010AAA8, 10) {
         frame.open();
         catcher = a0, record = a1;
-        if (!catcher->variant()) goto finish;  // must be nonzero
+        if (!catcher->byte_03()) goto finish;  // must be nonzero
         BLOCK(0x8010AAD0, 4);
         if (catcher->flags() != Catcher::catching) goto finish;
         BLOCK(0x8010AAE0, 4);
@@ -90,10 +90,11 @@ Answer catch_record() {
         if (catcher->reach() + catch_reach < s32(u16(v0))) goto finish;
         BLOCK(0x8010AB64, 13);
         size_less_offset = u16(record->height()) - u16(record->vertical_offset());
-        if (!in_window({catcher->y() - record->y() + size_less_offset, catch_lead, record->height() + catch_span}))
+        if (!in_window(
+                {catcher->y() - record->y() + size_less_offset, catch_offset, record->height() + catch_window_extra}))
             goto finish;
         BLOCK(0x8010AB98, 11);
-        record->y() = catcher->y() - size_less_offset - catch_lead;
+        record->y() = catcher->y() - size_less_offset - catch_offset;
         record->caught() = 1;
         catcher->catch_state() = Catcher::holding;
         CALL(resident_80042354(resident_80042354_a0, resident_80042354_a1), 0x8010ABC4, 2);

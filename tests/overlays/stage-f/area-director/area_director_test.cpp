@@ -10,9 +10,9 @@ constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4
                   resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0, resident_800269BC = 0x800269BC,
                   resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
 constexpr Place state = self.u8(4), list = self.u8(3), step = self.u8(5), byte_07 = self.u8(7);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
-                busy_byte = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
-                mode_level = mode.u16(0x4E);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                phase = mem.u8(0x800BF818), busy_byte = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850),
+                mode_ptr = mem.u32(0x1F800138), mode_level = mode.u16(0x4E);
 
 TEST(AreaDirector, FirstFrame) {
     const Calls closing{{resident_800752B4, 2}, {resident_80075D24, 0x00011FFC}};
@@ -20,22 +20,25 @@ TEST(AreaDirector, FirstFrame) {
                         {cycle_colour_rows, 0},
                         grey_out_colour_areas,
                         {resident_8004D8D8, 22, 0}};
-    play(
-        {"stage-f-01 stage-f-02", direct_area, {self}},
-        {
-            {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({state, 1})},
-            {"step_number 12 with byte 0x800BF816 set",
-             {{progress_800BF816, 1}, {step_number, 12}},
-             {},
-             opening + Calls{{spawn_list, self, 13, with({list, 13})}} + closing,
-             only({{state, 1}, {list, 13}, {step, 3}, {byte_07, 2}})},
-            {"another step_number",
-             {{progress_800BF816, 1}, {step_number, 11}},
-             {},
-             opening + closing,
-             only({state, 1})},
-            {"step_number 12 with byte 0x800BF816 clear", {{step_number, 12}}, {}, opening + closing, only({state, 1})},
-        });
+    play({"stage-f-01 stage-f-02", direct_area, {self}},
+         {
+             {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({state, 1})},
+             {"progress byte 0x800BF817 at 12 with byte 0x800BF816 set",
+              {{progress_800BF816, 1}, {progress_800BF817, 12}},
+              {},
+              opening + Calls{{spawn_list, self, 13, with({list, 13})}} + closing,
+              only({{state, 1}, {list, 13}, {step, 3}, {byte_07, 2}})},
+             {"another value of progress byte 0x800BF817",
+              {{progress_800BF816, 1}, {progress_800BF817, 11}},
+              {},
+              opening + closing,
+              only({state, 1})},
+             {"progress byte 0x800BF817 at 12 with byte 0x800BF816 clear",
+              {{progress_800BF817, 12}},
+              {},
+              opening + closing,
+              only({state, 1})},
+         });
 }
 
 TEST(AreaDirector, LaterFrames) {
@@ -65,7 +68,7 @@ TEST(TransitionSequence, StepsByTheTable) {
     play({"stage-f-01", transition_sequence, {self}},
          {
              {"phase 1 starts it",
-              at(0, {{phase, 1}, {step_number, 255}}),
+              at(0, {{phase, 1}, {progress_800BF817, 255}}),
               {},
               {{resident_800269BC, self, with({list, 0})}},
               only({{list, 0}, {step, 1}}),
