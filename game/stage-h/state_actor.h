@@ -35,6 +35,7 @@ struct WordRecord : Record {
 /// +0x4C: the factors of the horizontal step); the flag bytes +0x29 and +0x5F and the word +0x38 have their roles'
 /// names here.
 struct StateActor : Actor {
+    FIELD(u8, status_byte, 0x00)        // stage M's name: the record status byte
     FIELD(u8, frame_flag, 0x01)         // nonzero: the closing resident calls of the frame run
     FIELD(u8, frame_update_flag, 0x01)  // stage J's name
     FIELD(u8, tail_enable, 0x01)        // stage L's name

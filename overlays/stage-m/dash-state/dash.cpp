@@ -26,7 +26,7 @@ constexpr Table<u32> launch_effects{0x8011A55C};
 constexpr u8 area_10 = 10;
 
 constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
-constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
+constexpr s32 pitch_limit = 128, turn_step = 128, heading_step_turn = 64;
 constexpr u16 wind_up_bit = 0x8000;  // of the status halfword: the turn and wind-up are over
 constexpr int aim_a1 = 7, aim_a2 = 2, launch_a1 = 8, launch_a2 = 5, state_0_a1 = 0, state_0_a2 = 5;
 using state_driver::contact_a2, state_driver::contact_motion;
@@ -48,7 +48,7 @@ void look_at_reference() {
 /// The launch speed, and the pitch towards the reference point seen along the heading, held within pitch_limit
 /// either way. It begins in the caller's block, which the cosine's call ends.
 Answer aim_pitch() {
-    constexpr Int dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, size{v0};
+    constexpr Int dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, magnitude{v0};
 
     SECTION(0x8010D9CC) {
         self->speed() = launch_speed;
@@ -75,30 +75,30 @@ Answer aim_pitch() {
         CALL(resident_atan2(dy, a1), 0x8010DA04, 5);
         pitch = s16(v0);
         self->aimed_pitch() = pitch;
-        size = pitch;
+        magnitude = pitch;
         if (s32(pitch) < 0) {
             BLOCK(0x8010DA18, 1);
-            size = -pitch;
+            magnitude = -pitch;
         }
         JOIN(0x8010DA1C, 6);
-        if (s16(size) >= pitch_limit + 1) {
+        if (s16(magnitude) >= pitch_limit + 1) {
             BLOCK(0x8010DA34, 1);
-            size = pitch_limit;
+            magnitude = pitch_limit;
         }
         JOIN(0x8010DA38, 2);
         if (s32(pitch) < 0) {
             BLOCK(0x8010DA40, 2);
-            size = -size;
+            magnitude = -magnitude;
         }
         BLOCK(0x8010DA48, 2);
-        self->aimed_pitch() = size;
+        self->aimed_pitch() = magnitude;
         return done();
     }
 }
 
 /// One step along the aimed pitch at the current speed, towards the side it faces, then the direction probes unless a
 /// direction contact is marked already. The cosine's call is made in the caller's block.
-Answer move_step() {
+Answer motion_step() {
     constexpr Int horizontal{s0}, vertical{s1};
 
     SECTION(0x8010DB2C) {
@@ -179,7 +179,7 @@ Answer dash_state() {
             // Blocked on the side it would take: the contact's way out, with resident_80041768 called before the store.
             BLOCK(0x8010D950, 3);
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010D95C, 4);
-            self->flags() = contact_status;
+            self->status_byte() = contact_status;
             goto choose;
         aimed:
             BLOCK(0x8010D96C, 4);
@@ -188,7 +188,7 @@ Answer dash_state() {
             goto finish;
         }
 
-        // Turn to face along the side, and launch once the wind-up has played.
+        // Turn to face along the side, and launch once bit 0x8000 of the status halfword is set.
         CASE(0x8010DA50, 2) {
             CALL(touches_main_actor(self), 0x8010DA58, 2);
             if (v0 != 0) goto contact;
@@ -215,7 +215,7 @@ Answer dash_state() {
         // Fly until the timer runs out, resident_80041AC0 answers negative or a direction contact stands on the facing
         // side.
         CASE(0x8010DB20, 3) {
-            RUN(0x8010DB2C, 0x8010DC58, move_step());
+            RUN(0x8010DB2C, 0x8010DC58, motion_step());
             JOIN(0x8010DC68, 2);
             CALL(resident_80041AC0(self), 0x8010DC70, 2);
             if (s32(v0) < 0) {
@@ -244,7 +244,7 @@ Answer dash_state() {
 
         // Brake to a stand, still moving along the pitch.
         CASE(0x8010DD80, 3) {
-            RUN(0x8010DD8C, 0x8010DEB8, move_step());
+            RUN(0x8010DD8C, 0x8010DEB8, motion_step());
             JOIN(0x8010DEC8, 2);
             CALL(resident_80041AC0(self), 0x8010DED0, 4);
             if (self->span_contact_byte() == 0) {
@@ -282,7 +282,7 @@ Answer dash_state() {
             BLOCK(0x8010DFEC, 4);
             RUN(0x8010DFFC, 0x8010E008, facing_target(self, facing, true));
             JOIN(0x8010E018, 5);
-            CALL(resident_angle_approach(facing, self->heading(), flight_turn_step), 0x8010E02C, 2);
+            CALL(resident_angle_approach(facing, self->heading(), heading_step_turn), 0x8010E02C, 2);
             self->heading() = heading;
             goto finish;
         }
@@ -293,7 +293,7 @@ Answer dash_state() {
             if (v0 == 0) goto decide_next;
         contact:
             BLOCK(0x8010E044, 5);
-            self->flags() = contact_status;
+            self->status_byte() = contact_status;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010E058);
         choose:
             BLOCK(0x8010E058, 3);

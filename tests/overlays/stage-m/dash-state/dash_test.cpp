@@ -10,13 +10,14 @@ constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80045CAC = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0, resident_rand = 0x8009A450;
 constexpr Place record_status = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work_byte = self.u8(7),
-                span_contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
-                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
-                speed = self.s16(0x44), step_x = self.s16(0x48), step_z = self.s16(0x4C), heading = self.u16(0x56),
-                direction_contact = self.u8(0x5F), axis = self.u16(0x60), kind = self.s16(0x64), pitch = self.s16(0x6C),
-                side = self.u8(0xBE), status = status_record.u16(2), hold_flag = mem.u8(0x800BF809),
-                area = mem.u8(0x800BF870), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
-                ref_z = mem.s16(0x1F800164), scratch_1F800250 = mem.u8(0x1F800250);
+                span_contact_byte = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
+                fine_z = self.s32(0x34), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                timer = self.u16(0x40), speed = self.s16(0x44), step_x = self.s16(0x48), step_z = self.s16(0x4C),
+                heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F), axis_heading = self.u16(0x60),
+                action_kind = self.s16(0x64), pitch = self.s16(0x6C), side_flag = self.u8(0xBE),
+                status = status_record.u16(2), hold_flag = mem.u8(0x800BF809), area_number = mem.u8(0x800BF870),
+                ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
+                scratch_1F800250 = mem.u8(0x1F800250);
 
 const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0x8010DD80, 0x8010E034}},
                     {state, 2},
@@ -24,7 +25,7 @@ const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0
                     {self.s16(0x80), 90},
                     {self.s16(0x84), 170},
                     {self.s16(0x86), 270},
-                    {axis, 1000},
+                    {axis_heading, 1000},
                     {ref_x, 700},
                     {ref_y, -50},
                     {ref_z, 400}};
@@ -59,9 +60,9 @@ TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
                    aimed,
                    {aim_answers, {resident_turn_direction, 0}, {resident_atan2, raw}},
                    aim_calls,
-                   only({{side, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, held}}),
+                   only({{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, held}}),
                    any,
-                   {{side, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, raw}, {pitch, held}}};
+                   {{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, raw}, {pitch, held}}};
     };
     play({"stage-m", 0x8010D884, {self}, placed}, {
                                                       aim_row("a raw pitch of 200 is held at 128", 200, 128),
@@ -82,16 +83,16 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
              Calls{{touches_main_actor, self}} + contact_calls,
              only(contact_holds)},
             {"a direction contact on the side it would take: the blocked exit calls resident_80041768 before the store",
-             aimed + Values{{direction_contact, 3}},
+             aimed + Values{{direction_contact_byte, 3}},
              {{resident_800782B0, 0x1234}, {resident_turn_direction, 1}},
              {{touches_main_actor, self},
               {resident_800782B0, self + 0x2C, 700, 400},
               {resident_turn_direction, 0x1234, 1000, 0},
               {resident_80041768, self, 3, 4, with({record_status, 0})},
               {choose_state, self}},
-             only(contact_holds + Values{{side, 1}})},
+             only(contact_holds + Values{{side_flag, 1}})},
             {"the axis and the heading are read signed",
-             aimed + Values{{axis, 0xF000}, {heading, 0xF000}},
+             aimed + Values{{axis_heading, 0xF000}, {heading, 0xF000}},
              {aim_answers, {resident_turn_direction, 0}, {resident_atan2, 5}},
              {etc,
               {resident_turn_direction, 0x1234, -4096, 0},
@@ -101,24 +102,24 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
               etc},
              {{pitch, 5}}},
             {"a direction contact on the other side does not block",
-             aimed + Values{{direction_contact, 2}},
+             aimed + Values{{direction_contact_byte, 2}},
              {aim_answers, {resident_turn_direction, 1}, {resident_atan2, 5}},
              {etc, {resident_80041768, self, 7, 2}, etc},
-             only({{side, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, 5}})},
+             only({{side_flag, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, 5}})},
         });
 }
 
-TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
-    const Values turning{{sub_state, 1}, {heading, 100}, {area, 12}, {mem.u32(0x8011A55C + 8), 0x1234}};
+TEST(Dash, TurnsAndLaunchesOnBit0x8000OfTheStatusHalfword) {
+    const Values turning{{sub_state, 1}, {heading, 100}, {area_number, 12}, {mem.u32(0x8011A55C + 8), 0x1234}};
     play({"stage-m", 0x8010D884, {self}, placed + turning},
          {
              {"turns toward the axis",
-              {side, 0},
+              {side_flag, 0},
               {resident_angle_approach, 700},
               {{touches_main_actor, self}, {resident_angle_approach, 1000, 100, 128}},
               only({heading, 700})},
              {"turns toward the heading against the axis within a turn",
-              {{side, 1}, {axis, 3000}},
+              {{side_flag, 1}, {axis_heading, 3000}},
               {resident_angle_approach, 700},
               {{touches_main_actor, self}, {resident_angle_approach, 952, 100, 128}},
               only({heading, 700})},
@@ -167,11 +168,11 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
              {{fine_x, 0x10000 + 0x3000},
               {fine_y, 0x20000 + 0xC0000},
               {fine_z, 0x30000 - 0x4800},
-              {span_contact, 0},
+              {span_contact_byte, 0},
               {timer, 9},
               {heading, 900}}},
             {"against the axis the step turns round and the probes look half a turn on",
-             {{side, 1}, {axis, 0xF000}},
+             {{side_flag, 1}, {axis_heading, 0xF000}},
              {level, {resident_800455C0, 3}},
              {{resident_cos, 30},
               {resident_sin, 30},
@@ -184,9 +185,9 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
                    {fine_z, 0x30000 + 0x9000},
                    {timer, 9},
                    {heading, 900},
-                   {span_contact, 0x81}})},
+                   {span_contact_byte, 0x81}})},
             {"marked contact bytes skip the probes",
-             {{direction_contact, 2}, {span_contact, 1}},
+             {{direction_contact_byte, 2}, {span_contact_byte, 1}},
              level,
              {{resident_cos, 30},
               {resident_sin, 30},
@@ -198,7 +199,7 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
              {},
              {level, {resident_800455C0, 2}},
              {etc, {resident_800455C0, self, 0, 180, 1000}, etc},
-             {{span_contact, 0}, {sub_state, 2}}},
+             {{span_contact_byte, 0}, {sub_state, 2}}},
             {"a negative answer of resident_80041AC0 ends the flight at once",
              {},
              {level, {resident_80041AC0, -1}},
@@ -214,27 +215,27 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
               {resident_80041AC0, self},
               {resident_800455C0, self, 0, 180, 1000},
               {resident_angle_approach, 1000, 500, 64}},
-             {{direction_contact, 2}, {sub_state, 3}, {timer, 9}}},
+             {{direction_contact_byte, 2}, {sub_state, 3}, {timer, 9}}},
             {"the lower probe alone finds contact",
              {},
              {level, {resident_80045CAC, {0, 1}}},
              {etc, first_probe, second_probe, etc},
-             {{direction_contact, 2}, {sub_state, 3}}},
+             {{direction_contact_byte, 2}, {sub_state, 3}}},
             {"a direction contact on the other side lets the flight go on",
-             {direction_contact, 3},
+             {direction_contact_byte, 3},
              level,
              {{resident_cos, 30},
               {resident_sin, 30},
               {resident_80041AC0, self},
               {resident_800455C0, self, 0, 180, 1000},
               {resident_angle_approach, 1000, 500, 64}},
-             {{direction_contact, 3}, {sub_state, 2}, {timer, 9}}},
+             {{direction_contact_byte, 3}, {sub_state, 2}, {timer, 9}}},
         });
 }
 
 TEST(Dash, TurnsTheHeadingWhileTheStatusHalfwordIsSet) {
-    const Values status_set{{sub_state, 2},         {timer, 10},      {heading, 1000}, {status, 1},
-                            {direction_contact, 3}, {span_contact, 1}};
+    const Values status_set{
+        {sub_state, 2}, {timer, 10}, {heading, 1000}, {status, 1}, {direction_contact_byte, 3}, {span_contact_byte, 1}};
     play({"stage-m", 0x8010D884, {self}, placed + status_set},
          {
              {"a positive speed",
@@ -252,7 +253,8 @@ TEST(Dash, TurnsTheHeadingWhileTheStatusHalfwordIsSet) {
 }
 
 TEST(Dash, BrakesToAStand) {
-    const Values braking{{sub_state, 3}, {direction_contact, 2}, {span_contact, 1}, {scratch_1F800250, 1}, {timer, 7}};
+    const Values braking{
+        {sub_state, 3}, {direction_contact_byte, 2}, {span_contact_byte, 1}, {scratch_1F800250, 1}, {timer, 7}};
     play({"stage-m", 0x8010D884, {self}, placed + braking},
          {
              {"from the launch speed",
@@ -290,19 +292,23 @@ TEST(Dash, BrakesToAStand) {
 TEST(Dash, DecidesWhatFollows) {
     play({"stage-m", 0x8010D884, {self}, placed + Values{{sub_state, 4}, {work_byte, 5}}},
          {
-             {"dashes once more", {kind, 4}, {}, {{touches_main_actor, self}}, only({{kind, 3}, {sub_state, 0}})},
+             {"dashes once more",
+              {action_kind, 4},
+              {},
+              {{touches_main_actor, self}},
+              only({{action_kind, 3}, {sub_state, 0}})},
              {"back to state 0",
-              {kind, 3},
+              {action_kind, 3},
               {resident_rand, 0x40},
               {{touches_main_actor, self}, {resident_rand}, {resident_80041768, self, 0, 5}},
-              only({{state, 0}, {sub_state, 0}, {kind, 0}})},
+              only({{state, 0}, {sub_state, 0}, {action_kind, 0}})},
              {"on to state 4",
-              {kind, 3},
+              {action_kind, 3},
               {resident_rand, 0xBF},
               {{touches_main_actor, self}, {resident_rand}},
-              only({{state, 4}, {sub_state, 0}, {kind, 0}})},
+              only({{state, 4}, {sub_state, 0}, {action_kind, 0}})},
              {"a contact",
-              {kind, 4},
+              {action_kind, 4},
               {touches_main_actor, 1},
               Calls{{touches_main_actor, self}} + contact_calls,
               only(contact_holds)},
@@ -311,12 +317,12 @@ TEST(Dash, DecidesWhatFollows) {
 
 TEST(Dash, OneExtraDashEndsTheSequence) {
     Machine machine("stage-m");
-    machine.given(placed + Values{{sub_state, 4}, {kind, 4}}).answer(resident_rand, 0);
+    machine.given(placed + Values{{sub_state, 4}, {action_kind, 4}}).answer(resident_rand, 0);
     machine.call(0x8010D884, self);
-    EXPECT_THAT(machine, Holds({{kind, 3}, {sub_state, 0}, {state, 2}}));
+    EXPECT_THAT(machine, Holds({{action_kind, 3}, {sub_state, 0}, {state, 2}}));
     machine.given({sub_state, 4});  // the dash again has run its course
     machine.call(0x8010D884, self);
-    EXPECT_THAT(machine, Holds({{kind, 0}, {sub_state, 0}, {state, 4}}));
+    EXPECT_THAT(machine, Holds({{action_kind, 0}, {sub_state, 0}, {state, 4}}));
 }
 
 }  // namespace
