@@ -16,13 +16,14 @@ struct DialRecord : MotionRecord {
 
 enum Variant { variant_0, variant_1 };
 enum Variant1State { apply_flags_state, wait_for_parent, follow_dial_state };
-constexpr int finished = 10, state_11 = 11;  // states; variant 0's table ends below the second
+/// States: variant 1's last, and variant 0's 10 and 11; variant 0's table ends below 11.
+constexpr int finished = 10, state_10 = 10, state_11 = 11;
 
 constexpr int set_up_argument = 12, part_0_id_44 = 44, part_0_id_47 = 47, flag_0_id = 52;
 constexpr int part_0 = 0, dial_part = 1, flag_0_part = 4, half_dial_part = 5, full_dial_part = 6;  // parts
 constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // progress_800BFA46
 constexpr int progress_2 = 2, progress_10 = 10;                                                    // progress_800BFA3A
-constexpr int call_id_26 = 26, call_interval = 8, dial_start_angle = 2560;
+constexpr int call_80074590_a0 = 26, call_interval = 8, dial_start_angle = 2560;
 
 constexpr Table<u32> descriptions{0x8014531C}, variant_0_state_table{0x80109B78};
 constexpr Address variant_0_state_table_page = 0x80110000;  // readied for the table; a state past it returns with this
@@ -33,7 +34,7 @@ constexpr Routine variant_0_routine{0x8011CD00}, variant_1_routine{0x8011CEA4};
 
 u16 dial_value(Ptr<Actor> parent) { return parent->record_38().as<DialRecord>()->dial_value(); }
 s32 dial_angle(Ptr<Actor> parent) { return (dial_start_angle - dial_value(parent) * eighth_turn) & angle_mask; }
-Call periodic_resident_call() { return resident_80074590(call_id_26, 14, -30); }
+Call periodic_resident_call() { return resident_80074590(call_80074590_a0, 14, -30); }
 
 /// A parent record is handed over through hand_over_word, which the object clears on taking it.
 void take_parent(Ptr<MultiPartObject> self, Ptr<Actor> parent) {
@@ -78,17 +79,17 @@ Answer variant_0_body() {
             } else {
                 BLOCK(0x8011CD6C, 3);
                 CALL(resident_80051B04(self->part(part_0), set_up_argument, part_0_id_44), 0x8011CD78, 2);
-                next_state = finished;
+                next_state = state_10;
             }
             goto change_state;
         }
         CASE(0x8011CD88, 5) {  // waits for 0x800BFA3A to be 2
             tested = progress_800BFA3A;
             against = progress_2;
-            a0 = call_id_26;
+            a0 = call_80074590_a0;
             if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
-            CALL(resident_80074590(call_id_26, 27, 0), 0x8011CDA8, 6);
+            CALL(resident_80074590(call_80074590_a0, 27, 0), 0x8011CDA8, 6);
             hand_over_word = nullptr;
             part_0_ref = self->part(part_0);
             part_id = part_0_id_44;
@@ -114,7 +115,7 @@ Answer variant_0_body() {
                 BLOCK(0x8011CE38, 5);
                 ticks = pacing_counter;
                 v0 &= call_interval - 1;
-                a0 = call_id_26;
+                a0 = call_80074590_a0;
                 if (v0 == 0) {
                     BLOCK(0x8011CE4C, 3);
                     CALL(periodic_resident_call(), 0x8011CE58, 2);
@@ -157,15 +158,15 @@ Call apply_flag(Ptr<MultiPartObject> self, s32 flag) {
 
 /// Applies the flags that are set to their parts, once. Answers whether all four were set.
 Answer apply_flags(Ref<MultiPartObject> self) {
-    constexpr Int applied{s0}, base{v1}, gate{v0}, flag_3_set{a0}, argument{a1};
+    constexpr Int applied{s0}, base{v1}, applied_bit{v0}, flag_3_set{a0}, argument{a1};
     constexpr Var<u8> flags{v1};
 
     SECTION(0x8011CF04) {
         BLOCK(0x8011CF04, 6);
         base = area_number.address;  // the flags are addressed from it
-        gate = progress_800BFA46;
-        gate &= flags_applied;
-        if (gate) return done(false);
+        applied_bit = progress_800BFA46;
+        applied_bit &= flags_applied;
+        if (applied_bit) return done(false);
         BLOCK(0x8011CF1C, 5);
         applied = 0;
         argument = set_up_argument;  // readied in the delay slot of each of the first two tests
@@ -244,7 +245,7 @@ Answer follow_dial(Ref<MultiPartObject> self) {
         if (v0 == 0) {
             BLOCK(0x8011D114, 4);
             calling = self->periodic_call();
-            a0 = call_id_26;
+            a0 = call_80074590_a0;
             if (calling) {
                 BLOCK(0x8011D124, 3);
                 return leave_to_callee(periodic_resident_call(), 0x8011D130);
@@ -379,13 +380,13 @@ Answer set_up(Ref<MultiPartObject> self) {
                 CALL(allocate_part_record(), 0x8011D230, 29);
                 slot->part(0) = v0;
                 // The first field goes through the new record in v0; the others take its address afresh.
-                v0.as<Part>()->parent_index() = description->parent_index();
+                v0.as<Part>()->half_06() = description->half_00();
                 slot->part(0)->offset_x() = description->offset_x();
                 slot->part(0)->offset_y() = description->offset_y();
                 slot->part(0)->offset_z() = description->offset_z();
                 slot->part(0)->angle_08() = 0;
-                slot->part(0)->heading() = 0;
-                slot->part(0)->angle_0C() = 0;
+                slot->part(0)->half_0A() = 0;
+                slot->part(0)->half_0C() = 0;
                 a2 = description->id();
                 ++description;
                 CALL(resident_80051B04(slot->part(0), set_up_argument, a2), 0x8011D2A4, 5);

@@ -1,7 +1,7 @@
 // The three-part object that shows one of two part configurations and keeps which in a progress bit. Contact byte 1
-// switches it to configuration 0, contact byte 2 then runs a pulse that spawns a child actor, and after that each
-// contact byte 1 swings it. The driver is stage overlay A's; stage overlays Z, E and F hold the part configurator
-// (configure_parts) and the state routine (step_sequence) too.
+// switches it to configuration 0, contact byte 2 then runs a pulse of +0xBA that spawns a child actor, and after that
+// each contact byte 1 swings +0x58 through two sine turns. The driver is stage overlay A's; stage overlays Z, E and F
+// hold the part configurator (configure_parts) and the state routine (step_sequence) too.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -282,7 +282,7 @@ Answer step_sequence(Table<u32> states) {
 // ---- the driver ----
 
 Answer set_up(Ref<ConfiguredObject> self) {
-    constexpr Int answer_800519E0{v0}, animation{a2}, life{v0}, configuration{v1};
+    constexpr Int answer_800519E0{v0}, call_80077C40_a2{a2}, life{v0}, configuration{v1};
 
     SECTION(0x80120650) {
         BLOCK(0x80120650, 7);
@@ -301,14 +301,14 @@ Answer set_up(Ref<ConfiguredObject> self) {
         BLOCK(0x801206A0, 7);
         if (progress_800BFA13 >> (self->bit_number() & 31) & 1) {
             BLOCK(0x801206BC, 5);
-            animation = self->configuration() = configuration_0;
+            call_80077C40_a2 = self->configuration() = configuration_0;
         } else {
             BLOCK(0x801206D0, 3);
             CALL(configure_parts_routine(self, configuration_1, part_argument), 0x801206DC, 4);
-            animation = configuration_1;
+            call_80077C40_a2 = configuration_1;
         }
         JOIN(0x801206EC, 2);
-        CALL(resident_80077C40(self, animation_set_8001B7B0, animation), 0x801206F4, 16);
+        CALL(resident_80077C40(self, animation_set_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         life = self->main_state();  // both read before the contact and event bytes are cleared

@@ -1,5 +1,5 @@
 // The second driver pair of a linked group and its step: the drivers turn their first part by the drive value of
-// their link record and keep a hand-shake with each other; one of them also makes the group's child record.
+// their link record and keep a hand-shake with each other; one of them also makes a child record.
 #include "overlays/stage-e/linked-drivers/linked_driver.h"
 
 namespace stage_e_linked {
@@ -21,14 +21,12 @@ constexpr s16 placed_x = 16768, placed_y = -6642, placed_z = 9024;
 
 /// The turn is the drive value over this, and the resident_80074590 call comes once in `period` driving steps.
 constexpr s32 drive_per_turn_unit = 62;
-constexpr s32 shortest_period_from = 7936, shortest_period = 7;
+constexpr s32 drive_7936 = 7936, period_7 = 7;
 constexpr s32 pulse_id = 130;
 
 static_assert(reciprocal(drive_per_turn_unit, 31) == 0x84210843);
 
-s32 pulse_period(s32 drive) {
-    return drive >= shortest_period_from ? shortest_period : ((shortest_period_from - drive) >> 7) + 7;
-}
+s32 pulse_period(s32 drive) { return drive >= drive_7936 ? period_7 : ((drive_7936 - drive) >> 7) + 7; }
 
 /// The common initialisation: moves the main state on by one, with the drive value, the phase byte and the pulse
 /// counter cleared.
@@ -140,7 +138,7 @@ Answer first_part_linked_state_step_body() {
         goto tail;
     counting:
         BLOCK(0x80127178, 2);
-        if (drive < shortest_period_from) goto below_7936;
+        if (drive < drive_7936) goto below_7936;
         BLOCK(0x80127180, 8);
         count = u16(self->pulse_counter() + 1);
         self->pulse_counter() = count;
@@ -176,8 +174,8 @@ Answer first_part_linked_state_step_body() {
     }
 }
 
-/// The driver that makes the group's child: in state 0 it asks resident_80051B70, runs the common initialisation when
-/// that answers 0, makes the child record and spawns the group.
+/// The driver that makes a child record and the group: in state 0 it asks resident_80051B70, runs the common
+/// initialisation when that answers 0, makes the child record and spawns the group.
 Answer drive_child_and_group() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
@@ -223,7 +221,7 @@ Answer drive_child_and_group() {
 }
 
 /// The partner that the group's spawner installs: in state 0 it runs the common initialisation when
-/// resident_80051B70 answers 0, and stands at its fixed point.
+/// resident_80051B70 answers 0, and places the actor at its fixed point.
 Answer drive_partner() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};

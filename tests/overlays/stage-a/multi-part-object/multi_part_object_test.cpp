@@ -6,17 +6,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), motion = record(2), list = record(3);
+constexpr Record self = record(0), parent = record(1), dial_record = record(2), list = record(3);
 constexpr Record part(int index) { return record(10 + index); }
 constexpr Address resident_80051B04 = 0x80051B04, resident_8007AAE8 = 0x8007AAE8, resident_80074590 = 0x80074590;
 constexpr Place main_state = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
                 progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
                 progress_800BFA3A = mem.u8(0x800BFA3A);
-constexpr Place object_stack_count = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
+constexpr Place object_stack_count = mem.s16(0x800ED098), pacing_counter = mem.u16(0x1F80017C);
 
 const Values built{self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
-const Values turned{{self.u32(0x10), parent}, {parent.u32(0x38), motion}, {motion.u16(2), 6}};
+const Values turned{{self.u32(0x10), parent}, {parent.u32(0x38), dial_record}, {dial_record.u16(2), 6}};
 const Values variant_0_state_table{{mem.u32(0x80109B78), {0x8011CD44, 0x8011CD88, 0x8011CDC0, 0x8011CDE4, 0x8011CE94}},
                                    {mem.u32(0x80109B78 + 40), 0x8011CE60}};
 
@@ -74,7 +74,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
 }
 
 // The set-up reads the part count back after storing it, its main state and variant among the first stores, the
-// count again before the descriptions, and its draw flags with the variant; the first field of a part goes through
+// count again before the descriptions, and its +0x0D with the variant; the first field of a part goes through
 // the new record.
 TEST(MultiPartObject, IsSetUpInTheOrderOfItsInstructions) {
     const Values tables{{mem.u8(0x80145324), {1, 0, 2}}, {mem.u32(0x8014531C), {list, list}}, {object_stack_count, 2}};
@@ -118,9 +118,9 @@ TEST(MultiPartObject, Variant0FollowsTheProgressBytes) {
               {},
               only({{state, 3}, {hand_over, 0}, {self.u32(0x10), list}})},
              {"follows the dial", {state, 3}, {}, {{resident_80074590, 26, 14, -30}}, only({part(1).u16(8), 3584})},
-             {"between resident_80074590 calls", {{state, 3}, {tick, 4}}, {}, {}, {a0, 26}, 4},
+             {"between resident_80074590 calls", {{state, 3}, {pacing_counter, 4}}, {}, {}, {a0, 26}, 4},
              {"progress 10 reached", {{state, 3}, {progress_800BFA3A, 10}}, {}, {}, only({state, 10})},
-             {"idle", {state, 4}, {}, {}, only({v1, 0x80109B78 + 16}), 0x8011CE94},
+             {"state 4 does nothing", {state, 4}, {}, {}, only({v1, 0x80109B78 + 16}), 0x8011CE94},
              {"0x800BF8DE at 255",
               {{state, 10}, {progress_800BF8DE, 255}},
               {},
@@ -183,7 +183,7 @@ TEST(MultiPartObject, Variant1NeedsAllFourFlagBits) {
               call_800779D0,
               only({{state, 2}, {hand_over, 0}, {self.u32(0x10), list}, {periodic_call, 0}})},
              {"dial value 1",
-              {{state, 2}, {motion.u16(2), 1}},
+              {{state, 2}, {dial_record.u16(2), 1}},
               {},
               call_800779D0,
               only({{part(6).u16(8), 2048}, {part(5).u16(8), 1024}, {a0, 26}, {v1, part(5)}}),

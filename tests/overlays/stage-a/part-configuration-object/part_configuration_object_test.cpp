@@ -10,7 +10,7 @@ constexpr Record self = record(0), child = record(1), part_0 = record(2), part_1
 constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_8004ED94 = 0x8004ED94,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Address resident_8003116C = 0x8003116C, table_8001B7B0 = 0x8001B7B0;
-constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
 constexpr Place configuration = self.u8(0x5E), progress_800BFA13 = mem.u8(0x800BFA13), gate = mem.u8(0x1F800137);
 
@@ -232,30 +232,30 @@ TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
               {{event, 3}, {configuration, 1}},
               {},
               {before, {resident_8004ED94, 97, 65}, after},
-              only({{event, 0}, {step, 1}, {timer, 30}, {progress_800BF809, 1}})},
+              only({{event, 0}, {sub_state, 1}, {timer, 30}, {progress_800BF809, 1}})},
              {"time is up",
-              {{step, 1}, {timer, 1}},
+              {{sub_state, 1}, {timer, 1}},
               {},
               {before, after},
-              only({{step, 2}, {timer, 0}, {self.u8(0), 2}})},
+              only({{sub_state, 2}, {timer, 0}, {self.u8(0), 2}})},
              {"ends",
-              {{step, 2}, {progress_800BF809, 1}},
+              {{sub_state, 2}, {progress_800BF809, 1}},
               {},
               {before, after},
-              only({{step, 0}, {progress_800BF809, 0}, {self.u8(0), 1}})},
+              only({{sub_state, 0}, {progress_800BF809, 0}, {self.u8(0), 1}})},
              {"event 3 again at once",
-              {{step, 2}, {event, 3}},
+              {{sub_state, 2}, {event, 3}},
               {},
               {before, {resident_8004ED94, 98, 65}, after},
-              {{step, 1}, {progress_800BF809, 1}}},
-             // The step is read before the stores of its block.
+              {{sub_state, 1}, {progress_800BF809, 1}}},
+             // The sub-state is read before the stores of its block.
              {.name = "event 3, in order",
               .given = {{event, 3}, {configuration, 1}},
-              .accesses = {etc, store(timer, 30), load(step), load(configuration), store(step, 1), resident_8004ED94,
-                           etc}},
+              .accesses = {etc, store(timer, 30), load(sub_state), load(configuration), store(sub_state, 1),
+                           resident_8004ED94, etc}},
              {.name = "time up, in order",
-              .given = {{step, 1}, {timer, 1}},
-              .accesses = {etc, store(timer, 0), load(step), store(self.u8(0), 2), store(step, 2), etc}},
+              .given = {{sub_state, 1}, {timer, 1}},
+              .accesses = {etc, store(timer, 0), load(sub_state), store(self.u8(0), 2), store(sub_state, 2), etc}},
          });
 }
 

@@ -52,7 +52,7 @@ const Values placed = {{self.u32(0x10), partner},
                        {mem.u16(0x8013764C + 2), 100},
                        {variant, 1}};
 
-TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersHeading) {
+TEST(FirstDriverPair, ThePlacedDriverIsPlacedFromItsTableWithItsPartnersHeading) {
     const Values place = {{self.u16(0x2E), 10},        {self.u16(0x32), 20}, {self.u16(0x36), 30},
                           {self.u16(0x54), {5, 6, 7}}, set_up_80_82,         {self.u16(0x84), {190, 320}}};
     play({"stage-e-02", 0x80126D50, {self}, placed}, {{"set up",

@@ -137,7 +137,7 @@ TEST(SecondDriverPair, TheDriverMakesItsChildAndTheGroup) {
 
 const Values fixed_point = {{self.u16(0x2E), 16768}, {self.u16(0x32), 0xE60E}, {self.u16(0x36), 9024}};
 
-TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
+TEST(SecondDriverPair, ThePartnerIsPlacedAtItsFixedPoint) {
     play({"stage-e-02", 0x801273AC, {self}, dirty},
          {{"first run",
            {},
