@@ -120,6 +120,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, effect_alternate, 0x42)   // 0 or 1, flipped by each first action of the contact effect timer
     FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
     FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the step effect
+    FIELD(u8, byte_46, 0x46)             // where its role is not known
     FIELD(s16, step_x, 0x4E)             // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)         // 8.8, added to y while there is no ground
     FIELD(s16, vertical_speed_50, 0x50)  // the same, as stage I's actor support calls it: its vertical speed

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int stop_a2_with_input_flag = 4, stop_a2 = 8;
 constexpr int resident_80054E80_a1 = 0;
-constexpr u16 first_step_countdown = 7;
+constexpr u16 step_timer_start = 7;
 constexpr u32 dust_bits = 3;  // of pacing_counter: the dust effect only while both are 0
 
 Answer move() {
@@ -34,9 +34,9 @@ Answer move() {
         BLOCK(0x8010D6E8, 7);
         {
             const u8 next = self->sub_state() + 1;
-            self->effect_timer() = first_step_countdown;
-            self->effect_alternate() = 0;
-            self->step() = 0;
+            self->step_timer() = step_timer_start;
+            self->half_42() = 0;
+            self->byte_07() = 0;
             self->sub_state() = next;
         }
 
@@ -106,9 +106,9 @@ Answer move() {
         reversal = self->steering();
     dust_test:
         JOIN(0x8010D864, 2);
-        if (reversal != Steering::turnaround_braking) goto effect_timer;
+        if (reversal != Steering::turnaround_braking) goto call_8010AEC4;
         BLOCK(0x8010D86C, 5);
-        if (pacing_counter & dust_bits) goto effect_timer;
+        if (pacing_counter & dust_bits) goto call_8010AEC4;
         BLOCK(0x8010D880, 12);
         CALL(spawn_at_actor_position(self, effect_position), 0x8010D8B0, 3);
         if (answer != 0) {
@@ -116,7 +116,7 @@ Answer move() {
             answer.as<Actor>()->spawn_flags() |= 0x80;
         }
 
-    effect_timer:
+    call_8010AEC4:
         JOIN(0x8010D8CC, 2);
         CALL(stage_g::time_contact_effect(self), 0x8010D8D4, 2);
         CALL(stage_g::probe_ground(self), 0x8010D8DC, 4);

@@ -1,4 +1,4 @@
-// The standing type of stage G's steered objects: the object stands under the controller, turns and moves as the
+// The standing type of stage G's steered objects: the object reads the controller direction, turns and moves as the
 // steering step says, is pushed out of walls, takes an action request on a button press, and starts to move, raising
 // dust, as soon as a direction is held. It keeps to the floor on every frame and closes with the surface and box test.
 #include "overlays/stage-g/steered-types/steered_types.h"
@@ -9,6 +9,7 @@ namespace {
 constexpr int change_state_a2_4 = 4, idle_a2 = 2;
 constexpr int start_moving_a1 = 1;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the floor
+constexpr u8 value_17 = 17;           // compared with byte +0x46 in the idle branch
 
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
@@ -47,7 +48,7 @@ Answer stand() {
         {
             const u8 next = self->sub_state() + 1;
             self->cleared_14E() = 0;
-            self->step() = 0;
+            self->byte_07() = 0;
             self->sub_state() = next;
         }
 
@@ -105,7 +106,7 @@ Answer stand() {
         goto floor;
     plain_idle:
         BLOCK(0x8010D458, 4);
-        if (self->kind_46() != state_with_input_flag) goto call_8005A39C;
+        if (self->byte_46() != value_17) goto call_8005A39C;
         BLOCK(0x8010D468, 3);
         CALL(resident_object_change_state(self, state_without_input_flag, idle_a2), 0x8010D474, 1);
     call_8005A39C:

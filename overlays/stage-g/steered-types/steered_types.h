@@ -31,9 +31,9 @@ namespace section {
 
 /// The closing test of the standing and moving types. An object of either type on a surface whose code has the top
 /// bits 1 and that faces within 512 units of 2048 goes over to the surface-and-heading type; one of the handler's own
-/// type that stands in a fixed box, with a main state other than 4, goes over to the box's type. It passes unless the
-/// type is no longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte, whatever the
-/// box found. RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
+/// type whose position lies in a fixed box, with a main state other than 4, goes over to the box's type. It passes
+/// unless the type is no longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte,
+/// whatever the box found. RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
 inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_box_count) {
     constexpr Int facing{v1}, half_width{a0}, answer{v0};
     constexpr u16 box_x = 0x2300, box_z = 0x2937, box_z_span = 0x9E, box_y_offset = 0xDAC, box_y_span = 0x140;
@@ -57,7 +57,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         BLOCK(0x58, 3);
         self->state() = stage_g_steered::SteeredType::surface_and_heading;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
 
     box:
         JOIN(0x64, 4);
@@ -81,7 +81,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         scratch_1F8001C6 = 1;
         self->state() = stage_g_steered::SteeredType::in_the_box;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         return done(true);
     }
 }

@@ -26,10 +26,10 @@ constexpr s16 bound_54 = 96, minus_y_bound_54 = 128, swing_out_bound = 224;
 /// The swing limits and the timer: with a count of 1, and with any other count.
 constexpr s16 count_1_lower = -224, count_1_upper = 192, other_lower = -280, other_upper = 224;
 constexpr s16 count_1_frames = 50, other_frames = 40, countdown_frames = 5;
-constexpr s16 swung_out = -279, minus_y_end = -1023, minus_x_end = -2047;
+constexpr s16 swing_out_end = -279, minus_y_end = -1023, minus_x_end = -2047;
 constexpr s32 minus_y_step = s32(0xFFFDA000), minus_x_step = s32(0xFFF60000);
 constexpr u16 plus_y_step = 16;
-constexpr u8 swing_call = 0x89, effect_call = 12, effect_call_8B = 0x8B, effect_call_74 = 0x74;
+constexpr u8 event_id_0x89 = 0x89, effect_call = 12, effect_call_8B = 0x8B, effect_call_74 = 0x74;
 constexpr u8 end_code = 0x49;
 constexpr u16 effect_a2 = 0x980;
 constexpr u8 effect_a3 = 21;
@@ -173,7 +173,7 @@ Answer swing_worker_body() {
                 self->trigger_byte() = 0;
                 self->state() = next;
             }
-            CALL(resident_80074590(swing_call, 0, 0), 0x8011A518, 2);
+            CALL(resident_80074590(event_id_0x89, 0, 0), 0x8011A518, 2);
             goto tail;
         }
         CASE(0x8011A520, 11) {
@@ -226,7 +226,7 @@ Answer swing_worker_body() {
                 self->speed_58() = -self->speed_58();
             }
             JOIN(0x8011A6E8, 5);
-            if (self->angle_58() >= swung_out) goto call_pair;
+            if (self->angle_58() >= swing_out_end) goto call_pair;
             BLOCK(0x8011A6FC, 3);
             goto next_step;
         }
@@ -410,7 +410,7 @@ Answer swinging_object_driver() {
     }
 }
 
-/// The set-up of the swinging variants as a routine of its own; it leaves the life byte alone.
+/// The set-up of the swinging variants as a routine of its own; it leaves the lifecycle byte alone.
 Answer set_up_swinging() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -429,7 +429,7 @@ Answer set_up_swinging() {
     }
 }
 
-/// The set-up of variants 1 and 2 as a routine of its own; it leaves the life byte alone.
+/// The set-up of variants 1 and 2 as a routine of its own; it leaves the lifecycle byte alone.
 Answer set_up_per_frame_alone() {
     constexpr Frame frame{24, 16, s0, ra};
 

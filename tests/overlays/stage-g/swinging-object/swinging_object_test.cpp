@@ -10,18 +10,18 @@ constexpr Address swinging_object_driver = 0x8011A8D4, swing_worker = 0x8011A410
                   resident_8006CBA8 = 0x8006CBA8, resident_8006CEC4 = 0x8006CEC4, resident_80042310 = 0x80042310,
                   grid_ground_probe = 0x8010A868, resident_80027144 = 0x80027144, resident_800521F4 = 0x800521F4,
                   resident_80040B48 = 0x80040B48;
-constexpr Place flags = self.u8(0), byte_1 = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
-                part_count = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
-                y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed_54 = self.s16(0x48),
-                speed_58 = self.s16(0x4C), angle_54 = self.s16(0x54), heading = self.s16(0x56),
-                angle_58 = self.s16(0x58), lower = self.s16(0x60), upper = self.s16(0x62),
+constexpr Place kind_active = self.u8(0), byte_1 = self.u8(1), variant = self.u8(3), life = self.u8(4),
+                step = self.u8(5), part_count = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B),
+                x = self.s32(0x2C), y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40),
+                speed_54 = self.s16(0x48), speed_58 = self.s16(0x4C), angle_54 = self.s16(0x54),
+                heading = self.s16(0x56), angle_58 = self.s16(0x58), lower = self.s16(0x60), upper = self.s16(0x62),
                 progress_800BF816 = mem.u8(0x800BF816), count = mem.u8(0x800BFA04);
 
-const Values swing_set_up{
-    {flags_0D, 0x44},     {link.u8(0x3F), 0xEC}, {flags, 1},     {self.s16(0x80), 100}, {self.s16(0x82), 200},
-    {self.s16(0x84), 60}, {self.s16(0x86), 120}, {speed_54, 24}, {angle_54, 0},         {heading, 0},
-    {angle_58, 0},        {trigger, 0},          {speed_58, 32}};
-const Values per_frame_set_up{{flags, 2}, {angle_54, 0}, {heading, 0}, {angle_58, 0}};
+const Values swing_set_up{{flags_0D, 0x44},      {link.u8(0x3F), 0xEC}, {kind_active, 1},      {self.s16(0x80), 100},
+                          {self.s16(0x82), 200}, {self.s16(0x84), 60},  {self.s16(0x86), 120}, {speed_54, 24},
+                          {angle_54, 0},         {heading, 0},          {angle_58, 0},         {trigger, 0},
+                          {speed_58, 32}};
+const Values per_frame_set_up{{kind_active, 2}, {angle_54, 0}, {heading, 0}, {angle_58, 0}};
 const Values used{{flags_0D, 0x40}, {self.u32(0xC0), link}, fill(self + 0x54, 6, 0x77), {trigger, 1}};
 
 TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
@@ -33,7 +33,7 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
               {},
               {{resident_80051B70, self, 12, 52}},
               only(swing_set_up + Values{{life, 1}})},
-             {"refused: only the life moves on", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
+             {"refused: only the lifecycle moves on", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
              {"variant 2 set up",
               {variant, 2},
               {},
@@ -85,13 +85,13 @@ TEST(StageGSwingingObject, WorkerSwingsMovesAndEnds) {
               {{trigger, 1}, {count, 1}},
               {},
               {resident_8007778C, {resident_80074590, 0x89, 0, 0}, {resident_800517F8, self}},
-              only({{lower, -224}, {upper, 192}, {timer, 50}, {flags, 2}, {trigger, 0}, {step, 1}})},
+              only({{lower, -224}, {upper, 192}, {timer, 50}, {kind_active, 2}, {trigger, 0}, {step, 1}})},
              {"any other count makes the vector call pair; limits -280/224, 40 frames",
               {trigger, 1},
               {},
               Calls{resident_8007778C, {resident_8006E1C0, 8}} + vector_pair
                   + Calls{{resident_80074590, 0x89, 0, 0}, {resident_800517F8, self}},
-              only({{lower, -280}, {upper, 224}, {timer, 40}, {flags, 2}, {trigger, 0}, {step, 1}})},
+              only({{lower, -280}, {upper, 224}, {timer, 40}, {kind_active, 2}, {trigger, 0}, {step, 1}})},
              {"swing: +0x54 turns back at 96, +0x58 between its limits",
               {{step, 1},
                {angle_54, 90},
@@ -120,8 +120,8 @@ TEST(StageGSwingingObject, WorkerSwingsMovesAndEnds) {
               {{step, 1}, {count, 1}, {timer, 1}, {angle_54, 5}, {angle_58, 5}, {lower, -224}, {upper, 192}},
               {},
               {resident_8007778C, resident_80042310, {resident_800517F8, self}},
-              only({{flags, 1}, {angle_54, 0}, {angle_58, 0}, {step, 0}, {count, 2}, {timer, 0}})},
-             {"swing with the count at 2 over: goes on, faster",
+              only({{kind_active, 1}, {angle_54, 0}, {angle_58, 0}, {step, 0}, {count, 2}, {timer, 0}})},
+             {"swing with the count at 2 over: goes on with +0x4C doubled",
               {{step, 1}, {count, 2}, {timer, 0}, {speed_58, 32}, {lower, -224}, {upper, 192}},
               {},
               Calls{resident_8007778C} + vector_pair + Calls{{resident_800517F8, self}},
@@ -173,7 +173,7 @@ TEST(StageGSwingingObject, WorkerSwingsMovesAndEnds) {
          });
 }
 
-TEST(StageGSwingingObject, StandAloneRoutinesLeaveTheLifeAlone) {
+TEST(StageGSwingingObject, StandAloneRoutinesLeaveTheLifecycleAlone) {
     play({"stage-g-01", 0x8011AB34, {self}, used + Values{{life, 9}}},
          {
              {"set up", {}, {}, {{resident_80051B70, self, 12, 52}}, only(swing_set_up), 32},
