@@ -11,7 +11,7 @@ namespace {
 /// What a kind-210 record is left with after its touch: +0 and +0x5F.
 constexpr u8 kind_210_flags = 2, kind_210_byte_5F = 1;
 
-/// a0: the main actor. v0 is left with the last count read, 0.
+/// a0: the reacting actor, the main actor as the stage object pass calls it. v0 is left with the last count read, 0.
 Answer main_actor_contact_pass() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s1};
@@ -72,7 +72,7 @@ Answer main_actor_contact_pass() {
     }
 }
 
-/// a0: the main actor, a1: a kind-208 record. v0: 0 when they do not touch, else what resident_80022D08 answers.
+/// a0: the reacting actor, a1: a kind-208 record. v0: 0 when they do not touch, else what resident_80022D08 answers.
 Answer meet_kind_208_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -92,7 +92,7 @@ Answer meet_kind_208_record() {
     }
 }
 
-/// a0: the main actor, a1: a kind-210 record. v0: 1 when they touch; else it holds what the way out
+/// a0: the reacting actor, a1: a kind-210 record. v0: 1 when they touch; else it holds what the way out
 /// loaded.
 Answer meet_kind_210_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};

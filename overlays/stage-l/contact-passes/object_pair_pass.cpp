@@ -1,22 +1,22 @@
-// The pass that pairs every record of the first list with every active record of the second: a solid record is met
-// through the resident solid test, a kind-24 one sets state 10 in an outer record in state 4 that the kind-24 test
-// answers for, and a kind-100 one meets outer records of kind 105 through the relation routine.
+// The pass that pairs every record of the first list with every active record of the second: a kind-72 record is met
+// through the resident pair test for kind 72, a kind-24 one sets state 10 in an outer record in state 4 that the
+// kind-24 test answers for, and a kind-100 one meets outer records of kind 105 through the relation routine.
 #include "game/compare_tree.h"
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
 namespace stage_l::contact_passes {
 namespace {
 
-/// The solid test's answer that marks the outer record.
+/// The kind-72 test's answer that marks the outer record.
 constexpr s32 marking_answer = 2;
-/// Set in +0x29 of an outer record that the solid test marks, and in +0x5E of one that the kind-24 test answers for.
+/// Set in +0x29 of an outer record that the kind-72 test marks, and in +0x5E of one that the kind-24 test answers for.
 constexpr u8 contact_mark = 1, kind_24_mark = 1;
 
 Answer pair_first_list_with_second() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Actor> outer{s0}, inner{a1};
     constexpr Entry inner_entry{s1}, outer_entry{s3};
-    constexpr Int outer_count{a0}, gate{v0}, flags{v1}, kind{v1};
+    constexpr Int outer_count{a0}, gate{v0}, state_byte{v1}, kind{v1};
 
     ROUTINE(0x80109B30, 16) {
         frame.open();
@@ -37,9 +37,9 @@ Answer pair_first_list_with_second() {
         do {
             JOIN(0x80109B84, 9);
             take_next(outer_entry, outer, outer_pass_cursor);
-            if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
+            if ((state_byte = outer->flags()) == PairedFlags::passed_over) goto next_outer;
             BLOCK(0x80109BA8, 3);
-            if (flags & PairedFlags::skipped_bit) goto next_outer;
+            if (state_byte & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109BB4, 5);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // A kind-24 test that answers nonzero leaves the outer record in state 10, and it stays the outer record to
@@ -69,7 +69,7 @@ Answer pair_first_list_with_second() {
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x80109C74, 3);
                     outer->byte_5E() = kind_24_mark;
-                    outer->flags() = PairedFlags::flags_10;
+                    outer->flags() = PairedFlags::state_10;
                 }
                 WHEN(SecondListKind::kind_100) {
                     BLOCK(0x80109C80, 4);

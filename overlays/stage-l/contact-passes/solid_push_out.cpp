@@ -22,7 +22,7 @@ Answer push_out_of_solid_object() {
     constexpr Ref<MainActor> mover{s2};
     constexpr Ref<Actor> object{s3};
     constexpr Int dx{s1}, dz{s0}, push_x{s1};
-    constexpr Int distance{t4}, gap{t1}, clearance{t2}, offset{t3};
+    constexpr Int distance{t4}, gap{t1}, base{t2}, offset{t3};
 
     ROUTINE(0x80109870, 28) {
         frame.open();
@@ -43,9 +43,9 @@ Answer push_out_of_solid_object() {
             gap = mover_y - object_y;
         }
         if (!heights_overlap_keeping_bands(mover, object, gap)) goto finish;
-        RUN(0x80109934, 0x80109950, take_contact_side(gap, clearance, offset));
+        RUN(0x80109934, 0x80109950, take_contact_side(gap, base, offset));
         JOIN(0x80109960, 6);
-        if (reach_overlap(mover, object, distance) >= height_overlap(clearance, gap)) goto in_height;
+        if (reach_overlap(mover, object, distance) >= height_overlap(base, gap)) goto in_height;
 
         BLOCK(0x80109978, 16);
         a0 = -s16(dz);
@@ -68,36 +68,36 @@ Answer push_out_of_solid_object() {
         if (mover->byte_145() & 1) goto finish;
         BLOCK(0x80109A50, 11);
         place_at_height(mover, object->y() + s16(offset));
-        if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto resident_call;
+        if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto call_80022C78;
 
         BLOCK(0x80109A7C, 3);
         if (mover->byte_145() != 0) goto mark_2;
         BLOCK(0x80109A88, 6);
         object->contact_marks() = contact_mark_1;
-        if (mover->state() != state_24) goto resident_call;
+        if (mover->state() != state_24) goto call_80022C78;
         BLOCK(0x80109AA0, 3);
-        mover->contact() = 1;
+        mover->byte_29() = 1;
         goto finish;
 
     mark_2:
         BLOCK(0x80109AAC, 5);
         object->contact_marks() = contact_mark_2;
-        if (mover->main_state() >= resident_call_main_state) goto resident_call;
+        if (mover->main_state() >= resident_call_main_state) goto call_80022C78;
         BLOCK(0x80109AC0, 4);
         if (mover->state() == state_24) goto finish;
         BLOCK(0x80109AD0, 15);
         {
             const u16 q = u16(mover->half_4A());
-            mover->contact() = 1;
+            mover->byte_29() = 1;
             mover->byte_145() = 0;
             mover->half_4A() = 0;
             mover->byte_148() = 0;
             enter_state(mover, state_24, sub_state_14);
-            mover->vertical_speed_50() = -q;
+            mover->half_50() = -q;
         }
         goto finish;
 
-    resident_call:
+    call_80022C78:
         BLOCK(0x80109B0C, 2);
         CALL(resident_80022C78(mover), 0x80109B14);
     finish:

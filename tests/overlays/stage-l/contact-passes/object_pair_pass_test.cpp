@@ -7,8 +7,8 @@ constexpr Record outer = record(0), second_outer = record(1), inner = record(2),
                  outer_list = record(8), inner_list = record(9);
 constexpr Address resident_8002421C = 0x8002421C, resident_800240FC = 0x800240FC, relate_records = 0x80109308;
 constexpr Place outer_count = mem.u8(0x1F800144), inner_count = mem.u8(0x1F800150),
-                object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183), flags = outer.u8(0),
-                kind = inner.u8(2);
+                object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
+                state_byte = outer.u8(0), kind = inner.u8(2);
 
 // One outer record in state 0, of kind 105, against one active inner record and one more behind it in the list.
 const Values lists{{mem.u32(0x1F80013C), outer_list},
@@ -24,7 +24,7 @@ const Values counts_spent{{object_pass_cursor, 0}, {outer_pass_cursor, 0}};
 TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
     play({"stage-l-01 stage-l-02", 0x80109B30, {}, lists},
          {
-             {"the solid test answering 2 marks the outer record",
+             {"the kind-72 test answering 2 marks the outer record",
               {kind, 72},
               {resident_8002421C, 2},
               {{resident_8002421C, outer, inner}},
@@ -40,7 +40,7 @@ TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
                       {s4, 1},
                       {s5, 2},
                       {s6, 0x1F800000}})}}},
-             {"other solid answers do not",
+             {"other kind-72 answers do not",
               {kind, 72},
               {resident_8002421C, {1}},
               {resident_8002421C},
@@ -48,7 +48,7 @@ TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
              {"nor does 3", {kind, 72}, {resident_8002421C, 3}, {resident_8002421C}, only(counts_spent)},
              {"a kind-24 one is tested only against a record in state 4", {kind, 24}, {}, {}, only(counts_spent)},
              {.name = "a nonzero answer sets state 10",
-              .given = {{kind, 24}, {flags, 4}},
+              .given = {{kind, 24}, {state_byte, 4}},
               .answers = {resident_800240FC, 1},
               .calls = {{resident_800240FC, outer, inner}},
               .stores = {{outer_pass_cursor, 1},
@@ -56,9 +56,9 @@ TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
                          {object_pass_cursor, 1},
                          {object_pass_cursor, 0},
                          {outer.u8(0x5E), 1},
-                         {flags, 10}}},
+                         {state_byte, 10}}},
              {"an answer of 0 leaves it",
-              {{kind, 24}, {flags, 4}},
+              {{kind, 24}, {state_byte, 4}},
               {resident_800240FC, 0},
               {resident_800240FC},
               only(counts_spent)},
@@ -84,14 +84,14 @@ TEST(StageLObjectPairPass, PassedOverOuterRecordsKeepTheInnerCount) {
     const Values solid{{kind, 72}, {object_pass_cursor, 7}};
     play({"stage-l-01", 0x80109B30, {}, lists + solid},
          {
-             {"state 2", {flags, 2}, {}, {}, only({outer_pass_cursor, 0})},
-             {"state 8", {flags, 8}, {}, {}, only({outer_pass_cursor, 0})},
-             {"state 9", {flags, 9}, {}, {}, only({outer_pass_cursor, 0})},
-             {"state 10", {flags, 10}, {}, {}, only({outer_pass_cursor, 0})},
-             {"state 0 is walked", {flags, 0}, {}, {resident_8002421C}, only(counts_spent)},
-             {"state 1 is walked", {flags, 1}, {}, {resident_8002421C}, only(counts_spent)},
-             {"state 3 is walked", {flags, 3}, {}, {resident_8002421C}, only(counts_spent)},
-             {"state 4 is walked", {flags, 4}, {}, {resident_8002421C}, only(counts_spent)},
+             {"state 2", {state_byte, 2}, {}, {}, only({outer_pass_cursor, 0})},
+             {"state 8", {state_byte, 8}, {}, {}, only({outer_pass_cursor, 0})},
+             {"state 9", {state_byte, 9}, {}, {}, only({outer_pass_cursor, 0})},
+             {"state 10", {state_byte, 10}, {}, {}, only({outer_pass_cursor, 0})},
+             {"state 0 is walked", {state_byte, 0}, {}, {resident_8002421C}, only(counts_spent)},
+             {"state 1 is walked", {state_byte, 1}, {}, {resident_8002421C}, only(counts_spent)},
+             {"state 3 is walked", {state_byte, 3}, {}, {resident_8002421C}, only(counts_spent)},
+             {"state 4 is walked", {state_byte, 4}, {}, {resident_8002421C}, only(counts_spent)},
          });
 }
 
@@ -128,7 +128,7 @@ TEST(StageLObjectPairPass, TheCountsGovernTheWalks) {
               {resident_8002421C, sets({outer_pass_cursor, 0})},
               {{resident_8002421C, outer, inner}, {resident_8002421C, outer, other}}},
              {"two kind-24 records: only the first is tested once it answers",
-              {{outer_count, 1}, {kind, 24}, {other.u8(2), 24}, {flags, 4}},
+              {{outer_count, 1}, {kind, 24}, {other.u8(2), 24}, {state_byte, 4}},
               {resident_800240FC, 1},
               {{resident_800240FC, outer, inner}}},
          });
