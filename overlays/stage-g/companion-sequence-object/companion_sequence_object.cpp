@@ -1,7 +1,7 @@
 // An object of stage G that plays a fixed sequence paced by the sequence-step byte. It waits for its marker byte,
-// asks for a record and ends it once its lifecycle reads 2, brings a companion in from a fixed point along x with a
-// bob, turns the record at 0x1F800214 and the main actor toward itself when the companion arrives, and moves off; then
-// it bobs the companion, decreases the companion's y with a growing step and sets its lifecycle byte to 2.
+// asks for a record and sets its lifecycle byte to 3 once it reads 2, brings a companion in from a fixed point along x
+// with a bob, turns the record at 0x1F800214 and the main actor toward itself when the companion arrives, and moves
+// off; then it bobs the companion, decreases the companion's y with a growing step and sets its lifecycle byte to 2.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -86,7 +86,7 @@ Answer handler_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SequencedObject> self{s0};
     constexpr Ref<Companion> companion{s1}, link{v1};
-    constexpr Ref<Actor> second{a1}, other{v1};
+    constexpr Ref<Actor> turned_record{a1}, other{v1};
     constexpr LocalRecord<Position> vector{16};
     constexpr Int state{v1}, step{v1}, word{v0}, value{v0}, distance{a0};
 
@@ -204,8 +204,8 @@ Answer handler_body() {
             }
             if (distance >= arrival_distance) goto bob_in;
             BLOCK(0x8011FC54, 12);
-            second = scratch_actor_ptr;
-            CALL(measure_heading_between(self, second), 0x8011FC84, 11);
+            turned_record = scratch_actor_ptr;
+            CALL(measure_heading_between(self, turned_record), 0x8011FC84, 11);
             scratch_actor_ptr->heading() = v0 & 0xFFF;
             CALL(measure_heading_between(self, ref_position), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
