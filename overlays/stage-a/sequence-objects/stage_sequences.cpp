@@ -6,8 +6,9 @@ namespace {
 
 using namespace stage_a_sequence_objects;
 
-struct StagedRecord : Actor {
-    FIELD(u8, byte_5E, 0x5E)  // the sequenced object's variant index, the two-variant object's stage
+/// The record run: its byte +0x5E picks the word of the table given.
+struct TableIndexRecord : Actor {
+    FIELD(u8, byte_5E, 0x5E)  // indexes the word table given
 };
 
 constexpr int state_2 = 2;  // the value it stores into +0x05
@@ -15,7 +16,7 @@ constexpr int state_2 = 2;  // the value it stores into +0x05
 /// Once +0x71 reads 255, starts the sequence table that byte +0x5E picks from the table given.
 Answer start_sequence_table_by_5E(Table<u32> tables) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StagedRecord> self{s0};
+    constexpr Ref<TableIndexRecord> self{s0};
 
     ROUTINE(0x8012D000, 8) {
         frame.open();
@@ -35,7 +36,7 @@ Answer start_sequence_table_by_5E(Table<u32> tables) {
 /// A sequence callback: when the progress byte is nonzero, stores the value given into +0x5E and answers 3; else
 /// answers 2.
 Answer branch_on_progress(Cell<u8> progress_byte, int value_5E) {
-    constexpr Ref<StagedRecord> self{a0};
+    constexpr Ref<TableIndexRecord> self{a0};
     constexpr Int value{v0};
 
     ROUTINE(0x8012D270, 5) {

@@ -123,7 +123,7 @@ Answer run_phases_body() {
                 BLOCK(0x8011AB74, 2);
                 CALL(watch(self), 0x8011AB7C, 2);
             }
-            WHEN(firing) {
+            WHEN(aimed_shots) {
                 BLOCK(0x8011AB84, 2);
                 CALL(fire_shots(self), 0x8011AB8C);
             }

@@ -57,7 +57,7 @@ Answer face_and_hop_body() {
         }
         BLOCK(0x8011AEF0, 1);
         if ((range & 2) == 0) goto class_one;
-        next = firing;
+        next = aimed_shots;
     hand_over:
         JOIN(0x8011AEF4, 2);
         self->state() = next;

@@ -152,7 +152,7 @@ Answer test_support_body() {
         BLOCK(0x8011C280, 2);
         if (mode == one) {
             BLOCK(0x8011C288, 5);
-            self->state() = firing;
+            self->state() = aimed_shots;
             self->sub_state() = 4;
             self->inner_step() = 1;
             goto fall_started;

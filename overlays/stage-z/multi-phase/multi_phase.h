@@ -16,7 +16,7 @@ struct MultiPhase : Actor {
     FIELD(u8, effect_countdown, 0x2B)  // in main state 2, a direction for the first step of a phase
     FIELD(u16, phase_timer, 0x40)
     FIELD(u16, return_count, 0x42)
-    FIELD(u16, shots_left, 0x42)      // the firing phase's word for it
+    FIELD(u16, shots_left, 0x42)      // the aimed-shots phase's word for it
     FIELD(u16, second_counter, 0x42)  // the launch, bounce and recovery phase's word for it
     FIELD(s16, horizontal_speed, 0x44)
     FIELD(s16, direction_x, 0x48)
@@ -48,7 +48,7 @@ struct MultiPhase : Actor {
 };
 
 /// The phases of main state 1, in `state`.
-enum Phase : u8 { idling, facing, watching, firing };
+enum Phase : u8 { idling, facing, watching, aimed_shots };
 
 /// Values of `return_mode`.
 enum Return : s16 { not_returning, returning, return_given_up };

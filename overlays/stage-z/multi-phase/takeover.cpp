@@ -1,4 +1,4 @@
-// Another record taken over as the multi-phase object, already falling into its firing phase.
+// Another record taken over as the multi-phase object, already falling into its aimed-shots phase.
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {
@@ -20,7 +20,7 @@ Answer takeover_start() {
         one = 1;
         self->behaviour() = run_phases;
         self->byte_02() = byte_02_value;
-        self->state() = firing;
+        self->state() = aimed_shots;
         self->sub_state() = sub_state_4;
         self->motion_mode() = falling;
         self->gravity() = fall_gravity;

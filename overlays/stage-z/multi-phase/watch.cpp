@@ -1,5 +1,5 @@
 // The multi-phase object's watching phase: it keeps its aim, faces the reference point, pauses, and now and then
-// goes over to firing, more often in range class 2 than in class 3.
+// goes over to phase 3, the aimed shots, more often in range class 2 than in class 3.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
@@ -85,7 +85,7 @@ Answer watch_body() {
             if (s32(v0 & 0xF) < threshold) {
                 BLOCK(0x8011B38C, 2);
                 JOIN(0x8011B394, 3);
-                self->state() = firing;
+                self->state() = aimed_shots;
                 self->sub_state() = 0;
             } else {
                 BLOCK(0x8011B3A0, 3);

@@ -64,7 +64,7 @@ TEST(MultiPhase, RunsItsPhases) {
              {"idles", running, {}, per_step + Calls{{resident_80076D68, self}, {idle, self}}, only(cleared)},
              {"faces", running + Values{phase, 1}, {}, {etc, {face_and_hop, self}}, only(cleared)},
              {"watches", running + Values{phase, 2}, {}, {etc, {watch, self}}, only(cleared)},
-             {"fires", running + Values{phase, 3}, {}, {etc, {fire_shots, self}}, only(cleared)},
+             {"aimed shots", running + Values{phase, 3}, {}, {etc, {fire_shots, self}}, only(cleared)},
              {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{resident_80076D68, self}}, only(cleared)},
              {"post-step flag set",
               running + Values{post_step, 1},

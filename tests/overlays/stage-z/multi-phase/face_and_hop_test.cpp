@@ -24,7 +24,7 @@ TEST(MultiPhaseFacing, WatchesTheRange) {
               {range_test, 0x80},
               {{range_test, self}},
               only({{phase, 2}, {step, 0}})},
-             {"class 3: firing", {step, 3}, {range_test, 0x10003}, {range_test}, only({{phase, 3}, {step, 0}})},
+             {"class 3: aimed shots", {step, 3}, {range_test, 0x10003}, {range_test}, only({{phase, 3}, {step, 0}})},
              {"class 1, the support test chose",
               {step, 3},
               {{range_test, 1}, {test_support, 1}},

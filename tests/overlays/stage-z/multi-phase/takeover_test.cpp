@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 
-TEST(MultiPhaseTakeover, FallsIntoTheFiringPhase) {
+TEST(MultiPhaseTakeover, FallsIntoTheAimedShotsPhase) {
     const Values taken{{self.u16(0x56), 0x0C00}, {self.s16(0x2E), 321}, {self.s16(0x36), -45}};
     const Values after{{self.u32(0x1C), 0x8011A95C},
                        {self.u8(2), 45},

@@ -23,7 +23,7 @@ Values away(s16 x, s16 z) {
             {mem.s16(0x1F800164), s16(-200 + z)}};
 }
 
-TEST(MultiPhaseFiring, ChoosesARange) {
+TEST(MultiPhaseAimedShots, ChoosesARange) {
     play({"stage-z-01", 0x8011B3E8, {self}, cases + away(300, 0), {{range_test, 2}}},
          {
              {"the support test chose", {}, {test_support, 1}, {{test_support, self, 2}}, only()},
@@ -67,7 +67,7 @@ TEST(MultiPhaseFiring, ChoosesARange) {
          });
 }
 
-TEST(MultiPhaseFiring, AimsAndFiresFromTheGround) {
+TEST(MultiPhaseAimedShots, AimsAndFiresFromTheGround) {
     play(
         {"stage-z-01", 0x8011B3E8, {self}, cases + idle_turn + Values{step, 1}},
         {
@@ -119,7 +119,7 @@ TEST(MultiPhaseFiring, AimsAndFiresFromTheGround) {
         });
 }
 
-TEST(MultiPhaseFiring, JumpsAndFiresFromTheAir) {
+TEST(MultiPhaseAimedShots, JumpsAndFiresFromTheAir) {
     play({"stage-z-01", 0x8011B3E8, {self}, cases + idle_turn + Values{step, 3}},
          {
              {"rising, it aims",
@@ -201,7 +201,7 @@ TEST(MultiPhaseFiring, JumpsAndFiresFromTheAir) {
          });
 }
 
-TEST(MultiPhaseFiring, StartsAJump) {
+TEST(MultiPhaseAimedShots, StartsAJump) {
     play({"stage-z-01", 0x8011CB9C, {self, 0x500, -0x2000, 0x180}},
          {
              {"turn sense 0",
@@ -219,7 +219,7 @@ TEST(MultiPhaseFiring, StartsAJump) {
          });
 }
 
-TEST(MultiPhaseFiring, StepsTheVerticalSpeed) {
+TEST(MultiPhaseAimedShots, StepsTheVerticalSpeed) {
     // Both ways out are jumps into the tail that answers zero, or that keeps v0.
     constexpr Address answer_zero = 0x8011CD24, keep_answer = 0x8011CD28;
     play({"stage-z-01", 0x8011CCBC, {self}, {gravity, 0x180}, {{answer_zero, stops}, {keep_answer, stops}}},

@@ -1,5 +1,5 @@
-// The multi-phase object's firing phase: it picks a firing range, aims from the ground or from a jump, fires one to
-// three shots by how far the reference point is, and goes back to watching; with its jump start and the vertical
+// The multi-phase object's aimed-shots phase: it picks a firing range, aims from the ground or from a jump, fires one
+// to three shots by how far the reference point is, and goes back to watching; with its jump start and the vertical
 // speed step.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
@@ -7,9 +7,16 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Firing : u8 { choosing, aiming_on_the_ground, firing_on_the_ground, jumping, firing_from_a_jump, firing_steps };
+enum AimedShotsCase : u8 {
+    choosing,
+    aiming_on_the_ground,
+    firing_on_the_ground,
+    jumping,
+    firing_from_a_jump,
+    case_count
+};
 
-constexpr Table<Address> firing_cases{0x80109A20};
+constexpr Table<Address> phase_3_step_table{0x80109A20};
 constexpr s32 fire = -1;
 constexpr int jump_height = 120, height_limit_320 = 320, timer_30 = 30, watch_pause = 60;
 constexpr s32 three_shots_up_to = 160000, two_shots_up_to = 490000;  // 400 and 700 squared
@@ -20,7 +27,7 @@ constexpr s32 horizontal_0x500 = 0x500, horizontal_0x780 = 0x780, vertical_minus
 constexpr s32 jump_gravity = 0x180;
 constexpr s16 rising = 1, falling = 2, speed_cap = 0x2800;
 
-/// (actor): one step of the firing phase.
+/// (actor): one step of the aimed-shots phase.
 Answer fire_shots_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
@@ -33,9 +40,9 @@ Answer fire_shots_body() {
         if (v0 != 0) goto out;
         BLOCK(0x8011B410, 5);
         step = self->sub_state();
-        if (u32(step) >= firing_steps) goto out;
+        if (u32(step) >= case_count) goto out;
         BLOCK(0x8011B424, 7);
-        JUMP(firing_cases[step])
+        JUMP(phase_3_step_table[step])
         CASE(0x8011B440, 3) {
             self->motion_mode() = 0;
             CALL(range_test(self), 0x8011B44C, 4);
