@@ -76,11 +76,14 @@ constexpr DepthMode depth_mode(u32 flags) { return DepthMode(flags & 3); }
 /// signed byte of eight model units.
 struct QuadFaceRecord : Record {
     static constexpr u32 size = 36;
-    FIELD(u32, texture0, 0x00)     // with the palette
-    FIELD(s32, texture1, 0x04)     // with the page; the list ends after the first face where it is not positive
-    FIELD(u32, texture23, 0x08)    // the last two corners' u and v
-    TABLE(u32, colour, 0x0C)       // four, one a corner
-    TABLE(s8, colour_bytes, 0x0C)  // corner i's z is byte 3 + 4i
+    FIELD(u32, texture0, 0x00)   // with the palette
+    FIELD(s32, texture1, 0x04)   // with the page; the list ends after the first face where it is not positive
+    FIELD(u32, texture23, 0x08)  // the last two corners' u and v
+    TABLE(u32, colour, 0x0C)     // four, one a corner
+    FIELD(s8, z0, 0x0F)          // the top byte of each corner's colour word
+    FIELD(s8, z1, 0x13)
+    FIELD(s8, z2, 0x17)
+    FIELD(s8, z3, 0x1B)
     FIELD(s8, x0, 0x1C)
     FIELD(s8, x1, 0x1D)
     FIELD(s8, y0, 0x1E)

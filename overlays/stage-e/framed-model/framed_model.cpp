@@ -34,16 +34,16 @@ u32 with_u_offset(u32 texture) { return (texture & ~0xFFu) | ((texture + u32(u_o
 void build_vertices() {
     vertices[0]->x() = mul(face->x0(), scale);
     vertices[0]->y() = mul(face->y0(), scale);
-    vertices[0]->z() = mul(face->colour_bytes(3), scale);
+    vertices[0]->z() = mul(face->z0(), scale);
     vertices[1]->x() = mul(face->x1(), scale);
     vertices[1]->y() = mul(face->y1(), scale);
-    vertices[1]->z() = mul(face->colour_bytes(7), scale);
+    vertices[1]->z() = mul(face->z1(), scale);
     vertices[2]->x() = mul(face->x2(), scale);
     vertices[2]->y() = mul(face->y2(), scale);
-    vertices[2]->z() = mul(face->colour_bytes(11), scale);
+    vertices[2]->z() = mul(face->z2(), scale);
     vertices[3]->x() = mul(face->x3(), scale);
     vertices[3]->y() = mul(face->y3(), scale);
-    vertices[3]->z() = mul(face->colour_bytes(15), scale);
+    vertices[3]->z() = mul(face->z3(), scale);
 }
 
 void fill_packet() {

@@ -44,10 +44,10 @@ void set_vertex(int k, Cell<s8> x, Cell<s8> y, Cell<s8> z) {
 }
 
 void build_vertices() {
-    set_vertex(0, face->x0(), face->y0(), face->colour_bytes(3));
-    set_vertex(1, face->x1(), face->y1(), face->colour_bytes(7));
-    set_vertex(2, face->x2(), face->y2(), face->colour_bytes(11));
-    set_vertex(3, face->x3(), face->y3(), face->colour_bytes(15));
+    set_vertex(0, face->x0(), face->y0(), face->z0());
+    set_vertex(1, face->x1(), face->y1(), face->z1());
+    set_vertex(2, face->x2(), face->y2(), face->z2());
+    set_vertex(3, face->x3(), face->y3(), face->z3());
 }
 
 /// The words in the order the drawer writes them; each u byte is then raised in the packet by the shift.
@@ -137,9 +137,9 @@ Answer draw_quad_model() {
         BLOCK(0x8010C778, 13);
         {
             const s32 factor = self->factor_70();
-            const s32 size = mul(factor, scale_word_84) >> unit_shift;
-            scale_word_84 = size;
-            scale_word_88 = size;
+            const s32 w = mul(factor, scale_word_84) >> unit_shift;
+            scale_word_84 = w;
+            scale_word_88 = w;
         }
         if (self->byte_03() == second_table_value) {
             BLOCK(0x8010C7AC, 2);

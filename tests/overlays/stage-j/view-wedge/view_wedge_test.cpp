@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0);
-constexpr Place count = list.u8(6), wedge = mem.u32(0x800A3F90), heading = mem.s16(0x1F8000F2),
+constexpr Record grid_mesh = record(0);
+constexpr Place count = grid_mesh.u8(6), wedge = mem.u32(0x800A3F90), heading = mem.s16(0x1F8000F2),
                 tilt = mem.s16(0x1F8000F0), view_x = mem.u16(0x1F8000D2), view_z = mem.u16(0x1F8000DA);
 constexpr Address cover_triangle = 0x80110CF8;
 
@@ -13,12 +13,12 @@ Row cells(const char* name, s32 x, s32 z, s32 column, s32 row) {
     return {name,
             {{view_x, x}, {view_z, z}},
             {},
-            {etc, {cover_triangle, list, halves({column, row}), halves({column, row}), halves({column, row})}},
+            {etc, {cover_triangle, grid_mesh, halves({column, row}), halves({column, row}), halves({column, row})}},
             {}};
 }
 
 TEST(ViewWedge, TurnsTheWedgeIntoCells) {
-    play({"stage-j-01", 0x80110A14, {list}, {{count, 9}, {wedge, {1, 1}}}, {{math::sin, 0}, {math::cos, 0}}},
+    play({"stage-j-01", 0x80110A14, {grid_mesh}, {{count, 9}, {wedge, {1, 1}}}, {{math::sin, 0}, {math::cos, 0}}},
          {
              {"straight ahead",
               {tilt, 300},
@@ -30,7 +30,7 @@ TEST(ViewWedge, TurnsTheWedgeIntoCells) {
                {math::sin, 300},
                {math::sin, 0},
                {math::cos, 0},
-               {cover_triangle, list, stack + -64 + 16, stack + -64 + 24, stack + -64 + 32, with({count, 0})}},
+               {cover_triangle, grid_mesh, stack + -64 + 16, stack + -64 + 24, stack + -64 + 32, with({count, 0})}},
               only({{count, 0}, {wedge, {20480, 606}}})},
              cells("-1 and -639", -1, -639, 0, 0),
              cells("-640 and -641", -640, -641, -1, -1),
@@ -47,15 +47,15 @@ TEST(ViewWedge, MovesTheWedgeBackAsTheViewTilts) {
     const auto sines = [](s32 tilt_sine) {
         return Answers{{math::sin, {2048, 4096, tilt_sine, 4096}}, {math::cos, 0}};
     };
-    const Calls moved_back = {turned, {cover_triangle, list, halves({-5, 0}), halves({11, 0}), halves({27, 0})}};
-    play({"stage-j-01", 0x80110A14, {list}, {{heading, -90}}, {}},
+    const Calls moved_back = {turned, {cover_triangle, grid_mesh, halves({-5, 0}), halves({11, 0}), halves({27, 0})}};
+    play({"stage-j-01", 0x80110A14, {grid_mesh}, {{heading, -90}}, {}},
          {
              {"a negative tilt sine", {}, sines(-2048), moved_back, {}},
              {"a positive tilt sine", {}, sines(2048), moved_back, {}},
              {"no tilt",
               {},
               sines(0),
-              {etc, {cover_triangle, list, halves({0, 0}), halves({16, 0}), halves({32, 0})}},
+              {etc, {cover_triangle, grid_mesh, halves({0, 0}), halves({16, 0}), halves({32, 0})}},
               {}},
          });
 }

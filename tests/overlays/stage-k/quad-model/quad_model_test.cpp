@@ -38,7 +38,7 @@ TEST(QuadModel, DrawsItsFacesAndItsSprite) {
     const Record sp = frame(112);
     play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
          {
-             {"one face, its corners in eighths, its u raised by the frame",
+             {"one face, its coordinates times 8, its u raised by the frame number",
               {{self.s16(0x68), {0x1000, -2, 3}}},
               {},
               {{resident_80085480, self + 0x54, 0x1F800000},
@@ -59,7 +59,7 @@ TEST(QuadModel, DrawsItsFacesAndItsSprite) {
                {sp.s16(0x28), {48, -1024, -32}},
                {sp.s32(0x4C), 923}}},
              {"u wraps in its byte", face(faces, 0, 0x123400F0), {}, {etc}, {{packets.u32(0x0C), 0x12340010}}},
-             {"frame 3 raises u by 96, frame 8 by nothing",
+             {"frame 8 adds nothing to u and takes the ninth word",
               {{self.u8(0x41), 8}, {mem.u32(0x80115864 + 32), 0x999}},
               {},
               {etc, {resident_800328EC, 0x999}},
