@@ -13,7 +13,7 @@ struct Offset : Record {
 
 constexpr Cell<s16> centre_effect{0x8014A244}, offset_effect{0x8014A242};
 constexpr Array<Offset> offsets{0x8014A248};
-constexpr int resident_8003116C_a2 = -100, offset_y_step = 100;
+constexpr int resident_8003116C_a2 = -100, offset_effect_dy = 100;
 constexpr u8 bit_0x80 = 0x80;
 
 /// An effect record, whose +0x10 takes the actor's first link word.
@@ -26,7 +26,7 @@ Answer emit() {
     constexpr Ref<Actor> self{s1};
     constexpr Ref<Part> link{s0};
     constexpr Ref<Effect> effect{v0};
-    constexpr Int mode{s2}, pace{v1}, k{v1};
+    constexpr Int mode{s2}, counter{v1}, k{v1};
     constexpr LocalRecord<Position> stack_vector{0x10};
 
     ROUTINE(0x8012A54C, 8) {
@@ -57,15 +57,15 @@ Answer emit() {
         JOIN(0x8012A5E0, 2);
         if (mode != 0) goto out;
         BLOCK(0x8012A5E8, 5);
-        pace = scratchpad_counter;
-        if ((pace & 7) != 0) goto out;
+        counter = scratchpad_counter;
+        if ((counter & 7) != 0) goto out;
         BLOCK(0x8012A5FC, 28);
-        k = (pace & 0x18) >> 3;
+        k = (counter & 0x18) >> 3;
         v0 = u16(self->x());
         stack_vector->x() = v0 + offsets[k]->dx();
         v0 = u16(self->y());
         link = self->part(0);
-        stack_vector->y() = v0 + u16(link->half_02()) + offset_y_step;
+        stack_vector->y() = v0 + u16(link->half_02()) + offset_effect_dy;
         v0 = u16(self->z());
         stack_vector->z() = v0 + offsets[k]->dz();
         CALL(spawn_effect_at(offset_effect, sp + 0x10, resident_8003116C_a2), 0x8012A66C, 3);

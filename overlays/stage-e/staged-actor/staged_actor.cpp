@@ -7,13 +7,14 @@
 namespace stage_e_staged_actor {
 namespace {
 
-enum Staging : u8 { awaiting_main_actor, awaiting_answer_1, awaiting_answer_2 };
+enum SubState : u8 { awaiting_main_actor, awaiting_answer_1, awaiting_answer_2 };
 
 constexpr int awaited_state = 18;  // the main actor's state that the staging waits for
 
 constexpr Routine spawn_stepped_actor{0x80113D04}, step_staging{0x80111D74};
 
 struct StagedActor : Actor {
+    FIELD(u8, sub_state_byte, 0x05)  // the sub-state of the staging, a SubState
     FIELD(Ptr<Actor>, linked, 0x14)
     FIELD(u8, byte_5E, 0x5E)  // nonzero: neither the set-up call nor the staging runs
 };
@@ -24,22 +25,22 @@ Answer step_staging_body() {
     constexpr Ref<StagedActor> self{s2};
     constexpr Ref<Actor> linked{s1};
     constexpr Ref<MainActor> main{s3};  // `main_actor`
-    constexpr Int staging{s0};
+    constexpr Int sub_state{s0};        // the sub-state read on entry
     constexpr LocalTable<u32> fifth_argument{16};
 
     ROUTINE(0x80111D74, 11) {
         frame.open();
         self = a0;
-        staging = self->state();
+        sub_state = self->sub_state_byte();
         linked = self->linked();
         main = main_actor;
-        RUN(0x80111DA0, 0x80111DC4, section::pass_tree_of_three(staging));
-        SELECT(staging)
+        RUN(0x80111DA0, 0x80111DC4, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(awaiting_main_actor) {
             BLOCK(0x80111DD0, 4);
             if (main->state() != awaited_state) goto finish;
             BLOCK(0x80111DE0, 8);
-            self->state() = awaiting_answer_1;
+            self->sub_state_byte() = awaiting_answer_1;
             object_gate_byte = 2;
             a1 = linked->x();
             a2 = linked->z();
@@ -55,16 +56,16 @@ Answer step_staging_body() {
             BLOCK(0x80111E34, 3);
             CALL(resident_8004B528(self, linked), 0x80111E40, 1);
             JOIN(0x80111E44, 2);
-            if (v0 != staging) goto tail;
+            if (v0 != sub_state) goto tail;
             BLOCK(0x80111E4C, 4);
-            ++self->state();
+            ++self->sub_state_byte();
             CALL(spawn_stepped_actor(linked), 0x80111E5C, 2);
             goto tail;
         }
         WHEN(awaiting_answer_2) {
             BLOCK(0x80111E64, 2);
             CALL(resident_8004B528(self, linked), 0x80111E6C, 2);
-            if (v0 != staging) goto tail;
+            if (v0 != sub_state) goto tail;
             BLOCK(0x80111E74, 5);
             progress_800BF809 = 0;
             object_gate_byte = 0;

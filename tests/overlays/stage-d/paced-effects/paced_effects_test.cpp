@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), effect = record(2);
 constexpr Address resident_8003116C = 0x8003116C;
-constexpr Place pace = mem.u16(0x1F80017C);
+constexpr Place counter = mem.u16(0x1F80017C);
 
 const Values placed{{self.s16(0x2E), {100, 0, 200, 0, 300}},
                     {self.u32(0xC0), link},
@@ -23,16 +23,16 @@ TEST(PacedEffects, EmitsByTheScratchpadCounter) {
     const Values given_link{{effect.u32(0x10), link}, {effect.u8(0x28), 0x81}};
     play({"stage-d-04", 0x8012A54C, {self, 0}, placed},
          {
-             {"every 32nd count, both", {pace, 0x20}, {resident_8003116C, 0}, {centre, offset(1, 2)}, only()},
-             {"every 8th count, an offset", {pace, 0x08}, {resident_8003116C, 0}, {offset(3, 4)}, only()},
-             {"between, none", {pace, 0x09}, {}, {}, only()},
+             {"every 32nd count, both", {counter, 0x20}, {resident_8003116C, 0}, {centre, offset(1, 2)}, only()},
+             {"every 8th count, an offset", {counter, 0x08}, {resident_8003116C, 0}, {offset(3, 4)}, only()},
+             {"between, none", {counter, 0x09}, {}, {}, only()},
              {"gives the effect the first link word",
-              {{pace, 0x18}, {effect.u8(0x28), 1}},
+              {{counter, 0x18}, {effect.u8(0x28), 1}},
               {resident_8003116C, effect},
               {offset(7, 8)},
               only(given_link)},
              {"always the centre alone with a mode",
-              {{pace, 0x08}, {a1, 1}, {effect.u8(0x28), 1}},
+              {{counter, 0x08}, {a1, 1}, {effect.u8(0x28), 1}},
               {resident_8003116C, effect},
               {centre},
               only(given_link)},
@@ -47,7 +47,9 @@ TEST(PacedEffects, ReadsThePlaceInTurn) {
                              load(self.u32(0xC0)),     load(link.u16(2)),         load(self.u16(0x36)),
                              load(mem.u16(0x8014A24A))};
     play({"stage-d-04", 0x8012A54C, {self, 0}, placed},
-         {{.name = "both", .given = {pace, 0x20}, .accesses = {load(pace), centre, etc, load(pace), offset, etc}}});
+         {{.name = "both",
+           .given = {counter, 0x20},
+           .accesses = {load(counter), centre, etc, load(counter), offset, etc}}});
 }
 
 }  // namespace
