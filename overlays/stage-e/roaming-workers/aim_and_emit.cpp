@@ -12,8 +12,8 @@ constexpr s16 emitting_climb = 440;
 constexpr s32 direction_scale =
     95;  // sixteenths of the direction halves that the children are given as their direction
 constexpr s32 resident_80074590_a0 = 138, resident_80074590_a1 = 7;
-constexpr u8 step_2_sequence = 9, step_3_sequence = 14, step_4_sequence = 8;
-constexpr s32 step_2_parameter = 4, step_3_parameter = 7, step_4_parameter = 30;
+constexpr u8 sequence_after_step_1 = 9, sequence_after_step_2 = 14, sequence_after_step_3 = 8;
+constexpr s32 parameter_after_step_1 = 4, parameter_after_step_2 = 7, parameter_after_step_3 = 30;
 constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
 
 /// Answers 1 in every frame from the one after the returning countdown's last.
@@ -54,7 +54,7 @@ Answer aim_and_emit_sequence() {
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117C7C, 6);
         self->step_countdown() = settling_frames;
-        RUN(0x80117C94, 0x80117C94, start_sequence(self, step_2_sequence, step_2_parameter, 12));
+        RUN(0x80117C94, 0x80117C94, start_sequence(self, sequence_after_step_1, parameter_after_step_1, 12));
         BLOCK(0x80117CC4, 3);
         step = self->step() + 1;
         goto advance;
@@ -82,7 +82,7 @@ Answer aim_and_emit_sequence() {
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117D24, 6);
         self->step_countdown() = emitting_frames;
-        RUN(0x80117D3C, 0x80117D3C, start_sequence(self, step_3_sequence, step_3_parameter, 12));
+        RUN(0x80117D3C, 0x80117D3C, start_sequence(self, sequence_after_step_2, parameter_after_step_2, 12));
         BLOCK(0x80117D6C, 4);
         CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x80117D7C, 3);
         step = self->step() + 1;
@@ -104,7 +104,7 @@ Answer aim_and_emit_sequence() {
         self->step_countdown() = was_left - 1;
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117E74, 4);
-        RUN(0x80117E84, 0x80117E84, start_sequence(self, step_4_sequence, step_4_parameter, 12));
+        RUN(0x80117E84, 0x80117E84, start_sequence(self, sequence_after_step_3, parameter_after_step_3, 12));
         BLOCK(0x80117EB4, 4);
         self->step_countdown() = returning_frames;
         step = self->step() + 1;

@@ -13,7 +13,7 @@ namespace roaming_workers {
 
 inline constexpr s32 sequence_data_offset = 8;
 
-/// An eased value moves a sixteenth (or a thirty-second) of its gap a frame, rounded toward zero.
+/// A sixteenth of a gap, rounded toward zero.
 inline s32 sixteenth(s32 gap) { return (gap < 0 ? gap + 15 : gap) >> 4; }
 
 /// The steering difference: the target heading less the heading, plus half a turn while the direction bit is set.

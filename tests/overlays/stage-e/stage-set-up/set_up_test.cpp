@@ -287,7 +287,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
               .given = {{first.u32(0), script + 4}, {countdown, 1}},
               .calls = uploads(1),
               .holds = {{countdown, 9}, {first.u32(0), script + 2}},
-              // the step moved back is held, not read again
+              // the pair found there is used at once, without a second test
               .accesses = {etc, load(first.u32(0)), load(script.u8(4)), load(script.u8(5)), store(first.u32(0)),
                            load(script.u8(1)), store(countdown), etc}},
              {"the last channel", {last_countdown, 0}, {}, uploads(3), {{last_countdown, 5}}},
