@@ -83,7 +83,7 @@ Answer dispatch_large() {
             goto leave;
         }
         CASE(0x8010F0A8, 2) {
-            CALL(run_timed_sequences(self), 0x8010F0B0, 2);
+            CALL(run_timed_sequence(self), 0x8010F0B0, 2);
             goto leave;
         }
         CASE(0x8010F0B8, 2) {

@@ -102,7 +102,7 @@ Answer dispatch_small() {
             goto leave;
         }
         CASE(0x8010EF00, 2) {
-            CALL(run_timed_sequences(self), 0x8010EF08, 2);
+            CALL(run_timed_sequence(self), 0x8010EF08, 2);
             goto leave;
         }
         CASE(0x8010EF10, 2) {

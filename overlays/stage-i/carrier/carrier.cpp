@@ -63,7 +63,7 @@ constexpr s32 motion_2_pace = 7, motion_4_pace = 3;
 
 constexpr Ref<Carrier> self{s0};
 constexpr Ref<Rider> rider{s2};
-constexpr Int life{v1}, step{v1}, resource_table{s1}, one{s1}, pace{v1}, running_mark{v0};
+constexpr Int life{v1}, step{v1}, resource_table{s1}, one{s1}, pace{v1}, value_1{v0};
 
 /// The rider's y: the carrier's +0x8A + (y + +0x60).
 void set_rider_y(s16 y) {
@@ -82,8 +82,8 @@ Answer carrier_behaviour() {
         self = a0;
         rider = main_actor.address;
         life = self->main_state();
-        running_mark = Life::running;
-        if (life == running_mark) goto running;
+        value_1 = Life::running;
+        if (life == value_1) goto running;
         BLOCK(0x801128B0, 3);
         if (u32(life) >= 2) goto inert_or_released;
         // The flow controller enters here, with the registers as it leaves them.
@@ -135,7 +135,7 @@ Answer carrier_behaviour() {
 
     running:
         BLOCK(0x801129D0, 3);
-        self->display_flag() = running_mark;
+        self->display_flag() = value_1;
         CALL(resident_8004190C(self), 0x801129DC, 4);
         step = self->state();
         if (u32(step) >= step_count) goto carry;

@@ -20,13 +20,13 @@ struct PropParent : Actor {
 
 // ---- the prop whose y half comes from 0x1F800240 ----
 
-enum TimedState : u8 { timed_state_0, timed_state_1, timed_state_2, timed_state_3 };
+enum YHalfState : u8 { y_half_state_0, y_half_state_1, y_half_state_2, y_half_state_3 };
 
 /// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to state 3.
-constexpr u8 timed_byte_871 = 4;
-constexpr s16 timed_countdown = 15;
+constexpr u8 y_half_byte_871 = 4;
+constexpr s16 y_half_countdown = 15;
 /// Written to +0x50, the change of the speed.
-constexpr u16 timed_change = 0x400;
+constexpr u16 y_half_change = 0x400;
 /// Taken from the scratchpad half at 0x1F800240 for the prop's y half.
 constexpr s32 y_half_offset = 0x5C0;
 
@@ -40,17 +40,17 @@ Answer update_y_from_1F800240() {
         self = a0;
         state = self->state();
         one = 1;
-        if (state == timed_state_1) goto count_down;
+        if (state == y_half_state_1) goto count_down;
         BLOCK(0x80112140, 2);
-        if (s32(state) >= timed_state_2) goto late_states;
+        if (s32(state) >= y_half_state_2) goto late_states;
         BLOCK(0x80112148, 2);
-        if (state == timed_state_0) goto state_0_step;
+        if (state == y_half_state_0) goto state_0_step;
         BLOCK(0x80112150, 2);
         self->byte_01() = one;
         goto closing;
     late_states:
         BLOCK(0x80112158, 2);
-        if (state == timed_state_2) goto call_80072F14;
+        if (state == y_half_state_2) goto call_80072F14;
         BLOCK(0x80112160, 2);
         self->byte_01() = one;
         goto closing;
@@ -59,13 +59,13 @@ Answer update_y_from_1F800240() {
         BLOCK(0x80112168, 5);
         {
             const u8 byte_871 = progress_800BF871;
-            next_state = timed_state_3;
-            if (byte_871 != timed_byte_871) goto store_state;
+            next_state = y_half_state_3;
+            if (byte_871 != y_half_byte_871) goto store_state;
         }
         BLOCK(0x8011217C, 7);
-        self->countdown() = timed_countdown;
+        self->countdown() = y_half_countdown;
         self->state() = one;
-        self->speed_change() = timed_change;
+        self->speed_change() = y_half_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: it is set to 1 again for +0x01
         goto set_byte_01;

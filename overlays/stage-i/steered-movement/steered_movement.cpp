@@ -10,7 +10,7 @@ namespace {
 
 using actor_support::SteeredActor;
 
-struct SteeredMover : SteeredActor {
+struct SteeredMovementActor : SteeredActor {
     FIELD(u8, profile_index, 0x5E)  // 0 the basic profile; else a timed one
 };
 
@@ -52,7 +52,7 @@ namespace section {
 /// 0 and +0x140 the heading. RUN(first, first + 0x1C, ...) right after the test for the braking mode. The verdict:
 /// still braking, and the caller turns toward the target; otherwise v0 holds the heading, which the caller stores as
 /// the travel heading.
-inline Answer braking_step(Ref<stage_i::steered_movement::SteeredMover> self, Int profile_speed, Int brake) {
+inline Answer braking_step(Ref<stage_i::steered_movement::SteeredMovementActor> self, Int profile_speed, Int brake) {
     constexpr Int value{v0};
     SECTION(0) {
         BLOCK(0x00, 7);
@@ -75,7 +75,7 @@ namespace {
 /// The steering and speed step of the steered movement.
 Answer steer_and_pace() {
     constexpr Frame frame{48, 16, s0, ra, s6, s5, s4, s3, s2, s1};
-    constexpr Ref<SteeredMover> self{s0};
+    constexpr Ref<SteeredMovementActor> self{s0};
     constexpr Ref<SpeedProfile> profile{s1};
     constexpr Int brake{s2}, start{s3}, profile_speed{s4}, accel{s5}, over_top_braking{s6};
     constexpr Int walk_mode{s1};  // once the profile is read
@@ -300,7 +300,7 @@ Answer steer_and_pace() {
 /// The steered movement state, on the actor's sub-state.
 Answer steered_move() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Ref<SteeredMover> self{s0};
+    constexpr Ref<SteeredMovementActor> self{s0};
     constexpr Int sub_state{s1}, one{s2}, value{v0}, other{v1};
 
     ROUTINE(0x8010EB6C, 16) {

@@ -16,7 +16,7 @@ constexpr u8 first_phase_frames = 30, forced_strength = 3;
 constexpr u16 second_phase_frames = 30, step_timer_start = 7;
 constexpr s16 y_step = 10;  // added to the integer half of y on every frame of the first phase
 
-Answer run_timed_sequences() {
+Answer run_timed_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int one{s1}, sub_state{v1};
@@ -133,4 +133,4 @@ Answer run_timed_sequences() {
 }  // namespace
 }  // namespace stage_i_steered
 
-BODY(stage_i, func_8010C9D8, stage_i_steered::run_timed_sequences());
+BODY(stage_i, func_8010C9D8, stage_i_steered::run_timed_sequence());

@@ -129,9 +129,9 @@ Answer run_orbit_controller() {
             record_800E8008->half_6E() = value_1F6;
             view = view_point;
             base_orbit_distance = set_up_distance;
-            record->set_up_byte() = 0;
+            record->cleared_65() = 0;
             record->distance_term() = 0;
-            record->set_up_half() = 0;
+            record->cleared_68() = 0;
             record->shake_phase() = 0;
             record->clamped_height_mode() = pin_under_parent;
             record->byte_03() = 0;

@@ -48,8 +48,8 @@ constexpr s32 wobble_call_a0 = 0x8D;
 constexpr u32 transform_block = 0x98;
 constexpr Routine set_up_routine{0x80115418};
 
-/// Steps 3 to 8 of a placement: the angle that the view takes away, then the resident program places the member from
-/// its reference. The role test runs in the caller's block: RUN(first, first + 0x90, ...). Its last call returns to
+/// The placement: the angle that the view takes away, then the resident program places the member from its
+/// reference. The role test runs in the caller's block: RUN(first, first + 0x90, ...). Its last call returns to
 /// first + 0x98.
 Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
     SECTION(0) {
@@ -103,9 +103,9 @@ void clear_link(Ref<DriveMember> self) {
     self->link()->half_06() = -1;
     self->link()->half_00() = 0;
     self->link()->half_04() = 0;
-    self->link()->angle_08() = 0;
-    self->link()->angle_0A() = 0;
-    self->link()->angle_0C() = 0;
+    self->link()->half_08() = 0;
+    self->link()->half_0A() = 0;
+    self->link()->half_0C() = 0;
     self->link()->word_40() = 0;
 }
 
@@ -229,7 +229,7 @@ Answer drive_member_behaviour() {
             CALL(member_switch(self), 0x80115F18, 4);
             RUN(0x80115F28, 0x80115FB8, place_member(self, reference));
             BLOCK(0x80115FC0, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EBC(self), 0x80115FD0, 2);
             self->wobble_trigger() = 0;
             goto leave;

@@ -1,8 +1,7 @@
 // Draws a drive member as a strip of textured quads along its y axis, 80 units each, one for every 80 units of its
-// linked record's extent. The swaying roles get a slanted base quad and a body that sways along half a sine period
-// by their wobble; while the member's trigger is up, the segment that holds the reference height writes the main
-// actor's offset from the member's two bases. The column role is a plain column whose first quad ends at half the
-// extent.
+// linked record's extent. Roles 0 and 1 get a slanted base quad and a body that sways along half a sine period by
+// their wobble; while the member's trigger byte is set, the segment that holds the reference height writes the main
+// actor's offset from the member's two bases. Role 2 is a plain column whose first quad ends at half the extent.
 #include "game/draw.h"
 #include "game/packets.h"
 #include "game/stage-j/drive.h"
@@ -15,7 +14,7 @@ constexpr s16 segment_height = 80, base_y_span = 50, base_z = 20;
 constexpr u8 base_v_span = 10;
 constexpr s32 sway_angle_shift = 11;  // the sway's sine runs half a turn down the strip
 constexpr s32 half_turn = 1 << sway_angle_shift;
-constexpr u32 segments_multiplier = 0xCCCCCCCD;  // with a offset_1 of 6: a division by 80
+constexpr u32 segments_multiplier = 0xCCCCCCCD;  // with a shift of 6: a division by 80
 
 constexpr Ref<DriveMember> self{s3};
 constexpr Ref<DriveLink> link{fp};
@@ -26,7 +25,7 @@ constexpr Int width{v0}, half{v0};
 constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
 constexpr Local<s16> half_width_low{0x10};  // the first two right-hand vertices take it as a half
 
-/// Makes a primitive from the template and the four vertices.
+/// resident_8003B320 with the template, the four vertices and 0.
 Call draw_strip_quad() { return draw_template_quad(strip_quad_packet.address, strip_quad_corners.address, 0); }
 
 u32 segments_of(u16 extent) { return (mul_unsigned_high(extent, segments_multiplier) >> 6) & 0xFFFF; }

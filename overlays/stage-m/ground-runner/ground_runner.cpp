@@ -42,7 +42,7 @@ struct RunnerState {
 };
 
 /// Sub-states of the running state.
-enum Motion : u8 { falling, on_ground };
+enum RunningSubState : u8 { falling, on_ground };
 
 constexpr u8 runner_kind = 0x55;
 /// Values of the active byte.
@@ -320,10 +320,10 @@ Answer run_on_ground() {
     }
 }
 
-/// The running state: unless object_end_flag or hold_flag_byte is set, a step of motion, then the timer, the growth
-/// and the extents; every run ends by setting +0x01.
+/// The running state: unless object_end_flag or hold_flag_byte is set, the falling or the ground steps, then the timer,
+/// the growth and the extents; every run ends by setting +0x01.
 Answer run() {
-    constexpr Int motion{v1}, left{v0}, size{v0}, extent{v1};
+    constexpr Int sub_state{v1}, left{v0}, size{v0}, extent{v1};
 
     SECTION(0x80117AB0) {
         BLOCK(0x80117AB0, 5);
@@ -336,13 +336,13 @@ Answer run() {
         BLOCK(0x80117AD0, 5);
         if (hold_flag_byte != 0) goto tail;
         BLOCK(0x80117AE4, 4);
-        motion = self->state();
-        if (motion == falling) {
+        sub_state = self->state();
+        if (sub_state == falling) {
             RUN(0x80117B04, 0x80117CF4, fall());
             goto timer;
         }
         BLOCK(0x80117AF4, 2);
-        if (motion == on_ground) {
+        if (sub_state == on_ground) {
             RUN(0x80117D08, 0x80117EC4, run_on_ground());
             goto timer;
         }

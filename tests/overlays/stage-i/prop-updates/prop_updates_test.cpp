@@ -13,10 +13,10 @@ constexpr Place byte_01 = self.u8(1), lifecycle = self.u8(4), state = self.u8(5)
 constexpr Place event_step = mem.u8(0x800BFA28), progress_871 = mem.u8(0x800BF871), progress_80F = mem.u8(0x800BF80F),
                 progress_800BF841 = mem.u8(0x800BF841), item_high_flag = mem.u32(0x800BF854);
 
-const Values at_rest{{progress_800BF841, 5}, {linked_record, 0xEEEEEEEE}};
+const Values state_0_scene{{progress_800BF841, 5}, {linked_record, 0xEEEEEEEE}};
 
 TEST(PropTriggers, TriggerWith50StartsOnceItsRecordComes) {
-    play({"stage-i-01", 0x80111E70, {self}, at_rest},
+    play({"stage-i-01", 0x80111E70, {self}, state_0_scene},
          {
              {"the record comes",
               {},
@@ -61,7 +61,7 @@ const Rows state_1_rows{
 };
 
 TEST(PropTriggers, TriggerWith51KeepsItsRecord) {
-    play({"stage-i-01", 0x80111EE4, {self}, at_rest},
+    play({"stage-i-01", 0x80111EE4, {self}, state_0_scene},
          {
              {"the record comes",
               {},
@@ -79,7 +79,7 @@ TEST(PropTriggers, TriggerWith51KeepsItsRecord) {
 
 TEST(PropTriggers, A0ByItemHighFlag) {
     play(
-        {"stage-i-02", 0x80111FE8, {self}, at_rest},
+        {"stage-i-02", 0x80111FE8, {self}, state_0_scene},
         {
             {"item_high_flag 0",
              {},

@@ -21,7 +21,7 @@ constexpr Place view_y = mem.s16(0x1F8000D6), view_fine_y = mem.s32(0x1F8000D4),
                 angle_base = mem.u16(0x1F8000F2);
 constexpr Place main_x = main_actor.u16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.u16(0x36),
                 main_speed = main_actor.u16(0x44), main_heading = main_actor.u16(0x56),
-                main_angle_140 = main_actor.s16(0x140), main_divisor = main_actor.s16(0x15E);
+                turn_target_angle = main_actor.s16(0x140), turn_divisor = main_actor.s16(0x15E);
 constexpr Place scratch_1F800236 = mem.u8(0x1F800236), progress_800BF871 = mem.u8(0x800BF871),
                 progress_800BF85C = mem.u32(0x800BF85C), gate = mem.u8(0x1F800137);
 
@@ -158,7 +158,7 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
 }
 
 TEST(OrbitController, TurnsByApproachAngleOrBySpeed) {
-    const Values scene{table + Values{{state, 2}, {progress_800BF85C, 1}, {main_divisor, 40}, {main_speed, 80}}};
+    const Values scene{table + Values{{state, 2}, {progress_800BF85C, 1}, {turn_divisor, 40}, {main_speed, 80}}};
     const auto placed = [](Word angle) {
         return Calls{{place_clamped_on_orbit, self, main_actor, angle}, {resident_8006D02C, self}};
     };
@@ -166,7 +166,7 @@ TEST(OrbitController, TurnsByApproachAngleOrBySpeed) {
         {"stage-i-01", run_orbit_controller, {self}, scene},
         {
             {"progress_800BF85C 0: approach_angle toward +0x140",
-             {{progress_800BF85C, 0}, {main_angle_140, -5}, {orbit_angle, 0x100}},
+             {{progress_800BF85C, 0}, {turn_target_angle, -5}, {orbit_angle, 0x100}},
              {approach_angle, 0x123},
              Calls{{approach_angle, -5, 0x100, 1}} + placed(0x923),
              only({orbit_angle, 0x123})},
@@ -174,12 +174,12 @@ TEST(OrbitController, TurnsByApproachAngleOrBySpeed) {
             {"a negative gap", {{main_heading, 0}, {orbit_angle, 0x100}}, {}, placed(0x8C0), {orbit_angle, 0xC0}},
             {"speed 0 keeps the angle", {{main_speed, 0}, {orbit_angle, 0x100}}, {}, placed(0x900), only()},
             {"below 8 the first divisor is 0, so the quotient is -1",
-             {{main_speed, 4}, {main_divisor, 100}, {main_heading, 1}},
+             {{main_speed, 4}, {turn_divisor, 100}, {main_heading, 1}},
              {},
              {etc},
              {orbit_angle, 0xF000}},
             {"a divisor of 0 divides the gap by 0",
-             {{main_divisor, 0}, {main_heading, 0x200}},
+             {{turn_divisor, 0}, {main_heading, 0x200}},
              {},
              {etc},
              {orbit_angle, 0xFFFF}},

@@ -8,10 +8,10 @@ constexpr Address drive_member_behaviour = 0x80115DF0, set_up = 0x80115418, resi
                   resident_80074590 = 0x80074590, member_switch = 0x80115C24, resident_80085480 = 0x80085480,
                   resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360, resident_80051300 = 0x80051300,
                   resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
+constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), member_type = self.u8(3), main_state = self.u8(4),
                 byte_08 = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B),
                 drive_role = self.u8(0x47), wobble_phase = self.s16(0x7C), wobble_amplitude = self.s16(0x7E),
-                extent = link.u16(0x3A), stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00),
+                extent = link.u16(0x3A), object_stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00),
                 view_angle_x = mem.s16(0x1F8000F0), view_angle_y = mem.s16(0x1F8000F2);
 
 const Calls placed_from_parent{{resident_80085480, self + 0x54, self + 0x98},
@@ -35,7 +35,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
     const Values active =
         linked + Values{{main_state, 1}, {drive_role, 0}, {parent.u16(0x56), 100}, {view_angle_y, 50}};
     const Calls frame =
-        Calls{{member_switch, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({run_gate, 1})}};
+        Calls{{member_switch, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({byte_01, 1})}};
     const auto triggered = [&](const char* name, u16 length, s16 strength) {
         return Row{name,
                    {{wobble_trigger, 1}, {extent, length}, {wobble_phase, 900}, {wobble_amplitude, 4}},
@@ -66,7 +66,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                     {self.s16(0x32), -20},
                     {self.s16(0x36), 30},
                     {self.s32(0xAC), {10, -20, 30}},
-                    {run_gate, 1}})},
+                    {byte_01, 1}})},
              {.name = "a wrapping wobble_phase fades, from the wobble_amplitude that it tested",
               .given = {{wobble_phase, 3616}, {wobble_amplitude, 16}},
               .calls = frame,
@@ -102,23 +102,23 @@ TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsGroupMemberAt3C) {
            {resident_80084360, group_member_3C + 0x98, self + 0x98},
            {resident_80051300, self},
            {resident_80077EBC, self}},
-          only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {run_gate, 1}})}});
+          only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {byte_01, 1}})}});
 }
 
 TEST(DriveMember, EntersAtItsEpilogue) {
     play({"stage-j-11", 0x80115FE0, {}, {s0, self}}, {{"returns", {}, {}, {}, only()}});
 }
 
-// The set-up: entry lists per type, 22 bytes per role.
+// The set-up: entry lists per member_type, 22 bytes per role.
 const Values entry{{list.u16(22), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}},
                    {list.u16(44), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}}};
-const Values stocked = linked + entry + Values{{stack_count, 1}, {type, 1}, {type_1_list, list}};
+const Values stocked = linked + entry + Values{{object_stack_count, 1}, {member_type, 1}, {type_1_list, list}};
 
 TEST(DriveMemberSetUp, EndsTheMemberWhileObjectStackCountIsNotPositive) {
     play({"stage-j-01 stage-j-11", set_up, {self}, {main_state, 0}},
          {
-             {"none", {stack_count, 0}, {}, {}, only({{byte_08, 1}, {main_state, 3}})},
-             {"negative", {stack_count, -4}, {}, {}, only({{byte_08, 1}, {main_state, 3}})},
+             {"none", {object_stack_count, 0}, {}, {}, only({{byte_08, 1}, {main_state, 3}})},
+             {"negative", {object_stack_count, -4}, {}, {}, only({{byte_08, 1}, {main_state, 3}})},
          });
 }
 
@@ -134,7 +134,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
               {drive_role, 1},
               {},
               Calls{resident_8007AAE8} + placed_from_parent,
-              {{flags, 1},
+              {{byte_00, 1},
                {main_state, 1},
                {byte_08, 1},
                {self.u8(9), 1},
@@ -157,7 +157,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                {link.u16(0x16), 700},
                {extent, 700},
                {link.u32(0x40), 0},
-               {run_gate, 0xEE}}},
+               {byte_01, 0xEE}}},
              {"a column",
               {{drive_role, 2}, {view_angle_x, 30}},
               {},
@@ -166,12 +166,12 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                {resident_80051D20, group_member_3C},
                {resident_80084360, group_member_3C + 0x98},
                resident_80051300},
-              {{flags, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
+              {{byte_00, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
              {.name = "a column's stores in the game's order",
               .given = {{drive_role, 2}, {view_angle_x, 30}},
               .stores = {{byte_08, 1},
                          {self.u8(9), 1},
-                         {flags, 1},
+                         {byte_00, 1},
                          {self.u8(0xB), 2},
                          {self.u16(0x60), 9},
                          {self.u16(0x62), 0x39F3},
@@ -208,7 +208,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                          {self.u16(0x84), 10},
                          {self.u16(0x86), 11},
                          {link.u16(2), 350},
-                         {flags, 2},
+                         {byte_00, 2},
                          {self.s16(0x4A), 0},
                          {self.s16(0x50), 0x200},
                          {link.u16(0x16), 700},
