@@ -581,17 +581,16 @@ inline constexpr Cell<u8> progress_800BF938{0x800BF938};
 // while progress_800BF8AE is 0 or 0x800BF93C reads 255, and its spawn tests read 0x800BF93C once progress_800BF8AE
 // is set.
 /// 0x800BF939: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
-/// actor sets bit 0x20 once its event is completed and reads it at set-up.
+/// actor sets bit 0x20 once its event is completed and reads it at set-up. 255 and bits 0x80 and 0x40 choose the
+/// variants of stage B's two progress-variant actors, which set those bits.
 inline constexpr Cell<u8> counted_byte_939{0x800BF939};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its address
-/// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
-inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
-inline constexpr Cell<u8> tallied_byte_939{0x800BF939};       // stage K's tally
-inline constexpr Cell<u8> counted_byte_93A{0x800BF93A};       // stage E's staged interaction
-inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};       // stage K's tally
-inline constexpr Cell<u8> counted_byte_93C{0x800BF93C};       // stage E's staged interaction
-inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};      // where its role is not known
-inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};       // stage K's tally
+inline constexpr Cell<u8> tallied_byte_939{0x800BF939};   // stage K's tally
+inline constexpr Cell<u8> counted_byte_93A{0x800BF93A};   // stage E's staged interaction
+inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};   // stage K's tally
+inline constexpr Cell<u8> counted_byte_93C{0x800BF93C};   // stage E's staged interaction
+inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};  // where its role is not known
+inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};   // stage K's tally
 /// 0x800BF93D: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
 /// lists and an object handler's set-up read them.
 inline constexpr Cell<u8> counted_byte_93D{0x800BF93D};   // stage E's staged interaction

@@ -4,8 +4,11 @@
 namespace stage_b::progress_variant {
 namespace {
 
-constexpr SetUpValues values{
-    .count = 10, .set_up_word_slot = 41, .resource_slot = 42, .block = 0x8013FEAC, .state_table = 0x80146098};
+constexpr SetUpValues values{.call_800519E0_a1 = 10,
+                             .set_up_word_slot = 41,
+                             .resource_slot = 42,
+                             .block = 0x8013FEAC,
+                             .state_table = 0x80146098};
 constexpr Workers workers{.state_0{0x80139FF0}, .state_1{0x8013A0D8}, .state_2{0x8013A138}};
 constexpr Table<u32> state_table_list{0x80142454};
 
@@ -84,7 +87,7 @@ Answer state_0_worker() {
 
 void end_state_2() {
     const u8 variant = self->progress_variant();
-    if (variant == variant_0) progress_variant_bits |= variant_0_ended;
+    if (variant == variant_0) progress_800BF939 |= variant_0_ended;
     if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->progress_variant();
     self->state() = waiting;
 }

@@ -20,12 +20,13 @@ enum Trigger : u8 { trigger_clear, starts_second_actor, starts_progress_variant_
 enum RoutineAnswer { answer_1 = 1, answer_2, answer_3 };
 
 struct ProgressVariantActor : Actor {
+    FIELD(s16, countdown, 0x40)  // the second actor's, of its turning phases
     FIELD(s16, turn_step, 0x50)
     FIELD(u8, progress_variant, 0x5E)
     FIELD(u8, end_mark, 0x71)
 };
 
-inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in progress_variant_bits
+inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in progress_800BF939
 inline constexpr u8 key_bit_0x80 = 0x80;  // what the second actor's switch to variant 2 sets there
 
 /// A progress_flags byte formed from a base register that holds area_number's address, plus the byte's offset from it.
@@ -45,13 +46,13 @@ inline constexpr Ref<ProgressVariantActor> actor{s1};
 
 /// What each actor hands the resident set-up.
 struct SetUpValues {
-    s32 count, set_up_word_slot, resource_slot;
+    s32 call_800519E0_a1, set_up_word_slot, resource_slot;
     Address block, state_table;
 };
 
 /// The variant from the byte 0x800BF939 (the first actor's byte P, the second's key byte K) and 0x800BFB48, 0x800BFB49.
 inline Variant variant_from_byte_939() {
-    const u8 byte_939 = progress_variant_bits;
+    const u8 byte_939 = progress_800BF939;
     if (byte_939 == progress_255) return variant_5;
     if (!(byte_939 & variant_0_ended)) return variant_0;
     if (progress_800BFB49) return variant_4;
@@ -63,8 +64,9 @@ inline Variant variant_from_byte_939() {
 /// 0x24, ...).
 inline Answer set_up(SetUpValues values) {
     SECTION(0) {
-        CALL(resident_800519E0(actor, values.count, resource_ptr_table[values.set_up_word_slot], values.block), 0x00,
-             2);
+        CALL(resident_800519E0(actor, values.call_800519E0_a1, resource_ptr_table[values.set_up_word_slot],
+                               values.block),
+             0x00, 2);
         if (v0) return done(false);
         BLOCK(0x08, 7);
         actor->resource() = resource_ptr_table[values.resource_slot];
@@ -80,15 +82,23 @@ inline Call call_80041718_by_variant() {
     return resident_80041718(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
 }
 
+/// The four size values +0x80 to +0x86, stored in that order.
+inline void set_size_values(Ptr<Actor> a, s32 size_80, s32 size_82, s32 size_84, s32 size_86) {
+    a->size_80() = size_80;
+    a->size_82() = size_82;
+    a->size_84() = size_84;
+    a->size_86() = size_86;
+}
+
 /// When the lifecycle byte is read: the progress-variant actor's before the stores, the second's just before its own.
 enum StateRead { state_read_first, state_read_last };
 
-inline void start_running(s32 half_86, StateRead read) {
+inline void start_running(s32 size_86, StateRead read) {
     u8 life = 0;
     if (read == state_read_first) life = actor->main_state();
     actor->flags_0B() = flags_0B_bit_6;
     actor->flags() = set_up_flags;
-    set_extents(actor, 120, 240, 122, half_86);
+    set_size_values(actor, 120, 240, 122, size_86);
     actor->event() = 0;
     if (read == state_read_last) life = actor->main_state();
     actor->main_state() = u8(life + 1);
@@ -103,7 +113,7 @@ struct Workers {
 inline Answer run_frame(Workers workers) {
     SECTION(0) {
         BLOCK(0x00, 3);
-        actor->run_gate() = true;
+        actor->byte_01() = true;
         CALL(resident_80077E7C(actor), 0x0C, 2);
         CALL(resident_80041098(actor), 0x14, 2);
         CALL(resident_8004190C(actor), 0x1C, 10);

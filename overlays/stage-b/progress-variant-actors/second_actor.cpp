@@ -9,10 +9,10 @@ namespace {
 enum ChildState { child_state_0, child_state_1, child_state_2 };
 
 constexpr SetUpValues values{
-    .count = 8, .set_up_word_slot = 43, .resource_slot = 44, .block = 0x8013FEFC, .state_table = 0x801461BC};
+    .call_800519E0_a1 = 8, .set_up_word_slot = 43, .resource_slot = 44, .block = 0x8013FEFC, .state_table = 0x801461BC};
 constexpr Workers workers{.state_0{0x8013A518}, .state_1{0x8013A7F8}, .state_2{0x8013A6B8}};
 constexpr Address table_80142478 = 0x80142478;
-constexpr Routine spawn_companion{0x8011C364};
+constexpr Routine spawn_companion{0x8011C364};  // the spawner of the child
 
 constexpr int value_149 = 149, turn_step_size = 64;
 
@@ -66,20 +66,20 @@ Answer turning_phase() {
         SELECT(self->sub_state())
         WHEN(phase_wait) {
             BLOCK(0x8013A600, 8);
-            if (--self->timer() >= 0) return done();
+            if (--self->countdown() >= 0) return done();
             CALL(resident_rand(), 0x8013A628, 6);
             self->turn_step() = random & 1 ? turn_step_size : -turn_step_size;
             CALL(resident_rand(), 0x8013A640, 7);
-            self->timer() = (random & 15) + 6;
+            self->countdown() = (random & 15) + 6;
             ++self->sub_state();
         }
         WHEN(phase_turn) {
             BLOCK(0x8013A65C, 12);
             self->heading() = (self->heading() + self->turn_step()) & angle_mask;
-            if (--self->timer() >= 0) return done();
+            if (--self->countdown() >= 0) return done();
             self->sub_state() = phase_wait;
             CALL(resident_rand(), 0x8013A694, 3);
-            self->timer() = (random & 63) + 30;
+            self->countdown() = (random & 63) + 30;
         }
         return done();
     }
@@ -125,7 +125,7 @@ Answer second_state_0_worker() {
 
 void end_state_2() {
     const u8 variant = self->progress_variant();
-    if (variant == variant_2) progress_variant_bits |= variant_2_ended;
+    if (variant == variant_2) progress_800BF939 |= variant_2_ended;
     if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->progress_variant();
     self->state() = waiting;
     self->sub_state() = 0;

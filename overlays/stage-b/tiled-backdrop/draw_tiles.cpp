@@ -10,7 +10,8 @@ namespace {
 constexpr Ref<Backdrop> self{t5};
 constexpr Cursor<FixedSpritePacket> sprite{s1};
 
-// The map pixels at the screen's centre and corner; then, in place of the first, what takes a tile to the screen.
+// The scroll position and the starts of the column and row counters; then, in place of the first, what takes a tile
+// to the screen.
 constexpr Int scroll_x{t9}, scroll_y{s3}, left{s2}, top{a1}, to_screen_x{t9}, to_screen_y{s3};
 // Offsets into the tile map. Only their low halves count.
 constexpr Int row_bytes{t8}, map_bytes{s4}, row_offset{t1}, first_column_offset{t2};
@@ -33,8 +34,9 @@ void add_sprite(u32 tile, s32 x, s32 y) {
     ++sprite;
 }
 
-/// The main actor's byte +0x2A must be below 44. Leaves its verdict in v0, where the game leaves it when it is not.
-bool main_actor_byte_2A_below_44() {
+/// The byte at 0x800E7EAA (+0x2A of main_actor) must be below 44. Leaves its verdict in v0, where the game leaves it
+/// when it is not.
+bool byte_800E7EAA_below_44() {
     constexpr int limit_44 = 44;
     v0 = main_actor->byte_2A() < limit_44;
     return v0 != 0;
@@ -81,13 +83,13 @@ Answer draw_grid() {
 
 constexpr Int first_row{t1};
 
-void aim_at_corner() {
+void start_counters() {
     left = scroll_x - centre_x;
     top = scroll_y - centre_y;
     first_row = tile_index(top - tile_size);
 }
 
-/// Finds the tile at the screen's corner. The rows start one higher than the columns.
+/// Finds the map row and column of the first cell, wrapped into the map. The rows start one higher than the columns.
 Answer find_first_tile() {
     constexpr Int row{first_row}, column{t2}, count_again{a0};
 
@@ -177,9 +179,9 @@ Answer draw_tiles() {
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        IF (read_backdrop_and_bit_0x10(), AND(0x8013F138, 5, main_actor_byte_2A_below_44())) {
+        IF (read_backdrop_and_bit_0x10(), AND(0x8013F138, 5, byte_800E7EAA_below_44())) {
             BLOCK(0x8013F14C, 6);
-            aim_at_corner();
+            start_counters();
             RUN(0x8013F164, 0x8013F250, find_first_tile());
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
@@ -199,7 +201,7 @@ Answer draw_tiles_unless_progress_1_to_3() {
         read_backdrop();
         if (u32(progress_800BF871 - 1) >= 3) {
             BLOCK(0x80136F90, 6);
-            aim_at_corner();
+            start_counters();
             RUN(0x80136FA8, 0x80137094, find_first_tile());
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
@@ -218,7 +220,7 @@ Answer draw_tiles_always() {
     ROUTINE(0x8012F938, 25) {
         frame.open();
         read_backdrop();
-        aim_at_corner();
+        start_counters();
         RUN(0x8012F99C, 0x8012FA88, find_first_tile());
         sprite = prim_buffer_ptr;
         first_sprite = sprite;
@@ -234,7 +236,7 @@ Answer draw_tiles_always() {
 }
 
 /// Stage D draws its backdrop everywhere. Its compiler packs each sprite's point and texture into single stores, and
-/// its texture rows start 8 pixels down the sheet.
+/// it adds 8 to each tile's texture row.
 Answer draw_tiles_everywhere() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<Backdrop> layer{a0};

@@ -1,4 +1,4 @@
-// Sets a backdrop up from the area's data, and then scrolls it on every run.
+// Sets a backdrop up from its data block, and then scrolls it on every run.
 #include "game/stage-b/assets.h"
 #include "game/tile_backdrop.h"
 
@@ -9,13 +9,13 @@ using namespace update;
 
 constexpr s32 span_x = 0x900, span_y = 0x8E8;
 
-void aim_x() {
+void compute_x() {
     const s32 span = self->span_x();
     x = ((span + screen_width) >> 1) - fixed_mul(scratch_1F8000F2, span);
 }
 
 /// The half at 0x1F8000F0 is read before the span, and the rows after both.
-void aim_y() {
+void compute_y() {
     const s32 vertical = scratch_1F8000F0;
     const s32 span = self->span_y();
     y = fixed_mul(vertical, span) + tile_size / 2 * self->rows();
@@ -94,10 +94,10 @@ Answer run_while_bit_0x10_set() {
             }
             WHEN(running) {
                 BLOCK(0x8013EFC8, 12);
-                aim_x();
+                compute_x();
                 RUN(0x8013EFF8, 0x8013F034, wrap(x, self->wrap_width(), 2));
                 JOIN(0x8013F03C, 12);
-                aim_y();
+                compute_y();
                 RUN(0x8013F06C, 0x8013F0CC, finish_scroll(2));
                 result = 1;
             }
@@ -124,10 +124,10 @@ Answer run(Start start) {
         if (state == running) {
             frame.open();
             BLOCK(0x80136E10, 12);
-            aim_x();
+            compute_x();
             RUN(0x80136E40, 0x80136E7C, wrap(x, self->wrap_width(), 2));
             JOIN(0x80136E84, 13);
-            aim_y();
+            compute_y();
             y -= subtracted_from_y;
             RUN(0x80136EB8, 0x80136F18, finish_scroll(4));
             return frame.ret();

@@ -167,7 +167,7 @@ TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
               {spawn_companion, child},
               {spawn_companion, {0x8004ED0C, 149, 4}, {0x8004D650, 149, 1}},
               only({{sub_state, 2}, {child_word, child}})},
-             {"even step", {sub_state, 2}, {}, {}, only()},
+             {"signal step 2", {sub_state, 2}, {}, {}, only()},
              {"signal step 3", {sub_state, 3}, {}, {}, only({{sub_state, 4}, {child.u8(6), 1}})},
              {"signal step 5",
               {{sub_state, 5}, {child.u8(6), 1}},
@@ -199,7 +199,7 @@ TEST(ProgressVariantActors, SmallRoutinesTestTheProgressBytes) {
          {
              {"+0x79 at 1", {self.u8(0x79), 1}, {}, {}, only(), 1},
              {"+0x79 at 2", {self.u8(0x79), 2}, {}, {}, only(), 0},
-             {.name = "advances", .holds = only({sub_state, 1}), .result = 1, .start = 0x8013A858},
+             {.name = "advances the sub-state", .holds = only({sub_state, 1}), .result = 1, .start = 0x8013A858},
          });
 }
 

@@ -23,11 +23,11 @@ const Values set_up = {{self.u8(0), 1},
                        {self.u16(0x30), {256, 190}},
                        {countdown, 1}};
 
-TEST(Backdrop, SetsUpAndScrollsWhileTheAreaBitIsSet) {
+TEST(Backdrop, SetsUpAndScrollsWhileBit0x10IsSet) {
     play({"stage-b-01", 0x8013EE84, {self}, {source, {progress_800BFE56, 0x10}}},
          {
              {"bit 0x10 clear", {progress_800BFE56, 0xFFEF}, {}, {}, only(), 0},
-             {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
+             {"state 2", {self.u8(0), 2}, {}, {}, only(), 0},
              {.name = "sets up", .result = 190, .stores = set_up},
              {.name = "the first update",
               .given = set_up,
@@ -51,7 +51,7 @@ TEST(Backdrop, TakesThirtyTwoFromTheVerticalPositionInTheOtherStages) {
         play({module, start, {self}, source},
              {
                  {.name = "sets up", .holds = {sp, frame(8)}, .stores = set_up, .exit = bare_return},
-                 {.name = "idle", .given = {state, 2}, .stores = {}, .exit = bare_return},
+                 {.name = "state 2", .given = {state, 2}, .stores = {}, .exit = bare_return},
                  {"scrolls", {set_up, {state, 1}}, {}, {}, {{scroll, {32, 64}}, {ready, 1}, {sp, stack}}},
                  {.name = "reads the vertical half before the span",
                   .given = {set_up, {state, 1}, {vertical, 169}},
@@ -95,14 +95,14 @@ Values shows(int row, int column, s32 x, s32 y, u32 texture) {
 
 TEST(Backdrop, CoversTheScreenWithTiles) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
-    constexpr Place main_byte_2A = mem.u8(0x800E7EAA), prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place byte_800E7EAA = mem.u8(0x800E7EAA), prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     play(
         {"stage-b-01",
          0x8013F0DC,
          {self},
          {{progress_800BFE56, 0x10},
-          {main_byte_2A, 43},
+          {byte_800E7EAA, 43},
           {prim_buffer_ptr, packets},
           {mem.u32(0x800ED8C8), table},
           {slot, 0x123456},
@@ -114,10 +114,10 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
         {
             {"bit 0x10 clear", {progress_800BFE56, 0xFFEF}, {}, {}, only(), 0x800E0000},
             // The map's height stays in v1 from the first loads.
-            {"main actor +0x2A at 44", {main_byte_2A, 44}, {}, {}, {only(), {v1, 2}}, 0},
+            {"byte 0x800E7EAA at 44", {byte_800E7EAA, 44}, {}, {}, {only(), {v1, 2}}, 0},
             {.name = "bit 0x10 is read between the scroll values",
              .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(progress_800BFE56),
-                          load(self.u16(0x2A)), load(main_byte_2A), etc}},
+                          load(self.u16(0x2A)), load(byte_800E7EAA), etc}},
             {"chain",
              {},
              {},
