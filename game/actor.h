@@ -112,6 +112,7 @@ struct Actor : Record {
     FIELD(u8, linked_record_count, 0x09)  // stage K's jump: the count of linked records
     FIELD(u8, part_count_copy, 0x09)      // stage A's multi-part and part-built objects: the copy of the part count
     FIELD(u8, linked_part_count, 0x09)    // the number of part records linked from +0xC0
+    FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, flags_0B, 0x0B)             // a flag byte, which the set-ups write
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
     FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class
@@ -390,7 +391,8 @@ struct Actor : Record {
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
-    TABLE(Ptr<Part>, link_word, 0xC0)  // the link words, as stage G's object classes call them
+    TABLE(Ptr<Part>, link_word, 0xC0)            // the link words, as stage G's object classes call them
+    TABLE(Ptr<Part>, linked_model_record, 0xC0)  // stage H's table objects
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

@@ -15,6 +15,7 @@ namespace stage_g {
 /// stop index, and a wandering object roams about the home point that it gives.
 struct ObjectParameters : Record {
     FIELD(u8, mode, 0x00)
+    FIELD(u8, byte_00, 0x00)  // where its role is not known
     FIELD(u8, stop_index, 0x02)
     FIELD(s16, home_x, 0x04)
     FIELD(s16, home_z, 0x08)

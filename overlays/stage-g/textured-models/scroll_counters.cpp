@@ -6,7 +6,7 @@ namespace {
 
 constexpr u32 scroll_a_mask = 0xFF;
 constexpr u32 scroll_b_limit = 384;
-constexpr u32 scroll_c_step = 256, scroll_c_limit = 2048, scroll_c_back = scroll_c_limit - scroll_c_step;
+constexpr u32 scroll_c_step = 256, scroll_c_limit = 2048, scroll_c_wrap_drop = scroll_c_limit - scroll_c_step;
 
 /// Takes a signed step, and answers the new value.
 Answer advance_scroll_a_body() {
@@ -41,7 +41,7 @@ Answer advance_scrolls_b_and_c_body() {
         uv_scroll_c = v0;
         {
             const bool wraps = (u32(v0) & 0xFFFF) >= scroll_c_limit;
-            v0 = old_c - scroll_c_back;
+            v0 = old_c - scroll_c_wrap_drop;
             if (!wraps) goto finish;
         }
         BLOCK(0x8012560C, 1);

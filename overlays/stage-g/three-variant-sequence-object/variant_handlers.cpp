@@ -52,7 +52,7 @@ Answer variant_1_handler_body() {
     take_home:
         BLOCK(0x80122478, 9);
         {
-            const u8 byte_0 = home_record->mode();
+            const u8 byte_0 = home_record->byte_00();
             self->home() = home_record;
             self->byte_7B() = variant_1_byte_7B;
             self->home_copy() = byte_0;

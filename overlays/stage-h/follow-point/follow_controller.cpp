@@ -30,7 +30,7 @@ constexpr s32 triple_height_offset = 100, triple_z = 2800;
 constexpr s16 height_floor = -13158;
 constexpr u8 height_held = 2;
 
-constexpr Routine ease_beside_target{0x8010BC78};
+constexpr Routine run_follow_step{0x8010BC78};
 
 Answer run_follow_controller() {
     constexpr Frame frame{48, 32, s1, ra, s0};
@@ -98,7 +98,7 @@ Answer run_follow_controller() {
             v0 = scratchpad;  // the follow step finds it, as from the wait
         step:
             JOIN(0x8010BF6C, 3);
-            CALL(ease_beside_target(self, follow_target_ptr, 0), 0x8010BF78, 5);
+            CALL(run_follow_step(self, follow_target_ptr, 0), 0x8010BF78, 5);
             followed = current_actor_ptr;
             CALL(resident_8006E3F4(self, followed->position()), 0x8010BF8C, 2);
             v0 = scratchpad;
@@ -122,8 +122,7 @@ Answer run_follow_controller() {
         fill_triple:
             JOIN(0x8010BFE0, 10);
             triple->x() = target->x();
-            v0 = u16(target->follow_height())
-                 - triple_height_offset;  // read ahead of the store of z, as the count has it
+            v0 = u16(target->height_7C()) - triple_height_offset;  // read ahead of the store of z, as the count has it
             triple->z() = triple_z;
             triple->y() = v0;
             CALL(resident_8006CEC4(a0, triple, 0), 0x8010C008, 2);
@@ -142,7 +141,7 @@ Answer run_follow_controller() {
             BLOCK(0x8010C02C, 6);
             if (progress_800BF841 == 0) goto back_to_waiting;
             BLOCK(0x8010C044, 2);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             progress_800BF841 = 0;
         back_to_waiting:
             JOIN(0x8010C04C, 1);

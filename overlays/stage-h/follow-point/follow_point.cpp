@@ -118,7 +118,7 @@ Answer ease_behind_target() {
 /// The follow controller's follow step: eases the follow point toward the point 1400 from the target along the main
 /// actor's heading turned by -256 when the target's x is below the main actor's, else by 256, and its height toward
 /// the target's height less 200.
-Answer ease_beside_target() {
+Answer run_follow_step() {
     constexpr Int heading{s0}, goal_x{s1};
     constexpr Int height{v0}, goal{a0}, gap{v1};
 
@@ -142,7 +142,7 @@ Answer ease_beside_target() {
     height_step:
         JOIN(0x8010BCCC, 11);
         height = u16(follow_point->y()) + step_height_offset;
-        goal = u16(target->follow_height());
+        goal = u16(target->height_7C());
         gap = height - goal;
         if (within_snap(gap)) goto snap;
         BLOCK(0x8010BCF8, 6);
@@ -187,5 +187,5 @@ BODY(stage_m, func_8010BE80, stage_h::follow::ease_behind_target());
 BODY(stage_m, func_8010C554, stage_h::follow::ease_behind_target());
 BODY(stage_o, func_8010CEE4, stage_h::follow::ease_behind_target());
 BODY(stage_o, func_8010D82C, stage_h::follow::ease_behind_target());
-BODY(stage_h, func_8010BC78, stage_h::follow::ease_beside_target());
-BODY(stage_o, func_8010D108, stage_h::follow::ease_beside_target());
+BODY(stage_h, func_8010BC78, stage_h::follow::run_follow_step());
+BODY(stage_o, func_8010D108, stage_h::follow::run_follow_step());

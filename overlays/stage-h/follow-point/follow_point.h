@@ -21,7 +21,7 @@ struct RequestingRecord : Actor {
 
 /// The record that the follow point goes after.
 struct FollowTarget : Actor {
-    FIELD(u16, follow_height, 0x7C)  // the follow step's height goal is it less 200
+    FIELD(u16, height_7C, 0x7C)  // the target's height: the follow step's height goal is it less 200
 };
 
 /// Bits of RequestingRecord::follow_flags; the follow routines only set them.

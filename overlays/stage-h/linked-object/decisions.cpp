@@ -38,7 +38,7 @@ Answer decide_body() {
             OR(0x8010B3EC, 8, set_in_control_bits(control_mask_b)), AND(0x8010B40C, 4, self->side() == 0)) {
             BLOCK(0x8010B41C, 1);
             JOIN(0x8010B420, 5);
-            self->step() = state_6;
+            self->state_byte_07() = state_6;
             CALL(resident_object_change_state(self, change_168, 0), 0x8010B434, 2);
             goto finish;
         }
@@ -46,7 +46,7 @@ Answer decide_body() {
         bits = control_bits;
         if (!(bits & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010B450, 5);
-        self->step() = state_5;
+        self->state_byte_07() = state_5;
         CALL(resident_object_change_state(self, change_52, 0), 0x8010B464, 4);
         a0 = self, a1 = link, a2 = mode_0;
         goto call_80062A30;
@@ -54,16 +54,16 @@ Answer decide_body() {
         BLOCK(0x8010B474, 3);
         if (!(bits & button_bit_40)) goto count_test;
         BLOCK(0x8010B480, 5);
-        self->step() = state_5;
+        self->state_byte_07() = state_5;
         CALL(resident_object_change_state(self, change_61, 0), 0x8010B494, 4);
         a0 = self, a1 = link, a2 = mode_1;
         goto call_80062A30;
     count_test:
         BLOCK(0x8010B4A4, 5);
-        if (self->counter() < count_151) goto still_arguments;
+        if (self->counter() < count_151) goto mode_3_arguments;
         BLOCK(0x8010B4B8, 3);
         progress_800BF840 = progress_code;
-    still_arguments:
+    mode_3_arguments:
         JOIN(0x8010B4C4, 2);
         a0 = self, a1 = link, a2 = mode_3;
     call_80062A30:

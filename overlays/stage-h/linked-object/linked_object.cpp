@@ -17,15 +17,15 @@ struct ParentRecord : Record {
 };
 
 constexpr Table<u32> linked_state_table{0x80108FC0};
-constexpr int step_call_a0 = 39, bit_10_call_a1 = -5, bit_40_call_a1 = -3, step_call_a2 = -70;
+constexpr int call_74590_a0 = 39, bit_10_call_a1 = -5, bit_40_call_a1 = -3, call_74590_a2 = -70;
 
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
 /// The full timer and the next state; the state is read before the timer is stored.
-void full_wait_and_step(Ref<MainActor> self, u8 next_step) {
+void full_timer_and_state(Ref<MainActor> self, u8 next_state) {
     self->timer() = full_timer;
-    self->step() = next_step;
+    self->state_byte_07() = next_state;
 }
 
 /// a0: the object, a1: its linked record, a2: nonzero to skip the states. Answers 1 when its link word is 0 at the
@@ -55,7 +55,7 @@ Answer run_linked_state() {
         goto call_80062A30;
     states:
         BLOCK(0x8010B520, 7);
-        state = self->step();
+        state = self->state_byte_07();
         if (u32(state) >= linked_states) goto placement;
         JUMP(linked_state_table[state])
         CASE(0x8010B53C, 2) {
@@ -70,11 +70,11 @@ Answer run_linked_state() {
             self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, change_41, change_a2), 0x8010B574, 12);
-            full_wait_and_step(self, self->step() + 1);
+            full_timer_and_state(self, self->state_byte_07() + 1);
             ENTRY(0x8010B588, 7);
             if (--self->timer() != 0) goto decisions;
             BLOCK(0x8010B5A4, 6);
-            full_wait_and_step(self, self->step() + 1);
+            full_timer_and_state(self, self->state_byte_07() + 1);
             CALL(resident_rand(), 0x8010B5BC, 3);
             if (v0 & 1) goto odd_draw;
             BLOCK(0x8010B5C8, 3);
@@ -91,7 +91,7 @@ Answer run_linked_state() {
         CASE(0x8010B5E4, 7) {
             if (--self->timer() != 0) goto decisions;
             BLOCK(0x8010B600, 5);
-            --self->step();
+            --self->state_byte_07();
             CALL(resident_rand(), 0x8010B614, 9);
             {
                 // The count is tested before the timer is stored, which goes in the branch's delay slot.
@@ -122,7 +122,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B690, 5);
             if (scratch_tick & 3) goto bit_10_change;
             BLOCK(0x8010B6A4, 4);
-            CALL(resident_80074590(step_call_a0, bit_10_call_a1, step_call_a2), 0x8010B6B4, 1);
+            CALL(resident_80074590(call_74590_a0, bit_10_call_a1, call_74590_a2), 0x8010B6B4, 1);
         bit_10_change:
             JOIN(0x8010B6B8, 3);
             CALL(resident_object_change_state(self, change_52, 0), 0x8010B6C4, 4);
@@ -134,7 +134,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B6E0, 5);
             if (scratch_tick & 3) goto bit_40_change;
             BLOCK(0x8010B6F4, 4);
-            CALL(resident_80074590(step_call_a0, bit_40_call_a1, step_call_a2), 0x8010B704, 1);
+            CALL(resident_80074590(call_74590_a0, bit_40_call_a1, call_74590_a2), 0x8010B704, 1);
         bit_40_change:
             JOIN(0x8010B708, 3);
             CALL(resident_object_change_state(self, change_61, 0), 0x8010B714, 4);
@@ -142,7 +142,7 @@ Answer run_linked_state() {
             goto call_80062A30;
         neither_bit:
             BLOCK(0x8010B724, 8);
-            self->step() = state_3;
+            self->state_byte_07() = state_3;
             self->counter() = counter_floor;
             CALL(resident_object_change_state(self, change_41, change_a2), 0x8010B744, 6);
             self->timer() = full_timer;
@@ -164,7 +164,7 @@ Answer run_linked_state() {
             bits = control_bits;
             if (!(bits & button_bit_10)) goto chosen_bit_40;
             BLOCK(0x8010B810, 5);
-            self->step() = state_5;
+            self->state_byte_07() = state_5;
             CALL(resident_object_change_state(self, change_52, 0), 0x8010B824, 4);
             a0 = self, a1 = link, a2 = mode_0;
             goto call_80062A30;
@@ -172,7 +172,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B834, 3);
             if (!(bits & button_bit_40)) goto chosen_neither;
             BLOCK(0x8010B840, 5);
-            self->step() = state_5;
+            self->state_byte_07() = state_5;
             CALL(resident_object_change_state(self, change_61, 0), 0x8010B854, 4);
             a0 = self, a1 = link, a2 = mode_1;
             goto call_80062A30;
@@ -185,7 +185,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B874, 10);
             self->timer() = full_timer;
             self->counter() = counter_floor;
-            self->step() = state_3;
+            self->state_byte_07() = state_3;
             CALL(resident_object_change_state(self, change_169, 0), 0x8010B89C, 1);
             a2 = mode_3;
         link_arguments:

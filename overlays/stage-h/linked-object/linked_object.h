@@ -8,7 +8,7 @@
 
 namespace stage_h::linked_object {
 
-/// Values of `step`, in the order of the routines that the state table leads to.
+/// Values of the state byte +0x07, in the order of the routines that the state table leads to.
 enum LinkedState : u8 { state_0, state_1, state_2, state_3, state_4, state_5, state_6, linked_states };
 
 /// Counts +0x42 up and makes the shared decisions; it lies at the same distance from the state machine in every copy.
@@ -33,7 +33,7 @@ inline bool set_in_control_bits(Cell<u16> mask) {
 /// flags are read before anything is stored.
 inline void reset_object(Ref<MainActor> self) {
     const u8 flags = self->flags();
-    self->step() = state_0;
+    self->state_byte_07() = state_0;
     self->half_154() = 0;
     self->counter() = 0;
     self->flags() = flags | bit_0x04;

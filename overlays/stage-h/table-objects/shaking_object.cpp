@@ -1,5 +1,5 @@
-// An object that stands at a fixed place and runs its state table once, shaking the three halves at main_actor
-// +0x1C2, +0x1C6 and +0x1CA while its shake mode asks for it, and then writes the flag bytes.
+// An object that stands at a fixed place and runs resident_80041098 until its byte +0x70 reads 255, shaking the three
+// halves at main_actor +0x1C2, +0x1C6 and +0x1CA while its shake mode asks for it, and then writes the flag bytes.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -49,7 +49,8 @@ void shake(Cell<s16> axis, Int half_range, Int mask) {
     axis = u16(axis) + offset;
 }
 
-/// The class's behaviour routine: set up once resident_800519E0 answers 0, run the table, then write the flag bytes.
+/// The class's behaviour routine: set up once resident_800519E0 answers 0, run until +0x70 reads 255, then write the
+/// flag bytes.
 Answer shaking_object_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1}, phase{v1}, mode{v1}, mask{s1}, half_range{s2};
@@ -95,7 +96,7 @@ Answer shaking_object_behaviour() {
             if (phase != run_phase) goto call_8004190C;
 
             BLOCK(0x801180E8, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80041098(self), 0x801180F4, 4);
             if (self->byte_70() != run_end_70) goto shake_halves;
             BLOCK(0x80118104, 3);
@@ -147,7 +148,7 @@ Answer shaking_object_behaviour() {
         call_8004190C:
             JOIN(0x80118204, 2);
             CALL(resident_8004190C(self), 0x8011820C, 4);
-            if (self->run_gate() == 0) goto leave;
+            if (self->byte_01() == 0) goto leave;
             BLOCK(0x8011821C, 2);
             CALL(resident_800518FC(self), 0x80118224, 2);
             goto leave;

@@ -1,5 +1,5 @@
-// An object that a spawner makes for a parent record: it stands at a fixed place and runs its state table once, and
-// is handed to resident_8007A624 once byte +0x70 reads 255.
+// An object that a spawner makes for a parent record: it stands at a fixed place and runs resident_80041098 until its
+// byte +0x70 reads 255, and is then handed to resident_8007A624.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -21,12 +21,13 @@ constexpr Address table_80120C20 = 0x80120C20;
 constexpr s16 fixed_x = 6880, fixed_y = -13645, fixed_z = 4976, fixed_heading = 3516;
 
 /// What resident_actor_alloc is asked for.
-constexpr s32 alloc_a1 = 4, alloc_a2 = 3, alloc_kind = 36;
-constexpr u8 spawned_type_index = 1;
+constexpr s32 alloc_a1 = 4, alloc_a2 = 3, alloc_a3 = 36;
+constexpr u8 spawned_byte_03 = 1;
+constexpr s32 value_18 = 18;  // resident_800519E0's a1
 constexpr Routine spawned_object_behaviour{0x801183C8}, spawn_object{0x80118534};
 
-/// The class's behaviour routine: set up once resident_800519E0 answers 0, run the table, then hand the object to
-/// resident_8007A624.
+/// The class's behaviour routine: set up once resident_800519E0 answers 0, run until +0x70 reads 255, then hand the
+/// object to resident_8007A624.
 Answer spawned_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpawnedObject> self{s0};
@@ -40,8 +41,7 @@ Answer spawned_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118424, 7);
-            CALL(resident_800519E0(self, part_count_800A43E8, resource_word_800ECF6C, resident_800A43E8), 0x80118440,
-                 2);
+            CALL(resident_800519E0(self, value_18, resource_word_800ECF6C, resident_800A43E8), 0x80118440, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
             self->own_state_table() = resident_8001B354;
@@ -63,7 +63,7 @@ Answer spawned_object_behaviour_body() {
             BLOCK(0x801184BC, 4);
             if (self->state() != 0) goto call_8004190C;
             BLOCK(0x801184CC, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80041098(self), 0x801184D8, 3);
             if (self->byte_70() != run_end_70) goto call_8004190C;
             BLOCK(0x801184E4, 2);
@@ -71,7 +71,7 @@ Answer spawned_object_behaviour_body() {
         call_8004190C:
             JOIN(0x801184EC, 2);
             CALL(resident_8004190C(self), 0x801184F4, 4);
-            if (self->run_gate() == 0) goto leave;
+            if (self->byte_01() == 0) goto leave;
             BLOCK(0x80118504, 2);
             CALL(resident_800518FC(self), 0x8011850C, 2);
             goto leave;
@@ -114,12 +114,12 @@ Answer spawn_object_body() {
     ROUTINE(0x80118534, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(parent, alloc_a1, alloc_a2, alloc_kind), 0x80118554, 2);
+        CALL(resident_actor_alloc(parent, alloc_a1, alloc_a2, alloc_a3), 0x80118554, 2);
         made = v0;
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 6);
         made->behaviour() = spawned_object_behaviour;
-        made->variant() = spawned_type_index;
+        made->variant() = spawned_byte_03;
         made->parent() = parent;
     leave:
         JOIN(0x80118574, 5);

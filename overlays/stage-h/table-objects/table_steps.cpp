@@ -18,9 +18,8 @@ constexpr s16 changed_heading = 1550;
 constexpr s32 changed_a1 = 6;  // of resident_80041718
 
 /// Calls resident_8003116C at the record's position and, once that answers a record, resident_80074590, and keeps the
-/// answered record as the record's parent; then after ten frames hands each linked model record to resident_80051B04
-/// with 20 and its index, sets the heading to 1550 and
-/// calls resident_80041718 with 6.
+/// answered record as the record's parent; then, once its counter +0x40 reaches 10, hands each linked model record to
+/// resident_80051B04 with 20 and its index, sets the heading to 1550 and calls resident_80041718 with 6.
 Answer call_then_change() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
@@ -53,12 +52,12 @@ Answer call_then_change() {
         if (frames < frames_before_change) goto not_done;
         BLOCK(0x80118308, 4);
         index = 0;
-        if (self->second_part_count() == 0) goto turn;
+        if (self->linked_model_count() == 0) goto turn;
         do {
             BLOCK(0x80118318, 4);
-            CALL(resident_80051B04(self->part(s32(index)), value_20, index), 0x80118328, 5);
+            CALL(resident_80051B04(self->linked_model_record(s32(index)), value_20, index), 0x80118328, 5);
             index = index + 1;
-        } while (s32(index) < s32(self->second_part_count()));
+        } while (s32(index) < s32(self->linked_model_count()));
     turn:
         BLOCK(0x8011833C, 6);
         self->heading() = changed_heading;

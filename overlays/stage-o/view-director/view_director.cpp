@@ -47,7 +47,7 @@ constexpr u16 countdown_start = 12;
 constexpr s16 clamp_y = -4976;
 constexpr u8 clamped_value = 2;
 /// The follow controller's step of this overlay: (directing record, target, 0).
-constexpr Routine ease_beside_target{0x8010D108};
+constexpr Routine run_follow_step{0x8010D108};
 
 Answer run_view_director() {
     constexpr Frame frame{48, 32, s1, s0, ra};
@@ -135,7 +135,7 @@ Answer run_view_director() {
         BLOCK(0x8010D494, 2);
         if (mode != event_1) goto aim_view;
         BLOCK(0x8010D49C, 4);
-        CALL(ease_beside_target(self, event_record_248_ptr, 0), 0x8010D4AC, 5);
+        CALL(run_follow_step(self, event_record_248_ptr, 0), 0x8010D4AC, 5);
         viewed_record = event_record_24C_ptr;
         // The resident call finds a2 as the follow step left it.
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4C0, 2);

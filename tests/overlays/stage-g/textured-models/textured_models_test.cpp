@@ -55,7 +55,7 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
         {"compressed", {}, {average, 3072}, {}, in_slot(1920)},
         {"the last slot", {}, {average, 4095}, {}, in_slot(2047)},
         {"a depth too large", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
-        // The first record is dropped, and the second's packet lands on its words.
+        // Record 0 is dropped, and record 1's packet lands on its words.
         {"dropped, then drawn",
          {a2, 2},
          {gte::nclip, {0, 1}},

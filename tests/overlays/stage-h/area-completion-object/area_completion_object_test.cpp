@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8004BD64 = 0x8004BD64, resident_80084470 = 0x80084470;
 constexpr Place main_state = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
-                status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
+                state_table_status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
                 progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
                 progress_800BF80F = mem.u8(0x800BF80F), progress_800BFE56 = mem.u16(0x800BFE56),
                 scratch_1F800236 = mem.u8(0x1F800236), scratch_1F800240 = mem.u16(0x1F800240);
@@ -51,8 +51,8 @@ TEST(AreaCompletionObject, SetUpAndIdle) {
               {{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}},
               only({{self.u16(0x32), 4}, {self.u16(0x56), 0x20}})},
              {"finished", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"unknown state", {main_state, 4}, {}, {}, only()},
-             {"unknown step", {{main_state, 2}, {step, 6}}, {}, {}, only()},
+             {"main state 4", {main_state, 4}, {}, {}, only()},
+             {"step 6", {{main_state, 2}, {step, 6}}, {}, {}, only()},
          });
 }
 
@@ -127,8 +127,8 @@ TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
                                                 });
 }
 
-/// The resident step answers with the table finished.
-const Answers finishes{resident_80041098, sets({status, 255}, 0)};
+/// resident_80041098 answers with +0x70 at 255.
+const Answers finishes{resident_80041098, sets({state_table_status, 255}, 0)};
 
 TEST(AreaCompletionFirstSequence, Steps) {
     const Values area_13{{area, 13},
@@ -136,23 +136,23 @@ TEST(AreaCompletionFirstSequence, Steps) {
                          {mem.u32(0x80128EE0 + 12), 0x80310000},
                          {mem.u32(0x80128EF4 + 12), 0x80320000},
                          {mem.u16(0x800E7ED6), 0x0456},
-                         {status, 1}};
+                         {state_table_status, 1}};
     const Values sub_step_2_writes{
-        {sub_step, 3}, {status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
+        {sub_step, 3}, {state_table_status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
     play({"stage-h-01", first_sequence, {self}, area_13},
          {
              {"sub-step 0 starts its state table",
               {sub_step, 0},
               {},
               {{resident_object_set_state_table, self, 0, 0x80128D24}},
-              only({{sub_step, 1}, {status, 1}}),
+              only({{sub_step, 1}, {state_table_status, 1}}),
               0},
              {"sub-step 1 waits", {sub_step, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"sub-step 1 starts table D",
               {sub_step, 1},
               finishes,
               {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80300000}},
-              only({{sub_step, 2}, {status, 1}}),
+              only({{sub_step, 2}, {state_table_status, 1}}),
               0},
              {"sub-step 2, no area bit: table F",
               {sub_step, 2},
@@ -172,23 +172,23 @@ TEST(AreaCompletionFirstSequence, Steps) {
               {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80320000}},
               only(sub_step_2_writes + Values{{completed, 0xE0}}),
               0},
-             {"ends", {sub_step, 3}, finishes, {{resident_80041098, self}}, only({status, 255}), 1},
+             {"ends", {sub_step, 3}, finishes, {{resident_80041098, self}}, only({state_table_status, 255}), 1},
              {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
          });
 }
 
 TEST(AreaCompletionFirstSequence, PlacedFromTheMainActorsData) {
     const Values placing{{sub_step, 3},
-                         {status, 1},
+                         {state_table_status, 1},
                          {mem.u32(0x800E7F50), record_D0},
                          {mem.u32(0x800E7F5C), record_DC},
                          {self.u16(0x2E), {100, 0, 200, 0, 0xFFFF}}};
-    const Answers turned{resident_80084470, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
+    const Answers offset_words{resident_80084470, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
     play({"stage-h-01", first_sequence, {self}, placing},
          {
              {"placed",
               {},
-              turned,
+              offset_words,
               {{resident_80041098, self},
                {resident_8004BD64, self, 0, record_DC, record_D0, 0},
                {resident_80084470, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0},
@@ -200,23 +200,32 @@ TEST(AreaCompletionFirstSequence, PlacedFromTheMainActorsData) {
 }
 
 TEST(AreaCompletionSecondSequence, Steps) {
-    const Values at_view{{area, 14},
-                         {mem.u32(0x8012907C + 16), 0x80330000},
-                         {mem.u16(0x1F8000DE), 1000},
-                         {mem.u16(0x1F8000E2), 0xFFF0},
-                         {mem.u16(0x1F8000E6), 3000}};
-    const Answers turned{resident_80084470, sets({mem.u32(0x1F8000A0), {0x12340007, 0x00000020, 0xFFFFFF00}}, 0)};
-    play({"stage-h-01", second_sequence, {self}, at_view},
+    const Values area_14_data{{area, 14},
+                              {mem.u32(0x8012907C + 16), 0x80330000},
+                              {mem.u16(0x1F8000DE), 1000},
+                              {mem.u16(0x1F8000E2), 0xFFF0},
+                              {mem.u16(0x1F8000E6), 3000}};
+    const Answers offset_words{resident_80084470, sets({mem.u32(0x1F8000A0), {0x12340007, 0x00000020, 0xFFFFFF00}}, 0)};
+    play({"stage-h-01", second_sequence, {self}, area_14_data},
          {
              {"placed from the words at 0x1F8000DC",
               {sub_step, 0},
-              turned,
+              offset_words,
               {{resident_80084470, 0x1F800118, halves({0, -1680, 1000}), 0x1F8000A0},
                {resident_object_set_state_table, self, 0, 0x80330000}},
-              {{sub_step, 1}, {status, 1}, {self.u16(0x2E), 1007}, {self.u16(0x32), 0x0010}, {self.u16(0x36), 2744}},
+              {{sub_step, 1},
+               {state_table_status, 1},
+               {self.u16(0x2E), 1007},
+               {self.u16(0x32), 0x0010},
+               {self.u16(0x36), 2744}},
               0},
-             {"waits", {{sub_step, 1}, {status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
-             {"ends", {{sub_step, 1}, {status, 1}}, finishes, {{resident_80041098, self}}, only({status, 255}), 1},
+             {"waits", {{sub_step, 1}, {state_table_status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"ends",
+              {{sub_step, 1}, {state_table_status, 1}},
+              finishes,
+              {{resident_80041098, self}},
+              only({state_table_status, 255}),
+              1},
              {"past the last step", {sub_step, 2}, {}, {}, only(), 0},
          });
 }

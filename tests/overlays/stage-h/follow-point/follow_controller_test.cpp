@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), current = record(2), main{0x800E7E80};
-constexpr Address run_follow_controller = 0x8010BE48, ease_beside_target = 0x8010BC78, resident_8006E3F4 = 0x8006E3F4,
+constexpr Address run_follow_controller = 0x8010BE48, run_follow_step = 0x8010BC78, resident_8006E3F4 = 0x8006E3F4,
                   resident_8006CEC4 = 0x8006CEC4, resident_8006EA00 = 0x8006EA00;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), held = self.s16(0x4A), heading = self.u16(0x56),
                 following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68), hold = self.u8(0x74),
                 mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE), point_x = mem.s16(0x1F8000D2),
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0),
                 fine_y = mem.s32(0x1F8000D4), progress_800BF821 = mem.u8(0x800BF821),
-                progress_800BF809 = mem.u8(0x800BF809), byte_841 = mem.u8(0x800BF841), target_x = target.s16(0x2E),
-                target_z = target.s16(0x36), target_height = target.u16(0x7C), main_actor_x = main.s16(0x2E),
-                main_actor_heading = main.u16(0x56);
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841),
+                target_x = target.s16(0x2E), target_z = target.s16(0x36), target_height = target.u16(0x7C),
+                main_actor_x = main.s16(0x2E), main_actor_heading = main.u16(0x56);
 
 const Values pointers{{mem.u32(0x1F800248), target}, {mem.u32(0x1F80024C), current}};
 const Call triple_call{resident_8006CEC4, 0x1F8000D0,
@@ -31,7 +31,7 @@ TEST(FollowController, RunsItsStates) {
              {"any mode starts following with one step",
               {{state, 1}, {mode, 9}, {following, 0x01}},
               {},
-              {{ease_beside_target, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
+              {{run_follow_step, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
               only({{state, 2}, {following, 0x81}})},
              {"mode 0 ends following",
               {{state, 2}, {following, 0x81}, {heading, 77}},
@@ -41,7 +41,7 @@ TEST(FollowController, RunsItsStates) {
              {"mode 1 steps",
               {{state, 2}, {mode, 1}},
               {},
-              {{ease_beside_target, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
+              {{run_follow_step, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
               only()},
              {"mode 2: resident_8006E3F4 with the current actor, then resident_8006CEC4 with the triple",
               {{state, 2}, {mode, 2}},
@@ -55,10 +55,10 @@ TEST(FollowController, RunsItsStates) {
               only()},
              {"the return counts down", {{state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"and ends in waiting, clearing 0x800BF841",
-              {{state, 3}, {timer, 1}, {byte_841, 1}, {progress_800BF809, 5}},
+              {{state, 3}, {timer, 1}, {progress_800BF841, 1}, {progress_800BF809, 5}},
               {},
               {},
-              only({{state, 1}, {timer, 0}, {byte_841, 0}, {progress_800BF809, 0}})},
+              only({{state, 1}, {timer, 0}, {progress_800BF841, 0}, {progress_800BF809, 0}})},
              {"with 0x800BF841 clear 0x800BF809 stays",
               {{state, 3}, {timer, 1}, {progress_800BF809, 5}},
               {},
@@ -76,7 +76,7 @@ TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
              {.name = "following begins",
               .given = {{state, 1}, {mode, 9}},
               .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 2), etc,
-                           ease_beside_target, etc}},
+                           run_follow_step, etc}},
              {.name = "following ends",
               .given = {{state, 2}, {mode, 0}},
               .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 3), etc}},
@@ -111,7 +111,7 @@ TEST(FollowController, LeavesTheRegistersOfItsCode) {
              {"stepping",
               {{state, 1}, {mode, 1}},
               {},
-              {{ease_beside_target, with({v0, 0x1F800000})}, resident_8006E3F4},
+              {{run_follow_step, with({v0, 0x1F800000})}, resident_8006E3F4},
               tail},
              {"mode 3",
               {{state, 2}, {mode, 3}},
@@ -130,7 +130,7 @@ TEST(FollowStep, EasesTowardItsGoal) {
     const auto height = [](const char* name, s32 half, Values holds) {
         return Row{.name = name, .given = {{point_y, half}, {fine_y, half << 16}}, .holds = holds};
     };
-    play({"stage-h-01", ease_beside_target, {self, target, 0}, scene},
+    play({"stage-h-01", run_follow_step, {self, target, 0}, scene},
          {
              {"at the goal",
               {flags, 0x80},
@@ -163,7 +163,7 @@ TEST(FollowStep, TheStageOCopyTakesTheSidesAsStageHDoes) {
         {"equal x: plus 256", {main_actor_x, 5000}, {}, {{math::cos, 0}, etc}},
     };
     for (const auto& [modules, entry] :
-         {std::pair{"stage-h-01", ease_beside_target}, std::pair{"stage-o-04", Address{0x8010D108}}})
+         {std::pair{"stage-h-01", run_follow_step}, std::pair{"stage-o-04", Address{0x8010D108}}})
         play({modules, entry, {self, target, 0}, {{target_x, 5000}, {main_actor_heading, 0xFF00}}}, sides);
 }
 

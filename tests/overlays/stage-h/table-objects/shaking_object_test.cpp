@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_rand = 0x8009A450,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
+constexpr Place life = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), byte_70 = self.u8(0x70),
                 mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
                 half_1CA = mem.u16(0x800E804A);
 
@@ -26,11 +26,11 @@ TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
               .given = fill(self, 0x90, 0xEE) + Values{{life, 0}},
               .calls = {{resident_800519E0, self, 15, 0x1AC, 0x8011F230},
                         {resident_object_set_state_table, self, 0x80129EC8, 0x801209E0,
-                         with({{self.u32(0x3C), 0x1B0}, {status, 0xEE}})},
+                         with({{self.u32(0x3C), 0x1B0}, {byte_70, 0xEE}})},
                         {resident_80041718, self, 10, 0,
-                         with({{status, 2}, {self.u8(0x7B), 3}, {self.u16(0x80), 0xEEEE}})}},
+                         with({{byte_70, 2}, {self.u8(0x7B), 3}, {self.u16(0x80), 0xEEEE}})}},
               .stores = {{self.u32(0x3C), 0x1B0},
-                         {status, 2},
+                         {byte_70, 2},
                          {self.u8(0x7B), 3},
                          {self.u16(0x80), 50},
                          {self.u16(0x82), 100},
@@ -67,21 +67,21 @@ TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
          });
 }
 
-TEST(ShakingObject, RunsItsTableAndShakesTheThreeHalves) {
+TEST(ShakingObject, RunsResident80041098AndShakesTheThreeHalves) {
     const Calls common_end{{resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {sub_state, 0}} + shake_bases},
          {
-             {"no shake", {}, {}, {{resident_80041098, with({{run_gate, 1}})}, common_end}, only({run_gate, 1})},
-             {"a run gate cleared by resident_80041098 skips resident_800518FC",
+             {"no shake", {}, {}, {{resident_80041098, with({{byte_01, 1}})}, common_end}, only({byte_01, 1})},
+             {"+1 cleared by resident_80041098 skips resident_800518FC",
               {},
-              {resident_80041098, sets({run_gate, 0}, 0)},
+              {resident_80041098, sets({byte_01, 0}, 0)},
               {resident_80041098, {resident_8004190C, self}},
-              only({run_gate, 0})},
-             {"other mode copies the three halves and clears the mode",
+              only({byte_01, 0})},
+             {"mode 3 copies the three halves and clears the mode",
               {mode, 3},
               {},
               {resident_80041098, common_end},
-              only({{run_gate, 1}, {mode, 0}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
+              only({{byte_01, 1}, {mode, 0}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
              {"small shake: 0, 7, 3 move by +3, -4, 0",
               Values{{mode, 1}, {self.u16(0x4E), 0xFFFE}},
               {resident_rand, {0, 7, 3}},
@@ -90,22 +90,22 @@ TEST(ShakingObject, RunsItsTableAndShakesTheThreeHalves) {
                {resident_rand, with({{half_1C2, 1}, {half_1C6, 0x200}})},
                {resident_rand, with({{half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
                common_end},
-              only({{run_gate, 1}, {half_1C2, 1}, {half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
+              only({{byte_01, 1}, {half_1C2, 1}, {half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
              {"large shake takes five bits",
               {mode, 2},
               {resident_rand, {0, 31, 0x25}},
               {resident_80041098, resident_rand, resident_rand, resident_rand, common_end},
-              only({{run_gate, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
-             {"table done: the sub-state moves on and the shake still runs",
-              {{mode, 1}, {status, 255}},
+              only({{byte_01, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
+             {"+0x70 at 255: the sub-state moves on and the shake still runs",
+              {{mode, 1}, {byte_70, 255}},
               {resident_rand, 3},
               {resident_80041098, resident_rand, resident_rand, resident_rand, common_end},
-              only({{run_gate, 1}, {sub_state, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
+              only({{byte_01, 1}, {sub_state, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
          });
 }
 
 TEST(ShakingObject, SubState1WritesTheFlagBytesAndSetsLifecycle3) {
-    const Values marks{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {run_gate, 1}};
+    const Values marks{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {byte_01, 1}};
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {sub_state, 1}} + marks},
          {
              {.name = "sub-state 1: the flag bytes, then lifecycle 3",

@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), answered = record(1), part_0 = record(2), part_1 = record(3);
+constexpr Record self = record(0), answered = record(1), linked_model_0 = record(2), linked_model_1 = record(3);
 constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
                   resident_80041718 = 0x80041718;
-constexpr Place step = self.u8(0x78), counter = self.u16(0x40), parts = self.u8(9);
+constexpr Place step = self.u8(0x78), counter = self.u16(0x40), linked_model_count = self.u8(9);
 
 TEST(CallThenChange, KeepsTheRecordOnceOneIsAnswered) {
     play({"stage-h-01", 0x80118264, {self}, {counter, 7}},
@@ -21,25 +21,27 @@ TEST(CallThenChange, KeepsTheRecordOnceOneIsAnswered) {
          });
 }
 
-TEST(CallThenChange, ChangesTheLinkedModelRecordsAfterTenFrames) {
-    const Values linked{{step, 1}, {parts, 2}, {self.u32(0xC0), {part_0, part_1}}};
+TEST(CallThenChange, ChangesTheLinkedModelRecordsOnceItsCounterReaches10) {
+    const Values linked{{step, 1}, {linked_model_count, 2}, {self.u32(0xC0), {linked_model_0, linked_model_1}}};
     play({"stage-h-01", 0x80118264, {self}, linked},
          {
              {"counting", {counter, 8}, {}, {}, only({counter, 9}), 0},
-             {"tenth frame",
+             {"the counter reaching 10",
               {counter, 9},
               {},
-              {{resident_80051B04, part_0, 20, 0}, {resident_80051B04, part_1, 20, 1}, {resident_80041718, self, 6, 0}},
+              {{resident_80051B04, linked_model_0, 20, 0},
+               {resident_80051B04, linked_model_1, 20, 1},
+               {resident_80041718, self, 6, 0}},
               only({{counter, 10}, {self.u16(0x56), 1550}}),
               1},
-             {"and every frame after",
+             {"and every call after",
               {counter, 40},
               {},
               {resident_80051B04, resident_80051B04, resident_80041718},
               only({{counter, 41}, {self.u16(0x56), 1550}}),
               1},
-             {"no parts",
-              {{counter, 9}, {parts, 0}},
+             {"no linked model records",
+              {{counter, 9}, {linked_model_count, 0}},
               {},
               {{resident_80041718, self, 6, 0}},
               only({{counter, 10}, {self.u16(0x56), 1550}}),

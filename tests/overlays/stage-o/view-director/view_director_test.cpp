@@ -7,7 +7,7 @@ constexpr Record self = record(0), record_248 = record(1), record_24C = record(2
 constexpr Address resident_8006D960 = 0x8006D960, resident_8006D654 = 0x8006D654, resident_8006DA54 = 0x8006DA54,
                   resident_8006C80C = 0x8006C80C, resident_8006DCF4 = 0x8006DCF4, resident_8006D02C = 0x8006D02C,
                   resident_8006E010 = 0x8006E010, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
-                  ease_beside_target = 0x8010D108;
+                  run_follow_step = 0x8010D108;
 constexpr Place state = self.u8(3), flags_64 = self.u8(0x64), flags_66 = self.u8(0x66), timer = self.u16(0x68),
                 clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), event_byte = mem.u8(0x1F800246),
                 record_248_ptr = mem.u32(0x1F800248), record_24C_ptr = mem.u32(0x1F80024C),
@@ -114,7 +114,7 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
              {"event 1 eases beside the record at 0x1F800248",
               {event_byte, 1},
               {},
-              {{ease_beside_target, self, record_248, 0}, {resident_8006E3F4, self, record_24C + 0x2C}},
+              {{run_follow_step, self, record_248, 0}, {resident_8006E3F4, self, record_24C + 0x2C}},
               only()},
              {"event 2 aims at the record at 0x1F800248, looks at the one at 0x1F80024C",
               {event_byte, 2},
