@@ -1,4 +1,4 @@
-// The four-variant actor's life: its set-up by variant, its run, its finish once something else has set it to end,
+// The four-variant actor's life: its set-up by variant, its run, its finish once something else has set state 2,
 // and its hand-off to resident_8007A624.
 #include "game/compare_tree.h"
 #include "game/resources.h"
@@ -105,7 +105,7 @@ Answer set_up() {
 /// The first run sets the offset of variants 0 and 2 or the fields of variant 1; later runs do the variant's work.
 Answer run() {
     constexpr Ref<ReleasingParent> variant_0_parent{s0}, variant_2_parent{s3};
-    constexpr Ref<ShortVector> placed{s0};
+    constexpr Ref<ShortVector> output_buffer{s0};  // the work vector
     constexpr Int mode{v1};
     constexpr Var<u8> marker{v0};  // the byte +0x05, read once before the parent
 
@@ -151,7 +151,7 @@ Answer run() {
             a0 = variant_0_parent;
             a1 = word(self->vector_60());
             s1 = scratchpad;
-            placed = work_vector;
+            output_buffer = work_vector;
             goto at_0x80118690;
         }
         WHEN(variant_1) {
@@ -239,13 +239,13 @@ Answer run() {
             JOIN(0x80118680, 4);
             a1 = word(self->variant_2_offset());
             s1 = scratchpad;
-            placed = work_vector;
+            output_buffer = work_vector;
             a0 = self->parent();
             JOIN(0x80118690, 2);
-            CALL(resident_80051D90(a0, a1, placed), 0x80118698, 10);
-            self->x() = placed->x();
-            self->y() = placed->y();
-            v0 = u16(placed->z());
+            CALL(resident_80051D90(a0, a1, output_buffer), 0x80118698, 10);
+            self->x() = output_buffer->x();
+            self->y() = output_buffer->y();
+            v0 = u16(output_buffer->z());
             self->z() = v0;
             CALL(resident_8004B374(self, 0), 0x801186C0, 2);
             return done();
@@ -265,9 +265,9 @@ Answer run() {
     }
 }
 
-/// Clears the bit of variant 2 and the one four above it, storing the byte after each. The flags' base, the 1 and the
-/// second mask lie in the registers that each copy's code gives them; v1 holds the byte and v0 the first mask, then
-/// the second number.
+/// Clears bits h and h + 4 of progress_800BF9EA, h being the flag number, storing the byte after each. The flags' base,
+/// the 1 and the second mask lie in the registers that each copy's code gives them; v1 holds the byte and v0 the first
+/// mask, then the second number.
 void clear_variant_2_bits(Ptr<FourVariantActor> actor, Int base, Int bit, Int second_mask) {
     base = area_number.address;
     v0 = actor->flag_number();
@@ -282,8 +282,8 @@ void clear_variant_2_bits(Ptr<FourVariantActor> actor, Int base, Int bit, Int se
     progress_800BF9EA = u8(v1);
 }
 
-/// Hands the variant's value (36, 69, 120 or 83) to resident_8004D4C4 and ends it; variant 2 is marked as ending before
-/// its call.
+/// Hands the variant's value (36, 69, 120 or 83) to resident_8004D4C4 and moves the actor on to state 3; variant 2
+/// writes the 3 before that call.
 Answer finish() {
     SECTION(0x801186EC) {
         BLOCK(0x801186EC, 4);
@@ -335,8 +335,8 @@ Answer finish() {
             CALL(resident_8004B0D8(self), 0x80118808, 8);
             v1 = area_number.address;
             self->main_state() = variant;
-            v0 = stage_d_finish_bits | variant_3_finish_bit;
-            stage_d_finish_bits = u8(v0);
+            v0 = progress_800BF9EE | variant_3_finish_bit;
+            progress_800BF9EE = u8(v0);
             return done();
         }
         else {
@@ -361,7 +361,7 @@ Answer four_variant_actor() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801182A0, 0x80118458, set_up());
         WHEN(Life::running) RUN(0x8011846C, 0x801186E4, run());
-        WHEN(Life::state_2) RUN(0x801186EC, 0x80118808, finish());
+        WHEN(Life::finish) RUN(0x801186EC, 0x80118808, finish());
         WHEN(Life::ending) {
             v0 = 3;  // from the tree's delay slot, as for every state from 2
             BLOCK(0x80118828, 2);

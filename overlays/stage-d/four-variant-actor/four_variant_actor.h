@@ -14,8 +14,8 @@ struct FourVariantActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, mode, 0x5E)          // of variant 1: 0 or 1, written by its spawner
     FIELD(s16, flag_number, 0x60)  // of variant 2: its two bits of progress_800BF9EA
     NESTED(ShortVector, vector_60,
-           0x60)  // from the parent, of variant 0; in variant 1's mode 1, the fifth argument of resident_8004BD64
-    NESTED(ShortVector, variant_2_offset, 0x64)  // from the parent
+           0x60)  // variant 0's offset from the parent; in variant 1's mode 1, the fifth argument of resident_8004BD64
+    NESTED(ShortVector, variant_2_offset, 0x64)  // variant 2's offset from the parent
 };
 
 enum Variant : u8 { variant_0, variant_1, variant_2, variant_3 };
