@@ -22,7 +22,7 @@ enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 
 enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, less_than_21_above };
 
 constexpr int mode_a_bit = 0x10;  // in progress_800BFE56
-constexpr int least_height_above_level = 21, effect_1299_height = 40;
+constexpr int least_height_above_level = 21, effect_1299_y_offset = 40;
 
 constexpr Routine mode_a_trigger_test{0x80115708}, mode_b_trigger_test{0x80115978};
 
@@ -31,27 +31,27 @@ constexpr LocalRecord<Position> position_vector{16};
 s32 contact_kind_of(Ptr<MainActor> watched) { return watched->half_6A() >> 8 & 0xF; }
 /// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
 s32 height_above_level(Ptr<MainActor> watched) {
-    const s32 y = watched->y(), offset = watched->half_84();
-    return y + offset - scratch_1F8001A4;
+    const s32 y = watched->y(), half_84 = watched->half_84();
+    return y + half_84 - scratch_1F8001A4;
 }
 
 /// The height is read where it is stored, after the x.
-void set_spot(Ptr<Actor> over, Cell<s16> y) {
-    position_vector->x() = over->x();
+void set_position_vector(Ptr<Actor> record, Cell<s16> y) {
+    position_vector->x() = record->x();
     position_vector->y() = y;
-    position_vector->z() = over->z();
+    position_vector->z() = record->z();
 }
 
 /// The same, where the routine stores the height first.
-void set_spot_height_first(Ptr<Actor> over, s32 y) {
+void set_position_vector_height_first(Ptr<Actor> record, s32 y) {
     position_vector->y() = y;
-    position_vector->x() = over->x();
-    position_vector->z() = over->z();
+    position_vector->x() = record->x();
+    position_vector->z() = record->z();
 }
 
 Call spawn_effect_8() { return spawn_effect_at(effect_8, word(position_vector), -80); }
 Call spawn_effect_1299() { return spawn_effect_at(effect_1299, word(position_vector), -50); }
-Call spawn_item() { return spawn_item_actor(position_vector, 2, 0); }
+Call make_rare_spawn() { return spawn_item_actor(position_vector, 2, 0); }
 
 // ---- mode A ----
 
@@ -74,7 +74,7 @@ Answer effect_pair() {
 
     ROUTINE(0x801162E8, 14) {
         frame.open();
-        set_spot(self, scratch_1F8001A4);
+        set_position_vector(self, scratch_1F8001A4);
         RUN(0x80116320, 0x8011634C, emit_effect_pair(4));
         return frame.ret();
     }
@@ -82,20 +82,20 @@ Answer effect_pair() {
 
 namespace mode_a {
 
-constexpr Ref<MainActor> watched{s0};
+constexpr Ref<MainActor> watched{s0};  // O, the record R watches; the main actor's record reaches its offsets
 constexpr Ref<Controller> self{s1};
 constexpr Int result{v0}, speed{v0};
 
 /// The rare spawn, on contact kinds 0 and 3. The verdict only picks the block that the routine ends by.
 Answer rare_spawn() {
     constexpr int bits_12_to_15 = 0xF000, least_speed = 3089, random_mask = 0xF0, cooldown = 180;
-    constexpr Int flags{v1};
+    constexpr Int half_6A{v1};
 
     SECTION(0x80115768) {
         BLOCK(0x80115768, 5);
-        if ((flags = watched->half_6A()) & bits_12_to_15) return done(false);
+        if ((half_6A = watched->half_6A()) & bits_12_to_15) return done(false);
         BLOCK(0x8011577C, 2);
-        if (flags == 0) return done(true);
+        if (half_6A == 0) return done(true);
         IF (AT(0x80115784, 4, object_gate_byte), OR(0x80115794, 4, self->cooldown())) return done(false);
         BLOCK(0x801157A4, 4);
         speed = watched->speed();
@@ -108,11 +108,11 @@ Answer rare_spawn() {
         BLOCK(0x801157E8, 12);
         {  // the position_vector's x is taken before the height
             position_vector->x() = watched->x();
-            const s32 y = watched->y(), offset = watched->height_62();
-            position_vector->y() = y + offset;
+            const s32 y = watched->y(), height = watched->height_62();
+            position_vector->y() = y + height;
             position_vector->z() = watched->z();
         }
-        CALL(spawn_item(), 0x80115818, 3);
+        CALL(make_rare_spawn(), 0x80115818, 3);
         self->cooldown() = cooldown;
         return done(true);
     }
@@ -129,7 +129,7 @@ Answer kind_2_effects() {
         BLOCK(0x801158C0, 9);
         if (height_above_level(watched) < least_height_above_level) return done(less_than_21_above);
         BLOCK(0x801158E4, 9);
-        set_spot_height_first(self, scratch_1F8001A4);
+        set_position_vector_height_first(self, scratch_1F8001A4);
         CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x80115908, 4);
         speed = watched->speed();
         PASS(0x80115918, 1, speed < 0);
@@ -137,7 +137,7 @@ Answer kind_2_effects() {
         a0 = effect_8;  // readied in the test's delay slot, and left when the effect is not placed
         if (s16(abs(speed)) > fastest_without_effect_8) {
             BLOCK(0x80115930, 9);
-            set_spot(self, scratch_1F8001A4);
+            set_position_vector(self, scratch_1F8001A4);
             CALL(spawn_effect_8(), 0x80115954);
         }
         BLOCK(0x80115954, 2);
@@ -163,7 +163,7 @@ Answer trigger_test() {
         }
         WHEN(kind_1) {
             BLOCK(0x80115824, 12);
-            set_spot(self, scratch_1F80019E);
+            set_position_vector(self, scratch_1F80019E);
             if (watched->byte_145()) {
                 BLOCK(0x80115854, 3);
                 RUN(0x80115860, 0x8011588C, emit_effect_pair(2));
@@ -190,22 +190,22 @@ Answer trigger_test() {
 namespace mode_b {
 
 constexpr Ref<Controller> self{s0};
-constexpr Ref<MainActor> watched{s1};
+constexpr Ref<MainActor> watched{s1};  // O, as in mode A
 
-/// Answers whether it has placed effect 1299, which needs O at least 21 above the level. A rand whose low three bits
-/// are 0 makes the rare spawn.
+/// Answers whether it has placed effect 1299, which needs O at least 21 above the level. The rare spawn follows when
+/// rand AND 7, O +0x61 and object_gate_byte are all 0.
 Answer kind_5_effect() {
     SECTION(0x80115A00) {
         BLOCK(0x80115A00, 3);
         CALL(resident_800489E4(self, self->y()), 0x80115A0C, 2);
         IF (!v0, OR(0x80115A14, 9, height_above_level(watched) < least_height_above_level)) return done(false);
         BLOCK(0x80115A38, 10);
-        set_spot_height_first(self, scratch_1F8001A4 - effect_1299_height);
+        set_position_vector_height_first(self, scratch_1F8001A4 - effect_1299_y_offset);
         CALL(spawn_effect_1299(), 0x80115A60, 2);
         CALL(resident_rand(), 0x80115A68, 3);
         IF ((v0 & 7) == 0, AND(0x80115A74, 4, !watched->code_61()), AND(0x80115A84, 5, !object_gate_byte)) {
             BLOCK(0x80115A98, 4);
-            CALL(spawn_item(), 0x80115AA8, 2);
+            CALL(make_rare_spawn(), 0x80115AA8, 2);
         }
         return done(true);
     }
@@ -236,7 +236,7 @@ Answer trigger_test() {
             if (watched->code_16A() == code_16A_value) {
                 BLOCK(0x801159E4, 7);
                 position_vector->x() = self->x();  // the position_vector's x before the height
-                y = self->y() + effect_1299_height;
+                y = self->y() + effect_1299_y_offset;
                 goto place_effect;
             }
             BLOCK(0x80115AE4, 1);
@@ -248,7 +248,7 @@ Answer trigger_test() {
         }
         WHEN(kind_6) {
             BLOCK(0x80115AB0, 6);
-            y = scratch_1F80019E - effect_1299_height;
+            y = scratch_1F80019E - effect_1299_y_offset;
             position_vector->x() = self->x();
         place_effect:
             JOIN(0x80115AC8, 5);
@@ -266,15 +266,16 @@ Answer trigger_test() {
 
 // ---- the emitter ----
 
-constexpr int slow_speed = 2048, top_speed = 14336, speed_step_shift = 11;
+constexpr int slow_speed = 2048, speed_clamp = 14336, speed_step_shift = 11;
 constexpr Table<u8> mode_b_holds{0x80140370}, mode_a_holds{0x80140378};  // by speed
 
 constexpr Ref<Controller> self{s2};
-constexpr Ref<MainActor> watched{s3};
-constexpr Int abs_speed{s1};  // |speed|, whole; its tests and its index take the low half
+constexpr Ref<MainActor> watched{s3};  // O, as in the trigger tests
+constexpr Int abs_speed{s1};           // |speed|, whole; its tests and its index take the low half
 
-/// A section that answers true has left this for the routine to store.
-constexpr Int next_sub_state{v0};
+/// A section that answers true has left this for the routine to store at +0x06: the slow flag in mode A, the
+/// emitter's sub-state in mode B.
+constexpr Int byte_06_value{v0};
 
 Answer start_hold() {
     constexpr int pair_hold = 10;
@@ -296,9 +297,9 @@ Answer start_hold() {
         PASS(0x80115BAC, 1, speed < 0);
         JOIN(0x80115BB0, 6);
         abs_speed = abs(speed);
-        if (s16(abs_speed) > top_speed) {
+        if (s16(abs_speed) > speed_clamp) {
             BLOCK(0x80115BC8, 1);
-            abs_speed = top_speed;
+            abs_speed = speed_clamp;
         }
         JOIN(0x80115BCC, 9);
         self->hold() = mode_a_holds[s16(abs_speed) >> speed_step_shift];
@@ -308,23 +309,24 @@ Answer start_hold() {
             return done(false);
         }
         BLOCK(0x80115BF8, 2);
-        next_sub_state = true;  // slow_flag
+        byte_06_value = true;  // slow_flag
         return done(true);
     }
 }
 
 Answer mode_a_states() {
     constexpr Table<u32> state_cases{0x80109CD4};
-    constexpr Int state{v1}, speed{v0}, delay{v0};
+    constexpr int last_dispatched_state = 4, cleared = 0;
+    constexpr Int state{v1}, speed{v0}, cooldown{v0};
 
     SECTION(0x80115B2C) {
         BLOCK(0x80115B2C, 4);
-        if ((delay = self->cooldown())) {
+        if ((cooldown = self->cooldown())) {
             BLOCK(0x80115B3C, 1);
-            self->cooldown() = delay - 1;  // as it was read
+            self->cooldown() = cooldown - 1;  // as it was read
         }
         JOIN(0x80115B40, 5);
-        if ((state = self->state()) > less_than_21_above) return done(false);
+        if ((state = self->state()) > last_dispatched_state) return done(false);
         BLOCK(0x80115B54, 7);
         JUMP(state_cases[state], v0)
         CASE(0x80115B70, 3) {
@@ -343,7 +345,7 @@ Answer mode_a_states() {
             BLOCK(0x80115C4C, 4);
             if (watched->byte_145()) {
                 BLOCK(0x80115C5C, 2);
-                self->state() = nothing_due;
+                self->state() = cleared;
             }
         }
         CASE(0x80115C64, 7) {
@@ -354,7 +356,7 @@ Answer mode_a_states() {
         return done(false);
     end_hold:
         BLOCK(0x80115C80, 2);
-        self->state() = nothing_due;
+        self->state() = cleared;
         return done(false);
     }
 }
@@ -382,9 +384,9 @@ Answer mode_b_states() {
             if (!v0) return done();
             BLOCK(0x80115CF4, 6);
             self->state() = holding;
-            if (s16(abs_speed) > top_speed) {
+            if (s16(abs_speed) > speed_clamp) {
                 BLOCK(0x80115D0C, 1);
-                abs_speed = top_speed;
+                abs_speed = speed_clamp;
             }
             JOIN(0x80115D10, 7);
             self->hold() = mode_b_holds[s16(abs_speed) >> speed_step_shift];
@@ -426,22 +428,22 @@ Answer emit_effect_1291() {
     }
 }
 
-/// The emitter of effect 1291, while O's state is 0 with a sub-state below 3, or 1.
+/// The emitter of effect 1291, which fires while O's state is 0 with a sub-state below 3, or 1.
 Answer run_emitter() {
     enum EmitterStep { starting, armed, waiting };
     enum WatchedState { state_0, state_1 };
     constexpr int sub_state_limit = 3;
-    constexpr Int phase{v1}, watched_state{v1};
+    constexpr Int emitter_sub_state{v1}, watched_state{v1};
 
     SECTION(0x80115D4C) {
         JOIN(0x80115D4C, 4);
-        phase = self->sub_state();
-        RUN(0x80115D5C, 0x80115D80, section::pass_tree_of_three(phase));
-        SELECT(phase)
+        emitter_sub_state = self->sub_state();
+        RUN(0x80115D5C, 0x80115D80, section::pass_tree_of_three(emitter_sub_state));
+        SELECT(emitter_sub_state)
         WHEN(starting) {
             BLOCK(0x80115D88, 4);
             self->emitter_delay() = 0;
-            next_sub_state = armed;
+            byte_06_value = armed;
             return done(true);
         }
         WHEN(armed) {
@@ -455,7 +457,7 @@ Answer run_emitter() {
             BLOCK(0x80115E68, 7);
             if (--self->emitter_delay() == 0) {
                 BLOCK(0x80115E84, 3);
-                next_sub_state = self->sub_state() - 1;
+                byte_06_value = self->sub_state() - 1;
                 return done(true);
             }
         }
@@ -480,7 +482,7 @@ Answer effect_trigger_controller() {
         }
         if (passed()) {
             JOIN(0x80115E90, 1);
-            self->sub_state() = next_sub_state;
+            self->sub_state() = byte_06_value;
         }
         JOIN(0x80115E94, 7);
         return frame.ret();

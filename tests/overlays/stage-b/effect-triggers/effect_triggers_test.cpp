@@ -18,29 +18,30 @@ const Values places{{self.s16(0x2E), {10, 0, 20, 0, 30}},
                     {mem.s16(0x1F80019E), 400},
                     {mem.s16(0x1F8001A4), 500}};
 
-Argument spot(int y, int x = 10, int z = 30) { return halves({any, x, any, y, any, z}); }
+Argument position_vector(int y, int x = 10, int z = 30) { return halves({any, x, any, y, any, z}); }
 Calls effect_pair(int y) {
-    return {
-        {resident_800312D4, 1301, spot(y), -10}, {resident_800312D4, 1300, spot(y + 80), -10}, {0x80074590, 7, 0, 0}};
+    return {{resident_800312D4, 1301, position_vector(y), -10},
+            {resident_800312D4, 1300, position_vector(y + 80), -10},
+            {0x80074590, 7, 0, 0}};
 }
 
 TEST(ModeATriggerTest, DependsOnTheContactKind) {
     const Values runs{{half_6A, 0x300}, {speed, -3089}};
     play({"stage-b-01", mode_a_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
-             {"effect 8", {half_6A, 0x1100}, {}, {{resident_8003116C, 8, spot(400), -80}}, only(), 1},
+             {"effect 8", {half_6A, 0x1100}, {}, {{resident_8003116C, 8, position_vector(400), -80}}, only(), 1},
              {"the pair", {{half_6A, 0x100}, {flag_145, 1}}, {}, effect_pair(400), only(), 2},
              // The speed test readies effect 8 in a0 either way.
              {"kind 2",
               {{half_6A, 0x200}, {speed, 4096}},
               {},
-              {{resident_800489E4, self, 20}, {resident_800312D4, 1301, spot(500), -10}},
+              {{resident_800489E4, self, 20}, {resident_800312D4, 1301, position_vector(500), -10}},
               only({a0, 8}),
               3},
              {"kind 2, a speed above 4096 adds effect 8",
               {{half_6A, 0x200}, {speed, -4097}},
               {},
-              {resident_800489E4, resident_800312D4, {resident_8003116C, 8, spot(500), -80}},
+              {resident_800489E4, resident_800312D4, {resident_8003116C, 8, position_vector(500), -80}},
               only(),
               3},
              {"less than 21 above the level",
@@ -53,13 +54,13 @@ TEST(ModeATriggerTest, DependsOnTheContactKind) {
              {"kind 3, the rare spawn",
               runs,
               {resident_rand, 0x10F},
-              {resident_rand, {spawn_item_actor, spot(505, 11, 33), 2, 0}},
+              {resident_rand, {spawn_item_actor, position_vector(505, 11, 33), 2, 0}},
               only({cooldown, 180}),
               0},
              {"a random draw that fails", runs, {resident_rand, 0x10}, {resident_rand}, only(), 0},
              {"+0x61 set", {runs, {watched.u8(0x61), 1}}, {}, {resident_rand}, only(), 0},
              {"too slow", {runs, {speed, 3088}}, {}, {}, only(), 0},
-             {"too soon", {runs, {cooldown, 1}}, {}, {}, only(), 0},
+             {"the cooldown running", {runs, {cooldown, 1}}, {}, {}, only(), 0},
              {"object_gate_byte set", {runs, {object_gate_byte, 1}}, {}, {}, only(), 0},
              {"bits 12 to 15 set", {runs, {half_6A, 0x1300}}, {}, {}, only(), 0},
              {"+0x6A is 0", {runs, {half_6A, 0}}, {}, {}, only(), 0},
@@ -81,7 +82,7 @@ TEST(ModeATriggerTest, DependsOnTheContactKind) {
 }
 
 TEST(ModeBTriggerTest, DependsOnTheContactKind) {
-    const auto effect_1299 = [](int y) { return Calls{{resident_8003116C, 1299, spot(y), -50}}; };
+    const auto effect_1299 = [](int y) { return Calls{{resident_8003116C, 1299, position_vector(y), -50}}; };
     play({"stage-b-01", mode_b_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
              {"kind 0 with +0x16A 10", {watched.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
@@ -93,7 +94,7 @@ TEST(ModeBTriggerTest, DependsOnTheContactKind) {
              {"kind 5 with the rare spawn",
               {half_6A, 0x500},
               {resident_rand, 8},
-              {resident_800489E4, effect_1299(460), resident_rand, {spawn_item_actor, spot(460), 2, 0}},
+              {resident_800489E4, effect_1299(460), resident_rand, {spawn_item_actor, position_vector(460), 2, 0}},
               only(),
               1},
              {"kind 5 without the rare spawn",
@@ -115,7 +116,7 @@ TEST(ModeBTriggerTest, DependsOnTheContactKind) {
               only(),
               0},
              {"kind 1", {half_6A, 0x100}, {}, {}, only({a0, self}), 0},
-             {.name = "takes the spot's x before its height",
+             {.name = "takes R's x before the height",
               .given = {watched.u8(0x16A), 10},
               .accesses = {etc, load(self.u16(0x2E), 10), store(frame(48).u16(18), 10), load(self.u16(0x32), 20),
                            store(frame(48).u16(22), 60), load(self.u16(0x36), 30), etc}},
@@ -193,7 +194,7 @@ TEST(Controller, TestsAndEmitsInModeB) {
               {{sub_state, 1}, {watched.u8(5), {0, 2}}},
               {},
               {{resident_800844C0, block_k + 0x18, halves({70, -20, 0}), 0x1F8000C8},
-               {resident_8003116C, 1291, spot(198, 101, 303), -20},
+               {resident_8003116C, 1291, position_vector(198, 101, 303), -20},
                resident_rand},
               {sub_state, {2, 61}}},
              {"O in state 1",
@@ -203,7 +204,7 @@ TEST(Controller, TestsAndEmitsInModeB) {
              {.name = "reads its step before it stores the countdown",
               .given = {{sub_state, 1}, {watched.u8(5), 1}},
               .accesses = {etc, resident_rand, load(sub_state, 1), store(delay, 61), store(sub_state, 2)}},
-             {.name = "places effect 1291 from block K, then the turned offset, on each axis",
+             {.name = "places effect 1291 from block K, then the result at 0x1F8000C8, on each axis",
               .given = {{sub_state, 1}, {watched.u8(5), 1}},
               .accesses = {etc, resident_800844C0, load(watched.u32(0xC4)), load(block_k.u16(0x2C), 100),
                            load(mem.u16(0x1F8000C8), 1), store(frame(56).u16(18), 101), load(watched.u32(0xC4)),
@@ -212,7 +213,7 @@ TEST(Controller, TestsAndEmitsInModeB) {
                            store(frame(56).u16(26), 303), resident_8003116C, etc}},
              {"O in state 0, sub-state 3", {{sub_state, 1}, {watched.u8(5), {0, 3}}}, {}, {}, only()},
              {"counts down", {sub_state, {2, 2}}, {}, {}, only({delay, 1})},
-             {"ready again", {sub_state, {2, 1}}, {}, {}, only({sub_state, {1, 0}})},
+             {"armed again", {sub_state, {2, 1}}, {}, {}, only({sub_state, {1, 0}})},
          });
 }
 
