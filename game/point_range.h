@@ -4,9 +4,9 @@
 #include "game/contact.h"
 
 struct PointMargins {
-    s32 reach;  // added to the actor's reach,
-    s32 lead;   // to its vertical offset
-    s32 span;   // and to its height
+    s32 reach;            // added to the actor's reach,
+    s32 vertical_offset;  // to its vertical offset
+    s32 span;             // and to its height
 };
 
 namespace section {
@@ -28,10 +28,10 @@ Answer test_point_in_range(Ptr<Actor> actor, Point point, PointMargins margins, 
         CALL(measure_distance(dx, dz), 0x00, 6);
         if (distance > actor->reach() + margins.reach) return done(false);
         BLOCK(0x18, 12);
-        const s32 lead = actor->vertical_offset() + margins.lead;
+        const s32 offset = actor->vertical_offset() + margins.vertical_offset;
         const s32 actor_y = actor->y();
         const s32 difference = actor_y - point->y();
-        return done(in_contact_window(difference, lead, actor->height() + margins.span));
+        return done(in_contact_window(difference, offset, actor->height() + margins.span));
     }
 }
 

@@ -15,7 +15,7 @@ struct Object : Actor {
 constexpr Table<u32> object_cases{0x80109120};
 constexpr int first_kind = 3, kind_count = 101;
 constexpr int byte_03_for_80020B08 = 2, result_1 = 1;
-constexpr PointMargins reach_margins{.reach = 200, .lead = 320, .span = 320};
+constexpr PointMargins reach_margins{.reach = 200, .vertical_offset = 320, .span = 320};
 
 constexpr Routine touch_ring_or_trigger{0x8010A51C}, touch_solid_object{0x8010B9FC}, touch_pillar{0x8010C0BC},
     touch_landing_counter_object{0x8010CED8}, respond_by_kind{0x8010D334};

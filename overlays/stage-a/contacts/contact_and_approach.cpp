@@ -15,7 +15,7 @@ enum ContactMode { mode_1 = 1, mode_2 };
 constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
 constexpr int bit_0x80 = 0x80;  // of the object's +0x03: selects resident_8001F40C and the first reaction code
 constexpr int reaction_code_minus_32767 = -32767, reaction_code_minus_32759 = -32759;
-constexpr PointMargins approach_margins{.reach = 100, .lead = 50, .span = 100};
+constexpr PointMargins approach_margins{.reach = 100, .vertical_offset = 50, .span = 100};
 
 constexpr Routine classify_contact_at{0x8010C378};
 

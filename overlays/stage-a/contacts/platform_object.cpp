@@ -13,7 +13,7 @@ struct PlatformObject : Actor {
 constexpr int result_0 = 0;  // beside the values of ContactResult
 constexpr int landing_depth = 26;
 constexpr int landing_sub_state = 14;
-constexpr PointMargins point_margins{.reach = 40, .lead = 25, .span = 50};
+constexpr PointMargins point_margins{.reach = 40, .vertical_offset = 25, .span = 50};
 
 constexpr Ref<MainActor> acting_record{s1};
 constexpr Ref<PlatformObject> platform{s4};

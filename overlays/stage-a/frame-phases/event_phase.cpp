@@ -43,7 +43,7 @@ constexpr int bit_0x02 = 2, bit_0x01 = 1;          // of byte_149, +0x149
 
 constexpr Array<TriggerPoint> trigger_points{0x801418BC};
 constexpr int trigger_point_count = 3, zone_limit = 3;
-constexpr PointMargins trigger_margins{.reach = 40, .lead = 80, .span = 80};
+constexpr PointMargins trigger_margins{.reach = 40, .vertical_offset = 80, .span = 80};
 
 constexpr Routine trigger_point_worker{0x8010B1E8};
 

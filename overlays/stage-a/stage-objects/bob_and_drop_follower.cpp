@@ -77,7 +77,7 @@ Answer drop() {
             if (--self->timer() == 0) self->main_state() = Life::ending;
         }
         JOIN(0x80122C34, 2);
-        RUN(0x80122C3C, 0x80122C44, update_if_tested(self));
+        RUN(0x80122C3C, 0x80122C44, call_800517F8_if_8007778C(self));
         BLOCK(0x80122C4C, 2);
         return done();
     }

@@ -66,7 +66,7 @@ Answer await_byte_2B() {
 
     SECTION(0x801242E8) {
         BLOCK(0x801242E8, 2);
-        RUN(0x801242F0, 0x801242F8, update_if_tested(self));
+        RUN(0x801242F0, 0x801242F8, call_800517F8_if_8007778C(self));
         BLOCK(0x80124300, 10);
         if (self->byte_2B()) {
             self->main_state() = Life::state_2;
@@ -92,7 +92,7 @@ Answer run_sequence() {
 
     SECTION(0x80124388) {
         BLOCK(0x80124388, 2);
-        RUN(0x80124390, 0x80124398, update_if_tested(self));
+        RUN(0x80124390, 0x80124398, call_800517F8_if_8007778C(self));
         BLOCK(0x801243A0, 5);
         step = self->sub_state();
         if (step >= step_count) return done();

@@ -37,7 +37,7 @@ Answer run_step() {
             CALL(resident_80040B48(value_54), 0x80125BE8);
         }
         BLOCK(0x80125BE8, 2);
-        RUN(0x80125BF0, 0x80125BF8, update_if_tested(self));
+        RUN(0x80125BF0, 0x80125BF8, call_800517F8_if_8007778C(self));
         BLOCK(0x80125C00, 3);
         self->flag_2B() = 0;
         self->flag_29() = 0;
@@ -53,7 +53,7 @@ Answer back_to_state_1() {
         self->state() = 0;
         self->sub_state() = testing_value;
         self->flag_29() = 0;
-        RUN(0x80125C58, 0x80125C60, update_if_tested(self));
+        RUN(0x80125C58, 0x80125C60, call_800517F8_if_8007778C(self));
         BLOCK(0x80125C68, 2);
         return done();
     }

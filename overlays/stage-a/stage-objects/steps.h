@@ -34,9 +34,10 @@ inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }
 
 inline bool on_eighth_frame() { return tick_counter % 8 == 0; }
 
-/// RUN(first, first + 8, ...), and the next block is a BLOCK at first + 0x10.
-inline Answer update_if_tested(Ptr<Actor> object) {
-    constexpr Int answer{v0};  // the resident test's
+/// Calls resident_8007778C on the object and, when it answers nonzero, resident_800517F8. RUN(first, first + 8, ...),
+/// and the next block is a BLOCK at first + 0x10.
+inline Answer call_800517F8_if_8007778C(Ptr<Actor> object) {
+    constexpr Int answer{v0};  // resident_8007778C's
 
     SECTION(0) {
         CALL(resident_8007778C(object), 0x00, 2);
@@ -46,9 +47,10 @@ inline Answer update_if_tested(Ptr<Actor> object) {
     }
 }
 
-/// Moves a point by -8 to 7 along each axis. RUN(first, first + 0x30, ...); the last block has 6 instructions.
+/// Adds 7 - (rand & 15) to x, y and z of a point in turn (the two-part slider's jitter, the state-table object's
+/// random offsets). RUN(first, first + 0x30, ...); the last block has 6 instructions.
 template <class Point>
-Answer jitter(Point point) {
+Answer offset_by_rand(Point point) {
     constexpr Int random{v0};
 
     SECTION(0) {

@@ -21,7 +21,7 @@ constexpr Address state_table = 0x801455C0;
 constexpr Ref<StateTableObject> self{s0};
 
 /// Copies the three values into the record at 0x800E8008, each with a random offset from -8 to 7.
-Answer copy_with_jitter() {
+Answer copy_with_random_offsets() {
     constexpr int periodic_call = 51, call_interval = 45;
 
     SECTION(0x80123184) {
@@ -40,7 +40,7 @@ Answer copy_with_jitter() {
             return done();
         }
         BLOCK(0x8012321C, 2);
-        RUN(0x80123224, 0x80123254, jitter(record_800E8008->point_38()));
+        RUN(0x80123224, 0x80123254, offset_by_rand(record_800E8008->point_38()));
         return done();
     }
 }
@@ -90,7 +90,7 @@ Answer state_table_worker() {
             BLOCK(0x80123154, 2);
             CALL(resident_80041098(self), 0x8012315C, 10);
             if (self->sequence_status() == SequenceStatus::finished) self->state() = ended;
-            if (self->byte_47()) RUN(0x80123184, 0x80123254, copy_with_jitter());
+            if (self->byte_47()) RUN(0x80123184, 0x80123254, copy_with_random_offsets());
         }
     finish:
         BLOCK(0x80123270, 6);

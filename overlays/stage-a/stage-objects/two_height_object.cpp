@@ -201,7 +201,7 @@ Answer run() {
             }
         }
         JOIN(0x80122024, 2);
-        RUN(0x8012202C, 0x80122034, update_if_tested(self));
+        RUN(0x8012202C, 0x80122034, call_800517F8_if_8007778C(self));
         BLOCK(0x8012203C, 2);
         self->flag_29() = 0;
         return done();

@@ -88,7 +88,7 @@ Answer shake_step_body() {
             goto finish;
         }
         BLOCK(0x80123D8C, 2);
-        RUN(0x80123D94, 0x80123DC4, jitter(part_1_values));
+        RUN(0x80123D94, 0x80123DC4, offset_by_rand(part_1_values));  // the jitter of part 1
         JOIN(0x80123DDC, 5);
         if (progress_800BF8DF_at_255()) {
             IF (AT(0x80123E18, 5, on_eighth_frame())) {

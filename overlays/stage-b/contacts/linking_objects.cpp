@@ -20,7 +20,7 @@ struct PointLinkingObject : Actor {
 };
 
 constexpr int point_margin = 90, held_sub_state = 4, flags_limit = 4;
-constexpr PointMargins linked_margins{.reach = 100, .lead = 50, .span = 100};
+constexpr PointMargins linked_margins{.reach = 100, .vertical_offset = 50, .span = 100};
 constexpr Table<u32> primary_class_cases{0x80108FA0};
 
 constexpr Routine linked_point_test{0x8010BE1C};

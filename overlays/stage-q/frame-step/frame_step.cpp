@@ -17,7 +17,7 @@ using pass_walks::stage_step_table, pass_walks::tabled_states;
 /// Objects of this kind meet the walker within its reach + 200 and a vertical window widened by 320, by the walk's own
 /// test.
 constexpr int kind_103 = 103;
-constexpr PointMargins kind_103_margins{.reach = 200, .lead = 320, .span = 320};
+constexpr PointMargins kind_103_margins{.reach = 200, .vertical_offset = 320, .span = 320};
 
 /// The contact routines of kind 101 for the main actor and for a chain record.
 constexpr Routine touch_ring_or_trigger{0x80109078}, contact_with_placement{0x801091CC};
