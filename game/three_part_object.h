@@ -7,6 +7,8 @@
 #include "game/actor.h"
 
 struct ThreePartObject : PathActor {
+    FIELD(u8, sub_state_05, 0x05)    // stage Q's event object: the sub-state of its set-up case and waiting branch
+    FIELD(u8, phase, 0x06)           // stage Q's event object: the phase of its event sequence
     FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way parts 1 and 2 swing
     FIELD(u8, sequence, 0x5E)
     FIELD(u8, mode, 0x5E)                     // stage Q's event object: the mode

@@ -1,6 +1,6 @@
-// The main actor's object interaction passes of stage I: once a frame the main actor fires trigger points, is pushed
-// out of the first list's solid objects and handed to the second list's handlers, and then every object of the
-// third list meets the second and the first list.
+// The main actor's object interaction passes of stage I: once a frame the main actor is pushed out of solid objects
+// and notes the object that it faces, fires the trigger points of third-list objects and is handed to resident
+// routines for the other object kinds, and then every object of the third list is matched against the first two lists.
 #include "game/object_walk.h"
 #include "game/stage-i/routines.h"
 
@@ -83,10 +83,10 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
 
 }  // namespace section
 
-/// The frame's whole pass for the main actor.
+/// The frame's whole pass for the main actor, which s2 holds.
 Answer main_actor_pass() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Actor> actor{s2};
+    constexpr Ref<MainActor> actor{s2};
     constexpr Entry entry{s0};
     constexpr Ref<Actor> object{a1}, third_list_object{a0};
     constexpr Int state{v0}, kind{v0};
@@ -95,7 +95,7 @@ Answer main_actor_pass() {
         frame.open();
         actor = main_actor;
         CALL(resident_8002288C(main_actor), 0x8010A21C, 5);
-        if (u32(state = actor->flags()) >= listed_states) goto pass_3;
+        if (u32(state = actor->state_byte()) >= listed_states) goto pass_3;
         BLOCK(0x8010A230, 7);
         JUMP(interaction_state_table[state])
         CASE(0x8010A24C, 2) {
@@ -121,7 +121,7 @@ Answer main_actor_pass() {
         second_list:
             BLOCK(0x8010A2EC, 5);
             if (!begin_list_a(entry, lists_1)) goto pass_3;
-            RUN(0x8010A300, 0x8010A3E4, section::second_list_walk(entry, actor));
+            RUN(0x8010A300, 0x8010A3E4, section::second_list_walk(entry, Ref<Actor>(actor)));
         }
         ALSO(0x8010A3F4);
         END_JUMP

@@ -35,52 +35,52 @@ constexpr u8 main_state_1 = 1, main_state_4 = 4;
 /// others (check_activation writes 2) run only the common tail.
 enum Mode : u8 { waiting_mode, moving_mode };
 
-/// Main state 1 with a mode, and the state cleared for it.
+/// Main state 1 with a mode, and the sub-state cleared for it.
 inline void start_mode(Ptr<ThreePartObject> self, Mode mode) {
     self->main_state() = main_state_1;
-    self->state() = 0;
+    self->sub_state_05() = 0;
     self->mode() = mode;
 }
 
-/// Steps of the set-up, in Actor::state.
-enum SetUpStep : u8 { preparing, checking, choosing };
+/// Sub-states of the set-up case, in +0x05.
+enum SetUpSubState : u8 { preparing, checking, choosing };
 
-/// Phases of the event sequence, in Actor::sub_state, and the steps of taking the main actor, in Actor::step.
+/// Phases of the event sequence, in +0x06, and the steps inside phase 1, taking the main actor, in +0x07.
 enum EventPhase : u8 { awaiting_800BF80F, taking_main_actor, installing_table, running_table };
 enum TakingStep : u8 { setting_main_actor, awaiting_800BF80E };
 
-/// The object's parameters, as check_activation and pull_sequence read them; the first goes to +0xBF shifted by 4.
-constexpr u8 parameter_bf = 15;
+/// The object's parameters, as check_activation and pull_sequence read them: +0xBF, the key at +0x7E and +0x7A.
+constexpr u8 object_byte_BF = 240;
 constexpr s16 object_key = 28, object_half_7A = 99;
 
 /// What the set-up spawns at the object's position, with z less 800.
-constexpr s32 event_spawn = 2563, event_spawn_a2 = -60;
+constexpr s32 spawn_a0 = 2563, spawn_a2 = -60;
 constexpr s16 spawn_z_offset = 800;
 
-/// The low five bits of indexed_object_bits: when all are set the object takes mode 1, which moves the main actor.
+/// The low five bits of progress_800BFA3D: when all are set the object takes mode 1, which moves the main actor.
 constexpr u8 five_bits = 0x1F;
 /// The value that the waiting branch writes to the object's +0x02.
-constexpr u8 waiting_kind = 31;
+constexpr u8 waiting_byte_02 = 31;
 
 /// The state bytes +4 and +5 that the sequence gives the main actor as it takes it, and its
 /// resident_object_change_state arguments.
 constexpr u8 taken_main_state = 4, taken_state = 59;
 constexpr s32 change_state_a1 = 2, change_state_a2 = 5;
-/// What the event hands resident_80042354 in a1.
-constexpr s32 event_start_a1 = 4;
+/// What phase 2 hands resident_80042354 in a1.
+constexpr s32 resident_80042354_a1 = 4;
 /// Bits of progress_800BF9DB that the event marks at its end.
 constexpr u8 event_bits = 0x1E;
 
 constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
-    self->byte_BF() = parameter_bf << 4;
-    self->listed_id() = object_key;
+    self->byte_BF() = object_byte_BF;
+    self->key() = object_key;
     self->half_7C() = quarter_turn;
-    const u8 step = self->state();
+    const u8 sub_state = self->sub_state_05();
     self->flags() = ActorFlag::active;
     self->half_7A() = object_half_7A;
-    self->state() = step + 1;
+    self->sub_state_05() = sub_state + 1;
 }
 
 /// The second and third linked sub-objects' +0x0A = 2048; `sub_object` holds the second.
@@ -112,7 +112,7 @@ Answer event_sequence_body() {
         frame.open();
         self = a0, s2 = 1;
         taken = main_actor;
-        phase = self->sub_state();
+        phase = self->phase();
         if (phase == taking_main_actor) goto take_main_actor;
         RUN(0x8010B4F4, 0x8010B520, section::pass_wide_tree_of_four(phase));
         SELECT(phase)
@@ -120,15 +120,15 @@ Answer event_sequence_body() {
             BLOCK(0x8010B528, 5);
             if (progress_800BF80F != 0) goto not_ended;
             BLOCK(0x8010B53C, 6);
-            self->sub_state() = taking_main_actor;
+            self->phase() = taking_main_actor;
             self->step() = setting_main_actor;
             object_gate_byte = object_gate_2;
             goto not_ended;
         }
         WHEN(installing_table) {
             BLOCK(0x8010B5DC, 4);
-            self->sub_state() = running_table;
-            CALL(resident_80042354(1, event_start_a1), 0x8010B5EC, 5);
+            self->phase() = running_table;
+            CALL(resident_80042354(1, resident_80042354_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_state_table), 0x8010B600, 2);
             self->byte_70() = SequenceStatus::started;
             goto not_ended;
@@ -141,7 +141,7 @@ Answer event_sequence_body() {
             s0 = area_number.address;
             progress_800BF873 = 1;
             CALL(resident_80042310(), 0x8010B630, 6);
-            self->sub_state() = awaiting_800BF80F;
+            self->phase() = awaiting_800BF80F;
             progress_800BF9DB |= event_bits;
             ended = true;
             goto close;
@@ -172,7 +172,7 @@ Answer event_sequence_body() {
         BLOCK(0x8010B5BC, 5);
         if (progress_800BF80E == 0) goto not_ended;
         BLOCK(0x8010B5D0, 3);
-        self->sub_state() = installing_table;
+        self->phase() = installing_table;
         self->step() = 0;
 
     not_ended:
@@ -187,27 +187,27 @@ Answer event_sequence_body() {
 /// (object): the behaviour routine.
 Answer drive_event_object() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Int state{v1}, step{v1}, mode{v1}, ended{v0};
+    constexpr Int main_state{v1}, sub_state{v1}, mode{v1}, ended{v0};
     constexpr Ref<Part> sub_object{v0};
     constexpr LocalRecord<Position> spawn_point{16};
 
     ROUTINE(0x8010B664, 10) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        if (u32(state) >= main_state_count) goto finish;
+        main_state = self->main_state();
+        if (u32(main_state) >= main_state_count) goto finish;
         BLOCK(0x8010B68C, 7);
-        JUMP_OUT(main_state_cases[state])
+        JUMP_OUT(main_state_cases[main_state])
         END_JUMP
 
         // ---- setting up ----
         BLOCK(0x8010B6A8, 4);
-        step = self->state();
+        sub_state = self->sub_state_05();
         s1 = 1;
-        if (step == checking) goto check;
-        RUN(0x8010B6B8, 0x8010B6DC, section::pass_tree_of_three(step));
-        if (step == choosing) goto choose;
-        if (step != preparing) goto finish;
+        if (sub_state == checking) goto check;
+        RUN(0x8010B6B8, 0x8010B6DC, section::pass_tree_of_three(sub_state));
+        if (sub_state == choosing) goto choose;
+        if (sub_state != preparing) goto finish;
         BLOCK(0x8010B6E4, 2);
         CALL(step_colour_stream(reset_streams), 0x8010B6EC, 12);
         set_parameters();
@@ -217,7 +217,7 @@ Answer drive_event_object() {
         goto finish;
 
         // While progress_800BFA41 is 0 the object spawns a record at its position and takes main state 4; else main
-        // state 1, with mode 1 when the low five bits of indexed_object_bits are all set, and mode 0 when not.
+        // state 1, with mode 1 when the low five bits of progress_800BFA3D are all set, and mode 0 when not.
     choose:
         BLOCK(0x8010B734, 5);
         v1 = area_number.address;
@@ -225,18 +225,18 @@ Answer drive_event_object() {
         BLOCK(0x8010B748, 19);
         self->main_state() = main_state_4;
         sub_object = self->part_1();
-        self->state() = 0;
+        self->sub_state_05() = 0;
         set_sub_objects_0A(sub_object);
         // Only the whole units are written: the fractions keep what the stack held.
         spawn_point->x() = self->x();
         spawn_point->y() = self->y();
         spawn_point->z() = self->z() - spawn_z_offset;
-        CALL(resident_8003116C(event_spawn, word(spawn_point), event_spawn_a2), 0x8010B794, 3);
+        CALL(resident_8003116C(spawn_a0, word(spawn_point), spawn_a2), 0x8010B794, 3);
         spawned_object_ptr_a = v0;
         goto started;
     choose_sequence:
         BLOCK(0x8010B7A0, 5);
-        if ((indexed_object_bits & five_bits) != five_bits) goto mode_0;
+        if ((progress_800BFA3D & five_bits) != five_bits) goto mode_0;
         BLOCK(0x8010B7B4, 8);
         sub_object = self->part_1();
         start_mode(self, moving_mode);
@@ -247,7 +247,7 @@ Answer drive_event_object() {
         start_mode(self, waiting_mode);
     started:
         JOIN(0x8010B7E0, 2);
-        self->sub_state() = 0;
+        self->phase() = 0;
         goto finish;
 
         // ---- running ----
@@ -262,10 +262,10 @@ Answer drive_event_object() {
         goto common_tail_run;
     waiting_branch:
         BLOCK(0x8010B808, 4);
-        if (self->state() != 0) goto common_tail_run;
+        if (self->sub_state_05() != 0) goto common_tail_run;
         BLOCK(0x8010B818, 3);
-        self->state() = 1;
-        self->kind() = waiting_kind;
+        self->sub_state_05() = 1;
+        self->byte_02() = waiting_byte_02;
         goto common_tail_run;
     move_main_actor:
         BLOCK(0x8010B824, 2);
@@ -289,8 +289,8 @@ Answer drive_event_object() {
         if (ended == 0) goto event_common_tail;
         BLOCK(0x8010B874, 3);
         self->main_state() = main_state_1;
-        self->state() = 0;
-        self->sub_state() = 0;
+        self->sub_state_05() = 0;
+        self->phase() = 0;
     event_common_tail:
         JOIN(0x8010B880, 2);
         RUN(0x8010B888, 0x8010B898, common_tail());

@@ -8,7 +8,7 @@ constexpr Address resident_8002288C = 0x8002288C, trigger_pass = 0x8010A034, mar
                   meet_kind_8 = 0x801097DC, meet_kinds_14_and_15 = 0x80109AC8, resident_80020868 = 0x80020868,
                   resident_8002311C = 0x8002311C, resident_80023764 = 0x80023764, meet_kind_75 = 0x8010996C,
                   object_meets_lists = 0x80109DBC, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
-constexpr Place cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
 /// Object n of a list: flags, kind and type.
@@ -33,10 +33,10 @@ const Values first_list = listed(0, 1, 4) + object(1, 1, 8, 9) + object(2, 1, 8)
 const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 12) + object(8, 1, 18)
                            + object(9, 1, 31) + object(10, 1, 75) + object(11, 1, 13) + object(12, 1, 16)
                            + object(13, 1, 32) + object(14, 1, 74) + object(15, 0, 14);
-const Calls second_list_calls(Record mover) {
-    return {{meet_kinds_14_and_15, mover, record(5)}, {meet_kinds_14_and_15, mover, record(6)},
-            {resident_80020868, mover, record(7)},    {resident_8002311C, mover, record(8)},
-            {resident_80023764, mover, record(9)},    {meet_kind_75, mover, record(10)}};
+const Calls second_list_calls(Record actor_argument) {
+    return {{meet_kinds_14_and_15, actor_argument, record(5)}, {meet_kinds_14_and_15, actor_argument, record(6)},
+            {resident_80020868, actor_argument, record(7)},    {resident_8002311C, actor_argument, record(8)},
+            {resident_80023764, actor_argument, record(9)},    {meet_kind_75, actor_argument, record(10)}};
 }
 // Third list, records 16-21: kinds 0, 4 and 5 meet the lists, whatever bit 0 says; bit 1 leaves them out.
 const Values third_list = listed(2, 16, 6) + object(16, 0, 0) + object(17, 1, 4) + object(18, 1, 5) + object(19, 1, 1)
@@ -60,7 +60,7 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
     const Calls pass_3_alone{{resident_8002288C, main_actor}, third_list_calls};
     play({holders, 0x8010A1F8, {}, state_table + first_list + second_list + third_list},
          {
-             {"state 0", {}, {}, whole, {{cursor, 0}, {outer_cursor, 0}}},
+             {"state 0", {}, {}, whole, {{object_pass_cursor, 0}, {outer_cursor, 0}}},
              {"state 7", {main_actor.u8(0), 7}, {}, whole},
              {"state 1", {main_actor.u8(0), 1}, {}, pass_3_alone},
              {"state 8 is past the table", {main_actor.u8(0), 8}, {}, pass_3_alone},
@@ -69,16 +69,16 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
               empty(0) + empty(1) + empty(2),
               {},
               {resident_8002288C, trigger_pass},
-              {{cursor, 0}, {outer_cursor, 0}}},
+              {{object_pass_cursor, 0}, {outer_cursor, 0}}},
              // A handler that clears the count ends its walk; the third-list objects' own walks leave the outer count
              // be.
              {"a handler ends the walk",
               {},
-              {meet_kind_8, sets({cursor, 0}, 0)},
+              {meet_kind_8, sets({object_pass_cursor, 0}, 0)},
               {resident_8002288C, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
              {"the first-list handler of type 9 clears it",
               {},
-              {mark_partner_and_post_request, sets({cursor, 0}, 0)},
+              {mark_partner_and_post_request, sets({object_pass_cursor, 0}, 0)},
               {resident_8002288C,
                trigger_pass,
                {mark_partner_and_post_request, main_actor, record(1)},
@@ -86,7 +86,7 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
                third_list_calls}},
              {"the third-list objects' walks use the inner count",
               {},
-              {object_meets_lists, sets({cursor, 0}, 0)},
+              {object_meets_lists, sets({object_pass_cursor, 0}, 0)},
               whole},
          });
 }
@@ -94,11 +94,11 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
 TEST(StageIObjectPasses, TheSecondListWalkRunsAloneForAnyActor) {
     play({holders, 0x8010A6F0, {actor}, second_list},
          {
-             {"every handled kind", {}, {}, second_list_calls(actor), {cursor, 0}},
-             {"an empty list", empty(1), {}, {}, {cursor, 0}},
+             {"every handled kind", {}, {}, second_list_calls(actor), {object_pass_cursor, 0}},
+             {"an empty list", empty(1), {}, {}, {object_pass_cursor, 0}},
              {"the first call ends it",
               {},
-              {meet_kinds_14_and_15, sets({cursor, 0}, 0)},
+              {meet_kinds_14_and_15, sets({object_pass_cursor, 0}, 0)},
               {{meet_kinds_14_and_15, actor, record(5)}}},
          });
 }
@@ -115,11 +115,11 @@ TEST(StageIObjectPasses, AThirdListObjectMeetsTheSecondListAndThenTheFirst) {
                       {resident_8002423C, self, record(2)}};
     play({holders, 0x80109DBC, {self}, second + first_list},
          {
-             {"both lists", {}, {}, calls, {cursor, 0}},
-             {"empty lists", listed(0, 1, 0) + empty(1), {}, {}, {cursor, 0}},
+             {"both lists", {}, {}, calls, {object_pass_cursor, 0}},
+             {"empty lists", listed(0, 1, 0) + empty(1), {}, {}, {object_pass_cursor, 0}},
              {"a call that ends the first walk",
               {},
-              {resident_800241FC, {sets({cursor, 0}, 0), 0}},
+              {resident_800241FC, {sets({object_pass_cursor, 0}, 0), 0}},
               {{resident_800241FC, self, record(5)},
                {resident_800241FC, self, record(1)},
                {resident_8002423C, self, record(2)}}},
@@ -134,13 +134,15 @@ TEST(StageIObjectPasses, EveryWalkCountsDownBeforeItLoadsTheEntry) {
     };
     play({holders, 0x8010A1F8, {}, state_table + one_each},
          {{.name = "the whole pass",
-           .accesses = {etc, walk(cursor, 0), etc, walk(cursor, 1), etc, walk(outer_cursor, 2), etc}}});
+           .accesses = {etc, walk(object_pass_cursor, 0), etc, walk(object_pass_cursor, 1), etc, walk(outer_cursor, 2),
+                        etc}}});
     play({holders, 0x8010A6F0, {actor}, one_each},
-         {{.name = "the second list alone", .accesses = {etc, walk(cursor, 1), etc}}});
+         {{.name = "the second list alone", .accesses = {etc, walk(object_pass_cursor, 1), etc}}});
     play({holders, 0x80109DBC, {actor}, one_each},
-         {{.name = "a third-list object's meeting", .accesses = {etc, walk(cursor, 1), etc, walk(cursor, 0), etc}}});
+         {{.name = "a third-list object's meeting",
+           .accesses = {etc, walk(object_pass_cursor, 1), etc, walk(object_pass_cursor, 0), etc}}});
     play({holders, trigger_pass, {actor}, one_each + Values{actor.s16(0x16E), 1}},
-         {{.name = "the trigger pass", .accesses = {etc, walk(cursor, 2), etc}}});
+         {{.name = "the trigger pass", .accesses = {etc, walk(object_pass_cursor, 2), etc}}});
 }
 
 }  // namespace
