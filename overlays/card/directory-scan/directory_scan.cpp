@@ -25,7 +25,7 @@ struct DataHeader : Record {
     FIELD(u16, first_shown_number, 0x3A)
 };
 
-/// What the BIOS gives of each file of a directory search.
+/// The BIOS directory entry: what a directory search gives of each entry; only the name and the size are read.
 struct DirectoryEntry : Record {
     TABLE(u8, name, 0x00)
     FIELD(s32, size, 0x18)
@@ -43,7 +43,7 @@ constexpr Frame frame{0x490, 0x468, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 constexpr LocalTable<u8> text{0x10};  // the search pattern, then the path of each file
 constexpr LocalRecord<DataHeader> header{0x30};
 constexpr LocalArray<CardSlotEntry> entries{0xB0};
-constexpr LocalRecord<DirectoryEntry> file{0x438};
+constexpr LocalRecord<DirectoryEntry> directory_entry{0x438};
 constexpr Local<u8> port_code{0x460};  // (port << 4) in 8 bits
 
 constexpr Ref<CardRecord> record{s4};
@@ -58,7 +58,8 @@ s32 blocks_in(s32 bytes) { return s32(bytes < 0 ? u32(bytes) + 0x1FFF : u32(byte
 
 /// The number in a game's file name follows the prefix, save for one leading zero.
 Address digits_of_name() {
-    return word(file->name()) + (file->name(prefix_length) == '0' ? digits_after_zero : prefix_length);
+    return word(directory_entry->name())
+           + (directory_entry->name(prefix_length) == '0' ? digits_after_zero : prefix_length);
 }
 
 // `listed` marks an entry for the port's table, `existing_file` one for a save file that exists.
@@ -147,7 +148,7 @@ Answer enter_file() {
     }
 }
 
-/// Enters the game's files and adds up the sizes of all. Fails at the first file whose data cannot be read.
+/// Enters the game's files and adds up the sizes of all the entries. Fails at the first file whose data cannot be read.
 Answer walk_directory() {
     constexpr Int total{s6};
 
@@ -156,22 +157,22 @@ Answer walk_directory() {
         total = 0;
         CALL(resident_print_to_buffer(text, pattern_format, port_code & port_mask), 0x8018BB6C, 7);
         record->port_count_byte(record->port()) = 0;
-        CALL(resident_80080940(text, file), 0x8018BB88, 2);
+        CALL(resident_80080940(text, directory_entry), 0x8018BB88, 2);
         if (result == 0) return done(true);
         do {
             BLOCK(0x8018BB90, 5);
-            CALL(resident_compare_bytes(name_prefix, file, prefix_length), 0x8018BBA4, 2);
+            CALL(resident_compare_bytes(name_prefix, directory_entry, prefix_length), 0x8018BBA4, 2);
             if (result != 0) goto count_size;
             BLOCK(0x8018BBAC, 12);
             ++record->port_count_byte(record->port());
-            CALL(resident_print_to_buffer(text, path_format, port_code, file), 0x8018BBDC, 1);
+            CALL(resident_print_to_buffer(text, path_format, port_code, directory_entry), 0x8018BBDC, 1);
             RUN(0x8018BBE0, 0x8018BC40, read_header());
             if (!passed()) return done(false);
             RUN(0x8018BC48, 0x8018BC98, enter_file());
         count_size:
             JOIN(0x8018BCF0, 5);
-            total += file->size();
-            CALL(resident_bios_next_file(file), 0x8018BD04, 2);
+            total += directory_entry->size();
+            CALL(resident_bios_next_file(directory_entry), 0x8018BD04, 2);
         } while (result != 0);
         return done(true);
     }

@@ -1,7 +1,7 @@
-// The phased flag object: once byte 0x800BF924 reads 255 and resident_80051B70 lets it, it runs a cycle of phases: a
-// wait worked out from byte 0x800BF87D and the main actor's count_16E, the wait, a count of resident_80049E54 calls,
-// the clearing of its flag bit, and an idle phase; bit 0x02 of byte 0x800ED061 stays set from the wait to the
-// clearing.
+// The phased flag object: once byte 0x800BF924 reads 255 and resident_80051B70 returns 0 for it, it runs a cycle of
+// phases: a waiting time worked out from byte 0x800BF87D and the main actor's count_16E, the wait, a phase that calls
+// resident_80049E54 and counts down, the clearing of its flag bit, and an idle phase; bit 0x02 of byte 0x800ED061 is
+// kept set in the waiting and counting phases.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -22,17 +22,17 @@ constexpr int wait_shift = 4, wait_bound = 60, count_start = 16;
 
 constexpr Ref<PhasedFlagObject> self{s0};
 
-void hold_flag() { resident_800ED061 = resident_800ED061 | flag_bit_02; }
+void set_flag_bit() { resident_800ED061 = resident_800ED061 | flag_bit_02; }
 
 Answer set_up() {
-    constexpr Int refused{v0}, one{s1};
+    constexpr Int answer{v0}, one{s1};
 
     SECTION(0x8012C250) {
         BLOCK(0x8012C250, 4);
         if (progress_800BF924 != 255) return done();
         BLOCK(0x8012C260, 3);
         CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012C26C, 2);
-        if (refused) return done();
+        if (answer) return done();
         BLOCK(0x8012C274, 18);
         set_extents(self, 100, 200, 200, 328);
         self->byte_08() = 0;
@@ -50,16 +50,16 @@ Answer set_up() {
 
 Answer phased_flag_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, phase{v1}, one{s1}, answer{v0}, wait{v0};
+    constexpr Int main_state{v1}, phase{v1}, one{s1}, answer{v0}, wait{v0};
 
     ROUTINE(0x8012C1F8, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        if (life != one) {
-            RUN(0x8012C21C, 0x8012C240, section::pass_tree_of_three(life));
-            SELECT(life)
+        if (main_state != one) {
+            RUN(0x8012C21C, 0x8012C240, section::pass_tree_of_three(main_state));
+            SELECT(main_state)
             WHEN(Life::set_up) RUN(0x8012C250, 0x8012C2BC, set_up());
             WHEN(Life::ending) {
                 BLOCK(0x8012C248, 2);
@@ -105,11 +105,11 @@ Answer phased_flag_object() {
             JOIN(0x8012C3E4, 2);
             self->step() = 0;
             JOIN(0x8012C3EC, 6);
-            hold_flag();
+            set_flag_bit();
             goto tail;
         flag:
             BLOCK(0x8012C378, 5);
-            hold_flag();
+            set_flag_bit();
         }
         CASE(0x8012C404, 7) {
             resident_800ED061 = resident_800ED061 & ~flag_bit_02;

@@ -18,8 +18,8 @@ constexpr Place byte_01 = card.u8(1), step = card.u8(2), result = card.u8(0x3E),
                 count_of_port_1 = card.u8(0x4F);
 
 constexpr Record locals = frame(0x490), text = locals + 0x10, head = locals + 0x30, entries = locals + 0xB0,
-                 found = locals + 0x438;
-constexpr Place size = found.s32(0x18);
+                 directory_entry = locals + 0x438;
+constexpr Place size = directory_entry.s32(0x18);
 
 constexpr Record port_1(int place) { return slot_table + 900 + 60 * place; }
 constexpr Record stack_entry(int slot) { return entries + 60 * slot; }
@@ -52,11 +52,14 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
     Calls clears;
     for (int n = 0; n < 15; ++n)
         clears += {{resident_fill_bytes, port_1(n), 0, 60}, {resident_fill_bytes, stack_entry(n), 0, 60}};
-    const Calls starts = {clears, {resident_print_to_buffer, text, pattern, 0x10}, {resident_80080940, text, found}};
-    const Calls reads = {
-        {resident_compare_bytes, prefix, found, 15}, {resident_print_to_buffer, text, path_format, 0x10, found},
-        {resident_bios_file_open, text, 1},          {resident_bios_file_seek, 6, 0x380, 0},
-        {resident_bios_file_read, 6, head, 0x80},    {resident_bios_file_close, 6}};
+    const Calls starts = {
+        clears, {resident_print_to_buffer, text, pattern, 0x10}, {resident_80080940, text, directory_entry}};
+    const Calls reads = {{resident_compare_bytes, prefix, directory_entry, 15},
+                         {resident_print_to_buffer, text, path_format, 0x10, directory_entry},
+                         {resident_bios_file_open, text, 1},
+                         {resident_bios_file_seek, 6, 0x380, 0},
+                         {resident_bios_file_read, 6, head, 0x80},
+                         {resident_bios_file_close, 6}};
     const Reply data = sets({{head.u8(0), {0xA1, 0xA2}},
                              {head.u32(4), {0x44444444, 0x88888888}},
                              {head.u8(0x11), 0x11},
@@ -89,15 +92,15 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
                       {resident_8009A1F0, {3, 7}}},
               {starts,
                reads,
-               {resident_8009A1F0, found + 15},
+               {resident_8009A1F0, directory_entry + 15},
                {resident_8009A5B0, stack_entry(3) + 3, text},
-               {resident_bios_next_file, found},
-               {resident_compare_bytes, prefix, found, 15},
-               {resident_bios_next_file, found},
+               {resident_bios_next_file, directory_entry},
+               {resident_compare_bytes, prefix, directory_entry, 15},
+               {resident_bios_next_file, directory_entry},
                reads,
-               {resident_8009A1F0, found + 15},
+               {resident_8009A1F0, directory_entry + 15},
                {resident_8009A5B0, stack_entry(7) + 3, text},
-               {resident_bios_next_file, found}},
+               {resident_bios_next_file, directory_entry}},
               only({free_slots(0, 2),
                     game_at(3, 3),
                     free_slots(4, 6),
@@ -110,7 +113,10 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
               one_file(13 * block, true, 9),
               {etc},
               only({free_slots(0, 1), game_at(2, 9), {count_of_port_1, 3}, {step, 1}})},
-             {"a leading zero", {found.u8(15), '0'}, one_file(block), {etc, {resident_8009A1F0, found + 16}, etc}},
+             {"a leading zero",
+              {directory_entry.u8(15), '0'},
+              one_file(block),
+              {etc, {resident_8009A1F0, directory_entry + 16}, etc}},
              {"a part block is no block", {}, one_file(block - 1, false), {etc}, {{count_of_port_1, 15}}},
              {"nor is a negative part", {}, one_file(-1, false), {etc}, {{count_of_port_1, 15}}},
              {"a block and a byte", {}, one_file(block + 1, false), {etc}, {{count_of_port_1, 14}}},
@@ -145,7 +151,7 @@ TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
               {},
               {resident_bios_file_read, -1},
               {etc,
-               {resident_compare_bytes, prefix, found, 15},
+               {resident_compare_bytes, prefix, directory_entry, 15},
                resident_print_to_buffer,
                times(7, {opens, seeks, reads, closes}),
                {resident_8001CBA8, card, 1}},
