@@ -9,8 +9,10 @@
 
 namespace drifting_objects {
 
-/// The side byte of a drifting object and of its generator. Any value but 0 counts as side 1.
-enum Side { side_0, side_1, idle_variant };
+/// The side byte of a drifting object. Any value but 0 counts as side 1.
+enum Side { side_0, side_1 };
+/// The generator's variant byte, copied into each child as its side; variant 2 keeps the generator idle.
+enum Variant { variant_0, variant_1, idle_variant };
 
 /// Only the head of an actor's record.
 struct Generator : Record {
@@ -23,7 +25,7 @@ struct Generator : Record {
     TABLE(Ptr<Actor>, slot, 0x0C)
 };
 
-struct DriftingObject : PathActor {
+struct DriftingObject : Actor {
     FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, side, 0x03)
     FIELD(u8, hold_call_made, 0x06)             // the hold: 1 once its one-time call is made
@@ -51,7 +53,7 @@ inline constexpr int kind_value_1 = 1, kind_value_2 = 2;
 
 inline constexpr int value_12 = 12, value_106 = 106, value_105 = 105;
 
-// The values of the byte 0x1F800207 from which the range test passes for each side.
+// The values of the byte 0x1F800207 from which the range test passes for each side (the generator's variant).
 inline constexpr int side_0_range_start = 24, side_1_range_start = 11, side_1_single_value = 7;
 
 inline Call call_80051B04(Ptr<DriftingObject> self) { return resident_80051B04(self->part(0), value_12, value_105); }

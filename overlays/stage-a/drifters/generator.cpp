@@ -7,8 +7,8 @@ using namespace drifting_objects;
 
 enum State { clearing_slots, spawning };
 
-/// Whether a drifting object may start just now, and on which side.
-enum Gate { closed, on_side_0, on_side_1 };
+/// Whether the gate is open just now, and for which byte +3 (the generator's variant): 0 or nonzero.
+enum Gate { closed, open_for_0, open_for_nonzero };
 
 constexpr int no_slot = -1, pattern_mask = 15;
 // The ranges of the byte 0x800BF871 that choose variants 1 and 0; the others choose 2.
@@ -35,7 +35,7 @@ Answer ask_gate(Ref<Generator> self) {
     constexpr Int b{v1}, in_range{v0};
 
     SECTION(0) {
-        if (self->variant() == side_0) {
+        if (self->variant() == variant_0) {
             BLOCK(0x00, 5);
             in_range = scratch_1F800207 >= side_0_range_start;
             PASS(0x14, 2, !in_range);
@@ -49,9 +49,9 @@ Answer ask_gate(Ref<Generator> self) {
         JOIN(0x3C, 2);
         if (in_range) {
             BLOCK(0x44, 4);
-            if (self->variant() == side_0) return done(on_side_0);
+            if (self->variant() == variant_0) return done(open_for_0);
             BLOCK(0x54, 5);
-            if (ref_position->x() <= last_spawn_x) return done(on_side_1);
+            if (ref_position->x() <= last_spawn_x) return done(open_for_nonzero);
         }
         BLOCK(0x68, 2);
         return done(closed);
@@ -67,7 +67,7 @@ Answer find_slot() {
     ROUTINE(0x8012FD38, 4) {
         RUN(0x8012FD48, 0x8012FDB0, ask_gate(self));
         if (verdict() == closed) return ret(no_slot);
-        PASS(0x8012FDC0, 1, verdict() == on_side_0);
+        PASS(0x8012FDC0, 1, verdict() == open_for_0);
         index = 0;
         do {
             JOIN(0x8012FDC4, 4);
@@ -123,10 +123,10 @@ Answer set_up() {
         PASS(0x8012F8B0, 3, b >= variant_0_start);
         if (b < variant_1_end) {
             BLOCK(0x8012F8A0, 2);
-            variant = side_1;
+            variant = variant_1;
         } else if (b >= variant_0_start && b < variant_0_end) {
             BLOCK(0x8012F8BC, 2);
-            variant = side_0;
+            variant = variant_0;
         } else {
         stay_idle:
             BLOCK(0x8012F8C4, 1);
@@ -150,7 +150,7 @@ Answer choose_slot() {
             slot = no_slot;
             return done();
         }
-        WHEN(on_side_0) BLOCK(0x8012FA20, 1);
+        WHEN(open_for_0) BLOCK(0x8012FA20, 1);
         slot = 0;
         JOIN(0x8012FA24, 1);
         do {

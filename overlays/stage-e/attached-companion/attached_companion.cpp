@@ -29,7 +29,7 @@ struct Companion : Actor {
 };
 
 constexpr Address companion_frame_list = 0x80138BB4, word_6C_value = 0x80138B94;
-constexpr u8 byte_0B_value = 32;
+constexpr u8 kind_active_value = 3, byte_0B_value = 32;
 constexpr s16 contact_radius = 56, value_82 = 112, vertical_offset = 140, vertical_size = 240;
 constexpr u32 set_up_pair = 0x00800030;
 constexpr int offset_shift = 6;
@@ -53,7 +53,7 @@ Answer attached_companion_behaviour() {
 
     set_up:
         BLOCK(0x80133DC4, 27);
-        self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+        self->kind_active_byte() = kind_active_value;
         self->contact_radius() = contact_radius;
         self->half_82() = value_82;
         self->vertical_offset() = vertical_offset;

@@ -32,6 +32,7 @@ struct FacingObject : Actor {
     FIELD(u16, countdown, 0x40)    // of the wait of state 1
     FIELD(u16, cycle_count, 0x40)  // of the cycle phases
     FIELD(u8, side, 0x46)          // the side of its last finished turn
+    FIELD(s16, angle_half, 0x58)   // turned by 256 a call in the arc phase
     FIELD(u8, variant_flag, 0x5E)
     FIELD(s16, reference_angle, 0x60)
     FIELD(s16, turn_step, 0x92)

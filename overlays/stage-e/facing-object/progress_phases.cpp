@@ -18,12 +18,12 @@ constexpr s16 arc_start_velocity = -32, velocity_growth = 3, angle_step = 256;
 constexpr Ref<FacingObject> self{s0};
 
 /// Records the object's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
-/// main actor's count_16E is 0. The caller has marked the first block, which tests that.
+/// main actor's half +0x16E is 0. The caller has marked the first block, which tests that.
 Answer record_slot() {
     constexpr Int mask{v0}, count{a0};
 
     SECTION(0) {
-        if (main_actor->count_16E() == 0) return done();
+        if (main_actor->half_16E() == 0) return done();
         BLOCK(0x00, 13);
         s1 = area_number.address, s2 = 1;
         mask = slot_mask_byte;
@@ -100,7 +100,7 @@ Answer hand_over() {
 }
 
 /// The arc phase: the slot is recorded at once, then the object's y moves by a velocity that starts at -32 and
-/// grows by 3 a call, its angle +0x58 turning by 256, until its byte +1 is 0.
+/// grows by 3 a call, its angle half +0x58 turning by 256, until its byte +1 is 0.
 Answer play_arc() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{v1};
@@ -135,7 +135,7 @@ Answer play_arc() {
             goto leave;
         }
         BLOCK(0x8011B670, 10);
-        self->half_58() = u16(self->half_58()) + angle_step;
+        self->angle_half() = u16(self->angle_half()) + angle_step;
         {
             const s16 velocity = self->arc_velocity();
             self->arc_velocity() = velocity + velocity_growth;
