@@ -73,29 +73,29 @@ struct Phase1State {
 
 /// Calls resident_8004ED94 once. Answers whether +0x29 is clear with main_actor +0x147's bit 0 equal to +0x5F.
 Answer sub_state_1_step() {
-    enum Step { step_0, step_1 };
-    constexpr Int step{v1}, over{v0};
+    enum SubState { sub_state_0, sub_state_1 };
+    constexpr Int sub_state{v1}, over{v0};
     constexpr int value_66 = 66;
 
     SECTION(0x8011DB18) {
         BLOCK(0x8011DB18, 4);
-        step = self->sub_state();
+        sub_state = self->sub_state();
         over = false;
-        PASS(0x8011DB28, 2, step != step_0);
-        PASS(0x8011DB30, 2, step > step_1);
-        SELECT(step)
-        WHEN(step_0) {
+        PASS(0x8011DB28, 2, sub_state != sub_state_0);
+        PASS(0x8011DB30, 2, sub_state > sub_state_1);
+        SELECT(sub_state)
+        WHEN(sub_state_0) {
             BLOCK(0x8011DB38, 3);
-            self->sub_state() = step_1;
+            self->sub_state() = sub_state_1;
             CALL(resident_8004ED94(value_66, 65), 0x8011DB44, 4);
             CALL(kind_table_objects::resident_80074590_25(15), 0x8011DB54, 2);
             over = false;
         }
-        WHEN(step_1) {
+        WHEN(sub_state_1) {
             IF (AT(0x8011DB5C, 4, !self->flag_29()),
                 AND(0x8011DB6C, 5, (main_actor->byte_147() & 1) == self->byte_5F())) {
                 BLOCK(0x8011DB80, 2);
-                self->sub_state() = step_0;
+                self->sub_state() = sub_state_0;
                 over = true;
             }
         }
@@ -121,7 +121,7 @@ Answer turn_phase_1() {
         SELECT(state)
         WHEN(Phase1State::byte_29_test) {
             BLOCK(0x8011DA80, 5);
-            if (progress_800BF917 < phase_2_due) {
+            if (progress_800BF917 < progress_value_3) {
                 RUN(0x8011DAE0, 0x8011DB00, test_bytes_29());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
@@ -142,7 +142,7 @@ Answer turn_phase_1() {
                 goto finish;
             }
             BLOCK(0x8011DB98, 5);
-            if (progress_800BF917 < phase_2_due) goto finish;
+            if (progress_800BF917 < progress_value_3) goto finish;
             BLOCK(0x8011DBAC, 4);
             read_direction();
             PASS(0x8011DBBC, 3, direction != decrease);

@@ -32,7 +32,7 @@ enum CallArgument {
 constexpr int variant_count = 5, byte_817_value = 1, y_added_while_816_set = 300, effect_number = 1296;
 constexpr u16 code_2071 = 0x0817;  // the code that behaviour 8011E3F4 posts
 
-constexpr Table<u8> variant_set_up_ids{0x80141374}, variant_bytes_2A{0x8014137C};
+constexpr Table<u8> variant_set_up_bytes{0x80141374}, variant_bytes_2A{0x8014137C};
 constexpr Array<VariantRecord> variant_records{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
 constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
@@ -43,7 +43,8 @@ constexpr Ref<VariantActor> self{s0};
 
 // ---- the dispatch on the sub-state, which behaviour 8011E264 runs ----
 
-/// The case routines are the host's to run. They return to the caller, most of them through sub_state_dispatch_end.
+/// The seven case routines are the host's to run, with sub_state_dispatch_end as their shared end; the code jumped to
+/// returns straight to the caller.
 Answer sub_state_dispatch() {
     constexpr Ref<VariantActor> actor{a0};
     constexpr Int case_index{v1}, target{v0};
@@ -117,7 +118,7 @@ Answer wait_phase() {
         SELECT(state)
         WHEN(awaiting_effect) {
             BLOCK(0x8011E358, 4);
-            if (progress_800BF917 != effect_due) goto clear_run_gate;
+            if (progress_800BF917 != effect_due) goto clear_tail_flag;
             BLOCK(0x8011E368, 5);
             self->state() = effect_made;
             CALL(spawn_turned_effect(effect_number, self->position(), -32, self->rotation()), 0x8011E37C, 2);
@@ -130,14 +131,14 @@ Answer wait_phase() {
                 self->state() = 0;
             }
             JOIN(0x8011E3A0, 5);
-            if (!low_four_bits_clear()) goto clear_run_gate;
+            if (!low_four_bits_clear()) goto clear_tail_flag;
         }
-        else goto clear_run_gate;
+        else goto clear_tail_flag;
         BLOCK(0x8011E3B4, 3);
         CALL(call_13(), 0x8011E3C0);
-    clear_run_gate:
+    clear_tail_flag:
         BLOCK(0x8011E3C0, 2);
-        self->run_gate() = false;
+        self->tail_flag() = false;
         return done();
     }
 }
@@ -209,11 +210,11 @@ Answer place_by_variant_record() {
         JOIN(0x8011E030, 45);
         self->half_62() = variant_record->half_2();
         self->byte_5F() = variant_record->byte_6();
-        self->size_82() = variant_record->half_8();
-        self->size_80() = variant_record->half_8() / 2;
+        self->half_82() = variant_record->half_8();
+        self->half_80() = variant_record->half_8() / 2;
         self->flags() = ActorFlag::bit_0x01;
-        self->size_86() = variant_record->half_10();
-        self->size_84() = variant_record->half_10() / 2;
+        self->half_86() = variant_record->half_10();
+        self->half_84() = variant_record->half_10() / 2;
         return done();
     }
 }
@@ -229,7 +230,7 @@ Answer set_up_by_variant() {
         JUMP(set_up_table[variant])
         CASE(0x8011E120, 6) {
             self->byte_BF() = false;
-            self->part(0)->word_40() = 0;
+            self->linked_record()->word_40() = 0;
             self->base_y() = self->y();
         }
         CASE(0x8011E138, 9) {  // which may start at sub-state 2
@@ -246,7 +247,7 @@ Answer set_up_by_variant() {
         CASE(0x8011E188, 8) {
             self->turning_direction() = 0;
             self->byte_BF() = true;
-            self->offset_z() += self->size_80();
+            self->offset_z() += self->half_80();
         }
         CASE(0x8011E1A8, 8) {  // the phase of behaviour 8011E300
             self->turning_direction() = 1;
@@ -254,10 +255,10 @@ Answer set_up_by_variant() {
             progress = progress_800BF917;
             PASS(0x8011E1C8, 2, progress == phase_progress_none);
             PASS(0x8011E1D0, 2, progress != phase_progress_none);
-            PASS(0x8011E1D8, 2, progress != phase_progress_none && progress < phase_2_due);
-            PASS(0x8011E1E0, 2, progress >= phase_2_due);
+            PASS(0x8011E1D8, 2, progress != phase_progress_none && progress < progress_value_3);
+            PASS(0x8011E1E0, 2, progress >= progress_value_3);
             self->phase() = progress == phase_progress_none ? waiting_phase
-                            : progress < phase_2_due        ? turning_phase_1
+                            : progress < progress_value_3   ? turning_phase_1
                                                             : turning_phase_2;
         }
         CASE(0x8011E1E8, 2) {
@@ -273,8 +274,8 @@ Answer set_up() {
 
     SECTION(0x8011DF48) {
         BLOCK(0x8011DF48, 7);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_set_up_ids[self->variant()]), 0x8011DF64,
-             2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_set_up_bytes[self->variant()]),
+             0x8011DF64, 2);
         if (refused) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();

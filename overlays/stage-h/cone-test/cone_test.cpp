@@ -20,6 +20,11 @@ struct Cone : Record {
 };
 constexpr Ptr<Cone> cone_p_and_d{point_p.address};
 
+/// The actor as the test writes it: byte +1 takes the result, 1 inside the cone, 0 otherwise.
+struct TestedActor : Actor {
+    FIELD(u8, inside_cone, 0x01)
+};
+
 constexpr s32 nearest = 512, farthest = 8960;
 /// The least quotient of the dot product by four times the distance: a cosine of 856/1024 for an axis of 4096.
 constexpr s32 least_cosine = 856;
@@ -27,7 +32,7 @@ constexpr s32 least_cosine = 856;
 /// Answers 1 when the actor in a0 is inside the cone, else 0.
 Answer test_cone() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<TestedActor> self{s0};
     constexpr Ref<Cone> cone{s4};
     constexpr Var<s16> dx{s3}, dy{s2}, dz{s1};
     constexpr Int distance{v1}, dot{a0};
@@ -58,7 +63,7 @@ Answer test_cone() {
         a0 = a0 + v0;
         CALL(distance_from_square(a0), 0x80119BF8, 4);
         distance = u16(v0);
-        self->byte_01() = 0;
+        self->inside_cone() = 0;
         if (distance < nearest) goto outside;
         BLOCK(0x80119C08, 3);
         if (distance >= farthest + 1) goto outside;
@@ -77,7 +82,7 @@ Answer test_cone() {
         if (s32(v0) < least_cosine) goto outside;
         BLOCK(0x80119C84, 4);
         v0 = 1;
-        self->byte_01() = v0;
+        self->inside_cone() = v0;
         CALL(resident_80077EBC(self), 0x80119C94, 2);
         v0 = 1;
         goto back;

@@ -10,6 +10,8 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
                 byte_BF = self.u8(0xBF), flag_29 = self.u8(0x29), half_40 = self.u16(0x40),
                 scratch_1F80017C = mem.u16(0x1F80017C), sub_state_05 = self.u8(5), sub_state_06 = self.u8(6);
+constexpr Record linked_record = record(1);  // the record that +0xC0 points to
+constexpr Place tail_flag = self.u8(1);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
                        {mem.u32(0x80109EB8), {0x8011E264, 0x8011E2B0, 0x8011E2CC, 0x8011E300, 0x8011E3F4}}};
@@ -22,7 +24,11 @@ TEST(VariantActor, IsSetUpFromItsTables) {
     play({"stage-b-13",
           variant_actor,
           {self},
-          {tables, position(self, 100, 200, 300), {self.u32(0xC0), part}, {part.u32(0x40), 5}, {self.u16(0x56), 77}}},
+          {tables,
+           position(self, 100, 200, 300),
+           {self.u32(0xC0), linked_record},
+           {linked_record.u32(0x40), 5},
+           {self.u16(0x56), 77}}},
          {
              {"variant 0, without an entry",
               {{flag_29, 1}, {turning_offset, 4}, {byte_BF, 1}},
@@ -34,7 +40,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
                     {turning_offset, 0},
                     {self.u16(0x5A), 77},
                     {byte_BF, 0},
-                    {part.u32(0x40), 0},
+                    {linked_record.u32(0x40), 0},
                     {self.u16(0x7E), 200}})},
              {"variant 2, from its record",
               variant_2,
@@ -44,7 +50,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
                {self.u8(0x2A), 9},
                {self.u8(0x5F), 1},
                {self.s16(0x60), {50, -20, 40}},
-               {sizes, {40, 81, -1, -3}}}},
+               {self.s16(0x80), {40, 81, -1, -3}}}},
              {.name = "a variant record with only a z",
               .given = {variant_2, {mem.s16(0x8014139C), {0, 0, 290}}},
               .holds = {self.s16(0x60), {0, 0, 30}}},
@@ -70,7 +76,7 @@ TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
     play({"stage-b-13", variant_actor, {self}, {{variant, {5, 1}}, {flag_29, 1}}},
          {
              {"0x800BF816 clear",
-              {run_gate, 1},
+              {tail_flag, 1},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only({flag_29, 0})},
@@ -126,7 +132,7 @@ TEST(VariantActor, Variants0To2RunTheirSteps) {
 
 TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
     play_step(3, 0x8011E59C,
-              {{"waiting", {run_gate, 1}, {}, {}, only({run_gate, 0})},
+              {{"waiting", {tail_flag, 1}, {}, {}, only({tail_flag, 0})},
                {"the effect is due",
                 {progress_800BF917, 1},
                 {},

@@ -5,28 +5,32 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address test_cone = 0x80119B64, resident_80077FB0 = 0x80077FB0, resident_80077EBC = 0x80077EBC;
-constexpr Place byte_1 = self.u8(1), actor_x = self.u16(0x2E), actor_y = self.u16(0x32), actor_z = self.u16(0x36),
+constexpr Place inside_cone = self.u8(1), actor_x = self.u16(0x2E), actor_y = self.u16(0x32), actor_z = self.u16(0x36),
                 apex_x = mem.u16(0x1F8000D2), apex_y = mem.u16(0x1F8000D6), apex_z = mem.u16(0x1F8000DA),
                 axis_x = mem.s16(0x1F8000E8), axis_y = mem.s16(0x1F8000EA), axis_z = mem.s16(0x1F8000EC);
 
 /// An actor 8000 along the axis from an apex at (100, 200, 300): inside for every distance that the bounds let by.
 const Values far_along{{apex_x, 100},   {apex_y, 200},  {apex_z, 300},  {axis_x, 4096},
-                       {actor_x, 8100}, {actor_y, 200}, {actor_z, 300}, {byte_1, 1}};
+                       {actor_x, 8100}, {actor_y, 200}, {actor_z, 300}, {inside_cone, 1}};
 
 Row inside(const char* name, s32 distance) {
     return {name,
             {},
             {resident_80077FB0, distance},
             {{resident_80077FB0, 64000000, 64000000}, {resident_80077EBC, self}},
-            only({byte_1, 1}),
+            only({inside_cone, 1}),
             1,
-            {{byte_1, 0}, {byte_1, 1}}};
+            {{inside_cone, 0}, {inside_cone, 1}}};
 }
 
 Row outside(const char* name, s32 distance) {
-    return {
-        name, {},           {resident_80077FB0, distance}, {{resident_80077FB0, 64000000, 64000000}}, only({byte_1, 0}),
-        0,    {{byte_1, 0}}};
+    return {name,
+            {},
+            {resident_80077FB0, distance},
+            {{resident_80077FB0, 64000000, 64000000}},
+            only({inside_cone, 0}),
+            0,
+            {{inside_cone, 0}}};
 }
 
 const Rows distances{
@@ -44,15 +48,15 @@ TEST(ConeTest, DifferencesAreCutToSignedHalves) {
            {{apex_x, 0xFFF0}, {apex_y, 10}, {actor_x, 0x10}, {actor_y, 7}, {actor_z, 0x9000}},
            {},
            {{resident_80077FB0, 1024 + 9 + 28672 * 28672, 1024}},
-           only({byte_1, 0}),
+           only({inside_cone, 0}),
            0}});
 }
 
 /// An apex at 0 and a distance of 1000, so the actor's offsets are the differences.
 Row angle(const char* name, s16 dx, s16 dy, s16 dz, bool passes) {
     const Values offsets{{actor_x, dx}, {actor_y, dy}, {actor_z, dz}};
-    if (passes) return {name, offsets, {}, {resident_80077FB0, {resident_80077EBC, self}}, only({byte_1, 1}), 1};
-    return {name, offsets, {}, {resident_80077FB0}, only({byte_1, 0}), 0};
+    if (passes) return {name, offsets, {}, {resident_80077FB0, {resident_80077EBC, self}}, only({inside_cone, 1}), 1};
+    return {name, offsets, {}, {resident_80077FB0}, only({inside_cone, 0}), 0};
 }
 
 TEST(ConeTest, AngleBound) {
