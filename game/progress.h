@@ -324,8 +324,7 @@ inline constexpr Cell<u8> progress_800BF8B6{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry;
 /// the heading-swing and child list actors test it for 255 too.
 inline constexpr Cell<u8> progress_800BF8B8{0x800BF8B8};
-inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_255, the strip actor only turns
-inline constexpr Cell<u8> progress_800BF8B9{0x800BF8B9};     // where its role is not known
+inline constexpr Cell<u8> progress_800BF8B9{0x800BF8B9};  // where its role is not known
 /// Stage D's kind-1 phase routine compares these two with 255 in its first selection branch, and progress_800BF902,
 /// progress_800BFB2B and progress_800BF9EA in its second.
 inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800BF8BB};

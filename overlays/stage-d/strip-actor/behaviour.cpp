@@ -6,7 +6,7 @@ namespace stage_d::strip_actor {
 namespace {
 
 /// Its sub-states in the run state; the word table at 0x80109EC4 leads to each one's step.
-enum Phase : u8 { deciding = 0, waiting = 1, turning = 2, after_turning = 3, trigger_sequence = 4 };
+enum SubState : u8 { deciding = 0, waiting = 1, turning = 2, sub_state_3 = 3, trigger_sequence = 4 };
 
 /// The block that the adopted record's word +0x38 points at: one of eight positions in the low three bits of its
 /// half +0x02.
@@ -20,11 +20,11 @@ struct StripPart : Part {
     FIELD(u32, word_0C, 0x0C)
 };
 
-constexpr Table<u32> phase_steps{0x80109EC4};
+constexpr Table<u32> sub_state_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
-constexpr u8 flags_0B_value = 3, armed = 1, trigger_flag = 2;
+constexpr u8 flags_0B_value = 3, armed = 1, trigger_sequence_started = 2;
 constexpr s32 model_11 = 11, model_78 = 78, supply_a1 = 36;
-constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
+constexpr u8 wait_ends_at = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_04 = 4, main_actor_trigger_05 = 33;
 constexpr s32 code_207 = 207, code_2 = 2, value_4 = 4;
 constexpr s32 value_26 = 26, value_27 = 27, value_142 = 142, value_10 = 10;
@@ -73,14 +73,14 @@ Answer turning_sequence() {
         goto advance;
 
     follow:
-        // The angle follows the record on every call until the sequence may end.
+        // The angle is copied on every call until byte 0x800BF9DD is 15.
         BLOCK(0x801368C0, 4);
         adopted = self->adopted();
-        if (adopted == 0) goto turned;
+        if (adopted == 0) goto test_for_15;
         BLOCK(0x801368D0, 13);
         self->part(1)->angle_08() = (Ptr<PositionBlock> { u32(adopted->record_38()) } -> position() << 9) & 0xFFF;
         self->part(2)->angle_08() = self->part(1)->angle_08();
-    turned:
+    test_for_15:
         JOIN(0x80136904, 5);
         if (progress_800BF9DD != turned_at) goto back;
         BLOCK(0x80136918, 2);
@@ -105,7 +105,7 @@ Answer turning_sequence() {
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<StripActor> self{s2};
-    constexpr Int state{v1}, expected{v0}, index{s3}, link{s0}, one{s0};
+    constexpr Int state{v1}, sub_state{v1}, step{v1}, expected{v0}, index{s3}, link{s0}, one{s0};
     constexpr Ref<PartDescription> layout{s1};
     constexpr Ref<Part> part{v0};
     constexpr Ref<Actor> supplied{v0};
@@ -142,7 +142,7 @@ Answer behave() {
         v0 = self->part_count();
         self->flags_0D() = 0;
         self->main_state() = v1 + 1;
-        if (v0 == 0) goto looks;
+        if (v0 == 0) goto strip_fields;
         BLOCK(0x801369FC, 3);
         index = 0;
         layout = strip_layout.address;
@@ -165,7 +165,7 @@ Answer behave() {
         layout = word(layout) + PartDescription::size;
         link = link + 4;
         if (s32(index) < s32(self->part_count())) goto next_part;
-    looks:
+    strip_fields:
         // What the strip is drawn with.
         BLOCK(0x80136A94, 17);
         self->texture_page() = strip_page;
@@ -183,22 +183,22 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x80136AE8, 3);
         if (v0 == 0) goto back;
         BLOCK(0x80136AF4, 5);
-        state = self->state();
-        if (u32(state) > trigger_sequence) goto step_done;
+        sub_state = self->state();
+        if (u32(sub_state) > trigger_sequence) goto common_end;
         BLOCK(0x80136B08, 6);
-        JUMP(phase_steps[state])
+        JUMP(sub_state_steps[sub_state])
         CASE(0x80136B20, 5) {
-            if (strip_actor_progress != progress_255) goto to_turning;
+            if (progress_800BF8B9 != progress_255) goto to_turning;
             BLOCK(0x80136B34, 5);
             if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);
             CALL(resident_80051B04(self->part(0), value_12, model_11), 0x80136B54, 3);
             v0 = waiting;
-            goto to_phase;
+            goto to_sub_state;
         arm_test:
             BLOCK(0x80136B60, 5);
             v0 = progress_800BFA4B & 1;
-            if (v0 != 0) goto to_phase;
+            if (v0 != 0) goto to_sub_state;
             BLOCK(0x80136B74, 12);
             self->flags() = armed;
             self->half_80() = armed_80;
@@ -207,56 +207,56 @@ Answer behave() {
             self->half_86() = armed_86;
             CALL(resident_80051B04(self->part(0), value_12, model_11), 0x80136BA4, 4);
             v0 = trigger_sequence;
-            goto to_phase;
+            goto to_sub_state;
         to_turning:
             BLOCK(0x80136BB4, 1);
             v0 = turning;
-        to_phase:
+        to_sub_state:
             JOIN(0x80136BB8, 2);
             self->state() = v0;
-            goto step_done;
+            goto common_end;
         }
         CASE(0x80136BC0, 5) {
-            if (progress_800BF9DD != turning_from) goto step_done;
+            if (progress_800BF9DD != wait_ends_at) goto common_end;
             BLOCK(0x80136BD4, 5);
             self->state() = self->state() + 1;
-            goto step_done;
+            goto common_end;
         }
         CASE(0x80136BE8, 2) {
             CALL(run_turning_sequence(self), 0x80136BF0, 2);
-            goto step_done;
+            goto common_end;
         }
         CASE(0x80136BF8, 6) {
             one = 1;
-            state = self->sub_state();
-            if (state == one) goto trigger_step_1;
+            step = self->sub_state();
+            if (step == one) goto trigger_step_1;
             BLOCK(0x80136C10, 3);
-            if (s32(state) < 2) goto wait_for_trigger;
+            if (s32(step) < 2) goto wait_for_trigger;
             BLOCK(0x80136C1C, 3);
             expected = 2;
-            if (state == expected) goto place_record;
+            if (step == expected) goto place_record;
             BLOCK(0x80136C28, 3);
             expected = 3;
-            if (state == expected) goto close_trigger_sequence;
+            if (step == expected) goto close_trigger_sequence;
             BLOCK(0x80136C34, 2);
-            goto step_done;
+            goto common_end;
 
         wait_for_trigger:
             BLOCK(0x80136C3C, 4);
-            if (self->trigger() != proceed_flags) goto step_done;
+            if (self->trigger() != proceed_flags) goto common_end;
             BLOCK(0x80136C4C, 14);
             main_actor->main_state() = main_actor_trigger_04;
             main_actor->state() = main_actor_trigger_05;
             main_actor->sub_state() = 0;
             main_actor->byte_61() = 0;
-            self->flags() = trigger_flag;
-            self->sub_state() = state + 1;
+            self->flags() = trigger_sequence_started;
+            self->sub_state() = step + 1;
             CALL(resident_80042354(1, 1), 0x80136C84, 2);
-            goto step_done;
+            goto common_end;
 
         trigger_step_1:
             BLOCK(0x80136C8C, 5);
-            if (progress_800BF80E == 0) goto step_done;
+            if (progress_800BF80E == 0) goto common_end;
             BLOCK(0x80136CA0, 4);
             a1 = code_207;
             goto call_800440E4;
@@ -264,11 +264,11 @@ Answer behave() {
         place_record:
             // The record goes to the main actor's position; an answer of 0 is tried again on the next call.
             BLOCK(0x80136CB0, 5);
-            if (progress_800BF80E == 0) goto step_done;
+            if (progress_800BF80E == 0) goto common_end;
             BLOCK(0x80136CC4, 3);
             CALL(resident_8006FF10(self, supply_a1), 0x80136CD0, 4);
             progress_800BF844 = supplied;
-            if (supplied == 0) goto step_done;
+            if (supplied == 0) goto common_end;
             BLOCK(0x80136CE0, 10);
             supplied->fine_x() = main_actor->fine_x();
             supplied->fine_y() = main_actor->fine_y();
@@ -280,11 +280,11 @@ Answer behave() {
             JOIN(0x80136D24, 3);
             CALL(resident_800440E4(main_actor, a1, value_4), 0x80136D30, 5);
             self->sub_state() = self->sub_state() + 1;
-            goto step_done;
+            goto common_end;
 
         close_trigger_sequence:
             BLOCK(0x80136D44, 5);
-            if (progress_800BF822 & 1) goto step_done;
+            if (progress_800BF822 & 1) goto common_end;
             BLOCK(0x80136D58, 2);
             CALL(resident_80042310(), 0x80136D60, 2);
             self->sub_state() = 0;
@@ -293,7 +293,7 @@ Answer behave() {
         ALSO(0x80136D68);
         END_JUMP
 
-    step_done:
+    common_end:
         JOIN(0x80136D68, 2);
         CALL(resident_800517F8(self), 0x80136D70, 2);
         self->trigger() = 0;

@@ -1,4 +1,4 @@
-// The strip actor's drawing: a flat textured band in the plane x = 0 at the point 46 along z from its part 2, drawn
+// The strip actor's drawing: a flat textured band in the plane x = 0 at the point 46 along z from its part 2, segment
 // as packets of 120 units and a last, shorter one for the rest.
 #include "game/packets.h"
 #include "game/scratchpad.h"
@@ -17,8 +17,8 @@ Answer draw_strip() {
     constexpr Frame frame{112, 88, s0, s1, s2, s3, ra};
     constexpr Ref<StripActor> self{a0};
     constexpr LocalRecord<FlatTexturedQuadPacket> packet{0x10};
-    constexpr LocalArray<ShortVector> corner{0x38};
-    constexpr Int length{a1}, width{v1}, half{v0}, drawn{s0}, step{s1}, packets{s2}, rest{s3};
+    constexpr LocalArray<ShortVector> vertex_block{0x38};
+    constexpr Int length{a1}, width{v1}, half{v0}, segment{s0}, step{s1}, whole_segments{s2}, rest{s3};
 
     ROUTINE(0x801365C4, 60) {
         frame.open();
@@ -28,43 +28,43 @@ Answer draw_strip() {
         length = s16(length);
         step = packet_length;
         divide(length, packet_length);
-        packets = quotient();
+        whole_segments = quotient();
         rest = high_word();
         packet->vertex(0)->palette() = self->colour_lookup();
-        corner[0]->y() = length;
-        corner[1]->y() = length;
+        vertex_block[0]->y() = length;
+        vertex_block[1]->y() = length;
         packet->red() = strip_colour;
         packet->green() = strip_colour;
         packet->blue() = strip_colour;
         half = s16(width);
         half = s32(half + (u32(half) >> 31)) >> 1;
-        corner[0]->x() = 0;
-        corner[1]->x() = 0;
-        corner[2]->x() = 0;
-        corner[3]->x() = 0;
-        corner[2]->y() = length - packet_length;
-        corner[3]->y() = length - packet_length;
-        corner[0]->z() = -half;
-        corner[2]->z() = -half;
-        corner[1]->z() = half;
-        corner[3]->z() = half;
+        vertex_block[0]->x() = 0;
+        vertex_block[1]->x() = 0;
+        vertex_block[2]->x() = 0;
+        vertex_block[3]->x() = 0;
+        vertex_block[2]->y() = length - packet_length;
+        vertex_block[3]->y() = length - packet_length;
+        vertex_block[0]->z() = -half;
+        vertex_block[2]->z() = -half;
+        vertex_block[1]->z() = half;
+        vertex_block[3]->z() = half;
         packet->vertex(0)->uv() = self->corner_texel(0);
         packet->vertex(1)->uv() = self->corner_texel(1);
         packet->vertex(2)->uv() = self->corner_texel(2);
         packet->vertex(3)->uv() = self->corner_texel(3);
-        drawn = 0;
-        if (s32(packets) <= 0) goto last_packet;
+        segment = 0;
+        if (s32(whole_segments) <= 0) goto last_packet;
     next_packet:
         BLOCK(0x801366B4, 5);
         CALL(draw_template_quad(sp + 0x10, sp + 0x38, 32), 0x801366C8, 15);
-        for (int i = 0; i < corner_count; ++i) corner[i]->y() = corner[i]->y() - step;
-        drawn = drawn + 1;
-        if (s32(drawn) < s32(packets)) goto next_packet;
+        for (int i = 0; i < corner_count; ++i) vertex_block[i]->y() = vertex_block[i]->y() - step;
+        segment = segment + 1;
+        if (s32(segment) < s32(whole_segments)) goto next_packet;
     last_packet:
         // The rest of the length, down to y = 0: a packet with both rows at 0 when nothing is left.
         BLOCK(0x80136704, 10);
-        corner[2]->y() = corner[0]->y() - rest;
-        corner[3]->y() = corner[1]->y() - rest;
+        vertex_block[2]->y() = vertex_block[0]->y() - rest;
+        vertex_block[3]->y() = vertex_block[1]->y() - rest;
         CALL(draw_template_quad(sp + 0x10, sp + 0x38, 32), 0x8013672C, 7);
         return frame.ret();
     }
@@ -80,7 +80,7 @@ Answer draw() {
         frame.open();
         self = a0;
         CALL(resident_8003CCA4(self), 0x80136764, 19);
-        transform = scratch_1F8000F8.address;  // the part's own; the drawing's is composed in work_matrix
+        transform = scratch_1F8000F8.address;  // set up outside; the drawing's translation is composed in work_matrix
         scratch_1F8000C0->x() = self->part(strip_part)->x();
         scratch_1F8000C0->y() = self->part(strip_part)->y();
         scratch_1F8000C0->z() = self->part(strip_part)->z() + origin_z_offset;

@@ -8,6 +8,7 @@ namespace {
 constexpr Routine swing_behaviour{0x80132020};
 constexpr s32 set_up_a1 = 12, set_up_a2 = 37;
 constexpr u16 raise = 128;
+constexpr u8 run_gate_open = 2;  // of progress_800BF89C: the run gate opens whatever the main actor's +0x2A holds
 // The main actor's byte +0x2A value that closes the gate is 1, the constant that s1 keeps.
 
 void set_swing_limits(Ptr<SwingActor> self) {
@@ -35,9 +36,9 @@ Answer behave() {
         goto back;
     later_states:
         BLOCK(0x8013243C, 3);
-        if (state == Life::state_2) goto back;
+        if (state == Life::idle) goto back;
         BLOCK(0x80132448, 2);
-        if (state == Life::ending) goto state_3;
+        if (state == Life::ending) goto common_step;
         BLOCK(0x80132450, 2);
         goto back;
 
@@ -62,7 +63,7 @@ Answer behave() {
 
     run:
         BLOCK(0x801324E0, 5);
-        if (progress_800BF89C == to_result_wait) goto step;
+        if (progress_800BF89C == run_gate_open) goto step;
         BLOCK(0x801324F4, 4);
         if (main_actor->mode_byte_2A() == one) goto done;
     step:
@@ -77,7 +78,7 @@ Answer behave() {
         self->push_request() = 0;
         goto back;
 
-    state_3:
+    common_step:
         BLOCK(0x8013252C, 2);
         CALL(resident_8007A624(self), 0x80132534);
     back:

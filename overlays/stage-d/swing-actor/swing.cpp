@@ -6,13 +6,13 @@
 namespace stage_d::swing_actor {
 namespace {
 
-enum SwingState : u8 { idle, attached_mode, free_swing, push_mode };
+enum SwingState : u8 { idle_sway, attached_mode, free_swing, push_mode };
 enum SwayStep : u8 { sway_start, sway, pause };
-enum PushStep : u8 { push_start, pushing, launch };
+enum PushStep : u8 { push_start, push_calls, launch };
 
 constexpr Routine pendulum_step{0x80131F34};
-constexpr s32 turn_a1 = 26, sway_phase_step = 64, push_calls = 4, push_swing = 256, launch_speed = 64;
-constexpr u8 moving_level = 3;
+constexpr s32 turn_a1 = 26, start_phase_step = 64, push_call_count = 4, push_angle_step = 256, launch_speed = 64;
+constexpr u8 vertical_motion_level = 3;
 
 Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -30,7 +30,7 @@ Answer swing_behaviour() {
         BLOCK(0x80132044, 3);
         if (s32(state) >= 2) goto later_states;
         BLOCK(0x80132050, 2);
-        if (state == idle) goto sway_state;
+        if (state == idle_sway) goto sway_state;
         BLOCK(0x80132058, 2);
         goto back;
     later_states:
@@ -69,17 +69,17 @@ Answer swing_behaviour() {
         BLOCK(0x801320EC, 2);
         self->step() = sway;
         JOIN(0x801320F4, 3);
-        self->sway_step() = sway_phase_step;
+        self->sway_phase_step() = start_phase_step;
         self->sway_phase() = 0;
     swaying:
         JOIN(0x80132100, 3);
         CALL(resident_cos(self->sway_phase()), 0x8013210C, 8);
         self->swinging()->swing_angle() = s32(v0) >> 6;
-        v0 = 3 * self->sway_step();
+        v0 = 3 * self->sway_phase_step();
         goto add_phase;
     pausing:
         BLOCK(0x8013212C, 3);
-        v0 = 8 * self->sway_step();
+        v0 = 8 * self->sway_phase_step();
     add_phase:
         JOIN(0x80132138, 3);
         self->sway_phase() = (u16(self->sway_phase()) + v0) & 0xFFF;
@@ -145,7 +145,7 @@ Answer swing_behaviour() {
         self->swinging()->swing_angle() = 0 - u16(main->half_58());
     level_test:
         JOIN(0x80132228, 5);
-        if (main_read->level_168() < moving_level) goto no_vertical_motion;
+        if (main_read->level_168() < vertical_motion_level) goto no_vertical_motion;
         BLOCK(0x8013223C, 4);
         if (main_read->side() != 0) goto y_decreasing;
         BLOCK(0x8013224C, 12);
@@ -185,7 +185,7 @@ Answer swing_behaviour() {
         CALL(pendulum_step(self), 0x801322E4, 2);
         if (v0 == 0) goto back;
         BLOCK(0x801322EC, 3);
-        self->sub_state() = idle;
+        self->sub_state() = idle_sway;
         self->step() = 0;
         goto back;
 
@@ -193,7 +193,7 @@ Answer swing_behaviour() {
         BLOCK(0x801322F8, 4);
         step = self->step();
         done = 0;
-        if (step == pushing) goto push_on;
+        if (step == push_calls) goto push_on;
         BLOCK(0x80132308, 2);
         if (s32(step) >= 2) goto later_push;
         BLOCK(0x80132310, 2);
@@ -205,9 +205,9 @@ Answer swing_behaviour() {
         goto done_test;
     start_push:
         BLOCK(0x80132328, 2);
-        self->step() = pushing;
+        self->step() = push_calls;
         JOIN(0x80132330, 4);
-        self->push_count() = push_calls;
+        self->push_counter() = push_call_count;
         goto done_test;
     push_on:
         BLOCK(0x80132340, 4);
@@ -215,19 +215,19 @@ Answer swing_behaviour() {
         BLOCK(0x80132350, 5);
         {
             const Ptr<Swinging> swinging = self->swinging();
-            swinging->swing_angle() = u16(swinging->swing_angle()) - push_swing;
+            swinging->swing_angle() = u16(swinging->swing_angle()) - push_angle_step;
         }
         goto count;
     angle_plus:
         BLOCK(0x80132364, 5);
         {
             const Ptr<Swinging> swinging = self->swinging();
-            swinging->swing_angle() = u16(swinging->swing_angle()) + push_swing;
+            swinging->swing_angle() = u16(swinging->swing_angle()) + push_angle_step;
         }
     count:
         JOIN(0x80132378, 8);
-        v0 = self->push_count() - 1;
-        self->push_count() = v0;
+        v0 = self->push_counter() - 1;
+        self->push_counter() = v0;
         if (u16(v0) != 0) goto done_test;
         BLOCK(0x80132398, 5);
         self->step() = self->step() + 1;

@@ -13,11 +13,11 @@ struct Swinging : Record {
 
 struct SwingActor : Actor {
     FIELD(Ptr<Actor>, companion_record, 0x10)  // a companion and its asker point at each other through +0x10
-    FIELD(u16, push_count, 0x40)
+    FIELD(u16, push_counter, 0x40)
     FIELD(s16, swing_speed, 0x44)
     FIELD(u8, push_direction, 0x46)  // 0 or not 0
     FIELD(u16, sway_phase, 0x4C)
-    FIELD(s16, sway_step, 0x52)
+    FIELD(s16, sway_phase_step, 0x52)
     FIELD(u8, attach_flag, 0x29)
     FIELD(u8, push_request, 0x2B)
     FIELD(s16, vertical_step, 0x50)   // of the attached swing, times 256 on the 16.16 y

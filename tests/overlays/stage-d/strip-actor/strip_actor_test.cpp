@@ -3,11 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), adopted = record(5), position = record(6), supplied = record(7),
+constexpr Record self = record(0), adopted = record(5), position_block = record(6), supplied = record(7),
                  main_actor{0x800E7E80};
 constexpr Record part0 = record(10), part1 = record(11), part2 = record(12), part3 = record(13);
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
-                progress = mem.u8(0x800BF9DD), progress_800BF80E = mem.u8(0x800BF80E), bits_4B = mem.u8(0x800BFA4B);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
+                progress_9DD = mem.u8(0x800BF9DD), progress_800BF80E = mem.u8(0x800BF80E),
+                progress_A4B = mem.u8(0x800BFA4B);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   turning_sequence = 0x8013681C, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
@@ -24,7 +25,7 @@ TEST(StripActor, SetsUp) {
           {self},
           layout + Values{{mem.s16(0x800ED098), 4}, {trigger, 3}, fill(part0, 0x10, 0xEE)}},
          {
-             {"four parts and the strip's looks",
+             {"four parts and the strip's fields",
               {},
               {resident_8007AAE8, {part0, part1, part2, part3}},
               {resident_8007AAE8,
@@ -35,7 +36,7 @@ TEST(StripActor, SetsUp) {
                resident_80051B04,
                resident_8007AAE8,
                {resident_80051B04, part3, 12, 43}},
-              {{life, 1},
+              {{main_state, 1},
                {self.u8(8), {4, 4}},
                {self.u8(0xB), 3},
                {parts},
@@ -48,16 +49,16 @@ TEST(StripActor, SetsUp) {
               .answers = {resident_8007AAE8, {part0, part1, part2, part3}},
               .accesses = {etc, store(part0.u32(0xC)), load(mem.s16(0x8014A7EC)), load(self.u32(0xC0)),
                            resident_80051B04, etc}},
-             {"too few records", {mem.s16(0x800ED098), 3}, {}, {}, only({life, 3})},
-             {"state 3 only steps the actor", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"nothing in state 2", {life, 2}, {}, {}, only()},
+             {"too few records", {mem.s16(0x800ED098), 3}, {}, {}, only({main_state, 3})},
+             {"state 3 only calls resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"nothing in state 2", {main_state, 2}, {}, {}, only()},
          });
 }
 
 TEST(StripActor, RunsItsSteps) {
     const Values running =
         parts
-        + Values{{life, 1},
+        + Values{{main_state, 1},
                  {trigger, 3},
                  {mem.u8(0x800BF8B9), 255},
                  {mem.u8(0x800BF937), 1},
@@ -70,46 +71,54 @@ TEST(StripActor, RunsItsSteps) {
               {mem.u8(0x800BF8B9), 254},
               {resident_8007778C, 1},
               {resident_8007778C, ending},
-              only({{phase, 2}, {trigger, 0}})},
+              only({{sub_state, 2}, {trigger, 0}})},
              {"waits with a new model",
               {mem.u8(0x800BF937), 0},
               {resident_8007778C, 1},
               {resident_8007778C, {resident_80051B04, part0, 12, 11}, ending},
-              only({{phase, 1}, {trigger, 0}})},
+              only({{sub_state, 1}, {trigger, 0}})},
              {"waits once bit 0 of 0x800BFA4B is set",
-              {bits_4B, 1},
+              {progress_A4B, 1},
               {resident_8007778C, 1},
               {resident_8007778C, ending},
-              only({{phase, 1}, {trigger, 0}})},
+              only({{sub_state, 1}, {trigger, 0}})},
              {"arms its trigger sequence",
               {},
               {resident_8007778C, 1},
               {resident_8007778C, {resident_80051B04, part0, 12, 11}, ending},
-              only({{self.u8(0), 1}, {self.s16(0x80), {350, 700, 200, 400}}, {phase, 4}, {trigger, 0}})},
+              only({{self.u8(0), 1}, {self.s16(0x80), {350, 700, 200, 400}}, {sub_state, 4}, {trigger, 0}})},
              {"the wait ends at 12",
-              {{phase, 1}, {progress, 12}},
+              {{sub_state, 1}, {progress_9DD, 12}},
               {resident_8007778C, 1},
               {resident_8007778C, ending},
-              {{phase, 2}}},
+              {{sub_state, 2}}},
              {"the wait goes on",
-              {{phase, 1}, {progress, 11}},
+              {{sub_state, 1}, {progress_9DD, 11}},
               {resident_8007778C, 1},
               {resident_8007778C, ending},
-              {{phase, 1}}},
-             {"turns", {phase, 2}, {resident_8007778C, 1}, {resident_8007778C, {turning_sequence, self}, ending}, {}},
+              {{sub_state, 1}}},
+             {"turns",
+              {sub_state, 2},
+              {resident_8007778C, 1},
+              {resident_8007778C, {turning_sequence, self}, ending},
+              {}},
              {"nothing of its own in 3",
-              {phase, 3},
+              {sub_state, 3},
               {resident_8007778C, 1},
               {resident_8007778C, ending},
               only({trigger, 0})},
-             {"beyond the table", {phase, 7}, {resident_8007778C, 1}, {resident_8007778C, ending}, only({trigger, 0})},
+             {"beyond the table",
+              {sub_state, 7},
+              {resident_8007778C, 1},
+              {resident_8007778C, ending},
+              only({trigger, 0})},
          });
 }
 
 TEST(StripActor, RunsItsTriggerSequence) {
     const Values triggered = parts
-                             + Values{{life, 1},
-                                      {phase, 4},
+                             + Values{{main_state, 1},
+                                      {sub_state, 4},
                                       {mem.u32(0x80109EC4 + 16), 0x80136BF8},
                                       {progress_800BF80E, 1},
                                       {main_actor.s32(0x2C), {111, 222, 333}}};
@@ -146,7 +155,7 @@ TEST(StripActor, RunsItsTriggerSequence) {
               {resident_80051B04, part0, 12, 78},
               {resident_800440E4, main_actor, 2, 4},
               ending},
-             {{mem.u32(0x800BF844), supplied}, {supplied.s32(0x2C), {111, 222, 333}}, {bits_4B, 1}, {step, 3}}},
+             {{mem.u32(0x800BF844), supplied}, {supplied.s32(0x2C), {111, 222, 333}}, {progress_A4B, 1}, {step, 3}}},
             {"no record supplied",
              {{step, 2}, {mem.u32(0x800BF844), 9}},
              {{resident_8007778C, 1}, {resident_8006FF10, 0}},
@@ -161,14 +170,15 @@ TEST(StripActor, RunsItsTriggerSequence) {
              {step, 3},
              {resident_8007778C, 1},
              {resident_8007778C, {resident_80042310}, ending},
-             {{step, 0}, {phase, 1}}},
+             {{step, 0}, {sub_state, 1}}},
         });
     play({"stage-d-21", 0x80136C10, {}, triggered + Values{{s2, self}, {s0, 1}, {v1, 0}, {trigger, 3}}},
          {{"entered at the trigger byte test", {}, {}, {{resident_80042354, 1, 1}, ending}, {{step, 1}}}});
 }
 
 TEST(StripActor, RunsItsTurningSequence) {
-    const Values in_turning = parts + Values{{phase, 2}, {adopted.u32(0x38), position}, {position.u16(2), 13}};
+    const Values in_turning =
+        parts + Values{{sub_state, 2}, {adopted.u32(0x38), position_block}, {position_block.u16(2), 13}};
     play({"stage-d-21", 0x8013681C, {self}, in_turning},
          {
              {"starts",
@@ -176,9 +186,9 @@ TEST(StripActor, RunsItsTurningSequence) {
               {},
               {{resident_80074590, 26, 27, 0}, {resident_80051B04, part0, 12, 11}},
               only({step, 1})},
-             {"waits for 13", {{step, 1}, {progress, 12}}, {}, {}, only()},
+             {"waits for 13", {{step, 1}, {progress_9DD, 12}}, {}, {}, only()},
              {"adopts the record offered",
-              {{step, 1}, {progress, 13}, {mem.u32(0x800BF860), adopted}},
+              {{step, 1}, {progress_9DD, 13}, {mem.u32(0x800BF860), adopted}},
               {},
               {},
               only({{self.u32(0x10), adopted}, {mem.u32(0x800BF860), 0}, {step, 2}})},
@@ -188,7 +198,7 @@ TEST(StripActor, RunsItsTurningSequence) {
               {},
               only({{part1.s16(8), 2560}, {part2.s16(8), 2560}})},
              {"ends its turn at 15",
-              {{step, 2}, {progress, 15}},
+              {{step, 2}, {progress_9DD, 15}},
               {},
               {{resident_80074590, 142, 0, 10}},
               only({step, 3})},
@@ -196,7 +206,7 @@ TEST(StripActor, RunsItsTurningSequence) {
               {{step, 3}, {part3.s16(8), 99}},
               {},
               {},
-              only({{phase, 0}, {step, 0}, {part3.s16(8), 0}})},
+              only({{sub_state, 0}, {step, 0}, {part3.s16(8), 0}})},
              {"nothing beyond", {step, 4}, {}, {}, only()},
          });
 }
