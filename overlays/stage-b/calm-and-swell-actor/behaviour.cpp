@@ -6,7 +6,7 @@ namespace stage_b::calm_and_swell {
 namespace {
 
 constexpr int set_up_last_dot = 341, swell_limit = 1024, dot_step = 3;
-constexpr int calm_z_limit = -8, swell_z_limit = -40, drift_step = 8;
+constexpr int calm_half_54_limit = -8, swell_half_54_limit = -40, drift_step = 8;
 constexpr int swell_below = 24577, call_129 = 129, phase_step = 51;  // a random value below swell_below picks swell
 
 constexpr Ref<CalmAndSwellActor> self{s1};
@@ -15,8 +15,8 @@ constexpr Int random{v0};
 
 void set_up() {
     self->main_state() = Life::running;
-    self->swell_mode() = false;
-    parameters->drift_z_step() = 0;
+    self->mode_byte() = calm;
+    parameters->half_54() = 0;
     parameters->mode_timer() = 0;
     parameters->last_dot() = set_up_last_dot;
     parameters->element_level() = fixed_one;
@@ -26,34 +26,34 @@ void set_up() {
     parameters->oscillator(1)->phase() = half_turn;
 }
 
-bool step_may_change() { return (parameters->mode_timer() & 3) == 0; }
+bool every_fourth_run() { return (parameters->mode_timer() & 3) == 0; }
 
 void step_mode() {
-    if (stage_b_assets::progress_800BFE56_bit_0x10() || self->swell_mode()) {
+    if (stage_b_assets::progress_800BFE56_bit_0x10() || self->mode_byte()) {
         if (parameters->last_dot() < swell_limit) parameters->last_dot() += dot_step;
-        if (parameters->drift_z_step() > swell_z_limit && step_may_change()) --parameters->drift_z_step();
+        if (parameters->half_54() > swell_half_54_limit && every_fourth_run()) --parameters->half_54();
     } else {
         if (parameters->last_dot() > set_up_last_dot) parameters->last_dot() -= dot_step;
-        if (parameters->drift_z_step() < calm_z_limit && step_may_change()) ++parameters->drift_z_step();
+        if (parameters->half_54() < calm_half_54_limit && every_fourth_run()) ++parameters->half_54();
     }
-    const s16 z_step = parameters->drift_z_step();  // the new step is read before the drift moves
+    const s16 half_54 = parameters->half_54();  // the new value is read before the drift moves
     self->drift()->x() -= drift_step;
     self->drift()->y() += drift_step;
-    self->drift()->z() += z_step;
+    self->drift()->z() += half_54;
 }
 
-constexpr s32 mode_length(s32 sixteenth) { return sixteenth < 4 ? 150 : sixteenth < 10 ? 300 : 450; }
+constexpr s32 mode_length(s32 k) { return k < 4 ? 150 : k < 10 ? 300 : 450; }
 
 Answer choose_next_mode() {
     SECTION(0x8013ACAC) {
         BLOCK(0x8013ACAC, 2);
         CALL(resident_rand(), 0x8013ACB4, 5);
         if (random < swell_below) {
-            self->swell_mode() = true;
+            self->mode_byte() = swell;
             CALL(resident_rand(), 0x8013ACD0, 7);
             CALL(resident_80074590(call_129, (random & 15) - 7, -60), 0x8013ACEC);
         } else {
-            self->swell_mode() = false;
+            self->mode_byte() = calm;
         }
         BLOCK(0x8013ACEC, 2);
         CALL(resident_rand(), 0x8013ACF4, 10);

@@ -4,19 +4,19 @@
 namespace stage_b::calm_and_swell {
 namespace {
 
-constexpr s32 cube_side = 2048, dot_slot = 256, near_depth = 1536;
-constexpr u32 multiplier = 0x7D2B89DD, large_dot = 0x00020002, small_dot = 0x00010001;
-constexpr u32 first_buffer_end = 0x0D3E68, second_buffer_end = 0x0E7E68, room_needed = 0x8000;
+constexpr s32 cube_side = 2048, ordering_entry = 256, near_depth = 1536;
+constexpr u32 multiplier = 0x7D2B89DD, size_2x2 = 0x00020002, size_1x1 = 0x00010001;
+constexpr u32 room_limit_0 = 0x0D3E68, room_limit_1 = 0x0E7E68, room_needed = 0x8000;
 
 constexpr LocalRecord<ShortVector> corner{16};
 constexpr Local<Ptr<ParameterFields>> parameters{24};
 constexpr Int generator{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4};
 constexpr Cursor<TilePacket> packet{s3, a2, 4};
 
-/// Takes the end of the buffer first.
+/// Takes the packet-room limit first.
 bool has_room() {
-    const u32 buffer_end = frame_buffer_index ? second_buffer_end : first_buffer_end;
-    return prim_buffer_ptr < buffer_end - room_needed;
+    const u32 limit = frame_buffer_index ? room_limit_1 : room_limit_0;
+    return prim_buffer_ptr < limit - room_needed;
 }
 
 void place_cube(Ptr<CalmAndSwellActor> self) {
@@ -69,7 +69,7 @@ bool project_and_stage_next() {
     return true;
 }
 
-/// Only the column is tested.
+/// Only the screen x is tested.
 Answer draw_projected_dot() {
     SECTION(0x8013B04C) {
         BLOCK(0x8013B04C, 10);
@@ -79,9 +79,9 @@ Answer draw_projected_dot() {
         gte::store(gte::SZ3, point_depth_word);
         if (u16(packet->point()->x()) >= screen_width) return done();
         BLOCK(0x8013B094, 17);
-        packet->extent() = point_depth_word < near_depth ? large_dot : small_dot;
+        packet->extent() = point_depth_word < near_depth ? size_2x2 : size_1x1;
         packet->colour() = gpu::command(gpu::tile, gpu::grey(255));
-        emit(packet, ordering_slot(dot_slot));
+        emit(packet, ordering_slot(ordering_entry));
         return done();
     }
 }

@@ -27,7 +27,7 @@ constexpr Int answer{v0};  // 0 draws the point
 
 Answer draw_point_list() {
     constexpr Address word_table = 0x8010A3DC, list_table = 0x8010A3EC;
-    constexpr int point_count = 9, scale_factor = 3;
+    constexpr int point_count = 9, factor_3 = 3;
     constexpr LocalArray<ListPoint> points{32};
     constexpr Cursor<ListPoint> point{s0};
     constexpr Int word_index{v1};
@@ -49,8 +49,8 @@ Answer draw_point_list() {
             CALL(resident_80032EB8(0), 0x8013B29C, 2);
             if (!answer) {
                 BLOCK(0x8013B2A4, 10);
-                word_index = point->word_index();  // read before the scale is set
-                set_scale_words(scale_word_84 * scale_factor);
+                word_index = point->word_index();  // read before the words at 0x1F800084 and 0x1F800088 are set
+                set_scale_words(scale_word_84 * factor_3);
                 CALL(resident_800328EC(point_words[word_index]), 0x8013B2CC);
             }
             BLOCK(0x8013B2CC, 4);
@@ -68,7 +68,7 @@ u16 next_seed(u16 seed) {
 
 /// The fixed curve: x follows twice the angle of y, and its points spread along z.
 Answer draw_point_curve() {
-    constexpr int point_count = 64, radius = 150, centre_x = 19968, centre_y = -6078, first_seed = 5131,
+    constexpr int point_count = 64, amplitude = 150, centre_x = 19968, centre_y = -6078, first_seed = 5131,
                   z_offset = 5131;
     constexpr LocalRecord<ShortVector> curve_point{104};
     constexpr Int seed{s0}, angle{s2};
@@ -81,9 +81,9 @@ Answer draw_point_curve() {
         do {
             JOIN(0x8013B2EC, 3);
             CALL(resident_cos(2 * angle), 0x8013B2F8, 10);
-            curve_point->x() = (radius * v0 >> 12) + centre_x;
+            curve_point->x() = (amplitude * v0 >> 12) + centre_x;
             CALL(resident_sin(angle), 0x8013B320, 15);
-            curve_point->y() = (radius * v0 >> 12) + centre_y;
+            curve_point->y() = (amplitude * v0 >> 12) + centre_y;
             curve_point->z() = seed + z_offset;
             load_point(curve_point);
             CALL(resident_80032EB8(0), 0x8013B35C, 2);
@@ -104,7 +104,7 @@ Answer draw_point_curve() {
 
 /// The element level falls in a swell and rises in a calm. Answers whether the group is to be drawn.
 bool step_element_level() {
-    if (self->swell_mode()) {
+    if (self->mode_byte()) {
         if (parameters->element_level() > 0) parameters->element_level() -= 128;
         return true;
     }
@@ -179,7 +179,7 @@ Answer draw() {
     constexpr Frame frame{216, 184, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Address closing_byte_table = 0x8010A490, closing_vector_table = 0x8010A494;
     constexpr Address first_closing_data = 0x80143270, second_closing_data = 0x80143198;
-    constexpr int first_closing_zone = 2, last_closing_zone = 4;
+    constexpr int lowest_closing_value = 2, highest_closing_value = 4;
     constexpr LocalTable<u8> closing_bytes{16};
     constexpr LocalRecord<ShortVector> closing_vector{24};
 
@@ -204,7 +204,7 @@ Answer draw() {
             if (step_element_level()) RUN(0x8013B428, 0x8013B588, draw_element_group());
         }
         BLOCK(0x8013B694, 6);
-        if (is_between(current_zone, first_closing_zone, last_closing_zone)) {
+        if (is_between(current_zone, lowest_closing_value, highest_closing_value)) {
             BLOCK(0x8013B6AC, 27);
             copy_unaligned(word(closing_bytes), closing_byte_table, 4);
             copy_unaligned(word(closing_vector), closing_vector_table, ShortVector::size);

@@ -7,11 +7,11 @@
 namespace stage_b_column {
 namespace {
 
-enum Variant { type_98 = 98, type_99 };
+enum ActorType { type_98 = 98, type_99 };
 /// Which behaviour each index selects is the table's content; these are the values that the routine writes.
 enum Behaviour { behaviour_0, behaviour_1, behaviour_2, behaviour_3, behaviour_4, behaviour_5, behaviour_count };
 
-constexpr int column_parts = 2, byte_871_at_7 = 7, byte_871_at_8 = 8, bound_state = 4;
+constexpr int column_parts = 2, least_stack_count = 2, byte_871_at_7 = 7, byte_871_at_8 = 8, bound_state = 4;
 constexpr int exit_height = -11200, release_height = -9700, wait_frames = 5;
 constexpr u16 code_1031 = 0x0407;  // for 0x800BF83A
 constexpr u16 value_16 = 16;       // for substitute_input_bits
@@ -26,24 +26,24 @@ constexpr Ref<ExtendingColumn> self{s2};
 
 /// Answers whether the type test and the object stack's count let it be set up.
 Answer test_type_and_stack() {
-    constexpr Int variant{v1};
+    constexpr Int type{v1};
 
     SECTION(0x801229D8) {
         BLOCK(0x801229D8, 4);
-        variant = self->variant();
-        if (variant == type_98) {
+        type = self->actor_type();
+        if (type == type_98) {
             IF (AT(0x801229E8, 5, progress_800BF871 != byte_871_at_7)) {
                 BLOCK(0x801229FC, 2);
                 return done(false);
             }
-        } else IF (AT(0x80122A04, 2, variant == type_99), AND(0x80122A0C, 5, progress_800BF871 == byte_871_at_7)) {
-            goto absent;
+        } else IF (AT(0x80122A04, 2, type == type_99), AND(0x80122A0C, 5, progress_800BF871 == byte_871_at_7)) {
+            goto give_up;
         }
         BLOCK(0x80122A20, 7);
         self->part_count() = column_parts;
-        if (object_stack_count >= column_parts) return done(true);
+        if (object_stack_count >= least_stack_count) return done(true);
         BLOCK(0x80122A3C, 1);
-    absent:
+    give_up:
         JOIN(0x80122A40, 2);
         return done(false);
     }
@@ -51,7 +51,7 @@ Answer test_type_and_stack() {
 
 Answer build() {
     constexpr Ref<Actor> slots{s0};  // the column, moved on so that part(0) is the slot to fill
-    constexpr Cursor<PartPlacement> place{s1};
+    constexpr Cursor<PartPlacement> entry{s1};
     constexpr Ref<Part> fresh{v0};
     constexpr Int built{s3};
 
@@ -66,14 +66,14 @@ Answer build() {
         ++self->main_state();
         self->second_part_count() = self->part_count();
         BLOCK(0x80122A94, 4);
-        slots = self, place = part_set_up_table, built = 0;
+        slots = self, entry = part_set_up_table, built = 0;
         do {
             JOIN(0x80122AA4, 2);
             CALL(allocate_part_record(), 0x80122AAC, 39);
             slots->part(0) = fresh;
-            place_part(fresh, place);
+            place_part(fresh, entry);
             set_scale(fresh->scale());
-            slots += 4, ++place;
+            slots += 4, ++entry;
         } while (++built < self->part_count());
         return done();
     }
@@ -88,30 +88,30 @@ void bind_main_actor() {
     main_actor->byte_14A() = main_actor->byte_147() | 2;
     main_actor->half_152() = self->size_80() + main_actor->half_80() - 12;
     main_actor->half_156() = main_actor->y() - self->part_0()->y();
-    main_actor->held() = self;
-    main_actor->hold_mode() = 0;
+    main_actor->word_158() = self;
+    main_actor->byte_15C() = 0;
     main_actor->byte_164() = 1;
     self->contact() = 1;
 }
 
 Answer set_up_extended() {
-    constexpr Int variant{v1};
+    constexpr Int type{v1};
 
     SECTION(0x80122B98) {
         BLOCK(0x80122B98, 3);
-        CALL(resident_80051B04(self->part_0(), set_up_argument, part_0_id), 0x80122BA4, 4);
-        CALL(resident_80051B04(self->part_1(), set_up_argument, part_1_id), 0x80122BB4, 14);
+        CALL(resident_80051B04(self->part_0(), set_up_argument, extended_part_0_id), 0x80122BA4, 4);
+        CALL(resident_80051B04(self->part_1(), set_up_argument, extended_part_1_id), 0x80122BB4, 14);
         self->part_0()->scale_y() = INT16_MAX;
         set_extents(self, extended_size_80, extended_size_80, extended_size_84, extended_size_84);
         self->state() = behaviour_1;
-        self->kind() = extended_kind;
+        self->byte_02() = extended_byte_02;
         CALL(resident_80051844(self), 0x80122BEC, 4);
-        variant = self->variant();
-        if (variant == type_98) {
+        type = self->actor_type();
+        if (type == type_98) {
             BLOCK(0x80122BFC, 27);
             bind_main_actor();
             self->state() = behaviour_4;
-        } else IF (AT(0x80122C68, 2, variant == type_99), AND(0x80122C70, 4, progress_800BF871 == byte_871_at_8)) {
+        } else IF (AT(0x80122C68, 2, type == type_99), AND(0x80122C70, 4, progress_800BF871 == byte_871_at_8)) {
             BLOCK(0x80122C80, 27);
             bind_main_actor();
             self->state() = behaviour_5;
@@ -134,47 +134,47 @@ Answer set_up() {
             RUN(0x80122B98, 0x80122C80, set_up_extended());
         } else {
             BLOCK(0x80122B64, 3);
-            CALL(resident_80051B04(self->part_0(), set_up_argument, normal_form_id), 0x80122B70, 10);
+            CALL(resident_80051B04(self->part_0(), set_up_argument, normal_part_0_id), 0x80122B70, 10);
             self->part_1()->word_40() = 0;
             set_extents(self, 80, 80, 200, 200);
         }
         JOIN(0x80122CEC, 1);
-        self->opening_trigger() = false;
+        self->opening_trigger_byte() = false;
         JOIN(0x80122CF0, 2);
-        self->contact_byte() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }
 
 // ---- running ----
 
-/// Waits while the main actor is in its bound state, then counts five frames down.
+/// Waits while main actor +5 is 4, then counts five frames down.
 Answer wait_for_main_actor() {
-    enum Step { watching, counting_down };
+    enum Step { step_0, step_1 };
     constexpr u16 value_32 = 32, value_64 = 64;
     constexpr Int step{v1};
 
     SECTION(0x80122E24) {
         step = self->sub_state();
-        PASS(0x80122E24, 2, step != watching);
-        PASS(0x80122E2C, 2, step > counting_down);
+        PASS(0x80122E24, 2, step != step_0);
+        PASS(0x80122E2C, 2, step > step_1);
         SELECT(step)
-        WHEN(watching) {
+        WHEN(step_0) {
             BLOCK(0x80122E34, 7);
             substitute_input_bits = value_64;
             if (main_actor->state() == bound_state) return done();
             BLOCK(0x80122E50, 5);
-            self->timer() = wait_frames;
-            self->sub_state() = counting_down;
+            self->countdown() = wait_frames;
+            self->sub_state() = step_1;
         }
-        WHEN(counting_down) {
+        WHEN(step_1) {
             BLOCK(0x80122E64, 8);
             substitute_input_bits = value_32;
-            if (--self->timer() != 0) return done();
+            if (--self->countdown() != 0) return done();
             BLOCK(0x80122E84, 3);
             object_gate_byte = 0;
             self->state() = behaviour_1;
-            self->sub_state() = watching;
+            self->sub_state() = step_0;
         }
         return done();
     }
@@ -187,12 +187,12 @@ Answer run() {
         BLOCK(0x80122CF8, 8);
         CALL(test_height_gap(self, scratch_1F8000DC->y()), 0x80122D18, 5);
         state = self->state();
-        if (state >= behaviour_count) goto gated_call;
+        if (state >= behaviour_count) goto common_end;
         BLOCK(0x80122D2C, 7);
         JUMP(behaviour_table[state])
         CASE(0x80122D48, 2) {
             CALL(opening_sequence(self), 0x80122D50, 2);
-            goto gated_call;
+            goto common_end;
         }
         CASE(0x80122D58, 4) {
             IF (self->variant() == type_99, AND(0x80122D68, 4, self->contact())) {
@@ -207,7 +207,7 @@ Answer run() {
                 progress_839_writes(code_1031, 3);
                 CALL(resident_8005082C(0, 0, 0), 0x80122DE0, 2);
             }
-            goto gated_call;
+            goto common_end;
         }
         CASE(0x80122DE8, 6) {
             substitute_input_bits = value_16;
@@ -222,14 +222,14 @@ Answer run() {
         END_JUMP
         JOIN(0x80122E90, 11);
         place_part_1_on_top(self);
-    gated_call:
+    common_end:
         JOIN(0x80122EBC, 4);
         if (self->run_gate()) {
             BLOCK(0x80122ECC, 2);
             CALL(resident_80051844(self), 0x80122ED4);
         }
         BLOCK(0x80122ED4, 2);
-        self->contact_byte() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }

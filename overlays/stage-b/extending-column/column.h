@@ -13,15 +13,15 @@ using stage_b_assets::set_up_argument;
 struct ExtendingColumn : Actor {
     FIELD(u8, state_table_progress, 0x70)  // 1 when the table starts; the trigger steps end at 255
     // +0x80 to +0x86: the two size pairs, size_80 and size_82, size_84 and size_86
-    FIELD(u8, opening_trigger, 0xBF)  // the trigger of the opening sequence, set from outside
+    FIELD(u8, opening_trigger_byte, 0xBF)  // of the opening sequence; no routine here sets it nonzero
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
 };
 
-enum PartSetUpId { normal_form_id = 46, part_0_id = 48, part_1_id };
+enum PartSetUpId { normal_part_0_id = 46, extended_part_0_id = 48, extended_part_1_id };
 
 inline constexpr u8 extended = 0x20;  // in progress_800BF9B4
-inline constexpr int extended_kind = 1, extended_size_80 = 48, extended_size_84 = 4032;
+inline constexpr int extended_byte_02 = 1, extended_size_80 = 48, extended_size_84 = 4032;
 
 inline void place_part_1_on_top(Ptr<ExtendingColumn> self) {
     constexpr s32 factor_508 = 508;

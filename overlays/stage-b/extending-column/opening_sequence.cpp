@@ -7,8 +7,8 @@ namespace stage_b_column {
 namespace {
 
 constexpr int argument_111 = 111;  // for resident_80040C00
-constexpr int start_effect = 1293, wait_end_effect = 1294, tick_sound = 56, effect_height = 200;
-constexpr int first_wait_frames = 30, growth_frames = 64, first_scale = 128, growth_step = 256;
+constexpr int start_effect = 1293, wait_end_effect = 1294, tick_sound = 56, start_effect_y_offset = 200;
+constexpr int first_wait_countdown = 30, growth_countdown = 64, start_scale = 128, growth_step = 256;
 
 constexpr Address trigger_state_table = 0x80141464;
 constexpr Routine extension{0x8012259C};
@@ -18,25 +18,25 @@ constexpr Int finished{v0};
 
 // ---- the extension ----
 
-enum ExtensionStep { awaiting_trigger, first_wait, growth, finishing };
+enum ExtensionStep { start, first_wait, growth, finish };
 
 Answer start_extension(Ref<ExtendingColumn> self) {
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> vector{16};
 
     SECTION(0x80122600) {
         BLOCK(0x80122600, 13);
         self->step() = first_wait;
-        self->timer() = first_wait_frames;
-        spot->x() = self->x();
-        spot->y() = self->y() - effect_height;
-        spot->z() = self->z();
-        CALL(spawn_effect_at(start_effect, word(spot), effect_value), 0x80122634, 4);
-        CALL(resident_80051B04(self->part_0(), set_up_argument, part_0_id), 0x80122644, 4);
-        CALL(resident_80051B04(self->part_1(), set_up_argument, part_1_id), 0x80122654, 12);
-        self->part_0()->scale_y() = first_scale;
+        self->countdown() = first_wait_countdown;
+        vector->x() = self->x();
+        vector->y() = self->y() - start_effect_y_offset;
+        vector->z() = self->z();
+        CALL(spawn_effect_at(start_effect, word(vector), effect_value), 0x80122634, 4);
+        CALL(resident_80051B04(self->part_0(), set_up_argument, extended_part_0_id), 0x80122644, 4);
+        CALL(resident_80051B04(self->part_1(), set_up_argument, extended_part_1_id), 0x80122654, 12);
+        self->part_0()->scale_y() = start_scale;
         progress_800BF9B4 |= extended;
         self->counter() = 0;
-        self->opening_trigger() = false;
+        self->opening_trigger_byte() = false;
         return done();
     }
 }
@@ -46,12 +46,12 @@ void take_extended_sizes(Ptr<ExtendingColumn> self) {
     self->size_80() = extended_size_80;
     self->size_82() = extended_size_80;
     self->contact() = 0;
-    self->kind() = extended_kind;
+    self->byte_02() = extended_byte_02;
     self->size_84() = extended_size_84;
     self->size_86() = extended_size_84;
 }
 
-/// Answers whether it is over.
+/// Answers 1 on the call that finishes the extension, else 0.
 Answer extension_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ExtendingColumn> self{s0};
@@ -63,15 +63,15 @@ Answer extension_body() {
         step = self->step();
         RUN(0x801225C0, 0x801225E8, section::pass_short_tree_of_four(step));
         SELECT(step)
-        WHEN(awaiting_trigger) {
+        WHEN(start) {
             BLOCK(0x801225F0, 4);
-            if (self->opening_trigger()) RUN(0x80122600, 0x80122654, start_extension(self));
+            if (self->opening_trigger_byte()) RUN(0x80122600, 0x80122654, start_extension(self));
         }
         WHEN(first_wait) {
             BLOCK(0x80122684, 8);
-            if (--self->timer() == -1) {
+            if (--self->countdown() == -1) {
                 BLOCK(0x801226A4, 8);
-                self->timer() = growth_frames;
+                self->countdown() = growth_countdown;
                 ++self->step();
                 CALL(spawn_effect_at(wait_end_effect, word(self->position()), effect_value), 0x801226C4, 2);
             }
@@ -79,7 +79,7 @@ Answer extension_body() {
         }
         WHEN(growth) {
             BLOCK(0x801226CC, 8);
-            if (--self->timer() == -1) {
+            if (--self->countdown() == -1) {
                 BLOCK(0x801226EC, 2);
                 CALL(resident_80040C00(argument_111), 0x801226F4, 5);
                 ++self->step();
@@ -96,20 +96,20 @@ Answer extension_body() {
             BLOCK(0x80122740, 5);
             ++self->counter();
         }
-        WHEN(finishing) {
+        WHEN(finish) {
             BLOCK(0x80122754, 2);
             CALL(resident_80042728(), 0x8012275C, 2);
             if (finished) {
                 BLOCK(0x80122764, 11);
                 take_extended_sizes(self);
                 finished = true;
-                goto finish;
+                goto return_block;
             }
         }
         BLOCK(0x80122790, 11);
         place_part_1_on_top(self);
         finished = false;
-    finish:
+    return_block:
         JOIN(0x801227BC, 5);
         return frame.ret();
     }
@@ -122,7 +122,7 @@ constexpr Ref<ExtendingColumn> self{s1};
 /// Leaves in `finished` whether the state table has played to its end.
 Answer trigger_steps() {
     enum Step { awaiting_main_actor, starting_table, playing_table };
-    constexpr Int step{s0}, is_near{v0}, confirmed{v0};
+    constexpr Int step{s0}, in_range{v0}, confirmed{v0};
 
     SECTION(0x80122F2C) {
         step = self->step();
@@ -131,7 +131,7 @@ Answer trigger_steps() {
         WHEN(awaiting_main_actor) {
             BLOCK(0x80122F54, 7);
             CALL(range_test(main_actor, self, 2 * self->size_80() + 8), 0x80122F70, 2);
-            if (!is_near) goto unfinished;
+            if (!in_range) goto unfinished;
             BLOCK(0x80122F78, 2);
             CALL(resident_8005308C(), 0x80122F80, 2);
             if (!confirmed) goto unfinished;

@@ -6,15 +6,15 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, draw_dot_field = 0x8013AD90, draw = 0x8013B118;
 
-constexpr Place life = self.u8(4), swell_mode = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
-constexpr Place last_dot = self.s16(0x52), z_step = self.s16(0x54), element_phase = self.s16(0x56),
+constexpr Place life = self.u8(4), mode_byte = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
+constexpr Place last_dot = self.s16(0x52), half_54 = self.s16(0x54), element_phase = self.s16(0x56),
                 element_level = self.s16(0x58);
 constexpr Place main_actor_2A = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800090);
 
 const Values bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
 TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
-    const Values given = {{life, 1}, {main_actor_2A, 43}, {mode_timer, 8}, {last_dot, 500}, {z_step, -20}};
+    const Values given = {{life, 1}, {main_actor_2A, 43}, {mode_timer, 8}, {last_dot, 500}, {half_54, -20}};
     play({"stage-b-01", 0x8013AB0C, {self}, given, {math::sin, {4096, -4096}}, {math::sin}},
          {
              {"set up with main_actor +0x2A at 44",
@@ -27,22 +27,22 @@ TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
                     {self.u32(0x5C), 0x505050},
                     {self.s16(0x60), {51, 3072, 2099, 1024}}})},
              {"calm", {}, {}, {}, {{mode_timer, {7, 497, -19}}, {drift, {-8, 8, -19}}}},
-             {.name = "reads the new step before the drift",
-              .accesses = {etc, store(z_step, -19), load(z_step), load(drift), store(drift, -8), etc}},
-             {"between changes of the step", {{swell_mode, 1}, {mode_timer, 9}}, {}, {}, {mode_timer, {8, 503, -20}}},
+             {.name = "reads the new +0x54 before the drift",
+              .accesses = {etc, store(half_54, -19), load(half_54), load(drift), store(drift, -8), etc}},
+             {"between changes of +0x54", {{mode_byte, 1}, {mode_timer, 9}}, {}, {}, {mode_timer, {8, 503, -20}}},
              {"bit 0x10 of 0x800BFE56 set", bit_0x10_set, {}, {}, {last_dot, {503, -21}}},
              {"calm leaves 341", {last_dot, {341, -8}}, {}, {}, {last_dot, {341, -8}}},
-             {"swell leaves 1024", {{swell_mode, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
+             {"swell leaves 1024", {{mode_byte, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
              {"a swell",
               {mode_timer, 0},
               {resident_rand, {24576, 0x10, 3 << 10}},
               {resident_rand, resident_rand, {0x80074590, 129, -7, -60}, resident_rand},
-              {{swell_mode, 1}, {mode_timer, 150}}},
+              {{mode_byte, 1}, {mode_timer, 150}}},
              {"a calm",
-              {{mode_timer, 0}, {swell_mode, 1}},
+              {{mode_timer, 0}, {mode_byte, 1}},
               {resident_rand, {24577, 9 << 10}},
               {resident_rand, resident_rand},
-              {{swell_mode, 0}, {mode_timer, 300}}},
+              {{mode_byte, 0}, {mode_timer, 300}}},
              {"a long calm",
               {mode_timer, 0},
               {resident_rand, {24577, 10 << 10}},
@@ -81,10 +81,10 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
     play({"stage-b-01", draw_dot_field, {self}, given, {gte::rtps, xy(319, 900)}},
          {
              {"no room", {next, 0x0CBE68}, {}, {}, only()},
-             {.name = "the other buffer",
+             {.name = "the other limit",
               .given = {{next, 0x0CBE68}, {mem.u8(0x1F800135), 1}},
               .holds = {next, 0x0CBE78}},
-             {.name = "reads the buffer's end before its next packet, and the view's row before its origin",
+             {.name = "reads the limit's byte before prim_buffer_ptr, and the view's row before its origin",
               .given = {{next, 0x0CBE68}, {mem.u8(0x1F800135), 1}},
               .accesses = {etc, store(frame(72).u32(24)), load(mem.u8(0x1F800135)), load(next),
                            load(mem.s16(0x1F800104)), load(mem.s16(0x1F800106)), load(mem.s16(0x1F800108)),
@@ -110,10 +110,10 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
              {.name = "far", .given = {gte::data(19), 1536}, .holds = {buffer.u32(12), 0x00010001}},
              {.name = "off screen", .answers = {gte::rtps, xy(320, 0)}, .holds = none},
              {.name = "not projected", .answers = {gte::rtps, sets({gte::flag, 0x80000000})}, .holds = none},
-             {.name = "next one low in z", .given = second_at(0, 10000), .holds = one},
-             {.name = "next one by its y", .given = second_at(-9000, 11500), .holds = one},
-             {.name = "next one too far", .given = second_at(-9000, 11501), .holds = none},
-             {.name = "next one too low",
+             {.name = "next one at z 10000", .given = second_at(0, 10000), .holds = one},
+             {.name = "next one at y -9000, z 11500", .given = second_at(-9000, 11500), .holds = one},
+             {.name = "next one at z 11501", .given = second_at(-9000, 11501), .holds = none},
+             {.name = "next one at y -8999, z 10001",
               .given = second_at(-8999, 10001),
               .holds = {none, {staged, {number(0), number(1), number(2)}}}},
          });
@@ -134,36 +134,35 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
         return {{resident_800318A0, words({at}), points_to({pointee.u8(0), {1, 2, 3}}), rotation},
                 {resident_80027768, 0x80143B4C, 0, 0, phase}};
     };
-    play(
-        {"stage-b-01", draw, {self}, given, {resident_rand, 0x381}, {0x800329E0}},
-        {
-            {"calm at full level", {mem.u8(0x1F800207), 5}, {}, {draw_dot_field}, only()},
-            {"calm below full level",
-             {{element_level, 4095}, {element_phase, 62}},
-             {},
-             elements,
-             only({{element_level, 4299}, {element_phase, 2}, {param_word, 4299 + 0x181}})},
-            {"swell", {{swell_mode, 1}, {element_level, 100}, {element_phase, 62}}, {}, elements, {element_level, -28}},
-            {"swell at level 0",
-             {{swell_mode, 1}, {element_level, 0}, {element_phase, 62}},
-             {},
-             elements,
-             {element_level, 0}},
-            {"bit 0x10 of 0x800BFE56 set",
-             {bit_0x10_set, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {param_word, 9}},
-             {},
-             {pair_element(70, 0x18), pair_element(71, 0x18)},
-             only({{element_phase, 0x18}, {param_word, 0}})},
-            {"closing group",
-             {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
-             {},
-             {draw_dot_field,
-              {resident_800318A0, words({72}), words({0x060504}), rotation},
-              resident_rand,
-              {resident_80027768, 0x80143270, 0, -100, 0, with({param_word, 1001})},
-              resident_rand,
-              {resident_80027768, 0x80143198, 0, -100, 0, with({param_word, 2001})}}},
-        });
+    play({"stage-b-01", draw, {self}, given, {resident_rand, 0x381}, {0x800329E0}},
+         {
+             {"calm at level 4096", {mem.u8(0x1F800207), 5}, {}, {draw_dot_field}, only()},
+             {"calm at level 4095",
+              {{element_level, 4095}, {element_phase, 62}},
+              {},
+              elements,
+              only({{element_level, 4299}, {element_phase, 2}, {param_word, 4299 + 0x181}})},
+             {"swell", {{mode_byte, 1}, {element_level, 100}, {element_phase, 62}}, {}, elements, {element_level, -28}},
+             {"swell at level 0",
+              {{mode_byte, 1}, {element_level, 0}, {element_phase, 62}},
+              {},
+              elements,
+              {element_level, 0}},
+             {"bit 0x10 of 0x800BFE56 set",
+              {bit_0x10_set, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {param_word, 9}},
+              {},
+              {pair_element(70, 0x18), pair_element(71, 0x18)},
+              only({{element_phase, 0x18}, {param_word, 0}})},
+             {"closing group",
+              {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
+              {},
+              {draw_dot_field,
+               {resident_800318A0, words({72}), words({0x060504}), rotation},
+               resident_rand,
+               {resident_80027768, 0x80143270, 0, -100, 0, with({param_word, 1001})},
+               resident_rand,
+               {resident_80027768, 0x80143198, 0, -100, 0, with({param_word, 2001})}}},
+         });
 }
 
 TEST(CalmAndSwellActor, DrawsPointsOnThePointPath) {
@@ -186,7 +185,7 @@ TEST(CalmAndSwellActor, DrawsPointsOnThePointPath) {
                                  {resident_800328EC, 11,
                                   with({{word_84, {45, 45}}, {gte::data(0), xy(20118, -6153)}, {gte::vz0, 12519}})},
                                  {resident_800328EC, 10, with({gte::vz0, 12944})}}));
-    // A listed point reads its word index before it sets the scale.
+    // A listed point reads its word index before it sets the words at 0x1F800084 and 0x1F800088.
     EXPECT_THAT(machine,
                 Accessed({etc, load(frame(216).s16(38), 2), load(word_84, 5), store(word_84, 15),
                           store(mem.s32(0x1F800088), 15), load(frame(216).u32(24), 12), resident_800328EC, etc}));

@@ -4,7 +4,8 @@ namespace test::objects {
 namespace {
 
 constexpr Address extending_column = 0x8012296C, opening_sequence = 0x801227D0, extension = 0x8012259C;
-constexpr Place part_0_scale = part.u16(0x3A), part_1_y = second_part.s16(2), inner_step = self.u8(7);
+constexpr Place part_0_scale = part.u16(0x3A), part_1_y = second_part.s16(2), step_byte = self.u8(7),
+                actor_type = self.u8(3), countdown = self.s16(0x40);
 const Values built = {self.u32(0xC0), {part, second_part}};
 const Values extended_sizes = {{self.u8(2), 1}, {sizes, {48, 48, 4032, 4032}}};
 
@@ -24,7 +25,7 @@ TEST(ExtendingColumn, SetUp) {
     play({"stage-b-03",
           extending_column,
           {self},
-          {{object_stack_count, 2}, {variant, 99}},
+          {{object_stack_count, 2}, {actor_type, 99}},
           {resident_8007AAE8, {part, second_part}}},
          {
              {"normal form",
@@ -50,12 +51,12 @@ TEST(ExtendingColumn, SetUp) {
                {resident_80051844, self}},
               {extended_sizes, {part_0_scale, 0x7FFF}, {state, 1}, {main_actor_record.u8(5), 0}}},
              {.name = "extended, type 98 bound",
-              .given = {extended_bit, {variant, 98}, {progress_800BF871, 7}},
+              .given = {extended_bit, {actor_type, 98}, {progress_800BF871, 7}},
               .holds = {bound_to_column, {state, 4}}},
              {.name = "extended, type 99 bound",
               .given = {extended_bit, {progress_800BF871, 8}, {step, 1}},
               .holds = {bound_to_column, {state, {5, 0}}}},
-             {"type 98 with 0x800BF871 not at 7", {variant, 98}, {}, {}, only({life, 3})},
+             {"type 98 with 0x800BF871 not at 7", {actor_type, 98}, {}, {}, only({life, 3})},
              {"type 99 with 0x800BF871 at 7", {progress_800BF871, 7}, {}, {}, only({life, 3})},
              {"object_stack_count at 1", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
          });
@@ -70,7 +71,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
          extending_column,
          {self},
          {built,
-          {variant, {99, 1}},
+          {actor_type, {99, 1}},
           {object_gate_byte, 2},
           {part_0_scale, 0x7FFF},
           {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
@@ -99,12 +100,12 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
             {.name = "height release",
              .given = {{state, 4}, {main_y, -9701}},
              .holds = {{object_gate_byte, 0}, {state, 3}}},
-            {.name = "waits while the main actor is bound",
+            {.name = "waits while main actor +5 is 4",
              .given = {{state, 5}, {main_actor_record.u8(5), 4}},
              .holds = only({{scratch_1F800190, 64}, part_1_on_top})},
-            {.name = "main actor +5 not 4", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
+            {.name = "main actor +5 not 4", .given = {state, 5}, .holds = {{step, 1}, {countdown, 5}}},
             {.name = "counted down",
-             .given = {{state, {5, 1}}, {timer, 1}},
+             .given = {{state, {5, 1}}, {countdown, 1}},
              .holds = {{scratch_1F800190, 32}, {object_gate_byte, 0}, {state, {1, 0}}}},
         });
 }
@@ -112,7 +113,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
 TEST(ExtendingColumn, RunsItsTriggerSteps) {
     constexpr Address resident_8002300C = 0x8002300C, resident_8005308C = 0x8005308C, resident_80041098 = 0x80041098,
                       trigger_steps_routine = 0x80122F08;
-    const Values played = {{inner_step, 2}, {self.u8(0x70), 255}};
+    const Values played = {{step_byte, 2}, {self.u8(0x70), 255}};
     for (const Address routine : {opening_sequence, trigger_steps_routine})
         play({"stage-b-03", routine, {self}, {{step, 1}, {sizes, 80}}},
              {
@@ -126,13 +127,13 @@ TEST(ExtendingColumn, RunsItsTriggerSteps) {
                   {},
                   {{resident_8002300C, 1}, {resident_8005308C, 1}},
                   {resident_8002300C, resident_8005308C, {0x80042354, 1, 1}},
-                  only({inner_step, 1})},
+                  only({step_byte, 1})},
                  {"starts the state table",
-                  {inner_step, 1},
+                  {step_byte, 1},
                   {},
                   {{0x80040CDC, self, 0, 0x80141464}},
-                  only({{inner_step, 2}, {self.u8(0x70), 1}})},
-                 {"plays the table", {inner_step, 2}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
+                  only({{step_byte, 2}, {self.u8(0x70), 1}})},
+                 {"plays the table", {step_byte, 2}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
              });
     play({"stage-b-03", opening_sequence, {self}},
          {
