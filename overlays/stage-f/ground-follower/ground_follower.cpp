@@ -26,7 +26,7 @@ constexpr int effect_code = 0x2C, effect_value = -20, effect_speed = 0xC00, effe
 constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with negative flag bits
 constexpr int offset_0x78 = 0x78;
 constexpr s16 first_factor_top = 0x80, second_factor_top = 0x100;
-constexpr u8 fixed_level_mode = 8;  // in the parent's byte_16B
+constexpr u8 selects_fixed_level = 8;  // in the parent's byte_16B: the value that selects the fixed ground level
 
 constexpr Ref<GroundFollower> self{s0};
 constexpr Ref<ActorSetActor> parent{s1};
@@ -112,7 +112,7 @@ Answer follow_parent() {
         goto factors;
     fixed_level:
         BLOCK(0x8010FADC, 4);
-        if (parent->byte_16B() != fixed_level_mode) goto probed;
+        if (parent->byte_16B() != selects_fixed_level) goto probed;
         BLOCK(0x8010FAEC, 10);
         self->ground_x() = self->x();
         self->ground_z() = self->z();

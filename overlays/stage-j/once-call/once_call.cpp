@@ -30,14 +30,14 @@ Answer arm_once_call() {
 /// Makes the call unless the flag says it was made, and answers 1 after it, else the flag.
 Answer make_once_call() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int data{s0}, flag{v0}, block{v1};
+    constexpr Int upper_half{s0}, flag{v0}, block{v1};  // upper_half: 0x80120000
 
     STORES(0x80113728, 0x8011373C, 0x8011374C, 0x80113754);
     ROUTINE(0x80113724, 7) {
         frame.open(1);
-        data = once_call_block & 0xFFFF0000;
-        flag = at<u8>(data + 0x7974);
-        block = data + 0x7974;
+        upper_half = once_call_block & 0xFFFF0000;
+        flag = at<u8>(upper_half + 0x7974);
+        block = upper_half + 0x7974;
         frame.save_from(1);
         if (flag != 0) goto epilogue;
 
@@ -45,7 +45,7 @@ Answer make_once_call() {
         at<u16>(block + 4) = 0;
         CALL(resident_800310F4(once_call_argument, 0), 0x80113750, 2);  // its result is not read
         v0 = 1;
-        at<u8>(data + 0x7974) = u8(v0);
+        at<u8>(upper_half + 0x7974) = u8(v0);
 
     epilogue:
         JOIN(0x80113758, 4);

@@ -221,7 +221,7 @@ Answer drive_event_object() {
     choose:
         BLOCK(0x8010B734, 5);
         v1 = area_number.address;
-        if (progress_800BFA41 != 0) goto choose_sequence;
+        if (progress_800BFA41 != 0) goto choose_mode;
         BLOCK(0x8010B748, 19);
         self->main_state() = main_state_4;
         sub_object = self->part_1();
@@ -233,19 +233,19 @@ Answer drive_event_object() {
         spawn_point->z() = self->z() - spawn_z_offset;
         CALL(resident_8003116C(spawn_a0, word(spawn_point), spawn_a2), 0x8010B794, 3);
         spawned_object_ptr_a = v0;
-        goto started;
-    choose_sequence:
+        goto chosen;
+    choose_mode:
         BLOCK(0x8010B7A0, 5);
         if ((progress_800BFA3D & five_bits) != five_bits) goto mode_0;
         BLOCK(0x8010B7B4, 8);
         sub_object = self->part_1();
         start_mode(self, moving_mode);
         set_sub_objects_0A(sub_object);
-        goto started;
+        goto chosen;
     mode_0:
         BLOCK(0x8010B7D4, 3);
         start_mode(self, waiting_mode);
-    started:
+    chosen:
         JOIN(0x8010B7E0, 2);
         self->phase() = 0;
         goto finish;

@@ -1,6 +1,6 @@
-// The steps of stage Q's event, reached through tables in overlay data or from the resident program with the acting
+// The steps of stage Q's event, reached through tables in overlay data or from the resident program with the step
 // record in a0. Each answers 1 once its step is done and 0 to be called again next frame; a step of several frames
-// keeps its phase in step_byte and counts frames in timer. They write a point and halves near the end of the main
+// keeps its phase in phase_byte and counts frames in countdown. They write a point and halves near the end of the main
 // actor, raise and replace the records that the steps spawn and set their byte +4, and lower and raise the +0x0A
 // halves of two linked records until the first one's is 0.
 #include "game/camera.h"
@@ -16,7 +16,7 @@ using namespace stage_objects;
 /// 0x801003F8.
 constexpr s16 event_value_1F6 = 128, event_value_1F8 = 1024;
 
-/// The records that the steps spawn at the acting record, replacing one another in spawned_object_ptr_b.
+/// The records that the steps spawn at the step record, replacing one another in spawned_object_ptr_b.
 constexpr s32 spawn_a0_2560 = 2560, spawn_a0_2561 = 2561;
 
 /// The game writes through the spawn words untested; after a failed spawn they hold 0, and its writes would land in
@@ -25,8 +25,8 @@ bool spawned(Ptr<EffectActor> record) { return word(record) != 0; }
 
 /// One frame of the step's countdown, left in `left`: true in the frame in which it runs below 0.
 bool count_down(Ptr<Actor> self, Int left) {
-    left = u16(self->timer()) - 1;
-    self->timer() = left;
+    left = u16(self->countdown()) - 1;
+    self->countdown() = left;
     return s16(left) == -1;
 }
 
@@ -45,7 +45,7 @@ Answer write_point_then_await_1EE() {
     ROUTINE(0x8010B8B4, 8) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         answer = 1;
         if (phase == writing) goto write_point;
         BLOCK(0x8010B8D4, 2);
@@ -54,7 +54,7 @@ Answer write_point_then_await_1EE() {
         goto not_done;
     write_point:
         BLOCK(0x8010B8E4, 3);
-        self->step_byte() = awaiting_1EE;
+        self->phase_byte() = awaiting_1EE;
         CALL(resident_8006E1C0(a0_1), 0x8010B8F0, 23);
         writes_base = record_800E8008;
         writes_base->half_6E() = event_value_1F6;
@@ -119,15 +119,15 @@ Answer raise_then_spawn() {
         self = a0;
         s1 = progress_flags;
         raising_phase = raising;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         record_a = spawned_object_ptr_a;
         if (phase == raising_phase) goto raise;
         RUN(0x8010BA54, 0x8010BA74, section::pass_short_tree_of_three(phase));
         if (phase == waiting) goto wait;
         if (phase != starting) goto not_done;
         BLOCK(0x8010BA7C, 4);
-        self->step_byte() = raising;
-        self->timer() = raise_frames;
+        self->phase_byte() = raising;
+        self->countdown() = raise_frames;
         goto not_done;
     raise:
         BLOCK(0x8010BA8C, 8);
@@ -137,10 +137,10 @@ Answer raise_then_spawn() {
             if (!counted) goto raise_record_a;
         }
         BLOCK(0x8010BAAC, 6);
-        ++self->step_byte();
+        ++self->phase_byte();
         CALL(resident_8003116C(spawn_a0_2560, word(a1), 0), 0x8010BAC4, 4);
         spawned_object_ptr_b = v0;
-        self->timer() = wait_frames;
+        self->countdown() = wait_frames;
         goto not_done;
     raise_record_a:
         BLOCK(0x8010BAD4, 5);
@@ -174,7 +174,7 @@ Answer replace_and_hold_byte_1FE() {
     ROUTINE(0x8010BB20, 9) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         answer = 1;
         if (phase == replacing) goto replace;
         BLOCK(0x8010BB44, 2);
@@ -184,14 +184,14 @@ Answer replace_and_hold_byte_1FE() {
     replace:
         BLOCK(0x8010BB54, 12);
         s0 = progress_flags;
-        self->step_byte() = holding;
+        self->phase_byte() = holding;
         record_800E8008->byte_76() = 1;
         previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::state_3;
         CALL(resident_8003116C(spawn_a0_2561, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
         CALL(resident_80074590(replace_call_a0, replace_call_a1, 0), 0x8010BB98, 3);
-        self->timer() = hold_frames;
+        self->countdown() = hold_frames;
         goto not_done;
     hold:
         BLOCK(0x8010BBA4, 8);
@@ -211,11 +211,11 @@ Answer replace_and_hold_byte_1FE() {
     }
 }
 
-/// (record): raises the +0x30 of spawned_object_ptr_a's record by 32 each frame until it passes the record's z, then
+/// (record): raises the +0x30 of spawned_object_ptr_a's record by 32 each frame until it exceeds the record's z, then
 /// sets its byte +4 to 2 with a call of resident_80074590 and goes on raising it until that byte reads 3.
 Answer raise_past_record() {
     constexpr s16 raise_step = 32;
-    constexpr s32 pass_call = 55, pass_call_second = 22;
+    constexpr s32 exceeded_call_a0 = 55, exceeded_call_a1 = 22;
     enum Phase : u8 { raising, awaiting_3 };
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a0};
@@ -224,7 +224,7 @@ Answer raise_past_record() {
 
     ROUTINE(0x8010BBFC, 8) {
         frame.open();
-        phase = self->step_byte();
+        phase = self->phase_byte();
         record_a = spawned_object_ptr_a;
         answer = 1;
         if (phase == raising) goto raise;
@@ -240,9 +240,9 @@ Answer raise_past_record() {
         answer = record_z < raised;
         if (answer == 0) goto raise_record_a;
         BLOCK(0x8010BC44, 7);
-        self->step_byte() = awaiting_3;
+        self->phase_byte() = awaiting_3;
         if (spawned(record_a)) record_a->main_state() = Life::state_2;
-        CALL(resident_80074590(pass_call, pass_call_second, 0), 0x8010BC60, 2);
+        CALL(resident_80074590(exceeded_call_a0, exceeded_call_a1, 0), 0x8010BC60, 2);
         goto raise_record_a;
     await_3:
         BLOCK(0x8010BC68, 4);
@@ -262,7 +262,7 @@ Answer raise_past_record() {
 /// first is 0, calls resident_80074590 and answers 1.
 Answer lower_and_raise_links() {
     constexpr s16 link_step = 64;
-    constexpr s32 end_call = 24, end_call_second = -12;
+    constexpr s32 end_call_a0 = 24, end_call_a1 = -12;
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<Part> first_link{a1}, second_link{a0};
@@ -283,7 +283,7 @@ Answer lower_and_raise_links() {
         goto finish;
     ended:
         BLOCK(0x8010BCDC, 4);
-        CALL(resident_80074590(end_call, end_call_second, 0), 0x8010BCEC, 1);
+        CALL(resident_80074590(end_call_a0, end_call_a1, 0), 0x8010BCEC, 1);
         answer = 1;
     finish:
         JOIN(0x8010BCF0, 4);

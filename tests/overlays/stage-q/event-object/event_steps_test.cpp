@@ -7,7 +7,7 @@ constexpr Record self = record(0), record_a = record(1), latest = record(2), fre
                  second_link = record(4);
 constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C,
                   resident_80074590 = 0x80074590;
-constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), record_a_half_30 = record_a.u16(0x30),
+constexpr Place phase = self.u8(0x78), countdown = self.u16(0x40), record_a_half_30 = record_a.u16(0x30),
                 record_a_byte_4 = record_a.u8(4), latest_byte_4 = latest.u8(4), fresh_byte_4 = fresh.u8(4),
                 resident_801003F8 = mem.s16(0x801003F8), byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E),
                 half_1F4 = mem.u16(0x800E8074), half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078),
@@ -71,21 +71,21 @@ TEST(EventSteps, RaiseThenSpawn) {
           {{spawned_object_ptr_a, record_a}, {record_a_half_30, 100}},
           {resident_8003116C, fresh}},
          {
-             {"starts the countdown", {phase, 0}, {}, {}, only({{phase, 1}, {timer, 10}}), 0},
+             {"starts the countdown", {phase, 0}, {}, {}, only({{phase, 1}, {countdown, 10}}), 0},
              {"raises the spawned_object_ptr_a record",
-              {{phase, 1}, {timer, 5}},
+              {{phase, 1}, {countdown, 5}},
               {},
               {},
-              only({{timer, 4}, {record_a_half_30, 116}}),
+              only({{countdown, 4}, {record_a_half_30, 116}}),
               0},
              {"spawns the next once the countdown has run out",
-              {{phase, 1}, {timer, 0}},
+              {{phase, 1}, {countdown, 0}},
               {},
               {{resident_8003116C, 2560, self + 0x2C, 0, with({{phase, 2}})}},
-              only({{phase, 2}, {timer, 30}, {spawned_object_ptr_b, fresh}}),
+              only({{phase, 2}, {countdown, 30}, {spawned_object_ptr_b, fresh}}),
               0},
-             {"waits", {{phase, 2}, {timer, 3}}, {}, {}, only({{timer, 2}}), 0},
-             {"and is done", {{phase, 2}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}}), 1},
+             {"waits", {{phase, 2}, {countdown, 3}}, {}, {}, only({{countdown, 2}}), 0},
+             {"and is done", {{phase, 2}, {countdown, 0}}, {}, {}, only({{countdown, 0xFFFF}}), 1},
          });
 }
 
@@ -108,19 +108,19 @@ TEST(EventSteps, ReplaceAndHoldByte1FE) {
               {{resident_8003116C, 2561, self + 0x2C, 0,
                 with({{latest_byte_4, 3}, {spawned_object_ptr_b, latest}, {byte_1FE, 1}, {phase, 1}})},
                {resident_80074590, 55, -20, 0, with({{spawned_object_ptr_b, fresh}})}},
-              only({{phase, 1}, {byte_1FE, 1}, {latest_byte_4, 3}, {spawned_object_ptr_b, fresh}, {timer, 90}}),
+              only({{phase, 1}, {byte_1FE, 1}, {latest_byte_4, 3}, {spawned_object_ptr_b, fresh}, {countdown, 90}}),
               0},
              {"holds the byte",
-              {{phase, 1}, {timer, 1}, {byte_1FE, 1}, {spawned_object_ptr_b, fresh}},
+              {{phase, 1}, {countdown, 1}, {byte_1FE, 1}, {spawned_object_ptr_b, fresh}},
               {},
               {},
-              only({{timer, 0}}),
+              only({{countdown, 0}}),
               0},
              {"then sets the new record's +4 to 3 too",
-              {{phase, 1}, {timer, 0}, {byte_1FE, 1}, {spawned_object_ptr_b, fresh}},
+              {{phase, 1}, {countdown, 0}, {byte_1FE, 1}, {spawned_object_ptr_b, fresh}},
               {},
               {},
-              only({{timer, 0xFFFF}, {byte_1FE, 0}, {fresh_byte_4, 3}}),
+              only({{countdown, 0xFFFF}, {byte_1FE, 0}, {fresh_byte_4, 3}}),
               1},
          });
 }
@@ -160,19 +160,19 @@ TEST(EventSteps, RaisePastTheRecord) {
 TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
     const Values empty{{spawned_object_ptr_a, 0}, {spawned_object_ptr_b, 0}, {mem.u16(0x30), 0}, {self.s16(0x36), -1}};
     play({"stage-q-01", 0x8010BA24, {self}, empty},
-         {{"raising", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
+         {{"raising", {{phase, 1}, {countdown, 5}}, {}, {}, only({{countdown, 4}}), 0}});
     play({"stage-q-01", 0x8010BB20, {self}, empty}, {
                                                         {"replacing",
                                                          {phase, 0},
                                                          {},
                                                          {resident_8003116C, resident_80074590},
-                                                         only({{phase, 1}, {byte_1FE, 1}, {timer, 90}}),
+                                                         only({{phase, 1}, {byte_1FE, 1}, {countdown, 90}}),
                                                          0},
                                                         {"the countdown's end",
-                                                         {{phase, 1}, {timer, 0}, {byte_1FE, 1}},
+                                                         {{phase, 1}, {countdown, 0}, {byte_1FE, 1}},
                                                          {},
                                                          {},
-                                                         only({{timer, 0xFFFF}, {byte_1FE, 0}}),
+                                                         only({{countdown, 0xFFFF}, {byte_1FE, 0}}),
                                                          1},
                                                     });
     play({"stage-q-01", 0x8010BBFC, {self}, empty},
