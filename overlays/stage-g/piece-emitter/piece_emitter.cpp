@@ -17,6 +17,10 @@ struct TwoRoleObject : table_set_up_actor::TableSetUpActor {
     FIELD(u16, countdown, 0x40)  // the emitter's delay; the piece's shrinking frames
     FIELD(s16, z_step, 0x42)     // how far a piece moves along -z each frame
     FIELD(s16, vertical_speed_44, 0x44)
+    FIELD(s16, horizontal_radius, 0x80)  // the first contact extent, the contact scan's horizontal radius
+    FIELD(s16, contact_extent_82, 0x82)
+    FIELD(s16, contact_extent_84, 0x84)  // +0x84 and +0x86: the contact scan's vertical test
+    FIELD(s16, contact_extent_86, 0x86)
 };
 
 /// Values of Actor::variant.
@@ -34,7 +38,7 @@ constexpr s32 entry_number = 21;
 constexpr s32 piece_alloc_a1 = 0, piece_alloc_a2 = 2, piece_alloc_a3 = 31;
 constexpr u8 set_up_byte_08 = 208;
 constexpr s16 start_z_step = 10, unit = 4096, start_y_factor = 4095;
-constexpr s16 contact_radius = 80, contact_extent_82 = 160, contact_extent_84 = 80, contact_extent_86 = 80;
+constexpr s16 start_radius = 80, start_extent_82 = 160, start_extent_84 = 80, start_extent_86 = 80;
 
 constexpr s16 fall_start_z = 13858;  // a sliding piece falls once its z lies below this
 constexpr s16 speed_gain = 768, top_vertical_speed = 0x3000;
@@ -108,15 +112,15 @@ Answer run() {
         self->factors_7A()->x() = unit;
         self->factors_7A()->z() = unit;
         self->byte_08() = s8(set_up_byte_08);
-        self->half_82() = contact_extent_82;
+        self->contact_extent_82() = start_extent_82;
         self->main_state() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
-        self->reach() = contact_radius;
-        self->vertical_offset() = contact_extent_84;
-        self->height() = contact_extent_86;
+        self->horizontal_radius() = start_radius;
+        self->contact_extent_84() = start_extent_84;
+        self->contact_extent_86() = start_extent_86;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_g_table_80139100, entry_number), 0x80122BA8, 3);
         self->z_step() = start_z_step;
