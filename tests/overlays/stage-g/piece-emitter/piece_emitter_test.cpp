@@ -47,9 +47,13 @@ TEST(PieceEmitter, SetsUpOnlyWhileByte800BF8BEIs255) {
                          {self.u32(0x3C), 0x80170000},
                          {z_step, 10}}},
              {"byte 0x800BF8BE not 255: it ends at once", {progress_800BF8BE, 254}, {}, {}, only({lifecycle, 3})},
-             {"a finishing record goes to resident_8007A624", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"so is an ended one", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"nothing above", {lifecycle, 4}, {}, {}, only()},
+             {"a finishing record at 2 goes to resident_8007A624",
+              {lifecycle, 2},
+              {},
+              {{resident_8007A624, self}},
+              only()},
+             {"so does one at 3", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"nothing from 4 on", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
