@@ -10,6 +10,8 @@ using namespace stage_b_assets;
 using namespace stage_objects;
 
 struct HoppingActor : TableSetUpActor {
+    FIELD(u8, motion_phase, 0x05)
+    FIELD(u8, air_stage, 0x06)  // within the air phase
     FIELD(s16, half_0E, 0x0E)
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(s16, absence_timer, 0x60)
@@ -56,8 +58,8 @@ Answer set_up() {
         self->vertical_acceleration() = air_acceleration;
         self->flags() = ActorFlag::active;
         self->vertical_speed() = 0;
-        self->state() = in_air;
-        self->sub_state() = falling;
+        self->motion_phase() = in_air;
+        self->air_stage() = falling;
         self->absence_timer() = idle;
         self->take_off_toggle() = false;
         self->animation_counter() = 0;
@@ -67,10 +69,10 @@ Answer set_up() {
 }
 
 void take_off() {
-    self->state() = in_air;
+    self->motion_phase() = in_air;
     self->vertical_speed() = take_off_speed;
     const s16 counter_start = self->half_0E();
-    self->sub_state() = rising;
+    self->air_stage() = rising;
     self->vertical_acceleration() = air_acceleration;
     self->animation_counter() = counter_start - 1;
 }
@@ -97,7 +99,7 @@ Answer test_landing() {
             end_itself();
         } else if (landing_answer) {
             BLOCK(0x80139B80, 2);
-            self->state() = waiting;
+            self->motion_phase() = waiting;
             CALL(resident_rand(), 0x80139B88, 5);
             self->wait_counter() = (v0 & wait_mask) + wait_base;
             self->animation_counter() = 1;
@@ -135,10 +137,10 @@ Answer run() {
         }
         JOIN(0x80139A08, 2);
         CALL(resident_8004766C(self), 0x80139A10, 10);
-        SELECT(self->state())
+        SELECT(self->motion_phase())
         WHEN(waiting) {
             BLOCK(0x80139A50, 7);
-            if (--self->wait_counter() == 0) ++self->state();
+            if (--self->wait_counter() == 0) ++self->motion_phase();
         }
         WHEN(ready) {
             BLOCK(0x80139A7C, 8);
@@ -147,9 +149,9 @@ Answer run() {
         WHEN(in_air) {
             BLOCK(0x80139AB4, 24);
             move();
-            SELECT(self->sub_state())
+            SELECT(self->air_stage())
             WHEN(rising) {
-                if (self->vertical_speed() >= 0) self->sub_state() = falling;
+                if (self->vertical_speed() >= 0) self->air_stage() = falling;
             }
             WHEN(falling) RUN(0x80139B20, 0x80139B9C, test_landing());
         }

@@ -8,11 +8,15 @@ namespace {
 
 using namespace stage_objects;
 
-enum State { moving, staying };
+struct Kind207Actor : Actor {
+    FIELD(u8, run_state, 0x05)
+};
+
+enum RunState { moving, staying };
 constexpr int actor_kind = 207, set_up_id = 54, value_157 = 157, lower_by = 50, step = 10;
 constexpr Routine kind_207_behaviour{0x8013A8E4};
 
-constexpr Ref<Actor> self{s0};
+constexpr Ref<Kind207Actor> self{s0};
 
 Answer set_up() {
     SECTION(0x8013A93C) {
@@ -43,11 +47,11 @@ Answer move_along_y() {
         if (test_answer) CALL(resident_800517F8(self), 0x8013A9C4);
         BLOCK(0x8013A9C4, 2);
         CALL(resident_8004766C(self), 0x8013A9CC, 4);
-        if (self->state() != moving) return done();
+        if (self->run_state() != moving) return done();
         BLOCK(0x8013A9DC, 6);
         self->y() += step;
         CALL(resident_80049250(self, 0, 50), 0x8013A9F4, 5);
-        if (test_answer) ++self->state();
+        if (test_answer) ++self->run_state();
         return done();
     }
 }

@@ -12,10 +12,15 @@
 namespace stage_g::piece_emitter {
 namespace {
 
-struct Piece : table_set_up_actor::TableSetUpActor {
+/// The two-role object: a piece emitter while its variant byte is 0, a falling piece otherwise.
+struct TwoRoleObject : table_set_up_actor::TableSetUpActor {
     FIELD(u16, countdown, 0x40)  // the emitter's delay; the piece's shrinking frames
     FIELD(s16, z_step, 0x42)     // how far a piece moves along -z each frame
     FIELD(s16, vertical_speed_44, 0x44)
+    FIELD(s16, horizontal_radius, 0x80)  // the first contact extent, the contact scan's horizontal radius
+    FIELD(s16, contact_extent_82, 0x82)
+    FIELD(s16, contact_extent_84, 0x84)  // +0x84 and +0x86: the contact scan's vertical test
+    FIELD(s16, contact_extent_86, 0x86)
 };
 
 /// Values of Actor::variant.
@@ -29,11 +34,11 @@ enum PiecePhase : u8 { sliding, falling, shrinking };
 constexpr Table<u16> emitter_delays{0x8012C6A8};
 constexpr Address own_behaviour = 0x80122AC4;
 
-constexpr s32 piece_entry = 21;
+constexpr s32 entry_number = 21;
 constexpr s32 piece_alloc_a1 = 0, piece_alloc_a2 = 2, piece_alloc_a3 = 31;
 constexpr u8 set_up_byte_08 = 208;
 constexpr s16 start_z_step = 10, unit = 4096, start_y_factor = 4095;
-constexpr s16 contact_radius = 80, contact_extent_82 = 160, contact_extent_84 = 80, contact_extent_86 = 80;
+constexpr s16 start_radius = 80, start_extent_82 = 160, start_extent_84 = 80, start_extent_86 = 80;
 
 constexpr s16 fall_start_z = 13858;  // a sliding piece falls once its z lies below this
 constexpr s16 speed_gain = 768, top_vertical_speed = 0x3000;
@@ -43,10 +48,10 @@ constexpr s16 shrink_x = 256, shrink_yz = 204;
 
 constexpr s32 ring_call_a0 = 0, ring_call_a2 = -90, ring_radius = 70, ring_step = 1024, ring_size = 4;
 
-/// The ring of four effects about the piece: one at each quarter turn of its heading, which ends a whole turn on.
+/// The ring of four effects about the record: one at each quarter turn of its heading, which ends a whole turn on.
 /// v0 holds the last test of the count. RUN(first, first + 0x80, ...)
 Answer place_ring() {
-    constexpr Ref<Piece> self{s1};
+    constexpr Ref<TwoRoleObject> self{s1};
     constexpr Int count{s2}, offset_x{s0};
     constexpr LocalRecord<Position> ring_vector{16};
 
@@ -71,26 +76,26 @@ Answer place_ring() {
 /// The behaviour routine of both roles.
 Answer run() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr Ref<Piece> self{s1};
-    constexpr Ref<Piece> made{v0};
-    constexpr Int life{s0}, one{a2}, count{s2};
+    constexpr Ref<TwoRoleObject> self{s1};
+    constexpr Ref<TwoRoleObject> new_record{v0};
+    constexpr Int lifecycle{s0}, one{a2}, count{s2};
     constexpr Var<s16> old_step{v0};  // the z step before a falling frame takes one off it
 
     ROUTINE(0x80122AC4, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        lifecycle = self->main_state();
         one = 1;
-        if (life == Life::running) goto running;
+        if (lifecycle == Life::running) goto running;
         BLOCK(0x80122AEC, 2);
-        if (life >= Life::state_2) goto finishing;
+        if (lifecycle >= Life::state_2) goto finishing;
         BLOCK(0x80122AF4, 2);
-        if (life == Life::set_up) goto set_up;
+        if (lifecycle == Life::set_up) goto set_up;
         BLOCK(0x80122AFC, 2);
         goto leave;
     finishing:
         BLOCK(0x80122B04, 3);
-        if (life > Life::ending) goto leave;
+        if (lifecycle > Life::ending) goto leave;
         BLOCK(0x80122B10, 2);
         goto finish_call;
 
@@ -107,17 +112,17 @@ Answer run() {
         self->factors_7A()->x() = unit;
         self->factors_7A()->z() = unit;
         self->byte_08() = s8(set_up_byte_08);
-        self->half_82() = contact_extent_82;
+        self->contact_extent_82() = start_extent_82;
         self->main_state() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
-        self->reach() = contact_radius;
-        self->vertical_offset() = contact_extent_84;
-        self->height() = contact_extent_86;
+        self->horizontal_radius() = start_radius;
+        self->contact_extent_84() = start_extent_84;
+        self->contact_extent_86() = start_extent_86;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_g_table_80139100, piece_entry), 0x80122BA8, 3);
+        CALL(set_up_from_table(self, stage_g_table_80139100, entry_number), 0x80122BA8, 3);
         self->z_step() = start_z_step;
         goto leave;
 
@@ -137,14 +142,14 @@ Answer run() {
         BLOCK(0x80122C28, 5);
         self->state() = picking_delay;
         CALL(resident_actor_alloc(self, piece_alloc_a1, piece_alloc_a2, piece_alloc_a3), 0x80122C3C, 3);
-        if (made == 0) goto leave;
+        if (new_record == 0) goto leave;
         BLOCK(0x80122C48, 14);
-        made->flags() = ActorFlag::active;
-        made->x() = self->x();
-        made->y() = self->y();
-        made->variant() = piece;
-        made->behaviour() = Routine{own_behaviour};
-        made->z() = self->z();
+        new_record->flags() = ActorFlag::active;
+        new_record->x() = self->x();
+        new_record->y() = self->y();
+        new_record->variant() = piece;
+        new_record->behaviour() = Routine{own_behaviour};
+        new_record->z() = self->z();
         goto leave;
 
     run_piece:
@@ -190,11 +195,11 @@ Answer run() {
         {
             const s16 speed = s16(self->vertical_speed_44() + speed_gain);
             self->vertical_speed_44() = speed;
-            if (speed <= top_vertical_speed) goto move_down;
+            if (speed <= top_vertical_speed) goto add_speed_to_y;
         }
         BLOCK(0x80122D40, 1);
         self->vertical_speed_44() = top_vertical_speed;
-    move_down:
+    add_speed_to_y:
         JOIN(0x80122D44, 9);
         {
             const s16 speed = self->vertical_speed_44();
@@ -249,7 +254,7 @@ Answer run() {
 /// The ring of four effects as a routine of its own; nothing here calls it. v0 is 0.
 Answer ring() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr Ref<Piece> self{s1};
+    constexpr Ref<TwoRoleObject> self{s1};
     constexpr Int count{s2};
 
     ROUTINE(0x80122EA8, 8) {

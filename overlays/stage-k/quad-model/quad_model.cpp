@@ -11,7 +11,7 @@ namespace {
 
 struct QuadModelActor : Actor {
     FIELD(u8, byte_03, 0x03)       // 8 selects the second sprite descriptor table
-    FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
+    FIELD(s8, frame_number, 0x41)  // the high byte of the half at +0x40
     NESTED(ShortVector, sprite_point, 0x60)
     FIELD(s16, model_scale_x, 0x68)
     FIELD(s16, model_scale_y, 0x6A)
@@ -23,7 +23,7 @@ constexpr Address model_face_list = 0x801154E0;
 constexpr Table<u32> sprite_descriptors{0x80115864}, second_sprite_descriptors{0x8011587C};
 constexpr u8 second_table_value = 8, drawn_from_value = 4;
 constexpr s32 frame_u_step = 32, otz_offset = 100, sprite_point_argument = -100, unit_shift = 11;
-constexpr u32 shaded_textured_semi_transparent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
+constexpr u32 shaded_textured_semi_transparent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, texture1_bits = 0x007FFFFF;
 
 constexpr Ref<QuadModelActor> self{s0};
 constexpr Cursor<QuadPacket> packet{s1};
@@ -54,7 +54,7 @@ void build_vertices() {
 void fill_packet() {
     const u8 us = u8(u_shift);
     packet->vertex(0)->colour() = (face->colour(0) & colour_bits) | shaded_textured_semi_transparent_quad;
-    packet->vertex(1)->texture() = face->texture1() & page_bits;
+    packet->vertex(1)->texture() = face->texture1() & texture1_bits;
     packet->vertex(0)->texture() = face->texture0();
     packet->vertex(2)->texture() = face->texture23();
     packet->vertex(3)->texture() = u32(s32(face->texture23()) >> 16);

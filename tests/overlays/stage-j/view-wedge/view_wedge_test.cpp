@@ -20,7 +20,7 @@ Row cells(const char* name, s32 x, s32 z, s32 column, s32 row) {
 TEST(ViewWedge, TurnsTheWedgeIntoCells) {
     play({"stage-j-01", 0x80110A14, {grid_mesh}, {{count, 9}, {wedge, {1, 1}}}, {{math::sin, 0}, {math::cos, 0}}},
          {
-             {"straight ahead",
+             {"heading 0",
               {tilt, 300},
               {},
               {{math::sin, 3490},
@@ -40,8 +40,8 @@ TEST(ViewWedge, TurnsTheWedgeIntoCells) {
          });
 }
 
-// The far points reach the wedge length along the turned sides; the tilt's sine counts by its size alone, and moves
-// every point back along the view by 6400 at most.
+// The far points reach the wedge length along the turned sides; the tilt's sine counts by its magnitude alone, and
+// moves every point back along the view by 6400 at most.
 TEST(ViewWedge, MovesTheWedgeBackAsTheViewTilts) {
     const Calls turned = {{math::sin, 3580}, etc, {math::sin, 696}, etc, {math::sin, 90}, etc};
     const auto sines = [](s32 tilt_sine) {

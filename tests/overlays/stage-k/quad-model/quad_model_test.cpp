@@ -70,7 +70,7 @@ TEST(QuadModel, DrawsItsFacesAndItsSprite) {
               {etc, {resident_800328EC, 0x777}},
               {{packets.u32(0x0C), 0x12340030}}},
              {"the second descriptor table", {self.u8(3), 8}, {}, {etc, {resident_800328EC, 0x555}}, {}},
-             {"factor 2048 keeps the word at 0x1F800084, a negative one turns its sign",
+             {"factor -2048 turns the sign of the word at 0x1F800084",
               {{self.s16(0x70), -2048}},
               {},
               {etc},
@@ -144,9 +144,9 @@ TEST(QuadModel, MapsDepthsIntoSlots) {
         u32 otz;
         s32 slot;  // -1: dropped
     };
-    const Depth depths[] = {{"103 is too near", 103, -1},       {"104: the nearest slot", 104, 4},
-                            {"1124: halved", 1124, 1024},       {"2148: quartered", 2148, 1536},
-                            {"4195: the farthest", 4195, 2047}, {"4196 is too far", 4196, -1}};
+    const Depth depths[] = {{"103 is dropped", 103, -1},     {"104: slot 4", 104, 4},
+                            {"1124: halved", 1124, 1024},    {"2148: quartered", 2148, 1536},
+                            {"4195: slot 2047", 4195, 2047}, {"4196 is dropped", 4196, -1}};
     for (const Depth& d : depths) {
         const Values holds =
             d.slot < 0 ? Values{{prim, packets}, {frame(112).s32(0x4C), -1}}
