@@ -107,7 +107,7 @@ Answer set_extent() {
         goto copy;
     by_slot:
         BLOCK(0x8011C178, 4);
-        slot = object->slot();
+        slot = object->slot_index();
         extent = extent_160;
         if (slot != large_slot) goto store;
         BLOCK(0x8011C188, 1);
