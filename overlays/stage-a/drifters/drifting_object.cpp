@@ -314,7 +314,7 @@ Answer drift() {
                 ++self->state();
             } else {
                 BLOCK(0x8012F40C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::release;
             }
         }
         CASE(0x8012F414, 4) {  // turn up, once the vertical speed is no longer positive
@@ -379,7 +379,7 @@ Answer drifting_object_behaviour() {
                 CALL(resident_800517F8(self), 0x8012F5BC, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x8012F5C4, 6);
             self->parent_record()->slot(self->slot_index()) = nullptr;
             CALL(resident_8007A624(self), 0x8012F5DC);

@@ -102,7 +102,7 @@ Answer fly() {
             RUN(0x8012F778, 0x8012F7D8, test_flight_end());
             if (passed()) {
                 JOIN(0x8012F7DC, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::release;
                 return done();
             }
         }

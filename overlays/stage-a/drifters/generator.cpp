@@ -245,7 +245,7 @@ Answer generator() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012F878, 0x8012F8D0, set_up());
         WHEN(Life::running) RUN(0x8012F8E8, 0x8012FB00, run());
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x8012FB0C, 2);
             CALL(resident_8007A624(self), 0x8012FB14);
         }

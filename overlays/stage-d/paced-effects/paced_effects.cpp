@@ -48,9 +48,9 @@ Answer emit() {
         if (effect != 0) {
             BLOCK(0x8012A5D0, 4);
             {
-                const u8 flags = effect->byte_28();
+                const u8 byte_28 = effect->byte_28();
                 effect->first_link_word() = link;
-                effect->byte_28() = flags | bit_0x80;
+                effect->byte_28() = byte_28 | bit_0x80;
             }
         }
     offset_pace:
@@ -73,9 +73,9 @@ Answer emit() {
         if (effect != 0) {
             BLOCK(0x8012A678, 4);
             {
-                const u8 flags = effect->byte_28();
+                const u8 byte_28 = effect->byte_28();
                 effect->first_link_word() = link;
-                effect->byte_28() = flags | bit_0x80;
+                effect->byte_28() = byte_28 | bit_0x80;
             }
         }
     out:

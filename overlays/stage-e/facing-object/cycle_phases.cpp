@@ -107,7 +107,7 @@ Answer play_cycle_with_effects() {
             }
             BLOCK(0x8011B70C, 4);
             CALL(spawn_effect_at(effect_id, word(self->position()), effect_a2), 0x8011B71C, 4);
-            if (self->slot() != one) goto call_80074590;
+            if (self->slot_index() != one) goto call_80074590;
             BLOCK(0x8011B72C, 11);
             local_position->x() = self->x();
             local_position->y() = u16(self->y()) - effect_spacing;

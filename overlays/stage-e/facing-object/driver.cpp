@@ -54,7 +54,7 @@ Answer facing_object_behaviour() {
         set_up_by_slot:
             BLOCK(0x8011B9B8, 4);
             extent = extent_160;
-            if (self->slot() != large_slot) goto set_up_extent;
+            if (self->slot_index() != large_slot) goto set_up_extent;
             BLOCK(0x8011B9C8, 2);
             extent = large_extent;
         set_up_extent:
@@ -75,7 +75,7 @@ Answer facing_object_behaviour() {
                 BLOCK(0x8011BA2C, 16);
                 marker->behaviour() = slot_marker_behaviour;
                 marker->variant() = 0;
-                marker->slot() = self->slot();
+                marker->slot() = self->slot_index();
                 marker->x() = self->x();
                 marker->y() = self->y();
                 marker->hand_over() = 0;
@@ -83,9 +83,9 @@ Answer facing_object_behaviour() {
                 self->marker() = marker;
             }
             JOIN(0x8011BA6C, 9);
-            if (((slot_mask_byte >> (self->slot() & 31)) & 1) == 0) goto not_recorded;
+            if (((slot_mask_byte >> (self->slot_index() & 31)) & 1) == 0) goto not_recorded;
             BLOCK(0x8011BA90, 2);
-            CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011BA98, 4);
+            CALL(spawn_size_cycle_actor(0, self->slot_index()), 0x8011BA98, 4);
             held_marker = self->marker();
             if (held_marker) {
                 BLOCK(0x8011BAA8, 1);
@@ -98,7 +98,7 @@ Answer facing_object_behaviour() {
             goto leave;
         not_recorded:
             BLOCK(0x8011BAB8, 2);
-            if (self->slot() != companion_slot) goto call_80051B70;
+            if (self->slot_index() != companion_slot) goto call_80051B70;
             BLOCK(0x8011BAC0, 5);
             if (progress_800BF9FC & slot_6_handed_over) goto call_80051B70;
             BLOCK(0x8011BAD4, 4);
@@ -255,7 +255,7 @@ Answer facing_object_behaviour() {
     extent_by_slot:
         BLOCK(0x8011BD80, 4);
         extent = extent_160;
-        if (self->slot() != large_slot) goto store_extent;
+        if (self->slot_index() != large_slot) goto store_extent;
         BLOCK(0x8011BD90, 1);
         extent = large_extent;
     store_extent:

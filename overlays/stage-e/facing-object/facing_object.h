@@ -23,7 +23,7 @@ struct SubRecord : Record {
 
 struct FacingObject : Actor {
     FIELD(u8, trigger_byte_01, 0x01)  // set and cleared by others
-    FIELD(u8, slot, 0x03)             // its bit in slot_mask_byte
+    FIELD(u8, slot_index, 0x03)       // its bit in slot_mask_byte
     FIELD(u8, turn_step_byte, 0x07)   // Turn
     FIELD(s16, cycle_index, 0x0E)
     FIELD(Ptr<EffectRecord>, effect, 0x10)

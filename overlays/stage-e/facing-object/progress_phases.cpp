@@ -19,7 +19,7 @@ constexpr Ref<FacingObject> self{s0};
 
 /// Records the object's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
 /// main actor's half +0x16E is 0. The caller has marked the first block, which tests that.
-Answer record_slot() {
+Answer slot_set_step() {
     constexpr Int mask{v0}, count{a0};
 
     SECTION(0) {
@@ -28,7 +28,7 @@ Answer record_slot() {
         s1 = area_number.address, s2 = 1;
         mask = slot_mask_byte;
         count = slot_count_byte;
-        mask = mask | (1u << (self->slot() & 31));
+        mask = mask | (1u << (self->slot_index() & 31));
         count = count + 1;
         slot_mask_byte = mask;
         slot_count_byte = count;
@@ -60,12 +60,12 @@ Answer hand_over() {
             CALL(resident_80051B04(self->sub_record(), a1_80051B04, resident_80051B04_id), 0x8011B444, 6);
             marker = self->marker();
             if (marker) marker->hand_over() = 1;
-            CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
+            CALL(spawn_size_cycle_actor(0, self->slot_index()), 0x8011B45C, 6);
             marker = self->marker();
             if (marker) marker->linked_record() = v0;
             CALL(resident_80074590(id_146, 0, 0), 0x8011B474, 4);
             CALL(resident_80074590(id_128, 0, 0), 0x8011B484, 4);
-            if (self->slot() != companion_slot) goto advance;
+            if (self->slot_index() != companion_slot) goto advance;
             BLOCK(0x8011B494, 4);
             companion = self->second_companion();
             if (!companion) goto advance;
@@ -79,7 +79,7 @@ Answer hand_over() {
         }
         ALSO(0x8011B4CC);
         CASE(0x8011B4E0, 5) {
-            RUN(0x8011B4F4, 0x8011B540, record_slot());
+            RUN(0x8011B4F4, 0x8011B540, slot_set_step());
             JOIN(0x8011B544, 1);
             JOIN(0x8011B548, 1);
             self->main_state() = finished;
@@ -123,7 +123,7 @@ Answer play_arc() {
         goto leave;
     start_arc:
         BLOCK(0x8011B5E0, 5);
-        RUN(0x8011B5F4, 0x8011B640, record_slot());
+        RUN(0x8011B5F4, 0x8011B640, slot_set_step());
         JOIN(0x8011B644, 5);
         self->arc_velocity() = arc_start_velocity;
         ++self->sub_state();

@@ -57,7 +57,7 @@ Answer activate() {
         frame.open();
         self = a0;
         v0 = 1;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->main_state() = active;
         self->state() = timed_wait_1;
         self->sub_state() = starting_wait;
@@ -71,7 +71,7 @@ Answer activate() {
     }
 }
 
-/// The side of the reference angle on which the main actor stands, as the facing turn sees it.
+/// The side of the reference angle on which the main actor lies, as the facing turn's watching computes it.
 Answer watch_side() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -107,7 +107,7 @@ Answer set_extent() {
         goto copy;
     by_slot:
         BLOCK(0x8011C178, 4);
-        slot = object->slot();
+        slot = object->slot_index();
         extent = extent_160;
         if (slot != large_slot) goto store;
         BLOCK(0x8011C188, 1);

@@ -64,7 +64,7 @@ Answer follow_trigger() {
         self->sub_state() = started;
         if (self->effect()) goto leave;
         BLOCK(0x8011B184, 4);
-        if (self->slot() == large_slot) {
+        if (self->slot_index() == large_slot) {
             BLOCK(0x8011B194, 4);
             CALL(spawn_effect_at(effect_514, 0, 0), 0x8011B1A4, 3);
             if (!effect) goto leave;
@@ -115,7 +115,7 @@ Answer attach_effect() {
             if (linked) goto leave;
         }
         BLOCK(0x8011C1C0, 4);
-        slot = self->slot();
+        slot = self->slot_index();
         a0 = effect_513;
         if (slot != v0) goto id_513;
         BLOCK(0x8011C1D0, 4);

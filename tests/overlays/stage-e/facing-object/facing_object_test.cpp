@@ -13,7 +13,7 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, r
                   resident_8004130C = 0x8004130C, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C;
 constexpr Address facing_turn = 0x8011AFF0, height_band = 0x8011AE9C, follow_trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turn_step_byte = self.u8(7),
-                trigger_byte = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
+                trigger_byte = self.u8(1), slot_index = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
                 y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
                 half_84 = self.u16(0x84), half_86 = self.u16(0x86);
 constexpr Place mask = mem.u8(0x800BF9F4), slot_count = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
@@ -91,7 +91,7 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
     play({"stage-e-01", follow_trigger, {self}, at},
          {
              {"slot 1: id 514",
-              {slot, 1},
+              {slot_index, 1},
               {resident_8003116C, effect},
               {tests, {resident_8003116C, 514, 0, 0}},
               only({{step, 1},
@@ -100,7 +100,7 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
                     {effect.s16(0x2C), {10, 52, 30}},
                     {effect.u8(7), 1}})},
              {"another slot: id 513",
-              {{slot, 2}, {effect.u8(7), 9}},
+              {{slot_index, 2}, {effect.u8(7), 9}},
               {resident_8003116C, effect},
               {tests, {resident_8003116C, 513, 0, 0}},
               {{effect.u8(7), 0}, {link, effect}}},
@@ -135,14 +135,14 @@ TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
     play({"stage-e-01",
           0x8011B3EC,
           {self},
-          {linked, steps, {slot, 6}, {self.u32(0x14), marker}, {self.u32(0x3C), companion}}},
+          {linked, steps, {slot_index, 6}, {self.u32(0x14), marker}, {self.u32(0x3C), companion}}},
          {{.name = "the hand-over",
            .answers = {spawn_size_cycle_actor, made},
-           .accesses = {etc, resident_80051B04, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot),
+           .accesses = {etc, resident_80051B04, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot_index),
                         spawn_size_cycle_actor, load(self.u32(0x14)), store(marker.u32(0x14), made), resident_80074590,
-                        resident_80074590, load(slot), load(self.u32(0x3C)), load(companion.u8(5)),
+                        resident_80074590, load(slot_index), load(self.u32(0x3C)), load(companion.u8(5)),
                         store(companion.u8(5)), etc}}});
-    play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot, 2}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot_index, 2}}},
          {{.name = "the set-up of a recorded slot",
            .answers = {{resident_actor_alloc, marker}, {spawn_size_cycle_actor, made}},
            .accesses = {etc, spawn_size_cycle_actor, load(self.u32(0x14)), store(marker.u32(0x14), made),
@@ -154,19 +154,19 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
     play({"stage-e-01", 0x8011C19C, {self}, at},
          {
              {"slot 1",
-              {slot, 1},
+              {slot_index, 1},
               {resident_8003116C, effect},
               {{resident_8003116C, 514, 0, 0}},
               only({{link, effect}, {effect.u32(0x10), self}, {effect.s16(0x2C), {10, -32, 30}}, {effect.u8(7), 1}})},
              {"any other slot",
-              {{slot, 0}, {effect.u8(7), 9}},
+              {{slot_index, 0}, {effect.u8(7), 9}},
               {resident_8003116C, effect},
               {{resident_8003116C, 513, 0, 0}},
               {{effect.u8(7), 0}}},
-             {"resident_8003116C answers 0", {slot, 3}, {resident_8003116C, 0}, {resident_8003116C}, only()},
+             {"resident_8003116C answers 0", {slot_index, 3}, {resident_8003116C, 0}, {resident_8003116C}, only()},
              {"already linked", {link, effect}, {}, {}, only()},
              {.name = "reads the object's x between the links and its z before it stores the variant",
-              .given = {slot, 0},
+              .given = {slot_index, 0},
               .answers = {resident_8003116C, effect},
               .accesses = {etc, store(effect.u32(0x10), self), load(self.u16(0x2E)), store(self.u32(0x10), effect),
                            store(effect.u16(0x2C), 10), etc, load(self.u16(0x36)), store(effect.u8(7), 0),
@@ -219,7 +219,7 @@ TEST(FacingObject, PlainCycleTakesThirtyTwoCycleSteps) {
 }
 
 TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
-    const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot, 1}, {link, effect}};
+    const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot_index, 1}, {link, effect}};
     const Calls after{{resident_80074590, 147, 0, 0},
                       {resident_80040C00, 9},
                       {resident_80040B48, 10},
@@ -238,7 +238,7 @@ TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
                       {resident_8003116C, 36, points_to({pointee.s16(6), 200}), -50},
                       after},
                      {{flag, 1}, {count, 4}, {index, 1}, {step, 1}, {effect.u8(4), 3}, {link, 0}}},
-                    {"one for another slot", {slot, 0}, {}, {{resident_8003116C, 36, self + 0x2C, -50}, after}},
+                    {"one for another slot", {slot_index, 0}, {}, {{resident_8003116C, 36, self + 0x2C, -50}, after}},
                     {"none once the flag is set", {flag, 1}, {}, after, {{effect.u8(4), 3}, {link, 0}}},
                     {"ends in the timed wait",
                      {{step, 2}, {flag, 1}},
@@ -248,7 +248,7 @@ TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
                 });
 }
 
-const Values can_record{{main_16E, 5}, {slot, 3}};
+const Values can_record{{main_16E, 5}, {slot_index, 3}};
 
 TEST(FacingObject, ArcPhaseRecordsTheSlotAndMovesTheObjectOnItsArc) {
     play({"stage-e-01", 0x8011B594, {self}, {can_record, {trigger_byte, 1}, {y, 500}}},
@@ -271,8 +271,8 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndMovesTheObjectOnItsArc) {
               {{slot_count, 8}, {complete, 0}}},
              {"not at nine", {slot_count, 8}, {}, {resident_8007778C}, {{slot_count, 9}, {complete, 0}}},
              {"the count wraps", {slot_count, 255}, {}, {resident_8007778C}, {{slot_count, 0}}},
-             {"a slot beyond the mask", {slot, 9}, {}, {resident_8007778C}, {{mask, 0}, {slot_count, 1}}},
-             {"slot indexes act modulo 32", {slot, 33}, {}, {resident_8007778C}, {{mask, 2}}},
+             {"a slot beyond the mask", {slot_index, 9}, {}, {resident_8007778C}, {{mask, 0}, {slot_count, 1}}},
+             {"slot indexes act modulo 32", {slot_index, 33}, {}, {resident_8007778C}, {{mask, 2}}},
              {"nothing while main_actor +0x16E is 0",
               {main_16E, 0},
               {},
@@ -298,7 +298,7 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
     play({"stage-e-01", 0x8011B3EC, {self}, {linked, steps, can_record, {self.u32(0x14), marker}}},
          {
              {"start for the companion's slot",
-              {{slot, 6}, {self.u32(0x3C), companion}, {companion.u8(5), 4}},
+              {{slot_index, 6}, {self.u32(0x3C), companion}, {companion.u8(5), 4}},
               {spawn_size_cycle_actor, made},
               start,
               only({{marker.u8(0x5E), 1},
@@ -307,12 +307,12 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
                     {mem.u8(0x800BF9FC), 0x20},
                     {step, 1}})},
              {"start without a companion",
-              {slot, 6},
+              {slot_index, 6},
               {spawn_size_cycle_actor, made},
               start,
               only({{marker.u8(0x5E), 1}, {marker.u32(0x14), made}, {step, 1}})},
              {"start without a marker",
-              {{slot, 6}, {self.u32(0x14), 0}},
+              {{slot_index, 6}, {self.u32(0x14), 0}},
               {spawn_size_cycle_actor, made},
               start,
               only({step, 1})},
@@ -327,7 +327,7 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
 }
 
 TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
-    const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {slot, 2}, {self.u8(0xBE), 1}};
+    const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {slot_index, 2}, {self.u8(0xBE), 1}};
     const Calls spawn{{resident_80041194, self, 0, 1, 0}, {resident_actor_alloc, self, 0, 3, 19}};
     const Values marked{{marker.u32(0x1C), 0x8011BED0}, {marker.s16(0x60), 2},  {marker.s16(0x2E), 10},
                         {marker.s16(0x32), 100},        {marker.s16(0x36), 30}, {self.u32(0x14), marker}};
@@ -349,7 +349,7 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
               {spawn, {resident_80051B70, self, 12, 38}, resident_8004130C},
               {{flag, 1}, {half_84, 160}, {half_86, 160}}},
              {"slot 1",
-              {slot, 1},
+              {slot_index, 1},
               {resident_actor_alloc, 0},
               {spawn, resident_80051B70, resident_8004130C},
               {{half_84, 800}, {self.u32(0x14), 0}}},
@@ -364,12 +364,12 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
               {spawn, {spawn_size_cycle_actor, 0, 2}},
               {marked, {marker.u32(0x14), made}, {main_state, 3}}},
              {"the companion's slot",
-              {slot, 6},
+              {slot_index, 6},
               {resident_actor_alloc, {marker, companion}},
               {spawn, {resident_actor_alloc, self, 1, 4, 28}, resident_80051B70, resident_8004130C},
               {{companion.u32(0x1C), 0x8012AC84}, {self.u32(0x3C), companion}}},
              {"the companion's slot with bit 0x20 of 0x800BF9FC set",
-              {{slot, 6}, {mem.u8(0x800BF9FC), 0x20}},
+              {{slot_index, 6}, {mem.u8(0x800BF9FC), 0x20}},
               {resident_actor_alloc, marker},
               {spawn, resident_80051B70, resident_8004130C}},
          });
@@ -448,8 +448,8 @@ TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
 TEST(FacingObject, StandAloneSteps) {
     play({"stage-e-01", 0x8011C158, {self}, {{half_84, 7}}},
          {
-             {"slot 1", {slot, 1}, {}, {}, only({{half_84, 800}, {half_86, 800}})},
-             {"another slot", {slot, 2}, {}, {}, only({{half_84, 160}, {half_86, 160}})},
+             {"slot 1", {slot_index, 1}, {}, {}, only({{half_84, 800}, {half_86, 800}})},
+             {"another slot", {slot_index, 2}, {}, {}, only({{half_84, 160}, {half_86, 160}})},
              {"made by a hand-over", {flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
              {"any other flag", {flag, 2}, {}, {}, only({half_86, 7})},
          });
