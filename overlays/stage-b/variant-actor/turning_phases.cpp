@@ -108,8 +108,8 @@ void finish_phase_1() {
     self->state() = Phase1State::post_code;
     self->flags() = ActorFlag::flag_0x02;
     self->half_40() = 15;
-    take_over_main_actor(state_36);
-    side_flag_byte = 1 << 4;
+    set_main_actor_state_bytes(state_36);
+    progress_800BF81F = 16;
 }
 
 Answer turn_phase_1() {

@@ -62,7 +62,8 @@ Answer walk_spawn_table_body() {
             }
         }
         BLOCK(0x80110E64, 2);
-        IF (table_index != list_0, AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
+        IF (table_index != spawn_table_0,
+            AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
         if (u32(condition_kind = entry->condition_kind()) >= condition_count) goto spawn;

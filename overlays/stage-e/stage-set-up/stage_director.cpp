@@ -9,7 +9,7 @@ namespace {
 
 enum DirectorState : u8 { setting_up, running, idle, finishing };
 
-constexpr int effect_kind = 512, timer_shift = 12;
+constexpr int timed_effect = 512, timer_shift = 12;  // timed_effect: a0 of resident_8003116C
 constexpr int resident_8004D8D8_a0 = 3;
 
 constexpr Cell<s32> effect_timer{0x80135314};
@@ -34,7 +34,7 @@ Answer step_effect_timer() {
         BLOCK(0x00, 6);
         if (--effect_timer >= 0) return done();
         BLOCK(0x18, 4);
-        CALL(spawn_effect_at(effect_kind, local_area, 0), 0x28, 2);
+        CALL(spawn_effect_at(timed_effect, local_area, 0), 0x28, 2);
         CALL(resident_rand(), 0x30, 3);
         effect_timer = (s32(v0) >> timer_shift) + 1;
         return done();
@@ -45,7 +45,7 @@ Answer set_up_area() {
     SECTION(0x80111460) {
         BLOCK(0x80111460, 5);
         self->main_state() = running;
-        CALL(walk_spawn_table(self, list_0), 0x80111474, 2);
+        CALL(walk_spawn_table(self, spawn_table_0), 0x80111474, 2);
         CALL(play_palette_scripts(palette_reset), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
         CALL(resident_8004D8D8(resident_8004D8D8_a0, 0), 0x80111490, 4);

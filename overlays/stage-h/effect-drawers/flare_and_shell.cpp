@@ -24,10 +24,11 @@ constexpr s32 centre_x = 160, centre_y = 120;
 /// The least off-screen penalty: how far the point may lie outside the screen, in x and y together, before nothing
 /// is drawn.
 constexpr s32 least_penalty = -50;
-constexpr s32 grey_base = 48, last_grey_base = 40;
+/// Of flare elements 1 and 2, and of element 3.
+constexpr s32 grey_base = 48, element_3_grey_base = 40;
 /// Masks of resident_rand's answer: for the flares' grey level, the sprite parameter and each shell sprite's.
 constexpr u32 grey_random_mask = 0x1F;
-constexpr s32 flare_clut_row = 6, last_flare_clut_row = 7;
+constexpr s32 flare_clut_row = 6, element_3_clut_row = 7;
 constexpr u32 sprite_random_mask = 0x3FF, shell_random_mask = 0x7FF;
 constexpr s32 sprite_parameter_base = 1024;
 constexpr s32 shell_blue = 1020, ring_spacing = 512;
@@ -110,7 +111,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
                                    halfword(grey + grey_base), flare_clut_row),
              0x8011459C, 21);
         CALL(moved(draw_quad_pair)(v0, halfword(sx + ((3 * dx) >> 1)), halfword(sy + ((3 * dy) >> 1)), 48, 48,
-                                   halfword(grey + last_grey_base), last_flare_clut_row),
+                                   halfword(grey + element_3_grey_base), element_3_clut_row),
              0x801145F0, 2);
         prim_buffer_ptr = v0;
 

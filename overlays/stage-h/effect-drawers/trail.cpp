@@ -55,10 +55,10 @@ Answer draw_trail(TrailTables data) {
             at<u32>(colour - 4) = 0;
         after_previous:
             JOIN(0x80114058, 2);
-            if (s32(index) >= last_point) goto draw;
+            if (s32(index) >= last_point) goto call_80029664;
             BLOCK(0x80114060, 3);
             at<u32>(colour + 4) = 0;
-            goto draw;
+            goto call_80029664;
 
         flagged:
             BLOCK(0x8011406C, 2);
@@ -83,7 +83,7 @@ Answer draw_trail(TrailTables data) {
             index = index + 1;
         } while (s32(index) < trail_length);
 
-    draw:
+    call_80029664:
         BLOCK(0x801140C8, 7);
         CALL(draw_point_list(data.history, index, data.colours, data.bytes), 0x801140E4, 4);
         return frame.ret();

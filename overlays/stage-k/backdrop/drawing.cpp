@@ -26,14 +26,15 @@ constexpr Band four_bands[] = {{-440, -60, 0xAC0606, 0xAC0606},
 constexpr Band three_bands[] = {
     {0, 60, 0xF8F8A8, 0xF87C54}, {60, 120, 0xF87C54, 0xBA3E2A}, {120, 320, 0xBA3E2A, 0x7C0000}};
 
-constexpr s32 four_band_level = 120, three_band_level = 144;
+/// The band base of each sky at pitch 0.
+constexpr s32 four_band_base = 120, three_band_base = 144;
 /// The pitch factor of the band edges: they move by 2280 x pitch >> 12.
-constexpr s32 pitch_span = 2280;
+constexpr s32 pitch_factor = 2280;
 /// Slot 2046, which the three bands share with their mode packet (the tiles go into slot 2047).
 constexpr s32 slot_2046 = farthest_slot - 1;
 
 /// Where the band base lies: it moves with camera_pitch.
-s32 band_base(s32 level) { return level + (s32(-u32(mul(camera_pitch, pitch_span))) >> 12); }
+s32 band_base(s32 at_pitch_0) { return at_pitch_0 + (s32(-u32(mul(camera_pitch, pitch_factor))) >> 12); }
 
 void fill_band(Ptr<ShadedQuadPacket> quad, s32 base, const Band& band) {
     quad->vertex(0)->point()->y() = base + band.top;
@@ -62,7 +63,7 @@ Answer draw_four_bands_body() {
     constexpr Cursor<ShadedQuadPacket> quad{a2};
 
     ROUTINE(0x8010BB64, 61) {
-        base = band_base(four_band_level);
+        base = band_base(four_band_base);
         first = prim_buffer_ptr;
         for (int i = 0; i < 4; ++i)
             fill_band(Ptr<ShadedQuadPacket>{word(first) + i * ShadedQuadPacket::size}, base, four_bands[i]);
@@ -88,7 +89,7 @@ Answer draw_three_bands_body() {
 
     ROUTINE(0x8010BCA8, 58) {
         frame.open();
-        base = band_base(three_band_level);
+        base = band_base(three_band_base);
         quad = prim_buffer_ptr;
         for (int i = 0; i < 3; ++i)
             fill_band(Ptr<ShadedQuadPacket>{word(quad) + i * ShadedQuadPacket::size}, base, three_bands[i]);

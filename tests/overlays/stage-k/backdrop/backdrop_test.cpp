@@ -48,11 +48,11 @@ TEST(StageKBackdrop, ScrollsWithTheCameraAndWraps) {
         {a3, self}, {self.u8(0x11), 16}, {self.u16(0x2C), {2304, 2280}}, {self.u16(0x30), {256, 253}}, {countdown, 10}};
     play({"stage-k", 0x8010BA4C, {}, layer},
          {
-             {"level", {}, {}, {}, only({{scroll, {32, 96}}, {countdown, 9}, {sp, stack + 8}})},
+             {"heading and pitch 0", {}, {}, {}, only({{scroll, {32, 96}}, {countdown, 9}, {sp, stack + 8}})},
              {"half a turn", {heading, 2048}, {}, {}, {scroll, {160, 96}}},
-             {"a turn back", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 96}}},
-             {"pitched far down", {pitch, -2048}, {}, {}, {scroll, {32, 221}}},
-             {"past the wrap size", {pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
+             {"heading -4096", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 96}}},
+             {"pitch -2048", {pitch, -2048}, {}, {}, {scroll, {32, 221}}},
+             {"pitch 2048, past the wrap size", {pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
              {"counting", {countdown, 2}, {}, {}, {{countdown, 1}, {flag, 0}}},
              {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {flag, 1}}},
              {"past zero", {countdown, 0}, {}, {}, {{countdown, 255}, {flag, 1}}},
@@ -74,7 +74,7 @@ const Values sky_scene = {
 TEST(StageKBackdrop, FourBandsFollowThePitch) {
     play({"stage-k", draw_four_bands, {}, sky_scene},
          {
-             {.name = "level",
+             {.name = "pitch 0",
               .holds = only({band(packets, -320, 60, 0xAC0606, 0xAC0606),
                              band(packets + 36, 60, 120, 0xAC0606, 0xEA9898),
                              band(packets + 72, 120, 180, 0xEA9898, 0x390000),
@@ -95,7 +95,7 @@ TEST(StageKBackdrop, ThreeBandsComeWithTheirModePacket) {
     constexpr Record mode = packets + 108;
     play({"stage-k", draw_three_bands, {}, sky_scene},
          {
-             {.name = "level",
+             {.name = "pitch 0",
               .calls = {{resident_80083DE0, mode, 0, 1, 0, 0, with({buffer, mode})}},
               .holds = only({band(packets, 144, 204, 0xF8F8A8, 0xF87C54),
                              band(packets + 36, 204, 264, 0xF87C54, 0xBA3E2A),
