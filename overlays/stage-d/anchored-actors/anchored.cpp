@@ -13,7 +13,8 @@ struct AnchoredActor : Actor {
     FIELD(s16, anchor_selector, 0x62)
 };
 
-enum State { activation, hanging, bounce_state, fly_off_state, resident_step_only };
+/// Values of +0x05; which target each one selects is the table's.
+enum State { state_0, state_1, state_2, state_3, state_4 };
 enum ParentMode : u8 { bounce_mode = 1, fly_mode_2, fly_mode_3 };
 enum Flight { launch_step, flight_step, ground_reported };
 
@@ -22,7 +23,7 @@ constexpr s16 index_3_selector = 200, index_2_selector = 204;
 constexpr int anchor_index_3 = 3, anchor_index_2 = 2;
 constexpr u8 byte_2A_index_3 = 10, byte_2A_index_2 = 1;
 constexpr u8 state_4_value = 2;  // in +0x2B: state 4, whatever the state did
-constexpr s16 bounce_speed = -2048, start_acceleration = 384, landing_acceleration = 768;
+constexpr s16 bounce_vertical_speed = -2048, start_acceleration = 384, landing_acceleration = 768;
 constexpr s16 launch_speed = 256, launch_vertical_speed = 4096, launch_acceleration = 512, speed_change = 4;
 
 constexpr Routine run_fly_off{0x801189B8};
@@ -86,14 +87,14 @@ Answer anchored_actor() {
             BLOCK(0x80118BE0, 4);
             if ((mode = parent->mode()) == bounce_mode) {
                 BLOCK(0x80118BF0, 4);
-                self->state() = bounce_state;
+                self->state() = state_2;
                 self->sub_state() = 0;
             } else {
                 BLOCK(0x80118C00, 4);
                 IF (u8(mode - fly_mode_2) < 2,
                     AND(0x80118C10, 5, self->anchor_index() == s32(parent->current_anchor()))) {
                     BLOCK(0x80118C24, 5);
-                    self->state() = fly_off_state;
+                    self->state() = state_3;
                     self->sub_state() = launch_step;
                     self->launch_mode() = parent->mode();
                 }
@@ -115,14 +116,14 @@ Answer anchored_actor() {
             WHEN(0, 1) {
                 if (bounce == 0) {
                     BLOCK(0x80118CAC, 4);
-                    self->vertical_speed() = bounce_speed;
+                    self->vertical_speed() = bounce_vertical_speed;
                     self->sub_state() = a2;
                     self->vertical_acceleration() = start_acceleration;
                 }
                 JOIN(0x80118CBC, 15);
                 if (!has_landed()) goto tail;
                 BLOCK(0x80118CF8, 7);
-                self->vertical_speed() = bounce_speed;
+                self->vertical_speed() = bounce_vertical_speed;
                 self->vertical_acceleration() = landing_acceleration;
                 ++self->sub_state();
             }
@@ -147,7 +148,7 @@ Answer anchored_actor() {
         BLOCK(0x80118D84, 4);
         if (self->byte_2B() == state_4_value) {
             BLOCK(0x80118D94, 1);
-            self->state() = resident_step_only;
+            self->state() = state_4;
         }
         JOIN(0x80118D98, 6);
         return frame.ret();

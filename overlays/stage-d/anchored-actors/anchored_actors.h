@@ -14,8 +14,9 @@ struct AnchorParent : Actor {
 /// What the hanging actor subtracts from its anchor's y, and what the dropping actor adds to it.
 inline constexpr s32 hang_y_offset = 140, drop_y_offset = 240;
 
-/// Moves the actor's 16.16 y by its vertical speed, in 256ths, and then speeds it up: the step uses the speed from
-/// before this frame's change. Leaves the speed shifted in v1, the position in v0 and the new speed in a0.
+/// Moves the actor's 16.16 y by its vertical speed times 256, and then adds the acceleration to the speed: the step
+/// uses the speed from before this frame's change. Leaves the speed shifted in v1, the position in v0 and the new speed
+/// in a0.
 template <class View>
 void step_vertically(const View& actor) {
     v1 = actor->vertical_speed();

@@ -18,7 +18,7 @@ enum State { copy_mode, waiting, dropping };
 enum Drop { drop_set_up, fall, after_ground_test };
 
 constexpr u8 drop_mode = 0;
-constexpr s16 drop_speed = 4096, drop_acceleration = 512;
+constexpr s16 drop_vertical_speed = 4096, drop_acceleration = 512;
 
 constexpr Ref<DroppingActor> self{s0};
 
@@ -83,7 +83,7 @@ Answer dropping_actor() {
                         self->x() = u16(anchor->x());
                         self->y() = u16(anchor->y()) + drop_y_offset;
                         v1 = u16(anchor->z());  // read before the speeds are stored, stored last
-                        self->vertical_speed() = drop_speed;
+                        self->vertical_speed() = drop_vertical_speed;
                         self->vertical_acceleration() = drop_acceleration;
                         self->z() = v1;
                     }

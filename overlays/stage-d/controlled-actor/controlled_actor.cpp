@@ -10,9 +10,9 @@ namespace {
 struct ControlBlock : Record {
     FIELD(s16, base_x, 0x00)
     FIELD(s16, base_y, 0x02)
-    FIELD(s16, placed_x, 0x06)
-    FIELD(s16, placed_y, 0x08)
-    FIELD(s16, placed_z, 0x0A)
+    FIELD(s16, half_06, 0x06)  // the set-ups write the actor's x half here
+    FIELD(s16, half_08, 0x08)  // the actor's y half minus 420 or 400
+    FIELD(s16, half_0A, 0x0A)  // the actor's z half
     FIELD(s16, half_0C, 0x0C)  // the variant 1 follow step stores its negation at +0x58
     FIELD(s16, angle, 0x0E)
     FIELD(s16, half_14, 0x14)  // the idle timer counts only while this is 0
@@ -44,7 +44,7 @@ enum Finishing : u8 { finishing_step_1, finishing_step_2, finishing_step_3 };
 
 constexpr Address state_table = 0x80148574;
 constexpr u8 flags_4 = 4, finishing_bit = 1;
-constexpr s32 id_146 = 146, sub_state_1_count = 36, contact_kind_2 = 2;
+constexpr s32 value_146 = 146, sub_state_1_count = 36, contact_kind_2 = 2;
 constexpr s16 sub_state_0_half_14 = 0x2800, sub_state_0_half_1A = 0x580, sub_state_1_half_14 = -10240,
               sub_state_1_half_1A = 0x200;
 constexpr s32 finishing_a0 = 40, finishing_8004ED94_a0 = 45, variant_0_finish_a0 = 58;
@@ -71,7 +71,7 @@ Answer idle(Ptr<ControlBlock> block) {
 }
 
 /// After func_801141C8 the contact result in +0x2B rewrites block +0x14 and, for variant 1, the block's angle +0x0E.
-Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
+Answer contact_step(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
     constexpr Int variant{v1}, kind{a0}, angle{v0};
 
     SECTION(0) {
@@ -89,20 +89,20 @@ Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
         }
         BLOCK(0x30, 3);
         angle = block->angle();
-        if (kind != contact_kind_2) goto other_way;
+        if (kind != contact_kind_2) goto kind_not_2;
         BLOCK(0x3C, 3);
-        if (!(angle < 0x800)) goto mirror_angle;
+        if (!(angle < 0x800)) goto negate_angle;
         BLOCK(0x48, 2);
         block->angle() = angle - 0x1000;
         goto kind_2_half_14;
-    mirror_angle:
+    negate_angle:
         BLOCK(0x50, 2);
         block->angle() = -angle;
     kind_2_half_14:
         // Both ways of the kind-2 rewrite store +0x14 through the other kind's store.
         v1 = 0x0C00;
         goto store_half_14;
-    other_way:
+    kind_not_2:
         BLOCK(0x58, 5);
         v1 = 0xF400;
         if (angle >= -2047) {
@@ -153,7 +153,7 @@ Answer behave() {
             BLOCK(0x801176D0, 2);
             goto out;
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::finish) {
             BLOCK(0x80117BA0, 4);
             variant = self->variant();
             if (variant == variant_0) {
@@ -189,10 +189,10 @@ Answer behave() {
         self->fine_z() = 5546 << 16;
         set_extents(self, 60, 120, 80, 160);
         self->flags() = flags_4;
-        block->placed_x() = a0;
-        block->placed_y() = u16(self->y()) - 420;
+        block->half_06() = a0;
+        block->half_08() = u16(self->y()) - 420;
         block->idle_timer() = 30;
-        block->placed_z() = u16(self->z());
+        block->half_0A() = u16(self->z());
         ++self->main_state();
         a1 = 0;
         goto call_8004B354;
@@ -209,10 +209,10 @@ Answer behave() {
         self->fine_y() = s32(0xF9E80000);
         self->fine_z() = 3968 << 16;
         set_extents(self, 70, 140, 140, 140);
-        block->placed_x() = a0;
-        block->placed_y() = u16(self->y()) - 400;
+        block->half_06() = a0;
+        block->half_08() = u16(self->y()) - 400;
         block->half_0C() = 82;
-        block->placed_z() = u16(self->z());
+        block->half_0A() = u16(self->z());
         ++self->main_state();
         a1 = 1;
     call_8004B354:
@@ -233,7 +233,7 @@ Answer behave() {
         BLOCK(0x80117834, 4);
         if (self->phase_5E() == 1) {
             BLOCK(0x80117844, 3);
-            CALL(resident_80074590(id_146, 0, 0), 0x80117850, 9);
+            CALL(resident_80074590(value_146, 0, 0), 0x80117850, 9);
             block->count() = sub_state_1_count;
             block->half_1A() = sub_state_0_half_1A;
             block->half_14() = sub_state_0_half_14;
@@ -243,7 +243,7 @@ Answer behave() {
         BLOCK(0x80117874, 4);
         if (self->variant() != variant_0) {
             BLOCK(0x801178FC, 2);
-            RUN(0x80117904, 0x8011799C, meet_chain(self, block));
+            RUN(0x80117904, 0x8011799C, contact_step(self, block));
             goto follow;
         }
         RUN(0x80117884, 0x801178E4, idle(block));
@@ -264,17 +264,17 @@ Answer behave() {
         variant = self->variant();
         if (variant == variant_0) goto variant_0_end;
         BLOCK(0x801179EC, 2);
-        if (variant != variant_1) goto mark_done;
+        if (variant != variant_1) goto end_sub_state_1;
         BLOCK(0x801179F4, 2);
         v1 = 3968;
-        goto set_end;
+        goto set_z;
     variant_0_end:
         BLOCK(0x801179FC, 2);
         v1 = 5520;
-    set_end:
+    set_z:
         JOIN(0x80117A04, 1);
         self->z() = v1;
-    mark_done:
+    end_sub_state_1:
         JOIN(0x80117A08, 3);
         self->flags() = 1;
         JOIN(0x80117A14, 4);
@@ -291,7 +291,7 @@ Answer behave() {
         base = self->block();
         if (variant == variant_0) goto follow_variant_0;
         BLOCK(0x80117A40, 2);
-        if (variant == variant_1) goto follow_step;
+        if (variant == variant_1) goto follow_variant_1;
         BLOCK(0x80117A48, 2);
         goto out;
 
@@ -315,7 +315,7 @@ Answer behave() {
         CALL(resident_8004B374(self, 0), 0x80117ACC, 2);
         goto out;
 
-    follow_step:
+    follow_variant_1:
         BLOCK(0x80117AD4, 5);
         if (scratch_1F800207 >= 5) goto out;
         BLOCK(0x80117AE8, 2);

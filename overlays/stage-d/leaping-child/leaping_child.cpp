@@ -18,7 +18,7 @@ struct LeapingChild : Actor {
     FIELD(s16, leap_start_z, 0x4C)
     FIELD(s16, phase_number, 0x60)  // 0 while riding; 0 to 5 along the leap
     FIELD(s16, turn, 0x62)
-    FIELD(s16, ride_count, 0x64)  // from 20 down to 0 along the ride
+    FIELD(s16, ride_countdown, 0x64)  // from 20 down to 0 along the ride
     FIELD(s16, landing_x, 0x88)
     FIELD(s16, landing_z, 0x8C)
 };
@@ -41,7 +41,8 @@ constexpr Ref<LeapingChild> self{s0};
 constexpr Ref<LeapParent> parent{s2};
 
 /// Puts the child at its point of the ride: an offset that runs from (0, -146, 27) at ride_count 20 to (0, 25, -163)
-/// at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and turns the child.
+/// at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and adds to the turn
+/// value.
 Answer ride_frame_block() {
     constexpr Ref<Matrix> matrix{s1};
     constexpr Ref<Part> block{v0};
@@ -53,7 +54,7 @@ Answer ride_frame_block() {
         BLOCK(0x00, 21);
         block = parent->part(s32(parent->frame_block_index()) - 1);
         matrix = block->matrix();
-        left = self->ride_count();
+        left = self->ride_countdown();
         if (left >= 0) goto not_below;
         BLOCK(0x54, 1);
         left = 0;
@@ -88,17 +89,17 @@ Answer ride_frame_block() {
         self->x() = turned->x();
         self->y() = turned->y();
         self->z() = turned->z();
-        left = self->ride_count();
+        left = self->ride_countdown();
         if (left <= 0) goto counted;
         BLOCK(0x148, 2);
-        self->ride_count() = left - 1;
+        self->ride_countdown() = left - 1;
     counted:
         JOIN(0x150, 6);
         self->phase_number() = 0;
-        if (self->turn() >= turn_limit) goto turned_enough;
+        if (self->turn() >= turn_limit) goto turn_tested;
         BLOCK(0x168, 3);
         self->turn() = u16(self->turn()) + turn_step;
-    turned_enough:
+    turn_tested:
         JOIN(0x174, 9);
         CALL(resident_cos(s16(self->wobble())), 0x198, 8);
         self->turn() = u16(self->turn()) + (v0 >> 8);
@@ -109,10 +110,11 @@ Answer ride_frame_block() {
 
 Answer leaping_child() {
     constexpr Frame frame{56, 40, s0, s1, s2, ra};
-    constexpr Int life{v1}, kind{v1}, index{a0}, riding{v1};
-    constexpr Int phase{s1}, wave{t0}, high{t1}, along{t2}, base_y{t3}, y{t4}, ease{t5}, x{t6}, z{t7}, number{t8};
-    constexpr Int work{v0}, stride{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr Int life{v1}, kind{v1}, index{a0}, sub_state{v1};
+    constexpr Int phase{s1}, cosine_term{t0}, phase_high{t1}, a_term{t2}, base_y{t3}, y{t4}, ease{t5}, x{t6}, z{t7},
+        number{t8};
+    constexpr Int work{v0}, phase_step{v1};
+    constexpr LocalRecord<Position> position_vector{16};
 
     ROUTINE(0x801234A4, 10) {
         frame.open();
@@ -157,22 +159,22 @@ Answer leaping_child() {
             JOIN(0x801235A0, 9);
             self->landing_x() = Cell<u16>{word(a1)};
             self->turn() = 0;
-            self->ride_count() = ride_frames;
+            self->ride_countdown() = ride_frames;
             self->wobble() = 0;
             self->landing_z() = Cell<u16>{word(a1) + 2};
-            goto finish;
+            goto back;
         }
         WHEN(Life::running) {
             BLOCK(0x801235C4, 9);
             self->half_54() = 0;
             self->half_58() = 0;
             self->heading() = -u16(scratch_1F8000F2);
-            riding = self->state();
-            if (riding == riding_until_2) goto ride_until_2;
+            sub_state = self->state();
+            if (sub_state == riding_until_2) goto ride_until_2;
             BLOCK(0x801235E8, 2);
-            if (riding == riding_until_nonzero) goto ride_until_nonzero;
+            if (sub_state == riding_until_nonzero) goto ride_until_nonzero;
             BLOCK(0x801235F0, 2);
-            if (riding != leaping) goto draw;
+            if (sub_state != leaping) goto draw;
             BLOCK(0x801235F8, 2);
             goto leap;
         }
@@ -180,7 +182,7 @@ Answer leaping_child() {
         WHEN(Life::ending) goto state_3;
         else {
             BLOCK(0x80123500, 2);
-            goto finish;
+            goto back;
         }
 
     ride_until_nonzero:
@@ -207,23 +209,23 @@ Answer leaping_child() {
         BLOCK(0x801239FC, 5);
         phase = u16(self->phase());
         CALL(resident_cos(s16(self->wobble())), 0x80123A10, 14);
-        wave = v0 >> 8;
-        high = s8(u8(phase >> 8));
-        along = high + 2;
+        cosine_term = v0 >> 8;
+        phase_high = s8(u8(phase >> 8));
+        a_term = phase_high + 2;
         self->wobble() = self->wobble() + wobble_step;
-        self->turn() = u16(self->turn()) + wave;
+        self->turn() = u16(self->turn()) + cosine_term;
         base_y = self->leap_start_y();
-        if (along >= 0) goto a_not_negative;
+        if (a_term >= 0) goto a_not_negative;
         BLOCK(0x80123A48, 1);
-        along = 0;
+        a_term = 0;
     a_not_negative:
         JOIN(0x80123A4C, 12);
-        work = mul(along - 32, along - 32);
+        work = mul(a_term - 32, a_term - 32);
         y = mul(work, 12800);
         y = (s32(u32(y) + 0xFF380000) >> 16) + base_y;
-        if (along >= 64) goto full_ease;
+        if (a_term >= 64) goto full_ease;
         BLOCK(0x80123A7C, 6);
-        work = mul(along - 64, along - 64);
+        work = mul(a_term - 64, a_term - 64);
         work = -(work << 16);
         if (work >= 0) goto eased_down;
         BLOCK(0x80123A94, 1);
@@ -242,9 +244,9 @@ Answer leaping_child() {
         work = mul(self->landing_z() - self->leap_start_z(), ease);
         z = self->leap_start_z() + (work >> 16);
         number = 0;
-        if (high < 32) goto numbered;
+        if (phase_high < 32) goto numbered;
         BLOCK(0x80123AE8, 4);
-        number = high - 32;
+        number = phase_high - 32;
         if (number >= 0) goto quarter;
         BLOCK(0x80123AF8, 1);
         number += 3;
@@ -256,23 +258,23 @@ Answer leaping_child() {
         number = 5;
     numbered:
         JOIN(0x80123B10, 4);
-        stride = s16(phase) - phase_step_centre;
-        if (stride >= 0) goto distance_taken;
+        phase_step = s16(phase) - phase_step_centre;
+        if (phase_step >= 0) goto distance_taken;
         BLOCK(0x80123B20, 1);
-        stride = -stride;
+        phase_step = -phase_step;
     distance_taken:
         JOIN(0x80123B24, 5);
-        stride = (s16(stride) >> 3) + 256;
-        if (stride < 769) goto stepped;
+        phase_step = (s16(phase_step) >> 3) + 256;
+        if (phase_step < 769) goto stepped;
         BLOCK(0x80123B38, 1);
-        stride = 768;
+        phase_step = 768;
     stepped:
         JOIN(0x80123B3C, 14);
         self->phase_number() = number;
         self->x() = x;
         self->y() = y;
         self->z() = z;
-        phase += stride;
+        phase += phase_step;
         if (s16(phase) < leap_end) goto under_way;
         BLOCK(0x80123B8C, 6);
         CALL(spawn_effect_at(leap_end_a0, self->position(), -60), 0x80123BA4, 3);
@@ -290,10 +292,10 @@ Answer leaping_child() {
         if (v0 == 0) goto store_phase;
         BLOCK(0x80123BDC, 11);
         self->main_state() = Life::ending;
-        spot->x() = u16(self->x());
-        spot->y() = u16(self->y());
-        spot->z() = u16(self->z());
-        CALL(spawn_effect_at(contact_a0, spot->address, -4), 0x80123C08, 2);
+        position_vector->x() = u16(self->x());
+        position_vector->y() = u16(self->y());
+        position_vector->z() = u16(self->z());
+        CALL(spawn_effect_at(contact_a0, position_vector->address, -4), 0x80123C08, 2);
         goto draw;
 
     store_phase:
@@ -303,23 +305,23 @@ Answer leaping_child() {
         JOIN(0x80123C14, 4);
         if (self->variant() != 1) goto call_77E7C;
         BLOCK(0x80123C24, 4);
-        if (u32(main_actor->byte_2A()) >= 4) goto finish;
+        if (u32(main_actor->byte_2A()) >= 4) goto back;
     call_77E7C:
         BLOCK(0x80123C34, 4);
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80123C44, 2);
-        goto finish;
+        goto back;
 
     state_2:
         BLOCK(0x80123C4C, 10);
-        spot->x() = u16(self->x());
-        spot->y() = u16(self->y());
-        spot->z() = u16(self->z());
-        CALL(spawn_effect_at(contact_a0, spot->address, -4), 0x80123C74);
+        position_vector->x() = u16(self->x());
+        position_vector->y() = u16(self->y());
+        position_vector->z() = u16(self->z());
+        CALL(spawn_effect_at(contact_a0, position_vector->address, -4), 0x80123C74);
     state_3:
         BLOCK(0x80123C74, 2);
         CALL(resident_8007A624(self), 0x80123C7C);
-    finish:
+    back:
         BLOCK(0x80123C7C, 6);
         return frame.ret();
     }

@@ -8,10 +8,10 @@ constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anc
 constexpr Address anchored_actor = 0x80118B10, fly_off = 0x801189B8, dropping_actor = 0x80118DB0,
                   resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80049250 = 0x80049250, resident_80077B5C = 0x80077B5C;
-constexpr Place state = self.u8(5), sub = self.u8(6), vertical_speed = self.s16(0x4A), acceleration = self.u16(0x50),
-                y = self.s32(0x30);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), vertical_speed = self.s16(0x4A),
+                acceleration = self.u16(0x50), y = self.s32(0x30);
 
-/// The table of state targets as the overlay holds it.
+/// A state table that holds the five targets in address order.
 const Values targets{{mem.u32(0x8010970C), {0x80118B7C, 0x80118BC8, 0x80118C6C, 0x80118D5C, 0x80118D7C}}};
 const Values family{targets,
                     {self.u32(0x10), parent},
@@ -43,8 +43,8 @@ TEST(AnchoredActor, ActivatesAndHangs) {
            {},
            {resident_80077EFC},
            only({{self.u16(0x2E), {111, 0, 222 - 140, 0, 333}}, {self.u8(1), 1}})},
-          {"bounce", {hanging, {mode, 1}}, {}, {resident_80077EFC}, only({placed, {state, 2}})},
-          {"fly off",
+          {"parent mode 1 gives state 2", {hanging, {mode, 1}}, {}, {resident_80077EFC}, only({placed, {state, 2}})},
+          {"parent mode 3 on its own anchor gives state 3",
            {hanging, {mode, 3}, {parent.s16(0x6C), 2}, {self.u8(0x18), 2}},
            {},
            {resident_80077EFC},
@@ -78,28 +78,28 @@ TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
            {},
            {},
            {{resident_8007778C, self}},
-           only({{sub, 1}, {vertical_speed, -2048 + 384}, {acceleration, 384}, {y, (1000 << 16) - 2048 * 256}})},
+           only({{sub_state, 1}, {vertical_speed, -2048 + 384}, {acceleration, 384}, {y, (1000 << 16) - 2048 * 256}})},
           {"sub-state 1, not landed",
-           {{sub, 1}, {vertical_speed, 2048}, {acceleration, 384}},
+           {{sub_state, 1}, {vertical_speed, 2048}, {acceleration, 384}},
            {},
            {resident_8007778C},
            only({{vertical_speed, 2432}, {y, (1000 << 16) + 2048 * 256}})},
           {"lands",
-           {{sub, 1}, {vertical_speed, 2048}, {acceleration, 384}, {y, 1859 << 16}},
+           {{sub_state, 1}, {vertical_speed, 2048}, {acceleration, 384}, {y, 1859 << 16}},
            {},
            {resident_8007778C},
-           only({{sub, 2}, {vertical_speed, -2048}, {acceleration, 768}, {y, (1859 << 16) + 2048 * 256}})},
+           only({{sub_state, 2}, {vertical_speed, -2048}, {acceleration, 768}, {y, (1859 << 16) + 2048 * 256}})},
           {"equal values, not landed",
-           {{sub, 1}, {vertical_speed, 0}, {y, 1860 << 16}},
+           {{sub_state, 1}, {vertical_speed, 0}, {y, 1860 << 16}},
            {},
            {resident_8007778C},
            only({vertical_speed, 0})},
           {"lands again",
-           {{sub, 2}, {vertical_speed, 256}, {y, 1860 << 16}},
+           {{sub_state, 2}, {vertical_speed, 256}, {y, 1860 << 16}},
            {},
            {resident_8007778C},
-           only({{state, 1}, {sub, 0}, {y, (1860 << 16) + 65536}})},
-          {"sub-state 3", {sub, 3}, {}, {resident_8007778C}, only()}});
+           only({{state, 1}, {sub_state, 0}, {y, (1860 << 16) + 65536}})},
+          {"sub-state 3", {sub_state, 3}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(AnchoredActor, FliesOff) {
@@ -110,16 +110,19 @@ TEST(AnchoredActor, FliesOff) {
            {{resident_8007778C, self}, {fly_off, self, parent, anchor_2, with({ra, 0x80118D74})}},
            {}},
           {"state 4: resident_8007778C only", {state, 4}, {}, {{resident_8007778C, self}}, only()}});
-    const Values flying{
-        {sub, 1}, {self.s16(0x44), 100}, {self.s16(0x48), {3, 10, -2}}, {acceleration, 16}, {self.u16(0x84), {5, 2}}};
+    const Values flying{{sub_state, 1},
+                        {self.s16(0x44), 100},
+                        {self.s16(0x48), {3, 10, -2}},
+                        {acceleration, 16},
+                        {self.u16(0x84), {5, 2}}};
     play({"stage-d-34", fly_off, {self}, flying, {{resident_80049250, 0}}},
          {{"launches",
-           {sub, 0},
+           {sub_state, 0},
            {},
            {{resident_8004766C, self}, {resident_80049760, self}},
-           only({{sub, 1}, {self.s16(0x44), -256}, {vertical_speed, 4096}, {acceleration, 512}})},
+           only({{sub_state, 1}, {self.s16(0x44), -256}, {vertical_speed, 4096}, {acceleration, 512}})},
           {"launches the other way",
-           {{sub, 0}, {self.u8(0x47), 2}},
+           {{sub_state, 0}, {self.u8(0x47), 2}},
            {},
            {resident_8004766C, resident_80049760},
            {self.s16(0x44), 256}},
@@ -135,15 +138,15 @@ TEST(AnchoredActor, FliesOff) {
           {.name = "the ground test reports",
            .answers = {{resident_80049250, 1}},
            .calls = {resident_8004766C, resident_80049250},
-           .holds = {sub, 2},
+           .holds = {sub_state, 2},
            // the x factor, then the speed once for both products
            .accesses = {etc, store(self.u16(0x44)), load(self.u16(0x48)), load(self.u16(0x44)), load(self.u16(0x4A)),
                         load(self.u16(0x50)), load(self.u16(0x4C)), load(self.u32(0x30)), etc}},
           {"the other way", {self.u8(0x47), 2}, {}, {resident_8004766C, resident_80049250}, {self.s16(0x44), 96}},
-          {"done", {sub, 2}, {}, {}, only()}});
+          {"done", {sub_state, 2}, {}, {}, only()}});
     play(
         {"stage-d-34", 0x801189E8, {}, {{s0, self}, {a0, 1}, {v0, 2}, {self.u8(0x47), 2}, {stack.u32(20), 0x80118D74}}},
-        {{.name = "launch entered alone", .holds = {{sub, 1}, {self.s16(0x44), 256}}, .exit = 0x80118D74}});
+        {{.name = "launch entered alone", .holds = {{sub_state, 1}, {self.s16(0x44), 256}}, .exit = 0x80118D74}});
 }
 
 TEST(DroppingActor, WaitsForItsParentThenDrops) {
@@ -157,9 +160,9 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
           {"beyond", {state, 3}, {}, {}, only()}});
     const Values linked{{state, 2}, {link, anchor_2}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
     play({"stage-d-34", dropping_actor, {self}, {family, linked}},
-         {{.name = "sets off",
+         {{.name = "sets up the drop",
            .calls = {{resident_8007778C, self}},
-           .holds = only({{sub, 1},
+           .holds = only({{sub_state, 1},
                           {self.u8(0x2A), 9},
                           {self.u16(0x2E), 100},
                           {self.u16(0x32), 2240},
@@ -167,23 +170,23 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
                           {vertical_speed, 4096},
                           {acceleration, 512}}),
            // the table index is read before the sub-state is stored
-           .accesses = {etc, load(self.u16(0x40)), store(sub, 1), load(mem.u8(0x801485EE)), etc}},
+           .accesses = {etc, load(self.u16(0x40)), store(sub_state, 1), load(mem.u8(0x801485EE)), etc}},
           {.name = "reads the anchor's z before it stores the speeds",
            .accesses = {etc, load(anchor_2.u16(0x34)), store(vertical_speed, 4096), store(acceleration, 512),
                         store(self.u16(0x36), 300), etc}},
           {"falls",
-           {{sub, 1}, {vertical_speed, 512}, {acceleration, 64}, {self.u16(0x84), {10, 4}}},
+           {{sub_state, 1}, {vertical_speed, 512}, {acceleration, 64}, {self.u16(0x84), {10, 4}}},
            {},
            {{resident_8004766C, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})},
             {resident_80049250, self, 0, -6},
             {resident_8007778C, self}},
            only({{y, 512 * 256}, {vertical_speed, 576}})},
           {"the ground test reports",
-           {{sub, 1}, {self.u8(1), 1}},
+           {{sub_state, 1}, {self.u8(1), 1}},
            {{resident_80049250, 1}},
            {resident_8004766C, resident_80049250, resident_8007778C, {resident_80077B5C, self}},
-           {sub, 2}},
-          {"after the ground test", {sub, 2}, {}, {{resident_8007778C, self}}, only()}});
+           {sub_state, 2}},
+          {"after the ground test", {sub_state, 2}, {}, {{resident_8007778C, self}}, only()}});
 }
 
 TEST(SubStateSwitch, SwitchesOnItsSubState) {
@@ -195,7 +198,7 @@ TEST(SubStateSwitch, SwitchesOnItsSubState) {
            {second_record.s32(0x30), 237},
            {},
            {},
-           only({{y, 98 << 16}, {vertical_speed, -496}, {state, 1}, {sub, 0}}),
+           only({{y, 98 << 16}, {vertical_speed, -496}, {state, 1}, {sub_state, 0}}),
            1},
           {"speed wraps", {vertical_speed, 32760}, {}, {}, {vertical_speed, -32760}, 1},
           {"the limit wraps",
@@ -204,9 +207,12 @@ TEST(SubStateSwitch, SwitchesOnItsSubState) {
            {},
            only({{y, 98 << 16}, {vertical_speed, -496}}),
            0},
-          {"sub-state 3", {sub, 3}, {}, {}, only(), 2},
-          {.name = "sub-state 0", .given = {sub, 0}, .holds = {{v0, -2048}, {a3, self}, {t0, 1}}, .exit = 0x801191A0},
-          {.name = "sub-state 1", .given = {sub, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});
+          {"sub-state 3", {sub_state, 3}, {}, {}, only(), 2},
+          {.name = "sub-state 0",
+           .given = {sub_state, 0},
+           .holds = {{v0, -2048}, {a3, self}, {t0, 1}},
+           .exit = 0x801191A0},
+          {.name = "sub-state 1", .given = {sub_state, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});
     play({"stage-d-34", 0x8011917C, {}, {{v1, 5}}}, {{.name = "entered past the test", .holds = {v0, -2048}}});
 }
 

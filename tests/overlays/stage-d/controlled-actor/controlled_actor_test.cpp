@@ -12,8 +12,8 @@ constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354
                   resident_8004BEA8 = 0x8004BEA8, resident_80042354 = 0x80042354, resident_8005308C = 0x8005308C,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
-                half_14 = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), variant = self.u8(3), phase_byte = self.u8(0x5E),
+                half_14 = block.s16(0x14), idle_timer = block.s16(0x16), angle = block.s16(0x0E);
 
 const Values linked = {{self.u32(0x10), block}, {self.u32(0xC0), link_record}};
 
@@ -30,16 +30,16 @@ TEST(ControlledActor, IsPlacedByVariant) {
                               {self.u16(0x80), {60, 120, 80, 160}},
                               {self.u8(0), 4},
                               {block.s16(0x06), {5074, -2500, 5546}},
-                              {timer, 30},
-                              {life, 1}};
+                              {idle_timer, 30},
+                              {main_state, 1}};
     const Values variant_1 = {{self.u8(0), 4},
-                              {phase, 0},
+                              {phase_byte, 0},
                               {self.s32(0x2C), 0x28D20000},
                               {self.s32(0x30), s32(0xF9E80000)},
                               {self.s32(0x34), 0x0F800000},
                               {self.u16(0x80), {70, 140, 140, 140}},
                               {block.s16(0x06), {10450, -1960, 3968, 82}},
-                              {life, 1}};
+                              {main_state, 1}};
     play({"stage-d-01", 0x80117658, {self}, {linked, {mem.u32(0x800ECF80), 0xABCD}, fill(self + 8, 8, 0xEE)}},
          {{"variant 0",
            {},
@@ -52,82 +52,82 @@ TEST(ControlledActor, IsPlacedByVariant) {
            {{resident_80051B70, self, 1, 0}, {resident_8004B354, self, 1}},
            only(variant_1)},
           {"variant 1 waits for resident_80051B70",
-           {{variant, 1}, {phase, 9}},
+           {{variant, 1}, {phase_byte, 9}},
            {resident_80051B70, 1},
            {{resident_80051B70}},
-           only({{self.u8(0), 4}, {phase, 0}})},
+           only({{self.u8(0), 4}, {phase_byte, 0}})},
           {"no variant", {variant, 2}, {}, {}, only()},
-          {"beyond", {life, 4}, {}, {}, only()}});
+          {"beyond", {main_state, 4}, {}, {}, only()}});
 }
 
 TEST(ControlledActor, RunsAndCounts) {
-    const Values running = {linked, {life, 1}};
+    const Values running = {linked, {main_state, 1}};
     play({"stage-d-01", 0x80117658, {self}, running},
          {{"starts counting",
-           {phase, 1},
+           {phase_byte, 1},
            {},
            {{resident_80074590, 146, 0, 0}, {resident_8007778C, self}},
-           only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {half_14, 0x2800}, {step, 1}})},
-          {"the idle timer counts", {timer, 1}, {}, {{resident_8007778C}}, only({timer, 0})},
+           only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {half_14, 0x2800}, {sub_state, 1}})},
+          {"the idle timer counts", {idle_timer, 1}, {}, {{resident_8007778C}}, only({idle_timer, 0})},
           {"the idle timer runs out",
-           {timer, 0},
+           {idle_timer, 0},
            {resident_rand, {6, 0x1000, 5}},
            {{resident_rand}, {resident_rand}, {resident_rand}, {resident_8007778C}},
-           only({{timer, 92}, {half_14, -3840}})},
-          {"+0x14 set", {{timer, 0}, {half_14, 1}}, {}, {{resident_8007778C}}, only()},
+           only({{idle_timer, 92}, {half_14, -3840}})},
+          {"+0x14 set", {{idle_timer, 0}, {half_14, 1}}, {}, {{resident_8007778C}}, only()},
           {"counts",
-           {{step, 1}, {block.s16(0x18), 5}, {phase, 1}},
+           {{sub_state, 1}, {block.s16(0x18), 5}, {phase_byte, 1}},
            {},
            {{resident_8007778C}},
            only({block.s16(0x18), 4})},
           {"ends its count",
-           {{step, 1}, {block.s16(0x18), 5}},
+           {{sub_state, 1}, {block.s16(0x18), 5}},
            {},
            {{resident_8007778C}},
            only({{half_14, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 5520},
                  {self.u8(0), 1},
-                 {phase, 2},
-                 {step, 2}})},
+                 {phase_byte, 2},
+                 {sub_state, 2}})},
           {"variant 1 ends its count",
-           {{step, 1}, {variant, 1}},
+           {{sub_state, 1}, {variant, 1}},
            {},
            {{resident_8007778C}},
            only({{half_14, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 3968},
                  {self.u8(0), 1},
-                 {phase, 2},
-                 {step, 2}})},
+                 {phase_byte, 2},
+                 {sub_state, 2}})},
           // The block after the phase test is one instruction, so a run resumed there ends the count, and the
           // count goes down in the block before the follow step.
           {.name = "resumed after the phase test",
-           .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}, {s1, self}, {s2, block}},
+           .given = {{sub_state, 1}, {block.s16(0x18), 5}, {phase_byte, 1}, {s1, self}, {s2, block}},
            .calls = {{resident_8007778C}},
            .holds = only({{half_14, -10240},
                           {block.s16(0x1A), 0x200},
                           {self.s16(0x36), 5520},
                           {self.u8(0), 1},
-                          {phase, 2},
-                          {step, 2}}),
+                          {phase_byte, 2},
+                          {sub_state, 2}}),
            .start = 0x801179CC},
           {.name = "resumed at the count's step down",
-           .given = {{step, 1}, {v1, 5}, {phase, 1}, {s1, self}, {s2, block}},
+           .given = {{sub_state, 1}, {v1, 5}, {phase_byte, 1}, {s1, self}, {s2, block}},
            .calls = {{resident_8007778C}},
            .holds = only({block.s16(0x18), 4}),
            .start = 0x80117A2C}});
 }
 
 TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheLinkedRecord) {
-    const Values running = {linked, {life, 1}};
+    const Values running = {linked, {main_state, 1}};
     play({"stage-d-01", 0x80117658, {self}, running, {}, {resident_8007778C}},
          {{.name = "counts down",
-           .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}},
+           .given = {{sub_state, 1}, {block.s16(0x18), 5}, {phase_byte, 1}},
            .holds = only({block.s16(0x18), 4}),
-           .accesses = {etc, load(block.s16(0x18)), load(phase), store(block.s16(0x18), 4), etc}},
+           .accesses = {etc, load(block.s16(0x18)), load(phase_byte), store(block.s16(0x18), 4), etc}},
           {.name = "follows its base",
-           .given = {{step, 3}, {variant, 1}},
+           .given = {{sub_state, 3}, {variant, 1}},
            .answers = {resident_8007778C, 1},
            .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(link_record.s16(0x1A)),
                         store(self.u16(0x2E)), load(block.u16(2)), load(link_record.s16(0x20)), store(self.u16(0x32)),
@@ -135,37 +135,37 @@ TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheLinkedRecord) {
 }
 
 TEST(ControlledActor, RewritesTheBlockOnAContact) {
-    const Values touched = {linked, {life, 1}, {variant, 1}, {self.u8(0x2B), 9}};
+    const Values touched = {linked, {main_state, 1}, {variant, 1}, {self.u8(0x2B), 9}};
     const auto contact = [](int kind) { return Answers{{pick_primary_list_object, sets({self.u8(0x2B), kind})}}; };
-    const Call walk = {pick_primary_list_object, self};
+    const Call call_801141C8 = {pick_primary_list_object, self};
     play({"stage-d-01", 0x80117658, {self}, touched, {}, {resident_8007778C}},
          {{"kind 2 subtracts 0x1000",
            {angle, 2047},
            contact(2),
-           {walk},
+           {call_801141C8},
            only({{self.u8(0x2B), 2}, {angle, -2049}, {half_14, 0x0C00}})},
           {"kind 2 negates from 0x800",
            {angle, 2048},
            contact(2),
-           {walk},
+           {call_801141C8},
            only({{self.u8(0x2B), 2}, {angle, -2048}, {half_14, 0x0C00}})},
           {"kind 4 adds 0x1000",
            {angle, -2047},
            contact(4),
-           {walk},
+           {call_801141C8},
            only({{self.u8(0x2B), 4}, {angle, 2049}, {half_14, -3072}})},
           {"kind 4 negates below -2047",
            {angle, -2048},
            contact(4),
-           {walk},
+           {call_801141C8},
            only({{self.u8(0x2B), 4}, {angle, 2048}, {half_14, -3072}})},
-          {"no contact", {}, contact(0), {walk}, only({self.u8(0x2B), 0})}});
+          {"no contact", {}, contact(0), {call_801141C8}, only({self.u8(0x2B), 0})}});
 }
 
 TEST(ControlledActor, FollowsTheBlock) {
     const Values following = {linked,
-                              {life, 1},
-                              {step, 3},
+                              {main_state, 1},
+                              {sub_state, 3},
                               {block.s16(0), 1000},
                               {block.s16(2), 2000},
                               {block.s16(0x0C), 5},
@@ -178,7 +178,7 @@ TEST(ControlledActor, FollowsTheBlock) {
            {},
            {{resident_8007778C, self}, {resident_80077B5C, self}, {resident_8004B374, self, 0}},
            only({{self.s16(0x2E), 968}, {self.s16(0x32), 2080}})},
-          {"variant 0 at ref_position", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
+          {"variant 0 at ref_position", {sub_state, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
           {"variant 0, resident_8007778C answering 0", {}, {resident_8007778C, 0}, {{resident_8007778C}}, only()},
           {"variant 1 at its base",
            {variant, 1},
@@ -189,7 +189,7 @@ TEST(ControlledActor, FollowsTheBlock) {
 }
 
 TEST(ControlledActor, Finishes) {
-    const Values finishing = {linked, {life, 2}, {variant, 1}};
+    const Values finishing = {linked, {main_state, 2}, {variant, 1}};
     const Calls step_1_calls = {{resident_8004D4F4, 40, 1},
                                 {resident_8004ED94, 45, 66},
                                 {resident_8004B0D8, self},
@@ -199,25 +199,26 @@ TEST(ControlledActor, Finishes) {
          {},
          {resident_8004BD04, 7},
          {step_1_calls, {resident_8004BEA8, 40, 7}, {resident_80042354, 1, 1}},
-         only({{mem.u8(0x800BF9DC), 0x81}, {step, 1}})},
-        {"finishing step 1, resident_8004BD04 answering 0", {}, {}, {step_1_calls}, only({step, 1})},
+         only({{mem.u8(0x800BF9DC), 0x81}, {sub_state, 1}})},
+        {"finishing step 1, resident_8004BD04 answering 0", {}, {}, {step_1_calls}, only({sub_state, 1})},
         {"finishing step 2 sets the state table",
-         {step, 1},
+         {sub_state, 1},
          {resident_8005308C, 1},
          {{resident_8005308C}, {resident_object_set_state_table, self, 0, 0x80148574}},
-         only({{self.u8(0x70), 2}, {step, 2}})},
-        {"waits for resident_8005308C", {step, 1}, {}, {{resident_8005308C}}, only()},
-        {"finishing step 3 runs resident_80041098", {step, 2}, {}, {{resident_80041098, self}}, only()},
-        {"finishing step 3 ends at 0xFF", {{step, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({life, 3})},
-        {"beyond", {step, 3}, {}, {}, only()},
+         only({{self.u8(0x70), 2}, {sub_state, 2}})},
+        {"waits for resident_8005308C", {sub_state, 1}, {}, {{resident_8005308C}}, only()},
+        {"finishing step 3 runs resident_80041098", {sub_state, 2}, {}, {{resident_80041098, self}}, only()},
+        {"finishing step 3 ends at 0xFF", {{sub_state, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({main_state, 3})},
+        {"beyond", {sub_state, 3}, {}, {}, only()},
     };
     const Values flags = {mem.u8(0x800BF9DC), 0x80};
     play({"stage-d-01", 0x80117658, {self}, {finishing, flags}}, finishing_steps);
-    play({"stage-d-01", 0x80117FAC, {self}, {{life, 9}, {variant, 7}, flags}}, finishing_steps);
-    play({"stage-d-01", 0x80117658, {self}, {linked, {life, 2}}},
-         {{"variant 0 finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {resident_8004B0D8, self}}, only({life, 3})},
-          {"no variant", {variant, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+    play({"stage-d-01", 0x80117FAC, {self}, {{main_state, 9}, {variant, 7}, flags}}, finishing_steps);
+    play(
+        {"stage-d-01", 0x80117658, {self}, {linked, {main_state, 2}}},
+        {{"variant 0 finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {resident_8004B0D8, self}}, only({main_state, 3})},
+         {"no variant", {variant, 2}, {}, {}, only()},
+         {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 }  // namespace

@@ -68,10 +68,11 @@ TEST(SequenceCycle, RunsWaitsAndReportsOnce) {
          });
 }
 
-constexpr Place life = self.u8(4), riding = self.u8(5), phase = self.s16(0x40), count = self.s16(0x64);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), phase = self.s16(0x40),
+                ride_countdown = self.s16(0x64);
 constexpr Record offset = frame(56) + 16, turned = frame(56) + 24;
 const Values riding_on = {
-    {self.u32(0x10), parent}, {parent.u8(8), 2}, {parent.u32(0xC4), block}, {life, 1}, {parent.u8(3), 2}};
+    {self.u32(0x10), parent}, {parent.u8(8), 2}, {parent.u32(0xC4), block}, {main_state, 1}, {parent.u8(3), 2}};
 
 TEST(LeapingChild, SetsUpWithItsLandingPoint) {
     play({"stage-d-02", 0x801234A4, {self}, {{self.u32(0x10), parent}, {parent.s8(0x46), -1}}},
@@ -83,18 +84,18 @@ TEST(LeapingChild, SetsUpWithItsLandingPoint) {
                  {self.u32(0x18), 0x8013D454},
                  {self.u8(0), 2},
                  {self.s16(0x80), {100, 200, 80, 160}},
-                 {life, 1},
+                 {main_state, 1},
                  {self.u8(3), 2},
                  {self.s16(0x88), 300},
                  {self.s16(0x8C), 400},
-                 {count, 20}})}});
+                 {ride_countdown, 20}})}});
 }
 
 TEST(LeapingChild, RidesItsParentsBlock) {
     play({"stage-d-02",
           0x801234A4,
           {self},
-          riding_on + Values{{mem.u16(0x1F8000F2), 0x100}, {count, 20}},
+          riding_on + Values{{mem.u16(0x1F8000F2), 0x100}, {ride_countdown, 20}},
           {{resident_cos, 4096}}},
          {
              {"at the start of the ride, noting the parent's +0x2B",
@@ -103,27 +104,27 @@ TEST(LeapingChild, RidesItsParentsBlock) {
               {{resident_80084470, block + 0x18, offset, turned, with({offset.s16(0), {0, -146, 27}})},
                {resident_cos, 0},
                {resident_80077E7C, self}},
-              only({{riding, 1},
+              only({{sub_state, 1},
                     {self.u16(0x56), 0xFF00},
                     {self.s16(0x2E), 2},
                     {self.s16(0x32), -5},
                     {self.s16(0x36), 0},
-                    {count, 19},
+                    {ride_countdown, 19},
                     {self.s16(0x62), 12 + 16},
                     {self.u16(0x42), 409},
                     {self.u8(1), 1}})},
              {"half way",
-              {count, 10},
+              {ride_countdown, 10},
               {},
               {{resident_80084470, block + 0x18, offset, turned, with({offset.s16(0), {0, -60, -68}})}, etc}},
              {"below the end keeps its count",
-              {count, -3},
+              {ride_countdown, -3},
               {},
               {{resident_80084470, block + 0x18, offset, turned, with({offset.s16(0), {0, 25, -163}})}, etc},
-              {{count, -3}}},
+              {{ride_countdown, -3}}},
              {.name = "counts down the count that it tested",
-              .accesses = {etc, store(self.u16(0x36)), load(count, 20), store(count, 19), etc}},
-             {"turns no further past 256",
+              .accesses = {etc, store(self.u16(0x36)), load(ride_countdown, 20), store(ride_countdown, 19), etc}},
+             {"the turn value grows by 12 only below 257",
               {self.s16(0x62), 257},
               {},
               {resident_80084470, resident_cos, resident_80077E7C},
@@ -133,16 +134,17 @@ TEST(LeapingChild, RidesItsParentsBlock) {
               {},
               {resident_80084470, {resident_cos, 0xFFFF9000}, resident_80077E7C}},
              {"sets off once the parent's +0x2B reaches 2",
-              {{riding, 1}, {parent.u8(0x2B), 2}},
+              {{sub_state, 1}, {parent.u8(0x2B), 2}},
               {{resident_80084470, sets({turned.s32(0), {5, 6, 7}})}},
               {resident_80084470, resident_cos, resident_80077E7C},
-              {{riding, 2}, {self.s16(0x48), {5, 6, 7}}}},
+              {{sub_state, 2}, {self.s16(0x48), {5, 6, 7}}}},
          });
 }
 
 TEST(LeapingChild, Leaps) {
     const Values leaping =
-        riding_on + Values{{riding, 2}, {self.s16(0x48), {0, 100, 0}}, {self.s16(0x88), 1000}, {self.s16(0x8C), 2000}};
+        riding_on
+        + Values{{sub_state, 2}, {self.s16(0x48), {0, 100, 0}}, {self.s16(0x88), 1000}, {self.s16(0x8C), 2000}};
     play({"stage-d-02", 0x801234A4, {self}, leaping, {{resident_cos, 4096}}},
          {
              {"from the start",
@@ -166,7 +168,7 @@ TEST(LeapingChild, Leaps) {
               {phase, 25000},
               {},
               {resident_cos, {resident_8003116C, 263, self + 0x2C, -60}, resident_80077E7C},
-              {{life, 3},
+              {{main_state, 3},
                {phase, 25768},
                {self.s16(0x60), 5},
                {self.s16(0x2E), 1000},
@@ -181,7 +183,7 @@ TEST(LeapingChild, Leaps) {
                {resident_8003116C, 259, frame(56) + 16, -4,
                 with({{frame(56).s16(18), 780}, {frame(56).s16(22), -100}, {frame(56).s16(26), 1560}})},
                resident_80077E7C},
-              {{life, 3}, {phase, 8192}, {self.s16(0x2E), 780}}},
+              {{main_state, 3}, {phase, 8192}, {self.s16(0x2E), 780}}},
              {"no main actor test while func_80110DE8 answers nonzero",
               {phase, 8192},
               {{scan_for_record_contact, 1}},
@@ -199,13 +201,13 @@ TEST(LeapingChild, Ends) {
     play({"stage-d-02", 0x801234A4, {self}},
          {
              {"after a last resident_8003116C call",
-              {{life, 2}, {self.s16(0x2E), {7, 0, 8, 0, 9}}},
+              {{main_state, 2}, {self.s16(0x2E), {7, 0, 8, 0, 9}}},
               {},
               {{resident_8003116C, 259, frame(56) + 16, -4, with({frame(56).s16(18), {7, 0, 8, 0, 9}})},
                {resident_8007A624, self}},
               only()},
-             {"state 3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"no such state", {life, 4}, {}, {}, only()},
+             {"state 3 hands it to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"no such state", {main_state, 4}, {}, {}, only()},
          });
 }
 
