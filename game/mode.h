@@ -50,7 +50,7 @@ struct ModeRecord : psx::Record {
     // comes next; and the stages' routines handed to register_callback pass it on to resident_80045258.
     FIELD(u8, fade_counter, 0x6E)
     FIELD(u8, run_area_index, 0x6E)
-    FIELD(u8, callback_value, 0x6E)
+    FIELD(u8, byte_6E, 0x6E)  // where its role is not known
 
     void enter(Mode new_mode, int new_sub_mode = 0, int new_step = 0) const {
         mode() = new_mode;

@@ -7,12 +7,12 @@
 namespace item_actor {
 namespace {
 
-constexpr Routine item_behaviour{0x8013E910}, refresh_link{0x8013CC28};
+constexpr Routine item_behaviour{0x8013E910}, refresh_link{0x8013CC28};  // the effect routine of +0x7C
 constexpr Routine rise{0x8013E510}, move_placed_item{0x8013E64C}, drift{0x8013E790};
 
 constexpr s32 value_117 = 117, value_109 = 109, value_108 = 108;
 
-constexpr Int state{v1};
+constexpr Int sub_state{v1};
 
 // ---- the attached-item step ----
 
@@ -20,17 +20,17 @@ enum AttachedState { attached_0, attached_1, attached_2 };
 
 /// Calls resident_8004BD64 with its parent's word +0xDC and its attachment offset for 60 steps, and then ends.
 Answer attached_step(Ref<Item> self) {
-    constexpr int part_7 = 7;
+    constexpr int word_DC = 7;  // part(7) is the parent's word at +0xDC
     constexpr s32 attached_steps = 60, offset_y = -32;
     constexpr Ref<Actor> parent{a2};
 
     SECTION(0x8013ED1C) {
-        state = self->state();
+        sub_state = self->state();
         parent = self->parent();
-        RUN(0x8013ED1C, 0x8013ED3C, section::pass_short_tree_of_three(state));
-        SELECT(state)
+        RUN(0x8013ED1C, 0x8013ED3C, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(attached_0, attached_1) {
-            if (state == attached_0) {
+            if (sub_state == attached_0) {
                 BLOCK(0x8013ED44, 8);
                 self->countdown() = attached_steps;
                 self->attachment_offset()->x() = 0;
@@ -44,7 +44,7 @@ Answer attached_step(Ref<Item> self) {
                 ++self->state();
             }
             JOIN(0x8013ED90, 6);
-            CALL(resident_8004BD64(self, 1, parent->part(part_7), 0, self->attachment_offset()), 0x8013EDA8, 2);
+            CALL(resident_8004BD64(self, 1, parent->part(word_DC), 0, self->attachment_offset()), 0x8013EDA8, 2);
         }
         WHEN(attached_2) {
             BLOCK(0x8013EDB0, 2);
@@ -71,13 +71,13 @@ Answer attach_routine() {
 
 // ---- the finishing step ----
 
-/// The main actor's count_16E, which the caller reads before the section.
-constexpr Int count_read{v0};
+/// main_actor +0x16E, which the caller reads before the section.
+constexpr Int half_16E{v0};
 
-/// Waits while the main actor's count_16E is 0. The last block has `last_count` instructions.
+/// Waits while main_actor +0x16E is 0. The last block has `last_count` instructions.
 Answer finish(Ref<Item> self, u32 last_count) {
     SECTION(0x8013EDF4) {
-        if (count_read == 0) return done();
+        if (half_16E == 0) return done();
         BLOCK(0x8013EDF4, 4);
         if (self->kind_byte() == drifting) {
             BLOCK(0x8013EE04, 8);
@@ -104,7 +104,7 @@ Answer finishing_routine() {
     constexpr Ref<Item> self{s0};
 
     ROUTINE(0x8013EDD8, 7) {
-        count_read = main_actor->count_16E();
+        half_16E = main_actor->half_16E();
         frame.open();
         self = a0;
         RUN(0x8013EDF4, 0x8013EE6C, finish(self, 2));
@@ -180,15 +180,15 @@ Answer item_behaviour_body() {
         WHEN(Life::state_2) {
             BLOCK(0x8013EAE8, 2);
             CALL(resident_8007778C(self), 0x8013EAF0, 5);
-            state = self->state();
-            if (state < finishing_states) {
+            sub_state = self->state();
+            if (sub_state < finishing_states) {
                 BLOCK(0x8013EB04, 7);
-                JUMP(finishing_table[state])
+                JUMP(finishing_table[sub_state])
                 CASE(0x8013EB20, 3) {
                     self->state() = sub_state_3;
                 }
                 CASE(0x8013EB2C, 5) {
-                    count_read = main_actor->count_16E();
+                    half_16E = main_actor->half_16E();
                     RUN(0x8013EB40, 0x8013EBB8, finish(self, 3));
                 }
                 ALSO(0x8013EBCC);
@@ -213,7 +213,7 @@ Answer spawn_item_actor() {
     constexpr Int kind{s0}, index_or_parent{s2}, count{v1};
     constexpr Ref<Position> position{s1};
     constexpr Ref<Item> item{v0};
-    constexpr int value_71 = 71, most_drifting_items = 10;
+    constexpr int value_71 = 71, kind_2_limit = 10;
 
     ROUTINE(0x8013EBE4, 10) {
         frame.open();
@@ -224,8 +224,7 @@ Answer spawn_item_actor() {
             if (drifting_item_flag) goto finish;
             BLOCK(0x8013EC24, 9);
             count = drifting_item_count;
-            IF (count + drifting_item_extra_count > most_drifting_items,
-                OR(0x8013EC48, 2, count >= most_drifting_items)) {
+            IF (count + drifting_item_extra_count > kind_2_limit, OR(0x8013EC48, 2, count >= kind_2_limit)) {
                 BLOCK(0x8013EC50, 2);
                 goto finish;
             }
@@ -249,7 +248,7 @@ Answer spawn_item_actor() {
                 item->x() = position->x();
                 item->y() = position->y();
                 item->z() = position->z();
-                item->class_byte() = main_actor->class_byte();
+                item->byte_2A() = main_actor->byte_2A();
             }
         }
         JOIN(0x8013ECDC, 1);

@@ -6,7 +6,7 @@
 namespace item_actor {
 namespace {
 
-enum State { set_up, motion };  // of the sub-state
+enum SubState { set_up, motion };
 
 constexpr Array<MatrixRow> item_places{0x801442A8};
 
@@ -14,7 +14,7 @@ constexpr s32 base_vertical_step = -4, sway_step = 64, placed_sway_step = 128;
 
 constexpr Frame frame{0x18, 0x10, s0, ra};
 constexpr Ref<Item> self{s0};
-constexpr Int state{v1}, sine{v0};
+constexpr Int sub_state{v1}, sine{v0};
 
 /// Where each kind moves its sway phase on: before it reads the x and z factors, between them, or after them.
 enum PhaseStep { phase_first, phase_between, phase_last };
@@ -32,9 +32,9 @@ void sway(s32 amount, s32 rate, PhaseStep phase_step) {
     self->fine_z() += z_step;
 }
 
-void shift_along_motion(s32 distance) {
-    self->fine_x() += self->x_factor() * distance;
-    self->fine_z() += self->z_factor() * distance;
+void shift_by_factors(s32 amount) {
+    self->fine_x() += self->x_factor() * amount;
+    self->fine_z() += self->z_factor() * amount;
 }
 
 /// Returns to its caller's block at 0x28 with the sine of the sway.
@@ -49,27 +49,27 @@ Answer vertical_step_then_sine() {
 }
 
 Answer rise() {
-    constexpr int rising_class_byte = 4;
-    constexpr s32 fixed_shift = -512;
+    constexpr int rising_byte_2A = 4;
+    constexpr s32 rising_shift = -512;
 
     ROUTINE(0x8013E510, 8) {
         frame.open();
         self = a0;
-        state = self->state();
-        PASS(0x8013E530, 2, state != set_up);
-        PASS(0x8013E538, 2, state > motion);
-        if (state > motion) goto finish;
-        if (state == set_up) {
+        sub_state = self->state();
+        PASS(0x8013E530, 2, sub_state != set_up);
+        PASS(0x8013E538, 2, sub_state > motion);
+        if (sub_state > motion) goto finish;
+        if (sub_state == set_up) {
             BLOCK(0x8013E540, 12);
             self->state() = motion;
-            self->class_byte() = rising_class_byte;
+            self->byte_2A() = rising_byte_2A;
             self->sway_phase() = self->index() * eighth_turn;
             self->vertical_step() = base_vertical_step - 2 * self->index();
         }
         RUN(0x8013E570, 0x8013E580, vertical_step_then_sine());
         BLOCK(0x8013E598, 33);
         sway(sine, sway_step, phase_last);
-        shift_along_motion(fixed_shift);
+        shift_by_factors(rising_shift);
         CALL(resident_8004954C(self, self->half_80(), 0), 0x8013E61C, 6);
         if (item_bits & bit_80) {
             BLOCK(0x8013E634, 2);
@@ -90,17 +90,17 @@ void go_to_place() {
 }
 
 Answer move_placed_item() {
-    constexpr s32 bob_rate = 32, bob_height = 64;
+    constexpr s32 bob_step = 32, bob_factor = 64;
     constexpr Int random{v0};
 
     ROUTINE(0x8013E64C, 8) {
         frame.open();
         self = a0;
-        state = self->state();
-        PASS(0x8013E66C, 2, state != set_up);
-        PASS(0x8013E674, 2, state > motion);
-        if (state > motion) goto finish;
-        if (state == set_up) {
+        sub_state = self->state();
+        PASS(0x8013E66C, 2, sub_state != set_up);
+        PASS(0x8013E674, 2, sub_state > motion);
+        if (sub_state > motion) goto finish;
+        if (sub_state == set_up) {
             BLOCK(0x8013E67C, 25);
             self->state() = motion;
             go_to_place();
@@ -109,8 +109,8 @@ Answer move_placed_item() {
             self->bob_phase() = self->index() * eighth_turn;
         }
         JOIN(0x8013E6F8, 7);
-        CALL(resident_sin(self->bob_phase() += bob_rate), 0x8013E714, 6);
-        self->fine_y() += sine * bob_height;
+        CALL(resident_sin(self->bob_phase() += bob_step), 0x8013E714, 6);
+        self->fine_y() += sine * bob_factor;
         CALL(resident_sin(self->sway_phase()), 0x8013E72C, 21);
         sway(sine >> 1, placed_sway_step, phase_between);
     finish:
@@ -121,15 +121,15 @@ Answer move_placed_item() {
 
 /// It ends after its 151st motion, unless its hold byte is set.
 Answer drift() {
-    constexpr s32 drift_speed = 1024, lifetime = 150;
+    constexpr s32 drift_shift = 1024, lifetime_limit = 150;
 
     ROUTINE(0x8013E790, 8) {
         frame.open();
         self = a0;
-        state = self->state();
-        PASS(0x8013E7B0, 2, state != set_up);
-        PASS(0x8013E7B8, 2, state > motion);
-        if (state == set_up) {
+        sub_state = self->state();
+        PASS(0x8013E7B0, 2, sub_state != set_up);
+        PASS(0x8013E7B8, 2, sub_state > motion);
+        if (sub_state == set_up) {
             BLOCK(0x8013E7C0, 9);
             self->state() = motion;
             self->sway_phase() = 0;
@@ -137,23 +137,23 @@ Answer drift() {
             self->lifetime_count() = 0;
             self->direction() = at<u8>(frame_counter.address) & 1;
         }
-        if (state <= motion) {
+        if (sub_state <= motion) {
             RUN(0x8013E7E4, 0x8013E7F4, vertical_step_then_sine());
             BLOCK(0x8013E80C, 21);
             sway(sine, sway_step, phase_first);
             if (!self->direction()) {
                 BLOCK(0x8013E860, 10);
-                shift_along_motion(drift_speed);
+                shift_by_factors(drift_shift);
             } else {
                 BLOCK(0x8013E888, 9);
-                shift_along_motion(-drift_speed);
+                shift_by_factors(-drift_shift);
             }
             JOIN(0x8013E8AC, 5);
             CALL(resident_8004954C(self, self->half_80(), 0), 0x8013E8C0, 4);
             ++self->lifetime_count();
         }
         JOIN(0x8013E8D0, 4);
-        IF (!self->hold_byte(), AND(0x8013E8E0, 5, self->lifetime_count() > lifetime)) {
+        IF (!self->hold_byte(), AND(0x8013E8E0, 5, self->lifetime_count() > lifetime_limit)) {
             BLOCK(0x8013E8F4, 3);
             self->main_state() = Life::ending;
             drifting_item_flag = false;

@@ -17,7 +17,7 @@ Answer handed_over_routine(PassedOn value) {
     ROUTINE(0x801127AC, 7) {
         mode = mode_record_ptr;
         frame.open();
-        CALL(resident_80045258(mode->callback_value(), value), 0x801127C8, 5);
+        CALL(resident_80045258(mode->byte_6E(), value), 0x801127C8, 5);
         v0 = 1, v1 = scratchpad;
         scratch_1F80019B = true;
         CALL(resident_80051FB4(), 0x801127DC, 4);

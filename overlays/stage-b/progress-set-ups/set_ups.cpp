@@ -197,7 +197,7 @@ void set_state_33() {
     self->sub_state() = 0;
 }
 
-Answer state_calls() {
+Answer call_80054198_and_80055284() {
     SECTION(0) {
         CALL(resident_80054198(self), 0x00, 2);
         CALL(resident_80055284(self), 0x08, 4);
@@ -225,7 +225,7 @@ Answer first_path() {
             mode->step() = step_1;
         }
         progress_800BF818 = 2;
-        RUN(0x80112888, 0x80112890, state_calls());
+        RUN(0x80112888, 0x80112890, call_80054198_and_80055284());
         CALL(resident_object_change_state(self, object_state_2, 0), 0x801128A0, 8);
         s0 = scratchpad;
         set_state_33();
@@ -246,7 +246,7 @@ Answer second_path() {
         BLOCK(0x801128F0, 2);
         CALL(resident_80055D5C(self), 0x801128F8, 4);
         clear_halves_142_and_58();
-        RUN(0x80112908, 0x80112910, state_calls());
+        RUN(0x80112908, 0x80112910, call_80054198_and_80055284());
         CALL(resident_object_change_state(self, object_state_2, 0), 0x80112920, 5);
         if ((value = progress_800BF871) == 0) {
             BLOCK(0x80112934, 6);

@@ -33,7 +33,11 @@ TEST(ItemActor, RunsItsKind) {
               {},
               {resident_8007778C},
               only({state, 3})},
-             {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {resident_8007778C}, only()},
+             {"entry 0x8013EBCC returns",
+              {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}},
+              {},
+              {resident_8007778C},
+              only()},
              {"beyond the table", {life, {2, 7}}, {}, {resident_8007778C}, only()},
              {.name = "foreign word", .given = {{life, 2}, {finishing, nowhere}}, .exit = nowhere},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
@@ -53,13 +57,13 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
                  {.name = "sub-state 0 starts the countdown",
                   .calls = {call_8004BD64},
                   .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {state, 1}, {timer, 59}}},
-                 {"last frame", {{state, 1}, {timer, 1}}, {}, {call_8004BD64}, only({{timer, 0}, {state, 2}})},
+                 {"last step", {{state, 1}, {timer, 1}}, {}, {call_8004BD64}, only({{timer, 0}, {state, 2}})},
                  {"sub-state 2",
                   {state, 2},
                   {},
                   {{resident_8004D4C4, 117, 1, parent}, {resident_80040B48, 109}},
                   only({life, 3})},
-                 {"unknown state", {state, 3}, {}, {}, only()},
+                 {"unknown sub-state", {state, 3}, {}, {}, only()},
              });
     }
 }
@@ -123,7 +127,7 @@ TEST(ItemActor, RisesUntilBit0x80OfTheItemBitsIsSet) {
                     {x, {3 * 488, -12 * 65536 + 0x1234, -2 * 488}}})},
              {"bit 0x80 set", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, motion_calls(-64), {{kind, 1}, {state, 0}}},
              sway_read_back({x_factor, z_factor, step_phase}),
-             {"unknown state", {state, 2}, {}, {}, only()},
+             {"unknown sub-state", {state, 2}, {}, {}, only()},
          });
 }
 
@@ -145,7 +149,7 @@ TEST(ItemActor, BobsAtItsPlace) {
                     {x, {(10 << 16) - 3 * 2048, (20 << 16) + 0x1234 + 6400, (30 << 16) + 2 * 2048}}})},
              {"goes on", {state, 1}, {}, {{resident_sin, 32}, {resident_sin, 0}}, {y, 0x1234 + 6400}},
              sway_read_back({x_factor, step_phase, z_factor}),
-             {"unknown state", {state, 2}, {}, {}, only()},
+             {"unknown sub-state", {state, 2}, {}, {}, only()},
          });
 }
 
@@ -170,7 +174,7 @@ TEST(ItemActor, DriftsUntilItsTimeIsUp) {
             {.name = "over", .given = {{state, 1}, {timer, 150}}, .holds = {{life, 3}, {drifting_item_flag, 0}}},
             {.name = "hold byte set", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
             sway_read_back({step_phase, x_factor, z_factor}),
-            {"unknown state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {drifting_item_flag, 0}})},
+            {"unknown sub-state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {drifting_item_flag, 0}})},
         });
 }
 

@@ -19,7 +19,7 @@ constexpr Copy copies[] = {
     {"stage-z-02", 0x80111A74, 15}, {"stage-a", 0x80114C78, 15},    {"stage-a", 0x80114CB8, 8},
 };
 
-TEST(HandedOverRoutine, PassesTheModeByteOnAndSetsScratchByte1F80019B) {
+TEST(HandedOverRoutine, PassesModeRecordByte6EOnAndSetsScratchByte1F80019B) {
     for (const Copy& copy : copies) {
         SCOPED_TRACE(copy.module);
         play({copy.module, copy.entry, {}, {{mem.u32(0x1F800138), mode}, {mode.u8(0x6E), 0xFF}}, {{0x80051FB4, 9}}},

@@ -102,20 +102,20 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
 // Each way in reads +0x140 at its own place among the start state's stores.
 TEST(SetUpByStep, ReadsHalf140AndTheFollowRecordWhereItsCodeDoes) {
     const Place half_140 = main_actor_record.u16(0x140);
-    const Access mode = store(byte_16B, 8), state = store(main_actor_record.u8(5), 36);
+    const Access byte_16B_store = store(byte_16B, 8), state_store = store(main_actor_record.u8(5), 36);
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {.name = "step 1",
               .given = {step_number, 1},
-              .accesses = {etc, mode, test::load(half_140), state, store(main_actor_record.u8(6), 0),
+              .accesses = {etc, byte_16B_store, test::load(half_140), state_store, store(main_actor_record.u8(6), 0),
                            store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
              {.name = "step 2",
               .given = {step_number, 2},
-              .accesses = {etc, mode, state, test::load(half_140), store(main_actor_record.u8(6), 5),
+              .accesses = {etc, byte_16B_store, state_store, test::load(half_140), store(main_actor_record.u8(6), 5),
                            store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
              {.name = "another step",
               .given = {step_number, 3},
-              .accesses = {etc, test::load(step_number), test::load(half_140), mode, state,
+              .accesses = {etc, test::load(step_number), test::load(half_140), byte_16B_store, state_store,
                            store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
          });
     play({"stage-b-01", 0x80111C08, {}, before},
@@ -179,9 +179,9 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
     const Values common_stores{
         {main_actor_record.u8(1), 1}, {main_actor_record.s16(0x142), 0}, {main_actor_record.s16(0x58), 0}},
         state_33{common_stores, {object_gate_byte, 2}, {main_actor_record.u8(4), {4, 33, 0}}};
-    const Calls state_calls{{resident_80054198, main_actor_record},
-                            {0x80055284, main_actor_record},
-                            {resident_object_change_state, main_actor_record, 2, 0}};
+    const Calls calls_on_the_actor{{resident_80054198, main_actor_record},
+                                   {0x80055284, main_actor_record},
+                                   {resident_object_change_state, main_actor_record, 2, 0}};
     constexpr Place byte_871 = mem.u8(0x800BF871), area_bits = mem.u16(0x800BFE56);
     play(
         {"stage-b-01",
@@ -215,7 +215,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
             {"0x800BF871 0",
              {},
              {},
-             {0x8006F0E4, {0x80055D5C, main_actor_record}, state_calls, 0x8003315C},
+             {0x8006F0E4, {0x80055D5C, main_actor_record}, calls_on_the_actor, 0x8003315C},
              only({common_stores, {object_gate_byte, 2}, {main_actor_record.u8(4), 4}}),
              1},
             {.name = "7", .given = {byte_871, 7}, .holds = only(state_33)},
