@@ -9,6 +9,7 @@ namespace {
 enum Trigger : u8 { awaiting, started };
 enum EffectId : s32 { effect_513 = 513, effect_514 = 514 };
 constexpr s32 effect_y_less = 48;
+constexpr u8 id_514_slot_index = 1;  // the slot index that selects effect id 514
 
 /// Links the object and its new effect and places the effect at the object's x and at its y less 48.
 void link_and_place(Ptr<FacingObject> self, Ptr<EffectRecord> effect) {
@@ -64,7 +65,7 @@ Answer follow_trigger() {
         self->sub_state() = started;
         if (self->effect()) goto leave;
         BLOCK(0x8011B184, 4);
-        if (self->slot_index() == large_slot) {
+        if (self->slot_index() == id_514_slot_index) {
             BLOCK(0x8011B194, 4);
             CALL(spawn_effect_at(effect_514, 0, 0), 0x8011B1A4, 3);
             if (!effect) goto leave;

@@ -450,7 +450,7 @@ TEST(FacingObject, StandAloneSteps) {
          {
              {"slot 1", {slot_index, 1}, {}, {}, only({{half_84, 800}, {half_86, 800}})},
              {"another slot", {slot_index, 2}, {}, {}, only({{half_84, 160}, {half_86, 160}})},
-             {"made by a hand-over", {flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
+             {"variant flag 1", {flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
              {"any other flag", {flag, 2}, {}, {}, only({half_86, 7})},
          });
     const Calls faces{{facing_turn, self}, {resident_800778E4, self, -100}, {resident_800517F8, self}};
