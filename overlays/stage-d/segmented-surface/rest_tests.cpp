@@ -108,7 +108,7 @@ Answer place_mover() {
     constexpr Ref<Mover> mover{a0};
     constexpr Ref<SegmentedSurface> surface{a1};
     constexpr Ref<SurfaceSegment> part{v1};
-    constexpr Int offset{t1}, rest{t3}, term{t4};
+    constexpr Int offset{t1}, rest_offset{t3}, term{t4};
     constexpr u8 offset_kind = 3, speed_keeping_kind = 7, placed = 1;
 
     ROUTINE(0x80134DE8, 4) {
@@ -128,13 +128,13 @@ Answer place_mover() {
         term = slope_term(part);
         {
             const s32 start_y = part->start_y(), y = mover->y(), half_86 = mover->half_86();
-            rest = half_86 - mover->half_84();
-            v0 = y + s32(offset) + s32(rest) - (start_y + (s32(term) >> 12));
+            rest_offset = half_86 - mover->half_84();
+            v0 = y + s32(offset) + s32(rest_offset) - (start_y + (s32(term) >> 12));
         }
         if (s32(v0) < 0) goto back;
         BLOCK(0x80134F48, 16);
         mover->contact() = placed;
-        mover->y() = part->start_y() - s32(rest) - s32(offset);
+        mover->y() = part->start_y() - s32(rest_offset) - s32(offset);
         mover->fine_y() = mover->fine_y() + (term << 4);
         if (mover->kind() != speed_keeping_kind) goto follow_slope;
         BLOCK(0x80134F88, 4);

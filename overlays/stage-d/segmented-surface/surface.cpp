@@ -8,10 +8,10 @@
 namespace stage_d::segmented_surface {
 namespace {
 
-/// The surface's own fields. The eight words from +0x60 are written once at set-up, and no routine here reads them.
+/// The surface's own fields. The eight halves from +0x60 are written once at set-up, and no routine here reads them.
 struct Surface : SegmentedSurface {
     FIELD(u8, parts_allocated, 0x09)  // the number of parts allocated
-    TABLE(u16, layout_words, 0x60)
+    TABLE(u16, halves_60, 0x60)
 };
 
 /// The zero word that the set-up writes over a part's x and y offsets.
@@ -37,8 +37,8 @@ enum Run : u8 { placing, arriving, resting };
 constexpr Routine timed_move_sequence{0x801344AC}, hop{0x801347E4};
 
 constexpr Table<u16> laid_out_angles{0x8014A758};
-constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0};
-constexpr s16 part_spacing = 135, start_y_offset = 1979, start_z_offset = -1048;
+constexpr u16 halves_60_values[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0};
+constexpr s16 part_z_offset = 135, start_y_offset = 1979, start_z_offset = -1048;
 constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
 constexpr u8 arrival_done = 15;
 constexpr u8 part_call_a1 = 12, part_call_a2_base = 52, resident_8004CC64_part = 5;
@@ -61,13 +61,14 @@ constexpr Ref<SurfacePart> part{v1};
 constexpr Cursor<PartSlot> part_slot{s0};
 constexpr Cursor<AngleSlot> angle_slot{s3};
 
-/// Links a record that the spawner made to the surface and to its part. The spawner makes none when the
-/// record's progress bit is set or no record is free; the game wrote the two links through address 0 then, into low
-/// memory, which is left alone here.
 /// A record that the spawner made, as the surface links it: +0x14 the surface, +0x10 a part.
 struct SurfaceLinked : Actor {
     FIELD(Ptr<Actor>, surface, 0x14)
 };
+
+/// Links a record that the spawner made to the surface and to its part. The spawner makes none when the
+/// record's progress bit is set or no record is free; the game wrote the two links through address 0 then, into low
+/// memory, which is left alone here.
 
 void link_to_part(u8 part_index) {
     const Ref<SurfaceLinked> linked{v0};
@@ -118,7 +119,7 @@ Answer surface() {
             part->offset_z() = 0;
         } else {
             BLOCK(0x801350CC, 1);
-            part->offset_z() = part_spacing;
+            part->offset_z() = part_z_offset;
         }
         JOIN(0x801350D0, 13);
         part->angle_08() = angle_slot->angle();
@@ -131,7 +132,7 @@ Answer surface() {
         if (s32(index) < s32(self->part_count())) goto lay_out_part;
         BLOCK(0x80135124, 26);
         self->part_count() = surface_segments;
-        for (u32 i = 0; i < 8; ++i) self->layout_words(i) = layout_words[i];
+        for (u32 i = 0; i < 8; ++i) self->halves_60(i) = halves_60_values[i];
         self->y() = self->y() + start_y_offset;
         self->z() = self->z() + start_z_offset;
         goto back;
@@ -213,13 +214,13 @@ Answer surface() {
         v0 = v1 - first_visible_2A;
         if (v1 == resting_2A_37) goto visible_resting;
         BLOCK(0x80135388, 3);
-        if (!(u32(v0) < resting_2A_count)) goto hidden_resting;
+        if (!(u32(v0) < resting_2A_count)) goto call_8007778C;
     visible_resting:
         BLOCK(0x80135394, 3);
         self->visible() = state;
         CALL(resident_80077EBC(self), 0x801353A0, 2);
         goto rest_visibility_set;
-    hidden_resting:
+    call_8007778C:
         BLOCK(0x801353A8, 2);
         CALL(resident_8007778C(self), 0x801353B0);
     rest_visibility_set:

@@ -6,9 +6,9 @@ namespace stage_d::two_kind_actor {
 namespace {
 
 constexpr Cell<u32> resource_word = resource_ptr_table[19];
-constexpr Cell<u32> set_up_word = resource_ptr_table[15];
-constexpr Address set_up_table = 0x8014BFB4;
-constexpr int set_up_count = 15;
+constexpr Cell<u32> switch_on_word = resource_ptr_table[15];
+constexpr Address switch_on_table = 0x8014BFB4;
+constexpr int switch_on_a1 = 15;
 constexpr u8 appears_from = 4;  // the value of progress byte 0x800BF89C from which the actor appears
 enum Switch : u8 { off, on };
 
@@ -40,20 +40,20 @@ Answer drive() {
         self = a0;
         life = self->main_state();
         one = 1;
-        if (life == Life::running) goto running;
+        if (life == Lifecycle::running) goto running;
         BLOCK(0x8011CBF0, 2);
         if (life >= 2) goto late;
         BLOCK(0x8011CBF8, 2);
-        if (life == Life::set_up) goto waiting;
+        if (life == Lifecycle::waiting) goto waiting;
         BLOCK(0x8011CC00, 2);
         goto epilogue;
     late:
         BLOCK(0x8011CC08, 3);
-        if (life == Life::state_2) goto ending;
+        if (life == Lifecycle::ending) goto ending;
         BLOCK(0x8011CC14, 2);
-        if (life != Life::ending) goto epilogue;
+        if (life != Lifecycle::ended) goto epilogue;
         BLOCK(0x8011CC1C, 2);
-        goto state_3;
+        goto ended;
 
     waiting:
         BLOCK(0x8011CC24, 5);
@@ -90,10 +90,10 @@ Answer drive() {
 
     ending:
         BLOCK(0x8011CCF4, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Lifecycle::ended;
         goto epilogue;
 
-    state_3:
+    ended:
         BLOCK(0x8011CCFC, 2);
         CALL(resident_8007A624(self), 0x8011CD04);
     epilogue:
@@ -121,7 +121,7 @@ Answer switch_step() {
         BLOCK(0x8011CD44, 4);
         if (!self->switch_request()) goto epilogue;
         BLOCK(0x8011CD54, 6);
-        CALL(resident_800519E0(self, set_up_count, set_up_word, set_up_table), 0x8011CD6C, 2);
+        CALL(resident_800519E0(self, switch_on_a1, switch_on_word, switch_on_table), 0x8011CD6C, 2);
         if (answer) goto epilogue;
         BLOCK(0x8011CD74, 3);
         ++self->step();

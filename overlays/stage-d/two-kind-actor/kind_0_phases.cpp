@@ -14,7 +14,7 @@ constexpr Address state_table_80148924 = 0x80148924, state_table_80148974 = 0x80
                   state_table_801489A4 = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
-constexpr u8 wanted_progress = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, value_6 = 6;
+constexpr u8 trigger_gate_value = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, value_6 = 6;
 constexpr u8 companion_variant = 129;
 constexpr s32 value_1 = 1;  // a0 of resident_8006E1C0
 
@@ -68,7 +68,7 @@ Answer kind_0_phases_body() {
             a0 = self;
             a1 = table_8014DC2C;
             a2 = value_6;
-            signal_byte = 0;
+            progress_800BF9EB = 0;
             place();
             CALL(resident_80077C40(), 0x8011C708, 5);
             ++self->state();
@@ -77,7 +77,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C71C, 6) {  // the trigger: two progress bytes, a resident test and 3 in +0x2B
             if (!progress_800BF816) goto tail;
             BLOCK(0x8011C734, 4);
-            if (entry_mode != wanted_progress) goto tail;
+            if (progress_800BF817 != trigger_gate_value) goto tail;
             BLOCK(0x8011C744, 2);
             CALL(resident_8007778C(self), 0x8011C74C, 2);
             if (!answer) goto tail;
@@ -85,7 +85,7 @@ Answer kind_0_phases_body() {
             if (self->byte_2B() != trigger_value) goto tail;
             BLOCK(0x8011C764, 5);
             v0 = progress_800BFAD8_byte;
-            signal_byte = 0;
+            progress_800BF9EB = 0;
             a0 = 1;
             if (v0) {
                 BLOCK(0x8011C778, 3);
@@ -152,7 +152,7 @@ Answer kind_0_phases_body() {
             }
             BLOCK(0x8011C8E8, 2);
             CALL(resident_8006E1E4(), 0x8011C8F0, 5);  // a0 is the actor from the test
-            signal_byte = 2;
+            progress_800BF9EB = 2;
             self->state() = 3;
             goto tail;
         }
@@ -166,7 +166,7 @@ Answer kind_0_phases_body() {
             self->state() = held;
             goto tail;
         }
-        CASE(0x8011C938, 4) {  // the end: a companion and two children come out
+        CASE(0x8011C938, 4) {  // the end: a companion and two children are created
             held = 1;
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C948, 4);
@@ -182,7 +182,7 @@ Answer kind_0_phases_body() {
             CALL(spawn_child(0, 1), 0x8011C9B4, 6);
             progress_800BF9E5 = 2;
             progress_800BF9EF = held;
-            self->main_state() = Life::state_2;
+            self->main_state() = Lifecycle::ending;
         }
         ALSO(0x8011C9CC);
         END_JUMP_WITH_WORD

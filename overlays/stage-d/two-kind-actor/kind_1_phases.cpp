@@ -10,7 +10,7 @@ constexpr u8 trigger_value = 3, placed_flags = 9;
 enum Phase : u8 { set_up_phase, trigger, waiting_for_255 };
 
 constexpr Ref<TwoKindActor> self{s0};
-constexpr Int phase{v1}, one{a0}, answer{v0}, choice{v1}, flag{v0};
+constexpr Int phase{v1}, one{a0}, answer{v0}, choice{v1}, byte_902{v0};
 
 void place_turned_round() {
     self->flags() = placed_flags;
@@ -48,7 +48,7 @@ Answer kind_1_phases_body() {
         a0 = self;
         a1 = table_8014DC2C;
         a2 = 0;
-        signal_byte = 0;
+        progress_800BF9EB = 0;
         place_turned_round();
         CALL(resident_80077C40(), 0x8011CA98, 5);
         ++self->state();
@@ -62,7 +62,7 @@ Answer kind_1_phases_body() {
         if (self->byte_2B() != trigger_value) goto tail;
         BLOCK(0x8011CACC, 2);
         CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
-        if (progress_800BF8BC == progress_255) goto progress_8BC_done;
+        if (progress_800BF8BC == progress_255) goto progress_8BC_255;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
         if (progress_800BF8BA != 255) goto take_table_80148C7C;
@@ -75,20 +75,20 @@ Answer kind_1_phases_body() {
         JOIN(0x8011CB10, 3);
         a2 = state_table_80148C7C;
         goto set_state_table;
-    progress_8BC_done:
+    progress_8BC_255:
         BLOCK(0x8011CB1C, 4);
-        flag = progress_800BF902;
-        if (flag == 0) {
+        byte_902 = progress_800BF902;
+        if (byte_902 == 0) {
             BLOCK(0x8011CB2C, 5);
             choice = progress_800BFB2B != 0;
             goto take_table_80148CC4;
         }
         BLOCK(0x8011CB40, 2);
-        if (flag == 255) goto last_choice;
+        if (byte_902 == 255) goto choice_3;
         BLOCK(0x8011CB48, 4);
         choice = (progress_800BF9EA != 0) + 1;
         goto take_table_80148CC4;
-    last_choice:
+    choice_3:
         BLOCK(0x8011CB58, 1);
         choice = 3;
     take_table_80148CC4:

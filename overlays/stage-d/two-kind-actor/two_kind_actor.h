@@ -23,6 +23,11 @@ inline constexpr Routine kind_0_phases{0x8011C674};
 inline constexpr Routine kind_1_phases{0x8011CA04};
 inline constexpr Routine run_switch_step{0x8011CD14};
 
+/// Values of the lifecycle byte +0x04.
+struct Lifecycle {
+    enum : u8 { waiting, running, ending, ended };
+};
+
 inline constexpr u8 status_255 = 255;  // the value of +0x70 that the phases wait for
 
 }  // namespace stage_d::two_kind_actor

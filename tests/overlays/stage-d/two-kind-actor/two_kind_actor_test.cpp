@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), action_status = self.u8(0x70),
-                request = self.u8(1), switch_state = self.u8(7);
+constexpr Place lifecycle = self.u8(4), kind = self.u8(3), phase = self.u8(5), action_status = self.u8(0x70),
+                switch_request = self.u8(1), switch_state = self.u8(7);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80077E7C = 0x80077E7C,
                   resident_actor_alloc = 0x80072DDC, spawn_child = 0x8011C610;
 
@@ -21,21 +21,25 @@ TEST(TwoKindActor, Driver) {
                     {self.s16(0x80), {100, 200, 192, 336}},
                     {self.u8(0), 1},
                     {self.u32(0x3C), 0x4444},
-                    {life, 1}})},
+                    {lifecycle, 1}})},
              {"another kind runs only the tail",
-              {{life, 1}, {kind, 2}, {self.u8(0x2B), 3}},
+              {{lifecycle, 1}, {kind, 2}, {self.u8(0x2B), 3}},
               {},
               {{0x8011CD14, self, with({self.u8(0x2B), 0})}},
               only({self.u8(0x2B), 0})},
-             {"ending", {life, 2}, {}, {}, only({life, 3})},
-             {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"ending", {lifecycle, 2}, {}, {}, only({lifecycle, 3})},
+             {"ended", {lifecycle, 3}, {}, {{0x8007A624, self}}, only()},
          });
     play({"stage-d-01", 0x8011CD14, {self}},
          {
-             {"switches on", {request, 1}, {}, {{0x800519E0, self, 15, 0, 0x8014BFB4}}, only({switch_state, 1})},
-             {"resident_800519E0 answers nonzero: it stays off", {request, 1}, {0x800519E0, 1}, {0x800519E0}, only()},
+             {"switches on", {switch_request, 1}, {}, {{0x800519E0, self, 15, 0, 0x8014BFB4}}, only({switch_state, 1})},
+             {"resident_800519E0 answers nonzero: it stays off",
+              {switch_request, 1},
+              {0x800519E0, 1},
+              {0x800519E0},
+              only()},
              {"switches off", {switch_state, 1}, {}, {{0x8007ADDC, self}}, only({switch_state, 0})},
-             {"no such state", {{switch_state, 2}, {request, 1}}, {}, {}, only()},
+             {"no such state", {{switch_state, 2}, {switch_request, 1}}, {}, {}, only()},
          });
 }
 
@@ -49,7 +53,7 @@ TEST(TwoKindActor, Kind0Phases) {
               {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {action_status, 255}},
               {resident_actor_alloc, 0},
               {resident_80077E7C, {resident_actor_alloc, 0, 3, 2, 3}, {spawn_child, 0, 0}, {spawn_child, 0, 1}, etc},
-              only({{request, 1}, {mem.u8(0x800BF9E5), 2}, {mem.u8(0x800BF9EF), 1}, {life, 2}})},
+              only({{switch_request, 1}, {mem.u8(0x800BF9E5), 2}, {mem.u8(0x800BF9EF), 1}, {lifecycle, 2}})},
              {"the end with one",
               {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {action_status, 255}},
               {resident_actor_alloc, companion},
@@ -68,7 +72,7 @@ TEST(TwoKindActor, Kind0Phases) {
               {0x8007778C, 1},
               {0x8007778C, {0x80042354, 1, 3}, {resident_object_set_state_table, self, 0x8014DC2C, 0x80148924}, etc},
               only({{mem.u32(0x800BF860), self}, {mem.u8(0x800BF9E1), 1}, {phase, 2}, {action_status, 2}})},
-             {"not met",
+             {"+0x2B at 2: the trigger does not fire",
               {{phase, 1},
                {mem.u32(phases + 4), 0x8011C71C},
                {mem.u8(0x800BF816), 1},
@@ -82,7 +86,7 @@ TEST(TwoKindActor, Kind0Phases) {
               {{phase, 2}, {mem.u32(phases + 8), 0x8011C888}, {action_status, 255}},
               {},
               {{resident_80077E7C, self}, {0x8006E1E4, self}, tail},
-              only({{request, 1}, {mem.u8(0x800BF9EB), 2}, {phase, 3}})},
+              only({{switch_request, 1}, {mem.u8(0x800BF9EB), 2}, {phase, 3}})},
          });
 }
 
@@ -130,7 +134,7 @@ TEST(TwoKindActor, Kind1StateTables) {
               {{phase, 2}, {action_status, 255}},
               {},
               {resident_80077E7C, 0x8004190C},
-              only({{phase, 1}, {request, 1}})},
+              only({{phase, 1}, {switch_request, 1}})},
              {"no such phase", {phase, 3}, {}, {0x8004190C}, only()},
          });
 }
