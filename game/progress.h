@@ -656,7 +656,8 @@ inline constexpr u8 counter_steps_done = 0x80;
 /// it.
 inline constexpr Cell<u8> tally_byte{0x800BF9C8};
 /// The four bytes from tally_byte as one word
-inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};  // stage Z's oscillating object steps test bits 0xC00
+inline constexpr Cell<u8> progress_800BF9C8{0x800BF9C8};  // where only its address is known
+inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};     // stage Z's oscillating object steps test bits 0xC00
 /// Stage Z: its challenge takes 255 as the finish, its glide waits for bit 7, and its falling and gated objects set
 /// the bit of their kind or number.
 inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};

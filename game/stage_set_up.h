@@ -113,10 +113,12 @@ inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<Sp
 enum StreamRequest {
     reset_streams,
     step_streams,
-    palette_reset = reset_streams,       // stage E's palette animation: a0 = 0
-    palette_step = step_streams,         // and a0 = 1
-    palette_anim_reset = reset_streams,  // stage H's palette animation: a0 = 0
-    palette_anim_step = step_streams,    // and a0 nonzero
+    palette_reset = reset_streams,            // stage E's palette animation: a0 = 0
+    palette_step = step_streams,              // and a0 = 1
+    palette_anim_reset = reset_streams,       // stage H's palette animation: a0 = 0
+    palette_anim_step = step_streams,         // and a0 nonzero
+    palette_animation_reset = reset_streams,  // stage B's palette animation: a0 = 0
+    palette_animation_step = step_streams,    // and a0 = 1
 };
 
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.
@@ -128,6 +130,7 @@ struct StreamStep : Record {
     static constexpr u32 size = 2;
     static constexpr u8 jump_mark = 0xFF;
     static constexpr u8 loop_marker = jump_mark;  // stage H
+    static constexpr u8 loop_mark = jump_mark;    // stage B
     FIELD(u8, index, 0)
     FIELD(u8, frame_number, 0)  // stage H
     FIELD(u8, duration, 1)
@@ -149,6 +152,7 @@ struct StreamEntry : Record {
     FIELD(u32, frame_0, 4)       // stage H: the address of frame 0
     FIELD(u32, palette_bank, 4)  // stage E: the palette channel's palette bank
     FIELD(u32, row_table, 4)     // stage G: the palette row stream's row table
+    FIELD(u32, palette_base, 4)  // stage B: the channel's palette base
     FIELD(u16, x, 8)
     FIELD(u16, y, 10)
 };

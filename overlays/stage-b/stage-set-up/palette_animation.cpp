@@ -1,11 +1,13 @@
-// Palettes in video memory that change by a script: one in the depth-cued form of the stage, two in its plain form.
+// Palettes in video memory that change by a script: one channel while bit 0x10 of progress_800BFE56 is clear, two
+// while it is set.
 #include "game/packets.h"
 #include "overlays/stage-b/stage-set-up/set_up.h"
 
 namespace stage_b_set_up {
 namespace {
 
-constexpr Address depth_cued_form_channels = 0x8014097C, plain_form_channels = 0x80140BAC;
+constexpr Address bit_clear_channel = 0x8014097C, bit_set_channels = 0x80140BAC;
+constexpr u32 bit_0x10 = 0x10;  // of progress_800BFE56
 constexpr Table<s8> palette_anim_countdown{0x801442C8};
 
 constexpr Cursor<PaletteAnimChannel> channel{s0};
@@ -22,7 +24,7 @@ Answer step_channel() {
 
         BLOCK(0x80116938, 6);
         step = channel->step();
-        if (step->index() == StreamStep::jump_mark) {
+        if (step->palette_number() == StreamStep::loop_mark) {
             BLOCK(0x80116950, 4);
             channel->step() = word(step) - step->bytes_back();
         }
@@ -33,8 +35,8 @@ Answer step_channel() {
         row->width() = row_halfwords;
         row->height() = 1;
         row->y() = channel->y();
-        palettes = channel->base();
-        CALL(write_vram(row, palettes + row_bytes * step->index()), 0x801169A4, 4);
+        palettes = channel->palette_base();
+        CALL(write_vram(row, palettes + row_bytes * step->palette_number()), 0x801169A4, 4);
         channel->step() += StreamStep::size;
         return done();
     }
@@ -48,17 +50,17 @@ Answer animate_palettes() {
     ROUTINE(0x80116884, 11) {
         half = progress_800BFE56;  // read before the frame is saved
         frame.open();
-        if (stage_b_assets::stage_in_plain_form(half)) {
+        if (half & bit_0x10) {
             BLOCK(0x801168B0, 4);
-            channel = plain_form_channels;
+            channel = bit_set_channels;
             channel_count = 2;
         } else {
             BLOCK(0x801168C0, 3);
-            channel = depth_cued_form_channels;
+            channel = bit_clear_channel;
             channel_count = 1;
         }
         JOIN(0x801168CC, 2);
-        if (request == reset_streams) {
+        if (request == palette_animation_reset) {
             BLOCK(0x801168D4, 2);
             index = 0;
             BLOCK(0x801168DC, 3);

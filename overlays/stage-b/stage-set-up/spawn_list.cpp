@@ -17,7 +17,7 @@ constexpr Ref<StageSetupRecord> owner{s4};
 constexpr Int list_number{s7};
 constexpr Cursor<SpawnRecord> entry{s2, s0, 12};
 
-u32 variant_bit_pair() { return instance_counters >> (2 * entry->variant() & 31) & 3; }
+u32 variant_bit_pair() { return progress_800BF9EC >> (2 * entry->variant() & 31) & 3; }
 
 /// Whether byte 0x800BF929 read signed is above 0; keeps `bit` of it in `tested`.
 bool progress_929_above_0(Int tested, int bit) {
@@ -42,9 +42,9 @@ Answer run_spawn_test() {
                 progress_800BF84D = 0;
             }
             JOIN(0x801164A4, 9);
-            start_point_x = entry->position()->x();
-            start_point_y = entry->position()->y();
-            start_point_z = entry->position()->z();
+            progress_800BF810 = entry->position()->x();
+            progress_800BF812 = entry->position()->y();
+            progress_800BF814 = entry->position()->z();
             return done(spawn);
         }
         CASE(0x801164C8, 4) {
@@ -52,7 +52,7 @@ Answer run_spawn_test() {
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
-            IF (!stage_b_assets::stage_in_plain_form(), OR(0x801164F4, 5, progress_800BF939 & bit_10))
+            IF (!stage_b_assets::progress_800BFE56_bit_0x10(), OR(0x801164F4, 5, progress_800BF939 & bit_10))
                 return done(skip);
             goto with_first_flag;
         }
@@ -63,7 +63,7 @@ Answer run_spawn_test() {
             goto spawn_if_set;
         }
         CASE(0x80116514, 4) {
-            if (tally_byte == 0) return done(spawn);
+            if (progress_800BF9C8 == 0) return done(spawn);
             BLOCK(0x80116524, 2);
         }
         CASE(0x8011652C, 4) {
@@ -93,7 +93,7 @@ Answer run_spawn_test() {
             BLOCK(0x801165C4, 2);
         }
         CASE(0x801165CC, 3) {
-            tested = event_actor_flags & bit_80;
+            tested = progress_800BFA07 & bit_80;
             goto spawn_if_clear;
         }
         CASE(0x801165D8, 4) {  // variants 0 and 1 test the low and the high half of 0x800BFA0A
@@ -105,7 +105,7 @@ Answer run_spawn_test() {
                 BLOCK(0x801165F8, 6);
                 if ((progress_800BFA0A & 0x0F) >= 2) return done(skip);
                 BLOCK(0x80116610, 5);
-                if (event_actor_flags & bit_80) return done(spawn);
+                if (progress_800BFA07 & bit_80) return done(spawn);
                 BLOCK(0x80116624, 2);
             }
             WHEN(1) {
@@ -153,11 +153,11 @@ Answer run_spawn_test() {
             BLOCK(0x80116734, 2);
         }
         CASE(0x8011673C, 4) {
-            if (tally_byte == 1) return done(spawn);
+            if (progress_800BF9C8 == 1) return done(spawn);
             BLOCK(0x8011674C, 2);
         }
         CASE(0x80116754, 3) {
-            tested = stage_b_assets::stage_in_plain_form();
+            tested = stage_b_assets::progress_800BFE56_bit_0x10();
             goto spawn_if_set;
         }
         CASE(0x80116760, 4) {

@@ -31,7 +31,7 @@ Answer set_up_stage() {
             self->step() = 2;
         }
         JOIN(0x80116A9C, 2);
-        CALL(animate_palettes(reset_streams), 0x80116AA4, 2);
+        CALL(animate_palettes(palette_animation_reset), 0x80116AA4, 2);
         CALL(build_fade_levels(), 0x80116AAC, 3);
         CALL(resident_800310F4(value_500, 0), 0x80116AB8, 2);
         CALL(resident_800752B4(0), 0x80116AC0, 5);
@@ -59,7 +59,7 @@ Answer update_stage() {
             CALL(spawn_list(self, self->list_number()), 0x80116B14);
         }
         BLOCK(0x80116B14, 2);
-        CALL(animate_palettes(step_streams), 0x80116B1C, 2);
+        CALL(animate_palettes(palette_animation_step), 0x80116B1C, 2);
         CALL(resident_80026A68(self), 0x80116B24, 2);
         return done();
     }

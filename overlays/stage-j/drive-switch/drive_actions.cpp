@@ -96,7 +96,7 @@ Answer lengthen_extent_body() {
         follow_extent(self);
         if (self->trigger() == 0) return leave(plain_return);
         BLOCK(0x801157F0, 7);
-        moved_main_actor->bind_height() = s16(u16(moved_main_actor->bind_height()) + step);
+        moved_main_actor->half_156() = s16(u16(moved_main_actor->half_156()) + step);
         return ret();
     }
 }

@@ -143,7 +143,7 @@ TEST(SpawnList, TestsReadTheProgressFlags) {
 }
 
 TEST(PaletteAnimation, FollowsItsScripts) {
-    constexpr Record depth_cued_form{0x8014097C}, plain_form_channel_1{0x80140BB8};
+    constexpr Record bit_clear_channel{0x8014097C}, bit_set_channel_1{0x80140BB8};
     constexpr Place countdown = mem.u8(0x801442C8), countdown_1 = mem.u8(0x801442C9);
     const auto channel = [](Record at) {
         return Values{{at.u32(0), {script + 2, 0x80150000}}, {at.u16(8), {700, 200}}};
@@ -154,21 +154,21 @@ TEST(PaletteAnimation, FollowsItsScripts) {
     play({"stage-b-01",
           animate_palettes,
           {1},
-          {channel(depth_cued_form), channel(plain_form_channel_1), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
+          {channel(bit_clear_channel), channel(bit_set_channel_1), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
          {
              {"waits", {countdown, 2}, {}, {}, only({countdown, 1})},
-             {"steps", {countdown, 1}, {}, uploads(3), only({{countdown, 5}, {depth_cued_form.u32(0), script + 4}})},
-             {"a long duration counts as none", {countdown, 200}, {}, uploads(3)},
+             {"steps", {countdown, 1}, {}, uploads(3), only({{countdown, 5}, {bit_clear_channel.u32(0), script + 4}})},
+             {"a countdown read as negative steps too", {countdown, 200}, {}, uploads(3)},
              {"loops",
-              {depth_cued_form.u32(0), script + 4},
+              {bit_clear_channel.u32(0), script + 4},
               {},
               uploads(1),
-              {{countdown, 9}, {depth_cued_form.u32(0), script + 2}}},
+              {{countdown, 9}, {bit_clear_channel.u32(0), script + 2}}},
              {"two channels",
               {{progress_800BFE56, 0x10}, {countdown, 4}},
               {},
               uploads(3),
-              only({{countdown, {3, 5}}, {plain_form_channel_1.u32(0), script + 4}})},
+              only({{countdown, {3, 5}}, {bit_set_channel_1.u32(0), script + 4}})},
              {"resets one", {{a0, 0}, {countdown, {4, 4}}}, {}, {}, only({countdown, 0})},
              {"resets two",
               {{a0, 0}, {progress_800BFE56, 0x10}, {countdown, {4, 4}}},

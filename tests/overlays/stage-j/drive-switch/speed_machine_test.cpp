@@ -50,7 +50,7 @@ TEST(DriveSwitch, TurningOnWobblesCommandsTheGroupAndSounds) {
              {"and at most four", {{drive_role, 2}, {extent, 60000}}, {}, on, {wobble_amplitude, 32}},
              {"no trigger", {{drive_role, 0}, {trigger, 0}}, {}, {{speed_machine, self}}, only()},
              {"already on", {{drive_role, 0}, {switch_state, 1}}, {}, {{speed_machine, self}}, only()},
-             {"switched past on", {{drive_role, 0}, {switch_state, 2}}, {}, {{speed_machine, self}}, only()},
+             {"switch state 2", {{drive_role, 0}, {switch_state, 2}}, {}, {{speed_machine, self}}, only()},
          });
 }
 
