@@ -34,7 +34,7 @@ TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
           {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-TEST(FlagClearingObject, ClearsByte29AfterEachRun) {
+TEST(Byte29ClearingObject, ClearsByte29AfterEachRun) {
     play({"stage-z-01", 0x80129730, {self}, {{self.u8(0x29), 1}}},
          {{.name = "set up",
            .calls = {},

@@ -1,10 +1,10 @@
-// An object whose running state clears its flag byte +0x29 after every resident_8007778C call.
+// An object that writes 0 to +0x29 in its set-up and after every resident_8007778C call.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-Answer flag_clearing_object() {
+Answer byte_29_clearing_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, one{a0};
@@ -24,6 +24,7 @@ Answer flag_clearing_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80129784, 16);
+            // The extents 64, 128, 500 and 700, the last of them written after the other set-up stores.
             self->half_80() = 64;
             self->half_82() = 128;
             self->half_84() = 500;
@@ -49,4 +50,4 @@ Answer flag_clearing_object() {
 
 }  // namespace
 
-BODY(stage_z, func_80129730, flag_clearing_object());
+BODY(stage_z, func_80129730, byte_29_clearing_object());
