@@ -43,7 +43,7 @@ Answer run_drop_body() {
             if (new_y < fall_end_y) goto closing;
             BLOCK(0x8012EF84, 9);
             self->y() = fall_end_y;
-            self->timer() = 0;
+            self->step_counter() = 0;
             record_800E8008->byte_76() = value_1;  // the main actor's byte +0x1FE
             CALL(resident_80074590(impact_id, impact_value, 0), 0x8012EFA8, 5);
             CALL(resident_800521F4(0, 0, 240, 8), 0x8012EFBC, 3);
@@ -53,7 +53,7 @@ Answer run_drop_body() {
         BLOCK(0x8012EFC8, 2);
         CALL(resident_rand(), 0x8012EFD0, 12);
         self->third_angle() = jitter_middle - (v0 & jitter_mask);
-        if (++self->timer() >= shaking_steps) {
+        if (++self->step_counter() >= shaking_steps) {
             BLOCK(0x8012F000, 4);
             record_800E8008->byte_76() = 0;
             {

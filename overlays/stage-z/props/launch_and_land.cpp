@@ -40,7 +40,7 @@ Answer launch_and_land_body() {
         if (--self->timer() == 0) {
             BLOCK(0x8012FFCC, 13);
             self->vertical_speed() = launch_y_speed;
-            self->fall_speed() = launch_acceleration;
+            self->y_acceleration() = launch_acceleration;
             self->motion_x() = launch_x_speed;
             ++self->sub_state();
             CALL(resident_80074590(launch_call, launch_call_second, 0), 0x80130000, 1);
@@ -56,7 +56,7 @@ Answer launch_and_land_body() {
             self->fine_x() += x_speed << 8;
             const s16 y_speed = self->vertical_speed();
             self->fine_y() += y_speed << 8;
-            self->vertical_speed() = y_speed + self->fall_speed();
+            self->vertical_speed() = y_speed + self->y_acceleration();
         }
         if (self->y() < landing_y) goto in_flight_on;
         BLOCK(0x80130064, 13);

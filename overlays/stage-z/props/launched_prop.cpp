@@ -11,7 +11,7 @@ constexpr Ref<Prop> self{s0};
 
 constexpr s32 set_up_id_47 = 47, set_up_id_48 = 48;
 constexpr s32 launch_direction = 641, launch_vy = -6144, launch_acceleration = 896;
-constexpr s16 base_speed = 8192;  // +0x44, which the flight of the later sub-types negates and halves
+constexpr s16 base_44 = 8192;  // +0x44, which the flight of the later sub-types negates and halves
 
 /// Answers 0 for sub-type 0, the launch's vertical acceleration for the others, or what resident_80051B70 answered when
 /// it refused.
@@ -62,8 +62,8 @@ Answer set_up_launch_body() {
         self->y() = (v0 & 0xFF) - 12500;
         self->z() = 16622;
         CALL(resident_rand(), 0x8012F1AC, 7);
-        v0 = base_speed - (v0 & 3) * 288;
-        goto set_speed;
+        v0 = base_44 - (v0 & 3) * 288;
+        goto set_44;
 
     at_one_of_two_points:
         BLOCK(0x8012F1C8, 2);
@@ -84,10 +84,10 @@ Answer set_up_launch_body() {
         CALL(resident_rand(), 0x8012F20C, 5);
         self->y() = u16(self->y()) + (v0 & 0x7F);
         CALL(resident_rand(), 0x8012F220, 2);
-        v0 = (v0 & 0x3FF) + base_speed;
-    set_speed:
+        v0 = (v0 & 0x3FF) + base_44;
+    set_44:
         JOIN(0x8012F228, 1);
-        self->speed() = v0;
+        self->half_44() = v0;
     velocity_test:
         JOIN(0x8012F22C, 4);
         if ((v0 = self->sub_type()) == 0) goto finish;
@@ -97,7 +97,7 @@ Answer set_up_launch_body() {
         CALL(resident_sin(launch_direction), 0x8012F254, 7);
         self->motion_z() = s32(0 - v0) >> 4;
         self->vertical_speed() = launch_vy;
-        self->fall_speed() = v0 = launch_acceleration;
+        self->vertical_acceleration() = v0 = launch_acceleration;
     finish:
         BLOCK(0x8012F270, 4);
         return frame.ret();
@@ -125,7 +125,7 @@ Answer fly() {
             // the velocity is read again, as a u16, for the sum
             const s32 y = self->fine_y() + (old_vy << 8);
             const u16 vy_again = self->vertical_speed();
-            vy = s16(vy_again + self->fall_speed());
+            vy = s16(vy_again + self->vertical_acceleration());
             self->vertical_speed() = vy;
             self->fine_y() = y;
         }
@@ -141,7 +141,7 @@ Answer fly() {
 // Sub-type 0 slides down at a constant speed and launches itself at y -12357.
 constexpr s16 slide_target_y = -12357, slide_speed = 40, slide_angle_step = 56;
 constexpr s32 slide_direction = 2100;
-constexpr s16 slide_launch_vy = -8192, slide_rebound = -7168;
+constexpr s16 slide_launch_vy = -8192, slide_rebound = -7168, launch_44 = 40;
 
 void land_on_floor() {
     self->y() = floor_y;
@@ -183,12 +183,12 @@ Answer bounce_sub_type_0_body() {
         if (new_y < slide_target_y) goto step_ends;
         BLOCK(0x8012F2F8, 6);
         self->vertical_speed() = slide_launch_vy;
-        self->fall_speed() = launch_acceleration;
+        self->vertical_acceleration() = launch_acceleration;
         CALL(resident_cos(slide_direction), 0x8012F310, 3);
         self->motion_x() = v0;
         CALL(resident_sin(slide_direction), 0x8012F31C, 9);
         self->motion_z() = 0 - v0;
-        self->speed() = slide_speed;
+        self->half_44() = launch_44;
         CALL(resident_800521F4(0, 0, 192, 4), 0x8012F340, 3);
         ++self->state();
         goto finish;
@@ -226,13 +226,13 @@ Answer bounce_sub_types_1_and_2_body() {
         self = a0;
         if (self->sub_type() == 1) {
             BLOCK(0x8012F424, 4);
-            if (self->speed() >= 0) {
+            if (self->half_44() >= 0) {
                 BLOCK(0x8012F434, 5);
                 v0 = self->z() < negate_below_z;
-                v1 = 0 - u16(self->speed());
+                v1 = 0 - u16(self->half_44());
                 if (v0) {
                     BLOCK(0x8012F448, 1);
-                    self->speed() = v1;
+                    self->half_44() = v1;
                 }
             }
         }
@@ -256,7 +256,7 @@ Answer bounce_sub_types_1_and_2_body() {
             self->heading() = 0;
             self->third_angle() = 0;
             self->state() = n;
-            self->speed() = self->speed() >> 1;
+            self->half_44() = self->half_44() >> 1;
             self->vertical_speed() = rebound_weakening * n + rebound_base;
         }
     step_ends:

@@ -18,7 +18,11 @@ struct PropLife {
 };
 
 struct Prop : table_set_up_actor::TableSetUpActor {
-    FIELD(s16, fall_speed, 0x50)        // also the vertical acceleration, by variant
+    FIELD(s16, step_counter, 0x40)  // the drop: the step counter of sub-state 1
+    FIELD(s16, half_50, 0x50)
+    FIELD(s16, fall_speed, 0x50)             // the drop
+    FIELD(s16, vertical_acceleration, 0x50)  // the launch set-up and the bouncing props
+    FIELD(s16, y_acceleration, 0x50)         // the launch and landing step: per frame
     FIELD(u8, sub_type, 0x5E)           // given by the creator, or claimed at set-up: 0 for its variant's first record
     FIELD(s16, part_index, 0x60)        // the staged sequence: the index of the part being worked on
     FIELD(u8, part_index_low, 0x60)     // where a step loads only the low byte of the same

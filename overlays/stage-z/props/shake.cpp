@@ -8,9 +8,9 @@ namespace {
 constexpr int shaken_part = 12;
 constexpr s32 offset_argument = 8;
 constexpr s32 fixed_x = 12416, fixed_y = -12096, fixed_z = 17792;
-constexpr u8 calls_until_step = 18;  // of progress_800BF9C6
+constexpr u8 calls_below_progress = 18;  // of progress_800BF9C6
 constexpr s32 call_a1 = -20;
-constexpr s32 value_1537 = 1537, value_1545 = 1545, value_1547 = 1547;
+constexpr s32 id_1537 = 1537, id_1545 = 1545, id_1547 = 1547;
 
 /// The scratchpad counter is read before the mask.
 bool counter_meets_mask(Ref<Prop> self) {
@@ -37,23 +37,23 @@ Answer shake_prop_body() {
         self->y() = v0 + fixed_y;
         CALL(position_offset(offset_argument), 0x8012F834, 8);
         self->z() = v0 + fixed_z;
-        if (progress_800BF9C6 >= calls_until_step) goto finish;
+        if (progress_800BF9C6 >= calls_below_progress) goto finish;
         BLOCK(0x8012F854, 6);
         if (counter_meets_mask(self)) goto finish;
         BLOCK(0x8012F86C, 2);
-        CALL(resident_800310F4(value_1537, call_a1), 0x8012F874, 3);
+        CALL(resident_800310F4(id_1537, call_a1), 0x8012F874, 3);
         if (answered) {
             BLOCK(0x8012F880, 4);
             raise_spawn_flags_top_bit(answered);
         }
         JOIN(0x8012F890, 2);
-        CALL(resident_800310F4(value_1545, call_a1), 0x8012F898, 3);
+        CALL(resident_800310F4(id_1545, call_a1), 0x8012F898, 3);
         if (answered) {
             BLOCK(0x8012F8A4, 4);
             raise_spawn_flags_top_bit(answered);
         }
         JOIN(0x8012F8B4, 2);
-        CALL(resident_800310F4(value_1547, call_a1), 0x8012F8BC, 3);
+        CALL(resident_800310F4(id_1547, call_a1), 0x8012F8BC, 3);
         if (answered) {
             BLOCK(0x8012F8C8, 4);
             raise_spawn_flags_top_bit(answered);

@@ -111,7 +111,7 @@ Answer build_thirteen_parts_body() {
         self->part(part_12)->offset_y() = -992;
         self->part(part_12)->offset_z() = 96;
         CALL(resident_80051B04(self->part(part_12), set_part_argument, part_12_id), 0x8012F790, 1);
-        self->factors_7A()->z() = 0;
+        self->shake_mask() = 0;
     finish:
         BLOCK(0x8012F794, 11);
         return frame.ret();
