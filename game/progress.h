@@ -645,6 +645,7 @@ inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // where it has no nam
 /// it, writes 1 and 2 as it moves, and waits for 6.
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};
 inline constexpr Cell<u8> progress_800BF9C5{0x800BF9C5};  // the byte by its address, where its role is not known
+inline constexpr Cell<u8> stage_selector_x{0x800BF9C5};   // stage Z's progress-staged object
 inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
 /// The byte by its address, where its role is not known.
 inline constexpr Cell<u8> progress_800BF9C7{0x800BF9C7};

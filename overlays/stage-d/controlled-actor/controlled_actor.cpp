@@ -51,7 +51,7 @@ constexpr s32 finishing_a0 = 40, finishing_8004ED94_a0 = 45, variant_0_finish_a0
 
 /// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and block +0x14 takes a random negative
 /// value.
-Answer idle(Ptr<ControlBlock> block) {
+Answer idle_timer_step(Ptr<ControlBlock> block) {
     constexpr Int first{s0};
 
     SECTION(0) {
@@ -246,7 +246,7 @@ Answer behave() {
             RUN(0x80117904, 0x8011799C, contact_step(self, block));
             goto follow;
         }
-        RUN(0x80117884, 0x801178E4, idle(block));
+        RUN(0x80117884, 0x801178E4, idle_timer_step(block));
         goto follow;
 
     count:

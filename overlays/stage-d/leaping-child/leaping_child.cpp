@@ -9,9 +9,9 @@ namespace stage_d::leaping_child {
 namespace {
 
 struct LeapingChild : Actor {
-    FIELD(u32, image_address, 0x18)  // an address in the overlay image, stored at set-up
-    FIELD(s16, phase, 0x40)          // of the leap: 25600 or more ends it
-    FIELD(u16, wobble, 0x42)         // an angle, whose cosine feeds the turn
+    FIELD(u32, word_18, 0x18)  // set to an address in the overlay image at set-up
+    FIELD(s16, phase, 0x40)    // of the leap: 25600 or more ends it
+    FIELD(u16, wobble, 0x42)   // an angle, whose cosine feeds the turn
     NESTED(ShortVector, leap_start, 0x48)
     FIELD(s16, leap_start_x, 0x48)
     FIELD(s16, leap_start_y, 0x4A)
@@ -32,7 +32,7 @@ struct LeapParent : Actor {
 enum Riding : u8 { riding_until_nonzero, riding_until_2, leaping };
 
 constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
-constexpr u32 set_up_image_address = 0x8013D454;
+constexpr u32 word_18_value = 0x8013D454;  // an address in the overlay image
 constexpr int ride_frames = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
 constexpr s32 leap_end = 25600, contact_from = 8193, phase_step_centre = 8192;  // the step grows with the distance
 constexpr s32 leap_end_a0 = 263, contact_a0 = 259;
@@ -126,7 +126,7 @@ Answer leaping_child() {
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
             self->flags_0B() = 32;
-            self->image_address() = set_up_image_address;
+            self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
             self->half_80() = 100;
             self->half_82() = 200;

@@ -8,7 +8,7 @@ namespace four_variant_object {
 namespace {
 
 constexpr int variant_1_half_68 = 86, variant_2_half_68 = 37, variant_3_half_68 = 134;
-constexpr int variant_2_id_80040B48 = 26;
+constexpr int variant_2_80040B48_a0 = 26;
 constexpr u8 variant_2_finished = 0x04, variant_3_finished = 0x08;
 
 constexpr Routine finish_variant_1{0x80112778};
@@ -78,10 +78,10 @@ Answer run_variant_0() {
         }
         WHEN(sets_up_once) {
             BLOCK(0x80112A90, 4);
-            if (self->done_once() == 0) {
+            if (self->one_time_flag() == 0) {
                 BLOCK(0x80112AA0, 39);
                 self->half_80() = 32;
-                self->done_once() = 1;
+                self->one_time_flag() = 1;
                 self->flags() = ActorFlag::active;
                 self->half_82() = 64;
                 self->half_84() = 64;
@@ -98,13 +98,13 @@ Answer run_variant_0() {
     }
 }
 
-/// Keeps to its linked record until that is done with its running state.
+/// Copies its linked record's byte +0x2A and position until that record's main state is 2 or more.
 Answer follow_linked_record() {
     constexpr Ref<Actor> linked{v1};
 
     SECTION(0x80112B78) {
         BLOCK(0x80112B78, 4);
-        if (self->done_once() != 0) return done();
+        if (self->one_time_flag() != 0) return done();
         BLOCK(0x80112B88, 4);
         if ((linked = self->linked_record_14()) != 0) {
             BLOCK(0x80112B98, 12);
@@ -115,7 +115,7 @@ Answer follow_linked_record() {
             if (linked->main_state() < Life::state_2) return done();
         }
         BLOCK(0x80112BC8, 3);
-        ++self->done_once();
+        ++self->one_time_flag();
         return done();
     }
 }
@@ -148,10 +148,10 @@ Answer finish() {
         SELECT(kept_variant)
         WHEN(variant_0) {
             BLOCK(0x80112C20, 3);
-            CALL(resident_8004D4C4(variant_0_id_8004D4C4, 1), 0x80112C2C, 2);
+            CALL(resident_8004D4C4(variant_0_8004D4C4_a0, 1), 0x80112C2C, 2);
             CALL(resident_8004B0D8(self), 0x80112C34, 7);
             progress_800BF9BA |= variant_0_finished;
-            CALL(resident_80040B48(variant_0_id_80040B48), 0x80112C50, 2);
+            CALL(resident_80040B48(variant_0_80040B48_a0), 0x80112C50, 2);
             goto to_state_3;
         }
         WHEN(variant_1) {
@@ -160,7 +160,7 @@ Answer finish() {
         }
         WHEN(variant_2) {
             BLOCK(0x80112C68, 2);
-            CALL(resident_80040B48(variant_2_id_80040B48), 0x80112C70, 2);
+            CALL(resident_80040B48(variant_2_80040B48_a0), 0x80112C70, 2);
             if (v0 >= 0) {
                 BLOCK(0x80112C78, 6);
                 progress_800BFA08 |= variant_2_finished;
@@ -194,7 +194,7 @@ Answer four_variant_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80112948, 0x80112A0C, set_up());
         WHEN(Life::running) RUN(0x80112A1C, 0x80112BDC, run());
-        WHEN(Life::state_2) RUN(0x80112BE4, 0x80112CB4, finish());
+        WHEN(Life::finish) RUN(0x80112BE4, 0x80112CB4, finish());
         WHEN(Life::ending) {
             BLOCK(0x80112CBC, 2);
             CALL(resident_8007A624(self), 0x80112CC4);

@@ -10,7 +10,7 @@ namespace {
 enum Step { starting, counting, waiting, running };
 
 constexpr int count_frames = 3;
-constexpr Address finishing_table = 0x8013C4D0;
+constexpr Address state_table = 0x8013C4D0;
 
 constexpr Ref<FourVariantObject> self{s1};
 constexpr Ref<MainActor> main{s2};
@@ -54,7 +54,7 @@ Answer finish_variant_1() {
             }
             BLOCK(0x80112860, 3);
             self->code_byte() = 0;
-            CALL(resident_object_set_state_table(self, 0, finishing_table), 0x8011286C, 5);
+            CALL(resident_object_set_state_table(self, 0, state_table), 0x8011286C, 5);
             self->byte_70() = step;  // 2, sequence_status_2
             ++self->state();
         }

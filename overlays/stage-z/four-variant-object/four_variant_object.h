@@ -11,8 +11,8 @@ namespace four_variant_object {
 using table_set_up_actor::TableSetUpActor;
 
 struct FourVariantObject : TableSetUpActor {
-    FIELD(u8, done_once, 0x05)  // variant 0's one-time set-up, or variant 1's last copy, has been made
-    FIELD(u8, mode, 0x5E)       // of variant 0: Variant0Mode
+    FIELD(u8, one_time_flag, 0x05)  // variant 0 mode 1 and variant 1 act only while it is 0, and set it to 1
+    FIELD(u8, mode, 0x5E)           // of variant 0: Variant0Mode
     FIELD(u16, half_68, 0x68)
 };
 
@@ -23,7 +23,7 @@ inline constexpr int variant_0_resource = 10;  // of resource_ptr_table
 inline constexpr int parent_y_less = 100, mode_1_half_5A = 1024;
 
 // Variant 0's finish.
-inline constexpr int variant_0_id_8004D4C4 = 78, variant_0_id_80040B48 = 122;
+inline constexpr int variant_0_8004D4C4_a0 = 78, variant_0_80040B48_a0 = 122;
 inline constexpr u8 variant_0_finished = 0x02;
 
 /// The parent's position, with y 100 less.

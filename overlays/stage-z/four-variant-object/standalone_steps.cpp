@@ -38,9 +38,9 @@ Answer set_up_once() {
     ROUTINE(0x80112DBC, 8) {
         frame.open();
         self = a0;
-        if (self->done_once() == 0) {
+        if (self->one_time_flag() == 0) {
             BLOCK(0x80112DDC, 17);
-            self->done_once() = 1;
+            self->one_time_flag() = 1;
             self->flags() = ActorFlag::active;
             self->half_80() = 32;
             self->half_82() = 64;
@@ -85,12 +85,12 @@ Answer gated_follow_or_set_up() {
         }
         WHEN(sets_up_once) {
             BLOCK(0x80112EAC, 4);
-            if (self->done_once() == 0) {
+            if (self->one_time_flag() == 0) {
                 BLOCK(0x80112EBC, 18);
                 self->half_80() = 32;
                 self->half_82() = 64;
                 self->half_84() = 64;
-                self->done_once() = 1;
+                self->one_time_flag() = 1;
                 self->flags() = ActorFlag::active;
                 a1 = 64 - self->half_80();
                 self->half_86() = 128;
@@ -107,6 +107,9 @@ Answer gated_follow_or_set_up() {
     }
 }
 
+constexpr int one_shot_8004D4C4_a0 = 78, one_shot_80040B48_a0 = 122;
+constexpr u8 one_shot_bit = 0x02;
+
 /// The one-shot routine: three resident calls, bit 0x02 of progress byte 0x800BF9BA, and byte +4 = 3.
 Answer one_shot_finish() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -114,10 +117,10 @@ Answer one_shot_finish() {
     ROUTINE(0x80112F30, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(variant_0_id_8004D4C4, 1), 0x80112F4C, 2);
+        CALL(resident_8004D4C4(one_shot_8004D4C4_a0, 1), 0x80112F4C, 2);
         CALL(resident_8004B0D8(self), 0x80112F54, 7);
-        progress_800BF9BA |= variant_0_finished;
-        CALL(resident_80040B48(variant_0_id_80040B48), 0x80112F70, 6);
+        progress_800BF9BA |= one_shot_bit;
+        CALL(resident_80040B48(one_shot_80040B48_a0), 0x80112F70, 6);
         self->main_state() = Life::ending;
         return frame.ret();
     }

@@ -9,7 +9,7 @@ namespace stage_z::once_only_actor {
 namespace {
 
 constexpr Table<Address> closing_cases{0x80109C40};
-constexpr int set_up_value = 5, resource_word = 10, closing_steps = 7, finish_value = 59;
+constexpr int set_up_value = 5, resource_word = 10, closing_steps = 7, finish_8004D4C4_a0 = 59;
 constexpr int landing_effect = 8, landing_effect_value = -10, drop_step = 16;
 constexpr s16 fixed_x = 0x3A80, fixed_y = s16(0xD3AA), fixed_z = 0x2936;
 constexpr u8 set_up_0B = 0x10;
@@ -91,10 +91,10 @@ Answer handler_body() {
     ROUTINE(0x80126E4C, 10) {
         frame.open();
         self = a0, main_state = self->main_state(), one = 1;
-        if (main_state == Life::running) goto running;
+        if (main_state == MainState::active) goto running;
         RUN(0x80126E74, 0x80126EA0, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(MainState::set_up) {
             BLOCK(0x80126EA8, 8);
             self->main_state() = one;
             self->resource() = resource_ptr_table[resource_word];
@@ -117,7 +117,7 @@ Answer handler_body() {
             set_extents(self, 32, 64, 64, 128);
             goto epilogue;
         }
-        WHEN(Life::state_2) {
+        WHEN(MainState::closing) {
             BLOCK(0x801270B4, 2);
             CALL(resident_8007778C(self), 0x801270BC, 2);
             if (answer) {
@@ -129,9 +129,9 @@ Answer handler_body() {
             BLOCK(0x801270E0, 7);
             JUMP(closing_cases[step_byte])
             CASE(0x80127110, 3) {
-                CALL(resident_8004D4C4(finish_value, 1), 0x8012711C, 2);
+                CALL(resident_8004D4C4(finish_8004D4C4_a0, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
-                self->main_state() = Life::ending;
+                self->main_state() = MainState::final;
                 progress_800BFA49 |= 1;
             }
             ALSO(0x80127150);
@@ -139,7 +139,7 @@ Answer handler_body() {
             END_JUMP_WITH_WORD
             goto epilogue;
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::final) {
             BLOCK(0x80127148, 2);
             CALL(resident_8007A624(self), 0x80127150);
         }
@@ -262,9 +262,9 @@ Answer finish() {
     ROUTINE(0x801272EC, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(finish_value, 1), 0x80127308, 2);
+        CALL(resident_8004D4C4(finish_8004D4C4_a0, 1), 0x80127308, 2);
         CALL(resident_8004B0D8(self), 0x80127310, 12);
-        self->main_state() = Life::ending;
+        self->main_state() = MainState::final;
         progress_800BFA49 |= 1;
         return frame.ret();
     }

@@ -16,12 +16,12 @@ struct FollowingActor : SpawnedActor {
     FIELD(s16, bob_offset, 0x6C)  // in 1/256 unit, added to y every frame
 };
 
-constexpr int bob_start = 0x2000, bob_acceleration_start = -0x800, bob_speed_limit = -0x2000;
+constexpr int bob_start_speed = 0x2000, bob_acceleration_start = -0x800, bob_speed_limit = -0x2000;
 constexpr int strong_jump_speed = -5120, strong_jump_gravity = 384, weak_jump_speed = -3072, weak_jump_gravity = 512;
 constexpr int landing_effect = 8, landing_effect_value = -10;
 
 /// One bob step; true when the new bob speed is below the limit.
-bool swing(Ptr<FollowingActor> self) {
+bool bob_step(Ptr<FollowingActor> self) {
     const s16 speed = self->bob_speed(), acceleration = self->bob_acceleration(), offset = self->bob_offset();
     self->bob_speed() = speed + acceleration;
     self->bob_offset() = offset + speed;
@@ -32,14 +32,14 @@ Answer follow_with_bob_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<FollowingActor> self{s2};
     constexpr Ref<ParentObject> parent{a1};
-    constexpr Ref<Part> linked_record{a2};  // the parent's
+    constexpr Ref<Part> parent_word_C0{a2};
     constexpr Int bob{v1};
     constexpr Address position_update = 0x80126C6C;
 
     ROUTINE(0x80126B34, 11) {
         v0 = progress_800BF9CC;
         frame.open();
-        self = a0, linked_record = parent->linked_record();
+        self = a0, parent_word_C0 = parent->word_C0();
         if (v0 & 0x80) {
             BLOCK(0x80126B60, 7);
             self->sub_mode() = dropping;
@@ -58,9 +58,9 @@ Answer follow_with_bob_body() {
                 return continue_at(position_update);
             }
             BLOCK(0x80126BE4, 12);
-            if (swing(self)) {
+            if (bob_step(self)) {
                 BLOCK(0x80126C14, 5);
-                self->bob_speed() = bob_start;
+                self->bob_speed() = bob_start_speed;
                 self->bob_acceleration() = bob_acceleration_start;
             }
             return continue_at(position_update);
@@ -68,14 +68,14 @@ Answer follow_with_bob_body() {
         RUN(0x80126B8C, 0x80126BAC, section::pass_short_tree_of_three(bob));
         if (bob == starting_bob) {
             BLOCK(0x80126BB4, 8);
-            self->bob_speed() = bob_start;
+            self->bob_speed() = bob_start_speed;
             self->state() = bobbing;
             self->half_40() = 0;
             self->bob_acceleration() = bob_acceleration_start;
             self->bob_offset() = 0;
         } else if (bob == finishing_swing) {
             BLOCK(0x80126C30, 12);
-            if (swing(self)) {
+            if (bob_step(self)) {
                 BLOCK(0x80126C60, 3);
                 self->sub_mode() = waiting;
                 self->state() = 0;
@@ -85,7 +85,7 @@ Answer follow_with_bob_body() {
         BLOCK(position_update, 2);
         s1 = scratchpad, s0 = scratch_offset_vector;
         JOIN(0x80126C74, 4);
-        CALL(resident_80051D90(linked_record, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
+        CALL(resident_80051D90(parent_word_C0, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
         self->x() = u16(scratch_offset_vector->x());
         self->y() = u16(scratch_offset_vector->y());
         self->z() = u16(scratch_offset_vector->z());

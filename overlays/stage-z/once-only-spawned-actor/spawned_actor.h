@@ -9,6 +9,11 @@ namespace stage_z::once_only_actor {
 /// Values of mode.
 enum Mode : u8 { on_parent, hopping };
 
+/// Values of the main state byte +4.
+struct MainState {
+    enum : u8 { set_up, active, closing, final };
+};
+
 /// Values of sub_mode in mode 0.
 enum SubMode : u8 { waiting, following, dropping };
 
@@ -26,7 +31,7 @@ struct SpawnedActor : Actor {
 struct ParentObject : Actor {
     FIELD(u8, byte_5F, 0x5F)  // with half_62, nonzero lets the actor start following; nonzero keeps the bob going
     FIELD(s16, half_62, 0x62)
-    FIELD(Ptr<Part>, linked_record, 0xC0)  // handed to resident_80051D90
+    FIELD(Ptr<Part>, word_C0, 0xC0)  // handed to resident_80051D90
 };
 
 /// (actor): the actor's behaviour routine.

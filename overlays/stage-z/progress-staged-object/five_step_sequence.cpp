@@ -9,7 +9,7 @@ namespace {
 constexpr u8 step_count = 5;
 constexpr Table<u32> steps{0x80109AE4};
 constexpr s32 heading_minus_512 = -512;
-constexpr int entry_23 = 23;
+constexpr int a2_23 = 23;
 constexpr Address first_table = 0x8013E530, second_table_8013E5F0 = 0x8013E5F0, second_table_8013E638 = 0x8013E638;
 
 constexpr Ref<Actor> self{s0};
@@ -26,7 +26,7 @@ Answer run_five_steps() {
         JUMP(steps[step])
         CASE(0x801203B8, 8) {
             ++self->sub_state();
-            CALL(resident_80077C40(self, state_table_80140F7C, entry_23), 0x801203D8, 3);
+            CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x801203D8, 3);
             self->heading() = heading_minus_512;
             goto not_ended;
         }

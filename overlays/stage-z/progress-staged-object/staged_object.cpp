@@ -8,16 +8,17 @@
 namespace stage_z::staged_object {
 namespace {
 
-constexpr u8 set_up_kind = 9, stage_count = 8;
+constexpr u8 byte_00_value = 9, stage_count = 8;
 constexpr u16 table_bit = 0x20;
 constexpr Address set_up_table = 0x8013B5B4, bit_set_up_table = 0x8013B724;
-constexpr int set_up_value = 16, set_up_word = 15, data_word = 14;
+constexpr int set_up_value = 16, set_up_word = 15, resource_word = 14;
 constexpr Table<u32> stage_handlers{0x80109AFC};
 constexpr Routine run_five_steps{0x80120378}, spawn_kind_1{0x801327A4};
 
-/// The stage advance: its heading, and the entries that it and the opening turn hand to resident_80077C40.
+/// The stage advance: its heading, and the a2 values that it, the set-up and the opening turn hand to
+/// resident_80077C40.
 constexpr s32 heading_minus_512 = -512, opening_heading = -200;
-enum Entry : u8 { entry_3 = 3, entry_23 = 23, advancing_entry = 25 };
+enum A2Value : u8 { a2_3 = 3, a2_23 = 23, a2_25 = 25 };
 /// The common tail spawns only when the low five bits of scratch_1F80017C are 0.
 constexpr u16 spawn_mask = 0x1F;
 
@@ -39,22 +40,23 @@ constexpr Int answer{v0};
 
 /// Its record once resident_800519E0 has answered 0; the set-up then moves it on to running.
 void prepare() {
-    const u32 data = resource_ptr_table[data_word];
+    const u32 resource = resource_ptr_table[resource_word];
     const u8 life = self->main_state();
-    self->flags() = set_up_kind;
+    self->flags() = byte_00_value;
     set_extents(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->byte_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->resource() = data;
+    self->resource() = resource;
     self->main_state() = life + 1;
 }
 
 /// The object's life: set up from the progress_flags bytes, then one frame of its stage's sequence.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1}, stage{v0}, next{v0}, progress{v1}, table{a3}, step{s1}, one{s1}, held_stage{v1};
+    constexpr Int life{v1}, stage{v0}, next{v0}, selector_x{v1}, sub_state{v1}, table{a3}, step{s1}, one{s1},
+        held_stage{v1};
     constexpr Address tail_at = 0x80120AD0, exit_at = 0x80120B34;
 
     ROUTINE(0x801204E8, 9) {
@@ -77,8 +79,8 @@ Answer behave() {
             if (answer) goto leave;
             BLOCK(0x80120590, 26);
             prepare();
-            progress = staged_progress;
-            if (progress >= 7) {
+            selector_x = stage_selector_x;
+            if (selector_x >= 7) {
                 BLOCK(0x801205F8, 4);
                 stage = 6;
                 if (stage_selector_y != progress_255) goto heading_0;
@@ -87,7 +89,7 @@ Answer behave() {
                 goto heading_0;
             }
             BLOCK(0x80120610, 2);
-            if (progress == 5) {
+            if (selector_x == 5) {
                 BLOCK(0x80120618, 4);
                 stage = 4;
                 if (!stage_selector_y) goto heading_0;
@@ -96,26 +98,26 @@ Answer behave() {
                 goto heading_0;
             }
             BLOCK(0x80120654, 2);
-            if (progress == 4) {
+            if (selector_x == 4) {
                 BLOCK(0x8012065C, 6);
                 self->state() = 3;
                 self->heading() = heading_minus_512;
                 goto call_80077C40_with_23;
             }
             BLOCK(0x80120674, 2);
-            if (progress == 3) {
+            if (selector_x == 3) {
                 BLOCK(0x8012067C, 6);
                 self->state() = 2;
                 self->heading() = heading_minus_512;
                 goto call_80077C40_with_23;
             }
             BLOCK(0x80120694, 2);
-            if (progress == 2) {
+            if (selector_x == 2) {
                 BLOCK(0x8012069C, 4);
                 self->state() = 1;
                 BLOCK(0x801206C4, 6);
                 self->heading() = heading_minus_512;
-                CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x801206DC, 2);
+                CALL(resident_80077C40(self, state_table_80140F7C, a2_25), 0x801206DC, 2);
                 goto leave;
             }
             BLOCK(0x80120630, 1);
@@ -124,11 +126,11 @@ Answer behave() {
             BLOCK(0x80120634, 6);
             self->state() = stage;
             self->heading() = 0;
-            CALL(resident_80077C40(self, state_table_80140F7C, entry_3), 0x8012064C, 2);
+            CALL(resident_80077C40(self, state_table_80140F7C, a2_3), 0x8012064C, 2);
             goto leave;
         call_80077C40_with_23:
             BLOCK(0x801206AC, 4);
-            CALL(resident_80077C40(self, state_table_80140F7C, entry_23), 0x801206BC, 2);
+            CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x801206BC, 2);
             goto leave;
         }
         WHEN(Life::running) {
@@ -147,11 +149,11 @@ Answer behave() {
                 BLOCK(0x80120734, 4);
                 if (self->trigger_byte() == triggered) goto trigger_from_step;
                 BLOCK(0x80120744, 4);
-                if (staged_progress != 2) goto tail;
+                if (stage_selector_x != 2) goto tail;
                 BLOCK(0x80120754, 9);
                 self->heading() = heading_minus_512;
                 ++self->state();
-                CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x80120778, 2);
+                CALL(resident_80077C40(self, state_table_80140F7C, a2_25), 0x80120778, 2);
                 goto tail;
             set_up_80120714:
                 BLOCK(0x80120780, 6);
@@ -161,10 +163,10 @@ Answer behave() {
             // Takes a frame to start, plays its table on the trigger, and moves on.
             CASE(0x80120798, 4) {
                 one = 1;
-                progress = self->sub_state();
-                if (progress == 1) goto wait_80120798;
-                RUN(0x801207A8, 0x801207D0, section::pass_short_tree_of_four(progress));
-                SELECT(progress)
+                sub_state = self->sub_state();
+                if (sub_state == 1) goto wait_80120798;
+                RUN(0x801207A8, 0x801207D0, section::pass_short_tree_of_four(sub_state));
+                SELECT(sub_state)
                 WHEN(0) {
                     BLOCK(0x801207D8, 2);
                     self->sub_state() = one;
@@ -173,7 +175,7 @@ Answer behave() {
                 WHEN(2) {
                     BLOCK(0x801207FC, 6);
                     a2 = table_8013E474;
-                    self->sub_state() = progress + 1;
+                    self->sub_state() = sub_state + 1;
                     goto set_up_table;
                 }
                 WHEN(3) {
@@ -193,21 +195,21 @@ Answer behave() {
             // Turns to its opening heading, then plays its table on the trigger.
             CASE(0x80120834, 4) {
                 one = 1;
-                progress = self->sub_state();
-                if (progress == 1) goto wait_80120834;
-                RUN(0x80120844, 0x8012086C, section::pass_short_tree_of_four(progress));
-                SELECT(progress)
+                sub_state = self->sub_state();
+                if (sub_state == 1) goto wait_80120834;
+                RUN(0x80120844, 0x8012086C, section::pass_short_tree_of_four(sub_state));
+                SELECT(sub_state)
                 WHEN(0) {
                     BLOCK(0x80120874, 5);
                     self->sub_state() = one;
-                    CALL(resident_80077C40(self, state_table_80140F7C, entry_23), 0x80120888, 3);
+                    CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x80120888, 3);
                     self->heading() = opening_heading;
                     goto tail;
                 }
                 WHEN(2) {
                     BLOCK(0x801208AC, 6);
                     a2 = table_8013E51C;
-                    self->sub_state() = progress + 1;
+                    self->sub_state() = sub_state + 1;
                     goto set_up_table;
                 }
                 WHEN(3) {

@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), linked_record = record(2);
+constexpr Record self = record(0), parent = record(1), record_at_C0 = record(2);
 constexpr Address resident_80051D90 = 0x80051D90, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_8003116C = 0x8003116C;
 constexpr Place sub_state = self.u8(5), bob_speed = self.s16(0x50), gravity = self.s16(0x50),
@@ -12,11 +12,11 @@ constexpr Place sub_state = self.u8(5), bob_speed = self.s16(0x50), gravity = se
                 fine_y = self.s32(0x30);
 
 TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
-    const Values on_parent{{parent.u32(0xC0), linked_record},
+    const Values on_parent{{parent.u32(0xC0), record_at_C0},
                            {parent.u8(0x5F), 1},
                            {mem.s16(0x1F8000C0), {10, 20, 30}},
                            {fine_y, 0x00000100}};
-    const Calls placed{{resident_80051D90, linked_record, self + 0x60, 0x1F8000C0}};
+    const Calls placed{{resident_80051D90, record_at_C0, self + 0x60, 0x1F8000C0}};
     play({"stage-z-01", 0x80126B34, {self, parent}, on_parent},
          {{"starts",
            {},

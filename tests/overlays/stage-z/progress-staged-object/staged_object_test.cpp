@@ -15,18 +15,18 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, run_five_steps = 0x80120378,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   spawn_kind_1 = 0x801327A4, resident_8007A624 = 0x8007A624;
-constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
+constexpr u32 table_80140F7C = 0x80140F7C, handlers = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
     const Values prepared{
         {self.u8(0), 9}, {self.u16(0x80), 170}, {self.u16(0x82), 340}, {self.u16(0x84), 128}, {self.u16(0x86), 256},
         {trigger, 0},    {self.u8(0x29), 0},    {self.u16(0x54), 0},   {self.u16(0x58), 0},   {self.u32(0x3C), 0x1234},
         {life, 1}};
-    const auto staged = [&](const char* name, Values given, int expected, s32 heading_value, int motion_a2) {
+    const auto staged = [&](const char* name, Values given, int expected, s32 heading_value, int a2_value) {
         return Row{name,
                    given,
                    {},
-                   {resident_800519E0, {resident_80077C40, self, data, motion_a2}},
+                   {resident_800519E0, {resident_80077C40, self, table_80140F7C, a2_value}},
                    only({prepared, {stage, expected}, {heading, heading_value}})};
     };
     play({"stage-z-01",
@@ -101,7 +101,7 @@ Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
             {"set up",
              at + Values{{step, first + 1}},
              {},
-             Calls{{resident_object_set_state_table, self, data, table, with({step, first + 2})}} + tail,
+             Calls{{resident_object_set_state_table, self, table_80140F7C, table, with({step, first + 2})}} + tail,
              only({{byte_01, 1}, {step, first + 2}, {status, 1}})},
             {"status not 255",
              at + Values{{step, first + 2}, {status, 0}},
@@ -131,7 +131,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
          {{"untriggered, byte 0x800BF9C5 at 2",
            running(0x80120714) + Values{{selector_x, 2}, {step, 0}},
            {},
-           Calls{{resident_80077C40, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
+           Calls{{resident_80077C40, self, table_80140F7C, 25, with({{heading, -512}, {stage, 1}})}} + tail,
            only({{byte_01, 1}, {heading, -512}, {stage, 1}})},
           {"triggered, byte 0x800BF9C5 at 2",
            running(0x80120714) + Values{{selector_x, 2}, {step, 0}, {trigger, 3}},
@@ -142,7 +142,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
           {"turning",
            running(0x80120834) + Values{{step, 0}},
            {},
-           Calls{{resident_80077C40, self, data, 23, with({step, 1})}} + tail,
+           Calls{{resident_80077C40, self, table_80140F7C, 23, with({step, 1})}} + tail,
            only({{byte_01, 1}, {step, 1}, {heading, -200}})}});
 }
 
@@ -168,7 +168,7 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
         {{"turning",
           {step, 0},
           {},
-          {{resident_80077C40, self, data, 23, with({step, 1})}},
+          {{resident_80077C40, self, table_80140F7C, 23, with({step, 1})}},
           only({{step, 1}, {heading, -512}}),
           0},
          {"not triggered", {{step, 1}, {trigger, 2}}, {}, {}, only(), 0},
@@ -176,20 +176,20 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
          {"first table",
           {step, 2},
           {},
-          {{resident_object_set_state_table, self, data, 0x8013E530, with({step, 3})}},
+          {{resident_object_set_state_table, self, table_80140F7C, 0x8013E530, with({step, 3})}},
           only({{step, 3}, {status, 1}}),
           0},
          {"first playing", {{step, 3}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
          {"second table, progress byte at 0",
           {{step, 3}, {status, 255}},
           {},
-          {resident_80041098, {resident_object_set_state_table, self, data, 0x8013E5F0, with({step, 4})}},
+          {resident_80041098, {resident_object_set_state_table, self, table_80140F7C, 0x8013E5F0, with({step, 4})}},
           only({{step, 4}, {status, 1}}),
           0},
          {"second table, progress byte nonzero",
           {{step, 3}, {status, 255}, {selector_y, 2}},
           {},
-          {resident_80041098, {resident_object_set_state_table, self, data, 0x8013E638}},
+          {resident_80041098, {resident_object_set_state_table, self, table_80140F7C, 0x8013E638}},
           only({{step, 4}, {status, 1}}),
           0},
          {"second playing", {{step, 4}, {status, 7}}, {}, {resident_80041098}, only(), 0},
