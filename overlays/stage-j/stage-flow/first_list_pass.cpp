@@ -25,7 +25,7 @@ struct FirstListKind {
     };
 };
 
-constexpr s32 touch_report = 1;  // what resident_80058304 is handed at a touch
+constexpr s32 touch_argument = 1;  // what resident_80058304 is handed at a touch
 
 /// a0: the main actor.
 Answer first_list_pass() {
@@ -61,7 +61,7 @@ Answer first_list_pass() {
                 CALL(test_actor_contact(actor, object), 0x8010A188, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x8010A190, 3);
-                CALL(resident_80058304(actor, touch_report), 0x8010A19C, 4);
+                CALL(resident_80058304(actor, touch_argument), 0x8010A19C, 4);
                 if (progress_800BFAD6 != 0) goto next;
                 BLOCK(0x8010A1AC, 2);
                 goto touched;

@@ -14,7 +14,7 @@ namespace stage_j::stage_flow {
 namespace {
 
 constexpr u8 no_margin_state = 15;                          // MainActor::state: no margin
-constexpr s32 small_margin = 36, full_margin = 72;          // the first while the s16 at +0x17E is negative
+constexpr s32 small_margin = 36, large_margin = 72;         // the first while the s16 at +0x17E is negative
 constexpr u8 byte_16A_on_zero = 2, byte_16A_otherwise = 3;  // by resident_turn_direction's answer
 
 constexpr Local<s16> dx{0x10};  // kept across the distance's call
@@ -22,79 +22,79 @@ constexpr Local<s16> dx{0x10};  // kept across the distance's call
 /// a0: the moving record, a1: the cylinder's record, a2: its reference record, the cylinder's centre.
 Answer meet_margined_cylinder() {
     constexpr Frame frame{0x40, 0x18, s1, s5, s6, ra, fp, s7, s4, s3, s2, s0};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> moving_record{s1};  // the main moving_record, from the dispatcher's pass
     constexpr Ref<Actor> object{s5};
-    constexpr Ref<Part> centre{s6};
-    constexpr Int distance{fp}, margin{s3}, dz{s2}, angle{s2}, dy{s7}, gap{s7}, span{s4}, offset{s0};
+    constexpr Ref<Part> reference{s6};
+    constexpr Int distance{fp}, margin{s3}, dz{s2}, angle{s2}, dy{s7}, abs_dy{s7}, span{s4}, offset{s0};
     constexpr Int answer{v0};
 
     STORES(0x80109C04, 0x80109C0C, 0x80109C14, 0x80109C1C, 0x80109C20, 0x80109C24, 0x80109C28, 0x80109C2C, 0x80109C30,
            0x80109C34, 0x80109C74, 0x80109DF4, 0x80109E0C, 0x80109E68, 0x80109E98, 0x80109EA4, 0x80109EB4, 0x80109ED4);
     ROUTINE(0x80109C00, 34) {
         frame.open();
-        actor = a0, object = a1, centre = a2;
-        dx = u16(actor->x()) - u16(centre->x());
-        dz = u16(actor->z()) - u16(centre->z());
+        moving_record = a0, object = a1, reference = a2;
+        dx = u16(moving_record->x()) - u16(reference->x());
+        dz = u16(moving_record->z()) - u16(reference->z());
         CALL(measure_distance(dx, dz), 0x80109C88, 8);
         distance = answer;
         {
-            const s32 radius = actor->reach(), object_radius = object->reach();
+            const s32 radius = moving_record->reach(), object_radius = object->reach();
             const bool apart = radius + object_radius < s32(u16(distance));
             answer = no_margin_state;  // in the delay slot: the answer when the two are apart
             if (apart) goto finish;
         }
         BLOCK(0x80109CA8, 4);
         margin = 0;
-        if (actor->state() == no_margin_state) goto narrowed;
+        if (moving_record->state() == no_margin_state) goto narrowed;
         BLOCK(0x80109CB8, 4);
         margin = small_margin;
-        if (actor->half_17E() < 0) goto narrowed;
+        if (moving_record->half_17E() < 0) goto narrowed;
         BLOCK(0x80109CC8, 1);
-        margin = full_margin;
+        margin = large_margin;
     narrowed:
         JOIN(0x80109CCC, 19);
-        dy = u16(actor->y()) - u16(centre->y());
+        dy = u16(moving_record->y()) - u16(reference->y());
         {
-            const s32 actor_offset = u16(actor->vertical_offset()), object_84 = u16(object->vertical_offset());
+            const s32 actor_offset = u16(moving_record->vertical_offset()), object_84 = u16(object->vertical_offset());
             span = actor_offset - margin + object_84;
-            const s32 actor_height = actor->height(), object_height = object->height();
+            const s32 actor_height = moving_record->height(), object_height = object->height();
             answer = actor_height - 2 * margin + object_height < s32(u16(dy + span));
             if (answer) goto finish;  // the answer is the compare's 1
         }
         BLOCK(0x80109D18, 3);
         if (s16(dy) < 0) {
             BLOCK(0x80109D24, 4);
-            gap = -dy;
+            abs_dy = -dy;
             offset = -span;
         } else {
             BLOCK(0x80109D34, 5);
             const s32 object_86_less_84 = u16(object->height()) - u16(object->vertical_offset());
-            const s32 actor_86_less_84 = u16(actor->height()) - u16(actor->vertical_offset());
+            const s32 actor_86_less_84 = u16(moving_record->height()) - u16(moving_record->vertical_offset());
             span = offset = object_86_less_84 + actor_86_less_84 - margin;
         }
         JOIN(0x80109D48, 7);
         CALL(measure_direction(dx, dz), 0x80109D64, 15);
         angle = answer;
         {
-            const s32 radius = actor->reach(), object_radius = object->reach();
-            const bool sideways = radius + object_radius - s16(distance) < height_overlap(span, gap);
+            const s32 radius = moving_record->reach(), object_radius = object->reach();
+            const bool sideways = radius + object_radius - s16(distance) < height_overlap(span, abs_dy);
             if (!sideways) goto in_height;
         }
         BLOCK(0x80109DA0, 4);
         CALL(resident_cos(s16(angle)), 0x80109DB0, 9);
-        push_x = along_reach(actor, object, answer);
+        push_x = along_reach(moving_record, object, answer);
         CALL(resident_sin(s16(angle)), 0x80109DD4, 15);
-        place_beside(actor, centre, push_x, along_reach(actor, object, answer));
+        place_beside(moving_record, reference, push_x, along_reach(moving_record, object, answer));
         goto finish;
 
     in_height:
         BLOCK(0x80109E10, 3);
         if (s16(offset) > 0) goto positive_offset;
         BLOCK(0x80109E1C, 5);
-        if (byte_145_bit_0(actor)) goto finish;
+        if (byte_145_bit_0(moving_record)) goto finish;
         BLOCK(0x80109E30, 2);
-        CALL(resident_80022C78(actor, s16(offset)), 0x80109E38, 4);
-        if (actor->byte_78() == 0) {
+        CALL(resident_80022C78(moving_record, s16(offset)), 0x80109E38, 4);
+        if (moving_record->byte_78() == 0) {
             BLOCK(0x80109E48, 5);
             CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x80109E5C, 2);
             v1 = byte_16A_otherwise;
@@ -103,22 +103,22 @@ Answer meet_margined_cylinder() {
                 v1 = byte_16A_on_zero;
             }
             JOIN(0x80109E68, 5);
-            actor->code_16A() = v1;
-            CALL(resident_80054E24(actor, 0, 0), 0x80109E7C, 1);
+            moving_record->code_16A() = v1;
+            CALL(resident_80054E24(moving_record, 0, 0), 0x80109E7C, 1);
         }
         JOIN(0x80109E80, 7);
-        place_at_height(actor, centre->world_y() + s16(offset) - margin);
+        place_at_height(moving_record, reference->world_y() + s16(offset) - margin);
         goto finish;
 
     positive_offset:
         BLOCK(0x80109E9C, 10);
         set_byte_1F800253_to_4();
-        place_at_height(actor, centre->world_y() + s16(offset));
-        if (actor->flags_145() != 1) goto finish;
+        place_at_height(moving_record, reference->world_y() + s16(offset));
+        if (moving_record->flags_145() != 1) goto finish;
         BLOCK(0x80109EC4, 4);
-        if (actor->half_4A() >= 0) goto finish;
+        if (moving_record->half_4A() >= 0) goto finish;
         BLOCK(0x80109ED4, 1);
-        actor->half_4A() = 0;
+        moving_record->half_4A() = 0;
     finish:
         JOIN(0x80109ED8, 12);
         return frame.ret();

@@ -1,6 +1,6 @@
 // Stage J's per-frame update. The main actor's phase chooses, through a table of the stage's data, whether it meets
 // the records of the second list, those of the first list and then the second, or neither; then the three passes of the
-// fixed tail always run, and last the main actor's pending state request is taken.
+// fixed tail always run, and last the main actor's state request is taken.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/main_actor.h"

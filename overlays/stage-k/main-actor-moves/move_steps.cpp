@@ -249,7 +249,7 @@ Answer jump() {
 
     set_up:
         BLOCK(0x8010EF8C, 24);
-        actor->flags() = 0;
+        actor->stage_state() = 0;
         actor->state() = state_33;
         actor->sub_state() = 0;
         self->offset_x() = s16(landing_x - u16(actor->x()));

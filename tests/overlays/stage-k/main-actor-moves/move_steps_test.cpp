@@ -9,9 +9,9 @@ constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, resident_isqrt = 0x80084
                   resident_80054DAC = 0x80054DAC, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
                   spawn_answering = 0x80111F3C, resident_actor_alloc = 0x80072DDC;
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
-                offset_z = self.s16(0x4C), progress_step = self.s16(0x64), cue_flags = self.u16(0x68),
-                phase = self.u8(0x78), main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
-                main_heading = main.u16(0x56), tick = mem.u16(0x1F80017C);
+                vertical_speed = self.s16(0x4A), offset_z = self.s16(0x4C), progress_step = self.s16(0x64),
+                cue_flags = self.u16(0x68), phase = self.u8(0x78), main_x = main.s16(0x2E), main_y = main.s16(0x32),
+                main_z = main.s16(0x36), main_heading = main.u16(0x56), tick = mem.u16(0x1F80017C);
 
 /// Entry 2 of the target table, (400, 80, 600), and the main actor at (100, 50, 200): 500 units in x and z.
 const Values walk_from_start{
@@ -125,7 +125,7 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
                     {main.u8(5), {33, 0}},
                     {offset_x, 300},
                     {offset_z, 400},
-                    {offset_y, -11264},
+                    {vertical_speed, -11264},
                     {progress, 4096},
                     {progress_step, 204},
                     {main_heading, heading},
@@ -144,7 +144,7 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
                          {main.u8(6), 0},
                          {offset_x, 300},
                          {offset_z, 400},
-                         {offset_y, -11264},
+                         {vertical_speed, -11264},
                          {progress_step, 20},
                          {progress, 4096},
                          {progress_step, 204},
@@ -206,7 +206,7 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
           jump,
           {self},
           {{phase, 1},
-           {offset_y, 0},
+           {vertical_speed, 0},
            {progress, 4096},
            {progress_step, 204},
            {main.u32(0xC0), {linked, variant_0, variant_1}}}},
@@ -231,24 +231,25 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
 }
 
 TEST(MainActorJump, FallsOntoTheFloorHeight) {
-    const Values falling{{phase, 3}, {progress_step, 204}, {offset_x, 300}, {offset_z, 400}, {offset_y, 5120}};
-    play({"stage-k", jump, {self}, falling},
-         {
-             {"lands as the way ends",
-              {{progress, 100}, {main.u16(0x30), 0x1234}, {main_y, -990}},
-              {},
-              {},
-              only({{progress, 0},
-                    {offset_y, 5120 + 384},
-                    {main_x, 7924},
-                    {main_z, 13946},
-                    {main.u16(0x30), 0x1234},
-                    {main_y, -978}}),
-              1},
-             {"lands before the way ends", {{progress, 1000}, {main_y, -990}}, {}, {}, {main_y, -978}, 0},
-             {"the way ends before the landing", {{progress, 100}, {main_y, -2000}}, {}, {}, {main_y, -1980}, 0},
-             {"no calls of its own while rising", {{phase, 1}, {offset_y, -384}, {progress, 4096}}, {}, {}, {}, 0},
-         });
+    const Values falling{{phase, 3}, {progress_step, 204}, {offset_x, 300}, {offset_z, 400}, {vertical_speed, 5120}};
+    play(
+        {"stage-k", jump, {self}, falling},
+        {
+            {"lands as the way ends",
+             {{progress, 100}, {main.u16(0x30), 0x1234}, {main_y, -990}},
+             {},
+             {},
+             only({{progress, 0},
+                   {vertical_speed, 5120 + 384},
+                   {main_x, 7924},
+                   {main_z, 13946},
+                   {main.u16(0x30), 0x1234},
+                   {main_y, -978}}),
+             1},
+            {"lands before the way ends", {{progress, 1000}, {main_y, -990}}, {}, {}, {main_y, -978}, 0},
+            {"the way ends before the landing", {{progress, 100}, {main_y, -2000}}, {}, {}, {main_y, -1980}, 0},
+            {"no calls of its own while rising", {{phase, 1}, {vertical_speed, -384}, {progress, 4096}}, {}, {}, {}, 0},
+        });
 }
 
 }  // namespace
