@@ -16,7 +16,8 @@ inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
 /// The 36-byte source record of a triangle. Each stage names it: `triangle_record` (stages A, F, J, Q, R and Z),
 /// `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E and L),
-/// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's models).
+/// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's models),
+/// `terrain_triangle_record` (stage N's terrain).
 struct TriangleRecord : Record {
     static constexpr int corners = 3;
     static constexpr u32 size = 36;
@@ -40,7 +41,7 @@ struct TriangleRecord : Record {
 
 /// The 44-byte source record of a quad: `quad_record` (stages A, F, H, J, Q, R and Z), `quad_face_record` (the cell
 /// faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U), `quad_source` (stage G's
-/// models).
+/// models), `terrain_quad_record` (stage N's terrain).
 struct QuadRecord : Record {
     static constexpr int corners = 4;
     static constexpr u32 size = 44;

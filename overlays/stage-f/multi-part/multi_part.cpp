@@ -37,7 +37,7 @@ constexpr s16 heading_minus_1024 = -1024, heading_minus_420 = -420, heading_minu
 constexpr s32 resident_80074590_argument = 129, resident_80040C00_argument = 86;
 
 /// Allocates a child actor for the one given, or answers 0.
-constexpr Routine spawn_lone_variant{0x801175B8};
+constexpr Routine spawn_variant_without_parent{0x801175B8};
 /// Steps the actor's sub-state with the part record given.
 constexpr Routine progress_sequence{0x8011545C};
 
@@ -181,13 +181,13 @@ Answer run_multi_part() {
             s3 = 4;
             do {
                 JOIN(0x801158B8, 2);
-                CALL(spawn_lone_variant(self), 0x801158C0, 3);
+                CALL(spawn_variant_without_parent(self), 0x801158C0, 3);
                 if (child == 0) goto second_child;
                 BLOCK(0x801158CC, 22);
                 place_child(child, self, index, child_dz);
             second_child:
                 JOIN(0x80115924, 2);
-                CALL(spawn_lone_variant(self), 0x8011592C, 3);
+                CALL(spawn_variant_without_parent(self), 0x8011592C, 3);
                 if (child == 0) goto next_part;
                 BLOCK(0x80115938, 22);
                 place_child(child, self, index, -child_dz);

@@ -68,7 +68,7 @@ Answer spawn_variant_follower_body() {
 }
 
 /// A sub-kind actor for which the caller's record goes only to the allocator.
-Answer spawn_lone_variant(u8 variant) {
+Answer spawn_variant_without_parent(u8 variant) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> child{v1};
 
@@ -95,5 +95,5 @@ Answer spawn_lone_variant(u8 variant) {
 BODY(stage_f, func_8011718C, stage_f_sub_kind::spawn_variant_actor(stage_f_sub_kind::Variant::sub_kind_3));
 BODY(stage_f, func_80117444, stage_f_sub_kind::spawn_variant_actor(stage_f_sub_kind::Variant::sub_kind_8));
 BODY(stage_f, func_80117344, stage_f_sub_kind::spawn_variant_follower_body());
-BODY(stage_f, func_801173A8, stage_f_sub_kind::spawn_lone_variant(stage_f_sub_kind::Variant::sub_kind_7));
-BODY(stage_f, func_801175B8, stage_f_sub_kind::spawn_lone_variant(stage_f_sub_kind::Variant::sub_kind_9));
+BODY(stage_f, func_801173A8, stage_f_sub_kind::spawn_variant_without_parent(stage_f_sub_kind::Variant::sub_kind_7));
+BODY(stage_f, func_801175B8, stage_f_sub_kind::spawn_variant_without_parent(stage_f_sub_kind::Variant::sub_kind_9));

@@ -1,6 +1,6 @@
 // Step routines that code outside the overlay reaches by address: an effect followed by resident_800519E0 until it
 // answers 0, a timer that calls resident_80074590 every sixth call, and a choice by progress byte 0x800BFB05, the byte
-// that also picks the turning actor's first sequence. Each answers what its caller acts on.
+// that also chooses the first sequence of the turning interaction actor. Each answers what its caller acts on.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -15,7 +15,7 @@ enum TimerPhase : u8 { start_timer, timing };
 
 constexpr s16 effect_calls = 10;
 constexpr int effect = 0x805, effect_a2 = -20;
-constexpr u8 resident_800519E0_a1 = 15, value_64 = 64;
+constexpr u8 resident_800519E0_a1 = 15, mark_value = 64;
 constexpr Address resident_800519E0_a3 = 0x801318E8;
 
 constexpr s16 timer_calls = 60, call_interval = 6;
@@ -31,9 +31,9 @@ struct StepRecord : Actor {
     FIELD(u8, progress, 0x5E)
 };
 
-/// Starts an effect at the record, waits ten calls, then runs the set-up through resident_800519E0: 1 once that
-/// answers 0.
-Answer effect_then_set_up() {
+/// Starts an effect at the record, counts ten calls, calls resident_8007ADDC, then repeats resident_800519E0 until
+/// that routine answers 0, when it marks the record and answers 1.
+Answer effect_then_800519E0_attempts() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Int phase{v1}, answer{v0};
@@ -67,7 +67,7 @@ Answer effect_then_set_up() {
              2);
         if (answer != 0) goto answer_0;
         BLOCK(0x8011DE98, 3);
-        self->byte_0B() = value_64;
+        self->byte_0B() = mark_value;
         answer = 1;
         goto finish;
     answer_0:
@@ -143,6 +143,6 @@ Answer choose_by_flag() {
 }  // namespace
 }  // namespace stage_f::table_steps
 
-BODY(stage_f, func_8011DDD0, stage_f::table_steps::effect_then_set_up());
+BODY(stage_f, func_8011DDD0, stage_f::table_steps::effect_then_800519E0_attempts());
 BODY(stage_f, func_8011DF48, stage_f::table_steps::sixty_call_timer());
 BODY(stage_f, func_8011E3D4, stage_f::table_steps::choose_by_flag());

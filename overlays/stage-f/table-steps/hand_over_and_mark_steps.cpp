@@ -16,7 +16,7 @@ constexpr s16 four_effects_dx = 50, four_effects_dy_150 = 150, four_effects_dy_2
 constexpr u8 state_41 = 41;
 constexpr int call_8004D604_a0 = 54, call_8004D604_a1 = 1;
 
-constexpr Routine spawn_lone_variant{0x801173A8};
+constexpr Routine spawn_variant_without_parent{0x801173A8};
 
 /// The fields that the steps give a meaning.
 struct MarkedRecord : Actor {
@@ -106,7 +106,7 @@ Answer spawn_and_count() {
 
     ROUTINE(0x8011EED4, 4) {
         frame.open();
-        CALL(spawn_lone_variant(a0), 0x8011EEE4, 3);
+        CALL(spawn_variant_without_parent(a0), 0x8011EEE4, 3);
         CALL(resident_8004D604(call_8004D604_a0, call_8004D604_a1), 0x8011EEF0, 10);
         count_byte = count_byte + 1;
         return frame.ret(1);

@@ -17,7 +17,7 @@ constexpr LocalRecord<ShortVector> point{16};
 Answer report_band_point() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Int along{v0}, x{v0}, use_own_x{a1};
+    constexpr Int along{v0}, x{v0}, x_selector{a1};
 
     ROUTINE(0x80125DD8, 8) {
         frame.open();
@@ -28,7 +28,7 @@ Answer report_band_point() {
         }
         BLOCK(0x80125DF8, 2);
         x = fixed_x;
-        if (use_own_x != 0) {
+        if (x_selector != 0) {
             BLOCK(0x80125E00, 1);
             x = self->x();
         }

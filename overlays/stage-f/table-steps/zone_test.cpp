@@ -10,7 +10,7 @@ constexpr s32 zone_x = 8988, zone_z = 8955, x_limit = 1800, z_limit = 3400;
 constexpr Address answer_no = 0x80125DC8, answer_as_found = 0x80125DD0;
 
 /// 1 when the main actor is in the zone. The offsets wrap at 16 bits before the signed compare, so a negative
-/// h never passes.
+/// h + 1800 always gives 0.
 Answer main_actor_in_zone() {
     constexpr Int result{v0}, w{v1}, h{a1}, offset{v0};
 

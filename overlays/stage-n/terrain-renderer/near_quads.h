@@ -6,8 +6,9 @@
 
 namespace stage_n::terrain {
 
-/// A terrain quad, as far as the packets cut from it need it: only its CLUT and texture page are read.
-struct NearQuad : QuadRecord {
+/// The current `terrain_quad_record`, as far as the packets cut from it need it: only its CLUT and texture page are
+/// read.
+struct TerrainQuadRecord : QuadRecord {
     FIELD(u16, clut, 10)
     FIELD(u16, texture_page, 14)
 };
@@ -19,7 +20,7 @@ inline constexpr u32 packet_command = gpu::shaded_quad | gpu::textured;
 inline constexpr s32 nearest_packet_slot = 6, past_packet_slots = 2000;
 
 /// The packet's CLUT, command byte and texture page, in that order.
-inline void mark_packet(Ptr<QuadPacket> packet, Ptr<NearQuad> quad) {
+inline void mark_packet(Ptr<QuadPacket> packet, Ptr<TerrainQuadRecord> quad) {
     packet->vertex(0)->palette() = quad->clut();
     packet->command() = packet_command;
     packet->vertex(1)->page() = quad->texture_page();

@@ -26,7 +26,7 @@ constexpr s32 plain_slot_shift = 90, plain_nearest_slot = 5;
 /// From this slot on a quad is depth-cued, with IR0 = each corner's depth less the second.
 constexpr s32 first_depth_cued_slot = 1537, depth_cue_base = 7500;
 
-constexpr Int first_face{a0}, remaining{s3}, ordering_table{s6}, depth_word_base{s1}, test_word_base{s7},
+constexpr Int first_record{a0}, remaining{s3}, ordering_table{s6}, depth_word_base{s1}, test_word_base{s7},
     colour_mask{s5}, depths_base{s4};
 constexpr Int flags{t1}, farthest{v1}, other{v0}, slot{v0}, depth_cue_flag{a3};
 constexpr Cursor<QuadRecord> quad{s2, s0, 6};
@@ -83,7 +83,7 @@ Answer draw_quads() {
 
     ROUTINE(0x80110290, 21) {
         frame.open();
-        quad = first_face;
+        quad = first_record;
         remaining = a2;
         ordering_table = a1;
         depth_word_base = poly_depth_word.address;

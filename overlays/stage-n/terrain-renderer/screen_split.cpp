@@ -42,7 +42,7 @@ constexpr LocalTable<u32> derived_colour{96};
 
 constexpr Ref<QuadPacket> source{a1};
 constexpr Cursor<QuadPacket> packet{t0};
-constexpr Ref<NearQuad> quad{t2};
+constexpr Ref<TerrainQuadRecord> quad{t2};
 constexpr Int first_xy{v0}, ordering_table{t3}, depths_base{t1}, depth_cue_flag{a3};
 constexpr Int farthest{v1}, other{v0}, slot{v1}, command_byte{a1}, slot_address{a3};
 

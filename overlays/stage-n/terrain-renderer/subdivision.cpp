@@ -12,7 +12,7 @@ namespace {
 /// Under this depth a corner of a leaf is drawn black.
 constexpr s32 blackened_below = 1300;
 
-constexpr Ref<NearQuad> quad{s7};
+constexpr Ref<TerrainQuadRecord> quad{s7};
 constexpr Ref<QuadPacket> packet{s0};
 constexpr Ref<TerrainVertex> corner0{s1}, corner1{s2}, corner2{s5}, corner3{s6};
 constexpr Int levels{s3}, next_packet{v0};

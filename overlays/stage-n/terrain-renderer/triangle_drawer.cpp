@@ -12,7 +12,7 @@ namespace {
 /// In a triangle's flags: it is drawn from either side.
 constexpr u32 two_sided = 1;
 
-constexpr Int first_face{a0}, ordering_table{a1}, remaining{a2}, packed{t1}, depth{v1};
+constexpr Int ordering_table{a1}, remaining{a2}, packed{t1}, depth{v1};
 constexpr Cursor<TriangleRecord> triangle{a0};
 constexpr Cursor<TrianglePacket> triangle_packet{a3};
 
@@ -63,7 +63,7 @@ Answer draw_triangle() {
     }
 }
 
-/// Answers the address past the last triangle.
+/// Answers a0 + 36 x a2, the address just past the last record.
 Answer draw_triangles() {
     ROUTINE(0x80110094, 9) {
         triangle_packet = prim_buffer_ptr;
@@ -79,7 +79,7 @@ Answer draw_triangles() {
         }
         BLOCK(0x80110280, 4);
         prim_buffer_ptr = triangle_packet;
-        return ret(first_face);
+        return ret(triangle);
     }
 }
 

@@ -7,8 +7,9 @@ constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 
                  child_a = record(5), child_b = record(6), first = record(7), child_c = record(8);
 constexpr Address run_multi_part = 0x80115618;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
-                  resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8, spawn_lone_variant = 0x801175B8,
-                  progress_sequence = 0x8011545C, resident_80074AF0 = 0x80074AF0, resident_8007A624 = 0x8007A624;
+                  resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8,
+                  spawn_variant_without_parent = 0x801175B8, progress_sequence = 0x8011545C,
+                  resident_80074AF0 = 0x80074AF0, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), count_copy = self.u8(9);
 constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), byte_BF = self.u8(0xBF);
 
@@ -97,18 +98,22 @@ TEST(MultiPart, RunEntries) {
                        {part1.u16(0x2C), 65500}, {part1.u16(0x30), 100},  {part1.u16(0x34), 1000},
                        {part2.u16(0x2C), 10},    {part3.u16(0x34), 7},    {part1.s16(0xA), 0x321}};
     const Values start = run_entries + parts + Values{{state, 1}};
-    play({"stage-f-01", run_multi_part, {self}, start, {{spawn_lone_variant, {child_a, 0, child_b, 0, 0, child_c}}}},
+    play({"stage-f-01",
+          run_multi_part,
+          {self},
+          start,
+          {{spawn_variant_without_parent, {child_a, 0, child_b, 0, 0, child_c}}}},
          {
              {"variant 1 spawns six children once",
               {variant, 1},
               {},
               {{resident_800517F8, self, with({self.u8(5), 1})},
-               {spawn_lone_variant, self},
-               spawn_lone_variant,
-               spawn_lone_variant,
-               spawn_lone_variant,
-               spawn_lone_variant,
-               spawn_lone_variant,
+               {spawn_variant_without_parent, self},
+               spawn_variant_without_parent,
+               spawn_variant_without_parent,
+               spawn_variant_without_parent,
+               spawn_variant_without_parent,
+               spawn_variant_without_parent,
                {resident_800517F8, self}},
               {{self.u8(5), 1},
                {self.u8(1), 1},

@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C, resident_8007ADDC = 0x8007ADDC,
-                  resident_800519E0 = 0x800519E0, resident_80074590 = 0x80074590, spawn_lone_variant = 0x801173A8,
-                  resident_8004D604 = 0x8004D604;
+                  resident_800519E0 = 0x800519E0, resident_80074590 = 0x80074590,
+                  spawn_variant_without_parent = 0x801173A8, resident_8004D604 = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
                 phase = self.u8(0x78), mark = self.u8(0xBF), byte_0B = self.u8(0x0B),
                 progress_800BFB05 = mem.u8(0x800BFB05), progress_800BF80E = mem.u8(0x800BF80E),
                 count_byte = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85), main_sub_state = mem.u8(0x800E7E86);
 
-TEST(TableSteps, EffectThenSetUp) {
+TEST(TableSteps, EffectThen800519E0Attempts) {
     play({"stage-f-01", 0x8011DDD0, {self}, {{mem.u32(0x800ECFBC), 0x80210000}}},
          {
              {"the first call starts the effect and counts once",
@@ -102,20 +102,21 @@ TEST(TableSteps, HandsTheMainActorOverAndWaits) {
 }
 
 TEST(TableSteps, SpawnsACompanionAndCounts) {
-    play({"stage-f-01", 0x8011EED4, {self}, {}}, {
-                                                     {"counts",
-                                                      {count_byte, 4},
-                                                      {spawn_lone_variant, record(1)},
-                                                      {{spawn_lone_variant, self}, {resident_8004D604, 54, 1}},
-                                                      only({count_byte, 5}),
-                                                      1},
-                                                     {"also when the spawn fails, and wraps",
-                                                      {count_byte, 255},
-                                                      {spawn_lone_variant, 0},
-                                                      {spawn_lone_variant, resident_8004D604},
-                                                      only({count_byte, 0}),
-                                                      1},
-                                                 });
+    play({"stage-f-01", 0x8011EED4, {self}, {}},
+         {
+             {"counts",
+              {count_byte, 4},
+              {spawn_variant_without_parent, record(1)},
+              {{spawn_variant_without_parent, self}, {resident_8004D604, 54, 1}},
+              only({count_byte, 5}),
+              1},
+             {"also when the spawn fails, and wraps",
+              {count_byte, 255},
+              {spawn_variant_without_parent, 0},
+              {spawn_variant_without_parent, resident_8004D604},
+              only({count_byte, 0}),
+              1},
+         });
 }
 
 TEST(TableSteps, SetsAndTestsTheMark) {
