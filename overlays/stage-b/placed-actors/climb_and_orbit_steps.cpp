@@ -5,18 +5,18 @@ namespace stage_b::placed {
 namespace {
 
 constexpr int heading_offset = 768;  // from the direction of ref_position
-constexpr Int over{v0}, phase{v1};
+constexpr Int over{v0}, step_state{v1};
 
-Call measure_direction_to_centre(Ptr<Actor> actor_3) {
-    const s32 dz = actor_3->z() - ref_position->z();
-    return resident_atan2(dz, ref_position->x() - actor_3->x());
+Call measure_direction_from_ref(Ptr<Actor> sequence_actor) {
+    const s32 dz = sequence_actor->z() - ref_position->z();
+    return resident_atan2(dz, ref_position->x() - sequence_actor->x());
 }
 
 // ---- approach and climb ----
 
 namespace approach_and_climb {
 
-enum Phase { starting, moving_along_line, measuring, climbing };
+enum StepState { starting, moving_along_line, measuring, climbing };
 constexpr int motion_22 = 22, motion_23 = 23, line_calls = 18;
 constexpr int climb_speed_start = -2048, climb_speed_cap = -1024, climb_step = 56, turn_rate = 16;
 constexpr int end_angle_offset = 4480;
@@ -25,15 +25,16 @@ constexpr Ref<PlacedActor3> self{s2};
 
 /// Answers whether this was the last call of it. The counter is read twice, with each signedness.
 bool move_along_line() {
-    const s32 time = self->timer();
-    const u16 next = u16(u16(self->timer()) + 1);
-    const s32 x_offset = divide_by<3>(time);
-    self->z() = 9100 - 9 * time;
-    self->timer() = next;
+    const s32 t = self->call_counter();
+    const u16 next = u16(u16(self->call_counter()) + 1);
+    const s32 x_offset = divide_by<3>(t);
+    self->z() = 9100 - 9 * t;
+    self->call_counter() = next;
     self->x() = 4290 - x_offset;
     return s16(next) >= line_calls;
 }
 
+// main_actor's +0x1EC, +0x1C0, +0x1F6, +0x1F8, +0x1EE and +0x1F4, reached through the record at its +0x188.
 void write_main_actor_extension() {
     record_800E8008->byte_64() = 1;
     record_800E8008->point_38()->fine_x() = 4832 * 0x10000;
@@ -75,7 +76,7 @@ Answer climb() {
 
     SECTION(0x80135CB8) {
         BLOCK(0x80135CB8, 9);
-        CALL(measure_direction_to_centre(self), 0x80135CDC, 10);
+        CALL(measure_direction_from_ref(self), 0x80135CDC, 10);
         wanted_heading = (v0 & angle_mask) + heading_offset;
         if ((self->heading() += turn_rate) >= wanted_heading) {
             BLOCK(0x80135D04, 1);
@@ -107,10 +108,10 @@ Answer step() {
     ROUTINE(0x80135AC4, 10) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
+        step_state = self->step_byte();
         over = false;
-        RUN(0x80135AEC, 0x80135B14, section::pass_short_tree_of_four(phase));
-        SELECT(phase)
+        RUN(0x80135AEC, 0x80135B14, section::pass_short_tree_of_four(step_state));
+        SELECT(step_state)
         WHEN(starting) {
             BLOCK(0x80135B1C, 10);
             old_attached = self->attached();
@@ -118,7 +119,7 @@ Answer step() {
             self->attached() = v1;
             progress_800BF860 = old_attached;
             CALL(resident_80041718(self, motion_22, 4), 0x80135B44, 4);
-            self->timer() = 0;
+            self->call_counter() = 0;
             ++self->step_byte();
             goto run;
         }
@@ -153,38 +154,38 @@ Answer step() {
 
 namespace orbit_and_departure {
 
-enum Phase { orbiting, departing_before_z_test, departing };
+enum StepState { orbiting, departing_before_z_test, departing };
 constexpr int bob_rate = 80, orbit_acceleration = 128, fastest_orbit = 0x4000;
 constexpr int departure_climb_step = 344, departure_climb_limit = 20480, end_y = -9000;
 constexpr int call_56 = 56, call_period = 16;
 
 constexpr Ref<PlacedActor3> self{s1};
-constexpr LocalRecord<Position> call_point{16};
+constexpr LocalRecord<Position> emission_point{16};
 
 /// From the record's origin along its matrix's first column, negated and shifted right by 4, on one of the world's
 /// axes.
 s32 behind(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
 
 /// The last block, which only runs when the second call answers a record, has `last_count` instructions.
-Answer call_8003116C_twice(u32 last_count) {
-    constexpr int value_1297 = 1297, value_1298 = 1298;
+Answer emit_twice(u32 last_count) {
+    constexpr int id_1297 = 1297, id_1298 = 1298;
     constexpr Ref<Actor> answered{v0};
     constexpr Int random{v0};
 
     SECTION(0x80136088) {
-        call_point->x() = self->translation_x() + behind(0);
+        emission_point->x() = self->translation_x() + behind(0);
         CALL(resident_rand(), 0x80136088, 9);
-        call_point->y() = self->translation_y() + behind(1) + (random & 31);
+        emission_point->y() = self->translation_y() + behind(1) + (random & 31);
         CALL(resident_rand(), 0x801360AC, 13);
         a3 = behind(2);
-        call_point->z() = self->translation_z() + a3 + 32 - (random & 63);
-        CALL(resident_8003116C(value_1297, word(call_point), 0), 0x801360E0, 3);
+        emission_point->z() = self->translation_z() + a3 + 32 - (random & 63);
+        CALL(resident_8003116C(id_1297, word(emission_point), 0), 0x801360E0, 3);
         if (answered) {
             BLOCK(0x801360EC, 4);
             raise_spawn_flags_top_bit(answered);
         }
         JOIN(0x801360FC, 3);
-        CALL(resident_8003116C(value_1298, word(call_point), 0), 0x80136108, 3);
+        CALL(resident_8003116C(id_1298, word(emission_point), 0), 0x80136108, 3);
         if (answered) {
             BLOCK(0x80136114, last_count);
             raise_spawn_flags_top_bit(answered);
@@ -219,7 +220,7 @@ Answer orbit() {
         JOIN(0x80135F98, 12);
         product = u16(ref_position->z()) + product / fixed_one;  // the new z stays in v1 for the call
         self->z() = product;
-        CALL(measure_direction_to_centre(self), 0x80135FC8, 10);
+        CALL(measure_direction_from_ref(self), 0x80135FC8, 10);
         self->heading() = v0 + heading_offset - (self->speed() >> 7);
         if (self->orbit_angle() >= self->orbit_end()) {
             BLOCK(0x80135FF0, 13);
@@ -230,7 +231,7 @@ Answer orbit() {
         }
         JOIN(0x80136024, 25);
         carry_attached(self);
-        RUN(0x80136088, 0x80136114, call_8003116C_twice(5));
+        RUN(0x80136088, 0x80136114, emit_twice(5));
         return done();
     }
 }
@@ -265,7 +266,7 @@ Answer depart() {
         self->heading() -= 32;
         self->second_angle() -= 24;
         carry_attached(self);
-        RUN(0x80136248, 0x801362D4, call_8003116C_twice(4));
+        RUN(0x80136248, 0x801362D4, emit_twice(4));
         JOIN(0x801362E4, 5);
         if (self->y() > end_y) {
             BLOCK(0x80136308, 1);
@@ -280,7 +281,8 @@ Answer depart() {
 /// On every call, the actor at scratch_actor_ptr and the main actor turn toward the record.
 Answer step() {
     constexpr Frame frame{56, 32, s4, s0, s1, ra, s3, s2};
-    constexpr Ref<Actor> scratch_actor{s0};
+    constexpr Ref<Actor> scratch_actor{s0},
+        main_actor_in_s0{s0};  // P until the second resident_atan2 call returns, main_actor from then on
 
     ROUTINE(0x80135DCC, 22) {
         frame.open();
@@ -291,22 +293,22 @@ Answer step() {
         scratch_actor->heading() = v0 & angle_mask;
         s2 = s3 = scratchpad;
         CALL(measure_direction_between(ref_position, self), 0x80135E64, 8);
-        scratch_actor = main_actor;
-        scratch_actor->heading() = v0 & angle_mask;
+        main_actor_in_s0 = main_actor;
+        main_actor_in_s0->heading() = v0 & angle_mask;
         if (scratchpad_counter % call_period == 0) {
             BLOCK(0x80135E84, 4);
             CALL(resident_80074590(call_56, 13, 0), 0x80135E94);
         }
         BLOCK(0x80135E94, 4);
-        phase = self->step_byte();
-        RUN(0x80135EA4, 0x80135EC4, section::pass_short_tree_of_three(phase));
-        SELECT(phase)
+        step_state = self->step_byte();
+        RUN(0x80135EA4, 0x80135EC4, section::pass_short_tree_of_three(step_state));
+        SELECT(step_state)
         WHEN(orbiting) {
             RUN(0x80135ECC, 0x80136114, orbit());
             over = false;
         }
         WHEN(departing_before_z_test, departing) {
-            if (phase == departing_before_z_test) RUN(0x80136128, 0x8013615C, z_test());
+            if (step_state == departing_before_z_test) RUN(0x80136128, 0x8013615C, z_test());
             RUN(0x8013616C, 0x80136308, depart());
             over = passed();
         }

@@ -23,7 +23,7 @@ constexpr int awaited_contact_bit = 0x80;  // in the main actor's contact byte
 
 constexpr Frame frame{32, 16, s0, ra, s2, s1};
 constexpr Ref<FallAndLandActor> self{s0};
-constexpr Int phase{s1}, finished_sequence{v1}, sequence_table{a1};
+constexpr Int step_byte{s1}, finished_sequence{v1}, sequence_table{a1};
 
 Answer fall(FallAndLand actor) {
     SECTION(0x8013129C) {
@@ -66,10 +66,10 @@ Answer fall_land_and_wait(FallAndLand actor) {
     SECTION(0x80131270) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        step_byte = self->sub_state();
         s2 = 1;
-        RUN(0x80131270, 0x80131294, section::pass_tree_of_three(phase));
-        SELECT(phase)
+        RUN(0x80131270, 0x80131294, section::pass_tree_of_three(step_byte));
+        SELECT(step_byte)
         WHEN(falling) RUN(0x8013129C, 0x80131384, fall(actor));
         WHEN(waiting) {
             BLOCK(0x801313BC, 6);
@@ -103,7 +103,7 @@ Answer land_placed_actor_1() {
         SELECT(finished_sequence)
         WHEN(first_sequence) {
             BLOCK(0x8013144C, 5);
-            self->code_byte() = 10;
+            self->sequence_parameter() = 10;
             CALL(start_sequence_table(self, second_sequence_table), 0x80131460, 3);
             mark_sequence_status_2(self);
             goto next_sequence;
@@ -144,7 +144,7 @@ Answer land_placed_actor_2() {
         SELECT(finished_sequence)
         WHEN(first_sequence) {
             BLOCK(0x80131A4C, 5);
-            self->code_byte() = 9;
+            self->sequence_parameter() = 9;
             sequence_table = second_sequence_table;
             goto next_sequence;
         }

@@ -5,7 +5,7 @@
 namespace stage_b::placed {
 namespace {
 
-enum InnerState { idle, sequence };
+enum InnerState { waiting, sequence };
 constexpr int flag_value_3 = 3;  // in the flag byte +0x2B
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -67,7 +67,7 @@ Answer run_sub_state_step(Int sub_state) {
         CASE(0x801366FC, 5) {
             if (progress_800BF8C8 != progress_255) {
                 BLOCK(0x80136740, 2);
-                actor_3->state() = idle;
+                actor_3->state() = waiting;
                 return done();
             }
             BLOCK(0x80136710, 3);
@@ -126,9 +126,9 @@ Answer inner_routine_3() {
         frame.open();
         actor_3 = a0;
         state = actor_3->state();
-        PASS(0x80136600, 2, state != idle);
+        PASS(0x80136600, 2, state != waiting);
         SELECT(state)
-        WHEN(idle) {
+        WHEN(waiting) {
             BLOCK(0x80136610, 2);
             CALL(resident_8007778C(actor_3), 0x80136618, 4);
             if (actor_3->flag_byte() == flag_value_3) {
@@ -187,7 +187,7 @@ enum Actor4Bit { bit_0x04 = 0x04, bit_0x10 = 0x10, bit_0x40 = 0x40 };
 
 /// Chooses the next table by bits 0x40, 0x04 and 0x10 of event_actor_flags, and sets `next_sub_state`.
 Answer choose_table() {
-    constexpr Address table_bit_0x40 = 0x801420C0, table_stage_0 = 0x801420F0, table_stage_set = 0x80142180;
+    constexpr Address table_bit_0x40 = 0x801420C0, table_bit_0x04_clear = 0x801420F0, table_bit_0x04_set = 0x80142180;
     constexpr Int flags{v1}, parameter{v0};
 
     SECTION(0x80136BB4) {
@@ -198,11 +198,11 @@ Answer choose_table() {
             if (!(flags & bit_0x04)) {
                 BLOCK(0x80136BD8, 6);
                 event_actor_flags = flags | bit_0x04;
-                sequence_table = table_stage_0;
+                sequence_table = table_bit_0x04_clear;
             } else {
                 BLOCK(0x80136BF0, 4);
-                actor_4->code_byte() = 5;
-                sequence_table = table_stage_set;
+                actor_4->sequence_parameter() = 5;
+                sequence_table = table_bit_0x04_set;
             }
             JOIN(0x80136C00, 2);
             CALL(start_sequence_table(actor_4, sequence_table), 0x80136C08, 2);
@@ -219,7 +219,7 @@ Answer choose_table() {
             parameter = 7;
         }
         JOIN(0x80136C2C, 5);
-        actor_4->code_byte() = parameter;
+        actor_4->sequence_parameter() = parameter;
         CALL(start_sequence_table(actor_4, table_bit_0x40), 0x80136C40, 3);
         next_sub_state = actor_4->sub_state() + 1;
         return done();
@@ -238,7 +238,7 @@ Answer run_sub_state_step_4() {
         WHEN(choice) RUN(0x80136BB4, 0x80136C40, choose_table());
         WHEN(back_to_state_0) {
             BLOCK(0x80136C4C, 2);
-            actor_4->state() = idle;
+            actor_4->state() = waiting;
             return done();
         }
         WHEN(second_table) {
@@ -271,9 +271,9 @@ Answer inner_routine_4() {
         frame.open();
         actor_4 = a0;
         state = actor_4->state();
-        PASS(0x80136B00, 2, state != idle);
+        PASS(0x80136B00, 2, state != waiting);
         SELECT(state)
-        WHEN(idle) {
+        WHEN(waiting) {
             BLOCK(0x80136B10, 2);
             CALL(resident_8007778C(actor_4), 0x80136B18, 2);
             if (!v0) goto finish;

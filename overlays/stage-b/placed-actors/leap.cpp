@@ -4,7 +4,7 @@
 namespace stage_b::placed {
 namespace {
 
-enum LeapPhase { waiting, in_flight, spinning_down, turning };
+enum LeapStep { waiting, in_flight, spinning_down, turning };
 
 constexpr int launch_vertical_speed = -2560, launch_speed = -8192, speed_step = 96, vertical_speed_step = 320,
               vertical_speed_limit = 6144;
@@ -26,7 +26,7 @@ Answer launch() {
         BLOCK(0x80130FD4, 5);
         if (!(progress_800BF929 & second_place_bit)) return done();
         BLOCK(0x80130FE8, 6);
-        record_800E8008->byte_64() = value_8;
+        record_800E8008->byte_64() = value_8;  // the byte 0x800E806C, +0x1EC of main_actor
         self->flags() = ActorFlag::flag_0x02;
         CALL(resident_80041AC0(self), 0x80131000, 6);
         self->vertical_speed() = launch_vertical_speed;
@@ -130,15 +130,15 @@ Answer turn() {
 
 Answer leap() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int phase{v1};
+    constexpr Int step{v1};
 
     ROUTINE(0x80130F7C, 9) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        step = self->sub_state();
         s1 = 1;
-        RUN(0x80130FA0, 0x80130FCC, section::pass_tree_of_four(phase));
-        SELECT(phase)
+        RUN(0x80130FA0, 0x80130FCC, section::pass_tree_of_four(step));
+        SELECT(step)
         WHEN(waiting) RUN(0x80130FD4, 0x80131044, launch());
         WHEN(in_flight) RUN(0x80131058, 0x80131134, flight());
         WHEN(spinning_down) RUN(0x80131154, 0x801311BC, spin_down());

@@ -13,6 +13,7 @@ constexpr int actor_2_fall_and_land = 1;  // placed actor 2's sub-state that run
 constexpr int event_step_flags = 9, event_step_extent_84 = 128, fall_acceleration = 384;
 constexpr int first_class_for_8007778C = 22, last_class_for_8007778C = 25;
 
+// The set-up routines of placed actors 1 and 2, by the names of the folder that holds them.
 constexpr Routine set_up_second_actor{0x8012FF68}, set_up_inline_actor{0x80130290};
 constexpr Routine leap{0x80130F7C}, land_placed_actor_1{0x80131248}, land_placed_actor_2{0x80131848};
 

@@ -22,10 +22,10 @@ void place(s32 x, s32 y, s32 z) {
 }
 
 /// Fails while resident_800519E0 answers nonzero.
-Answer set_up_parts(Address part_table, int height) {
+Answer set_up_with_table(Address data_table, int height) {
     SECTION(0x80136914) {
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, value_15, resource_ptr_table[resource_15], part_table), 0x80136914, 2);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[resource_15], data_table), 0x80136914, 2);
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[resource_14];
@@ -118,7 +118,7 @@ Answer place_actor_3() {
 }
 
 Answer placed_actor_3() {
-    constexpr Address part_table = 0x8013FBDC;
+    constexpr Address data_table = 0x8013FBDC;
 
     ROUTINE(0x801368A0, 9) {
         frame.open();
@@ -128,7 +128,7 @@ Answer placed_actor_3() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801368F8, 7);
-            RUN(0x80136914, 0x80136938, set_up_parts(part_table, 272));
+            RUN(0x80136914, 0x80136938, set_up_with_table(data_table, 272));
             if (!passed()) goto finish;
             if (!is_other_variant()) {
                 RUN(0x80136980, 0x80136A44, place_actor_3());
@@ -156,20 +156,20 @@ Answer placed_actor_3() {
 // ---- placed actor 4 ----
 
 Answer set_up_actor_4() {
-    constexpr Address part_table_bit_clear = 0x8013FC54, part_table_bit_set = 0x8013FCCC;
-    constexpr Int part_table{a3};
+    constexpr Address table_bit_clear = 0x8013FC54, table_bit_set = 0x8013FCCC;
+    constexpr Int data_table{a3};
 
     SECTION(0x80136D10) {
         BLOCK(0x80136D10, 8);
         if ((area_bits >> (area_number & 31)) & 1) {
             BLOCK(0x80136D30, 3);
-            part_table = part_table_bit_set;
+            data_table = table_bit_set;
         } else {
             BLOCK(0x80136D3C, 1);
-            part_table = part_table_bit_clear;
+            data_table = table_bit_clear;
         }
         JOIN(0x80136D40, 6);
-        RUN(0x80136D58, 0x80136D7C, set_up_parts(part_table, 340));
+        RUN(0x80136D58, 0x80136D7C, set_up_with_table(data_table, 340));
         if (!passed()) return done();
         if (!is_other_variant()) {
             BLOCK(0x80136DC4, 11);

@@ -14,7 +14,9 @@ namespace stage_b::placed {
 using namespace stage_b_assets;
 
 struct PlacedActor : Actor {
+    FIELD(s16, counter_40, 0x40)    // the partner arc: the arc step's finish writes 0; the count step adds 1 per call
     FIELD(u8, motion_number, 0x46)  // the id of the motion last started
+    FIELD(u8, sequence_parameter, 0x7A)  // the fall-and-land routines write 10 or 9, the choice step 7, 6 or 5
 };
 
 constexpr Address table_80144404 = 0x80144404;

@@ -26,23 +26,23 @@ s32 along_first_column(Ptr<Part> companion, int axis) { return companion->matrix
 /// Starts motion 17, emits the id 20 at the matrix point once +0x38's record allows, then waits for +0x79 and for
 /// the sequence stage byte.
 Answer emit_at_matrix_point() {
-    enum Phase { starting, emitting, awaiting_flag, awaiting_stage };
+    enum StepState { starting, emitting, awaiting_flag, awaiting_stage };
     constexpr int motion_17 = 17, motion_1 = 1, id_20 = 20, call_50 = 50;
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<PlacedActor3> self{s0};
     constexpr Ref<Part> companion{a3};
     constexpr Ref<Actor> emitted{v0};
-    constexpr Int phase{v1};
+    constexpr Int step_state{v1};
 
     ROUTINE(0x80135910, 8) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
+        step_state = self->step_byte();
         a0 = 1;  // the tree's first constant, which stays until a call replaces it
         over = false;
-        RUN(0x80135930, 0x80135958, section::pass_short_tree_of_four(phase));
-        SELECT(phase)
+        RUN(0x80135930, 0x80135958, section::pass_short_tree_of_four(step_state));
+        SELECT(step_state)
         WHEN(starting) {
             BLOCK(0x80135960, 4);
             CALL(resident_80041718(self, motion_17, motion_argument), 0x80135970, 4);
@@ -74,14 +74,14 @@ Answer emit_at_matrix_point() {
             JOIN(0x80135A48, 6);
             sequence_stage = stage_4;
             CALL(resident_80074590(call_50, -5, 0), 0x80135A60, 2);
-            goto next_phase;
+            goto next_step_state;
         }
         WHEN(awaiting_flag) {
             BLOCK(0x80135A68, 4);
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80135A78, 4);
             CALL(resident_80041718(self, motion_1, motion_argument), 0x80135A88);
-        next_phase:
+        next_step_state:
             BLOCK(0x80135A88, 5);
             ++self->step_byte();
             over = false;
@@ -181,7 +181,7 @@ Answer arc_step() {
         partner->arc_angle() = 0;
         actor->flags() = ActorFlag::flag_0x02;
         actor->reach() = 140;
-        actor->timer() = 0;
+        actor->counter_40() = 0;
         ++actor->step_byte();
         return done(true);
     }
@@ -192,15 +192,15 @@ Answer partner_arc() {
     constexpr int step_count = 5, motion_19 = 19, count_end = 30;
     constexpr Table<u32> step_case_table{0x8010A2D0};
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int phase{v1};
+    constexpr Int step_state{v1};
 
     ROUTINE(0x8013632C, 10) {
         frame.open();
         actor = a0;
-        phase = actor->step_byte();
-        if (phase >= step_count) goto not_yet;
+        step_state = actor->step_byte();
+        if (step_state >= step_count) goto not_yet;
         BLOCK(0x80136354, 7);
-        JUMP(step_case_table[phase])
+        JUMP(step_case_table[step_state])
         CASE(0x80136370, 5) RUN(0x80136384, 0x801363D0, start_step());
         CASE(0x801363D8, 5) {
             if (!progress_800BF80E) goto not_yet;
@@ -219,7 +219,7 @@ Answer partner_arc() {
         }
         CASE(0x801365A0, 9) {
             over = true;
-            if (++actor->timer() >= count_end) goto finish;
+            if (++actor->counter_40() >= count_end) goto finish;
         not_yet:
             BLOCK(0x801365C4, 1);
             over = false;
@@ -247,19 +247,19 @@ Call measure_direction_to_ref(Ptr<Actor> from) {
 /// Spawns a follow-up actor, then turns the actor at scratch_actor_ptr toward ref_position until progress_800BF9BB
 /// holds 0x80.
 Answer send_follow_up() {
-    enum Phase { starting, facing };
+    enum StepState { starting, facing };
     constexpr int follow_up_variant = 2, awaited_progress = 0x80;
     constexpr Routine spawn_float_actor{0x80120260};
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0}, scratch_actor{s0};
-    constexpr Int phase{v1};
+    constexpr Int step_state{v1};
 
     ROUTINE(0x80136E68, 8) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
-        PASS(0x80136E88, 2, phase != starting);
-        SELECT(phase)
+        step_state = self->step_byte();
+        PASS(0x80136E88, 2, step_state != starting);
+        SELECT(step_state)
         WHEN(starting) {
             BLOCK(0x80136E98, 3);
             CALL(spawn_float_actor(self, follow_up_variant), 0x80136EA4, 5);

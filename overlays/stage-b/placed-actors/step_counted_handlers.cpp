@@ -4,10 +4,10 @@
 namespace stage_b::placed {
 namespace {
 
-enum StepPhase { starting, running };
+enum HandlerStep { starting, running };
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Int phase{v1}, result{v0};
+constexpr Int step{v1}, result{v0};
 
 /// Waits for bits 0x04, 0x10 and 0x40 of progress_800BF929, then changes the motion whenever resident_80042728 answers
 /// nonzero.
@@ -20,9 +20,9 @@ Answer wait_for_progress_bits() {
     ROUTINE(0x80130EB4, 8) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
-        PASS(0x80130ED4, 2, phase != starting);
-        SELECT(phase)
+        step = self->step_byte();
+        PASS(0x80130ED4, 2, step != starting);
+        SELECT(step)
         WHEN(starting) {
             BLOCK(0x80130EE4, 6);
             result = bits_not_all_set;
@@ -80,9 +80,9 @@ Answer move_until_far_z() {
     ROUTINE(0x80131D14, 8) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
-        PASS(0x80131D34, 2, phase != starting);
-        SELECT(phase)
+        step = self->step_byte();
+        PASS(0x80131D34, 2, step != starting);
+        SELECT(step)
         WHEN(starting) {
             BLOCK(0x80131D44, 7);
             clear_flags_0B_top_bits(self);

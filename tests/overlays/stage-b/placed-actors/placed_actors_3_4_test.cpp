@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), attached = record(2), other
                  returned = record(4);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), markers = self.u8(8), byte_2B = self.u8(0x2B), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56),
+                y = self.s16(0x32), z = self.s16(0x36), counter = self.s16(0x40), heading = self.s16(0x56),
                 status = self.u8(0x70), progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), progress_800BF844 = mem.u32(0x800BF844),
                 word_0x800BF860 = mem.u32(0x800BF860), ref_position = mem.s16(0x1F800160),
@@ -229,7 +229,7 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
            only({at(attached, 1001, 1999, 3000), {angle, -2999}}),
            0},
           {"arc step finishes",
-           {{progress, 3}, {angle, -2880}, {timer, 9}, {attached.u8(5), 1}, {attached.u16(0x62), 1}},
+           {{progress, 3}, {angle, -2880}, {counter, 9}, {attached.u8(5), 1}, {attached.u16(0x62), 1}},
            {},
            {{resident_80041718, self, 0, 4}},
            {{angle, 0},
@@ -238,57 +238,61 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
             {attached.u16(0x60), {60, 0}},
             {flags, 2},
             {self.u16(0x80), 140},
-            {timer, 0},
+            {counter, 0},
             {progress, 4}},
            0},
-          {"count step", {{progress, 4}, {timer, 28}}, {}, {}, only({timer, 29}), 0},
-          {"count reaches 30", {{progress, 4}, {timer, 29}}, {}, {}, only({timer, 30}), 1}});
+          {"count step", {{progress, 4}, {counter, 28}}, {}, {}, only({counter, 29}), 0},
+          {"count reaches 30", {{progress, 4}, {counter, 29}}, {}, {}, only({counter, 30}), 1}});
 }
 
 TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
     constexpr Place climb = self.s16(0x50);
     const auto squares = with({{v1, 900}, {a3, 1600}});  // of dx and dz, still where the root's call finds them
-    play(
-        {"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref_position, {100, 0, 200}}}},
-        {{"starts",
-          {{word_0x800BF860, other}, {timer, 9}},
-          {},
-          {{resident_80041718, self, 22, 4, attached, with({v1, other})}},  // the exchange passes through v1
-          only({{self.u32(0x14), other}, {word_0x800BF860, attached}, {x, 4290}, {z, 9100}, {timer, 1}, {progress, 1}}),
-          0},
-         {"end of the line",
-          {{progress, 1}, {timer, 17}},
-          {},
-          {},
-          only({{x, 4285}, {z, 8947}, {timer, 18}, {progress, 2}}),
-          0},
-         {.name = "reads its counter twice",
-          .given = {{progress, 1}, {timer, 17}},
-          .accesses = {etc, load(timer), load(self.u16(0x40)), store(z), store(timer, 18), store(x), etc}},
-         {"measures",
-          {{progress, {2, 1}}, at(self, 130, 0, 160), {main_actor.u8(0x1EE), 3}},
-          {math::atan2, -1},
-          {{math::atan2, -40, 30}, {math::isqrt, 2500, squares}, {resident_80041718, self, 23, 4, 1600}},
-          only({{self.u16(0x64), {4095, 50, 8575}},
-                {climb, -2048},
-                {progress, 3},
-                {main_actor.u8(0x1EC), 1},
-                {main_actor.u8(0x1EE), 0},
-                {main_actor.u32(0x1C0), {0x12E00000, 0xE4B90000, 0x24270000}},
-                {main_actor.u16(0x1F4), {1792, 304, 4192}}}),
-          0},
-         {"climbs",
-          {{progress, 3}, {climb, -2048}, at(self, 130, -7091, 160)},
-          {math::atan2, 0},
-          {{math::atan2, -40, -30}},
-          {{climb, -1992}, {y, -7099}, {heading, 16}, at(attached, 147, -7082, 177)},
-          0},
-         {"arc step finishes",
-          {{progress, 3}, {y, -7096}, {heading, 900}},
-          {math::atan2, 4097},
-          {math::atan2},
-          only({{y, -7100}, {heading, 769}}),
-          1}});
+    play({"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref_position, {100, 0, 200}}}},
+         {{"starts",
+           {{word_0x800BF860, other}, {counter, 9}},
+           {},
+           {{resident_80041718, self, 22, 4, attached, with({v1, other})}},  // the exchange passes through v1
+           only({{self.u32(0x14), other},
+                 {word_0x800BF860, attached},
+                 {x, 4290},
+                 {z, 9100},
+                 {counter, 1},
+                 {progress, 1}}),
+           0},
+          {"end of the line",
+           {{progress, 1}, {counter, 17}},
+           {},
+           {},
+           only({{x, 4285}, {z, 8947}, {counter, 18}, {progress, 2}}),
+           0},
+          {.name = "reads its counter twice",
+           .given = {{progress, 1}, {counter, 17}},
+           .accesses = {etc, load(counter), load(self.u16(0x40)), store(z), store(counter, 18), store(x), etc}},
+          {"measures",
+           {{progress, {2, 1}}, at(self, 130, 0, 160), {main_actor.u8(0x1EE), 3}},
+           {math::atan2, -1},
+           {{math::atan2, -40, 30}, {math::isqrt, 2500, squares}, {resident_80041718, self, 23, 4, 1600}},
+           only({{self.u16(0x64), {4095, 50, 8575}},
+                 {climb, -2048},
+                 {progress, 3},
+                 {main_actor.u8(0x1EC), 1},
+                 {main_actor.u8(0x1EE), 0},
+                 {main_actor.u32(0x1C0), {0x12E00000, 0xE4B90000, 0x24270000}},
+                 {main_actor.u16(0x1F4), {1792, 304, 4192}}}),
+           0},
+          {"climbs",
+           {{progress, 3}, {climb, -2048}, at(self, 130, -7091, 160)},
+           {math::atan2, 0},
+           {{math::atan2, -40, -30}},
+           {{climb, -1992}, {y, -7099}, {heading, 16}, at(attached, 147, -7082, 177)},
+           0},
+          {"arc step finishes",
+           {{progress, 3}, {y, -7096}, {heading, 900}},
+           {math::atan2, 4097},
+           {math::atan2},
+           only({{y, -7100}, {heading, 769}}),
+           1}});
 }
 
 TEST(PlacedActor3, OrbitsAndDeparts) {
@@ -366,7 +370,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {"y below -8999", {{progress, 2}, {climb, 20400}, {y, -8920}}, {}, {etc}, {stage, 6}, 1}});
 }
 
-TEST(PlacedActor4, TakesItsPartTableByTheAreaBit) {
+TEST(PlacedActor4, TakesItsTableByTheAreaBit) {
     constexpr Place area = mem.u8(0x800BF870), area_bits = mem.u16(0x800BFE56);
     play({"stage-b-09", 0x80136CB8, {self}, {resources, {area, 35}}},
          {{"resident_800519E0 answers 1",
