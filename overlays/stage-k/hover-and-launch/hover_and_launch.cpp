@@ -1,6 +1,6 @@
 // Two objects whose motion area_section chooses: one hovers on a sine bob and, by section, sinks away or turns toward
-// the reference point; the other is launched on an arc, and in one section first rides the anchor record at a fixed
-// offset and then flies for a fixed number of frames. Both are set up alike, from tables chosen by the section.
+// ref_position; the other is launched on an arc, and in section 5 can also ride the anchor record at a fixed offset
+// and is launched for a fixed number of frames. Both are set up alike, from tables chosen by the section.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -65,7 +65,7 @@ constexpr SectionKind launch_kind{.accept_a1 = 15,
 constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;
 constexpr s16 launch_speed = 3072, launch_vertical_speed = -8192, launch_acceleration = 256, flight_end_y = -1200;
 constexpr s16 timed_flight_frames = 30, anchored_raise = 20;
-constexpr u8 kept_flag_bits = 0xC0, set_up_flag_bit = 0x80, launched_flag_mask = 0x3F;
+constexpr u8 kept_flag_bits = 0xC0, set_up_flag_bit = 0x80, clear_bits_6_and_7 = 0x3F;
 
 /// The set-up's first steps, which both kinds share: resident_800519E0, then the section's heading and state table, and
 /// the kind's resident_80041718 argument. done(false) while resident_800519E0 answers nonzero.
@@ -102,7 +102,7 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
         if (timed) {
             self->flight_frames() = timed_flight_frames;
         } else {
-            self->flags_0B() = self->flags_0B() & launched_flag_mask;
+            self->flags_0B() = self->flags_0B() & clear_bits_6_and_7;
         }
         self->state() = self->state() + 1;
         return done();
@@ -206,16 +206,16 @@ Answer hover() {
     }
 }
 
-/// By the sub-state, in the anchored section: take the offset and ride, ride, launch, fly.
-constexpr Table<u32> anchored_cases{0x801090CC};
-constexpr u8 anchored_steps = 5;
+/// By the sub-state, in section 5; which of the five targets each entry holds is the table's content.
+constexpr Table<u32> section_5_cases{0x801090CC};
+constexpr u8 section_5_sub_states = 5;
 
 /// a0: the launched object. One frame.
 Answer launched() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LaunchObject> self{s0};
     constexpr Ref<Actor> anchor{v1};
-    constexpr Int life{s1}, one{s2}, current_section{v1}, step{v1};
+    constexpr Int life{s1}, one{s2}, current_section{v1}, sub_state{v1};
 
     ROUTINE(0x8010DB68, 10) {
         frame.open();
@@ -252,20 +252,20 @@ Answer launched() {
         by_section:
             JOIN(0x8010DCC4, 4);
             current_section = area_section;
-            if (current_section == section_4) goto arc;
+            if (current_section == section_4) goto in_section_4;
             BLOCK(0x8010DCD4, 2);
             if (current_section < section_5) goto call_800518FC;
             BLOCK(0x8010DCDC, 2);
-            if (current_section == section_5) goto anchored;
+            if (current_section == section_5) goto in_section_5;
             BLOCK(0x8010DCE4, 2);
             goto call_800518FC;
 
-        arc:
+        in_section_4:
             BLOCK(0x8010DCEC, 4);
-            step = self->state();
-            if (step == one) goto launch_now;
+            sub_state = self->state();
+            if (sub_state == one) goto launch_now;
             BLOCK(0x8010DCFC, 2);
-            if (step == 2) goto flight;
+            if (sub_state == 2) goto flight;
             BLOCK(0x8010DD04, 2);
             goto call_800518FC;
         launch_now:
@@ -276,29 +276,29 @@ Answer launched() {
             JOIN(0x8010DD60, 27);
             {
                 const s16 speed = self->speed();
-                const s16 rise = self->vertical_speed();
-                self->fine_y() = self->fine_y() + (s32(rise) << 8);
-                const s16 across = self->motion_x();
-                const s32 moved_x = mul(across, speed);
+                const s16 vertical = self->vertical_speed();
+                self->fine_y() = self->fine_y() + (s32(vertical) << 8);
+                const s16 velocity_x = self->motion_x();
+                const s32 moved_x = mul(velocity_x, speed);
                 self->fine_x() = self->fine_x() + moved_x;
                 const s16 acceleration = self->vertical_acceleration();
-                self->vertical_speed() = s16(rise + acceleration);
-                const s16 along = self->motion_z();
-                const s32 moved_z = mul(along, speed);
+                self->vertical_speed() = s16(vertical + acceleration);
+                const s16 velocity_z = self->motion_z();
+                const s32 moved_z = mul(velocity_z, speed);
                 self->fine_z() = self->fine_z() + moved_z;
                 if (self->y() >= flight_end_y) goto advance;
             }
             BLOCK(0x8010DDCC, 2);
             goto call_800518FC;
 
-        anchored:
+        in_section_5:
             BLOCK(0x8010DDD4, 5);
-            step = self->state();
-            if (u32(step) >= anchored_steps) goto call_800518FC;
+            sub_state = self->state();
+            if (u32(sub_state) >= section_5_sub_states) goto call_800518FC;
             BLOCK(0x8010DDE8, 7);
-            JUMP(anchored_cases[step])
+            JUMP(section_5_cases[sub_state])
             CASE(0x8010DE04, 25) {
-                self->flags_0B() = self->flags_0B() & launched_flag_mask;
+                self->flags_0B() = self->flags_0B() & clear_bits_6_and_7;
                 self->state() = self->state() + 1;
                 anchor = anchor_actor_ptr;
                 {
@@ -326,19 +326,19 @@ Answer launched() {
                 RUN(0x8010DE9C, 0x8010DEAC, launch(self, true, 41));
                 ENTRY(0x8010DEDC, 29);
                 {
-                    const s16 rise = self->vertical_speed();
-                    self->fine_y() = self->fine_y() + (s32(rise) << 8);
+                    const s16 vertical = self->vertical_speed();
+                    self->fine_y() = self->fine_y() + (s32(vertical) << 8);
                     const s16 acceleration = self->vertical_acceleration();
-                    self->vertical_speed() = s16(rise + acceleration);
-                    const s16 across = self->motion_x();
+                    self->vertical_speed() = s16(vertical + acceleration);
+                    const s16 velocity_x = self->motion_x();
                     const s16 speed = self->speed();
-                    const s32 moved_x = mul(across, speed);
+                    const s32 moved_x = mul(velocity_x, speed);
                     self->fine_x() = self->fine_x() + moved_x;
                     const s16 frames_left = s16(self->flight_frames() - 1);
                     self->flight_frames() = frames_left;
-                    const s16 along = self->motion_z();
+                    const s16 velocity_z = self->motion_z();
                     const s16 speed_again = self->speed();
-                    const s32 moved_z = mul(along, speed_again);
+                    const s32 moved_z = mul(velocity_z, speed_again);
                     self->fine_z() = self->fine_z() + moved_z;
                     if (frames_left > 0) goto call_800518FC;
                 }

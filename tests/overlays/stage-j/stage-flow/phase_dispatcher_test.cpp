@@ -32,19 +32,19 @@ TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
 }
 
 TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
-    const Record sub_kind_2 = second, sub_kind_3 = third, inactive = record(8), unlisted_kind = record(9);
-    const Values lists = table + listed(list_1, {first, sub_kind_2, sub_kind_3, inactive, unlisted_kind})
-                         + active(first, 19) + active(sub_kind_2, 23) + active(sub_kind_3, 23)
+    const Record byte_47_at_2 = second, byte_47_at_3 = third, inactive = record(8), unlisted_kind = record(9);
+    const Values lists = table + listed(list_1, {first, byte_47_at_2, byte_47_at_3, inactive, unlisted_kind})
+                         + active(first, 19) + active(byte_47_at_2, 23) + active(byte_47_at_3, 23)
                          + active(unlisted_kind, 18)
                          + Values{{inactive.u8(0), {0, 0, 19}},
                                   {first.u32(0xC0), {reference_C0, reference_C4}},
-                                  {sub_kind_2.u32(0xC0), {reference_C0, reference_C4}},
-                                  {sub_kind_2.u8(0x47), 2},
-                                  {sub_kind_3.u32(0xC0), {reference_C0, reference_C4}},
-                                  {sub_kind_3.u8(0x47), 3}};
+                                  {byte_47_at_2.u32(0xC0), {reference_C0, reference_C4}},
+                                  {byte_47_at_2.u8(0x47), 2},
+                                  {byte_47_at_3.u32(0xC0), {reference_C0, reference_C4}},
+                                  {byte_47_at_3.u8(0x47), 3}};
     const Calls met{{meet_margined_cylinder, actor, first, reference_C4},
-                    {meet_at_placement, actor, sub_kind_2, reference_C0},
-                    {resident_8001F650, actor, sub_kind_3, reference_C0}};
+                    {meet_at_placement, actor, byte_47_at_2, reference_C0},
+                    {resident_8001F650, actor, byte_47_at_3, reference_C0}};
     // The pass stands twice: alone, and after the first list in the full sequence.
     for (int case_phase : {0, 1}) {
         const Calls before =
