@@ -258,7 +258,7 @@ namespace stage_f {
 inline constexpr Routine ground_query{0x8012F1BC};
 /// (position, offsets, with requested blocks): 1 when the offset point was pushed out of a blocking surface, which
 /// moves the position's x and z with it.
-inline constexpr Routine wall_push_out{0x8012EE08};
+inline constexpr Routine push_out{0x8012EE08};
 /// (position, offsets): for the surface up to 128 beyond a point 40 less in y than the offset point, 1 when it
 /// blocks, else 0; -1 for none, 255 over an empty cell.
 inline constexpr Routine surface_flag_query{0x8012F480};

@@ -52,7 +52,7 @@ Answer move() {
         BLOCK(0x8011004C, 10);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = u16(self->probe_height());
-        CALL(stage_f::wall_push_out(self + 0x2C, scratch_offset_vector, 0), 0x80110074);
+        CALL(stage_f::push_out(self + 0x2C, scratch_offset_vector, 0), 0x80110074);
 
     call_80076D68:
         BLOCK(0x80110074, 2);

@@ -80,7 +80,7 @@ Answer push_parent() {
             scratch_offset_vector->y() = half_86 - parent->half_84();
         }
         scratch_offset_vector->z() = 0;
-        CALL(stage_f::wall_push_out(parent + 0x2C, scratch_offset_vector, 1), 0x80110554, 3);
+        CALL(stage_f::push_out(parent + 0x2C, scratch_offset_vector, 1), 0x80110554, 3);
         CALL(resident_cos(parent->heading() + behind), 0x80110560, 12);
         ox = mul(distance, v0) >> 12;
         self->x() = parent->x() + ox;
@@ -92,7 +92,7 @@ Answer push_parent() {
         BLOCK(0x801105C8, 14);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = u16(self->probe_height());
-        CALL(stage_f::wall_push_out(self + 0x2C, scratch_offset_vector, 0), 0x80110600);
+        CALL(stage_f::push_out(self + 0x2C, scratch_offset_vector, 0), 0x80110600);
 
     place_parent:
         BLOCK(0x80110600, 12);

@@ -56,7 +56,7 @@ Answer stand() {
         BLOCK(0x8010FD24, 10);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = u16(self->probe_height());
-        CALL(stage_f::wall_push_out(self + 0x2C, scratch_offset_vector, 0), 0x8010FD4C);
+        CALL(stage_f::push_out(self + 0x2C, scratch_offset_vector, 0), 0x8010FD4C);
 
     hand_over:
         BLOCK(0x8010FD4C, 8);

@@ -66,7 +66,7 @@ Answer drift_or_hold() {
         BLOCK(0x8010E588, 9);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = self->probe_height();
-        CALL(stage_f::wall_push_out(word(self->position()), scratch_offset_vector, 0), 0x8010E5AC, 2);
+        CALL(stage_f::push_out(word(self->position()), scratch_offset_vector, 0), 0x8010E5AC, 2);
         CALL(resident_80076D68(self), 0x8010E5B4, 5);
         self->y() = self->y() + raise_y;
         CALL(probe_ground(self), 0x8010E5C8, 4);

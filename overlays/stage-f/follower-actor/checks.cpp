@@ -56,7 +56,7 @@ Answer probe_ahead() {
         scratch_offset_vector->x() = mul(s32(v0), self->record_radius()) >> 12;
         scratch_offset_vector->z() = step_z;
         scratch_offset_vector->y() = self->half_86() - self->half_84();
-        CALL(stage_f::wall_push_out(self->position(), scratch_offset_vector, 0), 0x80126E68, 6);
+        CALL(stage_f::push_out(self->position(), scratch_offset_vector, 0), 0x80126E68, 6);
         return frame.ret(u32(v0 != 0));
     }
 }

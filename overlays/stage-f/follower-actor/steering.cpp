@@ -31,7 +31,7 @@ Answer move_along_heading_body() {
         scratch_offset_vector->x() = mul(s32(v0), record->record_radius()) >> 12;
         scratch_offset_vector->z() = offset_z;
         scratch_offset_vector->y() = record->half_86() - record->half_84();
-        CALL(stage_f::wall_push_out(record->position(), scratch_offset_vector, 0), 0x80125F1C, 1);
+        CALL(stage_f::push_out(record->position(), scratch_offset_vector, 0), 0x80125F1C, 1);
         v0 = u32(v0 != 0);
     finish:
         JOIN(0x80125F20, 8);

@@ -54,7 +54,7 @@ Answer probe_ahead() {
             const u16 half_86 = self->half_86();
             grid_query_offset->y() = half_86 - u16(self->half_84());
         }
-        CALL(stage_f::wall_push_out(self->position(), grid_query_offset, with_blocking_planes), 0x80130F38, 6);
+        CALL(stage_f::push_out(self->position(), grid_query_offset, with_blocking_planes), 0x80130F38, 6);
         v0 = v0 != 0;
         return frame.ret();
     }

@@ -124,7 +124,7 @@ Answer push_through_edge_body(EdgePushTables tables) {
 
 /// (position, offsets, with requested blocks): v0 = 1 when position + offsets was pushed out of a blocking plane;
 /// the position's x and z then take the move, its y never changes.
-Answer wall_push_out() {
+Answer push_out() {
     constexpr Frame frame{96, 0x38, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s32> requested_blocks{0x68};
     constexpr LocalTable<u32> grid_hit_list{0x10};
@@ -233,4 +233,4 @@ Answer wall_push_out() {
 
 BODY(stage_f, func_8012EB7C, stage_f::grid::push_through_edge_body(stage_f::grid::stage_f_edge_push));
 BODY(stage_i, func_80117500, stage_f::grid::push_through_edge_body({0x8011FC18, 0x80109578}));
-BODY(stage_f, func_8012EE08, stage_f::grid::wall_push_out());
+BODY(stage_f, func_8012EE08, stage_f::grid::push_out());

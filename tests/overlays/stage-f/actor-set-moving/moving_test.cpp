@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Address move = 0x8010FF78, resident_object_change_state = 0x80054D14, read_input_direction = 0x8010DAB4,
                   steer_with_turnaround = 0x8010D0B4, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
-                  wall_push_out = 0x8012EE08, check_hand_over = 0x8010D84C, resident_80076D68 = 0x80076D68,
+                  push_out = 0x8012EE08, check_hand_over = 0x8010D84C, resident_80076D68 = 0x80076D68,
                   resident_80054E80 = 0x80054E80, resident_8003116C = 0x8003116C, time_contact_effect = 0x8010D6A8,
                   probe_ground = 0x8010DF90, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), steering = self.u8(0x149),
@@ -24,7 +24,7 @@ TEST(Moving, RunsItsFrame) {
              {"set up",
               {{sub_state, 0}, {self.u16(0x40), 3}, {self.u16(0x42), 1}, {self.u8(7), 5}},
               {},
-              {steering_calls + Calls{wall_push_out, resident_80076D68} + closing_calls},
+              {steering_calls + Calls{push_out, resident_80076D68} + closing_calls},
               {{sub_state, 1}, {self.u16(0x40), 7}, {self.u16(0x42), 0}, {self.u8(7), 0}, {marked, 1}}},
              {"sub-state 2 does nothing", {sub_state, 2}, {}, {}, only()},
              {.name = "reads the sub-state once to choose",
@@ -38,7 +38,7 @@ TEST(Moving, RunsItsFrame) {
                resident_80054E80,
                {resident_cos, 0x400},
                {resident_sin, 0x400},
-               {wall_push_out, self + 0x2C, 0x1F8000C0, 0},
+               {push_out, self + 0x2C, 0x1F8000C0, 0},
                {resident_80076D68, self},
                {time_contact_effect, self},
                {probe_ground, self}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Address stand = 0x8010FC30, resident_object_change_state = 0x80054D14, read_input_direction = 0x8010DAB4,
                   steer_with_turnaround = 0x8010D0B4, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
-                  wall_push_out = 0x8012EE08, check_hand_over = 0x8010D84C, resident_80076D68 = 0x80076D68,
+                  push_out = 0x8012EE08, check_hand_over = 0x8010D84C, resident_80076D68 = 0x80076D68,
                   resident_8005A39C = 0x8005A39C, resident_80054E80 = 0x80054E80, resident_8003116C = 0x8003116C,
                   probe_ground = 0x8010DF90, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), direction = self.u8(0x147),
@@ -39,7 +39,7 @@ TEST(Standing, RunsItsFrame) {
                steer_with_turnaround,
                {resident_cos, 0x400},
                {resident_sin, 0x400},
-               {wall_push_out, self + 0x2C, 0x1F8000C0, 0},
+               {push_out, self + 0x2C, 0x1F8000C0, 0},
                resident_80076D68,
                resident_8005A39C,
                probe_ground},
@@ -66,11 +66,11 @@ TEST(Standing, InputAndEvents) {
             {"a button with no event for it",
              {{buttons, 0x20}, {action_mask, 0x20}},
              {check_hand_over, 0},
-             {etc, wall_push_out, {check_hand_over, self}, resident_80076D68, resident_8005A39C, probe_ground}},
+             {etc, push_out, {check_hand_over, self}, resident_80076D68, resident_8005A39C, probe_ground}},
             {"a button the mask leaves out",
              {{buttons, 0x20}, {action_mask, 0x40}},
              {},
-             {etc, wall_push_out, resident_80076D68, resident_8005A39C, probe_ground}},
+             {etc, push_out, resident_80076D68, resident_8005A39C, probe_ground}},
             {"handed over",
              {{buttons, 0x20}, {action_mask, 0x20}, {mem.u16(0x1F800166), 9}, {mem.u16(0x1F800190), 9}},
              {check_hand_over, 1},
@@ -91,7 +91,7 @@ TEST(Standing, InputAndEvents) {
              {{direction, 0x10}, {self.u16(0x2E), 10}, {self.u16(0x32), 20}, {self.u16(0x84), 5}, {self.u16(0x36), 30}},
              {resident_8003116C, effect},
              {steering
-              + Calls{wall_push_out,
+              + Calls{push_out,
                       {resident_80054E80, self, 1},
                       {resident_8003116C, 53, halves({any, 10, any, 25, any, 30}), -90},
                       probe_ground}},
@@ -100,7 +100,7 @@ TEST(Standing, InputAndEvents) {
             {"resident_8005A39C: resident_80076D68's answer goes to resident_8005A39C",
              {},
              {resident_80076D68, 77},
-             {etc, wall_push_out, {resident_80076D68, self}, {resident_8005A39C, self, 77}, probe_ground}},
+             {etc, push_out, {resident_80076D68, self}, {resident_8005A39C, self, 77}, probe_ground}},
             {"resident_8005A39C with kind byte 17 goes back to object state 2",
              {self.u8(0x46), 17},
              {resident_80076D68, 5},
@@ -116,7 +116,7 @@ TEST(Standing, InputAndEvents) {
             {"held by an event",
              {{gate, 2}, {fast_mode, 1}},
              {},
-             {etc, wall_push_out, {resident_object_change_state, self, 2, 4}, resident_80076D68, probe_ground}},
+             {etc, push_out, {resident_object_change_state, self, 2, 4}, resident_80076D68, probe_ground}},
         });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   steer_with_turnaround = 0x8010D0B4, time_contact_effect = 0x8010D6A8, probe_ground = 0x8010DF90,
-                  wall_push_out = 0x8012EE08;
+                  push_out = 0x8012EE08;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), state_parameter = self.u8(7),
                 ground_contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), countdown = self.u16(0x40), alternate = self.s16(0x42), speed = self.s16(0x44),
@@ -74,7 +74,7 @@ TEST(DriftAndHold, DriftsThenReturnsToState0) {
                             {0x80054E80, self, 0},
                             {resident_cos, 0},
                             {resident_sin, 0},
-                            {wall_push_out, self + 0x2C, 0x1F8000C0, 0, with({{mem.s16(0x1F8000C2), 12}})}};
+                            {push_out, self + 0x2C, 0x1F8000C0, 0, with({{mem.s16(0x1F8000C2), 12}})}};
     play(
         {"stage-f-01", 0x8010E448, {self}, given},
         {
@@ -107,7 +107,7 @@ TEST(DriftAndHold, DriftsThenReturnsToState0) {
               0x80054E80,
               resident_cos,
               resident_sin,
-              wall_push_out,
+              push_out,
               resident_80076D68,
               probe_ground,
               {time_contact_effect, self},
@@ -116,8 +116,8 @@ TEST(DriftAndHold, DriftsThenReturnsToState0) {
             {"the contact effect timer clears the ground contact",
              {{sub_state, 1}, {drift_counter, 5}},
              {{probe_ground, sets({ground_contact, 0x81}, 0x81)}, {time_contact_effect, sets({ground_contact, 0})}},
-             {steer_with_turnaround, 0x80054E80, resident_cos, resident_sin, wall_push_out, resident_80076D68,
-              probe_ground, time_contact_effect},
+             {steer_with_turnaround, 0x80054E80, resident_cos, resident_sin, push_out, resident_80076D68, probe_ground,
+              time_contact_effect},
              {{fall, 0x800}}},
             {.name = "reads the ground contact once for the wall",
              .given = {{sub_state, 1}, {drift_counter, 5}, {ground_contact, 3}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address step_ahead = 0x80130E20, probe_ahead = 0x80130EBC, wall_push_out = 0x8012EE08,
-                  resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address step_ahead = 0x80130E20, probe_ahead = 0x80130EBC, push_out = 0x8012EE08, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place x = self.s32(0x2C), z = self.s32(0x34), speed = self.s16(0x44), heading = self.s16(0x56),
                 probe_distance = self.s16(0x80), half_84 = self.u16(0x84), half_86 = self.u16(0x86);
 
@@ -40,16 +40,16 @@ TEST(MoveAlongHeading, MovesBySpeedAndProbesOnlyWhenAsked) {
 }
 
 TEST(ProbeAhead, HandsThePointAheadToThePushOut) {
-    const Call pushed{wall_push_out, self + 0x2C, halves({0, 20, -100}), 1};
+    const Call pushed{push_out, self + 0x2C, halves({0, 20, -100}), 1};
     play({"stage-f-01", probe_ahead, {self}, {{heading, 1024}, {probe_distance, 100}, {half_84, 10}, {half_86, 30}}},
          {
-             {"a quarter turn: z -100", {}, {wall_push_out, 1}, {resident_sin, resident_cos, pushed}, {}, 1},
-             {"any nonzero answer is 1", {}, {wall_push_out, 7}, {resident_sin, resident_cos, pushed}, {}, 1},
-             {"the push-out answers 0", {}, {wall_push_out, 0}, {resident_sin, resident_cos, wall_push_out}, {}, 0},
+             {"a quarter turn: z -100", {}, {push_out, 1}, {resident_sin, resident_cos, pushed}, {}, 1},
+             {"any nonzero answer is 1", {}, {push_out, 7}, {resident_sin, resident_cos, pushed}, {}, 1},
+             {"the push-out answers 0", {}, {push_out, 0}, {resident_sin, resident_cos, push_out}, {}, 0},
              {"a negative probe height",
               {{half_84, 40}, {heading, 0}},
-              {wall_push_out, 0},
-              {resident_sin, resident_cos, {wall_push_out, self + 0x2C, halves({100, -10, 0}), 1}},
+              {push_out, 0},
+              {resident_sin, resident_cos, {push_out, self + 0x2C, halves({100, -10, 0}), 1}},
               {},
               0},
          });

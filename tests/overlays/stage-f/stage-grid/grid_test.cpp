@@ -10,7 +10,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ground_query = 0x8012F1BC, surface_flag_query = 0x8012F480, wall_push_out = 0x8012EE08,
+constexpr Address ground_query = 0x8012F1BC, surface_flag_query = 0x8012F480, push_out = 0x8012EE08,
                   push_through_edge = 0x8012EB7C;
 constexpr Address pool = 0x80150000, cells = 0x80151000, planes = 0x80152000;
 constexpr Address offsets = 0x1F8000C0;
@@ -153,7 +153,7 @@ TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondHasFlag8000) {
 TEST(PushOut, MovesThePointOutThroughTheEdgeOfGreatestValue) {
     // y + dy = -200: planes from -200 to -72 block. (150, 0) lies 50 inside edge 1 (x = 200) and 150 inside edge 3.
     play({"stage-f-01",
-          wall_push_out,
+          push_out,
           {self + 0x2C, offsets, 0},
           grid({0, 1, 0xFFFF}) + at(150, -200, 0) + push_targets,
           {push_through_edge, runs}},
@@ -208,7 +208,7 @@ TEST(PushOut, PushesOutOfASecondPlaneInItsSecondPass) {
     const Values two = push_targets + grid({0, 1, 0xFFFF}) + at(150, -200, 0) + plane(0, 0x8004, -95)
                        + plane(1, 0x8002, -95)
                        + Values{{Record{planes}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
-    play({"stage-f-01", wall_push_out, {self + 0x2C, offsets, 0}, two, {push_through_edge, runs}},
+    play({"stage-f-01", push_out, {self + 0x2C, offsets, 0}, two, {push_through_edge, runs}},
          {
              {"x out of plane 1, z out of plane 0",
               {},
