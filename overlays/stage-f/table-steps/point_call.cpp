@@ -14,7 +14,7 @@ constexpr s32 resident_8002AE0C_a1 = 96;
 constexpr LocalRecord<ShortVector> point{16};
 
 /// (actor, x selector): the resident program's answer on the band, 0 off it.
-Answer report_band_point() {
+Answer hand_on_band_point() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int along{v0}, x{v0}, x_selector{a1};
@@ -46,4 +46,4 @@ Answer report_band_point() {
 }  // namespace
 }  // namespace stage_f::table_steps
 
-BODY(stage_f, func_80125DD8, stage_f::table_steps::report_band_point());
+BODY(stage_f, func_80125DD8, stage_f::table_steps::hand_on_band_point());

@@ -37,24 +37,24 @@ constexpr LocalTable<s32> corner_depths{32};
 constexpr LocalArray<TerrainVertex> corner_vertices{48};
 
 /// A corner's u and v, and its colour: colour bytes hold two corners' components, the first in the high nibble.
-Cell<u8> texture_coordinate(Ptr<QuadRecord> face, int corner, int v) {
+Cell<u8> texture_coordinate(Ptr<QuadRecord> record, int corner, int v) {
     constexpr u32 uv_offset[] = {8, 12, 16, 18};
-    return Cell<u8>{face.address + uv_offset[corner] + v, face.base_mask};
+    return Cell<u8>{record.address + uv_offset[corner] + v, record.base_mask};
 }
-u32 colour_component(Ptr<QuadRecord> face, int corner, int component) {
-    const u32 bits = Cell<u8>{face.address + (corner < 2 ? 0 : 4) + component, face.base_mask};
+u32 colour_component(Ptr<QuadRecord> record, int corner, int component) {
+    const u32 bits = Cell<u8>{record.address + (corner < 2 ? 0 : 4) + component, record.base_mask};
     return corner % 2 == 0 ? bits & 0xF0 : bits << 4;
 }
 
-void fill_corner(Ptr<QuadRecord> face, Ptr<TerrainVertex> vertex, int corner) {
-    vertex->x() = face->x(corner);
-    vertex->y() = face->y(corner);
-    vertex->z() = face->z(corner);
-    vertex->u() = texture_coordinate(face, corner, 0);
-    vertex->v() = texture_coordinate(face, corner, 1);
-    vertex->r() = colour_component(face, corner, 0);
-    vertex->g() = colour_component(face, corner, 1);
-    vertex->b() = colour_component(face, corner, 2);
+void fill_corner(Ptr<QuadRecord> record, Ptr<TerrainVertex> vertex, int corner) {
+    vertex->x() = record->x(corner);
+    vertex->y() = record->y(corner);
+    vertex->z() = record->z(corner);
+    vertex->u() = texture_coordinate(record, corner, 0);
+    vertex->v() = texture_coordinate(record, corner, 1);
+    vertex->r() = colour_component(record, corner, 0);
+    vertex->g() = colour_component(record, corner, 1);
+    vertex->b() = colour_component(record, corner, 2);
 }
 
 /// Depth-cues each corner toward the far colour by its own depth.
@@ -78,7 +78,7 @@ void compress_average_depth() {
 /// Answers the address past the last quad.
 Answer draw_quads() {
     constexpr Frame frame{152, 112, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr auto face = quad;
+    constexpr auto record = quad;
     constexpr auto packet = quad_packet;
 
     ROUTINE(0x80110290, 21) {
@@ -96,27 +96,27 @@ Answer draw_quads() {
         BLOCK(0x801102E4, 4);
         do {
             JOIN(0x801102F4, 49);
-            project_face(face.get(), packet.get(), colour_only);
+            project_face(record.get(), packet.get(), colour_only);
             poly_test_word = gte::get(gte::FLAG);
-            flags = face->flags();
+            flags = record->flags();
             store_points(packet);
             {
-                const u32 colours_23 = face->packed();  // corner 2's components in the high nibbles, corner 3's low
+                const u32 colours_23 = record->packed();  // corner 2's components in the high nibbles, corner 3's low
                 packet->vertex(2)->colour() = high_nibble_colour(colours_23, colour_only);
-                load_last_corner(face.get());
+                load_last_corner(record.get());
                 packet->vertex(3)->colour() = low_nibble_colour(colours_23, colour_only);
             }
             gte::run(gte::RTPS);
-            packet->vertex(0)->texture() = face->texture0();
+            packet->vertex(0)->texture() = record->texture0();
             poly_test_word = gte::get(gte::FLAG);
             store_point(packet->vertex(3)->point());
             RUN(0x801103B8, 0x80110430, section::touches_screen(packet));
             if (!passed()) goto dropped;
 
             BLOCK(0x80110444, 29);
-            packet->vertex(1)->texture() = face->texture1();
+            packet->vertex(1)->texture() = record->texture1();
             store_depths(corner_depths, 4);
-            copy_last_uvs(face.get(), packet.get());
+            copy_last_uvs(record.get(), packet.get());
             farthest = corner_depths[0];
             other = corner_depths[1];
             if (other > farthest) {
@@ -145,7 +145,7 @@ Answer draw_quads() {
             if (farthest >= subdivided_below) goto flagged_far;
 
             BLOCK(0x80110500, 115);
-            for (int i = 0; i < QuadRecord::corners; ++i) fill_corner(face.get(), corner_vertices[i], i);
+            for (int i = 0; i < QuadRecord::corners; ++i) fill_corner(record.get(), corner_vertices[i], i);
             CALL(subdivide_quad(quad, quad_packet, subdivision_levels, corner_vertices[0], corner_vertices[1],
                                 corner_vertices[2], corner_vertices[3]),
                  0x801106CC, 2);

@@ -1,5 +1,5 @@
-// The records of the terrain renderer: the list of chunks to draw, a chunk's faces, and the corners that a near quad is
-// cut up by.
+// The records of the terrain renderer: the list of chunks to draw, a chunk's triangle and quad records, and the corners
+// that a near quad is cut up by.
 #pragma once
 
 #include "game/draw.h"

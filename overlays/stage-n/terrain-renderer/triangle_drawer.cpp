@@ -17,21 +17,21 @@ constexpr Cursor<TriangleRecord> triangle{a0};
 constexpr Cursor<TrianglePacket> triangle_packet{a3};
 
 Answer draw_triangle() {
-    constexpr auto face = triangle;
+    constexpr auto record = triangle;
     constexpr auto packet = triangle_packet;
 
     SECTION(0x80110130) {
-        load_points_then_depths(face.get());
-        packet->vertex(0)->colour() = face->colour0();
+        load_points_then_depths(record.get());
+        packet->vertex(0)->colour() = record->colour0();
         gte::run(gte::RTPT);
-        packet->vertex(0)->texture() = face->texture0();
-        packet->vertex(1)->texture() = face->texture1();
+        packet->vertex(0)->texture() = record->texture0();
+        packet->vertex(1)->texture() = record->texture1();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80110130, 5);
-        packed = face->packed();
+        packed = record->packed();
         packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (!(face->flags() & two_sided)) {
+        if (!(record->flags() & two_sided)) {
             BLOCK(0x80110144, 6);
             gte::run(gte::NCLIP);
             if (faces_away(poly_test_word)) return done();
@@ -56,7 +56,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8011022C, 16);
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        packet->vertex(2)->uv() = face->uv2();
+        packet->vertex(2)->uv() = record->uv2();
         link_packet(packet.get(), ordering_slot(word(ordering_table), depth));
         ++triangle_packet;
         return done();

@@ -32,7 +32,7 @@ Answer byte_29_clearing_object() {
             self->byte_08() = 0;
             self->byte_09() = 0;
             self->flags() = one;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             self->byte_29() = 0;
             self->half_86() = 700;
             self->main_state() = state + 1;

@@ -26,7 +26,7 @@ constexpr Ref<CellListRecord> list{s4};
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, sine_a{s1}, scaled_sine{s0}, sine{v0}, cosine{v0}, grid_choice{v1};
+    constexpr Int angle{s3}, tilt_factor{s1}, scaled_sine{s0}, sine{v0}, cosine{v0}, grid_choice{v1};
     // Angle Y is read once and kept for every angle of the triangle.
     constexpr Int y_angle{s2};
     constexpr Ref<CellGrid> grid{v0};
@@ -62,16 +62,16 @@ Answer list_cells_in_view() {
         corner_2->z() = corner_0->z() + fixed_mul(cosine, triangle_reach);
 
         CALL(resident_sin(angle_a), 0x801365F4, 3);
-        sine_a = sine;
-        if (sine_a < 0) {
+        tilt_factor = sine;
+        if (tilt_factor < 0) {
             BLOCK(0x80136600, 1);
-            sine_a = -sine_a;
+            tilt_factor = -tilt_factor;
         }
         JOIN(0x80136604, 2);
         CALL(resident_sin(-y_angle), 0x8013660C, 7);
-        scaled_sine = fixed_mul(sine, sine_a);
+        scaled_sine = fixed_mul(sine, tilt_factor);
         CALL(resident_cos(-y_angle), 0x80136628, 80);
-        finish_wedge(scaled_sine, fixed_mul(cosine, sine_a), triangle_reach);
+        finish_wedge(scaled_sine, fixed_mul(cosine, tilt_factor), triangle_reach);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80136768, 8);
         return frame.ret();

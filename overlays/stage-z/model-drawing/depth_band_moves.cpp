@@ -31,7 +31,7 @@ Call move_second_rows() { return resident_setup_rect_primitive(second_move, sour
 
 Answer link_band_moves() {
     constexpr Frame frame{64, 24, s4, fp, s3, s7, s5, ra, s6, s2, s1, s0};
-    constexpr Int band{s4}, slot_offset{s5}, copy_x{s6}, three_bands{s1}, rounded{v0};
+    constexpr Int band{s4}, slot_offset{s5}, copy_x{s6}, band_times_3{s1}, rounded{v0};
 
     STORES(0x801351E0, 0x801351E8, 0x801351F0, 0x801351FC, 0x80135204, 0x8013520C, 0x80135210, 0x80135214, 0x80135218,
            0x8013521C, 0x80135254, 0x8013525C, 0x80135264, 0x80135268, 0x80135284, 0x8013529C, 0x801352B0, 0x801352C8,
@@ -45,10 +45,10 @@ Answer link_band_moves() {
         slot_offset = 4 * first_band_slot;
         do {
             JOIN(0x80135220, 4);
-            rounded = three_bands = band * 2 + band;
-            if (three_bands < 0) {
+            rounded = band_times_3 = band * 2 + band;
+            if (band_times_3 < 0) {
                 BLOCK(0x80135230, 1);
-                rounded = three_bands + 3;
+                rounded = band_times_3 + 3;
             }
             JOIN(0x80135234, 16);
             // The copy is (3 * band) / 4, the quotient truncated.

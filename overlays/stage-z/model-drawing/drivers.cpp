@@ -9,7 +9,7 @@ using namespace grid_cells;
 namespace stage_z::model_drawing {
 namespace {
 
-constexpr FaceDrawers flagged_drawers{{0x8013544C}, {0x8013590C}}, plain_drawers{{0x8013484C}, {0x80134B74}},
+constexpr FaceDrawers drawers_800BF873{{0x8013544C}, {0x8013590C}}, plain_drawers{{0x8013484C}, {0x80134B74}},
     cued_drawers{{0x8013AC90}, {0x8013AF0C}}, resident_drawers{resident_8007FDB0, resident_8008007C};
 constexpr Routine link_band_moves{0x801351DC};
 
@@ -42,7 +42,7 @@ void take_next_cell() {
     face_counts = cell_mesh->face_counts();
 }
 
-Answer draw_flagged_cells() {
+Answer draw_cells_800BF873() {
     SECTION(0x801360FC) {
         BLOCK(0x801360FC, 16);
         set_far_colour(0, 0, 0);
@@ -51,9 +51,9 @@ Answer draw_flagged_cells() {
         do {
             BLOCK(0x8013613C, 9);
             take_next_cell();
-            CALL(flagged_drawers.triangles(cell_mesh->cell_faces(), ordering_table, u16(face_counts), no_cue),
+            CALL(drawers_800BF873.triangles(cell_mesh->cell_faces(), ordering_table, u16(face_counts), no_cue),
                  0x80136160, 5);
-            CALL(flagged_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), no_cue), 0x80136174, 3);
+            CALL(drawers_800BF873.quads(past_triangles, ordering_table, u16(face_counts >> 16), no_cue), 0x80136174, 3);
         } while (cells_remain());
         BLOCK(0x80136180, 2);
         return done();
@@ -90,7 +90,7 @@ Answer draw_listed_cells() {
         v1 = progress_flags;
         entry = list->entry(0);
         if (progress_800BF873) {
-            RUN(0x801360FC, 0x80136180, draw_flagged_cells());
+            RUN(0x801360FC, 0x80136180, draw_cells_800BF873());
             goto finish;
         }
         BLOCK(0x80136188, 11);
@@ -125,12 +125,12 @@ Call call_80078240(Ptr<Actor> actor) {
     return resident_80078240(dx, dy, dz);
 }
 
-/// Takes a mesh_record and the ordering table. While byte 0x800BF873 is set, the cue factor comes from the distance of
-/// the actor at draw_actor_ptr.
+/// Takes a mesh_record and the ordering table. While byte 0x800BF873 is set, the cue factor comes from
+/// resident_80078240 on the position of the actor at draw_actor_ptr relative to ref_position.
 Answer draw_model() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<MeshRecord> mesh{s1};
-    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, flagged{v0};
+    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, answer_80078240{v0}, byte_800BF873{v0};
 
     STORES(0x801362D0, 0x801362D8, 0x801362E0, 0x801362F4, 0x801362FC);
     ROUTINE(0x801362CC, 13) {
@@ -138,17 +138,17 @@ Answer draw_model() {
         faces = a0;
         ordering_table = a1;
         mesh = a0;
-        flagged = progress_800BF873;
+        byte_800BF873 = progress_800BF873;
         faces = mesh->model_faces();
         frame.save_from(3);
-        if (flagged) {
+        if (byte_800BF873) {
             BLOCK(0x80136300, 15);
             CALL(call_80078240(draw_actor_ptr), 0x8013633C, 13);
-            cue = distance << 1;
+            cue = answer_80078240 << 1;
             set_far_colour(0, 0, 0);
             face_counts = mesh->face_counts();
-            CALL(flagged_drawers.triangles(faces, ordering_table, u16(face_counts), cue), 0x80136370, 5);
-            CALL(flagged_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x80136384, 2);
+            CALL(drawers_800BF873.triangles(faces, ordering_table, u16(face_counts), cue), 0x80136370, 5);
+            CALL(drawers_800BF873.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x80136384, 2);
             goto finish;
         }
         BLOCK(0x8013638C, 6);

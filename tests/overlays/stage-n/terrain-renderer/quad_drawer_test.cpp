@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Address draw_quads = 0x80110290, subdivide_quad = 0x8010F1A0, split_quad = 0x8010F968;
-constexpr Record face = record(0), packet = record(1), table = record(4), sp = frame(152);
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
+constexpr Record first_record = record(0), packet = record(1), table = record(4), sp = frame(152);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = first_record.u8(7), test_word = mem.s32(0x1F800000),
                 depth_word = mem.s32(0x1F800004);
 
 /// A quad's words up to its corners, then the corners' halfwords from +20.
-const Values quad = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
-                     {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
+const Values quad = {{first_record.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+                     {first_record.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 const Values scene = quad + Values{{prim_buffer_ptr, packet}, {table.u32(4 * 1090), 0x1234}};
 const Values dropped = {prim_buffer_ptr, packet};
 
@@ -35,8 +35,8 @@ const Values filled = {{packet.u32(4),
                          0x40403030, 0x00B0D0F0, xy(500, 4), 0x4040}},
                        {packet.u32(0), 0}};
 
-const Call subdivided = {subdivide_quad, face, packet, 2, sp + 48, sp + 64, sp + 80, sp + 96, with(filled)};
-Call split_as(int depth_cue_flag) { return {split_quad, face, packet, sp + 32, depth_cue_flag, with(filled)}; }
+const Call subdivided = {subdivide_quad, first_record, packet, 2, sp + 48, sp + 64, sp + 80, sp + 96, with(filled)};
+Call split_as(int depth_cue_flag) { return {split_quad, first_record, packet, sp + 32, depth_cue_flag, with(filled)}; }
 /// The drawer's registers while it is at record `at` with `left` records to go.
 Values kept(Record at, int left) {
     return {{s0, at + 6},  {s1, 0x1F800004}, {s2, at},    {s3, left},
@@ -52,7 +52,7 @@ Row drawn(const char* name, int flag, s32 depth) {
 TEST(TerrainQuads, DrawFarQuadsWhole) {
     const Rows rows = {
         {.name = "a packet",
-         .result = face + 44,
+         .result = first_record + 44,
          .stores = {{packet.u32(4), 0x3C103050},
                     {packet.u32(16), 0x00204060},
                     {test_word, 0},
@@ -79,7 +79,7 @@ TEST(TerrainQuads, DrawFarQuadsWhole) {
         {.name = "none",
          .given = {a2, 0},
          .holds = only({prim_buffer_ptr, packet}),
-         .result = face,
+         .result = first_record,
          .stores = {{prim_buffer_ptr, packet}},
          .commands = {}},
         // Neither facing nor an overflowed projection leaves a quad out.
@@ -108,9 +108,9 @@ TEST(TerrainQuads, DrawFarQuadsWhole) {
           {packet.u32(52), packet | 0x0C000000},
           {packet.u32(0), 0x0C001234},
           {prim_buffer_ptr, packet + 104}},
-         face + 88},
+         first_record + 88},
     };
-    play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_quads, {first_record, table, 1}, scene, answers}, rows);
 }
 
 TEST(TerrainQuads, ChooseByTheFarthestCorner) {
@@ -146,20 +146,20 @@ TEST(TerrainQuads, ChooseByTheFarthestCorner) {
          .calls = {{split_quad, with({sp.s32(32), {100, 3000, -5, 7}})}}},
         // What the drawer keeps in its saved registers across both calls out.
         {.name = "kept across the calls",
-         .given = {{a2, 2}, {flags, 1}, {face.u8(44 + 7), 0}},
+         .given = {{a2, 2}, {flags, 1}, {first_record.u8(44 + 7), 0}},
          .answers = {farthest(900), {all_others, 0x80100000}},
-         .calls = {{subdivide_quad, face, packet, with(kept(face, 2))},
-                   {split_quad, face + 44, 0x80100000, with(kept(face + 44, 1))}},
+         .calls = {{subdivide_quad, first_record, packet, with(kept(first_record, 2))},
+                   {split_quad, first_record + 44, 0x80100000, with(kept(first_record + 44, 1))}},
          .holds = {prim_buffer_ptr, 0x80100000},
-         .result = face + 88},
+         .result = first_record + 88},
         {.name = "after a handed-on quad",
-         .given = {{a2, 2}, {flags, 1}, {face.u8(44 + 7), 1}},
+         .given = {{a2, 2}, {flags, 1}, {first_record.u8(44 + 7), 1}},
          .answers = {farthest(900), {subdivide_quad, {0x80100000, 0x80100100}}},
-         .calls = {{subdivide_quad, face, packet}, {subdivide_quad, face + 44, 0x80100000}},
+         .calls = {{subdivide_quad, first_record, packet}, {subdivide_quad, first_record + 44, 0x80100000}},
          .holds = {prim_buffer_ptr, 0x80100100},
-         .result = face + 88},
+         .result = first_record + 88},
     };
-    play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_quads, {first_record, table, 1}, scene, answers}, rows);
 }
 
 Row flagged_slot(const char* name, int otz, int slot) {
@@ -191,7 +191,7 @@ TEST(TerrainQuads, FindTheirSlots) {
         plain_slot("plain, 3376", 3376, 2047),
         plain_slot("plain, 4095", 4095, 2047),
     };
-    play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_quads, {first_record, table, 1}, scene, answers}, rows);
 }
 
 /// Each corner depth-cued with IR0 = its own depth less 7500.
@@ -221,7 +221,7 @@ TEST(TerrainQuads, DepthCueFromSlot1537) {
          .holds = {{table.u32(4 * 1537), packet}, {packet.u32(16), 0x3C010203}, {packet.u32(28), 0x3C010203}},
          .commands = depth_cued(100, 6000, 200, 300)},
     };
-    play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_quads, {first_record, table, 1}, scene, answers}, rows);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Address draw_triangles = 0x80110094;
-constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
+constexpr Record first_record = record(0), packet = record(1), table = record(4);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = first_record.u8(7), test_word = mem.s32(0x1F800000),
                 depth_word = mem.s32(0x1F800004);
 
 /// A triangle's words up to its corners, then the corners' halfwords from +16.
-const Values triangle = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
-                         {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
+const Values triangle = {{first_record.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
+                         {first_record.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 const Values scene = triangle + Values{{prim_buffer_ptr, packet}, {table.u32(4 * 1000), 0x1234}};
 const Values dropped = {prim_buffer_ptr, packet};
 
@@ -26,7 +26,7 @@ Row too_near_or_far(const char* name, int otz) {
 TEST(TerrainTriangles, DrawEachTriangleThatShows) {
     const Rows rows = {
         {.name = "a packet",
-         .result = face + 36,
+         .result = first_record + 36,
          .stores = {{packet.u32(4), 0x3C123456},
                     {packet.u32(12), 0x111110FF},
                     {packet.u32(24), 0x222210FF},
@@ -47,11 +47,16 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
         {.name = "none",
          .given = {a2, 0},
          .holds = only({prim_buffer_ptr, packet}),
-         .result = face,
+         .result = first_record,
          .stores = {{prim_buffer_ptr, packet}},
          .commands = {}},
         // Only bit 31 of the projection's flags leaves a triangle out.
-        {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, {dropped, {test_word, 0x80000000}}, face + 36},
+        {"overflow",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {test_word, 0x80000000}},
+         first_record + 36},
         {"other projection flags", {}, {gte::rtpt, sets({gte::flag, 0x7FFFF000})}, {}, in_slot(1000)},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"facing away", {}, {gte::nclip, -5}, {}, dropped},
@@ -77,10 +82,10 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
           {packet.u32(40), packet | 0x09000000},
           {packet.u32(0), 0x09001234},
           {prim_buffer_ptr, packet + 80}},
-         face + 72},
-        {"two dropped", {a2, 2}, {gte::nclip, 0}, {}, dropped, face + 72},
+         first_record + 72},
+        {"two dropped", {a2, 2}, {gte::nclip, 0}, {}, dropped, first_record + 72},
     };
-    play({"stage-n", draw_triangles, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_triangles, {first_record, table, 1}, scene, answers}, rows);
 }
 
 TEST(TerrainTriangles, BandTheirDepthFrom233) {
@@ -90,7 +95,7 @@ TEST(TerrainTriangles, BandTheirDepthFrom233) {
         depth("3304", 3304, 1850),     depth("3305", 3305, 1949), depth("4095", 4095, 2047),
         too_near_or_far("4096", 4096), too_near_or_far("0", 0),
     };
-    play({"stage-n", draw_triangles, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_triangles, {first_record, table, 1}, scene, answers}, rows);
 }
 
 }  // namespace
