@@ -179,7 +179,7 @@ Answer run_first() {
         else BLOCK(0x8013164C, 2);
 
         JOIN(0x80131670, 6);
-        if (is_between(current_zone, first_class_for_8007778C, last_class_for_8007778C)) {
+        if (is_between(class_value, first_class_for_8007778C, last_class_for_8007778C)) {
             BLOCK(0x80131688, 2);
             CALL(resident_8007778C(self), 0x80131690, 2);
         } else {

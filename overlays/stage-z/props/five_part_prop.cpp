@@ -17,7 +17,7 @@ enum Effects : u8 { starting, armed, effects_done = 99 };
 constexpr s32 part_effect = 1557, effect_call = 56, effect_call_second = 13;
 constexpr s16 effect_y_less = 100;
 
-struct PartEffect : Actor {
+struct EffectRecord : Actor {
     FIELD(s16, position_x, 0x50)
     FIELD(s16, position_y, 0x52)
     FIELD(s16, position_z, 0x54)
@@ -77,7 +77,7 @@ Answer run_five_parts_body() {
     constexpr Ref<Prop> self{s2};
     constexpr Cursor<PartLink> link{s0};
     constexpr Int done_count{s1}, effects{v1};
-    constexpr Ref<PartEffect> effect{v0};
+    constexpr Ref<EffectRecord> effect{v0};
 
     ROUTINE(0x8012EDC8, 9) {
         frame.open();

@@ -7,7 +7,7 @@
 namespace stage_z_props {
 namespace {
 
-enum Phase : u8 { awaiting_table, pulsing, awaiting_ref_x };
+enum PulseState : u8 { state_0, state_1, state_2 };
 enum TableStep : u8 { install_table, call_80041098 };
 
 struct PulsingProp : Prop {
@@ -47,17 +47,17 @@ void pulse(Ref<PulsingProp> self, u8 value) {
 Answer run_gated_pulse_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<PulsingProp> self{s0};
-    constexpr Int phase{v1}, table_step{v1}, area_base{s1}, count{v0}, pulse_value{v0};
+    constexpr Int state{v1}, table_step{v1}, area_base{s1}, count{v0}, pulse_value{v0};
     constexpr Ref<Prop> made{v0};
 
     ROUTINE(0x8012FCE4, 9) {
         frame.open();
         self = a0;
-        phase = self->state();
-        if (phase == pulsing) goto pulse_state;
-        RUN(0x8012FD08, 0x8012FD28, section::pass_short_tree_of_three(phase));
-        if (phase == awaiting_ref_x) goto await_ref_x;
-        if (phase != awaiting_table) goto finish;
+        state = self->state();
+        if (state == state_1) goto pulse_state;
+        RUN(0x8012FD08, 0x8012FD28, section::pass_short_tree_of_three(state));
+        if (state == state_2) goto await_ref_x;
+        if (state != state_0) goto finish;
 
         BLOCK(0x8012FD30, 5);
         area_base = area_number.address;

@@ -7,16 +7,16 @@
 namespace stage_z_props {
 namespace {
 
-enum Stage : u8 { waiting_for_request, in_sequence };
+enum SequenceState : u8 { waiting_for_request, in_sequence };
 constexpr Table<u32> sequence_steps{0x80109ED0};
 constexpr u32 step_count = 6;
 
 // ---- answering the request ----
 
 constexpr u32 request = 0x40, answered = 0x80;  // bits of progress_800BF850
-constexpr s16 slid_stop = -96, slide_step = 4;
+constexpr s16 move_stop = -96, move_step = 4;
 constexpr int request_call = 147, request_call_second = 20, stop_call = 145, stop_call_second = 33;
-constexpr int sliding_part_4 = 4, sliding_part_5 = 5;
+constexpr int moved_part_4 = 4, moved_part_5 = 5;
 
 void answer_request() { progress_800BF850 = (progress_800BF850 & ~request) | answered; }
 
@@ -37,20 +37,20 @@ constexpr Ref<Prop> self{s0};
 
 Answer run_staged_sequence_body() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
-    constexpr Int stage{v1}, step{v1}, flags_base{s2}, stop{s3}, n{v0}, index{v1};
+    constexpr Int state{v1}, step{v1}, flags_base{s2}, stop{s3}, n{v0}, index{v1};
     // each read once and used again after the test
-    constexpr Var<s16> slid_y{v1}, timer_value{v0}, mask{v1};
-    constexpr Cursor<PartLink> slid_link{s1};
+    constexpr Var<s16> moved_y{v1}, timer_value{v0}, mask{v1};
+    constexpr Cursor<PartLink> moved_link{s1};
     constexpr Ref<Part> part_i{a0};
-    constexpr Ref<Part> slid{v0};
+    constexpr Ref<Part> moved{v0};
 
     ROUTINE(0x8012F8E8, 11) {
         frame.open();
         self = a0;
-        stage = self->state();
-        if (stage == waiting_for_request) goto wait_for_request;
+        state = self->state();
+        if (state == waiting_for_request) goto wait_for_request;
         BLOCK(0x8012F914, 2);
-        if (stage == in_sequence) goto sequence;
+        if (state == in_sequence) goto sequence;
         BLOCK(0x8012F91C, 2);
         goto finish;
 
@@ -69,21 +69,21 @@ Answer run_staged_sequence_body() {
             goto finish;
         }
         BLOCK(0x8012F994, 2);
-        slid_link = word(self) + 4 * sliding_part_4;
+        moved_link = word(self) + 4 * moved_part_4;
         if (n == 3) {
             BLOCK(0x8012F99C, 1);
-            slid_link = word(self) + 4 * sliding_part_5;
+            moved_link = word(self) + 4 * moved_part_5;
         }
         JOIN(0x8012F9A0, 8);
-        stop = slid_stop;
-        slid = slid_link->part();
-        slid_y = slid->offset_y();
-        if (slid_y == slid_stop) goto finish;
+        stop = move_stop;
+        moved = moved_link->part();
+        moved_y = moved->offset_y();
+        if (moved_y == move_stop) goto finish;
         BLOCK(0x8012F9C0, 6);
-        if ((slid->offset_y() = slid_y - slide_step) >= slid_stop + 1) goto finish;
+        if ((moved->offset_y() = moved_y - move_step) >= move_stop + 1) goto finish;
         BLOCK(0x8012F9D8, 3);
         CALL(resident_80074590(stop_call, stop_call_second, 0), 0x8012F9E4, 9);
-        slid_link->part()->offset_y() = stop;
+        moved_link->part()->offset_y() = stop;
         answer_request();
         goto finish;
 

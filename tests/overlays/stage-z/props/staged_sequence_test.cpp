@@ -40,7 +40,7 @@ TEST(StagedSequence, AnswersTheRequest) {
            asked + closing,
            only({shown_flag_set, {part(4).s16(2), -94}}),
            1},
-          {.name = "reads the slid part's +2 once",
+          {.name = "reads the moved part's +2 once",
            .given = {{byte_9C4, 0x20}, {part(4).s16(2), -90}},
            .accesses = {etc, load(byte_9C4), load(self.u32(0xD0)), load(part(4).s16(2)), store(part(4).s16(2), -94),
                         etc}},
