@@ -23,7 +23,7 @@ struct PairedFlags {
         flags_4 = 4,          // only these meet the type-24 records of the second list (and, in some passes, type 100)
         open_to_kind_24 = 4,  // stage L's pair pass: open to the kind-24 test
         flags_10 = 10,        // what a hit or a meeting leaves: it has the skipped bit
-        state_10 = 10,        // stage L's pair pass
+        state_10 = 10,        // stage L's and stage J's pair passes
     };
 };
 

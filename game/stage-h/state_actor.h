@@ -36,6 +36,7 @@ struct WordRecord : Record {
 /// names here.
 struct StateActor : Actor {
     FIELD(u8, status_byte, 0x00)        // stage M's name: the record status byte
+    FIELD(u8, byte_00, 0x00)            // where its role is not known
     FIELD(u8, frame_flag, 0x01)         // nonzero: the closing resident calls of the frame run
     FIELD(u8, frame_update_flag, 0x01)  // stage J's name
     FIELD(u8, tail_enable, 0x01)        // stage L's name
@@ -49,6 +50,7 @@ struct StateActor : Actor {
     FIELD(u8, handler_step, 0x06)       // stage O's name: the step of the current sub-state handler
     FIELD(u8, state_count, 0x07)        // the counter of the current state: the dash counts its dashes here
     FIELD(u8, step_counter, 0x07)       // stage L's name
+    FIELD(u8, hop_counter, 0x07)        // stage L's spin-hop step's name
     FIELD(u8, work_byte, 0x07)          // stage M's name
     FIELD(u8, repeat_count, 0x07)       // stage O's name: the repeat counter
     FIELD(u8, level_18, 0x18)           // the three levels, full at set-up; the three-phase step raises them

@@ -9,13 +9,13 @@ namespace stage_l {
 
 /// The opponent actor is of stage H's state actor's family. Stage L names some of its cells apart; those names
 /// stand beside stage H's in that record, and stage L's code uses them: `tail_enable` (stage H's `frame_flag`),
-/// `step_selector` (the set-up step during set-up; `running_state`), `step_counter` (`state_count`; the spin-hop step
-/// counts its hops there), `ground_contact` (`floor_flag`), `hold_counter` (`skip_countdown`), `wall_marker`
-/// (`wall_flag`), `base_axis_angle` (`base_direction`), `attack_kind` (`pattern_value`), `pattern_counter`
-/// (`pattern_cursor`) and `side_flag` (`side`). `lifecycle` is the main state; `reach`, `vertical_offset` and `height`
-/// are the horizontal reach, the vertical extent and the upper bound term of the contact test; `status_record` is the
-/// record whose `status_word` the launch waits on; `timer` is the step timer (the spin-hop step's emitter timer A and
-/// its closing wait) and `counter` its emitter timer B. The spin-hop step keeps the sideways speed of a hop in `speed`.
+/// `step_selector` (the set-up step during set-up; `running_state`), `step_counter` (`state_count`; the spin-hop step's
+/// `hop_counter`), `ground_contact` (`floor_flag`), `hold_counter` (`skip_countdown`), `wall_marker` (`wall_flag`),
+/// `base_axis_angle` (`base_direction`), `attack_kind` (`pattern_value`), `pattern_counter` (`pattern_cursor`) and
+/// `side_flag` (`side`). `lifecycle` is the main state; `reach`, `vertical_offset` and `height` are the horizontal
+/// reach, the vertical extent and the upper bound term of the contact test; `status_record` is the record whose
+/// `status_word` the launch waits on; `timer` is the step timer. The spin-hop step names +0x40 `emitter_timer_a` and
+/// `end_of_step_timer`, +0x42 `emitter_timer_b` and +0x44, the sideways speed of a hop, `sideways_speed`.
 struct OpponentActor : stage_h::state_actor::StateActor {
     FIELD(s16, spin_speed, 0x50)  // heading units a frame, while the spin-hop step spins
     FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing

@@ -1,5 +1,5 @@
 // How the tethered drop keeps its tether: both ends start at the drop, the second is carried to the partner in
-// twenty steps, and afterwards both are placed afresh on every frame from the two part records' transforms.
+// 20 frames, and afterwards both are placed afresh on every frame from the two part records' transforms.
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 namespace stage_f_tethered_drop {
@@ -33,13 +33,13 @@ Answer start_tether() {
             line->end_b()->y() = line->end_a()->y();
             line->end_b()->z() = line->end_a()->z();
             // The target is taken from the whole words of the partner's translation.
-            const Ptr<Part> far = partner->part(0);
+            const Ptr<Part> partner_part = partner->part(0);
             const Ptr<ShortVector> end = line->end_b();
-            const s32 dx = far->world_x() + along_attachment(far->matrix()->element(0, 0)) - end->x();
-            const s32 dy =
-                far->world_y() + along_attachment(far->matrix()->element(1, 0)) - partner_point_dy - end->y();
-            const s32 dz = far->world_z() + along_attachment(far->matrix()->element(2, 0)) - end->z();
-            self->frames() = tether_frames;
+            const s32 dx = partner_part->world_x() + along_attachment(partner_part->matrix()->element(0, 0)) - end->x();
+            const s32 dy = partner_part->world_y() + along_attachment(partner_part->matrix()->element(1, 0))
+                           - partner_point_dy - end->y();
+            const s32 dz = partner_part->world_z() + along_attachment(partner_part->matrix()->element(2, 0)) - end->z();
+            self->frame_counter() = tether_frames;
             self->tether_step_x() = divide_by<tether_frames>(dx);
             self->tether_step_y() = divide_by<tether_frames>(dy);
             self->tether_step_z() = divide_by<tether_frames>(dz);
@@ -51,20 +51,21 @@ Answer start_tether() {
 /// Puts the first end at the drop's own attachment point and the second at the partner's.
 Answer track_tether() {
     constexpr Ref<TetheredDrop> self{a0};
-    constexpr Ref<Part> far{a0};  // what the routine leaves in a0
+    constexpr Ref<Part> partner_part{a0};  // what the routine leaves in a0
 
     ROUTINE(0x8011C4D0, 75) {
         {
             const Ptr<RopeLine> line = self->tether()->line();
             const Ptr<Actor> partner = self->partner();
             const Ptr<Part> own = self->part(0);
-            far = partner->part(0);  // read with the others, before the first store
+            partner_part = partner->part(0);  // read with the others, before the first store
             line->end_a()->x() = own_x(own);
             line->end_a()->y() = own_y(own);
             line->end_a()->z() = own_z(own);
-            line->end_b()->x() = far->x() + along_attachment(far->matrix()->element(0, 0));
-            line->end_b()->y() = far->y() + along_attachment(far->matrix()->element(1, 0)) - partner_point_dy;
-            line->end_b()->z() = far->z() + along_attachment(far->matrix()->element(2, 0));
+            line->end_b()->x() = partner_part->x() + along_attachment(partner_part->matrix()->element(0, 0));
+            line->end_b()->y() =
+                partner_part->y() + along_attachment(partner_part->matrix()->element(1, 0)) - partner_point_dy;
+            line->end_b()->z() = partner_part->z() + along_attachment(partner_part->matrix()->element(2, 0));
         }
         return ret();
     }

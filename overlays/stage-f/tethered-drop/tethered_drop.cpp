@@ -27,10 +27,10 @@ constexpr s16 wait_limit = 200;
 
 constexpr s32 launch_heading = 3072, launch_half_58 = 4096, launch_speed = -10240, acceleration = 640;
 constexpr s32 flight_z_step = 16, lowest_z = 14300, half_58_step = 32, lowest_half_58 = 3072;
-constexpr s16 top_speed = 14336;
+constexpr s16 speed_limit = 14336;
 constexpr s16 bounce_y = -2800, bounce_speed = -6144;
 constexpr s16 last_call_frame = 15, end_y = -1999;
-constexpr s32 drift_x_step = 16, drift_turn = 8, part_angle_step = 64;
+constexpr s32 drift_x_step = 16, drift_turn = 8, part_0A_step = 64;
 /// The arguments of resident_80074590: (140, 3) once at the launch, (132, 8) at the launch, the bounce and 15 frames
 /// after it.
 constexpr s32 a0_140 = 140, a1_3 = 3, a0_132 = 132, a1_8 = 8;
@@ -38,16 +38,16 @@ constexpr s32 a0_140 = 140, a1_3 = 3, a0_132 = 132, a1_8 = 8;
 Answer dispatcher() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TetheredDrop> self{s1};
-    constexpr Int life{s0}, one{s2}, sub_state{v1}, step{v1}, progress{v1};
+    constexpr Int state{s0}, one{s2}, sub_state{v1}, step{v1}, progress{v1};
     constexpr Ref<stage_f_rope::Rope> tether{v0};
 
     ROUTINE(0x8011C5FC, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        RUN(0x8011C624, 0x8011C64C, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8011C624, 0x8011C64C, section::pass_short_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8011C654, 4);
             CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011C664, 2);
@@ -69,8 +69,8 @@ Answer dispatcher() {
         fresh:
             BLOCK(0x8011C6A4, 9);
             set_extents(self, 240, 480, 100, 200);
-            self->flags() = one;
-            self->start() = 0;
+            self->byte_00() = one;
+            self->start_flag() = 0;
         started:
             JOIN(0x8011C6C8, 4);
             ++self->main_state();
@@ -87,12 +87,12 @@ Answer dispatcher() {
             if (sub_state != awaiting_start) goto tail;
             BLOCK(0x8011C700, 4);
             // A start from outside wins over the progress byte's leave to go on at once.
-            if (self->start() == 0) goto no_start;
+            if (self->start_flag() == 0) goto no_start;
             BLOCK(0x8011C710, 13);
-            self->start() = 0;
-            self->flags() = 2;
+            self->start_flag() = 0;
+            self->byte_00() = 2;
             CALL(resident_800440E4(main_actor, call_800440E4_a1, call_800440E4_a2), 0x8011C744, 3);
-            self->frames() = 0;
+            self->frame_counter() = 0;
             CALL(resident_80040B48(call_80040B48_a0), 0x8011C750, 4);
             ++self->waiting_sub_state();
             goto tail;
@@ -100,17 +100,17 @@ Answer dispatcher() {
             BLOCK(0x8011C760, 3);
             if (progress_800BF8DB == 0) goto tail;
             BLOCK(0x8011C76C, 5);
-            self->flags() = 2;
+            self->byte_00() = 2;
             self->release_step() = attach;
             self->waiting_sub_state() = releasing;
             goto tail;
         call_80042728:
             BLOCK(0x8011C780, 2);
             CALL(resident_80042728(), 0x8011C788, 2);
-            if (v0 != 0) goto stop_waiting;
+            if (v0 != 0) goto finishing;
             BLOCK(0x8011C790, 9);
-            if (s16(++self->frames()) < wait_limit) goto tail;
-        stop_waiting:
+            if (s16(++self->frame_counter()) < wait_limit) goto tail;
+        finishing:
             BLOCK(0x8011C7B4, 2);
             CALL(resident_80042310(), 0x8011C7BC, 4);
             self->release_step() = attach;
@@ -127,7 +127,7 @@ Answer dispatcher() {
                 if (progress_800BFA2C != tether_start) goto tail;
                 BLOCK(0x8011C810, 4);
                 // Asked for again on every frame until both the partner and a tether are there.
-                self->partner() = carrier_announcement;
+                self->partner() = partner_word;
                 CALL(make_tether(self), 0x8011C820, 4);
                 self->tether() = tether;
                 if (self->partner() == 0) goto tail;
@@ -141,7 +141,7 @@ Answer dispatcher() {
             }
             CASE(0x8011C850, 6) {
                 // The step lands short of the partner; tracking puts the end on it next frame.
-                if (--self->frames() == 0) goto arrived;
+                if (--self->frame_counter() == 0) goto arrived;
                 BLOCK(0x8011C868, 16);
                 {
                     const Ptr<ShortVector> end = self->tether()->line()->end_b();
@@ -185,9 +185,9 @@ Answer dispatcher() {
                 v0 = self->vertical_speed();
                 v0 = s16(v0 + self->vertical_acceleration());
                 self->vertical_speed() = v0;
-                if (s32(v0) >= top_speed) {
+                if (s32(v0) >= speed_limit) {
                     BLOCK(0x8011C9A8, 2);
-                    self->vertical_speed() = top_speed;
+                    self->vertical_speed() = speed_limit;
                 }
                 JOIN(0x8011C9B0, 9);
                 self->fine_y() += s16(self->vertical_speed()) << 8;
@@ -195,7 +195,7 @@ Answer dispatcher() {
                 BLOCK(0x8011C9D4, 4);
                 if (s16(self->vertical_speed()) <= 0) goto tail;
                 BLOCK(0x8011C9E4, 5);
-                self->frames() = 0;
+                self->frame_counter() = 0;
                 CALL(resident_80074590(a0_132, a1_8, 0), 0x8011C9F8, 12);
                 self->vertical_speed() = bounce_speed;
                 self->half_58() = lowest_half_58;
@@ -207,21 +207,21 @@ Answer dispatcher() {
             CASE(0x8011CA28, 2) {
                 CALL(track_tether(self), 0x8011CA30, 18);
                 self->heading() += drift_turn;
-                self->part(0)->angle_0A() += part_angle_step;
+                self->part(0)->angle_0A() += part_0A_step;
                 // The new speed is tested as it was stored, without reading it back.
                 v0 = self->vertical_speed();
                 v0 = s16(v0 + self->vertical_acceleration());
                 self->vertical_speed() = v0;
                 self->x() += drift_x_step;
-                if (s32(v0) >= top_speed) {
+                if (s32(v0) >= speed_limit) {
                     BLOCK(0x8011CA78, 2);
-                    self->vertical_speed() = top_speed;
+                    self->vertical_speed() = speed_limit;
                 }
                 JOIN(0x8011CA80, 8);
                 self->fine_y() += s16(self->vertical_speed()) << 8;
-                if (s16(self->frames()) >= last_call_frame) goto drifted;
+                if (s16(self->frame_counter()) >= last_call_frame) goto drifted;
                 BLOCK(0x8011CAA0, 8);
-                if (s16(++self->frames()) != last_call_frame) goto drifted;
+                if (s16(++self->frame_counter()) != last_call_frame) goto drifted;
                 BLOCK(0x8011CAC0, 4);
                 CALL(resident_80074590(a0_132, a1_8, 0), 0x8011CAD0);
             drifted:

@@ -11,12 +11,13 @@ using stage_f_rope::RopeLine;
 // progress_800BFA2C: 15 starts the tether, 18 the launch; 16 is written when the tether has arrived.
 
 struct TetheredDrop : Actor {
+    FIELD(u8, byte_00, 0x00)
     FIELD(u8, waiting_sub_state, 0x05)  // its waiting sub-state of a running drop
     FIELD(u8, release_step, 0x06)
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<stage_f_rope::Rope>, tether, 0x14)
-    FIELD(u8, start, 0x2B)    // the start flag, set from outside
-    FIELD(u16, frames, 0x40)  // the frame counter
+    FIELD(u8, start_flag, 0x2B)  // written by other code
+    FIELD(u16, frame_counter, 0x40)
     FIELD(s16, tether_step_x, 0x4E)
     FIELD(s16, tether_step_y, 0x50)
     FIELD(s16, tether_step_z, 0x52)

@@ -1,6 +1,6 @@
 // The records of the primary chain against the first list: a kind-75 object is handed on at once, a kind-101 one that
 // is touched takes the first or the second reaction, and a reaction whose answer lacks bit 0x80 ends the chain
-// record's walk.
+// record's inner pass.
 #include "game/progress.h"
 #include "game/services.h"
 #include "overlays/stage-j/chain-passes/chain_passes.h"
@@ -9,13 +9,13 @@ namespace stage_j::chain_passes {
 namespace {
 
 /// In this area an object's own byte, not its flags, selects the first reaction.
-constexpr int byte_rule_area = 14;
+constexpr int area_14 = 14;
 constexpr int first_reaction_flag = 0x08;  // in an object's flags, outside that area
 constexpr int second_reaction_argument = 1;
 constexpr int hand_on_argument = 0;  // what resident_800216B4 is given in a2
 
 struct FirstListRecord : Actor {
-    FIELD(u8, takes_first_reaction, 0xBF)  // in the byte rule's area
+    FIELD(u8, takes_first_reaction, 0xBF)  // in area 14
 };
 
 Answer chain_against_first_list() {
@@ -60,7 +60,7 @@ Answer chain_against_first_list() {
                 CALL(resident_80022F04(chain, object), 0x8010A318, 2);
                 if (v0 == 0) goto next_object;
                 BLOCK(0x8010A320, 5);
-                if (area_number != byte_rule_area) goto by_flag;
+                if (area_number != area_14) goto by_flag;
                 BLOCK(0x8010A334, 4);
                 if (object->takes_first_reaction() == 0) goto second_reaction_in_area;
                 BLOCK(0x8010A344, 2);
@@ -81,10 +81,10 @@ Answer chain_against_first_list() {
                 v0 = v0 & ReactionAnswer::goes_on;
             reaction_answered:
                 JOIN(0x8010A38C, 2);
-                if (v0 != 0) goto walk_goes_on;
+                if (v0 != 0) goto pass_goes_on;
                 BLOCK(0x8010A394, 1);
                 end_walk();
-            walk_goes_on:
+            pass_goes_on:
                 JOIN(0x8010A398, 1);
             next_object:
                 JOIN(0x8010A39C, 4);

@@ -39,7 +39,7 @@ Answer chain_against_second_list() {
             if (!begin_list_a(entry, lists_1)) goto next_chain_record;
             do {
                 BLOCK(0x8010A460, 9);
-                if (!take_active(entry, object)) goto passed_over;
+                if (!take_active(entry, object)) goto not_active;
                 BLOCK(0x8010A484, 4);
                 kind = object->kind();
                 if (kind == SecondListKind::kind_18) goto kind_18;
@@ -72,7 +72,7 @@ Answer chain_against_second_list() {
             hand_over:
                 JOIN(0x8010A500, 4);
                 CALL(resident_80020F7C(a0, object, object->link(), handed_a3), 0x8010A510);
-            passed_over:
+            not_active:
                 BLOCK(0x8010A510, 1);
             next:
                 JOIN(0x8010A514, 4);

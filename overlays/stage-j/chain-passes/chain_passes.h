@@ -18,7 +18,7 @@ struct SecondListKind {
     enum : u8 { kind_18 = 18, kind_23 = 23, kind_24 = 24, kind_100 = 100 };
 };
 
-/// A record of the second list: `link` is what the contact routines are handed with it; one whose +0x47 is 2
+/// A record of the second list: `link` is what the resident routines are handed with it; one whose +0x47 is 2
 /// is left out of the hand-overs with its link.
 struct LinkedObject : ListedObject {
     static constexpr u8 left_out = 2;  // in +0x47

@@ -20,7 +20,7 @@ Answer first_list_against_second() {
     constexpr Ref<Actor> outer{s0};
     constexpr Ref<LinkedObject> inner{a1};
     constexpr Entry inner_entry{s1}, outer_entry{s3};
-    constexpr Int outer_count{a0}, flags{v1}, kind{v1};
+    constexpr Int outer_count{a0}, byte_00{v1}, kind{v1};
 
     STORES(0x80109F10, 0x80109F2C, 0x80109F30, 0x80109F34, 0x80109F38, 0x80109F3C, 0x80109F40, 0x80109F48, 0x80109F6C,
            0x80109F9C, 0x80109FB8, 0x8010A054, 0x8010A060);
@@ -40,9 +40,9 @@ Answer first_list_against_second() {
         do {
             JOIN(0x80109F60, 8);
             take_next(outer_entry, outer, outer_pass_cursor);
-            if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
+            if ((byte_00 = outer->flags()) == PairedFlags::passed_over) goto next_outer;
             BLOCK(0x80109F80, 3);
-            if (flags & PairedFlags::skipped_bit) goto next_outer;
+            if (byte_00 & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109F8C, 8);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // The kind-24 action leaves the outer record's byte +0 at 10, and it stays the outer record to the end of
@@ -70,7 +70,7 @@ Answer first_list_against_second() {
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A050, 5);
                     outer->byte_5E() = byte_5E_value;
-                    outer->flags() = PairedFlags::flags_10;
+                    outer->flags() = PairedFlags::state_10;
                 }
                 WHEN(SecondListKind::kind_100) {
                     BLOCK(0x8010A064, 4);

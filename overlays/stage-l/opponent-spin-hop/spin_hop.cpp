@@ -25,10 +25,11 @@ constexpr s16 timer_a_frames = 30, timer_b_frames = 32, end_wait_time = 60;
 constexpr s16 hop_speed = 0x1400, take_off_speed = -0x4000, fall_limit = 0x4000;
 constexpr s32 vertical_speed_step = 0x360;
 constexpr u8 hop_count = 6;
-/// Added to the height span of the ground probe, and so to the landing effect's height.
+/// The ground probe height is +0x86 minus +0x84 plus this; the landing effect's y is raised by that height.
 constexpr s32 ground_probe_extra = 80;
-/// The ground probe's answers: 0 keep falling; 2 a landing with sound and effect; any other a plain landing.
-constexpr u8 still_falling = 0, landing_kind_2 = 2, landed_mark = 0x80;
+/// The ground probe's answers: 0 keep falling; 2 a landing with sound and effect; any other a plain landing. Once
+/// nonzero, the ground contact gets bit 0x80.
+constexpr u8 still_falling = 0, landing_kind_2 = 2, bit_0x80 = 0x80;
 constexpr int landing_effect = 0xF04, landing_effect_value = -30;
 
 using state_driver::contact_a2, state_driver::contact_motion;
@@ -69,20 +70,20 @@ inline Answer emitter(Ref<OpponentActor> self, bool timer_b) {
         {
             u32 left;
             if (timer_b) {
-                left = u16(self->counter()) - 1;
-                self->counter() = left;
+                left = u16(self->emitter_timer_b()) - 1;
+                self->emitter_timer_b() = left;
             } else {
-                left = u16(self->timer()) - 1;
-                self->timer() = left;
+                left = u16(self->emitter_timer_a()) - 1;
+                self->emitter_timer_a() = left;
             }
             if (u16(left) != 0) return done();
         }
         BLOCK(0x00, 3);
         CALL(spawn_type_210_actor(self, timer_b ? 1 : 0), 0x0C, 2);
         if (timer_b) {
-            self->counter() = timer_b_frames;
+            self->emitter_timer_b() = timer_b_frames;
         } else {
-            self->timer() = timer_a_frames;
+            self->emitter_timer_a() = timer_a_frames;
         }
         return done();
     }
@@ -93,7 +94,8 @@ Answer spin_hop() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<OpponentActor> self{s1};
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
-    constexpr Int target{s0}, lower{s2}, facing{s3}, progress_byte{v0}, step{v1}, speed{v0}, answer{v0};
+    constexpr Int target{s0}, lower{s2}, facing{s3}, progress_byte{v0}, sub_state{v1}, hops{v1}, speed{v0}, left{v0},
+        answer{v0};
 
     ROUTINE(0x8010F1EC, 11) {
         progress_byte = progress_800BF809;
@@ -101,10 +103,10 @@ Answer spin_hop() {
         self = a0;
         if (progress_byte != 0) goto finish;
         BLOCK(0x8010F218, 4);
-        step = self->sub_state();
-        if (u32(step) >= sub_state_count) goto finish;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x8010F228, 7);
-        JUMP(sub_states[step])
+        JUMP(sub_states[sub_state])
 
         // Choose the side from the angle to the reference point, then turn to the side's angle; the table enters the
         // turn at its contact test, which the choice runs into in the same frame.
@@ -113,19 +115,19 @@ Answer spin_hop() {
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F25C, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F270, 12);
             self->side_flag() = v0 != 0 ? 1 : 0;
-            self->step_counter() = 0;
+            self->hop_counter() = 0;
             self->spin_flag() = 0;
             ++self->sub_state();
             LANDING(0x8010F298, 2);
             CALL(touches_main_actor(self), 0x8010F2A0, 2);
             if (v0 == 0) goto turning;
             BLOCK(0x8010F2A8, 5);
-            self->flags() = contacted;
+            self->byte_00() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F2BC, 2);
             CALL(choose_state(self), 0x8010F2C4, 5);
             self->step_selector() = contact_step;
             self->sub_state() = contact_sub_state;
-            self->step_counter() = 0;
+            self->hop_counter() = 0;
             goto finish;
         turning:
             BLOCK(0x8010F2D8, 4);
@@ -158,8 +160,8 @@ Answer spin_hop() {
             ++self->sub_state();
         spun_up:
             JOIN(0x8010F380, 8);
-            self->timer() = timer_a_frames;
-            self->counter() = timer_b_frames;
+            self->emitter_timer_a() = timer_a_frames;
+            self->emitter_timer_b() = timer_b_frames;
             spin(self);
             goto finish;
         }
@@ -177,12 +179,12 @@ Answer spin_hop() {
             if (v0 == 0) goto along_axis;
             BLOCK(0x8010F440, 3);
             self->side_flag() = 1;
-            self->speed() = -hop_speed;
+            self->sideways_speed() = -hop_speed;
             goto take_off;
         along_axis:
             BLOCK(0x8010F44C, 2);
             self->side_flag() = 0;
-            self->speed() = hop_speed;
+            self->sideways_speed() = hop_speed;
         take_off:
             JOIN(0x8010F454, 8);
             self->vertical_speed() = take_off_speed;
@@ -254,29 +256,29 @@ Answer spin_hop() {
         ground_facing:
             JOIN(0x8010F7BC, 10);
             {
-                const u32 high = u16(self->upper_bound_term());
-                const u32 low = u16(self->vertical_extent());
-                a2 = s16(high - low + ground_probe_extra);
+                const u32 size_86 = u16(self->half_86());
+                const u32 size_84 = u16(self->half_84());
+                a2 = s16(size_86 - size_84 + ground_probe_extra);
             }
             CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
             self->ground_contact() = u8(answer);
             if (u8(answer) == still_falling) goto finish;
             BLOCK(0x8010F7F4, 2);
-            if (u8(answer) != landing_kind_2) goto mark_landing;
+            if (u8(answer) != landing_kind_2) goto hop_ends;
             BLOCK(0x8010F7FC, 13);
             landing_x = u16(self->x());
             {
                 const u32 y = u16(self->y());
-                const u32 high = u16(self->upper_bound_term());
-                const u32 low = u16(self->vertical_extent());
-                landing_y = y + (high - low + ground_probe_extra);
+                const u32 size_86 = u16(self->half_86());
+                const u32 size_84 = u16(self->half_84());
+                landing_y = y + (size_86 - size_84 + ground_probe_extra);
             }
             landing_z = u16(self->z());
             CALL(play_sound(landing_sound.sound, landing_sound.a1, landing_sound.a2), 0x8010F830, 4);
             CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
-        mark_landing:
+        hop_ends:
             BLOCK(0x8010F840, 11);
-            self->ground_contact() = self->ground_contact() | landed_mark;
+            self->ground_contact() = self->ground_contact() | bit_0x80;
             ++self->sub_state();
             goto finish;
         }
@@ -288,15 +290,15 @@ Answer spin_hop() {
             RUN(0x8010F8B0, 0x8010F8BC, emitter(self, true));
             JOIN(0x8010F8C4, 11);
             spin(self);
-            step = self->step_counter() + 1;
-            self->step_counter() = step;
-            if (u8(step) >= hop_count) goto hops_done;
+            hops = self->hop_counter() + 1;
+            self->hop_counter() = hops;
+            if (u8(hops) >= hop_count) goto hops_done;
             BLOCK(0x8010F8F0, 3);
             self->sub_state() = take_off;
             goto finish;
         hops_done:
             BLOCK(0x8010F8FC, 5);
-            self->step_counter() = 0;
+            self->hop_counter() = 0;
             self->spin_flag() = 0;
             ++self->sub_state();
             goto finish;
@@ -316,15 +318,15 @@ Answer spin_hop() {
             self->spin_speed() = 0;
             ++self->sub_state();
             CALL(resident_80041768(self, spun_down_a1, spun_down_a2), 0x8010F954, 3);
-            self->timer() = end_wait_time;
+            self->end_of_step_timer() = end_wait_time;
             goto finish;
         }
 
         // The closing wait: back to the idle step, or to the start of this one for the repeating attack kind.
         CASE(0x8010F960, 7) {
-            speed = u16(self->timer()) - 1;
-            self->timer() = speed;
-            if (u16(speed) != 0) goto finish;
+            left = u16(self->end_of_step_timer()) - 1;
+            self->end_of_step_timer() = left;
+            if (u16(left) != 0) goto finish;
             BLOCK(0x8010F97C, 4);
             if (self->attack_kind() == repeat_kind) goto restart;
             BLOCK(0x8010F98C, 1);

@@ -54,7 +54,7 @@ TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
     play({"stage-j-01", chain_against_second_list, {}, chain},
          {
              {"a second list of no entries", {mem.s16(0x1F800150), 0}, {}, {}, only(), any, {}},
-             {"only the next byte set: the walks are empty",
+             {"only the next byte set: the inner passes are empty",
               {{count, 0}, {mem.u8(0x1F800151), 1}},
               {},
               {},
@@ -79,7 +79,7 @@ TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
               {},
               any,
               {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
-             {"a hand-over that clears the count ends the walk",
+             {"a hand-over that clears the count ends the inner pass",
               {{count, 2},
                {other.u8(0), 1},
                {other.u8(2), 23},

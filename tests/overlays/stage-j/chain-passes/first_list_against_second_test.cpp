@@ -7,7 +7,7 @@ constexpr Address first_list_against_second = 0x80109F08, relate_records = 0x801
                   resident_800240FC = 0x800240FC;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6);
 
-Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags, 0, kind}}; }
+Values kinds(Record record, int byte_00, int kind) { return {record.u8(0), {byte_00, 0, kind}}; }
 
 TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
     // Two outer records against a kind-23 and a kind-100 record; the relation test is only for kind 101.
@@ -20,7 +20,7 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
     play({"stage-j-01", first_list_against_second, {}, lists},
          {
              {"both outer records", {}, {}, both, only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}})},
-             {"an outer record of flags 2 is passed over",
+             {"an outer record whose byte +0 is 2 is passed over",
               {other_outer.u8(0), 2},
               {},
               {{resident_80023870, outer}, {relate_records, outer}}},
@@ -35,16 +35,16 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {},
               {{relate_records, outer, later}},
               {{object_pass_cursor, 0}}},
-             {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
+             {"other inner kinds are left alone", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
              {"no relation test but for kind 101",
               {outer.u8(2), 100},
               {},
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},
-             {"a handler that ends the inner walk",
+             {"a called routine that ends the inner pass",
               {},
               {resident_80023870, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},
-             {"one that ends the outer walk after the record in hand",
+             {"one that ends the outer pass after the current outer record",
               {},
               {relate_records, [](Machine& m) { m.set(outer_pass_cursor, 0); }},
               {{resident_80023870, outer}, {relate_records, outer}}},
