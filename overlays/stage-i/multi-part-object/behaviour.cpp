@@ -25,39 +25,39 @@ constexpr u8 machines_stop_at = 4;
 constexpr u8 change_parts_at = 0xFF;
 
 constexpr Ref<MultiPartObject> self{s2};
-constexpr Int lifecycle{s1}, index{s3};
-constexpr Cursor<TurnedPartDescription> entry{s0};
+constexpr Int main_state{s1}, index{s3};
+constexpr Cursor<TurnedPartDescription> list_cursor{s0};
 constexpr Ref<Part> part{v0};
 
 /// List values 0 to 6 go to the part's +6, +0, +2, +4, +8, +0xA and +0xC.
 void place_part() {
     self->part(index) = part;
-    const s16 value_0 = entry->half_00();
+    const s16 value_0 = list_cursor->half_00();
     part->half_06() = value_0;
-    const s16 value_1 = entry->half_02();
+    const s16 value_1 = list_cursor->half_02();
     part->half_00() = value_1;
-    const s16 value_2 = entry->half_04();
+    const s16 value_2 = list_cursor->half_04();
     part->half_02() = value_2;
-    const s16 value_3 = entry->half_06();
+    const s16 value_3 = list_cursor->half_06();
     part->half_04() = value_3;
-    const s16 value_4 = entry->angle_08();
+    const s16 value_4 = list_cursor->angle_08();
     part->angle_08() = value_4;
-    const s16 value_5 = entry->angle_0A();
+    const s16 value_5 = list_cursor->angle_0A();
     part->angle_0A() = value_5;
-    const s16 value_6 = entry->angle_0C();
+    const s16 value_6 = list_cursor->angle_0C();
     part->angle_0C() = value_6;
 }
 
 /// The part is read before its list value.
 Call call_80051B04_for_part() {
     const Ptr<Record> part = self->part(index);
-    return resident_80051B04(part, part_call_a1, entry->half_0E());
+    return resident_80051B04(part, part_call_a1, list_cursor->half_0E());
 }
 
 Call change_part(int link) { return resident_80051B04(self->part(link), part_call_a1, change_a2); }
 
 bool next_part() {
-    ++entry;
+    ++list_cursor;
     return ++index < self->part_count();
 }
 
@@ -69,10 +69,10 @@ Answer run_object() {
     ROUTINE(0x80111074, 11) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
-        if (lifecycle == Life::running) goto run;
-        RUN(0x801110A0, 0x801110CC, section::pass_tree_of_four(lifecycle));
-        SELECT(lifecycle)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto run;
+        RUN(0x801110A0, 0x801110CC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else goto done;
@@ -89,11 +89,11 @@ Answer run_object() {
         BLOCK(0x80111114, 19);
         self->part_count_copy() = count;
         self->byte_0D() = byte_0D_value;
-        self->main_state() = lifecycle + 1;
+        self->main_state() = main_state + 1;
         self->byte_0B() = 0;
         self->half_54() = 0;
         self->half_58() = 0;
-        entry = part_lists[self->instance()];
+        list_cursor = part_lists[self->instance()];
         index = 0;
         if (count == 0) goto main_set_up;
         BLOCK(0x80111160, 1);
@@ -132,7 +132,7 @@ Answer run_object() {
         if (progress_800BF871 >= machines_stop_at) goto done;
         BLOCK(0x801112B4, 2);
         CALL(run_machines(self), 0x801112BC, 3);
-        self->byte_01() = lifecycle;
+        self->byte_01() = main_state;
         CALL(resident_800517F8(self), 0x801112C8, 4);
         if (self->parts_changed() != 0) goto done;
         BLOCK(0x801112D8, 4);

@@ -14,6 +14,7 @@ struct MultiPartObject : Actor {
     FIELD(u8, machine_6_step, 0x06)  // the +6 machine, which drives part 2
     FIELD(u8, machine_7_step, 0x07)  // the +7 machine, which drives part 3
     FIELD(u8, part_count_copy, 0x09)
+    FIELD(s16, frame_counter, 0x40)  // the +5 machine's frame counter
     FIELD(u8, byte_46, 0x46)         // 1 when the +5 machine starts or is triggered, 0 when another is
     FIELD(s16, parts_changed, 0x60)  // 1 once parts 5 and 6 have had their change
     FIELD(u8, byte_BF, 0xBF)

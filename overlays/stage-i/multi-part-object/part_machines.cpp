@@ -1,6 +1,6 @@
 // The three machines of the multi-part object's main instance. The +5 machine drives part 1 when progress_800BF871 is
 // 0, then waits in step 3 for main_actor's u16 +0x6A (0x20 in its high byte, none of its low five bits) with its u8
-// +0x17B at 0, which makes the progress writes, or for the props' event step at 2; the +6 and +7 machines drive parts
+// +0x17B at 0, which makes the progress writes, or for the byte at 0x800BFA28 at 2; the +6 and +7 machines drive parts
 // 2 and 3 once progress_800BF818 is 1 and progress_800BF850 selects them.
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
@@ -14,9 +14,9 @@ namespace {
 
 /// Steps of the +5 machine, numbered in the order of their cases; step 3 is the waiting step, and 7 stops it.
 enum Machine5Step : u8 { step_0, step_1, step_2, waiting_step, step_4, step_5, step_6, stopped };
-/// Steps of the +6 and +7 machines: 0 until progress_800BF818 is 1 and progress_800BF850 selects them, 1 until
-/// resident_8007302C reports done for their part; in 2 they stay idle.
-enum Machine6And7Step : u8 { unselected, selected, idle };
+/// Steps of the +6 and +7 machines (two steps): 0 until progress_800BF818 is 1 and progress_800BF850 holds the
+/// machine's value, 1 until resident_8007302C reports done for its part; other values leave it idle.
+enum Machine6And7Step : u8 { two_step_0, two_step_1, idle };
 
 constexpr Table<u32> machine_5_cases{0x801092A4};
 
@@ -29,16 +29,16 @@ constexpr s32 machine_call_a0 = 0x17, machine_call_a2 = 15;
 /// What the game leaves in a3 for the calls of resident_80074590 of the writes and of the +7 machine.
 constexpr s32 writes_call_a3 = 2, machine_7_call_a3 = 1;
 constexpr s16 step_1_count = 15, step_6_count = 60, part_0A_value = -768;
-constexpr u8 event_step_2 = 2, event_step_3 = 3;
-/// The values of progress_800BF850 that select the +6 and +7 machines.
-constexpr s32 selects_machine_6 = 1, selects_machine_7 = 2;
+constexpr u8 value_A28_2 = 2, value_A28_3 = 3;
+/// The values of progress_800BF850 for which step 0 of the +6 and +7 machines goes on.
+constexpr s32 machine_6_value_850 = 1, machine_7_value_850 = 2;
 
 constexpr Ref<MultiPartObject> self{s0};
 constexpr Ref<MainActor> main{a1};
 constexpr Int half_6A{v1}, done_flag{v0};
 
-/// Counts +0x40 down; true on the call that takes it below 0.
-bool count_expired() { return s16(--self->timer()) == -1; }
+/// Counts +0x40 down; true when the new value, as s16, equals -1.
+bool count_expired() { return s16(--self->frame_counter()) == -1; }
 
 bool high_byte_matches() { return (half_6A & high_byte_mask) == trigger_high_byte; }
 
@@ -74,7 +74,7 @@ Answer run_machines() {
                 goto machine_6;
             }
             BLOCK(0x80110D98, 10);
-            self->timer() = step_1_count;
+            self->frame_counter() = step_1_count;
             self->byte_46() = 1;
             ++self->machine_5_step();
             CALL(resident_80072FE0(self, self->part(part_1)), 0x80110DC0, 2);
@@ -103,7 +103,7 @@ Answer run_machines() {
                 goto machine_6;
             }
             BLOCK(0x80110EA8, 4);
-            if (prop_event_step != event_step_2) goto machine_6;
+            if (progress_800BFA28 != value_A28_2) goto machine_6;
             BLOCK(0x80110EB8, 5);
             self->machine_5_step() = step_5;
             self->part(part_1)->angle_0A() = part_0A_value;
@@ -117,9 +117,9 @@ Answer run_machines() {
             goto machine_6;
         }
         CASE(0x80110EEC, 6) {
-            if (prop_event_step < event_step_3) goto machine_6;
+            if (progress_800BFA28 < value_A28_3) goto machine_6;
             BLOCK(0x80110F04, 3);
-            self->timer() = step_6_count;
+            self->frame_counter() = step_6_count;
             JOIN(0x80110F10, 2);
             ++self->machine_5_step();
             goto machine_6;
@@ -134,22 +134,22 @@ Answer run_machines() {
 
     machine_6:
         JOIN(0x80110F44, 4);
-        if (self->machine_6_step() == selected) goto machine_6_selected;
+        if (self->machine_6_step() == two_step_1) goto machine_6_step_1;
         BLOCK(0x80110F54, 2);
-        if (self->machine_6_step() == unselected) goto machine_6_unselected;
+        if (self->machine_6_step() == two_step_0) goto machine_6_step_0;
         BLOCK(0x80110F5C, 2);
         goto machine_7;
-    machine_6_unselected:
+    machine_6_step_0:
         BLOCK(0x80110F64, 6);
         if (progress_800BF818 != 1) goto machine_7;
         BLOCK(0x80110F7C, 4);
-        if (progress_800BF850 != selects_machine_6) goto machine_7;
+        if (progress_800BF850 != machine_6_value_850) goto machine_7;
         BLOCK(0x80110F8C, 5);
-        self->machine_6_step() = selected;
+        self->machine_6_step() = two_step_1;
         self->byte_46() = 0;
         CALL(machine_call(), 0x80110FA0, 2);
         goto machine_7;
-    machine_6_selected:
+    machine_6_step_1:
         BLOCK(0x80110FA8, 3);
         CALL(resident_8007302C(self, self->part(part_2)), 0x80110FB4, 2);
         if (done_flag == 0) goto machine_7;
@@ -159,22 +159,22 @@ Answer run_machines() {
 
     machine_7:
         JOIN(0x80110FD4, 4);
-        if (self->machine_7_step() == selected) goto machine_7_selected;
+        if (self->machine_7_step() == two_step_1) goto machine_7_step_1;
         BLOCK(0x80110FE4, 2);
-        if (self->machine_7_step() == unselected) goto machine_7_unselected;
+        if (self->machine_7_step() == two_step_0) goto machine_7_step_0;
         BLOCK(0x80110FEC, 2);
         goto finish;
-    machine_7_unselected:
+    machine_7_step_0:
         BLOCK(0x80110FF4, 6);
         if (progress_800BF818 != 1) goto finish;
         BLOCK(0x8011100C, 4);
-        if (progress_800BF850 != selects_machine_7) goto finish;
+        if (progress_800BF850 != machine_7_value_850) goto finish;
         BLOCK(0x8011101C, 5);
-        self->machine_7_step() = selected;
+        self->machine_7_step() = two_step_1;
         self->byte_46() = 0;
         CALL(machine_call(machine_7_call_a3), 0x80111030, 2);
         goto finish;
-    machine_7_selected:
+    machine_7_step_1:
         BLOCK(0x80111038, 3);
         CALL(resident_8007302C(self, self->part(part_3)), 0x80111044, 2);
         if (done_flag == 0) goto finish;

@@ -1,8 +1,8 @@
-// A fixed sequence of ten phases that a record runs one step per call. It turns to a quarter turn, raises a level
-// until progress_800BF87D has come to its count_16E, makes the calls that its options ask for, and, where bit 0x200 of
-// its bits_17E asks for it, runs five sub-phases that make a linked record, call resident_80044CD4 with an entry of a
-// resident table until it answers and wait on two bytes; then it turns to its heading source and hands itself back to
-// the resident program.
+// A fixed sequence of ten phases that a record runs one step per call. It turns to a quarter turn, calls
+// resident_80049E54 until progress_800BF87D equals its half_16E while it raises a level, makes the calls that its
+// options ask for, and, where bit 0x200 of its bits_17E asks for it, runs five sub-phases that make a linked record,
+// wait on 0x801FE0E0, call resident_80044CD4 with an entry of a resident table until it returns nonzero and wait on
+// 0x1F80019B; then it turns to its heading source and hands the record to resident_80054198.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -12,14 +12,14 @@ namespace {
 /// The record that the sequence runs on.
 struct SequenceRecord : Actor {
     FIELD(u8, phase, 0x06)                  // indexes sequence_phase_table
-    FIELD(u8, sub_phase, 0x07)              // of the sub-sequence phase; indexes sequence_subphase_table
+    FIELD(u8, sub_phase, 0x07)              // of phase block 6; indexes sequence_subphase_table
     FIELD(Ptr<Actor>, linked_record, 0x10)  // made by the sub-sequence, or 0
-    TABLE(u8, level, 0x18)                  // three bytes that rise together, the first leading
-    FIELD(u8, flag_6E, 0x6E)                // nonzero: resident_8004BEC4 runs as the sequence begins
-    FIELD(u8, number_6F, 0x6F)              // cleared as the sub-sequence begins
+    TABLE(u8, level, 0x18)                  // phase block 2 raises +0x18 and copies it into +0x1A and +0x19
+    FIELD(u8, flag_6E, 0x6E)                // nonzero: phase block 0 calls resident_8004BEC4
+    FIELD(u8, byte_6F, 0x6F)                // written 0 by sub-phase block 0
     FIELD(s16, target_heading, 0x7C)
-    FIELD(u16, heading_source, 0x140)  // the heading that the last turn goes to
-    FIELD(s16, count_16E, 0x16E)       // the level phase waits for progress_800BF87D to come to it
+    FIELD(u16, heading_source, 0x140)  // of phase block 7's target heading
+    FIELD(s16, half_16E, 0x16E)        // compared with progress_800BF87D in phase block 2
     FIELD(u8, options, 0x174)
     FIELD(u16, bits_17E, 0x17E)
 };
@@ -31,29 +31,30 @@ struct SequenceRecord : Actor {
 constexpr Table<u32> sequence_phase_table{0x80108FC0}, sequence_subphase_table{0x80108FE8};
 constexpr u32 phase_count = 10, sub_phase_count = 5;
 
-constexpr s16 opening_heading = quarter_turn;
-constexpr int opening_turn_step = 32, closing_turn_step = 128;
+constexpr s16 phase_0_heading = quarter_turn;
+constexpr int phase_1_turn_step = 32, phase_8_turn_step = 128;
 constexpr u16 heading_bits = 0x0FFF;
 
 // In `options`.
 constexpr u8 raises_level = 0x08, phase_3_call_options = 0x03, phase_4_call_options = 0x04, phase_5_call_options = 0x30;
 
-constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
+constexpr u8 level_start = 0x20, level_step = 8, level_reached_value = 0x80;
 constexpr u8 rising_level_flag = 0x20;  // in flags_0D while the level rises
-constexpr int level_call_argument = 16, periodic_call_a0 = 8, periodic_call_a1 = 5;
-constexpr u16 periodic_call_mask = 0x0F;  // the call of resident_80074590 when the countdown's low four bits are 0
+constexpr int level_call_argument = 16, low_bits_call_a0 = 8, low_bits_call_a1 = 5;
+constexpr u16 low_bits_call_mask = 0x0F;  // the call of resident_80074590 when the countdown's low four bits are 0
 constexpr int phase_2_call = 2, phase_3_call = 10, phase_4_call = 7,
               phase_5_call = 5;  // the a1 handed to resident_80058304
-constexpr int phase_2_countdown = 20, call_countdown = 30, sub_phase_countdown = 5;
+constexpr int phase_2_countdown = 20, call_countdown = 30, sub_phase_0_countdown = 5;
 
-/// The flag word of the level phase: it ends once both bits are set.
-enum LevelPhaseBits : s32 { count_reached = 1, level_reached = 2, level_phase_over = 3 };
+/// The flag word of phase block 2: 1 once progress_800BF87D equals half_16E, 2 once the level reaches 0x80 or is not
+/// raised; the phase goes on at 3.
+enum FlagWordBits : s32 { progress_87D_equal = 1, level_reached = 2, phase_2_done = 3 };
 
 // The sub-sequence.
 constexpr u16 runs_sub_sequence = 0x200, entry_bits = 0x0F;  // in `bits_17E`
-constexpr int resident_800310F4_a0 = 30, link_call_a0 = 55, link_call_a1 = 22, link_call_a2 = 30;
-constexpr int last_call_value = 68;  // for resident_8004ED94
-constexpr u32 entry_shift = 11;      // of the entry's first word
+constexpr int resident_800310F4_a0 = 30, sub_phase_0_call_a0 = 55, sub_phase_0_call_a1 = 22, sub_phase_0_call_a2 = 30;
+constexpr int resident_8004ED94_a0 = 68, resident_8004ED94_a1 = 65;
+constexpr u32 entry_shift = 11;  // of the entry's first word
 
 constexpr Ref<SequenceRecord> self{s1};
 constexpr Int next_count{v0}, turned{v0}, answer{v0}, phase_read{v0}, sub_phase_read{v0};
@@ -64,9 +65,9 @@ void advance() {
     self->phase() = phase_read + 1;
 }
 
-bool mark_reached() {
-    const s32 mark = progress_800BF87D;
-    return mark == self->count_16E();
+bool progress_87D_equals_half_16E() {
+    const s32 value = progress_800BF87D;
+    return value == self->half_16E();
 }
 
 void start_level() {
@@ -76,10 +77,10 @@ void start_level() {
     self->flags_0D() |= rising_level_flag;
 }
 
-/// The countdown test of the waiting phases. True while the countdown runs, with its next value in v0 for the tail
-/// that stores it.
+/// The countdown test of phase blocks 4 and 5 and sub-phase blocks 0 and 1. True while the countdown runs, with its
+/// next value in v0 for the tail that stores it.
 bool still_counting() {
-    next_count = self->timer();
+    next_count = self->countdown();
     const bool counting = next_count != 0;
     next_count = next_count - 1;
     return counting;
@@ -89,9 +90,9 @@ bool still_counting() {
 /// shifted right and the difference of its two words.
 void choose_entry() {
     a0 = resource_ptr_table[47];
-    const u32 entry = load_table + 8 * u32(self->bits_17E() & entry_bits);
-    const u32 begins = at<u32>(entry), ends = at<u32>(entry + 4);
-    a1 = begins >> entry_shift, a2 = ends - begins;
+    const u32 entry = resident_800FB170 + 8 * u32(self->bits_17E() & entry_bits);
+    const u32 w0 = at<u32>(entry), w1 = at<u32>(entry + 4);
+    a1 = w0 >> entry_shift, a2 = w1 - w0;
 }
 
 Answer run_sequence() {
@@ -107,7 +108,7 @@ Answer run_sequence() {
     ROUTINE(0x801097C8, 9) {
         frame.open();
         self = a0;
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x801097EC, 2);
             CALL(resident_80076D68(self), 0x801097F4);
         }
@@ -118,7 +119,7 @@ Answer run_sequence() {
         CASE(0x80109824, 9) {
             // Phase block 0: progress byte 0x800BF80E is written 0, and the target heading is a quarter turn.
             progress_800BF80E = 0;
-            self->target_heading() = opening_heading;
+            self->target_heading() = phase_0_heading;
             advance();
             if (!self->flag_6E()) goto finish;
             BLOCK(0x80109848, 2);
@@ -128,7 +129,7 @@ Answer run_sequence() {
         CASE(0x80109858, 4) {
             a0 = self->target_heading();
             a1 = self->heading();
-            CALL(resident_angle_approach(a0, a1, opening_turn_step), 0x80109868, 6);
+            CALL(resident_angle_approach(a0, a1, phase_1_turn_step), 0x80109868, 6);
             self->heading() = turned;
             if (s16(turned) != self->target_heading()) goto finish;
             BLOCK(0x80109880, 7);
@@ -140,29 +141,29 @@ Answer run_sequence() {
             goto finish;
         }
         CASE(0x801098BC, 6) {
-            // Calls resident_80049E54 until progress_800BF87D has come to the record's count_16E, while the level,
-            // where it rises, goes up.
+            // Calls resident_80049E54 until progress_800BF87D equals the record's half_16E, while the level, where
+            // bit 3 of the options asks for it, goes up.
             flag_word = 0;
-            if (mark_reached()) {
+            if (progress_87D_equals_half_16E()) {
                 BLOCK(0x801098D4, 2);
-                flag_word = count_reached;
+                flag_word = progress_87D_equal;
                 goto level_test;
             }
             BLOCK(0x801098DC, 3);
             CALL(resident_80049E54(self, level_call_argument), 0x801098E8, 5);
-            if (self->timer() & periodic_call_mask) goto level_test;
+            if (self->countdown() & low_bits_call_mask) goto level_test;
             BLOCK(0x801098FC, 3);
-            CALL(resident_80074590(periodic_call_a0, periodic_call_a1, 0), 0x80109908);
+            CALL(resident_80074590(low_bits_call_a0, low_bits_call_a1, 0), 0x80109908);
         level_test:
             BLOCK(0x80109908, 5);
             if (!(self->options() & raises_level)) goto no_level;
             BLOCK(0x8010991C, 7);
-            if ((self->level(0) += level_step) & level_full) {
+            if ((self->level(0) += level_step) & level_reached_value) {
                 BLOCK(0x80109938, 6);
                 self->flags_0D() &= ~rising_level_flag;
                 flag_word = flag_word | level_reached;
                 CALL(resident_80058304(self, phase_2_call), 0x80109950, 2);
-                self->level(0) = level_full;
+                self->level(0) = level_reached_value;
             }
             JOIN(0x80109958, 5);
             {
@@ -176,20 +177,20 @@ Answer run_sequence() {
             flag_word = flag_word | level_reached;
         test_flag_word:
             JOIN(0x80109970, 3);
-            if (flag_word != level_phase_over) goto finish;
+            if (flag_word != phase_2_done) goto finish;
             BLOCK(0x8010997C, 4);
             self->sub_phase() = 0;
-            self->timer() = phase_2_countdown;
+            self->countdown() = phase_2_countdown;
             goto advance_phase;
         }
         CASE(0x8010998C, 2) {
             CALL(resident_80076D68(self), 0x80109994, 7);
-            if (u16(--self->timer()) != 0) goto finish;
+            if (u16(--self->countdown()) != 0) goto finish;
             BLOCK(0x801099B0, 5);
             if (!(self->options() & phase_3_call_options)) goto advance_phase;
             BLOCK(0x801099C4, 2);
             CALL(resident_80058304(self, phase_3_call), 0x801099CC, 3);
-            self->timer() = call_countdown;
+            self->countdown() = call_countdown;
             goto advance_phase;
         }
         CASE(0x801099D8, 2) {
@@ -199,7 +200,7 @@ Answer run_sequence() {
             if (!(self->options() & phase_4_call_options)) goto advance_phase;
             BLOCK(0x80109A04, 2);
             CALL(resident_80058304(self, phase_4_call), 0x80109A0C, 3);
-            self->timer() = call_countdown;
+            self->countdown() = call_countdown;
             goto advance_phase;
         }
         CASE(0x80109A18, 2) {
@@ -209,7 +210,7 @@ Answer run_sequence() {
             if (self->options() & phase_5_call_options) {
                 BLOCK(0x80109A44, 2);
                 CALL(resident_80058304(self, phase_5_call), 0x80109A4C, 2);
-                self->timer() = call_countdown;
+                self->countdown() = call_countdown;
             }
             JOIN(0x80109A54, 3);
             phase_read = self->phase();
@@ -230,7 +231,7 @@ Answer run_sequence() {
                     goto advance_read_phase;
                 }
                 BLOCK(0x80109AB4, 4);
-                self->number_6F() = 0;
+                self->byte_6F() = 0;
                 progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x80109AC4, 2);
                 CALL(resident_8001CF2C(), 0x80109ACC, 2);
@@ -239,23 +240,23 @@ Answer run_sequence() {
                 linked = answer;
                 if (linked) {
                     BLOCK(0x80109AEC, 4);
-                    linked->spawn_flags() |= 0x80;
+                    linked->byte_28() |= 0x80;
                 }
                 JOIN(0x80109AFC, 3);
-                CALL(resident_80074590(link_call_a0, link_call_a1, link_call_a2), 0x80109B08, 5);
+                CALL(resident_80074590(sub_phase_0_call_a0, sub_phase_0_call_a1, sub_phase_0_call_a2), 0x80109B08, 5);
                 self->linked_record() = linked;
-                self->timer() = sub_phase_countdown;
+                self->countdown() = sub_phase_0_countdown;
                 goto next_sub_phase;
             }
             CASE(0x80109B1C, 4) {
                 if (still_counting()) goto count_down;
                 BLOCK(0x80109B2C, 3);
                 sub_phase_read = self->sub_phase();
-                self->run_gate() = 0;
+                self->byte_01() = 0;
                 goto next_read_sub_phase;
             count_down:
                 BLOCK(0x80109B38, 2);
-                self->timer() = next_count;
+                self->countdown() = next_count;
                 goto finish;
             }
             CASE(0x80109B40, 5) {
@@ -277,7 +278,8 @@ Answer run_sequence() {
                 goto finish;
             }
             CASE(0x80109BC0, 5) {
-                // Once the scratchpad byte is set, the linked record goes on and the record's +1 is set again.
+                // Once the scratchpad byte 0x1F80019B is nonzero, the linked record's +4 and +5 are written 2 and 0,
+                // and the record's +1 is written 1.
                 if (!scratch_1F80019B) goto finish;
                 BLOCK(0x80109BD4, 4);
                 linked = self->linked_record();
@@ -288,8 +290,8 @@ Answer run_sequence() {
                 }
                 JOIN(0x80109BEC, 2);
                 CALL(resident_80057FD4(self), 0x80109BF4, 5);
-                self->run_gate() = 1;
-                CALL(resident_8004ED94(last_call_value, 65), 0x80109C08, 3);
+                self->byte_01() = 1;
+                CALL(resident_8004ED94(resident_8004ED94_a0, resident_8004ED94_a1), 0x80109C08, 3);
                 phase_read = self->phase();
                 self->sub_phase() = 0;
                 goto advance_read_phase;
@@ -304,7 +306,7 @@ Answer run_sequence() {
         CASE(0x80109C30, 4) {
             a0 = self->target_heading();
             a1 = self->heading();
-            CALL(resident_angle_approach(a0, a1, closing_turn_step), 0x80109C40, 6);
+            CALL(resident_angle_approach(a0, a1, phase_8_turn_step), 0x80109C40, 6);
             self->heading() = turned;
             if (s16(turned) != self->target_heading()) goto finish;
         advance_phase:
@@ -316,7 +318,8 @@ Answer run_sequence() {
             goto finish;
         }
         CASE(0x80109C6C, 8) {
-            // The end: progress byte 0x800BF80E is written 1, and the record starts over.
+            // Phase block 9: progress byte 0x800BF80E is written 1, +5, +6 and +7 are written 0, and the record goes
+            // to resident_80054198.
             progress_800BF80E = 1;
             self->state() = 0;
             self->phase() = 0;

@@ -8,10 +8,10 @@ constexpr Record parts[] = {record(1), record(2), record(3), record(4), record(5
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, run_machines = 0x80110D40, resident_80074590 = 0x80074590,
                   resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194, resident_8007302C = 0x8007302C;
-constexpr Place life = self.u8(4), machine_5 = self.u8(5), machine_6 = self.u8(6), machine_7 = self.u8(7),
-                timer = self.u16(0x40), byte_46 = self.u8(0x46), changed = self.s16(0x60),
+constexpr Place main_state = self.u8(4), machine_5 = self.u8(5), machine_6 = self.u8(6), machine_7 = self.u8(7),
+                frame_counter = self.u16(0x40), byte_46 = self.u8(0x46), changed = self.s16(0x60),
                 stack_count = mem.s16(0x800ED098), progress_871 = mem.u8(0x800BF871),
-                progress_800BF8FC = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
+                progress_800BF8FC = mem.u8(0x800BF8FC), progress_800BFA28 = mem.u8(0x800BFA28),
                 progress_818 = mem.u8(0x800BF818), progress_850 = mem.u32(0x800BF850);
 
 Values linked_parts() {
@@ -27,7 +27,7 @@ TEST(StageIMultiPartObject, TakesItsPartsOrEndsInState3) {
                       {list.s16(32), {1, 12, 22, 32, 7, 8, 9, -2}}};
     play({"stage-i-01", 0x80111074, {self}, lists + rows},
          {
-             {"too few on the object stack", {stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
+             {"too few on the object stack", {stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {main_state, 3}})},
              {"three taken",
               {{stack_count, 3}, {self.u16(0x56), 77}, {self.u8(0xB), 5}, {self.u16(0x54), 6}, {self.u16(0x58), 7}},
               {resident_8007AAE8, {parts[0], parts[1], parts[2]}},
@@ -40,7 +40,7 @@ TEST(StageIMultiPartObject, TakesItsPartsOrEndsInState3) {
               {{self.u8(8), 3},
                {self.u8(9), 3},
                {self.u8(0xD), 4},
-               {life, 1},
+               {main_state, 1},
                {self.u8(0xB), 0},
                {self.u16(0x54), 0},
                {self.u16(0x58), 0},
@@ -68,7 +68,7 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
               {changed, 1}},
          });
     play(
-        {"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {progress_800BF8FC, 255}}},
+        {"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{main_state, 1}, {progress_800BF8FC, 255}}},
         {
             {"on a run",
              {},
@@ -86,8 +86,8 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
              only({self.u8(1), 1})},
             {"progress byte 0x800BF871 at 4", {progress_871, 4}, {}, {}, only()},
             {"another instance", {self.u8(3), 1}, {}, {}, only()},
-            {"state 2", {life, 2}, {}, {}, only()},
-            {"state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+            {"state 2", {main_state, 2}, {}, {}, only()},
+            {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         });
 }
 
@@ -112,14 +112,18 @@ TEST(StageIMultiPartObject, MachineOfByte5) {
               {machine_5, 0},
               {},
               {{resident_80072FE0, self, parts[1]}},
-              only({{timer, 15}, {byte_46, 1}, {machine_5, 1}})},
+              only({{frame_counter, 15}, {byte_46, 1}, {machine_5, 1}})},
              {"progress byte 0x800BF871 not 0: step 3",
               {{machine_5, 0}, {progress_871, 2}},
               {},
               {},
               only({machine_5, 3})},
-             {"counts down", {{machine_5, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
-             {"the count expires", {{machine_5, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {machine_5, 2}})},
+             {"counts down", {{machine_5, 1}, {frame_counter, 1}}, {}, {}, only({frame_counter, 0})},
+             {"the count expires",
+              {{machine_5, 1}, {frame_counter, 0}},
+              {},
+              {},
+              only({{frame_counter, 0xFFFF}, {machine_5, 2}})},
              {"resident_80073194 done",
               {machine_5, 2},
               {resident_80073194, 1},
@@ -135,8 +139,8 @@ TEST(StageIMultiPartObject, MachineOfByte5) {
               {},
               {},
               only()},
-             {"event step 2: step 5, part 1 +0xA = -768",
-              {{machine_5, 3}, {event_step, 2}},
+             {"byte 0x800BFA28 at 2: step 5, part 1 +0xA = -768",
+              {{machine_5, 3}, {progress_800BFA28, 2}},
               {},
               {},
               only({{machine_5, 5}, {parts[1].s16(0xA), -768}})},
@@ -145,17 +149,17 @@ TEST(StageIMultiPartObject, MachineOfByte5) {
               {resident_8007302C, 1},
               {{resident_8007302C, self, parts[1]}},
               only({machine_5, 5})},
-             {"event step 3: the count of 60",
-              {{machine_5, 5}, {event_step, 3}},
+             {"byte 0x800BFA28 at 3: the count of 60",
+              {{machine_5, 5}, {progress_800BFA28, 3}},
               {},
               {},
-              only({{timer, 60}, {machine_5, 6}})},
-             {"event step 2 keeps step 5", {{machine_5, 5}, {event_step, 2}}, {}, {}, only()},
+              only({{frame_counter, 60}, {machine_5, 6}})},
+             {"byte 0x800BFA28 at 2 keeps step 5", {{machine_5, 5}, {progress_800BFA28, 2}}, {}, {}, only()},
              {"the count expires: back to step 3",
-              {{machine_5, 6}, {timer, 0}, {parts[1].s16(0xA), -768}},
+              {{machine_5, 6}, {frame_counter, 0}, {parts[1].s16(0xA), -768}},
               {},
               {},
-              only({{timer, 0xFFFF}, {machine_5, 3}, {parts[1].s16(0xA), 0}})},
+              only({{frame_counter, 0xFFFF}, {machine_5, 3}, {parts[1].s16(0xA), 0}})},
          });
 }
 
@@ -163,12 +167,12 @@ TEST(StageIMultiPartObject, MachinesOfBytes6And7WaitOnTheProgressByteAndWord) {
     const Values scene = linked_parts() + Values{{machine_5, 7}, {byte_46, 1}, {progress_818, 1}};
     play({"stage-i-01", 0x80110D40, {self}, scene},
          {
-             {"word 1 starts the +6 machine",
+             {"word 1 triggers the +6 machine",
               {progress_850, 1},
               {},
               {{resident_80074590, 0x17, 0, 15}},
               only({{machine_6, 1}, {byte_46, 0}})},
-             {"word 2 starts the +7 machine",
+             {"word 2 triggers the +7 machine",
               {progress_850, 2},
               {},
               {{resident_80074590, 0x17, 0, 15, 1}},
@@ -179,7 +183,7 @@ TEST(StageIMultiPartObject, MachinesOfBytes6And7WaitOnTheProgressByteAndWord) {
               {resident_8007302C, 1},
               {{resident_8007302C, self, parts[3]}},
               only({{machine_7, 2}, {progress_818, 0}})},
-             {"+6 machine selected, +7 unselected",
+             {"+6 machine in step 1, +7 in step 0",
               {{machine_6, 1}, {progress_850, 2}},
               {resident_8007302C, 1},
               {{resident_8007302C, self, parts[2]}},
