@@ -487,11 +487,11 @@ inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // where its role is n
 inline constexpr Cell<u8> rule_selector_800BF909{0x800BF909};
 /// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request.
 inline constexpr Cell<u8> progress_800BF909{0x800BF909};
-/// Stage G: done (255), the relay objects take their last variants.
+/// Stage G's relay objects: at 255, type 1 takes variant 5 and the other types variant 4.
 inline constexpr Cell<u8> progress_800BF90E{0x800BF90E};
 // Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
-// until it is done. Stage G's spawn list and relay objects: done, the relay objects of the first type start from their
-// third variant. It has no name.
+// until it is done. Stage G's spawn list and relay objects: done; at 255 the relay objects of a type other than 1
+// take variant 2 unless progress_800BF90E is 255. It has no name.
 inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> progress_800BF910{0x800BF910};
@@ -706,8 +706,8 @@ inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // where only its addr
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
 inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph actor stores 5 when area_number is 13
-/// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
-/// play the shared one. The third variant clears it when it finishes.
+/// Stage G's relay objects: the relay byte. In state 0, 1 has them play their variant's sequence and write 2; 2 has
+/// them play the sequence 0x8012BFC8. Variant 3 writes 0 in state 2.
 inline constexpr Cell<u8> relay{0x800BF9DA};
 // Bits that stages test one at a time: stage D's variant-table actor reads bit 0, the actors of stage E's
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4

@@ -7,10 +7,9 @@ namespace {
 constexpr u8 carrier_flags = 9;
 constexpr u8 effect_area = 1;  // the only area where the carrier makes its effect
 
-/// What a word of the state-2 table leads to, by the carrier's Actor::state.
-constexpr Table<u32> state_2_table{0x80109B90};
+constexpr Table<u32> state_2_table{0x80109B90};  // by the sub-state byte +5
 constexpr u32 state_2_table_size = 8;
-constexpr u8 back_to_run = 1;  // the Actor::state that a word sending it back leaves
+constexpr u8 sub_state_1 = 1;  // the sub-state that the word sending it back to state 1 leaves
 
 void link_effect_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     effect->parent() = self;
@@ -24,7 +23,7 @@ void effect_fields_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->half_84() = 256;
 }
 
-/// Effect 0x202 stands at the carrier, 48 lower in y.
+/// Effect 0x202 takes the carrier's x, its y less 48, and its z.
 void link_effect_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     effect->parent() = self;
     effect->x() = self->x();
@@ -40,9 +39,9 @@ void effect_fields_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->effect() = effect;
 }
 
-/// Its type's effect, in area 1, then a following carrier follows its parent and types 1 and 3 only call
-/// resident_8007778C. State 2 is set by others: a table word by Actor::state sends it back to its run, finishes it, or
-/// waits.
+/// Its type's effect, in area 1, then a type-0 carrier follows its parent and types 1 and 3 only call
+/// resident_8007778C. State 2 is set by others: a table word by the sub-state byte +5 sends it back to state 1,
+/// finishes it, or does nothing.
 Answer effect_carrier() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
@@ -81,7 +80,7 @@ Answer effect_carrier() {
             self->byte_08() = 0;
             self->byte_09() = 0;
             self->flags() = carrier_flags;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             self->byte_29() = 0;
             self->main_state() = state + 1;
         }
@@ -94,7 +93,7 @@ Answer effect_carrier() {
         if (!test) goto other_types;
         BLOCK(0x8012376C, 2);
         a0 = effect_201;
-        if (type == following) goto set_up_201;
+        if (type == type_0) goto set_up_201;
         BLOCK(0x80123774, 2);
         goto leave;
     other_types:
@@ -114,7 +113,7 @@ Answer effect_carrier() {
         JOIN(0x801237AC, 8);
         effect_fields_201(self, effect);
         v1 = 256;
-        goto last_extent;
+        goto store_half_86;
 
     set_up_202:
         BLOCK(0x801237CC, 1);
@@ -129,7 +128,7 @@ Answer effect_carrier() {
         JOIN(0x8012381C, 7);
         effect_fields_202(self, effect);
         v1 = 784;
-    last_extent:
+    store_half_86:
         JOIN(0x80123838, 3);
         self->half_86() = v1;
         self->byte_5E() = 0;
@@ -143,7 +142,7 @@ Answer effect_carrier() {
         BLOCK(0x80123854, 2);
         if (!test) goto other_running_types;
         BLOCK(0x8012385C, 2);
-        if (type == following) goto follow;
+        if (type == type_0) goto follow;
         BLOCK(0x80123864, 2);
         goto leave;
     other_running_types:
@@ -182,12 +181,12 @@ Answer effect_carrier() {
         CASE(0x80123938, 5) {
             self->flags() = ActorFlag::active;
             self->main_state() = Life::running;
-            self->state() = back_to_run;
+            self->state() = sub_state_1;
             goto leave;
         }
         CASE(0x8012394C, 8) {
             type = self->type();
-            self->flags() = carrier_done;
+            self->flags() = finish_flags;
             self->main_state() = closing;
             RUN(0x8012396C, 0x801239E8, record_finish(self, type, held));
             if (!passed()) goto leave;
@@ -216,7 +215,7 @@ Answer effect_carrier() {
     }
 }
 
-/// The type-0 effect set-up alone, for a carrier that has been set up otherwise.
+/// The type-0 effect set-up as a routine of its own.
 Answer set_up_effect_201() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
@@ -238,7 +237,7 @@ Answer set_up_effect_201() {
     }
 }
 
-/// The type-1 effect set-up alone.
+/// The type-1 effect set-up as a routine of its own.
 Answer set_up_effect_202() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};

@@ -18,17 +18,17 @@ struct EffectCarrier : Actor {
     FIELD(Ptr<CarriedEffect>, effect, 0x14)
 };
 
-enum Type : u8 { following, type_1, type_2, type_3 };
+enum Type : u8 { type_0, type_1, type_2, type_3 };
 
 /// The carrier's main states beyond Life::running: 2 consults the finish table, 3 closes.
 enum Carrier : u8 { consulting = 2, closing = 3 };
-constexpr u8 carrier_done = 2;  // in Actor::flags once finished
+constexpr u8 finish_flags = 2;  // stored in Actor::flags by the finish
 
 /// Bits that record a finished carrier, by type: types 1 and 3 in progress_800BF9FC, type 0 in
 /// progress_800BFA06.
-constexpr u8 type_1_done = 0x80, type_3_done = 0x40;
-constexpr u8 type_0_done = 0x01;
-constexpr u8 parent_flags_value = 1;  // stored in the parent's Actor::flags when a following carrier finishes
+constexpr u8 type_1_finished = 0x80, type_3_finished = 0x40;
+constexpr u8 type_0_finished = 0x01;
+constexpr u8 parent_flags_value = 1;  // stored in the parent's Actor::flags when a type-0 carrier finishes
 
 constexpr s32 effect_201 = 0x201, effect_202 = 0x202;
 constexpr s32 effect_202_y_offset = 48, following_y_offset = 64;
@@ -36,8 +36,8 @@ constexpr s32 effect_202_y_offset = 48, following_y_offset = 64;
 /// Whether the effect's state byte is below 2: only then is it set to 2 (the caller skips a missing effect).
 inline bool effect_below_state_2(Ptr<CarriedEffect> effect) { return effect->main_state() < 2; }
 
-/// The effect follows the carrier, at its y less `y_offset`. A carrier whose effect could not be made has none to
-/// place: the game's code stored through the empty link into the lowest bytes of memory, which this skips.
+/// Writes the carrier's x, its y less `y_offset`, and its z into the effect. A carrier whose effect could not be made
+/// has none to place: the game's code stored through the empty link into the lowest bytes of memory, which this skips.
 inline void carry_effect(Ptr<EffectCarrier> self, s32 y_offset) {
     Ptr<CarriedEffect> effect = self->effect();
     if (!effect) return;
@@ -52,20 +52,20 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
     SECTION(0x00) {
         if (type != type_1) goto not_type_1;
         BLOCK(0x00, 7);
-        progress_800BF9FC |= type_1_done;
+        progress_800BF9FC |= type_1_finished;
         goto let_go;
     not_type_1:
         BLOCK(0x1C, 2);
         if (type != type_3) goto not_type_3;
         BLOCK(0x24, 7);
-        progress_800BF9FC |= type_3_done;
+        progress_800BF9FC |= type_3_finished;
         goto let_go;
     not_type_3:
         BLOCK(0x40, 2);
-        if (type != following) goto let_go;
+        if (type != type_0) goto let_go;
         BLOCK(0x48, 9);
         self->parent()->flags() = parent_flags_value;
-        progress_800BFA06 |= type_0_done;
+        progress_800BFA06 |= type_0_finished;
     let_go:
         JOIN(0x6C, 4);
         effect = self->effect();

@@ -1,15 +1,15 @@
 // The effect carrier's steps as routines of their own, which overlay data names: the follow of the parent, the
-// forwarding to resident_8007778C, the jump through a table by the carrier's state, and the finish.
+// forwarding to resident_8007778C, the jump through a table by the carrier's byte +5, and the finish.
 #include "overlays/stage-e/effect-carrier/effect_carrier.h"
 
 namespace stage_e::effect_carrier {
 namespace {
 
-constexpr Table<u32> step_table{0x80109BB0};
-constexpr u32 step_table_size = 8;
+constexpr Table<u32> jump_table{0x80109BB0};  // eight routine addresses
+constexpr u32 jump_table_size = 8;
 constexpr Address finish_return = 0x80123CF4;  // the finish's own return
 
-/// Keeps a following carrier at its parent, with its effect 64 lower in y.
+/// Keeps the carrier on its parent, and places the linked record at its position, 64 units lower in y.
 Answer follow_parent() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
@@ -46,36 +46,36 @@ Answer forward_to_8007778C() {
     }
 }
 
-/// Goes on at the table's routine for the carrier's state; the target returns to this routine's caller.
-Answer jump_by_state() {
+/// Goes on at the table's routine for the carrier's byte +5; the target returns to this routine's caller.
+Answer jump_by_byte_05() {
     constexpr Ref<EffectCarrier> self{a0};
-    constexpr Int state{v0};
+    constexpr Int byte_05{v0};
 
     ROUTINE(0x80123BF8, 5) {
-        state = self->state();
-        if (u32(state) >= step_table_size) return leave(finish_return);
+        byte_05 = self->state();
+        if (u32(byte_05) >= jump_table_size) return leave(finish_return);
         BLOCK(0x80123C0C, 7);
-        v1 = step_table[state].address;
-        JUMP_OUT(step_table[state], v0)
+        v1 = jump_table[byte_05].address;
+        JUMP_OUT(jump_table[byte_05], v0)
         END_JUMP
     }
 }
 
-/// Closes the carrier: it is done, its type's bit is recorded, and an effect whose state byte is below 2 is set to 2
-/// and its link dropped.
+/// Finishes the carrier: +0 = 2 and +4 = 3, its type's progress bit, and a linked record whose state byte is below 2
+/// is set to 2 and the link dropped.
 Answer finish() {
     constexpr Ref<EffectCarrier> self{a0};
     constexpr Var<u8> type{v1};
-    constexpr Ref<CarriedEffect> held{v1};
+    constexpr Ref<CarriedEffect> linked{v1};
 
     ROUTINE(0x80123C3C, 8) {
         type = self->type();
-        self->flags() = carrier_done;
+        self->flags() = finish_flags;
         self->main_state() = closing;
-        RUN(0x80123C5C, 0x80123CD8, record_finish(self, type, held));
+        RUN(0x80123C5C, 0x80123CD8, record_finish(self, type, linked));
         if (!passed()) goto leave;
         BLOCK(0x80123CEC, 2);
-        held->main_state() = v0;
+        linked->main_state() = v0;
         self->effect() = 0;
     leave:
         JOIN(0x80123CF4, 2);
@@ -88,5 +88,5 @@ Answer finish() {
 
 BODY(stage_e, func_80123B40, effect_carrier::follow_parent());
 BODY(stage_e, func_80123BD8, effect_carrier::forward_to_8007778C());
-BODY(stage_e, func_80123BF8, effect_carrier::jump_by_state());
+BODY(stage_e, func_80123BF8, effect_carrier::jump_by_byte_05());
 BODY(stage_e, func_80123C3C, effect_carrier::finish());

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), effect = record(2);
 constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Address effect_carrier = 0x801236CC, set_up_effect_201 = 0x80123A48, set_up_effect_202 = 0x80123AAC,
-                  follow_parent = 0x80123B40, forward_to_8007778C = 0x80123BD8, jump_by_state = 0x80123BF8,
+                  follow_parent = 0x80123B40, forward_to_8007778C = 0x80123BD8, jump_by_byte_05 = 0x80123BF8,
                   finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14),
                 halves_80 = self.s16(0x80), area = mem.u8(0x800BF870), progress_800BF9FC = mem.u8(0x800BF9FC),
@@ -91,7 +91,7 @@ TEST(EffectCarrier, FinishesByItsTable) {
     const Values closed{{self.u8(0), 2}, {life, 3}};
     play({"stage-e-12", effect_carrier, {self}, table + Values{{life, 2}}},
          {
-             {"back to its run", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
+             {"back to state 1, sub-state 1", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
              {"type 3",
               {{sub, 1}, {type, 3}},
               {},
@@ -108,7 +108,7 @@ TEST(EffectCarrier, FinishesByItsTable) {
               {},
               {},
               only(closed + Values{{link, effect}})},
-             {"a word that waits", {sub, 2}, {}, {}, only()},
+             {"a word that does nothing", {sub, 2}, {}, {}, only()},
              {"no word past the table", {{sub, 8}, {mem.u32(state_2_table + 32), 0x80123938}}, {}, {}, only()},
          });
     play({"stage-e-12", effect_carrier, {self}, {{life, 3}, {link, effect}}},
@@ -125,7 +125,7 @@ TEST(EffectCarrier, FinishesByItsTable) {
 }
 
 TEST(EffectCarrier, StandaloneSteps) {
-    play({"stage-e-12", jump_by_state, {self}, {{mem.u32(0x80109BCC), 0x80400000}}},
+    play({"stage-e-12", jump_by_byte_05, {self}, {{mem.u32(0x80109BCC), 0x80400000}}},
          {{.name = "the last word", .given = {sub, 7}, .holds = only(), .exit = 0x80400000},
           {"past the table it returns", {sub, 8}, {}, {}, only()}});
     play({"stage-e-12", forward_to_8007778C, {self, 2, 3, 4}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x801217A0, waiting_handler = 0x80121948, playing_handler = 0x80121BB4,
-                  finishing_handler = 0x80121C10;
+constexpr Address set_up = 0x801217A0, state_0_handler = 0x80121948, state_1_handler = 0x80121BB4,
+                  state_2_handler = 0x80121C10;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_800519E0 = 0x800519E0,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
@@ -13,7 +13,7 @@ constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098
 constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), relay = mem.u8(0x800BF9DA),
                 progress_800BF90E = mem.u8(0x800BF90E), progress_800BF90F = mem.u8(0x800BF90F);
-constexpr Address shared = 0x8012BFC8, resident_sequence = 0x800A3CC0;
+constexpr Address sequence_8012BFC8 = 0x8012BFC8, sequence_800A3CC0 = 0x800A3CC0;
 
 TEST(RelayObject, DriverRunsTheLifecycle) {
     const Calls upkeep_before{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
@@ -23,17 +23,17 @@ TEST(RelayObject, DriverRunsTheLifecycle) {
              {"state 0",
               {state, 0},
               {},
-              {upkeep_before, {waiting_handler, self}, {resident_800518FC, self}},
+              {upkeep_before, {state_0_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"state 1",
               {state, 1},
               {},
-              {upkeep_before, {playing_handler, self}, {resident_800518FC, self}},
+              {upkeep_before, {state_1_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"state 2",
               {state, 2},
               {},
-              {upkeep_before, {finishing_handler, self}, {resident_800518FC, self}},
+              {upkeep_before, {state_2_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"no handler for state 3",
               {state, 3},
@@ -41,8 +41,8 @@ TEST(RelayObject, DriverRunsTheLifecycle) {
               {upkeep_before, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"lifecycle 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 4", {life, 4}, {}, {}, only()},
          });
 }
 
@@ -64,10 +64,10 @@ Values common_values(u8 chosen, s16 heading) {
             {self.u8(0x29), 0},
             {life, 1}};
 }
-Calls made(Word set_up_word, Word parts, s32 code) {
-    return {{resident_800519E0, self, 15, set_up_word, parts},
+Calls made(Word resource_word, Word table, s32 a1_80041718) {
+    return {{resident_800519E0, self, 15, resource_word, table},
             {resident_object_set_state_table, self, 0x80139240, 0x800A3CD0},
-            {resident_80041718, self, code, 0}};
+            {resident_80041718, self, a1_80041718, 0}};
 }
 
 TEST(RelayObject, SetUpPicksTheVariant) {
@@ -116,7 +116,7 @@ TEST(RelayObject, SetUpPicksTheVariant) {
               {},
               made(0x11C0, 0x801293C8, 35),
               only(common_values(0, 0))},
-             {"no parts yet: tried again on the next run",
+             {"resident_800519E0 answers nonzero: tried again on the next run",
               {{type, 1}, {progress_800BF90E, 255}},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x11B8, 0x801292D0}},
@@ -133,25 +133,25 @@ TEST(RelayObject, SetUpPicksTheVariant) {
 const Values tables{{mem.u32(0x801097D0), {0x801219A0, 0x801219AC, 0x801219C4, 0x801219DC, 0x801219DC, 0x80100000}},
                     {mem.u32(0x8012C248), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5}}};
 
-TEST(RelayObject, WaitsForTheTriggerOrTheRelay) {
+TEST(RelayObject, State0WaitsForFlagByte3OrTheRelayByte) {
     play({"stage-g-01", 0x80121948, {self}, tables + Values{{flag, 3}, {relay, 2}}},
          {
              {"set off, variant 0 writes 1 to the relay byte",
               {{variant, 0}, {relay, 0}},
               {},
-              {{resident_80040D68, self, shared}},
+              {{resident_80040D68, self, sequence_8012BFC8}},
               only({{relay, 1}, {marker, 1}, {state, 1}})},
              {"variant 1 plays the sequence 0x8012BFC8, whatever the relay byte holds",
               {variant, 1},
               {},
-              {{resident_80040D68, self, shared}},
+              {{resident_80040D68, self, sequence_8012BFC8}},
               only({{marker, 1}, {state, 1}})},
-             {"variant 2 plays the resident one",
+             {"variant 2 plays the sequence 0x800A3CC0",
               {variant, 2},
               {},
-              {{resident_80040D68, self, resident_sequence}},
+              {{resident_80040D68, self, sequence_800A3CC0}},
               only({{marker, 1}, {state, 1}})},
-             {.name = "variant 3 plays its own and writes 2 to the relay byte",
+             {.name = "variant 3 plays its variant's sequence and writes 2 to the relay byte",
               .given = {{variant, 3}, {relay, 0}},
               .calls = {{resident_80040D68, self, 0xA3}},
               .holds = only({{marker, 1}, {state, 2}, {relay, 2}}),
@@ -170,13 +170,13 @@ TEST(RelayObject, WaitsForTheTriggerOrTheRelay) {
              {"relay byte 2",
               {{flag, 2}, {variant, 4}},
               {},
-              {{resident_80040D68, self, shared}},
+              {{resident_80040D68, self, sequence_8012BFC8}},
               only({{marker, 1}, {state, 1}})},
              {"relay byte 0", {{flag, 0}, {relay, 0}}, {}, {}, only()},
          });
 }
 
-TEST(RelayObject, PlaysTheVariantsSequence) {
+TEST(RelayObject, State1PlaysTheVariantsSequence) {
     play({"stage-g-01", 0x80121BB4, {self}, tables + Values{variant, 2}},
          {
              {"once the condition byte reads 255",
@@ -188,14 +188,18 @@ TEST(RelayObject, PlaysTheVariantsSequence) {
          });
 }
 
-TEST(RelayObject, FinishesByMovingTheVariantOn) {
+TEST(RelayObject, State2MovesTheVariantOn) {
     play({"stage-g-01 stage-g-02", 0x80121C10, {self}, {{condition, 255}, {state, 2}, {relay, 1}}},
          {
-             {"not yet", {condition, 0}, {}, {}, only(), 2},
+             {"condition byte not 255", {condition, 0}, {}, {}, only(), 2},
              {"0 becomes 1", {variant, 0}, {}, {}, only({{variant, 1}, {state, 0}})},
              {"1 stays", {variant, 1}, {}, {}, only({state, 0})},
              {"2 becomes 4", {variant, 2}, {}, {}, only({{variant, 4}, {state, 0}})},
-             {"3 becomes 5 and clears the relay", {variant, 3}, {}, {}, only({{variant, 5}, {state, 0}, {relay, 0}})},
+             {"3 becomes 5 and clears the relay byte",
+              {variant, 3},
+              {},
+              {},
+              only({{variant, 5}, {state, 0}, {relay, 0}})},
              {"4 stays", {variant, 4}, {}, {}, only({state, 0})},
              {"5 stays", {variant, 5}, {}, {}, only({state, 0})},
          });
