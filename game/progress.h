@@ -787,8 +787,8 @@ inline constexpr Cell<u8> progress_800BF9FD{0x800BF9FD};
 /// phased worker and the behaviour set G actors on at once.
 inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
 /// Stage G's phase byte. The five-variant class's first set steps it (bit 0x80 while it carries the object to its far
-/// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
-/// reads 3.
+/// point), the hopping object's variant 1 writes 1 to it when it writes handled_object_ptr, and the two-variant
+/// object's variant 0 starts once it reads 3.
 inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
 inline constexpr Cell<u8> progress_800BF9FE{0x800BF9FE};  // where its role is not known
 /// Stage E: its kind-switched objects write 3, 4 or 5 and clear it.
@@ -799,7 +799,7 @@ inline constexpr Cell<u8> progress_800BFA00{0x800BFA00};  // where only its addr
 /// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which
 /// a spawn list tests.
 inline constexpr Cell<u8> progress_800BFA01{0x800BFA01};
-/// Stage G's hopping pair: bit 0 keeps the objects on the ground.
+/// Stage G's hopping object: bit 0 set holds the hop on the ground.
 inline constexpr Cell<u8> hop_hold{0x800BFA02};
 /// Stage G: how far its objects have come. Each object waits for a value of its own and writes the next: the
 /// variant object from 3 and 15 on, the carrying object from 5 on, the triggered-script object ending at 3.

@@ -8,16 +8,17 @@
 namespace stage_g::hopping_object {
 namespace {
 
-/// The parent record P that the object is held beside: at the midpoint of the records L1 and L2 that it links to,
-/// some way along its heading.
+/// The parent record P that the object is held beside, at the midpoint of the records L1 and L2 that it links to.
 struct ParentRecord : Actor {
     FIELD(Ptr<Actor>, link_1, 0xD0)  // L1
     FIELD(Ptr<Actor>, link_2, 0xDC)  // L2
 };
 
 struct HoppingObject : Actor {
+    FIELD(u8, lifecycle, 0x04)
+    FIELD(u8, step_byte_05, 0x05)                  // of the hop, and of variant 1's last phase
     FIELD(Ptr<ParentRecord>, parent_record, 0x10)  // the parent, written by the spawner
-    FIELD(s16, hop_wait, 0x40)                     // frames on the ground before the next hop
+    FIELD(s16, hop_wait_timer, 0x40)               // counted down on the ground; a random 0..127 at each landing
     FIELD(s16, hop_turn_rate, 0x52)                // added to the heading on each frame in the air
     FIELD(s16, angle_54, 0x54)                     // Actor::rotation_x and rotation_z, known here only as angles
     FIELD(s16, angle_58, 0x58)
@@ -35,7 +36,7 @@ constexpr Array<PositionEntry> position_table{0x8012A208};
 enum Lifecycle : u8 { setting_up, running, ending_2, ending };  // 4 and above: idle
 /// Variant 0 ends in phase 3; variant 1 moves the scene phase on to 6 at its end.
 enum Variant : u8 { variant_0, variant_1 };
-/// Actor::state: of the hop, and of variant 1's last phase.
+/// The step byte: of the hop, and of variant 1's last phase.
 enum HopStep : u8 { on_ground, in_air };
 enum RaiseStep : u8 { to_be_placed, raising };
 
@@ -49,7 +50,7 @@ constexpr u8 variant_1_hops = 3, variant_1_held = 4, variant_1_raises = 5, phase
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 55;  // of resident_80051B70
 constexpr s16 held_height = 96, held_heading = 2560;
-constexpr u32 held_distance_shift = 6;  // the worker holds it 64 along the parent's heading, by a shift
+constexpr u32 held_distance_shift = 6;  // the worker's distance 64, applied as a shift
 constexpr s16 take_off_speed = -4608, gravity = 896;
 constexpr s16 fixed_x = 10120, fixed_y = -1833, fixed_z = 8557, raise_step = 160, raised_angle = 1024;
 constexpr s32 landing_call_a0 = 14, landing_call_a1 = -5, landing_call_a2 = -25;  // of resident_80074590
@@ -81,7 +82,7 @@ Answer hopping_object_driver() {
     ROUTINE(0x8011BE48, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle();
         one = 1;
         if (life == running) goto run_step;
         RUN(0x8011BE6C, 0x8011BE90, section::pass_merged_tree_of_four(life));
@@ -109,13 +110,13 @@ Answer hopping_object_driver() {
         self->x() = position->x();
         self->y() = position->y();
         v1 = position->z();
-        v0 = self->main_state();
+        v0 = self->lifecycle();
         self->angle_58() = 0;
         self->heading() = 0;
         self->angle_54() = 0;
-        self->hop_wait() = 0;
+        self->hop_wait_timer() = 0;
         v0 = v0 + 1;
-        self->main_state() = u8(v0);
+        self->lifecycle() = u8(v0);
         self->z() = s16(v1);
         goto leave;
 
@@ -124,7 +125,7 @@ Answer hopping_object_driver() {
         if (progress_800BF816 == 0) {
             BLOCK(0x8011BF38, 2);
             v0 = ending;
-            self->main_state() = u8(v0);
+            self->lifecycle() = u8(v0);
             goto leave;
         }
         BLOCK(0x8011BF40, 2);
@@ -193,7 +194,7 @@ Answer worker_body() {
 
     variant_0_end:
         BLOCK(0x8011BC8C, 2);
-        self->main_state() = u8(phase);
+        self->lifecycle() = u8(phase);
         goto leave;
 
     variant_1_phase:
@@ -247,7 +248,7 @@ Answer worker_body() {
 
     raise:
         BLOCK(0x8011BDB4, 4);
-        v1 = self->state();
+        v1 = self->step_byte_05();
         v0 = fixed_x;
         if (v1 == to_be_placed) goto place_for_raise;
         BLOCK(0x8011BDC4, 2);
@@ -259,10 +260,10 @@ Answer worker_body() {
         BLOCK(0x8011BDD4, 9);
         self->x() = fixed_x;
         self->y() = fixed_y;
-        v0 = self->state();
+        v0 = self->step_byte_05();
         self->z() = fixed_z;
         v0 = v0 + 1;
-        self->state() = u8(v0);
+        self->step_byte_05() = u8(v0);
         goto leave;
 
     keep_raising:
@@ -296,7 +297,7 @@ Answer hop_step_body() {
     ROUTINE(0x8011BACC, 8) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->step_byte_05();
         v0 = 1;
         if (step == on_ground) goto wait;
         BLOCK(0x8011BAEC, 2);
@@ -310,8 +311,8 @@ Answer hop_step_body() {
         if (v0 != 0) goto leave;
         BLOCK(0x8011BB14, 7);
         {
-            const s16 left = s16(u16(self->hop_wait()) - 1);
-            self->hop_wait() = left;
+            const s16 left = s16(u16(self->hop_wait_timer()) - 1);
+            self->hop_wait_timer() = left;
             v0 = take_off_speed;
             if (left > 0) goto leave;
         }
@@ -320,10 +321,10 @@ Answer hop_step_body() {
         CALL(resident_rand(), 0x8011BB38, 5);
         self->hop_turn_rate() = s16(256 - (v0 & 0x1FF));
         CALL(resident_rand(), 0x8011BB4C, 6);
-        v1 = self->state();
+        v1 = self->step_byte_05();
         self->angle_58() = s16(v0 & 0xFF);
         v1 = v1 + 1;
-        self->state() = u8(v1);
+        self->step_byte_05() = u8(v1);
         goto leave;
 
     in_the_air:
@@ -353,17 +354,17 @@ Answer hop_step_body() {
             self->y() = s16(ground);
         }
         CALL(resident_rand(), 0x8011BBD4, 6);
-        self->hop_wait() = s16(v0 & 0x7F);
+        self->hop_wait_timer() = s16(v0 & 0x7F);
         CALL(resident_80074590(landing_call_a0, landing_call_a1, landing_call_a2), 0x8011BBEC, 4);
-        self->state() = u8(self->state() - 1);
+        self->step_byte_05() = u8(self->step_byte_05() - 1);
     leave:
         JOIN(0x8011BBFC, 4);
         return frame.ret();
     }
 }
 
-/// Holds the record beside the reference record P, `distance` along P's heading from the midpoint of L1 and L2, with
-/// `height` added to that midpoint's y.
+/// Holds the record beside the reference record P: x at the midpoint of L1 and L2 plus cos × `distance` >> 12 of P's
+/// heading, z at the midpoint minus sin × `distance` >> 12, and y at the midpoint plus `height`.
 Answer place_beside() {
     constexpr Frame frame{40, 16, s1, s0, ra, s3, s2};
     constexpr Ref<HoppingObject> self{s1};

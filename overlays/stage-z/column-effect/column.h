@@ -8,11 +8,11 @@ namespace column_effect {
 
 enum Life : u8 { set_up = 0, growing = 1, shrinking = 2, ending = 3 };
 /// Values of the sub-state in main state 1.
-enum SubState : u8 { seeding = 0, waiting = 1, flashing = 2 };
+enum SubState : u8 { seeding = 0, waiting = 1, flash_countdown = 2 };
 
 inline constexpr s32 bar_count = 12;
 
-/// Its position, depth bias and rotation are the effect record's.
+/// Its `short_position`, `draw_bias` and `rotation` are the effect record's.
 struct ColumnEffect : EffectActor {
     FIELD(u8, sub_state_05, 0x05)  // the sub-state
     // `rotation`: three angles and a fourth half, cleared a word at a time; the second angle is the spin.

@@ -18,7 +18,7 @@ struct TintBlock : Record {
     FIELD(u8, byte_2, 2)
 };
 
-constexpr s32 radius = 200, angle_step = 341, random_mask = 0x1FF, column_tint = 16;
+constexpr s32 radius = 200, angle_step = 341, random_mask = 0x1FF, second_pass_tint = 16;
 constexpr s32 helix_points = 36, colour_0_points = 2, helix_colour_factor = 148, helix_flag = 5;
 constexpr s32 bar_points = 3, bar_step = 300, resident_800317CC_a0 = -50, draw_param_per_height = 8;
 
@@ -31,22 +31,22 @@ constexpr Int index{s1}, angle{s3}, random{v0};
 constexpr LocalRecord<TintBlock> tint_block{16};
 constexpr LocalArray<ShortVector> points{24};
 constexpr LocalTable<u32> helix_colours{312}, bar_colours{496};
-/// One flag byte per point for the line drawer.
+/// One flag byte per point, handed to resident_80029664.
 constexpr LocalTable<u8> helix_flags{456}, bar_flags{512};
 
 s32 times_radius(s32 factor) { return radius * factor >> 12; }
 
-void fill_tint(s32 outer, s32 middle) {
-    tint_block->byte_0() = outer;
-    tint_block->byte_2() = outer;
-    tint_block->byte_1() = middle;
+void fill_tint(s32 bytes_0_and_2, s32 byte_1) {
+    tint_block->byte_0() = bytes_0_and_2;
+    tint_block->byte_2() = bytes_0_and_2;
+    tint_block->byte_1() = byte_1;
 }
 
 /// The flash pass's tint: its level is read before its tint.
 void fill_flash_tint() {
     const s32 level = self->flash_level();
-    const s32 outer = self->flash_tint();
-    fill_tint(outer, level);
+    const s32 tint = self->flash_tint();
+    fill_tint(tint, level);
 }
 
 /// Each copy a quarter turn on from the last, so the spin ends a whole turn further. Blocks 3, 5, 7; last at 0x20.
@@ -65,8 +65,8 @@ Answer draw_four_quarters(Address model) {
 
 /// 148 × (36 − index) / 36, times 4096 less the draw_param that the second pass left, in all three channels.
 u32 helix_colour() {
-    const s32 level = divide_by<helix_points>(helix_colour_factor * (helix_points - index));
-    return gpu::grey(word(mul(level, fixed_one - draw_param)) >> 12);
+    const s32 k = divide_by<helix_points>(helix_colour_factor * (helix_points - index));
+    return gpu::grey(word(mul(k, fixed_one - draw_param)) >> 12);
 }
 
 Answer draw_helix() {
@@ -116,20 +116,21 @@ void place_bar_at_height(s32 x, s32 height) {
 
 constexpr u32 colour_1_mask = gpu::grey(0x7F), colour_2_mask = gpu::grey(0x3F);
 
-/// Colour 0 is the level in all three channels, colours 1 and 2 each the one before it shifted right by 1 and
-/// masked; colour 3 keeps the template's.
-void colour_bar(s32 level) {
-    const u32 first = gpu::grey(level), second = first >> 1 & colour_1_mask, third = second >> 1 & colour_2_mask;
-    bar_colours[0] = first;
-    bar_colours[1] = second;
-    bar_colours[2] = third;
+/// Colour 0 is t in all three channels, colours 1 and 2 each the one before it shifted right by 1 and masked;
+/// colour 3 keeps the template's.
+void colour_bar(s32 t) {
+    const u32 colour_0 = gpu::grey(t), colour_1 = colour_0 >> 1 & colour_1_mask,
+              colour_2 = colour_1 >> 1 & colour_2_mask;
+    bar_colours[0] = colour_0;
+    bar_colours[1] = colour_1;
+    bar_colours[2] = colour_2;
 }
 
 /// A bar whose height is 0 or more, or for which resident_800317CC answers nonzero, is not drawn; the angle moves on
 /// all the same.
 Answer draw_bar() {
-    constexpr int level_limit = fixed_one - 1;
-    constexpr Int height{s0}, bar_x{s6}, skips{v0}, level{v1};
+    constexpr int t_limit = fixed_one - 1;
+    constexpr Int height{s0}, bar_x{s6}, skips{v0}, t{v1};
 
     SECTION(0x801397E8) {
         JOIN(0x801397E8, 24);
@@ -147,14 +148,14 @@ Answer draw_bar() {
 
         BLOCK(0x801398E8, 2);
         CALL(resident_rand(), 0x801398F0, 9);
-        level = level_limit - (draw_param = (random & random_mask) - height * draw_param_per_height);
-        PASS(0x80139914, 1, level < 0);
+        t = t_limit - (draw_param = (random & random_mask) - height * draw_param_per_height);
+        PASS(0x80139914, 1, t < 0);
         JOIN(0x80139918, 3);
-        PASS(0x80139924, 2, level > level_limit);
+        PASS(0x80139924, 2, t > t_limit);
         JOIN(0x8013992C, 26);
-        colour_bar(clamp(level, 0, level_limit) >> 4);
+        colour_bar(clamp(t, 0, t_limit) >> 4);
         set_scale_words(draw_scale_x >> 1);
-        // The image call finds the bar's two colour masks still in a2 and a3.
+        // resident_80027A4C finds the bar's two colour masks still in a2 and a3.
         CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), colour_1_mask, colour_2_mask),
              0x80139994, 5);
         return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)),
@@ -178,7 +179,7 @@ Answer draw_column() {
         }
         BLOCK(0x80139600, 2);
         CALL(resident_rand(), 0x80139608, 13);
-        fill_tint(column_tint, self->column_level());
+        fill_tint(second_pass_tint, self->column_level());
         draw_param = self->column_fade() + (random & random_mask);
         RUN(0x8013963C, 0x8013965C, draw_four_quarters(second_pass_model));
         RUN(0x80139678, 0x801397B0, draw_helix());

@@ -6,7 +6,8 @@
 namespace column_effect {
 namespace {
 
-constexpr s32 full_level = 56, ready_level = 49, shrunk_level = 16, shrunk_fade = 2048;
+constexpr s32 growing_level_target = 56, level_threshold = 49, shrinking_level_target = 16,
+              shrinking_fade_target = 2048;
 constexpr s32 flash_timer_start = 40, flash_start_tint = 16, flash_fade_step = 136, flash_level_step = 2;
 constexpr s32 bar_rise = 30, bar_limit = -900, first_seed_mask = 0x3FF, reseed_mask = 0x1F;
 constexpr s32 spin_step = 13, helix_step = 58;
@@ -50,9 +51,9 @@ Answer step_column() {
             self->sub_state_05() = 1;
         }
         BLOCK(0x801392EC, 2);
-        self->column_fade() = an_eighth_toward(shrunk_fade, self->column_fade());
+        self->column_fade() = an_eighth_toward(shrinking_fade_target, self->column_fade());
         JOIN(0x801392F4, 2);
-        self->column_level() = an_eighth_toward(shrunk_level, self->column_level());
+        self->column_level() = an_eighth_toward(shrinking_level_target, self->column_level());
         JOIN(0x801392FC, 1);
         goto flash;
 
@@ -63,13 +64,13 @@ Answer step_column() {
         BLOCK(0x80139328, 4);
         if (value == SubState::seeding) goto seed;
         BLOCK(0x80139338, 2);
-        if (value == SubState::flashing) goto count_down;
+        if (value == SubState::flash_countdown) goto count_down;
         BLOCK(0x80139340, 2);
         goto decay;
 
     wait_for_level:
         BLOCK(0x80139348, 2);
-        if (self->column_level() < ready_level) goto decay;
+        if (self->column_level() < level_threshold) goto decay;
         BLOCK(0x80139350, 2);
         self->sub_state_05() = self->sub_state_05() + 1;
         goto decay;
@@ -105,7 +106,7 @@ Answer step_column() {
         // The fade decays toward 0 only as far as the shift lets it.
         self->column_fade() = self->column_fade() - (self->column_fade() >> 3);
         JOIN(0x801393DC, 6);
-        self->column_level() = an_eighth_toward(full_level, self->column_level());
+        self->column_level() = an_eighth_toward(growing_level_target, self->column_level());
 
     flash:
         JOIN(0x801393F4, 8);

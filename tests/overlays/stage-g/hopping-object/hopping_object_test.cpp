@@ -49,33 +49,34 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
               {resident_8007778C, 1},
               {{worker, self}, {resident_8007778C, self}, {resident_800517F8, self}},
               only()},
-             {"state 2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so does ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that nothing, the tree's last test left in v0", {life, 4}, {}, {}, only(), 0},
          });
 }
 
-// The parent heads along 0; its records L1 and L2 average to x 1500, y 15 and z -1 (the sum -3 rounds toward zero).
+// The parent's heading is 0x123; its records L1 and L2 average to x 1500, y 15 and z -1 (the sum -3 rounds toward
+// zero).
 const Values parent_links{{self.u32(0x10), parent},  {parent.u32(0xD0), l1},         {parent.u32(0xDC), l2},
                           {parent.s16(0x56), 0x123}, {l1.s32(0x2C), {1001, 10, -3}}, {l2.s32(0x2C), {2000, 20, 0}}};
-const Answers turned{{math::cos, 4096}, {math::sin, 2048}};
-const Calls measured{{math::cos, 0x123}, {math::sin, 0x123}};
-// 64 along x, 32 back along z, 96 added to y.
+const Answers cos_and_sin{{math::cos, 4096}, {math::sin, 2048}};
+const Calls cos_and_sin_of_heading{{math::cos, 0x123}, {math::sin, 0x123}};
+// 64 added to x, 32 taken from z, 96 added to y.
 const Values held{{self.s16(0x2E), 1564}, {self.s16(0x36), -33}, {self.s16(0x32), 111}, {angle, 0}};
 
 TEST(HoppingObject, WorkerFollowsTheScenePhase) {
-    play({"stage-g-01", 0x8011BC0C, {self}, {parent_links, {angle, 77}, {life, 1}}, turned},
+    play({"stage-g-01", 0x8011BC0C, {self}, {parent_links, {angle, 77}, {life, 1}}, cos_and_sin},
          {
              {"variant 0 hops in phase 1", {phase, 1}, {}, {{hop_step, self}}, only()},
-             {"variant 0 is held beside its parent in phase 2", {phase, 2}, {}, measured, only(held)},
+             {"variant 0 is held beside its parent in phase 2", {phase, 2}, {}, cos_and_sin_of_heading, only(held)},
              {"variant 0 ends in phase 3", {phase, 3}, {}, {}, only({life, 3})},
-             {"variant 0 waits in phase 0", {phase, 0}, {}, {}, only()},
+             {"variant 0 does nothing in phase 0", {phase, 0}, {}, {}, only()},
              {"variant 0 has no phase 4", {phase, 4}, {}, {}, only()},
              {"variant 1 hops in phase 3", {{phase, 3}, {variant, 1}}, {}, {{hop_step, self}}, only()},
-             {"variant 1 is held and turned in phase 4",
+             {"variant 1 is held beside its parent with heading 2560 in phase 4",
               {{phase, 4}, {variant, 1}},
               {},
-              measured,
+              cos_and_sin_of_heading,
               only(held + Values{{heading, 2560}})},
              {"variant 1 has no phase 2", {{phase, 2}, {variant, 1}}, {}, {}, only()},
              {"variant 1 has no phase 6", {{phase, 6}, {variant, 1}}, {}, {}, only()},
@@ -86,7 +87,7 @@ TEST(HoppingObject, WorkerFollowsTheScenePhase) {
               {},
               only({{self.s16(0x2E), 10120}, {self.s16(0x32), -1833}, {self.s16(0x36), 8557}, {step, 1}})},
              {"then it raises +0x58", {{phase, 5}, {variant, 1}, {step, 1}}, {}, {}, only({angle, 237})},
-             {"and at the top hands itself over",
+             {"and on reaching 1024 writes itself to handled_object_ptr and sets phase 6",
               {{phase, 5}, {variant, 1}, {step, 1}, {angle, 900}},
               {},
               {},
@@ -105,7 +106,7 @@ TEST(HoppingObject, HopsWaitsAndLands) {
               {resident_rand, {0x3FF, 0x1FF}},
               {resident_rand, resident_rand},
               only({{wait, -1}, {speed, -4608}, {turn, -255}, {angle, 0xFF}, {step, 1}}) + Values{v1, 1}},
-             {"the smallest hop turn rate",
+             {"the largest hop turn rate",
               {wait, 1},
               {resident_rand, {0x200, 0}},
               {resident_rand, resident_rand},
@@ -136,13 +137,13 @@ TEST(HoppingObject, HopsWaitsAndLands) {
 }
 
 TEST(HoppingObject, PlacesBesideAReference) {
-    play({"stage-g-01", 0x8011BFF4, {self, parent, 0x10040, 96}, {parent_links, {angle, 77}}, turned},
-         {{"only the low half of the distance counts", {}, {}, measured, only(held)}});
-    play({"stage-g-01", 0x8011BFF4, {self, parent, 0xFFC0, -10}, {parent_links, {angle, 77}}, turned},
+    play({"stage-g-01", 0x8011BFF4, {self, parent, 0x10040, 96}, {parent_links, {angle, 77}}, cos_and_sin},
+         {{"only the low half of the distance counts", {}, {}, cos_and_sin_of_heading, only(held)}});
+    play({"stage-g-01", 0x8011BFF4, {self, parent, 0xFFC0, -10}, {parent_links, {angle, 77}}, cos_and_sin},
          {{"a negative distance and a negative height",
            {},
            {},
-           measured,
+           cos_and_sin_of_heading,
            only({{self.s16(0x2E), 1436}, {self.s16(0x36), 31}, {self.s16(0x32), 5}, {angle, 0}})}});
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place states = self.u8(4), frame_flag = self.u8(1), spin = self.s16(0x4A), helix = self.s16(0x58),
+constexpr Place states = self.u8(4), frame_flag = self.u8(1), spin = self.s16(0x4A), helix_angle = self.s16(0x58),
                 bars = self.s16(0x5C);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 
@@ -29,7 +29,7 @@ TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
                  {frame_flag, 1},
                  {self.s16(0x48), {0, 13, 0, 0}},
                  {self.u8(0x51), 7},
-                 {helix, -58},
+                 {helix_angle, -58},
                  {bars, {-36, -36, -36, -36, -36, -36, -36, -36, -36, -36, -36, -36}}})},
           {"flash starts and runs, a bar is reseeded",
            {{states, {1, 2}}, {self.u8(0x51), 56}, {self.s16(0x52), 800}, {spin, 100}, {bars, {-880, 0, -5}}},
@@ -40,15 +40,15 @@ TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
                  {self.u8(0x54), {17, 54}},
                  {self.s16(0x56), 136},
                  {spin, 113},
-                 {helix, -58},
+                 {helix_angle, -58},
                  {bars, {-4, 0, -35}},
                  {frame_flag, 1}})},
-          {"waiting stays at 49",
+          {"at 49 the wait ends and the level stays",
            {{states, {1, 1}}, {self.u8(0x51), 49}},
            {},
            {},
-           only({{states, {1, 2}}, {spin, 13}, {helix, -58}, {frame_flag, 1}})},
-          {"shrinking approaches its low level and clears bars",
+           only({{states, {1, 2}}, {spin, 13}, {helix_angle, -58}, {frame_flag, 1}})},
+          {"shrinking approaches level 16 and fade 2048, and clears bars",
            {{states, {2, 0}}, {self.u8(0x51), 56}, {bars, {-890}}},
            {},
            {},
@@ -57,10 +57,10 @@ TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
                  {self.s16(0x52), 256},
                  {bars, 0},
                  {spin, 13},
-                 {helix, -58},
+                 {helix_angle, -58},
                  {frame_flag, 1}})},
           {"ending calls resident_8007A624", {states, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"beyond", {states, 4}, {}, {}, only()}});
+          {"main state 4 does nothing", {states, 4}, {}, {}, only()}});
 }
 
 }  // namespace
