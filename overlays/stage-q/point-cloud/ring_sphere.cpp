@@ -8,17 +8,17 @@ namespace {
 
 using namespace effects;
 
-constexpr s32 ring_step = 256, last_ring_end = 2048;
-/// Below this radius the level falls from 255 as the radius grows; from it, it rises by 16 to the unit.
-constexpr s32 near_radius = 500, near_level_start = 255, far_level_limit = 4096;
+constexpr s32 ring_step = 256, polar_end = 2048;
+/// Below this radius: max(0, 255 - (radius >> 1)) << 4; otherwise min((radius - 500) << 4, 4096).
+constexpr s32 radius_bound = 500, level_start = 255, level_limit = 4096;
 constexpr u32 random_mask = 0x3FF;
 
 constexpr LocalRecord<ShortVector> point{16};
 
 constexpr Ref<RingSphere> self{s3};
 constexpr Int polar{s4}, polar_cosine{s6}, polar_sine{s5}, azimuth_step{s2}, azimuth{s1}, azimuth_cosine{s0};
-constexpr Int azimuth_phase{s7}, frames_word{fp}, level{s0};
-constexpr Int ring_points{v0}, dividend{v1}, radius{v1}, radius_word{a3}, answer{v0};
+constexpr Int azimuth_phase{s7}, point_record_address{fp}, level{s0};
+constexpr Int ring_size{v0}, dividend{v1}, radius{v1}, radius_word{a3}, answer{v0};
 
 /// a0: the effect.
 Answer draw_ring_sphere() {
@@ -33,7 +33,7 @@ Answer draw_ring_sphere() {
         CALL(resident_800329E0(6), 0x8010D100, 5);
         polar = 0;
         azimuth_phase = u16(time_base);
-        frames_word = point_record.frames();
+        point_record_address = point_record.frames();
         do {
             JOIN(0x8010D114, 2);
             CALL(resident_cos(polar), 0x8010D11C, 3);
@@ -41,13 +41,13 @@ Answer draw_ring_sphere() {
             CALL(resident_sin(polar), 0x8010D128, 4);
             polar_sine = v0;
             // The ring's size sets the step between its points: a ring of size 1 or less has none.
-            ring_points = s32(polar_sine) >> 8;
+            ring_size = s32(polar_sine) >> 8;
             azimuth_step = full_turn;
-            if (s32(ring_points) <= 0) goto step_found;
+            if (s32(ring_size) <= 0) goto step_found;
             BLOCK(0x8010D138, 2);
             dividend = full_turn;
             JOIN(0x8010D140, 3);
-            RUN(0x8010D14C, 0x8010D164, checked_divide(dividend, ring_points));
+            RUN(0x8010D14C, 0x8010D164, checked_divide(dividend, ring_size));
             JOIN(0x8010D168, 1);
             azimuth_step = quotient();
         step_found:
@@ -76,25 +76,25 @@ Answer draw_ring_sphere() {
                     point->y() = y + u16(self->y());
                     point->z() = z + u16(self->z());
                 }
-                if (s32(radius) >= near_radius) goto far_level;
+                if (s32(radius) >= radius_bound) goto level_from_bound;
 
                 BLOCK(0x8010D22C, 5);
-                level = near_level_start - (s32(radius_word) >> 17);
-                if (s32(level) >= 0) goto scale_near_level;
+                level = level_start - (s32(radius_word) >> 17);
+                if (s32(level) >= 0) goto shift_level;
                 BLOCK(0x8010D240, 1);
                 level = 0;
-            scale_near_level:
+            shift_level:
                 JOIN(0x8010D244, 2);
                 level = level << 4;
                 goto emit;
 
-            far_level:
+            level_from_bound:
                 BLOCK(0x8010D24C, 5);
-                level = (radius - near_radius) << 4;
-                if (s32(level) <= far_level_limit) goto far_level_set;
+                level = (radius - radius_bound) << 4;
+                if (s32(level) <= level_limit) goto level_set;
                 BLOCK(0x8010D260, 1);
-                level = far_level_limit;
-            far_level_set:
+                level = level_limit;
+            level_set:
                 JOIN(0x8010D264, 1);
             emit:
                 JOIN(0x8010D268, 4);
@@ -106,7 +106,7 @@ Answer draw_ring_sphere() {
                 scale_word_88 = scale_word_84;
                 CALL(resident_rand(), 0x8010D298, 8);
                 parameter_word_90 = (v0 & random_mask) + level;
-                CALL(draw_image(point_record, frames_word), 0x8010D2B8);
+                CALL(draw_image(point_record, point_record_address), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);
                 azimuth = azimuth + azimuth_step;
@@ -115,7 +115,7 @@ Answer draw_ring_sphere() {
         next_ring:
             BLOCK(0x8010D2CC, 4);
             polar = polar + ring_step;
-        } while (s32(polar) < last_ring_end);
+        } while (s32(polar) < polar_end);
 
         BLOCK(0x8010D2DC, 12);
         return frame.ret();

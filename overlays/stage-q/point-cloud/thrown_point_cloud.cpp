@@ -9,14 +9,14 @@ namespace {
 using namespace effects;
 
 constexpr u32 seed = 0x0FEDCBA9;
-constexpr s32 depth_bias = -10, level_limit = 255;
+constexpr s32 bias = -10, level_limit = 255;
 
 constexpr LocalRecord<ShortVector> point{16};
 
 constexpr Ref<ThrownPointCloud> self{s5};
 constexpr Cursor<PointDistance> distance{s6};
 constexpr Int generator{s4}, first_angle{s2}, second_angle{s0}, first_cosine{s1}, distance_word{s3}, level{s1};
-constexpr Int points_done{s7}, frames_word{fp}, answer{v0};
+constexpr Int point_counter{s7}, point_record_address{fp}, answer{v0};
 
 /// a0: the effect.
 Answer draw_thrown_point_cloud() {
@@ -33,8 +33,8 @@ Answer draw_thrown_point_cloud() {
         frame.save_from(3);
         set_far_colour(a3, t0, t1);
         CALL(resident_800329E0(6), 0x8010CF20, 4);
-        points_done = 0;
-        frames_word = point_record.frames();
+        point_counter = 0;
+        point_record_address = point_record.frames();
         distance = s0;
         do {
             JOIN(0x8010CF30, 12);
@@ -51,14 +51,14 @@ Answer draw_thrown_point_cloud() {
             point->z() = mul(v0, first_cosine) >> 12;
             CALL(resident_sin(first_angle), 0x8010CF9C, 33);
             {
-                // The unit direction first, then scaled by the distance, then moved to the position.
-                const s32 reach = s32(distance_word) >> 16;
+                // In store order: the direction, then times the distance, then plus the position.
+                const s32 signed_distance = s32(distance_word) >> 16;
                 point->y() = v0;
-                const s32 y = mul(s16(v0), reach) >> 12;
+                const s32 y = mul(s16(v0), signed_distance) >> 12;
                 point->y() = y;
-                const s32 x = mul(point->x(), reach) >> 12;
+                const s32 x = mul(point->x(), signed_distance) >> 12;
                 point->x() = x;
-                const s32 z = mul(point->z(), reach) >> 12;
+                const s32 z = mul(point->z(), signed_distance) >> 12;
                 point->z() = z;
                 point->x() = x + u16(self->x());
                 point->y() = y + u16(self->y());
@@ -72,18 +72,18 @@ Answer draw_thrown_point_cloud() {
         level_set:
             JOIN(0x8010D024, 5);
             stage_point(point);
-            CALL(resident_800317CC(depth_bias), 0x8010D038, 2);
+            CALL(resident_800317CC(bias), 0x8010D038, 2);
             if (answer != 0) goto next_point;
 
             BLOCK(0x8010D040, 12);
             parameter_word_90 = level << 4;
             scale_word_88 = scale_word_84;
-            CALL(draw_image(point_record, frames_word), 0x8010D070);
+            CALL(draw_image(point_record, point_record_address), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);
-            points_done = points_done + 1;
+            point_counter = point_counter + 1;
             ++distance;
-        } while (s32(points_done) < ThrownPointCloud::point_count);
+        } while (s32(point_counter) < ThrownPointCloud::point_count);
 
         BLOCK(0x8010D080, 12);
         return frame.ret();
