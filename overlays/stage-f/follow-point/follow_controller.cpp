@@ -1,6 +1,6 @@
 // The follow controller: each frame it sets the follow point up, trails the main actor with it, hands it fixed points
 // of the stage, or holds it while the object gate byte is set.
-#include "game/stage-f/follow_spots.h"
+#include "game/stage-f/point_tables.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/follow-point/follow_point.h"
 
@@ -10,7 +10,7 @@ namespace {
 constexpr Table<u32> state_handlers{0x80109454};
 constexpr int last_state = 5;
 
-using namespace follow_spots;
+using namespace point_tables;
 
 /// The z above which the main actor takes the second point of a pair (the pairs at 0x80131E0C and 0x80131E18).
 constexpr int pair_E0C_split_z = 10000, pair_E18_split_z = 14000;
@@ -69,9 +69,9 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         BLOCK(0x80112F94, 5);
         if (progress_800BF871 != progress_871_takes_E18_point) goto along_heading;
         BLOCK(0x80112FA8, 13);
-        follow_point->x() = selector_spots[fallback_pair + 1]->x();
-        follow_point->y() = selector_spots[fallback_pair + 1]->y();
-        follow_point->z() = selector_spots[fallback_pair + 1]->z();
+        follow_point->x() = selector_points[fallback_pair + 1]->x();
+        follow_point->y() = selector_points[fallback_pair + 1]->y();
+        follow_point->z() = selector_points[fallback_pair + 1]->z();
         record->follow_state() = 2;
         record->byte_03() = 0;
         return done();
@@ -89,27 +89,27 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
 /// Hands the resident program the fixed point for progress_800BF817, or one of a pair by the actor's z.
 Answer hand_fixed_point(Ref<Record800E8008> record, Ref<MainActor> actor) {
     constexpr LocalRecord<Position> point{16};
-    constexpr Ref<FollowSpot> chosen{s1};
+    constexpr Ref<TablePoint> chosen{s1};
     constexpr Int third_argument{s2}, entry{v1};
 
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
         entry = progress_800BF817;
-        if (entry_spots[entry]->x() != 0) goto entry_x_nonzero;
+        if (entry_points[entry]->x() != 0) goto entry_x_nonzero;
         BLOCK(0x80113164, 10);
-        chosen = selector_spots[fallback_pair + (actor->z() > pair_E18_split_z ? 1 : 0)];
+        chosen = selector_points[fallback_pair + (actor->z() > pair_E18_split_z ? 1 : 0)];
         third_argument = pair_E18_third_argument;
         goto hand_over;
     entry_x_nonzero:
         BLOCK(0x8011318C, 4);
-        if (entry != paired_spot_entry) goto entry_point;
+        if (entry != paired_point_entry) goto entry_point;
         BLOCK(0x8011319C, 10);
-        chosen = selector_spots[entry_pair + (actor->z() > pair_E0C_split_z ? 1 : 0)];
+        chosen = selector_points[entry_pair + (actor->z() > pair_E0C_split_z ? 1 : 0)];
         third_argument = 0;
         goto hand_over;
     entry_point:
         BLOCK(0x801131C4, 2);
-        chosen = entry_spots[entry];
+        chosen = entry_points[entry];
         third_argument = 0;
     hand_over:
         JOIN(0x801131CC, 34);

@@ -7,13 +7,13 @@
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
-#include "game/stage-f/follow_spots.h"
+#include "game/stage-f/point_tables.h"
 #include "game/transform.h"
 
 namespace stage_f_set_up {
 namespace {
 
-using namespace follow_spots;
+using namespace point_tables;
 
 /// A place to start from, in whole units, and the heading to start with.
 struct StartPoint : Record {
@@ -60,10 +60,10 @@ inline Ptr<StartPoint> start_point_by_selector(Ref<StartingActor> actor, s32 bas
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((selector & 0xF0) >> 1)};
 }
 
-inline void set_follow_point(Ptr<FollowSpot> spot) {
-    follow_point->x() = spot->x();
-    follow_point->y() = spot->y();
-    follow_point->z() = spot->z();
+inline void set_follow_point(Ptr<TablePoint> table_point) {
+    follow_point->x() = table_point->x();
+    follow_point->y() = table_point->y();
+    follow_point->z() = table_point->z();
 }
 
 /// The hook: clears a few flags, places the actor at row 1 and initialises the follow record.
@@ -116,7 +116,7 @@ Answer set_up_at_first_row() {
     constexpr Ref<StartingActor> actor{s0};
     constexpr Ref<Record800E8008> follow{s2};
     constexpr Ref<StartPoint> point{v1};
-    constexpr Ref<FollowSpot> spot{v1};
+    constexpr Ref<TablePoint> table_point{v1};
     constexpr Int y{v0}, entry{v0}, sub_state_value{v1};
 
     ROUTINE(0x80112508, 24) {
@@ -138,14 +138,14 @@ Answer set_up_at_first_row() {
         follow->follow_state() = follow_state_2;
         follow->byte_03() = 0;
         actor->heading() = point->heading();
-        if ((entry = list_index) == paired_spot_entry) goto list_10;
+        if ((entry = list_index) == paired_point_entry) goto list_10;
         BLOCK(0x801125B0, 4);
         if (entry != list_index_12) goto other_list;
         BLOCK(0x801125C0, 2);
         goto list_12;
     list_10:
         BLOCK(0x801125C8, 32);
-        set_follow_point(selector_spots[actor->row_selector_low() >> 5]);
+        set_follow_point(selector_points[actor->row_selector_low() >> 5]);
         CALL(resident_80054198(actor), 0x80112648, 6);
         actor->state() = state_0x24;
         actor->sub_state() = 0;
@@ -159,15 +159,15 @@ Answer set_up_at_first_row() {
         ground_level = 0;
         actor->ground_attribute() = 0;
         a0 = u16(actor->heading());
-        set_follow_point(selector_spots[fallback_pair]);
+        set_follow_point(selector_points[fallback_pair]);
         actor->heading_copy() = a0;
         goto call_8006E3B0;
     other_list:
         BLOCK(0x801126B0, 10);
-        spot = entry_spots[entry];
-        if (spot->x() == 0) goto call_80054198;
+        table_point = entry_points[entry];
+        if (table_point->x() == 0) goto call_80054198;
         BLOCK(0x801126D8, 12);
-        set_follow_point(spot);
+        set_follow_point(table_point);
     call_80054198:
         JOIN(0x80112708, 8);
         CALL(resident_80054198(actor), 0x80112728, 6);

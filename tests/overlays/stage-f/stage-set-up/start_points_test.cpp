@@ -73,7 +73,7 @@ TEST(FirstRow, ByListIndex) {
         {actor.s16(0x2E), 400}, {progress_800BF816, 1}, {follow_record.u8(2), 2}, {actor.u16(0x56), 0x40}};
     play({"stage-f-01", set_up_at_first_row, {}, start},
          {
-             {"a spot by bits 5-7",
+             {"a point by bits 5-7",
               {{list_index, 10}, {selector, 0x20}},
               {},
               {{resident_80054198, actor}, {resident_8006E3B0, follow_record, actor + 0x2C}},
@@ -100,7 +100,7 @@ TEST(FirstRow, ByListIndex) {
               {},
               {resident_80054198, resident_8006E3B0},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
-             {"a list_index whose spot has no x leaves the point, whatever its y and z",
+             {"a list_index whose entry has no x leaves the point, whatever its y and z",
               {{list_index, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
               {},
               {resident_80054198, resident_8006E3B0},

@@ -1,0 +1,26 @@
+// The point tables of stage F's data, from which its follow point (follow_point) is set: 6-byte points of whole-unit x,
+// y and z.
+#pragma once
+
+#include "game/game.h"
+
+namespace point_tables {
+
+struct TablePoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+/// One per value of progress_800BF817; an entry whose x is 0 stands for none.
+inline constexpr Array<TablePoint> entry_points{0x80131DBC};
+
+/// Picked by bits 5-7 of the main actor's row selector, or as a pair by whether its z is above a bound.
+inline constexpr Array<TablePoint> selector_points{0x80131E0C};
+/// The first pair serves this value of progress_800BF817; the second (from 0x80131E18) an entry without a point of its
+/// own, and its first point list index 12 at set-up.
+inline constexpr u8 paired_point_entry = 10;
+inline constexpr int entry_pair = 0, fallback_pair = 2;
+
+}  // namespace point_tables
