@@ -70,7 +70,7 @@ Answer dispatcher() {
             BLOCK(0x8011C6A4, 9);
             set_extents(self, 240, 480, 100, 200);
             self->byte_00() = one;
-            self->start_flag() = 0;
+            self->start_flag_2B() = 0;
         started:
             JOIN(0x8011C6C8, 4);
             ++self->main_state();
@@ -87,9 +87,9 @@ Answer dispatcher() {
             if (sub_state != awaiting_start) goto tail;
             BLOCK(0x8011C700, 4);
             // A start from outside wins over the progress byte's leave to go on at once.
-            if (self->start_flag() == 0) goto no_start;
+            if (self->start_flag_2B() == 0) goto no_start;
             BLOCK(0x8011C710, 13);
-            self->start_flag() = 0;
+            self->start_flag_2B() = 0;
             self->byte_00() = 2;
             CALL(resident_800440E4(main_actor, call_800440E4_a1, call_800440E4_a2), 0x8011C744, 3);
             self->frame_counter() = 0;

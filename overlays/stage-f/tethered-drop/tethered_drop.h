@@ -16,7 +16,7 @@ struct TetheredDrop : Actor {
     FIELD(u8, release_step, 0x06)
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<stage_f_rope::Rope>, tether, 0x14)
-    FIELD(u8, start_flag, 0x2B)  // written by other code
+    FIELD(u8, start_flag_2B, 0x2B)  // the start flag, written by other code
     FIELD(u16, frame_counter, 0x40)
     FIELD(s16, tether_step_x, 0x4E)
     FIELD(s16, tether_step_y, 0x50)
