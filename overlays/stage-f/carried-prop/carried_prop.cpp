@@ -32,14 +32,16 @@ struct KeyframeRecord : Record {
 };
 
 struct CarriedProp : Actor {
+    FIELD(u8, byte_00, 0x00)
     FIELD(u8, variant_step, 0x05)  // its step of the variant routine: a RestStep or a CarryStep
-    FIELD(s16, keyframe, 0x0E)
+    FIELD(s16, keyframe_counter, 0x0E)
     FIELD(Ptr<PropParent>, prop_parent, 0x10)
+    FIELD(s16, flight_speed, 0x44)
     FIELD(s16, direction_x, 0x48)
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)
-    FIELD(s16, half_52, 0x52)  // 96 at the throw; nothing in the kind reads it
-    FIELD(u8, variant_kind, 0x5E)
+    FIELD(s16, half_52, 0x52)                // 96 at the throw; nothing in the kind reads it
+    FIELD(u8, variant_5E, 0x5E)              // the variant
     FIELD(s16, flight_vertical_speed, 0x60)  // added to the y word shifted left by 8, each flight frame
     FIELD(s16, vertical_acceleration, 0x62)
     FIELD(u8, probe_control, 0xBF)  // written by other routines: 0 probe, 2 go on
@@ -70,7 +72,8 @@ constexpr s16 keyframe_count = 13;
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 40;
 constexpr s32 landing_y = rest_y, speed_cap = 10240;
-constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_sound_a1 = 10, landing_sound = 49, landing_sound_a1 = -20;
+constexpr s32 rest_step_2_sound = 137, throw_sound = 15, throw_sound_a1 = 10, landing_sound = 49,
+              landing_sound_a1 = -20;
 
 /// The spawner: a1 is the variant. The answer is the new record, or 0 when none was free.
 Answer spawn_carried_prop() {
@@ -92,7 +95,7 @@ Answer spawn_carried_prop() {
         BLOCK(0x8012C7A0, 10);
         prop->byte_03() = v1;
         flags = prop->spawn_flags();
-        prop->variant_kind() = variant;
+        prop->variant_5E() = variant;
         prop->behaviour() = carried_prop;
         prop->prop_parent() = parent;
         prop->spawn_flags() = flags | 0x80;
@@ -107,19 +110,19 @@ Answer spawn_carried_prop() {
     }
 }
 
-/// Sets the kind's fields once its set-up through resident_80051B70 is done.
+/// Sets the kind's fields once resident_80051B70 has answered 0.
 void set_up_fields(Ptr<CarriedProp> self, Int state) {
     state = self->main_state();
     self->probe_distance() = 100;
     self->half_82() = 200;
-    self->keyframe() = 0;
-    self->flags() = 1;
+    self->keyframe_counter() = 0;
+    self->byte_00() = 1;
     self->half_84() = 140;  // the probe height is +0x86 less +0x84
     self->half_86() = 140;
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;
-    self->keyframe() = 0;
+    self->keyframe_counter() = 0;
     self->main_state() = state + 1;
 }
 
@@ -151,7 +154,7 @@ Answer carried_prop_body() {
             BLOCK(0x8012C6B8, 5);
             if (progress_800BF816 != 0) goto released_or_reset;
             BLOCK(0x8012C6CC, 3);
-            variant = self->variant_kind();
+            variant = self->variant_5E();
             if (variant == PropVariant::resting) goto rest;
             BLOCK(0x8012C6D8, 2);
             if (word(variant) == word(state)) goto carry;
@@ -160,9 +163,9 @@ Answer carried_prop_body() {
 
         released_or_reset:
             BLOCK(0x8012C6E8, 3);
-            if (self->variant_kind() != PropVariant::resting) goto finish;
+            if (self->variant_5E() != PropVariant::resting) goto finish;
             BLOCK(0x8012C6F4, 5);
-            if (variant_0_release != progress_255) goto start_over;  // done: the resting prop is released
+            if (variant_0_release != progress_255) goto start_over;  // 255: the release
             BLOCK(0x8012C708, 2);
             self->main_state() = Life::ending;
             goto finish;
@@ -228,7 +231,7 @@ Answer rest() {
         }
         ALSO(0x8012C1D0);
         CASE(0x8012C20C, 4) {
-            CALL(play_sound(keyframe_sound, 0, 0), 0x8012C21C, 4);
+            CALL(play_sound(rest_step_2_sound, 0, 0), 0x8012C21C, 4);
             self->variant_step() = self->variant_step() + 1;
             goto keyframe_step;
         }
@@ -237,7 +240,7 @@ Answer rest() {
             if (object_gate_byte != 0) goto finish;
             BLOCK(0x8012C300, 6);
             step = self->variant_step();
-            self->flags() = 1;
+            self->byte_00() = 1;
             self->probe_control() = 0;
             self->variant_step() = step + 1;
             goto finish;
@@ -270,15 +273,15 @@ Answer rest() {
         JOIN(0x8012C22C, 6);
         if ((scratch_1F80017C & 3) != 0) goto finish;
         BLOCK(0x8012C244, 9);
-        count = s16(self->keyframe() + 1);
-        self->keyframe() = count;
+        count = s16(self->keyframe_counter() + 1);
+        self->keyframe_counter() = count;
         if (count < keyframe_count) goto apply;
         BLOCK(0x8012C268, 3);
-        self->keyframe() = 0;
+        self->keyframe_counter() = 0;
         self->variant_step() = RestStep::gate;
     apply:
         JOIN(0x8012C274, 30);
-        apply_keyframe(self, self->keyframe());
+        apply_keyframe(self, self->keyframe_counter());
         goto finish;
 
     finish:
@@ -339,24 +342,24 @@ Answer carry() {
             self->flight_vertical_speed() = -9216;
             self->vertical_acceleration() = 480;
             self->half_52() = 96;
-            self->speed() = 5760;
+            self->flight_speed() = 5760;
             self->variant_step() = self->variant_step() + 1;
         }
         WHEN(CarryStep::flight) {
             BLOCK(0x8012C510, 18);
             {
-                const s32 speed = self->speed();
+                const s32 speed = self->flight_speed();
                 self->fine_z() += mul(speed, self->direction_z());
             }
             {
-                const s32 speed = self->speed();
+                const s32 speed = self->flight_speed();
                 self->fine_x() += mul(speed, self->direction_x());
             }
-            if (self->z() > rest_z) goto climb;
+            if (self->z() > rest_z) goto update_vertical_speed;
             BLOCK(0x8012C558, 4);
             self->x() = rest_x;
             self->z() = rest_z;
-        climb:
+        update_vertical_speed:
             JOIN(0x8012C568, 15);
             {
                 const s32 vertical = self->flight_vertical_speed();
@@ -364,20 +367,20 @@ Answer carry() {
             }
             self->flight_vertical_speed() = new_speed;
             {
-                const s32 speed = self->speed();
+                const s32 speed = self->flight_speed();
                 self->fine_y() += mul(speed, self->direction_y());
             }
-            if (s16(new_speed) <= speed_cap) goto fall;
+            if (s16(new_speed) <= speed_cap) goto add_vertical_speed;
             BLOCK(0x8012C5A4, 2);
             self->flight_vertical_speed() = speed_cap;
-        fall:
+        add_vertical_speed:
             JOIN(0x8012C5AC, 10);
             self->fine_y() += self->flight_vertical_speed() << 8;
             if (self->y() < landing_y) goto finish;
             BLOCK(0x8012C5D4, 4);
             CALL(play_sound(landing_sound, landing_sound_a1, 0), 0x8012C5E4, 4);
             self->y() = landing_y;
-            self->variant_kind() = PropVariant::resting;
+            self->variant_5E() = PropVariant::resting;
             self->variant_step() = CarryStep::ride;
         }
     finish:

@@ -9,16 +9,19 @@ namespace stage_g::two_part_turning_object {
 namespace {
 
 struct TurningObject : ClassObject {
-    FIELD(u8, sound_latch, 0x06)          // 1 from the sound of bit 0 of the flags until they clear
-    FIELD(u8, part_record_count, 0x09)    // the number of part records
-    TABLE(u8, filled_at_set_up, 0x18)     // three bytes, which the set-up fills with 255; this class reads none of them
-    FIELD(s16, vertical_extent_84, 0x84)  // the vertical contact extents
-    FIELD(s16, vertical_extent_86, 0x86)
+    FIELD(u8, byte_00, 0x00)
+    FIELD(u8, sound_latch, 0x06)         // 1 from the sound of bit 0 of the flags until they clear
+    FIELD(u8, part_record_count, 0x09)   // the number of part records
+    TABLE(u8, filled_at_set_up, 0x18)    // three bytes, which the set-up fills with 255; this class reads none of them
+    FIELD(s16, contact_extent_80, 0x80)  // the contact extents
+    FIELD(s16, contact_extent_82, 0x82)
+    FIELD(s16, contact_extent_84, 0x84)
+    FIELD(s16, contact_extent_86, 0x86)
     FIELD(u8, byte_BF, 0xBF)  // cleared at set-up; cases 1 and 3 wait on it
 };
 
-/// TurningObject::state, as the case table in overlay data is laid out.
-enum State : u8 { falling, waiting, turning_to_0, state_3, turning_back, counting_down, state_count };
+/// Values of TurningObject::state; the state jump table in overlay data gives the case block of each.
+enum State : u8 { state_0, state_1, state_2, state_3, state_4, state_5, state_count };
 
 constexpr s32 parts = 2, call_80051B04_a1 = 12, call_80051B04_a2_of_part_0 = 53;
 constexpr s16 start_angle = 0xF00, turned_angle = 0, part_0_limit = 3897, part_1_angle = 256;
@@ -28,7 +31,7 @@ constexpr s32 effect_reach = 96, countdown_reach = 48;
 constexpr s16 countdown_start = 18, countdown_mark = 15;
 constexpr u8 bit_1 = 2, all_bits = 255;
 constexpr u32 low_five_bits = 31, low_two_bits = 3;
-constexpr s32 effect_id = 0, effect_offset = -90, horizontal_reach = 0, vertical_reach = 50;
+constexpr s32 effect_id = 0, effect_a2 = -90, horizontal_reach = 0, vertical_reach = 50;
 constexpr s32 sound_code = 28, case_3_sound_a1 = -10, tail_sound_a1 = -16, sound_a2 = 42;
 
 /// Byte +8 while the set-up runs; set to 1 at the end of the set-up and at countdown value 15. Cases 3 to 5 make
@@ -37,7 +40,7 @@ constexpr u8 byte_08_2 = 2;
 
 constexpr Table<u16> fixed_position{0x80138A18};
 constexpr Address part_table = 0x80138A08;
-/// The part table's entry 1: its w2 and w3, which counting_down restores to part 1's +2 and +4.
+/// The part table's entry 1: its w2 and w3, which case 5 restores to part 1's +2 and +4.
 constexpr Cell<u16> part_1_w2{0x80138A14}, part_1_w3{0x80138A16};
 constexpr Table<u32> state_cases{0x8010A4AC};
 
@@ -82,14 +85,14 @@ Answer drive() {
         CALL(set_up_parts(self), 0x80127F3C, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80127F44, 15);
-        self->contact_radius() = 80;
-        self->half_82() = 160;
-        self->vertical_extent_84() = 150;
-        self->vertical_extent_86() = 150;
+        self->contact_extent_80() = 80;
+        self->contact_extent_82() = 160;
+        self->contact_extent_84() = 150;
+        self->contact_extent_86() = 150;
         {
             const u8 old_life = self->main_state();
             count = self->part_record_count();
-            self->flags() = one;
+            self->byte_00() = one;
             self->contact_latch() = 0;
             self->byte_BF() = 0;
             self->main_state() = old_life + 1;
@@ -198,7 +201,7 @@ Answer set_up_parts_body() {
 /// a0: the object. One step of its state, then the sound tail on bit 0 of the flags.
 Answer run_state_body() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr LocalRecord<Position> effect_spot{16};
+    constexpr LocalRecord<Position> effect_position{16};
     constexpr Ref<TurningObject> self{s2};
     constexpr Ref<PartSlot> slot{s0};
     constexpr Int index{s1}, state{v1}, case_word{v0}, next_state{v0}, latch{v1};
@@ -295,8 +298,8 @@ Answer run_state_body() {
             v0 = v0 + 4095;
         sine_rounded:
             JOIN(0x80127C80, 13);
-            effect_spot->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
-            effect_spot->y() = u16(self->part(1)->y()) + effect_height;
+            effect_position->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
+            effect_position->y() = u16(self->part(1)->y()) + effect_height;
             CALL(resident_cos(self->heading()), 0x80127CB4, 6);
             {
                 const s32 product = s32(v0) * effect_reach;
@@ -307,8 +310,8 @@ Answer run_state_body() {
             v0 = v0 + 4095;
         cosine_rounded:
             JOIN(0x80127CD0, 7);
-            effect_spot->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
-            CALL(spawn_effect_at(effect_id, word(effect_spot), effect_offset), 0x80127CEC);
+            effect_position->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
+            CALL(spawn_effect_at(effect_id, word(effect_position), effect_a2), 0x80127CEC);
         back_at_start:
             BLOCK(0x80127CEC, 6);
             if (self->part(0)->angle_08() != start_angle) goto sound_tail;
@@ -330,7 +333,7 @@ Answer run_state_body() {
             BLOCK(0x80127D5C, 3);
             // The effect goes out before its place is worked out, at whatever the frame held there; the place that
             // follows is never read.
-            CALL(spawn_effect_at(effect_id, word(effect_spot), effect_offset), 0x80127D68, 3);
+            CALL(spawn_effect_at(effect_id, word(effect_position), effect_a2), 0x80127D68, 3);
             CALL(resident_sin(self->heading()), 0x80127D74, 6);
             {
                 const s32 product = s32(v0) * countdown_reach;
@@ -341,8 +344,8 @@ Answer run_state_body() {
             v0 = v0 + 4095;
         countdown_sine_rounded:
             JOIN(0x80127D90, 13);
-            effect_spot->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
-            effect_spot->y() = u16(self->part(1)->y()) + effect_height;
+            effect_position->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
+            effect_position->y() = u16(self->part(1)->y()) + effect_height;
             CALL(resident_cos(self->heading()), 0x80127DC4, 6);
             {
                 const s32 product = s32(v0) * countdown_reach;
@@ -353,7 +356,7 @@ Answer run_state_body() {
             v0 = v0 + 4095;
         countdown_cosine_rounded:
             JOIN(0x80127DE0, 4);
-            effect_spot->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
+            effect_position->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
         count_down:
             JOIN(0x80127DF0, 4);
             if (self->countdown() != countdown_mark) goto tick;
@@ -371,7 +374,7 @@ Answer run_state_body() {
             self->part(1)->half_02() = part_1_w2;
             self->part(1)->half_04() = part_1_w3;
             self->part(1)->angle_08() = 0;
-            next_state = waiting;
+            next_state = state_1;
         }
         END_JUMP_WITH_WORD
     advance:

@@ -12,11 +12,11 @@ namespace {
 /// Sets the three offsets from the current phase's pair, the scrolled one moved on by the scroll counter.
 void take_phase_pair() {
     const s32 phase = texture_anim_state->phase();
-    const Cell<u8> u = texture_anim_state->phase_offsets()[2 * phase],
-                   v = texture_anim_state->phase_offsets()[2 * phase + 1];
-    const u8 first_u = u;
+    const Cell<u8> u = texture_anim_state->phase_table()[2 * phase],
+                   v = texture_anim_state->phase_table()[2 * phase + 1];
+    const u8 phase_u = u;
     const u16 counter = texture_anim_state->scroll_counter();
-    texture_anim_state->scrolled_u() = first_u + counter;
+    texture_anim_state->scrolled_u() = phase_u + counter;
     texture_anim_state->u_offset() = u;
     texture_anim_state->v_offset() = v;
 }
@@ -28,7 +28,7 @@ void take_phase_pair() {
 Answer draw_grid_mesh() {
     constexpr Frame frame{40, 16, s4, s3, s2, s1, s0, ra};
     constexpr Ref<GridMeshRecord> mesh{a0};
-    constexpr Int count{v0}, cursor{s1}, list_end{s3}, table{s2}, group_base{s4}, header{s0};
+    constexpr Int count{v0}, cursor{s1}, list_end{s3}, ordering_table{s2}, group_base{s4}, header{s0};
     constexpr Ref<PolygonGroup> group{a0};
     constexpr Routine draw_triangles{0x8010F97C}, draw_quads{0x8010FD74};
 
@@ -41,7 +41,7 @@ Answer draw_grid_mesh() {
         if (count != 0) {
             BLOCK(0x80110278, 29);
             list_end = word(cursor) + 2 * count;
-            table = ot_base_ptr;
+            ordering_table = ot_base_ptr;
             group_base = mesh->group_base();
             load_matrix(view_matrix);
             if (u32(cursor) < u32(list_end)) {
@@ -54,15 +54,15 @@ Answer draw_grid_mesh() {
                         group = group_base + 4 * entry;
                     }
                     header = group->header();
-                    CALL(moved(draw_triangles)(group->triangles(), table, header & 0xFF), 0x80110310, 5);
-                    CALL(moved(draw_quads)(v0, table, u32(header) >> 16 & 0xFF), 0x80110324, 3);
+                    CALL(moved(draw_triangles)(group->triangles(), ordering_table, header & 0xFF), 0x80110310, 5);
+                    CALL(moved(draw_quads)(v0, ordering_table, u32(header) >> 16 & 0xFF), 0x80110324, 3);
                 } while (u32(cursor) < u32(list_end));
                 BLOCK(0x80110330, 1);
             }
             JOIN(0x80110334, 10);
             v0 = offsets_page;
             {
-                const u16 counter = (texture_anim_state->scroll_counter() - 1) & TextureOffsets::counter_mask;
+                const u16 counter = (texture_anim_state->scroll_counter() - 1) & TextureAnimState::counter_mask;
                 const u16 delay = texture_anim_state->delay() - 1;
                 texture_anim_state->delay() = delay;
                 texture_anim_state->scroll_counter() = counter;
@@ -72,12 +72,12 @@ Answer draw_grid_mesh() {
                 BLOCK(0x8011035C, 10);
                 t0 = s16(texture_anim_state->phase() + 1);
                 texture_anim_state->phase() = t0;
-                if (t0 >= TextureOffsets::phases) {
+                if (t0 >= TextureAnimState::phases) {
                     BLOCK(0x80110384, 1);
                     texture_anim_state->phase() = 0;
                 }
                 JOIN(0x80110388, 1);
-                texture_anim_state->delay() = TextureOffsets::calls_per_phase - 1;
+                texture_anim_state->delay() = TextureAnimState::calls_per_phase - 1;
             }
             JOIN(0x8011038C, 18);
             take_phase_pair();

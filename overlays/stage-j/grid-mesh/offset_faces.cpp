@@ -1,9 +1,9 @@
 // The grid mesh's list drawers: a list of triangles and a list of quads made into shaded textured packets, with the
 // animated texture offsets added to the faces that ask for them.
 //
-// Each takes the first face, the ordering table and a count, and answers the address past its last face. Two bits of
-// a face's flag byte pick the corner that sorts it (1 the farthest, 2 the nearest, 0 and 3 the average), and two more
-// the offsets. Unlike stage H's scrolling faces, an offset face keeps the slot of its own depth.
+// Each takes the first face, the ordering table and a count, and answers the address past its last face. Bits 0-1 of
+// a face's polygon_flags give its depth mode (1 the farthest vertex, 2 the nearest, 0 and 3 the GTE average), and
+// bits 2 and 3 the offsets.
 #include "game/draw.h"
 #include "overlays/stage-j/grid-mesh/texture_offsets.h"
 

@@ -11,7 +11,7 @@ namespace stage_j::grid_mesh {
 constexpr u32 scrolled_offsets = 4, plain_offsets = 8;
 
 /// Six phases of four calls each give the offsets; the scroll counter runs down through 64 values beside them.
-struct TextureOffsets : Record {
+struct TextureAnimState : Record {
     static constexpr s32 phases = 6, calls_per_phase = 4, counter_mask = 63;
 
     FIELD(u16, scrolled_u, 0x00)  // the phase's u plus the scroll counter
@@ -23,9 +23,9 @@ struct TextureOffsets : Record {
     FIELD(u8, u_offset_low, 0x06)
     FIELD(s16, delay, 0x08)  // calls left in this phase, less one
     FIELD(s16, phase, 0x0A)
-    TABLE(u8, phase_offsets, 0x0C)  // a (u, v) pair for each phase
+    TABLE(u8, phase_table, 0x0C)  // a (u, v) pair for each phase
 };
-inline constexpr Ptr<TextureOffsets> texture_anim_state{0x8011BF14};
+inline constexpr Ptr<TextureAnimState> texture_anim_state{0x8011BF14};
 
 /// The upper half of the state's addresses, which the drawers and the driver hold in registers.
 inline constexpr Address offsets_page = 0x80120000;

@@ -76,15 +76,15 @@ Answer switch_state_table() {
 /// The flag byte +0x0B of a placement: bits 0-5 cleared, bit 7 set, bit 6 kept.
 void set_placement_flags(Ptr<Rider> self) { raise_flags_0B_top_bit(self); }
 
-/// The ridden record's integer position plus the turned offset, each a 16-bit sum; then its heading.
-void take_ridden_place(Ptr<Rider> self, Ptr<Actor> ridden) {
-    const s16 x = ridden->x();
+/// The anchor record's integer position plus the turned offset, each a 16-bit sum; then its heading.
+void take_anchor_place(Ptr<Rider> self, Ptr<Actor> anchor) {
+    const s16 x = anchor->x();
     self->x() = x + turned_offset->x();
-    const s16 y = ridden->y();
+    const s16 y = anchor->y();
     self->y() = y + turned_offset->y();
-    const s16 z = ridden->z();
+    const s16 z = anchor->z();
     self->z() = z + turned_offset->z();
-    v0 = ridden->heading();
+    v0 = anchor->heading();
     self->heading() = v0;
 }
 
@@ -103,16 +103,16 @@ Call face_toward_reference(Ptr<Rider> self) {
 Answer ride_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Rider> self{s0};
-    constexpr Ref<OrientedActor> ridden{v1};
+    constexpr Ref<OrientedActor> anchor{v1};
 
     ROUTINE(0x8010E45C, 22) {
         frame.open();
         self = a0;
         place_riding_offset();
-        ridden = anchor_actor_ptr;
-        CALL(turn_offset(ridden->orientation(), scratch_offset_vector, turned_offset), 0x8010E4B4, 26);
-        ridden = anchor_actor_ptr;
-        take_ridden_place(self, ridden);
+        anchor = anchor_actor_ptr;
+        CALL(turn_offset(anchor->orientation(), scratch_offset_vector, turned_offset), 0x8010E4B4, 26);
+        anchor = anchor_actor_ptr;
+        take_anchor_place(self, anchor);
         return frame.ret();
     }
 }
@@ -233,16 +233,16 @@ Answer facing_step() {
 Answer rider() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Rider> self{s3};
-    constexpr Ref<OrientedActor> ridden{v1};
-    constexpr Int life{v1}, current_section{v1}, step{v1}, answer{v0};
+    constexpr Ref<OrientedActor> anchor{v1};
+    constexpr Int main_state{v1}, current_section{v1}, step{v1}, answer{v0};
 
     ROUTINE(0x8010DFEC, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x8010E018, 0x8010E044, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto run;
+        RUN(0x8010E018, 0x8010E044, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else goto leave;
@@ -303,10 +303,10 @@ Answer rider() {
         WHEN(riding) {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
-            ridden = anchor_actor_ptr;
-            CALL(turn_offset(ridden->orientation(), scratch_offset_vector, turned_offset), 0x8010E248, 19);
-            ridden = anchor_actor_ptr;
-            take_ridden_place(self, ridden);
+            anchor = anchor_actor_ptr;
+            CALL(turn_offset(anchor->orientation(), scratch_offset_vector, turned_offset), 0x8010E248, 19);
+            anchor = anchor_actor_ptr;
+            take_anchor_place(self, anchor);
             goto tail;
         }
         WHEN(standing) {

@@ -6,6 +6,7 @@
 namespace {
 
 struct Oscillator : Actor {
+    FIELD(u8, kind_03, 0x03)
     FIELD(s16, half_cycle_frame, 0x42)
     FIELD(u8, direction, 0x47)  // 1: y decreases
     FIELD(s16, travel_speed, 0x4A)
@@ -55,9 +56,9 @@ Answer move_between_turning_points() {
         self->half_cycle_frame() = 0;
         JOIN(0x8012C9FC, 4);
         v0 = 0;
-        if (word(self->variant() - 1) < pause_pulse_kinds) {
+        if (word(self->kind_03() - 1) < pause_pulse_kinds) {
             BLOCK(0x8012CA0C, 2);
-            v0 = progress_counter;
+            v0 = progress_800BF9CA;
         }
         JOIN(0x8012CA14, 5);
         if (!(v0 & 1)) return jump_to(0x8012CA70);

@@ -6,6 +6,8 @@
 namespace {
 
 struct SequencedObject : Actor {
+    FIELD(u8, kind_03, 0x03)
+    FIELD(u8, phase, 0x07)
     FIELD(s16, step_index, 0x0E)
     FIELD(u16, wait, 0x40)
     FIELD(u16, half_cycle_length, 0x64)
@@ -46,7 +48,7 @@ bool play() {
 Answer check_call(int id, u32 last_count) {
     SECTION(0x00) {
         BLOCK(0x00, 3);
-        kind = self->variant();
+        kind = self->kind_03();
         PASS(0x0C, 6, kind != 2);
         PASS(0x24, 2, kind != 2 && kind != 3);
         PASS(0x2C, 2, kind == 2);
@@ -73,7 +75,7 @@ Answer four_phase_sequence_body() {
     ROUTINE(0x8012CA78, 10) {
         frame.open();
         self = a0;
-        kind = self->variant();
+        kind = self->kind_03();
         if (word(kind) < 2) goto exit;
         BLOCK(0x8012CAA0, 2);
         if (kind == 4) goto exit;
@@ -84,14 +86,14 @@ Answer four_phase_sequence_body() {
             count = last_count_entry;
         }
         JOIN(0x8012CAC0, 5);
-        phase = self->step();
+        phase = self->phase();
         if (word(phase) >= phase_count) goto exit;
         BLOCK(0x8012CAD4, 7);
         JUMP(phases[phase])
         CASE(0x8012CAF0, 6) {
             if (u32(progress_800BF858) < park_limit) {
                 BLOCK(0x8012CB08, 2);
-                self->step() = parked;
+                self->phase() = parked;
                 goto exit;
             }
             BLOCK(0x8012CB10, 7);
@@ -99,7 +101,7 @@ Answer four_phase_sequence_body() {
             BLOCK(0x8012CB2C, 9);
             self->part_step_timer() = step_frames;
             self->step_index() = 0;
-            ++self->step();
+            ++self->phase();
             RUN(0x8012CB50, 0x8012CBBC, check_call(id_135, 2));
             if (passed()) goto call;
             goto exit;
@@ -113,7 +115,7 @@ Answer four_phase_sequence_body() {
             if (index != steps) goto next_step;
             BLOCK(0x8012CC20, 16);
             self->step_index() = 0;
-            ++self->step();
+            ++self->phase();
             self->byte_5E() = 0;
             {
                 const u16 factor = wait_factors[count]->phase_2_wait_factor();  // before the length
@@ -129,7 +131,7 @@ Answer four_phase_sequence_body() {
             }
             BLOCK(0x8012CC90, 9);
             self->part_step_timer() = step_frames;
-            ++self->step();
+            ++self->phase();
             RUN(0x8012CCB4, 0x8012CD20, check_call(id_134, 1));
             if (!passed()) goto exit;
         call:
@@ -158,11 +160,11 @@ Answer four_phase_sequence_body() {
                 self->wait() = u16(mul(factor, u16(self->half_cycle_length())));
             }
             JOIN(0x8012CDD4, 4);
-            if (word(self->variant() - 1) < 2) {
+            if (word(self->kind_03() - 1) < 2) {
                 BLOCK(0x8012CDE4, 2);
                 JOIN(0x8012CDEC, 5);
                 if (progress_counter & 1) {
-                    ++self->step();  // to phase_4
+                    ++self->phase();  // to phase_4
                     BLOCK(0x8012CE00, 2);
                     goto exit;
                 }
@@ -178,7 +180,7 @@ Answer four_phase_sequence_body() {
         goto exit;
     reset_block:
         BLOCK(0x8012CE1C, 1);
-        self->step() = phase_0;
+        self->phase() = phase_0;
     exit:
         JOIN(0x8012CE20, 5);
         return frame.ret();

@@ -6,7 +6,9 @@
 namespace {
 
 struct SinkingObject : Actor {
-    FIELD(u16, frames_left, 0x40)
+    FIELD(u8, kind_03, 0x03)
+    FIELD(u8, step_byte_06, 0x06)  // the step byte
+    FIELD(u16, frame_counter, 0x40)
     FIELD(s16, rises, 0x42)
     FIELD(u16, angle, 0x50)
     FIELD(u16, factor, 0xBA)
@@ -48,13 +50,13 @@ Answer main_state_2_sequence() {
     ROUTINE(0x8012CE34, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_byte_06();
         if (word(step) >= step_count) goto exit;
         BLOCK(0x8012CE58, 7);
         JUMP(steps[step])
         CASE(0x8012CE74, 10) {
             self->angle() = 0;
-            ++self->sub_state();
+            ++self->step_byte_06();
             ENTRY(0x8012CE84, 6);
             a0 = (self->angle() + angle_step) & 0xFFF;
             self->angle() = a0;  // in the call's delay slot
@@ -62,9 +64,9 @@ Answer main_state_2_sequence() {
             self->factor() = (answer >> 2) + factor_base;
             if (self->angle() != end_angle) goto exit;
             BLOCK(0x8012CEB8, 9);
-            self->frames_left() = pulse_frames;
+            self->frame_counter() = pulse_frames;
             self->rises() = 0;
-            ++self->sub_state();  // in the call's delay slot
+            ++self->step_byte_06();  // in the call's delay slot
             CALL(resident_80074590(id_133, 0, 0), 0x8012CEDC, 12);
             {
                 const Ptr<ParentRecord> parent_record = self->parent().as<ParentRecord>();
@@ -74,10 +76,10 @@ Answer main_state_2_sequence() {
             }
         }
         CASE(0x8012CF0C, 7) {
-            if ((left = self->frames_left() = u16(self->frames_left() - 1)) != 0) goto fall;
+            if ((left = self->frame_counter() = u16(self->frame_counter() - 1)) != 0) goto fall;
             BLOCK(0x8012CF28, 19);
-            self->frames_left() = pulse_frames;
-            ++self->sub_state();
+            self->frame_counter() = pulse_frames;
+            ++self->step_byte_06();
             point_from_part();
             CALL(resident_8003116C(id_1548, word(point), value_minus_50), 0x8012CF74, 4);
             CALL(resident_80074590(id_133, 0, 0), 0x8012CF84);
@@ -86,21 +88,21 @@ Answer main_state_2_sequence() {
             self->factor() = self->factor() - factor_step;
         }
         CASE(0x8012CF98, 7) {
-            if ((left = self->frames_left() = u16(self->frames_left() - 1)) != 0) goto rise;
+            if ((left = self->frame_counter() = u16(self->frame_counter() - 1)) != 0) goto rise;
             BLOCK(0x8012CFB4, 9);
             rises = self->rises() = s16(self->rises() + 1);
             if (rises >= pulses) {
                 BLOCK(0x8012CFD8, 14);
-                self->frames_left() = sink_frames;
-                ++self->sub_state();
-                progress_800BF9C9 = progress_800BF9C9 | (1 << (self->variant() & 31));
+                self->frame_counter() = sink_frames;
+                ++self->step_byte_06();
+                progress_800BF9C9 = progress_800BF9C9 | (1 << (self->kind_03() & 31));
                 goto call_8003116C;
             }
             BLOCK(0x8012D010, 2);
             if (rises == 1) {
                 BLOCK(0x8012D018, 4);
-                self->frames_left() = pulse_frames;
-                --self->sub_state();
+                self->frame_counter() = pulse_frames;
+                --self->step_byte_06();
             }
         call_8003116C:
             JOIN(0x8012D028, 16);
@@ -111,9 +113,9 @@ Answer main_state_2_sequence() {
             self->factor() = self->factor() + factor_step;
         }
         CASE(0x8012D07C, 7) {
-            if ((self->frames_left() = u16(self->frames_left() - 1)) == 0) {
+            if ((self->frame_counter() = u16(self->frame_counter() - 1)) == 0) {
                 BLOCK(0x8012D098, 4);
-                ++self->sub_state();
+                ++self->step_byte_06();
             }
             JOIN(0x8012D0A8, 4);
             self->y() = u16(self->y()) + sink_step;

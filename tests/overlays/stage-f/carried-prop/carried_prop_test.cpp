@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3),
+constexpr Record self = record(0), parent = record(1), link_D0 = record(2), link_DC = record(3),
                  keyframe_record = record(4);
 constexpr Address spawn_carried_prop = 0x8012C770, carried_prop = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
@@ -11,8 +11,8 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051
                   probe_ahead = 0x80130EBC, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_isqrt = 0x80084080;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), byte_2B = self.u8(0x2B);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
-constexpr Address step_table = 0x80109B00, keyframes = 0x801361F8;
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF8D9 = mem.u8(0x800BF8D9);
+constexpr Address step_table = 0x80109B00, keyframe_table = 0x801361F8;
 
 TEST(CarriedProp, Spawner) {
     play({"stage-f-01", spawn_carried_prop, {parent, 0x301}, {{self.u8(0x28), 0x05}}, {{resident_actor_alloc, self}}},
@@ -47,7 +47,11 @@ TEST(CarriedProp, Dispatcher) {
                          {self.u16(0x54), 0},
                          {self.u16(0xE), 0},
                          {state, 1}}},
-             {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 40}}, only()},
+             {"resident_80051B70 keeps it in state 0",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 40}},
+              only()},
              {"resting frame", {{state, 1}}, {}, {{rest, self}, {resident_8007778C, self}}, only({byte_2B, 0})},
              {"carried frame",
               {{state, 1}, {variant, 1}},
@@ -56,7 +60,7 @@ TEST(CarriedProp, Dispatcher) {
               only({byte_2B, 0})},
              {"other variant", {{state, 1}, {variant, 2}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
              {"with byte 0x800BF816 set: released once byte 0x800BF8D9 reads 255",
-              {{state, 1}, {progress_800BF816, 1}, {progress, 255}, {step, 4}},
+              {{state, 1}, {progress_800BF816, 1}, {progress_800BF8D9, 255}, {step, 4}},
               {},
               {},
               only({state, 3})},
@@ -66,12 +70,12 @@ TEST(CarriedProp, Dispatcher) {
               {},
               only({step, 0})},
              {"with byte 0x800BF816 set: a carried prop is left alone",
-              {{state, 1}, {progress_800BF816, 1}, {variant, 1}, {progress, 255}},
+              {{state, 1}, {progress_800BF816, 1}, {variant, 1}, {progress_800BF8D9, 255}},
               {},
               {},
               only()},
              {"idle", {state, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"released: handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 9}, {}, {}, only()},
          });
 }
@@ -79,10 +83,10 @@ TEST(CarriedProp, Dispatcher) {
 TEST(CarriedProp, Rest) {
     const Values table = {
         {mem.u32(step_table), {0x8012C1AC, 0x8012C1D0, 0x8012C20C, 0x8012C22C, 0x8012C2EC, 0x8012C318}}};
-    const Values frames = {{mem.u16(keyframes), {1, 2, 3}},
-                           {mem.u16(keyframes + 66), {0x61, 0x62, 0x63}},
-                           {self.u32(0xC0), keyframe_record}};
-    play({"stage-f-01", rest, {self}, table + frames},
+    const Values keyframe_entries = {{mem.u16(keyframe_table), {1, 2, 3}},
+                                     {mem.u16(keyframe_table + 66), {0x61, 0x62, 0x63}},
+                                     {self.u32(0xC0), keyframe_record}};
+    play({"stage-f-01", rest, {self}, table + keyframe_entries},
          {
              {"placed and probing in one call",
               {},
@@ -91,7 +95,7 @@ TEST(CarriedProp, Rest) {
               only({{self.u16(0x2E), {9150, 0, -2550, 0, 11412}}, {step, 1}})},
              {"probe answered", {{step, 1}, {self.u8(0xBF), 2}}, {}, {}, only({step, 2})},
              {"probe pending", {{step, 1}, {self.u8(0xBF), 1}}, {}, {}, only()},
-             {"sound, then the first keyframe",
+             {"sound, then the next keyframe entry",
               {{step, 2}, {self.u16(0xE), 10}},
               {},
               {{resident_80074590, 137, 0, 0}},
@@ -101,7 +105,7 @@ TEST(CarriedProp, Rest) {
               {},
               {},
               only()},
-             {"the last keyframe goes back to the first",
+             {"after entry 12, entry 0 with the move to step 4",
               {{step, 3}, {self.u16(0xE), 12}},
               {},
               {},
@@ -126,9 +130,9 @@ TEST(CarriedProp, ForeignStepWordLeaves) {
 }
 
 TEST(CarriedProp, Carry) {
-    const Values links = {{parent.u32(0xD0), first}, {parent.u32(0xDC), second}, {first.s32(0x2C), -1},
-                          {second.s32(0x2C), -2},    {first.s32(0x30), 0x10001}, {second.s32(0x30), 3},
-                          {first.s32(0x34), -100},   {second.s32(0x34), 40},     {self.u32(0x10), parent}};
+    const Values links = {{parent.u32(0xD0), link_D0}, {parent.u32(0xDC), link_DC},  {link_D0.s32(0x2C), -1},
+                          {link_DC.s32(0x2C), -2},     {link_D0.s32(0x30), 0x10001}, {link_DC.s32(0x30), 3},
+                          {link_D0.s32(0x34), -100},   {link_DC.s32(0x34), 40},      {self.u32(0x10), parent}};
     const Values placed = {{self.u16(0x2E), 9050}, {self.u16(0x32), -2950}, {self.u16(0x36), 11112}};
     play({"stage-f-01", carry, {self}, links},
          {
@@ -161,14 +165,14 @@ TEST(CarriedProp, Carry) {
 }
 
 /// A flight frame from the given position and vertical speed, at speed 256 with direction (1, 2, -1).
-Values flying(s32 fine_x, s32 fine_y, s32 fine_z, s32 rise) {
+Values flying(s32 fine_x, s32 fine_y, s32 fine_z, s32 vertical_speed) {
     return {{step, 2},
             {self.u16(0x44), 256},
             {self.u16(0x48), {1, 2, -1}},
             {self.s32(0x2C), fine_x},
             {self.s32(0x30), fine_y},
             {self.s32(0x34), fine_z},
-            {self.u16(0x60), {rise, 480}}};
+            {self.u16(0x60), {vertical_speed, 480}}};
 }
 
 TEST(CarriedProp, Flight) {

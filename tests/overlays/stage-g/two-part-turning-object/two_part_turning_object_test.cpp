@@ -9,39 +9,39 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
                   scan_for_reach = 0x8010FD30;
 constexpr Address drive = 0x80127EDC, set_up_parts = 0x801278D8, run_state = 0x80127A20;
-constexpr Place life = self.u8(4), state = self.u8(5), latch = self.u8(6), byte_08 = self.u8(8),
-                part_records = self.u8(9), flags_0D = self.u8(0xD), contact = self.u8(0x29), flags = self.u8(0x2B),
-                countdown = self.u16(0x40), byte_BF = self.u8(0xBF), stack_count = mem.s16(0x800ED098),
-                progress_800BF816 = mem.u8(0x800BF816), gate = mem.u8(0x1F800137),
+constexpr Place lifecycle = self.u8(4), state = self.u8(5), sound_latch = self.u8(6), byte_08 = self.u8(8),
+                part_records = self.u8(9), flags_0D = self.u8(0xD), contact_latch = self.u8(0x29),
+                flags = self.u8(0x2B), countdown = self.u16(0x40), byte_BF = self.u8(0xBF),
+                stack_count = mem.s16(0x800ED098), progress_800BF816 = mem.u8(0x800BF816), gate = mem.u8(0x1F800137),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 const Values linked{{self.u32(0xC0), {part_0, part_1}}, {part_records, 2}};
 
 TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
     const Values set{{self.u16(0x80), {80, 160, 150, 150}},
                      {self.u8(0), 1},
-                     {contact, 0},
+                     {contact_latch, 0},
                      {byte_BF, 0},
-                     {life, 1},
+                     {lifecycle, 1},
                      {part_0.u16(8), 0xF00},
                      {part_1.u16(8), 0xF00}};
-    play({"stage-g-01 stage-g-02", drive, {self}, linked + Values{{contact, 1}, {byte_BF, 1}}},
+    play({"stage-g-01 stage-g-02", drive, {self}, linked + Values{{contact_latch, 1}, {byte_BF, 1}}},
          {
              {"set up: the contact extents, and both parts at angle 3840", {}, {}, {{set_up_parts, self}}, only(set)},
              {"too few records: nothing more", {}, {set_up_parts, 1}, {set_up_parts}, only()},
-             {"with byte 0x800BF816 set it stands at its place there",
-              {{life, 1}, {progress_800BF816, 1}, {mem.u16(0x80138A18), {500, 600, 700}}},
+             {"with byte 0x800BF816 set it is pinned at the fixed position",
+              {{lifecycle, 1}, {progress_800BF816, 1}, {mem.u16(0x80138A18), {500, 600, 700}}},
               {},
               {},
-              only({{self.u16(0x2E), 500}, {self.u16(0x32), 600}, {self.u16(0x36), 700}, {contact, 0}})},
-             {"resident_8007778C answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only({contact, 0})},
+              only({{self.u16(0x2E), 500}, {self.u16(0x32), 600}, {self.u16(0x36), 700}, {contact_latch, 0}})},
+             {"resident_8007778C answers 0", {lifecycle, 1}, {}, {{resident_8007778C, self}}, only({contact_latch, 0})},
              {"resident_8007778C answers 1",
-              {life, 1},
+              {lifecycle, 1},
               {resident_8007778C, 1},
               {resident_8007778C, {run_state, self}, {resident_800517F8, self}},
-              only({contact, 0})},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+              only({contact_latch, 0})},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"end step", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
@@ -49,7 +49,7 @@ TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
     const Values part_table{{mem.u16(0x80138A08), {0xFFFF, 1, 2, 3, 0, 11, 12, 13}}};
     play({"stage-g-01 stage-g-02", set_up_parts, {self}, part_table + fill(self + 0, 0x60, 0xEE)},
          {
-             {"too few records", {stack_count, 1}, {}, {}, only({{byte_08, 2}, {life, 3}}), 1},
+             {"too few records", {stack_count, 1}, {}, {}, only({{byte_08, 2}, {lifecycle, 3}}), 1},
              {.name = "two: each laid out from its entry",
               .given = {{stack_count, 2}, fill(part_0, 0x10, 0xEE), fill(part_1, 0x10, 0xEE)},
               .answers = {resident_8007AAE8, {part_0, part_1}},
@@ -64,7 +64,7 @@ TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
                              {self.u8(0xB), 0},
                              {self.u16(0x54), {0, 0, 0}},
                              {byte_08, 1},
-                             {latch, 0},
+                             {sound_latch, 0},
                              {flags, 0},
                              {part_0.u16(0), {1, 2, 3, 0xFFFF, 0, 0, 0}},
                              {part_1.u16(0), {11, 12, 13, 0, 0, 0, 0}}}),
@@ -78,7 +78,7 @@ TEST(TwoPartTurningObject, FallsWaitsAndTurnsTo0) {
     play({"stage-g-01 stage-g-02", run_state, {self}, cases + linked},
          {
              {"falling", {self.u16(0x32), 100}, {}, {{grid_ground_probe, self}}, only({self.u16(0x32), 108})},
-             {"lands",
+             {"contact advances the state",
               {self.u16(0x32), 100},
               {grid_ground_probe, 1},
               {grid_ground_probe},
@@ -131,7 +131,7 @@ TEST(TwoPartTurningObject, ClearedByteBFTurnsBackWithEffectsAndCountsDown) {
               {{resident_80074590, 28, -10, 42}},
               only({{flags, 6}, {state, 4}})},
              {"byte +8 not 2: no sound", {{state, 3}, {byte_08, 1}}, {}, {}, only({{flags, 2}, {state, 4}})},
-             {"turning back, part 1 turns and moves, and an effect is spawned ahead",
+             {"turning back, part 1 turns and moves, and an effect is spawned",
               both
                   + Values{{state, 4},
                            {part_0.u16(8), 3000},
@@ -183,12 +183,12 @@ TEST(TwoPartTurningObject, ClearedByteBFTurnsBackWithEffectsAndCountsDown) {
 TEST(TwoPartTurningObject, SoundsOncePerRisingBit) {
     play({"stage-g-01 stage-g-02", run_state, {self}, {state, 6}},
          {
-             {"bit 0 comes on", {flags, 1}, {}, {{resident_80074590, 28, -16, 42}}, only({latch, 1})},
-             {"bit 0 with the latch set: no sound", {{flags, 1}, {latch, 1}}, {}, {}, only()},
-             {"another bit keeps the latch", {{flags, 2}, {latch, 1}}, {}, {}, only()},
-             {"cleared", {latch, 1}, {}, {}, only({latch, 0})},
+             {"bit 0 comes on", {flags, 1}, {}, {{resident_80074590, 28, -16, 42}}, only({sound_latch, 1})},
+             {"bit 0 with the latch set: no sound", {{flags, 1}, {sound_latch, 1}}, {}, {}, only()},
+             {"another bit keeps the latch", {{flags, 2}, {sound_latch, 1}}, {}, {}, only()},
+             {"cleared", {sound_latch, 1}, {}, {}, only({sound_latch, 0})},
              {"no bit 0: silent", {flags, 2}, {}, {}, only()},
-             {"another latch value: nothing", {{flags, 1}, {latch, 2}}, {}, {}, only()},
+             {"another latch value: nothing", {{flags, 1}, {sound_latch, 2}}, {}, {}, only()},
          });
 }
 

@@ -4,16 +4,18 @@ namespace test {
 namespace {
 
 constexpr Address draw_triangles = 0x8010F97C, draw_quads = 0x8010FD74;
-constexpr Record face = record(0), packet = record(1), table = record(4);
+constexpr Record face = record(0), packet = record(1), ordering_table = record(4);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004);
 constexpr Place scrolled_u = mem.u16(0x8011BF14), v_offset = mem.u16(0x8011BF16), u_offset = mem.u16(0x8011BF1A);
 
 const Values scene = {
-    {next_packet, packet}, {table.u32(4 * 100), 0x1234}, {scrolled_u, 10}, {v_offset, 0x105}, {u_offset, 3}};
-const Values dropped = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
+    {next_packet, packet}, {ordering_table.u32(4 * 100), 0x1234}, {scrolled_u, 10}, {v_offset, 0x105}, {u_offset, 3}};
+const Values dropped = {{next_packet, packet}, {ordering_table.u32(4 * 100), 0x1234}};
 
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
-Values in_slot(int slot, u32 old) { return {{table.u32(4 * slot), packet}, {packet.u32(0), 0x09000000 | old}}; }
+Values in_slot(int slot) { return {{ordering_table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values in_slot(int slot, u32 old) {
+    return {{ordering_table.u32(4 * slot), packet}, {packet.u32(0), 0x09000000 | old}};
+}
 
 // Texture u, v of the three corners: (250, 0x11), (0x22, 0xFC), (0x33, 0x44).
 const Values triangle = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111111FA, 0x2222FC22}},
@@ -70,19 +72,19 @@ TEST(OffsetFaces, DrawsTriangles) {
         {"both", {flags, 12}, {}, {}, {{packet.u16(12), 0x1B07}, {packet.u16(36), 0x4E40}}},
         {"scrolled but off the screen", {flags, 4}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
     };
-    play({"stage-j-01", draw_triangles, {face, table, 1}, {scene, triangle}, triangle_answers}, rows);
+    play({"stage-j-01", draw_triangles, {face, ordering_table, 1}, {scene, triangle}, triangle_answers}, rows);
 }
 
 TEST(OffsetFaces, CountsTheTriangles) {
-    play({"stage-j-01", draw_triangles, {face, table, 0}, {scene, triangle}, triangle_answers},
+    play({"stage-j-01", draw_triangles, {face, ordering_table, 0}, {scene, triangle}, triangle_answers},
          {{.name = "none", .holds = only(), .result = face, .stores = {{next_packet, packet}}}});
     play({"stage-j-01",
           draw_triangles,
-          {face, table, 2},
+          {face, ordering_table, 2},
           {scene, triangle, {face.u32(36 + 4), 0x00ABCDEF}},
           triangle_answers},
          {{.name = "two",
-           .holds = {{table.u32(400), packet + 40}, {packet.u32(40), packet + 0x09000000}},
+           .holds = {{ordering_table.u32(400), packet + 40}, {packet.u32(40), packet + 0x09000000}},
            .result = face + 72}});
 }
 
@@ -97,7 +99,7 @@ const Answers quad_answers = {{gte::rtpt, sets({gte::sxy0, {xy(10, 10), xy(20, 1
 TEST(OffsetFaces, DrawsQuads) {
     const Rows rows = {
         {.name = "by the average",
-         .holds = {{table.u32(400), packet},
+         .holds = {{ordering_table.u32(400), packet},
                    {packet.u32(0),
                     {0x0C001234, 0x3C103050, xy(10, 10), 0x111111FA, 0x00204060, xy(20, 10), 0x2222FC22, 0x00A0C0E0,
                      xy(10, 20), 0x66554433, 0x00B0D0F0, xy(20, 20), 0x00006655}},
@@ -143,28 +145,28 @@ TEST(OffsetFaces, DrawsQuads) {
          {in_slot(100), {packet.u16(12), 0x16FD}, {packet.u32(36), 0x66554936}, {packet.u32(48), 0x00006B58}}},
         {"both", {flags, 12}, {}, {}, {{packet.u16(12), 0x1B07}, {packet.u32(48), 0x00007062}}},
     };
-    play({"stage-j-01", draw_quads, {face, table, 1}, {scene, quad}, quad_answers}, rows);
+    play({"stage-j-01", draw_quads, {face, ordering_table, 1}, {scene, quad}, quad_answers}, rows);
 }
 
 TEST(OffsetFaces, CountsTheQuads) {
-    play({"stage-j-01", draw_quads, {face, table, 0}, {scene, quad}, quad_answers},
+    play({"stage-j-01", draw_quads, {face, ordering_table, 0}, {scene, quad}, quad_answers},
          {{.name = "none", .holds = only(), .result = face, .stores = {{next_packet, packet}}}});
 }
 
 // The module that holds the entry stubs enters the drawers part-way, with the loop's registers as they stand.
 TEST(OffsetFaces, EntersWhereTheOtherCopyResumes) {
     const Values live = {
-        {t6, face}, {t5, face + 0x22}, {t3, packet},     {t0, packet + 37}, {s1, table},
+        {t6, face}, {t5, face + 0x22}, {t3, packet},     {t0, packet + 37}, {s1, ordering_table},
         {a2, 0},    {t2, 4},           {v1, 0x04ABCDEF}, {depth_word, 100}, {packet.u32(12), 0x111111FA}};
     play({"stage-j-03", 0x8010FC1C, {}, {scene, live}, {}},
          {{.name = "at the offsets",
-           .holds = {{packet.u16(12), 0x1604}, {table.u32(400), packet}, {next_packet, packet + 40}},
+           .holds = {{packet.u16(12), 0x1604}, {ordering_table.u32(400), packet}, {next_packet, packet + 40}},
            .result = face + 36}});
-    const Values quad_live = {{t7, face},  {t5, face + 0x10}, {t2, packet}, {a3, packet + 49},
-                              {s1, table}, {a2, 0},           {t3, 0},      {depth_word, 100}};
+    const Values quad_live = {{t7, face},           {t5, face + 0x10}, {t2, packet}, {a3, packet + 49},
+                              {s1, ordering_table}, {a2, 0},           {t3, 0},      {depth_word, 100}};
     play({"stage-j-03", 0x80110074, {}, {scene, quad, quad_live}, {}},
          {{.name = "at the slot test",
-           .holds = {{packet.u32(36), 0x66554433}, {table.u32(400), packet}, {next_packet, packet + 52}},
+           .holds = {{packet.u32(36), 0x66554433}, {ordering_table.u32(400), packet}, {next_packet, packet + 52}},
            .result = face + 44}});
 }
 

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part_a = record(1), part_b = record(2), anchor = record(3), moved_anchor = record(4);
+constexpr Record self = record(0), linked_C0 = record(1), linked_C4 = record(2), anchor = record(3),
+                 moved_anchor = record(4);
 constexpr Address rider = 0x8010DFEC, switch_state_table = 0x8010E3D4, set_up_riding = 0x8010E438,
                   ride_step = 0x8010E45C, set_up_standing = 0x8010E530, standing_step = 0x8010E598,
                   set_up_facing = 0x8010E5F0, facing_step = 0x8010E650;
@@ -25,14 +26,14 @@ constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF
 const Values world{{{mem.u32(0x800ECFB0), set_up_word},
                     {mem.u32(0x800ECFD8), resources_D8},
                     {mem.u32(0x800ECF90), resources_90},
-                    {self.u32(0xC0), {part_a, part_b}},
+                    {self.u32(0xC0), {linked_C0, linked_C4}},
                     {ref_x, -300},
                     {ref_z, 700},
                     {flags, 0x7F}}};
 
 const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, resources_D8}};
 const Calls call_800519E0{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
-const Calls parts_set{{resident_80051B04, part_a, 22, 16}, {resident_80051B04, part_b, 22, 15}};
+const Calls linked_records_set{{resident_80051B04, linked_C0, 22, 16}, {resident_80051B04, linked_C4, 22, 15}};
 const Call table_set{resident_object_set_state_table, self, 0x8011AF2C, 0x800A3D18};
 const Calls tail{{resident_80077E7C, self, with({byte_1, 1})}, {resident_800518FC, self}, {resident_8004190C, self}};
 
@@ -47,7 +48,7 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
               .stores = {{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, resources_D8}}},
              {.name = "standing",
               .given = {section, 2},
-              .calls = call_800519E0 + parts_set
+              .calls = call_800519E0 + linked_records_set
                        + Calls{table_set, {resident_80041718, self, 3, 0}, {resident_80040D68, self, 0x8011605C}},
               .holds = only(common_fields + Values{{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
               .stores = {{state, 1},
@@ -61,13 +62,13 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
              {"facing",
               {{section, 5}, {flags, 0x40}},
               {resident_800782B0, 0x0ABC},
-              call_800519E0 + parts_set
+              call_800519E0 + linked_records_set
                   + Calls{table_set, {resident_80041718, self, 3, 0}, {resident_800782B0, self + 0x2C, -300, 700}},
               only(common_fields + Values{{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}})},
              {"another section: the common fields alone",
               {section, 3},
               {},
-              call_800519E0 + parts_set + Calls{table_set},
+              call_800519E0 + linked_records_set + Calls{table_set},
               only(common_fields)},
          });
 }
@@ -78,11 +79,11 @@ const Values anchored{{anchor_ptr, anchor},
                       {moved_anchor.s16(0x2E), {32760, 0, 100, 0, -5}},
                       {moved_anchor.u16(0x56), 0x0F00},
                       {self.u16(0x2C), {0x1111, 0, 0x2222, 0, 0x3333}}};
-const Values ridden{{offset, {-85, -126, 31}},
-                    {turned, {0x00010014, 0xFFFF0007, 0x12340003}},
-                    {anchor_ptr, moved_anchor},
-                    {self.u16(0x2C), {0x1111, 0x8000 | 12, 0x2222, 107, 0x3333, 0xFFFE}},
-                    {heading, 0x0F00}};
+const Values on_anchor{{offset, {-85, -126, 31}},
+                       {turned, {0x00010014, 0xFFFF0007, 0x12340003}},
+                       {anchor_ptr, moved_anchor},
+                       {self.u16(0x2C), {0x1111, 0x8000 | 12, 0x2222, 107, 0x3333, 0xFFFE}},
+                       {heading, 0x0F00}};
 const Call turned_call{resident_80084470, anchor + 0x98, halves({-85, -126, 31}), 0x1F8000A0};
 
 TEST(StageKRider, RunFramesFollowTheSection) {
@@ -93,7 +94,7 @@ TEST(StageKRider, RunFramesFollowTheSection) {
               {{section, 1}, anchored},
               {resident_80084470, turned_by(moved_anchor)},
               Calls{turned_call} + tail,
-              only(ridden + Values{byte_1, 1})},
+              only(on_anchor + Values{byte_1, 1})},
              {"standing: the action ends",
               {section, 2},
               {resident_80041098, sets({marker, 255})},
@@ -142,7 +143,7 @@ TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
               {},
               turn + tail,
               only({{heading, 0x0123}, {byte_1, 1}})},
-             {"both made",
+             {"both selections made",
               {{step, 2}, {byte_A56, 200}, {byte_A57, 200}},
               {},
               turn + tail,
@@ -185,7 +186,7 @@ TEST(StageKRider, ThePlacementStepsStandAlone) {
                                                       only(),
                                                       77}});
     play({"stage-k", ride_step, {self}, world + anchored},
-         {{"riding", {}, {resident_80084470, turned_by(moved_anchor)}, {turned_call}, only(ridden), 0x0F00}});
+         {{"riding", {}, {resident_80084470, turned_by(moved_anchor)}, {turned_call}, only(on_anchor), 0x0F00}});
     play({"stage-k", set_up_standing, {self}, world},
          {{"standing set-up",
            {},
@@ -224,7 +225,7 @@ TEST(StageKRider, ThePlacementStepsStandAlone) {
               Calls{{resident_80041718, self, 10, 4}} + turn,
               only({{step, 2}, {heading, 0x0123}}),
               0x0123},
-             {"waiting", {{step, 1}, {byte_A57, 2}}, {}, turn, only({heading, 0x0123}), 0x0123},
+             {"byte 0x800BFA57 below 3", {{step, 1}, {byte_A57, 2}}, {}, turn, only({heading, 0x0123}), 0x0123},
          });
 }
 

@@ -6,8 +6,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_cos = 0x80083F50, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C;
-constexpr Place step = self.u8(6), left = self.u16(0x40), rises = self.u16(0x42), angle = self.u16(0x50);
-constexpr Place factor = self.u16(0xBA), kind_bits = mem.u8(0x800BF9C9);
+constexpr Place step = self.u8(6), frame_counter = self.u16(0x40), rises = self.u16(0x42), angle = self.u16(0x50);
+constexpr Place factor = self.u16(0xBA), progress_800BF9C9 = mem.u8(0x800BF9C9);
 
 const Values setting{{mem.u32(0x80109E1C), {0x8012CE74, 0x8012CE84, 0x8012CF0C, 0x8012CF98, 0x8012D07C, 0x8012D0B8}},
                      {self.u32(0x10), parent},
@@ -34,34 +34,38 @@ TEST(SinkSequence, TurnsPulsesAndSinks) {
            {resident_cos, {resident_80074590, 133, 0, 0}},
            only({{angle, 3072},
                  {factor, 4196},
-                 {left, 8},
+                 {frame_counter, 8},
                  {rises, 0},
                  {step, 2},
                  {parent.u16(0x6E), {100, 150 - 200, 300}}})},
-          {"falling", {{step, 2}, {left, 5}}, {}, {}, only({{left, 4}, {factor, 4872}})},
+          {"falling", {{step, 2}, {frame_counter, 5}}, {}, {}, only({{frame_counter, 4}, {factor, 4872}})},
           {"fallen",
-           {{step, 2}, {left, 1}},
+           {{step, 2}, {frame_counter, 1}},
            {},
            {call_1548, {resident_80074590, 133, 0, 0}},
-           only({{left, 8}, {step, 3}, {factor, 4872}})},
-          {"rising", {{step, 3}, {left, 5}}, {}, {}, only({{left, 4}, {factor, 5128}})},
+           only({{frame_counter, 8}, {step, 3}, {factor, 4872}})},
+          {"rising", {{step, 3}, {frame_counter, 5}}, {}, {}, only({{frame_counter, 4}, {factor, 5128}})},
           {"first rise",
-           {{step, 3}, {left, 1}},
+           {{step, 3}, {frame_counter, 1}},
            {},
            call_1548,
-           only({{left, 8}, {rises, 1}, {step, 2}, {factor, 5128}})},
+           only({{frame_counter, 8}, {rises, 1}, {step, 2}, {factor, 5128}})},
           {"second rise",
-           {{step, 3}, {left, 1}, {rises, 1}, {kind_bits, 1}},
+           {{step, 3}, {frame_counter, 1}, {rises, 1}, {progress_800BF9C9, 1}},
            {},
            call_1548,
-           only({{left, 16}, {rises, 2}, {step, 4}, {kind_bits, 9}, {factor, 5128}})},
-          {"high kind",
-           {{step, 3}, {left, 1}, {rises, 1}, {self.u8(3), 12}},
+           only({{frame_counter, 16}, {rises, 2}, {step, 4}, {progress_800BF9C9, 9}, {factor, 5128}})},
+          {"kind 12 sets no bit",
+           {{step, 3}, {frame_counter, 1}, {rises, 1}, {self.u8(3), 12}},
            {},
            call_1548,
-           only({{left, 16}, {rises, 2}, {step, 4}, {factor, 5128}})},
-          {"sinking", {{step, 4}, {left, 3}}, {}, {}, only({{left, 2}, {self.u16(0x32), 190}})},
-          {"sunk", {{step, 4}, {left, 1}}, {}, {}, only({{left, 0}, {step, 5}, {self.u16(0x32), 190}})},
+           only({{frame_counter, 16}, {rises, 2}, {step, 4}, {factor, 5128}})},
+          {"sinking", {{step, 4}, {frame_counter, 3}}, {}, {}, only({{frame_counter, 2}, {self.u16(0x32), 190}})},
+          {"sunk",
+           {{step, 4}, {frame_counter, 1}},
+           {},
+           {},
+           only({{frame_counter, 0}, {step, 5}, {self.u16(0x32), 190}})},
           {"idle", {step, 5}, {}, {}, only()},
           {"beyond", {step, 6}, {}, {}, only()}});
 }
