@@ -1,5 +1,5 @@
 // The part-stack actors: each links up to four parts, one after the other, lets the newest grow, and later releases
-// them from the newest down, each into pieces. One kind follows the main actor, the other the actor that spawned it.
+// them from the newest down, each into pieces. One kind follows the main actor, the other its parent record.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
@@ -37,7 +37,7 @@ struct ReleaseRegisters {
     Int piece_count, slot;
 };
 
-constexpr int full_stack = 4, most_pieces = 6, pause_frames = 3;
+constexpr int full_stack = 4, most_pieces = 6, pause_count = 3;
 constexpr int link_argument = 133, release_argument = 45;        // for resident_80074590
 constexpr int pace_offset = 90, least_main_actor_sub_state = 2;  // of the main actor's counter and state 0
 
@@ -149,16 +149,16 @@ void give_back(Cell<Ptr<Part>> part) {
 
 /// Answers how many are left.
 u8 take_off_part() {
-    const u8 held = self->second_part_count(), parts = self->parts_held();  // both read before either is stored
-    const u8 left = parts - 1;
+    const u8 linked = self->second_part_count(), held = self->parts_held();  // both read before either is stored
+    const u8 left = held - 1;
     self->parts_held() = left;
-    self->second_part_count() = held - 1;
+    self->second_part_count() = linked - 1;
     return left;
 }
 
 /// Makes pieces at the newest part's place and gives the part back, then pauses before the next.
 Answer release_newest(ReleaseRegisters kept) {
-    constexpr Int state{v1}, next_state{v0}, number{s0};
+    constexpr Int state{v1}, next_state{v0}, piece_index{s0};
     constexpr Ref<Piece> piece{a0};
 
     SECTION(0) {
@@ -172,12 +172,12 @@ Answer release_newest(ReleaseRegisters kept) {
             CALL(resident_80074590(release_argument, 11, -50), 0x2C, 10);
             kept.slot = self->parts_held() - 1;
             s1 = word(self) + 4 * kept.slot;
-            number = 0;
+            piece_index = 0;
             CALL(resident_800270F8(self->part(kept.slot)->word_40()), 0x54, 2);
             kept.piece_count = v0;
             do {
                 JOIN(0x5C, 2);
-                if (number >= kept.piece_count) goto give_part_back;
+                if (piece_index >= kept.piece_count) goto give_part_back;
                 BLOCK(0x64, 2);
                 CALL(resident_8007B26C(), 0x6C, 3);
                 piece = v0;
@@ -185,14 +185,14 @@ Answer release_newest(ReleaseRegisters kept) {
                     BLOCK(0x78, 23);
                     piece->byte_01() = 1;
                     piece->half_0C() = fixed_one / 2;
-                    piece->number() = number;
+                    piece->number() = piece_index;
                     piece->position()->x() = self->part(kept.slot)->x();
                     piece->position()->y() = self->part(kept.slot)->y();
                     piece->position()->z() = self->part(kept.slot)->z();
-                    CALL(resident_80027058(piece, self->part(kept.slot)->word_40(), number), 0xD4);
+                    CALL(resident_80027058(piece, self->part(kept.slot)->word_40(), piece_index), 0xD4);
                 }
                 BLOCK(0xD4, 4);
-            } while (++number < most_pieces);
+            } while (++piece_index < most_pieces);
             BLOCK(0xE4, 1);
         give_part_back:
             JOIN(0xE8, 19);
@@ -203,7 +203,7 @@ Answer release_newest(ReleaseRegisters kept) {
                 return done();
             }
             BLOCK(0x140, 5);
-            self->pause() = pause_frames;
+            self->pause() = pause_count;
             next_state = self->state() + 1;
         }
         WHEN(pausing) {
@@ -229,16 +229,16 @@ Answer build_on_main_actor() {
         WHEN(stack_is_full) BLOCK(0x80119880, 3);
         WHEN(newest_is_due) {
             BLOCK(0x8011988C, 23);
-            if (!grow_newest(main_actor_pace)) goto check_main_actor;
+            if (!grow_newest(main_actor_pace)) goto release_gate;
             BLOCK(0x801198E8, 4);
             newest_factor() = fixed_one;
             self->sub_state() = 0;
         }
-        else goto check_main_actor;
+        else goto release_gate;
         JOIN(0x801198F8, 1);
         ++self->state();
 
-    check_main_actor:
+    release_gate:
         JOIN(0x801198FC, 4);
         IF (followed->state() != 0, OR(0x8011990C, 5, followed->sub_state() < least_main_actor_sub_state)) {
             BLOCK(0x80119920, 3);
@@ -253,16 +253,16 @@ Answer build_on_main_actor() {
 
 Answer main_actor_stack() {
     constexpr Frame frame{48, 16, s2, s3, ra, s6, s5, s4, s1, s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x801196C8, 15) {
         frame.open();
         self = a0;
         followed = main_actor;
         s0 = s6 = 1;
-        life = self->main_state();
-        RUN(0x80119704, 0x80119734, section::pass_long_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80119704, 0x80119734, section::pass_long_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             IF (AT(0x8011973C, 4, followed->state() == 0),
                 AND(0x8011974C, 5, followed->sub_state() >= least_main_actor_sub_state)) {
@@ -287,7 +287,7 @@ Answer main_actor_stack() {
             self->heading() = followed->heading();
             self->half_58() = followed->half_58();
             CALL(resident_80051844(self), 0x80119AF8, 3);
-            self->run_gate() = followed->run_gate();
+            self->byte_01() = followed->byte_01();
         }
         WHEN(Life::ending) {
             BLOCK(0x80119B04, 2);
@@ -298,7 +298,7 @@ Answer main_actor_stack() {
     }
 }
 
-// ---- following its spawner; what starts its release lies outside these routines ----
+// ---- following its parent record; what starts its release lies outside these routines ----
 
 /// Answers the parent's +1, which the stack takes as its own.
 Answer build_on_parent() {
@@ -308,17 +308,17 @@ Answer build_on_parent() {
         WHEN(stack_is_full) BLOCK(0x80119CC0, 2);
         WHEN(newest_is_due) {
             BLOCK(0x80119CC8, 23);
-            if (!grow_newest(spawned_pace)) goto copy_parents_gate;
+            if (!grow_newest(spawned_pace)) goto copy_parents_byte_01;
             BLOCK(0x80119D24, 1);
             newest_factor() = fixed_one;
         }
-        else goto copy_parents_gate;
+        else goto copy_parents_byte_01;
         JOIN(0x80119D28, 4);
         ++self->state();
 
-    copy_parents_gate:
+    copy_parents_byte_01:
         JOIN(0x80119D38, 8);
-        if ((self->run_gate() = self->parent()->run_gate())) return done(true);
+        if ((self->byte_01() = self->parent()->byte_01())) return done(true);
         BLOCK(0x80119D58, 2);
         return done(false);
     }
@@ -326,15 +326,15 @@ Answer build_on_parent() {
 
 Answer spawned_stack_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80119B34, 13) {
         frame.open();
         self = a0;
         s0 = s5 = 1;
-        life = self->main_state();
-        RUN(0x80119B68, 0x80119B94, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80119B68, 0x80119B94, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80119B9C, 5);
             CALL(begin_stack(), 0x80119BB0, 10);
@@ -350,7 +350,7 @@ Answer spawned_stack_body() {
             RUN(0x80119D60, 0x80119EDC, release_newest({.piece_count = s3, .slot = s4}));
             JOIN(0x80119EE0, 1);
             JOIN(0x80119EE4, 1);
-            self->run_gate() = true;
+            self->byte_01() = true;
         call_80051844:
             JOIN(0x80119EE8, 2);
             CALL(resident_80051844(self), 0x80119EF0, 2);
@@ -364,17 +364,17 @@ Answer spawned_stack_body() {
     }
 }
 
-/// Takes the actor to follow and whether linking a part calls resident_80074590 with 133. The two then hold each other
-/// as their parents.
+/// Takes the caller record and the value for the stack's +0x03, which makes linking a part call resident_80074590 with
+/// 133. The two then hold each other as their parents.
 Answer spawn_stack() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> spawner{s0};
+    constexpr Ref<Actor> caller{s0};
     constexpr Ref<PartStack> stack{v1};
     constexpr Int link_call_flag{s1};
 
     ROUTINE(0x80119F24, 10) {
         frame.open();
-        spawner = a0;
+        caller = a0;
         link_call_flag = a1;
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x80119F4C, 3);
         stack = v0;
@@ -385,11 +385,11 @@ Answer spawn_stack() {
             stack->behaviour() = spawned_stack;
             stack->kind() = 0;
             stack->link_call_flag() = link_call_flag;
-            spawner->parent() = stack;
-            stack->parent() = spawner;
-            stack->x() = spawner->x();
-            stack->y() = spawner->y();
-            stack->z() = v0 = spawner->z();
+            caller->parent() = stack;
+            stack->parent() = caller;
+            stack->x() = caller->x();
+            stack->y() = caller->y();
+            stack->z() = v0 = caller->z();
         }
         JOIN(0x80119F94, 5);
         return frame.ret();

@@ -7,15 +7,15 @@
 namespace stage_d::second_swing_actor {
 namespace {
 
-/// The record that swings. Its angle counts 4096 to the turn, 0 being the rest position.
-struct Swinging : Record {
+/// The linked record, whose swing angle counts 4096 to the turn.
+struct LinkedRecord : Record {
     FIELD(s16, swing_angle, 0x0C)
 };
 
 struct SwingActor : Actor {
     FIELD(u8, height_row, 0x03)   // of the rest heights and the height limits
     FIELD(u8, swing_state, 0x06)  // SwingState
-    FIELD(u8, attached, 0x29)
+    FIELD(u8, attach_flag, 0x29)
     FIELD(u8, push_request, 0x2B)
     FIELD(u16, wobble_phase, 0x42)
     FIELD(s16, swing_speed, 0x44)
@@ -23,7 +23,7 @@ struct SwingActor : Actor {
     FIELD(u8, push_angle, 0x5F)  // 256 to the turn
     FIELD(s16, half_60, 0x60)
     FIELD(s16, reset_request, 0x62)
-    FIELD(Ptr<Swinging>, swinging, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 /// The limits of the height while attached, one row per height_row.
@@ -33,7 +33,7 @@ struct HeightLimits : Record {
     FIELD(s16, lower, 2)
 };
 
-enum SwingState : u8 { start_idle, idle, attached_swing, release_swing, free_swing, swing_states };
+enum SwingState : u8 { state_0, idle, attached, release, free_swing, swing_states };
 
 constexpr Table<u16> rest_heights{0x8014A6E4};
 constexpr Array<HeightLimits> height_limits{0x8014A6F4};
@@ -49,7 +49,7 @@ Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
     constexpr Ref<MainActor> main{a0};
-    constexpr Ref<Swinging> swinging{v1};
+    constexpr Ref<LinkedRecord> linked{v1};
     constexpr Int state{v1}, level{v1}, speed{v0}, angle{a1}, next_speed{a2};
 
     ROUTINE(0x801337E4, 9) {
@@ -60,10 +60,10 @@ Answer swing_behaviour() {
         BLOCK(0x80133808, 12);
         self->reset_request() = 0;
         v0 = rest_heights[self->height_row()];
-        swinging = self->swinging();
-        self->swing_state() = start_idle;
+        linked = self->linked_record();
+        self->swing_state() = state_0;
         self->y() = v0;
-        swinging->swing_angle() = 0;
+        linked->swing_angle() = 0;
         self->swing_speed() = 0;
     dispatch:
         JOIN(0x80133838, 5);
@@ -75,8 +75,8 @@ Answer swing_behaviour() {
             self->wobble_phase() = 0;
             self->swing_state() = idle;
             LANDING(0x80133874, 4);
-            v0 = attached_swing;
-            if (self->attached() != 0) goto attach;
+            v0 = attached;
+            if (self->attach_flag() != 0) goto attach;
             BLOCK(0x80133884, 4);
             v0 = free_swing;
             if (self->push_request() == 0) goto wobble;
@@ -107,7 +107,7 @@ Answer swing_behaviour() {
             BLOCK(0x801338EC, 2);
             JOIN(0x801338F4, 3);
             CALL(resident_cos(self->wobble_phase()), 0x80133900, 4);
-            self->swinging()->swing_angle() = (u32(v0) & 0xFFFF) >> 5;
+            self->linked_record()->swing_angle() = (u32(v0) & 0xFFFF) >> 5;
             CALL(resident_rand(), 0x80133910, 6);
             self->wobble_phase() = u16(self->wobble_phase()) + wobble_step + (s32(v0) >> 8);
             goto out;
@@ -116,8 +116,8 @@ Answer swing_behaviour() {
             BLOCK(0x80133928, 5);
             self->swing_state() = v0;
             LANDING(0x8013392C, 4);
-            v0 = release_swing;
-            if (self->attached() != 0) goto copy_angle;
+            v0 = release;
+            if (self->attach_flag() != 0) goto copy_angle;
             BLOCK(0x8013393C, 2);
             self->swing_state() = v0;
             goto out;
@@ -127,18 +127,18 @@ Answer swing_behaviour() {
             v0 = u16(main->half_58());
             if (v1 == 0) goto direction_flag_clear;
             BLOCK(0x80133954, 4);
-            self->swinging()->swing_angle() = 0 - v0;
+            self->linked_record()->swing_angle() = 0 - v0;
             goto height;
         direction_flag_clear:
             BLOCK(0x80133964, 2);
-            self->swinging()->swing_angle() = v0;
+            self->linked_record()->swing_angle() = v0;
         height:
             JOIN(0x8013396C, 7);
-            level = main->number_168();
+            level = main->level_168();
             if (u32(level) < height_step_level) goto out;
             BLOCK(0x80133988, 4);
             v1 = main->direction_flag();
-            v0 = height_step * (s32(main->number_168()) - 2);
+            v0 = height_step * (s32(main->level_168()) - 2);
             if (v1 == 0) goto add_step;
             BLOCK(0x80133998, 9);
             self->y() = u16(self->y()) - v0;
@@ -163,29 +163,29 @@ Answer swing_behaviour() {
         ALSO(0x80133874);
         ALSO(0x8013392C);
         CASE(0x80133A3C, 4) {  // the release: the speed comes from the main actor's level
-            level = main->number_168();
-            if (level == 1) goto medium;
+            level = main->level_168();
+            if (level == 1) goto level_1;
             BLOCK(0x80133A4C, 2);
-            if (s32(level) >= 2) goto high;
+            if (s32(level) >= 2) goto level_2_or_more;
             BLOCK(0x80133A54, 2);
-            if (level == 0) goto slow;
+            if (level == 0) goto level_0;
             BLOCK(0x80133A5C, 2);
-            goto fastest;
-        high:
+            goto level_3_or_more;
+        level_2_or_more:
             BLOCK(0x80133A64, 2);
-            if (level != 2) goto fastest;
+            if (level != 2) goto level_3_or_more;
             BLOCK(0x80133A6C, 2);
             speed = 0x40;
             goto release_speed;
-        slow:
+        level_0:
             BLOCK(0x80133A74, 2);
             speed = 0x20;
             goto release_speed;
-        medium:
+        level_1:
             BLOCK(0x80133A7C, 2);
             speed = 0x30;
             goto release_speed;
-        fastest:
+        level_3_or_more:
             BLOCK(0x80133A84, 1);
             speed = 0x80;
         release_speed:
@@ -202,11 +202,11 @@ Answer swing_behaviour() {
             self->swing_state() = v0;
             LANDING(0x80133AB4, 4);
             v0 = idle;
-            if (self->attached() == 0) goto swing_step;
+            if (self->attach_flag() == 0) goto push_check;
             BLOCK(0x80133AC4, 2);
             self->swing_state() = v0;
             goto out;
-        swing_step:
+        push_check:
             BLOCK(0x80133ACC, 4);
             v0 = free_swing;
             if (self->push_request() == 0) goto integrate;
@@ -228,12 +228,12 @@ Answer swing_behaviour() {
 
         integrate:
             BLOCK(0x80133B18, 1);
-            swinging = self->swinging();
+            linked = self->linked_record();
             JOIN(0x80133B1C, 2);
             speed = u16(self->swing_speed());
-            angle = u16(swinging->swing_angle());
+            angle = u16(linked->swing_angle());
             JOIN(0x80133B24, 10);
-            angle = u32(speed) + u32(angle);  // folded back onto a half turn either side of rest
+            angle = u32(speed) + u32(angle);  // kept where (sum + 0x800) AND 0xFFFF is at most 0x1000
             if (((u32(angle) + 0x800) & 0xFFFF) <= 0x1000) goto friction;
             BLOCK(0x80133B4C, 4);
             angle = u32(angle) & 0xFFF;
@@ -241,31 +241,31 @@ Answer swing_behaviour() {
             BLOCK(0x80133B5C, 1);
             angle = u32(angle) | 0xF000;
 
-            // friction on the speed before the step
+            // friction on the old speed
         friction:
             JOIN(0x80133B60, 3);
-            if (s16(speed) <= 0) goto speed_up;
+            if (s16(speed) <= 0) goto speed_not_positive;
             BLOCK(0x80133B6C, 4);
             next_speed = speed - friction;
-            if (s16(next_speed) >= 0) goto pulled;
+            if (s16(next_speed) >= 0) goto restoring_pull;
             BLOCK(0x80133B7C, 2);
             next_speed = 0;
-            goto pulled;
-        speed_up:
+            goto restoring_pull;
+        speed_not_positive:
             BLOCK(0x80133B84, 5);
             next_speed = speed + friction;
-            if (s16(next_speed) <= 0) goto pulled;
+            if (s16(next_speed) <= 0) goto restoring_pull;
             BLOCK(0x80133B98, 1);
             next_speed = 0;
 
-            // the pull toward rest
-        pulled:
+            // the restoring pull
+        restoring_pull:
             JOIN(0x80133B9C, 2);
-            if (s16(angle) <= 0) goto pull_up;
+            if (s16(angle) <= 0) goto angle_not_positive;
             BLOCK(0x80133BA4, 2);
             next_speed = next_speed - pull;
             goto rest_test;
-        pull_up:
+        angle_not_positive:
             BLOCK(0x80133BAC, 1);
             next_speed = next_speed + pull;
 
@@ -289,12 +289,12 @@ Answer swing_behaviour() {
             BLOCK(0x80133BEC, 3);
             angle = 0;
             next_speed = 0;
-            self->swing_state() = start_idle;
+            self->swing_state() = state_0;
         store:
             JOIN(0x80133BF8, 3);
-            swinging = self->swinging();
+            linked = self->linked_record();
             self->swing_speed() = next_speed;
-            swinging->swing_angle() = angle;
+            linked->swing_angle() = angle;
         }
         ALSO(0x80133AB4);
         END_JUMP
@@ -318,7 +318,7 @@ void set_up_actor(Ptr<SwingActor> self) {
     self->half_84() = 50;
     self->main_state() = Life::running;
     self->kind_active_byte() = 1;
-    self->attached() = 0;
+    self->attach_flag() = 0;
     self->wobble_delay() = 0;
     self->half_86() = 100;
 }
@@ -362,7 +362,7 @@ Answer behave() {
     run:
         BLOCK(0x80133CE4, 2);
         CALL(run_swing_behaviour(self), 0x80133CEC, 6);
-        run_state = main_actor->mode_byte_2A();
+        run_state = main_actor->run_state();
         if (u32(run_state) < reset_below) goto reset;
         BLOCK(0x80133D04, 2);
         if (run_state == calls_80077EBC) goto set_byte_01;

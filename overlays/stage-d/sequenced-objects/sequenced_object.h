@@ -1,5 +1,5 @@
-// The sequenced objects: each is set up with a state table that a progress byte picks and walks through a fixed row
-// of steps on its sub-state, waiting between them on its wait byte.
+// The sequenced objects: each is set up with a state table that a progress byte picks and walks through a fixed
+// sequence of steps on its sub-state, waiting between them on its wait byte.
 #pragma once
 
 #include "game/game.h"

@@ -22,8 +22,9 @@ constexpr int countdown_calls = 40;
 // The state table that the re-arming sequence takes each time it re-arms.
 constexpr Cell<u32> rearm_table = state_table_list[8];
 
-/// Waits on its wait byte and its parent link, makes two resident_800440E4 calls on the main actor about a countdown,
-/// and waits for byte +4 of the record at main_actor +0x38 to read 2.
+/// Waits on its wait byte and its parent link, calls resident_800440E4 on the main actor before and after a countdown,
+/// waits for byte +4 of the record at main_actor +0x38 to read 2, and goes to step 6 once the byte at 0x800BF80E is
+/// nonzero.
 Answer linked_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LinkedSequence> self{s0};
@@ -176,14 +177,14 @@ Answer rearming_sequence() {
         BLOCK(0x80129084, 4);
         if (self->wait_byte() != wait_255) goto tail;
         BLOCK(0x80129094, 4);
-        if (progress_800BFAD8[0] == 0) goto finish;
+        if (progress_800BFAD8[0] == 0) goto call_80070798;
         BLOCK(0x801290A4, 4);
         CALL(resident_object_set_state_table(self, resident_8001B860, rearm_table), 0x801290B4, 6);
         self->wait_byte() = step_ended;
         self->byte_BF() = 13;
         self->sub_state() = 1;
         goto tail;
-    finish:
+    call_80070798:
         BLOCK(0x801290CC, 2);
         CALL(resident_80070798(), 0x801290D4);
     tail:

@@ -67,31 +67,31 @@ Answer draw_sway_layer() {
     constexpr Local<s16> x_offset{24};
     constexpr Ref<SpritePacket> strip{s0};
     constexpr Ref<ModePacket> mode{s5};
-    constexpr Int reach{s1}, y_offset{s2}, page_row{s3}, column{s4}, page{s6}, more{v0};
+    constexpr Int amplitude{s1}, y_offset{s2}, y_base{s3}, column{s4}, page{s6}, more{v0};
 
     ROUTINE(0x8010CA30, 23) {
         frame.open();
         sway_angle += angle_step;
         sway_counter += counter_step;
-        reach = sway_amplitude;
-        if (s32(reach) >= 0) goto scaled;
+        amplitude = sway_amplitude;
+        if (s32(amplitude) >= 0) goto scaled;
         BLOCK(0x8010CA8C, 2);
-        reach = 0;
-        goto turn;
+        amplitude = 0;
+        goto offsets;
     scaled:
         BLOCK(0x8010CA94, 3);
-        reach = s32(u32(reach) * 384) >> 8;
-    turn:
+        amplitude = s32(u32(amplitude) * 384) >> 8;
+    offsets:
         JOIN(0x8010CAA0, 4);
         CALL(resident_cos(sway_angle), 0x8010CAB0, 8);
-        x_offset = s32(u32(mul(v0, reach)) * 3) >> 18;
+        x_offset = s32(u32(mul(v0, amplitude)) * 3) >> 18;
         CALL(resident_sin(sway_angle), 0x8010CAD0, 13);
-        y_offset = mul(v0, reach) >> 18;
+        y_offset = mul(v0, amplitude) >> 18;
 
         strip = prim_buffer_ptr;
         CALL(resident_80083DB0(strip, 0), 0x8010CB04, 23);
         link_keeping_top_bytes(word(strip), ordering_slot(0), ModePacket::size);
-        page_row = buffer_select_byte == 0 ? rows_256_page : 0;  // rows 256 to 511 while it is 0
+        y_base = buffer_select_byte == 0 ? rows_256_page : 0;  // rows 256 to 511 while it is 0
         column = 0;
         do {
             JOIN(0x8010CB60, 18);
@@ -108,7 +108,7 @@ Answer draw_sway_layer() {
             strip->height() = sway_strip_height;
             CALL(resident_80083CC0(strip), 0x8010CBA8, 3);
             CALL(resident_80083C70(strip, 1), 0x8010CBB4, 25);
-            page = fifteen_bit_page | (u32(column) & 0x3FF) >> 6 | page_row;
+            page = fifteen_bit_page | (u32(column) & 0x3FF) >> 6 | y_base;
             link_keeping_top_bytes(word(strip), ordering_slot(0), SpritePacket::size);
             mode = word(strip) + SpritePacket::size;
             CALL(resident_80083DE0(mode, 1, 1, page, 0), 0x8010CC18, 3);
@@ -147,7 +147,7 @@ Answer cross_fade_step() {
         pass_0_clut = picture_1_cluts[0];
         pass_1_clut = picture_1_cluts[1];
 
-        // The sway amplitude rises from below zero to 256, and then falls to 0.
+        // The sway amplitude rises by 6 until it reaches 256, and then falls by 4 to 0.
     ramp:
         JOIN(0x8010CCBC, 6);
         if (sway_falling != 0) goto falling;
@@ -167,7 +167,7 @@ Answer cross_fade_step() {
         JOIN(0x8010CD10, 1);
         sway_amplitude = level;
 
-        // The fade level grows after a delay.
+        // The fade level: 2 x fade_counter - 90, held to 0 to 255.
     fade:
         JOIN(0x8010CD14, 7);
         level = fade_counter * 2 - 2 * fade_delay;

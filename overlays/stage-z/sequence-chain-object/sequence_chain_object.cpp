@@ -7,29 +7,30 @@
 namespace stage_z::sequence_chain {
 namespace {
 
-enum Variant : u8 { chained, single };
-/// Values of state in the chained variant.
-enum ChainPhase : u8 { waiting, playing_chain };
-/// Values of sub_state in the single variant.
-enum SinglePhase : u8 { waiting_for_trigger, starting, playing };
-/// The chained variant's step index, in sub_state: a step runs when the sequence status reads 255 and the index is
+enum Variant : u8 { variant_0, variant_1 };
+/// Values of state, variant 0's phase: 0 waits for the trigger, 1 runs the steps.
+enum Variant0Phase : u8 { waits_for_trigger, runs_steps };
+/// Values of sub_state, variant 1's phase.
+enum Variant1Phase : u8 { phase_0, phase_1, phase_2 };
+/// Variant 0's step index, in sub_state: a step runs when the sequence status reads 255 and the index is
 /// below step_count.
 enum ChainStep : u8 { step_0 = 0, step_count = 5 };
 
 /// The value of the trigger byte, written elsewhere, that starts a sequence.
 constexpr u8 triggered = 3;
 constexpr u8 set_up_kind = 9, top_bit_0B = 0x80, kept_bits_0B = 0xC0;
-constexpr u8 chain_started = sequence_status_2, single_started = 1;
+/// The sequence status that each variant writes when it chooses a sequence.
+constexpr u8 variant_0_status = sequence_status_2, variant_1_status = 1;
 /// The set-up tables that bit area_number of progress_800BFE56 chooses: clear, then set.
 constexpr Address set_up_table = 0x8013B4BC, area_bit_set_up_table = 0x8013B90C;
-constexpr int set_up_value = 15, set_up_word = 23, data_word = 14;
-constexpr Address single_table = 0x8013E40C;
+constexpr int set_up_value = 15, set_up_word = 23, resource_word = 14;
+constexpr Address variant_1_state_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
 constexpr Routine spawn_placed_object{0x80129924};
-constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
+constexpr Routine variant_0_worker{0x8011FB88}, variant_1_worker{0x8011FE08};
 
-// The chained variant's sequences.
+// Variant 0's sequences.
 constexpr Address sequence_8013E26C = 0x8013E26C, sequence_8013E294 = 0x8013E294, sequence_8013E2AC = 0x8013E2AC;
 constexpr Address sequence_8013E2C4 = 0x8013E2C4, sequence_8013E2DC = 0x8013E2DC, sequence_8013E384 = 0x8013E384;
 
@@ -63,14 +64,14 @@ void prepare() {
     self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
-    self->resource() = resource_ptr_table[data_word];
+    self->resource() = resource_ptr_table[resource_word];
     ++self->main_state();
     self->flags_0B() = (self->flags_0B() & kept_bits_0B) | top_bit_0B;
 }
 
-/// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by
+/// Variant 0's worker: it waits to be set off, then plays its sequences one after another, each chosen by
 /// progress_flags once the sequence status reads 255.
-Answer chained_variant_body() {
+Answer variant_0_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int phase{v1}, one{v0}, step{v0}, choice{v0}, held_step{v1};
     constexpr Int flags{s1};
@@ -81,9 +82,9 @@ Answer chained_variant_body() {
         self = a0;
         phase = self->state();
         one = 1;
-        if (phase == playing_chain) goto phase_1;
+        if (phase == runs_steps) goto phase_1;
         BLOCK(0x8011FBAC, 2);
-        if (phase != waiting) goto tail;
+        if (phase != waits_for_trigger) goto tail;
         BLOCK(0x8011FBB4, 2);
         CALL(resident_8007778C(self), 0x8011FBBC, 2);
         if (!answer) {
@@ -95,7 +96,7 @@ Answer chained_variant_body() {
         BLOCK(0x8011FBDC, 2);
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
         CALL(start_sequence_table(self, sequence_8013E26C), 0x8011FBF4, 7);
-        self->sequence_status() = chain_started;
+        self->sequence_status() = variant_0_status;
         self->sub_state() = step_0;
         ++self->state();
         goto tail;
@@ -151,7 +152,7 @@ Answer chained_variant_body() {
         store_step:
             BLOCK(0x8011FD48, 3);
             self->sub_state() = step;
-            self->sequence_status() = chain_started;
+            self->sequence_status() = variant_0_status;
             goto tail;
         }
         CASE(0x8011FD54, 5) {
@@ -167,7 +168,7 @@ Answer chained_variant_body() {
             }
             JOIN(0x8011FD8C, 4);
             self->sub_state() = step;
-            self->sequence_status() = chain_started;
+            self->sequence_status() = variant_0_status;
             goto tail;
         }
         CASE(0x8011FD9C, 4) {
@@ -179,12 +180,12 @@ Answer chained_variant_body() {
             JOIN(0x8011FDB0, 6);
             progress_800BF860 = self;
             CALL(start_sequence_table(self, sequence_8013E384), 0x8011FDC8, 6);
-            self->sequence_status() = chain_started;
+            self->sequence_status() = variant_0_status;
             ++self->sub_state();
             goto tail;
         }
         CASE(0x8011FDE0, 1) {
-            self->state() = waiting;
+            self->state() = waits_for_trigger;
         }
         END_JUMP
 
@@ -198,8 +199,8 @@ Answer chained_variant_body() {
     }
 }
 
-/// The single variant: set off, it plays its one sequence, and waits to be set off again.
-Answer single_variant_body() {
+/// Variant 1's worker: set off, it plays its one sequence, and waits to be set off again.
+Answer variant_1_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, choice{v0}, bits_881{v1};
 
@@ -213,10 +214,10 @@ Answer single_variant_body() {
         }
         BLOCK(0x8011FE2C, 4);
         phase = self->sub_state();
-        if (phase == starting) {
+        if (phase == phase_1) {
             BLOCK(0x8011FE8C, 8);
-            self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, single_table), 0x8011FEAC, 9);
+            self->sub_state() = phase_2;
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, variant_1_state_table), 0x8011FEAC, 9);
             choice = selector_29;
             if (!stage_objects::area_bit_set()) {
                 BLOCK(0x8011FED0, 4);
@@ -235,24 +236,24 @@ Answer single_variant_body() {
             }
             JOIN(0x8011FF04, 4);
             self->sequence_selector() = choice;
-            self->sequence_status() = single_started;
+            self->sequence_status() = variant_1_status;
             goto leave;
         }
         RUN(0x8011FE3C, 0x8011FE5C, section::pass_short_tree_of_three(phase));
         SELECT(phase)
-        WHEN(waiting_for_trigger) {
+        WHEN(phase_0) {
             BLOCK(0x8011FE64, 4);
             if (self->trigger_byte() != triggered) goto leave;
             BLOCK(0x8011FE74, 4);
-            self->sub_state() = starting;
+            self->sub_state() = phase_1;
             CALL(resident_80042354(1, 1), 0x8011FE84, 2);
         }
-        WHEN(playing) {
+        WHEN(phase_2) {
             BLOCK(0x8011FF14, 2);
             CALL(resident_80041098(self), 0x8011FF1C, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x8011FF2C, 2);
-            self->sub_state() = waiting_for_trigger;
+            self->sub_state() = phase_0;
             CALL(resident_80042310(), 0x8011FF34);
         }
     leave:
@@ -264,14 +265,14 @@ Answer single_variant_body() {
 /// The object's life: its set-up, then a frame of its variant's work for as long as it runs.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, variant{v1}, table{a3}, resources{s1};
+    constexpr Int lifecycle{v1}, variant{v1}, table{a3}, resources{s1};
 
     ROUTINE(0x8011FF44, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011FF68, 0x8011FF8C, section::pass_merged_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->main_state();
+        RUN(0x8011FF68, 0x8011FF8C, section::pass_merged_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x8011FF94, 8);
             if (stage_objects::area_bit_set()) {
@@ -293,13 +294,13 @@ Answer behave() {
             prepare();
             JOIN(0x8012004C, 3);
             variant = self->variant();
-            if (variant == single) {
+            if (variant == variant_1) {
                 BLOCK(0x801200D4, 4);
                 CALL(resident_80077C40(self, state_table_80140F7C, 0), 0x801200E4, 2);
                 goto leave;
             }
             JOIN(0x80120058, 2);
-            if (variant != chained) goto leave;
+            if (variant != variant_0) goto leave;
             BLOCK(0x80120060, 6);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80120078, 14);
             self->fine_x() = 0x36060000;
@@ -318,14 +319,14 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x801200EC, 4);
             variant = self->variant();
-            if (variant == chained) {
+            if (variant == variant_0) {
                 BLOCK(0x80120114, 2);
-                CALL(chained_variant(self), 0x8012011C, 2);
+                CALL(variant_0_worker(self), 0x8012011C, 2);
             } else {
                 BLOCK(0x801200FC, 2);
-                if (variant != single) goto byte_01_test;
+                if (variant != variant_1) goto byte_01_test;
                 BLOCK(0x80120104, 2);
-                CALL(single_variant(self), 0x8012010C, 2);
+                CALL(variant_1_worker(self), 0x8012010C, 2);
             }
         byte_01_test:
             BLOCK(0x80120124, 4);
@@ -349,6 +350,6 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_z::sequence_chain
 
-BODY(stage_z, func_8011FB88, stage_z::sequence_chain::chained_variant_body());
-BODY(stage_z, func_8011FE08, stage_z::sequence_chain::single_variant_body());
+BODY(stage_z, func_8011FB88, stage_z::sequence_chain::variant_0_worker_body());
+BODY(stage_z, func_8011FE08, stage_z::sequence_chain::variant_1_worker_body());
 BODY(stage_z, func_8011FF44, stage_z::sequence_chain::behave());

@@ -5,19 +5,14 @@ namespace {
 
 constexpr Record self = record(0), older = record(1), newest = record(2), piece = record(3), parent = record(4),
                  free_stack = record(5), main_actor{0x800E7E80};
-constexpr Place life = self.u8(4), state = self.u8(5), parts_held = self.u8(0x46), factor = newest.u16(0x3A),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), parts_held = self.u8(0x46), factor = newest.u16(0x3A),
                 pause = self.u16(0x40);
 constexpr Address main_actor_stack = 0x801196C8, spawned_stack = 0x80119B34, part_step = 0x801195AC;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844;
 
-const Values two_parts = {{life, 1}, {parts_held, 2}, {self.u32(0xC0), {older, newest}}};
-const Values first_part = {{life, 1},
-                           {self.u8(0x0B), 0},
-                           {self.u8(0x0D), 0},
-                           {parts_held, 1},
-                           {self.u16(0xBC), 4096},
-                           {self.u16(0xBA), 4096},
-                           {self.u16(0xB8), 4096}};
+const Values two_parts = {{main_state, 1}, {parts_held, 2}, {self.u32(0xC0), {older, newest}}};
+const Values first_part = {{main_state, 1},        {self.u8(0x0B), 0},     {self.u8(0x0D), 0},    {parts_held, 1},
+                           {self.u16(0xBC), 4096}, {self.u16(0xBA), 4096}, {self.u16(0xB8), 4096}};
 
 TEST(PartStack, AddsAPart) {
     play({"stage-b-01", part_step, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {resident_8007AAE8, newest}},
@@ -35,61 +30,65 @@ TEST(PartStack, AddsAPart) {
              {.name = "no part",
               .answers = {resident_8007AAE8, 0},
               .calls = {resident_8007AAE8},
-              .stores = {{self.u32(0xC8), 0}, {life, 3}}},
+              .stores = {{self.u32(0xC8), 0}, {main_state, 3}}},
          });
 }
 
 TEST(PartStack, BuildsOnTheMainActor) {
-    constexpr Place counter = main_actor.u16(0x42), sub_state = main_actor.u8(6);
-    play({"stage-b-01", main_actor_stack, {self}, {two_parts, {sub_state, 2}}},
+    constexpr Place main_actor_42 = main_actor.u16(0x42), main_actor_6 = main_actor.u8(6);
+    play({"stage-b-01", main_actor_stack, {self}, {two_parts, {main_actor_6, 2}}},
          {
-             {.name = "sets up", .given = {life, 0}, .calls = {{part_step, self, 0}}, .stores = first_part},
-             {"main actor +6 at 1", {{life, 0}, {sub_state, 1}}, {}, {}, only({life, 3})},
-             {"main actor +5 at 2", {{life, 0}, {main_actor.u8(5), 2}}, {}, {}, only({life, 3})},
+             {.name = "sets up", .given = {main_state, 0}, .calls = {{part_step, self, 0}}, .stores = first_part},
+             {"main actor +6 at 1", {{main_state, 0}, {main_actor_6, 1}}, {}, {}, only({main_state, 3})},
+             {"main actor +5 at 2", {{main_state, 0}, {main_actor.u8(5), 2}}, {}, {}, only({main_state, 3})},
              {"grows and follows",
-              {{counter, 99},
+              {{main_actor_42, 99},
                {main_actor.u8(1), 1},
                {main_actor.u16(0x2E), {1, 9, 2, 9, 3}},
                {main_actor.u16(0x54), {4, 5, 6}}},
               {},
               {{resident_80051844, self}},
               only({{factor, 819}, {self.u8(1), 1}, {self.u16(0x2E), {1, 0, 2, 0, 3}}, {self.u16(0x54), {4, 5, 6}}})},
-             {"stops growing", {{factor, 4095}, {counter, 0x9000}}, {}, {resident_80051844}, only({factor, 4096})},
+             {"clamped at 4096",
+              {{factor, 4095}, {main_actor_42, 0x9000}},
+              {},
+              {resident_80051844},
+              only({factor, 4096})},
              {"next part",
-              {counter, 100},
+              {main_actor_42, 100},
               {},
               {{part_step, self, 2}, resident_80051844},
               only({{factor, 4096}, {parts_held, 3}})},
              {"last part",
-              {{counter, 105}, {parts_held, 3}, {self.u32(0xC8), newest}},
+              {{main_actor_42, 105}, {parts_held, 3}, {self.u32(0xC8), newest}},
               {},
               {part_step, resident_80051844},
-              {{parts_held, 4}, {state, 1}}},
-             {"newest grows", {{state, 1}, {factor, 3276}}, {}, {resident_80051844}, only({factor, 4095})},
+              {{parts_held, 4}, {sub_state, 1}}},
+             {"newest grows", {{sub_state, 1}, {factor, 3276}}, {}, {resident_80051844}, only({factor, 4095})},
              {"complete",
               {{self.u8(5), {1, 7}}, {factor, 3277}},
               {},
               {resident_80051844},
               only({{factor, 4096}, {self.u8(5), {2, 0}}})},
              {"main actor +6 below 2",
-              {{state, 2}, {sub_state, 1}},
+              {{sub_state, 2}, {main_actor_6, 1}},
               {},
               {resident_80051844},
-              only({{life, 2}, {state, 0}})},
+              only({{main_state, 2}, {sub_state, 0}})},
              {"a refused part is never given back",
-              {{counter, 100}, {sub_state, 1}},
+              {{main_actor_42, 100}, {main_actor_6, 1}},
               {{part_step, runs}, {resident_8007AAE8, 0}},
               {etc},
-              {life, 3}},
+              {main_state, 3}},
          });
 }
 
-TEST(PartStack, BuildsOnItsSpawner) {
+TEST(PartStack, BuildsOnItsParent) {
     constexpr Place build_counter = self.u16(0x42);
     play({"stage-b-01", spawned_stack, {self}, {two_parts, {self.u32(0x10), parent}}},
          {
              {.name = "sets up",
-              .given = {life, 0},
+              .given = {main_state, 0},
               .calls = {{part_step, self, 0}},
               .stores = {first_part, {build_counter, 0}, {self.u16(0x54), {0, 0, 0}}}},
              {"grows, byte +1 cleared",
@@ -101,14 +100,18 @@ TEST(PartStack, BuildsOnItsSpawner) {
               {{build_counter, 3}, {parent.u8(1), 1}},
               {},
               {{part_step, self, 2}, {resident_80051844, self}},
-              {{parts_held, 3}, {state, 0}, {self.u8(1), 1}}},
+              {{parts_held, 3}, {sub_state, 0}, {self.u8(1), 1}}},
              {"last part",
               {{build_counter, 5}, {parts_held, 3}, {self.u32(0xC8), newest}},
               {},
               {part_step},
-              {{parts_held, 4}, {state, 1}}},
-             {"complete", {{self.u8(5), {1, 7}}, {factor, 3000}}, {}, {}, only({{factor, 4096}, {state, 2}})},
-             {"byte +1 set while released", {{life, 2}, {state, 2}}, {}, {resident_80051844}, only({self.u8(1), 1})},
+              {{parts_held, 4}, {sub_state, 1}}},
+             {"complete", {{self.u8(5), {1, 7}}, {factor, 3000}}, {}, {}, only({{factor, 4096}, {sub_state, 2}})},
+             {"byte +1 set while released",
+              {{main_state, 2}, {sub_state, 2}},
+              {},
+              {resident_80051844},
+              only({self.u8(1), 1})},
          });
 }
 
@@ -120,7 +123,7 @@ TEST(PartStack, ReleasesItsParts) {
               kind,
               {self},
               {two_parts,
-               {life, 2},
+               {main_state, 2},
                {self.u8(9), 2},
                {newest.u32(0x40), 0x1234},
                {newest.u32(0x2C), {7, 8, 9}},
@@ -144,7 +147,7 @@ TEST(PartStack, ReleasesItsParts) {
                         {parts_held, 1},
                         {self.u8(9), 1},
                         {pause, 3},
-                        {state, 1},
+                        {sub_state, 1},
                         {self.u8(1), any}})},
                  {"six pieces at most",
                   {},
@@ -154,14 +157,14 @@ TEST(PartStack, ReleasesItsParts) {
                   {parts_held, 1},
                   {resident_800270F8, -1},
                   {resident_80074590, resident_800270F8, resident_80051844},
-                  {{free_stack.u32(4), older}, {life, 3}}},
+                  {{free_stack.u32(4), older}, {main_state, 3}}},
                  {.name = "both counts are read before either is lowered",
                   .answers = {resident_800270F8, -1},
                   .accesses = {etc, load(self.u8(9)), load(parts_held), store(parts_held, 1), store(self.u8(9), 1),
                                etc}},
-                 {"pauses", {{state, 1}, {pause, 2}}, {}, {resident_80051844}, {{pause, 1}, {state, 1}}},
-                 {"goes on", {{state, 1}, {pause, 1}}, {}, {resident_80051844}, {state, 0}},
-                 {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+                 {"pauses", {{sub_state, 1}, {pause, 2}}, {}, {resident_80051844}, {{pause, 1}, {sub_state, 1}}},
+                 {"goes on", {{sub_state, 1}, {pause, 1}}, {}, {resident_80051844}, {sub_state, 0}},
+                 {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
              });
     }
 }

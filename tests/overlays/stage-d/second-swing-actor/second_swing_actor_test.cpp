@@ -3,53 +3,53 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
+constexpr Record self = record(0), linked_record = record(1), main_record = Record{0x800E7E80};
 constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
                   swing_behaviour = 0x801337E4, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
                   resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
-                phase = self.u16(0x42), speed = self.s16(0x44), delay = self.u8(0x46), reset = self.s16(0x62),
-                angle = swinging.s16(0xC), direction_flag = main_record.u8(0x147), level = main_record.u8(0x168),
-                run_state = mem.u8(0x800E7EAA);
+constexpr Place sub_state = self.u8(6), attach_flag = self.u8(0x29), push_request = self.u8(0x2B), y = self.s16(0x32),
+                wobble_phase = self.u16(0x42), speed = self.s16(0x44), wobble_delay = self.u8(0x46),
+                reset_request = self.s16(0x62), angle = linked_record.s16(0xC), direction_flag = main_record.u8(0x147),
+                level = main_record.u8(0x168), run_state = mem.u8(0x800E7EAA);
 
-const Values linked = {{self.u32(0xC0), swinging},
-                       {mem.u32(0x80109E58), {0x80133868, 0x80133874, 0x8013392C, 0x80133A3C, 0x80133AB4}},
-                       {self.u8(3), 1},
-                       {mem.u16(0x8014A6E4), {100, 200}},
-                       {mem.s16(0x8014A6F8), {-1000, -1100}},  // row 1: upper, lower
-                       {angle, 0x55}};
+const Values with_link = {{self.u32(0xC0), linked_record},
+                          {mem.u32(0x80109E58), {0x80133868, 0x80133874, 0x8013392C, 0x80133A3C, 0x80133AB4}},
+                          {self.u8(3), 1},
+                          {mem.u16(0x8014A6E4), {100, 200}},
+                          {mem.s16(0x8014A6F8), {-1000, -1100}},  // row 1: upper, lower
+                          {angle, 0x55}};
 
 TEST(SecondSwing, IdleAndReset) {
-    play({"stage-d-55", swing_behaviour, {self}, linked + Values{{state, 1}}},
+    play({"stage-d-55", swing_behaviour, {self}, with_link + Values{{sub_state, 1}}},
          {
              {"reset, from any state, then the idle step",
-              {{reset, 1}, {state, 7}, {y, 5}, {speed, 9}, {phase, 0x300}},
+              {{reset_request, 1}, {sub_state, 7}, {y, 5}, {speed, 9}, {wobble_phase, 0x300}},
               {{resident_cos, 0x0FFF}, {resident_rand, 0x7FFF}},
               {{resident_cos, 0}, resident_rand},
-              only({{reset, 0}, {state, 1}, {y, 200}, {speed, 0}, {angle, 127}, {phase, 195}})},
-             {"states past the table", {state, 5}, {}, {}, only()},
+              only({{reset_request, 0}, {sub_state, 1}, {y, 200}, {speed, 0}, {angle, 127}, {wobble_phase, 195}})},
+             {"states past the table", {sub_state, 5}, {}, {}, only()},
              {"wobble",
-              {phase, 0x1000},
+              {wobble_phase, 0x1000},
               {{resident_cos, -4096}, {resident_rand, 0}},
               {{resident_cos, 0x1000}, resident_rand},
-              only({{angle, 0x780}, {phase, 0x1044}})},
-             {"delay counts down", {delay, 3}, {}, {}, only({delay, 2})},
+              only({{angle, 0x780}, {wobble_phase, 0x1044}})},
+             {"delay counts down", {wobble_delay, 3}, {}, {}, only({wobble_delay, 2})},
              {"attach comes before a push",
-              {{attached, 1}, {push, 1}, {main_record.u16(0x58), 0x123}},
+              {{attach_flag, 1}, {push_request, 1}, {main_record.u16(0x58), 0x123}},
               {},
               {},
-              only({{state, 2}, {angle, 0x123}})},
+              only({{sub_state, 2}, {angle, 0x123}})},
              {"pushed one way",
-              {{push, 1}, {self.u8(0x5F), 0x12}, {self.s16(0x56), 0x345}},
+              {{push_request, 1}, {self.u8(0x5F), 0x12}, {self.s16(0x56), 0x345}},
               {resident_turn_direction, 1},
               {{{resident_turn_direction, 0x120, 0x345, 0}}},
-              only({{state, 4}, {speed, 256}, {push, 0}})},
+              only({{sub_state, 4}, {speed, 256}, {push_request, 0}})},
              {"pushed the other",
-              {push, 1},
+              {push_request, 1},
               {resident_turn_direction, 0},
               {resident_turn_direction},
-              only({{state, 4}, {speed, -256}, {push, 0}})},
+              only({{sub_state, 4}, {speed, -256}, {push_request, 0}})},
          });
 }
 
@@ -57,9 +57,9 @@ TEST(SecondSwing, Attached) {
     play({"stage-d-55",
           swing_behaviour,
           {self},
-          linked + Values{{state, 2}, {attached, 1}, {main_record.u16(0x58), 0x200}, {y, -1050}}},
+          with_link + Values{{sub_state, 2}, {attach_flag, 1}, {main_record.u16(0x58), 0x200}, {y, -1050}}},
          {
-             {"the attach flag clears: the release", {attached, 0}, {}, {}, only({state, 3})},
+             {"the attach flag clears: the release", {attach_flag, 0}, {}, {}, only({sub_state, 3})},
              {"below level 3 only the angle is copied", {level, 2}, {}, {}, only({angle, 0x200})},
              {"negated by the direction flag", {{direction_flag, 1}}, {}, {}, only({angle, -0x200})},
              {"adds the height step above level 2", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
@@ -71,8 +71,9 @@ TEST(SecondSwing, Attached) {
               only({{angle, -0x200}, {y, -1100}})},
              {.name = "reads the direction flag before the angle, and again before the level and the height",
               .given = {level, 5},
-              .accesses = {etc, load(attached), load(direction_flag), load(main_record.u16(0x58)), load(self.u32(0xC0)),
-                           store(angle), load(level), load(direction_flag), load(level), load(y), store(y), etc}},
+              .accesses = {etc, load(attach_flag), load(direction_flag), load(main_record.u16(0x58)),
+                           load(self.u32(0xC0)), store(angle), load(level), load(direction_flag), load(level), load(y),
+                           store(y), etc}},
              {"crossed limits give the upper",
               {{level, 3}, {mem.s16(0x8014A6F8), {-1200, -1100}}},
               {},
@@ -83,60 +84,56 @@ TEST(SecondSwing, Attached) {
 
 TEST(SecondSwing, ReleaseAndFreeSwing) {
     // Let go, the swing takes its speed from the level and runs one step of the free swing in the same call.
-    const auto released = [](const char* name, int level_value, int side_value, int new_angle, int new_speed) {
+    const auto released = [](const char* name, int level_value, int direction_value, int new_angle, int new_speed) {
         return Row{name,
-                   {{level, level_value}, {direction_flag, side_value}},
+                   {{level, level_value}, {direction_flag, direction_value}},
                    {},
                    {},
-                   only({{state, 4}, {angle, new_angle}, {speed, new_speed}})};
+                   only({{sub_state, 4}, {angle, new_angle}, {speed, new_speed}})};
     };
-    play({"stage-d-55", swing_behaviour, {self}, linked + Values{{state, 3}, {angle, 0}}},
+    play({"stage-d-55", swing_behaviour, {self}, with_link + Values{{sub_state, 3}, {angle, 0}}},
          {released("level 0", 0, 0, 0x20, 4), released("level 1", 1, 0, 0x30, 20), released("level 2", 2, 0, 0x40, 36),
-          released("level 7", 7, 0, 0x80, 100), released("level 0, mirrored", 0, 1, -0x20, -4),
-          released("level 1, mirrored", 1, 1, -0x30, -20), released("level 2, mirrored", 2, 1, -0x40, -36),
-          released("level 3, mirrored", 3, 1, -0x80, -100)});
-    play({"stage-d-55", swing_behaviour, {self}, linked + Values{{state, 4}}},
+          released("level 7", 7, 0, 0x80, 100), released("level 0, negated", 0, 1, -0x20, -4),
+          released("level 1, negated", 1, 1, -0x30, -20), released("level 2, negated", 2, 1, -0x40, -36),
+          released("level 3, negated", 3, 1, -0x80, -100)});
+    play({"stage-d-55", swing_behaviour, {self}, with_link + Values{{sub_state, 4}}},
          {
-             {"attaches", {attached, 1}, {}, {}, only({state, 1})},
+             {"attaches", {attach_flag, 1}, {}, {}, only({sub_state, 1})},
              {"pushed",
-              {push, 1},
+              {push_request, 1},
               {resident_turn_direction, 1},
               {resident_turn_direction},
-              only({{speed, 256}, {push, 0}})},
-             {"folds past a half turn",
+              only({{speed, 256}, {push_request, 0}})},
+             {"above 0x800 after the mask: ORed with 0xF000",
               {{angle, 0x7F0}, {speed, 0x100}},
               {},
               {},
               only({{angle, -1808}, {speed, 0x10C}})},
-             {"folds the other way",
-              {{angle, -0x7F0}, {speed, -0x100}},
-              {},
-              {},
-              only({{angle, 0x710}, {speed, -0x10C}})},
-             {"slow near rest goes on", {{angle, 10}, {speed, 4}}, {}, {}, only({{angle, 14}, {speed, -20}})},
-             {"from rest", {{angle, 0}, {speed, 0}}, {}, {}, only({speed, 20})},
-             {"comes to rest", {{angle, 0}, {speed, 20}}, {}, {}, only({{state, 0}, {speed, 0}})},
-             {"fast friction stops at 0", {{angle, -0x200}, {speed, 5}}, {}, {}, only({{angle, -0x1FB}, {speed, 20}})},
+             {"masked to 0xFFF", {{angle, -0x7F0}, {speed, -0x100}}, {}, {}, only({{angle, 0x710}, {speed, -0x10C}})},
+             {"near rest, a speed of 20 goes on", {{angle, 10}, {speed, 4}}, {}, {}, only({{angle, 14}, {speed, -20}})},
+             {"from angle and speed 0", {{angle, 0}, {speed, 0}}, {}, {}, only({speed, 20})},
+             {"comes to rest", {{angle, 0}, {speed, 20}}, {}, {}, only({{sub_state, 0}, {speed, 0}})},
+             {"friction stops at 0", {{angle, -0x200}, {speed, 5}}, {}, {}, only({{angle, -0x1FB}, {speed, 20}})},
          });
 }
 
-/// The sub-state jump lands inside three blocks, and the host may resume the swing at each of those landings.
+/// The sub-sub_state jump lands inside three blocks, and the host may resume the swing at each of those landings.
 TEST(SecondSwing, ResumesAtTheTableEntries) {
-    const Values in_swing = linked + Values{{s0, self}, {a0, main_record}};
+    const Values in_swing = with_link + Values{{s0, self}, {a0, main_record}};
     play({"stage-d-55", swing_behaviour, {}, in_swing}, {{.name = "idle, counting the delay down",
-                                                          .given = {{state, 1}, {delay, 3}},
+                                                          .given = {{sub_state, 1}, {wobble_delay, 3}},
                                                           .calls = {},
-                                                          .holds = only({delay, 2}),
+                                                          .holds = only({wobble_delay, 2}),
                                                           .start = 0x80133874},
                                                          {.name = "attached, the release",
-                                                          .given = {state, 2},
+                                                          .given = {sub_state, 2},
                                                           .calls = {},
-                                                          .holds = only({state, 3}),
+                                                          .holds = only({sub_state, 3}),
                                                           .start = 0x8013392C},
-                                                         {.name = "swinging, attached",
-                                                          .given = {{state, 4}, {attached, 1}},
+                                                         {.name = "free swing, attached",
+                                                          .given = {{sub_state, 4}, {attach_flag, 1}},
                                                           .calls = {},
-                                                          .holds = only({state, 1}),
+                                                          .holds = only({sub_state, 1}),
                                                           .start = 0x80133AB4}});
 }
 
@@ -169,7 +166,7 @@ TEST(SecondSwing, Behaviour) {
     play(
         {"stage-d-55", 0x80133C14, {self}, {{self.u8(4), 1}, {self.s16(0x60), -200}}},
         {
-            {"reset below 28", {run_state, 27}, {}, {{{swing_behaviour, self}}}, only({reset, 1})},
+            {"reset below 28", {run_state, 27}, {}, {{{swing_behaviour, self}}}, only({reset_request, 1})},
             {"34 takes resident_80077EBC",
              {run_state, 34},
              {resident_800778E4, 0},
@@ -179,7 +176,7 @@ TEST(SecondSwing, Behaviour) {
              {run_state, 28},
              {},
              {{swing_behaviour, self}, {resident_800778E4, self, -200}},
-             only({reset, 1})},
+             only({reset_request, 1})},
             {"resident_800778E4 answers 1",
              {run_state, 33},
              {resident_800778E4, 1},

@@ -39,13 +39,13 @@ Values sway_strips(s32 x, s32 y) {
     return strips;
 }
 
-Calls sway_calls(u32 page_row) {
+Calls sway_calls(u32 y_base) {
     Calls calls{{resident_80083DB0, buffer, 0}};
     for (int i = 0; i < 5; ++i) {
         const Address p = sway_strip(i);
         calls += {{resident_80083CC0, p},
                   {resident_80083C70, p, 1},
-                  {resident_80083DE0, p + 20, 1, 1, 0x100 | page_row | i, 0},
+                  {resident_80083DE0, p + 20, 1, 1, 0x100 | y_base | i, 0},
                   {resident_link_primitive, table, p + 20}};
     }
     return calls;

@@ -6,44 +6,39 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), step = self.u8(6), byte_01 = self.u8(1),
-                trigger = self.u8(0x2B), status = self.u8(0x70), selector = self.u8(0x7A), flags_0B = self.u8(0x0B);
+constexpr Place lifecycle = self.u8(4), variant = self.u8(3), phase = self.u8(5), step = self.u8(6),
+                byte_01 = self.u8(1), trigger = self.u8(0x2B), status = self.u8(0x70), selector = self.u8(0x7A),
+                flags_0B = self.u8(0x0B);
 constexpr Place area = mem.u8(0x800BF870), progress_800BFE56 = mem.u16(0x800BFE56), progress_8CE = mem.u8(0x800BF8CE),
                 progress_8CD = mem.u8(0x800BF8CD), progress_937 = mem.u8(0x800BF937), progress_9BE = mem.u8(0x800BF9BE),
                 progress_AD9 = mem.u8(0x800BFAD9), progress_B1F = mem.u8(0x800BFB1F), progress_881 = mem.u8(0x800BF881),
-                record_word = mem.u32(0x800BF860);
+                progress_800BF860 = mem.u32(0x800BF860);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   spawn_placed_object = 0x80129924, resident_80041718 = 0x80041718, resident_80077C40 = 0x80077C40,
-                  chained_variant = 0x8011FB88, single_variant = 0x8011FE08, resident_800518FC = 0x800518FC,
+                  variant_0_worker = 0x8011FB88, variant_1_worker = 0x8011FE08, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_800782F0 = 0x800782F0, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr u32 steps = 0x80109AD0;
 
 TEST(SequenceChainObject, SetsUpByVariant) {
-    const Values prepared{{self.u8(0), 9},
-                          {self.u16(0x80), 90},
-                          {self.u16(0x82), 180},
-                          {self.u16(0x84), 144},
-                          {self.u16(0x86), 288},
-                          {flags_0B, 0xC0},
-                          {trigger, 0},
-                          {self.u8(0x29), 0},
-                          {self.u16(0x54), 0},
-                          {self.u16(0x56), 0},
-                          {self.u16(0x58), 0},
-                          {self.u32(0x3C), 0x1234},
-                          {life, 1}};
-    const Values given{
-        fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECFB4), 0x5678}, {area, 3}};
+    const Values prepared{{self.u8(0), 9},       {self.u16(0x80), 90}, {self.u16(0x82), 180}, {self.u16(0x84), 144},
+                          {self.u16(0x86), 288}, {flags_0B, 0xC0},     {trigger, 0},          {self.u8(0x29), 0},
+                          {self.u16(0x54), 0},   {self.u16(0x56), 0},  {self.u16(0x58), 0},   {self.u32(0x3C), 0x1234},
+                          {lifecycle, 1}};
+    const Values given{fill(self, 0x100, 0xEE),
+                       {lifecycle, 0},
+                       {mem.u32(0x800ECF90), 0x1234},
+                       {mem.u32(0x800ECFB4), 0x5678},
+                       {area, 3}};
     play({"stage-z-01", 0x8011FF44, {self}, given},
          {{"resident_800519E0 answering nonzero",
            {variant, 0},
            {resident_800519E0, 1},
            {{resident_800519E0, self, 15, 0x5678, 0x8013B4BC}},
-           only({life, 0}),
+           only({lifecycle, 0}),
            9},
-          {"the chained variant, with its companion",
+          {"variant 0, with its companion",
            {{variant, 0}, {progress_800BFE56, 8}},
            {spawn_placed_object, companion},
            {{resident_800519E0, self, 15, 0x5678, 0x8013B90C},
@@ -56,12 +51,12 @@ TEST(SequenceChainObject, SetsUpByVariant) {
                  {self.u16(0x56), 640},
                  {self.u8(0x7B), 0},
                  {self.u32(0x14), companion}})},
-          {"the chained variant, 0x800BF8CE at 255",
+          {"variant 0, 0x800BF8CE at 255",
            {{variant, 0}, {progress_8CE, 255}, {flags_0B, 0x40}},
            {},
            {resident_800519E0, resident_object_set_state_table, resident_80041718},
            {{self.u32(0x14), 0xEEEEEEEE}, {flags_0B, 0x80}}},
-          {"the single variant",
+          {"variant 1",
            {variant, 1},
            {},
            {resident_800519E0, {resident_80077C40, self, 0x80140F7C, 0}},
@@ -70,26 +65,26 @@ TEST(SequenceChainObject, SetsUpByVariant) {
 }
 
 TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
-    play({"stage-z-01", 0x8011FF44, {self}, {{life, 1}, {trigger, 3}}},
-         {{"chained", {variant, 0}, {}, {{chained_variant, self}}, only({trigger, 0})},
-          {"single, with byte +1 set",
+    play({"stage-z-01", 0x8011FF44, {self}, {{lifecycle, 1}, {trigger, 3}}},
+         {{"variant 0", {variant, 0}, {}, {{variant_0_worker, self}}, only({trigger, 0})},
+          {"variant 1, with byte +1 set",
            {{variant, 1}, {byte_01, 1}},
            {},
-           {{single_variant, self}, {resident_800518FC, self}},
+           {{variant_1_worker, self}, {resident_800518FC, self}},
            only({trigger, 0})},
           {"another variant, with byte +1 set",
            {{variant, 7}, {byte_01, 1}},
            {},
            {{resident_800518FC, self}},
            only({trigger, 0})},
-          {"lifecycle 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-          {"lifecycle 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"idle", {life, 4}, {}, {}, only()}});
+          {"lifecycle 2", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
+          {"lifecycle 3", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"idle", {lifecycle, 4}, {}, {}, only()}});
 }
 
 TEST(SequenceChainObject, ChainStartsOnceSetOff) {
     const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-z-01", chained_variant, {self}, {}, {{resident_8007778C, 1}}},
+    play({"stage-z-01", variant_0_worker, {self}, {}, {{resident_8007778C, 1}}},
          {{"resident_8007778C answers 0", {trigger, 3}, {resident_8007778C, 0}, {resident_8007778C}, only()},
           {"not set off", {trigger, 2}, {}, Calls{resident_8007778C} + tail, only()},
           {"set off",
@@ -105,7 +100,7 @@ TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
     const Values in_phase_1{
         {phase, 1}, {status, 255}, {mem.u32(steps), {0x8011FC58, 0x8011FD54, 0x8011FD9C, 0x8011FD9C, 0x8011FDE0}}};
     const Values byte_01_and_status{{byte_01, 1}, {status, 2}};
-    play({"stage-z-01", chained_variant, {self}, in_phase_1},
+    play({"stage-z-01", variant_0_worker, {self}, in_phase_1},
          {{"status not 255", {status, 254}, {}, Calls{{resident_80077E7C, self}} + tail, only({byte_01, 1})},
           {"beyond its steps", {step, 5}, {}, Calls{resident_80077E7C} + tail, only({byte_01, 1})},
           {"bit 0 not yet set",
@@ -159,14 +154,14 @@ TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
           {"step 2",
            {{step, 2}, {self.u32(0x14), companion}},
            {},
-           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E384, with({record_word, self})}} + tail,
-           only({byte_01_and_status, {step, 3}, {companion.u8(4), 3}, {record_word, self}})},
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E384, with({progress_800BF860, self})}} + tail,
+           only({byte_01_and_status, {step, 3}, {companion.u8(4), 3}, {progress_800BF860, self}})},
           {"step 3 without a companion",
            {step, 3},
            {},
            Calls{resident_80077E7C, resident_80040D68} + tail,
-           only({byte_01_and_status, {step, 4}, {record_word, self}})},
-          {"back to waiting", {step, 4}, {}, Calls{resident_80077E7C} + tail, only({{byte_01, 1}, {phase, 0}})},
+           only({byte_01_and_status, {step, 4}, {progress_800BF860, self}})},
+          {"back to phase 0", {step, 4}, {}, Calls{resident_80077E7C} + tail, only({{byte_01, 1}, {phase, 0}})},
           {.name = "a foreign word",
            .given = {mem.u32(steps), 0x80100000},
            .calls = {resident_80077E7C},
@@ -175,19 +170,19 @@ TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
 
 TEST(SequenceChainObject, ReadsEachTestedByteOnce) {
     const Values in_phase_1{{phase, 1}, {status, 255}, {mem.u32(steps), {0, 0, 0, 0, 0x8011FDE0}}};
-    play({"stage-z-01", chained_variant, {self}, in_phase_1},
+    play({"stage-z-01", variant_0_worker, {self}, in_phase_1},
          {{.name = "the step, for its bound and its table word",
            .given = {step, 4},
            .accesses = {etc, store(byte_01, 1), resident_80077E7C, load(status, 255), load(step, 4),
                         load(mem.u32(steps + 16)), store(phase, 0), etc}}});
-    play({"stage-z-01", single_variant, {self}, {step, 1}},
+    play({"stage-z-01", variant_1_worker, {self}, {step, 1}},
          {{.name = "0x800BF881, for both of its bits",
            .given = {progress_881, 4},
            .accesses = {etc, load(progress_B1F, 0), load(progress_881, 4), store(selector, 26), etc}}});
 }
 
-TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
-    play({"stage-z-01", single_variant, {self}},
+TEST(SequenceChainObject, Variant1PlaysItsSequence) {
+    play({"stage-z-01", variant_1_worker, {self}},
          {{"resident_8007778C answers 1, not set off",
            {trigger, 2},
            {resident_8007778C, 1},
