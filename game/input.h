@@ -53,8 +53,9 @@ inline constexpr Cell<u16> scratch_1F800190{0x1F800190};  // where only its addr
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};    // mask A, tested against input_bits
 inline constexpr Cell<u16> control_mask_a{0x1F80016C};  // the same, as stage H calls it
 inline constexpr Cell<u16> scratch_1F80016C{0x1F80016C};
-inline constexpr Cell<u16> input_mask_b{0x1F80016E};    // mask B, the same
-inline constexpr Cell<u16> control_mask_b{0x1F80016E};  // the same, as stage H calls it
+inline constexpr Cell<u16> input_mask_b{0x1F80016E};      // mask B, the same
+inline constexpr Cell<u16> control_mask_b{0x1F80016E};    // the same, as stage H calls it
+inline constexpr Cell<u16> scratch_1F80016E{0x1F80016E};  // where only its address is known
 /// A button mask, tested against pad_buttons or input_bits: the actor set's mask for its fast-mode flag, and with the
 /// next two the masks of the press counters.
 inline constexpr Cell<u16> button_mask_170{0x1F800170};

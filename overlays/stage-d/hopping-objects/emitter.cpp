@@ -23,8 +23,8 @@ struct CarriedFromBase : Record {
     FIELD(u16, z, 0xC4)
 };
 struct CarriedFactors : Record {
-    FIELD(u16, first, 0)
-    FIELD(u16, second, 4)
+    FIELD(u16, half_48, 0)  // the emitter's +0x48
+    FIELD(u16, half_4C, 4)  // the emitter's +0x4C
 };
 
 Answer emit_step() {
@@ -69,7 +69,7 @@ Answer emit_step() {
         left = self->left_to_emit();
         if (left > 0) goto count_down;
         BLOCK(0x8012E354, 5);
-        self->role() = Role::clearing_object;
+        self->role() = Role::role_2;
         self->state() = prepare;
         self->sub_state() = 0;
         goto back;
@@ -86,8 +86,8 @@ Answer emit_step() {
         position->x() = u16(self->x());
         for_y->y() = u16(self->y());
         for_z->z() = u16(self->z());
-        factors->first() = self->x_factor();
-        factors->second() = self->z_factor();
+        factors->half_48() = self->x_factor();
+        factors->half_4C() = self->z_factor();
         CALL(resident_actor_alloc(self, object_alloc_a1, object_alloc_a2, object_kind), 0x8012E3D4, 2);
         object = v0;
         if (made == 0) goto back;
@@ -99,8 +99,8 @@ Answer emit_step() {
         object->x() = position->x();
         object->y() = for_y->y() - offset;
         object->z() = for_z->z() + offset;
-        object->x_factor() = factors->first();
-        object->z_factor() = factors->second();
+        object->x_factor() = factors->half_48();
+        object->z_factor() = factors->half_4C();
         goto back;
 
     wait:

@@ -9,16 +9,16 @@ namespace {
 
 constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012E70C}, run_launch{0x8012E7EC},
     run_fall{0x8012E87C};
-constexpr s32 entry_base = 18, life_steps = 90;
-constexpr u8 object_flags_0B = 18, object_byte_08 = 196;
-constexpr s16 launch_speed = 2048, spin_rate = 384, vertical_speed_base = 0x1000, acceleration_base = -256,
+constexpr s32 entry_base = 18, life_counter_start = 90;
+constexpr u8 object_byte_0B = 18, object_byte_08 = 196;
+constexpr s16 launch_speed = 2048, spin_per_step = 384, vertical_speed_base = 0x1000, acceleration_base = -256,
               floor_base = -1024;
 
 /// Input halves of the spawner: a position, and a pair of factors four bytes apart.
 struct Halves : Record {
-    FIELD(u16, first, 0)
-    FIELD(u16, second, 2)
-    FIELD(u16, third, 4)
+    FIELD(u16, half_0, 0)
+    FIELD(u16, half_2, 2)
+    FIELD(u16, half_4, 4)
 };
 
 Answer behave() {
@@ -88,13 +88,13 @@ Answer spawn_object() {
         BLOCK(0x8012E600, 4);
         object->behaviour() = run_behave;
         CALL(resident_rand(), 0x8012E610, 16);
-        object->role() = Role::object;
-        object->x() = position->first();
+        object->role() = Role::role_1;
+        object->x() = position->half_0();
         offset = v0 & 0xF0;
-        object->y() = position->second() - offset;
-        object->z() = position->third() + offset;
-        object->x_factor() = factors->first();
-        object->z_factor() = factors->third();
+        object->y() = position->half_2() - offset;
+        object->z() = position->half_4() + offset;
+        object->x_factor() = factors->half_0();
+        object->z_factor() = factors->half_4();
     back:
         JOIN(0x8012E650, 10);
         v0 = object;
@@ -112,11 +112,11 @@ Answer set_up() {
         self = a0;
         CALL(resident_rand(), 0x8012E690, 18);
         random_pick = v0 & 3;
-        self->flags_0B() = object_flags_0B;
+        self->byte_0B() = object_byte_0B;
         self->byte_08() = object_byte_08;
-        self->life_left() = life_steps;
-        self->variant() = random_pick;
-        self->flags_0D() = 0;
+        self->life_counter() = life_counter_start;
+        self->byte_03() = random_pick;
+        self->byte_0D() = 0;
         self->half_5C() = 0;
         self->half_5A() = 0;
         self->speed_floor() = 1;
@@ -136,13 +136,13 @@ Answer move() {
     ROUTINE(0x8012E70C, 9) {
         frame.open();
         self = a0;
-        left = --self->life_left();
+        left = --self->life_counter();
         if (self->byte_01() == 0) goto ending;
         BLOCK(0x8012E730, 2);
         if (s16(left) > 0) goto fly;
     ending:
         BLOCK(0x8012E738, 5);
-        if (self->role() != Role::clearing_object) goto ended;
+        if (self->role() != Role::role_2) goto ended;
         BLOCK(0x8012E74C, 3);
         self->parent()->role_byte() = Role::emitter;
     ended:
@@ -189,7 +189,7 @@ Answer launch() {
         self->horizontal_speed() = speed;
         if ((random & 2) == 0) goto no_spin;
         BLOCK(0x8012E820, 3);
-        self->spin() = spin_rate;
+        self->spin() = spin_per_step;
         goto launch;
     no_spin:
         BLOCK(0x8012E82C, 2);

@@ -8,7 +8,7 @@ namespace stage_d::hopping_objects {
 
 /// Values of the role byte +0x5E.
 struct Role {
-    enum : u8 { emitter, object, clearing_object };  // role 2 clears its parent's +0x5E when it ends
+    enum : u8 { emitter, role_1, role_2 };  // an object of role 2 clears its parent's +0x5E when it ends
 };
 
 /// The behaviour routine of the emitter and the objects alike.
@@ -24,11 +24,11 @@ struct Emitter : Actor {
 };
 
 struct HoppingObject : Actor {
-    FIELD(u16, life_left, 0x40)
+    FIELD(u16, life_counter, 0x40)
     FIELD(s16, horizontal_speed, 0x44)
     FIELD(s16, x_factor, 0x48)
     FIELD(s16, z_factor, 0x4C)
-    FIELD(s16, spin, 0x4E)
+    FIELD(s16, spin, 0x4E)  // spin per step
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(u16, spin_angle_54, 0x54)  // the spin angle: plus the spin at each step
     FIELD(u16, half_5A, 0x5A)

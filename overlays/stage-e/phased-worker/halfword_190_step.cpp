@@ -1,5 +1,5 @@
-// func_80124164: from ref_position x 6584 on, it sets the scratchpad halfword 0x1F800190 from one of two mask
-// halfwords, or to 0, by the main actor's x and its byte +0x147, in four sub-states on +6.
+// func_80124164: from ref_position x 6584 on, it sets the scratchpad halfword 0x1F800190 from one of two other
+// scratchpad halfwords, or to 0, by the main actor's x and its byte +0x147, in four sub-states on +6.
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
@@ -15,7 +15,7 @@ Answer set_halfword_190() {
     constexpr Ref<PhasedActor> self{a0};
     constexpr Var<u8> sub_state_6{v1};
     constexpr Var<s16> main_x{a1};
-    constexpr Var<u16> bits{v0};
+    constexpr Var<u16> value{v0};
 
     ROUTINE(0x80124164, 7) {
         if (ref_position->x() < active_from_x) goto leave;
@@ -24,13 +24,13 @@ Answer set_halfword_190() {
         main_x = main_actor->x();
         if (sub_state_6 == sub_state_1) goto at_sub_state_1;
         BLOCK(0x80124190, 2);
-        if (sub_state_6 >= 2) goto later_steps;
+        if (sub_state_6 >= 2) goto later_sub_states;
         BLOCK(0x80124198, 2);
         if (sub_state_6 == sub_state_0) goto at_sub_state_0;
     leave:
         BLOCK(0x801241A0, 2);
         return ret();
-    later_steps:
+    later_sub_states:
         BLOCK(0x801241A8, 3);
         if (sub_state_6 == sub_state_2) goto at_sub_state_2;
         BLOCK(0x801241B4, 2);
@@ -40,12 +40,12 @@ Answer set_halfword_190() {
         BLOCK(0x801241BC, 5);
         if (main_x >= main_x_7245) goto leave;
         BLOCK(0x801241D0, 2);
-        bits = input_mask_a;
+        value = scratch_1F80016C;
     set_and_advance:
         JOIN(0x801241D8, 1);
     store_and_advance:
         JOIN(0x801241DC, 5);
-        scratch_1F800190 = bits;
+        scratch_1F800190 = value;
         self->sub_state_6() = u8(self->sub_state_6() + 1);
         goto leave;
 
@@ -53,25 +53,25 @@ Answer set_halfword_190() {
         BLOCK(0x801241F0, 5);
         if (main_x >= main_x_7245) goto x_from_7245;
         BLOCK(0x80124204, 3);
-        bits = input_mask_a;
+        value = scratch_1F80016C;
         goto set_halfword;
     x_from_7245:
         BLOCK(0x80124210, 4);
-        bits = input_mask_b;
+        value = scratch_1F80016E;
         goto set_and_advance;
 
     at_sub_state_2:
         BLOCK(0x80124220, 4);
         if (main_actor->byte_147() == 0) goto stay_in_sub_state_2;
         BLOCK(0x80124230, 2);
-        bits = 0;
+        value = 0;
         goto store_and_advance;
     stay_in_sub_state_2:
         BLOCK(0x80124238, 3);
-        bits = input_mask_b;
+        value = scratch_1F80016E;
     set_halfword:
         JOIN(0x80124244, 3);
-        scratch_1F800190 = bits;
+        scratch_1F800190 = value;
         return ret();
     }
 }

@@ -6,7 +6,7 @@
 namespace stage_e::phased_worker {
 namespace {
 
-enum Phase2Step : u8 { awaiting_match, starting, awaiting_completion, awaiting_difference };
+enum Phase2SubState : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 
 constexpr Routine phase_0_start{0x80123FF8}, phase_1_sequence{0x80124250};
 
@@ -14,7 +14,7 @@ constexpr Routine phase_0_start{0x80123FF8}, phase_1_sequence{0x80124250};
 Answer phased_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PhasedActor> self{s0};
-    constexpr Var<u8> phase{v1}, step{v1};
+    constexpr Var<u8> phase{v1}, sub_state{v1};
 
     ROUTINE(0x801244E4, 8) {
         frame.open();
@@ -44,58 +44,58 @@ Answer phased_worker() {
 
     run_phase_2:
         BLOCK(0x80124550, 4);
-        step = self->sequence_state();
+        sub_state = self->sequence_state();
         a2 = main_actor.address;
-        v0 = step < 2;
-        if (step == starting) goto start;
+        v0 = sub_state < 2;
+        if (sub_state == sub_state_1) goto at_sub_state_1;
         BLOCK(0x80124560, 3);
-        if (v0 == 0) goto later_steps;
+        if (v0 == 0) goto later_sub_states;
         BLOCK(0x8012456C, 2);
-        if (step == awaiting_match) goto await;
+        if (sub_state == sub_state_0) goto at_sub_state_0;
         BLOCK(0x80124574, 2);
-        goto last_call;
-    later_steps:
+        goto test_800BF873;
+    later_sub_states:
         BLOCK(0x8012457C, 2);
-        if (step == awaiting_completion) goto await_completion;
+        if (sub_state == sub_state_2) goto at_sub_state_2;
         BLOCK(0x80124584, 2);
-        if (step == awaiting_difference) goto rearm;
+        if (sub_state == sub_state_3) goto rearm;
         BLOCK(0x8012458C, 2);
-        goto last_call;
+        goto test_800BF873;
 
-    await:
+    at_sub_state_0:
         BLOCK(0x80124594, 5);
-        if (main_actor->group_byte() != self->group_byte()) goto last_call;
+        if (main_actor->group_byte() != self->group_byte()) goto test_800BF873;
         BLOCK(0x801245A8, 4);
-        if (main_actor->state() != 0) goto last_call;
+        if (main_actor->state() != 0) goto test_800BF873;
         BLOCK(0x801245B8, 4);
-        self->sequence_state() = starting;
+        self->sequence_state() = sub_state_1;
         object_gate_byte = object_gate_2;
-        goto last_call;
+        goto test_800BF873;
 
-    start:
+    at_sub_state_1:
         BLOCK(0x801245C8, 7);
         {
             const u8 byte_5F = self->byte_5F();
-            self->sequence_state() = awaiting_completion;
+            self->sequence_state() = sub_state_2;
             self->byte_29() = 1;
             progress_800BF81F = shifted_by_4(1 - byte_5F);
         }
-    await_completion:
+    at_sub_state_2:
         JOIN(0x801245E4, 2);
         CALL(resident_80073328(self), 0x801245EC, 2);
-        if (v0 == 0) goto last_call;
+        if (v0 == 0) goto test_800BF873;
         BLOCK(0x801245F4, 5);
         self->sequence_state() = u8(self->sequence_state() + 1);
-        goto last_call;
+        goto test_800BF873;
 
     rearm:
         BLOCK(0x80124608, 5);
         if (self->group_byte() == main_actor->group_byte()) goto keep;
         BLOCK(0x8012461C, 1);
-        self->sequence_state() = awaiting_match;
+        self->sequence_state() = sub_state_0;
     keep:
         JOIN(0x80124620, 1);
-    last_call:
+    test_800BF873:
         JOIN(0x80124624, 4);
         if (progress_800BF873 != 0) goto leave;  // with progress_800BF873 set, resident_800735F4 is not called
         BLOCK(0x80124634, 2);

@@ -1,6 +1,6 @@
 // The lives of two effects that ease one value each: the ring sphere's radius, which closes in on 500 and then steps
-// on by 6 until the effect ends itself at 1000, and the segment spiral's visible length, which closes in on the whole
-// segment and stays there until some other code ends the effect.
+// on by 6 until the effect moves itself to state 2 at 1000, and the segment spiral's visible length, which approaches
+// 0x1000 and never leaves state 1 by itself.
 #include "game/compare_tree.h"
 #include "game/services.h"
 #include "game/stage-q/effect.h"
@@ -14,8 +14,8 @@ constexpr Int life{v1}, one{a1};
 /// A quarter of the way to the aim on each call while the radius is below the switch, then a fixed step.
 constexpr s32 radius_target = 500, quarter_rule_below = 470, fixed_step = 6, state_2_at = 1000;
 
-/// An eighth of the way to the whole way on each call.
-constexpr u32 whole_way = 0x1000, length_ease_shift = 3;
+/// An eighth of the difference to 0x1000 on each call.
+constexpr u32 length_target = 0x1000, length_ease_shift = 3;
 
 /// a0: the effect.
 Answer ease_sphere_radius() {
@@ -93,8 +93,8 @@ Answer ease_visible_length() {
         JOIN(0x8010DF2C, 9);
         length = self->visible_length();
         self->run_gate() = 1;
-        // The difference is shifted unsigned: a length beyond the whole way would leap far past it.
-        v0 = (whole_way - u32(length)) >> length_ease_shift;
+        // The difference is shifted unsigned: a length above 0x1000 leaps far past it.
+        v0 = (length_target - u32(length)) >> length_ease_shift;
         self->visible_length() = length + v0;
         goto leave;
 

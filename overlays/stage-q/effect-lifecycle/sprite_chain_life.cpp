@@ -20,7 +20,7 @@ constexpr s32 periodic_a0 = 56, periodic_interval = 45;
 /// The compiled code divides the counter by 45 with this multiplier, an add-back and a shift of 5.
 constexpr u32 interval_reciprocal = 0x6C16C16D;
 
-constexpr s32 full_scale = 256, fade_per_call = 16, fading_calls = 17;
+constexpr s32 scale_at_set_up = 256, fade_per_call = 16, fading_calls = 17;
 constexpr s16 sphere_radius = 120;
 constexpr u8 gate_unset = 0, gate_lets_fade = 1;
 constexpr u8 fading = Life::state_2;
@@ -46,8 +46,8 @@ Answer run_sprite_chain_effect() {
 
     set_up:
         BLOCK(0x8010D634, 9);
-        self->scale_s1() = full_scale;
-        self->scale_s2() = full_scale;
+        self->scale_s1() = scale_at_set_up;
+        self->scale_s2() = scale_at_set_up;
         self->run_gate() = one;
         self->main_state() = one;
         self->rotation()->x() = 0;

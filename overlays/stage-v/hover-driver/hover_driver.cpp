@@ -19,7 +19,7 @@ struct HoverActor : BobbingActor {
     FIELD(u8, view_test_latch, 0x01)  // nonzero: the main-state-1 tail skips the view test
     FIELD(u8, phase, 0x05)            // EntryPhase in main state 0, ActivePhase in main state 1
     FIELD(u16, rest_heading, 0x62)
-    FIELD(u16, cleared_at_set_up, 0x74)
+    FIELD(u16, half_74, 0x74)
     FIELD(s16, placement_angle, 0x76)  // where on the circle it stands
     FIELD(u16, half_78, 0x78)          // 800 from the set-up, for other code to read
     FIELD(u16, centre_x, 0x7A)         // the circle's centre, for other code to read: the placement has constants
@@ -38,16 +38,15 @@ constexpr s16 start_base = -4000;
 constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200, half_78_value = 800;
 /// The set-up takes this from its y; the approach then adds approach_step a frame until y passes the hover base.
 constexpr s16 set_up_y_offset = 2000, approach_step = 16;
-/// Bit of `progress_800BFA1A` with which the actor skips the approach and starts active at once.
-constexpr u8 starts_active = 0x04;
+/// Bit of `progress_800BFA1A` with which the actor skips the approach and goes straight to main state 1.
+constexpr u8 skips_approach = 0x04;
 
 /// The linked record's angle turns this much each idle frame.
 constexpr s32 linked_spin_step = 64;
 /// The height follow aims at the main actor's y plus this, snaps within the range, and closes in by a sixteenth of at
 /// most the limit.
 constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_shift = 4;
-/// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
-/// direction to it.
+/// How far resident_angle_approach turns the heading in a frame toward resident_800782B0's angle less 1024.
 constexpr s32 turn_step = 128;
 
 /// Plays one animation step chosen by +7; runs sub-states 1.1, 1.2 and 1.3; answers nonzero when the actor is in view.
@@ -84,16 +83,16 @@ void set_up_fields() {
     self->half_64() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->cleared_at_set_up() = 0;
+    self->half_74() = 0;
     self->half_78() = half_78_value;
-    self->timer() = 0;
+    self->half_40() = 0;
     scratch_1F800248 = self;
 }
 
 /// a0: the hovering actor. One frame of its life.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, one{s2}, phase{v1}, found{v0}, target{a1}, offset{v1}, closing_in{a0};
+    constexpr Int life{s1}, one{s2}, phase{v1}, answer{v0}, target{a1}, offset{v1}, closing_in{a0};
     constexpr Ref<Part> linked{v1};
 
     ROUTINE(0x80116A38, 10) {
@@ -101,11 +100,11 @@ Answer behave() {
         self = a0;
         one = 1;
         life = self->main_state();
-        if (life == one) goto active;
+        if (life == one) goto main_state_1;
         BLOCK(0x80116A60, 2);
         if (s32(life) >= 2) goto later_states;
         BLOCK(0x80116A68, 2);
-        if (life == 0) goto entering;
+        if (life == 0) goto main_state_0;
         // Below 2 and neither 0 nor 1: only an entry leads here.
         BLOCK(0x80116A70, 2);
         goto out;
@@ -116,7 +115,7 @@ Answer behave() {
         goto per_actor_step;
 
         // ---- main state 0: set-up, and the approach to the hover height ----
-    entering:
+    main_state_0:
         BLOCK(0x80116A8C, 4);
         phase = self->phase();
         if (phase == one) goto wait;
@@ -140,7 +139,7 @@ Answer behave() {
         BLOCK(0x80116AE4, 31);
         set_up_fields();
         RUN(0x80116B60, 0x80116B84, place_on_circle(13));
-        if ((progress_800BFA1A & starts_active) == 0) goto take_y_offset;
+        if ((progress_800BFA1A & skips_approach) == 0) goto take_y_offset;
         BLOCK(0x80116BB8, 4);
         self->main_state() = self->main_state() + 1;
         goto placed;
@@ -187,31 +186,31 @@ Answer behave() {
     entry_tail:
         JOIN(0x80116CA8, 2);
         CALL(resident_8007778C(self), 0x80116CB0, 2);
-        if (found == 0) goto out;
+        if (answer == 0) goto out;
         BLOCK(0x80116CB8, 2);
         CALL(resident_800517F8(self), 0x80116CC0, 2);
         goto out;
 
         // ---- main state 1: idle on the circle, then the steps that the trigger starts ----
-    active:
+    main_state_1:
         BLOCK(0x80116CC8, 4);
         phase = self->phase();
         if (phase == one) goto sub_state_1_1_frame;
         BLOCK(0x80116CD8, 3);
-        if (s32(phase) < 2) goto below_two_active;
+        if (s32(phase) < 2) goto below_two_in_main_state_1;
         BLOCK(0x80116CE4, 3);
         if (phase == sub_state_1_2) goto sub_state_1_2_frame;
         BLOCK(0x80116CF0, 4);
         if (phase == sub_state_1_3) goto sub_state_1_3_frame;
         BLOCK(0x80116D00, 2);
         goto tail;
-    below_two_active:
+    below_two_in_main_state_1:
         BLOCK(0x80116D08, 2);
         if (phase != idle) goto tail;
         BLOCK(0x80116D10, 2);
         RUN(0x80116D18, 0x80116D3C, place_on_circle(9));
         CALL(morph_step(self), 0x80116D60, 5);
-        if (follow_mode_byte != 0) goto turn_to_ref;
+        if (trigger_byte != 0) goto turn_to_ref;
         BLOCK(0x80116D74, 3);
         self->heading() = self->rest_heading();
         goto spin;
@@ -280,7 +279,7 @@ Answer behave() {
         if (self->view_test_latch() != 0) goto copy;
         BLOCK(0x80116F4C, 2);
         CALL(test_cone(self), 0x80116F54, 2);
-        if (found == 0) goto copy;
+        if (answer == 0) goto copy;
         BLOCK(0x80116F5C, 2);
         CALL(resident_80051844(self), 0x80116F64);
     copy:

@@ -14,7 +14,7 @@ constexpr u8 list_3_spawned = 3;  // in `state`
 constexpr int list_3 = 3, value_2 = 2, value_0 = 0;
 constexpr int z_limit = 12950;
 constexpr int progress_3 = 3, progress_4 = 4;
-constexpr int resident_8004D8D8_a0 = 8, mask_0x1FFF = 0x1FFF;
+constexpr int resident_8004D8D8_a0 = 8, value_0x1FFF = 0x1FFF;
 
 constexpr Routine spawn_list{0x80111B48};
 
@@ -48,7 +48,7 @@ Answer run_owner() {
                 }
             }
             JOIN(0x801120E4, 2);
-            CALL(resident_80075D24(mask_0x1FFF), 0x801120EC, 2);
+            CALL(resident_80075D24(value_0x1FFF), 0x801120EC, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x801120F4, 2);

@@ -15,7 +15,7 @@ const Values carried = {
 TEST(HoppingObjectEmitter, Emits) {
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E2BC, {self, 0x11, 0x22, 0x33}, placed},
          {
-             {"readies",
+             {"prepares",
               {},
               {},
               {{0x8004766C, self, 0x11, 0x22, 0x33}, {0x80049760, self}},
@@ -49,7 +49,7 @@ TEST(HoppingObjectEmitter, Emits) {
              {"waits", {{step, 2}, {wait, 2}}, {}, {}, only({{wait, 1}})},
              {"the wait ends", {{step, 2}, {wait, 1}}, {}, {}, only({{wait, 0}, {step, 1}})},
              {"a wait of 0 wraps", {{step, 2}, {wait, 0}}, {}, {}, only({{wait, 0xFFFF}})},
-             {"another step", {step, 3}, {}, {}, only()},
+             {"another sub-state", {step, 3}, {}, {}, only()},
          });
 }
 

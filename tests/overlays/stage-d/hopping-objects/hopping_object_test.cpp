@@ -14,7 +14,7 @@ TEST(HoppingObjects, Behaviour) {
          {
              {"the emitter emits", {}, {}, {{0x8012E2BC, self}}, only()},
              {"an object of role 2 sets up", {role, 2}, {}, {{0x8012E678, self}}, only()},
-             {"role 3 waits", {role, 3}, {}, {}, only()},
+             {"role 3 does nothing", {role, 3}, {}, {}, only()},
              {"flying", {life, 1}, {}, {{0x8007778C, self}, {0x8012E70C, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},

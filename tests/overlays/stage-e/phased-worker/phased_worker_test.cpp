@@ -10,14 +10,14 @@ constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590
 constexpr Address phase_0_start = 0x80123FF8, set_halfword_190 = 0x80124164, phase_1_sequence = 0x80124250,
                   phased_worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), byte_2A = self.u8(0x2A), counter = self.s16(0x42),
-                byte_5F = self.u8(0x5F), main_2A = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
+                byte_5F = self.u8(0x5F), main_2A = mem.u8(0x800E7EAA), progress_800BF9FC = mem.u8(0x800BF9FC),
                 progress_800BF81F = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), byte_873 = mem.u8(0x800BF873);
 
 TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
     play({"stage-e-12", phase_0_start, {self}, {{byte_2A, 4}, {main_2A, 4}, {counter, 3}}},
          {
-             {"a progress bit skips it",
-              {{skip, 1}, {step, 2}, {self.u16(6), 0x0101}},
+             {"bit 0x01 of 0x800BF9FC moves it to phase 1 at once",
+              {{progress_800BF9FC, 1}, {step, 2}, {self.u16(6), 0x0101}},
               {},
               {},
               only({{phase, 1}, {step, 0}, {self.u16(6), 0}})},
@@ -53,7 +53,7 @@ TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
              {"phase 1's routine", {phase, 1}, {}, {{phase_1_sequence, self}}, only()},
              {"no later phase", {{phase, 3}, {byte_873, 0}}, {}, {}, only()},
              {"the bytes match", {}, {}, {{resident_800735F4, self, 72}}, only({{step, 1}, {gate, 2}})},
-             {"it starts and runs the step at once",
+             {"sub-state 1 runs sub-state 2 at once",
               {{step, 1}, {byte_5F, 0}},
               {resident_80073328, 1},
               {{resident_80073328, self}, {resident_800735F4, self, 72}},
@@ -63,8 +63,12 @@ TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
               {},
               {resident_80073328, resident_800735F4},
               {{step, 2}, {progress_800BF81F, 0xF0}}},
-             {"until the step is done", {step, 2}, {}, {resident_80073328, resident_800735F4}, only()},
-             {"done until the bytes differ", {{step, 3}, {byte_873, 1}}, {}, {}, only()},
+             {"sub-state 2 until resident_80073328 reports completion",
+              {step, 2},
+              {},
+              {resident_80073328, resident_800735F4},
+              only()},
+             {"sub-state 3 until the +0x2A bytes differ", {{step, 3}, {byte_873, 1}}, {}, {}, only()},
              {"rearmed", {{step, 3}, {main_2A, 0}}, {}, {resident_800735F4}, only({step, 0})},
          });
 }
@@ -154,14 +158,14 @@ TEST(PhasedWorker, Phase1TestsTheCountsItStored) {
 }
 
 TEST(PhasedWorker, SetsHalfword190ByTheMainActorsX) {
-    constexpr Place sub_6 = self.u8(6), main_x = mem.s16(0x800E7EAE), bits = mem.u16(0x1F800190);
-    const Values masks{{mem.u16(0x1F80016C), {0x1000, 0x4000}}, {mem.s16(0x1F800160), 6584}, {bits, 0x7777}};
+    constexpr Place sub_6 = self.u8(6), main_x = mem.s16(0x800E7EAE), halfword_190 = mem.u16(0x1F800190);
+    const Values halves{{mem.u16(0x1F80016C), {0x1000, 0x4000}}, {mem.s16(0x1F800160), 6584}, {halfword_190, 0x7777}};
     const Rows rows{
         {"ref_position x below 6584", {mem.s16(0x1F800160), 6583}, {}, {}, only()},
-        {"sub-state 0", {main_x, 7244}, {}, {}, only({{bits, 0x1000}, {sub_6, 1}})},
+        {"sub-state 0", {main_x, 7244}, {}, {}, only({{halfword_190, 0x1000}, {sub_6, 1}})},
         {"sub-state 0 with the main actor's x at 7245", {main_x, 7245}, {}, {}, only()},
-        {"sub-state 1", {{sub_6, 1}, {main_x, 100}}, {}, {}, only({bits, 0x1000})},
-        {"sub-state 2", {sub_6, 2}, {}, {}, only({bits, 0x4000})},
+        {"sub-state 1", {{sub_6, 1}, {main_x, 100}}, {}, {}, only({halfword_190, 0x1000})},
+        {"sub-state 2", {sub_6, 2}, {}, {}, only({halfword_190, 0x4000})},
         {"sub-state 3", {sub_6, 3}, {}, {}, only()},
     };
     const Rows advancing{
@@ -169,14 +173,18 @@ TEST(PhasedWorker, SetsHalfword190ByTheMainActorsX) {
          {{sub_6, 1}, {main_x, 7245}},
          {},
          {},
-         only({{bits, 0x4000}, {sub_6, 2}})},
-        {"the main actor's +0x147 set", {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}}, {}, {}, only({{bits, 0}, {sub_6, 3}})},
+         only({{halfword_190, 0x4000}, {sub_6, 2}})},
+        {"the main actor's +0x147 set",
+         {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}},
+         {},
+         {},
+         only({{halfword_190, 0}, {sub_6, 3}})},
     };
-    play({"stage-e-07", set_halfword_190, {self}, masks}, rows);
-    play({"stage-e-07", set_halfword_190, {self}, masks}, advancing);
+    play({"stage-e-07", set_halfword_190, {self}, halves}, rows);
+    play({"stage-e-07", set_halfword_190, {self}, halves}, advancing);
     // Split in five, the routine hands the shared tails inside the first case's block to the host.
-    play({"stage-e-01", set_halfword_190, {self}, masks}, rows);
-    play({"stage-e-01", set_halfword_190, {self}, masks},
+    play({"stage-e-01", set_halfword_190, {self}, halves}, rows);
+    play({"stage-e-01", set_halfword_190, {self}, halves},
          {{.name = "and back", .given = {{sub_6, 1}, {main_x, 7245}}, .holds = only(), .exit = 0x801241D8},
           {.name = "the main actor's +0x147 set",
            .given = {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}},

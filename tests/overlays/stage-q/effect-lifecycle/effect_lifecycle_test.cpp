@@ -67,8 +67,8 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
                {distance(4), 398},
                {distance(5), shrunk},
                {distance(27), 0}}},
-             // Ending: nothing is refilled, and the countdown is not counted down.
-             {"ending",
+             // State 2: nothing is refilled, and the countdown is not counted down.
+             {"state 2",
               {{state, 2}, {distance(0), 300}, {distance(1), 50}},
               {},
               {},
@@ -93,7 +93,7 @@ TEST(ThrownPoints, EndedOrBeyondTheLife) {
 
 // ---- the sprite chain effect ----
 
-constexpr Address run_sprite_chain_effect = 0x8010D5D8, fallback_data_word = 0x8010E548, second_args = 0x80109070;
+constexpr Address run_sprite_chain_effect = 0x8010D5D8, fallback_data_word = 0x8010E548, periodic_a1_table = 0x80109070;
 constexpr Place gate = self.u8(5), fading_calls = self.u8(6), scale_50 = self.s32(0x50), scale_54 = self.s32(0x54);
 
 TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
@@ -114,10 +114,10 @@ TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
 }
 
 TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyDataWordFallsBack) {
-    const Values table{{mem.s8(second_args), 7},
-                       {mem.s8(second_args + 2), -3},
-                       {mem.s8(second_args + 4), 12},
-                       {mem.s8(second_args + 6), -20}};
+    const Values table{{mem.s8(periodic_a1_table), 7},
+                       {mem.s8(periodic_a1_table + 2), -3},
+                       {mem.s8(periodic_a1_table + 4), 12},
+                       {mem.s8(periodic_a1_table + 6), -20}};
     const Calls angles{{resident_cos}, {resident_cos}, {resident_cos}};
     play({"stage-q-01", run_sprite_chain_effect, {self}, table + Values{{state, 1}}, {{resident_cos, 0}}},
          {
@@ -171,7 +171,7 @@ TEST(SpriteChainLife, EndedOrBeyondTheLife) {
 constexpr Address ease_sphere_radius = 0x8010DE2C, ease_visible_length = 0x8010DEE0;
 constexpr Place radius = self.u16(0x4E), length = self.u32(0x58);
 
-TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
+TEST(RingSphereLife, EasesTowardFiveHundredThenStepsBySixToStateTwo) {
     play({"stage-q-01", ease_sphere_radius, {self}, {state, 1}},
          {
              {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {run_gate, 1}, {radius, 125}})},
@@ -187,14 +187,14 @@ TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
          });
 }
 
-TEST(SegmentSpiralLife, ClosesInOnTheWholeWayAndNeverEndsItself) {
+TEST(SegmentSpiralLife, ApproachesHex1000AndNeverLeavesStateOne) {
     play({"stage-q-01", ease_visible_length, {self}, {state, 1}},
          {
              {"set up", {{state, 0}, {length, 0x777}}, {}, {}, only({{state, 1}, {run_gate, 1}, {length, 0x200}})},
              {"0xFF8", {length, 0xFF8}, {}, {}, only({{run_gate, 1}, {length, 0xFF9}})},
              {"0xFF9 stays", {length, 0xFF9}, {}, {}, only({{run_gate, 1}, {length, 0xFF9}})},
-             {"whole way", {length, 0x1000}, {}, {}, only({{run_gate, 1}, {length, 0x1000}})},
-             // Beyond the whole way the difference is shifted unsigned.
+             {"0x1000", {length, 0x1000}, {}, {}, only({{run_gate, 1}, {length, 0x1000}})},
+             // Above 0x1000 the difference is shifted unsigned.
              {"0x1008", {length, 0x1008}, {}, {}, only({{run_gate, 1}, {length, 0x20001007}})},
              {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},

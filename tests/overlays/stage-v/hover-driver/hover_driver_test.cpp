@@ -42,7 +42,7 @@ TEST(HoverDriver, SetUp) {
                                                      {},
                                                      {resident_80051B70, {math::cos, 1024}, {math::sin, 1024}},
                                                      only(set_up + cleared + Values{{phase, 1}, {y, -5000}})},
-                                                    {"active at once",
+                                                    {"main state 1 at once",
                                                      {mem.u8(0x800BFA1A), 0x04},
                                                      {},
                                                      {resident_80051B70, math::cos, math::sin},
@@ -89,8 +89,8 @@ TEST(HoverDriver, PlacesAnActorOnTheCircle) {
 }
 
 TEST(HoverDriver, MovesToItsHoverHeightAndHovers) {
-    const Values entering{{base, -4000}, {life, 0}};
-    play({"stage-v-03", behave, {self}, entering},
+    const Values main_state_0{{base, -4000}, {life, 0}};
+    play({"stage-v-03", behave, {self}, main_state_0},
          {
              {"waits", {phase, 1}, {}, {{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}}, only()},
              {"moves by 16 a frame",
@@ -113,12 +113,12 @@ TEST(HoverDriver, MovesToItsHoverHeightAndHovers) {
               {math::sin, 32},
               {{math::sin, 4090}, resident_8007778C},
               only({{y, -3998}, {bob_phase, 58}})},
-             {"becomes active and still bobs",
+             {"goes to main state 1 and still bobs",
               {{phase, 3}, {bob_phase, 0}},
               {math::sin, -32},
               {math::sin, resident_8007778C},
               only({{y, -4002}, {bob_phase, 64}, {life, 1}, {phase, 0}})},
-             {"phase 4 does nothing", {phase, 4}, {}, {}, only()},
+             {"sub-state 0.4 does nothing", {phase, 4}, {}, {}, only()},
          });
 }
 
@@ -183,9 +183,9 @@ TEST(HoverDriver, IdlesOnTheCircle) {
 }
 
 TEST(HoverDriver, HandsLaterSubStatesToTheirRoutines) {
-    const Values active{{life, 1}, {x, 1}, {y, 2}, {z, 3}, {angle, 0}};
+    const Values main_state_1{{life, 1}, {x, 1}, {y, 2}, {z, 3}, {angle, 0}};
     const Values copied{{copy, {1, 2, 3}}};
-    play({"stage-v-03", behave, {self}, active},
+    play({"stage-v-03", behave, {self}, main_state_1},
          {
              {"sub-state 1.1 keeps to the circle",
               {phase, 1},
@@ -199,7 +199,7 @@ TEST(HoverDriver, HandsLaterSubStatesToTheirRoutines) {
               only(copied)},
              {"sub-state 1.2", {phase, 2}, {}, {{capture_step, self}, test_cone}, only(copied)},
              {"sub-state 1.3", {phase, 3}, {}, {{closing_step, self}, test_cone}, only(copied)},
-             {"nothing in phase 4 but the tail", {phase, 4}, {}, {test_cone}, only(copied)},
+             {"nothing in sub-state 1.4 but the tail", {phase, 4}, {}, {test_cone}, only(copied)},
              {"the latch skips the view test, not the copy", {{phase, 4}, {self.u8(1), 1}}, {}, {}, only(copied)},
          });
     play({"stage-v-03", behave, {self}},
@@ -234,7 +234,7 @@ TEST(HoverDriver, SecondEntries) {
               .holds = only({{y, -4000}, {phase, 3}, {sp, stack + 32}}),
               .exit = return_address,
               .start = 0x80116C2C},
-             {.name = "a later phase's jump to the tail",
+             {.name = "a later sub-state's jump to the tail",
               .calls = {{test_cone, self}},
               .holds = {copy, {1, 2, 3}},
               .exit = return_address,

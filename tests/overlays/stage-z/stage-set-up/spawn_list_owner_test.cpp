@@ -16,7 +16,7 @@ TEST(SpawnListOwner, SpawnsItsListsOnce) {
          {{.name = "byte 0x800BF816 clear",
            .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
            .holds = only({life, 1})},
-          {.name = "entry byte 2 with byte 0x800BF816 set",
+          {.name = "byte 0x800BF817 at 2 with byte 0x800BF816 set",
            .given = {{progress_800BF816, 1}, {progress_800BF817, 2}},
            .calls = {{spawn_list, self, 0},
                      opening,
@@ -36,9 +36,9 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
            .answers = {resident_80026AD0, 1},
            .calls = {{resident_80026AD0, self}, {spawn_list, self, 5}, {resident_80026A68, self}}},
           {.name = "not asked", .calls = {{resident_80026AD0, self}, {resident_80026A68, self}}, .holds = only()},
-          {"entry byte 0, z past 12950", {{progress_800BF816, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
-          {"entry byte 0, z at 12950", {{progress_800BF816, 1}, {z, 12950}}, {}, {etc}, only()},
-          {"entry byte 0, z below it", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},
+          {"byte 0x800BF817 at 0, z past 12950", {{progress_800BF816, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
+          {"byte 0x800BF817 at 0, z at 12950", {{progress_800BF816, 1}, {z, 12950}}, {}, {etc}, only()},
+          {"byte 0x800BF817 at 0, z below it", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},
           {"another value of 0x800BF817",
            {{progress_800BF816, 1}, {progress_800BF817, 1}, {z, 20000}},
            {},
@@ -53,8 +53,8 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
 TEST(SpawnListOwner, IdlesOrCallsResident8007ADD0) {
     play({"stage-z", run_owner, {self}}, {{"idle", {life, 2}, {}, {}, only()},
                                           {"state 3", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-                                          {"unknown", {life, 4}, {}, {}, only()},
-                                          {"far beyond", {life, 255}, {}, {}, only()}});
+                                          {"state 4", {life, 4}, {}, {}, only()},
+                                          {"state 255", {life, 255}, {}, {}, only()}});
 }
 
 }  // namespace
