@@ -16,7 +16,7 @@ struct Member : Actor {
     FIELD(u8, direction_flag,
           0x46)  // 0 turns the part record forward, nonzero backward; the step copies it to the partner
     FIELD(u8, role, 0x47)
-    FIELD(s16, drive, 0x4A)  // read from the linked record: what turns the member
+    FIELD(s16, drive, 0x4A)  // the drive value, read from the link record
     FIELD(u8, phase, 0x5E)   // a partner that drives sets it to 2, and to 0 when it stops
     FIELD(s16, pulse, 0x60)  // the step's pulse counter: calls since the last resident_80074590
 };
@@ -192,7 +192,7 @@ Answer take_parts() {
         CALL(allocate_part_record(), 0x80126B4C, 29);
         self->part(u32(index)) = Ptr<Part>(v0);
         place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
-        a0 = self->part(u32(index));  // the part is read before the model
+        a0 = self->part(u32(index));  // the part record is read before e4
         a1 = resident_80051B04_a1;
         a2 = part_descriptions[u32(index)]->id();
         CALL(resident_80051B04(), 0x80126BC0, 3);
@@ -224,7 +224,7 @@ Answer take_parts() {
 
 enum Linked : u8 { linked_idle, linked_driving, linked_following };
 constexpr s16 drive_limit = 7936;  // from here on the resident_80074590 call comes every 7 steps
-constexpr s32 least_limit = 7, resident_80074590_id = 130;
+constexpr s32 least_limit = 7, resident_80074590_a0 = 130;
 
 /// The turn of the second part by the drive, a 62nd of it each step, forward or backward.
 s32 turn_by_drive(Ptr<Member> self, s32 drive) {
@@ -302,10 +302,10 @@ Answer linked_state_step() {
         self->pulse() = count;
         if (s16(count) < limit) goto tail;
         BLOCK(0x80126974, 1);
-        a0 = resident_80074590_id;
+        a0 = resident_80074590_a0;
     call_due:
         JOIN(0x80126978, 2);
-        CALL(resident_80074590(resident_80074590_id, 0, 0), 0x80126980, 2);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80126980, 2);
         self->pulse() = 0;
         goto tail;
     pulse_at_limit:
@@ -316,7 +316,7 @@ Answer linked_state_step() {
         {
             // The call's first argument is set in the delay slot, so a drive at the limit goes straight to the call.
             const bool due = s16(count) >= least_limit;
-            a0 = resident_80074590_id;
+            a0 = resident_80074590_a0;
             if (due) goto call_due;
         }
         goto tail;
@@ -334,11 +334,11 @@ Answer linked_state_step() {
         {
             const bool skips = u32(self->variant() - 7) < 2;
             v0 = 1;
-            if (!skips) goto turn_third;
+            if (!skips) goto set_third_part;
         }
         BLOCK(0x80126A2C, 4);
         if (self->role() != 1) goto finish;
-    turn_third:
+    set_third_part:
         BLOCK(0x80126A3C, 2);
         CALL(resident_800777FC(self), 0x80126A44, 2);
         {

@@ -1,6 +1,7 @@
 // Scripted moves that another record, the controller, makes the main actor take, one frame a call, answering 1 when
 // done: a walk in a straight line to a point, with an approach test, an optional turn and optional state changes at its
-// start and end; and a walk on an arc about the controller until the main actor reaches a given angle.
+// start and end; and a carry along a circular arc about the controller's position until the main actor reaches a
+// given angle.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/scratchpad.h"

@@ -25,6 +25,8 @@ struct GroundMarker : Actor {
     FIELD(s16, ground_z, 0x4C)
     FIELD(s16, shrinking_size_4E, 0x4E)  // 0..128
     FIELD(s16, shrinking_size_50, 0x50)  // 0..256
+    FIELD(s16, surface_angle_56, 0x56)   // the scratchpad half at 0x1F8001A0
+    FIELD(s16, surface_angle_58, 0x58)   // the scratchpad half at 0x1F8001A2
 };
 
 enum Lifecycle : u8 { setting_up, following, ending = 3 };
@@ -57,8 +59,8 @@ void lay_on_ground(s16 ground) {
     const u16 angle_1A0 = surface_angle_1A0;
     self->ground_z() = z;
     const u16 angle_1A2 = surface_angle_1A2;
-    self->heading() = angle_1A0;
-    self->half_58() = angle_1A2;
+    self->surface_angle_56() = angle_1A0;
+    self->surface_angle_58() = angle_1A2;
 }
 
 /// How far the parent stands above the ground, in sixteenths.
@@ -89,12 +91,12 @@ Answer ground_marker() {
         BLOCK(0x80110B88, 6);
         self->main_state() = following;
         self->half_54() = 0;
-        if (parent->half_B8() != smaller_sizes_b8) goto full_size;
+        if (parent->half_B8() != smaller_sizes_b8) goto other_sizes;
         BLOCK(0x80110BA0, 3);
         self->size_40() = size_40_at_2048;
         size = size_42_at_2048;
         goto sized;
-    full_size:
+    other_sizes:
         BLOCK(0x80110BAC, 3);
         self->size_40() = size_40_otherwise;
         size = size_42_otherwise;

@@ -18,20 +18,21 @@ struct LinkedRecord : Record {
 };
 
 struct RisingRecord : Actor {
+    FIELD(u8, mode_05, 0x05)  // a Mode, which func_80110D4C sets to 1
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
 enum Lifecycle : u8 { setting_up, running, ending = 3 };
-/// Actor::state, which func_80110D4C sets to 1.
+/// The mode byte +0x05.
 enum Mode : u8 { calling_8004BD64, rising };
 
 constexpr s32 set_up_argument = 12;
 /// The per-area word table holds one word per area from area 10 on.
 constexpr u8 area_10 = 10;
 constexpr u16 linked_half_value = 40;
-constexpr s16 rise_step = 512, top_rise_speed = -12288;
-/// What the other record's byte +0x05 becomes when the record has risen.
-constexpr u8 risen_state = 2;
+constexpr s16 rise_step = 512, rise_speed_limit = -12288;
+/// What the other record's byte +0x05 becomes when the record ends.
+constexpr u8 other_byte_05_at_end = 2;
 
 constexpr Ref<RisingRecord> self{s0};
 constexpr Int lifecycle{s1};
@@ -92,7 +93,7 @@ Answer rising_record(Table<u32> words_by_area) {
         CALL(heading_to_aim_point(), 0x8010E46C, 4);
         self->heading() = v0 - quarter_turn;
         CALL(resident_8007778C(self), 0x8010E47C, 4);
-        mode = self->state();
+        mode = self->mode_05();
         if (mode == calling_8004BD64) goto call_8004BD64;
         BLOCK(0x8010E48C, 2);
         if (mode == rising) goto rise;
@@ -107,9 +108,9 @@ Answer rising_record(Table<u32> words_by_area) {
         BLOCK(0x8010E4B8, 9);
         speed = u16(self->vertical_speed() - rise_step);
         self->vertical_speed() = speed;
-        if (s16(speed) >= top_rise_speed) goto move_up;
+        if (s16(speed) >= rise_speed_limit) goto move_up;
         BLOCK(0x8010E4DC, 1);
-        self->vertical_speed() = top_rise_speed;
+        self->vertical_speed() = rise_speed_limit;
     move_up:
         JOIN(0x8010E4E0, 7);
         if (rise_and_byte_1_set()) goto byte_1_set;
@@ -117,7 +118,7 @@ Answer rising_record(Table<u32> words_by_area) {
         self->main_state() = ending;
         CALL(resident_8006E1C0(stage_objects::a0_7), 0x8010E50C, 5);
         other = scratch_1F800248;
-        other->state() = risen_state;
+        other->state() = other_byte_05_at_end;
         goto done;
     byte_1_set:
         BLOCK(0x8010E520, 2);

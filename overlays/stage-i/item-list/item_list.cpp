@@ -19,7 +19,7 @@ enum Life : u8 { setting_up, running, state_2, state_3 };
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
 constexpr Table<Address> item_lists{0x801187CC};   // by list number
-constexpr s32 counted_entry = 2, other_entry = 4;  // in the sprite descriptor table
+constexpr s32 counted_entry = 2, other_entry = 4;  // table indexes handed to resident_80077B38
 
 /// The planar distances at which an item is in range, the last one excluded.
 constexpr s32 nearest = 512, farthest = 4609;
@@ -109,7 +109,7 @@ Answer item_list_behaviour() {
         if (actor->draw_mask() == 0) goto finish;
         BLOCK(0x80110068, 6);
         actor->flags_0B() = marked_0B;
-        actor->run_gate() = 1;
+        actor->byte_01() = 1;
         CALL(resident_80077EFC(actor), 0x80110080, 2);
         goto finish;
 
@@ -243,8 +243,8 @@ struct MasksView : Record {
     FIELD(u32, taken_mask, 0x14)
 };
 
-/// a0: the item-list actor, a1: an entry, a2: its index. v0 = -1 at the end of the list, 1 when the item is still
-/// there, 0 when it has been taken.
+/// a0: the item-list actor, a1: an entry, a2: its index. v0 = -1 at the end of the list, 1 when it has not been
+/// taken, 0 when it has.
 Answer entry_status() {
     constexpr Ref<ItemEntry> entry{a1};
     constexpr Int index{a2};

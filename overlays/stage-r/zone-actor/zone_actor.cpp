@@ -99,14 +99,14 @@ enum WatchPhase : u8 { armed, triggered, done_watching };
 
 struct ZoneActor : TimedSpawner {
     FIELD(u8, watch_phase, 0x05)
-    FIELD(u16, cleared_half, 0x50)  // cleared at set-up
+    FIELD(u16, half_50, 0x50)       // cleared at set-up
     FIELD(s16, heading_copy, 0x5A)  // the heading that it was set up with
     FIELD(u8, byte_5F, 0x5F)
     // From the variant record: its x less the actor's x, its y as it stands, its z less the actor's z.
-    FIELD(s16, point_dx, 0x60)
-    FIELD(s16, point_y, 0x62)
-    FIELD(s16, point_dz, 0x64)
-    FIELD(u8, set_up_flag, 0xBF)  // 1 from set-up on
+    FIELD(s16, record_dx, 0x60)
+    FIELD(s16, record_y, 0x62)
+    FIELD(s16, record_dz, 0x64)
+    FIELD(u8, byte_BF, 0xBF)  // set to 1 at set-up
 };
 
 /// The id that its set-up hands resident_80051B70, and its zone: 0 for none, which leaves the actor without placement.
@@ -173,8 +173,8 @@ Answer run_zone_actor() {
             // A nonzero answer: the set-up is tried again on the next call.
             if (v0 != 0) goto leave;
             BLOCK(0x8010C674, 17);
-            self->set_up_flag() = one;
-            self->cleared_half() = 0;
+            self->byte_BF() = one;
+            self->half_50() = 0;
             self->main_state() = self->main_state() + 1;
             self->heading_copy() = self->heading();
             self->byte_28() = self->byte_28() | bit_7;
@@ -186,11 +186,11 @@ Answer run_zone_actor() {
             variant_record = variant_record_table[self->variant()];
             value = variant_record->x();
             coordinate = u16(self->x());
-            self->point_dx() = value - coordinate;
-            self->point_y() = variant_record->y();
+            self->record_dx() = value - coordinate;
+            self->record_y() = variant_record->y();
             value = variant_record->z();
             coordinate = u16(self->z());
-            self->point_dz() = value - coordinate;
+            self->record_dz() = value - coordinate;
             self->byte_5F() = variant_record->byte_06();
             extent = variant_record->extent_a();
             self->extent_a() = extent;

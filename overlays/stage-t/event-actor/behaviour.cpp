@@ -27,11 +27,12 @@ struct VariantRecord : Record {
     FIELD(s16, value_A, 0xA)
 };
 
-/// What the two stages' copies read apart: their tables, which are read without a bound, and the id of the companion.
+/// What the two stages' copies read apart: their tables, which are read without a bound, and a0 of the companion
+/// request.
 struct EventActorStage {
-    Array<VariantEntry> entries;
+    Array<VariantEntry> variant_entries;
     Array<VariantRecord> variant_records;
-    s32 companion_id;
+    s32 companion_request_a0;
 };
 
 constexpr Routine step_event_sequence{0x8010A840};
@@ -39,8 +40,8 @@ constexpr Routine step_event_sequence{0x8010A840};
 constexpr s32 set_up_argument = 12, companion_a1 = 2;
 constexpr u8 set_up_flags = 0x80;  // in the flag bits +0x28
 constexpr u16 sequence_half_50 = 0xFC00;
-/// The companion's main state becomes 2 on the 91st frame after it came: the timer runs down to -1.
-constexpr u16 companion_frames = 90;
+/// The companion's byte +4 becomes 2 on the 91st frame after the frame that obtained it: the timer runs down to -1.
+constexpr u16 companion_timer_start = 90;
 
 /// Half of a value, truncated toward zero.
 s32 half(s16 value) { return value / 2; }
@@ -50,7 +51,7 @@ Answer run_event_actor(EventActorStage stage) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<EventActor> self{s0};
     constexpr Int one{s1}, two{s2};  // the constants that the code keeps at hand
-    constexpr Int state{v1}, result{v0}, tag{v1}, value{v0}, own{v1}, companion_state{v1}, timer{v0};
+    constexpr Int state{v1}, result{v0}, tag{v1}, value{v0}, own{v1}, companion_sub_state{v1}, timer{v0};
     constexpr Ref<VariantRecord> variant_record{a0};
     constexpr Ref<Actor> companion{v1};
 
@@ -64,16 +65,17 @@ Answer run_event_actor(EventActorStage stage) {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010AA18, 9);
-            CALL(resident_80051B70(self, set_up_argument, stage.entries[self->variant()]->set_up_id()), 0x8010AA3C, 2);
+            CALL(resident_80051B70(self, set_up_argument, stage.variant_entries[self->variant()]->set_up_id()),
+                 0x8010AA3C, 2);
             if (result != 0) goto out;  // a nonzero answer: the whole set-up again next frame
             BLOCK(0x8010AA44, 17);
-            self->return_call_flag() = 1;
+            self->byte_BF() = 1;
             self->half_50() = 0;
             self->main_state() = Life::running;
             self->heading_copy() = self->heading();
-            self->byte_28() = self->byte_28() | set_up_flags;
-            tag = stage.entries[self->variant()]->tag();
-            if (tag == 0) goto placed;
+            self->flag_bits() = self->flag_bits() | set_up_flags;
+            tag = stage.variant_entries[self->variant()]->tag();
+            if (tag == 0) goto after_variant_record;
             BLOCK(0x8010AA88, 61);
             self->tag_byte() = tag;
             variant_record = stage.variant_records[self->variant()].address;
@@ -93,9 +95,9 @@ Answer run_event_actor(EventActorStage stage) {
             value = variant_record->value_A();
             self->half_86() = value;
             self->half_84() = half(value);
-        placed:
+        after_variant_record:
             JOIN(0x8010AB7C, 6);
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->byte_5E() = 0;
             if (self->variant() != sequence_variant) goto out;
             BLOCK(0x8010AB94, 5);
@@ -114,23 +116,23 @@ Answer run_event_actor(EventActorStage stage) {
         BLOCK(0x8010ABC0, 2);
         CALL(moved(step_event_sequence)(self), 0x8010ABC8, 4);
         // Read after the step, which may have asked for the companion in this very frame.
-        companion_state = self->companion_state();
-        if (companion_state == companion_requested) goto request_companion;
+        companion_sub_state = self->companion_sub_state();
+        if (companion_sub_state == companion_requested) goto request_companion;
         BLOCK(0x8010ABD8, 2);
-        if (companion_state == no_companion) goto frame_end;
+        if (companion_sub_state == no_companion) goto frame_end;
         BLOCK(0x8010ABE0, 2);
-        if (companion_state == companion_running) goto count_companion_time;
+        if (companion_sub_state == companion_running) goto count_companion_time;
         BLOCK(0x8010ABE8, 2);
         goto frame_end;
 
     request_companion:
         BLOCK(0x8010ABF0, 3);
-        CALL(request_linked_record(stage.companion_id, companion_a1), 0x8010ABFC, 2);
+        CALL(request_linked_record(stage.companion_request_a0, companion_a1), 0x8010ABFC, 2);
         self->companion() = result;
         if (result == 0) goto frame_end;  // asked again next frame
         BLOCK(0x8010AC04, 4);
-        self->companion_timer() = companion_frames;
-        self->companion_state() = companion_running;
+        self->companion_timer() = companion_timer_start;
+        self->companion_sub_state() = companion_running;
         goto frame_end;
 
     count_companion_time:
@@ -140,24 +142,24 @@ Answer run_event_actor(EventActorStage stage) {
         if (s16(timer) != -1) goto frame_end;
         BLOCK(0x8010AC38, 7);
         companion = self->companion();
-        // A companion that has moved on by itself keeps its place in the actor.
+        // A companion whose byte +4 is already 2 or more is left alone, and +0x14 keeps its address.
         if (companion->main_state() >= Life::state_2) goto companion_done;
         BLOCK(0x8010AC54, 2);
         companion->main_state() = Life::state_2;
         self->companion() = 0;
     companion_done:
         JOIN(0x8010AC5C, 1);
-        self->companion_state() = no_companion;
+        self->companion_sub_state() = no_companion;
 
     frame_end:
         JOIN(0x8010AC60, 2);
         CALL(resident_8007778C(self), 0x8010AC68, 2);
-        if (result == 0) goto clear_contact;
+        if (result == 0) goto clear_flag_29;
         BLOCK(0x8010AC70, 2);
         CALL(resident_800517F8(self), 0x8010AC78);
-    clear_contact:
+    clear_flag_29:
         BLOCK(0x8010AC78, 2);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         goto out;
 
     call_8007A624:

@@ -1,6 +1,6 @@
 // The sequenced event actor's sequence, one handler a frame: a delay, a wait on the resident program that asks for
-// the companion, the tag change wait and the tag return wait on the main actor's tag byte, which gates the objects,
-// and a final resident wait, after which a few progress cells are written.
+// the companion, the tag change wait and the tag return wait on main_actor +0x2A, which sets object_gate_byte, and a
+// final resident wait, after which four progress values are written.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
@@ -10,7 +10,7 @@ namespace {
 
 /// What the two stages' copies read apart: the handlers' code addresses by step, and the halfword for 0x800BF83A.
 struct EventStepStage {
-    Table<u32> step_handlers;
+    Table<u32> event_step_table;
     u16 halfword_83A;
 };
 
@@ -18,7 +18,7 @@ constexpr u32 steps_in_sequence = 6;
 
 /// The delay is counted down to -1, so it lasts one frame more than this.
 constexpr u16 delay_frames = 15;
-constexpr s32 return_call_a0 = 23, return_call_a2 = 15;
+constexpr s32 tag_return_call_a0 = 23, tag_return_call_a2 = 15;
 /// What the final resident wait writes to 0x1F800236, 0x800BF839 and 0x800BF80F.
 constexpr u8 final_1F800236 = 1, final_800BF839 = 1, final_800BF80F = 2;
 
@@ -34,14 +34,14 @@ Answer step_event_sequence(EventStepStage stage) {
         step = self->event_step();
         if (u32(step) >= steps_in_sequence) goto out;  // the sequence is over
         BLOCK(0x8010A864, 7);
-        JUMP(stage.step_handlers[step], v0)
+        JUMP(stage.event_step_table[step], v0)
         CASE(0x8010A880, 4) {
-            self->delay() = delay_frames;
+            self->delay_counter() = delay_frames;
             goto advance;
         }
         CASE(0x8010A890, 8) {
-            delay = self->delay() - 1;
-            self->delay() = delay;
+            delay = self->delay_counter() - 1;
+            self->delay_counter() = delay;
             if (s16(delay) != -1) goto out;
             BLOCK(0x8010A8B0, 2);
             goto advance;
@@ -50,7 +50,7 @@ Answer step_event_sequence(EventStepStage stage) {
             CALL(resident_80072F14(self), 0x8010A8C0, 2);  // the first resident wait: nonzero ends it
             if (result == 0) goto out;
             BLOCK(0x8010A8C8, 4);
-            self->companion_state() = companion_requested;
+            self->companion_sub_state() = companion_requested;
             self->flags() = ActorFlag::active;
             goto advance;
         }
@@ -74,9 +74,9 @@ Answer step_event_sequence(EventStepStage stage) {
             BLOCK(0x8010A930, 10);
             ++self->event_step();
             object_gate_byte = object_gate_2;
-            if (self->return_call_flag() == 0) goto out;
+            if (self->byte_BF() == 0) goto out;
             BLOCK(0x8010A958, 3);
-            CALL(resident_80074590(return_call_a0, 0, return_call_a2), 0x8010A964, 2);
+            CALL(resident_80074590(tag_return_call_a0, 0, tag_return_call_a2), 0x8010A964, 2);
             goto out;
         }
         CASE(0x8010A96C, 2) {

@@ -168,15 +168,15 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
           {self},
           {group, {variant, 0}, {self.u16(0x56), 100}, {mem.u16(0x1F8000F2), 20}}},
          {
-             {"answered 0", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000},
-             {"answered 1",
+             {"resident_800777FC answers 0", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000},
+             {"resident_800777FC answers 1",
               {self.u8(0x29), 1},
               {resident_800777FC, 1},
               {resident_800777FC, {resident_800517F8, self, third_part}},
               only({{third_part.s16(0xA), -120}, {self.u8(0x29), 0}})},
          });
     play({"stage-e-07", linked_state_step, {self}, {group, {self.u8(0x47), 1}}},
-         {{"the first child of variant 7", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000}});
+         {{"role byte 1 runs the tail in variant 7", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000}});
 }
 
 }  // namespace

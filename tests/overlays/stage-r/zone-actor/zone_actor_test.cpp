@@ -160,7 +160,7 @@ TEST(StageRZoneActor, OtherStates) {
         {
             {"handed to resident_8007A624", {state, 3}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
             {"idle", {{state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
-            {"beyond", {{state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
+            {"state 4 is idle too", {{state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
         });
 }
 

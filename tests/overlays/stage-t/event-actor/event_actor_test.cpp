@@ -7,16 +7,17 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590;
-constexpr Place flags = self.u8(0), variant = self.u8(3), own_state = self.u8(4), step = self.u8(5),
+constexpr Place flags = self.u8(0), variant = self.u8(3), main_state = self.u8(4), step = self.u8(5),
                 companion_sub_state = self.u8(7), timer = self.u16(0x0E), companion_word = self.u32(0x14),
-                flag_29 = self.u8(0x29), tag = self.u8(0x2A), delay = self.u16(0x40), return_call_flag = self.u8(0xBF);
-constexpr Place main_state = mem.u8(0x800E7E85), main_tag = mem.u8(0x800E7EAA), gate = mem.u8(0x1F800137);
+                flag_29 = self.u8(0x29), tag = self.u8(0x2A), delay = self.u16(0x40), byte_BF = self.u8(0xBF);
+constexpr Place main_actor_state = mem.u8(0x800E7E85), main_actor_tag = mem.u8(0x800E7EAA),
+                object_gate_byte = mem.u8(0x1F800137);
 
 /// What stage T's copy and stage U's read apart.
 struct Stage {
     const char* modules;
-    Address behaviour, step_routine, step_table, entries, placements;
-    u32 companion_id, halfword_83A;
+    Address behaviour, step_routine, step_table, variant_entries, variant_records;
+    u32 companion_request_a0, halfword_83A;
     Address first_handler;  // the others lie at fixed distances after it
 
     /// The step table as the overlay's data holds it: the handlers in their order in the code.
@@ -31,34 +32,35 @@ const Stage stage_t{
 const Stage stage_u{"stage-u", 0x8010A574, 0x8010A3F4, 0x801090C4, 0x8010C58C, 0x8010C590, 107, 0x0405, 0x8010A434};
 
 void sets_up(const Stage& stage) {
-    const Record entry1{stage.entries + 2}, placement1{stage.placements + 12};
-    const Values placed_variant{{variant, 1},
-                                {entry1.u8(0), {5, 9}},
-                                {placement1.u16(0), {100, 7, 0x9000}},
-                                {placement1.u8(6), 3},
-                                {placement1.s16(8), {-7, 9}},
-                                {self.s16(0x2E), 30},
-                                {self.s16(0x36), 0x2000},
-                                {self.u16(0x56), 0x0123},
-                                {self.u8(0x28), 0x01},
-                                {self.u16(0x50), 0x5555},
-                                {flag_29, 4},
-                                {self.u8(0x5E), 6}};
-    const Values unplaced_variant0{{mem.u8(stage.entries), 7}, {self.u8(0x2A), 0x33}, {self.u8(0x46), 8}, {flag_29, 4}};
+    const Record variant_entry_1{stage.variant_entries + 2}, variant_record_1{stage.variant_records + 12};
+    const Values variant_1_with_record{{variant, 1},
+                                       {variant_entry_1.u8(0), {5, 9}},
+                                       {variant_record_1.u16(0), {100, 7, 0x9000}},
+                                       {variant_record_1.u8(6), 3},
+                                       {variant_record_1.s16(8), {-7, 9}},
+                                       {self.s16(0x2E), 30},
+                                       {self.s16(0x36), 0x2000},
+                                       {self.u16(0x56), 0x0123},
+                                       {self.u8(0x28), 0x01},
+                                       {self.u16(0x50), 0x5555},
+                                       {flag_29, 4},
+                                       {self.u8(0x5E), 6}};
+    const Values variant_0_without_record{
+        {mem.u8(stage.variant_entries), 7}, {self.u8(0x2A), 0x33}, {self.u8(0x46), 8}, {flag_29, 4}};
     play({stage.modules, stage.behaviour, {self}},
          {
              {"waits while resident_80051B70 answers nonzero",
-              placed_variant,
+              variant_1_with_record,
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 5}},
               only()},
              // The differences are 16 bits that wrap; a half is truncated toward zero.
              {.name = "applies the variant record",
-              .given = placed_variant,
+              .given = variant_1_with_record,
               .calls = {{resident_80051B70, self, 12, 5}},
-              .stores = {{return_call_flag, 1},
+              .stores = {{byte_BF, 1},
                          {self.u16(0x50), 0},
-                         {own_state, 1},
+                         {main_state, 1},
                          {self.u16(0x5A), 0x0123},
                          {self.u8(0x28), 0x81},
                          {tag, 9},
@@ -74,18 +76,18 @@ void sets_up(const Stage& stage) {
                          {flag_29, 0},
                          {self.u8(0x5E), 0}}},
              {.name = "variant 0 without a variant record",
-              .given = unplaced_variant0,
+              .given = variant_0_without_record,
               .calls = {{resident_80051B70, self, 12, 7}, {resident_80072EFC, self}},
-              .holds = only({{return_call_flag, 1},
+              .holds = only({{byte_BF, 1},
                              {self.u16(0x50), 0xFC00},
-                             {own_state, 1},
+                             {main_state, 1},
                              {self.u8(0x28), 0x80},
                              {flag_29, 0},
                              {self.u8(0x46), 0},
                              {flags, 2}}),
-              .stores = {{return_call_flag, 1},
+              .stores = {{byte_BF, 1},
                          {self.u16(0x50), 0},
-                         {own_state, 1},
+                         {main_state, 1},
                          {self.u16(0x5A), 0},
                          {self.u8(0x28), 0x80},
                          {flag_29, 0},
@@ -94,23 +96,23 @@ void sets_up(const Stage& stage) {
                          {self.u16(0x50), 0xFC00},
                          {flags, 2}}},
              {"variant 0 ends its set-up with its byte +0 at 2",
-              placed_variant + Values{{variant, 0}, {mem.u8(stage.entries + 1), 9}},
+              variant_1_with_record + Values{{variant, 0}, {mem.u8(stage.variant_entries + 1), 9}},
               {},
               {{resident_80051B70, self, 12, 0}, {resident_80072EFC, self, with({flags, 1})}},
               {{flags, 2}, {tag, 9}}},
-             {"another variant without a variant record calls nothing more",
-              {{variant, 1}, {mem.u8(stage.entries + 2), 5}},
+             {"variant 1 without a variant record calls nothing more",
+              {{variant, 1}, {mem.u8(stage.variant_entries + 2), 5}},
               {},
               {{resident_80051B70, self, 12, 5}},
-              only({{return_call_flag, 1}, {own_state, 1}, {self.u8(0x28), 0x80}})},
+              only({{byte_BF, 1}, {main_state, 1}, {self.u8(0x28), 0x80}})},
          });
 }
 
 void runs(const Stage& stage) {
-    const Values sequence{{own_state, 1}, {flag_29, 3}};
+    const Values sequence{{main_state, 1}, {flag_29, 3}};
     play({stage.modules, stage.behaviour, {self}, sequence, {resident_8007778C, 1}},
          {
-             {"another variant only takes part in the frame",
+             {"variant 1 runs only the two resident calls and clears +0x29",
               {{variant, 1}, {companion_sub_state, 1}},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
@@ -121,10 +123,10 @@ void runs(const Stage& stage) {
               {{stage.step_routine, self}, {resident_8007778C, self}},
               only({flag_29, 0})},
              // The step asks for the companion, and the request follows in the same frame.
-             {.name = "asks at once",
+             {.name = "requests the companion in the frame that the step asks",
               .answers = {{stage.step_routine, sets({companion_sub_state, 1})}, {resident_8007E038, companion}},
               .calls = {{stage.step_routine, self},
-                        {resident_8007E038, stage.companion_id, 2},
+                        {resident_8007E038, stage.companion_request_a0, 2},
                         {resident_8007778C, self},
                         {resident_800517F8, self}},
               .holds = only({{companion_sub_state, 2}, {companion_word, companion}, {timer, 90}, {flag_29, 0}}),
@@ -132,30 +134,34 @@ void runs(const Stage& stage) {
              {"no companion yet",
               {{companion_sub_state, 1}, {companion_word, 0x1234}, {timer, 7}},
               {resident_8007E038, 0},
-              {{stage.step_routine, self}, {resident_8007E038, stage.companion_id, 2}, etc},
+              {{stage.step_routine, self}, {resident_8007E038, stage.companion_request_a0, 2}, etc},
               only({{companion_word, 0}, {flag_29, 0}})},
              {"counts its time", {{companion_sub_state, 2}, {timer, 5}}, {}, {etc}, only({{timer, 4}, {flag_29, 0}})},
-             {.name = "hands the companion on",
+             {.name = "at -1 sets the companion's byte +4 to 2",
               .given = {{companion_sub_state, 2}, {timer, 0}, {companion_word, companion}, {companion.u8(4), 1}},
               .holds = only(
                   {{timer, 0xFFFF}, {companion.u8(4), 2}, {companion_word, 0}, {companion_sub_state, 0}, {flag_29, 0}}),
               .stores =
                   {{timer, 0xFFFF}, {companion.u8(4), 2}, {companion_word, 0}, {companion_sub_state, 0}, {flag_29, 0}}},
-             {"a companion that has moved on keeps its place",
+             {"a companion whose byte +4 is 2 keeps its address in +0x14",
               {{companion_sub_state, 2}, {timer, 0}, {companion_word, companion}, {companion.u8(4), 2}},
               {},
               {etc},
               only({{timer, 0xFFFF}, {companion_sub_state, 0}, {flag_29, 0}})},
-             {"another companion state", {{companion_sub_state, 3}, {timer, 0}}, {}, {etc}, only({flag_29, 0})},
-             {"idle", {own_state, 2}, {}, {}, only()},
-             {"3 calls resident_8007A624", {own_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {own_state, 4}, {}, {}, only()},
+             {"companion sub-state 3 does nothing",
+              {{companion_sub_state, 3}, {timer, 0}},
+              {},
+              {etc},
+              only({flag_29, 0})},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"state 3 calls resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 4 does nothing", {main_state, 4}, {}, {}, only()},
          });
 }
 
 void steps(const Stage& stage) {
     const Values table = stage.step_table_words();
-    const Values back{{step, 4}, {tag, 9}, {main_tag, 9}};
+    const Values back{{step, 4}, {tag, 9}, {main_actor_tag, 9}};
     play({stage.modules, stage.step_routine, {self}, table},
          {
              {"starts the delay", {step, 0}, {}, {}, only({{delay, 15}, {step, 1}})},
@@ -167,16 +173,19 @@ void steps(const Stage& stage) {
               .answers = {resident_80072F14, 1},
               .calls = {{resident_80072F14, self}},
               .stores = {{companion_sub_state, 1}, {flags, 1}, {step, 3}}},
-             {"waits for the main actor's tag to change", {{step, 3}, {tag, 9}, {main_tag, 9}}, {}, {}, only()},
-             {"it has left", {{step, 3}, {tag, 9}, {main_tag, 8}}, {}, {}, only({step, 4})},
-             {"waits for it to come back", back + Values{main_tag, 8}, {}, {}, only()},
-             {"and its state byte +5 to be 0", back + Values{main_state, 1}, {}, {}, only()},
-             {.name = "gates the objects", .given = back, .calls = {}, .stores = {{step, 5}, {gate, 2}}},
+             {"waits for the main actor's tag to change", {{step, 3}, {tag, 9}, {main_actor_tag, 9}}, {}, {}, only()},
+             {"it differs", {{step, 3}, {tag, 9}, {main_actor_tag, 8}}, {}, {}, only({step, 4})},
+             {"waits for it to equal the tag again", back + Values{main_actor_tag, 8}, {}, {}, only()},
+             {"and its state byte +5 to be 0", back + Values{main_actor_state, 1}, {}, {}, only()},
+             {.name = "sets object_gate_byte to 2",
+              .given = back,
+              .calls = {},
+              .stores = {{step, 5}, {object_gate_byte, 2}}},
              {"with the resident call",
-              back + Values{return_call_flag, 1},
+              back + Values{byte_BF, 1},
               {},
               {{resident_80074590, 23, 0, 15}},
-              only({{step, 5}, {gate, 2}})},
+              only({{step, 5}, {object_gate_byte, 2}})},
              {"waits on the resident program again",
               {step, 5},
               {resident_80072E60, 0},
@@ -191,8 +200,8 @@ void steps(const Stage& stage) {
                          {mem.u8(0x800BF839), 1},
                          {mem.u8(0x800BF80F), 2},
                          {mem.u16(0x800BF83A), stage.halfword_83A}}},
-             {"over", {{step, 6}, {mem.u32(stage.step_table + 24), 0x80101234}}, {}, {}, only()},
-             {"long over", {step, 255}, {}, {}, only()},
+             {"step 6 runs no handler", {{step, 6}, {mem.u32(stage.step_table + 24), 0x80101234}}, {}, {}, only()},
+             {"step 255 runs no handler", {step, 255}, {}, {}, only()},
          });
 }
 
@@ -224,10 +233,10 @@ TEST(EventActor, TheDelayEndsOnTheSixteenthCallAfterItsStart) {
     }
 }
 
-TEST(EventActor, HandsTheCompanionOnInThe91stFrameAfterItCame) {
+TEST(EventActor, SetsTheCompanionsByte4To2InThe91stFrameAfterItCame) {
     for (const Stage* stage : {&stage_t, &stage_u}) {
         Machine machine(stage->modules);
-        machine.given({{own_state, 1}, {companion_sub_state, 1}, {companion.u8(4), 1}})
+        machine.given({{main_state, 1}, {companion_sub_state, 1}, {companion.u8(4), 1}})
             .answer(resident_8007E038, companion);
         machine.call(stage->behaviour, self);
         for (int frame = 1; frame <= 90; ++frame) {
