@@ -6,17 +6,17 @@
 
 namespace {
 
-/// The classes of rule sets that have rules; progress_800BF871 tells them apart.
+/// The classes of the rule sets that progress_800BF871 chooses; the other rule sets answer 1.
 enum RuleClass { class_0 = 0, class_2 = 2 };
 
 constexpr int class_0_limit = 9, class_2_start = 16, class_2_limit = 21;
-constexpr int selector_7 = 7, selector_11 = 11, selector_7_first_x = 7500, selector_7_last_x = 11000;
+constexpr int selector_7 = 7, bound_11 = 11, selector_7_first_x = 7500, selector_7_last_x = 11000;
 constexpr int class_2_first_selector = 20, class_2_selector_count = 16;
 constexpr Table<u32> class_2_tests{0x8010A080};
 constexpr Routine activity_test{0x8012DFDC};
 
-/// Whether a rule's test left its object active. The answer 1 is readied in v0 in the test's delay slot, so a rule that
-/// fails goes on to its answer of 0 with the 1 still there.
+/// Whether a test block left its object active. The answer 1 is readied in v0 in the test's delay slot, so a test block
+/// that fails goes on to its answer of 0 with the 1 still there.
 bool active_readying_answer(u32 is_inactive) {
     v0 = 1;
     return is_inactive == 0;
@@ -24,9 +24,9 @@ bool active_readying_answer(u32 is_inactive) {
 
 /// Takes the selector byte. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
 Answer activity_test_body() {
-    constexpr Int argument{a0}, selector_7_value{a0};
+    constexpr Int argument{a0}, value_7{a0};
     constexpr Int rule_class{v0}, selector{v0}, below_11{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
-    constexpr Int rule_set{v1}, ref_x{v1}, z{v1}, rule{v1}, rule_entry{v1}, below_28{v1};
+    constexpr Int rule_set{v1}, ref_x{v1}, z{v1}, table_index{v1}, table_word_address{v1}, below_28{v1};
 
     ROUTINE(0x8012DFDC, 6) {
         rule_set = progress_800BF871;
@@ -53,35 +53,35 @@ Answer activity_test_body() {
 
         BLOCK(0x8012E028, 4);
         selector = u8(argument);
-        selector_7_value = selector_7;
-        if (selector == selector_7_value) {
+        value_7 = selector_7;
+        if (selector == value_7) {
             BLOCK(0x8012E038, 6);
             ref_x = ref_position->x();
             is_active = ref_x <= selector_7_last_x;
             if (ref_x < selector_7_first_x) goto inactive;
             goto answer_is_active;
         }
-        below_11 = selector < selector_11;
+        below_11 = selector < bound_11;
         BLOCK(0x8012E060, 2);
         if (below_11) {
             BLOCK(0x8012E068, 3);
-            is_active = scratch_1F800207 < selector_11;
+            is_active = scratch_1F800207 < bound_11;
             goto answer_is_active;
         }
         BLOCK(0x8012E074, 5);
         z = scratch_1F800207;
         answer = true;
-        IF (z >= selector_11, OR(0x8012E088, 2, z == selector_7_value)) goto finish;
+        IF (z >= bound_11, OR(0x8012E088, 2, z == value_7)) goto finish;
         BLOCK(0x8012E090, 2);
         goto inactive;
 
     in_class_2:
         BLOCK(0x8012E098, 4);
-        rule = selector - class_2_first_selector;
-        if (word(rule) >= class_2_selector_count) goto active;
+        table_index = selector - class_2_first_selector;
+        if (word(table_index) >= class_2_selector_count) goto active;
         BLOCK(0x8012E0A8, 7);
-        rule_entry = class_2_tests[rule].address;  // the rules find the word's address still in v1
-        JUMP(at<u32>(word(rule_entry)), v0)
+        table_word_address = class_2_tests[table_index].address;  // the test blocks find the word's address still in v1
+        JUMP(at<u32>(word(table_word_address)), v0)
         CASE(0x8012E0C4, 4) {
             is_inactive = ref_position->x() < 13000;
         readying_answer:
@@ -127,7 +127,7 @@ Answer activity_test_body() {
     }
 }
 
-/// 0 when the activity test finds the actor inactive by its +0x2A, else what resident_8007778C leaves in v0.
+/// 0 when the activity test answers 0 for the record's selector byte +0x2A, else what resident_8007778C leaves in v0.
 Answer call_8007778C_if_active() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> actor{s0};
@@ -136,7 +136,7 @@ Answer call_8007778C_if_active() {
     ROUTINE(0x8012E168, 7) {
         frame.open();
         actor = a0;
-        CALL(activity_test(actor->zone()), 0x8012E184, 2);
+        CALL(activity_test(actor->selector_byte()), 0x8012E184, 2);
         if (active) {
             BLOCK(0x8012E18C, 2);
             CALL(resident_8007778C(actor), 0x8012E194);

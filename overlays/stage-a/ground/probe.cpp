@@ -37,7 +37,7 @@ void take_surface() {
     ground_normal_ptr = normals + normal_size * surface->normal_index();
 }
 
-/// A divisor of 0 is not caught: the surface then lies one unit off its base height.
+/// A divisor D of 0 does not stop the scan: the quotient is then 1 for a negative dividend, -1 otherwise.
 Answer measure_height(Int height) {
     constexpr Int product{v1};
 

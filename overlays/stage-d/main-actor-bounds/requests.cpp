@@ -36,7 +36,7 @@ Answer serve_main_actor_requests() {
     constexpr Ref<BoundedActor> self{s0};
     constexpr Var<u16> request{s1};
     constexpr Int dx{s1}, dz{s2}, selector{v1}, triple_x{s1}, triple_z{s2}, index{v1};
-    constexpr Var<u8> code{s1}, kept{v0};
+    constexpr Var<u8> code{s1}, old_value{v0};
     constexpr LocalRecord<Position> spot{0x10};
 
     ROUTINE(0x8010E408, 11) {
@@ -66,20 +66,20 @@ Answer serve_main_actor_requests() {
         self->request_word() = 0;
         if (self->state() == ReactionState::state_6) {
             BLOCK(0x8010E4CC, 4);
-            kept = self->byte_149();
+            old_value = self->byte_149();
             self->state() = state_50;
             JOIN(0x8010E4DC, 7);
-            self->byte_149() = (kept & byte_149_kept_bit) | byte_149_set_bit;
+            self->byte_149() = (old_value & byte_149_kept_bit) | byte_149_set_bit;
         } else {
             BLOCK(0x8010E4F8, 3);
             self->state() = state_29;
             self->sub_state() = 0;
         }
         JOIN(0x8010E504, 6);
-        kept = self->byte_144();
+        old_value = self->byte_144();
         self->main_state() = 1;
-        self->step() = 0;
-        if (kept == 1) {
+        self->byte_07() = 0;
+        if (old_value == 1) {
             BLOCK(0x8010E51C, 2);
             self->byte_144() = 0;
         }
@@ -90,7 +90,7 @@ Answer serve_main_actor_requests() {
         self->main_state() = 2;
         self->request_word() = 0;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         selector = (u16(request) >> 12) & 7;
         JOIN(0x8010E540, 3);
         if (selector < 2) goto finish;
@@ -137,12 +137,12 @@ Answer serve_main_actor_requests() {
             dx = s16(u16(self->x()) - circle_x);
             dz = s16(u16(self->z()) - circle_z);
             CALL(measure_distance(dx, dz), 0x8010E674, 6);
-            if (self->reach() + circle_margin < s32(u16(v0))) goto finish;
+            if (self->reach() + circle_margin < s32(u16(v0))) goto finish;  // the horizontal radius
             BLOCK(0x8010E68C, 10);
             {
                 const s32 span = self->vertical_length() + circle_span;  // the length first, then the offset and the y
-                const s32 lead = u16(self->vertical_offset()) + circle_y_term;
-                if (!in_contact_window(u16(self->y()), lead, span)) goto finish;
+                const s32 offset_term = u16(self->vertical_offset()) + circle_y_term;
+                if (!in_contact_window(u16(self->y()), offset_term, span)) goto finish;
             }
             BLOCK(0x8010E6B4, 4);
             if (self->half_4A() >= 0) goto finish;
@@ -198,16 +198,16 @@ Answer serve_main_actor_requests() {
             self->request_word() = 0;
             if (self->state() == ReactionState::state_6) {
                 BLOCK(0x8010E808, 2);
-                kept = self->byte_149();
+                old_value = self->byte_149();
                 JOIN(0x8010E810, 6);
                 self->state() = state_50;
-                self->step() = 0;
-                self->byte_149() = (kept & byte_149_kept_bit) | byte_149_set_bit;
+                self->byte_07() = 0;
+                self->byte_149() = (old_value & byte_149_kept_bit) | byte_149_set_bit;
             } else {
                 BLOCK(0x8010E828, 4);
                 self->state() = state_29;
                 self->sub_state() = 0;
-                self->step() = 0;
+                self->byte_07() = 0;
             }
             JOIN(0x8010E838, 8);
             surface_level = self->y();
@@ -224,7 +224,7 @@ Answer serve_main_actor_requests() {
             self->byte_147() = 0;
             self->triple_7E() = triple_z;
             self->sub_state() = 0;
-            self->step() = 0;
+            self->byte_07() = 0;
         }
         JOIN(0x8010E8A0, 4);
         JOIN(0x8010E8B0, 11);

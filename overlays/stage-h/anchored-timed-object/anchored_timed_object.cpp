@@ -12,22 +12,23 @@ using namespace anchored_placement;
 
 struct TimedObject : Actor {
     FIELD(u8, window, 0x00)         // below `window_closed` the contact window may open
-    FIELD(u16, frames_left, 0x40)   // the window test reads it as s16
+    FIELD(u16, counter_40, 0x40)    // the counter; the window test reads it as s16
     FIELD(u16, heading_copy, 0x68)  // the anchor's heading again; resident_80031470 takes its address
     FIELD(u16, half_6A, 0x6A)
 };
 
-enum Lifecycle : u8 { setting_up, running, ended, also_ended, first_idle };
+/// The driver state at +4: 0 set-up, 1 run, 2 and 3 end, 4 and above idle.
+enum DriverState : u8 { set_up_state, run_state, end_state_2, end_state_3, idle_from_4 };
 constexpr u8 window_may_open = 1, window_closed = 2;
 
-constexpr u16 lifetime = 10, window_opens_below = 5;
+constexpr u16 counter_start = 10, window_opens_below = 5;
 constexpr s16 offset_6_and_7 = -200, other_offset = -250;  // along the anchor's y axis
 constexpr u8 variant_6 = 6, variant_7 = 7;
 constexpr s16 half_80_value = 150, half_82_value = 300, half_84_value = 210, half_86_value = 360;
 constexpr u16 set_up_half_6A = 1024;
 constexpr u8 set_up_byte_0B = 255;
 
-constexpr s32 start_call_a0 = 10, effect_call_a0 = 50, call_a1 = -3, call_a2 = 20;
+constexpr s32 set_up_call_a0 = 10, hit_call_a0 = 50, call_a1 = -3, call_a2 = 20;
 constexpr s32 first_test_a2 = 90;
 constexpr s32 effect_base = 13, effect_a2 = -80, point_y_offset = 90;  // effect id: the variant plus the base
 constexpr s32 call_80031470_a0 = 2;
@@ -54,7 +55,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_a2), 0x58, 5);
         CALL(resident_80031470(call_80031470_a0, word(point), 0, self + 0x68), 0x6C, 4);
-        return leave_to_callee(resident_80074590(effect_call_a0, call_a1, call_a2), 0x7C);
+        return leave_to_callee(resident_80074590(hit_call_a0, call_a1, call_a2), 0x7C);
     }
 }
 
@@ -63,7 +64,7 @@ Answer run() {
     constexpr Frame frame{56, 32, s2, s0, ra, s3, s1};
     constexpr Ref<TimedObject> self{s2};
     constexpr Ref<CurrentActor> anchor{s3};
-    constexpr Int state{v1}, may_open{a3}, offset{v0}, early{v1};
+    constexpr Int state{v1}, may_open{a3}, offset{v0}, below_5{v1};
     constexpr Int base{s1}, rotated{s0};
 
     STORES(0x8010D4BC, 0x8010D4C4, 0x8010D4D0, 0x8010D4D4, 0x8010D4D8, 0x8010D528, 0x8010D530, 0x8010D538, 0x8010D540,
@@ -77,16 +78,16 @@ Answer run() {
         state = self->main_state();
         anchor = current_actor_ptr;
         s0 = a0 + 0x60;  // the compiler keeps this until the placement takes s0 over
-        if (state == running) goto run_frame;
+        if (state == run_state) goto run_frame;
         BLOCK(0x8010D4EC, 3);
         v0 = s32(state) < 2;
-        if (v0 == 0) goto late;
+        if (v0 == 0) goto state_2_or_more;
         BLOCK(0x8010D4F8, 2);
-        a0 = s32(lifetime);
-        if (state == setting_up) goto set_up;
+        a0 = set_up_call_a0;
+        if (state == set_up_state) goto set_up;
         BLOCK(0x8010D500, 2);
         goto leave;
-    late:
+    state_2_or_more:
         BLOCK(0x8010D508, 3);
         v0 = s32(state) < 4;
         v1 = s32(scratchpad);
@@ -99,17 +100,17 @@ Answer run() {
         BLOCK(0x8010D51C, 20);
         a1 = call_a1;
         a2 = call_a2;
-        self->flags_0B() = set_up_byte_0B;
+        self->byte_0B() = set_up_byte_0B;
         self->half_80() = half_80_value;
         self->half_82() = half_82_value;
         self->half_84() = half_84_value;
         self->half_86() = half_86_value;
         v0 = self->main_state();
         self->window() = u8(may_open);
-        self->contact_state_byte() = 0;
-        self->frames_left() = lifetime;
+        self->byte_2B() = 0;
+        self->counter_40() = counter_start;
         self->main_state() = u8(v0 + 1);
-        CALL(resident_80074590(start_call_a0, call_a1, call_a2), 0x8010D56C, 10);
+        CALL(resident_80074590(set_up_call_a0, call_a1, call_a2), 0x8010D56C, 10);
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
         self->half_6A() = set_up_half_6A;
@@ -145,9 +146,9 @@ Answer run() {
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         v0 = placed_z(anchor);
-        early = s16(self->frames_left()) < s16(window_opens_below);
+        below_5 = s16(self->counter_40()) < s16(window_opens_below);
         self->z() = v0;
-        if (early == 0) goto count;
+        if (below_5 == 0) goto count;
 
         BLOCK(0x8010D640, 5);
         a0 = self;
@@ -157,14 +158,14 @@ Answer run() {
 
     count:
         BLOCK(0x8010D6DC, 7);
-        v1 = u16(self->frames_left() - 1);
-        self->frames_left() = v1;
-        v0 = ended;
-        if (v1 != 0) goto resident_test_call;
+        v1 = u16(self->counter_40() - 1);
+        self->counter_40() = v1;
+        v0 = end_state_2;
+        if (v1 != 0) goto call_8007778C;
         BLOCK(0x8010D6F8, 2);
         self->window() = window_closed;
-        self->main_state() = ended;
-    resident_test_call:
+        self->main_state() = end_state_2;
+    call_8007778C:
         JOIN(0x8010D700, 2);
         CALL(resident_8007778C(self), 0x8010D708, 2);
         goto leave;

@@ -19,11 +19,11 @@ constexpr s32 clamp_mode = 128;
 /// a turn.
 constexpr u8 unreversed_from_byte_2A = 15;
 
-/// In the actor's `event_word`: bit 15 marks a pending event, bits 8 to 11 give its code. Codes 1 and 2 put it into
-/// one of three reaction states, and code 7 into a fixed state (the pass state, main state and state below).
+/// In the record's `event_word`: bit 15 marks a pending event, bits 8 to 11 give its code. Codes 1 and 2 put it into
+/// one of three reaction states, and code 7 into a fourth (its state byte, main state and state below).
 constexpr u16 event_pending = 0x8000, event_code_bits = 0x0F00;
-constexpr u16 reacting_code_1 = 0x0100, reacting_code_2 = 0x0200, fixed_state_code_7 = 0x0700;
-constexpr u8 fixed_pass_state = 3, fixed_state_main_state = 2, fixed_state_state = 5;
+constexpr u16 event_code_1 = 0x0100, event_code_2 = 0x0200, event_code_7 = 0x0700;
+constexpr u8 code_7_pass_state = 3, code_7_main_state = 2, code_7_state = 5;
 
 /// What the reactions write.
 constexpr u8 reacting_pass_state = 3, reacting_main_state = Life::state_2, reaction_state_4 = 4;
@@ -60,12 +60,12 @@ Answer hold_at_boundary_and_react_body() {
         {
             const u16 reach = u16(self->reach());
             self->x() = u16(reach + u16(boundary->x()));
-            if (self->byte_2A() >= unreversed_from_byte_2A) goto as_it_heads;
+            if (self->byte_2A() >= unreversed_from_byte_2A) goto unreversed_heading;
         }
         BLOCK(0x80109700, 5);
         v0 = (s32(self->heading_140()) + half_turn) >> 4;
         goto note_direction;
-    as_it_heads:
+    unreversed_heading:
         BLOCK(0x80109714, 3);
         v0 = u32(u16(self->heading_140())) >> 4;
     note_direction:
@@ -80,21 +80,21 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x80109758, 5);
         v1 = v0 & event_code_bits;
         progress_800BF81E = 0;
-        if (v1 == reacting_code_1) goto react_to_code;
+        if (v1 == event_code_1) goto codes_1_and_2;
         BLOCK(0x8010976C, 2);
-        if (v1 == reacting_code_2) goto react_to_code;
+        if (v1 == event_code_2) goto codes_1_and_2;
         BLOCK(0x80109774, 2);
-        if (v1 != fixed_state_code_7) goto finish;
+        if (v1 != event_code_7) goto finish;
         BLOCK(0x8010977C, 9);
-        self->pass_state() = fixed_pass_state;
-        self->main_state() = fixed_state_main_state;
+        self->pass_state() = code_7_pass_state;
+        self->main_state() = code_7_main_state;
         self->event_word() = 0;
-        self->state() = fixed_state_state;
+        self->state() = code_7_state;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         goto finish;
 
-    react_to_code:
+    codes_1_and_2:
         BLOCK(0x801097A0, 4);
         if (self->main_state() >= reaction_main_state_limit) goto finish;
         BLOCK(0x801097B0, 5);
@@ -104,7 +104,7 @@ Answer hold_at_boundary_and_react_body() {
         self->main_state() = reacting_main_state;
         self->state() = reaction_state_4;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         goto finish;
 
     bit_8_set:
@@ -134,7 +134,7 @@ Answer hold_at_boundary_and_react_body() {
         {
             const u8 contact = self->contact_enable();
             self->main_state() = reaction_main_state;
-            self->step() = 0;
+            self->byte_07() = 0;
             if (contact != contact_on) goto finish;
         }
         BLOCK(0x8010985C, 1);

@@ -1,6 +1,6 @@
-// The multi-phase object's driver: its set-up, which hands the record to the path playback while the bit value 4 of
-// progress_800BFA1A is clear, its activation, the active frame with the move chooser, the rest and the table of the
-// other moves, and the two states that hand it on.
+// The multi-phase object's driver: its set-up, which hands the record over to the path playback while the bit value 4
+// of progress_800BFA1A is clear, its activation, the active frame with its eight sub-state handlers, and the two states
+// that hand it on.
 #include "game/resources.h"
 #include "game/stage-h/state_actor.h"
 #include "game/stage-o/routines.h"
@@ -9,21 +9,23 @@
 namespace stage_o::multi_phase_object {
 namespace {
 
-// The same record kind as stage H's state actor, with the same lifecycle and set-up steps.
-using stage_h::state_actor::first_set_up_step, stage_h::state_actor::second_set_up_step;
-using stage_h::state_actor::setting_up, stage_h::state_actor::running, stage_h::state_actor::handing_over,
-    stage_h::state_actor::ending;
+// The object: stage H's state actor record is the declaration that reaches its offsets.
 using stage_h::state_actor::StateActor;
 
-/// The moves by sub-state; which word leads to which handler is overlay data.
-constexpr Table<u32> move_handlers{0x801091B4};
-constexpr u32 move_handler_count = 8;
+/// The main state at +4: set-up then activation, the active state, and the two states that hand the object on.
+constexpr u8 set_up_state = 0, active_state = 1, state_2 = 2, state_3 = 3;
+/// The sub-state at +5 in state 0.
+constexpr u8 set_up_step = 0, activation_step = 1;
+
+/// The sub-state handlers; which word leads to which handler is overlay data.
+constexpr Table<u32> sub_state_handlers{0x801091B4};
+constexpr u32 handler_count = 8;
 
 /// What the set-up hands to the resident program: resident_800519E0's a1, a2 and a3, and the two tables of
 /// resident_object_set_state_table on the hand-over path.
 constexpr int resident_800519E0_a1 = 18;
 constexpr Cell<u32> resident_800519E0_a2 = resource_ptr_table[18];
-constexpr Address resident_800519E0_a3 = 0x8011C0AC, actor_state_table = 0x80126CD8, hand_over_table = 0x8011BFC4;
+constexpr Address resident_800519E0_a3 = 0x8011C0AC, state_table_80126CD8 = 0x80126CD8, hand_over_table = 0x8011BFC4;
 
 /// The reach and extents at +0x80 to +0x86, which the proximity test reads.
 constexpr s16 reach_value = 90, extent_82_value = 180, extent_84_value = 170, extent_86_value = 270;
@@ -40,8 +42,8 @@ constexpr u8 activation_bit = 4;
 /// The behaviour of the child record that the set-up allocates (stage H's ground marker).
 constexpr Routine ground_marker{0x80110208};
 
-/// The moves that the handler table leads to, besides the chooser and the rest: the overlay's three move routines,
-/// whose code stage H holds too, and the three turn-and-fire moves.
+/// The handlers that the table leads to, besides the move chooser and the rest: the overlay's three move routines,
+/// whose code stage H holds too, and the three turn-and-fire routines.
 constexpr Routine warp{0x8010E4C8}, aim_and_run{0x8010EB5C}, pause_state_routine{0x8010F3C0};
 constexpr Routine fire_random_repeats{0x801108C0}, fire_homing_object{0x80110B28}, fire_fixed_repeats{0x80110D7C};
 /// (object, main actor): the object's state 2, which acts on both records.
@@ -49,20 +51,19 @@ constexpr Routine reaction_dispatch{0x8010F504};
 
 constexpr Ref<StateActor> self{s0};
 
-/// Steps 4 and 5 of the active frame: resident_8004190C unless 0x800BF809 is set, then the sub-state read into v1 and
-/// held against the handler count (the code that stage H's driver shares).
+/// In the active frame: resident_8004190C while 0x800BF809 is 0, then the sub-state read into v1 and held against the
+/// handler count.
 Answer call_and_read_sub_state(u32 handler_count) {
     return state_driver::call_8004190C_and_read_state(self, handler_count);
 }
-/// The rest: a wait of 40 to 88 frames, then sub-state 0, turning to the reference point meanwhile (the code that
-/// stage H's pause state shares).
+/// The rest: a wait of 40 to 88 frames in steps of 16, then sub-state 0, turning toward ref_position meanwhile.
 Answer timed_rest() { return state_driver::wait_state(self); }
 
 /// The resource table's base during set-up.
 constexpr Int resources{s1};
 
-/// The set-up: resident_800519E0, the extents and the bytes +0x18 to +0x1A, the child record, and the choice between
-/// activation and the path playback.
+/// The set-up: resident_800519E0, the reach and extents and the bytes +0x18 to +0x1A, the child record, and the choice
+/// between activation and the hand-over to the path playback.
 Answer set_up() {
     SECTION(0x80111068) {
         BLOCK(0x80111068, 7);
@@ -72,8 +73,8 @@ Answer set_up() {
         BLOCK(0x8011108C, 26);
         self->reach() = reach_value;
         self->half_82() = extent_82_value;
-        self->depth() = extent_84_value;
-        self->height() = extent_86_value;
+        self->half_84() = extent_84_value;
+        self->half_86() = extent_86_value;
         self->cleared_1B() = 0;
         self->half_58() = 0;
         self->heading() = 0;
@@ -81,7 +82,7 @@ Answer set_up() {
         self->timer() = 0;
         self->byte_29() = 0;
         self->byte_5E() = 0;
-        self->frame_flag() = 0;
+        self->active_frame_flag() = 0;
         self->byte_1A() = bytes_18_to_1A_value;
         self->byte_19() = bytes_18_to_1A_value;
         self->byte_18() = bytes_18_to_1A_value;
@@ -90,19 +91,19 @@ Answer set_up() {
         JOIN(0x8011112C, 9);
         self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
-        if ((progress_800BFA1A & activation_bit) == 0) goto hand_to_path;
+        if ((progress_800BFA1A & activation_bit) == 0) goto hand_over;
         BLOCK(0x80111150, 7);
-        self->state_table() = actor_state_table;
+        self->state_table() = state_table_80126CD8;
         ++self->handler_sub_state();
         return done();
 
-    hand_to_path:
+    hand_over:
         BLOCK(0x8011116C, 12);
         self->flags() = state_driver::handed_flags;
         self->side() = 0;
         self->heading() = hand_over_heading;
         self->byte_7B() = 0;
-        CALL(resident_object_set_state_table(self, actor_state_table, hand_over_table), 0x8011119C, 8);
+        CALL(resident_object_set_state_table(self, state_table_80126CD8, hand_over_table), 0x8011119C, 8);
         self->behaviour() = play_path;
         self->handler_sub_state() = 0;
         CALL(resident_80041718(self, 0, 0), 0x801111BC, 2);
@@ -124,57 +125,57 @@ Answer multi_phase_driver() {
         a0 = 1;
         // The main actor stays in a1 for the two states that hand the object on.
         a1 = main_actor;
-        if (main_state == running) goto run;
+        if (main_state == active_state) goto active_frame;
         BLOCK(0x80111010, 3);
-        if (s32(main_state) >= 2) goto handed_on;
+        if (s32(main_state) >= state_2) goto handed_on;
         BLOCK(0x8011101C, 2);
-        if (main_state == setting_up) goto set_up_step;
+        if (main_state == set_up_state) goto state_0;
         BLOCK(0x80111024, 2);
         goto leave;
     handed_on:
         BLOCK(0x8011102C, 3);
-        if (main_state == handing_over) goto hand_over;
+        if (main_state == state_2) goto call_8010F504;
         BLOCK(0x80111038, 2);
-        if (main_state == ending) goto end;
+        if (main_state == state_3) goto call_8007A624;
         BLOCK(0x80111040, 2);
         goto leave;
 
         // ---- set-up and activation ----
-    set_up_step:
+    state_0:
         BLOCK(0x80111048, 4);
         sub_state = self->handler_sub_state();
         a1 = resident_800519E0_a1;
-        if (sub_state == first_set_up_step) goto first_step;
+        if (sub_state == set_up_step) goto run_set_up;
         BLOCK(0x80111058, 2);
-        if (sub_state == second_set_up_step) goto second_step;
+        if (sub_state == activation_step) goto run_activation;
         BLOCK(0x80111060, 2);
         goto leave;
-    first_step:
+    run_set_up:
         RUN(0x80111068, 0x801111BC, set_up());
         goto leave;
-    second_step:
+    run_activation:
         RUN(0x801111C4, 0x80111220, state_driver::start_running(self, half_6E_value));  // the activation
         goto leave;
 
         // ---- an active frame ----
-    run:
+    active_frame:
         BLOCK(0x80111228, 11);
-        self->frame_flag() = 1;
+        self->active_frame_flag() = 1;
         countdown = self->hold_off_countdown();
         self->reach() = reach_value;
         self->half_82() = extent_82_value;
-        self->depth() = extent_84_value;
-        self->height() = extent_86_value;
-        if (countdown == 0) goto move_step;
+        self->half_84() = extent_84_value;
+        self->half_86() = extent_86_value;
+        if (countdown == 0) goto run_handler;
         BLOCK(0x80111254, 3);
         self->hold_off_countdown() = countdown - 1;
         goto frame_tail;
-    move_step:
-        RUN(0x80111260, 0x8011127C, call_and_read_sub_state(move_handler_count));
+    run_handler:
+        RUN(0x80111260, 0x8011127C, call_and_read_sub_state(handler_count));
         if (!passed()) goto frame_tail;
         BLOCK(0x80111290, 7);
-        JUMP(move_handlers[sub_state])
-        CASE(0x801112AC, 6) {  // the chooser
+        JUMP(sub_state_handlers[sub_state])
+        CASE(0x801112AC, 6) {  // the move chooser
             RUN(0x801112C4, 0x80111334, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(facing_step);
             goto frame_tail;
@@ -212,11 +213,11 @@ Answer multi_phase_driver() {
         goto leave;
 
         // ---- the states that hand the object on ----
-    hand_over:
+    call_8010F504:
         BLOCK(0x80111498, 2);
         CALL(reaction_dispatch(self, a1), 0x801114A0, 2);
         goto leave;
-    end:
+    call_8007A624:
         BLOCK(0x801114A8, 2);
         CALL(resident_8007A624(self), 0x801114B0);
     leave:

@@ -53,14 +53,14 @@ TEST(GroundProbe, ChoosesASurfaceByHeight) {
               {resident_80048360},
               only({{height, 0}, {flags, 0}, {cursor, surfaces + 8}}),
               0},
-             {"none counts",
+             {"no entry is usable",
               {cell.u16(2), {2, 2}},
               {},
               {resident_80048360},
               only({{height, 0}, {flags, 0}, {cursor, surfaces + 32}}),
               0},
-             {"first formula", sloping, {}, {resident_80048360}, {height, 968}},
-             {"second formula",
+             {"the first formula, by bit 0x0008", sloping, {}, {resident_80048360}, {height, 968}},
+             {"the formula without bit 0x0008",
               {sloping, {cell.u16(0), 0}},
               {resident_80048360, 0x10003},
               {resident_80048360},
@@ -129,7 +129,7 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
 constexpr Place rule_set = mem.u8(0x800BF871), scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162);
 
-TEST(ActivityTest, DependsOnTheScratchByteAndTheReferencePosition) {
+TEST(ActivityTest, DependsOnTheScratchByteAndRefPosition) {
     const struct {
         int rule_set, selector;
         Place place;
@@ -159,26 +159,27 @@ TEST(ActivityTest, DependsOnTheScratchByteAndTheReferencePosition) {
         for (const int value : c.inactive)
             EXPECT_EQ(machine.set(c.place, value).call(0x8012DFDC, c.selector), 0) << c.selector << ' ' << value;
     }
-    // A rule word that is no rule is left for, and stays in v0.
+    // A table word that is none of the seven test blocks is left for, and stays in v0.
     Machine machine("stage-a");
     machine.given({{rule_set, 16}, {mem.u32(0x8010A080), nowhere}});
     EXPECT_EQ(u32(machine.call(0x8012DFDC, 20)), nowhere);
     EXPECT_EQ(machine.exit(), nowhere);
 }
 
-TEST(ActivityTest, LeavesTheRuleWordsAddressInV1) {
+TEST(ActivityTest, LeavesTheTableWordsAddressInV1) {
     const Values ground{
         {rule_set, 16},
         {mem.u32(0x8010A080), {0x8012E0C4, 0x8012E0E4, 0x8012E0F4, 0x8012E104, 0x8012E114, 0x8012E144, 0x8012E15C}}};
     for (const int selector : {20, 21, 22, 23, 26})
         play({"stage-a", 0x8012DFDC, {selector}, ground},
              {{"by the table", {}, {}, {}, {{v1, 0x8010A080 + 4 * (selector - 20)}}}});
-    // The rule for selector 25 keeps its compare there instead.
+    // The test block for selector 25 keeps its compare there instead.
     play({"stage-a", 0x8012DFDC, {25}, ground}, {
                                                     {"below 28", {scratch_1F800207, 27}, {}, {}, {{v1, 1}}, 0},
                                                     {"28", {scratch_1F800207, 28}, {}, {}, {{v1, 0}}, 1},
                                                 });
-    // A rule of selector 20 or 22 that fails leaves for the answer of 0 with the 1 of its test's delay slot in v0.
+    // A test block of selector 20 or 22 that fails leaves for the answer of 0 with the 1 of its test's delay slot in
+    // v0.
     for (const int selector : {20, 22})
         play({"stage-a", 0x8012DFDC, {selector}, ground},
              {{.name = "failed", .answers = {0x8012E058, stops}, .holds = {v0, 1}, .exit = 0x8012E058}});

@@ -169,7 +169,7 @@ TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
     };
     const auto returning = rows({{s3, self}, {s2, anchor}, {s1, 0x1F800000}, {s0, 0x1F8000C8}});
     play({"stage-h-01", 0x8010DAC4, {self}, anchored, rotating},
-         {returning("the returning object's first variant", 0, -180), returning("every other", 1, -60),
+         {returning("the returning object's variant 0", 0, -180), returning("every other", 1, -60),
           returning("up to 255", 255, -60)});
     const auto spinning = rows({{s3, self}, {s0, anchor}, {s1, 0x1F8000C8}, {s2, 0x1F800000}});
     play({"stage-h-01", 0x8010DB90, {self}, anchored, rotating},

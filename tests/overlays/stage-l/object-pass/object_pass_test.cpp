@@ -15,12 +15,12 @@ const Values table{{mem.u32(0x80108FA0), {0x8010A228, 0x8010A2D4, 0x8010A388, fo
 const Calls passes{pair_chain_with_list_zero, chain_against_second_list, hold_at_boundary, pair_first_list_with_second},
     handlers = passes + Calls{{hold_at_boundary_and_react, actor, with({{ra, 0x8010A3C4}})}};
 
-// The two copies of the walk in the pass differ only in their return addresses.
-Calls first_walk(Record object, bool solid_kind) {
+// The walks of phases 8010A228 and 8010A2D4 differ only in their return addresses.
+Calls walk_of_8010A228(Record object, bool solid_kind) {
     return {{solid_kind ? push_out_of_solid_object : resident_8002311C, actor, object,
              with({{ra, solid_kind ? 0x8010A2B8 : 0x8010A2A8}})}};
 }
-Calls second_walk(Record object, bool solid_kind) {
+Calls walk_of_8010A2D4(Record object, bool solid_kind) {
     return {{solid_kind ? push_out_of_solid_object : resident_8002311C, actor, object,
              with({{ra, solid_kind ? 0x8010A374 : 0x8010A364}})}};
 }
@@ -30,8 +30,8 @@ TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
     const Calls before{{resident_8002288C, actor, with({{ra, 0x8010A1F8}})}};
     const Calls full = Calls{{resident_80022760, actor, with({{ra, 0x8010A2DC}})},
                              {main_actor_contact_pass, actor, with({{ra, 0x8010A2E4}})}}
-                       + second_walk(first, false) + second_walk(second, true);
-    const Calls walk_alone = first_walk(first, false) + first_walk(second, true);
+                       + walk_of_8010A2D4(first, false) + walk_of_8010A2D4(second, true);
+    const Calls walk_alone = walk_of_8010A228(first, false) + walk_of_8010A228(second, true);
     play(
         {"stage-l-01", run_object_pass, {}, lists},
         {
@@ -63,7 +63,7 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C}
                                              : Calls{resident_8002288C, resident_80022760, main_actor_contact_pass};
-        const auto walk_of = case_phase == 0 ? first_walk : second_walk;
+        const auto walk_of = case_phase == 0 ? walk_of_8010A228 : walk_of_8010A2D4;
         play({"stage-l-01", run_object_pass, {}, lists + Values{{state_byte, case_phase}, {object_pass_cursor, 0x55}}},
              {
                  {"each kind, and those passed over counted",
@@ -100,9 +100,9 @@ TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
     const Values frame_open = listed(list_1, {first}) + active(first, 18) + Values{{s1, actor}, {stack.u32(28), back}};
     play({"stage-l-01", 0x8010A228, {}, frame_open},
          {
-             {.name = "the walk", .calls = first_walk(first, false) + handlers, .exit = back},
+             {.name = "the walk", .calls = walk_of_8010A228(first, false) + handlers, .exit = back},
              {.name = "the contact pass",
-              .calls = Calls{resident_80022760, main_actor_contact_pass} + second_walk(first, false) + handlers,
+              .calls = Calls{resident_80022760, main_actor_contact_pass} + walk_of_8010A2D4(first, false) + handlers,
               .exit = back,
               .start = 0x8010A2D4},
              {.name = "the handlers", .calls = handlers, .exit = back, .start = 0x8010A388},

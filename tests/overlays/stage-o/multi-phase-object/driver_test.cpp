@@ -11,16 +11,16 @@ constexpr Address multi_phase_driver = 0x80110FE8, resident_800519E0 = 0x800519E
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   choose_state = 0x8010DD0C, touches_main_actor = 0x8010DC20, reaction_dispatch = 0x8010F504;
-constexpr Place flags = self.u8(0), frame_flag = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
-                step = self.u8(6), repeat_counter = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
-                heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
+constexpr Place flags = self.u8(0), active_frame_flag = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
+                step = self.u8(6), repeat_counter = self.u8(7), hold_off_countdown = self.u8(0x2B),
+                timer = self.u16(0x40), heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
                 handlers = mem.u32(0x801091B4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
 const Calls frame_tail_calls{{resident_80077E7C, self}, {resident_800518FC, self}};
-const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
+const Values tail_bytes_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 const Values handler_table{
     handlers, {0x801112AC, 0x8011133C, 0x8011134C, 0x8011135C, 0x8011136C, 0x80111440, 0x80111450, 0x80111460}};
 
@@ -54,7 +54,7 @@ TEST(MultiPhaseDriver, SetUpRetriesResident800519E0ThenActivatesOrHandsToThePath
                         {timer, 0},
                         {self.u8(0x29), 0},
                         {self.u8(0x5E), 0},
-                        {frame_flag, 0},
+                        {active_frame_flag, 0},
                         {self.u8(0x18), {0x80, 0x80, 0x80}},
                         {self.u8(0x0D), 0x41},
                         {self.u32(0x3C), 0x80150000},
@@ -104,7 +104,7 @@ TEST(MultiPhaseDriver, SetUpRetriesResident800519E0ThenActivatesOrHandsToThePath
                          {self.u16(0x40), 0},
                          {self.u8(0x29), 0},
                          {self.u8(0x5E), 0},
-                         {frame_flag, 0},
+                         {active_frame_flag, 0},
                          {self.u8(0x1A), 0x80},
                          {self.u8(0x19), 0x80},
                          {self.u8(0x18), 0x80},
@@ -131,7 +131,7 @@ TEST(MultiPhaseDriver, SetUpRetriesResident800519E0ThenActivatesOrHandsToThePath
                          {self.u16(0x40), 0},
                          {self.u8(0x29), 0},
                          {self.u8(0x5E), 0},
-                         {frame_flag, 0},
+                         {active_frame_flag, 0},
                          {self.u8(0x1A), 0x80},
                          {self.u8(0x19), 0x80},
                          {self.u8(0x18), 0x80},
@@ -147,7 +147,7 @@ TEST(MultiPhaseDriver, SetUpRetriesResident800519E0ThenActivatesOrHandsToThePath
          });
 }
 
-TEST(MultiPhaseDriver, ActivationSetsState1FacingTheReferencePoint) {
+TEST(MultiPhaseDriver, ActivationSetsState1FacingRefPosition) {
     play({"stage-o-01",
           multi_phase_driver,
           {self},
@@ -171,18 +171,18 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
           handler_table + Values{{main_state, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"the hold-off skips the handler, progress_800BF809 or not",
-              {{countdown, 5}, {progress_800BF809, 0}, {sub_state, 1}},
+              {{hold_off_countdown, 5}, {progress_800BF809, 0}, {sub_state, 1}},
               {},
               frame_tail_calls,
-              only(extents + flags_cleared + Values{{frame_flag, 1}, {countdown, 4}})},
+              only(extents + tail_bytes_cleared + Values{{active_frame_flag, 1}, {hold_off_countdown, 4}})},
              {.name = "a held-off frame's stores, in order",
-              .given = {countdown, 1},
-              .stores = {{frame_flag, 1},
+              .given = {hold_off_countdown, 1},
+              .stores = {{active_frame_flag, 1},
                          {self.s16(0x80), 90},
                          {self.s16(0x82), 180},
                          {self.s16(0x84), 170},
                          {self.s16(0x86), 270},
-                         {countdown, 0},
+                         {hold_off_countdown, 0},
                          {self.u8(0x5F), 0},
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
@@ -190,7 +190,7 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
               {sub_state, 8},
               {},
               Calls{{resident_8004190C, self}} + frame_tail_calls,
-              only(extents + flags_cleared + Values{{frame_flag, 1}})},
+              only(extents + tail_bytes_cleared + Values{{active_frame_flag, 1}})},
              {"0x800BF809 set: no resident_8004190C call",
               {{sub_state, 8}, {progress_800BF809, 1}},
               {},
@@ -219,18 +219,18 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
               {sub_state, 7},
               {},
               Calls{resident_8004190C, {0x80110D7C, self}} + frame_tail_calls},
-             {"a handler that clears the frame flag skips the frame tail's calls",
+             {"a handler that clears the active-frame flag skips the frame tail's calls",
               {sub_state, 7},
-              {0x80110D7C, sets({frame_flag, 0}, 0)},
+              {0x80110D7C, sets({active_frame_flag, 0}, 0)},
               {resident_8004190C, 0x80110D7C},
-              flags_cleared},
+              tail_bytes_cleared},
              {.name = "a word of its own leaves to the host",
               .given = {{sub_state, 0}, {handlers, 0x80109000}},
               .exit = 0x80109000},
          });
 }
 
-TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
+TEST(MultiPhaseDriver, ChooserPicksAMoveTestsWhetherTheMainActorIsNearAndTurns) {
     const Values given{{main_state, 1}, {sub_state, 0}, {handlers, 0x801112AC}, {heading, 0x100},
                        {ref_x, 40},     {ref_z, -40},   {repeat_counter, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 0x80}};
@@ -252,9 +252,10 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
               Calls{resident_8004190C,
                     choose_state,
                     touches_main_actor,
-                    {resident_80041768, self, 3, 4, with({{flags, 2}, {sub_state, 1}, {step, 1}, {frame_flag, 1}})}}
+                    {resident_80041768, self, 3, 4,
+                     with({{flags, 2}, {sub_state, 1}, {step, 1}, {active_frame_flag, 1}})}}
                   + turn + frame_tail_calls,
-              {{frame_flag, 1}, {flags, 2}, {sub_state, 1}, {step, 1}, {repeat_counter, 0}, {heading, 0x180}}},
+              {{active_frame_flag, 1}, {flags, 2}, {sub_state, 1}, {step, 1}, {repeat_counter, 0}, {heading, 0x180}}},
              {"later steps only turn",
               {step, 2},
               {},
