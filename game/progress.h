@@ -237,7 +237,6 @@ inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F'
 inline constexpr Cell<Ptr<Actor>> parent_to_take{0x800BF860};        // stage F's sub-kind actor
 inline constexpr Cell<Ptr<Actor>> partner_word{0x800BF860};    // stage F's follower and tethered drop: the partner
 inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};  // stage D's strip actor: the record offered to it
-inline constexpr Cell<Ptr<Actor>> partner_word{0x800BF860};          // stage F's follower actor: its partner record
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};     // where only its address is known
 /// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
