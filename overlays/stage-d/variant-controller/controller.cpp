@@ -48,7 +48,7 @@ Answer control() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801219C8, 2);
-            goto release;
+            goto call_8007A624;
         }
         else goto out;
 
@@ -114,7 +114,7 @@ Answer control() {
         self->byte_2B() = 0;
         goto out;
 
-    release:
+    call_8007A624:
         BLOCK(0x80121B28, 2);
         CALL(resident_8007A624(self), 0x80121B30);
     out:

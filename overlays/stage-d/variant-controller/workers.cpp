@@ -8,7 +8,7 @@ namespace stage_d::variant_controller {
 namespace {
 
 /// The kind byte that the set-ups write: 9, or 2 while the progress byte is 0.
-constexpr u8 usual_kind = 9, other_kind = 2;
+constexpr u8 kind_9 = 9, kind_2 = 2;
 
 constexpr Ref<VariantActor> self{s0};
 constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
@@ -41,7 +41,7 @@ Answer variant_97_worker() {
         SELECT(state)
         WHEN(0) {
             BLOCK(0x80121D4C, 17);
-            self->kind_byte() = usual_kind;
+            self->kind_byte() = kind_9;
             set_motion_parameters(80, 160);
             self->flags_0B() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
@@ -122,10 +122,10 @@ Answer variant_0_worker() {
         WHEN(0) {
             BLOCK(0x80122650, 12);
             set_motion_parameters(60, 120);
-            v0 = usual_kind;
+            v0 = kind_9;
             if (progress_800BF9DD == 0) {
                 BLOCK(0x80122680, 1);
-                v0 = other_kind;
+                v0 = kind_2;
             }
             JOIN(0x80122684, 18);
             self->kind_byte() = v0;
@@ -184,7 +184,7 @@ Answer variant_0_worker() {
             if (done == 0) goto closing;
             BLOCK(0x80122880, 4);
             self->state() = one;
-            self->kind_byte() = usual_kind;
+            self->kind_byte() = kind_9;
             goto closing;
         }
         WHEN(3) {

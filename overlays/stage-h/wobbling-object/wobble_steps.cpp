@@ -43,9 +43,9 @@ Answer watch_flag_29() {
     ROUTINE(0x80117E6C, 4) {
         state = self->contact_state();
         v0 = 1;
-        if (state == flag_29_clear) return leave(watch_clear);
+        if (state == waiting_for_flag) return leave(watch_clear);
         BLOCK(0x80117E7C, 2);
-        if (state == flag_29_found) return leave(watch_found);
+        if (state == started) return leave(watch_found);
         BLOCK(0x80117E84, 2);
         return ret();
     }
@@ -79,7 +79,7 @@ Answer wait_for_flag_29_clear() {
         v0 = self->flag_29();
         if (v0 != 0) goto leave;
         BLOCK(0x80117EFC, 1);
-        self->contact_state() = flag_29_clear;
+        self->contact_state() = waiting_for_flag;
     leave:
         BLOCK(0x80117F00, 2);
         return ret();

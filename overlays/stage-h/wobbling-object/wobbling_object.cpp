@@ -1,6 +1,6 @@
 // The wobbling object's lifecycle: its set-up from wobble_setup_table, and the normal frame that starts a wobble when
-// +0x2B is set or +0x29 becomes set, lets the wobble decay otherwise, and sets the object's heading to the negated view
-// heading.
+// +0x2B is set or +0x29 becomes set, lets the wobble decay otherwise, and sets the object's heading to the negated u16
+// at 0x1F8000F2.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 #include "game/compare_tree.h"
@@ -131,7 +131,7 @@ Answer set_up_object() {
     fill:
         BLOCK(0x80117A9C, 30);
         self->byte_09() = 1;
-        self->flags() = 1;
+        self->byte_00() = 1;
         lifecycle = self->main_state();
         self->flags_0B() = flags_0B_value;
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];

@@ -1,5 +1,6 @@
-// The wobbling object: an actor with one linked model record, whose heading is the negated view heading, and that
-// wobbles when its flag byte +0x2B is set or its flag byte +0x29 becomes set, the wobble decaying turn by turn.
+// The wobbling object: an actor with one linked model record, whose heading is the negated u16 at 0x1F8000F2, and
+// that wobbles when its flag byte +0x2B is set or its flag byte +0x29 becomes set, the wobble level dropping by 8 at
+// each wrap of the counter.
 #pragma once
 
 #include "game/game.h"
@@ -18,10 +19,11 @@ struct LinkedModel : Part {
     FIELD(u16, size, 0x3A)
 };
 
-/// Values of WobblingObject::contact_state.
-enum ContactState : u8 { flag_29_clear, flag_29_found };
+/// Values of WobblingObject::contact_state; the watch of flag +0x29 calls them waiting for the flag and started.
+enum ContactState : u8 { flag_29_clear, flag_29_found, waiting_for_flag = 0, started = 1 };
 
 struct WobblingObject : Actor {
+    FIELD(u8, byte_00, 0x00)
     FIELD(u8, contact_state, 0x05)
     FIELD(u8, flag_2B, 0x2B)  // a flag byte, as +0x29 (Actor::flag_29) is
     FIELD(u8, byte_47, 0x47)
@@ -29,8 +31,8 @@ struct WobblingObject : Actor {
     TABLE(s16, constants, 0x60)  // eight halves that the set-up gives fixed values
     FIELD(u16, half_78, 0x78)
     FIELD(u16, half_7A, 0x7A)
-    FIELD(u16, wobble_counter, 0x7C)  // 4096 to a turn
-    FIELD(u16, wobble_level, 0x7E)    // a multiple of 8, lowered at each full turn of the counter
+    FIELD(u16, wobble_counter, 0x7C)  // a 12-bit counter
+    FIELD(u16, wobble_level, 0x7E)    // a multiple of 8, lowered by 8 at each wrap of the counter
     TABLE(u16, set_up_value, 0x88)    // three, from the set-up table
     FIELD(u8, byte_BF, 0xBF)
     FIELD(Ptr<LinkedModel>, linked_model, 0xC0)
@@ -42,7 +44,7 @@ inline constexpr s32 counter_step = 480, counter_mask = 0xFFF, level_step = 8;
 inline u32 size_steps(u16 size) { return (mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFFFF; }
 inline constexpr s32 fewest_steps = 1, most_steps = 4;
 
-/// The facing step: the heading is the negated view heading.
+/// The facing step: the heading is the negated u16 at 0x1F8000F2.
 inline s16 facing_heading() { return s16(-u16(view_heading)); }
 
 }  // namespace stage_h::wobbling_object

@@ -127,14 +127,14 @@ constexpr Cursor<QuadRecord> quad{t7, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, a3, 49};
 constexpr Int quad_flags{t3};
 
-/// The first corner's row test also takes the flag byte, whatever its outcome.
+/// The first vertex's row test also takes the flag byte, whatever its outcome.
 bool first_row_with_flags(Ref<QuadPacket> packet) {
     quad_flags = face_flags(packed);
     return in_rows(packet->vertex(0)->point());
 }
 
-/// Some corner lies within the screen's columns, through the wide-screen hook, and some corner within its rows. The
-/// first corner's column is tested in the caller's block. Seven blocks of 5; last at 0x78.
+/// Some vertex lies within the screen's columns, through the wide-screen hook, and some vertex within its rows. The
+/// first vertex's column is tested in the caller's block. Seven blocks of 5; last at 0x78.
 Answer quad_touches_screen(Ref<QuadPacket> packet) {
     SECTION(0) {
         IF (!in_columns(packet->vertex(0)->point()), AND(0x00, 5, !in_columns(packet->vertex(1)->point())),
@@ -148,7 +148,7 @@ Answer quad_touches_screen(Ref<QuadPacket> packet) {
     }
 }
 
-/// The back face is judged by the first three corners alone, before the fourth is projected; the fourth's projection
+/// The back face is judged by the first three vertices alone, before the fourth is projected; the fourth's projection
 /// is tested for errors too.
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
@@ -185,7 +185,7 @@ Answer draw_quad() {
         RUN(0x80110044, 0x80110074, section::depth_slot(poly_depth_word));
         if (!passed()) return done();
 
-        // The last word lands whole: the fourth texture also fills the third corner's spare half.
+        // The last word lands whole: the fourth texture also fills the third vertex's spare half.
         BLOCK(0x80110084, 8);
         copy_last_uvs(quad, packet);
         if (flags & scrolled_offsets) {

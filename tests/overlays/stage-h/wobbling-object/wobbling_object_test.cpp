@@ -8,9 +8,9 @@ constexpr Address set_up = 0x80117A64, resident_800517F8 = 0x800517F8, resident_
                   resident_8007A624 = 0x8007A624, resident_8007AAE8 = 0x8007AAE8;
 constexpr Place lifecycle = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B),
                 heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = model.u16(0x3A),
-                view_heading = mem.u16(0x1F8000F2);
+                facing_source = mem.u16(0x1F8000F2);
 
-const Values linked{{self.u32(0xC0), model}, {view_heading, 0x0123}};
+const Values linked{{self.u32(0xC0), model}, {facing_source, 0x0123}};
 
 TEST(WobblingObject, LifeCycle) {
     play({"stage-h-01", 0x80117C70, {self}, linked},
@@ -84,7 +84,7 @@ TEST(WobblingObject, SetUp) {
         {model.u32(0x40), 0},
     };
     const Values cleared = fill(self, 0x80, 0xEE) + fill(model, 0x44, 0xEE);
-    play({"stage-h-01", set_up, {self}, {{view_heading, 0x0123}}},
+    play({"stage-h-01", set_up, {self}, {{facing_source, 0x0123}}},
          {
              {"gate at 0", {set_up_gate, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
              {"gate at 1",
@@ -103,7 +103,7 @@ TEST(WobblingObject, SetUp) {
 }
 
 TEST(WobblingObject, TakesTheNegatedViewHeading) {
-    play({"stage-h-01", 0x80117E40, {self}, {{view_heading, 0xF000}}},
+    play({"stage-h-01", 0x80117E40, {self}, {{facing_source, 0xF000}}},
          {{"faces", {}, {}, {{resident_800517F8, self, with({heading, 0x1000})}}, only({heading, 0x1000})}});
 }
 

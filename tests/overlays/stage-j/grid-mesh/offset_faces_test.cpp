@@ -17,7 +17,7 @@ Values in_slot(int slot, u32 old) {
     return {{ordering_table.u32(4 * slot), packet}, {packet.u32(0), 0x09000000 | old}};
 }
 
-// Texture u, v of the three corners: (250, 0x11), (0x22, 0xFC), (0x33, 0x44).
+// Texture u, v of the three vertices: (250, 0x11), (0x22, 0xFC), (0x33, 0x44).
 const Values triangle = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111111FA, 0x2222FC22}},
                          {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x4433}}};
 const Answers triangle_answers = {
@@ -60,7 +60,7 @@ TEST(OffsetFaces, DrawsTriangles) {
         {"edge-on", {}, {gte::nclip, 0}, {}, dropped},
         {"projection error", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"vertex 2 within the width", {}, points(xy(-5, 9), xy(400, 9), xy(100, 9)), {}, in_slot(100)},
-        {"no corner in the rows", {}, points(xy(9, 240), xy(9, 300), xy(9, -1)), {}, dropped},
+        {"no vertex in the rows", {}, points(xy(9, 240), xy(9, 300), xy(9, -1)), {}, dropped},
         {"last column and row", {}, points(xy(319, 500), xy(400, 239), xy(400, 500)), {}, in_slot(100)},
         {"past the columns", {}, points(xy(320, 9), xy(320, 9), xy(320, 9)), {}, dropped},
         {"scrolled offsets",
@@ -88,7 +88,7 @@ TEST(OffsetFaces, CountsTheTriangles) {
            .result = face + 72}});
 }
 
-// Quad corners' u, v: (250, 0x11), (0x22, 0xFC), (0x33, 0x44), (0x55, 0x66).
+// Quad vertices' u, v: (250, 0x11), (0x22, 0xFC), (0x33, 0x44), (0x55, 0x66).
 const Values quad = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111111FA, 0x2222FC22, 0x66554433}},
                      {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 10, 11, 12}}};
 const Answers quad_answers = {{gte::rtpt, sets({gte::sxy0, {xy(10, 10), xy(20, 10), xy(10, 20)}})},
@@ -106,15 +106,15 @@ TEST(OffsetFaces, DrawsQuads) {
                    {next_packet, packet + 52},
                    {gte::vz0, 10}},
          .result = face + 44},
-        // The first z word comes before the first point, the third point before its z word, and the fourth corner's
+        // The first z word comes before the first point, the third point before its z word, and the fourth vertex's
         // z word before its point.
-        {.name = "the corners' words in the code's order",
+        {.name = "the vertices' words in the code's order",
          .holds = in_slot(100),
          .accesses = {load(next_packet), load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C)),
                       load(face.u32(0x20)), load(face.u32(0x24)), load(face.u32(0)), etc, load(face.u32(0x24)),
                       load(face.u32(0x28)), etc}},
         {"vertices 0 to 2 degenerate", {}, {gte::nclip, 0}, {}, dropped},
-        {"error in the fourth corner", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"error in the fourth vertex", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"only the fourth in the columns",
          {},
          {{gte::rtpt, sets({gte::sxy0, {xy(400, 9), xy(400, 9), xy(400, 9)}})},
