@@ -34,23 +34,23 @@ u8 late_variant(u8 progress) {
 Answer variant_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int life{v1}, state{v1}, progress{v1}, variant{v0}, state_table{a2};
+    constexpr Int lifecycle{v1}, state{v1}, progress{v1}, variant{v0}, state_table{a2};
 
     ROUTINE(0x8011E404, 7) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        lifecycle = self->main_state();
+        if (lifecycle == Life::running) goto running;
         BLOCK(0x8011E420, 2);
-        if (life < Life::state_2) goto set_up;
+        if (lifecycle < Life::state_2) goto set_up;
         BLOCK(0x8011E428, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (lifecycle == Life::ending) goto call_8007A624;
         BLOCK(0x8011E434, 2);
         goto leave;
 
     set_up:
         BLOCK(0x8011E43C, 5);
-        progress = sequence_selector;
+        progress = progress_800BF9FB;
         if (u32(progress) < late_progress_from) goto early;
         BLOCK(0x8011E450, 20);
         variant = late_variant(u8(progress));
@@ -70,9 +70,9 @@ Answer variant_object() {
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D40), 0x8011E5CC, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011E5DC, 5);
         {
-            const u8 life_now = self->main_state();
+            const u8 lifecycle_now = self->main_state();
             self->heading() = half_turn;
-            self->main_state() = life_now + 1;
+            self->main_state() = lifecycle_now + 1;
         }
 
     running:
@@ -113,7 +113,7 @@ Answer variant_object() {
     tail:
         BLOCK(0x8011E6A8, 2);
         CALL(resident_800518FC(self), 0x8011E6B0, 2);
-        self->trigger_byte() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     call_8007A624:

@@ -1,6 +1,6 @@
 // The variant object of behaviour set E: a stage object that picks one of seven variants (Actor::variant_byte) from the
-// progress bytes and then plays state tables in a cycle of four behaviour states, each step started by a trigger, byte
-// +0x71 at 255 or ref_position's z below 16401.
+// progress bytes and then plays state tables in a cycle of four behaviour states, each step started by the flag byte
+// +0x2B at 3, byte +0x71 at 255 or ref_position's z below 16401.
 #pragma once
 
 #include "game/game.h"

@@ -6,9 +6,9 @@ namespace stage_e::variant_object {
 namespace {
 
 /// Values of Actor::sub_state in behaviour state 2.
-enum State2Step : u8 { variant_check, row_80136798, row_801367B4 };
+enum State2SubState : u8 { state_2_sub_state_0, state_2_sub_state_1, state_2_sub_state_2 };
 /// Values of Actor::sub_state in behaviour state 3.
-enum State3Step : u8 { z_wait, table_80136584, variant_choice, table_80136598 };
+enum State3SubState : u8 { state_3_sub_state_0, state_3_sub_state_1, state_3_sub_state_2, state_3_sub_state_3 };
 
 // Rows of state tables, a word or a byte for each variant.
 constexpr Table<u32> state_tables_8013677C{0x8013677C}, state_tables_80136798{0x80136798},
@@ -39,11 +39,11 @@ Answer state_0_worker() {
     ROUTINE(0x8011E9E8, 8) {
         frame.open();
         self = a0;
-        if (self->trigger_byte() != set_e_triggered) goto leave;
+        if (self->flag_byte() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
         CALL(start_sequence_table(self, common_table_800A3D40), 0x8011EA10, 14);
         argument = resident_80042354_a1(self->variant_byte());
-        self->state_table_status() = 1;
+        self->byte_70() = 1;
         CALL(resident_80042354(1, argument), 0x8011EA48, 2);
         self->state() = state_1;
     leave:
@@ -58,11 +58,11 @@ Answer state_1_worker() {
     ROUTINE(0x8011EA60, 7) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011EA7C, 3);
         CALL(resident_80041768(self, resident_80041768_a1, resident_80041768_a2), 0x8011EA88, 8);
         CALL(start_sequence_table(self, state_tables_8013677C[self->variant_byte()]), 0x8011EAA8, 11);
-        self->state_table_status() = 1;
+        self->byte_70() = 1;
         self->state() = state_2;
         self->sub_state() = state_2_starts[self->variant_byte()];
     leave:
@@ -79,26 +79,26 @@ Answer state_2_worker() {
         frame.open();
         self = a0;
         one = 1;
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E6F8, 3);
         step = self->sub_state();
-        if (step == row_80136798) goto row_80136798_step;
+        if (step == state_2_sub_state_1) goto row_80136798_step;
         BLOCK(0x8011E704, 2);
-        if (step < row_801367B4) goto check_variant;
+        if (step < state_2_sub_state_2) goto check_variant;
         BLOCK(0x8011E70C, 3);
-        if (step == row_801367B4) goto row_801367B4_step;
+        if (step == state_2_sub_state_2) goto row_801367B4_step;
         BLOCK(0x8011E718, 2);
         goto leave;
 
     check_variant:
         BLOCK(0x8011E720, 3);
         old_variant = self->variant_byte();
-        if (old_variant != 0) goto back_to_waiting;
+        if (old_variant != 0) goto to_state_0;
         BLOCK(0x8011E72C, 5);
         if (progress_800BF906 != progress_255) goto d_not_255;
         BLOCK(0x8011E740, 3);
         self->variant_byte() = u8(old_variant + 1);
-        goto back_to_waiting;
+        goto to_state_0;
     d_not_255:
         BLOCK(0x8011E74C, 5);
         if (progress_800BFAFA == 0) goto g_zero;
@@ -108,8 +108,8 @@ Answer state_2_worker() {
     g_zero:
         BLOCK(0x8011E780, 3);
         CALL(start_sequence_table(self, common_table_800A3E58), 0x8011E78C, 1);
-        self->state_table_status() = one;
-    back_to_waiting:
+        self->byte_70() = one;
+    to_state_0:
         JOIN(0x8011E790, 3);
         self->state() = state_0;
         goto leave;
@@ -119,15 +119,15 @@ Answer state_2_worker() {
         CALL(start_sequence_table(self, state_tables_80136798[self->variant_byte()]), 0x8011E7B8, 5);
         {
             const u8 step_now = self->sub_state();
-            self->state_table_status() = one;
+            self->byte_70() = one;
             self->sub_state() = step_now + 1;
         }
         goto leave;
     row_801367B4_step:
         BLOCK(0x8011E7CC, 7);
         CALL(start_sequence_table(self, state_tables_801367B4[self->variant_byte()]), 0x8011E7E8, 2);
-        self->state_table_status() = one;
-        self->sub_state() = variant_check;
+        self->byte_70() = one;
+        self->sub_state() = state_2_sub_state_0;
     leave:
         JOIN(0x8011E7F0, 5);
         return frame.ret();
@@ -144,14 +144,14 @@ Answer state_3_worker() {
         CALL(resident_8004190C(self), 0x8011E820, 4);
         step = self->sub_state();
         one = 1;
-        if (step == table_80136584) goto table_80136584_step;
+        if (step == state_3_sub_state_1) goto table_80136584_step;
         BLOCK(0x8011E830, 4);
         two = 2;
-        if (step < variant_choice) goto z_test;
+        if (step < state_3_sub_state_2) goto z_test;
         BLOCK(0x8011E840, 2);
-        if (step == variant_choice) goto choose_variant;
+        if (step == state_3_sub_state_2) goto choose_variant;
         BLOCK(0x8011E848, 3);
-        if (step == table_80136598) goto table_80136598_step;
+        if (step == state_3_sub_state_3) goto table_80136598_step;
         BLOCK(0x8011E854, 2);
         goto leave;
 
@@ -160,7 +160,7 @@ Answer state_3_worker() {
         if (ref_position->z() >= z_bound) goto leave;
         BLOCK(0x8011E870, 5);
         variant = self->variant_byte();
-        self->state_table_status() = one;
+        self->byte_70() = one;
         if (variant != 5) goto other_variant;
         BLOCK(0x8011E884, 3);
         self->sub_state() = two;
@@ -176,30 +176,30 @@ Answer state_3_worker() {
     table_80136584_step:
         BLOCK(0x8011E8C0, 2);
         CALL(resident_80041098(self), 0x8011E8C8, 4);
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E8D8, 7);
         CALL(start_sequence_table(self, state_tables_80136584[self->variant_byte()]), 0x8011E8F4, 7);
-        self->state_table_status() = one;
+        self->byte_70() = one;
         self->sub_state() = sub_states_801365AC[self->variant_byte()];
         goto leave;
 
     choose_variant:
         BLOCK(0x8011E910, 3);
         CALL(resident_80041098(self), 0x8011E91C, 4);
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E92C, 16);
         self->variant_byte() = state_3_variant();
         self->state() = state_0;
-        sequence_selector = two;
+        progress_800BF9FB = two;
         goto leave;
 
     table_80136598_step:
         BLOCK(0x8011E990, 3);
         CALL(resident_80041098(self), 0x8011E99C, 4);
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E9AC, 7);
         CALL(start_sequence_table(self, state_tables_80136598[self->variant_byte()]), 0x8011E9C8, 2);
-        self->state_table_status() = one;
+        self->byte_70() = one;
         self->sub_state() = two;
     leave:
         JOIN(0x8011E9D0, 6);

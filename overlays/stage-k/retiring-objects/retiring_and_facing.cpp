@@ -1,8 +1,8 @@
 // Objects of one skeleton: each is set up through resident_800519E0, passes a table and an index to
 // resident_80077C40 and turns toward the reference position at set-up, then either runs until byte 0x800BFA55
 // reaches 2 and retires (retiring),
-// or keeps turning toward the reference position (facing). One member runs until byte 0x800BFA57 reaches 3 and then
-// is switched through resident_80077CFC, or retires, by area_section.
+// or keeps turning toward the reference position (facing). One member, by byte 0x800BF871, retires or is switched
+// through resident_80077CFC once byte 0x800BFA57 reaches 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -35,12 +35,12 @@ constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
 /// What resident_80077CFC is handed with the shared state table when the member is switched.
 constexpr s32 switch_a2 = 17, switch_a3 = 4;
-/// The area_section value in which the two section-dependent members take their other entry, and the switching member
-/// retires instead.
-constexpr u8 retiring_section = 4;
+/// The value of progress byte 0x800BF871 at which the two members whose entry depends on it take their other entry,
+/// and the switching member runs the retiring rule.
+constexpr u8 retiring_rule_at = 4;
 
 constexpr Ref<RetiringObject> self{s0};
-constexpr Int life{v1};
+constexpr Int main_state{v1};
 
 /// The set-up's stores after the table has started, in the order of the game's code.
 void set_up_extents_and_run(const Member& member, bool width_first = false) {
@@ -70,9 +70,9 @@ Answer retiring_object(const Member& member) {
     ROUTINE(0x8010FC58, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8010FC7C, 0x8010FCA8, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8010FC7C, 0x8010FCA8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010FCB0, 7);
             CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
@@ -111,20 +111,20 @@ Answer retiring_object(const Member& member) {
     }
 }
 
-/// a0: the object. In the retiring section it retires as the members above; elsewhere it runs on, only marks
+/// a0: the object. While byte 0x800BF871 is 4 it runs the retiring rule; otherwise it runs on, only marks
 /// byte +1 and calls resident_80077E7C while the gate byte 0x800BF841 is set, and is switched once byte 0x800BFA57
 /// reaches 3.
 Answer switching_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int entry{a2};
-    constexpr u8 retiring_entry = 17, usual_entry = 2;
+    constexpr u8 entry_at_4 = 17, other_entry = 2;
 
     ROUTINE(0x8010FA48, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8010FA6C, 0x8010FA98, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8010FA6C, 0x8010FA98, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010FAA0, 7);
             CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
@@ -132,13 +132,13 @@ Answer switching_object(const Member& member) {
             if (v0 != 0) goto out;
             BLOCK(0x8010FAC4, 8);
             self->resource() = u32(member.resource);
-            if (area_section != retiring_section) goto usual_start;
+            if (progress_800BF871 != retiring_rule_at) goto other_start;
             BLOCK(0x8010FAE4, 4);
-            entry = retiring_entry;
+            entry = entry_at_4;
             goto start;
-        usual_start:
+        other_start:
             BLOCK(0x8010FAF4, 3);
-            entry = usual_entry;
+            entry = other_entry;
         start:
             JOIN(0x8010FB00, 2);
             CALL(resident_80077C40(self, member.table, entry), 0x8010FB08, 21);
@@ -149,9 +149,9 @@ Answer switching_object(const Member& member) {
         }
         WHEN(Life::running) {
             BLOCK(0x8010FB64, 6);
-            if (area_section != retiring_section) goto gated;
+            if (progress_800BF871 != retiring_rule_at) goto gated;
 
-            // The retiring rule. It shares the latch with the switch below.
+            // The retiring rule. It shares +5 with the gated rule below.
             BLOCK(0x8010FB7C, 4);
             if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FB8C, 5);
@@ -208,9 +208,9 @@ Answer facing_object(const Member& member) {
     ROUTINE(0x8010FF10, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8010FF34, 0x8010FF60, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8010FF34, 0x8010FF60, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010FF68, 7);
             CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
@@ -254,18 +254,18 @@ Answer facing_object(const Member& member) {
 }
 
 /// a0: the object. The facing member whose entry, and the order of its first two extents, differ: it takes
-/// one entry in the retiring section and another elsewhere.
-Answer facing_object_by_section(const Member& member) {
+/// one entry while byte 0x800BF871 is 4 and another otherwise.
+Answer facing_object_by_progress_871(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int entry{a2};
-    constexpr u8 section_entry = 4, usual_entry = 5;
+    constexpr u8 entry_at_4 = 4, other_entry = 5;
 
     ROUTINE(0x8011039C, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801103C0, 0x801103EC, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801103C0, 0x801103EC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801103F4, 7);
             CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
@@ -273,13 +273,13 @@ Answer facing_object_by_section(const Member& member) {
             if (v0 != 0) goto out;
             BLOCK(0x80110418, 8);
             self->resource() = u32(member.resource);
-            if (area_section != retiring_section) goto usual_start;
+            if (progress_800BF871 != retiring_rule_at) goto other_start;
             BLOCK(0x80110438, 4);
-            entry = section_entry;
+            entry = entry_at_4;
             goto start;
-        usual_start:
+        other_start:
             BLOCK(0x80110448, 3);
-            entry = usual_entry;
+            entry = other_entry;
         start:
             JOIN(0x80110454, 2);
             CALL(resident_80077C40(self, member.table, entry), 0x8011045C, 20);
@@ -324,9 +324,9 @@ Answer always_facing_object(const Member& member) {
     ROUTINE(0x80110548, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011056C, 0x80110598, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011056C, 0x80110598, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801105A0, 7);
             CALL(resident_800519E0(self, member.call_800519E0_a1, member.call_800519E0_a2, member.call_800519E0_a3),
@@ -388,7 +388,7 @@ BODY(stage_k, func_80110218,
          {15, resource_ptr_table[28], 0x80117700, resource_ptr_table[14], shared_state_table, 0, {96, 192, 128, 208}}));
 BODY(
     stage_k, func_8011039C,
-    retiring_objects::facing_object_by_section(
+    retiring_objects::facing_object_by_progress_871(
         {15, resource_ptr_table[25], 0x80117518, resource_ptr_table[14], shared_state_table, 0, {128, 256, 128, 324}}));
 BODY(
     stage_k, func_80110548,

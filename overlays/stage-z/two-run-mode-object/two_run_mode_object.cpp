@@ -27,7 +27,7 @@ constexpr u8 bit_1 = 0x02;  // in flags_0D, set on the second-mode set-up
 constexpr int value_15 = 15, own_mode_a1 = 4, second_mode_a1 = 223, value_7A = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
-constexpr Cell<u32> data_word = resource_ptr_table[14], set_up_word = resource_ptr_table[15];
+constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[15];
 constexpr Address table_8013B6AC = 0x8013B6AC;
 constexpr Address motion_8013CEDC = 0x8013CEDC, motion_8013CDD4 = 0x8013CDD4, motion_8013CE04 = 0x8013CE04,
                   motion_8013CE1C = 0x8013CE1C, motion_8013CEA4 = 0x8013CEA4;
@@ -104,7 +104,7 @@ Answer run_state_1(Int one, Int finished, Int motion_started) {
 
     SECTION(0x80115C90) {
         BLOCK(0x80115C90, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80115C9C, 4);
         if (self->motion_status() != finished) return done();
         BLOCK(0x80115CAC, 3);
@@ -130,7 +130,7 @@ Answer run_state_2(Int one, Int finished, Int motion_started) {
 
     SECTION(0x80115CE4) {
         BLOCK(0x80115CE4, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80115CF0, 4);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115D54, 4);
@@ -216,7 +216,7 @@ Answer set_up(Int one) {
         CALL(resident_800519E0(self, value_15, set_up_word, table_8013B6AC), 0x80115E7C, 2);
         if (answer_800519E0) return done();  // tried again on the next call
         BLOCK(0x80115E84, 7);
-        self->resource() = data_word;
+        self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);
         self->flags_0B() = set_up_flags_0B;
         self->flags() = set_up_flags_00;
@@ -227,7 +227,7 @@ Answer set_up(Int one) {
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
-        if (two_mode_progress == progress_255) {
+        if (progress_800BF911 == progress_255) {
             BLOCK(0x80115F3C, 3);
             CALL(resident_80041718(self, own_mode_a1, 0), 0x80115F48, 1);
             self->mode() = one;  // own_mode
@@ -273,7 +273,7 @@ Answer run_own_states(Int one, Int finished) {
 
     own_state_1_motions:
         BLOCK(0x80116010, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
         if (self->motion_status() != finished) goto call_80041098;
         BLOCK(0x8011602C, 4);
@@ -313,7 +313,7 @@ Answer run(Int one, Int finished) {
             }
         }
         BLOCK(0x8011608C, 4);
-        if (self->run_gate() != 0) {
+        if (self->byte_01() != 0) {
             BLOCK(0x8011609C, 2);
             CALL(resident_800518FC(self), 0x801160A4);
         }
@@ -325,15 +325,15 @@ Answer run(Int one, Int finished) {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{v1}, finished{s1}, one{s2};
+    constexpr Int lifecycle{v1}, finished{s1}, one{s2};
 
     ROUTINE(0x80115E04, 10) {
         frame.open();
         self = a0;
         one = 1, finished = SequenceStatus::finished;
-        life = self->main_state();
-        RUN(0x80115E2C, 0x80115E58, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->main_state();
+        RUN(0x80115E2C, 0x80115E58, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x80115E60, 0x80115F4C, set_up(one));
         WHEN(Life::running) RUN(0x80115F60, 0x801160A4, run(one, finished));
         WHEN(Life::ending) {

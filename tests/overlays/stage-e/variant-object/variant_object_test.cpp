@@ -10,8 +10,8 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80040D6
                   resident_80041768 = 0x80041768, resident_80042354 = 0x80042354;
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), variant = self.u8(0x5E),
-                status = self.u8(0x70), byte_71 = self.u8(0x71), trigger_byte = self.u8(0x2B);
+constexpr Place lifecycle = self.u8(4), state = self.u8(5), step = self.u8(6), variant = self.u8(0x5E),
+                byte_70 = self.u8(0x70), byte_71 = self.u8(0x71), flag_byte = self.u8(0x2B);
 constexpr Place progress_f = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), progress_b = mem.u8(0x800BF907),
                 progress_c = mem.u8(0x800BF908), progress_d = mem.u8(0x800BF906), progress_e = mem.u8(0x800BFB15),
                 progress_g = mem.u8(0x800BFAFA);
@@ -25,13 +25,13 @@ Calls set_up(Address table) {
 
 TEST(VariantObject, PicksItsVariantFromTheProgressBytes) {
     const Values late{{progress_f, 3}, {state, 0}};
-    play({"stage-e-01", 0x8011E404, {self}, {{life, 0}, {self.u8(0x2B), 7}}},
+    play({"stage-e-01", 0x8011E404, {self}, {{lifecycle, 0}, {self.u8(0x2B), 7}}},
          {
              {"late, A at 255",
               late + Values{progress_a, 255},
               {},
               set_up(0x800A3E58),
-              {{variant, 5}, {state, 3}, {life, 1}, {self.u16(0x56), 2048}, {trigger_byte, 0}, {self.u8(1), 1}}},
+              {{variant, 5}, {state, 3}, {lifecycle, 1}, {self.u16(0x56), 2048}, {flag_byte, 0}, {self.u8(1), 1}}},
              {"late, A nonzero", late + Values{progress_a, 1}, {}, set_up(0x801363D4), {{variant, 3}, {state, 3}}},
              {"late with F at 4, A nonzero", {{progress_f, 4}, {progress_a, 1}}, {}, set_up(0x801363D4), {variant, 4}},
              {"late, B at 255", {{progress_f, 9}, {progress_b, 255}}, {}, {etc}, {variant, 2}},
@@ -41,7 +41,7 @@ TEST(VariantObject, PicksItsVariantFromTheProgressBytes) {
               {{progress_f, 2}, {progress_a, 255}, {state, 9}},
               {},
               set_up(0x800A3D40),
-              {{variant, 6}, {state, 9}, {life, 1}}},
+              {{variant, 6}, {state, 9}, {lifecycle, 1}}},
              {"early, B and no E", {progress_b, 255}, {}, {etc}, {variant, 2}},
              {"early, B and E", {{progress_b, 255}, {progress_e, 1}}, {}, {etc}, {variant, 5}},
              {"early, B at 255, E set, C at 255, A nonzero",
@@ -60,7 +60,7 @@ TEST(VariantObject, PicksItsVariantFromTheProgressBytes) {
 
 TEST(VariantObject, RunsTheWorkerOfItsState) {
     const Calls before{resident_80041098, resident_8004190C};
-    play({"stage-e-01", 0x8011E404, {self}, {{life, 1}, {trigger_byte, 3}}},
+    play({"stage-e-01", 0x8011E404, {self}, {{lifecycle, 1}, {flag_byte, 3}}},
          {
              {"awaiting",
               {state, 0},
@@ -70,7 +70,7 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
                resident_8004190C,
                {state_0_worker, self},
                {resident_800518FC, self}},
-              only({{self.u8(1), 1}, {trigger_byte, 0}})},
+              only({{self.u8(1), 1}, {flag_byte, 0}})},
              {"state 1", {state, 1}, {}, {resident_80077E7C, before, state_1_worker, resident_800518FC}},
              {"state 2", {state, 2}, {}, {resident_80077E7C, before, state_2_worker, resident_800518FC}},
              {"state 3 alone", {state, 3}, {}, {resident_80077E7C, state_3_worker, resident_800518FC}},
@@ -78,24 +78,24 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
               {state, 4},
               {},
               {resident_80077E7C, resident_800518FC},
-              only({{self.u8(1), 1}, {trigger_byte, 0}})},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"main state 4", {life, 4}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+              only({{self.u8(1), 1}, {flag_byte, 0}})},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"lifecycle 4", {lifecycle, 4}, {}, {}, only()},
+             {"ending", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
 TEST(VariantObject, CyclesThroughItsStates) {
     play({"stage-e-01", state_0_worker, {self}},
          {
-             {"no trigger", {trigger_byte, 2}, {}, {}, only()},
+             {"flag byte at 2", {flag_byte, 2}, {}, {}, only()},
              {"variant 6: resident_80042354 (1, 3)",
-              {{trigger_byte, 3}, {variant, 6}},
+              {{flag_byte, 3}, {variant, 6}},
               {},
               {{resident_80040D68, self, 0x800A3D40}, {resident_80042354, 1, 3}},
-              only({{status, 1}, {state, 1}})},
+              only({{byte_70, 1}, {state, 1}})},
              {"variant 5: resident_80042354 (1, 1)",
-              {{trigger_byte, 3}, {variant, 5}},
+              {{flag_byte, 3}, {variant, 5}},
               {},
               {resident_80040D68, {resident_80042354, 1, 1}}},
          });
@@ -109,7 +109,7 @@ TEST(VariantObject, CyclesThroughItsStates) {
               {byte_71, 255},
               {},
               {{resident_80041768, self, 5, 4}, {resident_80040D68, self, 0x80139000}},
-              only({{status, 1}, {state, 2}, {step, 7}})},
+              only({{byte_70, 1}, {state, 2}, {step, 7}})},
          });
     const Values tables{
         {byte_71, 255}, {variant, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
@@ -126,18 +126,18 @@ TEST(VariantObject, CyclesThroughItsStates) {
               {{variant, 0}, {progress_g, 1}},
               {},
               {{resident_80040D68, self, 0x801365B4}},
-              only({status, 1})},
-             {"variant 0, G at 0", {variant, 0}, {}, {{resident_80040D68, self, 0x800A3E58}}, only({status, 1})},
+              only({byte_70, 1})},
+             {"variant 0, G at 0", {variant, 0}, {}, {{resident_80040D68, self, 0x800A3E58}}, only({byte_70, 1})},
              {"sub-state 1",
               {step, 1},
               {},
               {{resident_80040D68, self, 0x80139100}},
-              only({{status, 1}, {step, 2}, {state, 0}})},
+              only({{byte_70, 1}, {step, 2}, {state, 0}})},
              {"sub-state 2",
               {{step, 2}, {state, 2}},
               {},
               {{resident_80040D68, self, 0x80139200}},
-              only({{status, 1}, {step, 0}})},
+              only({{byte_70, 1}, {step, 0}})},
              {"sub-state 3", {step, 3}, {}, {}, only()},
          });
 }
@@ -147,17 +147,17 @@ TEST(VariantObject, WaitsForRefPositionZBelow16401) {
     play({"stage-e-01", state_3_worker, {self}, {{state, 3}, {byte_71, 255}}},
          {
              {"z at 16401", {z, 16401}, {}, {resident_8004190C}, only()},
-             {"z at 16400", {{z, 16400}, {variant, 2}}, {}, {resident_8004190C}, only({{status, 1}, {step, 1}})},
+             {"z at 16400", {{z, 16400}, {variant, 2}}, {}, {resident_8004190C}, only({{byte_70, 1}, {step, 1}})},
              {"a negative z, variant 4",
               {{z, -5}, {variant, 4}},
               {},
               {resident_8004190C, {resident_80042354, 1, 3}},
-              only({{status, 1}, {step, 1}})},
+              only({{byte_70, 1}, {step, 1}})},
              {"variant 5 goes to sub-state 2",
               {{z, 0}, {variant, 5}},
               {},
               {resident_8004190C},
-              only({{status, 1}, {step, 2}})},
+              only({{byte_70, 1}, {step, 2}})},
              {"sub-state 1, +0x71 not 255",
               {{step, 1}, {byte_71, 3}},
               {},
@@ -167,7 +167,7 @@ TEST(VariantObject, WaitsForRefPositionZBelow16401) {
               {{step, 1}, {variant, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
               {},
               {resident_8004190C, resident_80041098, {resident_80040D68, self, 0x80139300}},
-              only({{status, 1}, {step, 3}})},
+              only({{byte_70, 1}, {step, 3}})},
              {"sub-state 2, A at 255",
               {{step, 2}, {progress_a, 255}},
               {},
@@ -180,7 +180,7 @@ TEST(VariantObject, WaitsForRefPositionZBelow16401) {
               {{step, 3}, {variant, 0}, {mem.u32(0x80136598), 0x80139400}},
               {},
               {resident_8004190C, resident_80041098, {resident_80040D68, self, 0x80139400}},
-              only({{status, 1}, {step, 2}})},
+              only({{byte_70, 1}, {step, 2}})},
          });
 }
 

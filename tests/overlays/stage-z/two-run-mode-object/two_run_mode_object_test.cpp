@@ -12,22 +12,17 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8006FB0C = 0x8006FB0C,
                   resident_8004D4F4 = 0x8004D4F4;
-constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), byte_01 = self.u8(1),
+constexpr Place lifecycle = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), byte_01 = self.u8(1),
                 byte_2B = self.u8(0x2B), mode = self.u8(0x5E), copied_selector = self.u8(0x5F), status = self.u8(0x70);
 constexpr Place byte_80A = mem.u8(0x800BF80A), progress_800BF80B = mem.u8(0x800BF80B), word_844 = mem.u32(0x800BF844),
                 byte_911 = mem.u8(0x800BF911);
 
 TEST(TwoRunModeObject, SetsUpByItsMode) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
-    const Values common{{self.u8(0xB), 128},
-                        {self.u8(0), 9},
-                        {self.u16(0x80), {96, 192, 192, 344}},
-                        {self.u8(0x7B), 4},
-                        {byte_2B, 0},
-                        {self.u8(0x29), 0},
-                        {self.u16(0x54), {0, 0, 0}},
-                        {self.u32(0x3C), 0x1111},
-                        {life, 1}};
+    const Values common{
+        {self.u8(0xB), 128}, {self.u8(0), 9},    {self.u16(0x80), {96, 192, 192, 344}}, {self.u8(0x7B), 4},
+        {byte_2B, 0},        {self.u8(0x29), 0}, {self.u16(0x54), {0, 0, 0}},           {self.u32(0x3C), 0x1111},
+        {lifecycle, 1}};
     const Values dirty = fill(self + 0x54, 6, 0xEE) + Values{{byte_2B, 5}, {self.u8(0x29), 5}};
     play({"stage-z", behave, {self}, resources + dirty},
          {{"resident_800519E0 answering nonzero",
@@ -50,13 +45,13 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
             {resident_800416A8, self, -1, 0},
             {resident_80041718, self, 223, 0}},
            only({common, {mode, 0}, {self.u8(0x18), {48, 48, 48}}, {self.u8(0xD), 0x43}})},
-          {"idle", {life, 2}, {}, {}, only()},
-          {"beyond", {life, 4}, {}, {}, only()},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"lifecycle 2", {lifecycle, 2}, {}, {}, only()},
+          {"beyond", {lifecycle, 4}, {}, {}, only()},
+          {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(TwoRunModeObject, RunsItsModeThenClearsByte2B) {
-    play({"stage-z", behave, {self}, {{life, 1}, {byte_2B, 7}}},
+    play({"stage-z", behave, {self}, {{lifecycle, 1}, {byte_2B, 7}}},
          {{"second mode", {}, {}, {{run_second_mode, self}}, only({byte_2B, 0})},
           {"byte +1 set", {byte_01, 1}, {}, {run_second_mode, {resident_800518FC, self}}, only({byte_2B, 0})},
           {"other mode", {mode, 2}, {}, {}, only({byte_2B, 0})},
@@ -65,12 +60,12 @@ TEST(TwoRunModeObject, RunsItsModeThenClearsByte2B) {
            {},
            {{resident_8007778C, self}, {resident_8004190C, self}},
            only({byte_2B, 0})},
-          {"own, waits for the byte_2B",
+          {"own, waits for byte +0x2B at 3",
            {mode, 1},
            {{resident_8007778C, 1}},
            {resident_8007778C, resident_8004190C},
            only({byte_2B, 0})},
-          {"own, the byte_2B",
+          {"own, byte +0x2B at 3",
            {{mode, 1}, {byte_2B, 3}, {self.u8(0x7B), 6}, {sub, 9}},
            {{resident_8007778C, 1}},
            {resident_8007778C,
@@ -111,7 +106,7 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndStoresTheReturnedRecords) {
     const Values to_state_2{{state, 2}, {sub, 0}, {mem.u16(0x800E7EB6), 0x1234}};
     play({"stage-z", run_second_mode, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
          {{"resident_8007778C answers 0", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only()},
-          {"the byte_2B",
+          {"byte +0x2B at 3",
            {byte_2B, 3},
            {{resident_8007778C, 1}},
            {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D70}, resident_8004190C},
