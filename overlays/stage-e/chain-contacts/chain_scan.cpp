@@ -7,14 +7,14 @@
 namespace stage_e_chain_contacts {
 namespace {
 
-constexpr Table<u32> class_steps{0x801094D8};
+constexpr Table<u32> class_jump_table{0x801094D8};
 constexpr int last_classed_kind = 10;
 constexpr u8 classed_variant = 0x82;
 constexpr u8 class_test_limit = 7;
-constexpr u8 class_test_bit = 0x08;  // in +0x46: the class test needs it set
-constexpr s32 flagged_class = 0x08;  // ORed into the class of a record whose +0x5E is nonzero
-constexpr s32 hit_class = 2;         // of the low four bits: the class that hits
-constexpr s32 reach_margin = 0x64;
+constexpr u8 class_test_bit = 0x08;   // in +0x46: the class test needs it set
+constexpr s32 class_bit_0x08 = 0x08;  // ORed into the class of a record whose +0x5E is nonzero
+constexpr s32 hit_class = 2;          // of the low four bits: the class that hits
+constexpr s32 value_0x64 = 0x64;      // added to X's +0x80
 constexpr s32 hit_80031470_a0 = 2, hit_80074590_a0 = 0xE;
 constexpr u8 state_3 = 3, contact_mark = 2;
 
@@ -22,7 +22,7 @@ constexpr Ref<ChainRecord> chain{s0};
 constexpr Ref<Actor> record_x{s1};  // the record X that the scan runs for
 constexpr Int answer{v0}, kind{v1}, cls{a0};
 
-bool is_classed(Ptr<ChainRecord> record) { return record->variant() == classed_variant; }
+bool is_classed(Ptr<ChainRecord> record) { return record->byte_03() == classed_variant; }
 
 Answer scan_chain() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
@@ -52,7 +52,7 @@ Answer scan_chain() {
             cls = chain_kind_classes[kind = chain->kind()];
             if (u32(kind) > last_classed_kind) goto at_0x8010FC50;
             BLOCK(0x8010FC24, 7);
-            JUMP(class_steps[kind])
+            JUMP(class_jump_table[kind])
             CASE(0x8010FC40, 2) {
                 cls = cls | 2;
                 goto classed;
@@ -81,7 +81,7 @@ Answer scan_chain() {
             JOIN(0x8010FC6C, 4);
             if (chain->byte_5E()) {
                 BLOCK(0x8010FC7C, 2);
-                cls = cls | flagged_class;
+                cls = cls | class_bit_0x08;
             }
             JOIN(0x8010FC84, 3);
             if ((cls & 0x0F) != hit_class) goto next_record;
@@ -103,7 +103,7 @@ Answer scan_chain() {
             BLOCK(0x8010FCEC, 4);
             if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010FCFC, 4);
-            CALL(range_test(chain, record_x, record_x->reach() + reach_margin), 0x8010FD0C, 2);
+            CALL(range_test(chain, record_x, record_x->reach() + value_0x64), 0x8010FD0C, 2);
             if (!answer) goto next_record;
             BLOCK(0x8010FD14, 4);
             CALL(resident_8001E860(chain, record_x, 0, 0), 0x8010FD24, 2);

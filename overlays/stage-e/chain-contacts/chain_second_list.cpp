@@ -5,22 +5,23 @@
 namespace stage_e_chain_contacts {
 namespace {
 
-constexpr Table<u32> contact_cases{0x80109508};
+constexpr Table<u32> contact_table{0x80109508};
 constexpr int table_base_kind = 0x0C, kinds = 90;
 constexpr s32 y_margin = 0x8C;  // handler 7: a list record whose y is less than the main actor's less this is passed
 constexpr u8 handler_7_mark = 2, contact_mark = 1;
-constexpr int code_1200 = 0x1200, handler_7_argument = 0x80;
+constexpr u8 byte_47_value_2 = 2;  // selects the first branch of handler 2
+constexpr int value_0x1200 = 0x1200, handler_7_argument = 0x80;
 
 constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
 
 constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListedObject> list_record{s0};  // the inner record, from the second list
 constexpr Entry entry{s3};
-constexpr Ref<MainActor> actor{s4};
+constexpr Ref<MainActor> main_actor_s4{s4};  // main_actor, kept in s4
 constexpr Int answer{v0}, index{v1};
 
 /// Whether the record is the one at main_actor +0x158.
-bool linked_to_main_actor(Ptr<Actor> record) { return actor->linked_record() == record; }
+bool linked_to_main_actor(Ptr<Actor> record) { return main_actor_s4->linked_record() == record; }
 
 Answer chain_meets_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
@@ -34,7 +35,7 @@ Answer chain_meets_second_list() {
         chain = primary_object_ptr, s2 = scratchpad;
         if (!chain) goto finish;
         BLOCK(0x8010FD98, 2);
-        actor = main_actor;
+        main_actor_s4 = main_actor;
         do {
             JOIN(0x8010FDA0, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
@@ -48,7 +49,7 @@ Answer chain_meets_second_list() {
                 BLOCK(0x8010FE08, 6);
                 if (u32(index = list_record->kind() - table_base_kind) >= kinds) goto next;
                 BLOCK(0x8010FE20, 8);
-                JUMP(contact_cases[index])
+                JUMP(contact_table[index])
                 CASE(0x8010FE40, 3) {
                     CALL(resident_80023618(chain, list_record), 0x8010FE4C, 2);
                     goto next;
@@ -60,30 +61,30 @@ Answer chain_meets_second_list() {
                         if (linked_to_main_actor(list_record)) goto next;
                     }
                     BLOCK(0x8010FE84, 4);
-                    if (list_record->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
+                    if (list_record->byte_47() != byte_47_value_2) goto byte_47_not_2;
                     BLOCK(0x8010FE94, 4);
                     CALL(resident_80022E04(chain, list_record, list_record->part(0)), 0x8010FEA4, 2);
-                    if (!answer) goto refused;
+                    if (!answer) goto answer_0;
                     BLOCK(0x8010FEAC, 4);
                     if (chain->placement_enable() == ChainRecord::placement_enabled) {
                         BLOCK(0x8010FEBC, 10);
                         chain->y() = u16(list_record->part(0)->y())
-                                     + (u16(list_record->vertical_span()) - u16(list_record->vertical_offset()))
-                                     + u16(chain->vertical_offset());
+                                     + (u16(list_record->half_86()) - u16(list_record->half_84()))
+                                     + u16(chain->half_84());
                     }
                     BLOCK(0x8010FEE4, 4);
-                    CALL(resident_8001E860(chain, list_record, list_record->part(0), code_1200), 0x8010FEF4, 2);
+                    CALL(resident_8001E860(chain, list_record, list_record->part(0), value_0x1200), 0x8010FEF4, 2);
                     end_walk();
                     goto next;
-                refused:
+                answer_0:
                     BLOCK(0x8010FEFC, 2);
                     goto next;
-                not_reference_contact:
+                byte_47_not_2:
                     BLOCK(0x8010FF04, 4);
                     if (linked_to_main_actor(list_record)) goto next;
                     BLOCK(0x8010FF14, 1);
                     JOIN(0x8010FF18, 4);
-                    CALL(resident_80020F7C(chain, list_record, list_record->part(0), code_1200), 0x8010FF28, 2);
+                    CALL(resident_80020F7C(chain, list_record, list_record->part(0), value_0x1200), 0x8010FF28, 2);
                     goto next;
                 }
                 CASE(0x8010FF30, 4) {
@@ -113,7 +114,7 @@ Answer chain_meets_second_list() {
                     goto next;
                 }
                 CASE(0x8010FFD0, 6) {
-                    if (list_record->y() < actor->y() - y_margin) goto next;
+                    if (list_record->y() < main_actor_s4->y() - y_margin) goto next;
                     BLOCK(0x8010FFE8, 3);
                     CALL(test_actor_contact(chain, list_record), 0x8010FFF4, 2);
                     if (!answer) goto next;

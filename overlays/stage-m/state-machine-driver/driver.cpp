@@ -1,6 +1,6 @@
 // The machine actor's driver: the set-up, which hands the record to the scripted path sequence until that has played,
 // the running frame with its two built-in states (choosing the next action, and a pause) and the table of the others,
-// and the reactions and release of modes 2 and 3.
+// and the single calls of modes 2 and 3.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage-m/machine_actor.h"
@@ -12,12 +12,12 @@ namespace {
 
 using stage_h::state_actor::full_level;
 
-/// The states by `running_state`; which word leads to which target is overlay data.
-constexpr Table<u32> state_targets{0x80109190};
+/// The state jump table, by `running_state`; which word leads to which target is overlay data.
+constexpr Table<u32> state_jump_table{0x80109190};
 
 /// What the set-up hands to resident_800519E0: 17, a word of resource_ptr_table and a table in overlay data.
 constexpr int value_17 = 17;
-constexpr Cell<u32> set_up_word = resource_ptr_table[18];
+constexpr Cell<u32> resource_word_800ECFA0 = resource_ptr_table[18];
 constexpr Address table_8011A634 = 0x8011A634;
 constexpr s16 starting_level = 3;
 
@@ -26,18 +26,19 @@ constexpr s16 starting_level = 3;
 /// stage calls `machine_actor_ptr`.
 constexpr state_driver::FirstSequence path_sequence{0x02, 0x80124F20, 0x8011A574, run_path_sequence};
 
-/// The variant of the rolling object that the set-up asks for: a measured one, put at the record's own position.
-constexpr s32 measured_object = 1;
+/// The placement mode that the set-up hands to spawn_rolling_object: nonzero, the child takes the record's own
+/// position.
+constexpr s32 placement_mode_1 = 1;
 
 constexpr Ref<MachineActor> self{s0};
 
-/// The set-up's first step: the resident set-up, the extents, the ground follower, and the choice between the
-/// path sequence and the second step.
-Answer set_up_parts_and_follower() {
+/// Set-up step 0: resident_800519E0, the extents and the cleared fields, the child, and the choice between the path
+/// sequence and set-up step 1.
+Answer set_up_step_0() {
     SECTION(0x8010FC9C) {
         BLOCK(0x8010FC9C, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, value_17, set_up_word, table_8011A634), 0x8010FCB8, 2);
+        CALL(resident_800519E0(self, value_17, resource_word_800ECFA0, table_8011A634), 0x8010FCB8, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010FCC0, 27);
         self->reach() = contact_radius;
@@ -68,7 +69,7 @@ Answer set_up_parts_and_follower() {
             self->y() = s16(start->y());
             self->z() = s16(start->z());
         }
-        CALL(spawn_rolling_object(self, measured_object, 0), 0x8010FE1C, 3);
+        CALL(spawn_rolling_object(self, placement_mode_1, 0), 0x8010FE1C, 3);
         machine_child_ptr = v0;
         return done();
     }
@@ -93,22 +94,22 @@ Answer state_machine_driver_body() {
         SELECT(mode)
         WHEN(Lifecycle::setting_up) goto set_up;
         WHEN(Lifecycle::handing_over) goto mode_2;
-        WHEN(Lifecycle::ending) goto end;
+        WHEN(Lifecycle::ending) goto mode_3;
         else goto leave;
 
         // ---- set-up ----
     set_up:
         BLOCK(0x8010FC7C, 4);
         step = self->running_state();
-        if (step == SetUpStep::second_set_up_step) goto second_step;
+        if (step == SetUpStep::second_set_up_step) goto step_1;
         BLOCK(0x8010FC8C, 2);
-        if (step == SetUpStep::first_set_up_step) goto first_step;
+        if (step == SetUpStep::first_set_up_step) goto step_0;
         BLOCK(0x8010FC94, 2);
         goto leave;
-    first_step:
-        RUN(0x8010FC9C, 0x8010FE1C, set_up_parts_and_follower());
+    step_0:
+        RUN(0x8010FC9C, 0x8010FE1C, set_up_step_0());
         goto leave;
-    second_step:
+    step_1:
         RUN(0x8010FE28, 0x8010FE84, state_driver::start_running(self, starting_level));
         goto leave;
 
@@ -120,7 +121,7 @@ Answer state_machine_driver_body() {
         RUN(0x8010FEC4, 0x8010FEE0, state_driver::call_8004190C_and_read_state(self, machine_state_count));
         if (!passed()) goto frame_end;
         BLOCK(0x8010FEF4, 7);
-        JUMP(state_targets[state])
+        JUMP(state_jump_table[state])
         CASE(0x8010FF10, 6) {  // state 0, the choice of the next action
             RUN(0x8010FF28, 0x8010FF98, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(turn);
@@ -159,7 +160,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x801100EC, 2);
         CALL(reaction_dispatch(self, main_actor), 0x801100F4, 2);
         goto leave;
-    end:
+    mode_3:
         BLOCK(0x801100FC, 2);
         CALL(resident_8007A624(self), 0x80110104);
     leave:

@@ -1,7 +1,7 @@
 // An actor that follows its parent record: its transform follows its parent's, its position the parent's moved by minus
 // its hop height along the second axis and by 74 units along the first, and each of its parts then takes a world
-// transform from its parent, which is the actor itself or a part of lower index. The resident matrix routines do the
-// matrix work.
+// transform from its parent, which is the actor itself or another of its parts, in index order. The resident matrix
+// routines do the matrix work.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr Address scale_matrix = 0x1F800000, angle_matrix = 0x1F800020, local_matrix = 0x1F800040;
 
 /// 37/2048: 74 units along the first axis.
-constexpr s32 forward_step = 37;
+constexpr s32 first_axis_step_37 = 37;
 
 constexpr Ref<RunningActor> self{s0};
 constexpr Int part_index{s1}, parent_index{s3};
@@ -28,7 +28,7 @@ Cell<s16> coordinate(Ptr<Actor> actor, int axis) {
 }
 
 /// Each coordinate is the parent record's less the hop along the second column, then a step along the first column.
-void stand_off_parent() {
+void position_from_parent() {
     hop = self->hop_height();
     for (int axis = 0; axis < 3; ++axis) {
         element = self->transform()->element(axis, 1);
@@ -38,7 +38,7 @@ void stand_off_parent() {
     }
     for (int axis = 0; axis < 3; ++axis) {
         element = self->transform()->element(axis, 0);
-        term = mul(element, forward_step) >> 11;
+        term = mul(element, first_axis_step_37) >> 11;
         whole = coordinate(self, axis);
         coordinate(self, axis) = whole + term;
     }
@@ -81,7 +81,7 @@ Answer follow_parent() {
         a3 = self->scale_z();
         CALL(resident_800517BC(scale_matrix, a1, a2, a3), 0x80109920, 4);
         CALL(resident_80084360(scale_matrix, self->transform()), 0x80109930, 57);
-        stand_off_parent();
+        position_from_parent();
         CALL(turn_offset(self->transform(), self->offset_vector(), self->transform()->translation()), 0x80109A14, 19);
         add_own_position_to_translation();
         if (self->part_count() == 0) goto finish;

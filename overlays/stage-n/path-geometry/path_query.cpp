@@ -1,7 +1,7 @@
 // The path query: from an element of the path and a time offset, forward or back, it finds the interval that holds
 // that time and interpolates the position between the interval's two elements, and the orientation too unless the
-// later one carries none. Past either end the walk wraps round to the first element. Each element has two timings;
-// one copy of the query walks by each.
+// later one carries none. Forward past the last element the walk wraps to the first; back past the first it goes on
+// from the end marker. Each element has two timings; one copy of the query walks by each.
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 #include "game/transform.h"

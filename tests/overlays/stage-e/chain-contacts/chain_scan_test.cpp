@@ -6,7 +6,7 @@ namespace {
 constexpr Record record_x = record(0), chain = record(1), later = record(2);
 constexpr Address scan_chain = 0x8010FB64, resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
                   resident_8001E860 = 0x8001E860, resident_80031470 = 0x80031470, resident_80074590 = 0x80074590;
-constexpr Address class_bytes = 0x80134C08, class_steps = 0x801094D8;
+constexpr Address class_bytes = 0x80134C08, class_jump_table = 0x801094D8;
 constexpr Place chain_head = mem.u32(0x800F2738), progress_800BF9F5 = mem.u8(0x800BF9F5);
 
 /// A record that the class test takes up, of kind 3, whose class byte is `base` and whose step is `step`.
@@ -16,7 +16,7 @@ Values classed(Record record, int base, Address step) {
             {record.u8(3), 0x82},
             {record.u8(0x46), 8},
             {mem.u8(class_bytes + 3), base},
-            {mem.u32(class_steps + 12), step}};
+            {mem.u32(class_jump_table + 12), step}};
 }
 
 TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
@@ -51,7 +51,7 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
               0},
              {"the step that clears it", classed(chain, 2, 0x8010FC50), {}, {{resident_80022F04}}, only(), 0},
              {"a chain record with +0x5E set adds bit 0x08", {chain.u8(0x5E), 1}, {}, {{resident_80022F04}}, only(), 0},
-             {"a refusal goes on to the next record, not to the plain test",
+             {"resident_80022F04 answering 0 goes on to the next record, not to the plain test",
               {{chain.u32(0x24), later}, {later.u8(0), 1}},
               {{resident_80022F04, 0}, {resident_8002300C, 1}},
               {{resident_80022F04, chain, record_x},
@@ -77,15 +77,15 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
 TEST(StageEChainScan, APlainRecordHitsWhenResident8002300CAccepts) {
     play({"stage-e-05", scan_chain, {record_x}, {{chain_head, chain}, {chain.u8(0), 1}, {record_x.s16(0x80), 0x20}}},
          {
-             {"reach and margin",
+             {"X's +0x80 plus 0x64",
               {},
               {resident_8002300C, 1},
               {{resident_8002300C, chain, record_x, 0x84}, {resident_8001E860, chain, record_x, 0, 0}},
               only(),
               1},
              {"resident_8002300C answers 0", {}, {}, {{resident_8002300C}}, only(), 0},
-             {"the flags must be 1 alone", {chain.u8(0), 3}, {resident_8002300C, 1}, {}, only(), 0},
-             {"and no mark", {chain.u8(0x2B), 1}, {resident_8002300C, 1}, {}, only(), 0},
+             {"+0 must be 1 alone", {chain.u8(0), 3}, {resident_8002300C, 1}, {}, only(), 0},
+             {"and +0x2B must be 0", {chain.u8(0x2B), 1}, {resident_8002300C, 1}, {}, only(), 0},
              {"an empty chain", {chain_head, 0}, {}, {}, only(), 0},
          });
 }

@@ -3,13 +3,14 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, chain = acting, anchor = part, other_part = record(5), next_chain = record(6);
+constexpr Record main_actor_record{0x800E7E80}, chain = acting, anchor = part, other_part = record(5),
+                                                next_chain = record(6);
 constexpr Address chain_meets_second_list = 0x8010FD5C, table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,
                   resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, meet_chain_bar = 0x8010D568,
                   resident_8001DC9C = 0x8001DC9C, resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24,
                   contact_with_placement = 0x8010BCC8;
-constexpr Place chain_head = mem.u32(0x800F2738), linked_record = actor.u32(0x158);
+constexpr Place chain_head = mem.u32(0x800F2738), linked_record = main_actor_record.u32(0x158);
 
 /// The kind of `first` leads to the word `target`.
 Values kind_to(int kind, Address target) { return {{first.u8(2), kind}, {mem.u32(table + 4 * (kind - 0x0C)), target}}; }
@@ -27,7 +28,7 @@ TEST(StageEChainSecondList, TheKindPicksTheHandler) {
               {object_pass_cursor, 0}},
              {"handler 3", kind_to(0x20, 0x8010FF30), {}, {{meet_chain_bar, chain, first, anchor}}},
              {"handler 4", kind_to(0x30, 0x8010FF48), {}, {{resident_80020F7C, chain, first, other_part, 0}}},
-             {"handler 0x8010FFBC", kind_to(0x40, 0x8010FFBC), {}, {{resident_80021800, chain, first}}},
+             {"handler 6", kind_to(0x40, 0x8010FFBC), {}, {{resident_80021800, chain, first}}},
              {"handler 8", kind_to(0x50, 0x80110044), {}, {{place_at_anchor, chain, first}}},
              {"handler 9, the last word", kind_to(0x65, 0x80110058), {}, {{contact_with_placement, chain, first}}},
              {"a word at the continue point", kind_to(0x21, 0x80110068), {}, {}},
@@ -52,7 +53,7 @@ TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
               {{chain.u8(0), 2}, {chain.u32(0x24), next_chain}, {next_chain.u8(0), 1}},
               {},
               {{resident_80023618, next_chain, first}}},
-             {"a marked one", {chain.u8(0x2B), 1}, {}, {}},
+             {"one with +0x2B set", {chain.u8(0x2B), 1}, {}, {}},
              {"an inactive list record", {first.u8(0), 0}, {}, {}},
          });
 }
@@ -79,7 +80,7 @@ TEST(StageEChainSecondList, Handler2) {
               {resident_80022E04, 1},
               {{resident_800216B4}, {resident_80022E04}, {resident_8001E860, chain, first, anchor, 0x1200}},
               only({object_pass_cursor, 0})},
-             {"a refusal", byte_47_2, {}, {{resident_800216B4}, {resident_80022E04}}, only()},
+             {"resident_80022E04 answers 0", byte_47_2, {}, {{resident_800216B4}, {resident_80022E04}}, only()},
              {"the record at main_actor +0x158 gets resident_80022E04 from an outer record of kind 0",
               {byte_47_2, {linked_record, first}},
               {},
@@ -102,7 +103,8 @@ TEST(StageEChainSecondList, Handler2) {
 
 TEST(StageEChainSecondList, Handlers5And7) {
     const Values handler_5 = kind_to(0x2A, 0x8010FF64);
-    const Values handler_7 = kind_to(0x2B, 0x8010FFD0) + Values{{actor.s16(0x32), -100}, {first.s16(0x32), -240}};
+    const Values handler_7 =
+        kind_to(0x2B, 0x8010FFD0) + Values{{main_actor_record.s16(0x32), -100}, {first.s16(0x32), -240}};
     play({"stage-e-05", chain_meets_second_list, {}, scene},
          {
              {"handler 5 with a bit of 0x0C in outer +0x46 calls resident_8001E860",

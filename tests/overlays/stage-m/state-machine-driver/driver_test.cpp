@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), follower = record(1), placed = record(2);
+constexpr Record self = record(0), child = record(1), placed = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address state_machine_driver = 0x8010FC1C, resident_800519E0 = 0x800519E0,
                   resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
@@ -30,7 +30,7 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
                         {mem.u32(0x800ECFA4), 0x80150000},
                         {mem.u16(0x801197E0), {0x1234, 0xFF00, 0x8001}},
                         {self.u8(0x0D), 0x40},
-                        {follower.u8(0x28), 1}};
+                        {child.u8(0x28), 1}};
     const Values common{extents,
                         {self.u8(0x1B), 0},
                         {self.s16(0x54), {0, 0, 0}},
@@ -43,11 +43,11 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
                         {self.u8(0x0D), 0x41},
                         {self.u32(0x3C), 0x80150000},
                         {mem.u32(0x1F80024C), self}};
-    const Values followed{{follower.u32(0x1C), 0x8010EF30},
-                          {follower.u8(0x0B), 32},
-                          {follower.u32(0x10), self},
-                          {follower.u32(0x18), 0x8002AB5C},
-                          {follower.u8(0x28), 0x81}};
+    const Values followed{{child.u32(0x1C), 0x8010EF30},
+                          {child.u8(0x0B), 32},
+                          {child.u32(0x10), self},
+                          {child.u32(0x18), 0x8002AB5C},
+                          {child.u8(0x28), 0x81}};
     const Values handed{{flags, 8},
                         {self.u8(0xBE), 0},
                         {self.u8(0x7B), 0},
@@ -64,21 +64,21 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
               {resident_800519E0, 1},
               {{resident_800519E0, self, 17, 0x80140000, 0x8011A634, with({s1, 0x800ECF58})}},
               only()},
-             {"path sequence played: the state table, and on to the second step",
+             {"path sequence played: the state table, and on to set-up step 1",
               {intro, 0xFD | 0x02},
-              {resident_actor_alloc_alt, follower},
+              {resident_actor_alloc_alt, child},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + followed + Values{{self.u32(0x7C), 0x80124F20}, {state, 1}})},
              {"path sequence not played: handed to it, placed at the path's start, with the placed child",
               {intro, 0xFD},
-              {{resident_actor_alloc_alt, follower}, {spawn_rolling_object, placed}},
+              {{resident_actor_alloc_alt, child}, {spawn_rolling_object, placed}},
               {resident_800519E0,
                resident_actor_alloc_alt,
                {resident_object_set_state_table, self, 0x80124F20, 0x8011A574},
                {resident_80041718, self, 0, 0},
                {spawn_rolling_object, self, 1, 0, with({ra, 0x8010FE1C})}},
               only(common + followed + handed)},
-             {"no follower: the set-up goes on without it",
+             {"no child: the set-up goes on without it",
               {intro, 0},
               {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, 0}},
               {resident_800519E0, resident_actor_alloc_alt, resident_object_set_state_table, resident_80041718,
@@ -119,7 +119,7 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
          });
 }
 
-TEST(MachineActorDriver, SecondSetUpStepStartsStateZeroFacingTheReferencePoint) {
+TEST(MachineActorDriver, SetUpStep1StartsStateZeroFacingTheReferencePoint) {
     play({"stage-m-01",
           state_machine_driver,
           {self},
@@ -244,7 +244,7 @@ TEST(MachineActorDriver, ModesTwoAndThreeMakeTheirOneCall) {
     play(
         {"stage-m-01", state_machine_driver, {self}, {fill(self, 0x100, 0xEE)}},
         {
-            {"the reactions, given the main actor",
+            {"mode 2 calls func_8010E22C with the main actor",
              {mode, 2},
              {},
              {{reaction_dispatch, self, main_actor, with({ra, 0x801100F4})}},

@@ -56,7 +56,7 @@ TEST(ParentTransform, TakesTheParentsPositionMovedAlongItsAxes) {
          });
 }
 
-TEST(ParentTransform, PlacesEachPartOnTheActorOrOnAnEarlierPart) {
+TEST(ParentTransform, PlacesEachPartOnTheActorOrOnItsParentPart) {
     const Values parts{{actor.u8(8), 2},
                        {actor.u32(0xC0), {part0, part1}},
                        {part0.s16(6), -1},
