@@ -6,6 +6,9 @@ namespace stage_b::placed_event_actors {
 namespace {
 
 struct FixedPlacementActor : Actor {
+    FIELD(u8, sub_state_05, 0x05)      // a SubState
+    FIELD(u8, step_06, 0x06)           // the step within the sub-state
+    FIELD(s16, pause_countdown, 0x40)  // variant 0's
     FIELD(s16, effect_countdown, 0x42)
     // Written by variant 0's waiting step 0, after its sequence start.
     FIELD(s16, half_64, 0x64)
@@ -16,7 +19,7 @@ struct FixedPlacementActor : Actor {
 };
 
 enum Variant { variant_0, variant_1 };
-enum State { waiting_state, reaction_state };
+enum SubState { waiting_sub_state, reaction_sub_state };
 enum WaitingStep { waiting_step_0, waiting_step_1, waiting_step_2, waiting_step_3 };
 enum ReactionStep { reaction_step_0, reaction_step_1, reaction_step_2, reaction_step_3 };
 
@@ -33,12 +36,12 @@ constexpr Routine variant_0_active_step{0x80129D98};
 constexpr Ref<FixedPlacementActor> self{s0};
 constexpr Int test_answer{v0};
 
-/// The state is read before the sequence's mark is set.
+/// The sub-state is read before the sequence's mark is set.
 void begin_reaction() {
-    const u8 state = self->state();
+    const u8 sub_state = self->sub_state_05();
     mark_sequence_status_2(self);
-    self->sub_state() = reaction_step_0;
-    self->state() = state + 1;
+    self->step_06() = reaction_step_0;
+    self->sub_state_05() = sub_state + 1;
 }
 
 // ---- variant 0 ----
@@ -49,7 +52,7 @@ Answer waiting_step() {
 
     SECTION(0x80129E30) {
         BLOCK(0x80129E30, 4);
-        step = self->sub_state();
+        step = self->step_06();
         RUN(0x80129E40, 0x80129E68, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(waiting_step_0) {
@@ -61,7 +64,7 @@ Answer waiting_step() {
             self->half_66() = 1;
             self->half_68() = 128;
             self->half_6A() = 0xB08A;
-            self->sub_state() = waiting_step_1;
+            self->step_06() = waiting_step_1;
         }
         WHEN(waiting_step_1) {
             BLOCK(0x80129ED8, 2);
@@ -70,17 +73,17 @@ Answer waiting_step() {
             BLOCK(0x80129EE8, 4);
             CALL(resident_80041768(self, self->byte_7B(), 4), 0x80129EF8, 2);
             CALL(resident_rand(), 0x80129F00, 10);
-            self->timer() = (v0 & 31) + 60;
-            self->sub_state() = progress_800BFA07 & first_reaction_bit ? self->sub_state() + 1 : waiting_step_3;
+            self->pause_countdown() = (v0 & 31) + 60;
+            self->step_06() = progress_800BFA07 & first_reaction_bit ? self->step_06() + 1 : waiting_step_3;
         }
         WHEN(waiting_step_2) {
             BLOCK(0x80129F28, 4);
             CALL(turn_actor_toward(self, half_turn, 192), 0x80129F38, 6);
-            if (answer) ++self->sub_state();
+            if (answer) ++self->step_06();
         }
         WHEN(waiting_step_3) {
             BLOCK(0x80129F50, 8);
-            if (--self->timer() == 0) self->sub_state() = waiting_step_0;
+            if (--self->pause_countdown() == 0) self->step_06() = waiting_step_0;
         }
         return done();
     }
@@ -92,7 +95,7 @@ Answer run_reaction_step() {
 
     SECTION(0x80129F90) {
         BLOCK(0x80129F90, 4);
-        step = self->sub_state();
+        step = self->step_06();
         RUN(0x80129FA0, 0x80129FC8, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(reaction_step_0) {
@@ -102,7 +105,7 @@ Answer run_reaction_step() {
                 BLOCK(0x80129FEC, 4);
                 progress_800BFA07 = flags | first_reaction_bit;
                 CALL(start_sequence_table(self, sequence_8014193C), 0x80129FFC, 3);
-                next_step = self->sub_state() + 1;
+                next_step = self->step_06() + 1;
                 goto store_step;
             }
             BLOCK(0x8012A008, 8);
@@ -128,13 +131,13 @@ Answer run_reaction_step() {
             next_step = reaction_step_2;
         store_step:
             JOIN(0x8012A074, 3);
-            self->sub_state() = next_step;
+            self->step_06() = next_step;
             mark_sequence_status_2(self);
         }
         WHEN(reaction_step_2) {
             BLOCK(0x8012A080, 3);
-            self->sub_state() = waiting_step_0;
-            self->state() = waiting_state;
+            self->step_06() = waiting_step_0;
+            self->sub_state_05() = waiting_sub_state;
         }
         WHEN(reaction_step_3) {
             BLOCK(0x8012A08C, 2);
@@ -171,13 +174,13 @@ Answer emit_effect() {
 
 Answer variant_0_active_step_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Int state{s1};
+    constexpr Int sub_state{s1};
 
     ROUTINE(0x80129D98, 11) {
         frame.open();
         self = a0;
-        SELECT(state = self->state())
-        WHEN(waiting_state) {
+        SELECT(sub_state = self->sub_state_05())
+        WHEN(waiting_sub_state) {
             BLOCK(0x80129DCC, 2);
             CALL(zone_group_test(self), 0x80129DD4, 2);
             s1 = reaction_event;
@@ -191,7 +194,7 @@ Answer variant_0_active_step_body() {
                 RUN(0x80129E30, 0x80129F50, waiting_step());
             }
         }
-        WHEN(reaction_state) {
+        WHEN(reaction_sub_state) {
             BLOCK(0x80129F74, 3);
             self->activity_byte() = true;
             CALL(resident_80077E7C(self), 0x80129F80, 4);
@@ -258,13 +261,13 @@ Answer set_up() {
 }
 
 Answer variant_1_active_step() {
-    constexpr u8 code_14 = 14, code_15 = 15;
+    constexpr u8 value_14 = 14, value_15 = 15;
     constexpr Int activity{v0};  // 2 in the frame in which the reaction starts
 
     SECTION(0x8012A340) {
         BLOCK(0x8012A340, 6);
-        SELECT(self->state())
-        WHEN(waiting_state) {
+        SELECT(self->sub_state_05())
+        WHEN(waiting_sub_state) {
             BLOCK(0x8012A360, 2);
             CALL(zone_group_test(self), 0x8012A368, 6);
             if (!test_answer || self->event() != reaction_event) return done();
@@ -274,7 +277,7 @@ Answer variant_1_active_step() {
             begin_reaction();
             activity = 2;
         }
-        WHEN(reaction_state) activity = 1;
+        WHEN(reaction_sub_state) activity = 1;
         else return done();
         JOIN(0x8012A3B0, 3);
         self->activity_byte() = activity;
@@ -282,18 +285,18 @@ Answer variant_1_active_step() {
         CALL(resident_80041098(self), 0x8012A3C4, 4);
         if (!sequence_finished(self)) return done();
         BLOCK(0x8012A3D4, 4);
-        if (self->sub_state() != reaction_step_0) {
+        if (self->step_06() != reaction_step_0) {
             BLOCK(0x8012A424, 1);
-            self->state() = waiting_state;
+            self->sub_state_05() = waiting_sub_state;
             return done();
         }
         BLOCK(0x8012A3E4, 10);
-        self->code_byte() = progress_800BF8E3 == progress_255 ? code_15 : code_14;
+        self->byte_7A() = progress_800BF8E3 == progress_255 ? value_15 : value_14;
         CALL(start_sequence_table(self, sequence_80141A94), 0x8012A40C, 6);
         {
-            const u8 step = self->sub_state();
+            const u8 step = self->step_06();
             mark_sequence_status_2(self);
-            self->sub_state() = step + 1;
+            self->step_06() = step + 1;
         }
         return done();
     }
