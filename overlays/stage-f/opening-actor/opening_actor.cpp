@@ -41,7 +41,8 @@ constexpr u8 part_total = 3, sequence_done_value = 3, opening_steps = 5;
 constexpr s32 resident_80051B04_a1 = 12, resident_80051B04_a2_base = 23;  // a2 is 23 plus the part index
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
 constexpr u8 delay_bit = 0x01;  // in progress_800BF822
-constexpr s32 check_id = 43, resident_8004D604_a0 = 51, resident_80074590_id = 26, resident_80074590_a1 = -5;
+constexpr s32 resident_8004ED94_a0 = 43, resident_8004ED94_a1 = 65, resident_8004D604_a0 = 51,
+              resident_80074590_a0 = 26, resident_80074590_a1 = -5;
 constexpr u8 variant_state_3 = 3;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
@@ -103,8 +104,8 @@ Answer set_up() {
     build:
         BLOCK(0x8011B694, 11);
         self->byte_09() = part_total;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->half_54() = 0;
         self->half_56() = 0;
         self->half_58() = 0;
@@ -193,7 +194,7 @@ Answer run() {
         self->opening_step() = 0;
         if (opening_allowed != 0) goto start_opening;
         BLOCK(0x8011B850, 9);
-        CALL(resident_8004ED94(check_id, 65), 0x8011B874, 2);
+        CALL(resident_8004ED94(resident_8004ED94_a0, resident_8004ED94_a1), 0x8011B874, 2);
         self->sub_state_byte() = one;
         goto finish;
 
@@ -235,7 +236,7 @@ Answer run() {
             if (self->state_table_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
             CALL(resident_8004D604(resident_8004D604_a0, 1), 0x8011B95C, 4);
-            CALL(resident_80074590(resident_80074590_id, resident_80074590_a1, 0), 0x8011B96C, 4);
+            CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
             v0 = self->variant_actor();
             if (v0 != 0) v0.as<Actor>()->main_state() = variant_state_3;
@@ -246,13 +247,13 @@ Answer run() {
             // The new angle is tested as stored, without reading it back.
             v0 = s16(u16(self->opening_angle()) + turn_step);
             self->opening_angle() = v0;
-            if (s32(v0) < open_angle) goto turn;
+            if (s32(v0) < open_angle) goto turning_tail;
             BLOCK(0x8011B9A0, 6);
             self->opening_angle() = open_angle;
             CALL(resident_object_set_state_table(self, 0, state_table_80133198), 0x8011B9B8, 6);
             self->state_table_status() = two;
             self->opening_step() = self->opening_step() + 1;
-            goto turn;
+            goto turning_tail;
         }
         CASE(0x8011B9D0, 2) {
             CALL(resident_80041098(self), 0x8011B9D8, 4);
@@ -265,20 +266,20 @@ Answer run() {
         CASE(0x8011BA04, 8) {
             v0 = s16(u16(self->opening_angle()) - turn_step);
             self->opening_angle() = v0;
-            if (s32(v0) > 0) goto turn;
+            if (s32(v0) > 0) goto turning_tail;
             BLOCK(0x8011BA24, 2);
-            CALL(resident_80074590(resident_80074590_id, resident_80074590_a1, 0), 0x8011BA2C, 5);
+            CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x8011BA2C, 5);
             CALL(resident_object_set_state_table(self, 0, common_table_800A3E58), 0x8011BA40, 6);
             self->state_table_status() = two;
             self->opening_angle() = 0;
             self->opening_step() = self->opening_step() + 1;
-        turn:  // parts 1 and 2 turn by the angle, one each way
+        turning_tail:  // part 1 takes sine(angle) >> 2, part 2 its negation
             JOIN(0x8011BA58, 3);
             CALL(resident_sin(self->opening_angle()), 0x8011BA64, 7);
             {
-                const s32 turn = s32(v0) >> 2;
-                self->part()[1]->angle_0A() = turn;
-                self->part()[2]->angle_0A() = -turn;
+                const s32 k = s32(v0) >> 2;
+                self->part()[1]->angle_0A() = k;
+                self->part()[2]->angle_0A() = -k;
             }
             goto finish;
         }

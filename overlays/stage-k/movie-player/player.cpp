@@ -1,6 +1,6 @@
 // The movie player that the game flow controller enters: it finds the movie's file on the CD, starts the stream and
 // then, one step per call, hands each frame to the picture decoder and waits until the frame is in video memory.
-// The flow controller's second build holds the same code for its opening stream.
+// The flow controller's second build holds the same code as its sequence routine.
 #include "game/stage-k/routines.h"
 #include "overlays/stage-k/movie-player/slices.h"
 
@@ -193,7 +193,7 @@ constexpr Copy in_stage{.step_offset = 0x4E,
                         .decoder_timed_out = 0x801091C4,
                         .start_stream = start_movie_stream,
                         .fetch_frame = fetch_movie_frame};
-/// The second build keeps its step where the in-game build keeps its mode. Its strings are taken to stand before its
+/// The second build keeps its step at +0x4A instead of +0x4E. Its strings are taken to stand before its
 /// step table as the stage's do.
 constexpr Copy in_flow_variant{.step_offset = 0x4A,
                                .movie_step_table = 0x801062C4,

@@ -1,7 +1,7 @@
 // The pass that pairs every record of the first object list with every active record of the second. An outer record
-// of type 88 meets records of type 1, 17 or 71 through the reach contact test and tilted slabs through their contact
-// routine; any other outer record
-// may be hit in a type-24 contact, and one of type 103 meets the type-100 records through stage H's relation test.
+// of type 88 meets records of type 1, 17 or 71 through the reach contact test and records of type 8 through the
+// tilted-slab contact routine; any other outer record may be hit in a type-24 contact, and one of type 103 meets the
+// type-100 records through relate_records.
 #include "game/contact_steps.h"
 #include "game/maths.h"
 #include "game/object_walk.h"
@@ -70,7 +70,7 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AE60, 2);
                 if (inner_type == ListedType::type_17) goto reach;
                 BLOCK(0x8010AE68, 2);
-                if (inner_type != ListedType::linked_cylinder) goto next_inner;
+                if (inner_type != ListedType::type_71) goto next_inner;
             reach:
                 BLOCK(0x8010AE70, 19);
                 link = inner->part(0);
@@ -87,10 +87,10 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AED8, 17);
                 {
                     const u16 y = u16(outer->y()), link_y = u16(link->y());
-                    const u16 inner_84 = u16(inner->depth()), outer_86 = u16(outer->height()),
-                              outer_84 = u16(outer->depth());
+                    const u16 inner_84 = u16(inner->half_84()), outer_86 = u16(outer->half_86()),
+                              outer_84 = u16(outer->half_84());
                     const s32 t = u16(y - link_y + (inner_84 + outer_86 - outer_84));
-                    const s32 outer_span = outer->height(), inner_span = inner->height();
+                    const s32 outer_span = outer->half_86(), inner_span = inner->half_86();
                     if (outer_span + inner_span < t) goto next_inner;
                 }
                 BLOCK(0x8010AF1C, 2);

@@ -69,7 +69,7 @@ Answer tilted_slab_contact() {
         PASS(0x8010AC58, 2, s16(dz) < 0);
         PASS(0x8010AC60, 1, s16(dz) >= 0);
         JOIN(0x8010AC64, 5);
-        if (magnitude(run) < magnitude(dz)) goto finish;  // beyond the slab's end
+        if (magnitude(run) < magnitude(dz)) goto finish;  // |run| < |dz|: no contact
         BLOCK(0x8010AC78, 10);
         dividend = mul(s16(rise), s16(dz));
         divisor = s16(run);
@@ -86,15 +86,15 @@ Answer tilted_slab_contact() {
         if (!(subject_y - band_half_thickness < link_y - offset)) goto band_test_2;
         BLOCK(0x8010ACE8, 10);
         {
-            const s32 height = subject->height(), depth = subject->depth();
-            if (subject_y + (height - depth) < link_y - (offset + band_half_thickness)) goto finish;
+            const s32 term_86 = subject->half_86(), term_84 = subject->half_84();
+            if (subject_y + (term_86 - term_84) < link_y - (offset + band_half_thickness)) goto finish;
         }
         BLOCK(0x8010AD10, 2);
         subject->contact() = 1;
         goto finish;
     band_test_2:
         BLOCK(0x8010AD18, 8);
-        if (link_y - (offset - band_half_thickness) < subject_y - subject->depth()) goto finish;
+        if (link_y - (offset - band_half_thickness) < subject_y - subject->half_84()) goto finish;
         BLOCK(0x8010AD38, 1);
         subject->contact() = 1;
     finish:

@@ -122,7 +122,7 @@ void plays_its_steps(const Player& p) {
 }
 
 TEST(MoviePlayer, PlaysItsSteps) { plays_its_steps(stage_k); }
-TEST(MoviePlayer, SecondBuildKeepsItsStepBesideTheMode) { plays_its_steps(flow_variant); }
+TEST(MoviePlayer, SecondBuildKeepsItsStepAt0x4A) { plays_its_steps(flow_variant); }
 
 TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
     Machine machine("stage-k");

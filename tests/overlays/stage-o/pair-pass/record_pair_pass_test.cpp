@@ -7,7 +7,7 @@ constexpr Address first_list_against_second = 0x8010AD5C, tilted_slab_contact = 
                   resident_800240FC = 0x800240FC, resident_isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6),
                  last = record(7);
-constexpr Place marked = outer.u8(0x29);
+constexpr Place contact_flag = outer.u8(0x29);
 
 /// A record's byte +0x00 and its type byte +0x02.
 Values flags_and_type(Record record, int flags, int type) { return {record.u8(0), {flags, 0, type}}; }
@@ -23,7 +23,7 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
     };
     play({"stage-o-02", first_list_against_second, {}, lists},
          {
-             {"88 with a slab", {}, {}, {{tilted_slab_contact, outer, inner, link}}, {{marked, 0}}},
+             {"88 with type 8", {}, {}, {{tilted_slab_contact, outer, inner, link}}, {{contact_flag, 0}}},
              {"88 with type 1", types(88, 1), {}, {{resident_isqrt, 3000 * 3000}}},
              {"88 with type 17", types(88, 17), {}, {resident_isqrt}},
              {"88 with type 71", types(88, 71), {}, {resident_isqrt}},
@@ -34,7 +34,7 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
              {"103 with 100", types(103, 100), {}, {{relate_records, outer, inner}}},
              {"another type with 100", types(102, 100), {}, {}},
              {"any other type with 24", types(5, 24), {}, {{resident_800240FC, outer, inner}}},
-             {"103 with a slab", types(103, 8), {}, {}},
+             {"103 with type 8", types(103, 8), {}, {}},
              {"103 with type 1", types(103, 1), {}, {}},
          });
 }
@@ -143,19 +143,19 @@ TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
                  {inner.s16(0x86), -10}};
     play({"stage-o-02", first_list_against_second, {}, scene},
          {
-             {"at the summed reach", {}, {}, {{resident_isqrt, 30 * 30 + 40 * 40}}, only({marked, 1})},
+             {"at the summed reach", {}, {}, {{resident_isqrt, 30 * 30 + 40 * 40}}, only({contact_flag, 1})},
              {"one further", {link.s16(0x2C), 68}, {}, {{resident_isqrt, 32 * 32 + 40 * 40}}, only()},
              {"the differences taken to 16 bits",
               {{outer.s16(0x2E), 0x7FF0}, {link.s16(0x2C), -0x8000}, {outer.s16(0x36), 0}},
               {},
               {{resident_isqrt, 16 * 16}},
-              only({marked, 1})},
+              only({contact_flag, 1})},
              {"only the distance's low half counts",
               {},
               {resident_isqrt, 0x10000 + 50},
               {resident_isqrt},
-              only({marked, 1})},
-             {"at the window's edge", {outer.s16(0x32), 1000 - 30}, {}, {resident_isqrt}, only({marked, 1})},
+              only({contact_flag, 1})},
+             {"at the window's edge", {outer.s16(0x32), 1000 - 30}, {}, {resident_isqrt}, only({contact_flag, 1})},
              {"one further the sum wraps", {outer.s16(0x32), 1000 - 31}, {}, {resident_isqrt}, only()},
              {"a smaller window", {inner.s16(0x86), -11}, {}, {resident_isqrt}, only()},
          });
