@@ -24,13 +24,14 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// One list of start points per value of list_index; the row is a base row plus bits 4-7 of the actor's ground
-/// attribute.
+/// One list of start points per value of list_index; the row is a base row plus bits 4-7 of the actor's row
+/// selector.
 constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.
 struct StartingActor : MainActor {
-    FIELD(u16, heading_copy, 0x7A)  // where other actors keep Actor::code_byte
+    FIELD(u8, state_parameter, 0x07)  // Actor::step, as the actor set calls it
+    FIELD(u16, heading_copy, 0x7A)    // where other actors keep Actor::code_byte
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
@@ -154,8 +155,8 @@ Answer set_up_at_first_row() {
         BLOCK(0x80112660, 20);
         actor->state() = state_7;
         actor->sub_state() = sub_state_7;
-        actor->step() = 0;
-        actor->byte_29() = 0;
+        actor->state_parameter() = 0;
+        actor->ground_contact() = 0;
         ground_level = 0;
         actor->ground_attribute() = 0;
         a0 = u16(actor->heading());
@@ -173,10 +174,10 @@ Answer set_up_at_first_row() {
         CALL(resident_80054198(actor), 0x80112728, 6);
         actor->state() = state_0x24;
         sub_state_value = 0;
-        if (list_index != list_index_9) goto stepped;
+        if (list_index != list_index_9) goto sub_state_chosen;
         BLOCK(0x80112740, 1);
         sub_state_value = sub_state_5;
-    stepped:
+    sub_state_chosen:
         JOIN(0x80112744, 2);
         actor->sub_state() = sub_state_value;
     call_8006E3B0:
@@ -220,9 +221,9 @@ Answer set_up_placing_point() {
         a0 = u16(actor->heading());
         actor->state() = state_7;
         actor->sub_state() = sub_state_14;
-        actor->step() = 0;
+        actor->state_parameter() = 0;
         actor->ground_attribute() = 0;
-        actor->byte_29() = 0;
+        actor->ground_contact() = 0;
         ground_level = 0;
         actor->heading_copy() = a0;
         goto place_point;

@@ -1,5 +1,5 @@
 // The state machine actor's driver: the set-up, which hands the record to the entry sequence until that has played,
-// the active frame with its two built-in states (0, the overlap test, and 4, the rest state) and the table of the
+// the active frame with its two built-in states (0, the overlap state, and 4, the rest state) and the table of the
 // others, and the hand-overs of main states 2 and 3.
 #include "game/compare_tree.h"
 #include "game/resources.h"
@@ -25,14 +25,14 @@ constexpr Address set_up_table = 0x8011BDD8;
 /// The extents that the overlap test reads, written at set-up and on every active frame.
 constexpr s16 body_radius = 90, outer_radius = 180, height_low = 170, height_high = 270;
 constexpr s16 starting_count = 3;  // the remaining count on activation
-constexpr u8 set_up_tint = stage_h::state_actor::full_level;
+constexpr u8 set_up_tint = 128;
 
 /// The entry sequence, which plays before the actor first becomes active: bit 0 (mask 1) of the progress byte once it
 /// has played, the state table and the sequence that it starts from.
 constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, run_entry_sequence};
 
-/// What the set-up hands resident_800310F4, whose record is given the actor as its parent, and the behaviour routine of
-/// the child actor that the set-up makes.
+/// What the set-up hands resident_800310F4, whose record's +0x10 receives the actor, and the behaviour routine of the
+/// child actor that the set-up makes.
 constexpr s32 record_call_a0 = 2817, record_call_a1 = -30;
 constexpr Routine ground_marker{0x8010E590};
 
@@ -84,7 +84,7 @@ Answer set_up_first_stage() {
 /// The driver: one call a frame, on the record in a0.
 Answer state_machine_driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, state{v1};
+    constexpr Int main_state{v1}, step{v1}, state{v1};
     /// The turn to the reference point in state 4, where state 0 goes on.
     constexpr Address turn = 0x8010F66C;
 
@@ -99,16 +99,16 @@ Answer state_machine_driver_body() {
     ROUTINE(0x8010F238, 10) {
         frame.open();
         self = a0;
-        life = self->lifecycle();
+        main_state = self->lifecycle();
         // Both stay in place for the set-up's test of its stage and for the hand-over of main state 2.
         a0 = 1;
         a1 = main_actor;
-        if (life == Lifecycle::running) goto active;
-        RUN(0x8010F260, 0x8010F290, section::pass_wide_split_tree_of_four(life));
-        SELECT(life)
+        if (main_state == Lifecycle::running) goto active;
+        RUN(0x8010F260, 0x8010F290, section::pass_wide_split_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Lifecycle::setting_up) goto set_up;
         WHEN(Lifecycle::handing_over) goto reaction;
-        WHEN(Lifecycle::ending) goto end;
+        WHEN(Lifecycle::ending) goto call_8007A624;
         else goto leave;
 
         // ---- set-up ----
@@ -132,41 +132,41 @@ Answer state_machine_driver_body() {
         RUN(0x8010F488, 0x8010F4B4,
             state_driver::open_running_frame(self, body_radius, outer_radius, height_low, height_high,
                                              state_driver::countdown_amid_extents));
-        if (!passed()) goto frame_end;
+        if (!passed()) goto frame_tail;
         RUN(0x8010F4C0, 0x8010F4DC, state_driver::call_8004190C_and_read_state(self, running_state_count));
-        if (!passed()) goto frame_end;
+        if (!passed()) goto frame_tail;
         BLOCK(0x8010F4F0, 7);
         JUMP(state_targets[state])
-        CASE(0x8010F50C, 6) {  // state 0, the overlap test
+        CASE(0x8010F50C, 6) {  // state 0, the overlap state
             RUN(0x8010F524, 0x8010F594, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(turn);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8010F59C, 2) {
             CALL(warp(self), 0x8010F5A4, 2);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8010F5AC, 2) {
             CALL(aim_and_run(self), 0x8010F5B4, 2);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8010F5BC, 2) {
             CALL(pause_state_routine(self), 0x8010F5C4, 2);
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8010F5CC, 5) {  // state 4, the rest state
             RUN(0x8010F5E0, 0x8010F698, state_driver::wait_state(self));
-            goto frame_end;
+            goto frame_tail;
         }
         CASE(0x8010F6A0, 2) {
             CALL(turn_to_point_state(self), 0x8010F6A8, 2);
-            goto frame_end;
+            goto frame_tail;
         }
-        CASE(0x8010F6B0, 2) return leave_to_callee(launch_state(self), 0x8010F6B8);  // back into the frame's close
+        CASE(0x8010F6B0, 2) return leave_to_callee(launch_state(self), 0x8010F6B8);  // back into the frame tail
         END_JUMP
 
-        // ---- after every active frame ----
-    frame_end:
+        // ---- the frame tail, after every active frame ----
+    frame_tail:
         RUN(0x8010F6B8, 0x8010F6D8, state_driver::close_running_frame(self));
         goto leave;
 
@@ -175,7 +175,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x8010F6E8, 2);
         CALL(reaction_dispatch(self, main_actor), 0x8010F6F0, 2);
         goto leave;
-    end:
+    call_8007A624:
         BLOCK(0x8010F6F8, 2);
         CALL(resident_8007A624(self), 0x8010F700);
     leave:

@@ -1,6 +1,6 @@
-// The grid triangle scan: adds to the cell list the cells of a triangle given in cell coordinates, walked row by row
-// between two 16.16 edges; each row's span goes to the row routine, which clips it to the grid and to the half of it
-// that area_section selects.
+// The grid triangle scan: appends to the cell list the values of the non-empty cells of a triangle given in cell
+// coordinates, walked row by row between two 16.16 edges; each row's span goes to the row routine, which clips it to
+// the grid and to the half of it that area_section selects.
 #include "game/cell_list.h"
 #include "game/maths.h"
 #include "game/progress.h"
@@ -80,10 +80,11 @@ Answer list_row_cells_body() {
     }
 }
 
-/// The long edge runs from the top corner to the bottom one; the other two meet it at the middle corner.
+/// Whether the middle corner lies on the low-column side of the edge from the top corner to the bottom one: the side,
+/// (-dzAC) x dxAB + dxAC x dzAB, is above 0.
 bool middle_lies_low(TriangleCorner top, TriangleCorner middle, TriangleCorner bottom) {
-    const s32 across = mul(top.row - bottom.row, middle.x - top.x);
-    return across + mul(bottom.x - top.x, middle.row - top.row) > 0;
+    const s32 side = mul(top.row - bottom.row, middle.x - top.x);
+    return side + mul(bottom.x - top.x, middle.row - top.row) > 0;
 }
 
 /// Takes the list and the addresses of three corners in cells, in any order. Three corners in one row list nothing.
@@ -92,7 +93,7 @@ Answer scan_triangle() {
     constexpr Ref<VisibleCellList> list{s0};
     constexpr TriangleCorner top{t0, s1}, middle{t1, s2}, bottom{t2, s3};
     constexpr Int row = top.row;
-    constexpr Int left{s4}, right{s5}, upper_slope{s6}, lower_slope{s7}, long_slope{fp}, middle_low{t3};
+    constexpr Int left{s4}, right{s5}, upper_slope{s6}, lower_slope{s7}, slope_ac{fp}, middle_low{t3};
     constexpr CoverEdges<Int> edges{left, right, upper_slope, lower_slope};
 
     ROUTINE(0x8010B61C, 20) {
@@ -116,7 +117,7 @@ Answer scan_triangle() {
         measure_edge(top, bottom);
         RUN(0x8010B7C0, 0x8010B7D8, checked_divide(edge_run, edge_rise));
         JOIN(0x8010B7DC, 3);
-        long_slope = quotient();
+        slope_ac = quotient();
         if (!middle_low) goto middle_high;
 
         // The upper edge bounds the low columns down to the middle row, then the lower edge to the bottom row.
@@ -126,7 +127,7 @@ Answer scan_triangle() {
                 BLOCK(0x8010B7F4, 5);
                 CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B808, 5);
                 left += upper_slope;
-                right += long_slope;
+                right += slope_ac;
             } while (++row < middle.row);
             BLOCK(0x8010B81C, 1);
         }
@@ -136,12 +137,12 @@ Answer scan_triangle() {
             BLOCK(0x8010B828, 5);
             CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B83C, 5);
             left += lower_slope;
-            right += long_slope;
+            right += slope_ac;
         } while (++row <= bottom.row);
         BLOCK(0x8010B850, 2);
         goto finish;
 
-        // The same with the short edges bounding the high columns.
+        // The same with the upper and lower edges bounding the high columns.
     middle_high:
         BLOCK(0x8010B858, 3);
         if (row < middle.row) {
@@ -149,7 +150,7 @@ Answer scan_triangle() {
                 BLOCK(0x8010B864, 5);
                 CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B878, 5);
                 right += upper_slope;
-                left += long_slope;
+                left += slope_ac;
             } while (++row < middle.row);
         }
         BLOCK(0x8010B88C, 2);
@@ -157,7 +158,7 @@ Answer scan_triangle() {
         do {
             BLOCK(0x8010B894, 4);
             CALL(list_row_cells(list, row, left >> 16, right >> 16), 0x8010B8A4, 4);
-            left += long_slope;
+            left += slope_ac;
             right += lower_slope;
         } while (++row <= bottom.row);
         BLOCK(0x8010B8B4, 2);

@@ -1,6 +1,6 @@
 // Lists the ground cells inside the camera's view sector: a triangle on the ground from the camera out to two far
-// points, pulled back against the view direction as the magnitude of the pitch's sine grows. Some values of
-// area_section list none.
+// points, pulled back against the view direction as the magnitude of the pitch's sine grows. With area_section 0, 2
+// or 3 the scan is skipped.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -54,7 +54,7 @@ Answer list_cells_in_sector() {
         CALL(resident_cos(angle), 0x8010B310, 10);
         corner_2->z() = apex_z + fixed_mul(cosine, view_sector_radius);
 
-        // Only the size of the pitch counts.
+        // s is the magnitude of the pitch's sine.
         CALL(resident_sin(camera_pitch), 0x8010B338, 3);
         pitch_sine = sine;
         if (pitch_sine < 0) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), grid = record(1), corners = record(2);
-constexpr Place count = list.u8(6), section = mem.u8(0x800BF871);
+constexpr Place count = list.u8(6), area_section = mem.u8(0x800BF871);
 constexpr Place view_sector_radius = mem.u32(0x800A3F90), view_sector_half_angle = mem.u32(0x800A3F94);
 constexpr Place camera_x = mem.s16(0x1F8000D2), camera_z = mem.s16(0x1F8000DA);
 constexpr Place pitch = mem.s16(0x1F8000F0), heading = mem.s16(0x1F8000F2);
@@ -47,13 +47,13 @@ TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
          {
              {"low half, clipped", {{a2, -3}, {a3, 20}}, {}, {}, listed({100, 101, 102, 103, 104, 105})},
              {"high half, empty cell left out",
-              {{section, 1}, {a2, -3}, {a3, 20}},
+              {{area_section, 1}, {a2, -3}, {a3, 20}},
               {},
               {},
               listed({105, 106, 108, 109})},
-             {"any other section lists the low half", {{section, 4}, {a2, 4}}, {}, {}, listed({104, 105})},
-             {"high half, first column past the middle", {{section, 1}, {a2, 7}}, {}, {}, listed({108, 109})},
-             {"high half, span below it", {{section, 1}, {a3, 4}}, {}, {}, only()},
+             {"any other area_section lists the low half", {{area_section, 4}, {a2, 4}}, {}, {}, listed({104, 105})},
+             {"high half, first column past the middle", {{area_section, 1}, {a2, 7}}, {}, {}, listed({108, 109})},
+             {"high half, span below it", {{area_section, 1}, {a3, 4}}, {}, {}, only()},
              {"low half, span above it", {a2, 6}, {}, {}, only()},
              {"last before first", {{a2, 3}, {a3, 2}}, {}, {}, only()},
              {"row -1", {a1, -1}, {}, {}, only()},
@@ -68,7 +68,7 @@ TEST(RowLister, HalvesAnOddWidthTowardZero) {
     play({"stage-k", list_row_cells, {list, 0, 0, 20}, grid_of(9, 2)},
          {
              {"low half", {}, {}, {}, listed({0, 1, 2, 3, 4})},
-             {"high half", {section, 1}, {}, {}, listed({4, 5, 6, 7, 8})},
+             {"high half", {area_section, 1}, {}, {}, listed({4, 5, 6, 7, 8})},
          });
 }
 
@@ -121,31 +121,31 @@ TEST(GridScan, ListsTheCoveredCells) {
               {list_row_cells, runs},
               {etc},
               listed({0, 1, 2, 3, 4, 5, 100, 102, 103, 104, 200, 201, 202, 203, 300, 301, 302, 400, 401})},
-             {"clipped below and beside the grid",
-              {{section, 1}, {corners.s32(0), {12, 3, 7, 6, 7, 3}}},
+             {"clipped to the grid's rows and columns",
+              {{area_section, 1}, {corners.s32(0), {12, 3, 7, 6, 7, 3}}},
               {list_row_cells, runs},
               {etc},
               listed({307, 308, 309, 407, 408, 409})},
          });
 }
 
-// Record800E8008 at (6400, 3200) with heading 100; the sector's edges turn to 3541 and 355.
-const Values level_camera = {{camera_x, 6400}, {camera_z, 3200}, {heading, 100}, {pitch, 0}, {count, 9}};
-const Answers level_turns = {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}};
-const Calls level_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355}, {math::cos, 355},
-                           {math::sin, 0},    {math::sin, -100}, {math::cos, -100}};
+// The camera at (6400, 3200) with heading 100 and pitch 0; the sector's edges turn to 3541 and 355.
+const Values unpitched_camera = {{camera_x, 6400}, {camera_z, 3200}, {heading, 100}, {pitch, 0}, {count, 9}};
+const Answers unpitched_turns = {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}};
+const Calls unpitched_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355}, {math::cos, 355},
+                               {math::sin, 0},    {math::sin, -100}, {math::cos, -100}};
 
 TEST(ViewSector, BuildsTheSectorInCells) {
     // Far points (931, 24528) and (11868, 24528); no pitch, so no pull-back.
     play({"stage-k",
           list_cells_in_sector,
           {list},
-          {grid_of(6, 7), level_camera, {section, 1}, {view_sector_radius, 1}, {view_sector_half_angle, 1}},
-          level_turns},
-         {{"level view",
+          {grid_of(6, 7), unpitched_camera, {area_section, 1}, {view_sector_radius, 1}, {view_sector_half_angle, 1}},
+          unpitched_turns},
+         {{"no pull-back",
            {},
            {},
-           {level_calls, {scan_triangle, list, words({10, 5}), words({1, 38}), words({18, 38}), with({count, 0})}},
+           {unpitched_calls, {scan_triangle, list, words({10, 5}), words({1, 38}), words({18, 38}), with({count, 0})}},
            only({{count, 0}, {list.s16(8), {6, 7}}, {view_sector_radius, 22400}, {view_sector_half_angle, 455}})}});
 
     // Pitch with a sine of -4096 and the view along +z pull all corners back 7000 units. Heading -4096 gives the
@@ -153,7 +153,7 @@ TEST(ViewSector, BuildsTheSectorInCells) {
     play({"stage-k",
           list_cells_in_sector,
           {list},
-          {grid_of(6, 7), {camera_x, -100}, {camera_z, 0}, {heading, -4096}, {pitch, -1024}, {section, 6}},
+          {grid_of(6, 7), {camera_x, -100}, {camera_z, 0}, {heading, -4096}, {pitch, -1024}, {area_section, 6}},
           {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, {3547, 3547, 4096}}}},
          {{"pulled back",
            {},
@@ -169,18 +169,18 @@ TEST(ViewSector, BuildsTheSectorInCells) {
 }
 
 TEST(ViewSector, ListsNothingInSomeSections) {
-    const Values scene = {grid_of(6, 7), level_camera, {view_sector_radius, 1}, {view_sector_half_angle, 1}};
-    const Values untouched =
+    const Values scene = {grid_of(6, 7), unpitched_camera, {view_sector_radius, 1}, {view_sector_half_angle, 1}};
+    const Values not_scanned =
         only({{count, 0}, {list.s16(8), {6, 7}}, {view_sector_radius, 22400}, {view_sector_half_angle, 455}});
-    const Calls scanned = {level_calls, {scan_triangle, list}};
-    play({"stage-k", list_cells_in_sector, {list}, scene, level_turns},
+    const Calls scanned = {unpitched_calls, {scan_triangle, list}};
+    play({"stage-k", list_cells_in_sector, {list}, scene, unpitched_turns},
          {
-             {"section 0", {section, 0}, {}, level_calls, untouched},
-             {"section 2", {section, 2}, {}, level_calls, untouched},
-             {"section 3", {section, 3}, {}, level_calls, untouched},
-             {"section 1", {section, 1}, {}, scanned},
-             {"section 4", {section, 4}, {}, scanned},
-             {"section 5", {section, 5}, {}, scanned},
+             {"area_section 0", {area_section, 0}, {}, unpitched_calls, not_scanned},
+             {"area_section 2", {area_section, 2}, {}, unpitched_calls, not_scanned},
+             {"area_section 3", {area_section, 3}, {}, unpitched_calls, not_scanned},
+             {"area_section 1", {area_section, 1}, {}, scanned},
+             {"area_section 4", {area_section, 4}, {}, scanned},
+             {"area_section 5", {area_section, 5}, {}, scanned},
          });
 }
 
