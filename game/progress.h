@@ -898,7 +898,8 @@ inline constexpr Cell<u8> progress_800BFA2A{0x800BFA2A};
 inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> progress_800BFA2C{0x800BFA2C};
-inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
+/// Stage F's turning actor: copied into its progress byte at set-up, written 1 as it records progress.
+inline constexpr Cell<u8> turning_actor_progress{0x800BFA2D};
 /// Stage F's large multi-state actor: the routine that a newly set-up actor starts with; each hand-over records the
 /// next one.
 inline constexpr Cell<u8> reached_routine{0x800BFA2E};

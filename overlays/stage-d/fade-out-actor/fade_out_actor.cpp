@@ -12,9 +12,9 @@ struct FadeOutActor : Actor {
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, sequence_step, 0x05)
     FIELD(u8, move_sub_state, 0x06)
-    FIELD(u8, level_a, 0x18)  // the three level bytes, always written together, +0x1A first
-    FIELD(u8, level_b, 0x19)
-    FIELD(u8, level_c, 0x1A)
+    FIELD(u8, level_18, 0x18)  // the three level bytes, always written together, +0x1A first
+    FIELD(u8, level_19, 0x19)
+    FIELD(u8, level_1A, 0x1A)
 };
 
 enum MoveSubState : u8 { moving = 0, counting_down = 1 };
@@ -32,21 +32,21 @@ constexpr u8 c_threshold = 31, d_threshold = 32, b_threshold = 28;
 
 /// The three level bytes, in the order that the game stores them.
 void set_level(Ref<FadeOutActor> self, u8 level) {
-    self->level_c() = level;
-    self->level_b() = level;
-    self->level_a() = level;
+    self->level_1A() = level;
+    self->level_19() = level;
+    self->level_18() = level;
 }
 
 /// The level at full, and the count-down under way.
-void start_fade(Ref<FadeOutActor> self) {
+void start_count_down(Ref<FadeOutActor> self) {
     set_level(self, full_level);
     self->flags_0D() = 2;
     ++self->move_sub_state();
 }
 
-/// The end of the count-down: its own bit of the progress byte (the byte is read first), the level cleared, the actor
-/// final.
-void end_fade(Ref<FadeOutActor> self) {
+/// The end of the count-down: 4 (variant 0) or 8 ORed into the progress byte (the byte is read first), the level
+/// cleared, the actor final.
+void end_count_down(Ref<FadeOutActor> self) {
     const u8 bits = progress_800BF9DF;
     progress_800BF9DF = u8(bits | (self->variant() == 0 ? variant_0_end_bit : other_end_bit));
     set_level(self, 0);
@@ -120,13 +120,13 @@ Answer behaviour() {
         if (u32(variant) >= behaviour_count) goto back;
         BLOCK(0x8012D610, 7);
         JUMP(behaviours[variant])
-        CASE(0x8012D62C, 4) {  // sequenced behaviour A, flagged from a gate byte past the gate
+        CASE(0x8012D62C, 4) {  // sequenced behaviour A: +1 once the scratchpad byte is 23 or more
             step = self->sequence_step();
             if (step == 0) goto a_step_0;
             BLOCK(0x8012D63C, 2);
             if (step != one) goto back;
             BLOCK(0x8012D644, 2);
-            goto move_and_fade;
+            goto move_and_count_down;
         a_step_0:
             BLOCK(0x8012D64C, 6);
             if ((progress_800BF9DF & start_bit) == 0) goto a_flag_test;
@@ -139,11 +139,12 @@ Answer behaviour() {
             BLOCK(0x8012D68C, 2);
             goto set_flag;
         }
-        CASE(0x8012D6F0, 4) {  // sequenced behaviour B, flagged once 0x1F8000DE has reached its threshold too
+        CASE(0x8012D6F0,
+             4) {  // sequenced behaviour B: +1 once the scratchpad byte is 28 or more and 0x1F8000DE 16268 or more
             step = self->sequence_step();
             if (step == 0) goto b_step_0;
             BLOCK(0x8012D700, 2);
-            if (step == one) goto move_and_fade;
+            if (step == one) goto move_and_count_down;
             BLOCK(0x8012D708, 2);
             goto back;
         b_step_0:
@@ -160,7 +161,7 @@ Answer behaviour() {
             BLOCK(0x8012D764, 2);
             goto set_flag;
 
-        move_and_fade:
+        move_and_count_down:
             BLOCK(0x8012D76C, 4);
             sub = self->move_sub_state();
             if (sub == moving) goto move;
@@ -174,15 +175,15 @@ Answer behaviour() {
             self->y() = value;
             if (s16(value) < count_down_y) goto set_flag_and_call_800517F8;
             BLOCK(0x8012D7B0, 10);
-            start_fade(self);
+            start_count_down(self);
             goto set_flag_and_call_800517F8;
         count_down:
             BLOCK(0x8012D7D8, 10);
-            value = u8(self->level_a() - level_step);
+            value = u8(self->level_18() - level_step);
             set_level(self, value);
             if (s8(value) > 0) goto set_flag_and_call_800517F8;
             BLOCK(0x8012D800, 17);
-            end_fade(self);
+            end_count_down(self);
             goto set_flag_and_call_800517F8;
         }
         CASE(0x8012D85C, 4) {
@@ -234,7 +235,7 @@ Answer behaviour() {
 }
 
 /// The move and count-down of the sequenced behaviours as a routine of its own.
-Answer move_and_fade() {
+Answer move_and_count_down() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<FadeOutActor> self{a0};
     constexpr Int sub{v1}, value{v0};
@@ -253,15 +254,15 @@ Answer move_and_fade() {
         self->y() = value;
         if (s16(value) < count_down_y) goto tail;
         BLOCK(0x8012D954, 10);
-        start_fade(self);
+        start_count_down(self);
         goto tail;
     count_down:
         BLOCK(0x8012D97C, 10);
-        value = u8(self->level_a() - level_step);
+        value = u8(self->level_18() - level_step);
         set_level(self, value);
         if (s8(value) > 0) goto tail;
         BLOCK(0x8012D9A4, 17);
-        end_fade(self);
+        end_count_down(self);
     tail:
         JOIN(0x8012D9E8, 3);
         self->flag() = 1;
@@ -274,4 +275,4 @@ Answer move_and_fade() {
 }  // namespace stage_d::fade_out_actor
 
 BODY(stage_d, func_8012D4EC, stage_d::fade_out_actor::behaviour());
-BODY(stage_d, func_8012D908, stage_d::fade_out_actor::move_and_fade());
+BODY(stage_d, func_8012D908, stage_d::fade_out_actor::move_and_count_down());

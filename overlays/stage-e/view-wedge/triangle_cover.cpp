@@ -105,7 +105,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
     }
 }
 
-/// Takes the list and three corners in cells, in any order; corners that lie in one row cover nothing.
+/// Takes the list and three points in cells, in any order; points that lie in one row cover nothing.
 Answer cover_triangle() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
@@ -136,7 +136,7 @@ Answer cover_triangle() {
         long_slope = quotient();
         if (cross <= 0) goto long_edge_left;
 
-        // The middle corner lies left of the long edge: the short sides bound the rows on the left.
+        // The middle point lies left of the long edge: the short sides bound the rows on the left.
         RUN(0x8012F35C, 0x8012F470, scan_half(upper_slope, long_slope, true));
         RUN(0x8012F48C, 0x8012F5A0, scan_half(lower_slope, long_slope, false));
         if (!passed()) goto finish;

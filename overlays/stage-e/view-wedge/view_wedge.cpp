@@ -49,12 +49,12 @@ Answer list_cells_in_view() {
         BLOCK(0x8012EE48, 6);
         cell_visibility_mask = 0;
         list->cell_table() = first_cell_table;
-        goto dimensions_set;
+        goto set_dimensions;
     second:
         BLOCK(0x8012EE60, 8);
         list->cell_table() = second_cell_table;
         cell_visibility_mask = cell_mask_table[main_actor->byte_2A() - first_masked_value];
-    dimensions_set:
+    set_dimensions:
         JOIN(0x8012EE80, 27);
         s1 = s2 = page_800A0000, s0 = view_record;
         table = list->cell_table();
@@ -62,7 +62,7 @@ Answer list_cells_in_view() {
         view_far_distance = far_distance;
         list->rows() = table->rows();
         view_half_angle = widened_constant(half_angle);
-        // The first corner keeps the game's own half angle; only the second follows a widened one.
+        // The first corner takes the literal 300; only the second follows the stored half angle, widened or not.
         angle = (view_direction() - half_angle) & angle_mask;
         corner_0->x() = view_record->x();
         corner_0->z() = view_record->z();

@@ -1,6 +1,6 @@
 // The turning interaction actor: it stands and turns this way and that at random until event code 3 arrives, then plays
-// a first sequence, which a progress byte chooses, and a second one, which its progress chooses. Once its progress has
-// come to its end it only runs the resident per-actor step.
+// a first sequence, which a progress byte chooses, and a second one, which its progress byte chooses. Once that byte
+// reads 2 at the end of the second sequence it only runs the resident per-actor step.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -18,15 +18,15 @@ enum TurnStep : u8 { pausing, turning_round };
 enum Progress : u8 { progress_0, progress_1, progress_2 };
 
 constexpr u8 start_event = 3;  // in `event`
-constexpr u8 resident_800519E0_a1 = 15, flags_0B_value = 64, kind_byte = 9;
+constexpr u8 resident_800519E0_a1 = 15, flags_0B_value = 64, byte_00_value = 9;
 constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
-constexpr s16 first_pause = 30, pause_base = 30, turn_base = 6;
+constexpr s16 restart_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
 constexpr s16 half_80_value = 120, half_82_value = 240, half_84_value = 120, half_86_value = 210;
 constexpr int resident_80041718_a1 = 9;
 
 constexpr Address resident_800519E0_a3 = 0x80131960;
-constexpr Address chosen_sequence = 0x80133630;
+constexpr Address sequence_80133630 = 0x80133630;   // the first sequence while turning_actor_choice is set
 constexpr Table<u32> second_sequences{0x801337B0};  // one per progress value
 
 constexpr Routine set_up_routine{0x8011E248}, turn_or_wait{0x8011DFF8}, play_second_sequence{0x8011E310},
@@ -44,23 +44,23 @@ struct TurningActor : Actor {
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TurningActor> self{s1};
-    constexpr Int life{s0}, sub_state{v1};
+    constexpr Int state{s0}, sub_state{v1};
 
     ROUTINE(0x8011E13C, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto active;
+        state = self->main_state();
+        if (state == Life::running) goto active;
         BLOCK(0x8011E160, 3);
-        if (life >= Life::state_2) goto later_states;
+        if (state >= Life::state_2) goto later_states;
         BLOCK(0x8011E16C, 2);
-        if (life == Life::set_up) goto set_up;
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x8011E174, 2);
         goto done;
 
     later_states:
         BLOCK(0x8011E17C, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x8011E188, 2);
         goto done;
 
@@ -109,7 +109,7 @@ Answer dispatch() {
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TurningActor> self{s0};
-    constexpr Int stage_value{v0}, life{v1};
+    constexpr Int progress_copy{v0}, state{v1};
 
     ROUTINE(0x8011E248, 13) {
         frame.open();
@@ -121,19 +121,19 @@ Answer set_up() {
         BLOCK(0x8011E284, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8011E298, 4);
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011E2A8, 22);
-        stage_value = turning_actor_stage;
+        progress_copy = turning_actor_progress;
         self->half_80() = half_80_value;
         self->half_84() = half_84_value;
-        life = self->main_state();
+        state = self->main_state();
         self->flags_0B() = flags_0B_value;
-        self->flags() = kind_byte;
+        self->flags() = byte_00_value;
         self->half_82() = half_82_value;
         actor_presets::clear_rotation(self);
         self->half_86() = half_86_value;
         self->event() = 0;
         self->byte_29() = 0;
-        self->progress() = stage_value;
-        self->main_state() = life + 1;
+        self->progress() = progress_copy;
+        self->main_state() = state + 1;
     done:
         JOIN(0x8011E300, 4);
         return frame.ret();
@@ -151,19 +151,19 @@ Answer turn_or_wait_body() {
         self = a0;
         if (self->event() != start_event) goto turn;
         BLOCK(0x8011E018, 4);
-        if (turning_actor_choice == 0) goto plain;
+        if (turning_actor_choice == 0) goto choice_clear;
         BLOCK(0x8011E028, 2);
-        CALL(start_sequence_table(a0.as<Actor>(), chosen_sequence), 0x8011E030, 4);
+        CALL(start_sequence_table(a0.as<Actor>(), sequence_80133630), 0x8011E030, 4);
         if (self->progress() == progress_0) goto started;
         BLOCK(0x8011E040, 2);
         self->progress() = progress_2;
         goto started;
-    plain:
+    choice_clear:
         BLOCK(0x8011E048, 4);
         CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011E058);
     started:
         BLOCK(0x8011E058, 6);
-        turning_actor_stage = 1;
+        turning_actor_progress = 1;
         self->sequence_status() = 1;
         self->sub_state_byte() = first_sequence;
         goto done;
@@ -221,8 +221,9 @@ Answer play_second_sequence_body() {
     }
 }
 
-/// Once the second sequence has ended: records progress 1 and turns again, or, at the end of the progress,
-/// leaves the actor to the resident step. The resets lie in the routine after it, which the game also enters inside.
+/// Once the second sequence has ended: a progress byte of 2 leaves the actor to the resident step (state 3); any
+/// other sends it back to turning, and one of 0 becomes 1 first. The resets lie in the routine after it, which the game
+/// also enters inside.
 Answer finish_cycle_body() {
     constexpr Ref<TurningActor> self{a0};
     constexpr Int progress{v1}, value{v0};
@@ -232,12 +233,12 @@ Answer finish_cycle_body() {
         BLOCK(0x8011E37C, 4);
         progress = self->progress();
         value = progress_1;
-        if (progress != progress_0) goto not_first;
+        if (progress != progress_0) goto progress_nonzero;
         BLOCK(0x8011E38C, 5);
         self->progress() = value;
-        turning_actor_stage = value;
+        turning_actor_progress = value;
         return leave(0x8011E3BC);
-    not_first:
+    progress_nonzero:
         BLOCK(0x8011E3A0, 3);
         if (progress != progress_2) return leave(0x8011E3BC);
         BLOCK(0x8011E3AC, 4);
@@ -253,7 +254,7 @@ Answer restart_turning() {
 
     ROUTINE(0x8011E3BC, 2) {
         self->sub_state_byte() = turning;
-        pause = first_pause;
+        pause = restart_pause;
         JOIN(0x8011E3C4, 2);
         self->turning_step() = pausing;
         self->countdown() = s16(pause);

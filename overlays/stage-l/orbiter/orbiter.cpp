@@ -1,7 +1,8 @@
 // The orbiter: it sets itself up on its circle and either starts circling at once or waits 2000 units off its base
-// height, moves to that height and bobs there until the gate opens. Then it circles a fixed centre, bobbing and
-// spinning its first part; once orbiter_alert_byte is set it steers its heading by the direction to the reference
-// point and hands its later steps to the state routines that stage H holds too, whose closing sequence parks it.
+// height, moves to that height and bobs there until object_gate_byte clears. Then it circles a fixed centre,
+// bobbing and spinning its first part; once orbiter_alert_byte is set it steers its heading by a direction that
+// resident_800782B0 computes from its position and ref_position, and hands its later steps to the state routines
+// that stage H holds too, whose closing sequence parks it.
 // Every circling-state step publishes its position.
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -14,7 +15,7 @@ namespace {
 
 /// Of stage H's record family: it plays the animation that its +7 numbers, and it bobs around its base height.
 struct Orbiter : MorphActor {
-    FIELD(u8, closing_calls_off, 0x01)  // set by the closing sequence: the step's resident test calls are skipped
+    FIELD(u8, closing_calls_off, 0x01)  // set by the closing sequence: the closing calls of a state-1 step are skipped
     FIELD(u8, state_step, 0x05)         // EntryStep or CirclingStep, by the main state
     FIELD(u16, orbit_angle, 0x62)
     FIELD(u16, orbit_radius, 0x78)      // set up for other readers; the placement uses its constants
@@ -24,10 +25,10 @@ struct Orbiter : MorphActor {
 };
 
 /// Values of Actor::main_state.
-enum Life : u8 { entering, circling_state, parked };
+enum MainState : u8 { entry_state, circling_state, parked };
 constexpr u8 idle_from_state = 4;
 /// The steps within the entry and within the circling state.
-enum EntryStep : u8 { set_up, waiting, approaching, holding };
+enum EntryStep : u8 { set_up, waiting, approaching, gate_wait };
 enum CirclingStep : u8 { circling, alerted, step_2, closing };
 
 constexpr s32 value_12 = 12, value_3 = 3;
@@ -36,19 +37,19 @@ constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200
 constexpr s32 orbit_radius = 600, orbit_centre_x = 10368, orbit_centre_z = 9728;
 constexpr u16 start_angle = 1024;
 constexpr s32 orbit_step = 8, spin_step = 64;
-/// How far the heading turns in a frame toward the direction to the reference point less 1024.
-constexpr s32 turn_step = 128;
+/// The third argument of resident_angle_approach when the alert begins.
+constexpr s32 value_128 = 128;
 /// Bit of `progress_800BFA1A` with which the orbiter starts circling at once.
 constexpr u8 starts_circling = 0x10;
 
-/// (record): plays the animation that its +7 numbers on the first part and advances its frame counter.
+/// (record): plays the animation that its +7 numbers and advances its frame counter.
 constexpr Routine morph_step{0x801156F4};
 /// (record): the circling state's steps 1 to 3: the alert, step 2, and the closing
 /// sequence.
 constexpr Routine face_step{0x80116224}, capture_step{0x80116350}, closing_step{0x80116714};
 
 constexpr Ref<Orbiter> self{s0};
-constexpr Int life{s1}, one{s2};
+constexpr Int main_state{s1}, one{s2};
 
 /// Where the circle puts the orbiter at its orbit angle, from the cosine or the sine that the caller has just had.
 s32 circle_x(s32 cosine) { return orbit_centre_x + (s32(u32(cosine) * u32(orbit_radius)) >> 12); }
@@ -73,36 +74,36 @@ void set_up_fields() {
     self->frame_counter() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->timer() = 0;   // the state routines' countdown
+    self->timer() = 0;   // the state routines' timer
     orbiter_ptr = self;  // the orbiter's own record, for the stage's other code
     self->heading() = s16(self->orbit_angle());
 }
 
-/// a0: the orbiter. One step of its life. No result: v0 keeps what the last call left.
+/// a0: the orbiter. One step of the actor. No result: v0 keeps what the last call left.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int step{v1}, found{v0}, offset{v0};
+    constexpr Int step{v1}, v{v0}, new_y{v0};
     constexpr Ref<Part> part{v1};
 
     ROUTINE(0x80116D48, 11) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == one) goto circling_phase;
+        main_state = self->main_state();
+        if (main_state == one) goto circling_phase;
         BLOCK(0x80116D74, 2);
-        if (s32(life) >= parked) goto later_states;
+        if (s32(main_state) >= parked) goto later_states;
         BLOCK(0x80116D7C, 2);
-        if (life == entering) goto entry;
+        if (main_state == entry_state) goto entry;
         BLOCK(0x80116D84, 1);
         goto out;
     later_states:
         BLOCK(0x80116D88, 2);
-        if (s32(life) < idle_from_state) goto call_8007A624;
+        if (s32(main_state) < idle_from_state) goto call_8007A624;
         BLOCK(0x80116D90, 3);
         goto out;
 
-        // ---- main state 0: set-up, the approach and the hold ----
+        // ---- main state 0: set-up, the approach and the wait for object_gate_byte ----
     entry:
         BLOCK(0x80116D9C, 4);
         step = self->state_step();
@@ -112,7 +113,7 @@ Answer behave() {
         BLOCK(0x80116DB4, 3);
         if (step == approaching) goto approach;
         BLOCK(0x80116DC0, 2);
-        if (step == holding) goto hold;
+        if (step == gate_wait) goto gate_wait_step;
         BLOCK(0x80116DC8, 2);
         goto out;
     below_two:
@@ -130,11 +131,11 @@ Answer behave() {
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80116E98, 15);
         self->z() = s16(circle_z(v0));
-        if ((progress_800BFA1A & starts_circling) == 0) goto wait_below;
+        if ((progress_800BFA1A & starts_circling) == 0) goto wait_off_base;
         BLOCK(0x80116ED4, 4);
         self->main_state() = u8(self->main_state() + 1);
         goto placed;
-    wait_below:
+    wait_off_base:
         BLOCK(0x80116EE4, 6);
         self->state_step() = u8(self->state_step() + 1);
         self->y() = s16(u16(self->y()) - wait_offset);
@@ -145,9 +146,9 @@ Answer behave() {
 
     approach:
         BLOCK(0x80116F10, 8);
-        offset = u16(u16(self->y()) + approach_step);
-        self->y() = s16(offset);
-        if (s16(offset) <= self->base_height()) goto still_approaching;
+        new_y = u16(u16(self->y()) + approach_step);
+        self->y() = s16(new_y);
+        if (s16(new_y) <= self->base_height()) goto still_approaching;
         BLOCK(0x80116F30, 4);
         self->y() = self->base_height();
         CALL(resident_8006E1E4(), 0x80116F40, 4);
@@ -158,20 +159,20 @@ Answer behave() {
         CALL(resident_8006CBA8(self->position()), 0x80116F5C, 2);
         goto closing_calls;
 
-    hold:
+    gate_wait_step:
         BLOCK(0x80116F64, 5);
-        if (object_gate_byte != 0) goto hold_bob;
+        if (object_gate_byte != 0) goto gate_wait_bob;
         BLOCK(0x80116F78, 2);
         self->main_state() = circling_state;
         self->state_step() = circling;
-    hold_bob:
+    gate_wait_bob:
         JOIN(0x80116F80, 2);
         CALL(resident_sin(s16(self->bob_phase())), 0x80116F88, 9);
         bob_around_base(self, v0);
     closing_calls:
         JOIN(0x80116FAC, 2);
         CALL(resident_8007778C(self), 0x80116FB4, 2);
-        if (found == 0) goto out;
+        if (v == 0) goto out;
         BLOCK(0x80116FBC, 2);
         CALL(resident_800517F8(self), 0x80116FC4, 2);
         goto out;
@@ -208,7 +209,7 @@ Answer behave() {
         self->animation_number() = one;
         self->state_step() = u8(self->state_step() + 1);
         CALL(heading_to_ref(self), 0x801170C4, 6);
-        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x801170DC, 1);
+        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), value_128), 0x801170DC, 1);
         self->heading() = v0;
     spin:
         JOIN(0x801170E0, 15);
@@ -243,7 +244,7 @@ Answer behave() {
         if (self->closing_calls_off() != 0) goto publish;
         BLOCK(0x801171F4, 2);
         CALL(resident_8007778C(self), 0x801171FC, 2);
-        if (found == 0) goto publish;
+        if (v == 0) goto publish;
         BLOCK(0x80117204, 2);
         CALL(resident_80051844(self), 0x8011720C);
     publish:

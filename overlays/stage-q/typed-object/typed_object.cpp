@@ -1,8 +1,9 @@
 // The stage's typed object, which its type sets up from tables in overlay data. The object of type 0 also runs a
-// sequence of its own: a timed wait, then the waits on resident_80072F14 and on byte +0x29 of the object and the main
-// actor; with progress_800BFA40 at 3 or more it sets object_gate_byte to 2 and, once resident_80072E60 answers,
-// writes three progress values, else it makes two calls and waits for the object's byte +0x29 to clear with bit 0 of
-// the main actor's +0x147 at the object's placement byte.
+// sequence of its own, whose bodies a table in overlay data gives by state: the timer set to 15 and its countdown; a
+// wait on resident_80072F14; a wait on byte +0x29 of the object and of the main actor that sets object_gate_byte to
+// 2, or the state to 5 with progress_800BFA40 below 3; a wait on resident_80072E60 that writes three progress values;
+// and a two-stage body that makes two calls and waits for the object's byte +0x29 to clear with bit 0 of the main
+// actor's +0x147 at the object's placement byte.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
@@ -22,8 +23,8 @@ struct SetUpPair : Record {
     FIELD(u8, placed, 1)
 };
 
-/// Per type: a point, the placement byte that the sequence compares with bit 0 of the main actor's +0x147, and two
-/// placement words +8 and +10, which go whole and halved to the record's four extents.
+/// Per type: x, y and z, the placement byte that the sequence compares with bit 0 of the main actor's +0x147, and two
+/// placement words +8 and +10, which go whole and halved to the record's +0x80 to +0x86.
 struct TypePlacementRecord : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0)
@@ -78,7 +79,7 @@ void apply_placement() {
         const u16 x = placement()->x();
         self->offset_x() = x - u16(self->x());
     }
-    self->offset_y() = placement()->y();
+    self->half_62() = placement()->y();
     {
         const u16 z = placement()->z();
         self->offset_z() = z - u16(self->z());
@@ -88,7 +89,7 @@ void apply_placement() {
     const u16 word_8 = placement()->half_8();
     self->half_82() = word_8;
     const Ptr<TypePlacementRecord> place = placement();
-    self->reach() = half(word_8);
+    self->half_80() = half(word_8);
     const u16 word_10 = place->half_10();
     self->flags() = one;
     self->half_86() = word_10;
@@ -99,7 +100,7 @@ void apply_placement() {
 /// object of type 0 and the resident per-object calls.
 Answer run_object_step() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{v1}, set_up_answer{v0}, tested{v0};
+    constexpr Int state{v1}, set_up_answer{v0}, tested{v0};
 
     STORES(0x8010A668, 0x8010A66C, 0x8010A678, 0x8010A684, 0x8010A68C, 0x8010A6A8, 0x8010A6CC, 0x8010A6E8, 0x8010A70C,
            0x8010A728, 0x8010A744, 0x8010A76C, 0x8010A774, 0x8010A778, 0x8010A790, 0x8010A7A0, 0x8010A7AC, 0x8010A7B0,
@@ -107,12 +108,12 @@ Answer run_object_step() {
     ROUTINE(0x8010A5D8, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        if (life == Life::running) goto running;
-        RUN(0x8010A600, 0x8010A62C, section::pass_tree_of_four(life));
-        if (life == Life::set_up) goto set_up;
-        if (life == Life::ending) goto call_8007A624;
+        if (state == Life::running) goto running;
+        RUN(0x8010A600, 0x8010A62C, section::pass_tree_of_four(state));
+        if (state == Life::set_up) goto set_up;
+        if (state == Life::ending) goto call_8007A624;
         goto finish;
 
     set_up:
@@ -244,8 +245,7 @@ Answer run_type_0_sequence() {
         goto finish;
 
         // ---- two stages: resident_8004ED94 and resident_80074590, then the wait for byte +0x29 to clear on the
-        // placement byte
-        // ----
+        // placement byte ----
         BLOCK(0x8010A544, 4);
         stage = self->sub_state();
         if (stage == stage_1) goto stage_1_wait;

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place byte_00 = self.u8(0), flag = self.u8(1), variant = self.u8(3), state = self.u8(4), step = self.u8(5),
-                move_sub_state = self.u8(6), flags_0B = self.u8(0xB), flags_0D = self.u8(0xD), level_a = self.u8(0x18),
-                level_b = self.u8(0x19), level_c = self.u8(0x1A), y = self.s16(0x32);
+                move_sub_state = self.u8(6), flags_0B = self.u8(0xB), flags_0D = self.u8(0xD), level_18 = self.u8(0x18),
+                level_19 = self.u8(0x19), level_1A = self.u8(0x1A), y = self.s16(0x32);
 constexpr Place gate_byte = mem.u8(0x1F800207), progress_800BF80D = mem.u8(0x800BF80D), bits = mem.u8(0x800BF9DF),
                 progress_800BF9B5 = mem.u8(0x800BF9B5), main_z = mem.s16(0x800E7EB6),
                 half_1F8000DE = mem.s16(0x1F8000DE);
@@ -16,7 +16,7 @@ constexpr Address sequenced_a = 0x8012D62C, sequenced_b = 0x8012D6F0, flag_c = 0
                   flag_e = 0x8012D89C;
 
 /// The three level bytes, in the order that they are stored.
-Values levels(Word level) { return {{level_c, level}, {level_b, level}, {level_a, level}}; }
+Values levels(Word level) { return {{level_1A, level}, {level_19, level}, {level_18, level}}; }
 /// The jump table with variant `n` naming `block`.
 Values table(u32 n, Address block) { return {mem.u32(0x80109D94 + 4 * n), block}; }
 
@@ -140,7 +140,7 @@ TEST(FadeOutActor, SequencedBehavioursWaitMoveAndCountDown) {
          });
 }
 
-TEST(FadeOutActor, MoveAndFadeAlone) {
+TEST(FadeOutActor, MoveAndCountDownAlone) {
     play({"stage-d-01 stage-d-03", 0x8012D908, {self}},
          {
              {"moving", {y, -1700}, {}, {{resident_800517F8, self}}, only({{y, -1696}, {flag, 1}})},

@@ -8,7 +8,7 @@ constexpr Address cover_triangle = 0x8012F188, test_cell_visibility = 0x8012F864
                   set_up_cell_list = 0x8012F89C;
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place count = list.u8(6), mask = mem.u8(0x80139000), grid_ptr = mem.u32(0x80138FFC);
-constexpr Place byte_871 = mem.u8(0x800BF871);
+constexpr Place progress_800BF871 = mem.u8(0x800BF871);
 
 /// Four columns of three rows; the cell of column k and row r holds 100 + 10k + r.
 Values four_by_three() {
@@ -18,8 +18,8 @@ Values four_by_three() {
     return cells;
 }
 
-/// The corners as (column, row) pairs.
-Values corners(s32 x0, s32 q0, s32 x1, s32 q1, s32 x2, s32 q2) {
+/// The three points as (column, row) pairs.
+Values three_points(s32 x0, s32 q0, s32 x1, s32 q1, s32 x2, s32 q2) {
     return {{points.s32(0), {x0, q0}}, {points.s32(8), {x1, q1}}, {points.s32(16), {x2, q2}}};
 }
 
@@ -27,39 +27,39 @@ TEST(TriangleCover, ListsTheCoveredCells) {
     play({"stage-e-01", cover_triangle, {list, points, points + 8, points + 16}, four_by_three()},
          {
              {"one column lists two per row",
-              corners(1, 2, 1, 0, 1, 1),
+              three_points(1, 2, 1, 0, 1, 1),
               {},
               {},
               only({{count, 6}, {list.u16(0x10), {110, 120, 111, 121, 112, 122}}})},
              {"flat top",
-              corners(2, 0, 0, 0, 1, 2),
+              three_points(2, 0, 0, 0, 1, 2),
               {},
               {},
               only({{count, 9}, {list.u16(0x10), {100, 110, 120, 130, 101, 111, 121, 112, 122}}})},
-             {"middle corner left of the long edge",
-              corners(0, 0, 0, 1, 2, 2),
+             {"middle point left of the long edge",
+              three_points(0, 0, 0, 1, 2, 2),
               {},
               {},
               only({{count, 7}, {list.u16(0x10), {100, 110, 101, 111, 121, 122, 132}}})},
-             {"one row covers nothing", corners(0, 1, 3, 1, 2, 1), {}, {}, only()},
+             {"one row covers nothing", three_points(0, 1, 3, 1, 2, 1), {}, {}, only()},
              {"rows outside the grid",
-              corners(0, -1, 0, 0, 0, 3),
+              three_points(0, -1, 0, 0, 0, 3),
               {},
               {},
               {{count, 6}, {list.u16(0x10), {100, 110, 101, 111, 102, 112}}}},
              {"empty cells",
-              corners(1, 2, 1, 0, 1, 1) + Values{{grid.s16(4 + 2 * 3), -1}},
+              three_points(1, 2, 1, 0, 1, 1) + Values{{grid.s16(4 + 2 * 3), -1}},
               {},
               {},
               {{count, 5}, {list.u16(0x10), {120, 111, 121, 112, 122}}}},
              {"progress byte 21 lists no column below 27",
-              corners(1, 2, 1, 0, 1, 1) + Values{{byte_871, 21}},
+              three_points(1, 2, 1, 0, 1, 1) + Values{{progress_800BF871, 21}},
               {},
               {},
               only()},
-             {"full list", corners(1, 2, 1, 0, 1, 1) + Values{{count, 254}}, {}, {}, only()},
+             {"full list", three_points(1, 2, 1, 0, 1, 1) + Values{{count, 254}}, {}, {}, only()},
              {"fills up",
-              corners(1, 2, 1, 0, 1, 1) + Values{{count, 250}},
+              three_points(1, 2, 1, 0, 1, 1) + Values{{count, 250}},
               {},
               {},
               {{count, 254}, {list.u16(0x10 + 2 * 250), {110, 120, 111, 121}}}},
@@ -75,7 +75,7 @@ TEST(TriangleCover, AsksTheVisibilityGridUnderAMask) {
           four_by_three() + masked,
           {test_cell_visibility, runs}},
          {{"only the cells that share a bit",
-           corners(1, 2, 1, 0, 1, 1),
+           three_points(1, 2, 1, 0, 1, 1),
            {},
            {{test_cell_visibility, 1, 0},
             {test_cell_visibility, 2, 0},
@@ -99,22 +99,22 @@ TEST(ViewWedge, SetsUpOnTheFirstCellTable) {
 }
 
 TEST(ViewWedge, BuildsTheWedgeInCells) {
-    constexpr Place origin_x = mem.s16(0x1F8000D2), origin_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0);
+    constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0);
     const Values view = {{mem.u32(0x800ECF78), grid},
                          {mem.u32(0x800ECFD8), grid + 0x100},
                          {grid.u16(0), {4, 3}},
                          {grid.u16(0x100), {6, 5}},
-                         {origin_x, 1000},
-                         {origin_z, 2000},
+                         {view_x, 1000},
+                         {view_z, 2000},
                          {count, 9},
                          {mask, 7}};
-    const Answers level = {{resident_sin, 0}, {resident_cos, 4096}};
+    const Answers angle_0 = {{resident_sin, 0}, {resident_cos, 4096}};
     const Values published = {{mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 300}};
     play({"stage-e-01", list_cells_in_view, {list}, view},
          {
              {"tilt 0, the first table",
               {},
-              level,
+              angle_0,
               {resident_sin,
                resident_cos,
                resident_sin,
@@ -128,7 +128,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
               published + Values{{mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
              {"corners turn with the heading",
               {},
-              level,
+              angle_0,
               {{resident_sin, 3796},
                {resident_cos, 3796},
                {resident_sin, 300},
@@ -146,8 +146,8 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
               {etc, {cover_triangle, list, words({1, -9}), words({1, 27}), words({1, 27})}},
               {}},
              {"second table with the mask of main_actor's +0x2A",
-              {{byte_871, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},
-              level,
+              {{progress_800BF871, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},
+              angle_0,
               {etc},
               {{mask, 0x44}, {list.u32(0xC), grid + 0x100}, {list.u16(8), {6, 5}}}},
          });

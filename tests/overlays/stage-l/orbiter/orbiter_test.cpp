@@ -62,35 +62,35 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
          });
 }
 
-TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
-    const Calls closing_test{{resident_8007778C, self, with({ra, 0x80116FB4})}};
+TEST(Orbiter, ApproachesItsBaseHeightAndBobs) {
+    const Calls closing_calls{{resident_8007778C, self, with({ra, 0x80116FB4})}};
     play({modules, behave, {self}, {{base, -3800}, {step, 2}}},
          {
              {"16 a step",
               {y, -5800},
               {},
-              Calls{{resident_8006CBA8, self + 0x2C, with({ra, 0x80116F5C})}} + closing_test,
+              Calls{{resident_8006CBA8, self + 0x2C, with({ra, 0x80116F5C})}} + closing_calls,
               only({y, -5784})},
              {"reaching the base it goes on",
               {y, -3816},
               {},
-              Calls{{resident_8006CBA8, self + 0x2C}} + closing_test,
+              Calls{{resident_8006CBA8, self + 0x2C}} + closing_calls,
               only({y, -3800})},
-             {"past it, back to the base and hold",
+             {"past it, back to the base and on to step 3",
               {y, -3800},
               {resident_8007778C, 1},
-              Calls{{resident_8006E1E4, with({ra, 0x80116F40})}} + closing_test
+              Calls{{resident_8006E1E4, with({ra, 0x80116F40})}} + closing_calls
                   + Calls{{resident_800517F8, self, with({ra, 0x80116FC4})}},
               only({{y, -3800}, {step, 3}})},
              {"step 3 bobs",
               {{step, 3}, {gate, 1}, {bob_phase, 4032}},
               {resident_sin, -800},
-              Calls{{resident_sin, 4032, with({ra, 0x80116F88})}} + closing_test,
+              Calls{{resident_sin, 4032, with({ra, 0x80116F88})}} + closing_calls,
               only({{y, -3850}, {bob_phase, 0}})},
-             {"until the gate opens",
+             {"until object_gate_byte clears",
               {{step, 3}, {bob_phase, 64}},
               {resident_sin, 800},
-              Calls{{resident_sin, 64}} + closing_test,
+              Calls{{resident_sin, 64}} + closing_calls,
               only({{y, -3750}, {bob_phase, 128}, {main_state, 1}, {step, 0}})},
          });
 }
@@ -112,7 +112,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
     play({modules, behave, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
-             {"alerted it steers by the direction to the reference point",
+             {"alerted it steers by resident_800782B0's direction",
               {{alert, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
               {{resident_800782B0, 0}, {resident_angle_approach, 77}},
               before
