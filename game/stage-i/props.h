@@ -12,9 +12,8 @@ inline constexpr Routine prop_behaviour{0x8011187C};
 /// with the parent by its spawner) and the record that resident_8007E038 gave it Actor::linked_record_14 or record_14
 /// (the trigger sets its lifecycle to 3).
 struct Prop : Actor {
-    FIELD(u8, set_up_flag, 0x46)  // 1 once the set-up that hands 11 to resident_80051B70 has run
-    FIELD(u8, byte_46, 0x46)      // where its role is not known
-    FIELD(u8, byte_47, 0x47)      // the sprite set-ups clear it
+    FIELD(u8, byte_46, 0x46)  // where its role is not known
+    FIELD(u8, byte_47, 0x47)  // the sprite set-ups clear it
     // Added to the vertical speed after each motion step. Signed in the falling prop's motion step; the rise adds its
     // low half unsigned.
     FIELD(s16, vertical_acceleration, 0x50)
@@ -22,7 +21,5 @@ struct Prop : Actor {
     FIELD(u16, heading_copy, 0x5A)  // a copy of the heading at set-up, or 0
     FIELD(u16, half_5C, 0x5C)       // the sprite set-ups clear it
     FIELD(s16, run_counter, 0x60)
-    // 1 from the set-up that hands 11 to resident_80051B70, which progress_800BF871 4 or more lets run
-    FIELD(u8, set_up_marker, 0xBF)
     FIELD(u8, byte_BF, 0xBF)  // where its role is not known
 };

@@ -18,7 +18,7 @@ constexpr int arc_flight = 1;  // the variant; all others fly straight
 enum StraightState { straight_set_up, counting_down };
 enum ArcState { setting_up, rising, falling };
 
-constexpr int projectile_kind = 0x43, set_up_id = 33, arc_flag = 8;
+constexpr int projectile_kind = 0x43, resident_80051B70_a2 = 33, arc_flag = 8;
 constexpr s32 flight_steps = 30, velocity_factor = 50;
 constexpr s32 arc_y_velocity = -15360, velocity_y_step = 512, phase_step = 34;
 constexpr s32 end_effect = 1283, end_effect_a2 = -30;
@@ -86,7 +86,7 @@ Answer set_up_and_count_down() {
     }
 }
 
-Answer move_on() {
+Answer position_step() {
     ROUTINE(0x8013E244, 16) {
         return ret(move(self));
     }
@@ -229,7 +229,7 @@ Answer projectile_behaviour_body() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
-                CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x8013E048, 2);
+                CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x8013E048, 2);
                 if (try_again) goto finish;
                 BLOCK(0x8013E050, 11);
                 set_up();
@@ -262,14 +262,14 @@ Answer spawn_projectile() {
     constexpr Ref<Position> position{s0};
     constexpr Ref<Actor> parent{s3};
     constexpr Ref<ShortVector> direction{s4};
-    constexpr Int requested{s2}, variant{s1};
+    constexpr Int variant_argument{s2}, variant{s1};
     constexpr Ref<Projectile> child{v0};
 
     ROUTINE(0x8013E284, 15) {
         frame.open();
-        requested = a0, parent = a1, position = a2, direction = a3;
+        variant_argument = a0, parent = a1, position = a2, direction = a3;
         CALL(resident_actor_alloc_alt(2, 2, 0), 0x8013E2C0, 4);
-        variant = requested;
+        variant = variant_argument;
         if (child) {
             BLOCK(0x8013E2D0, 14);
             child->behaviour() = projectile_behaviour;
@@ -300,5 +300,5 @@ BODY(stage_b, func_8013DECC, arc_step());
 BODY(stage_b, func_8013DFE4, projectile_behaviour_body());
 BODY(stage_b, func_8013E1DC, alone::fly());
 BODY(stage_b, func_8013E1FC, alone::set_up_and_count_down());
-BODY(stage_b, func_8013E244, alone::move_on());
+BODY(stage_b, func_8013E244, alone::position_step());
 BODY(stage_b, func_8013E284, spawn_projectile());

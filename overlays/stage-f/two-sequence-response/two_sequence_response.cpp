@@ -1,6 +1,6 @@
 // The two-sequence response actor: on a trigger it plays its first sequence once, then, moved to a fixed point once
 // progress byte 0x800BF9D5 reads 3, it answers every later trigger with a second sequence whose code the progress
-// flags choose, and then waits for resident_80041438 to turn it to 0.
+// flags choose, and then calls resident_80041438 until it answers nonzero.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -27,26 +27,27 @@ struct SequenceState {
 };
 
 struct SecondStep {
-    enum : u8 { choosing_code, turning };
+    enum : u8 { choosing_code, waiting_80041438 };
 };
 
 constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test answers 3
 
 constexpr u8 allows_placement =
     3;  // the value of progress byte 0x800BF9D5 that ends the first mode and allows the placement
-constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, flags_3 = 3, flags_9 = 9;
+constexpr u8 accepted_trigger = 3, sequence_status_255 = 0xFF, flags_3 = 3, flags_9 = 9;
 constexpr u8 flags_0B_64 = 64, code_53 = 53;
 constexpr s32 resident_800519E0_a1 = 15;
 constexpr s16 half_80_value = 128, half_84_value = 192, half_86_value = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
 constexpr Cell<u32> set_up_word = resource_ptr_table[28], resource_word = resource_ptr_table[14];
-constexpr Address resident_800519E0_a3 = 0x80131A50, first_sequence = 0x80134E04, coded_sequence_table = 0x80134FDC;
-constexpr s32 turn_target = 0, turn_step = 256;
+constexpr Address resident_800519E0_a3 = 0x80131A50, first_sequence_table = 0x80134E04,
+                  coded_sequence_table = 0x80134FDC;
+constexpr s32 resident_80041438_a1 = 0, resident_80041438_a2 = 256;
 
 constexpr Routine second_sequence_frame{0x801274C8};
 
 /// One frame of the second mode: the move to the fixed point, the trigger, the sequence and its coded follow-up, and
-/// the turn to 0.
+/// the calls of resident_80041438 until it answers nonzero.
 Answer second_sequence_frame_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ResponseActor> self{s0};
@@ -85,15 +86,15 @@ Answer second_sequence_frame_body() {
 
     running:
         BLOCK(0x80127588, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80127598, 2);
         CALL(resident_8004190C(self), 0x801275A0, 4);
-        if (self->sequence_status() != sequence_ended) goto call_80041098;
+        if (self->sequence_status() != sequence_status_255) goto call_80041098;
         BLOCK(0x801275B0, 4);
         step = self->sequence_step();
         if (step == SecondStep::choosing_code) goto choose_code;
         BLOCK(0x801275C0, 2);
-        if (step == SecondStep::turning) goto turn;
+        if (step == SecondStep::waiting_80041438) goto call_80041438;
         BLOCK(0x801275C8, 2);
         goto call_80041098;
 
@@ -123,9 +124,9 @@ Answer second_sequence_frame_body() {
         self->sequence_step() = self->sequence_step() + 1;
         goto call_80041098;
 
-    turn:
+    call_80041438:
         BLOCK(0x80127654, 4);
-        CALL(turn_actor_toward(self, turn_target, turn_step), 0x80127664, 2);
+        CALL(turn_actor_toward(self, resident_80041438_a1, resident_80041438_a2), 0x80127664, 2);
         if (v0 == 0) goto call_80041098;
         BLOCK(0x8012766C, 2);
         self->flags() = flags_9;
@@ -143,7 +144,7 @@ Answer second_sequence_frame_body() {
 Answer two_sequence_response() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ResponseActor> self{s0};
-    constexpr Int state{v1}, test{v0}, mode{v1}, sequence{v1};
+    constexpr Int state{v1}, test{v0}, mode{v1}, sub_state{v1};
 
     ROUTINE(0x80127690, 8) {
         frame.open();
@@ -198,10 +199,10 @@ Answer two_sequence_response() {
         BLOCK(0x801277D8, 4);
         if (progress_800BF9D5 == allows_placement) goto move_on;
         BLOCK(0x801277E8, 4);
-        sequence = self->sub_state_byte();
-        if (sequence == SequenceState::waiting) goto waiting;
+        sub_state = self->sub_state_byte();
+        if (sub_state == SequenceState::waiting) goto waiting;
         BLOCK(0x801277F8, 2);
-        if (sequence == SequenceState::running) goto first_running;
+        if (sub_state == SequenceState::running) goto first_running;
         BLOCK(0x80127800, 2);
         goto tail;
 
@@ -219,17 +220,17 @@ Answer two_sequence_response() {
         if (self->trigger_code() != accepted_trigger) goto tail;
         BLOCK(0x80127840, 3);
         CALL(resident_80042354(1, 1), 0x8012784C, 4);
-        CALL(start_sequence_table(self, first_sequence), 0x8012785C, 4);
+        CALL(start_sequence_table(self, first_sequence_table), 0x8012785C, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state_byte() = self->sub_state_byte() + 1;
         goto tail;
 
     first_running:
         BLOCK(0x8012786C, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8012787C, 2);
         CALL(resident_8004190C(self), 0x80127884, 4);
-        if (self->sequence_status() != sequence_ended) goto call_80041098;
+        if (self->sequence_status() != sequence_status_255) goto call_80041098;
         BLOCK(0x80127894, 3);
         self->sub_state_byte() = SequenceState::waiting;
         self->mode() = Mode::second_sequence;
@@ -245,7 +246,7 @@ Answer two_sequence_response() {
     tail:
         BLOCK(0x801278B8, 4);
         self->trigger_code() = 0;
-        if (self->run_gate() == 0) goto finish;
+        if (self->byte_01() == 0) goto finish;
         BLOCK(0x801278C8, 2);
         CALL(resident_800518FC(self), 0x801278D0, 2);
         goto finish;

@@ -11,14 +11,14 @@ namespace {
 
 /// The sprite set-ups: the word of resource_ptr_table for +0x3C, the descriptor table and the a2 of
 /// resident_80077B38; and the value they write to +0x0B.
-constexpr s32 entry_1 = 1, entry_2 = 2, entry_356 = 356;
+constexpr s32 a2_1 = 1, a2_2 = 2, a2_356 = 356;
 constexpr u8 byte_0B_value = 16;
 
 /// What the set-ups on resident_80051B70 hand it: a1, and each one's a2.
 constexpr s32 set_up_argument = 12;
 constexpr s32 positioned_set_up_a2 = 8, halves_set_up_a2 = 10, gated_set_up_a2 = 11, plain_set_up_a2 = 41;
 
-/// Below this progress_800BF871 the gated set-up's prop goes at once.
+/// Below this progress_800BF871 the gated set-up sets the lifecycle byte to 3 at once.
 constexpr u8 first_gated_byte_871 = 4;
 
 /// The four halves from +0x80 that set_up_with_halves writes.
@@ -35,8 +35,9 @@ inline void clear_54_56_58(Ptr<Actor> prop) {
     prop->half_58() = 0;
 }
 
-/// Gives the prop `resource` at +0x3C and entry `entry` of `table`, then clears the four closing fields.
-Answer set_up_sprite(Cell<u32> resource, Address table, s32 entry) {
+/// Gives the prop `resource` at +0x3C and hands resident_80077B38 `table` and `a2_value`, then clears the four closing
+/// fields.
+Answer set_up_sprite(Cell<u32> resource, Address table, s32 a2_value) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
@@ -45,9 +46,9 @@ Answer set_up_sprite(Cell<u32> resource, Address table, s32 entry) {
         self = a0;
         a1 = table;
         v0 = resource;
-        a2 = entry;
+        a2 = a2_value;
         self->resource() = v0;
-        CALL(set_up_from_table(self, table, entry), 0x801123C0, 9);
+        CALL(set_up_from_table(self, table, a2_value), 0x801123C0, 9);
         self->half_5C() = 0;
         self->flags_0B() = byte_0B_value;
         self->heading_copy() = 0;
@@ -56,7 +57,7 @@ Answer set_up_sprite(Cell<u32> resource, Address table, s32 entry) {
     }
 }
 
-/// The gated set-up: only from progress_800BF871 4 on, else the prop is released at once.
+/// The gated set-up: only from progress_800BF871 4 on, else the lifecycle byte is set to 3 at once.
 Answer set_up_gated() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -75,9 +76,9 @@ Answer set_up_gated() {
         CALL(resident_80051B70(self, set_up_argument, gated_set_up_a2), 0x801120F8, 6);
         {
             const u16 heading = self->heading();
-            self->set_up_marker() = 1;
+            self->byte_BF() = 1;
             self->vertical_acceleration() = 0;
-            self->set_up_flag() = 1;
+            self->byte_46() = 1;
             self->heading_copy() = heading;
         }
     epilogue:
@@ -145,8 +146,8 @@ using namespace stage_i::prop_set_ups;
 
 BODY(stage_i, func_801120BC, set_up_gated());
 BODY(stage_i, func_80112218, set_up_with_halves());
-BODY(stage_i, func_80112394, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, entry_2));
-BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_ptr_table.address, entry_356));
+BODY(stage_i, func_80112394, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, a2_2));
+BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_ptr_table.address, a2_356));
 BODY(stage_i, func_80112598, set_up_at_position());
 BODY(stage_i, func_8011273C, set_up_plain());
-BODY(stage_i, func_801127C0, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, entry_1));
+BODY(stage_i, func_801127C0, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, a2_1));

@@ -1,6 +1,6 @@
 // The spark burst: twenty-one red dots that burst from a fixed point of the stage, fly out on evenly spaced bearings
 // along a sine arc and fade for fifty frames. The behaviour fills and ages the sparks; the drawer projects each one
-// and links a dot for it into the slot that the centre was given.
+// and links a dot for it into the ordering-table slot that point_ot_slot names.
 #include "overlays/stage-j/spark-bursts/spark_burst.h"
 
 #include "game/compare_tree.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr s16 burst_x = 4832, burst_y = -1189, burst_z = 4512;
 constexpr int lowest_height = 32, height_mask = 0x7F, full_red = 255, burst_frames = 50, age_step = 2;
 constexpr int fade_shift = 10, fade_mask = 3, least_fade = 2;
-constexpr u8 finished = 255;  // the countdown has passed 0
+constexpr u8 countdown_255 = 255;  // the countdown turned from 0
 
 Answer burst() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -65,7 +65,7 @@ Answer burst() {
         {
             const u8 left = self->countdown() - 1;
             self->countdown() = left;
-            if (left != finished) goto age_sparks;
+            if (left != countdown_255) goto age_sparks;
         }
         BLOCK(0x8011174C, 3);
         self->main_state() = Life::state_2;
@@ -103,7 +103,7 @@ struct SparkSpread {
 };
 
 constexpr int bearing_step = 195;  // 21 of them make a turn, less one unit
-constexpr int age_to_radius = 4;   // the radius, and the phase of the arc, are 16 times the age
+constexpr int age_shift = 4;       // the age times 16: the multiplier of the spread and the argument of the arc's sine
 constexpr s32 centre_argument = -20;
 constexpr u32 dot_command = gpu::command(gpu::dot, 0);
 
@@ -113,7 +113,7 @@ Answer draw_burst(SparkSpread spread) {
     constexpr Ref<SparkBurst> self{s6};
     constexpr Cursor<DotPacket> packet{s3, s4, 8};
     constexpr Cursor<Spark> spark{s2};
-    constexpr Int bearing{s5}, dots{s7}, table_page{fp}, cos_spread{s0}, radius{s1}, trig{v0}, not_drawn{v0};
+    constexpr Int bearing{s5}, dots{s7}, table_page{fp}, cos_spread{s0}, age_16{s1}, trig{v0}, not_drawn{v0};
 
     STORES(0x801117CC, 0x801117D8, 0x801117E4, 0x801117E8, 0x801117EC, 0x801117F0, 0x801117F4, 0x801117F8, 0x801117FC,
            0x80111804, 0x80111898, 0x801118B0, 0x801118D0, 0x801118EC, 0x801118FC, 0x80111924, 0x80111928, 0x8011194C);
@@ -133,18 +133,18 @@ Answer draw_burst(SparkSpread spread) {
         spark = self->sparks().address;
         do {
             JOIN(0x80111834, 4);
-            radius = spark->age() << age_to_radius;
+            age_16 = spark->age() << age_shift;
             CALL(resident_cos(bearing), 0x80111844, 6);
             cos_spread = mul(trig, spark->spread());
             CALL(resident_sin(bearing), 0x8011185C, 22);
             {
                 const s32 sin_spread = mul(trig, spark->spread());
-                const s32 x_offset = mul(radius, cos_spread) >> spread.horizontal_shift;
+                const s32 x_offset = mul(age_16, cos_spread) >> spread.horizontal_shift;
                 point->x() = u16(self->x()) + x_offset;
-                const s32 z_offset = mul(radius, sin_spread) >> spread.horizontal_shift;
+                const s32 z_offset = mul(age_16, sin_spread) >> spread.horizontal_shift;
                 point->z() = u16(self->z()) + z_offset;
             }
-            CALL(resident_sin(radius), 0x801118B4, 37);
+            CALL(resident_sin(age_16), 0x801118B4, 37);
             {
                 const s32 y_offset = mul(trig, spark->height()) >> spread.vertical_shift;
                 point->y() = u16(self->y()) - y_offset;

@@ -10,7 +10,7 @@ struct Spark : Record {
     static constexpr u32 size = 4;
     FIELD(u8, height, 0)  // the amplitude of the arc
     FIELD(u8, spread, 1)  // the horizontal speed
-    FIELD(u8, age, 2)     // in steps of two; sixteen times it is the radius and the phase of the arc
+    FIELD(u8, age, 2)     // in steps of two; the drawer multiplies the spread by sixteen times it and takes its sine
     FIELD(u8, red, 3)
 };
 

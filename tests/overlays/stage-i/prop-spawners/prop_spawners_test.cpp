@@ -53,7 +53,7 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
                                                        made,
                                                        only({{behaviour_word, behaviour}, {type, spawner.type}}),
                                                        spawner.made},
-                                                      {"the allocator answers 0: nothing written, no cue",
+                                                      {"the allocator answers 0: nothing written, no further call",
                                                        {},
                                                        {resident_actor_alloc, 0},
                                                        {{resident_actor_alloc, self, spawner.alloc_a1}},
@@ -67,7 +67,7 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
 TEST(PropSetUps, SpriteSetUpsStoreTheResourceBeforeTheCallAndCloseAfter) {
     struct SpriteSetUp {
         Address entry, resource, table;
-        Word table_entry;
+        Word a2;
     };
     const SpriteSetUp set_ups[] = {
         {0x80112394, 0x800ECF80, 0x8011FC38, 2},
@@ -81,7 +81,7 @@ TEST(PropSetUps, SpriteSetUpsStoreTheResourceBeforeTheCallAndCloseAfter) {
                  {{"set up",
                    {},
                    {},
-                   {{resident_80077B38, self, set_up.table, set_up.table_entry, with({{self.u32(0x3C), 0x80123450}})}},
+                   {{resident_80077B38, self, set_up.table, set_up.a2, with({{self.u32(0x3C), 0x80123450}})}},
                    {},
                    any,
                    {{self.u32(0x3C), 0x80123450},
@@ -98,7 +98,7 @@ TEST(PropSetUps, TheGatedSetUpCallsOnlyFromByte871At4) {
     const Values written{{self.u8(0xBF), 1}, {self.u16(0x50), 0}, {self.u8(0x46), 1}, {self.u16(0x5A), 0x345}};
     play({"stage-i-01", 0x801120BC, {self}, {{self.u16(0x56), 0x345}, {self.u16(0x50), 9}}},
          {
-             {"0x800BF871 at 3: state 3 at once", {progress_871, 3}, {}, {}, only({self.u8(4), 3})},
+             {"0x800BF871 at 3: lifecycle 3 at once", {progress_871, 3}, {}, {}, only({self.u8(4), 3})},
              {"0x800BF871 at 4", {progress_871, 4}, {}, {{resident_80051B70, self, 12, 11}}, {}, any, written},
              {"0x800BF871 at 255 counts as above",
               {progress_871, 255},

@@ -19,7 +19,7 @@ Values sparks(s32 height, s32 spread, s32 age, s32 red) {
 }
 
 TEST(PlacedSparkBurstDrawer, DrawsADotForEachSparkInOneSlot) {
-    // Spark 0: phase 512, spread 128, height 64; every sine 2048 and every cosine 4096.
+    // Spark 0: p = 512, spread 128, height 64; every sine 2048 and every cosine 4096.
     const Values scene = sparks(0, 0, 0, 9) + Values{{spark(0), {64, 128, 32, 200}},
                                                      {self.s16(0x2C), {1000, -500, 3000}},
                                                      {prim, packets},
@@ -57,12 +57,12 @@ TEST(PlacedSparkBurstDrawer, DrawsADotForEachSparkInOneSlot) {
          });
 }
 
-TEST(PlacedSparkBurstDrawer, TheBearingsCosineMovesXItsSineZAndThePhasesSineMovesY) {
-    // The true tables: spark 1 lies on bearing 195, where the cosine and the sine differ.
+TEST(PlacedSparkBurstDrawer, TheAnglesCosineMovesXItsSineZAndTheSineOfPMovesY) {
+    // The true tables: spark 1 lies at angle 195, where the cosine and the sine differ.
     const s32 cosine = *math::compute(math::cos, 195), sine = *math::compute(math::sin, 195);
-    const s32 phase = 40 << 4, lift = *math::compute(math::sin, phase);
-    const s32 x = 1000 + ((phase * (150 * cosine)) >> 21), z = 3000 + ((phase * (150 * sine)) >> 21);
-    const s32 y = -500 - ((90 * lift) >> 9);
+    const s32 p = 40 << 4, sine_of_p = *math::compute(math::sin, p);
+    const s32 x = 1000 + ((p * (150 * cosine)) >> 21), z = 3000 + ((p * (150 * sine)) >> 21);
+    const s32 y = -500 - ((90 * sine_of_p) >> 9);
     const Values scene =
         sparks(0, 0, 0, 9)
         + Values{{spark(1), {90, 150, 40, 7}}, {self.s16(0x2C), {1000, -500, 3000}}, {prim, packets}, {ot, table}};

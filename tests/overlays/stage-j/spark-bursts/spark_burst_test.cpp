@@ -83,7 +83,7 @@ TEST(SparkBurstDrawing, DrawsNothingWhenResident800317CCAnswersNonzero) {
          });
 }
 
-TEST(SparkBurstDrawing, LinksADotForEverySparkIntoTheCentresSlot) {
+TEST(SparkBurstDrawing, LinksADotForEverySparkIntoThePointOtSlot) {
     Machine machine("stage-j-01");
     machine.given(drawing)
         .given({{self.u8(0x34), {100, 200, 10, 0x77}},
@@ -131,7 +131,7 @@ TEST(SparkBurstDrawing, LinksADotForEverySparkIntoTheCentresSlot) {
 }
 
 TEST(SparkBurstDrawing, TheAreaEntryGoesOnWithTheDotAtHand) {
-    // Entered after the first sine of a dot: s2 the spark, s0 the cosine product, s1 the radius, v0 the sine.
+    // Entered after the first sine of a dot: s2 the spark, s0 the cosine product, s1 the age times 16, v0 the sine.
     Machine machine("stage-j-01");
     machine.given(drawing).given({{self.u8(0x34), {0, 4, 0, 0x11}}});
     const Values registers{{s6, self}, {s3, packets}, {s4, packets + 8}, {s2, self + 0x34}, {s5, 0},        {s7, 20},
