@@ -41,42 +41,42 @@ constexpr Routine ping_pong_frame_step{0x80138A98}, settle{0x80138B74};
 constexpr u16 image_id_of(s32 frame) { return (frame + 216) << 6 | 0x3F; }
 
 // The two directions end in each other's code, and hand these registers over.
-constexpr Ref<BobbingActor> animated{a1};
-constexpr Int data_page{a0}, time_left{v0}, direction{v0};
+constexpr Ref<BobbingActor> record{a1};
+constexpr Int data_page{a0}, countdown{v0}, direction{v0};
 
-constexpr Address cycle_forward = 0x80138ABC, cycle_backward = 0x80138B34;
-constexpr Address store_direction = 0x80138AFC, frame_change = 0x80138B04, store_time_left = 0x80138B6C;
+constexpr Address forward_routine = 0x80138ABC, backward_routine = 0x80138B34;
+constexpr Address store_direction = 0x80138AFC, frame_step = 0x80138B04, shared_tail = 0x80138B6C;
 constexpr Address durations_page = 0x80140000, durations_offset = 0x21B8;
 
 Answer ping_pong_frame_step_body() {
     ROUTINE(0x80138A98, 4) {
-        animated = a0;
-        if ((direction = animated->animation_direction()) == 0) return leave(cycle_forward);
+        record = a0;
+        if ((direction = record->animation_direction()) == 0) return leave(forward_routine);
         BLOCK(0x80138AA8, 3);
-        if (direction == 1) return leave(cycle_backward);
+        if (direction == 1) return leave(backward_routine);
         BLOCK(0x80138AB4, 2);
         return ret();
     }
 }
 
-/// Answers whether the present frame stays; time_left is then still to be stored.
+/// Answers whether the present frame stays; the lowered countdown is then still to be stored.
 bool frame_lasts() {
-    time_left = animated->frame_countdown();
-    return time_left-- != 0;
+    countdown = record->frame_countdown();
+    return countdown-- != 0;
 }
 
 Answer step_forward() {
     ROUTINE(0x80138ABC, 4) {
-        if (frame_lasts()) return leave(store_time_left);
+        if (frame_lasts()) return leave(shared_tail);
         BLOCK(0x80138ACC, 9);
         data_page = durations_page;
-        if (++animated->frame_index() >= last_frame) {
+        if (++record->frame_index() >= last_frame) {
             BLOCK(0x80138AF0, 5);
-            ++animated->animation_direction();
+            ++record->animation_direction();
         }
         JOIN(0x80138B04, 12);
-        animated->image_id() = image_id_of(animated->frame_index());
-        animated->frame_countdown() = Table<u16>{word(data_page) + durations_offset}[animated->frame_index()];
+        record->image_id() = image_id_of(record->frame_index());
+        record->frame_countdown() = Table<u16>{word(data_page) + durations_offset}[record->frame_index()];
         return ret();
     }
 }
@@ -86,13 +86,13 @@ Answer step_backward() {
         if (!frame_lasts()) {
             BLOCK(0x80138B44, 7);
             data_page = durations_page;
-            if (--animated->frame_index() > 0) return leave(frame_change);
+            if (--record->frame_index() > 0) return leave(frame_step);
             BLOCK(0x80138B60, 3);
-            direction = animated->animation_direction() - 1;
+            direction = record->animation_direction() - 1;
             return leave(store_direction);  // in the middle of a block, so the host runs it
         }
         BLOCK(0x80138B6C, 2);
-        animated->frame_countdown() = time_left;
+        record->frame_countdown() = countdown;
         return ret();
     }
 }
@@ -139,15 +139,15 @@ Answer bob_on_trigger() {
 
 /// RUN(first, first + 0x34, ...)
 Answer wobble() {
-    enum { starting, bobbing };
+    enum { step_0, step_1 };
 
     SECTION(0) {
         SELECT(self->sub_state())
-        WHEN(starting) {
-            self->sub_state() = bobbing;
+        WHEN(step_0) {
+            self->sub_state() = step_1;
             CALL(resident_80040B48(argument_108), 0x00);
         }
-        WHEN(bobbing) {
+        WHEN(step_1) {
             BLOCK(0x00, 11);
             RUN(0x34, 0x34, bob_once(wobble_bob));
         }

@@ -30,30 +30,30 @@ Fade fade_factor_of(s32 x, s32 y, s32 z, s32 c, s32 s) {
 
     const s32 dx_s = mul(dx, s);
     const s32 dz_c = mul(dz, c);
-    s32 along = wrapped_add(dz_c, dx_s) >> 12;
-    const s32 back_c = mul(wrapped_sub(0, dx), c);
+    s32 a = wrapped_add(dz_c, dx_s) >> 12;
+    const s32 minus_dx_c = mul(wrapped_sub(0, dx), c);
     const s32 dz_s = mul(dz, s);
-    s32 across = wrapped_add(back_c, dz_s) >> 12;
+    s32 b = wrapped_add(minus_dx_c, dz_s) >> 12;
 
-    along = s32(u32(along) << 1);
-    across = s32(u32(across) << 1);
-    if (across < 0) across = s32(u32(across) << 1);
+    a = s32(u32(a) << 1);
+    b = s32(u32(b) << 1);
+    if (b < 0) b = s32(u32(b) << 1);
 
-    const s32 along_s = mul(along, s);
-    const s32 across_c = mul(across, c);
-    const s32 p = magnitude(wrapped_sub(along_s, across_c) >> 12);
-    const s32 along_c = mul(along, c);
-    const s32 across_s = mul(across, s);
-    const s32 q = magnitude(wrapped_add(across_s, along_c) >> 12);
+    const s32 a_s = mul(a, s);
+    const s32 b_c = mul(b, c);
+    const s32 p = magnitude(wrapped_sub(a_s, b_c) >> 12);
+    const s32 a_c = mul(a, c);
+    const s32 b_s = mul(b, s);
+    const s32 q = magnitude(wrapped_add(b_s, a_c) >> 12);
 
-    const s32 longer = p < q ? q : p, shorter = p < q ? p : q;
-    const s32 m = wrapped_add(shorter, shorter >> 1);
-    s32 length = wrapped_add(wrapped_sub(wrapped_sub(longer, longer >> 5), longer >> 7), m >> 2);
-    length = wrapped_add(m >> 6, length);
-    length = wrapped_sub(length, length >> 2);
+    const s32 hi = p < q ? q : p, lo = p < q ? p : q;
+    const s32 m = wrapped_add(lo, lo >> 1);
+    s32 h = wrapped_add(wrapped_sub(wrapped_sub(hi, hi >> 5), hi >> 7), m >> 2);
+    h = wrapped_add(m >> 6, h);
+    h = wrapped_sub(h, h >> 2);
 
     const s32 vertical_term = magnitude(wrapped_sub(wrapped_sub(y, ref_position->y()), fade_level));
-    const s32 factor = wrapped_add(length, vertical_term);
+    const s32 factor = wrapped_add(h, vertical_term);
     return {factor < 0 ? 0 : factor, vertical_term};
 }
 

@@ -1,5 +1,5 @@
 // The depth-cued model drawer: a model block's triangles and quads made into shaded textured packets whose colours
-// fade toward the far colour with their slot, and the driver that hands the block to the resident drawer while the
+// fade toward the far colour with their slot, and the driver that hands the block to resident_800803DC while the
 // progress byte 0x800BF871 is below 4.
 //
 // Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
@@ -16,10 +16,11 @@ namespace {
 constexpr Int ordering_table{a1}, remaining{a2}, packed{t2}, staged{t3}, depth_mode{t4};
 constexpr LocalTable<s32> depths{0};
 
-/// Below this value of the progress byte the resident drawer draws the models.
+/// Below this value of the progress byte the block is handed to resident_800803DC.
 constexpr u8 first_cued_value = 4;
 
-/// Each colour keeps (4096 - 2 * slot) / 4096 of its way to the far colour; the slot is read afresh for each.
+/// With the far colour black, each colour keeps about (4096 - 2 * slot) / 4096 of its value; the slot is read afresh
+/// for each.
 template <class P>
 void cue_colours(Ptr<P> packet) {
     for (int i = 0; i < P::corners; ++i) {

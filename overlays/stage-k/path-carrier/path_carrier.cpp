@@ -1,6 +1,6 @@
-// The path carrier: with area_section 1 it follows two fixed point paths in six phases that the progress byte
-// 0x800BFA55 paces, carrying the main actor with it; with area_section 5 it stays where it is, its heading set toward
-// the reference position at set-up.
+// The path carrier: with progress byte 0x800BF871 at 1 it follows two fixed point paths in six phases that the
+// progress byte 0x800BFA55 paces, carrying the main actor with it; with 0x800BF871 at 5 it stays where it is, its
+// heading set at set-up from its position and the reference position.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -12,7 +12,7 @@ namespace stage_k::path_carrier {
 namespace {
 
 struct Carrier : OrientedActor {
-    /// The next point of the path that it follows; -1 once the path has ended.
+    /// The index of the next path point; -1 means no point is applied.
     FIELD(s16, next_point, 0x42)
 };
 
@@ -39,22 +39,23 @@ enum Phase : u8 {
     on_path_b,        // to its end, where it stays
     phase_count,
 };
-constexpr Table<u32> phase_steps{0x801090E0};
+constexpr Table<u32> phase_jump_table{0x801090E0};
 constexpr u8 start_value = 1, leave_path_a_value = 4, path_b_value = 5;
 
-/// The values of area_section with which it carries, and with which it stays where it is.
-constexpr u8 carrying_section = 1, standing_section = 5;
+/// The values of progress byte 0x800BF871 with which it carries, and with which it stays where it is.
+constexpr u8 carrying_value = 1, standing_value = 5;
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[5], own_resource = resource_ptr_table[6];
-constexpr s32 carrying_entry = 3, standing_entry = 5;
+constexpr Cell<u32> set_up_word = resource_ptr_table[5], resource_word_6 = resource_ptr_table[6];
+constexpr s32 carrying_argument = 3, standing_argument = 5;
 constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 272;
 constexpr s16 start_x = 80, start_y = 0, start_z = -80;
-/// The flag byte +0x0B with area_section 5: bit 7 kept, bit 6 set, bits 0 to 5 cleared.
+/// The flag byte +0x0B with progress byte 0x800BF871 at 5: bit 7 kept, bit 6 set, bits 0 to 5 cleared.
 constexpr u8 kept_flag_bit = 0x80, set_up_flag_bit = 0x40;
-/// The main actor's state while it is carried.
-constexpr s32 carried_state = 228;
+/// The state that the main actor is put into at set-up.
+constexpr s32 main_actor_set_up_state = 228;
 
-/// The fixed offset from which, with the carrier's record, resident_80084470 derives the main actor's place.
+/// The fixed offset from which, with the carrier's record, resident_80084470 derives the three values added to the
+/// carrier's position.
 constexpr s16 carry_offset_x = -5, carry_offset_y = -110, carry_offset_z = 0;
 
 constexpr Ref<Carrier> self{s2};
@@ -77,7 +78,7 @@ bool past_end(s32 points) { return s32(self->next_point()) >= points; }
 /// a0: the carrier. Its behaviour, once a frame.
 Answer run_carrier() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int state{s0}, section{v1}, phase{v1}, aimed_point{s1}, ended{v0};
+    constexpr Int state{s0}, progress_value{v1}, phase{v1}, aimed_point{s1}, ended{v0};
 
     ROUTINE(0x8010F56C, 10) {
         frame.open();
@@ -100,20 +101,20 @@ Answer run_carrier() {
         self->half_82() = extent_82;
         self->half_84() = extent_84;
         self->half_86() = extent_86;
-        self->resource() = own_resource;
+        self->resource() = resource_word_6;
         self->main_state() = u8(state + 1);
-        section = area_section;
-        if (section == carrying_section) goto set_up_carrying;
+        progress_value = progress_800BF871;
+        if (progress_value == carrying_value) goto set_up_carrying;
         BLOCK(0x8010F630, 2);
-        if (section == standing_section) goto set_up_standing;
+        if (progress_value == standing_value) goto set_up_standing;
         BLOCK(0x8010F638, 2);
         goto leave;
 
     set_up_carrying:
         BLOCK(0x8010F640, 6);
         self->next_point() = 0;
-        CALL(resident_80077C40(self, resident_8001B354, carrying_entry), 0x8010F658, 5);
-        CALL(resident_object_change_state(main_actor, carried_state, 0), 0x8010F66C, 8);
+        CALL(resident_80077C40(self, resident_8001B354, carrying_argument), 0x8010F658, 5);
+        CALL(resident_object_change_state(main_actor, main_actor_set_up_state, 0), 0x8010F66C, 8);
         self->x() = start_x;
         self->z() = start_z;
         self->y() = start_y;
@@ -122,7 +123,7 @@ Answer run_carrier() {
 
     set_up_standing:
         BLOCK(0x8010F68C, 4);
-        CALL(resident_80077C40(self, resident_8001B354, standing_entry), 0x8010F69C, 6);
+        CALL(resident_80077C40(self, resident_8001B354, standing_argument), 0x8010F69C, 6);
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);
@@ -132,19 +133,19 @@ Answer run_carrier() {
 
     run:
         BLOCK(0x8010F6CC, 5);
-        if (progress_800BF841 == 0) goto resident_4190C;
+        if (progress_800BF841 == 0) goto call_8004190C;
         BLOCK(0x8010F6E0, 3);
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8010F6EC, 2);
         goto leave;
 
-    resident_4190C:
+    call_8004190C:
         BLOCK(0x8010F6F4, 2);
         CALL(resident_8004190C(self), 0x8010F6FC, 5);
-        section = area_section;
-        if (section == carrying_section) goto carrying;
+        progress_value = progress_800BF871;
+        if (progress_value == carrying_value) goto carrying;
         BLOCK(0x8010F710, 2);
-        if (section != standing_section) goto call_800518FC;
+        if (progress_value != standing_value) goto call_800518FC;
         BLOCK(0x8010F718, 2);
         v0 = 1;
         goto set_byte_1;
@@ -154,7 +155,7 @@ Answer run_carrier() {
         phase = self->state();
         if (word(phase) >= phase_count) goto beyond_phases;
         BLOCK(0x8010F734, 7);
-        JUMP(phase_steps[phase])
+        JUMP(phase_jump_table[phase])
         CASE(0x8010F750, 5) {
             if (progress_800BFA55 != start_value) goto carry;
             BLOCK(0x8010F764, 8);

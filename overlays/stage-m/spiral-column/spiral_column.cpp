@@ -14,22 +14,23 @@ enum SubEntryStage : s8 { stage_0 = 0, stage_1 = 1, stage_2 = 2, stage_64 = 64 }
 
 constexpr int ribbon_points = 12;
 
-constexpr FrameTable sub_entry_word{0x8011AA40};
+constexpr FrameTable word_8011AA40{0x8011AA40};
 constexpr Address stage_0_record = 0x8011AA44, stage_1_record = 0x8011A9E4;
 
-constexpr s32 full_size = 64, full_sub_entry_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;
-constexpr s32 column_radius = 32, sub_entry_spacing = 48, ribbon_spacing = 512, parameter_base = 64;
-constexpr s32 dot_test_argument = -20, dot_phase_step = 20, dot_rate = 75, innermost_dot = 60, dot_height_mask = 0x3FF;
-constexpr s32 dot_turns = 6144, dot_turn_height = 600;  // the dots' own turn: 6144 / 600 a unit of height
+constexpr s32 full_size = 64, full_sub_entry_height_step = 512, full_ribbon_height_step = 800, full_height_factor = 600;
+constexpr s32 column_radius = 32, angle_per_phase = 48, angle_per_point = 512, parameter_base = 64;
+constexpr s32 dot_test_argument = -20, dot_phase_step = 20, dot_count_factor = 75, radius_base = 60,
+              dot_height_mask = 0x3FF;
+constexpr s32 angle_e_scale = 6144, angle_e_divisor = 600;  // angle E = 6144 * h / 600 + spin
 constexpr u32 white_dot = gpu::command(gpu::dot, 0xFFFFFF);
 
-constexpr Int not_drawn{v0}, wave{v0};  // what resident_sin or resident_cos answers
+constexpr Int skipped{v0}, wave{v0};  // what resident_sin or resident_cos answers
 
 /// A point `column_radius` out from the axis, in the direction of a resident sine or cosine.
 s32 on_rim(s32 centre, s32 unit_wave) { return centre + ((unit_wave * column_radius) >> 12); }
 
 /// The colour words of ribbon points 1 and 10, and 2 and 9; points 0 and 11 take 0.
-constexpr u32 faint_grey = 0x303030, half_grey = 0x606060;
+constexpr u32 grey_303030 = 0x303030, grey_606060 = 0x606060;
 
 /// a0: the effect.
 Answer draw_spiral_column() {
@@ -38,20 +39,21 @@ Answer draw_spiral_column() {
     constexpr LocalArray<ShortVector> ribbon{0x18};
     constexpr LocalTable<u32> ribbon_colours{0x78};
     constexpr LocalTable<u8> ribbon_widths{0xA8};
-    constexpr Local<s32> dot_rise{0xB8}, dot_spread{0xBC};
+    constexpr Local<s32> height_factor{0xB8}, radius_factor{0xBC};
     constexpr Ref<ParentEmitter> self{s0};
     constexpr Cursor<EmitterEntry> sub_entry{s4};
     constexpr Int scale_word{fp}, third_word{s7};
     // The sub-entries
-    constexpr Int sub_entry_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, handle{s6}, product{v0}, parameter{v1};
+    constexpr Int sub_entry_height_step{s1}, ribbon_height_step{s2}, level{s3}, angle{s5}, handle{s6}, product{v0},
+        parameter{v1};
     constexpr Int tested_phase{v0};  // the phase as its test read it, which the angle takes
     // The ribbon
     constexpr Cursor<ShortVector> point{s1};
-    constexpr Int index{s3}, rise{s6}, colour{v1}, square{v0};
+    constexpr Int index{s3}, height_sum{s6}, colour{v1}, square{v0};
     // The dots
     constexpr Cursor<DotPacket> packet{s1};
-    constexpr Int left{s2}, x_out{s3}, height{s4}, first_step{s5}, second_step{s6}, radius{s7}, turn{s7};
-    constexpr Int spiral_angle{fp}, z_out{fp};
+    constexpr Int left{s2}, x_out{s3}, height{s4}, sequence_u{s5}, sequence_t{s6}, radius{s7}, angle_e{s7};
+    constexpr Int angle_c{fp}, z_out{fp};
 
     ROUTINE(0x80110A98, 20) {
         frame.open();
@@ -60,39 +62,40 @@ Answer draw_spiral_column() {
         third_word = parameter_word_90.address;
         sub_entry = self->entry(0).address;
         level = self->level_a();
-        dot_spread = 4 * level;
+        radius_factor = 4 * level;
         if (self->main_state() != EmitterState::running) goto full_sizes;  // the heights scale by level A
 
         BLOCK(0x80110AE8, 9);
-        sub_entry_rise = 8 * level;
-        product = mul(full_ribbon_rise, level);
+        sub_entry_height_step = 8 * level;
+        product = mul(full_ribbon_height_step, level);
         if (product < 0) {
             BLOCK(0x80110B0C, 1);
             product += full_size - 1;
         }
         JOIN(0x80110B10, 8);
-        ribbon_rise = product >> 6;
-        product = mul(full_dot_rise, level);
+        ribbon_height_step = product >> 6;
+        product = mul(full_height_factor, level);
         if (product < 0) {
             BLOCK(0x80110B30, 1);
             product += full_size - 1;
         }
         JOIN(0x80110B34, 4);
-        dot_rise = product >> 6;
+        height_factor = product >> 6;
         goto sizes_set;
 
     full_sizes:
         BLOCK(0x80110B44, 7);
-        sub_entry_rise = full_sub_entry_rise;
-        ribbon_rise = full_ribbon_rise;
-        dot_rise = full_dot_rise;
+        sub_entry_height_step = full_sub_entry_height_step;
+        ribbon_height_step = full_ribbon_height_step;
+        height_factor = full_height_factor;
 
     sizes_set:
         JOIN(0x80110B60, 2);
         CALL(resident_800329E0(6), 0x80110B68, 7);
         set_far_colour_black();
 
-        // Each sub-entry with a phase is placed up the column, tested, and handed on scaled by its height.
+        // Each sub-entry with a phase places a point on the column and tests it; when it passes, the scale words are
+        // scaled and its handle is handed to resident_80027A4C.
         do {
             JOIN(0x80110B84, 4);
             tested_phase = sub_entry->phase();
@@ -100,7 +103,7 @@ Answer draw_spiral_column() {
             BLOCK(0x80110B94, 7);
             {
                 const s32 spin = s16(self->spin());
-                angle = sub_entry_spacing * s32(tested_phase) + spin;
+                angle = angle_per_phase * s32(tested_phase) + spin;
             }
             handle = sub_entry->handle();
             if (handle != 0) goto place_sub_entry;
@@ -132,12 +135,12 @@ Answer draw_spiral_column() {
             work->z() = on_rim(self->z(), wave);
             {
                 const s32 phase = sub_entry->phase();
-                const s32 climbed = mul(sub_entry_rise, phase) >> 7;
-                work->y() = self->y() - climbed;
+                const s32 height_term = mul(sub_entry_height_step, phase) >> 7;
+                work->y() = self->y() - height_term;
             }
             load_point(work);
             CALL(resident_800317CC(self->test_argument()), 0x80110C5C, 2);
-            if (not_drawn != 0) goto next_sub_entry;
+            if (skipped != 0) goto next_sub_entry;
 
             BLOCK(0x80110C64, 11);
             {
@@ -160,7 +163,7 @@ Answer draw_spiral_column() {
                 scale_word_88 = scaled;
                 scale_word_84 = scaled;
             }
-            CALL(draw_image(sub_entry_word, handle), 0x80110CE4, 1);
+            CALL(draw_image(word_8011AA40, handle), 0x80110CE4, 1);
             sub_entry->handle() = u32(v0);
 
         next_sub_entry:
@@ -168,44 +171,44 @@ Answer draw_spiral_column() {
             ++sub_entry;
         } while (word(sub_entry) < word(self->entry(emitter_entry_count).address));
 
-        // The ribbon turns about the axis as it rises, and widens toward the top.
+        // The ribbon's points turn about the column's axis, with widths that grow with height.
         BLOCK(0x80110CFC, 3);
         point = ribbon.get();
         index = 0;
         angle = s16(self->spin());
-        rise = 0;
+        height_sum = 0;
         do {
             JOIN(0x80110D08, 2);
             CALL(resident_cos(angle), 0x80110D10, 10);
             point->x() = on_rim(self->x(), wave);
             CALL(resident_sin(angle), 0x80110D38, 16);
             point->z() = on_rim(self->z(), wave);
-            point->y() = self->y() - divide_by<ribbon_points>(rise);
+            point->y() = self->y() - divide_by<ribbon_points>(height_sum);
             JOIN(0x80110D78, 3);
             colour = 0;
             if (index == 0) goto colour_chosen;
             BLOCK(0x80110D84, 2);
             if (index == ribbon_points - 1) goto colour_chosen;
             BLOCK(0x80110D8C, 2);
-            if (index == 1) goto dim;
+            if (index == 1) goto points_1_and_10;
             BLOCK(0x80110D94, 2);
-            if (index != ribbon_points - 2) goto not_dim;
-        dim:
+            if (index != ribbon_points - 2) goto not_points_1_and_10;
+        points_1_and_10:
             BLOCK(0x80110D9C, 4);
-            colour = faint_grey;
+            colour = grey_303030;
             goto colour_chosen;
 
-        not_dim:
+        not_points_1_and_10:
             BLOCK(0x80110DAC, 2);
-            if (index == 2) goto half;
+            if (index == 2) goto points_2_and_9;
             BLOCK(0x80110DB4, 2);
-            if (index != ribbon_points - 3) goto shaded;
-        half:
+            if (index != ribbon_points - 3) goto points_3_to_8;
+        points_2_and_9:
             BLOCK(0x80110DBC, 4);
-            colour = half_grey;
+            colour = grey_606060;
             goto colour_chosen;
 
-        shaded:
+        points_3_to_8:
             BLOCK(0x80110DCC, 2);
             CALL(resident_cos(angle), 0x80110DD4, 8);
             colour = gpu::grey(((wave >> 4) & 0x7F) + 0x80);
@@ -220,76 +223,77 @@ Answer draw_spiral_column() {
             }
             JOIN(0x80110E0C, 13);
             {
-                const s32 widest = self->level_b();
-                ribbon_widths[index] = mul(widest, (square >> 3) + 6) >> 7;
+                const s32 level_b = self->level_b();
+                ribbon_widths[index] = mul(level_b, (square >> 3) + 6) >> 7;
             }
-            angle += ribbon_spacing;
-            rise += ribbon_rise;
+            angle += angle_per_point;
+            height_sum += ribbon_height_step;
             ++point;
         } while (++index < ribbon_points);
 
         BLOCK(0x80110E40, 4);
         CALL(draw_point_list(ribbon.get(), ribbon_points, ribbon_colours.get(), ribbon_widths.get()), 0x80110E50, 4);
 
-        // The dots climb a spiral from the column's foot; the phase moves them up a little on every drawn frame.
+        // The dots lie on a rising spiral whose radius grows with the square of the height and whose phase advances
+        // each time they are drawn.
         packet = prim_buffer_ptr;
         CALL(resident_800329E0(6), 0x80110E60, 4);
         load_point(self->position());
         CALL(resident_800317CC(dot_test_argument), 0x80110E70, 2);
-        if (not_drawn != 0) goto epilogue;
+        if (skipped != 0) goto epilogue;
 
         BLOCK(0x80110E78, 16);
         {
-            const s32 widest = self->level_b();
-            left = mul(dot_rate, widest) >> 6;
+            const s32 level_b = self->level_b();
+            left = mul(dot_count_factor, level_b) >> 6;
         }
         self->dot_phase() += dot_phase_step;
         self->dot_counter() += 1;
         if (left == 0) goto store_buffer;
         BLOCK(0x80110EB8, 1);
-        first_step = 0;
-        second_step = 0;
+        sequence_u = 0;
+        sequence_t = 0;
         do {
             JOIN(0x80110EBC, 26);
-            first_step = s16(mul(5, first_step) + 1);
-            second_step = s16(mul(123, second_step) + 1);
+            sequence_u = s16(mul(5, sequence_u) + 1);
+            sequence_t = s16(mul(123, sequence_t) + 1);
             {
                 const s32 phase = s16(self->dot_phase());
-                height = (first_step + phase) & dot_height_mask;
-                const s32 spread = dot_spread;
-                const s32 spread_height = mul(spread, height);
-                radius = mul(spread_height, height);
+                height = (sequence_u + phase) & dot_height_mask;
+                const s32 factor = radius_factor;
+                const s32 factor_h = mul(factor, height);
+                radius = mul(factor_h, height);
             }
             if (radius < 0) {
                 BLOCK(0x80110F24, 3);
                 radius += (1 << 20) - 1;
             }
             JOIN(0x80110F30, 10);
-            radius = (radius >> 20) + innermost_dot;
+            radius = (radius >> 20) + radius_base;
             {
                 const s32 spin = s16(self->spin());
-                spiral_angle = (spin + height) * 4 + second_step;
+                angle_c = (spin + height) * 4 + sequence_t;
             }
-            CALL(resident_cos(spiral_angle), 0x80110F58, 5);
+            CALL(resident_cos(angle_c), 0x80110F58, 5);
             x_out = mul(radius, wave) >> 12;
-            CALL(resident_sin(spiral_angle), 0x80110F6C, 31);
+            CALL(resident_sin(angle_c), 0x80110F6C, 31);
             z_out = mul(radius, wave) >> 12;
             {
                 const s32 spin = s16(self->spin());
-                turn = divide_by<dot_turn_height>(mul(dot_turns, height)) + spin;
+                angle_e = divide_by<angle_e_divisor>(mul(angle_e_scale, height)) + spin;
             }
-            CALL(resident_cos(turn), 0x80110FE8, 7);
+            CALL(resident_cos(angle_e), 0x80110FE8, 7);
             {
                 const s32 x = self->x();
                 work->x() = x + x_out + ((wave * column_radius) >> 12);
             }
-            CALL(resident_sin(turn), 0x80111004, 32);
+            CALL(resident_sin(angle_e), 0x80111004, 32);
             {
                 const s32 z = self->z();
                 work->z() = z + z_out + ((wave * column_radius) >> 12);
-                const s32 rise_factor = dot_rise;
-                const s32 climbed = mul(rise_factor, height) >> 10;
-                work->y() = self->y() - climbed;
+                const s32 factor = height_factor;
+                const s32 height_term = mul(factor, height) >> 10;
+                work->y() = self->y() - height_term;
             }
             load_point(work);
             gte::run(gte::RTPS);

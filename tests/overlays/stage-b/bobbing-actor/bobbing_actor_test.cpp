@@ -9,7 +9,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
 constexpr Address bobbing_actor = 0x80138C80, ping_pong_frame_step = 0x80138A98, settle = 0x80138B74;
 constexpr Address spawn_line_endpoint = 0x8011BDFC, spawn_pulsing_part = 0x8011BF00, spawn_item_actor = 0x8013EBE4;
 
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), direction = self.u8(7),
+constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), direction = self.u8(7),
                 countdown = self.s16(0xE);
 constexpr Place trigger = self.u8(0x2B), y = self.s16(0x32), frame = self.s16(0x40), bob_count = self.s16(0x42);
 constexpr Place bob_angle = self.s16(0x4E), image_id = self.u16(0x5C), home_y = self.s16(0x66);
@@ -26,7 +26,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
          {mem.u8(0x800BFA0C), 0x96},
          {},
          {{spawn_item_actor, self + 0x2C, 1, 0}, {spawn_item_actor, self + 0x2C, 1, 3}},
-         only({life, 3})},
+         only({main_state, 3})},
         {"set-up not done this run", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
         {"set up",
          {},
@@ -43,7 +43,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
           {spawn_pulsing_part, self, 4},
           {resident_800517F8, self, 2, 3}},
          only({{self.u8(0), 1},
-               {life, 1},
+               {main_state, 1},
                {self.s16(0x80), {100, 100, 110, 220}},
                {self.s16(0x56), 77},
                {linked.s16(0xC), 0x300},
@@ -63,7 +63,7 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
              rows);
         play({"stage-b-01", single_step, {self}, given, {math::sin, -2049}}, rows);
     };
-    play_both({life, 1}, 0x801390EC,
+    play_both({main_state, 1}, 0x801390EC,
               {
                   {"waiting", {}, {}, {}, only()},
                   {"triggered", {trigger, 1}, {}, {}, {{state, 1}, {bob_count, 2}}},
@@ -78,23 +78,23 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
                    {math::sin},
                    {state, 0}},
               });
-    play_both({life, 2}, 0x80139058,
+    play_both({main_state, 2}, 0x80139058,
               {
                   {"wobble starts",
                    {},
                    {},
                    {{resident_80040B48, 108}, {math::sin, 256}},
                    only({{step, 1}, {bob_angle, 256}, {y, 967}})},
-                  {"bob ends", {{step, 1}, {bob_angle, 3840}}, {}, {math::sin}, {step, 2}},
+                  {"the wobble ends", {{step, 1}, {bob_angle, 3840}}, {}, {math::sin}, {step, 2}},
                   {"wobble over", {step, 2}, {}, {}, only()},
               });
-    play_both({{life, 2}, {state, 2}}, 0x801391A4,
+    play_both({{main_state, 2}, {state, 2}}, 0x801391A4,
               {
                   {"finishes",
                    {},
                    {},
-                   {{resident_8003116C, 0x50C, self + 0x2C, -50}, {resident_80040B48, 108, with({life, 3})}},
-                   only({life, 3})},
+                   {{resident_8003116C, 0x50C, self + 0x2C, -50}, {resident_80040B48, 108, with({main_state, 3})}},
+                   only({main_state, 3})},
               });
     play({"stage-b-01", settle, {self}, given, {math::sin, 2048}},
          {
@@ -104,10 +104,10 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
               {},
               {math::sin},
               only({{bob_angle, 0}, {y, 1032}, {step, 2}})},
-             {"settle step 2", {life, {2, 1, 2}}, {}, {}, only({{self.u8(0), 1}, {life, {1, 0, 0}}})},
+             {"settle step 2", {main_state, {2, 1, 2}}, {}, {}, only({{self.u8(0), 1}, {main_state, {1, 0, 0}}})},
          });
 
-    const Values calls_8007703C = {{life, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
+    const Values calls_8007703C = {{main_state, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
     play({"stage-b-01", bobbing_actor, {self}, given},
          {
              {"run gate set, 0x1F800164 at 12300 and 0x1F8000F2 below 1024",
@@ -118,10 +118,10 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
              {"0x1F800164 at 12299", {calls_8007703C, {mem.s16(0x1F800164), 12299}}, {}, {resident_8007778C}},
              {"0x1F8000F2 at 1024", {calls_8007703C, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_8007778C}},
              {"settles",
-              {{life, 2}, {state, 1}},
+              {{main_state, 2}, {state, 1}},
               {resident_8007778C, 1},
               {{settle, self}, resident_8007778C, ping_pong_frame_step, resident_800517F8}},
-             {"the closing step alone", {{life, 2}, {state, 3}}, {}, {resident_8007778C}, only()},
+             {"the closing step alone", {{main_state, 2}, {state, 3}}, {}, {resident_8007778C}, only()},
          });
 }
 

@@ -15,29 +15,29 @@ struct Point {
 };
 
 /// With the reference point at the origin and the direction of heading 0 (minus the cosine, minus the sine).
-constexpr Point ahead[] = {
+constexpr Point heading_0[] = {
     {"on the level", 0, 256, 0, 0, 0},
-    {"below the level", 0, 0, 0, 256, 256},
-    {"to the side", 1000, 256, 0, 1443, 0},
-    {"to the other side, stretched twice", -1000, 256, 0, 2883, 0},
-    {"ahead", 0, 256, 1000, 1443, 0},
-    {"behind", 0, 256, -1000, 1443, 0},
-    {"equal sides", 1000, 256, 1000, 2040, 0},
+    {"y 0: the vertical term only", 0, 0, 0, 256, 256},
+    {"x 1000", 1000, 256, 0, 1443, 0},
+    {"x -1000, on the negative b side, counts twice", -1000, 256, 0, 2883, 0},
+    {"z 1000", 0, 256, 1000, 1443, 0},
+    {"z -1000", 0, 256, -1000, 1443, 0},
+    {"x and z 1000", 1000, 256, 1000, 2040, 0},
     {"past the far colour, unclamped", 3000, 256, 0, 4326, 0},
-    {"far below", 0, -4096, 0, 4352, 4352},
+    {"y -4096", 0, -4096, 0, 4352, 4352},
     // The point is whole words, not halfwords: a height past 16 bits is measured whole, and IR0 keeps its low half.
-    {"far above, past a halfword", 0, 0x10164, 0, 100, 0x10064},
-    {"to the side, past a halfword", 0x10000, 256, 0, 94464 & 0xFFFF, 0},
-    {"ahead, past a halfword", 0, 256, 0x10000, 94464 & 0xFFFF, 0},
+    {"y past a halfword", 0, 0x10164, 0, 100, 0x10064},
+    {"x past a halfword", 0x10000, 256, 0, 94464 & 0xFFFF, 0},
+    {"z past a halfword", 0, 256, 0x10000, 94464 & 0xFFFF, 0},
 };
 
-/// The same distances along the direction of a quarter turn: the stretched side now lies ahead.
+/// The same distances along the direction of a quarter turn: the negative b side now lies at positive z.
 constexpr Point quarter_turn[] = {
-    {"ahead, stretched twice", 0, 256, 1000, 2883, 0},
-    {"behind", 0, 256, -1000, 1443, 0},
+    {"z 1000, on the negative b side, counts twice", 0, 256, 1000, 2883, 0},
+    {"z -1000", 0, 256, -1000, 1443, 0},
 };
 
-Rows distance_rows(const Values& turned_ahead, const Values& turned_quarter) {
+Rows distance_rows(const Values& turned_0, const Values& turned_quarter) {
     Rows rows;
     const auto add = [&](const Point& p, const Values& given) {
         rows += Rows{{.name = p.name,
@@ -47,10 +47,10 @@ Rows distance_rows(const Values& turned_ahead, const Values& turned_quarter) {
                       .stores = {{word, 0x2C000000}},
                       .commands = {{gte::dpcs, with({{gte::ir0, p.factor}, {gte::rgbc, 0x2C808080}})}}}};
     };
-    for (const Point& p : ahead) add(p, turned_ahead);
+    for (const Point& p : heading_0) add(p, turned_0);
     for (const Point& p : quarter_turn) add(p, turned_quarter);
     // The reference point moves the level and the origin of the distance.
-    add({"off a moved reference", 1100, 356, -200, 1443, 0}, {turned_ahead, {reference, {100, 100, -200}}});
+    add({"off a moved reference", 1100, 356, -200, 1443, 0}, {turned_0, {reference, {100, 100, -200}}});
     return rows;
 }
 

@@ -89,7 +89,7 @@ TEST(CuedFaces, DrawsAModelBlockByTheProgressByte) {
     const Values counts = {block.u32(0), 0x00020003};
     Rows rows;
     for (int early : {0, 3}) {
-        rows += Rows{{.name = "resident drawer",
+        rows += Rows{{.name = "handed to resident_800803DC",
                       .given = {{progress_byte, early}, counts},
                       .calls = {{resident_800803DC, block, table, with({ra, 0x80116B40})}},
                       .holds = only(far_colour),

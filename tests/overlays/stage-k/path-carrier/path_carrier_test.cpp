@@ -12,7 +12,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
 constexpr Place byte_1 = self.u8(1), state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
-constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
+constexpr Place progress_800BF871 = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
                 byte_800BFA55 = mem.u8(0x800BFA55);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
                 anchor = mem.u32(0x1F800248), carry_offset = mem.s16(0x1F8000C0);
@@ -23,7 +23,7 @@ constexpr Place main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32), ma
 constexpr Place path_a(s32 i) { return mem.s16(0x801164B0 + 6 * i); }
 constexpr Place path_b(s32 i) { return mem.s16(0x80116D98 + 6 * i); }
 
-TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
+TEST(StageKPathCarrier, SetsUpByByte0x800BF871OnceResident800519E0AnswersZero) {
     const Values given{{mem.u32(0x800ECF6C), 0x12340000},
                        {mem.u32(0x800ECF70), 0x56780000},
                        {ref_x, -300},
@@ -34,9 +34,9 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
     const Values set_up{{state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
     play({"stage-k", run_carrier, {self}, given, {resident_800782B0, 0x12ABC}},
          {
-             {"resident_800519E0 answers nonzero", {section, 1}, {resident_800519E0, 1}, attached, only()},
-             {.name = "section 1: at the path's start, with the main actor put in its carried state",
-              .given = {section, 1},
+             {"resident_800519E0 answers nonzero", {progress_800BF871, 1}, {resident_800519E0, 1}, attached, only()},
+             {.name = "byte 0x800BF871 at 1: at the path's start, with the main actor put in state 228",
+              .given = {progress_800BF871, 1},
               .calls =
                   attached
                   + Calls{{resident_80077C40, self, 0x8001B354, 3}, {resident_object_change_state, main_actor, 228, 0}},
@@ -49,33 +49,33 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
                          {z, -80},
                          {y, 0},
                          {anchor, self}}},
-             {"section 5: its heading toward the reference position",
-              {section, 5},
+             {"byte 0x800BF871 at 5: its heading from resident_800782B0",
+              {progress_800BF871, 5},
               {},
               attached + Calls{{resident_80077C40, self, 0x8001B354, 5}, {resident_800782B0, self + 0x2C, -300, 700}},
               only(set_up + Values{{heading, 0x2ABC}, {flag_byte, 0x40}})},
              {.name = "bit 7 of the flag byte stays",
-              .given = {{section, 5}, {flag_byte, 0xBF}},
+              .given = {{progress_800BF871, 5}, {flag_byte, 0xBF}},
               .holds = {flag_byte, 0xC0}},
-             {"any other section", {section, 2}, {}, attached, only(set_up)},
+             {"any other value of byte 0x800BF871", {progress_800BF871, 2}, {}, attached, only(set_up)},
          });
 }
 
-TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
+TEST(StageKPathCarrier, WithoutCarryingItOnlyMakesItsResidentCalls) {
     play({"stage-k", run_carrier, {self}, {state, 1}},
          {
              {"0x800BF841 set only sets byte +1 and calls resident_80077E7C",
-              {{progress_800BF841, 1}, {section, 1}},
+              {{progress_800BF841, 1}, {progress_800BF871, 1}},
               {},
               {{resident_80077E7C, self}},
               only({byte_1, 1})},
-             {"standing section",
-              {section, 5},
+             {"byte 0x800BF871 at 5",
+              {progress_800BF871, 5},
               {},
               {{resident_8004190C, self}, {resident_80077E7C, self}, {resident_800518FC, self}},
               only({byte_1, 1})},
-             {"other sections leave +1 alone",
-              {section, 3},
+             {"other values of byte 0x800BF871 leave +1 alone",
+              {progress_800BF871, 3},
               {},
               {{resident_8004190C, self}, {resident_800518FC, self}},
               only()},
@@ -88,16 +88,16 @@ TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
 // What resident_80084470 derives comes back in three words, of which the low halves are added with a 16-bit wrap.
 const auto turned_offset = sets({mem.u32(0x1F8000A0), {0x00010003, 0xFFFF0004, 0x7FFF0010}}, 0);
 const Values carrying{{state, 1},
-                      {section, 1},
+                      {progress_800BF871, 1},
                       {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
                       {position, {100, 0, -200, 0, 0x7FF8}},
                       {heading, 0x0321}};
 const Calls carry_calls{{resident_80084470, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({carry_offset, {-5, -110, 0}})},
                         {resident_80077E7C, self},
                         {resident_800518FC, self}};
-const Calls animated{{resident_8004190C, self}};
+const Calls calls_8004190C{{resident_8004190C, self}};
 
-/// The main actor and the reference position on the carrier at (cx, cy, cz).
+/// The main actor and the reference position with the carrier at (cx, cy, cz).
 Values carried_at(s16 cx, s16 cy, s16 cz) {
     const s16 mx = s16(cx + 3), my = s16(cy + 4), mz = s16(cz + 0x10);
     return {{main_x, mx},
@@ -111,12 +111,12 @@ Values carried_at(s16 cx, s16 cy, s16 cz) {
             {carry_offset, {-5, -110, 0}}};
 }
 
-TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
+TEST(StageKPathCarrier, CarriesTheMainActorWithIt) {
     play({"stage-k", run_carrier, {self}, carrying, {resident_80084470, turned_offset}},
          {
              {.name = "waiting for byte 0x800BFA55 to read 1, it still carries",
               .given = {{phase, 0}, {byte_800BFA55, 0}},
-              .calls = animated + carry_calls,
+              .calls = calls_8004190C + carry_calls,
               .holds = only(carried_at(100, -200, 0x7FF8)),
               .stores = {{carry_offset, {-5, -110, 0}},
                          {main_x, 103},
@@ -132,7 +132,7 @@ TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
              {"past the last phase it still carries",
               {phase, 6},
               {},
-              animated + carry_calls,
+              calls_8004190C + carry_calls,
               only(carried_at(100, -200, 0x7FF8))},
          });
 }
@@ -152,16 +152,16 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
              {"byte 0x800BFA55 at 1 starts path A",
               {{phase, 0}, {byte_800BFA55, 1}, {point, 5}},
               {},
-              animated + carry_calls,
+              calls_8004190C + carry_calls,
               only(carried_at(11, 12, 13) + Values{{phase, 1}, {x, 11}, {y, 12}, {z, 13}, {point, 6}})},
              {"on path A",
               {{phase, 1}, {byte_800BFA55, 1}, {point, 5}},
               {},
-              animated + carry_calls,
+              calls_8004190C + carry_calls,
               only(carried_at(11, 12, 13) + Values{{x, 11}, {y, 12}, {z, 13}, {point, 6}})},
              {.name = "its last point rests the index, and byte 0x800BFA55 at 4 rewinds it",
               .given = {{phase, 1}, {byte_800BFA55, 4}, {point, 379}},
-              .calls = animated + carry_calls,
+              .calls = calls_8004190C + carry_calls,
               .holds = only(carried_at(21, 22, 23) + Values{{phase, 2}, {x, 21}, {y, 22}, {z, 23}, {point, 0}}),
               .stores = {{x, 21},
                          {y, 22},
@@ -182,35 +182,35 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
              {"an ended path stays put, but byte 0x800BFA55 is still tested",
               {{phase, 1}, {byte_800BFA55, 4}, {point, -1}},
               {},
-              animated + carry_calls,
+              calls_8004190C + carry_calls,
               only(carried_at(100, -200, 0x7FF8) + Values{{phase, 2}, {point, 0}})},
              // It aims at the point that it has just been put on.
              {"put at path B's start",
               {{phase, 2}, {point, 7}},
               {},
-              animated + Calls{{resident_800782B0, self + 0x2C, 31, 33}} + carry_calls,
+              calls_8004190C + Calls{{resident_800782B0, self + 0x2C, 31, 33}} + carry_calls,
               only(carried_at(31, 32, 33)
                    + Values{{phase, 3}, {x, 31}, {y, 32}, {z, 33}, {heading, 0x0777}, {main_heading, 0x0777}})},
              {"waiting for byte 0x800BFA55 to read 5",
               {{phase, 3}, {byte_800BFA55, 4}},
               {},
-              animated + carry_calls,
+              calls_8004190C + carry_calls,
               only(carried_at(100, -200, 0x7FF8))},
              {"byte 0x800BFA55 at 5",
               {{phase, 3}, {byte_800BFA55, 5}},
               {},
-              animated + carry_calls,
+              calls_8004190C + carry_calls,
               only(carried_at(100, -200, 0x7FF8) + Values{phase, 4})},
              {"aiming below point 221",
               {{phase, 4}, {point, 220}, {path_b(220), {61, 62, 63}}},
               {},
-              animated + Calls{{resident_800782B0, self + 0x2C, 61, 63}} + carry_calls,
+              calls_8004190C + Calls{{resident_800782B0, self + 0x2C, 61, 63}} + carry_calls,
               only(carried_at(61, 62, 63)
                    + Values{{x, 61}, {y, 62}, {z, 63}, {point, 221}, {heading, 0x0777}, {main_heading, 0x0777}})},
              {"aiming up to point 221, which is still applied",
               {{phase, 4}, {point, 221}},
               {},
-              animated + Calls{{resident_800782B0, self + 0x2C, 41, 43}} + carry_calls,
+              calls_8004190C + Calls{{resident_800782B0, self + 0x2C, 41, 43}} + carry_calls,
               only(carried_at(41, 42, 43)
                    + Values{{phase, 5},
                             {x, 41},
@@ -222,7 +222,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
              {"the end of path B",
               {{phase, 5}, {point, 239}},
               {},
-              animated + carry_calls,
+              calls_8004190C + carry_calls,
               only(carried_at(51, 52, 53) + Values{{x, 51}, {y, 52}, {z, 53}, {point, -1}})},
          });
 }

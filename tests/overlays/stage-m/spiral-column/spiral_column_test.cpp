@@ -19,7 +19,7 @@ s32 sine(s32 angle) { return *math::compute(math::sin, angle); }
 s32 rim(s32 centre, s32 wave, s32 radius = 32) { return centre + ((radius * wave) >> 12); }
 
 // At (1000, -500, 2000), full size, with a far colour that the column clears; sub-entry 1's angle
-// 48 * 16 - 768 is 0. No dots while the width level is 0.
+// 48 * 16 - 768 is 0. No dots while level B is 0.
 const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {spin, -768},
                        {level_a, 64},
@@ -51,7 +51,7 @@ TEST(SpiralColumn, SubEntries) {
                          {resident_800317CC, -20}};
     play_column({
         {.name = "no sub-entry has a phase", .calls = plain, .holds = {gte::control(21), {0, 0, 0}}},
-        {.name = "stage 0 takes the record 0x8011AA44, placed by its height",
+        {.name = "stage 0 takes the record 0x8011AA44, placed by its phase",
          .given = sub_entry,
          .answers = {resident_80027A4C, 0x80125000},
          .calls = drawn,
@@ -99,14 +99,15 @@ TEST(SpiralColumn, SubEntries) {
         {.name = "state 2 adds to the third word",
          .given = sub_entry + Values{{state, 2}, {level_a, 80}},
          .holds = {third_word, 68 - 16 * 64}},
-        {.name = "sized to nothing",
+        {.name = "state 1 with level A 0",
          .given = sub_entry + Values{{state, 1}, {level_a, 0}},
          .calls = {{resident_800329E0, 6}, {resident_800317CC, 5, with({gte::data(0), xy(1032, -500)})}, etc},
          .holds = {{points.s16(8 * 11 + 2), -500}}},
     });
 }
 
-// The ribbon's points turn 512 a step from the spin and rise 800 / 12 a step; its widths follow the square.
+// The ribbon's points turn 512 a step from the spin and their heights sum 800 a step, of which a twelfth counts; its
+// widths follow the square.
 TEST(SpiralColumn, Ribbon) {
     Values shades;
     for (int i = 3; i <= 8; ++i) {
@@ -126,16 +127,16 @@ TEST(SpiralColumn, Ribbon) {
                                 {colours.u32(0), {0, 0x303030, 0x606060}},
                                 {colours.u32(36), {0x606060, 0x303030, 0}},
                                 {widths.u8(0), {6, 6, 6, 7, 8, 9, 10, 12, 14, 16, 18, 21}}}},
-             {.name = "sized rises less",
+             {.name = "state 1 with level A 32 halves the height step",
               .given = {{state, 1}, {level_a, 32}},
               .answers = {resident_800317CC, {0, 1}},
               .holds = {points.s16(8 * 11 + 2), -500 - 366}},
          });
-    play_column({{.name = "no width", .holds = {widths.u8(0), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}});
+    play_column({{.name = "level B 0: no width", .holds = {widths.u8(0), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}});
 }
 
 TEST(SpiralColumn, Dots) {
-    // The first dot: steps 1 and 1, the phase 20 after its step, so height 21, radius 60 and angles 85 and 215.
+    // The first dot: u and t 1, the phase 20 after its step, so height 21, radius 60 and angles 85 and 215.
     const s32 first_x = rim(rim(1000, cosine(85), 60), cosine(215));
     const s32 first_z = rim(rim(2000, sine(85), 60), sine(215));
     play({.modules = "stage-m-01",
@@ -155,28 +156,29 @@ TEST(SpiralColumn, Dots) {
               .commands = {{gte::rtps, with({{gte::data(0), xy(first_x, -500 - 12)}, {gte::data(1), first_z}})},
                            gte::rtps}},
              // Phase 1000 + 20 and step 1 give height 1021: radius 256 * 1021 * 1021 / 2^20 + 60 = 314, angles
-             // 1021 * 4 + 1 and 6144 * 1021 / 600, and a rise of 600 * 1021 / 1024.
-             {.name = "the radius widens with the square of the height",
+             // 1021 * 4 + 1 and 6144 * 1021 / 600, and a height term of 600 * 1021 / 1024.
+             {.name = "the radius grows with the square of the height",
               .given = {dot_phase, 1000},
               .commands = {{gte::rtps,
                             with({{gte::data(0), xy(rim(rim(1000, cosine(4085), 314), cosine(10455)), -500 - 598)},
                                   {gte::data(1), rim(rim(2000, sine(4085), 314), sine(10455))}})},
                            gte::rtps}},
-             // At half size: radius 128 * 1021 * 1021 / 2^20 + 60 = 187, rise 300 * 1021 / 1024.
-             {.name = "half size narrows and lowers the spiral",
+             // Level A 32 halves both factors: radius 128 * 1021 * 1021 / 2^20 + 60 = 187, height term 300 * 1021 /
+             // 1024.
+             {.name = "state 1 with level A 32 halves the radius and height factors",
               .given = {{dot_phase, 1000}, {state, 1}, {level_a, 32}},
               .commands = {{gte::rtps,
                             with({{gte::data(0), xy(rim(rim(1000, cosine(4085), 187), cosine(10455)), -500 - 299)},
                                   {gte::data(1), rim(rim(2000, sine(4085), 187), sine(10455))}})},
                            gte::rtps}},
-             {.name = "sized to nothing",
+             {.name = "state 1 with level A 0",
               .given = {{state, 1}, {level_a, 0}},
               .commands = {{gte::rtps, with({{gte::data(0), xy(rim(rim(1000, cosine(85), 60), cosine(215)), -500)}})},
                            gte::rtps}},
-             {.name = "the widest",
+             {.name = "level B 255: 298 dots",
               .given = {level_b, 255},
               .holds = {{buffer, packets + 298 * 12}, {slot, packets + 297 * 12}}},
-             {.name = "no width still steps",
+             {.name = "level B 0: no dot, but the phase and the counter still step",
               .given = {level_b, 0},
               .holds = only({{dot_phase, 20},
                              {dot_counter, 1},
