@@ -97,6 +97,7 @@ struct Actor : Record {
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
+    FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
     FIELD(u8, state_byte_07, 0x07)      // stage O's button choice step with move outcomes: its caller's state machine's
     FIELD(u8, sequence_state_07, 0x07)  // stage E's attached-actor sequence: the sequence state
     FIELD(u8, reaction_mark, 0x07)      // stage Z's contact reaction handlers: the reaction mark, 1 or 2

@@ -38,7 +38,7 @@ constexpr u8 periodic_first_value = 18, periodic_values = 9;
 constexpr s32 periodic_id = 157, rand_limit = 9, short_countdown = 150, long_countdown = 151;
 constexpr s32 level_offset = 7000, top_level = 127, start_a2 = -127;
 constexpr s32 points_0_to_2_id = 134, point_3_id = 128, point_4_id = 147;
-constexpr s32 full_level = 0x7FFC;
+constexpr s32 overall_start = 0x7FFC;
 
 /// The halves of a packed value, each halved.
 constexpr u32 halved(u32 packed) { return (packed >> 1) & 0x7FFF7FFF; }
@@ -47,7 +47,7 @@ Answer run() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<RangedPoint> point{s1}, cleared{a0};
-    constexpr Int state_byte{v1}, byte_2A{fp}, overall{s5}, areas{s6}, one{s7}, index{s3}, dx{s4}, dz{s2};
+    constexpr Int state_byte{v1}, byte_2A{fp}, overall{s5}, base_800BF870{s6}, one{s7}, index{s3}, dx{s4}, dz{s2};
     constexpr Int level{s0}, base{s0}, packed{a2}, new_countdown{v1}, handle_state{v1}, count{v1};
 
     ROUTINE(0x80116328, 18) {
@@ -55,7 +55,7 @@ Answer run() {
         self = a0;
         state_byte = self->main_state();
         byte_2A = main_actor->byte_2A();
-        overall = full_level;
+        overall = overall_start;
         if (state_byte == Life::running) goto pass;
         BLOCK(0x80116370, 3);
         if (state_byte < 2) {
@@ -128,7 +128,7 @@ Answer run() {
         CALL(resident_8007496C(periodic_handle, a1, a1), 0x801164AC, 3);
         index = 0;
         point = points[0];
-        areas = area_number.address;
+        base_800BF870 = area_number.address;
         one = 1;
         do {
             JOIN(0x801164B8, 12);
@@ -149,18 +149,18 @@ Answer run() {
             }
             BLOCK(0x80116578, 6);
             level = point->base_level() - s32(u32(v0) >> (point->distance_shift() & 31));
-            if (level >= 0) goto positive_level;
+            if (level >= 0) goto level_not_negative;
             BLOCK(0x80116590, 3);
             level = 0;
             packed = 0;
             goto rules;
-        positive_level:
+        level_not_negative:
             BLOCK(0x8011659C, 2);
-            if (level < top_level + 1) goto direction;
-            // One instruction, which runs on into the direction.
+            if (level < top_level + 1) goto angle;
+            // One instruction, which runs on into the angle's calls.
             BLOCK(0x801165A4, 1);
             level = top_level;
-        direction:
+        angle:
             JOIN(0x801165A8, 2);
             CALL(resident_atan2(dz, dx), 0x801165B0, 3);
             CALL(resident_80074A60(level, v0), 0x801165BC, 1);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr s8 button_level = 3;
 
-/// The direction that the buttons give, in 128ths of a turn from the right, or -1 for none or a contradiction.
+/// The direction that the buttons give, in 128ths of a turn from the right, or -1 for any other set of bits.
 s32 button_direction(u32 buttons) {
     switch (buttons & Pad::directions) {
         case Pad::right:

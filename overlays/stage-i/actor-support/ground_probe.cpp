@@ -29,11 +29,11 @@ Answer probe_ground() {
         BLOCK(0x8010C4F8, 4);
         if (self->half_17E() < 0) goto halved;
         BLOCK(0x8010C508, 3);
-        distance = self->reach();
+        distance = self->probe_distance();
         goto centre;
     halved:
         BLOCK(0x8010C514, 8);
-        distance = s16(self->reach()) / 2;  // toward zero, as the game adds the sign bit before the shift
+        distance = s16(self->probe_distance()) / 2;  // toward zero, as the game adds the sign bit before the shift
     centre:
         JOIN(0x8010C534, 9);
         position = word(self->position());

@@ -1,5 +1,5 @@
 // The mover of stage I's steered actors: a frame along a heading at the actor's speed, then out of the grid's walls,
-// or, for the travel across the stage, held inside its square.
+// or, in mode 1, kept inside a fixed square of the stage.
 #include "overlays/stage-i/actor-support/steered_actor.h"
 
 namespace stage_i::actor_support {
@@ -54,15 +54,15 @@ Answer move_on_stage_body() {
         BLOCK(0x8010C774, 3);
         v0 = square_low;
         self->x() = v0;
-        goto hold_z;
+        goto clamp_z;
     x_not_low:
         BLOCK(0x8010C780, 4);
         v0 = self->x() < square_high + 1;
-        if (v0 != 0) goto hold_z;
+        if (v0 != 0) goto clamp_z;
         v0 = square_high;
         BLOCK(0x8010C790, 1);
         self->x() = v0;
-    hold_z:
+    clamp_z:
         JOIN(0x8010C794, 5);
         z = self->z();
         bound_step = z_bound_step;

@@ -7,10 +7,10 @@
 namespace stage_i::actor_support {
 namespace {
 
-enum Travel : u8 { travel_start, travelling, travel_end, slow_travel_start = 5 };
+enum Travel : u8 { travel_start, travelling, travel_end, state_5 = 5 };
 
 constexpr u16 travel_count = 17;
-constexpr s16 full_speed = 0x1000, half_speed = 0x800;
+constexpr s16 sub_state_0_speed = 0x1000, sub_state_5_speed = 0x800;
 constexpr u8 travel_object_state = 4, end_object_state = 2, end_state_a2 = 6;
 constexpr s32 call_80074590_a0 = 0, call_80074590_a1 = 5;
 constexpr s32 across_square = 1;
@@ -26,12 +26,12 @@ Answer travel() {
         one = 1;
         step = self->sub_state();
         if (step == travelling) goto at_0x8010D444;
-        RUN(0x8010D3E8, 0x8010D414, section::pass_tree_of_three_and_one(step, slow_travel_start));
+        RUN(0x8010D3E8, 0x8010D414, section::pass_tree_of_three_and_one(step, state_5));
         SELECT(step)
         WHEN(travel_start) {
             BLOCK(0x8010D41C, 10);
             self->timer() = travel_count;
-            self->speed() = full_speed;
+            self->speed() = sub_state_0_speed;
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(a0, travel_object_state, 0), 0x8010D444, 3);
             CALL(move_on_stage(self, across_square), 0x8010D450, 2);
@@ -48,7 +48,7 @@ Answer travel() {
             BLOCK(0x8010D4D8, 7);
             self->state() = 0;
             self->sub_state() = 0;
-            self->step() = 0;
+            self->further_state() = 0;
             CALL(resident_object_change_state(self, end_object_state, end_state_a2), 0x8010D4F4, 5);
             v0 = GroundContact::on_ground;
             if (object_gate_byte != one) goto contact_byte;
@@ -56,10 +56,10 @@ Answer travel() {
             completion_flag_80E = one;
             goto contact_byte;
         }
-        WHEN(slow_travel_start) {
+        WHEN(state_5) {
             BLOCK(0x8010D514, 8);
             self->timer() = travel_count;
-            self->speed() = half_speed;
+            self->speed() = sub_state_5_speed;
             self->sub_state() = one;
             CALL(resident_object_change_state(a0, travel_object_state, 0), 0x8010D534, 1);
             v0 = GroundContact::on_ground;

@@ -53,7 +53,7 @@ constexpr s32 burst_scatter_a2 = -30;
 constexpr s32 burst_call = 139;
 
 /// (index): the three objects that the arrival sets off, each with its own index.
-constexpr Routine spawn_arrival_object{0x80118C8C};
+constexpr Routine spawn_falling_object{0x80118C8C};
 
 constexpr Address default_frame_word = 0x8011C198;
 
@@ -186,9 +186,9 @@ Answer fly() {
         CALL(resident_rand(), 0x80111FFC, 9);
         arrival->z() += (answer & scatter_mask) - scatter_centre;
         CALL(spawn_effect_at_point(scatter_effect, arrival, 0), 0x80112020, 2);
-        CALL(spawn_arrival_object(0), 0x80112028, 2);
-        CALL(spawn_arrival_object(1), 0x80112030, 2);
-        CALL(spawn_arrival_object(2), 0x80112038, 5);
+        CALL(spawn_falling_object(0), 0x80112028, 2);
+        CALL(spawn_falling_object(1), 0x80112030, 2);
+        CALL(spawn_falling_object(2), 0x80112038, 5);
         self->main_state() = Flight::bursting;
         self->burst_countdown() = burst_frames;
         goto leave;

@@ -18,10 +18,10 @@ enum Phase : u8 { waiting, falling, landed };
 struct FallingObject : Actor {
     FIELD(Ptr<effect_records::ParentPlacedEffect>, companion_record, 0x10)  // 0 when none could be made
     FIELD(u8, phase, 0x05)
-    FIELD(s16, runs_left, 0x40)  // the delay, then the longest fall, then the wait after landing
+    FIELD(s16, runs_left, 0x40)  // the delay, then 50 while falling, then 7 after landing
     FIELD(u8, has_landed, 0x5E)  // the draw routine at +0x7C draws only while it is 0
     FIELD(s16, stop_height, 0x76)
-    FIELD(u32, draw_cursor, 0x78)  // where the draw routine starts in the overlay's model data
+    FIELD(u32, draw_cursor, 0x78)  // the starting value of the pointer that the draw routine at +0x7C advances
     FIELD(Routine, draw_routine, 0x7C)
 };
 
@@ -35,12 +35,12 @@ constexpr u8 flags_0B_value = 22, flags_0D_value = 1;
 // The fall.
 constexpr s16 main_actor_y_less = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
 constexpr s32 placement_call_a0 = 6, placement_call_a1 = 22, landing_call_a0 = 140;
-constexpr s32 companion_kind = 2826;  // what resident_800310F4 is handed for the companion record
+constexpr s32 companion_call_a0 = 2826;  // what resident_800310F4 is handed for the companion record
 /// The probe readings are taken 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the
 /// unit, times 128.
 constexpr u32 probe_distance_shift = 7, unit_shift = 12;
-/// The landing's effects in the order they start: 2821 twice over, 2825, and 2827 with no bias.
-constexpr s32 landing_effect_2821 = 2821, landing_bias_2821 = -30, landing_effect_2825 = 2825, landing_bias_2825 = -40,
+/// The landing's effects in the order they start: 2821 twice over, 2825, and 2827 with a2 = 0.
+constexpr s32 landing_effect_2821 = 2821, landing_a2_2821 = -30, landing_effect_2825 = 2825, landing_a2_2825 = -40,
               landing_effect_2827 = 2827;
 
 /// Twice the low 7 bits of 1 - parameter taken as a signed 7-bit value.
@@ -61,7 +61,7 @@ void set_up() {
 
 /// a0: the spawn parameter, which picks the delay and the second argument of the landing's resident_80074590 call. The
 /// new record, or 0.
-Answer spawn_arrival_object() {
+Answer spawn_falling_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int parameter{s0};
     constexpr Ref<FallingObject> object{v0};
@@ -165,7 +165,7 @@ Answer place_at_main_actor_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back
     constexpr Ref<effect_records::ParentPlacedEffect> companion{s1};
-    constexpr Int ahead_x{s2}, ahead_z{s3}, scratchpad_page{s4};
+    constexpr Int dx{s2}, dz{s3}, scratchpad_page{s4};
 
     ROUTINE(0x801188C0, 30) {
         frame.open();
@@ -180,7 +180,7 @@ Answer place_at_main_actor_body() {
         self->byte_2A() = main_actor->byte_2A();
         CALL(resident_80048894(self), 0x80118938, 7);
         self->stop_height() = probe_height - stop_margin;
-        CALL(spawn_effect(companion_kind, 0), 0x80118954, 3);
+        CALL(spawn_effect(companion_call_a0, 0), 0x80118954, 3);
         companion = v0;
         self->companion_record() = companion;
         if (!companion) goto done;
@@ -191,17 +191,17 @@ Answer place_at_main_actor_body() {
         companion->rotation()->y() = probe_angle;
         companion->byte_2A() = self->byte_2A();
         CALL(resident_cos(probe_angle), 0x80118994, 4);
-        ahead_x = s32(word(v0) << probe_distance_shift) >> unit_shift;
+        dx = s32(word(v0) << probe_distance_shift) >> unit_shift;
         CALL(resident_sin(probe_angle), 0x801189A4, 17);
-        ahead_z = s32(-(word(v0) << probe_distance_shift)) >> unit_shift;  // negated before the shift
+        dz = s32(-(word(v0) << probe_distance_shift)) >> unit_shift;  // negated before the shift
         saved_x = self->fine_x();
         saved_z = self->fine_z();
-        self->x() = (u32(saved_x) >> 16) + word(ahead_x);
-        self->z() = (u32(saved_z) >> 16) + word(ahead_z);
+        self->x() = (u32(saved_x) >> 16) + word(dx);
+        self->z() = (u32(saved_z) >> 16) + word(dz);
         CALL(resident_80048894(self), 0x801189E8, 12);
         companion->rotation()->z() = scratch_1F8001A2;
-        self->x() = (u32(saved_x) >> 16) - word(ahead_x);
-        self->z() = (u32(saved_z) >> 16) - word(ahead_z);
+        self->x() = (u32(saved_x) >> 16) - word(dx);
+        self->z() = (u32(saved_z) >> 16) - word(dz);
         CALL(resident_80048894(self), 0x80118A18, 9);
         companion->first_vector_z() = scratch_1F8001A2;
         self->x() = u32(saved_x) >> 16;
@@ -220,9 +220,9 @@ Answer set_off_landing_effects_body() {
     ROUTINE(0x80118CE0, 8) {
         frame.open();
         position = word(a0) + 0x2C;
-        CALL(spawn_effect_at(landing_effect_2821, position, landing_bias_2821), 0x80118D00, 4);
-        CALL(spawn_effect_at(landing_effect_2821, position, landing_bias_2821), 0x80118D10, 4);
-        CALL(spawn_effect_at(landing_effect_2825, position, landing_bias_2825), 0x80118D20, 4);
+        CALL(spawn_effect_at(landing_effect_2821, position, landing_a2_2821), 0x80118D00, 4);
+        CALL(spawn_effect_at(landing_effect_2821, position, landing_a2_2821), 0x80118D10, 4);
+        CALL(spawn_effect_at(landing_effect_2825, position, landing_a2_2825), 0x80118D20, 4);
         CALL(spawn_effect_at(landing_effect_2827, position, 0), 0x80118D30, 4);
         return frame.ret();
     }
@@ -233,5 +233,5 @@ Answer set_off_landing_effects_body() {
 
 BODY(stage_j, func_801188C0, stage_j::falling_object::place_at_main_actor_body());
 BODY(stage_j, func_80118A5C, stage_j::falling_object::falling_behaviour_body());
-BODY(stage_j, func_80118C8C, stage_j::falling_object::spawn_arrival_object());
+BODY(stage_j, func_80118C8C, stage_j::falling_object::spawn_falling_object());
 BODY(stage_j, func_80118CE0, stage_j::falling_object::set_off_landing_effects_body());

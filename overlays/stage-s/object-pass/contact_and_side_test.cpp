@@ -13,7 +13,7 @@ using namespace side_turn;
 /// The object's contact mark: written 1 once the resident test passes, then 2 within the reaches and the margin.
 enum ContactMark : u8 { resident_test_holds = 1, reach_test_holds = 2 };
 
-constexpr s32 close_margin = 80;
+constexpr s32 reach_margin = 80;
 
 /// The two reaches, the actor's read first; the overlap is measured by them and the actor set out by them.
 s32 summed_reach(Ptr<Actor> actor, Ptr<Actor> object) {
@@ -27,7 +27,7 @@ Answer test_contact_and_side() {
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<Actor> object{s1};
     // The push angle: the direction angle that the resident test leaves, turned half a turn.
-    constexpr Int push_angle{s3}, minus_centre{s0}, push_x{s0};
+    constexpr Int push_angle{s3}, side_heading_less_1024{s0}, dx{s0};
     constexpr Int reach{a0}, distance{v1};
 
     ROUTINE(0x80109180, 11) {
@@ -41,24 +41,24 @@ Answer test_contact_and_side() {
         object->contact_mark() = resident_test_holds;
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x801091D4, 14);
-        CALL(measure_direction_to(actor, object, minus_centre), 0x8010920C, 7);
-        RUN(0x80109228, 0x80109294, record_side(actor, minus_centre));
+        CALL(measure_direction_to(actor, object, side_heading_less_1024), 0x8010920C, 7);
+        RUN(0x80109228, 0x80109294, record_side(actor, side_heading_less_1024));
     reach_test:
         JOIN(0x801092B0, 9);
         reach = summed_reach(actor, object);
         distance = u16(contact_distance);
-        if (reach + close_margin < distance) goto finish;
+        if (reach + reach_margin < distance) goto finish;
         BLOCK(0x801092D4, 4);
         object->contact_mark() = reach_test_holds;
         if (reach < distance) goto finish;
         BLOCK(0x801092E4, 7);
         CALL(resident_cos(s16(push_angle)), 0x80109300, 9);
-        push_x = mul(v0, summed_reach(actor, object)) >> 12;
+        dx = mul(v0, summed_reach(actor, object)) >> 12;
         CALL(resident_sin(s16(push_angle)), 0x80109324, 14);
         {
-            const s32 push_z = mul(v0, summed_reach(actor, object)) >> 12;
-            actor->x() = u16(object->x()) + push_x;
-            actor->z() = u16(object->z()) - push_z;
+            const s32 dz = mul(v0, summed_reach(actor, object)) >> 12;
+            actor->x() = u16(object->x()) + dx;
+            actor->z() = u16(object->z()) - dz;
         }
     finish:
         JOIN(0x8010935C, 7);

@@ -25,7 +25,7 @@ Row expect(const char* name, const Values& given, const Values& holds) {
 
 TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
     // Start 500, acceleration 100, limit 2500, brake 1000, deceleration above the limit 424.
-    const Values ahead{{direction, 0}, {heading, 0}};
+    const Values with_input{{direction, 0}, {heading, 0}};
     play({"stage-f-01", steer_with_turnaround, {self}, profiles + Values{{speed, 1000}}},
          {
              {"no input brakes", {direction, 0x80}, {}, {}, only({{speed, 0}, {limit, 2500}, {steering, 2}})},
@@ -40,16 +40,16 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
               {},
               only({{speed, 0}, {limit, 2500}, {steering, 2}, {heading, 0x123}})},
              {"speeds up toward the input",
-              ahead,
+              with_input,
               {resident_angle_approach, 0x10},
               {turned(0, 0, 0x80)},
               only({{speed, 1100}, {limit, 2500}, {heading, 0x10}})},
-             {"from below the start speed", ahead + Values{{speed, -5}}, {}, {turned(0, 0, 0x80)}, {{speed, 500}}},
-             expect("held at the limit", ahead + Values{{speed, 2450}}, {{speed, 2500}}),
-             expect("slows above it", ahead + Values{{speed, 3000}}, {{speed, 2576}}),
-             expect("down to it", ahead + Values{{speed, 2600}}, {{speed, 2500}}),
+             {"from below the start speed", with_input + Values{{speed, -5}}, {}, {turned(0, 0, 0x80)}, {{speed, 500}}},
+             expect("held at the limit", with_input + Values{{speed, 2450}}, {{speed, 2500}}),
+             expect("slows above it", with_input + Values{{speed, 3000}}, {{speed, 2576}}),
+             expect("down to it", with_input + Values{{speed, 2600}}, {{speed, 2500}}),
              {"from a stop, unclamped",
-              ahead + Values{{speed, 2400}, {steering, 2}},
+              with_input + Values{{speed, 2400}, {steering, 2}},
               {},
               {turned(0, 0, 0x80)},
               {{speed, 2900}, {steering, 0}}},
@@ -58,25 +58,26 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
               {},
               {turned(0x300, 0, 0x80)},
               {}},
-             expect("the fast-mode flag", ahead + Values{{fast_mode, 1}}, {{speed, 1300}, {limit, 2968}}),
-             expect("input level 1", ahead + Values{{level, 1}}, {{limit, 0xF13}}),
-             expect("input level 2", ahead + Values{{level, 2}}, {{limit, 0x1553}}),
-             expect("input level 3", ahead + Values{{level, 3}}, {{limit, 2500}}),
+             expect("the fast-mode flag", with_input + Values{{fast_mode, 1}}, {{speed, 1300}, {limit, 2968}}),
+             expect("input level 1", with_input + Values{{level, 1}}, {{limit, 0xF13}}),
+             expect("input level 2", with_input + Values{{level, 2}}, {{limit, 0x1553}}),
+             expect("input level 3", with_input + Values{{level, 3}}, {{limit, 2500}}),
              {.name = "reads the input level once",
-              .given = ahead + Values{{level, 2}},
+              .given = with_input + Values{{level, 2}},
               .accesses = {etc, load(fast_mode), load(level, 2), store(limit, 0x1553), load(direction), etc}},
-             expect("the fixed profile entry", ahead + Values{{flag_bits_174, 0x20}}, {{speed, 1571}, {limit, 250}}),
+             expect("the fixed profile entry", with_input + Values{{flag_bits_174, 0x20}},
+                    {{speed, 1571}, {limit, 250}}),
              expect("bytes 0x800BF816 and 0x800BF84D",
-                    ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast_mode, 1}},
+                    with_input + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast_mode, 1}},
                     {{speed, 1100}, {limit, 0xC0F}}),
-             expect("byte 0x800BF816 alone", ahead + Values{{progress_800BF816, 1}}, {{limit, 2500}}),
+             expect("byte 0x800BF816 alone", with_input + Values{{progress_800BF816, 1}}, {{limit, 2500}}),
          });
 }
 
 TEST(SteeringWithTurnaround, TurnsAroundWhenTheTargetIsOpposite) {
     // The input points to 0x800 while the actor heads for 0.
-    const Values back{{direction, 0x40}, {heading, 0}};
-    play({"stage-f-01", steer_with_turnaround, {self}, profiles + back},
+    const Values opposite{{direction, 0x40}, {heading, 0}};
+    play({"stage-f-01", steer_with_turnaround, {self}, profiles + opposite},
          {
              {"at 3/4 of the exit speed or more: starts",
               {speed, 2000},
@@ -115,7 +116,7 @@ TEST(SteeringWithTurnaround, TurnsAroundWhenTheTargetIsOpposite) {
 }
 
 TEST(SimpleSteering, UsesTheProfileAsItIs) {
-    const Values ahead{{direction, 0}, {heading, 0x100}};
+    const Values with_input{{direction, 0}, {heading, 0x100}};
     play({"stage-f-01", steer, {self}, profiles + Values{{speed, 1000}}},
          {
              {"no input brakes", {direction, 0x80}, {}, {}, only({{speed, 200}, {limit, 2000}})},
@@ -125,27 +126,28 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
               {},
               only({{speed, 0}, {limit, 2000}, {steering, 2}})},
              {"speeds up and turns slowly",
-              ahead,
+              with_input,
               {resident_angle_approach, 0xC0},
               {turned(0, 0x100, 0x40)},
               only({{speed, 1080}, {limit, 2000}, {heading, 0xC0}})},
-             expect("from a stop, unclamped", ahead + Values{{speed, 1900}, {steering, 2}},
+             expect("from a stop, unclamped", with_input + Values{{speed, 1900}, {steering, 2}},
                     {{speed, 2300}, {steering, 0}}),
              {"an opposite target, no turnaround",
-              ahead + Values{{direction, 0x40}, {steering, 4}},
+              with_input + Values{{direction, 0x40}, {steering, 4}},
               {},
               {turned(0x800, 0x100, 0x40)},
               {{speed, 1080}, {steering, 0}}},
-             expect("slows above the limit", ahead + Values{{speed, 2300}}, {{speed, 2076}}),
-             expect("the fast-mode flag", ahead + Values{{fast_mode, 1}, {level, 2}}, {{speed, 1095}, {limit, 2375}}),
-             expect("input level 1", ahead + Values{{level, 1}}, {{limit, 0xC0F}}),
-             expect("input level 2", ahead + Values{{level, 2}}, {{limit, 0x110F}}),
+             expect("slows above the limit", with_input + Values{{speed, 2300}}, {{speed, 2076}}),
+             expect("the fast-mode flag", with_input + Values{{fast_mode, 1}, {level, 2}},
+                    {{speed, 1095}, {limit, 2375}}),
+             expect("input level 1", with_input + Values{{level, 1}}, {{limit, 0xC0F}}),
+             expect("input level 2", with_input + Values{{level, 2}}, {{limit, 0x110F}}),
              {.name = "reads the input level once",
-              .given = ahead + Values{{level, 3}},
+              .given = with_input + Values{{level, 3}},
               .accesses = {etc, load(fast_mode), load(level, 3), load(mem.s16(0x800A455C + 12)), store(limit, 2000),
                            etc}},
              expect("bytes 0x800BF816 and 0x800BF84D change nothing",
-                    ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}}, {{limit, 2000}}),
+                    with_input + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}}, {{limit, 2000}}),
          });
 }
 

@@ -7,13 +7,14 @@ constexpr Record self = record(0);
 constexpr Address travel = 0x8010D3C4, turn_to_angle = 0x8010CC34, face_partner = 0x8010D550;
 constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
-                speed = self.s16(0x44), ground_contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), further_state = self.u8(7), timer = self.s16(0x40),
+                speed = self.s16(0x44), ground_contact = self.u8(0x29), vertical_speed = self.s16(0x50),
+                fine_y = self.s32(0x30);
 constexpr Place gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E);
 
-TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
+TEST(TravelState, CrossesTheSquareForSeventeenCalls) {
     const Calls travelled{{move_on_stage, self, 1}, {resident_80076D68, self}};
-    play({"stage-i-01", travel, {self}, {{state, 9}, {step, 4}}},
+    play({"stage-i-01", travel, {self}, {{state, 9}, {further_state, 4}}},
          {
              {"sub-state 0, then a travel step",
               {},
@@ -32,7 +33,7 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
               travelled + Calls{resident_80074590},
               {timer, -8}},
              {"none at -8", {{sub_state, 1}, {timer, -8}}, {}, travelled, {timer, -9}},
-             {"the last frame",
+             {"the last call",
               {{sub_state, 1}, {timer, 1}},
               {},
               travelled,
@@ -41,12 +42,12 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
               {sub_state, 2},
               {},
               {{resident_object_change_state, self, 2, 6}},
-              only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}})},
+              only({{state, 0}, {sub_state, 0}, {further_state, 0}, {ground_contact, 0x81}})},
              {"sub-state 2 while object_gate_byte is 1",
               {{sub_state, 2}, {gate, 1}},
               {},
               {resident_object_change_state},
-              only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}, {completion_flag, 1}})},
+              only({{state, 0}, {sub_state, 0}, {further_state, 0}, {ground_contact, 0x81}, {completion_flag, 1}})},
              {"sub-state 5: speed 2048, no travel yet",
               {sub_state, 5},
               {},
@@ -71,24 +72,28 @@ TEST(TravelState, TwoCallsAndSubStateTwoOnTheSeventeenthCall) {
 // The fall and landing step: 864 more a call up to 15872, and resident_80074590 (3, 0, 0) on landing from above 5120.
 TEST(FallAndLandingStep, TheTurnAndFaceStatesEndWithIt) {
     const Rows rows{
-        {"falls", {fall, 1000}, {}, {etc, probe_ground}, {{fall, 1864}, {fine_y, 1864 << 8}}},
-        {"up to the cap", {fall, 15008}, {}, {etc, probe_ground}, {{fall, 15872}, {fine_y, 15872 << 8}}},
-        {"past it", {fall, 15009}, {}, {etc, probe_ground}, {{fall, 15872}, {fine_y, 15872 << 8}}},
-        {"a landing at 5120, without the call",
-         {{fall, 5120}, {ground_contact, 0x81}},
+        {"falls", {vertical_speed, 1000}, {}, {etc, probe_ground}, {{vertical_speed, 1864}, {fine_y, 1864 << 8}}},
+        {"up to the cap",
+         {vertical_speed, 15008},
          {},
          {etc, probe_ground},
-         {{fall, 0}, {fine_y, 0}}},
-        {"on ground after a fall of 5121",
-         {{fall, 5121}, {ground_contact, 0x81}},
+         {{vertical_speed, 15872}, {fine_y, 15872 << 8}}},
+        {"past it", {vertical_speed, 15009}, {}, {etc, probe_ground}, {{vertical_speed, 15872}, {fine_y, 15872 << 8}}},
+        {"a landing at 5120, without the call",
+         {{vertical_speed, 5120}, {ground_contact, 0x81}},
+         {},
+         {etc, probe_ground},
+         {{vertical_speed, 0}, {fine_y, 0}}},
+        {"a landing at 5121, with the call",
+         {{vertical_speed, 5121}, {ground_contact, 0x81}},
          {},
          {etc, probe_ground, {resident_80074590, 3, 0, 0}},
-         {{fall, 0}, {fine_y, 0}}},
+         {{vertical_speed, 0}, {fine_y, 0}}},
         // The clamp tests the sum as it stores it, and the speed is read again before the y word.
         {.name = "the order of its reads",
-         .given = {fall, 1000},
-         .accesses = {etc, probe_ground, load(ground_contact), load(fall), store(fall, 1864), load(fall), load(fine_y),
-                      store(fine_y, 1864 << 8), etc}},
+         .given = {vertical_speed, 1000},
+         .accesses = {etc, probe_ground, load(ground_contact), load(vertical_speed), store(vertical_speed, 1864),
+                      load(vertical_speed), load(fine_y), store(fine_y, 1864 << 8), etc}},
     };
     play({"stage-i-01", turn_to_angle, {self}, {sub_state, 2}}, rows);
     play({"stage-i-01", face_partner, {self}, {sub_state, 3}}, rows);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1);
 constexpr Address fly = 0x80111D3C, draw = 0x8011212C;
-constexpr Address resident_80031220 = 0x80031220, spawn_arrival_object = 0x80118C8C, resident_rand = 0x8009A450,
+constexpr Address resident_80031220 = 0x80031220, spawn_falling_object = 0x80118C8C, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7);
 constexpr Place arc_start = self.s16(0x50), arc_height = self.s16(0x56), arc_progress = self.u16(0x58),
@@ -101,9 +101,9 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
                      resident_rand,
                      resident_rand,
                      {resident_80031220, 0xB07, at_target(4832 + 255, 4512 - 256), 0},
-                     {spawn_arrival_object, 0},
-                     {spawn_arrival_object, 1},
-                     {spawn_arrival_object, 2}},
+                     {spawn_falling_object, 0},
+                     {spawn_falling_object, 1},
+                     {spawn_falling_object, 2}},
            .holds = {{state, 2}, {countdown, 4}, {run_flag, 0}}}});
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion_record = record(1), main = Record{0x800E7E80};
-constexpr Address spawn_arrival_object = 0x80118C8C, falling_behaviour = 0x80118A5C, place_at_main_actor = 0x801188C0,
+constexpr Address spawn_falling_object = 0x80118C8C, falling_behaviour = 0x80118A5C, place_at_main_actor = 0x801188C0,
                   set_off_landing_effects = 0x80118CE0;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x80048894, resident_800310F4 = 0x800310F4,
                   resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_8003116C = 0x8003116C,
@@ -18,7 +18,7 @@ constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_reading = mem.u16(0x1F8
 Values in_phase(s32 value) { return {{main_state, 1}, {phase, value}}; }
 
 TEST(FallingObjectSpawner, MakesAKind75RecordThatRunsTheBehaviour) {
-    play({"stage-j-01 stage-j-04 stage-j-10", spawn_arrival_object, {}, {}, {resident_actor_alloc_alt, self}},
+    play({"stage-j-01 stage-j-04 stage-j-10", spawn_falling_object, {}, {}, {resident_actor_alloc_alt, self}},
          {
              {.name = "parameter 2",
               .given = {a0, 2},
@@ -205,14 +205,14 @@ TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePo
                          {companion_record.u16(0x32), 22},
                          {self.s16(0x2E), 400},
                          {self.s16(0x36), 900}}},
-             {.name = "angle 1024: ahead is toward lower z",
+             {.name = "angle 1024: the forward probe is at lower z",
               .answers = probing(1024, 400, 900),
               .calls = {etc,
                         {resident_80048894, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})},
                         {resident_80048894, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})}},
               .holds =
                   companion + Values{{companion_record.u16(0x4A), 1024}, {self.s16(0x2E), 400}, {self.s16(0x36), 900}}},
-             // The angle is read signed: a quarter turn back is ahead toward higher z.
+             // The angle is read signed: at -1024 the forward probe is at higher z.
              {.name = "angle -1024",
               .answers = probing(-1024, 400, 900),
               .calls = {etc,

@@ -25,7 +25,7 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
     play({"stage-s-01", test_contact_and_side, {actor, object}, apart},
          {
              {"no contact", {mark, 7}, {resident_8002300C, 0}, tested, only()},
-             toward("ahead", 1024, {mark, 1}),
+             toward("along the side heading", 1024, {mark, 1}),
              toward("255 toward the minus side", 255, minus_side),
              toward("255 the other way", 4096 - 255, minus_side),
              toward("256 toward the minus side", 256, {mark, 1}),
@@ -56,7 +56,7 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
            tested + Calls{{resident_atan2, 32768, 0x7F9D, with({{ra, 0x8010920C}})}}}});
 }
 
-// The object stands at (1000, 2000); the direction that the resident test leaves, turned half a turn, is the push's.
+// The object is at (1000, 2000); the direction that the resident test leaves, turned half a turn, is the push's.
 const Values near{{actor.s16(0x80), 10},     {object.s16(0x80), 20},   {gate, 1},
                   {object.s16(0x2E), 1000},  {object.s16(0x36), 2000}, {actor.u16(0x2C), 0xAAAA},
                   {actor.u16(0x34), 0xBBBB}, {direction, 0xF000}};

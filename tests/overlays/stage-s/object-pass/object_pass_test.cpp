@@ -74,7 +74,7 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
 
 TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
     const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
-    // An inactive record and kinds 11 and 32 are passed over, but each counts the cursor down.
+    // A record that is not live and kinds 11 and 32 are passed over, but each counts the cursor down.
     const Values given = step_table + kind_tables
                          + listed(list_1, {first, part, second, third, fourth, fifth, sixth, seventh})
                          + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
@@ -135,7 +135,7 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
 }
 
 TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
-    // The second record is marked, and still links on to none.
+    // The second record's +0x2B is set, so it does not take part; it links on to none.
     const Values chain{{chain_head, chain_one},
                        {chain_one.u32(0x24), chain_two},
                        {chain_two.u8(0x2B), 1},
@@ -148,7 +148,7 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
     play(
         {"stage-s-01", run_object_pass, {}, step_table + chain},
         {
-            {"an active unmarked record",
+            {"a live record that takes part",
              {},
              {},
              frame_step + Calls{resident_80022554, {resident_80021394, chain_one, first, 256, with({{ra, 0x80109C0C}})}}
