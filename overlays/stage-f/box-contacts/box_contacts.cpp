@@ -6,30 +6,30 @@ namespace stage_f_contacts {
 namespace {
 
 constexpr int wall_margin = 50, edge_inset = 20, top_margin = 50, top_span = 100, top_height = 128;
-constexpr int height_lead = 200, height_span = 400;  // of the windows that take the actor's full height
+constexpr int height_lo = 200, height_span = 400;  // of the y windows W(M y - R y, (M +0x84) + 200, (M +0x86) + 400)
 
 using Box = ContactBox;
 
-// Each window reads its difference, then its lead, then its span; `lead` and `span` read theirs when called.
+// Each window W(d, lo, span) reads its difference, then its lo, then its span; `lo` and `span` read theirs when called.
 
-/// Whether the actor's position in x lies within the box widened by the actor's own size.
-template <class Lead, class Span>
-bool within_box_x(Ptr<Actor> actor, Ptr<Actor> box, Lead lead, Span span) {
+/// The window test in x: W(M x - R x, lo, span).
+template <class Lo, class Span>
+bool within_box_x(Ptr<Actor> actor, Ptr<Actor> box, Lo lo, Span span) {
     const s32 difference = actor->x() - box->x();
-    const s32 from = lead();
-    return in_contact_window(difference, from, span());
+    const s32 lo_value = lo();
+    return in_contact_window(difference, lo_value, span());
 }
-template <class Lead, class Span>
-bool within_box_z(Ptr<Actor> actor, Ptr<Box> box, Lead lead, Span span) {
+template <class Lo, class Span>
+bool within_box_z(Ptr<Actor> actor, Ptr<Box> box, Lo lo, Span span) {
     const s32 difference = actor->z() - box->z();
-    const s32 from = lead();
-    return in_contact_window(difference, from, span());
+    const s32 lo_value = lo();
+    return in_contact_window(difference, lo_value, span());
 }
-/// The same in height, from the actor's vertical offset over its vertical span, with the given margins.
-bool within_height(Ptr<Actor> actor, Ptr<Actor> box, s32 lead, s32 span) {
+/// The window test in y: W(M y - R y, (M +0x84) + lo, (M +0x86) + span).
+bool within_height(Ptr<Actor> actor, Ptr<Actor> box, s32 lo, s32 span) {
     const s32 difference = actor->y() - box->y();
-    const s32 from = u16(actor->vertical_offset()) + lead;
-    return in_contact_window(difference, from, actor->vertical_span() + span);
+    const s32 window_lo = u16(actor->vertical_offset()) + lo;
+    return in_contact_window(difference, window_lo, actor->vertical_span() + span);
 }
 
 // ---- walls and tops ----
@@ -47,7 +47,7 @@ Answer meet_wall_or_top() {
         actor = a0;
         if (box->selector()) goto top;
         BLOCK(0x8010A90C, 12);
-        if (!within_height(actor, box, height_lead, height_span)) goto finish;
+        if (!within_height(actor, box, height_lo, height_span)) goto finish;
         BLOCK(0x8010A93C, 14);
         if (!within_box_x(
                 actor, box, [&] { return u16(box->x_half()) + u16(actor->contact_radius()); },
@@ -91,8 +91,8 @@ Answer meet_wall_or_top() {
     }
 }
 
-/// A platform at a fixed height. Met with its x below the platform's x + 100, the main actor may set object_gate_byte
-/// and be put in main state 4.
+/// A platform at a fixed height. With the actor's x below the platform's x + 100, it may store 2 to object_gate_byte
+/// and put the actor in main state 4.
 Answer meet_platform() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -126,7 +126,7 @@ Answer meet_platform() {
                 [&] { return platform->z_span() + 2 * margin; }))
             goto finish;
         BLOCK(0x8010AC98, 9);
-        if (!within_height(actor, platform, height_lead, height_span)) goto finish;
+        if (!within_height(actor, platform, height_lo, height_span)) goto finish;
         BLOCK(0x8010ACBC, 6);
         if (actor->x() >= platform->x() + first_path_bound) goto second_path;
         BLOCK(0x8010ACD4, 2);
@@ -146,8 +146,8 @@ Answer meet_platform() {
         actor->state() = state_41;
         actor->sub_state() = 0;
         actor->step() = 0;
-        substitute_pad_buttons = 0;
-        substitute_input_bits = 0;
+        scratch_1F800166 = 0;
+        scratch_1F800190 = 0;
     by_x_bound:
         JOIN(0x8010AD4C, 6);
         flag = contact_2;
@@ -206,7 +206,7 @@ Answer push_out_of_box() {
     constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<MainActor> actor{s6};
     constexpr Ref<Box> box{s4};
-    constexpr Int dx{s0}, dz{s1}, x_reach{s2}, z_reach{s3}, z_offset{s5}, depth_x{v0}, depth_z{v1};
+    constexpr Int dx{s0}, dz{s1}, sx{s2}, sz{s3}, z_offset{s5}, depth_x{v0}, depth_z{v1};
     constexpr Local<s16> x_distance{16}, z_distance{24}, x_offset{32};
 
     ROUTINE(0x8010AE18, 28) {
@@ -214,35 +214,35 @@ Answer push_out_of_box() {
         actor = a0, box = a1;
         v0 = BoxSide::none;
         dx = actor->x() - box->x();
-        x_reach = u16(actor->contact_radius()) + u16(box->x_half());
-        if (!in_contact_window(dx, x_reach, box->x_span() + actor->half_82())) goto finish;
+        sx = u16(actor->contact_radius()) + u16(box->x_half());
+        if (!in_contact_window(dx, sx, box->x_span() + actor->half_82())) goto finish;
         BLOCK(0x8010AE88, 14);
         dz = actor->z() - box->z();
-        z_reach = u16(actor->contact_radius()) + u16(box->z_half());
-        if (!in_contact_window(dz, z_reach, box->z_span() + actor->half_82())) goto finish;
+        sz = u16(actor->contact_radius()) + u16(box->z_half());
+        if (!in_contact_window(dz, sz, box->z_span() + actor->half_82())) goto finish;
         BLOCK(0x8010AEC0, 12);
-        if (!within_height(actor, box, height_lead, height_span)) goto finish;
+        if (!within_height(actor, box, height_lo, height_span)) goto finish;
         BLOCK(0x8010AEF0, 10);
         CALL(measure_direction(dx, dz), 0x8010AF18, 6);
         contact_angle = v0 & angle_mask;
         x_distance = dx;
-        x_offset = x_reach;
+        x_offset = sx;
         if (s16(dx) < 0) {
             BLOCK(0x8010AF30, 2);
             x_distance = -dx;
-            x_offset = -x_reach;
+            x_offset = -sx;
         }
         JOIN(0x8010AF38, 3);
         z_distance = dz;
-        z_offset = z_reach;
+        z_offset = sz;
         if (s16(dz) < 0) {
             BLOCK(0x8010AF44, 2);
             z_distance = -dz;
-            z_offset = -z_reach;
+            z_offset = -sz;
         }
         JOIN(0x8010AF4C, 8);
-        depth_x = s16(x_reach) - x_distance;
-        depth_z = s16(z_reach) - z_distance;
+        depth_x = s16(sx) - x_distance;
+        depth_z = s16(sz) - z_distance;
         // Equal depths leave through a z face.
         if (depth_x >= depth_z) goto along_z;
         BLOCK(0x8010AF6C, 7);
@@ -266,7 +266,7 @@ Answer push_out_of_box() {
 }
 
 /// A solid box that the actor can face and act on: it is first pushed out, then an interaction request is posted for
-/// the box when it stands before the box and faces it.
+/// the box when the actor stands close to it and faces it.
 Answer meet_solid_box() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s2};
@@ -293,8 +293,8 @@ Answer meet_solid_box() {
         BLOCK(0x8010B0B0, 12);
         {
             const s32 difference = actor->y() - box->y();
-            const s32 lead = u16(actor->vertical_offset()) + u16(box->vertical_offset());
-            if (!in_contact_window(difference, lead, actor->vertical_span() + box->vertical_span())) goto finish;
+            const s32 lo = u16(actor->vertical_offset()) + u16(box->vertical_offset());
+            if (!in_contact_window(difference, lo, actor->vertical_span() + box->vertical_span())) goto finish;
         }
         BLOCK(0x8010B0E0, 4);
         CALL(measure_direction(dx, dz), 0x8010B0F0, 6);

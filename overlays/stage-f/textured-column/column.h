@@ -1,4 +1,5 @@
-// The textured column actor: one part record whose height the column stands to, drawn as a stack of textured quads.
+// The textured column actor: one actor record and one part record that holds the column height, drawn as a stack of
+// textured quads.
 #pragma once
 
 #include "game/game.h"
@@ -11,10 +12,12 @@ struct ColumnActor : Actor {
     FIELD(u16, half_50, 0x50)  // 512 at set-up
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)
-    TABLE(u16, texture_corner, 0x64)  // four u, v pairs: corners 0 and 1 of every segment, then its corners 2 and 3
+    // Four texture coordinate pairs, u in the low byte: corners 0 and 1 of every segment, then corners 0 and 1 of the
+    // cap and corners 2 and 3 of every segment.
+    TABLE(u16, coordinate_pair, 0x64)
     FIELD(s16, column_width, 0x6C)
     FIELD(u16, half_6E, 0x6E)
-    FIELD(u16, half_78, 0x78)         // the part's offset_y, copied
+    FIELD(u16, half_78, 0x78)         // the part's +2, copied
     TABLE(u16, cleared_halves, 0x7A)  // three
     TABLE(u16, table_values, 0x88)    // three, from the set-up table
     FIELD(u8, byte_BF, 0xBF)
@@ -22,7 +25,7 @@ struct ColumnActor : Actor {
 
 /// The part record that holds the column's height.
 struct ColumnPart : Part {
-    FIELD(u16, cleared_12, 0x12)
+    FIELD(u16, half_12, 0x12)
     FIELD(u16, height_copy, 0x16)
     FIELD(u16, column_height, 0x3A)
 };

@@ -17,11 +17,11 @@ struct State {
 constexpr Table<u16> column_setup_table{0x801330FC};
 
 constexpr u16 texture_page = 15, palette = 0x343F;
-constexpr u16 segment_corner_0 = 0xE400, segment_corner_1 = 0xE40F, segment_corner_2 = 0xF400,
-              segment_corner_3 = 0xF40F;
-constexpr s16 column_width = 80, part_offset_y = 320, half_06_value = -1;
+constexpr u16 coordinate_pair_0 = 0xE400, coordinate_pair_1 = 0xE40F, coordinate_pair_2 = 0xF400,
+              coordinate_pair_3 = 0xF40F;
+constexpr s16 column_width = 80, half_02_value = 320, half_06_value = -1;
 constexpr u16 half_50_value = 512;
-constexpr u8 byte_47_value = 3, flags_0B_value = 2;
+constexpr u8 byte_47_value = 3, byte_0B_value = 2;
 
 constexpr Routine set_up_column{0x8011AE24};
 
@@ -48,13 +48,13 @@ Answer set_up() {
         self->byte_09() = 1;
         self->flags() = 1;
         state = self->main_state();
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->texture_page() = texture_page;
         self->palette() = palette;
-        self->texture_corner()[0] = segment_corner_0;
-        self->texture_corner()[1] = segment_corner_1;
-        self->texture_corner()[2] = segment_corner_2;
-        self->texture_corner()[3] = segment_corner_3;
+        self->coordinate_pair()[0] = coordinate_pair_0;
+        self->coordinate_pair()[1] = coordinate_pair_1;
+        self->coordinate_pair()[2] = coordinate_pair_2;
+        self->coordinate_pair()[3] = coordinate_pair_3;
         self->byte_29() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
@@ -70,11 +70,11 @@ Answer set_up() {
         part = v0;
         part->half_06() = half_06_value;
         a0 = column_setup_table[0];
-        self->part()[0]->offset_x() = 0;
-        self->part()[0]->offset_z() = 0;
-        self->part()[0]->angle_08() = 0;
-        self->part()[0]->angle_0A() = 0;
-        self->part()[0]->angle_0C() = 0;
+        self->part()[0]->half_00() = 0;
+        self->part()[0]->half_04() = 0;
+        self->part()[0]->half_08() = 0;
+        self->part()[0]->half_0A() = 0;
+        self->part()[0]->half_0C() = 0;
         self->part()[0]->word_40() = 0;
         self->table_values()[0] = a0;
         self->table_values()[1] = column_setup_table[1];
@@ -88,13 +88,13 @@ Answer set_up() {
         self->half_84() = column_setup_table[9];
         self->half_86() = column_setup_table[10];
         part = self->part()[0];
-        part->offset_y() = part_offset_y;
+        part->half_02() = half_02_value;
         self->half_4A() = 0;
         self->half_50() = half_50_value;
         part->height_copy() = part->column_height();
-        part->cleared_12() = 0;
+        part->half_12() = 0;
         self->byte_47() = byte_47_value;
-        self->half_78() = u16(part->offset_y());
+        self->half_78() = u16(part->half_02());
         self->y() = u16(self->y()) - part->column_height();
         heading_from_angle(self);
         CALL(resident_800517F8(self), 0x8011B020);
@@ -132,7 +132,7 @@ Answer column_actor() {
         BLOCK(0x8011B098, 6);
         heading_from_angle(self);
         CALL(resident_800517F8(self), 0x8011B0B0, 3);
-        self->run_gate() = state;
+        self->byte_01() = state;
         CALL(resident_80077EBC(self), 0x8011B0BC, 2);
         self->byte_2B() = 0;
         goto finish;
@@ -146,7 +146,7 @@ Answer column_actor() {
     }
 }
 
-/// The first half of a built frame, for a caller outside the overlay.
+/// The first half of a built frame, for a caller outside the module.
 Answer heading_then_800517F8() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};

@@ -18,14 +18,14 @@ namespace {
 struct FollowSequence : Actor {
     FIELD(u8, phase, 0x03)
     NESTED(Position, target_point, 0x38)  // only its integer halves are written
-    FIELD(u8, follow_flags, 0x64)         // bit 7 while it follows
-    FIELD(u8, point_flags, 0x66)          // bit 0: the floor check held the follow point
+    FIELD(u8, byte_64, 0x64)              // bit 7: set in phase 1 when the follow mode byte is nonzero
+    FIELD(u8, byte_66, 0x66)              // bit 0: set by the floor check
     FIELD(u16, timer_68, 0x68)
 };
 
 enum Phase : u8 { prepare, wait_for_mode, follow, pause, path, hold, phase_count };
 /// Values of follow_mode_byte: 1 runs the follow routine; 2 and above only resident_8006E3F4.
-enum FollowMode : u8 { not_following, follow_routine };
+enum FollowMode : u8 { mode_0, follow_routine };
 
 /// Values of the sequence word, progress_800BF850, that this sequence reads and writes.
 enum SequenceWord : s32 { start_path = 1, to_phase_5 = 2, floor_check_applies = 0x80 };
@@ -36,13 +36,14 @@ constexpr s32 start_place = 1;
 constexpr u16 button_4000 = 0x4000;
 
 constexpr Table<u32> phase_table{0x80108FF8};
-constexpr u8 following_bit = 0x80, floor_held_bit = 0x01;
+constexpr u8 bit_0x80 = 0x80, floor_check_bit = 0x01;
 /// What phases 0 and 2 store in the scratchpad's s16 at 0x1F8000EE, which the follow routine reads, and in progress
 /// byte 0x800BF821.
 constexpr s16 value_1F8000EE = -2250;
 constexpr u8 value_800BF821 = 2;
 constexpr u16 pause_time = 12, path_time = 15, hold_time = 12;
-/// The follow point at the start of the path, and the point that the path leads it to.
+/// The follow point at the start, and the path point that phase 4 hands to resident_8006CEC4 and phase 5 holds the
+/// follow point at.
 constexpr s16 start_x = 12095, start_y = -3668, start_z = 9674;
 constexpr s16 path_x = 15851, path_y = -4314, path_z = 11158;
 constexpr s32 path_a2 = 240;  // of resident_8006CEC4
@@ -65,7 +66,7 @@ constexpr u8 unchecked_from = 7, unchecked_below = 19;
 Answer run_follow_point_sequence() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<FollowSequence> self{s0};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Ref<BoundaryRecord> boundary{v1};
     constexpr Ref<AreaPlaces> places{v1};
     constexpr Int phase{v1}, mode{v1}, byte_2A{v0};
@@ -74,7 +75,7 @@ Answer run_follow_point_sequence() {
     ROUTINE(0x8010B78C, 11) {
         frame.open();
         self = a0;
-        actor = main_actor;
+        main = main_actor;
         phase = self->phase();
         if (u32(phase) >= phase_count) goto finish;
         BLOCK(0x8010B7B8, 7);
@@ -87,21 +88,21 @@ Answer run_follow_point_sequence() {
             goto finish;
         }
         CASE(0x8010B7FC, 5) {
-            if (follow_mode_byte == not_following) goto late_floor_check;
+            if (follow_mode_byte == mode_0) goto late_floor_check;
             BLOCK(0x8010B810, 11);
-            self->follow_flags() |= following_bit;
+            self->byte_64() |= bit_0x80;
             ++self->phase();
-            CALL(ease_behind_target(self, actor, 0), 0x8010B83C, 5);
-            if (progress_800BF850 != floor_check_applies) goto watch_call;
+            CALL(ease_behind_target(self, main, 0), 0x8010B83C, 5);
+            if (progress_800BF850 != floor_check_applies) goto call_8006E3F4;
             BLOCK(0x8010B850, 5);
-            byte_2A = actor->byte_2A();
+            byte_2A = main->byte_2A();
             if (u32(byte_2A) < unchecked_from) goto clamp_x;
             BLOCK(0x8010B864, 2);
             goto upper_byte_test;  // the rest of the floor check is phase 2's
         }
         CASE(0x8010B86C, 5) {
             mode = follow_mode_byte;
-            if (mode != not_following) goto mode_tests;
+            if (mode != mode_0) goto mode_tests;
             BLOCK(0x8010B880, 13);
             self->heading() = 0;
             scratch_1F8000EE = value_1F8000EE;
@@ -118,25 +119,25 @@ Answer run_follow_point_sequence() {
             self->target_point()->z() = boundary->z();
             self->timer_68() = path_time;
             places = places_by_area[area_number];
-            actor->fine_x() = s32(places->place(start_place)->x()) << 16;
+            main->fine_x() = s32(places->place(start_place)->x()) << 16;
             JOIN(0x8010B93C, 9);
-            actor->fine_y() = s32(places->place(start_place)->y()) << 16;
-            if (actor->half_17E() >= 0) goto place_z;
+            main->fine_y() = s32(places->place(start_place)->y()) << 16;
+            if (main->half_17E() >= 0) goto place_z;
             BLOCK(0x8010B960, 4);
-            actor->y() = u16(actor->y()) + y_offset_17E;
+            main->y() = u16(main->y()) + y_offset_17E;
         place_z:
             JOIN(0x8010B970, 16);
-            actor->fine_z() = s32(places->place(start_place)->z()) << 16;
-            actor->main_state() = start_main_state;
-            actor->state() = start_state;
-            actor->sub_state() = 0;
-            actor->step() = 0;
-            actor->byte_2A() = places->place(start_place)->byte_06() & byte_2A_mask;
-            CALL(resident_object_change_state(actor, changed_state, changed_state_a2), 0x8010B9B0, 5);
-            actor->heading() = start_heading;
-            actor->byte_145() = 0;
-            CALL(resident_80053D90(actor), 0x8010B9C4, 2);
-            CALL(resident_80054198(actor), 0x8010B9CC, 6);
+            main->fine_z() = s32(places->place(start_place)->z()) << 16;
+            main->main_state() = start_main_state;
+            main->state() = start_state;
+            main->sub_state() = 0;
+            main->step() = 0;
+            main->byte_2A() = places->place(start_place)->byte_06() & byte_2A_mask;
+            CALL(resident_object_change_state(main, changed_state, changed_state_a2), 0x8010B9B0, 5);
+            main->heading() = start_heading;
+            main->byte_145() = 0;
+            CALL(resident_80053D90(main), 0x8010B9C4, 2);
+            CALL(resident_80054198(main), 0x8010B9CC, 6);
             if (progress_800BF841 == 0) goto finish;
             BLOCK(0x8010B9E4, 3);
             progress_800BF809 = 0;
@@ -145,7 +146,7 @@ Answer run_follow_point_sequence() {
 
         pause_first:
             BLOCK(0x8010B9F0, 7);
-            self->follow_flags() &= u8(~following_bit);
+            self->byte_64() &= u8(~bit_0x80);
             ++self->phase();
             CALL(resident_8006EA00(), 0x8010BA0C, 3);
             self->timer_68() = pause_time;
@@ -155,27 +156,27 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010BA18, 2);
             if (mode != follow_routine) goto floor_check;
             BLOCK(0x8010BA20, 5);
-            CALL(ease_behind_target(self, actor, 0), 0x8010BA34, 1);
+            CALL(ease_behind_target(self, main, 0), 0x8010BA34, 1);
         floor_check:
             JOIN(0x8010BA38, 6);
-            if (progress_800BF850 != floor_check_applies) goto watch;
+            if (progress_800BF850 != floor_check_applies) goto floor_check_done;
             BLOCK(0x8010BA50, 5);
-            byte_2A = actor->byte_2A();
+            byte_2A = main->byte_2A();
             if (u32(byte_2A) < unchecked_from) goto clamp_x;
             BLOCK(0x8010BA64, 1);
         upper_byte_test:
             JOIN(0x8010BA68, 2);
-            if (u32(byte_2A) < unchecked_below) goto watch;
+            if (u32(byte_2A) < unchecked_below) goto floor_check_done;
             BLOCK(0x8010BA70, 1);
         clamp_x:
             JOIN(0x8010BA74, 6);
-            if (follow_point->x() >= floor_x) goto watch;
+            if (follow_point->x() >= floor_x) goto floor_check_done;
             BLOCK(0x8010BA8C, 5);
             follow_point->x() = floor_x;
-            self->point_flags() |= floor_held_bit;
-        watch:
+            self->byte_66() |= floor_check_bit;
+        floor_check_done:
             JOIN(0x8010BAA0, 1);
-        watch_call:
+        call_8006E3F4:
             JOIN(0x8010BAA4, 2);
             CALL(resident_8006E3F4(self, self->target_point()), 0x8010BAAC, 2);
             goto finish;
@@ -195,7 +196,7 @@ Answer run_follow_point_sequence() {
             JOIN(0x8010BAF8, 6);
             if (progress_800BF850 != floor_check_applies) goto finish;
             BLOCK(0x8010BB10, 5);
-            byte_2A = actor->byte_2A();
+            byte_2A = main->byte_2A();
             if (u32(byte_2A) < unchecked_from) goto late_clamp_x;
             BLOCK(0x8010BB24, 3);
             if (u32(byte_2A) < unchecked_below) goto finish;
@@ -204,7 +205,7 @@ Answer run_follow_point_sequence() {
             if (follow_point->x() >= floor_x) goto finish;
             BLOCK(0x8010BB48, 6);
             follow_point->x() = floor_x;
-            self->point_flags() |= floor_held_bit;
+            self->byte_66() |= floor_check_bit;
             goto finish;
         }
         CASE(0x8010BB60, 3) {
@@ -248,7 +249,7 @@ Answer run_follow_point_sequence() {
             progress_800BF850 = floor_check_applies;
             object_gate_byte = 0;
             self->phase() = wait_for_mode;
-            self->follow_flags() &= u8(~following_bit);
+            self->byte_64() &= u8(~bit_0x80);
             goto finish;
         }
         END_JUMP
@@ -276,7 +277,7 @@ Answer check_follow_floor() {
         if (follow_point->x() >= floor_x) goto done;
         BLOCK(0x8010BD1C, 5);
         follow_point->x() = floor_x;
-        record->point_flags() |= floor_held_bit;
+        record->byte_66() |= floor_check_bit;
     done:
         JOIN(0x8010BD30, 2);
         return ret();

@@ -31,7 +31,8 @@ constexpr Array<PartLayout> part_layout_table{0x8011C120};
 constexpr Routine make_one_part{0x801144F4};
 
 constexpr int part_total = 4, most_pieces = 6, take_apart_delay_start = 3;
-constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_half_0C = 0x800;
+constexpr u16 fixed_one = 0x1000;  // one in 4.12 fixed point
+constexpr u16 growth_step = 0x800, piece_half_0C = 0x800;
 constexpr s32 value_0x16 = 0x16, value_0x91 = 0x91;
 constexpr s32 value_0x2D = 0x2D, value_0xB = 0xB, value_minus_50 = -50;
 
@@ -43,42 +44,42 @@ constexpr u16 end_when_set_bit = 0x400;   // of main_actor's half_17E
 
 Answer make_one_part_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<AttachedObject> owner{s1};
+    constexpr Ref<AttachedObject> rec{s1};
     constexpr Int index{s0};
     constexpr Ref<Part> part{v0};
 
     ROUTINE(0x801144F4, 7) {
         frame.open();
-        owner = a0;
+        rec = a0;
         index = a1;
-        // The allocator finds the owner and the index still in a0 and a1.
+        // The allocator finds the record and the index still in a0 and a1.
         CALL(allocate_part_record(), 0x80114510, 5);
-        owner->part(index) = part;
+        rec->part(index) = part;
         if (!part) goto no_part;
         BLOCK(0x80114524, 42);
         {
             const Ptr<PartLayout> layout = part_layout_table[index];
-            owner->part(index)->parent_index() = layout->half_0();
-            owner->part(index)->offset_x() = layout->half_2();
-            owner->part(index)->offset_y() = layout->half_4();
-            owner->part(index)->offset_z() = layout->half_6();
-            owner->part(index)->angle_08() = 0;
-            owner->part(index)->heading() = 0;
-            owner->part(index)->angle_0C() = 0;
-            owner->part(index)->scale_x() = full_size;
-            owner->part(index)->scale_y() = 0;
-            owner->part(index)->scale_z() = full_size;
+            rec->part(index)->half_06() = layout->half_0();
+            rec->part(index)->half_00() = layout->half_2();
+            rec->part(index)->half_02() = layout->half_4();
+            rec->part(index)->half_04() = layout->half_6();
+            rec->part(index)->half_08() = 0;
+            rec->part(index)->half_0A() = 0;
+            rec->part(index)->half_0C() = 0;
+            rec->part(index)->half_38() = fixed_one;
+            rec->part(index)->half_3A() = 0;
+            rec->part(index)->half_3C() = fixed_one;
         }
         index = index + 1;
-        CALL(resident_80051B04(owner->part(index - 1), value_0x16, index), 0x801145CC, 6);
-        owner->second_part_count() = index;
-        owner->part_count() = index;
+        CALL(resident_80051B04(rec->part(index - 1), value_0x16, index), 0x801145CC, 6);
+        rec->byte_09() = index;
+        rec->byte_08() = index;
         CALL(resident_80074590(value_0x91, 0, 0), 0x801145E4, 2);
         goto finish;
 
     no_part:
         BLOCK(0x801145EC, 2);
-        owner->main_state() = ended;
+        rec->main_state() = ended;
     finish:
         JOIN(0x801145F4, 5);
         return frame.ret();
@@ -102,11 +103,11 @@ Answer end_condition_holds() {
     }
 }
 
-/// Grows the newest part by a step, held at full size. True once it is there.
+/// Grows the newest part's +0x3A by a step, held at 0x1000. True once it is there.
 bool grow_newest(Ref<Part> newest) {
     newest = self->part(self->part_count_46() - 1);
-    newest->scale_y() = u16(newest->scale_y()) + growth_step;
-    return u16(newest->scale_y()) >= full_size;
+    newest->half_3A() = u16(newest->half_3A()) + growth_step;
+    return u16(newest->half_3A()) >= fixed_one;
 }
 
 /// The common tail's copy of the main actor's position and angle halves.
@@ -169,9 +170,9 @@ Answer attached_parts_behaviour() {
         self->flags_0D() = 0;
         CALL(make_one_part(self, 0), 0x801146D4, 7);
         self->part_count_46() = one;
-        self->half_BC() = full_size;
-        self->half_BA() = full_size;
-        self->half_B8() = full_size;
+        self->half_BC() = fixed_one;
+        self->half_BA() = fixed_one;
+        self->half_B8() = fixed_one;
         self->build_timer() = 0;
         goto finish;
 
@@ -188,7 +189,7 @@ Answer attached_parts_behaviour() {
         BLOCK(0x80114710, 23);
         if (grow_newest(newest)) {
             BLOCK(0x8011476C, 1);
-            newest->scale_y() = full_size;
+            newest->half_3A() = fixed_one;
         }
         JOIN(0x80114770, 10);
         {
@@ -197,7 +198,7 @@ Answer attached_parts_behaviour() {
             if (timer < 2 * count) goto end_test;
         }
         BLOCK(0x80114798, 9);
-        newest->scale_y() = full_size;
+        newest->half_3A() = fixed_one;
         CALL(make_one_part(self, count), 0x801147BC, 8);
         if (u8(++self->part_count_46()) < part_total) goto end_test;
         BLOCK(0x801147DC, 2);
@@ -207,7 +208,7 @@ Answer attached_parts_behaviour() {
         BLOCK(0x801147E4, 23);
         if (!grow_newest(newest)) goto end_test;
         BLOCK(0x80114840, 2);
-        newest->scale_y() = full_size;
+        newest->half_3A() = fixed_one;
     next_build_step:
         JOIN(0x80114848, 5);
         ++self->state();
@@ -270,7 +271,7 @@ Answer attached_parts_behaviour() {
         JOIN(0x80114988, 19);
         push_on_object_stack(newest_index);
     count_off:
-        --self->second_part_count();
+        --self->byte_09();
         if (--self->part_count_46() == 0) {
             BLOCK(0x801149D4, 3);
             self->main_state() = ended;

@@ -8,8 +8,8 @@ constexpr Address resident_80022C78 = 0x80022C78, push_out_of_box = 0x8010AE18;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), gate = mem.u8(0x1F800137),
                 angle = mem.s32(0x1F80009C), code = mem.u16(0x1F80018E), heading = actor.s16(0x56);
 
-Values sizes(int reach, int width, int top, int height, Record of = actor) {
-    return {{of.s16(0x80), {reach, width, top, height}}};
+Values sizes(int half_80, int half_82, int half_84, int half_86, Record of = actor) {
+    return {{of.s16(0x80), {half_80, half_82, half_84, half_86}}};
 }
 
 TEST(WallOrTop, AWallRaisesTheActorsZToItsLimit) {
@@ -26,7 +26,7 @@ TEST(WallOrTop, AWallRaisesTheActorsZToItsLimit) {
              {"and on the other side", {x, -71}, {}, {}, only({x, -71})},
              {"outside the height window", {y, 301}, {}, {}, only({y, 301})},
              {"at the height window's edge", {y, 300}, {}, {}, {z, 70}},
-             // Each window reads its difference, then its lead, then its span.
+             // Each window reads its difference, then its lo, then its span.
              {.name = "the order of the windows' reads",
               .accesses = {etc, load(y), load(box.s16(0x32)), load(actor.s16(0x84)), load(actor.s16(0x86)), load(x),
                            load(box.s16(0x2E)), load(box.s16(0x80)), load(actor.s16(0x80)), load(box.s16(0x82)),
@@ -82,7 +82,7 @@ TEST(Platform, BelowXPlus100ItHoldsTheActorAndMaySetTheGate) {
               {},
               {resident_80022C78},
               gate_set + Values{{actor.u8(0x29), 3}}},
-             {"already in it: only the mark",
+             {"already in state 4: only the contact flag",
               {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}, {actor.u8(4), 4}},
               {},
               {resident_80022C78},
@@ -97,7 +97,7 @@ TEST(Platform, BelowXPlus100ItHoldsTheActorAndMaySetTheGate) {
 }
 
 TEST(BoxPushOut, TheFaceEnteredLeast) {
-    // Reaches of 70 in x and 50 in z.
+    // sx of 70 and sz of 50.
     const Values solid = sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box);
     play({"stage-f-01", push_out_of_box, {actor, box}, solid},
          {

@@ -70,7 +70,7 @@ TEST(TexturedColumn, SetUpStoresInTheGamesOrder) {
              {self.u8(0x47), 3},       {self.u16(0x78), 320},    {self.u16(0x32), 0xFF38}, {self.u16(0x56), 0xFFFF}}));
 }
 
-TEST(TexturedColumn, ClearsTheFieldsThatItOwns) {
+TEST(TexturedColumn, ClearsItsFieldsAtSetUp) {
     Machine machine("stage-f-01");
     machine.given(setup_table + Values{{stack_count, 1}, fill(self, 0x100, 0xEE), fill(part, 0x44, 0xEE)})
         .answer(resident_8007AAE8, part);

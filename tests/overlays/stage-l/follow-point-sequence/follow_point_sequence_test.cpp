@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), boundary = record(1), start = record(2), actor{0x800E7E80};
+constexpr Record self = record(0), boundary = record(1), start = record(2), main_actor{0x800E7E80};
 constexpr Address run_follow_point_sequence = 0x8010B78C, check_follow_floor = 0x8010BCC8,
                   ease_behind_target = 0x8010B568, resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0,
                   resident_8006CEC4 = 0x8006CEC4, resident_object_change_state = 0x80054D14,
                   resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_8006EA00 = 0x8006EA00;
-constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
+constexpr Place phase = self.u8(3), heading = self.u16(0x56), byte_64 = self.u8(0x64), marks = self.u8(0x66),
                 timer_68 = self.u16(0x68);
 constexpr Place sequence_word = mem.u32(0x800BF850), progress_800BF821 = mem.u8(0x800BF821),
                 progress_809 = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841),
                 progress_800BFA5B = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870), pad = mem.u16(0x800E7E68),
                 mode = mem.u8(0x1F800246), value_1F8000EE = mem.s16(0x1F8000EE), gate = mem.u8(0x1F800137),
                 boundary_ptr = mem.u32(0x1F800260), point_x = mem.s16(0x1F8000D2);
-constexpr Place byte_2A = actor.u8(0x2A);
+constexpr Place byte_2A = main_actor.u8(0x2A);
 
 const Values phase_table{mem.u32(0x80108FF8), {0x8010B7D4, 0x8010B7FC, 0x8010B86C, 0x8010BAB4, 0x8010BB60, 0x8010BC08}};
 /// The floor check applies and moves the follow point.
@@ -44,9 +44,9 @@ TEST(FollowPointSequence, PreparesThenWaitsForAFollowMode) {
              {"phase 1 with a mode: marks, follows, calls resident_8006E3F4",
               {{phase, 1}, {mode, 2}},
               {},
-              {{ease_behind_target, self, actor, 0, with({{phase, 2}, {following, 0x80}})},
+              {{ease_behind_target, self, main_actor, 0, with({{phase, 2}, {byte_64, 0x80}})},
                {resident_8006E3F4, self, self + 0x38}},
-              only({{phase, 2}, {following, 0x80}})},
+              only({{phase, 2}, {byte_64, 0x80}})},
              {"phase 1 with a mode and the floor check",
               {{phase, 1}, {mode, 1}, floor_low},
               {},
@@ -63,9 +63,11 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
                           {start.s16(0x10), {-100, 200, 300}},
                           {start.u8(0x16), 0x85},
                           boundary_point};
-    const Values main_actor_placed{
-        {actor.s32(0x2C), -100 * 65536}, {actor.s32(0x34), 300 << 16}, {actor.u8(4), {4, 33, 0, 0}}, {byte_2A, 5}};
-    const Values main_actor_turned{{actor.u16(0x56), 2048}, {actor.u8(0x145), 0}};
+    const Values main_actor_placed{{main_actor.s32(0x2C), -100 * 65536},
+                                   {main_actor.s32(0x34), 300 << 16},
+                                   {main_actor.u8(4), {4, 33, 0, 0}},
+                                   {byte_2A, 5}};
+    const Values main_actor_turned{{main_actor.u16(0x56), 2048}, {main_actor.u8(0x145), 0}};
     const Values started{
         {phase, 4},           {point_x, 12095}, {mem.s16(0x1F8000D6), -3668}, {mem.s16(0x1F8000DA), 9674},
         target_from_boundary, {timer_68, 15},   {progress_800BF821, 2},       {value_1F8000EE, -2250}};
@@ -74,7 +76,7 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
              {"mode 1 follows",
               {{phase, 2}, {mode, 1}},
               {},
-              {{ease_behind_target, self, actor, 0}, {resident_8006E3F4, self, self + 0x38}},
+              {{ease_behind_target, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}},
               only()},
              {"mode 2 only calls resident_8006E3F4",
               {{phase, 2}, {mode, 2}, floor_low},
@@ -82,27 +84,27 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
               {{resident_8006E3F4, self, self + 0x38}},
               only(floor_held)},
              {"mode 0 pauses",
-              {{phase, 2}, {following, 0xFF}, {heading, 9}},
+              {{phase, 2}, {byte_64, 0xFF}, {heading, 9}},
               {},
-              {{resident_8006EA00, with({{phase, 3}, {following, 0x7F}})}},
+              {{resident_8006EA00, with({{phase, 3}, {byte_64, 0x7F}})}},
               only({{phase, 3},
-                    {following, 0x7F},
+                    {byte_64, 0x7F},
                     {heading, 0},
                     {value_1F8000EE, -2250},
                     {progress_800BF821, 2},
                     {timer_68, 12}})},
              {"the start places the main actor",
-              starting + Values{{actor.s16(0x17E), 0}, {actor.u8(0x145), 7}},
+              starting + Values{{main_actor.s16(0x17E), 0}, {main_actor.u8(0x145), 7}},
               {},
-              {{resident_object_change_state, actor, 2, 0, with(main_actor_placed)},
-               {resident_80053D90, actor, with(main_actor_turned)},
-               {resident_80054198, actor}},
-              only(started + main_actor_placed + main_actor_turned + Values{{actor.s32(0x30), 200 << 16}})},
+              {{resident_object_change_state, main_actor, 2, 0, with(main_actor_placed)},
+               {resident_80053D90, main_actor, with(main_actor_turned)},
+               {resident_80054198, main_actor}},
+              only(started + main_actor_placed + main_actor_turned + Values{{main_actor.s32(0x30), 200 << 16}})},
              {"a negative +0x17E raises the half of y by 70",
-              starting + Values{{actor.s16(0x17E), -1}},
+              starting + Values{{main_actor.s16(0x17E), -1}},
               {},
               {resident_object_change_state, resident_80053D90, resident_80054198},
-              {{actor.s32(0x30), (200 + 70) << 16}}},
+              {{main_actor.s32(0x30), (200 + 70) << 16}}},
              {"the start path clears both progress bytes",
               starting + Values{{progress_841, 1}, {progress_809, 1}},
               {},
@@ -152,10 +154,10 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
               {{resident_8006E3B0, self, self + 0x38, with(path_held + target_from_boundary)}},
               only(path_held + target_from_boundary + Values{{timer_68, 2}})},
              {"and at the timer's end goes back to phase 1 with sequence word 0x80",
-              {{phase, 5}, {timer_68, 1}, {following, 0xFF}, {gate, 1}, {sequence_word, 2}},
+              {{phase, 5}, {timer_68, 1}, {byte_64, 0xFF}, {gate, 1}, {sequence_word, 2}},
               {},
               {resident_8006E3B0},
-              {{progress_800BFA5B, 1}, {sequence_word, 0x80}, {gate, 0}, {phase, 1}, {following, 0x7F}, {timer_68, 0}}},
+              {{progress_800BFA5B, 1}, {sequence_word, 0x80}, {gate, 0}, {phase, 1}, {byte_64, 0x7F}, {timer_68, 0}}},
              {"a phase 5 timer of 0 wraps",
               {{phase, 5}, {timer_68, 0}},
               {},
@@ -179,7 +181,7 @@ TEST(FollowPointSequence, FloorCheck) {
 }
 
 TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {
-    play({"stage-l", run_follow_point_sequence, {self}, phase_table + Values{{s0, self}, {s1, actor}}},
+    play({"stage-l", run_follow_point_sequence, {self}, phase_table + Values{{s0, self}, {s1, main_actor}}},
          {
              {.name = "at phase 0",
               .holds = only({{progress_800BF821, 2}, {value_1F8000EE, -2250}, {phase, 1}}),
