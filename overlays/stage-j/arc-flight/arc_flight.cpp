@@ -33,13 +33,13 @@ struct SpawnedEffect : EffectActor {
 };
 
 struct Flight {
-    enum : u8 { set_up, flying, bursting, releasing };
+    enum : u8 { set_up, flight, burst, release };
 };
 
 /// `arc_target`: where every flight ends.
 constexpr s32 arc_target_x = 4832, arc_target_y = -669, arc_target_z = 4512;
 
-constexpr s32 height_base = -2300, lowest_height = -400;
+constexpr s32 height_base = -2300, height_at_most = -400;
 constexpr s32 first_step = 102, eased_step = 51, arrived_progress = 2048;
 constexpr s32 progress_shift = 11, phase_step = 8, phase_end = 40, phase_wrap = 40;
 constexpr s16 spawned_first_angle = 512;
@@ -50,7 +50,7 @@ constexpr s32 scatter_mask = 0x1FF, scatter_centre = 256;
 /// scattered ones, with the a2 that the burst's scattered ones take.
 constexpr s32 set_up_effect = 0xB02, arrival_effect = 0xB03, target_effect = 0xB04, scatter_effect = 0xB07;
 constexpr s32 burst_scatter_a2 = -30;
-constexpr s32 burst_call = 139;
+constexpr s32 resident_80074590_a0 = 139;
 
 /// (index): the three objects that the arrival sets off, each with its own index.
 constexpr Routine spawn_falling_object{0x80118C8C};
@@ -80,12 +80,12 @@ Answer fly() {
         start = self->arc_start();
         one = 1;
         state = self->main_state();
-        if (state == Flight::flying) goto flying;
+        if (state == Flight::flight) goto flying;
         RUN(0x80111D6C, 0x80111D9C, section::pass_wide_split_tree_of_four(state));
         SELECT(state)
         WHEN(Flight::set_up) goto set_up;
-        WHEN(Flight::bursting) goto bursting;
-        WHEN(Flight::releasing) goto releasing;
+        WHEN(Flight::burst) goto bursting;
+        WHEN(Flight::release) goto releasing;
         else goto leave;
 
         // ---- set-up: the arc from here to the target ----
@@ -97,10 +97,10 @@ Answer fly() {
         {
             const s32 height = height_base - (self->arc_start()->y() + 669) / 2;
             self->arc_height() = height;
-            if (s16(height) < lowest_height + 1) goto height_kept;
+            if (s16(height) < height_at_most + 1) goto height_kept;
         }
         BLOCK(0x80111DF8, 3);
-        self->arc_height() = lowest_height;
+        self->arc_height() = height_at_most;
     height_kept:
         JOIN(0x80111E04, 13);
         self->arc_progress() = 0;
@@ -189,7 +189,7 @@ Answer fly() {
         CALL(spawn_falling_object(0), 0x80112028, 2);
         CALL(spawn_falling_object(1), 0x80112030, 2);
         CALL(spawn_falling_object(2), 0x80112038, 5);
-        self->main_state() = Flight::bursting;
+        self->main_state() = Flight::burst;
         self->burst_countdown() = burst_frames;
         goto leave;
 
@@ -220,8 +220,8 @@ Answer fly() {
 
     burst_over:
         BLOCK(0x801120E8, 4);
-        CALL(resident_80074590(burst_call, 0, 0), 0x801120F8, 3);
-        self->main_state() = Flight::releasing;
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801120F8, 3);
+        self->main_state() = Flight::release;
         goto leave;
 
     releasing:

@@ -1,6 +1,6 @@
 // The machine actor's scripted path sequence, which it runs once in place of its driver: after the set-up state, it
 // walks a recorded path one entry a frame with its child kept on its own position, launches into an arc toward the
-// reference point, closes in on a fixed point, waits for the path to end and for its byte +0x70 to be 0 or less, and
+// reference point, approaches a fixed point, waits for the path to end and for its byte +0x70 to be 0 or less, and
 // hands itself back to the driver at a fixed place.
 #include "game/camera.h"
 #include "game/progress.h"
@@ -17,10 +17,6 @@ namespace {
 using stage_h::state_actor::PathEntry;
 using stage_h::state_actor::PathPoint;
 
-/// The record as the sequence uses it: the arc keeps the whole position here between its frames, so that the path
-/// step of the same frame leaves no trace in it.
-struct PathRunner : MachineActor {};
-
 constexpr Array<PathEntry> path_entry_table{0x801182BC};
 constexpr Table<u32> sub_state_table{0x801091B0};
 
@@ -32,13 +28,13 @@ constexpr u32 sub_state_count = 7;
 
 /// The child follows the record until the path has come this far.
 constexpr s16 launch_index = 360;
-/// What the child's main state becomes when the follow sub-state ends.
-constexpr u8 child_main_state = 2;
+/// What the child's +0x04 becomes when the follow sub-state ends.
+constexpr u8 child_byte_04 = 2;
 constexpr s16 launch_vertical_speed = -0x4000, launch_speed = 0x3000, vertical_speed_step = 512, speed_step = 128;
-/// The fixed point that the approach closes in on, and the step that it is handed.
+/// The fixed point of the approach, and the a2 of its resident_8006CEC4.
 constexpr s16 approach_x = 11390, approach_y = -8449, approach_z = 8209;
-constexpr s32 approach_step = 224;
-constexpr s8 settle_count = 2;
+constexpr s32 resident_8006CEC4_a2 = 224;
+constexpr s8 byte_70_value = 2;
 /// Where the record stands when it goes back to the driver.
 constexpr s16 hand_back_x = 2496, hand_back_y = -1400, hand_back_z = 3821;
 constexpr u8 path_sequence_done = 0x02;
@@ -47,8 +43,8 @@ Answer run_path_sequence() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     // The target of the approach: three 16.16 words whose fractions are left as they are.
     constexpr Local<s16> target_x{18}, target_y{22}, target_z{26};
-    constexpr Ref<PathRunner> self{s0};
-    constexpr Int finished{s1}, phase{v1}, index{v0}, sub_state{v1}, dz{a0}, vertical{v1}, speed_left{v0};
+    constexpr Ref<MachineActor> self{s0};
+    constexpr Int finished{s1}, state{v1}, index{v0}, sub_state{v1}, dz{a0}, vertical{v1}, speed_left{v0};
     // The settle sub-state's call still finds the child's address in a1.
     constexpr Ref<Actor> child{a1};
     constexpr Int dx{s2};
@@ -57,15 +53,15 @@ Answer run_path_sequence() {
     ROUTINE(0x80110118, 10) {
         frame.open();
         self = a0;
-        phase = self->state();
-        if (phase != set_up_state) goto later_phase;
+        state = self->state();
+        if (state != set_up_state) goto later_phase;
         BLOCK(0x80110140, 6);
         CALL(play_script(self), 0x80110158, 2);
         goto leave;
     later_phase:
         BLOCK(0x80110160, 3);
         finished = -1;
-        if (phase != path_state) goto leave;
+        if (state != path_state) goto leave;
 
         // ---- one entry of the path a frame, whatever the sub-state ----
         BLOCK(0x8011016C, 3);
@@ -93,7 +89,7 @@ Answer run_path_sequence() {
         BLOCK(0x80110224, 5);
         JUMP(sub_state_table[sub_state])
 
-        // The child stays on the record until the path has come far enough.
+        // Follow: the record's position words go to the child until the path index is 360 or more.
         CASE(0x80110238, 13) {
             self->tail_flag() = 2;
             // Without a child the game would write the position into low memory.
@@ -105,7 +101,7 @@ Answer run_path_sequence() {
             if (self->path_index() < launch_index) goto frame_end;
             BLOCK(0x8011026C, 6);
             self->sub_state() = launch;
-            if (child != 0) child->main_state() = child_main_state;
+            if (child != 0) child->main_state() = child_byte_04;
             goto frame_end;
         }
 
@@ -156,7 +152,7 @@ Answer run_path_sequence() {
             goto frame_end;
         }
 
-        // Close in on the fixed point, facing the reference point.
+        // The approach to the fixed point; then the heading is aimed at the reference point.
         CASE(0x801103B0, 17) {
             self->x() = self->saved_x();
             self->y() = self->saved_y();
@@ -165,11 +161,11 @@ Answer run_path_sequence() {
             target_x = approach_x;
             target_y = approach_y;
             target_z = approach_z;
-            CALL(resident_8006CEC4(self->position(), sp + 16, approach_step), 0x801103F4, 2);
-            if (v0 == 0) goto approached;
+            CALL(resident_8006CEC4(self->position(), sp + 16, resident_8006CEC4_a2), 0x801103F4, 2);
+            if (v0 == 0) goto save_position;
             BLOCK(0x801103FC, 2);
             self->sub_state() = wait_for_path_end;
-        approached:
+        save_position:
             JOIN(0x80110404, 14);
             self->saved_x() = self->x();
             self->saved_y() = self->y();
@@ -181,14 +177,14 @@ Answer run_path_sequence() {
             goto frame_end;
         }
 
-        // Stand on the point until the path has run out.
+        // Wait for the path end, with the saved position restored.
         CASE(0x80110444, 9) {
             self->x() = self->saved_x();
             self->y() = self->saved_y();
             self->z() = self->saved_z();
             if (self->path_index() != finished) goto frame_end;
             BLOCK(0x80110468, 4);
-            self->wait_count() = settle_count;
+            self->byte_70() = byte_70_value;
             self->sub_state() = settle;
             goto frame_end;
         }
@@ -196,7 +192,7 @@ Answer run_path_sequence() {
         // resident_80041098 until the s8 +0x70 is 0 or less.
         CASE(0x80110478, 2) {
             CALL(resident_80041098(self), 0x80110480, 3);
-            if (self->wait_count() > 0) goto frame_end;
+            if (self->byte_70() > 0) goto frame_end;
             BLOCK(0x8011048C, 6);
             self->sub_state() = hand_back;
             goto frame_end;

@@ -1,6 +1,6 @@
-// The floating object of three parts: it travels up and down at a speed set by the level until it is touched, then
-// writes its variant into a progress word, runs its touched-state sequence and steps its third part through the three
-// values of its step table.
+// The floating object of three parts: it travels up and down at a speed set by its variant and the level until it is
+// touched, then writes its variant into a progress word, runs its touched-state sequence and steps its third part
+// through the three values of its step table.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -10,8 +10,8 @@ namespace {
 
 using namespace actor_presets;
 
-enum Travel : u8 { starting_travel, travelling, touched };
-enum Steps : u8 { starting_steps, stepping };
+enum SubState : u8 { travel_set_up, travelling, touched };
+enum StepState : u8 { start, stepping };
 
 struct FloatingObject : Actor {
     FIELD(u8, direction, 0x47)
@@ -19,7 +19,7 @@ struct FloatingObject : Actor {
     FIELD(s16, enabled, 0x60)
     FIELD(s16, distance, 0x62)
     FIELD(u16, travel_frames, 0x64)
-    FIELD(s16, step_index, 0x0E)
+    FIELD(s16, step_counter, 0x0E)
 };
 
 constexpr u8 part_total = 3;
@@ -36,7 +36,7 @@ constexpr u8 enable_bit = 0x80;  // of progress_800BF9C3: enables the object at 
 constexpr s16 distance_360 = 360, distance_480 = 480;
 
 constexpr Ref<FloatingObject> self{s0};
-constexpr Routine run_travel_routine{0x8012D0C8};
+constexpr Routine sub_state_routine{0x8012D0C8};
 
 /// A step along the record's part words.
 struct PartLink : Record {
@@ -46,36 +46,36 @@ struct PartLink : Record {
 
 /// Steps the third part through the three step table values, two frames apart. The state is read in the caller's block.
 Answer step_third_part() {
-    constexpr Int steps{v1};
+    constexpr Int step_state{v1};
 
     SECTION(0) {
-        steps = self->step();
-        if (steps != starting_steps) {
+        step_state = self->step();
+        if (step_state != start) {
             BLOCK(0x00, 2);
-            if (steps == stepping) goto step;
+            if (step_state == stepping) goto step;
             BLOCK(0x08, 2);
             return done();
         }
         BLOCK(0x10, 4);
         self->step() = stepping;
-        self->timer() = step_frames;
+        self->countdown() = step_frames;
         self->byte_5E() = 0;
         return done();
 
     step:
         BLOCK(0x20, 7);
-        if (--self->timer() != 0) return done();
+        if (--self->countdown() != 0) return done();
         BLOCK(0x3C, 8);
-        a2 = table_8013F208[self->step_index()];
+        a2 = table_8013F208[self->step_counter()];
         CALL(resident_80051B04(self->part(stepped_part), resident_80051B04_a1, a2), 0x5C, 8);
-        if (++self->step_index() == step_count) {
+        if (++self->step_counter() == step_count) {
             BLOCK(0x7C, 5);
-            self->step_index() = 0;
+            self->step_counter() = 0;
             ++self->step();
             return done();
         }
         BLOCK(0x90, 1);
-        self->timer() = step_frames;
+        self->countdown() = step_frames;
         return done();
     }
 }
@@ -120,7 +120,7 @@ Answer work_out_travel(Int level) {
         }
         JOIN(0x8012D1AC, 8);
         self->counter() = 0;
-        self->step_index() = 0;
+        self->step_counter() = 0;
         self->direction() = 1;
         self->travel_frames() = frames;
         if (level > 5) BLOCK(0x8012D1CC, 1);
@@ -129,26 +129,26 @@ Answer work_out_travel(Int level) {
             const u32 entry = level > 5 ? 5 : u32(level);
             const u16 factor = Cell<u16>{table_8013F218 + 4 * entry};
             const u16 frames_each_way = self->travel_frames();
-            self->timer() = mul(factor, frames_each_way);
+            self->countdown() = mul(factor, frames_each_way);
         }
         return done();
     }
 }
 
-Answer run_travel() {
+Answer run_sub_state() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
-    constexpr Int travel{s1}, one{s2}, level{a0};
+    constexpr Int sub_state{s1}, one{s2}, level{a0};
 
     ROUTINE(0x8012D0C8, 12) {
         frame.open();
         self = a0;
-        travel = self->state();
+        sub_state = self->state();
         level = progress_800BF9CA;
         one = 1;
-        if (travel == travelling) goto travel_on;
-        RUN(0x8012D0F8, 0x8012D11C, section::pass_tree_of_three(travel));
-        SELECT(travel)
-        WHEN(starting_travel) {
+        if (sub_state == travelling) goto travel_on;
+        RUN(0x8012D0F8, 0x8012D11C, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(travel_set_up) {
             BLOCK(0x8012D12C, 5);
             self->state() = one;
             if (level != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(level));
@@ -193,21 +193,21 @@ Answer run_travel() {
     }
 }
 
-/// Sets the object up with its three parts, runs it while it is enabled and hands it back at the end.
+/// The object's frame routine: sets the object up with its three parts, runs it each frame and releases it.
 Answer behave() {
     constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
     constexpr Ref<FloatingObject> object{s2};
     constexpr Cursor<PartLink> link{s1};
-    constexpr Int made{s3}, setup{s0}, life{v1};
+    constexpr Int made{s3}, setup{s0}, main_state{v1};
     constexpr Ref<Part> part{v0};
 
     ROUTINE(0x8012D340, 12) {
         frame.open();
         object = a0;
-        life = object->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x8012D370, 0x8012D394, section::pass_tree_of_three(life));
-        SELECT(life)
+        main_state = object->main_state();
+        if (main_state == Life::running) goto run;
+        RUN(0x8012D370, 0x8012D394, section::pass_tree_of_three(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8012D3A4, 5);
             if (object_stack_count < part_total) {
@@ -217,7 +217,7 @@ Answer behave() {
             }
             BLOCK(0x8012D3C0, 16);
             object->part_count() = part_total;
-            object->second_part_count() = part_total;
+            object->byte_09() = part_total;
             object->flags_0D() = flags_0D_value;
             object->half_B8() = 4096;
             object->half_BA() = 4096;
@@ -232,10 +232,10 @@ Answer behave() {
                 JOIN(0x8012D410, 2);
                 CALL(allocate_part_record(), 0x8012D418, 38);
                 link->part() = part;
-                link->part()->parent_index() = Cell<u16>{u32(setup)};
-                link->part()->offset_x() = Cell<u16>{u32(setup) + 2};
-                link->part()->offset_y() = Cell<u16>{u32(setup) + 4};
-                link->part()->offset_z() = Cell<u16>{u32(setup) + 6};
+                link->part()->half_06() = Cell<u16>{u32(setup)};
+                link->part()->half_00() = Cell<u16>{u32(setup) + 2};
+                link->part()->half_02() = Cell<u16>{u32(setup) + 4};
+                link->part()->half_04() = Cell<u16>{u32(setup) + 6};
                 link->part()->angle_08() = 0;
                 link->part()->angle_0A() = 0;
                 link->part()->angle_0C() = 0;
@@ -256,7 +256,7 @@ Answer behave() {
             object->contact_flag() = 0;
             if (progress_800BF9C3 & enable_bit) {
                 BLOCK(0x8012D50C, 5);
-                object->flags() = 1;
+                object->kind_active_byte() = 1;
                 object->enabled() = 1;
                 object->distance() = 0;
                 object->travel_frames() = 0;
@@ -279,16 +279,16 @@ Answer behave() {
         BLOCK(0x8012D538, 5);
         if (progress_800BF858 == 0) {
             BLOCK(0x8012D54C, 1);
-            object->flags() = 2;
+            object->kind_active_byte() = 2;
         }
         JOIN(0x8012D550, 4);
         if (object->enabled() == 1) {
             BLOCK(0x8012D560, 2);
             JOIN(0x8012D568, 2);
-            CALL(run_travel_routine(object), 0x8012D570);
+            CALL(sub_state_routine(object), 0x8012D570);
         }
         BLOCK(0x8012D570, 4);
-        object->run_gate() = 1;
+        object->byte_01() = 1;
         CALL(resident_80077EBC(object), 0x8012D580, 2);
         CALL(resident_80051844(object), 0x8012D588, 2);
         object->contact_flag() = 0;
@@ -298,7 +298,7 @@ Answer behave() {
     }
 }
 
-/// The third part's steps alone.
+/// The part-3 step sequence alone.
 Answer step_alone() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -314,6 +314,6 @@ Answer step_alone() {
 }  // namespace
 }  // namespace stage_z_floating_object
 
-BODY(stage_z, func_8012D0C8, stage_z_floating_object::run_travel());
+BODY(stage_z, func_8012D0C8, stage_z_floating_object::run_sub_state());
 BODY(stage_z, func_8012D340, stage_z_floating_object::behave());
 BODY(stage_z, func_8012D5B8, stage_z_floating_object::step_alone());

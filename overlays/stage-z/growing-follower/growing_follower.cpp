@@ -20,7 +20,7 @@ struct Follower : Actor {
 };
 
 constexpr int part_total = 4;
-constexpr u16 full_value = 4096, growth_step = 2048;
+constexpr u16 value_4096 = 4096, growth_step = 2048;
 constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: halves 0 to 3 go to +0x06 and +0x00 to +0x04
 constexpr u32 part_entry_size = 14;
 constexpr s32 resident_80051B04_a1 = 18, part_made_a0 = 128;
@@ -38,42 +38,42 @@ constexpr Routine make_part{0x8012E340};
 
 constexpr Ref<Follower> self{s2};
 
-/// (follower, index): makes the part, or ends the follower when none is left.
+/// (follower, index): makes part record index, or sets state 3 when resident_8007AAE8 gives 0.
 Answer make_part_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Follower> owner{s1};
+    constexpr Ref<Follower> follower{s1};
     constexpr Int index{s0};
     constexpr Ref<Part> part{v0};
 
     ROUTINE(0x8012E340, 7) {
         frame.open();
         index = a1;
-        owner = a0;
+        follower = a0;
         CALL(allocate_part_record(), 0x8012E35C, 5);
-        owner->part(index) = part;
+        follower->part(index) = part;
         if (!part) {
             BLOCK(0x8012E438, 2);
-            owner->main_state() = ended;
+            follower->main_state() = ended;
             goto finish;
         }
         BLOCK(0x8012E370, 42);
         {
             const Address entry = part_entries.address + part_entry_size * u32(index);
             part->half_06() = Cell<u16>{entry};
-            owner->part(index)->half_00() = Cell<u16>{entry + 2};
-            owner->part(index)->half_02() = Cell<u16>{entry + 4};
-            owner->part(index)->half_04() = Cell<u16>{entry + 6};
-            owner->part(index)->angle_08() = 0;
-            owner->part(index)->angle_0A() = 0;
-            owner->part(index)->angle_0C() = 0;
-            owner->part(index)->half_38() = full_value;
-            owner->part(index)->half_3A() = 0;
-            owner->part(index)->half_3C() = full_value;
+            follower->part(index)->half_00() = Cell<u16>{entry + 2};
+            follower->part(index)->half_02() = Cell<u16>{entry + 4};
+            follower->part(index)->half_04() = Cell<u16>{entry + 6};
+            follower->part(index)->angle_08() = 0;
+            follower->part(index)->angle_0A() = 0;
+            follower->part(index)->angle_0C() = 0;
+            follower->part(index)->half_38() = value_4096;
+            follower->part(index)->half_3A() = 0;
+            follower->part(index)->half_3C() = value_4096;
         }
-        CALL(resident_80051B04(owner->part(index), resident_80051B04_a1, index + 1), 0x8012E418, 6);
+        CALL(resident_80051B04(follower->part(index), resident_80051B04_a1, index + 1), 0x8012E418, 6);
         index = index + 1;
-        owner->byte_09() = index;
-        owner->byte_08() = index;
+        follower->byte_09() = index;
+        follower->byte_08() = index;
         CALL(resident_80074590(part_made_a0, 0, 0), 0x8012E430, 2);
         goto finish;
     finish:
@@ -87,7 +87,7 @@ bool grow_part() {
     const Cell<Ptr<Part>> part = self->part(self->part_cursor() - 1);
     const u16 grown = u16(part->half_3A()) + growth_step;
     part->half_3A() = grown;
-    return grown >= full_value;
+    return grown >= value_4096;
 }
 
 /// Counts the run: true once the run counter is at least twice the cursor.
@@ -101,14 +101,14 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-// The part being let go: its word's place is worked out once, and the word is read afresh for every use.
+// The part being released: its word's place is worked out once, and the word is read afresh for every use.
 constexpr Cursor<PartLink> released{s1};
 Cell<Ptr<Part>> released_part() { return released->part(); }
 
 Answer growing_follower_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> main{s3};
-    constexpr Int one{s0}, life{v1}, step{v1}, fragment_count{s4}, fragment{s0};
+    constexpr Int one{s0}, state{v1}, sub_state{v1}, fragment_count{s4}, fragment_number{s0};
     constexpr Ref<Piece> fragment_record{v0};
 
     ROUTINE(0x8012E454, 15) {
@@ -116,10 +116,10 @@ Answer growing_follower_behaviour() {
         self = a0;
         main = main_actor;
         one = 1;
-        life = self->main_state();
-        if (life == shown) goto grow;
-        RUN(0x8012E490, 0x8012E4B8, section::pass_long_tree_of_three(life));
-        SELECT(life)
+        state = self->main_state();
+        if (state == shown) goto grow;
+        RUN(0x8012E490, 0x8012E4B8, section::pass_long_tree_of_three(state));
+        SELECT(state)
         WHEN(first_run) {
             BLOCK(0x8012E4C8, 5);
             if (main_actor->z() < least_shown_z) goto not_shown;
@@ -135,9 +135,9 @@ Answer growing_follower_behaviour() {
             self->byte_0D() = 0;
             CALL(make_part(self, 0), 0x8012E538, 7);
             self->part_cursor() = 1;
-            self->half_BC() = full_value;
-            self->half_BA() = full_value;
-            self->half_B8() = full_value;
+            self->half_BC() = value_4096;
+            self->half_BA() = value_4096;
+            self->half_B8() = value_4096;
             self->run_counter() = 0;
             goto finish;
         not_shown:
@@ -159,17 +159,17 @@ Answer growing_follower_behaviour() {
 
     grow:
         BLOCK(0x8012E554, 4);
-        step = self->state();
-        if (step == state_0) {
+        sub_state = self->state();
+        if (sub_state == state_0) {
             BLOCK(0x8012E574, 23);
             if (grow_part()) {
                 BLOCK(0x8012E5D0, 1);
-                self->part(self->part_cursor() - 1)->half_3A() = full_value;
+                self->part(self->part_cursor() - 1)->half_3A() = value_4096;
             }
             JOIN(0x8012E5D4, 10);
             if (count_run()) {
                 BLOCK(0x8012E5FC, 8);
-                self->part(self->part_cursor() - 1)->half_3A() = full_value;
+                self->part(self->part_cursor() - 1)->half_3A() = value_4096;
                 CALL(make_part(self, self->part_cursor()), 0x8012E61C, 8);
                 if (++self->part_cursor() >= part_total) {
                     BLOCK(0x8012E63C, 2);
@@ -179,11 +179,11 @@ Answer growing_follower_behaviour() {
             goto test_shown;
         }
         BLOCK(0x8012E564, 2);
-        if (step == state_1) {
+        if (sub_state == state_1) {
             BLOCK(0x8012E644, 23);
             if (grow_part()) {
                 BLOCK(0x8012E6A0, 1);
-                self->part(self->part_cursor() - 1)->half_3A() = full_value;
+                self->part(self->part_cursor() - 1)->half_3A() = value_4096;
                 ++self->state();
             }
             goto test_shown;
@@ -208,10 +208,10 @@ Answer growing_follower_behaviour() {
 
     release:
         BLOCK(0x8012E710, 4);
-        step = self->state();
-        if (step == release_step) goto run_release_step;
+        sub_state = self->state();
+        if (sub_state == release_step) goto run_release_step;
         BLOCK(0x8012E720, 2);
-        if (step == the_pause) goto pause;
+        if (sub_state == the_pause) goto pause;
         BLOCK(0x8012E728, 2);
         goto follow_step;
 
@@ -219,13 +219,13 @@ Answer growing_follower_behaviour() {
         BLOCK(0x8012E730, 3);
         CALL(resident_80074590(release_a0, release_a1, release_a2), 0x8012E73C, 10);
         released = word(self) + 4 * (self->part_cursor() - 1);
-        // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
+        // A part whose record could not be made has a word of 0: no fragment is made from it and nothing is pushed.
         if (!released_part()) goto push;
         CALL(resident_800270F8(released_part()->word_40()), 0x8012E764, 2);
         fragment_count = v0;
         if (fragment_count <= 0) goto push;
         BLOCK(0x8012E76C, 2);
-        fragment = 0;
+        fragment_number = 0;
         do {
             JOIN(0x8012E774, 2);
             CALL(resident_8007B26C(), 0x8012E77C, 3);
@@ -233,18 +233,18 @@ Answer growing_follower_behaviour() {
                 BLOCK(0x8012E788, 23);
                 fragment_record->byte_01() = 1;
                 fragment_record->half_0C() = fragment_half_0C;
-                fragment_record->number() = fragment;
+                fragment_record->number() = fragment_number;
                 fragment_record->position()->x() = released_part()->x();
                 fragment_record->position()->y() = released_part()->y();
                 fragment_record->position()->z() = released_part()->z();
                 a1 = released_part()->word_40();
-                CALL(resident_80027058(fragment_record, a1, fragment), 0x8012E7E4);
+                CALL(resident_80027058(fragment_record, a1, fragment_number), 0x8012E7E4);
             }
             BLOCK(0x8012E7E4, 4);
-            fragment = fragment + 1;
-            if (fragment >= fragment_count) break;
+            fragment_number = fragment_number + 1;
+            if (fragment_number >= fragment_count) break;
             BLOCK(0x8012E7F4, 1);
-        } while (fragment < most_fragments);
+        } while (fragment_number < most_fragments);
     push:
         BLOCK(0x8012E7F8, 19);
         one = 1;

@@ -7,7 +7,7 @@ constexpr Record self = record(0), spawned = record(1);
 constexpr Address fly = 0x80111D3C, draw = 0x8011212C;
 constexpr Address resident_80031220 = 0x80031220, spawn_falling_object = 0x80118C8C, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7);
+constexpr Place state = self.u8(4), run_flag = self.u8(1), burst_countdown = self.u8(7);
 constexpr Place arc_start = self.s16(0x50), arc_height = self.s16(0x56), arc_progress = self.u16(0x58),
                 arc_step = self.u16(0x5A), frame_phase = self.u16(0x5C);
 
@@ -15,7 +15,7 @@ Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}}; }
 
 TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
     const s32 heading = *math::compute(math::atan2, 3000, 4000);
-    const s32 level = *math::compute(math::atan2, 4096, 4096);
+    const s32 pitch = *math::compute(math::atan2, 4096, 4096);
     play({"stage-j-01", fly, {self}, placed_at(832, 0, 1512), {resident_80031220, spawned}, {math::sin, math::cos}},
          {
              {.name = "the spawned effect takes the flight's heading",
@@ -27,7 +27,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
                   },
               .holds = {{arc_start, {832, 0, 1512}},
                         {arc_height, -2634},
-                        {self.s16(0x48), {0, s16(-heading), s16(-level)}},
+                        {self.s16(0x48), {0, s16(-heading), s16(-pitch)}},
                         {spawned.s16(0x48), {512, s16(-heading), 0}},
                         {self.s16(0x2C), {832, 0, 1512}},
                         {self.u32(0x34), {0x8011C198, 0x8011C198}},
@@ -44,7 +44,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
          });
 }
 
-TEST(ArcFlight, TheArcsHeightFollowsTheStartAndStopsAtFourHundred) {
+TEST(ArcFlight, TheArcsHeightFollowsTheStartAndIsAtMostMinusFourHundred) {
     struct Case {
         s32 y, height;
     };
@@ -58,8 +58,8 @@ TEST(ArcFlight, TheArcsHeightFollowsTheStartAndStopsAtFourHundred) {
 }
 
 TEST(ArcFlight, AFlightFrameFollowsTheArc) {
-    // Halfway: the straight line's middle, offset by the whole height; the pitch is level.
-    const s32 level = *math::compute(math::atan2, 0, 4096);
+    // Halfway: the straight line's middle, offset by the whole height; the pitch is -atan2(0, 4096).
+    const s32 pitch = *math::compute(math::atan2, 0, 4096);
     const Values halfway =
         Values{{state, 1}, {arc_start, {32, 0, 512}}, {arc_height, -2634}, {arc_progress, {1024, 58}}};
     play({"stage-j-01", fly, {self}, halfway, {}, {math::sin, math::cos, math::atan2}},
@@ -69,7 +69,7 @@ TEST(ArcFlight, AFlightFrameFollowsTheArc) {
               {},
               {},
               {{self.s16(0x2C), {32 + 2400, -335 - 2634, 512 + 2000}},
-               {self.s16(0x4C), s16(-level)},
+               {self.s16(0x4C), s16(-pitch)},
                {frame_phase, 0},
                {arc_progress, {1082, 58}},
                {run_flag, 1}}},
@@ -89,7 +89,7 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
     EXPECT_EQ(frames, 31);
     EXPECT_EQ(machine[arc_progress], 2080u);
     EXPECT_EQ(machine[arc_step], 58u);
-    EXPECT_EQ(machine[countdown], 4u);
+    EXPECT_EQ(machine[burst_countdown], 4u);
 
     // The arrival frame itself, from where the flight stood before it.
     const Values before{{state, 1}, {arc_progress, 2022}, {arc_step, 58}, {run_flag, 0}};
@@ -104,7 +104,7 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
                      {spawn_falling_object, 0},
                      {spawn_falling_object, 1},
                      {spawn_falling_object, 2}},
-           .holds = {{state, 2}, {countdown, 4}, {run_flag, 0}}}});
+           .holds = {{state, 2}, {burst_countdown, 4}, {run_flag, 0}}}});
 }
 
 TEST(ArcFlight, BurstsForFourFramesThenReleases) {
@@ -112,21 +112,21 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
     play({"stage-j-01", fly, {self}, {state, 2}, {resident_rand, {0x100, 0x3FF}}},
          {
              {"a burst frame",
-              {countdown, 4},
+              {burst_countdown, 4},
               {},
               {{resident_80031220, 0xB04, at_target(4832, 4512), 0},
                resident_rand,
                resident_rand,
                {resident_80031220, 0xB07, at_target(4832, 4512 + 255), -30}},
-              only({{countdown, 3}})},
+              only({{burst_countdown, 3}})},
              {"the burst ends",
-              {countdown, 0},
+              {burst_countdown, 0},
               {},
               {{resident_80074590, 139, 0, 0}},
-              only({{countdown, 255}, {state, 3}})},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"another state", {state, 4}, {}, {}, only()},
-             {"the last state", {state, 255}, {}, {}, only()},
+              only({{burst_countdown, 255}, {state, 3}})},
+             {"the release state calls resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 4", {state, 4}, {}, {}, only()},
+             {"state 255", {state, 255}, {}, {}, only()},
          });
 }
 

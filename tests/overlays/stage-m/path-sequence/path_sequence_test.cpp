@@ -11,7 +11,7 @@ constexpr Address run_path_sequence = 0x80110118, play_script = 0x8010F144, resi
                   resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_object_change_state = 0x80054D14,
                   resident_actor_alloc = 0x80072DDC, resident_8004D604 = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
-constexpr Place flags = self.u8(0), tail_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place byte_00 = self.u8(0), tail_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
                 heading = self.u16(0x56), path_index = self.s16(0x6A), byte_70 = self.s8(0x70),
                 child_ptr = mem.u32(0x1F800254), sequence_bits = mem.u8(0x800BFA1A), ref_x = mem.s16(0x1F800160),
@@ -90,7 +90,7 @@ TEST(PathSequence, TheChildFollowsUntilEntry360) {
 }
 
 TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
-    // Heading 0x400 with cosine 2048 and sine -1024: 24 units along x and 12 back along z at speed 0x3000.
+    // Heading 0x400 with cosine 2048 and sine -1024 at speed 0x3000: x grows by 24 units and z by 12.
     const Values launch = path_phase + whole(100, 200, 300) + Values{sub_state, 1};
     play({"stage-m-01",
           run_path_sequence,
@@ -132,19 +132,23 @@ TEST(PathSequence, TheArcEndsWhenItsVerticalSpeedTurnsPositive) {
          {{"clamped", {}, {}, closing, {{speed, 0}, {sub_state, 2}}}});
 }
 
-TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
-    const Values close = path_phase + saved(10, 20, 30) + whole(99, 99, 99) + Values{sub_state, 3};
-    const Calls approached{
+TEST(PathSequence, TheApproachEndsOnANonzeroAnswerOfResident8006CEC4) {
+    const Values approach = path_phase + saved(10, 20, 30) + whole(99, 99, 99) + Values{sub_state, 3};
+    const Calls approach_calls{
         {resident_8006CEC4, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
         {resident_800782B0, self + 0x2C, 7, -7}};
-    play({"stage-m-01", run_path_sequence, {self}, close, {{resident_800782B0, 0x123}}},
+    play({"stage-m-01", run_path_sequence, {self}, approach, {{resident_800782B0, 0x123}}},
          {
-             {"not yet",
+             {"an answer of 0",
               {},
               {resident_8006CEC4, 0},
-              approached + closing,
+              approach_calls + closing,
               only(whole(10, 20, 30) + Values{heading, 0x123})},
-             {"there", {}, {resident_8006CEC4, 1}, approached + closing, {{sub_state, 4}, {heading, 0x123}}},
+             {"a nonzero answer",
+              {},
+              {resident_8006CEC4, 1},
+              approach_calls + closing,
+              {{sub_state, 4}, {heading, 0x123}}},
          });
 }
 
@@ -176,7 +180,7 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
            {},
            Calls{resident_8006E1E4, resident_80042310} + closing,
            only(whole(2496, -1400, 3821)
-                + Values{{flags, 1},
+                + Values{{byte_00, 1},
                          {self.u32(0x1C), 0x8010FC1C},
                          {state, 1},
                          {sub_state, 0},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0);
 Record part(int i) { return record(1 + i); }
 
-constexpr Place life = self.u8(4), travel = self.u8(5), steps = self.u8(7), timer = self.u16(0x40),
-                step_index = self.s16(0x0E), speed = self.s16(0x4A), enabled = self.s16(0x60);
-constexpr Place level = mem.u8(0x800BF9CA), byte_9C3 = mem.u8(0x800BF9C3), count = mem.s16(0x800ED098);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step_state = self.u8(7), countdown = self.u16(0x40),
+                step_counter = self.s16(0x0E), speed = self.s16(0x4A), enabled = self.s16(0x60);
+constexpr Place level = mem.u8(0x800BF9CA), byte_9C3 = mem.u8(0x800BF9C3), object_stack_count = mem.s16(0x800ED098);
 constexpr Address resident_80051B04 = 0x80051B04;
 
 TEST(FloatingObject, SetsItselfUp) {
@@ -16,7 +16,7 @@ TEST(FloatingObject, SetsItselfUp) {
     for (int i = 0; i < 3; ++i)
         table = table + Values{{mem.s16(0x8013F1E8 + 10 * i), {-1, 10 * i, 10 * i + 1, 10 * i + 2, 50 + i}}};
     Values built{{self.u8(8), {3, 3}}, {self.u8(0x0D), 4}, {self.s16(0xB8), {4096, 4096, 4096}},
-                 {self.u8(0x0B), 0},   {life, 1},          {self.s16(0x80), {32, 64, 120, 240}}};
+                 {self.u8(0x0B), 0},   {main_state, 1},    {self.s16(0x80), {32, 64, 120, 240}}};
     Calls made;
     for (int i = 0; i < 3; ++i) {
         built = built
@@ -29,9 +29,9 @@ TEST(FloatingObject, SetsItselfUp) {
     play({"stage-z-02",
           0x8012D340,
           {self},
-          table + Values{{count, 3}, {self.s16(0x32), 100}},
+          table + Values{{object_stack_count, 3}, {self.s16(0x32), 100}},
           {0x8007AAE8, {part(0), part(1), part(2)}}},
-         {{"too few parts", {count, 2}, {}, {}, only({life, 3})},
+         {{"object_stack_count below 3", {object_stack_count, 2}, {}, {}, only({main_state, 3})},
           {"bit 0x80 of 0x800BF9C3 set", {byte_9C3, 0x80}, {}, made, only({built, {self.u8(0), 1}, {enabled, 1}})},
           {"bit 0x80 clear", {}, {}, made, only(built + Values{{self.s16(0x32), 740}})}});
 }
@@ -41,10 +41,10 @@ TEST(FloatingObject, ReadsEachPartsAddressAfreshBeforeFillingIt) {
     play({"stage-z-02",
           0x8012D340,
           {self},
-          {{count, 3}, {mem.s16(0x8013F1E8), -1}},
+          {{object_stack_count, 3}, {mem.s16(0x8013F1E8), -1}},
           {0x8007AAE8, {part(0), part(1), part(2)}}},
          {
-             {.name = "first part",
+             {.name = "part 0",
               .accesses = {etc, 0x8007AAE8, store(self.u32(0xC0), part(0)), etc, load(self.u32(0xC0), part(0)), etc,
                            store(part(0).s16(6), -1), etc}},
              {.name = "the part filled before resident_80051B04",
@@ -57,9 +57,9 @@ TEST(FloatingObject, ReadsEachPartsAddressAfreshBeforeFillingIt) {
          });
 }
 
-TEST(FloatingObject, RunsWhileEnabled) {
+TEST(FloatingObject, RunsItsSubStateRoutineOnlyWhileEnabledAndIsReleased) {
     const Calls closing_calls{{0x80077EBC, self}, {0x80051844, self}};
-    play({"stage-z-02", 0x8012D340, {self}, {{life, 1}, {mem.u32(0x800BF858), 1}, {self.u8(0x2B), 1}}},
+    play({"stage-z-02", 0x8012D340, {self}, {{main_state, 1}, {mem.u32(0x800BF858), 1}, {self.u8(0x2B), 1}}},
          {{"enabled",
            {enabled, 1},
            {},
@@ -67,83 +67,84 @@ TEST(FloatingObject, RunsWhileEnabled) {
            only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
           {"not enabled", {enabled, 2}, {}, closing_calls, only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
           {"progress word 0x800BF858 at 0", {mem.u32(0x800BF858), 0}, {}, closing_calls, {{self.u8(0), 2}}},
-          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
-          {"idle", {life, 2}, {}, {}, only()}});
+          {"released through resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+          {"idle", {main_state, 2}, {}, {}, only()}});
 }
 
 TEST(FloatingObject, WorksOutItsTravel) {
     const Values timers{{mem.u16(0x8013F218), {10, 0, 11, 0, 12, 0, 13, 0, 14, 0, 15}}, {self.u32(0xC8), part(2)}};
     const Calls bound{{resident_80051B04, part(2), 12, 6}};
     play({"stage-z-02", 0x8012D0C8, {self}, timers},
-         {{.name = "the timer's factor before the frames",
+         {{.name = "the timer factor is read after the travel frames are stored",
            .given = {{level, 1}, {self.u8(3), 3}},
            .accesses = {etc, store(self.u16(0x64), 60), load(mem.u16(0x8013F21C)), load(self.u16(0x64)),
-                        store(timer, 660), etc}},
+                        store(countdown, 660), etc}},
           {"distance 360, level 1",
            {{level, 1}, {self.u8(3), 3}},
            {},
            bound,
-           only({{travel, 1},
+           only({{sub_state, 1},
                  {speed, 1536},
                  {self.s16(0x62), 360},
                  {self.s16(0x42), 0},
-                 {step_index, 0},
+                 {step_counter, 0},
                  {self.u8(0x47), 1},
                  {self.u16(0x64), 60},
-                 {timer, 660},
+                 {countdown, 660},
                  {self.u8(0x5E), 1}})},
           {"distance 480, level 2",
            {{level, 2}, {self.u8(3), 2}},
            {},
            bound,
-           {{speed, 2560}, {self.s16(0x62), 480}, {self.u16(0x64), 48}, {timer, 48 * 12}}},
-          {"beyond the timers",
+           {{speed, 2560}, {self.s16(0x62), 480}, {self.u16(0x64), 48}, {countdown, 48 * 12}}},
+          {"level 7 takes the timer factor of entry 5",
            {{level, 7}, {self.u8(3), 4}},
            {},
            bound,
-           {{speed, 5120}, {self.u16(0x64), 24}, {timer, 24 * 15}}},
+           {{speed, 5120}, {self.u16(0x64), 24}, {countdown, 24 * 15}}},
           {"a speed of 0",
            {{level, 125}, {self.u8(3), 4}},
            {},
            bound,
-           {{speed, 0}, {self.u16(0x64), 0xFFFF}, {timer, u16(0xFFFF * 15)}}},
-          {"level 0", {level, 0}, {}, bound, only({{travel, 1}, {self.u8(0x5E), 1}})}});
+           {{speed, 0}, {self.u16(0x64), 0xFFFF}, {countdown, u16(0xFFFF * 15)}}},
+          {"level 0", {level, 0}, {}, bound, only({{sub_state, 1}, {self.u8(0x5E), 1}})}});
 }
 
 TEST(FloatingObject, IsTouchedAndSteps) {
-    play({"stage-z-02",
-          0x8012D0C8,
-          {self},
-          {{travel, 1}, {level, 1}, {self.u8(3), 3}, {self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
-         {{"travels", {}, {}, {{0x8012C978, self}, {0x8012CA78, self}}, only()},
-          {"level 0: nothing moves", {level, 0}, {}, {}, only()},
-          {"touched",
-           {{self.u8(0x2B), 1}, {self.u8(6), 4}, {steps, 4}},
-           {},
-           {{0x80074590, 133, 0, 0}},
-           only({{travel, 2}, {self.u8(0), 2}, {self.u8(6), 0}, {steps, 0}, {mem.u32(0x800BF854), 3}})},
-          {"starts stepping",
-           {{travel, 2}, {self.u8(0x5E), 1}},
-           {},
-           {{0x8012CE34, self}},
-           only({{steps, 1}, {timer, 2}, {self.u8(0x5E), 0}})},
-          {"counts down", {{travel, 2}, {steps, 1}, {timer, 2}}, {}, {0x8012CE34}, only({timer, 1})},
-          {"steps",
-           {{travel, 2}, {steps, 1}, {timer, 1}, {step_index, 1}},
-           {},
-           {0x8012CE34, {resident_80051B04, part(2), 12, 71}},
-           only({{timer, 2}, {step_index, 2}})},
-          {"has stepped",
-           {{travel, 2}, {steps, 1}, {timer, 1}, {step_index, 2}},
-           {},
-           {0x8012CE34, {resident_80051B04, part(2), 12, 72}},
-           only({{timer, 0}, {step_index, 0}, {steps, 2}})}});
+    play(
+        {"stage-z-02",
+         0x8012D0C8,
+         {self},
+         {{sub_state, 1}, {level, 1}, {self.u8(3), 3}, {self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
+        {{"travels", {}, {}, {{0x8012C978, self}, {0x8012CA78, self}}, only()},
+         {"level 0: nothing moves", {level, 0}, {}, {}, only()},
+         {"touched",
+          {{self.u8(0x2B), 1}, {self.u8(6), 4}, {step_state, 4}},
+          {},
+          {{0x80074590, 133, 0, 0}},
+          only({{sub_state, 2}, {self.u8(0), 2}, {self.u8(6), 0}, {step_state, 0}, {mem.u32(0x800BF854), 3}})},
+         {"starts stepping",
+          {{sub_state, 2}, {self.u8(0x5E), 1}},
+          {},
+          {{0x8012CE34, self}},
+          only({{step_state, 1}, {countdown, 2}, {self.u8(0x5E), 0}})},
+         {"counts down", {{sub_state, 2}, {step_state, 1}, {countdown, 2}}, {}, {0x8012CE34}, only({countdown, 1})},
+         {"steps",
+          {{sub_state, 2}, {step_state, 1}, {countdown, 1}, {step_counter, 1}},
+          {},
+          {0x8012CE34, {resident_80051B04, part(2), 12, 71}},
+          only({{countdown, 2}, {step_counter, 2}})},
+         {"the third step ends the sequence",
+          {{sub_state, 2}, {step_state, 1}, {countdown, 1}, {step_counter, 2}},
+          {},
+          {0x8012CE34, {resident_80051B04, part(2), 12, 72}},
+          only({{countdown, 0}, {step_counter, 0}, {step_state, 2}})}});
     play({"stage-z-02", 0x8012D5B8, {self}, {{self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
          {{"alone",
-           {{steps, 1}, {timer, 1}},
+           {{step_state, 1}, {countdown, 1}},
            {},
            {{resident_80051B04, part(2), 12, 70}},
-           only({{timer, 2}, {step_index, 1}})}});
+           only({{countdown, 2}, {step_counter, 1}})}});
 }
 
 }  // namespace

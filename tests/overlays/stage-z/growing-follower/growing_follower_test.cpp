@@ -6,10 +6,11 @@ namespace {
 constexpr Record self = record(0), fragment = record(5);
 Record part(int i) { return record(1 + i); }
 
-constexpr Place life = self.u8(4), step = self.u8(5), cursor = self.u8(0x46), run_counter = self.s16(0x42),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), cursor = self.u8(0x46), run_counter = self.s16(0x42),
                 pause_counter = self.s16(0x40), byte_09 = self.u8(9);
-constexpr Place main_z = mem.s16(0x800E7EB6), gate = mem.u8(0x1F800137), main_177 = mem.u8(0x800E7FF7),
-                main_17E = mem.u16(0x800E7FFE), stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
+constexpr Place main_z = mem.s16(0x800E7EB6), object_gate_byte = mem.u8(0x1F800137), main_177 = mem.u8(0x800E7FF7),
+                main_17E = mem.u16(0x800E7FFE), object_stack_ptr = mem.u32(0x800E7E74),
+                object_stack_count = mem.s16(0x800ED098);
 constexpr Address make_part = 0x8012E340, resident_80051844 = 0x80051844, resident_80074590 = 0x80074590,
                   resident_800270F8 = 0x800270F8, resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058;
 
@@ -21,22 +22,22 @@ TEST(Follower, FirstRunTestsTheShowCondition) {
            {},
            {},
            {{make_part, self, 0}},
-           only({{life, 1},
+           only({{state, 1},
                  {self.u8(0x0B), 0},
                  {self.u8(0x0D), 0},
                  {cursor, 1},
                  {self.s16(0xB8), {4096, 4096, 4096}},
                  {run_counter, 0}})},
-          {"the main actor's z at 6440", {main_z, 6440}, {}, {}, only({life, 3})},
-          {"gate set", {gate, 1}, {}, {}, only({life, 3})},
-          {"bit 0x02 of +0x177 clear", {main_177, 0}, {}, {}, only({life, 3})},
-          {"+0x17E bit 0x40 set", {main_17E, 0x40}, {}, {}, only({life, 3})},
-          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"the main actor's z at 6440", {main_z, 6440}, {}, {}, only({state, 3})},
+          {"object_gate_byte set", {object_gate_byte, 1}, {}, {}, only({state, 3})},
+          {"bit 0x02 of +0x177 clear", {main_177, 0}, {}, {}, only({state, 3})},
+          {"+0x17E bit 0x40 set", {main_17E, 0x40}, {}, {}, only({state, 3})},
+          {"ended", {state, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(Follower, GrowsItsPartsAndFollows) {
     const Values shown{may_show
-                       + Values{{life, 1},
+                       + Values{{state, 1},
                                 {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
                                 {mem.s16(0x800E7EAE), {10, 0, 20, 0, 6441}},
                                 {mem.u8(0x800E7E81), 1}}};
@@ -47,7 +48,7 @@ TEST(Follower, GrowsItsPartsAndFollows) {
            {},
            {{resident_80051844, self}},
            only({followed, {part(0).s16(0x3A), 2048}, {run_counter, 1}})},
-          {"adds the next",
+          {"makes part 1",
            {{cursor, 1}, {run_counter, 1}, {part(0).s16(0x3A), 2048}},
            {},
            {{make_part, self, 1}, {resident_80051844, self}},
@@ -60,27 +61,27 @@ TEST(Follower, GrowsItsPartsAndFollows) {
            {{cursor, 3}, {run_counter, 5}},
            {},
            {{make_part, self, 3}, resident_80051844},
-           {{cursor, 4}, {step, 1}, {part(2).s16(0x3A), 4096}}},
+           {{cursor, 4}, {sub_state, 1}, {part(2).s16(0x3A), 4096}}},
           {"grows part 3",
-           {{cursor, 4}, {step, 1}, {part(3).s16(0x3A), 2048}},
+           {{cursor, 4}, {sub_state, 1}, {part(3).s16(0x3A), 2048}},
            {},
            {resident_80051844},
-           only({followed, {part(3).s16(0x3A), 4096}, {step, 2}})},
-          {"grown", {{cursor, 4}, {step, 2}}, {}, {resident_80051844}, only(followed)},
+           only({followed, {part(3).s16(0x3A), 4096}, {sub_state, 2}})},
+          {"sub-state 2", {{cursor, 4}, {sub_state, 2}}, {}, {resident_80051844}, only(followed)},
           {"releases once the show condition fails",
-           {{cursor, 4}, {step, 2}, {main_z, 0}},
+           {{cursor, 4}, {sub_state, 2}, {main_z, 0}},
            {},
            {resident_80051844},
-           only({followed, {self.s16(0x36), 0}, {life, 2}, {step, 0}})}});
+           only({followed, {self.s16(0x36), 0}, {state, 2}, {sub_state, 0}})}});
 }
 
 TEST(Follower, ReleasesItsParts) {
-    const Values releasing{{life, 2},
+    const Values releasing{{state, 2},
                            {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
-                           {stack_ptr, 0x80160100},
-                           {stack_count, 7},
+                           {object_stack_ptr, 0x80160100},
+                           {object_stack_count, 7},
                            {byte_09, 4}};
-    const Values pushed{{stack_ptr, 0x801600FC}, {stack_count, 8}};
+    const Values pushed{{object_stack_ptr, 0x801600FC}, {object_stack_count, 8}};
     play({"stage-z-02",
           0x8012E454,
           {self},
@@ -99,7 +100,7 @@ TEST(Follower, ReleasesItsParts) {
                  {cursor, 3},
                  {byte_09, 3},
                  {pause_counter, 3},
-                 {step, 1},
+                 {sub_state, 1},
                  {fragment.u8(1), {1, 0}},
                  {fragment.u16(0x0C), 2048},
                  {fragment.u16(0x1E), 0x11},
@@ -135,25 +136,25 @@ TEST(Follower, ReleasesItsParts) {
                         load(self.u32(0xCC)),
                         etc}},
           {"pauses",
-           {{cursor, 3}, {step, 1}, {pause_counter, 2}},
+           {{cursor, 3}, {sub_state, 1}, {pause_counter, 2}},
            {},
            {resident_80051844},
-           {{pause_counter, 1}, {step, 1}}},
-          {"goes on",
-           {{cursor, 3}, {step, 1}, {pause_counter, 1}},
+           {{pause_counter, 1}, {sub_state, 1}}},
+          {"the pause ends",
+           {{cursor, 3}, {sub_state, 1}, {pause_counter, 1}},
            {},
            {resident_80051844},
-           {{pause_counter, 0}, {step, 0}}},
-          {"the last",
+           {{pause_counter, 0}, {sub_state, 0}}},
+          {"releases the last part",
            {{cursor, 1}, {byte_09, 1}},
            {resident_800270F8, 0},
            {resident_80074590, resident_800270F8, resident_80051844},
-           {pushed, {mem.u32(0x801600FC), part(0)}, {cursor, 0}, {byte_09, 0}, {life, 3}}},
+           {pushed, {mem.u32(0x801600FC), part(0)}, {cursor, 0}, {byte_09, 0}, {state, 3}}},
           {"a part that was never made",
            {{cursor, 1}, {self.u32(0xC0), 0}},
            {},
            {resident_80074590, resident_80051844},
-           {{stack_ptr, 0x80160100}, {stack_count, 7}, {cursor, 0}, {life, 3}}}});
+           {{object_stack_ptr, 0x80160100}, {object_stack_count, 7}, {cursor, 0}, {state, 3}}}});
 }
 
 TEST(Follower, MakesAPart) {
@@ -166,7 +167,7 @@ TEST(Follower, MakesAPart) {
                  {part(2).s16(0), {5, 6, 7, -1, 0, 0, 0}},
                  {part(2).s16(0x38), {4096, 0, 4096}},
                  {self.u8(8), {3, 3}}})},
-          {"none left", {}, {0x8007AAE8, 0}, {0x8007AAE8}, only({life, 3})}});
+          {"resident_8007AAE8 gives 0", {}, {0x8007AAE8, 0}, {0x8007AAE8}, only({state, 3})}});
 }
 
 }  // namespace
