@@ -21,10 +21,10 @@ constexpr s16 code_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, li
 constexpr int lift_height = 0x20;
 constexpr u16 lift_bit_17E = 0x20;  // in MainActor::half_17E
 constexpr u8 gate_value = 2, byte_80F_value = 2, byte_839_from_code = 3, byte_839_from_bound = 1;
-constexpr u8 changed_flags = 3, changed_main_state = 2, changed_state = 5;
+constexpr u8 changed_mode_state = 3, changed_main_state = 2, changed_state = 5;
 
 constexpr s16 least_x = 0x2BC, far_z = 0x4E20, far_z_least_y = -0x12BF;
-constexpr u8 byte_2A_bound = 0x10, far_z_most_9FB = 2;  // progress_800BF9FB above it: no far-z write
+constexpr u8 byte_2A_match = 0x10, far_z_most_9FB = 2;  // progress_800BF9FB above it: no far-z write
 constexpr s16 byte_2A_least_z = 0x3CBE, byte_2A_least_y = -0x1855;
 constexpr u16 least_x_code = 7, far_z_code = 0x300, byte_2A_code = 0x200;
 constexpr u8 group_s_1 = 1, group_s_2 = 2;  // values of scratch_1F800236
@@ -141,12 +141,12 @@ Answer gated_tests() {
         if ((value_6A & Word6A::field_0F00) != Word6A::value_0700) goto finish;
     change_state:
         BLOCK(0x8010C894, 1);
-        self->flags() = changed_flags;
+        self->mode_state() = changed_mode_state;
         JOIN(0x8010C898, 7);
         self->main_state() = changed_main_state;
         self->state() = changed_state;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         goto finish;
     lift:
         BLOCK(0x8010C8B4, 4);
@@ -168,7 +168,7 @@ Answer gated_tests() {
     }
 }
 
-/// Nonzero while something holds the actor: its own +0x17B, progress_800BF80D or progress_800BF839.
+/// The hold value B: the actor's +0x17B, progress_800BF80D and progress_800BF839 together; only whether it is 0 counts.
 s32 held(Ptr<BoundedActor> self) {
     const s32 own = self->byte_17B();
     const s32 progress = progress_800BF80D;
@@ -216,7 +216,7 @@ Answer keep_in_bounds() {
         goto finish;
     byte_2A_test:
         BLOCK(0x8010C3FC, 4);
-        if (self->byte_2A() != byte_2A_bound) goto finish;
+        if (self->byte_2A() != byte_2A_match) goto finish;
         BLOCK(0x8010C40C, 5);
         if (self->z() < byte_2A_least_z) goto finish;
         BLOCK(0x8010C420, 4);

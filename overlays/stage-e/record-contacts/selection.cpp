@@ -27,7 +27,7 @@ s32 first_hit_range(Ptr<Candidate> e) {
 void take(Ptr<Candidate> e) {
     end_walk();
     chosen_record_ptr = e;
-    e->contact_mark() = taken_mark;
+    e->byte_2B() = taken_mark;
 }
 
 Answer choose_record() {
@@ -36,7 +36,8 @@ Answer choose_record() {
     constexpr Ref<Candidate> e{s0};
     constexpr Ref<MainActor> main{s5};
     constexpr Int kind{v1}, flag{v1}, answer{v0};
-    constexpr Int count{v1}, candidate{v1};  // the first list's count, read before the stores; the value, read once
+    constexpr Int count{v1},
+        candidate{v1};  // list B's count of descriptor 1, read before the stores; the value, read once
 
     ROUTINE(0x8010C498, 23) {
         frame.open();
@@ -52,7 +53,7 @@ Answer choose_record() {
             JOIN(0x8010C500, 9);
             if (!take_active_counted(pass_1_entry, e)) goto next;
             BLOCK(0x8010C524, 4);
-            if (e->category() != first_hit_rule) goto nearest_rule;
+            if (e->byte_0C() != first_hit_rule) goto nearest_rule;
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);
@@ -106,7 +107,7 @@ Answer choose_record() {
             BLOCK(0x8010C698, 5);
             chosen_record_ptr = e;
             end_walk();
-            e->contact_mark() = taken_mark;
+            e->byte_2B() = taken_mark;
         next_in_pass_2:
             JOIN(0x8010C6AC, 1);
             JOIN(0x8010C6B0, 4);

@@ -1,6 +1,6 @@
-// The reacting actor: one behaviour routine that sets the actor up, waits for its trigger, then plays its sequence and,
-// as outside steps move it on, writes 8 to the main actor's byte +0x1EC once and then sets the main actor's heading
-// from the actor to ref_position every frame.
+// The reacting actor: one behaviour routine that sets the actor up, waits for event code 3 in +0x2B, then plays its
+// sequence and, as outside steps move it on, writes 8 to the main actor's byte +0x1EC once and then sets the main
+// actor's heading from the actor to ref_position every frame.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -38,7 +38,7 @@ struct Reaction {
 constexpr Address set_up_table = 0x80131B48, state_table_data = 0x801359FC, reaction_sequence = 0x80135A24;
 constexpr Cell<u32> set_up_word = resource_ptr_table[37], resource_word = resource_ptr_table[14];
 constexpr s32 resident_800519E0_a1 = 15, resident_80041718_a1 = 21;
-constexpr u8 trigger_event = 3, flags_9 = 9, flags_2 = 2, status_value = 1, ending_value = 255, byte_1EC_value = 8;
+constexpr u8 reaction_event = 3, flags_9 = 9, flags_2 = 2, byte_70_value = 1, ending_value = 255, byte_1EC_value = 8;
 constexpr s16 start_heading = 2048, half_80_value = 190, half_82_value = 380, half_84_value = 140, half_86_value = 260;
 
 /// One frame of the actor.
@@ -67,7 +67,7 @@ Answer reacting_actor() {
             self->half_82() = half_82_value;
             self->half_84() = half_84_value;
             self->half_86() = half_86_value;
-            self->sequence_status() = status_value;
+            self->byte_70() = byte_70_value;
             self->event() = 0;
             self->extra_call() = 0;
             self->half_54() = 0;
@@ -78,26 +78,26 @@ Answer reacting_actor() {
         }
         WHEN(State::running) {
             BLOCK(0x80129D38, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80129D48, 2);
             CALL(resident_80041098(self), 0x80129D50, 4);
             phase = self->phase();
             if (phase != Phase::waiting) goto not_waiting;
             BLOCK(0x80129D60, 4);
-            if (self->event() != trigger_event) goto end_of_frame;
+            if (self->event() != reaction_event) goto end_of_frame;
             BLOCK(0x80129D70, 9);
             self->flags() = flags_2;
             CALL(start_sequence_table(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction() = Reaction::none;
-            self->sequence_status() = status_value;
+            self->byte_70() = byte_70_value;
             goto end_of_frame;
 
         not_waiting:
             BLOCK(0x80129DA8, 2);
             if (phase != Phase::reacting) goto end_of_frame;
             BLOCK(0x80129DB0, 3);
-            if (self->sequence_flags() == ending_value) {
+            if (self->byte_71() == ending_value) {
                 BLOCK(0x80129DBC, 1);
                 self->main_state() = State::ending;
             }
@@ -116,7 +116,7 @@ Answer reacting_actor() {
 
         one_shot_write:
             BLOCK(0x80129DF0, 6);
-            follow_record->mode() = byte_1EC_value;  // main_actor +0x1EC
+            follow_record->byte_64() = byte_1EC_value;  // main_actor +0x1EC
             self->reaction() = Reaction::heading_every_frame;
             goto end_of_frame;
 

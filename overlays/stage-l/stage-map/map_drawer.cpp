@@ -1,5 +1,5 @@
 // Draws the stage map's listed cells with the view's rotation and translation: each cell's triangles, then its quads,
-// and then the background gradient behind them all. Once progress_800BF850 reaches 2 the renderers apply their clip
+// and then the background gradient. Once progress_800BF850 reaches 2 the renderers apply their clip
 // threshold.
 #include "game/progress.h"
 #include "game/stage-l/stage_map.h"
@@ -24,7 +24,7 @@ bool cells_remain() {
     return v0 != 0;
 }
 
-/// An empty list draws nothing at all: no clip switch, no matrix, no gradient. Only the low byte of each count
+/// An empty list draws nothing at all: no map_clip_flag write, no matrix, no gradient. Only the low byte of each count
 /// reaches the renderers.
 Answer draw_stage_map() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};

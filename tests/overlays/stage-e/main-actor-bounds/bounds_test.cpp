@@ -60,7 +60,7 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
     play({"stage-e-01", 0x8010C2EC, {self}, {{x, 0x2BC}, {y, 0}, {z, 0}}},
          {
              {"least x writes the progress group", {x, 0x2BB}, {}, {}, only(group_with(1, 7))},
-             {"least x while held", {{x, 0x2BB}, {byte_17B, 1}}, {}, {}, only({x, 0x2BC})},
+             {"least x with B not 0", {{x, 0x2BB}, {byte_17B, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x while byte 0x800BF873 is set", {{x, 0x2BB}, {byte_873, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x with 0x800BF816 set", {{x, -5}, {progress_800BF816, 1}}, {}, {}, only()},
              {"inside", {}, {}, {}, only()},
@@ -72,41 +72,53 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
              {"far z with 0x800BF816 clear", {z, 0x4E21}, {}, {}, only()},
              {"far z with byte 0x800BF9FB at 3", {{z, 0x4E21}, {progress_800BF816, 1}, {byte_9FB, 3}}, {}, {}, only()},
              {"far z with y below -0x12BF", {{z, 0x4E21}, {y, -0x12C0}, {progress_800BF816, 1}}, {}, {}, only()},
-             {"byte_2A bound writes the progress group",
+             {"byte +0x2A at 0x10 writes the progress group",
               {{byte_2A, 0x10}, {z, 0x3CBE}},
               {},
               {{resident_80054198, self}},
               only({group_with(1, 0x200), {z, 0x3CBE}})},
-             {"byte_2A bound while held",
+             {"byte +0x2A at 0x10 with B not 0",
               {{byte_2A, 0x10}, {z, 0x4000}, {progress_800BF80D, -1}},
               {},
               {resident_80054198},
               only({z, 0x3CBE})},
-             {"byte_2A bound with y below -0x1855",
+             {"byte +0x2A at 0x10 with y below -0x1855",
               {{byte_2A, 0x10}, {z, 0x4000}, {y, -0x1856}},
               {},
               {resident_80054198},
               only({z, 0x3CBE})},
-             {"byte_2A bound, z at 0x3CBD", {{byte_2A, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
+             {"byte +0x2A at 0x10, z at 0x3CBD", {{byte_2A, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
          });
 }
 
 TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
-    const Values with_word_800BFE56_bit_1{{word_800BFE56, 2}, {y, -0x8FB}};
+    const Values with_bit_0x02_of_800BFE56{{word_800BFE56, 2}, {y, -0x8FB}};
     const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
     play({"stage-e-01", 0x8010C7BC, {self}, {}},
          {
-             {"the progress code routine", with_word_800BFE56_bit_1, {}, {{write_progress_code, self}}, only()},
-             {"y below -0x8FB", {with_word_800BFE56_bit_1, {y, -0x8FC}}, {}, {}, only()},
-             {"byte_871 at 0xF", {with_word_800BFE56_bit_1, {byte_871, 0xF}}, {}, {}, only()},
-             {"byte 0x800BF839 already set", {with_word_800BFE56_bit_1, {progress_800BF839, 1}}, {}, {}, only()},
-             {"code 0x0700 in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8700}}, {}, {}, only(state_change)},
-             {"code 0x0700 in +0x6A with byte +0x164 at 1",
-              {with_word_800BFE56_bit_1, {word_6A, 0x8700}, {self.u8(0x164), 1}},
+             {"the progress code routine", with_bit_0x02_of_800BFE56, {}, {{write_progress_code, self}}, only()},
+             {"y below -0x8FB", {with_bit_0x02_of_800BFE56, {y, -0x8FC}}, {}, {}, only()},
+             {"byte_871 at 0xF", {with_bit_0x02_of_800BFE56, {byte_871, 0xF}}, {}, {}, only()},
+             {"byte 0x800BF839 already set", {with_bit_0x02_of_800BFE56, {progress_800BF839, 1}}, {}, {}, only()},
+             {"0x0700 in the 0x0F00 field of +0x6A",
+              {with_bit_0x02_of_800BFE56, {word_6A, 0x8700}},
+              {},
+              {},
+              only(state_change)},
+             {"0x0700 in the 0x0F00 field of +0x6A with byte +0x164 at 1",
+              {with_bit_0x02_of_800BFE56, {word_6A, 0x8700}, {self.u8(0x164), 1}},
               {},
               {write_progress_code}},
-             {"another code in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8600}}, {}, {}, only()},
-             {"bit 1 of 0x800BFE56 clear: code 0x0700 in +0x6A", {word_6A, 0x8700}, {}, {}, only(state_change)},
+             {"another value in the 0x0F00 field of +0x6A",
+              {with_bit_0x02_of_800BFE56, {word_6A, 0x8600}},
+              {},
+              {},
+              only()},
+             {"bit 0x02 of 0x800BFE56 clear: 0x0700 in the 0x0F00 field of +0x6A",
+              {word_6A, 0x8700},
+              {},
+              {},
+              only(state_change)},
          });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
     play({"stage-e-01", 0x8010C7BC, {self}, lifting},
@@ -119,7 +131,7 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
              {"negative x", {x, -1}, {}, {}, only()},
              {"y below -0x1A8F", {y, -0x1A90}, {}, {}, only()},
              {"byte 0x800BF8BE at 0xFF", {progress_800BF8BE, 0xFF}, {}, {}, only()},
-             {"not allowed", {self.u8(0x179), 0}, {}, {}, only()},
+             {"+0x179 at 0", {self.u8(0x179), 0}, {}, {}, only()},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record r = record(0), e = record(1), f = record(2), anchor = record(3), list = record(4),
-                 main_record{0x800E7E80};
+                 main_actor{0x800E7E80};
 constexpr Address resident_isqrt = 0x80084080, resident_8002423C = 0x8002423C, resident_800240FC = 0x800240FC,
                   resident_8002300C = 0x8002300C;
 constexpr Place cursor = mem.u8(0x1F800182);
@@ -17,7 +17,8 @@ Values descriptor_1_list_a(std::initializer_list<Word> entries) {
     return {{mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), int(entries.size())}, {list.u32(0), entries}};
 }
 
-// r at (100, 200, 300) with a reach of 50 - 10 and the height window 20 / 100; e on an anchor at (130, 250, 340).
+// r at (100, 200, 300) with the reach terms 10 and 50 and the height terms 20 and 100; e on an anchor at (130, 250,
+// 340).
 const Values anchored{{r.s16(0x2E), 100},    {r.s16(0x32), 200},
                       {r.s16(0x36), 300},    {r.s16(0x80), 10},
                       {r.s16(0x82), 50},     {r.s16(0x84), 20},
@@ -63,7 +64,7 @@ TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
              {"S = t", {e.s16(0x86), -40}, {}, {resident_isqrt}, {{r.s16(0x32), 140}, {r.u8(0x29), 1}}},
              {"S = t - 1", {e.s16(0x86), -41}, {}, {resident_isqrt}, only({cursor, 0})},
              {"t wraps to near 0xFFFF", {r.s16(0x32), 130}, {}, {resident_isqrt}, only({cursor, 0})},
-             {"inactive", {e.u8(0), 0}, {}, {}, only({cursor, 0})},
+             {"bit 0x01 of +0 clear", {e.u8(0), 0}, {}, {}, only({cursor, 0})},
              {"another kind", {e.u8(2), 0x17}, {}, {}, only({cursor, 0})},
          });
 }
@@ -121,13 +122,13 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
              {"the first-hit rule takes it",
               {first_hit, candidates({e, f})},
               {resident_8002300C, 1},
-              {{resident_8002300C, main_record, e, 7}},
+              {{resident_8002300C, main_actor, e, 7}},
               only({{mem.s32(0x1F800084), 0x7FFF}, {mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}}),
               e},
              {"negative range",
               {first_hit, {e.s16(0x80), -5}, candidates({e})},
               {resident_8002300C, 1},
-              {{resident_8002300C, main_record, e, -7}}},
+              {{resident_8002300C, main_actor, e, -7}}},
              {"resident_8002300C answers 0",
               {first_hit, candidates({e})},
               {},
@@ -137,7 +138,7 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
              {"nearest",
               {first_hit, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
               {resident_8002300C, {at(300), at(200)}},
-              {{resident_8002300C, main_record, e, 405}, {resident_8002300C, main_record, f, 500}},
+              {{resident_8002300C, main_actor, e, 405}, {resident_8002300C, main_actor, f, 500}},
               only({{mem.s32(0x1F800084), 200}, {mem.u32(0x1F800080), f}, {mem.s32(0x1F80008C), 200}}),
               f},
              {"an equal value stays",
@@ -185,7 +186,7 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
                {e.u8(2), 0x32},
                {e.s16(0x80), 60}},
               {resident_8002300C, 1},
-              {{resident_8002300C, main_record, e, 60}},
+              {{resident_8002300C, main_actor, e, 60}},
               {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}, {cursor, 0}},
               e},
          });

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80040D68 = 0x80040D68, resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8,
                   resident_atan2 = 0x80085690, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590;
-constexpr Place state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
+constexpr Place main_state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
 
 const Calls frame_head = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}};
 
@@ -21,7 +21,7 @@ TEST(ReactingActor, SetUp) {
                           {event, 0},
                           {self.u8(0x5E), 0},
                           {self.u16(0x54), {0, 2048, 0}},
-                          {state, 1},
+                          {main_state, 1},
                           {self.u32(0x3C), 0x33334444}};
     play({"stage-f-01",
           0x80129C20,
@@ -47,7 +47,7 @@ TEST(ReactingActor, Frames) {
     play({"stage-f-01",
           0x80129C20,
           {self},
-          {{state, 1},
+          {{main_state, 1},
            {self.s16(0x2E), 40},
            {self.s16(0x36), 50},
            {mem.s16(0x1F800160), 100},
@@ -58,7 +58,7 @@ TEST(ReactingActor, Frames) {
               {},
               frame_head + Calls{{resident_800518FC, self}},
               only({{self.u8(1), 1}, {event, 0}})},
-             {"the trigger",
+             {"event code 3 starts the reaction",
               {event, 3},
               {},
               frame_head
@@ -73,7 +73,7 @@ TEST(ReactingActor, Frames) {
               {{phase, 1}, {reaction, 1}, {self.u8(0x71), 255}, {self.u8(0x5E), 1}},
               {},
               frame_head + Calls{{resident_8004190C, self}, {resident_800518FC, self}},
-              only({{self.u8(1), 1}, {state, 2}, {mem.u8(0x800E806C), 8}, {reaction, 2}, {event, 0}})},
+              only({{self.u8(1), 1}, {main_state, 2}, {mem.u8(0x800E806C), 8}, {reaction, 2}, {event, 0}})},
              {"the heading every frame",
               {{phase, 1}, {reaction, 2}},
               {resident_atan2, 0x1234},
@@ -85,9 +85,9 @@ TEST(ReactingActor, Frames) {
               {},
               frame_head + Calls{{resident_800518FC, self}},
               only({{self.u8(1), 1}, {event, 0}})},
-             {"ending", {state, 2}, {}, {}, only({state, 3})},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past the states", {state, 7}, {}, {}, only()},
+             {"main state 2 changes to 3", {main_state, 2}, {}, {}, only({main_state, 3})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the states", {main_state, 7}, {}, {}, only()},
          });
 }
 

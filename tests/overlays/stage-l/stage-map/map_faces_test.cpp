@@ -38,7 +38,7 @@ TEST(StageMapFaces, DrawsTriangles) {
          .commands = {gte::rtpt}},
         {"at the clip x", {{map_clip_flag, 1}, {triangle_x2, 9451}}, {}, {}, in_slot(100)},
         {"below the clip x", {{map_clip_flag, 1}, {triangle_x2, -1}}, {}, {}, dropped},
-        {"any nonzero switch clips", {{map_clip_flag, 0x100}, {triangle_x2, 0}}, {}, {}, dropped},
+        {"any nonzero map_clip_flag clips", {{map_clip_flag, 0x100}, {triangle_x2, 0}}, {}, {}, dropped},
         {"map_clip_flag clear", {{map_clip_flag, 0}, {triangle_x2, -1}}, {}, {}, in_slot(100)},
     };
     play({"stage-l-01 stage-l-02", draw_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
@@ -57,7 +57,7 @@ TEST(StageMapFaces, DrawsQuads) {
                             {table.u32(400), packet},
                             {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"vertex 3 overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"a GTE error on vertex 3", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by vertex 3", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         // Vertex 3 alone keeps a quad on the screen, in x and in y.
         {"vertex 3 in the columns",
