@@ -1,6 +1,6 @@
 // The launch state of the state machine actor: it decides on which side of its axis ref_position lies, turns onto
 // the axis and aims at a point 200 units from that one along y, backs away along the axis with its tilt turning toward
-// its target until motion_signal is 1, spawns the kind-73 child there, and recovers; overlapping the main actor in the
+// its target until motion_signal is 1, spawns the kind-73 child, and recovers; overlapping the main actor in the
 // recovery's last frames breaks off.
 #include "game/compare_tree.h"
 #include "game/stage-j/routines.h"
@@ -187,7 +187,7 @@ Answer launch_state() {
                 a2 = s16(high - low + ground_extra);
             }
             CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
-            // The byte takes the low byte of the answer first, then its lowest bit, and only then the mark of ground.
+            // The byte takes the low byte of the answer first, then its bit 0, and only then 0x81.
             self->ground_answer() = u8(v0);
             if (u8(v0) == 0) goto await_signal;
             BLOCK(0x8010F0BC, 4);

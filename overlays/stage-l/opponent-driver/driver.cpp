@@ -44,9 +44,9 @@ Answer set_up_step_1() {
         self->vertical_extent() = opponent_vertical_extent;
         self->upper_bound_term() = opponent_upper_bound;
         self->cleared_1B() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->timer() = 0;
         self->ground_contact() = 0;
         self->byte_5E() = 0;
@@ -68,20 +68,20 @@ Answer set_up_step_1() {
 /// The driver: one call a frame, on the record in a0.
 Answer opponent_driver() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, countdown{v0};
-    /// The turn to the reference point in the pause step, where the idle step goes on.
-    constexpr Address turn = 0x8010FDCC;
+    constexpr Int main_state{v1}, step{v1}, countdown{v0};
+    /// The face step, inside the pause step, where the idle step goes on.
+    constexpr Address face_step = 0x8010FDCC;
 
     ROUTINE(0x8010F9B4, 10) {
         frame.open();
         self = a0;
-        life = self->lifecycle();
+        main_state = self->lifecycle();
         // a0 holds the 1 of the compare tree; a1 stays in place for the hand-over of main state 2.
         a0 = 1;
         a1 = main_actor;
-        if (life == Lifecycle::running) goto running;
-        RUN(0x8010F9DC, 0x8010FA0C, section::pass_wide_split_tree_of_four(life));
-        SELECT(life)
+        if (main_state == Lifecycle::running) goto running;
+        RUN(0x8010F9DC, 0x8010FA0C, section::pass_wide_split_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Lifecycle::setting_up) goto set_up;
         WHEN(Lifecycle::handing_over) goto hand_over;
         WHEN(Lifecycle::ending) goto end;
@@ -124,7 +124,7 @@ Answer opponent_driver() {
         CASE(0x8010FC6C, 6) {
             // The idle step: the chooser clears the sub-state that its start stores again at once.
             RUN(0x8010FC84, 0x8010FCF4, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
-            if (passed()) return continue_at(turn);
+            if (passed()) return continue_at(face_step);
             goto frame_end;
         }
         CASE(0x8010FCFC, 2) {
@@ -147,11 +147,11 @@ Answer opponent_driver() {
             CALL(projectile_step(self), 0x8010FE08, 2);
             goto frame_end;
         }
-        CASE(0x8010FE10, 2) return leave_to_callee(spin_hop(self), 0x8010FE18);  // back into the frame's close
-        WHEN(moved(0x8010FE18)) goto frame_end;                                  // the step that runs only the close
+        CASE(0x8010FE10, 2) return leave_to_callee(spin_hop(self), 0x8010FE18);  // back into the tail
+        WHEN(moved(0x8010FE18)) goto frame_end;                                  // the step that runs only the tail
         END_JUMP
 
-        // ---- after every running frame ----
+        // ---- the tail, after every running frame ----
     frame_end:
         RUN(0x8010FE18, 0x8010FE38, state_driver::close_running_frame(self));
         goto leave;

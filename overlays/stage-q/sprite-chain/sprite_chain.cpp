@@ -13,13 +13,15 @@ using namespace effects;
 /// as two textured quads; the packet pointer past them, or the same one when the level leaves nothing to draw.
 constexpr Routine draw_quad_pair{0x8010D7D4};
 
+constexpr s32 centre_x = 160, centre_y = 120;
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
-constexpr s32 first_level = 48, last_level = 40, level_random_mask = 0x1F;
-constexpr s32 chain_clut_row = 6, last_clut_row = 7;
+constexpr s32 farthest_outside = -50;
+/// The level of the first two sprites and of the third, added to the amount outside and the random part.
+constexpr s32 chain_level = 48, call_3_level = 40, level_random_mask = 0x1F;
+constexpr s32 chain_clut_row = 6, call_3_clut_row = 7;
 constexpr s32 small_half_size = 12, middle_half_size = 32, large_half_size = 48;
 constexpr s32 unit_scale = 256, sphere_far_b = 1020, ring_step = 256, last_ring_end = 2048;
-constexpr u32 frame_random_mask = 0x3FF, point_random_mask = 0x7FF;
+constexpr u32 record_random_mask = 0x3FF, point_random_mask = 0x7FF;
 
 constexpr LocalRecord<ShortVector> centre{32}, sphere_point{48};
 constexpr LocalRecord<ScreenPoint> screen{40};
@@ -106,7 +108,7 @@ Answer draw_chain_and_sphere() {
             const s32 y = screen->y();
             a2 = halfword(y + ((7 * to_centre_y) >> 3));
         }
-        level = halfword(outside + first_level);
+        level = halfword(outside + chain_level);
         CALL(draw_quad_pair(packet, a1, a2, small_half_size, small_half_size, level, clut_row), 0x8010DA94, 21);
         level_argument = level;
         triple_x = 3 * to_centre_x;
@@ -126,9 +128,9 @@ Answer draw_chain_and_sphere() {
             const s32 y = screen->y();
             a2 = halfword(y + (triple_y >> 1));
         }
-        CALL(
-            draw_quad_pair(v0, a1, a2, large_half_size, large_half_size, halfword(outside + last_level), last_clut_row),
-            0x8010DB3C, 2);
+        CALL(draw_quad_pair(v0, a1, a2, large_half_size, large_half_size, halfword(outside + call_3_level),
+                            call_3_clut_row),
+             0x8010DB3C, 2);
         prim_buffer_ptr = v0;
         s0 = self;
 
@@ -155,7 +157,7 @@ Answer draw_chain_and_sphere() {
         scale_word_88 = u32(mul(v1, self->scale_s2())) >> 8;
         scale_word_84 = u32(mul(v1, self->scale_s1())) >> 8;
         CALL(resident_rand(), 0x8010DBE4, 10);
-        parameter_word_90 = ((unit_scale - self->scale_s1()) << 4) + (v0 & frame_random_mask);
+        parameter_word_90 = ((unit_scale - self->scale_s1()) << 4) + (v0 & record_random_mask);
         a1 = self->data_word();
         a2 = self->scale_s1();
         CALL(resident_800328BC(self, a1, a2), 0x8010DC0C, 10);

@@ -158,7 +158,7 @@ TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapInItsLastFrames) {
               {resident_angle_approach, 172},
               {resident_80074590, touches_main_actor, resident_angle_approach, {resident_80041768, self, 0, 3}},
               only({{state, 0}, {sub_state, 0}, {next_pattern, 0}, {rotation_z, 0}})},
-             {"pattern 2 starts the launch again",
+             {"next_pattern 2 starts the launch again",
               {{state_timer, 0}, {motion_signal, 1}, {next_pattern, 2}},
               {},
               {resident_80074590, touches_main_actor, resident_angle_approach, {resident_80041768, self, 0, 3}},

@@ -11,7 +11,7 @@ constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address draw_chain_and_sphere = 0x8010D910;
 constexpr Place prim = mem.u32(0x800BF544), scratch_1F800084 = mem.u32(0x1F800084),
                 scratch_1F800088 = mem.u32(0x1F800088), scratch_1F800090 = mem.u32(0x1F800090),
-                time = mem.u16(0x1F80017C);
+                time_base = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {gte::rtps, sets({gte::sxy2, xy(x, y)})}; }
 
@@ -84,22 +84,22 @@ TEST(SpriteChain, ALevelOfNoneLeavesTheBufferToTheNextSprite) {
          });
 }
 
-// ---- the sprite and its sphere ----
+// ---- the record stage and its sphere ----
 
-const Values carried{{self.u8(4), 2},
-                     {self.u32(0x34), 0x80105000},
-                     {self.s16(0x32), -7},
-                     {self.s16(0x2C), {100, 200, 300}},
-                     {self.s16(0x4E), 64},
-                     {self.u32(0x50), 128},
-                     {self.u32(0x54), 512},
-                     {scratch_1F800084, 0x200},
-                     {mem.u32(0x8010E530), 0xABCD},
-                     {time, 2}};
+const Values with_data_word{{self.u8(4), 2},
+                            {self.u32(0x34), 0x80105000},
+                            {self.s16(0x32), -7},
+                            {self.s16(0x2C), {100, 200, 300}},
+                            {self.s16(0x4E), 64},
+                            {self.u32(0x50), 128},
+                            {self.u32(0x54), 512},
+                            {scratch_1F800084, 0x200},
+                            {mem.u32(0x8010E530), 0xABCD},
+                            {time_base, 2}};
 
 TEST(SpriteChain, TheRecordStageScalesTheScratchWordsAndItsSphereTakesItsFarColour) {
     Machine machine("stage-q-01 stage-q-03");
-    machine.given(carried)
+    machine.given(with_data_word)
         .answer(
             {projected(100, 80), {resident_800317CC, {0, 1}}, {resident_800328BC, 0x80105010}, {resident_rand, 0xFFFF}})
         .ignore({sin, cos});
@@ -122,10 +122,11 @@ TEST(SpriteChain, ItsSphereRingsHoldAsManyPointsAsTheirSizeAllows) {
     // points, 4096 / size apart from the time base times 32; the five rings after them hold none. Every cosine is
     // the unit, so each ring stands 128 further round than its base.
     Machine machine("stage-q-03");
-    machine.given(carried).answer({projected(100, 80),
-                                   {resident_800317CC, {0, 1}},
-                                   {cos, 4096},
-                                   {sin, {512, 1024, 0, 4096, 0, 0, 0, 0, 0, 0, 0, 0}}});
+    machine.given(with_data_word)
+        .answer({projected(100, 80),
+                 {resident_800317CC, {0, 1}},
+                 {cos, 4096},
+                 {sin, {512, 1024, 0, 4096, 0, 0, 0, 0, 0, 0, 0, 0}}});
     machine.call(draw_chain_and_sphere, self);
     const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, resident_800317CC}; };
     const Calls ring_head = {{cos, 128}};
@@ -138,8 +139,8 @@ TEST(SpriteChain, ItsSphereRingsHoldAsManyPointsAsTheirSizeAllows) {
     EXPECT_EQ(machine.count(resident_800317CC), 1 + 1 + 7);
 }
 
-TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
-    // The ring of size 2, a quarter of the radius across, its point along x: 16 across and 64 up.
+TEST(SpriteChain, ItsSpherePointsTakeTheirLevelFromScaleS1) {
+    // The ring of size 2, a quarter of the radius across, its point along x: 16 across and 64 along y.
     const Answers one_point{projected(100, 80),
                             {resident_800317CC, {0, sets({scratch_1F800084, 0x800}, 0)}},
                             {resident_rand, 0xFFFF},
@@ -158,15 +159,15 @@ TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
                      {resident_80027A4C, 0x8010E534, 0xABCD, with({scratch_1F800090, level + 0x7FF})},
                      etc};
     };
-    play({"stage-q-03", draw_chain_and_sphere, {self}, carried, one_point},
+    play({"stage-q-03", draw_chain_and_sphere, {self}, with_data_word, one_point},
          {
-             {"a width scale of 128", {}, {}, sphere_point(4096 - 16 * 128)},
-             {"of the unit: the random part alone", {self.u32(0x50), 256}, {}, sphere_point(0)},
+             {"scale S1 of 128", {}, {}, sphere_point(4096 - 16 * 128)},
+             {"scale S1 of the unit: the random part alone", {self.u32(0x50), 256}, {}, sphere_point(0)},
          });
 }
 
 TEST(SpriteChain, ANonzeroAnswerOfResident800317CCOrNoDataWordEndsTheDraw) {
-    play({"stage-q-01 stage-q-03", draw_chain_and_sphere, {self}, carried, projected(100, 80)},
+    play({"stage-q-01 stage-q-03", draw_chain_and_sphere, {self}, with_data_word, projected(100, 80)},
          {
              {"resident_800317CC answers 1",
               {},
