@@ -10,7 +10,7 @@ namespace {
 struct Linked : Record {
     FIELD(u16, first_value, 0x38)
     FIELD(u16, second_value, 0x3A)
-    FIELD(u16, first_value_copy, 0x3C)  // what the extents are derived from
+    FIELD(u16, first_value_copy, 0x3C)  // written from the first value before every call of fit_extents
 };
 
 struct IndexedActor : Actor {
@@ -219,7 +219,7 @@ Answer oscillate() {
 
     restart_test:
         JOIN(0x80133078, 4);
-        if (self->started_oscillation() != 0) goto triggered;
+        if (self->started_oscillation() != 0) goto test_for_trigger;
         BLOCK(0x80133088, 4);
         if (self->next_mode() != 0) goto start_new;
         BLOCK(0x80133098, 4);
@@ -240,7 +240,7 @@ Answer oscillate() {
         self->direction() = shrinking;
         self->started_oscillation() = 1;
         goto decay_second_step;
-    triggered:
+    test_for_trigger:
         BLOCK(0x80133114, 2);
         CALL(test_trigger(self), 0x8013311C, 3);
         if (u16(v0) == 0) goto decay_second_step;

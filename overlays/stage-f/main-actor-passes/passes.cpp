@@ -1,4 +1,5 @@
-// The main actor's walks over the first and second object lists, and its search for a record that it touches.
+// The main actor's walks over list A of the first and of the second object list descriptor, and its search for a
+// record that it touches.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/contact_window.h"
@@ -13,7 +14,7 @@ constexpr int pushing_kind = 84, kind_8 = 8;
 constexpr int kind_23 = 23, kind_205 = 205, kind_50 = 50;  // the search's candidates
 constexpr int found_mark = 2;                              // in the found record's contact mark
 constexpr int byte_0C_9 = 9;  // a record with this +0x0C goes to meet_byte_0C_9 whatever its kind
-constexpr int inline_reach = 200, inline_lead = 320;
+constexpr int inline_reach = 200, window_320 = 320;
 
 /// Which handler block each kind of the second list leads to, from kind 9 on.
 constexpr Table<u32> contact_kind_table{0x80108FA0};
@@ -24,12 +25,13 @@ constexpr Routine push_out_then_post{0x8010B944}, push_apart{0x8010C0B8}, meet_s
     post_on_touch{0x8010BE08}, post_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
     post_on_bits_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
 
-/// The main actor against the first list: records whose +0x0C is 9, kind 8, and kind 84, which only pushes it out.
+/// The main actor against list A of the first descriptor: records whose +0x0C is 9, kind 8, and kind 84, which pushes
+/// it out when resident_80022F04 reports a contact.
 Answer meet_first_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s2};
     constexpr Entry entry{s3};
-    constexpr Ref<Actor> object{s1};
+    constexpr Ref<Actor> record{s1};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010C584, 15) {
@@ -38,26 +40,26 @@ Answer meet_first_list() {
         if (!begin_list_a(entry, lists_0)) goto finish;
         do {
             BLOCK(0x8010C5C0, 11);
-            if (!take_active_counted(entry, object)) goto next;
+            if (!take_active_counted(entry, record)) goto next;
             BLOCK(0x8010C5EC, 4);
-            if (object->byte_0C() != byte_0C_9) goto by_kind;
+            if (record->byte_0C() != byte_0C_9) goto by_kind;
             BLOCK(0x8010C5FC, 5);
-            CALL(meet_byte_0C_9(actor, object), 0x8010C610, 2);
+            CALL(meet_byte_0C_9(actor, record), 0x8010C610, 2);
             goto next;
         by_kind:
             BLOCK(0x8010C618, 4);
-            if ((kind = object->kind()) == kind_8) goto kind_8_record;
+            if ((kind = record->kind()) == kind_8) goto kind_8_record;
             BLOCK(0x8010C628, 2);
             if (kind != pushing_kind) goto next;
             BLOCK(0x8010C630, 3);
-            CALL(test_actor_contact(actor, object), 0x8010C63C, 2);
+            CALL(test_actor_contact(actor, record), 0x8010C63C, 2);
             if (v0 == 0) goto next;
             BLOCK(0x8010C644, 3);
-            RUN(0x8010C650, 0x8010C674, push_out(actor, object, 15));
+            RUN(0x8010C650, 0x8010C674, push_out(actor, record, 15));
             goto next;
         kind_8_record:
             BLOCK(0x8010C6B0, 3);
-            CALL(meet_kind_8(actor, object), 0x8010C6BC);
+            CALL(meet_kind_8(actor, record), 0x8010C6BC);
         next:
             BLOCK(0x8010C6BC, 4);
         } while (object_pass_cursor != 0);
@@ -67,7 +69,8 @@ Answer meet_first_list() {
     }
 }
 
-/// The main actor against the second list, each object by the handler that its kind's table word names.
+/// The main actor against list A of the second descriptor, each object by the handler that its kind's table word
+/// names.
 Answer meet_second_list() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s1};
@@ -128,22 +131,23 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C850, 18) {
-                // The inline radius and height test of the main actor against an object, within its contact radius plus
-                // 200 in the plane and within the vertical window, before the push.
+                // The inline radius and height test: +0x29 and resident_8001F830 come first only when the actor is
+                // within its contact radius plus 200 horizontally and within the vertical window; func_8010BC9C runs
+                // for every object whose table entry is this block.
                 {
                     const s32 dx = s16(actor->x() - object->x());
                     CALL(measure_distance(dx, actor->z() - object->z()), 0x8010C898);
                 }
                 BLOCK(0x8010C898, 7);
-                if (actor->contact_radius() + inline_reach < s32(u16(distance))) goto pushed;
+                if (actor->contact_radius() + inline_reach < s32(u16(distance))) goto call_8010BC9C;
                 BLOCK(0x8010C8B4, 11);
-                if (!in_window({actor->y() - object->y() + inline_lead, u16(actor->vertical_offset()),
-                                actor->vertical_span() + inline_lead}))
-                    goto pushed;
+                if (!in_window({actor->y() - object->y() + window_320, u16(actor->vertical_offset()),
+                                actor->vertical_span() + window_320}))
+                    goto call_8010BC9C;
                 BLOCK(0x8010C8E0, 4);
                 object->flag_29() = 1;
                 CALL(resident_8001F830(actor, object), 0x8010C8F0);
-            pushed:
+            call_8010BC9C:
                 BLOCK(0x8010C8F0, 3);
                 CALL(post_on_bits_then_push_out(actor, object), 0x8010C8FC, 2);
                 goto next;
@@ -162,7 +166,8 @@ Answer meet_second_list() {
     }
 }
 
-/// Finds the first record of the first list's second half, then of the second list's, that the main actor touches.
+/// Finds the first record of list B of the first descriptor, then of list B of the second, that the main actor
+/// touches.
 Answer find_touched_record() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s5};
@@ -173,7 +178,7 @@ Answer find_touched_record() {
     ROUTINE(0x8010C3C4, 17) {
         frame.open();
         first_entry = lists_0->list_b();
-        count = lists_0->count_b();  // read before the found record is cleared
+        count = lists_0->count_b();  // read before found_contact_ptr is cleared
         found_contact_ptr = 0;
         mark = found_mark, actor = main_actor;
         if ((object_pass_cursor = count) == 0) goto first_done;

@@ -13,8 +13,8 @@ namespace stage_j::circling_object {
 namespace {
 
 struct CirclingObject : Actor {
-    FIELD(u8, view_latch, 0x01)  // while 0 the frame's view test runs; the test sets it
-    FIELD(u8, state_step, 0x05)  // ArrivalStep or ActiveStep, by the main state
+    FIELD(u8, view_latch, 0x01)      // while 0 the frame's view test runs; the test sets it
+    FIELD(u8, sub_state_byte, 0x05)  // ArrivalStep or ActiveStep, by the main state
     FIELD(u8, anim_select, 0x07)
     FIELD(u16, bob_phase, 0x60)
     FIELD(u16, orbit_angle, 0x62)
@@ -85,7 +85,7 @@ void set_up_fields() {
 /// a0: the object. One frame of its life.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int step{v1}, found{v0}, offset{v0};
+    constexpr Int step{v1}, answer{v0}, new_y{v0};
     constexpr Ref<Part> linked{v1};
 
     ROUTINE(0x801179C0, 11) {
@@ -109,7 +109,7 @@ Answer behave() {
         // ---- main state 0: set-up, the approach and the hold ----
     arrival:
         BLOCK(0x80117A14, 4);
-        step = self->state_step();
+        step = self->sub_state_byte();
         if (step == one) goto out;
         BLOCK(0x80117A24, 2);
         if (s32(step) < 2) goto below_two;
@@ -140,7 +140,7 @@ Answer behave() {
         goto placed;
     wait_off_rest_height:
         BLOCK(0x80117B5C, 6);
-        self->state_step() = u8(self->state_step() + 1);
+        self->sub_state_byte() = u8(self->sub_state_byte() + 1);
         self->y() = s16(u16(self->y()) - start_offset);
     placed:
         JOIN(0x80117B74, 3);
@@ -149,13 +149,13 @@ Answer behave() {
 
     approach:
         BLOCK(0x80117B88, 8);
-        offset = u16(u16(self->y()) + approach_step);
-        self->y() = s16(offset);
-        if (self->rest_height() >= s16(offset)) goto still_approaching;
+        new_y = u16(u16(self->y()) + approach_step);
+        self->y() = s16(new_y);
+        if (self->rest_height() >= s16(new_y)) goto still_approaching;
         BLOCK(0x80117BA8, 4);
         self->y() = self->rest_height();
         CALL(resident_8006E1E4(), 0x80117BB8, 3);
-        self->state_step() = u8(self->state_step() + 1);
+        self->sub_state_byte() = u8(self->sub_state_byte() + 1);
     still_approaching:
         JOIN(0x80117BC4, 3);
         CALL(resident_8006CBA8(self->position()), 0x80117BD0, 2);
@@ -166,7 +166,7 @@ Answer behave() {
         if (object_gate_byte != 0) goto hold_bob;
         BLOCK(0x80117BEC, 2);
         self->main_state() = active;
-        self->state_step() = circling;
+        self->sub_state_byte() = circling;
     hold_bob:
         JOIN(0x80117BF4, 2);
         CALL(resident_sin(s16(self->bob_phase())), 0x80117BFC, 9);
@@ -174,7 +174,7 @@ Answer behave() {
     call_8007778C:
         JOIN(0x80117C20, 2);
         CALL(resident_8007778C(self), 0x80117C28, 2);
-        if (found == 0) goto out;
+        if (answer == 0) goto out;
         BLOCK(0x80117C30, 2);
         CALL(resident_800517F8(self), 0x80117C38, 2);
         goto out;
@@ -182,7 +182,7 @@ Answer behave() {
         // ---- main state 1: circling, then the engaged steps ----
     active_phase:
         BLOCK(0x80117C40, 4);
-        step = self->state_step();
+        step = self->sub_state_byte();
         if (step == one) goto engaged_frame;
         BLOCK(0x80117C50, 2);
         if (s32(step) < 2) goto below_two_active;
@@ -209,7 +209,7 @@ Answer behave() {
     engage:
         BLOCK(0x80117D10, 10);
         self->anim_select() = main_state;  // the main state, 1 here
-        self->state_step() = u8(self->state_step() + 1);
+        self->sub_state_byte() = u8(self->sub_state_byte() + 1);
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self->position(), a1, a2), 0x80117D38, 6);
@@ -250,7 +250,7 @@ Answer behave() {
         if (self->view_latch() != 0) goto publish;
         BLOCK(0x80117E68, 2);
         CALL(test_cone(self), 0x80117E70, 2);
-        if (found == 0) goto publish;
+        if (answer == 0) goto publish;
         BLOCK(0x80117E78, 2);
         CALL(resident_80051844(self), 0x80117E80);
     publish:

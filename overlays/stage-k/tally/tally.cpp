@@ -23,9 +23,9 @@ enum Section : u8 { tallying = 3, section_4 = 4, section_5 = 5, section_6 = 6 };
 enum Step : u8 { starting, first_table, second_table, done_step };
 enum GradeClass : u8 { class_0, class_1, class_2 };
 
-constexpr s32 call_800519E0_a1 = 13, entry_0 = 0, section_5_entry = 1;
+constexpr s32 call_800519E0_a1 = 13, sections_3_4_a2 = 0, section_5_a2 = 1;
 constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[24], resource_word = resource_ptr_table[34];
-constexpr Address block_80117438 = 0x80117438, table_block = 0x8011AD3C;
+constexpr Address block_80117438 = 0x80117438, data_8011AD3C = 0x8011AD3C;
 constexpr Address first_table_address = 0x80116374, grades_2_3_table = 0x801162BC, grades_4_5_table = 0x801162DC;
 
 // The four tallied bytes: each one at 255 counts one. The byte 0x800BF93B is not one of them.
@@ -40,7 +40,7 @@ constexpr u8 class_0_value_839 = 8, class_1_2_value_839 = 3;
 constexpr u16 class_1_2_value_83A = 0x1504;
 constexpr s32 turn_step = 128;
 
-constexpr Routine grade_tally{0x8010E71C};
+constexpr Routine grading_sequence{0x8010E71C};
 
 Call face_toward_reference(Ptr<TallyObject> self) {
     const s16 x = ref_position->x();
@@ -51,7 +51,7 @@ void count_tallied_byte() { count_word = count_word + 1; }
 
 /// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the closing progress
 /// values.
-Answer grade_tally_body() {
+Answer grading_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TallyObject> self{s0};
     constexpr Int step{s1}, score{v0}, count{a0}, grade{v1}, grade_class{v1}, table{a2};
@@ -71,7 +71,7 @@ Answer grade_tally_body() {
         BLOCK(0x8010E76C, 6);
         self->state() = first_table;
         table = first_table_address;
-        goto install;
+        goto set_state_table;
 
     first_playing:
         BLOCK(0x8010E784, 2);
@@ -90,7 +90,7 @@ Answer grade_tally_body() {
     store_grade:
         JOIN(0x8010E7D8, 7);
         self->grade() = grade;
-        CALL(resident_object_set_state_table(self, table_block, grades_2_3_table), 0x8010E7F4, 2);
+        CALL(resident_object_set_state_table(self, data_8011AD3C, grades_2_3_table), 0x8010E7F4, 2);
         self->grade_class() = class_0;
         goto mark;
 
@@ -109,9 +109,9 @@ Answer grade_tally_body() {
         JOIN(0x8010E81C, 5);
         self->grade_class() = grade_class;
         table = grades_4_5_table;
-    install:
+    set_state_table:
         JOIN(0x8010E830, 2);
-        CALL(resident_object_set_state_table(self, table_block, table), 0x8010E838);
+        CALL(resident_object_set_state_table(self, data_8011AD3C, table), 0x8010E838);
     mark:
         BLOCK(0x8010E838, 3);
         self->table_marker() = sequence_status_2;
@@ -143,7 +143,7 @@ Answer grade_tally_body() {
 Answer tally() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TallyObject> self{s0};
-    constexpr Int life{v1}, current_section{s1}, answer{v0}, count{a3}, index{a2};
+    constexpr Int life{v1}, current_section{s1}, answer{v0}, count{a3}, call_a2{a2};
 
     ROUTINE(0x8010E8B8, 9) {
         frame.open();
@@ -197,20 +197,20 @@ Answer tally() {
                 tally_score = base - s32(count);
             }
             // The count word stays in a3, where resident_80077C40 finds it too.
-            CALL(resident_80077C40(self, table_block, entry_0), 0x8010EA74, 2);
+            CALL(resident_80077C40(self, data_8011AD3C, sections_3_4_a2), 0x8010EA74, 2);
             goto leave;
         }
         WHEN(section_4) {
             BLOCK(0x8010EA7C, 5);
-            index = entry_0;
+            call_a2 = sections_3_4_a2;
             goto start_facing;
         }
         WHEN(section_5) {
             BLOCK(0x8010EA90, 3);
-            index = section_5_entry;
+            call_a2 = section_5_a2;
         start_facing:
             JOIN(0x8010EA9C, 2);
-            CALL(resident_80077C40(self, table_block, index), 0x8010EAA4, 6);
+            CALL(resident_80077C40(self, data_8011AD3C, call_a2), 0x8010EAA4, 6);
             CALL(face_toward_reference(self), 0x8010EABC, 2);
             self->heading() = v0;
         }
@@ -221,7 +221,7 @@ Answer tally() {
         current_section = area_section;
         if (current_section != tallying) goto not_tallying;
         BLOCK(0x8010EAD8, 2);
-        CALL(grade_tally(self), 0x8010EAE0, 2);
+        CALL(grading_sequence(self), 0x8010EAE0, 2);
         goto byte_1_tail;
     not_tallying:
         BLOCK(0x8010EAE8, 2);
@@ -261,5 +261,5 @@ Answer tally() {
 }  // namespace
 }  // namespace stage_k::tally
 
-BODY(stage_k, func_8010E71C, stage_k::tally::grade_tally_body());
+BODY(stage_k, func_8010E71C, stage_k::tally::grading_sequence_body());
 BODY(stage_k, func_8010E8B8, stage_k::tally::tally());

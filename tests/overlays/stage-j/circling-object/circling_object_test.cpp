@@ -94,7 +94,7 @@ TEST(CirclingObject, CirclesBobsAndTurnsItsLinkedModel) {
     const Calls after{{resident_sin, 100}, {test_cone, self}, {resident_8007A624, self}};
     play({"stage-j-01 stage-j-04", behave, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
-             {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
+             {"its heading takes the orbit angle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
              {"engaged it turns to the reference point",
               {{circler_engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
               {{resident_800782B0, 0}, {resident_angle_approach, 77}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address tally = 0x8010E8B8, grade_tally = 0x8010E71C;
+constexpr Address tally = 0x8010E8B8, grading_sequence = 0x8010E71C;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80074EEC = 0x80074EEC, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
@@ -59,7 +59,7 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
          });
 }
 
-TEST(StageKTally, SetUpInSectionsFourAndFiveTurnsItToTheReference) {
+TEST(StageKTally, SetUpInSectionsFourAndFiveFacesRefPosition) {
     play({"stage-k", tally, {self}, world + Values{state, 0}, {resident_800782B0, 0x0ABC}},
          {
              {"section 4",
@@ -89,7 +89,7 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
           world + Values{{state, 1}, {heading, 0xF000}},
           {{resident_800782B0, 0x1FF00}, {resident_angle_approach, 0x0123}}},
          {
-             {"grading", {section, 3}, {}, Calls{{grade_tally, self}} + tail, only({byte_1, 1})},
+             {"grading", {section, 3}, {}, Calls{{grading_sequence, self}} + tail, only({byte_1, 1})},
              {"below section 3", {section, 2}, {}, tail, only({byte_1, 1})},
              {"turning",
               {section, 5},
@@ -116,7 +116,7 @@ TEST(StageKTally, TheFirstTableGradesTheScore) {
                    .calls = {{resident_80041098, self}, {resident_object_set_state_table, self, 0x8011AD3C, next}},
                    .holds = only({{step, 2}, {grade, value}, {grade_class, value_class}, {marker, 2}})};
     };
-    play({"stage-k", grade_tally, {self}, world + Values{{step, 1}, {grade_class, 9}}, table_ends},
+    play({"stage-k", grading_sequence, {self}, world + Values{{step, 1}, {grade_class, 9}}, table_ends},
          {
              {"the start",
               {step, 0},
@@ -135,7 +135,7 @@ TEST(StageKTally, TheFirstTableGradesTheScore) {
 }
 
 TEST(StageKTally, TheSecondTableEndsInTheProgressValues) {
-    play({"stage-k", grade_tally, {self}, world + Values{{step, 2}, {half_800BF83A, 0x7777}}, table_ends},
+    play({"stage-k", grading_sequence, {self}, world + Values{{step, 2}, {half_800BF83A, 0x7777}}, table_ends},
          {
              {.name = "grade class 0",
               .given = {grade_class, 0},
