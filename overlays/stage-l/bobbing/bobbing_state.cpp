@@ -1,5 +1,5 @@
-// The main state in which the actor bobs at the level: it sets up, waits, idles, and enters and renews an active phase
-// on presses.
+// One main state of a record with the main actor's layout: its sub-state sets up, waits for bit 1 of +0x14A to clear,
+// idles, and enters and renews an active phase on presses; every phase after set-up calls the bob-at-level routine.
 #include "game/game.h"
 #include "game/input.h"
 #include "game/main_actor.h"
@@ -18,7 +18,7 @@ struct BobbingRecord : MainActor {
 enum Phase : u8 { setting_up, waiting, idling, active };
 
 constexpr int state_220 = 220, state_221 = 221, state_219 = 219, set_up_argument = 4, phase_argument = 6;
-constexpr int press_frames = 8, idle_call_period = 15, active_call_period = 7, periodic_code = 51;
+constexpr int press_frames = 8, idle_call_period = 15, active_call_period = 7, periodic_argument = 51;
 constexpr u16 bit_1 = 2;  // of `byte_14A`, and of `byte_149` the same bit
 
 constexpr Ref<BobbingRecord> self{s0};
@@ -71,7 +71,7 @@ Answer bobbing_state(Routine bob_at_level) {
         SELECT(phase)
         WHEN(setting_up) {
             BLOCK(0x8010AB7C, 7);
-            self->code_16A() = 0;
+            self->byte_16A() = 0;
             self->vertical_speed_50() = 0;
             self->half_58() = 0;
             self->byte_145() = 0;
@@ -79,7 +79,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80053D90(self), 0x8010AB98, 10);
             self->flag_181() = one;
             self->byte_146() = 0;
-            self->step() = 0;
+            self->bob_state() = 0;
             ++self->sub_state();
             CALL(resident_object_change_state(self, state_220, set_up_argument), 0x8010ABC0);
             goto wait;
@@ -179,7 +179,7 @@ Answer bobbing_state(Routine bob_at_level) {
         JOIN(0x8010AF20, 2);
         if (remainder != 0) goto finish;
         BLOCK(0x8010AF28, 4);
-        CALL(resident_80074590(periodic_code, 0, 0), 0x8010AF38);
+        CALL(resident_80074590(periodic_argument, 0, 0), 0x8010AF38);
     finish:
         BLOCK(0x8010AF38, 5);
         return frame.ret();

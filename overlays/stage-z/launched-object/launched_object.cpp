@@ -1,4 +1,4 @@
-// An object launched from another: it moves by its velocity for at most 60 frames, and turns to one of three
+// An object launched from another: it moves by its velocity for at most 60 calls, and turns to one of three
 // workers when its byte +0x5F is set or resident_800495DC answers nonzero.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -6,24 +6,24 @@
 namespace {
 
 struct LaunchedObject : Actor {
-    FIELD(u8, worker, 0x05)  // Worker, once it has stopped
+    FIELD(u8, worker_selector, 0x05)  // in state 2: 0, 1 or 2 chooses the worker
     FIELD(u8, motion_countdown, 0x06)
     FIELD(Routine, word_18, 0x18)
     FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
-    FIELD(u8, byte_5F, 0x5F)  // set from outside: nonzero turns it to its worker on its next frame
+    FIELD(u8, byte_5F, 0x5F)  // set from outside: nonzero in state 1 switches it to state 2 before the countdown
     FIELD(u32, current_table, 0x60)
     FIELD(u32, table, 0x64)
-    FIELD(u32, table_lead, 0x68)
+    FIELD(u32, word_68, 0x68)
 };
 
 enum Worker : u8 { selector_0, selector_1, selector_2 };
 
-constexpr int flight_frames = 60, set_up_0B = 32, value_minus_10 = -10;
+constexpr int countdown_start = 60, set_up_0B = 32, value_minus_10 = -10;
 constexpr int identifier_1542 = 1542, identifier_1543 = 1543, identifier_1551 = 1551, identifier_1554 = 1554;
-constexpr Address own_table = 0x8013F60C;
-constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
+constexpr Address table_8013F60C = 0x8013F60C;
+constexpr Cell<u32> word_before_table{0x8013F608};  // the word just before the table
 constexpr Routine draw_trailing_copies{0x8013788C}, worker_0{0x801164D0}, worker_1{0x80116518}, worker_2{0x801165BC};
 
 /// Moves it by its velocity, which counts 1/256 of a unit.
@@ -39,15 +39,15 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->byte_0B() = set_up_0B;
         self->word_18() = draw_trailing_copies;
         self->flags() = ActorFlag::active;
-        self->table() = own_table;
-        self->table_lead() = table_lead;
+        self->table() = table_8013F60C;
+        self->word_68() = word_before_table;
         self->half_82() = 80;
         self->half_86() = 80;
         self->half_80() = 40;
         self->half_84() = 40;
         self->main_state() = Life::running;
-        self->worker() = selector_0;
-        self->motion_countdown() = flight_frames;
+        self->worker_selector() = selector_0;
+        self->motion_countdown() = countdown_start;
         self->byte_5F() = 0;
         return done();
     }
@@ -72,13 +72,13 @@ Answer motion_step(Ptr<LaunchedObject> self, Int one) {
         self->current_table() = table;
         if (table == 0) {
             BLOCK(0x801161C4, 3);
-            self->current_table() = own_table;
+            self->current_table() = table_8013F60C;
         }
         JOIN(0x801161D0, 4);
         if (self->byte_5F() != 0) {
             BLOCK(0x801161E0, 4);
             self->main_state() = Life::state_2;
-            self->worker() = selector_1;
+            self->worker_selector() = selector_1;
             CALL(resident_80077E7C(self), 0x801161F0, 2);
             return done();
         }
@@ -105,7 +105,7 @@ Answer motion_step(Ptr<LaunchedObject> self, Int one) {
         if (answer != 0) {
             BLOCK(0x80116298, 2);
             self->main_state() = Life::state_2;
-            self->worker() = one;  // selector 1
+            self->worker_selector() = one;  // selector 1
         }
         JOIN(0x801162A0, 2);
         CALL(resident_80077E7C(self), 0x801162A8, 2);
@@ -114,26 +114,26 @@ Answer motion_step(Ptr<LaunchedObject> self, Int one) {
 }
 
 Answer run_worker(Ptr<LaunchedObject> self) {
-    constexpr Int worker{v1};
+    constexpr Int selector{v1};
 
     SECTION(0x801162B0) {
         BLOCK(0x801162B0, 4);
-        if ((worker = self->worker()) == selector_1) {
+        if ((selector = self->worker_selector()) == selector_1) {
             BLOCK(0x801162F8, 2);
             CALL(worker_1(self), 0x80116300, 2);
             return done();
         }
         JOIN(0x801162C0, 3);
-        if (worker < 2) {
+        if (selector < 2) {
             BLOCK(0x801162CC, 2);
-            if (worker == selector_0) {
+            if (selector == selector_0) {
                 BLOCK(0x801162E8, 2);
                 CALL(worker_0(self), 0x801162F0, 2);
                 return done();
             }
         }
         BLOCK(0x801162D4, 3);
-        if (worker == selector_2) {
+        if (selector == selector_2) {
             BLOCK(0x80116308, 2);
             return leave_to_callee(worker_2(self), 0x80116310);
         }

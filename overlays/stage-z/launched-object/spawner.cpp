@@ -12,7 +12,7 @@ struct LinkedRecord : Record {
 };
 
 struct LaunchParent : Actor {
-    FIELD(u8, any_launch_angle, 0xBF)  // 0: launch angles below half a turn become 0
+    FIELD(u8, byte_BF, 0xBF)  // 0: launch angles below half a turn become 0
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC4)
 };
 
@@ -50,7 +50,7 @@ Answer stage_z_spawn_launched_object() {
         made->y() = parent->linked_record()->y();
         made->z() = parent->linked_record()->z();
         rounded_angle = (angle + rounding) & sixteenths;
-        if (parent->any_launch_angle() == 0) {
+        if (parent->byte_BF() == 0) {
             BLOCK(0x801163D8, 3);
             if (rounded_angle < half_turn) {
                 BLOCK(0x801163E4, 1);

@@ -90,7 +90,7 @@ TEST(BobbingState, IdlesUntilAPress) {
               {},
               {idle_head, {resident_80056878, self, 0, 1}, bob_first(0)},
               {{sub_state, 3}, {press_timer, 8}, {press_counter, 1}}},
-             {"buttons of another role",
+             {"buttons outside pad_action_mask",
               no_press,
               {},
               {idle_head, {resident_80056878, self, 0, 0}, bob_first(0)},
@@ -184,11 +184,11 @@ TEST(BobbingState, SameCodeInStageD) {
            {{press_timer, 7}, {press_counter, 1}}}});
 }
 
-TEST(BobbingState, EntryWrapperAndMotionStep) {
+TEST(BobbingState, EntryWrapperAndThreeCallCore) {
     play({"stage-l-01 stage-l-02", 0x8010B3E8, {self}},
          {
              {"wrapper", {}, {{bobbing_state, 9}}, {{bobbing_state, self}}, only(), 9},
-             {"motion step",
+             {"the three-call core",
               {{a1, 7}},
               {{resident_80055D5C, 5}},
               {{resident_80056B48, self, 1}, {leap, self, 7}, {resident_80055D5C, self}},

@@ -9,7 +9,7 @@ constexpr Address launched_object_behaviour = 0x801160CC, worker_0 = 0x801164D0,
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   resident_80077A4C = 0x80077A4C, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
-constexpr Place life = self.u8(4), worker = self.u8(5), countdown = self.u8(6), byte_01 = self.u8(1),
+constexpr Place life = self.u8(4), worker_selector = self.u8(5), countdown = self.u8(6), byte_01 = self.u8(1),
                 byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
 
 TEST(LaunchedObject, SetsUpAndEnds) {
@@ -25,11 +25,11 @@ TEST(LaunchedObject, SetsUpAndEnds) {
                  {self.u32(0x68), 0xABCD},
                  {self.u16(0x80), {40, 80, 40, 80}},
                  {life, 1},
-                 {worker, 0},
+                 {worker_selector, 0},
                  {countdown, 60},
                  {byte_5F, 0}})},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"life state 4", {life, 4}, {}, {}, only()}});
+          {"lifecycle 4", {life, 4}, {}, {}, only()}});
 }
 
 TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
@@ -57,13 +57,13 @@ TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
           {},
           {{resident_800495DC, 1}},
           {resident_80077A4C, resident_8004766C, resident_800495DC, resident_80077E7C},
-          only({moved, {life, 2}, {worker, 1}})},
+          only({moved, {life, 2}, {worker_selector, 1}})},
          {"no table", {table, 0}, {}, {etc}, only({moved, {current, 0x8013F60C}})},
          {"byte_5F set",
           {byte_5F, 1},
           {},
           {{resident_80077E7C, self}},
-          only({{current, 0x80150000}, {life, 2}, {worker, 1}})},
+          only({{current, 0x80150000}, {life, 2}, {worker_selector, 1}})},
          {"byte +1 reads 0",
           {byte_01, 0},
           {},
@@ -75,9 +75,9 @@ TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
 TEST(LaunchedObject, InState2ItRunsItsWorkerThenResident8007A624) {
     play({"stage-z", launched_object_behaviour, {self}, {life, 2}},
          {{"worker 0", {}, {}, {{worker_0, self}, {resident_8007A624, self}}, only()},
-          {"worker 1", {worker, 1}, {}, {{worker_1, self}, resident_8007A624}, only()},
-          {"worker 2", {worker, 2}, {}, {{worker_2, self}, resident_8007A624}, only()},
-          {"none", {worker, 3}, {}, {resident_8007A624}, only()}});
+          {"worker 1", {worker_selector, 1}, {}, {{worker_1, self}, resident_8007A624}, only()},
+          {"worker 2", {worker_selector, 2}, {}, {{worker_2, self}, resident_8007A624}, only()},
+          {"none", {worker_selector, 3}, {}, {resident_8007A624}, only()}});
 }
 
 TEST(LaunchedObject, ItsWorkersMakeTheirResidentCalls) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record parent = record(0), made = record(1), linked = record(2);
 constexpr Address stage_z_spawn_launched_object = 0x8011632C, resident_actor_alloc_alt = 0x8007A980,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_80074590 = 0x80074590;
-constexpr Place any_launch_angle = parent.u8(0xBF), launch_angle = made.u16(0x58), velocity = made.s16(0x4E);
+constexpr Place byte_BF = parent.u8(0xBF), launch_angle = made.u16(0x58), velocity = made.s16(0x4E);
 
 /// The sine and the cosine of the angles that a row uses, as the resident routines give them.
 Answers circle(s32 sin_angle, s32 cos_angle, s32 cos_heading, s32 sin_heading) {
@@ -34,7 +34,7 @@ TEST(LaunchedObjectSpawner, PlacesAndLaunchesTheObject) {
            only({placed, {launch_angle, 0}, {velocity, {1024, 0, 0}}}),
            made},
           {"a quarter turn",
-           {{any_launch_angle, 1}, {a1, 1024}},
+           {{byte_BF, 1}, {a1, 1024}},
            circle(4096, 0, 4096, 0),
            {resident_actor_alloc_alt, {resident_sin, 1024}, etc},
            only({placed, {launch_angle, 1024}, {velocity, {0, 1024, 0}}}),
@@ -50,7 +50,7 @@ TEST(LaunchedObjectSpawner, PlacesAndLaunchesTheObject) {
             {resident_80074590, 141, 0, 0}},
            only({placed, {launch_angle, 0}, {velocity, {0, 0, 448}}}),
            made},
-          {"no speed", {a2, 0}, circle(1000, 2000, 3000, 4000), {etc}, {{velocity, {0, 0, 0}}}, made}});
+          {"speed factor 0", {a2, 0}, circle(1000, 2000, 3000, 4000), {etc}, {{velocity, {0, 0, 0}}}, made}});
 }
 
 TEST(LaunchedObjectSpawner, RoundsTheLaunchAngleToASixteenth) {
@@ -61,7 +61,7 @@ TEST(LaunchedObjectSpawner, RoundsTheLaunchAngleToASixteenth) {
           {resident_actor_alloc_alt, made}},
          {{"just a half turn", {a1, 1920}, {}, {etc}, {{launch_angle, 2048}}, made},
           {"below it", {a1, 1919}, {}, {etc}, {{launch_angle, 0}}, made},
-          {"below it, byte +0xBF set", {{a1, 1919}, {any_launch_angle, 1}}, {}, {etc}, {{launch_angle, 1792}}, made},
+          {"below it, byte +0xBF set", {{a1, 1919}, {byte_BF, 1}}, {}, {etc}, {{launch_angle, 1792}}, made},
           {"a full turn", {a1, 3968}, {}, {etc}, {{launch_angle, 0}}, made},
           {"negative", {a1, -200}, {}, {etc}, {{launch_angle, 3840}}, made}});
 }
