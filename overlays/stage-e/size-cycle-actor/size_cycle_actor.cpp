@@ -8,7 +8,7 @@ namespace stage_e::size_cycle_actor {
 namespace {
 
 struct SizeCycleActor : Actor {
-    FIELD(u8, wait_countdown, 0x07)  // of the wait and hold steps
+    FIELD(u8, wait_countdown, 0x07)  // of the wait and hold sub-states
     FIELD(u16, phase, 0x40)          // of the animation: 0 to 1280 in steps of 256
     FIELD(s16, size, 0x42)
     FIELD(s16, pulse, 0x44)
@@ -40,14 +40,14 @@ constexpr u8 kind_number = 18, set_up_flags_0B = 32;
 // The contact radius (+0x80) and the second size (+0x82): at the set-up, and on every running frame.
 constexpr s16 set_up_contact_radius = 70, set_up_second_size = 140, contact_radius = 100, second_size = 200;
 
-constexpr s16 full_size = 256, size_step = 12, hold_frames = 40;
+constexpr s16 full_size = 256, size_step = 12, countdown_start = 40;
 constexpr u16 phase_step = 256, phase_limit = 1536, phase_wrap = 1280;
 constexpr u8 extra_growth_place = 7, extents_place_8 = 8;
 constexpr u8 extra_growth_bit = 0x08;  // of progress_800BFA06
 constexpr s16 extra_growth_limit = 384, extra_growth_step = 4;
 constexpr s32 least_width = 4096, extent_margin = 200;
 constexpr s16 pulse_fall = 16, pulse_top = 4096;
-constexpr u8 restart_request = 128, restarted_step = 32;
+constexpr u8 restart_request = 128, restarted_sub_state = 32;
 
 /// What the contact mark adds to the pulse, by a random pick of 0 to 3.
 constexpr s16 pulse_step(u32 pick) {
@@ -85,8 +85,8 @@ Answer size_cycle_actor_behaviour_body() {
         self->half_82() = set_up_second_size;
         self->flags() = ActorFlag::flag_0x02;
         self->main_state() = one;
-        self->state() = 0;
-        self->sub_state() = 0;
+        self->sub_state_05() = 0;
+        self->byte_06() = 0;
         self->wait_countdown() = 0;
         self->phase() = 0;
         self->size() = 0;
@@ -95,13 +95,13 @@ Answer size_cycle_actor_behaviour_body() {
 
     running:
         JOIN(0x80133074, 11);
-        if (u32(self->state()) >= sub_state_count) goto phase;
-        JUMP(sub_state_table[self->state()])
+        if (u32(self->sub_state_05()) >= sub_state_count) goto phase;
+        JUMP(sub_state_table[self->sub_state_05()])
         CASE(0x801330A0, 10) {  // wait: when the countdown was 0, sub-state 1
             value = self->wait_countdown();
             self->wait_countdown() = value - 1;
             if (value == 0) {
-                self->state() = 1;
+                self->sub_state_05() = 1;
                 self->flags() = ActorFlag::active;
             }
             goto phase;
@@ -111,8 +111,8 @@ Answer size_cycle_actor_behaviour_body() {
             self->size() = value;
             if (s16(value) >= full_size) {
                 self->size() = full_size;
-                self->state() = 2;
-                self->wait_countdown() = hold_frames;
+                self->sub_state_05() = 2;
+                self->wait_countdown() = countdown_start;
             }
             goto phase;
         }
@@ -125,8 +125,8 @@ Answer size_cycle_actor_behaviour_body() {
             self->size() = value;
             if (s16(value) <= 0) {
                 self->size() = 0;
-                self->state() = 0;
-                self->wait_countdown() = hold_frames;
+                self->sub_state_05() = 0;
+                self->wait_countdown() = countdown_start;
             }
             goto phase;
         }
@@ -135,7 +135,7 @@ Answer size_cycle_actor_behaviour_body() {
             self->size() = value;
             if (s16(value) <= 0) {
                 self->size() = 0;
-                self->state() = self->state() + 1;
+                self->sub_state_05() = self->sub_state_05() + 1;
             }
             goto phase;
         }
@@ -248,8 +248,8 @@ Answer size_cycle_actor_behaviour_body() {
 
     restart_or_end:
         BLOCK(0x8013351C, 14);
-        if (self->state() != restart_request) goto call_8007A624;
-        self->state() = restarted_step;
+        if (self->sub_state_05() != restart_request) goto call_8007A624;
+        self->sub_state_05() = restarted_sub_state;
         self->flags() = ActorFlag::flag_0x02;
         self->main_state() = one;
         CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x80133554, 2);

@@ -12,17 +12,17 @@ namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, depth_rule{v1};
 /// The scratch words' addresses stay in registers for the whole list, and so does the colour mask once it has a face.
-constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
+constexpr Int depth_cell{t1}, test_cell{t6}, colour_mask{t7};
 /// Set once a face's depth is known, drawn or not, so that the drawer leaves the last one there.
 constexpr Int tag_bits{a0};
 
 /// Every chosen depth is raised by this before it is compressed into a slot.
 constexpr s32 depth_bias = 80;
 /// A depth from -479 to -41 takes this in place of the biased one. A depth from the GTE is never negative, so the
-/// floor stays out of play, but the test is the game's.
-constexpr s32 floor_depth = 40, floor_low = -479, floor_span = 439;
+/// replacement stays out of play, but the test is the game's.
+constexpr s32 replacement_depth = 40, replaced_low = -479, replaced_span = 439;
 
-constexpr bool takes_floor(s32 depth) { return u32(depth) - u32(floor_low) < u32(floor_span); }
+constexpr bool is_replaced(s32 depth) { return u32(depth) - u32(replaced_low) < u32(replaced_span); }
 
 /// Biases the chosen depth in the depth word, then compresses it into a slot: false when it has none.
 /// Blocks 7, 2, then depth_slot's; last at 0x54. Works in v0.
@@ -33,9 +33,9 @@ Answer biased_depth_slot() {
         JOIN(0x00, 7);
         depth = poly_depth_word;
         poly_depth_word = word(depth) + depth_bias;
-        if (takes_floor(depth)) {
+        if (is_replaced(depth)) {
             BLOCK(0x1C, 2);
-            poly_depth_word = floor_depth;
+            poly_depth_word = replacement_depth;
         }
         RUN(0x24, 0x54, section::depth_slot(poly_depth_word));
         return done(passed());
@@ -103,7 +103,7 @@ Answer draw_biased_triangles() {
         remaining = remaining - 1;
         if (v0 != 0) {
             BLOCK(0x8010A3D4, 4);
-            nibble_mask = colour_only;
+            colour_mask = colour_only;
             start_follower(triangle);
             start_follower(triangle_packet);
             do {
@@ -202,7 +202,7 @@ Answer draw_biased_quads() {
         remaining = remaining - 1;
         if (v0 != 0) {
             BLOCK(0x8010A6C4, 4);
-            nibble_mask = colour_only;
+            colour_mask = colour_only;
             start_follower(quad);
             start_follower(quad_packet);
             do {

@@ -20,7 +20,7 @@ constexpr int value_4096 = 4096, start_40 = 20;
 constexpr u8 companion_drop_bit = 0x80;  // in progress_800BF9CC
 /// What the finish hands resident_80027144 (a2, then a3 of each call) and resident_80074590, and what it subtracts
 /// from y between.
-constexpr int finish_a2 = 2560, first_a3 = 36, second_a3 = 44, finish_code = 12, y_change = 150;
+constexpr int finish_a2 = 2560, first_a3 = 36, second_a3 = 44, call_80074590_a0 = 12, y_change = 150;
 constexpr int id_80040B48 = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
 
 // The routines that this area holds for it.
@@ -33,11 +33,11 @@ constexpr Int answer{v0};
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Springy> self{s0};
-    constexpr Int state{v1}, changed_variant{s2};
+    constexpr Int state{v1}, take_variant_81_answer{s2};
 
     ROUTINE(0x80127340, 10) {
         frame.open();
-        self = a0, changed_variant = 0;
+        self = a0, take_variant_81_answer = 0;
         if ((state = self->main_state()) == Life::running) goto active;
         RUN(0x80127368, 0x80127398, section::pass_long_tree_of_four(state));
         SELECT(state)
@@ -79,7 +79,7 @@ Answer drive() {
             if (state == state_0) {
                 BLOCK(0x80127414, 2);
                 CALL(take_variant_81(self), 0x8012741C, 3);
-                if ((changed_variant = answer) == 1) goto after_state_routines;
+                if ((take_variant_81_answer = answer) == 1) goto after_state_routines;
                 BLOCK(0x80127428, 2);
                 CALL(rest(self), 0x80127430, 2);
                 goto after_state_routines;
@@ -96,7 +96,7 @@ Answer drive() {
         }
     after_state_routines:
         BLOCK(0x80127450, 2);
-        if (changed_variant) goto clear_29;
+        if (take_variant_81_answer) goto clear_29;
         BLOCK(0x80127458, 2);
         CALL(hop(self), 0x80127460, 2);
         CALL(swing(self), 0x80127468);
@@ -185,11 +185,11 @@ Answer finish_body() {
         frame.open();
         self = a0;
         CALL(resident_80027144(self->linked_record()->word_40(), self->position(), finish_a2, first_a3), 0x80127CCC, 4);
-        CALL(resident_80074590(finish_code, 0, 0), 0x80127CDC, 9);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - y_change;
         CALL(resident_80027144(self->linked_record()->word_40(), self->position(), finish_a2, second_a3), 0x80127D00,
              4);
-        CALL(resident_80074590(finish_code, 0, 0), 0x80127D10, 2);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(id_80040B48), 0x80127D18, 2);
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);

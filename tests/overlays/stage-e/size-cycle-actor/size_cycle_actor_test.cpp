@@ -9,10 +9,10 @@ constexpr Address size_cycle_actor_behaviour = 0x80132FD0, spawn_size_cycle_acto
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_restart = 0x80133118,
                   shrink_and_advance = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
-constexpr Place main_state = self.u8(4), step = self.u8(5), wait_countdown = self.u8(7), phase = self.u16(0x40),
-                size = self.s16(0x42), pulse = self.s16(0x44), contact = self.u8(0x29), place = self.u8(3);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), wait_countdown = self.u8(7), phase = self.u16(0x40),
+                size = self.s16(0x42), pulse = self.s16(0x44), contact_mark = self.u8(0x29), place = self.u8(3);
 
-/// The sub-state table gives each step its own block; the place tables pick one rule per place.
+/// The sub-state table gives each sub-state its own block; the place tables pick one rule per place.
 const Values tables{{mem.u32(0x80109E70), {wait, grow, hold, shrink_and_restart, shrink_and_advance, end, 0x8013317C}},
                     {mem.u32(0x80109EF8),
                      {0x80133260, 0x80133270, 0x80133294, 0x801332BC, 0x801332E0, 0x80133260, 0x80133260, 0x80133260,
@@ -32,14 +32,14 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
     play({"stage-e-01",
           size_cycle_actor_behaviour,
           {self},
-          {tables, {main_state, 0}, {wait_countdown, 9}, {pulse, 70}, {contact, 1}}},
+          {tables, {main_state, 0}, {wait_countdown, 9}, {pulse, 70}, {contact_mark, 1}}},
          {{"set up",
            {},
            {},
            {{resident_8007703C, self}},
            only({{self.u8(0), 1},
                  {main_state, 1},
-                 {step, 1},
+                 {sub_state, 1},
                  {wait_countdown, 255},
                  {phase, 256},
                  {self.u8(0x0B), 32},
@@ -50,7 +50,7 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
                  {self.s16(0x80), {100, 200}},
                  {self.s16(0x56), -300},
                  {pulse, 0},
-                 {contact, 0}})}});
+                 {contact_mark, 0}})}});
 }
 
 TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
@@ -60,32 +60,40 @@ TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
           .given = tables,
           .ignore = {resident_8007703C}},
          {
-             {"waiting", {wait_countdown, 3}, {}, {}, {{wait_countdown, 2}, {step, 0}}},
-             {"growing", {{step, 1}, {size, 100}}, {}, {}, {{size, 112}, {step, 1}, {self.s16(0x70), 16 * 112}}},
-             {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {wait_countdown, 40}}},
-             {"holding", {{step, 2}, {wait_countdown, 0}}, {}, {}, {{wait_countdown, 255}, {step, 2}}},
-             {"shrunk, then restarts", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {wait_countdown, 40}}},
-             {"shrunk, then advances", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
-             {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
-             {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},
-             // Each step tests the size that it has just worked out, not the size read again.
+             {"waiting", {wait_countdown, 3}, {}, {}, {{wait_countdown, 2}, {sub_state, 0}}},
+             {"growing",
+              {{sub_state, 1}, {size, 100}},
+              {},
+              {},
+              {{size, 112}, {sub_state, 1}, {self.s16(0x70), 16 * 112}}},
+             {"grown", {{sub_state, 1}, {size, 250}}, {}, {}, {{size, 256}, {sub_state, 2}, {wait_countdown, 40}}},
+             {"holding", {{sub_state, 2}, {wait_countdown, 0}}, {}, {}, {{wait_countdown, 255}, {sub_state, 2}}},
+             {"shrunk, then restarts",
+              {{sub_state, 3}, {size, 5}},
+              {},
+              {},
+              {{size, 0}, {sub_state, 0}, {wait_countdown, 40}}},
+             {"shrunk, then advances", {{sub_state, 4}, {size, 12}}, {}, {}, {{size, 0}, {sub_state, 5}}},
+             {"shrinking", {{sub_state, 4}, {size, 100}}, {}, {}, {{size, 88}, {sub_state, 4}}},
+             {"ended, with a last pass", {sub_state, 5}, {}, {}, {{main_state, 3}, {contact_mark, 0}}},
+             // Each block tests the size that it has just worked out, not the size read again.
              {.name = "grown, by the size worked out",
-              .given = {{step, 1}, {size, 250}},
+              .given = {{sub_state, 1}, {size, 250}},
               .accesses = {etc, load(size, 250), store(size, 262), store(size, 256), etc}},
              {.name = "shrunk, by the size worked out",
-              .given = {{step, 3}, {size, 5}},
+              .given = {{sub_state, 3}, {size, 5}},
               .accesses = {etc, load(size, 5), store(size, -7), store(size, 0), etc}},
              {.name = "shrunk on, by the size worked out",
-              .given = {{step, 4}, {size, 12}},
-              .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(step), etc}},
+              .given = {{sub_state, 4}, {size, 12}},
+              .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(sub_state), etc}},
              {.name = "place 7 grows on what it tested",
-              .given = {{step, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
+              .given = {{sub_state, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
               .accesses = {etc, load(mem.u8(0x800BFA06)), load(size, 300), store(size, 304), load(size, 304), etc}},
-             {"a step past the table", {{step, 34}, {size, 77}}, {}, {}, {{size, 77}, {step, 34}}},
-             {"the phase steps", {{step, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
-             {"and starts again", {{step, 6}, {phase, 1280}}, {}, {}, {phase, 0}},
-             {.name = "an unknown step",
-              .given = {{mem.u32(0x80109E70 + 4 * 6), 0x80140000}, {step, 6}},
+             {"a sub-state past the table", {{sub_state, 34}, {size, 77}}, {}, {}, {{size, 77}, {sub_state, 34}}},
+             {"the phase steps", {{sub_state, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
+             {"and starts again", {{sub_state, 6}, {phase, 1280}}, {}, {}, {phase, 0}},
+             {.name = "an unknown block address",
+              .given = {{mem.u32(0x80109E70 + 4 * 6), 0x80140000}, {sub_state, 6}},
               .exit = 0x80140000},
          });
 }
@@ -94,7 +102,7 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
     play({.modules = "stage-e-01",
           .start = size_cycle_actor_behaviour,
           .arguments = {self},
-          .given = {tables, {step, 6}, {size, 256}},
+          .given = {tables, {sub_state, 6}, {size, 256}},
           .ignore = {resident_8007703C}},
          {
              {"place 0", {}, {}, {}, {drawing(5632, -1004, 704, 704), {self.u16(0x68), {4096, 5632, 4096}}}},
@@ -118,22 +126,22 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
 }
 
 TEST(SizeCycleActor, RaisesItsPulseLevelWhileItsContactMarkIsSet) {
-    play({"stage-e-01", size_cycle_actor_behaviour, {self}, {tables, {step, 6}}},
+    play({"stage-e-01", size_cycle_actor_behaviour, {self}, {tables, {sub_state, 6}}},
          {
              {"falling by 16", {pulse, 100}, {}, {{resident_8007703C, self}}, {pulse, 84}},
              {"down to 0", {pulse, 10}, {}, {resident_8007703C}, {pulse, 0}},
              {"contact mark set",
-              {{pulse, 100}, {contact, 1}},
+              {{pulse, 100}, {contact_mark, 1}},
               {resident_rand, 2},
               {resident_rand, resident_8007703C},
-              {{pulse, 164}, {contact, 0}}},
+              {{pulse, 164}, {contact_mark, 0}}},
              {"by the least step",
-              {{pulse, 100}, {contact, 1}},
+              {{pulse, 100}, {contact_mark, 1}},
               {resident_rand, 7},
               {resident_rand, resident_8007703C},
               {pulse, 116}},
              {"at the top",
-              {{pulse, 4090}, {contact, 1}},
+              {{pulse, 4090}, {contact_mark, 1}},
               {resident_rand, 0},
               {resident_rand, resident_8007703C},
               {pulse, 4096}},
@@ -142,7 +150,7 @@ TEST(SizeCycleActor, RaisesItsPulseLevelWhileItsContactMarkIsSet) {
               .given = {pulse, 10},
               .accesses = {etc, load(pulse, 10), store(pulse, -6), store(pulse, 0), resident_8007703C, etc}},
              {.name = "at the top, by the level worked out",
-              .given = {{pulse, 4090}, {contact, 1}},
+              .given = {{pulse, 4090}, {contact_mark, 1}},
               .answers = {resident_rand, 0},
               .accesses = {etc, resident_rand, load(pulse, 4090), store(pulse, 4122), store(pulse, 4096),
                            resident_8007703C, etc}},
@@ -153,10 +161,10 @@ TEST(SizeCycleActor, RestartsOrEnds) {
     play({"stage-e-01", size_cycle_actor_behaviour, {self}, {{self.s16(0x32), -500}, {mem.s16(0x1F8000E2), -200}}},
          {
              {"restarted",
-              {{main_state, 2}, {step, 128}},
+              {{main_state, 2}, {sub_state, 128}},
               {},
               {{resident_800778E4, self, 300}},
-              only({{step, 32}, {self.u8(0), 2}, {main_state, 1}})},
+              only({{sub_state, 32}, {self.u8(0), 2}, {main_state, 1}})},
              {"ended", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},

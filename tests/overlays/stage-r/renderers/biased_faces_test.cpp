@@ -39,9 +39,9 @@ Rows biased_depth_rows(u32 average) {
         {"depth 1968 into slot 1536", {}, {average, 1968}, {}, in_slot(1536)},
         {"farthest slot", {}, {average, 4015}, {}, in_slot(2047)},
         {"too far", {}, {average, 4016}, {}, {dropped, {depth_word, -1}}},
-        {"floor, upper end", {}, {average, -41}, {}, in_slot(40)},
-        {"floor, lower end", {}, {average, -479}, {}, in_slot(40)},
-        {"below the floor", {}, {average, -480}, {}, {dropped, {depth_word, -1}}},
+        {"replaced by 40, upper end", {}, {average, -41}, {}, in_slot(40)},
+        {"replaced by 40, lower end", {}, {average, -479}, {}, in_slot(40)},
+        {"below the replaced range", {}, {average, -480}, {}, {dropped, {depth_word, -1}}},
     };
 }
 
@@ -152,7 +152,7 @@ TEST(StageRBiasedFaces, TheFlowControllerEntersAQuadWithTheRegistersItHolds) {
 
 }  // namespace
 // A chosen vertex's depth is stored in the delay slot of the jump past the average, and the biased depth in that of the
-// floor's test; the floor itself is stored after its value is made.
+// replacement's test; the replacement itself is stored after its value is made.
 TEST(StageRBiasedFaces, MarksEachStoreOfTheDepthWordWithItsInstruction) {
     struct Case {
         const char* name;
@@ -167,7 +167,7 @@ TEST(StageRBiasedFaces, MarksEachStoreOfTheDepthWordWithItsInstruction) {
          depths(1, {0, 400, 900, 100}),
          {},
          {0x8010A5CC, 0x8010A5F0, 0x8010A614}},
-        {"a triangle on the floor",
+        {"a triangle whose depth is replaced",
          draw_biased_triangles,
          {},
          {gte::avsz3, -41},
@@ -177,7 +177,7 @@ TEST(StageRBiasedFaces, MarksEachStoreOfTheDepthWordWithItsInstruction) {
          depths(1, {100, 800, 200, 300}),
          {},
          {0x8010A948, 0x8010A96C, 0x8010A990}},
-        {"a quad on the floor",
+        {"a quad whose depth is replaced",
          draw_biased_quads,
          {},
          {gte::avsz4, -41},
