@@ -1,7 +1,7 @@
 // The hand-over check: on a button press, the actor of the actor set takes up the event that the object pass has
 // posted, with its partner. It answers 0 when it takes nothing, 1 when a partner of list 0 is ready for the
-// caller to take over, and 2 when it has set the actor's state itself. Stages G and I hold the same check at their own
-// addresses.
+// caller to perform the hand-over, and 2 when it has set the actor's state itself. Stages G and I hold the same check
+// at their own addresses.
 #include "game/actor_set.h"
 #include "game/object_lists.h"
 
@@ -34,7 +34,7 @@ Answer check_hand_over() {
     ROUTINE(0x8010D84C, 5) {
         actor = a0;
         base = scratchpad;
-        if (actor->hand_over_pause() == 0) goto at_0x8010D868;
+        if (actor->byte_180() == 0) goto at_0x8010D868;
         BLOCK(0x8010D860, 2);
         return ret(HandOver::nothing);
 
@@ -63,14 +63,14 @@ Answer check_hand_over() {
         JOIN(0x8010D8D4, 2);
         return ret(HandOver::state_set);
 
-        // A partner of list 0 is taken: the caller takes the actor over.
+        // A partner of list 0 is taken: the caller performs the hand-over.
         BLOCK(0x8010D8DC, 8);
         record->hand_over() = answer;
         actor->parent() = pending_partner;
         progress_800BF840 = on_list_0;
         return ret(HandOver::partner_taken);
 
-        // A partner of list 1 is taken: the actor goes into the state at its list-1 sub-state.
+        // A record of list 1 is taken: the actor goes into state 0x1F at sub-state 6, with the pending partner.
         BLOCK(0x8010D8FC, 18);
         record->hand_over() = answer;
         progress_800BF840 = on_list_1;

@@ -1,6 +1,7 @@
 // The travel to a waypoint's end point: one frame a call. The way is measured once and cut into frames by the
 // actor's speed, the actor may turn toward it first, and then its x and z slide linearly to the end point while its
-// height follows its vertical speed under gravity until the ground holds it. The answer is 1 once it has arrived.
+// height follows its vertical speed under gravity until the ground probe reports ground. The answer is 1 once it has
+// arrived.
 #include "game/game.h"
 #include "game/resident.h"
 #include "game/stage-f/support.h"
@@ -110,7 +111,7 @@ Answer measure_and_turn() {
     SECTION(0x8012FC80) {
         self = a0;
         way = self->waypoint();
-        phase = self->step_byte();
+        phase = self->phase_byte();
         turn_mode = way->turn_mode();
         if (phase == turn_phase) goto turn;
         BLOCK(0x8012FC80, 2);
@@ -136,7 +137,7 @@ Answer measure_and_turn() {
         BLOCK(0x8012FDAC, 2);
         if (turn_mode != no_turn) goto aim;
         BLOCK(0x8012FDB4, 7);
-        self->step_byte() = travel_phase;
+        self->phase_byte() = travel_phase;
         v0 = 0;
         return done(frame_done);
 
@@ -150,13 +151,13 @@ Answer measure_and_turn() {
         load_way_for_direction();
         CALL(resident_atan2(a0, a1), 0x8012FDF8, 5);
         self->way_direction() = v0 & 0xFFF;
-        self->step_byte() = self->step_byte() + 1;
+        self->phase_byte() = self->phase_byte() + 1;
     turn:
         JOIN(0x8012FE0C, 4);
         CALL(turn_actor_toward(self, self->way_direction(), resident_80041438_a2), 0x8012FE1C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x8012FE24, 3);
-        self->step_byte() = self->step_byte() + 1;
+        self->phase_byte() = self->phase_byte() + 1;
     turned:
         JOIN(0x8012FE30, 2);
         if (turn_mode != turn_first) return done(travel_on);
@@ -200,11 +201,11 @@ Answer travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x8012FF5C, 3);
         v0 = 1;
-        if (self->set_up_code() == no_arrival_value) goto finish;
+        if (self->byte_7B() == no_arrival_value) goto finish;
         BLOCK(0x8012FF68, 3);
         if (self->travel_value() & no_arrival_call) goto finish;
         BLOCK(0x8012FF74, 9);
-        CALL(resident_80041768(self, self->set_up_code(), resident_80041768_a2), 0x8012FF98, 2);
+        CALL(resident_80041768(self, self->byte_7B(), resident_80041768_a2), 0x8012FF98, 2);
         v0 = 1;
         goto finish;
 
@@ -257,9 +258,9 @@ Answer gated_travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x801302F8, 3);
         v0 = 1;
-        if (self->set_up_code() == no_arrival_value) goto finish;
+        if (self->byte_7B() == no_arrival_value) goto finish;
         BLOCK(0x80130304, 7);
-        CALL(resident_80041768(self, self->set_up_code(), resident_80041768_a2), 0x80130320, 2);
+        CALL(resident_80041768(self, self->byte_7B(), resident_80041768_a2), 0x80130320, 2);
         v0 = 1;
         goto finish;
 

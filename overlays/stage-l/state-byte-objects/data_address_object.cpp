@@ -26,14 +26,14 @@ Answer run_data_address_object() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x801136BC, 2);
-        if (state >= Life::state_2) goto ending_or_later;
+        if (state >= Life::state_2) goto state_2_or_more;
         BLOCK(0x801136C4, 8);
         self->data_address() = set_up_data_address;
         self->data_address_50() = set_up_address_50;
         self->main_state() = Life::running;
         goto run;
 
-    ending_or_later:
+    state_2_or_more:
         BLOCK(0x801136E4, 3);
         if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x801136F0, 2);

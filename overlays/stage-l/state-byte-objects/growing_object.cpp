@@ -31,14 +31,14 @@ Answer run_growing_object() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x80113924, 2);
-        if (state >= Life::state_2) goto ending_or_later;
+        if (state >= Life::state_2) goto state_2_or_more;
         BLOCK(0x8011392C, 6);
         growth->size() = initial_size;
         self->main_state() = Life::running;
         growth->step() = size_step;
         goto run;
 
-    ending_or_later:
+    state_2_or_more:
         BLOCK(0x80113944, 3);
         if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x80113950, 2);

@@ -1,25 +1,26 @@
-// An object that keeps to its parent's position for as long as the parent runs, or, given no parent, lasts ten runs.
-// Each run hands it to resident_8002B278 with its parent; it ends once the parent has ended or its time is up.
+// An object that takes its parent's x, y and z while the parent's state is below 2, or, given no parent, counts ten
+// runs down. Each run hands it to resident_8002B278 with its parent; it ends once the parent's state is 2 or more, or
+// once the countdown was already 0.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {
 namespace {
 
 struct ParentFollower : Actor {
-    FIELD(u8, countdown_05, 0x05)  // 10 at set-up; counts the runs of an object without a parent
+    FIELD(u8, countdown_05, 0x05)  // 10 at set-up; counts down the runs of an object without a parent
     // The parent's position, copied here instead of the 16.16 position of other kinds.
-    FIELD(u16, held_x, 0x2C)
-    FIELD(u16, held_y, 0x2E)
-    FIELD(u16, held_z, 0x30)
+    FIELD(u16, parent_x, 0x2C)
+    FIELD(u16, parent_y, 0x2E)
+    FIELD(u16, parent_z, 0x30)
     FIELD(u32, data_address_copy, 0x34)
-    FIELD(u32, data_address, 0x38)  // an address in overlay data; a default one when found 0
+    FIELD(u32, data_address, 0x38)  // an address in overlay data; 0x8011B030 when found 0
     // Set once at set-up; nothing here reads them back.
     FIELD(s16, half_48, 0x48)
     FIELD(s16, half_4A, 0x4A)
 };
 
 constexpr s16 set_up_half = 176;
-constexpr u8 lasting_runs = 10;
+constexpr u8 countdown_start = 10;
 constexpr Address default_data_address = 0x8011B030;
 
 /// a0: the object. No result.
@@ -46,7 +47,7 @@ Answer run_parent_follower() {
         self->half_48() = set_up_half;
         self->half_4A() = set_up_half;
         self->main_state() = Life::running;
-        self->countdown_05() = lasting_runs;
+        self->countdown_05() = countdown_start;
     run:
         JOIN(0x801135E8, 4);
         value = self->data_address();
@@ -71,14 +72,14 @@ Answer run_parent_follower() {
         self->countdown_05() = u8(value - 1);
         if (value == 0) goto end;
         BLOCK(0x80113644, 2);
-        goto test;
+        goto call_8002B278;
 
     keep_to_parent:
         BLOCK(0x8011364C, 9);
-        self->held_x() = parent->x();
-        self->held_y() = parent->y();
-        self->held_z() = parent->z();
-    test:
+        self->parent_x() = parent->x();
+        self->parent_y() = parent->y();
+        self->parent_z() = parent->z();
+    call_8002B278:
         JOIN(0x80113670, 3);
         CALL(resident_8002B278(self, parent), 0x8011367C, 2);
         goto back;

@@ -1,12 +1,12 @@
-// An object that calls resident_80031220 with two codes and its point when it is set up, and then sets its byte
-// +1 on every run for thirty runs.
+// An object that calls resident_80031220 with two codes and the address of its +0x2C when it is set up, and then sets
+// its byte +1 on every run for thirty runs.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {
 namespace {
 
 struct TwoCallObject : Actor {
-    FIELD(u8, runs_done, 0x07)
+    FIELD(u8, run_counter, 0x07)
     // Cleared at set-up, as two words.
     FIELD(u32, word_48, 0x48)
     FIELD(u32, word_4C, 0x4C)
@@ -19,12 +19,12 @@ constexpr s32 lasting_runs = 30;
 Answer run_two_call_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoCallObject> self{s1};
-    constexpr Int point{s0}, one{s2}, state{v1}, runs{v0};
+    constexpr Int address_2C{s0}, one{s2}, state{v1}, runs{v0};
 
     ROUTINE(0x80113754, 11) {
         frame.open();
         self = a0;
-        point = self->position().address;
+        address_2C = self->position().address;
         state = self->main_state();
         one = 1;
         if (state == one) goto run;
@@ -39,20 +39,20 @@ Answer run_two_call_object() {
         BLOCK(0x8011379C, 9);
         self->word_48() = 0;
         self->word_4C() = 0;
-        CALL(resident_80031220(code_3845, word(point), call_a2), 0x801137C0, 4);
-        CALL(resident_80031220(code_3846, word(point), call_a2), 0x801137D0, 2);
+        CALL(resident_80031220(code_3845, word(address_2C), call_a2), 0x801137C0, 4);
+        CALL(resident_80031220(code_3846, word(address_2C), call_a2), 0x801137D0, 2);
         self->main_state() = one;
-        self->runs_done() = 0;
+        self->run_counter() = 0;
     run:
         JOIN(0x801137D8, 8);
-        runs = u8(self->runs_done() + 1);
-        self->runs_done() = runs;
+        runs = u8(self->run_counter() + 1);
+        self->run_counter() = runs;
         if (runs < lasting_runs) goto counted;
         BLOCK(0x801137F8, 2);
         self->main_state() = Life::state_2;
     counted:
         JOIN(0x80113800, 2);
-        self->run_gate() = one;
+        self->byte_01() = one;
         goto back;
 
     call_8007A624:

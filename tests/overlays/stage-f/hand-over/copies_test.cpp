@@ -6,8 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), other = record(2), list = record(9);
-constexpr Place state = self.u8(5), sub_state = self.u8(6), linked = self.u32(0x10), byte_61 = self.u8(0x61),
-                code = self.u16(0x152), hand_over_pause = self.u8(0x180), event = mem.u16(0x1F80018E),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), partner_ptr = self.u32(0x10), byte_61 = self.u8(0x61),
+                code = self.u16(0x152), byte_180 = self.u8(0x180), event = mem.u16(0x1F80018E),
                 pending = mem.u32(0x1F800184), cursor = mem.u8(0x1F800182), progress_800BF840 = mem.u8(0x800BF840);
 
 // Both lists hold the other record and then the partner.
@@ -17,7 +17,7 @@ const Values qualifying_in_list_0{{partner.u8(0), 1}, {partner.u8(0xC), 9}, {par
 const Values qualifying_in_list_1{{partner.u8(0), 1}, {partner.u8(0xC), 4}, {partner.u8(2), 15}, {partner.u8(0x2B), 1}};
 
 const Rows events{
-    {"held off by +0x180", {{hand_over_pause, 20}, {event, 0x1000}, {cursor, 7}}, {}, {}, only(), 0},
+    {"held off by +0x180", {{byte_180, 20}, {event, 0x1000}, {cursor, 7}}, {}, {}, only(), 0},
     {"the event 0x1000",
      {event, 0x1000},
      {},
@@ -25,7 +25,7 @@ const Rows events{
      only({{state, 31},
            {sub_state, 0},
            {code, 0x1000},
-           {linked, partner},
+           {partner_ptr, partner},
            {progress_800BF840, 137},
            {partner.u8(0), 5}}),
      2},
@@ -33,14 +33,14 @@ const Rows events{
      {event, 0x1400},
      {},
      {},
-     only({{state, 31}, {code, 0x1400}, {linked, partner}, {progress_800BF840, 139}}),
+     only({{state, 31}, {code, 0x1400}, {partner_ptr, partner}, {progress_800BF840, 139}}),
      2},
     {"bit 0x1000 over any code", {event, 0x9000}, {}, {}, {{state, 31}, {code, 0x9000}, {progress_800BF840, 139}}, 2},
     {"the pending partner qualifies in list 0",
      {qualifying_in_list_0, {event, 0x4000}},
      {},
      {},
-     only({{partner.u8(0x2B), 3}, {linked, partner}, {progress_800BF840, 140}, {cursor, 0}}),
+     only({{partner.u8(0x2B), 3}, {partner_ptr, partner}, {progress_800BF840, 140}, {cursor, 0}}),
      1},
     {"a match in the middle keeps the count after it",
      {qualifying_in_list_0, {event, 0x4000}, {mem.u8(0x1F800146), 5}, {list.u32(0), {other, partner, other, other}}},
@@ -67,7 +67,7 @@ const Rows events{
      only({cursor, 0}),
      0},
     {"an empty list 0", {{event, 0x4000}, {mem.u8(0x1F800146), 0}}, {}, {}, only({cursor, 0}), 0},
-    {"a list-1 partner",
+    {"a list-1 record",
      {qualifying_in_list_1, {event, 0x4800}, {pending, other}},
      {},
      {},
@@ -76,7 +76,7 @@ const Rows events{
            {byte_61, 0x80},
            {state, 31},
            {sub_state, 6},
-           {linked, other},
+           {partner_ptr, other},
            {code, 0x4800},
            {cursor, 0}}),
      2},
@@ -106,12 +106,13 @@ const Rows events{
     {"any other code", {event, 0x0800}, {}, {}, only(), 0},
     {.name = "an event of bit 0x1000 reads the pending partner before its stores",
      .given = {event, 0x1000},
-     .accesses = {load(hand_over_pause), load(event), load(pending), store(state, 31), store(sub_state, 0), load(event),
-                  store(code), store(linked), load(pending), store(progress_800BF840, 137), store(partner.u8(0), 5)}},
-    {.name = "a list-1 taking reads the partner before its stores and the code before the parent",
+     .accesses = {load(byte_180), load(event), load(pending), store(state, 31), store(sub_state, 0), load(event),
+                  store(code), store(partner_ptr), load(pending), store(progress_800BF840, 137),
+                  store(partner.u8(0), 5)}},
+    {.name = "a list-1 taking reads the partner before its stores and the code before the partner pointer",
      .given = {qualifying_in_list_1, {event, 0x4800}},
      .accesses = {etc, store(partner.u8(0x2B), 3), store(progress_800BF840, 141), load(pending), store(byte_61, 0x80),
-                  store(state, 31), store(sub_state, 6), load(event), store(linked), store(code)}},
+                  store(state, 31), store(sub_state, 6), load(event), store(partner_ptr), store(code)}},
 };
 
 TEST(HandOverCopies, TakesUpThePendingEvent) { play({"stage-g-04", 0x8010B068, {self}, lists}, events); }
@@ -135,7 +136,7 @@ TEST(HandOverCopies, EntersInTheList0Walk) {
             {cursor, 1}},
            {},
            {},
-           only({{partner.u8(0x2B), 3}, {linked, partner}, {progress_800BF840, 140}}),
+           only({{partner.u8(0x2B), 3}, {partner_ptr, partner}, {progress_800BF840, 140}}),
            1}});
 }
 
@@ -152,7 +153,7 @@ TEST(HandOverCopies, StageIPiecesWithoutTheList0Taking) {
            only({{state, 31},
                  {sub_state, 0},
                  {code, 0x1000},
-                 {linked, partner},
+                 {partner_ptr, partner},
                  {progress_800BF840, 137},
                  {partner.u8(0), 5}}),
            2},
@@ -165,7 +166,7 @@ TEST(HandOverCopies, StageIPiecesWithoutTheList0Taking) {
            any_stores(),
            {etc},
            0x8010BF88},
-          {"a list-1 partner",
+          {"a list-1 record",
            {entered, qualifying_in_list_1, {event, 0x4400}},
            {},
            {},

@@ -101,7 +101,7 @@ TEST(WaypointTravel, SlidesToTheEndPointAndArrives) {
     EXPECT_EQ(machine[self.u8(0x29)], 0);
 }
 
-TEST(WaypointTravel, FallsUntilTheGroundHoldsIt) {
+TEST(WaypointTravel, FallsUntilTheProbeReportsGround) {
     const Values travelling =
         standing + Values{{phase, 2},           {way.s16(0xA), 0},     {progress, 4096},
                           {travel_speed, 1024}, {self.s16(0x48), 100}, {self.u32(0x30), 0x10'0000},

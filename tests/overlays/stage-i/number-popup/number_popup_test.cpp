@@ -151,7 +151,7 @@ TEST(NumberPopup, DriftTakesTheWholeShiftAtSpeedZeroOrBelowAndTheShiftDividedAbo
         });
 }
 
-TEST(NumberPopup, LifetimeEndAndForeignPhase) {
+TEST(NumberPopup, LifetimeEndAndAnyOtherPhase) {
     play({"stage-i-01", popup_frame, {self}, {{lifecycle, 1}, {frames, 4}}},
          {
              {.name = "lifetime runs out: lifecycle 3, nothing drawn",

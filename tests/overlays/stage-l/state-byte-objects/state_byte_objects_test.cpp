@@ -10,7 +10,7 @@ constexpr Address resident_8002B278 = 0x8002B278, resident_80031744 = 0x80031744
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4);
 
-TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
+TEST(StateByteObjects, States2AndAboveOfEveryKind) {
     for (const Address routine :
          {run_parent_follower, run_data_address_object, run_two_call_object, run_growing_object}) {
         SCOPED_TRACE(routine);
@@ -31,7 +31,7 @@ const Values with_parent{{self.u32(0x10), parent}, {parent.u16(0x2E), {7, 0, 8, 
 TEST(ParentFollower, SetsUpAndKeepsToARunningParent) {
     play({"stage-l-01 stage-l-02", run_parent_follower, {self}, with_parent},
          {
-             {.name = "set-up, with the default data address",
+             {.name = "set-up, with the data address 0x8011B030",
               .given = {{state, 0}, {parent.u8(4), 1}},
               .calls = {{resident_8002B278, self, parent, with({ra, 0x8011367C})}},
               .stores = {{self.s16(0x48), 176},
@@ -48,11 +48,11 @@ TEST(ParentFollower, SetsUpAndKeepsToARunningParent) {
               .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}},
               .calls = {{resident_8002B278, self, parent}},
               .holds = only({{self.u32(0x34), 0x80120000}, {self.u16(0x2C), {7, 8, 9}}})},
-             {.name = "a parent that has ended ends it and leaves the count",
+             {.name = "a parent in state 2 ends it and leaves the countdown",
               .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}, {parent.u8(4), 2}},
               .calls = {},
               .holds = only({{self.u32(0x34), 0x80120000}, {state, 2}})},
-             {.name = "a parent's state byte is unsigned: 0x80 has ended too",
+             {.name = "a parent's state byte is unsigned: 0x80 ends it too",
               .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}, {parent.u8(4), 0x80}},
               .calls = {},
               .holds = only({{self.u32(0x34), 0x80120000}, {state, 2}})},
