@@ -7,8 +7,8 @@ namespace {
 
 using namespace stage_set_up;
 
-/// With the byte 0x800BF816 set and the byte 0x800BF817 at 2, the set-up also spawns list 3, and writes 3 to `state`.
-constexpr int list_3 = 3, list_3_byte_817 = 2, list_3_state = 3;
+/// With the byte 0x800BF816 set and the byte 0x800BF817 at 2, the set-up also spawns list 3, and writes 3 to its +0x05.
+constexpr int list_3 = 3, list_3_byte_817 = 2, list_3_byte_05 = 3;
 
 constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094}, build_circle{0x8013EDD0};
 /// a0 = reset_streams or step_streams: the routine that steps twelve channels by their scripts.
@@ -31,11 +31,11 @@ Answer keep_area() {
         WHEN(Life::set_up) {
             BLOCK(0x80116800, 3);
             CALL(spawn_list(self, base_list, self->main_state() = u8(a2)), 0x8011680C, 6);
-            IF (progress_800BF816, AND(0x80116824, 4, entry_mode == list_3_byte_817)) {
+            IF (progress_800BF816, AND(0x80116824, 4, progress_800BF817 == list_3_byte_817)) {
                 BLOCK(0x80116834, 4);
                 v0 = list_3;  // the list number is stored from v0, as the state is from a2
                 CALL(spawn_list(self, self->list_number() = u8(v0)), 0x80116844, 2);
-                self->state() = list_3_state;
+                self->state() = list_3_byte_05;
             }
             JOIN(0x8011684C, 3);
             CALL(resident_8004D8D8(0, 0), 0x80116858, 2);

@@ -1,18 +1,18 @@
-// Spawns those actors of one of stage D's lists whose condition the progress bytes meet.
+// Creates those records of one of stage D's spawn lists whose condition the progress bytes meet.
 #include "game/stage_set_up.h"
 
 namespace {
 
 using namespace stage_set_up;
 
-constexpr int test_count = 19;
+constexpr int condition_kind_count = 19;
 constexpr u8 value_FF = 0xFF;
 constexpr int flag_variant_base = 3;          // a variant v tests bit v - 3 of child_spawn_flags
 constexpr u8 variant_20 = 20, limit_17 = 17;  // variant 20 spawns while byte 0x800BF9E0 is below 17
 
-constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
+constexpr Table<u32> spawn_list_table{0x80148064}, spawn_condition_table{0x80109688};
 
-// Saved cells that only the spawn tests read.
+// Saved cells that only the conditions read.
 constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
 constexpr Ref<StageController> owner{s4};
@@ -32,7 +32,7 @@ Answer spawn_list() {
         owner = a0;
         list_number = a1;
         owner->spawned_count() = 0;
-        entry = spawn_lists[list_number];
+        entry = spawn_list_table[list_number];
         if ((v1 = entry->alloc_a1()) == end_of_list) goto finish;
         BLOCK(0x80115D08, 5);
         s5 = progress_flags, s1 = area_number.address, s3 = end_of_list;
@@ -43,9 +43,9 @@ Answer spawn_list() {
         IF (list_number != base_list, AND(0x80115D24, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80115D38, 5);
-        if (u32(code = entry->condition_kind()) >= test_count) goto spawn;
+        if (u32(code = entry->condition_kind()) >= condition_kind_count) goto spawn;
         BLOCK(0x80115D4C, 7);
-        JUMP(spawn_tests[code])
+        JUMP(spawn_condition_table[code])
         CASE(0x80115D68, 9) {  // the entry's +4, +6 and +8 go to 0x800BF810, 0x800BF812 and 0x800BF814
             start_point_x = entry->position()->x();
             start_point_y = entry->position()->y();

@@ -1,5 +1,5 @@
 // An effect that rides on a parent record: it keeps four cycling entries, turns a spin, takes its parent's position
-// and one level each run, raises a level of its own, and every four to seven runs has the resident program start
+// and one level each run, raises a level of its own, and every four to seven runs has the resident program emit
 // effect 3075 at a random point around itself. Once other code sets it fading, both levels fall until level A is
 // below 3, and then the record is handed to resident_8007A624.
 #include "game/stage-m/parent_emitter.h"
@@ -26,7 +26,7 @@ constexpr s32 level_a_fade = 2, level_b_fade = 5;
 /// Level B is set to this when it falls below it; the fade ends once level A is below its limit.
 constexpr u8 level_b_floor = 10, level_a_limit = 3;
 
-/// The effect that the emission starts, at a point up to 256 units either side of the emitter in x and z.
+/// The effect that the emission emits, at a point up to 256 units either side of the emitter in x and z.
 constexpr s32 emitted_effect = 3075, emission_a2 = -30;
 constexpr u32 spread_mask = 0x1FF;
 constexpr s32 spread_offset = 256;
@@ -102,11 +102,11 @@ Answer run_parent_emitter() {
             const u8 level_b = self->level_b() - level_b_fade;
             self->level_a() = level_a;
             self->level_b() = level_b;
-            if (level_b >= level_b_floor) goto test_spent;
+            if (level_b >= level_b_floor) goto test_level_a;
         }
         BLOCK(0x801108CC, 2);
         self->level_b() = level_b_floor;
-    test_spent:
+    test_level_a:
         JOIN(0x801108D4, 5);
         if (self->level_a() >= level_a_limit) goto cycle_entries;
         BLOCK(0x801108E8, 2);

@@ -6,7 +6,7 @@
 namespace stage_z::triggered_state_tables {
 namespace {
 
-enum Step : u8 { waiting_for_trigger, setting_up, playing };
+enum SubState : u8 { waiting_for_trigger, set_up_due, table_running };
 
 /// The value of the flag byte +0x2B that is the trigger of six of these objects.
 constexpr u8 trigger_value = 3;
@@ -18,12 +18,12 @@ constexpr Ref<Actor> self{s1};
 constexpr Int step{s0};
 
 /// The life up to the end of the table: answers true on the run in which the table has just ended. It starts in
-/// the entry block, with its test for a step of 1.
+/// the entry block, with its test for a sub-state of 1.
 Answer play_when_triggered(Address table) {
     SECTION(0x24) {
-        if (step == setting_up) {
+        if (step == set_up_due) {
             BLOCK(0x74, 8);
-            self->sub_state() = playing;
+            self->sub_state() = table_running;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x94, 2);
             // The step that led here, which is 1.
             self->state_table_status() = step;
@@ -39,7 +39,7 @@ Answer play_when_triggered(Address table) {
             CALL(resident_80042354(1, 1), 0x6C, 2);
             return done(false);
         }
-        WHEN(playing) {
+        WHEN(table_running) {
             BLOCK(0x9C, 2);
             CALL(resident_80041098(self), 0xA4, 4);
             return done(self->state_table_status() == SequenceStatus::finished);
@@ -104,7 +104,7 @@ Answer play_table_on_every_trigger() {
     }
 }
 
-/// Triggered, it flags the trigger and plays its table, at whose end its life is over.
+/// Triggered, it sets byte 0x800BFA11 and plays its table, at whose end it sets its main state to 3.
 Answer play_table_and_end() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{a2};
@@ -114,9 +114,9 @@ Answer play_table_and_end() {
     ROUTINE(0x801223FC, 9) {
         frame.open();
         self = a0, step = self->sub_state(), one = 1;
-        if (step == setting_up) {
+        if (step == set_up_due) {
             BLOCK(0x80122474, 8);
-            self->sub_state() = playing;
+            self->sub_state() = table_running;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E798), 0x80122494, 2);
             self->state_table_status() = step;
             goto epilogue;
@@ -131,7 +131,7 @@ Answer play_table_and_end() {
             progress_800BFA11 = one;
             CALL(resident_80042354(1, 3, one), 0x8012246C, 2);
         }
-        WHEN(playing) {
+        WHEN(table_running) {
             BLOCK(0x8012249C, 2);
             CALL(resident_80041098(self, a1, one), 0x801224A4, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
@@ -157,9 +157,9 @@ Answer play_table_or_take_state_7() {
     ROUTINE(0x80122780, 8) {
         frame.open();
         self = a0, step = self->sub_state(), a0 = 1;
-        if (step == setting_up) {
+        if (step == set_up_due) {
             BLOCK(0x801227F0, 7);
-            self->sub_state() = playing;
+            self->sub_state() = table_running;
             if (progress_800BFB02) {
                 BLOCK(0x8012280C, 5);
                 a2 = 0x8013EC00;
@@ -181,7 +181,7 @@ Answer play_table_or_take_state_7() {
             self->sub_state() = a0;
             CALL(resident_80042354(1, 1), 0x801227E8, 2);
         }
-        WHEN(playing) {
+        WHEN(table_running) {
             BLOCK(0x80122844, 2);
             CALL(resident_80041098(self), 0x8012284C, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
@@ -211,9 +211,9 @@ Answer count_and_play_table() {
     ROUTINE(0x80122960, 9) {
         frame.open();
         self = a0, step = self->sub_state(), one = 1;
-        if (step == setting_up) {
+        if (step == set_up_due) {
             BLOCK(0x801229F4, 8);
-            self->sub_state() = playing;
+            self->sub_state() = table_running;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013ED18), 0x80122A14, 2);
             self->state_table_status() = step;
             goto epilogue;
@@ -233,7 +233,7 @@ Answer count_and_play_table() {
             JOIN(0x801229EC, 2);
             progress_800BF9C3 = 0;
         }
-        WHEN(playing) {
+        WHEN(table_running) {
             BLOCK(0x80122A1C, 2);
             CALL(resident_80041098(self), 0x80122A24, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
@@ -257,9 +257,9 @@ Answer play_table_and_hand_on(Address table) {
     ROUTINE(0x80122B24, 9) {
         frame.open();
         self = a0, step = self->sub_state(), one = 1;
-        if (step == setting_up) {
+        if (step == set_up_due) {
             BLOCK(0x80122B9C, 8);
-            self->sub_state() = playing;
+            self->sub_state() = table_running;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x80122BBC, 2);
             self->state_table_status() = step;
             goto epilogue;
@@ -274,7 +274,7 @@ Answer play_table_and_hand_on(Address table) {
             CALL(resident_80042354(1, 1), 0x80122B90, 3);
             progress_800BF9C3 = 0;
         }
-        WHEN(playing) {
+        WHEN(table_running) {
             BLOCK(0x80122BC4, 2);
             CALL(resident_80041098(self), 0x80122BCC, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto epilogue;

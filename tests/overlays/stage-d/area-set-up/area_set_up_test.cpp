@@ -9,35 +9,35 @@ constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, resident_acto
 constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   check_main_actor_triggers = 0x80116094, build_circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
-constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8),
+constexpr Place state = owner.u8(4), list_number = owner.u8(3), child_count = owner.s16(8),
                 progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 0, 0}, {animate_palettes, 0}, build_circle};
     play({"stage-d-12", keep_area, {owner}},
          {{.name = "list 0 only",
-           .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
-           .holds = only({life, 1})},
+           .calls = {{spawn_list, owner, 0, 1, with({{state, 1}, {v0, 1}})}, opening},
+           .holds = only({state, 1})},
           {.name = "byte 0x800BF817 at 2 spawns list 3",
            .given = {{progress_800BF816, 1}, {byte_817, 2}},
            .calls = {{spawn_list, owner, 0},
                      {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}, {v0, 3}})},
                      opening},
-           .holds = only({{life, 1}, {list_number, 3}, {owner.u8(5), 3}})},
+           .holds = only({{state, 1}, {list_number, 3}, {owner.u8(5), 3}})},
           {"byte 0x800BF817 at 3",
            {{progress_800BF816, 1}, {byte_817, 3}},
            {},
            {{spawn_list, owner, 0}, opening},
-           only({life, 1})},
+           only({state, 1})},
           {"byte 0x800BF816 clear, byte 0x800BF817 at 2",
            {byte_817, 2},
            {},
            {{spawn_list, owner, 0}, opening},
-           only({life, 1})}});
+           only({state, 1})}});
 }
 
-TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
-    const Values running{{life, 1}, {list_number, 5}};
+TEST(AreaSetUp, RespawnsOnANonzeroAnswerOfResident80026AD0AndEnds) {
+    const Values running{{state, 1}, {list_number, 5}};
     const Calls each_frame{{check_main_actor_triggers, owner}, {resident_80026A68, owner}, {animate_palettes, 1}};
     play({"stage-d-12", keep_area, {owner}, running},
          {{"resident_80026AD0 answers nonzero",
@@ -46,15 +46,15 @@ TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
            {{resident_80026AD0, owner}, {spawn_list, owner, 5}, each_frame},
            only()},
           {"resident_80026AD0 answers 0", {}, {}, {{resident_80026AD0, owner}, each_frame}, only()},
-          {"idle", {life, 2}, {}, {}, only()},
-          {"state 3", {life, 3}, {}, {{0x8007ADD0, owner}}, only()},
-          {"unknown", {life, 4}, {}, {}, only()}});
+          {"idle", {state, 2}, {}, {}, only()},
+          {"state 3", {state, 3}, {}, {{0x8007ADD0, owner}}, only()},
+          {"state 4", {state, 4}, {}, {}, only()}});
 }
 
 struct Entry {
     u8 alloc_a1 = 1, alloc_a2 = 2, kind = 3, variant = 0;  // +0x00 to +0x02 are a1 to a3 of the allocator
     s16 x = 10, y = -20, z = 30;
-    u8 test = 19;
+    u8 condition_kind = 19;
 };
 
 Values entries(Record at, std::initializer_list<Entry> rows) {
@@ -62,7 +62,7 @@ Values entries(Record at, std::initializer_list<Entry> rows) {
     for (const Entry& e : rows) {
         values += {{at.u8(0), {e.alloc_a1, e.alloc_a2, e.kind, e.variant}},
                    {at.s16(4), {e.x, e.y, e.z}},
-                   {at.u8(10), e.test},
+                   {at.u8(10), e.condition_kind},
                    {at.u32(12), behaviour}};
         at = at + 16;
     }
@@ -82,21 +82,21 @@ const Values placed{{child.s32(0x2C), 10 << 16},
 
 TEST(SpawnList, SpawnsAndListsTheChildren) {
     const Values two = lists({{}, {.alloc_a1 = 4, .variant = 7}});
-    play({"stage-d-12", spawn_list, {owner, 2}, {{count, 9}, fill(child.address, 0x60, 0xEE)}},
+    play({"stage-d-12", spawn_list, {owner, 2}, {{child_count, 9}, fill(child.address, 0x60, 0xEE)}},
          {{.name = "listed",
            .given = two,
            .answers = {resident_actor_alloc, {child, other}},
            .calls = {{resident_actor_alloc, owner, 1, 2, 3}, {resident_actor_alloc, owner, 4, 2, 3}},
-           .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {count, 2}}},
-          {.name = "no room for the first",
+           .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {child_count, 2}}},
+          {.name = "resident_actor_alloc answers 0 for the first entry",
            .given = two,
            .answers = {resident_actor_alloc, {0, other}},
-           .holds = {{owner.u32(0xC), {other, 0}}, {count, 1}}},
-          {.name = "base list",
+           .holds = {{owner.u32(0xC), {other, 0}}, {child_count, 1}}},
+          {.name = "list 0",
            .given = {two, {a1, 0}},
            .answers = {resident_actor_alloc, child},
-           .holds = only({placed, {child.u8(3), 7}, {count, 0}})},
-          {.name = "empty", .given = lists({}), .calls = {}, .holds = only({count, 0})}});
+           .holds = only({placed, {child.u8(3), 7}, {child_count, 0}})},
+          {.name = "empty", .given = lists({}), .calls = {}, .holds = only({child_count, 0})}});
 }
 
 TEST(SpawnList, ListsFifteenAtMost) {
@@ -106,44 +106,45 @@ TEST(SpawnList, ListsFifteenAtMost) {
             .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, number);
         EXPECT_EQ(machine.count(resident_actor_alloc), number ? 15u : 17u);
-        EXPECT_THAT(machine, Holds({{count, number ? 15 : 0}, {owner.u32(0xC + 4 * 15), 0}}));
+        EXPECT_THAT(machine, Holds({{child_count, number ? 15 : 0}, {owner.u32(0xC + 4 * 15), 0}}));
     }
 }
 
-/// The tests that the entry's kind picks, as the overlay's table lists them.
-const Values tests{{mem.u32(0x80109688),
-                    {0x80115D68, 0x80115D8C, 0x80115D98, 0x80115DCC, 0x80115E0C, 0x80115E78, 0x80115E94, 0x80115EAC,
-                     0x80115EC4, 0x80115EDC, 0x80115F30, 0x80115F48, 0x80115F60, 0x80115FB0, 0x80115FC4, 0x8011FFF0}}};
+/// The conditions that the entry's condition kind picks, as the overlay's table lists them.
+const Values spawn_condition_table{
+    {mem.u32(0x80109688),
+     {0x80115D68, 0x80115D8C, 0x80115D98, 0x80115DCC, 0x80115E0C, 0x80115E78, 0x80115E94, 0x80115EAC, 0x80115EC4,
+      0x80115EDC, 0x80115F30, 0x80115F48, 0x80115F60, 0x80115FB0, 0x80115FC4, 0x8011FFF0}}};
 
 struct Case {
     const char* name;
-    u8 test, variant;
+    u8 condition_kind, variant;
     Values flags;
     bool spawns;
 };
 
-TEST(SpawnList, RunsTheEntrysTest) {
-    constexpr Place child_flags = mem.u8(0x800BF9E3), byte_9E5 = mem.u8(0x800BF9E5), byte_8BC = mem.u8(0x800BF8BC),
-                    byte_9EF = mem.u8(0x800BF9EF), byte_8B8 = mem.u8(0x800BF8B8);
+TEST(SpawnList, RunsTheEntrysCondition) {
+    constexpr Place child_spawn_flags = mem.u8(0x800BF9E3), byte_9E5 = mem.u8(0x800BF9E5),
+                    byte_8BC = mem.u8(0x800BF8BC), byte_9EF = mem.u8(0x800BF9EF), byte_8B8 = mem.u8(0x800BF8B8);
     for (const Case& c : std::initializer_list<Case>{
-             {"start point copy", 0, 0, {}, true},
+             {"the copy to 0x800BF810", 0, 0, {}, true},
              {"0x800BF89C at 2", 1, 0, {mem.u8(0x800BF89C), 2}, true},
              {"0x800BF89C at 4", 1, 0, {mem.u8(0x800BF89C), 4}, false},
-             {"0x800BF8BC at 0xFF", 2, 4, {{byte_8BC, 0xFF}, {child_flags, 0xFF}}, false},
-             {"bit v - 3 of the child flags set", 2, 4, {{byte_8BC, 0}, {child_flags, 0x02}}, true},
-             {"bit v - 3 of the child flags clear", 2, 4, {{byte_8BC, 0}, {child_flags, 0xFD}}, false},
-             {"variant 0 shifts by 29", 2, 0, {{byte_8BC, 0}, {child_flags, 0xFF}}, false},
+             {"0x800BF8BC at 0xFF", 2, 4, {{byte_8BC, 0xFF}, {child_spawn_flags, 0xFF}}, false},
+             {"bit v - 3 of child_spawn_flags set", 2, 4, {{byte_8BC, 0}, {child_spawn_flags, 0x02}}, true},
+             {"bit v - 3 of child_spawn_flags clear", 2, 4, {{byte_8BC, 0}, {child_spawn_flags, 0xFD}}, false},
+             {"variant 0 shifts by 29", 2, 0, {{byte_8BC, 0}, {child_spawn_flags, 0xFF}}, false},
              {"v = 0 with 0x800BF9EF at 0", 3, 0, {byte_9EF, 0}, true},
              {"v = 0 with 0x800BF9EF at 1", 3, 0, {byte_9EF, 1}, false},
              {"v = 1 with 0x800BF9EF at 1", 3, 1, {byte_9EF, 1}, true},
              {"v = 1 with 0x800BF9EF at 2", 3, 1, {byte_9EF, 2}, false},
              {"v = 2 always", 3, 2, {byte_9EF, 7}, true},
              {"v below 2 with 0x800BF9E5 below 2", 4, 1, {byte_9E5, 1}, false},
-             {"v below 2 with bit v clear", 4, 1, {{byte_9E5, 2}, {child_flags, 0xFD}}, true},
-             {"v below 2 with bit v set", 4, 1, {{byte_9E5, 2}, {child_flags, 0x02}}, false},
+             {"v below 2 with bit v clear", 4, 1, {{byte_9E5, 2}, {child_spawn_flags, 0xFD}}, true},
+             {"v below 2 with bit v set", 4, 1, {{byte_9E5, 2}, {child_spawn_flags, 0x02}}, false},
              {"variant 20 while 0x800BF9E0 is below 17", 4, 20, {mem.u8(0x800BF9E0), 16}, true},
              {"variant 20 with 0x800BF9E0 at 17", 4, 20, {mem.u8(0x800BF9E0), 17}, false},
-             {"others always", 4, 5, {byte_9E5, 0}, true},
+             {"other variants always", 4, 5, {byte_9E5, 0}, true},
              {"0x800BF9DF AND 0x30 at 0x10", 5, 0, {mem.u8(0x800BF9DF), 0xDF}, true},
              {"0x800BF9DF AND 0x30 at 0x30", 5, 0, {mem.u8(0x800BF9DF), 0x30}, false},
              {"0x800BFAD8 set", 6, 0, {mem.u8(0x800BFAD8), 1}, true},
@@ -161,11 +162,13 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"v = 1 with 0x800BF8BD set", 12, 1, {mem.u8(0x800BF8BD), 1}, true},
              {"v = 1 with 0x800BF8BD clear", 12, 1, {}, false},
              {"0x800BF9EE bit 1", 13, 0, {mem.u8(0x800BF9EE), 2}, false},
-             {"straight to the spawn", 14, 0, {}, true},
-             {"no test from 19", 19, 0, {mem.u8(0x800BF89C), 4}, true},
+             {"entry 0x80115FC4 creates", 14, 0, {}, true},
+             {"no condition from kind 19", 19, 0, {mem.u8(0x800BF89C), 4}, true},
          }) {
         Machine machine("stage-d-12");
-        machine.given({tests, lists({{.variant = c.variant, .test = c.test}}), c.flags})
+        machine
+            .given(
+                {spawn_condition_table, lists({{.variant = c.variant, .condition_kind = c.condition_kind}}), c.flags})
             .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, 2);
         EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u) << c.name;
@@ -174,21 +177,22 @@ TEST(SpawnList, RunsTheEntrysTest) {
 
 // Both bit tests read the entry's variant before the saved byte that they test.
 TEST(SpawnList, ReadsTheVariantBeforeItsBits) {
-    for (const auto& [test, bits] : {std::pair{2, Address{0x800BF9E3}}, {11, Address{0x800BFA23}}}) {
+    for (const auto& [condition_kind, bits] : {std::pair{2, Address{0x800BF9E3}}, {11, Address{0x800BFA23}}}) {
         Machine machine("stage-d-12");
-        machine.given({tests, lists({{.variant = 4, .test = u8(test)}})}).answer(resident_actor_alloc, child);
+        machine.given({spawn_condition_table, lists({{.variant = 4, .condition_kind = u8(condition_kind)}})})
+            .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, 2);
-        EXPECT_THAT(machine, Accessed({etc, load(list.u8(3)), load(mem.u8(bits)), etc})) << test;
+        EXPECT_THAT(machine, Accessed({etc, load(list.u8(3)), load(mem.u8(bits)), etc})) << condition_kind;
     }
 }
 
 TEST(SpawnList, CopiesTheEntrysPointOrLeavesForAForeignWord) {
-    play({"stage-d-12", spawn_list, {owner, 0}, {tests}, {{resident_actor_alloc, 0}}},
+    play({"stage-d-12", spawn_list, {owner, 0}, {spawn_condition_table}, {{resident_actor_alloc, 0}}},
          {{.name = "the entry's x, y and z to 0x800BF810, also when no record is free",
-           .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
+           .given = lists({{.x = 7, .y = 8, .z = 9, .condition_kind = 0}}),
            .calls = {resident_actor_alloc},
-           .holds = only({{mem.s16(0x800BF810), {7, 8, 9}}, {count, 0}})},
-          {.name = "a foreign word", .given = lists({{.test = 15}}), .calls = {}, .exit = 0x8011FFF0}});
+           .holds = only({{mem.s16(0x800BF810), {7, 8, 9}}, {child_count, 0}})},
+          {.name = "a foreign word", .given = lists({{.condition_kind = 15}}), .calls = {}, .exit = 0x8011FFF0}});
 }
 
 }  // namespace

@@ -6,20 +6,26 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_rand = 0x8009A450, resident_80031220 = 0x80031220, resident_8007A624 = 0x8007A624;
 constexpr Place byte_01 = self.u8(1), state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6),
-                countdown = self.u8(7), x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30),
-                spin = self.u16(0x4E), source = parent.u16(0xB8);
+                emission_countdown = self.u8(7), x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30),
+                spin = self.u16(0x4E), level_source = parent.u16(0xB8);
 
 Place phase(int i) { return self.u8(0x50 + 8 * i); }
 Place stage(int i) { return self.u8(0x51 + 8 * i); }
 Place word_4(int i) { return self.u32(0x54 + 8 * i); }
 
-const Values linked{
-    {self.u32(0x10), parent}, {x, 1000},        {y, -500},  {z, 2000}, {parent.u16(0x2E), 11}, {parent.u16(0x32), 22},
-    {parent.u16(0x36), 33},   {source, 0x1234}, {spin, 100}};
+const Values linked{{self.u32(0x10), parent},
+                    {x, 1000},
+                    {y, -500},
+                    {z, 2000},
+                    {parent.u16(0x2E), 11},
+                    {parent.u16(0x32), 22},
+                    {parent.u16(0x36), 33},
+                    {level_source, 0x1234},
+                    {spin, 100}};
 /// Running, with the emission some runs away and bit 7 of every entry's phase clear.
-const Values running = linked + Values{{state, 1}, {countdown, 5}};
+const Values running = linked + Values{{state, 1}, {emission_countdown, 5}};
 /// What every running step that emits nothing leaves, besides the entries.
-const Values followed{{countdown, 4}, {level_a, 0x48}, {x, 11}, {y, 22}, {z, 33}, {spin, 55}, {byte_01, 1}};
+const Values followed{{emission_countdown, 4}, {level_a, 0x48}, {x, 11}, {y, 22}, {z, 33}, {spin, 55}, {byte_01, 1}};
 
 Values entries_stepped() {
     Values values;
@@ -28,45 +34,46 @@ Values entries_stepped() {
 }
 
 TEST(ParentEmitter, SetUpReturnsBeforeTheFirstStep) {
-    play({"stage-m-01", 0x80110800, {self}, fill(self, 0x70, 0xEE) + Values{{state, 0}}}, {{"set-up",
-                                                                                            {},
-                                                                                            {},
-                                                                                            {},
-                                                                                            only({{state, 1},
-                                                                                                  {level_a, 0},
-                                                                                                  {level_b, 0},
-                                                                                                  {countdown, 10},
-                                                                                                  {spin, 0},
-                                                                                                  {phase(0), 0},
-                                                                                                  {phase(1), 34},
-                                                                                                  {phase(2), 68},
-                                                                                                  {phase(3), 102},
-                                                                                                  {stage(0), 0},
-                                                                                                  {stage(1), 0},
-                                                                                                  {stage(2), 0},
-                                                                                                  {stage(3), 0},
-                                                                                                  {word_4(0), 0},
-                                                                                                  {word_4(1), 0},
-                                                                                                  {word_4(2), 0},
-                                                                                                  {word_4(3), 0}}),
-                                                                                            any,
-                                                                                            {{phase(0), 0},
-                                                                                             {stage(0), 0},
-                                                                                             {word_4(0), 0},
-                                                                                             {phase(1), 34},
-                                                                                             {stage(1), 0},
-                                                                                             {word_4(1), 0},
-                                                                                             {phase(2), 68},
-                                                                                             {stage(2), 0},
-                                                                                             {word_4(2), 0},
-                                                                                             {phase(3), 102},
-                                                                                             {stage(3), 0},
-                                                                                             {word_4(3), 0},
-                                                                                             {state, 1},
-                                                                                             {level_a, 0},
-                                                                                             {level_b, 0},
-                                                                                             {countdown, 10},
-                                                                                             {spin, 0}}}});
+    play({"stage-m-01", 0x80110800, {self}, fill(self, 0x70, 0xEE) + Values{{state, 0}}},
+         {{"set-up",
+           {},
+           {},
+           {},
+           only({{state, 1},
+                 {level_a, 0},
+                 {level_b, 0},
+                 {emission_countdown, 10},
+                 {spin, 0},
+                 {phase(0), 0},
+                 {phase(1), 34},
+                 {phase(2), 68},
+                 {phase(3), 102},
+                 {stage(0), 0},
+                 {stage(1), 0},
+                 {stage(2), 0},
+                 {stage(3), 0},
+                 {word_4(0), 0},
+                 {word_4(1), 0},
+                 {word_4(2), 0},
+                 {word_4(3), 0}}),
+           any,
+           {{phase(0), 0},
+            {stage(0), 0},
+            {word_4(0), 0},
+            {phase(1), 34},
+            {stage(1), 0},
+            {word_4(1), 0},
+            {phase(2), 68},
+            {stage(2), 0},
+            {word_4(2), 0},
+            {phase(3), 102},
+            {stage(3), 0},
+            {word_4(3), 0},
+            {state, 1},
+            {level_a, 0},
+            {level_b, 0},
+            {emission_countdown, 10},
+            {spin, 0}}}});
 }
 
 TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
@@ -83,7 +90,7 @@ TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
                {phase(2), 4},
                {phase(3), 4},
                {spin, 55},
-               {countdown, 4},
+               {emission_countdown, 4},
                {level_b, 12},
                {level_a, 0x48},
                {x, 11},
@@ -92,13 +99,13 @@ TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
                {byte_01, 1}}},
              {"120 rises to 132", {level_b, 120}, {}, {}, only(followed + entries_stepped() + Values{{level_b, 132}})},
              {"and 132 stays", {level_b, 132}, {}, {}, only(followed + entries_stepped())},
-             {"the parent's level keeps only its low byte", {source, 0x4000}, {}, {}, {{level_a, 0}}},
+             {"the parent's level keeps only its low byte", {level_source, 0x4000}, {}, {}, {{level_a, 0}}},
              {"the spin wraps", {spin, 10}, {}, {}, {{spin, 0xFFDD}}},
          });
 }
 
 TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
-    const Values emitting = running + Values{{countdown, 0}};
+    const Values emitting = running + Values{{emission_countdown, 0}};
     const Answers draws{resident_rand, {0x1FF, 0, 0x200, 0x12}};
     const Calls four_draws_and_emission{resident_rand,
                                         resident_rand,
@@ -107,8 +114,8 @@ TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
                                         resident_rand};
     play({"stage-m-01", 0x80110800, {self}, emitting, draws},
          {
-             {"no margin: the y offset -200", {}, {}, four_draws_and_emission, {{countdown, 5}, {x, 11}}},
-             {"a margin of 0 counts as none", {margin, 0}, {}, four_draws_and_emission, {{countdown, 5}}},
+             {"no margin: the y offset -200", {}, {}, four_draws_and_emission, {{emission_countdown, 5}, {x, 11}}},
+             {"a margin of 0 counts as none", {margin, 0}, {}, four_draws_and_emission, {{emission_countdown, 5}}},
              {"nor does a negative one", {margin, -8}, {}, four_draws_and_emission, {}},
              {"a margin sets the y offset",
               {margin, 40},
@@ -127,7 +134,7 @@ TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
                resident_rand,
                {resident_80031220, 3075, halves({744, -500 - 511 - 200, 2255}), -30},
                resident_rand},
-              {{countdown, 6}}},
+              {{emission_countdown, 6}}},
          });
 }
 
@@ -188,7 +195,7 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
 TEST(ParentEmitter, FadesAndIsReleased) {
     play({"stage-m-01", 0x80110800, {self}, linked},
          {
-             {"level A below 3 ends it, the entries untouched",
+             {"level A below 3 sets state 3, the entries untouched",
               {{state, 2}, {level_a, 4}, {level_b, 14}},
               {},
               {},
@@ -196,7 +203,7 @@ TEST(ParentEmitter, FadesAndIsReleased) {
               any,
               {{level_a, 2}, {level_b, 9}, {level_b, 10}, {state, 3}}},
              {"level B stops at 10", {{state, 2}, {level_a, 90}, {level_b, 14}}, {}, {}, {{level_b, 10}, {state, 2}}},
-             {"level A of 3 is not yet spent",
+             {"level A of 3 keeps the state",
               {{state, 2}, {level_a, 5}, {level_b, 15}},
               {},
               {},
@@ -206,7 +213,7 @@ TEST(ParentEmitter, FadesAndIsReleased) {
               {},
               {},
               {{level_a, 255}, {level_b, 195}, {state, 2}, {byte_01, 1}, {phase(0), 4}}},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"the release state calls resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 4}, {}, {}, only()},
          });
 }
