@@ -12,9 +12,11 @@
 namespace stage_h::flying {
 
 struct FlyingObject : Actor {
-    FIELD(u8, launch_flags, 0x46)  // bits 1-2 choose the launch pitch; the launch keeps bits 0-2
-    FIELD(u16, pitch_58, 0x58)     // the returning object's launch copies the launch pitch here
-    FIELD(u16, half_5C, 0x5C)      // cleared by set-up case A
+    FIELD(s16, counter_40, 0x40)      // the counter
+    FIELD(s16, second_counter, 0x42)  // the second counter, set by the spinning object's launch
+    FIELD(u8, launch_flags, 0x46)     // bits 1-2 choose the launch pitch; the launch keeps bits 0-2
+    FIELD(u16, pitch_58, 0x58)        // the returning object's launch copies the launch pitch here
+    FIELD(u16, half_5C, 0x5C)         // cleared by set-up case A
     FIELD(u16, heading_copy, 0x68)
     FIELD(u16, launch_pitch, 0x6A)  // 4096 to the turn
     FIELD(u16, homing, 0x72)
@@ -25,7 +27,7 @@ struct FlyingObject : Actor {
 };
 
 /// Overlay data by variant, loaded with the code: where the common set-up goes on and the a2 of resident_80051B70 in
-/// set-up case B (the launch speed is beside the deceleration).
+/// set-up case B (variant_half44_table, the launch speed, is with the stage objects' shared tables).
 constexpr Table<u32> variant_setup_table{0x80109024};
 constexpr u8 variant_setup_count = 6;
 constexpr Table<u8> variant_id_table{0x8011A9EC};

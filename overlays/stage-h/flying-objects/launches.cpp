@@ -51,7 +51,7 @@ Answer launch_returning_object() {
         self->launch_flags() = self->launch_flags() & kept_launch_flags;
         self->pitch_58() = self->launch_pitch();
         speed = variant_half44_table[self->variant()];
-        self->timer() = launch_count;
+        self->counter_40() = launch_count;
         self->speed() = speed;
         variant = self->variant();
         current = current_actor_ptr;
@@ -119,11 +119,11 @@ Answer launch_spinning_object() {
         self->launch_flags() = flags & kept_launch_flags;
         speed = variant_half44_table[a1];
         two = launch_count;
-        self->timer() = two;
+        self->counter_40() = two;
         self->speed() = speed;
         CALL(resident_80031558(a0, a1), 0x8010CAE4, 17);
         heading = self->heading_copy();
-        self->counter() = two;
+        self->second_counter() = two;
         self->heading() = heading;
         scratch_offset_vector->x() = 0;
         current = current_actor_ptr;

@@ -14,7 +14,7 @@ struct LevelContactRecord : Actor {
 };
 
 /// The record's state. The level contact effect routine answers which of states 1 to 4 follows the wait, or 0.
-enum LevelContactState : u8 { waiting, timed_with_slow_flag, timed = 2, state_count = 6 };
+enum LevelContactState : u8 { waiting, state_2 = 2, state_count = 6 };
 
 constexpr int slow_speed = 2048, speed_limit = 0x3800, state_2_timer = 10;
 
@@ -24,7 +24,7 @@ constexpr Table<u8> timers_by_speed{0x80118034};
 constexpr Routine test_and_emit{0x8010B09C};
 
 constexpr Ref<LevelContactRecord> self{s0};
-constexpr Ref<MainActor> other{s1};  // the second record, laid out as the main actor
+constexpr Ref<MainActor> second_record{s1};  // laid out as the main actor
 
 /// Takes the record and the second record. Each state's block is entered through the table in overlay data.
 Answer run_level_contact_state() {
@@ -34,28 +34,28 @@ Answer run_level_contact_state() {
     STORES(0x8010B328, 0x8010B334, 0x8010B398);
     ROUTINE(0x8010B238, 10) {
         frame.open();
-        self = a0, other = a1;
+        self = a0, second_record = a1;
         if ((state = self->state()) >= state_count) goto finish;
         BLOCK(0x8010B260, 8);
         JUMP_OUT(state_blocks[state])
         CASE(0x8010B280, 4) {  // waiting
-            if ((trigger = other->trigger_byte_181()) != 0) {
+            if ((trigger = second_record->trigger_byte_181()) != 0) {
                 BLOCK(0x8010B290, 4);
                 if (self->trigger_latch() != 0) goto finish;
             }
             BLOCK(0x8010B2A0, 4);
             self->trigger_latch() = trigger;
-            CALL(test_and_emit(self, other), 0x8010B2B0, 3);
+            CALL(test_and_emit(self, second_record), 0x8010B2B0, 3);
             if ((result = v0) == 0) goto finish;
             BLOCK(0x8010B2BC, 2);
             self->state() = result;
-            if (result == timed) {
+            if (result == state_2) {
                 BLOCK(0x8010B2C4, 3);
                 self->timer_0E() = state_2_timer;
                 goto finish;
             }
             BLOCK(0x8010B2D0, 4);
-            speed = other->speed();
+            speed = second_record->speed();
             if (speed < 0) {
                 BLOCK(0x8010B2E0, 1);
                 speed = -speed;
@@ -86,7 +86,7 @@ Answer run_level_contact_state() {
             BLOCK(0x8010B354, 4);
             if (!self->slow_flag()) goto finish;
             BLOCK(0x8010B364, 4);
-            speed = other->speed();
+            speed = second_record->speed();
             if (speed < 0) {
                 BLOCK(0x8010B374, 1);
                 speed = -speed;
@@ -94,7 +94,7 @@ Answer run_level_contact_state() {
             JOIN(0x8010B378, 3);
             if (speed > slow_speed) goto wait_again;
             BLOCK(0x8010B384, 4);
-            if (other->byte_145() == 0) goto finish;  // nonzero ends a slow timed state at once
+            if (second_record->byte_145() == 0) goto finish;  // nonzero ends a slow timed state at once
             BLOCK(0x8010B394, 2);
             self->state() = waiting;
             goto finish;

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), half_4A = self.u16(0x4A),
-                half_50 = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145), action = self.u8(0x146),
-                byte_165 = self.u8(0x165);
+constexpr Place main_state = self.u8(5), sub = self.u8(6), bob_state = self.u8(7), half_4A = self.u16(0x4A),
+                half_50 = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145),
+                byte_146 = self.u8(0x146), byte_165 = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
                   resident_80053D90 = 0x80053D90, resident_object_change_state = 0x80054D14,
                   resident_800551C4 = 0x800551C4, resident_80076D68 = 0x80076D68, resident_80055844 = 0x80055844,
@@ -14,15 +14,15 @@ constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C
 
 TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
     const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {resident_80076D68, self}};
-    const Values prepared{{sub, 15}, {half_4A, 5000}, {half_50, 7}, {step, 3}, {state, 9}};
+    const Values prepared{{sub, 15}, {half_4A, 5000}, {half_50, 7}, {bob_state, 3}, {main_state, 9}};
     const auto handed_over = [](int cut_to) {
-        return Values{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, cut_to}};
+        return Values{{main_state, 23}, {sub, 1}, {bob_state, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, cut_to}};
     };
-    // The state is handed over before resident_80055844 is asked, and the cut of +0x4A is made before the
+    // The main state is handed over before resident_80055844 is asked, and the cut of +0x4A is made before the
     // resident_80074590 calls.
-    const auto hand_over_calls = [&](int speed_before, int cut_to) {
+    const auto hand_over_calls = [&](int half_4A_before, int cut_to) {
         return waiting
-               + Calls{{resident_80055844, with(handed_over(speed_before))},
+               + Calls{{resident_80055844, with(handed_over(half_4A_before))},
                        {resident_80074590, 15, 0, 0, with({half_4A, cut_to})},
                        {resident_80074590, 37, 0, 0},
                        {resident_object_change_state, self, 18, 4},
@@ -33,15 +33,15 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
          {
              {"another sub-state", {sub, 13}, {}, {}, only()},
              {"prepares",
-              {{sub, 14}, {action, 5}, {half_58, 9}},
+              {{sub, 14}, {byte_146, 5}, {half_58, 9}},
               {},
               {{resident_80055E28, self, 1},
                {resident_80055D5C, self},
                {resident_80055F48, self, 0},
-               {resident_80053D90, self, with({{sub, 15}, {action, 0}, {half_58, 9}})},
+               {resident_80053D90, self, with({{sub, 15}, {byte_146, 0}, {half_58, 9}})},
                {resident_object_change_state, self, 22, 3, with({half_58, 0})},
                {resident_800551C4, self}},
-              only({{sub, 15}, {action, 0}, {half_58, 0}})},
+              only({{sub, 15}, {byte_146, 0}, {half_58, 0}})},
              {"the wait call answers 2",
               {sub, 15},
               {resident_80076D68, 2},
@@ -56,13 +56,17 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
               .given = prepared,
               .calls = hand_over_calls(5000, 3976),
               .holds = only(handed_over(3976)),
-              .stores = {{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, 3976}}},
+              .stores = {{main_state, 23}, {sub, 1}, {bob_state, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, 3976}}},
              {"hands over with +0x165 set",
               {prepared, {byte_165, 1}},
               {},
               hand_over_calls(5000, 2952),
               only(handed_over(2952) + Values{{byte_165, 1}})},
-             {"no cut asked", prepared, {resident_80055844, 0}, hand_over_calls(5000, 5000), only(handed_over(5000))},
+             {"resident_80055844 answers 0",
+              prepared,
+              {resident_80055844, 0},
+              hand_over_calls(5000, 5000),
+              only(handed_over(5000))},
              {"the cut wraps", {prepared, {half_4A, 512}}, {}, hand_over_calls(512, 65024), only(handed_over(65024))},
          });
 }

@@ -12,7 +12,7 @@ auto spot(s32 x, s32 y, s32 z) { return halves({any, x, any, y, any, z}); }
 
 TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
     constexpr Place code = other.u16(0x6A), byte_145 = other.u8(0x145), y = other.s16(0x32), extent = other.s16(0x84),
-                    speed = other.s16(0x44), level = mem.s16(0x1F80019E), found = mem.s16(0x1F8001A4);
+                    speed = other.s16(0x44), level_height = mem.s16(0x1F80019E), probe_height = mem.s16(0x1F8001A4);
     const Values kind_2{{code, 0x0200}, {y, 50}, {extent, 11}};
     const Calls effects_3846{resident_800489E4, {resident_800312D4, 3846, spot(1, 40, 3), -10}};
     const Answers moved{resident_800312D4, sets({behind(a1).s16(2), {99, 0, 98, 0, 97}}, 0)};
@@ -22,7 +22,7 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
     play({"stage-l",
           test_and_emit,
           {self, other},
-          {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found, 40}},
+          {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level_height, 30}, {probe_height, 40}},
           {resident_800489E4, 1}},
          {
              {"no kind", {code, 0x0000}, {}, {}, only(), 0},
@@ -35,7 +35,7 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
              {"kind 2 beyond 20", {kind_2, {speed, 4096}}, {}, effects_3846, only(), 3},
              {"kind 2 at speed -4096", {kind_2, {speed, -4096}}, {}, effects_3846, only(), 3},
              {"kind 2 at speed -32768", {kind_2, {speed, -32768}}, {}, effects_3846, only(), 3},
-             {"kind 2 fast",
+             {"kind 2 at speed 4097",
               {kind_2, {speed, 4097}},
               {},
               effects_3846 + Calls{{resident_800312D4, 8, spot(1, 40, 3), -80}},
@@ -51,13 +51,13 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
                {resident_80074590, 7, 0, 0}},
               only(),
               2},
-             {"kind 2 fast, the position moved",
+             {"kind 2 at speed 4097, the position moved",
               {kind_2, {speed, 4097}},
               moved,
               effects_3846 + Calls{{resident_800312D4, 8, spot(1, 40, 3), -80}},
               only(),
               3},
-             {"kind 2 fast, at a negative speed",
+             {"kind 2 at speed -4097",
               {kind_2, {speed, -4097}},
               {},
               effects_3846 + Calls{{resident_800312D4, 8, spot(1, 40, 3), -80}},
@@ -74,55 +74,62 @@ const Values tables{{mem.u32(0x80108FE0), {0x8010B280, 0x8010B338, 0x8010B39C, 0
                     {mem.u8(0x80118034), {20, 19, 18, 17, 16, 15, 14, 13}}};
 
 TEST(StageLLevelContact, WaitHasTheEffectsMadeAndSetsATimer) {
-    play(
-        {"stage-l-02", run_level_contact_state, {self, other}, tables},
-        {
-            {"beyond the states", {state, 6}, {}, {}, only()},
-            {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
-            {"trigger new", {trigger, 3}, {}, {{test_and_emit, self, other}}, only({latch, 3})},
-            {"no trigger", {latch, 5}, {}, {{test_and_emit, self, other}}, only({latch, 0})},
-            {"result 2: timer 10", {slow, 1}, {test_and_emit, 2}, {test_and_emit}, only({{state, 2}, {timer_0E, 10}})},
-            {"slow",
-             {speed, -2048},
-             {test_and_emit, 3},
-             {test_and_emit},
-             only({{state, 3}, {timer_0E, 19}, {slow, 1}})},
-            {"fast",
-             {{speed, 0x7000}, {slow, 1}},
-             {test_and_emit, 1},
-             {test_and_emit},
-             only({{state, 1}, {timer_0E, 13}, {slow, 0}})},
-            {"just too fast", {speed, 0x3801}, {test_and_emit, 4}, {test_and_emit}, only({{state, 4}, {timer_0E, 13}})},
-            // The magnitude of -32768 reads as negative: the index falls before the table.
-            {"a speed of -32768",
-             {{speed, -32768}, {mem.u8(0x80118024), 77}},
-             {test_and_emit, 4},
-             {test_and_emit},
-             only({{state, 4}, {timer_0E, 77}, {slow, 1}})},
-        });
+    play({"stage-l-02", run_level_contact_state, {self, other}, tables},
+         {
+             {"beyond the states", {state, 6}, {}, {}, only()},
+             {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
+             {"trigger new", {trigger, 3}, {}, {{test_and_emit, self, other}}, only({latch, 3})},
+             {"no trigger", {latch, 5}, {}, {{test_and_emit, self, other}}, only({latch, 0})},
+             {"result 2: timer 10", {slow, 1}, {test_and_emit, 2}, {test_and_emit}, only({{state, 2}, {timer_0E, 10}})},
+             {"slow",
+              {speed, -2048},
+              {test_and_emit, 3},
+              {test_and_emit},
+              only({{state, 3}, {timer_0E, 19}, {slow, 1}})},
+             {"fast",
+              {{speed, 0x7000}, {slow, 1}},
+              {test_and_emit, 1},
+              {test_and_emit},
+              only({{state, 1}, {timer_0E, 13}, {slow, 0}})},
+             {"a speed above 0x3800 is capped",
+              {speed, 0x3801},
+              {test_and_emit, 4},
+              {test_and_emit},
+              only({{state, 4}, {timer_0E, 13}})},
+             // The magnitude of -32768 reads as negative: the index falls before the table.
+             {"a speed of -32768",
+              {{speed, -32768}, {mem.u8(0x80118024), 77}},
+              {test_and_emit, 4},
+              {test_and_emit},
+              only({{state, 4}, {timer_0E, 77}, {slow, 1}})},
+         });
 }
 
-/// The states after the state_routine, which both modules hold.
+/// The timed and counter states, which both modules hold.
 const Rows timed_states{
     {"slow timer", {{state, 1}, {timer_0E, 5}, {slow, 1}, {speed, 2048}}, {}, {}, only({timer_0E, 4})},
-    {"slow timer sped up",
+    {"slow timer, speed magnitude above 2048",
      {{state, 3}, {timer_0E, 5}, {slow, 1}, {speed, -2049}},
      {},
      {},
      only({{state, 0}, {timer_0E, 4}})},
-    {"slow timer ended", {{state, 4}, {timer_0E, 5}, {slow, 1}, {ends, 1}}, {}, {}, only({{state, 0}, {timer_0E, 4}})},
-    {"fast timer not ended", {{state, 1}, {timer_0E, 5}, {ends, 1}, {speed, 4000}}, {}, {}, only({timer_0E, 4})},
+    {"slow timer, +0x145 set",
+     {{state, 4}, {timer_0E, 5}, {slow, 1}, {ends, 1}},
+     {},
+     {},
+     only({{state, 0}, {timer_0E, 4}})},
+    {"slow flag clear, +0x145 set", {{state, 1}, {timer_0E, 5}, {ends, 1}, {speed, 4000}}, {}, {}, only({timer_0E, 4})},
     {"slow timer over", {{state, 1}, {timer_0E, 1}, {slow, 1}}, {}, {}, only({{state, 0}, {timer_0E, 0}})},
     {"slow timer wraps", {{state, 1}, {timer_0E, 0}}, {}, {}, only({timer_0E, 65535})},
-    {"result 2: timer 10", {{state, 2}, {timer_0E, 2}}, {}, {}, only({timer_0E, 1})},
-    {"brief timer over", {{state, 2}, {timer_0E, 1}}, {}, {}, only({{state, 0}, {timer_0E, 0}})},
-    {"brief timer wraps", {{state, 2}, {timer_0E, 0}}, {}, {}, only({timer_0E, 65535})},
+    {"timer counts down", {{state, 2}, {timer_0E, 2}}, {}, {}, only({timer_0E, 1})},
+    {"timer over", {{state, 2}, {timer_0E, 1}}, {}, {}, only({{state, 0}, {timer_0E, 0}})},
+    {"timer wraps", {{state, 2}, {timer_0E, 0}}, {}, {}, only({timer_0E, 65535})},
     {"counted", {{state, 5}, {counter_2B, 2}}, {}, {}, only({counter_2B, 1})},
     {"count over", {{state, 5}, {counter_2B, 1}}, {}, {}, only({{state, 0}, {counter_2B, 0}})},
     {"count wraps", {{state, 5}, {counter_2B, 0}}, {}, {}, only({counter_2B, 255})},
 };
 
-TEST(StageLLevelContact, PausesEndAlike) {
+TEST(StageLLevelContact, TimedAndCounterStatesEndAlike) {
     play({"stage-l-02", run_level_contact_state, {self, other}, tables}, timed_states);
     play({"stage-l-01", run_level_contact_state, {self, other}, tables}, timed_states);
 }
