@@ -7,7 +7,7 @@ using namespace face_lists;
 
 constexpr Address draw_triangles = 0x8010AA4C, draw_quads = 0x8010AD40;
 
-/// A quad's fourth corner that passes no test of the rows; the triangle drawer makes no RTPS.
+/// A quad's fourth vertex that passes no test of the rows; the triangle drawer makes no RTPS.
 const Answers off_the_rows = {gte::rtps, sets({gte::sxy2, xy(9, -5)})};
 
 /// What holds for both drawers: the tests that drop a polygon, the depth's compression and the run of several records.
@@ -19,7 +19,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          .holds = only({next_packet, packet}),
          .result = face,
          .stores = {{next_packet, packet}}},
-        {"overflow",
+        {"the GTE error summary",
          {},
          {gte::rtpt, sets({gte::flag, 0x80000000})},
          {},
@@ -35,17 +35,17 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
         {"off the rows", {}, {points(xy(9, 240), xy(9, 241), xy(9, -16)), off_the_rows}, {}, dropped},
         {"only vertex 1's row", {}, {points(xy(9, 300), xy(9, 239), xy(9, -1)), off_the_rows}, {}, in_slot(100)},
         {"only vertex 2's row", {}, {points(xy(9, 300), xy(9, -1), xy(9, 0)), off_the_rows}, {}, in_slot(100)},
-        {"column and row from different corners",
+        {"column and row from different vertices",
          {},
          points(xy(400, 100), xy(10, 300), xy(500, 500)),
          {},
          in_slot(100)},
-        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
-        {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
-        {"first compressed", {}, {average, 1024}, {}, in_slot(1024)},
+        {"slot 4", {}, {average, 4}, {}, in_slot(4)},
+        {"depth 3 is dropped", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
+        {"1024 stays 1024", {}, {average, 1024}, {}, in_slot(1024)},
         {"compressed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
-        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
-        {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
+        {"slot 2047", {}, {average, 4095}, {}, in_slot(2047)},
+        {"depth 4096 is dropped", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
         {"mode 3 is the average", {mode, 3}, {}, {}, in_slot(100)},
         {"two in one slot",
          {a2, 2},
@@ -60,7 +60,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
     };
 }
 
-// The packed colours carry flags above their depth mode 0, which no colour word keeps.
+// The packed colours carry bits above their depth mode 0, which no colour word keeps.
 const Values flagged_triangle = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF}},
                                  {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 
@@ -84,9 +84,9 @@ TEST(StageKTriangleQuadDrawers, DrawTriangles) {
         {"mode 2, SZ1 farthest", depths(2, {0, 900, 100, 400}), {}, {}, in_slot(225)},
         {"mode 2, SZ2 farthest", depths(2, {0, 100, 900, 400}), {}, {}, in_slot(225)},
         {"mode 2, SZ3 farthest", depths(2, {0, 400, 100, 900}), {}, {}, in_slot(225)},
-        {"mode 1, a corner behind", depths(1, {0, -4000, -800, -8}), {}, {}, in_slot(98)},
+        {"mode 1, negative depths", depths(1, {0, -4000, -800, -8}), {}, {}, in_slot(98)},
         {"only the mode bits count", depths(0x81, {0, 900, 400, 100}), {}, {}, in_slot(325)},
-        // The corner depths lie in the frame: from its start in mode 1, twelve bytes in for mode 2.
+        // The vertex depths lie in the frame: from its start in mode 1, twelve bytes in for mode 2.
         {"mode 1 keeps its depths at the frame's start",
          depths(1, {0, 900, 400, 100}),
          {},
@@ -117,8 +117,8 @@ TEST(StageKTriangleQuadDrawers, DrawQuads) {
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth corner alone",
+        {"the fourth vertex sets the GTE error summary", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth vertex alone",
          {},
          {points(xy(400, 300), xy(500, 300), xy(-20, 300)), {gte::rtps, sets({gte::sxy2, xy(300, 5)})}},
          {},
