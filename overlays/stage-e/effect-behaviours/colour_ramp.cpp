@@ -55,7 +55,7 @@ Answer colour_ramp() {
         goto leave;
     ramp_over:
         BLOCK(0x8012E418, 3);
-        self->main_state() = ending;
+        self->main_state() = state_2;
         goto leave;
     later:
         BLOCK(0x8012E494, 2);

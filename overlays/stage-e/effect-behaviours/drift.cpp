@@ -10,7 +10,7 @@ namespace {
 enum DriftStep : u8 { moving, waiting };
 
 constexpr Address drift_frames = 0x801387C0, drift_appearance = 0x80138160;
-constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, lowest_y = -6670, drift_step = 26, drift_span = 16;
+constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, y_limit = -6670, drift_step = 26, drift_span = 16;
 constexpr s16 drift_half_32 = 160;
 
 constexpr Ref<SequencedEffect> self{s0};
@@ -49,7 +49,7 @@ Answer drift() {
         goto call_8002B278;
     move:
         BLOCK(0x8012E0D0, 5);
-        if (self->y() < lowest_y) goto below_lowest;
+        if (self->y() < y_limit) goto past_y_limit;
         BLOCK(0x8012E0E4, 6);
         self->y() -= drift_step;
         CALL(resident_rand(), 0x8012E0FC, 6);
@@ -57,7 +57,7 @@ Answer drift() {
         CALL(resident_rand(), 0x8012E114, 5);
         self->z() = u16(self->z()) - drift_span + (random >> 11);
         goto call_8002B278;
-    below_lowest:
+    past_y_limit:
         BLOCK(0x8012E128, 2);
         self->state() = waiting;
         goto call_8002B278;
@@ -65,7 +65,7 @@ Answer drift() {
         BLOCK(0x8012E130, 3);
         if ((self->frame() = self->frame_sequence()) != 0) goto call_8002B278;
         BLOCK(0x8012E13C, 2);
-        self->main_state() = ending;
+        self->main_state() = state_2;
     call_8002B278:
         JOIN(0x8012E144, 2);
         CALL(resident_8002B278(self), 0x8012E14C, 2);

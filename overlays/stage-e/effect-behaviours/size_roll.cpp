@@ -7,7 +7,7 @@ namespace {
 
 struct SizeRollEffect : SequencedEffect {
     FIELD(u32, size, 0x34)
-    FIELD(s16, whole_size, 0x36)
+    FIELD(s16, size_integer_half, 0x36)
     FIELD(u8, byte_03, 0x03)     // 131 stops the size roll
     FIELD(u8, variant_07, 0x07)  // the variant: it picks the appearance and the size base
 };
@@ -77,18 +77,18 @@ Answer size_roll() {
         goto leave;
     later:
         BLOCK(0x8012E304, 3);
-        if (state != ending) goto beyond;
+        if (state != state_2) goto beyond;
         BLOCK(0x8012E310, 5);
         RUN(0x8012E324, 0x8012E324, step_frames());
         JOIN(0x8012E330, 7);
         {
-            s32 whole = self->whole_size() - shrink_step;
+            s32 integer_half = self->size_integer_half() - shrink_step;
             self->byte_01() = 1;
-            if (whole <= smallest_size) {
-                whole = smallest_size;
+            if (integer_half <= smallest_size) {
+                integer_half = smallest_size;
                 self->main_state() = state_3;
             }
-            self->size() = (whole << 16) + 256;
+            self->size() = (integer_half << 16) + 256;
         }
         goto leave;
     beyond:
