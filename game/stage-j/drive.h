@@ -123,7 +123,7 @@ struct DriveEnd : Actor {
 /// Both ends add this to y at set-up.
 inline constexpr u16 y_added_at_set_up = 175;
 /// The heading offset of an end at set-up from the base of the set-up heading, by end type 0 and any other.
-inline constexpr u16 type_0_turn = 216, other_type_turn = 512;
+inline constexpr u16 type_0_heading_offset = 216, other_type_heading_offset = 512;
 
 /// Two entries of five halfwords, one for each end part.
 inline constexpr Address end_part_table = 0x8011EC54;

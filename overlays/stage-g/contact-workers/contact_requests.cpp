@@ -15,7 +15,7 @@ constexpr u8 kind_of_4400 = 14;
 constexpr u8 in_contact = 1, within_reach = 2, posted = 1;
 constexpr s32 reach_margin = 90;
 
-/// a0: the mover, a1: the object, a2: how many of the object's reaches count as contact.
+/// a0: the mover, a1: the object, a2: the range factor, in the object's reaches.
 Answer post_request_ahead() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};
@@ -120,8 +120,8 @@ Answer push_out_then_post_request() {
 }
 
 /// a0: the mover, a1: an object of list A of the first object list descriptor. Within twice the object's reach it is
-/// in contact; near enough, request code 0x4000 is posted for it when it lies ahead. A mover whose flag word has any of
-/// `flag_bits` is only pushed out.
+/// in contact; within the reach sum plus 90, request code 0x4000 is posted for it when it lies ahead. A mover whose
+/// flag word has any of `flag_bits` is only pushed out.
 Answer mark_partner_and_post_request(u16 flag_bits) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};

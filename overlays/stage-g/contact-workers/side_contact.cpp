@@ -8,8 +8,8 @@ namespace {
 
 /// Bits of ActorSetActor::byte_174 under which no request is posted.
 constexpr u8 post_blocking_bits = 7;
-/// An object's variant: 0 has no contact test, and from this on its side is always the one a quarter turn on.
-constexpr u8 fixed_side_variant = 100;
+/// The object's byte +0x03: 0 has no contact test, and from this value on its side is always the one a quarter turn on.
+constexpr u8 fixed_side_value = 100;
 constexpr s32 contact_margin = 100, side_gap = 120;
 
 constexpr Routine push_out_of_record{0x8010FBFC};
@@ -25,7 +25,7 @@ Answer post_side_request() {
         frame.open();
         mover = a0;
         object = a1;
-        if (object->variant() == 0) goto push_out;
+        if (object->byte_03() == 0) goto push_out;
         BLOCK(0x80110020, 5);
         CALL(range_test(mover, object, object->reach() + contact_margin), 0x80110034, 2);
         if (v0 == 0) {
@@ -46,7 +46,7 @@ Answer post_side_request() {
         if (contact_requests_allowed == 0) goto not_posted;
         BLOCK(0x801100A0, 5);
         side = quarter_turn;
-        if (object->variant() >= fixed_side_variant) goto at_0x801100D0;
+        if (object->byte_03() >= fixed_side_value) goto at_0x801100D0;
         BLOCK(0x801100B4, 6);
         if (mover->z() < object->z()) goto at_0x801100D0;
         BLOCK(0x801100CC, 1);

@@ -29,12 +29,12 @@ Answer add_heading_offset(Ref<DriveEnd> end) {
         end->heading() = heading;
         if (end_type == 0) goto type_0;
         BLOCK(0x80114CF0, 2);
-        turned = heading + other_type_turn;
+        turned = heading + other_type_heading_offset;
         return done();
 
     type_0:
         BLOCK(0x80114CF8, 1);
-        turned = heading + type_0_turn;
+        turned = heading + type_0_heading_offset;
         return done();
     }
 }
@@ -47,12 +47,12 @@ Answer subtract_heading_offset(Ref<DriveEnd> end) {
         end->heading() = heading;
         if (end_type == 0) goto type_0;
         BLOCK(0x80114C18, 2);
-        turned = heading - other_type_turn;
+        turned = heading - other_type_heading_offset;
         return done();
 
     type_0:
         BLOCK(0x80114C20, 1);
-        turned = heading - type_0_turn;
+        turned = heading - type_0_heading_offset;
         return done();
     }
 }

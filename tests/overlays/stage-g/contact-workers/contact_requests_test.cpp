@@ -52,7 +52,7 @@ TEST(StageGContactWorkers, RequestAheadPostsWhileNothingIsPending) {
              });
 }
 
-TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
+TEST(StageGContactWorkers, SecondDescriptorsRequestPushesOutFirstAndPostsAfter) {
     const Values posted{{request, 0x4800}, {request_record, object}, {partner_state, 1}, {post_code, 77}};
     play({"stage-g-01 stage-g-08", 0x8010FE90, {self, object}, met, touching(0)},
          {
@@ -82,7 +82,7 @@ TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
               touching(0x10000),
               {resident_8002300C, {resident_cos, 0x10800}, {resident_sin, 0x10800}},
               {{request_angle, 0}, {request, 0x4800}}},
-             {"a carried mover leaves the post code",
+             {"the mover's byte +0x61 at 0x80 leaves the post code",
               {self.u8(0x61), 0x80},
               {},
               {etc},
@@ -114,7 +114,7 @@ const Rows partner_marking_rows{
     {"the gate is shut", {gate, 1}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"bit 1 of the object's byte +0x00 set", {object.u8(0), 3}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"not ahead", {}, touching(513), {etc}, {{partner_state, 2}, {request, 0}}},
-    {"approaching movers post for any object", {{type, 31}, {parent, other}}, {}, {etc}, {request, 0x4000}},
+    {"type 31 posts for any object", {{type, 31}, {parent, other}}, {}, {etc}, {request, 0x4000}},
     {"flag bits: only pushed out, within one reach",
      {flag_word, 0x200},
      {},
@@ -123,7 +123,7 @@ const Rows partner_marking_rows{
     {"flag bits and beyond the reaches", {flag_word, 0x200}, touching(0, 31), {resident_8002300C}, only()},
 };
 
-TEST(StageGContactWorkers, FirstListRequestsArePostedWhenNear) {
+TEST(StageGContactWorkers, FirstDescriptorsRequestsArePostedWhenNear) {
     for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
         play({module, 0x801106F0, {self, object}, met, touching(0)}, partner_marking_rows);
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109C0C, {self, object}, met, touching(0)}, partner_marking_rows);

@@ -34,7 +34,7 @@ TEST(DriveEnd, LeadSetUpOffsetsTheSetUpHeadingAndSpawnsTheGroup) {
         {set_up_end_parts, self},
         {resident_8004766C, self},
         {resident_80048750, self},
-        {spawn_drive_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // lifted only after the spawning
+        {spawn_drive_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // 175 is added to y only after the spawning
         {resident_800517F8, self, with({y, 275})}};
     play({"stage-j-01", run_lead_end, {self}, {{main_state, 0}, {y, 100}, fill(self + 0x47, 1, 0xEE)}},
          {

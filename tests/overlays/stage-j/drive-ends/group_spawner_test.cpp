@@ -44,8 +44,8 @@ TEST(DriveGroupSpawner, BuildsAndLinksTheFiveRecords) {
               {etc},
               only(partner_fields + member_0_fields),
               0},
-             // Without its last member nothing is linked, and the answer is no longer that of success.
-             {"no last member",
+             // Without member 2 nothing is linked, and the answer is no longer that of success.
+             {"no member 2",
               {},
               {resident_actor_alloc_alt, {partner, member_0, member_1, 0}},
               allocations,
