@@ -14,9 +14,9 @@ constexpr s16 second_sub_record_half_0 = 6, second_sub_record_half_2 = -1400;
 constexpr s32 turn_step = 32;
 
 void clear_sub_record(Cell<Ptr<Part>> link) {
-    link->parent_index() = -1;
+    link->half_06() = -1;
     link->offset()->xy_word() = 0;
-    link->offset_z() = 0;
+    link->half_04() = 0;
     link->rotation()->xy_word() = 0;
     link->rotation()->z_word() = 0;
 }
@@ -63,11 +63,11 @@ Answer behave() {
         }
         BLOCK(0x80131D84, 12);
         state = self->main_state();
-        self->part_count() = sub_record_count;
+        self->byte_08() = sub_record_count;
         self->byte_09() = sub_record_count;
         self->flags() = 1;
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         self->main_state() = state + 1;
         pass = 0;
         do {
@@ -80,8 +80,8 @@ Answer behave() {
         BLOCK(0x80131E00, 4);
         CALL(resident_80051B04(self->first_sub_record(), set_up_a1, first_sub_record_a2), 0x80131E10, 4);
         CALL(resident_80051B04(self->second_sub_record(), set_up_a1, second_sub_record_a2), 0x80131E20, 21);
-        self->second_sub_record()->offset_x() = second_sub_record_half_0;
-        self->second_sub_record()->offset_y() = second_sub_record_half_2;
+        self->second_sub_record()->half_00() = second_sub_record_half_0;
+        self->second_sub_record()->half_02() = second_sub_record_half_2;
         start_counters(self);
         goto back;
 
@@ -96,7 +96,7 @@ Answer behave() {
         BLOCK(0x80131E94, 5);
         if (progress_800BF8B8 == progress_255) {
             BLOCK(0x80131EA8, 2);
-            self->state() = finished;
+            self->state() = tail_only;
         } else {
             BLOCK(0x80131EB0, 2);
             self->state() = uploading;

@@ -19,8 +19,8 @@ struct UploadActor : Actor {
     FIELD(Ptr<Part>, second_sub_record, 0xC4)
 };
 
-/// The handler's run steps, in +0x05.
-enum RunStep { choosing, uploading, finished };
+/// The handler's run steps, in +0x05: choose, run the worker, only the common tail.
+enum RunStep { choosing, uploading, tail_only };
 /// The worker's phase, in +0x06.
 enum WorkerPhase { not_armed, active };
 

@@ -16,16 +16,17 @@ constexpr Address sub_state_table = 0x80109050;
 
 enum SubState : u8 { pushing, slide_set_up, sliding, turning, first_wait, second_wait, sub_state_count };
 
-constexpr s32 parent_turn = 3072;  // the parent's heading lags the object's by three quarters of a turn
+constexpr s32 parent_turn = 3072;  // the parent's heading is the object's minus this
 constexpr s32 beside = 1024, spacing_gap = 30;
 constexpr s32 slide_frames = 16;
 constexpr s16 final_heading = 1024;
-constexpr s32 final_turn = 128;
+constexpr s32 turn_per_frame = 128;
 constexpr u16 first_wait_frames = 90, second_wait_frames = 30;
 constexpr s16 slide_value_1F4 = 1100, slide_value_1F6 = 640;  // for main_actor +0x1F4 and +0x1F6
 constexpr int state_2 = 2, state_2_a2 = 6, state_205 = 205, state_205_a2 = 6, state_206 = 206,
               state_206_a2 = 3;                     // object states
 constexpr u8 push_released = 1;                     // the parent's kind/active byte once a push is released
+constexpr u8 type_0 = 0;                            // the object's type at +0x05 once a push is released
 constexpr u8 byte_BF_cleared = 0, byte_BF_set = 1;  // the parent's +0xBF
 
 // The z limits on the parent: three bands of x, each with the least z that the parent may have there.
@@ -101,13 +102,13 @@ Answer push_parent() {
         CASE(0x8010DC38, 2) {
             CALL(stage_g::read_input_direction(self), 0x8010DC40, 2);
             CALL(stage_g::steer(self), 0x8010DC48, 4);
-            if (self->speed() == 0) goto lead;
+            if (self->speed() == 0) goto move_parent;
             BLOCK(0x8010DC58, 2);
             CALL(resident_80076D68(self), 0x8010DC60, 6);
             RUN(0x8010DC78, 0x8010DCAC, section::pace_push());
 
-        lead:
-            // The parent goes first, along the object's heading at its speed.
+        move_parent:
+            // The parent is moved along the object's heading at its speed.
             BLOCK(0x8010DCB4, 7);
             parent->heading() = u16(self->heading()) - parent_turn;
             CALL(resident_cos(self->heading()), 0x8010DCD0, 7);
@@ -168,7 +169,7 @@ Answer push_parent() {
             BLOCK(0x8010DE8C, 10);
             parent->byte_BF() = byte_BF_cleared;
             parent->kind_active_byte() = push_released;
-            self->state() = ActorSetState::standing;
+            self->state() = type_0;
             self->sub_state() = 0;
             self->step() = 0;
             CALL(resident_object_change_state(self, state_2, state_2_a2), 0x8010DEB4, 2);
@@ -222,7 +223,7 @@ Answer push_parent() {
         }
         CASE(0x8010E064, 2) {
             CALL(resident_80076D68(self), 0x8010E06C, 4);
-            CALL(resident_angle_approach(final_heading, self->heading(), final_turn), 0x8010E07C, 7);
+            CALL(resident_angle_approach(final_heading, self->heading(), turn_per_frame), 0x8010E07C, 7);
             self->heading() = v0;
             parent->heading() = v0 - parent_turn;
             CALL(resident_cos(beside_angle(parent)), 0x8010E098, 12);

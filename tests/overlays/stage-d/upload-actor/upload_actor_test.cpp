@@ -46,7 +46,7 @@ TEST(UploadActor, Handler) {
               {},
               {{resident_800778E4, self, -60}},
               only({step, 2})},
-             {"chooses the timed uploads", running, {}, {resident_800778E4}, only({step, 1})},
+             {"chooses the worker", running, {}, {resident_800778E4}, only({step, 1})},
              {"runs the worker and turns when resident_800778E4 answers nonzero",
               running + Values{{step, 1}},
               {resident_800778E4, 1},
@@ -62,9 +62,9 @@ TEST(UploadActor, Handler) {
               .answers = {resident_800778E4, 1},
               .accesses = {etc, resident_800778E4, load(self.u32(0xC4)), load(second.u16(0xA)), store(second.u16(0xA)),
                            resident_800517F8, etc}},
-             {"idle", {state, 2}, {}, {}, only()},
-             {"state 3 only steps the actor", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
-             {"beyond", {state, 4}, {}, {}, only()},
+             {"state 2", {state, 2}, {}, {}, only()},
+             {"state 3 only calls resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"state 4", {state, 4}, {}, {}, only()},
          });
 }
 
@@ -77,7 +77,7 @@ TEST(UploadActor, Worker) {
     const Values active = templates + Values{{phase, 1}, {step, 1}, {self.u16(0x40), 5}};
     const Rows rows = {
         {"arms", {}, {}, {}, only({phase, 1})},
-        {"unknown phase", {phase, 2}, {}, {}, only()},
+        {"phase 2", {phase, 2}, {}, {}, only()},
         {"five fixed blocks at the finish",
          active + Values{{progress, 17}},
          {},
@@ -100,7 +100,11 @@ TEST(UploadActor, Worker) {
          {},
          {upload(50, 60, 70, 80, 0x8014A4C4 + 32 * 5), upload(0x330, 0xCD, 70, 80, 0x8014A5A4 + 32 * 5)},
          only({{self.u16(0x40), 4}, {self.u16(0x4C), 3}})},
-        {"variant 1, between", active + Values{{progress_8B8, 255}, {frames, 7}}, {}, {}, only({self.u16(0x40), 4})},
+        {"variant 1, not a multiple of 5",
+         active + Values{{progress_8B8, 255}, {frames, 7}},
+         {},
+         {},
+         only({self.u16(0x40), 4})},
         {"variant 3",
          active + Values{{self.u16(0x48), 1}, {progress, 6}, {frames, 2}},
          {},
@@ -116,7 +120,7 @@ TEST(UploadActor, Worker) {
          {},
          {upload(50, 60, 70, 80, 0x8014A4C4 + 64), etc},
          only({{self.u16(0x40), 4}, {self.u16(0x4A), 1}})},
-        {"odd frame", active + Values{{progress, 7}, {frames, 3}}, {}, {}, only({self.u16(0x40), 4})},
+        {"an odd scratchpad counter", active + Values{{progress, 7}, {frames, 3}}, {}, {}, only({self.u16(0x40), 4})},
     };
     play({"stage-d-65", worker, {self}}, rows);
     play({"stage-d-67", worker, {self}}, rows);
