@@ -25,22 +25,23 @@ struct CarriedMainActor : MainActor {
 };
 constexpr Ptr<CarriedMainActor> carried{main_actor.address};
 
-enum : u8 { setting_up, idle, active, done };
+enum : u8 { set_up_state, idle, active, done };
 /// Steps of the active state (+5); 4 and more act as 0.
 enum : u8 { step_0, step_1, step_2, step_3 };
 /// Sub-steps of step 3 (+6).
-enum : u8 { progress_start, await_byte_29, count_down, carry, place_on_target };
+enum : u8 { sub_step_0, await_byte_29, count_down, carry, place_on_target };
 
 /// Values of progress_800BF9B5: the idle state's trigger, and what sub-steps 0 and 4 store.
 constexpr u8 trigger_value = 1, sub_step_0_value = 3, sub_step_4_value = 4;
 constexpr u8 lowest_trigger_value = 29, trigger_value_count = 3, end_value = 34;
 constexpr Table<u32> sub_step_cases{0x80109BD4};
-constexpr u32 launch_case_count = 5;
+constexpr u32 sub_step_count = 5;
 
 constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
 constexpr int carry_frames = 64, count_down_frames = 6;
 constexpr s16 start_vertical_speed = -12288, vertical_speed_gain = 384, vertical_speed_cap = 12288;
-constexpr int set_up_argument = 12, set_up_id = 82, object_state = 113, state_argument = 8, code_37 = 37;
+constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 82, object_state = 113, state_argument = 8,
+              code_37 = 37;
 constexpr int code_66 = 66;
 constexpr u8 own_byte_2A = 29;
 constexpr s16 half_58_value = 227;
@@ -62,7 +63,7 @@ Answer launch() {
         BLOCK(0x801277CC, 2);
         if (u32(state) >= 2) goto later_states;
         BLOCK(0x801277D4, 2);
-        if (state == setting_up) goto set_up;
+        if (state == set_up_state) goto set_up;
         BLOCK(0x801277DC, 2);
         goto out;
     later_states:
@@ -75,7 +76,7 @@ Answer launch() {
 
     set_up:
         BLOCK(0x80127800, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012780C, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012780C, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80127814, 37);
         self->x() = 20224;
@@ -125,7 +126,7 @@ Answer launch() {
         BLOCK(0x80127924, 2);
         if (state == step_2) goto step_2_case;
         BLOCK(0x8012792C, 2);
-        if (state == step_3) goto launch_steps;
+        if (state == step_3) goto step_3_case;
         BLOCK(0x80127934, 2);
         goto common_end;
 
@@ -148,10 +149,10 @@ Answer launch() {
         self->half_58() = half_58_value;
         goto common_end;
 
-    launch_steps:
+    step_3_case:
         BLOCK(0x80127988, 5);
         state = self->sub_state();
-        if (u32(state) >= launch_case_count) goto step_end_from_table;
+        if (u32(state) >= sub_step_count) goto step_end_from_table;
         BLOCK(0x8012799C, 7);
         JUMP(sub_step_cases[state])
         CASE(0x801279B8, 6) {  // sub-step 0: the progress byte and two resident calls
