@@ -64,7 +64,7 @@ inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstant
 
 /// A piece's set-up once resident_80051B70 has answered 0: random +0x54 and +0x58 and a spin step, its start speed, the
 /// step factors of its heading, and its linked record's +0x02, +0x04 and +0x38 to +0x3C written. The last block jumps
-/// on to the call of resident_80077EBC. RUN(first, first + 0x8C, ...)
+/// on to the call of resident_80051844. RUN(first, first + 0x8C, ...)
 inline Answer set_up_piece(Ref<BurstActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
@@ -101,7 +101,7 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
 /// One frame of a piece in flight: its y gains its fall speed >> 8, its speed loses `speed_loss` down to
 /// `lowest_speed`, x and z gain the speed it had times their step factors, the fall speed gains `fall_gain` up to
 /// `top_fall_speed`, and the linked record's +0x0C gains the spin step. Once its y is not below `end_height`, it is
-/// done. Its last block runs on into the call of resident_80077EBC.
+/// done. Its last block runs on into the call of resident_80051844.
 /// RUN(first, first + 0xBC, ...)
 inline Answer fly(Ref<BurstActor> self, s16 end_height) {
     constexpr Var<s16> speed{a0}, fall{a1};  // as they were when the frame began

@@ -43,7 +43,7 @@ Answer run() {
     call_80051B70:
         BLOCK(0x8010ADE0, 6);
         CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010ADF8, 2);
-        if (v0 != 0) goto leave;  // again next frame
+        if (v0 != 0) goto leave;  // tried again on the next call
         BLOCK(0x8010AE00, 11);
         self->half_B8() = fixed_one;
         self->half_BA() = fixed_one;
@@ -61,7 +61,8 @@ Answer run() {
         BLOCK(0x8010AF18, 3);
         self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x8010AF24, 4);
-        if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
+        if (self->piece_index() == burst_actor_index)
+            goto leave;  // it stays in state 1 until other code writes 2 to +0x04
         RUN(0x8010AF34, 0x8010AFF0, fly(self, piece_end_height));
     call_80051844:
         JOIN(0x8010AFF8, 2);

@@ -11,7 +11,7 @@ using namespace burst_actor;
 /// What the two stages' spawners tell apart: the behaviour routine that the pieces run, and the heading of the fan.
 struct Fan {
     Address behaviour;
-    s32 heading_base;  // piece i of a row faces this plus i eighths of a turn, give or take a random spread
+    s32 heading_base;  // piece i's heading is this plus i << 9, then less 31 plus (random & 0x3F)
 };
 
 constexpr s32 row_count = 4, pieces_per_row = 3;

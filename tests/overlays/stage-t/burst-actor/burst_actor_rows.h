@@ -31,7 +31,8 @@ const Values halves_B8_to_BC{{self.u16(0xB8), 0x1000}, {self.u16(0xBA), 0x1000},
 
 inline Rows set_up_rows(const BurstStage& stage) {
     return {
-        {.name = "a burst actor passes resident_80051B70, then takes its halves at 0xB8, state, flag and set-up values",
+        {.name = "a burst actor passes resident_80051B70, then takes its halves at 0xB8, state, kind/active byte and "
+                 "set-up values",
          .answers = {resident_80051B70, 0},
          .calls = {{resident_80051B70, self, 12, 1}, {resident_80051844, self}},
          .stores = halves_B8_to_BC
@@ -43,7 +44,7 @@ inline Rows set_up_rows(const BurstStage& stage) {
                             {self.u16(0x86), 640},
                             {self.u8(0x29), 0},
                             {self.u8(0x2B), 0}}},
-        {"a nonzero resident_80051B70 is tried again next frame",
+        {"a nonzero resident_80051B70 is tried again on the next call",
          {index, 2},
          {resident_80051B70, 1},
          {{resident_80051B70, self, 12, 3}},
@@ -207,7 +208,7 @@ inline Rows spawner_rows(const BurstStage& stage) {
     Calls none;
     for (int i = 0; i != 12; ++i) none += Calls{allocation};
     return {
-        {.name = "a row of three, four rows apart in y, each piece off the burst actor along its heading",
+        {.name = "four rows of three, 200 apart in y, each piece off the burst actor along its heading",
          .answers = {{resident_actor_alloc, {row_0_piece_1, 0, 0, row_1_piece_1, 0, 0, 0, 0, 0, 0, 0, row_3_piece_3}},
                      {resident_rand, {0x40, 0x7F, 0x3F}},
                      {resident_cos, {0x100, -0x100, 0x7FF0}},
