@@ -45,8 +45,8 @@ constexpr s16 growing_move_y_offset = 64,
 
 // The vertical move: 20 units a frame; y grows in variant 0 and falls in the other.
 constexpr s16 vertical_step = 20;
-constexpr s16 growing_limit = -2120, growing_mark = -2779;
-constexpr s16 falling_limit = -3300, falling_mark = -2680, falling_exit = -3196;
+constexpr s16 growing_limit = -2120, growing_6A_bound = -2779;
+constexpr s16 falling_limit = -3300, falling_6A_bound = -2680, falling_exit = -3196;
 constexpr u16 value_6A = 0x2009;
 
 constexpr s16 fast_rise = 48, slow_rise = 24;
@@ -55,7 +55,7 @@ constexpr s16 jump_speed = 6144, jump_acceleration = 1408, fall_acceleration = 8
 constexpr u8 jump_started = 1, vertical_speed_positive = 2;
 
 constexpr int effect_step_a0 = 5, effect_step_a1 = 3, effect_step_a2 = -60;
-constexpr u32 effect_step_mask = 3;  // of pacing_counter: one frame in four
+constexpr u32 effect_step_mask = 3;  // of pacing_counter: one value in four
 
 constexpr Ref<ActorSetActor> self{s2};
 
@@ -152,7 +152,7 @@ Answer move_at_fixed_spot() {
         store_grown:
             JOIN(0x8010E640, 5);
             self->y() = y_half;
-            if (self->y() < growing_mark) goto effect_step;
+            if (self->y() < growing_6A_bound) goto effect_step;
             BLOCK(0x8010E654, 2);
             self->half_6A() = value_6A;
             goto effect_step;
@@ -165,7 +165,7 @@ Answer move_at_fixed_spot() {
         store_fallen:
             JOIN(0x8010E684, 5);
             self->y() = y_half;
-            if (self->y() >= falling_mark) goto effect_step;
+            if (self->y() >= falling_6A_bound) goto effect_step;
             BLOCK(0x8010E698, 2);
             self->half_6A() = value_6A;
             goto effect_step;

@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), gate_record = record(1);
+constexpr Record self = record(0), record_38 = record(1);
 constexpr Address move_at_fixed_spot = 0x8010E3D8, resident_atan2 = 0x80085690,
                   resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8,
                   resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, ground_query = 0x80125C5C;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), variant = self.u8(7),
                 contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                timer = self.u16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), step_x = self.s16(0x4E),
-                step_z = self.s16(0x52), heading = self.u16(0x56), value_6A = self.u16(0x6A), aim = self.u16(0x7C),
-                phase = self.u8(0x145), pacing_counter = mem.u16(0x1F80017C), ground_level = mem.u16(0x1F80019E),
-                floor_height = mem.u16(0x1F8001A4);
+                timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
+                step_x = self.s16(0x4E), step_z = self.s16(0x52), heading = self.u16(0x56), value_6A = self.u16(0x6A),
+                aim = self.u16(0x7C), phase = self.u8(0x145), pacing_counter = mem.u16(0x1F80017C),
+                ground_level = mem.u16(0x1F80019E), floor_height = mem.u16(0x1F8001A4);
 
 const Values setting{
     {mem.u32(0x80109068),
@@ -23,8 +23,8 @@ const Values handed_back{{main_state, 4}, {type, 36}, {sub_state, 0}};
 
 TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
     const Place fine_x = self.s32(0x2C), fine_z = self.s32(0x34);
-    const Accesses both_steps{{resident_sin}, load(speed),    load(fine_x),
-                              store(fine_x),  load(vertical), store(vertical)};
+    const Accesses both_steps{{resident_sin}, load(speed),          load(fine_x),
+                              store(fine_x),  load(vertical_speed), store(vertical_speed)};
     play({"stage-g-01", move_at_fixed_spot, {self}, setting + Values{{timer, 5}, {y, -3176}}},
          {{.name = "a walk's count",
            .given = {sub_state, 1},
@@ -152,45 +152,48 @@ TEST(FixedSpotMove, MovesVertically) {
 }
 
 TEST(FixedSpotMove, RisesJumpsAndLands) {
-    play(
-        {"stage-g-01", move_at_fixed_spot, {self}, setting + Values{self.u32(0x38), gate_record}},
-        {
-            {"rises",
-             {{sub_state, 6}, {y, -3196}, {gate_record.u16(2), 1}},
-             {},
-             {resident_80076D68},
-             {{y, -3244}, {sub_state, 6}}},
-            {"rises slowly",
-             {{sub_state, 6}, {y, -3196}, {self.s16(0x17E), -1}},
-             {},
-             {resident_80076D68},
-             {{y, -3220}}},
-            {"jumps once the record at +0x38 reads 2",
-             {{sub_state, 6}, {gate_record.u16(2), 2}, {vertical, 99}},
-             {},
-             {resident_80076D68},
-             {{speed, 6144}, {phase, 1}, {vertical, 0}, {sub_state, 7}}},
-            {"the jump passes to sub-state 8 at once",
-             {{sub_state, 7}, {speed, 6144}, {heading, 0}, {vertical, 0}},
-             {{resident_cos, 4096}, {resident_sin, 0}},
-             {{resident_cos, 0}, {resident_sin, 0}, resident_80076D68},
-             {{self.s32(0x2C), 6144 * 256}, {vertical, 1408}, {phase, 2}, {sub_state, 8}, {self.s32(0x30), 1408 << 8}}},
-            {"still rising",
-             {{sub_state, 7}, {vertical, -2000}},
-             {},
-             {resident_cos, resident_sin, resident_80076D68},
-             {{vertical, -592}, {sub_state, 7}}},
-            {"falls, at most by the cap",
-             {{sub_state, 8}, {vertical, 11520}},
-             {ground_query, 0},
-             {resident_cos, resident_sin, resident_80076D68, ground_query},
-             {{vertical, 12288}, {self.s32(0x30), 12288 << 8}, {sub_state, 8}}},
-            {"lands",
-             {{sub_state, 8}, {vertical, 12288}, {floor_height, 50}},
-             {ground_query, 1},
-             {resident_cos, resident_sin, resident_80076D68, ground_query, {resident_80074590, 3, 0, 0}},
-             handed_back + Values{{vertical, 12288}, {contact, 0x81}, {ground_level, 50}}},
-        });
+    play({"stage-g-01", move_at_fixed_spot, {self}, setting + Values{self.u32(0x38), record_38}},
+         {
+             {"rises",
+              {{sub_state, 6}, {y, -3196}, {record_38.u16(2), 1}},
+              {},
+              {resident_80076D68},
+              {{y, -3244}, {sub_state, 6}}},
+             {"rises slowly",
+              {{sub_state, 6}, {y, -3196}, {self.s16(0x17E), -1}},
+              {},
+              {resident_80076D68},
+              {{y, -3220}}},
+             {"jumps once the record at +0x38 reads 2",
+              {{sub_state, 6}, {record_38.u16(2), 2}, {vertical_speed, 99}},
+              {},
+              {resident_80076D68},
+              {{speed, 6144}, {phase, 1}, {vertical_speed, 0}, {sub_state, 7}}},
+             {"the jump passes to sub-state 8 at once",
+              {{sub_state, 7}, {speed, 6144}, {heading, 0}, {vertical_speed, 0}},
+              {{resident_cos, 4096}, {resident_sin, 0}},
+              {{resident_cos, 0}, {resident_sin, 0}, resident_80076D68},
+              {{self.s32(0x2C), 6144 * 256},
+               {vertical_speed, 1408},
+               {phase, 2},
+               {sub_state, 8},
+               {self.s32(0x30), 1408 << 8}}},
+             {"the vertical speed still not above 0",
+              {{sub_state, 7}, {vertical_speed, -2000}},
+              {},
+              {resident_cos, resident_sin, resident_80076D68},
+              {{vertical_speed, -592}, {sub_state, 7}}},
+             {"falls, at most by the cap",
+              {{sub_state, 8}, {vertical_speed, 11520}},
+              {ground_query, 0},
+              {resident_cos, resident_sin, resident_80076D68, ground_query},
+              {{vertical_speed, 12288}, {self.s32(0x30), 12288 << 8}, {sub_state, 8}}},
+             {"lands",
+              {{sub_state, 8}, {vertical_speed, 12288}, {floor_height, 50}},
+              {ground_query, 1},
+              {resident_cos, resident_sin, resident_80076D68, ground_query, {resident_80074590, 3, 0, 0}},
+              handed_back + Values{{vertical_speed, 12288}, {contact, 0x81}, {ground_level, 50}}},
+         });
 }
 
 TEST(FixedSpotMove, EntryAtTheAim) {
