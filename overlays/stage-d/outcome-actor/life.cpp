@@ -174,15 +174,15 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x80126570, 5) {
-            // At fixed position A, with one of three entries by bits 0 and 1 of the variant.
+            // At fixed position A, handing resident_80077B38 one of three a2 values by bits 0 and 1 of the variant.
             variant = self->variant();
             a2 = 27;
-            if ((u32(variant) & 1) != 0) goto take_entry;
+            if ((u32(variant) & 1) != 0) goto call_80077B38;
             BLOCK(0x80126584, 4);
             if ((u32(variant) & 2) != 0) goto variant_bit_1;
             BLOCK(0x80126594, 3);
             a2 = 13;
-        take_entry:
+        call_80077B38:
             JOIN(0x801265A0, 3);
             CALL(set_up_from_table(self, stage_d_entry_table, a2), 0x801265AC, 2);
             v0 = 1;

@@ -28,7 +28,7 @@ void kind_17_writes(Ptr<MainActor> record_x, Ptr<ListedObject> object) {
     record_x->half_152() = reach + u16(record_x->reach()) - kind_17_gap;
 }
 
-/// The gate writes for a record above variant 10: object_gate_byte, X's +4 and the two scratchpad halves.
+/// The gate writes for a record whose +3 is above 10: object_gate_byte, X's +4 and the two scratchpad halves.
 void gate_writes(Ptr<MainActor> record_x) {
     object_gate_byte = object_gate_2;
     record_x->main_state() = kind_17_state;
@@ -80,10 +80,10 @@ Answer second_list_pass() {
             if (!answer) goto next;
             BLOCK(0x801102CC, 15);
             kind_17_writes(record_x, object);
-            if (object->variant() <= gate_writes_limit) goto next;
+            if (object->byte_03() <= gate_writes_limit) goto next;
             BLOCK(0x80110308, 9);
             gate_writes(record_x);
-            goto gate_written;
+            goto step_accepted;
         kind_16_step:
             BLOCK(0x8011032C, 4);
             if (!object->gate()) goto next;
@@ -92,7 +92,7 @@ Answer second_list_pass() {
             if (!answer) goto next;
             BLOCK(0x80110354, 10);
             kind_16_writes(record_x, object);
-        gate_written:
+        step_accepted:
             JOIN(0x8011037C, 1);
         next:
             JOIN(0x80110380, 4);
@@ -129,7 +129,7 @@ Answer kind_17_step() {
         BLOCK(0x80110540, 17);
         v0 = scratchpad;
         kind_17_writes(record_x, object);
-        if (object->variant() <= gate_writes_limit) goto out;
+        if (object->byte_03() <= gate_writes_limit) goto out;
         BLOCK(0x80110584, 7);
         gate_writes(record_x);
     out:

@@ -19,7 +19,7 @@ struct LinkedRecord : Record {
 struct ActivationObject : Actor {
     FIELD(u8, instance, 0x03)             // indexes the three tables, and its bit in completed_instance_bits
     FIELD(Ptr<Actor>, held_record, 0x14)  // the target, later the spawned child
-    FIELD(u8, activated, 0x2B)            // set to 1 by other code, cleared at the end of every run
+    FIELD(u8, activation_flag, 0x2B)      // set to 1 by other code, cleared at the end of every run
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
@@ -75,7 +75,7 @@ Answer activation_object() {
             self->half_84() = set_up_84;
             self->half_86() = set_up_86;
             self->kind_active_byte() = set_up_or_restarted;
-            self->activated() = 0;
+            self->activation_flag() = 0;
             self->half_54() = 0;
             self->main_state() = self->main_state() + 1;
             self->half_58() = 0;
@@ -113,7 +113,7 @@ Answer activation_object() {
 
     wait_for_activation:
         JOIN(0x80110278, 4);
-        if (self->activated() != 1) goto finish;
+        if (self->activation_flag() != 1) goto finish;
         BLOCK(0x80110288, 7);
         CALL(resident_8007E110(target_id[self->instance()], 0), 0x801102A4, 2);
         self->held_record() = v0;
@@ -216,7 +216,7 @@ Answer activation_object() {
 
     finish:
         BLOCK(0x80110538, 2);
-        self->activated() = 0;
+        self->activation_flag() = 0;
         goto leave;
 
     call_8007A624:

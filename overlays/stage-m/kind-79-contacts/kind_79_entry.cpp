@@ -20,8 +20,8 @@ struct HitEntry : Actor {
     FIELD(s16, heading_60, 0x60)  // the heading that the side check hands to resident_turn_direction
     FIELD(u8, side_code, 0xBE)    // the turn direction that counts as a match
 
-    /// Its byte +0 while it can be hit, and the values that a hit leaves there.
-    struct Flags {
+    /// Its state byte +0 while it can be hit, and the values that a hit leaves there.
+    struct StateByte {
         enum : u8 { active = 1, used_up = 2, hit = 3 };
     };
     static constexpr u8 bit_0x02 = 0x02;  // a bit of +0: set, the pair goes to resident_8001E860
@@ -80,7 +80,7 @@ Answer meet_kind_79_entry() {
         set_turn_code(actor, v0);
         note_contact_direction(actor);
         CALL(resident_80022D08(actor, entry, 1, 0), 0x8010A484, 5);
-        if (entry->flags() != HitEntry::Flags::active) goto finish;
+        if (entry->flags() != HitEntry::StateByte::active) goto finish;
 
         BLOCK(0x8010A498, 6);
         entry->main_state() = HitEntry::MainState::hit;
@@ -95,13 +95,13 @@ Answer meet_kind_79_entry() {
         BLOCK(0x8010A4C4, 5);
         entry->main_state() = HitEntry::MainState::used_up;
         entry->state() = HitEntry::State::reset;
-        entry->flags() = HitEntry::Flags::used_up;
+        entry->flags() = HitEntry::StateByte::used_up;
         goto side_check;
     hits_left:
         BLOCK(0x8010A4D8, 2);
         CALL(countdown_step_call(entry), 0x8010A4E0, 4);
         entry->state() = HitEntry::State::hit;
-        entry->flags() = HitEntry::Flags::hit;
+        entry->flags() = HitEntry::StateByte::hit;
 
     side_check:
         BLOCK(0x8010A4F0, 8);
@@ -150,7 +150,7 @@ Answer chain_meets_kind_79_entry() {
         // A record of kind 2 with +0x5E at 0 leaves the entry active and counts no hit.
         BLOCK(0x8010A5DC, 3);
         entry->state() = HitEntry::State::hit;
-        entry->flags() = HitEntry::Flags::active;
+        entry->flags() = HitEntry::StateByte::active;
         goto side_check;
 
     weigh:
@@ -196,7 +196,7 @@ Answer chain_meets_kind_79_entry() {
         entry->state() = HitEntry::State::hit;
     mark_hit:
         BLOCK(0x8010A67C, 2);
-        entry->flags() = HitEntry::Flags::hit;
+        entry->flags() = HitEntry::StateByte::hit;
 
     side_check:
         BLOCK(0x8010A684, 8);

@@ -22,15 +22,15 @@ struct HopParent : Actor {
 
 struct PointHop : Actor {
     FIELD(u8, kind_number, 0x03)
-    FIELD(u8, cleared_byte, 0x47)
+    FIELD(u8, byte_47, 0x47)
     FIELD(s16, step_x, 0x48)  // the direction's cosine over 16
     FIELD(s16, start_distance, 0x4A)
     FIELD(s16, step_z, 0x4C)  // its sine over 16
-    FIELD(u16, half_5a, 0x5A)
-    FIELD(u16, half_5c, 0x5C)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     TABLE(u16, halves_7A, 0x7A)  // three
-    FIELD(s16, start_point, 0x80)
-    FIELD(s16, target_point, 0x82)
+    FIELD(s16, start_index, 0x80)
+    FIELD(s16, target_index, 0x82)
     FIELD(Ptr<HopParent>, hop_parent, 0x10)
 };
 
@@ -83,8 +83,8 @@ Answer spawn_hop_object_body() {
             made->kind_number() = kind_of_bit(8);
         }
         JOIN(0x80133E48, 9);
-        made->start_point() = start;
-        made->target_point() = target;
+        made->start_index() = start;
+        made->target_index() = target;
         made->behaviour() = hop_object_behaviour;
         made->parent() = parent;
         made->spawn_flags() |= 0x80;
@@ -199,8 +199,8 @@ Answer hop_step_body() {
     ROUTINE(0x80133A3C, 24) {
         frame.open();
         self = a0;
-        start = hop_point_table[self->start_point()];
-        target = hop_point_table[self->target_point()];
+        start = hop_point_table[self->start_index()];
+        target = hop_point_table[self->target_index()];
         phase = self->state();
         parent = self->hop_parent();
         if (phase != travelling) {
@@ -244,15 +244,15 @@ Answer hop_object_behaviour_body() {
             record->resource() = set_up_word;
             CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C,
                  16);
-            record->flags_0B() = 17;
+            record->byte_0B() = 17;
             record->halves_7A(2) = value_6144;
             record->halves_7A(1) = value_6144;
             record->halves_7A(0) = value_6144;
-            record->flags_0D() = 0;
-            record->half_5c() = 0;
-            record->cleared_byte() = 0;
-            record->half_5a() = 0;
-            record->part_count() = 10;
+            record->byte_0D() = 0;
+            record->half_5C() = 0;
+            record->byte_47() = 0;
+            record->half_5A() = 0;
+            record->byte_08() = 10;
             ++record->main_state();
         }
         WHEN(Life::running) {

@@ -40,7 +40,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
                            save(s4), save(s5), save(s6), save(ra), store(object_pass_cursor, 2),
                            load(object_pass_cursor), store(object_pass_cursor, 1), load(list_1b.entries.u32(0)),
                            etc}},  // the cursor stored back before the entry is loaded
-             {"a variant above 10 makes the gate writes",
+             {"a +3 above 10 makes the gate writes",
               {first.u8(3), 11},
               {},
               {{resident_80024BD8}},
@@ -58,7 +58,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
                {actor.u8(4), 4},
                {scratch_166, 0},
                {scratch_190, 0}}},
-             {"variant 10 does not", {first.u8(3), 10}, {}, {{resident_80024BD8}}, only(kind_17_written), first},
+             {"a +3 of 10 does not", {first.u8(3), 10}, {}, {{resident_80024BD8}}, only(kind_17_written), first},
              {"a refusal goes on to the kind-0x16 step",
               {},
               {resident_80024BD8, {0, 1}},

@@ -8,7 +8,8 @@ constexpr Address resident_8007778C = 0x8007778C, resident_8007E110 = 0x8007E110
                   resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   resident_actor_alloc = 0x80072DDC, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 constexpr Place kind_active = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
-                activated = self.u8(0x2B), instance_bits = mem.u8(0x800BFA23), progress_800BF8EE = mem.u8(0x800BF8EE);
+                activation_flag = self.u8(0x2B), instance_bits = mem.u8(0x800BFA23),
+                progress_800BF8EE = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
 // Instance 2: heading 0x300, target id -9, threshold 500.
@@ -23,11 +24,11 @@ TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
          {
              {"resident_80051B70 answers non-zero", {}, {0x80051B70, 1}, {{0x80051B70, self, 1, 24}}, only()},
              {.name = "set up",
-              .given = {activated, 5},
+              .given = {activation_flag, 5},
               .calls = {{0x80051B70, self, 1, 24}, {0x800517F8, self}},
               .stores = {{self.u16(0x80), {160, 320, 350, 350}},
                          {kind_active, 1},
-                         {activated, 0},
+                         {activation_flag, 0},
                          {self.u16(0x54), 0},
                          {life, 1},
                          {self.u16(0x58), 0},
@@ -43,16 +44,16 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
          {
              {"not activated", {}, {}, {resident_8007778C}, only()},
              {"activated",
-              {activated, 1},
+              {activation_flag, 1},
               {},
               looked + Calls{{resident_80040B48, 0x39}},
-              only({{step, 1}, {held, target}, {activated, 0}})},
+              only({{step, 1}, {held, target}, {activation_flag, 0}})},
              {"activated, 0x800BF8ED non-zero",
-              {{activated, 1}, {mem.u8(0x800BF8ED), 1}},
+              {{activation_flag, 1}, {mem.u8(0x800BF8ED), 1}},
               {},
               looked,
-              only({{step, 2}, {held, target}, {activated, 0}})},
-             {"no target", {activated, 1}, {resident_8007E110, 0}, looked, only({activated, 0})},
+              only({{step, 2}, {held, target}, {activation_flag, 0}})},
+             {"no target", {activation_flag, 1}, {resident_8007E110, 0}, looked, only({activation_flag, 0})},
              {"awaiting resident_80042728",
               {step, 1},
               {},
@@ -64,10 +65,10 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
               {resident_8007778C, resident_80042728},
               only({step, 2})},
              {"an activation mid-way is cleared",
-              {{step, 2}, {activated, 1}},
+              {{step, 2}, {activation_flag, 1}},
               {},
               {resident_8007778C},
-              only({activated, 0})},
+              only({activation_flag, 0})},
              {"a button outside the mask",
               {{step, 2}, {mem.u16(0x800E7E68), 0x20}, {mem.u16(0x1F800174), 0x40}},
               {},
@@ -83,7 +84,11 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
               {},
               {resident_8007778C},
               only({{kind_active, 1}, {step, 0}})},
-             {"a step past the list", {{step, 5}, {activated, 1}}, {}, {resident_8007778C}, only({activated, 0})},
+             {"a step past the list",
+              {{step, 5}, {activation_flag, 1}},
+              {},
+              {resident_8007778C},
+              only({activation_flag, 0})},
          });
 }
 

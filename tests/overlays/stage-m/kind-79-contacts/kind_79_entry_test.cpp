@@ -9,7 +9,7 @@ constexpr Address meet_kind_79_entry = 0x8010A3D0, chain_meets_kind_79_entry = 0
 constexpr Address resident_80022F04 = 0x80022F04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_turn_direction = 0x80077768, resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C,
                   resident_8001E860 = 0x8001E860, countdown_step_call = 0x80117720;
-constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
+constexpr Place angle = mem.u32(0x1F80009C), state_byte = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
                 sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
                 entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
 
@@ -27,7 +27,7 @@ const Values scene{{angle, contact_word},
                    {actor.s16(0x140), actor_heading},
                    {entry.s16(0x60), entry_heading},
                    {counted_side, 1},
-                   {flags, 1},
+                   {state_byte, 1},
                    {hits, 3}};
 
 // cos 2048 and sin -4096 of the radius sum 150: the actor stands 75 along x and 150 along z from the entry.
@@ -48,36 +48,42 @@ const Calls pushed_hit = pushed + Calls{{countdown_step_call, entry}} + side_ask
 
 TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
     const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
-    play({"stage-m-01", meet_kind_79_entry, {actor, entry}, scene, touching},
-         {
-             {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, entry}}, only()},
-             {"a hit with hits left",
-              {},
-              {},
-              pushed_hit,
-              only(struck + Values{{hits, 2}, {state, 1}, {flags, 3}, {side_mark, 1}, {entry_turn_code, 3}})},
-             {"the last hit uses it up",
-              {hits, 1},
-              {},
-              pushed_used_up,
-              only(struck
-                   + Values{{hits, 0}, {main_state, 2}, {state, 0}, {flags, 2}, {side_mark, 1}, {entry_turn_code, 3}})},
-             {"a counter already empty is not decremented",
-              {hits, 0},
-              {},
-              pushed_used_up,
-              only(struck + Values{{main_state, 2}, {state, 0}, {flags, 2}, {side_mark, 1}, {entry_turn_code, 3}})},
-             {"from the other side only the mark is cleared",
-              {{counted_side, 0}, {side_mark, 9}, {entry_turn_code, 9}},
-              {},
-              pushed_hit,
-              only(struck + Values{{hits, 2}, {state, 1}, {flags, 3}, {side_mark, 0}})},
-             {"an entry that is not active only pushes the actor",
-              {flags, 3},
-              {resident_turn_direction, 0},
-              {etc, {resident_80022D08, actor, entry, 1, 0}},
-              only(pushed_out)},
-         });
+    play(
+        {"stage-m-01", meet_kind_79_entry, {actor, entry}, scene, touching},
+        {
+            {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, entry}}, only()},
+            {"a hit with hits left",
+             {},
+             {},
+             pushed_hit,
+             only(struck + Values{{hits, 2}, {state, 1}, {state_byte, 3}, {side_mark, 1}, {entry_turn_code, 3}})},
+            {"the last hit uses it up",
+             {hits, 1},
+             {},
+             pushed_used_up,
+             only(struck
+                  + Values{{hits, 0},
+                           {main_state, 2},
+                           {state, 0},
+                           {state_byte, 2},
+                           {side_mark, 1},
+                           {entry_turn_code, 3}})},
+            {"a counter already empty is not decremented",
+             {hits, 0},
+             {},
+             pushed_used_up,
+             only(struck + Values{{main_state, 2}, {state, 0}, {state_byte, 2}, {side_mark, 1}, {entry_turn_code, 3}})},
+            {"from the other side only the mark is cleared",
+             {{counted_side, 0}, {side_mark, 9}, {entry_turn_code, 9}},
+             {},
+             pushed_hit,
+             only(struck + Values{{hits, 2}, {state, 1}, {state_byte, 3}, {side_mark, 0}})},
+            {"an entry that is not active only pushes the actor",
+             {state_byte, 3},
+             {resident_turn_direction, 0},
+             {etc, {resident_80022D08, actor, entry, 1, 0}},
+             only(pushed_out)},
+        });
 }
 
 // The table of hit weights: by the entry's state, one, two, none, and a word that is none of the body's.
@@ -100,8 +106,8 @@ const Calls chain_used_up{{resident_80022F04, chain, entry},
 
 Values weighed(int hits_after) {
     if (hits_after == 0)
-        return only({{main_state, 2}, {state, 0}, {sub_state, 0}, {hits, 0}, {flags, 3}, {side_mark, 1}});
-    return only({{main_state, 1}, {state, 1}, {sub_state, 0}, {hits, hits_after}, {flags, 3}, {side_mark, 1}});
+        return only({{main_state, 2}, {state, 0}, {sub_state, 0}, {hits, 0}, {state_byte, 3}, {side_mark, 1}});
+    return only({{main_state, 1}, {state, 1}, {sub_state, 0}, {hits, hits_after}, {state_byte, 3}, {side_mark, 1}});
 }
 
 TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
@@ -113,7 +119,7 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
          {
              {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, chain, entry}}, only()},
              {"an entry with bit 1 goes to resident_8001E860 alone",
-              {flags, 3},
+              {state_byte, 3},
               {},
               {{resident_80022F04, chain, entry}, {resident_8001E860, chain, entry, 0, 0}},
               only()},
@@ -128,19 +134,19 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
               {{state, 2}, {hits, 1}, {counted_side, 0}, {side_mark, 9}},
               {},
               chain_hit,
-              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 3}, {side_mark, 0}})},
+              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 3}, {side_mark, 0}})},
              {"the side is the whole answer, not its low byte",
               {{state, 2}, {hits, 1}, {side_mark, 9}},
               {resident_turn_direction, 0x101},
               chain_hit,
-              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 3}, {side_mark, 0}})},
+              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 3}, {side_mark, 0}})},
              {"a record of kind 2 with a zero +0x5E leaves the entry active",
               {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},
               {},
               {{resident_80022F04, chain, entry},
                {resident_8001DC9C, chain, entry, 0, 0},
                {resident_turn_direction, reversed_half, entry_heading, 1}},
-              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 1}, {side_mark, 1}})},
+              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {state_byte, 1}, {side_mark, 1}})},
              {"of another kind it does not",
               {{chain.u8(0x5E), 0}, {chain.u8(2), 3}, {hits, 3}, {state, 0}},
               {},
@@ -159,7 +165,7 @@ TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
         play({module, 0x8010A624, {}, chain_scene + entered, {{resident_turn_direction, 1}}},
              {{.name = "weight 2 from its stub",
                .calls = {{countdown_step_call, entry}, {resident_turn_direction, reversed_half, entry_heading, 1}},
-               .holds = {{hits, 3}, {state, 1}, {flags, 3}, {side_mark, 1}},
+               .holds = {{hits, 3}, {state, 1}, {state_byte, 3}, {side_mark, 1}},
                .exit = back}});
     }
 }
@@ -177,7 +183,7 @@ TEST(Kind79Entry, StageM06ResumesThePushingContactAtItsHitCount) {
                           {sub_state, 0},
                           {hits, 2},
                           {state, 1},
-                          {flags, 3},
+                          {state_byte, 3},
                           {side_mark, 1},
                           {entry_turn_code, 3}}),
            .exit = back}});
