@@ -44,6 +44,7 @@ struct MainActor : Actor {
     FIELD(u8, object_pass_state, 0x00)  // stage F's per-frame pass: the state, an index of object_pass_state_table
     FIELD(u8, stage_state, 0x00)        // stage G's five-part mover: the stage's per-frame state byte
     FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
+    FIELD(u8, phase, 0x00)              // stage H's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
     FIELD(u8, byte_00, 0x00)            // where its role is not known
     FIELD(u8, state_byte, 0x00)         // stage A's frame phases: the state byte
@@ -304,7 +305,7 @@ inline constexpr u32 first_held_record = 2;
 inline constexpr u32 walk_gate_shut = 2;
 
 // Stage H's end check on the main actor's pending-code word +0x6A.
-/// Bit 15 marks a pending code, which is consumed whatever it is; bits 8 to 11 hold the code, and 0x700 sets phase 3.
+/// Bit 15 marks a pending code, which is cleared whatever it is; bits 8 to 11 hold the code, and 0x700 sets phase 3.
 inline constexpr u16 code_pending_bit = 0x8000, pending_code_bits = 0x0F00, phase_3_code = 0x0700;
 /// The state bytes that code 0x700 sets: the phase byte, the main state and the state.
 inline constexpr u8 phase_3_flags = 3, phase_3_main_state = Life::state_2, phase_3_state = 5;

@@ -9,9 +9,9 @@ namespace {
 constexpr Layer value_5 = frame_layer;  // the 5 that every text, image and box draw is given
 constexpr int panel_width = 264, panel_height = 32;
 
-/// An image code holds the image's number and, in its top bit, the alternate style, which its attribute record carries
-/// as a flag.
-constexpr u32 alternate_style_bit = 0x8000, image_number_mask = 0xFFF;
+/// An image code holds the index into image_ptr_table and, in bit 15, the alternate style, which its attribute record
+/// carries as a flag.
+constexpr u32 alternate_style_bit = 0x8000, image_index_mask = 0xFFF;
 constexpr u8 alternate_style_flag = 0x20;
 
 /// The images that the panel shows beside the entry's two counts, and the one that stands for an empty icon row.
@@ -51,7 +51,7 @@ Call draw_code_image(LocalRecord<ImageOptions> image_attribute, LocalRecord<Box>
     image_attribute->layer() = value_5;
     image_attribute->attribute() = 0;
     set_vram_rect(image_position, x, y, 0, 0);
-    const u32 image = image_ptr_table[code & image_number_mask];
+    const u32 image = image_ptr_table[code & image_index_mask];
     const u32 resource = resource_ptr_table[0];
     return draw_resource_image(image_position, image, resource, image_attribute);
 }

@@ -7,7 +7,7 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr Table<u32> active_cases{0x8010A1D0}, second_phase_cases{0x8010A1E8};
+constexpr Table<u32> mode_1_cases{0x8010A1D0}, mode_2_cases{0x8010A1E8};
 
 constexpr Routine watch_state{0x801323A4};
 
@@ -50,7 +50,7 @@ Answer set_up() {
     }
 }
 
-Answer run_active() {
+Answer run_mode_1_state() {
     SECTION(0x80132088) {
         BLOCK(0x80132088, 2);
         CALL(resident_80076D68(self), 0x80132090, 13);
@@ -64,7 +64,7 @@ Answer run_active() {
         state = self->state();
         if (state < active_case_count) {
             BLOCK(0x801320DC, 7);
-            JUMP(active_cases[state])
+            JUMP(mode_1_cases[state])
             CASE(0x801320F8, 2) CALL(watch_state(self), 0x80132100, 2);
             CASE(0x80132108, 2) CALL(routine::rise(self), 0x80132110, 2);
             CASE(0x80132118, 2) CALL(routine::patrol(self), 0x80132120, 2);
@@ -79,7 +79,7 @@ Answer run_active() {
 }
 
 /// Passes when resident_800518FC is to be called, if `run_gate_value`.
-Answer run() {
+Answer run_mode_1() {
     constexpr Int pause_counter{v0};
 
     SECTION(0x80132044) {
@@ -91,7 +91,7 @@ Answer run() {
             self->pause_counter() = pause_counter - 1;
         } else {
             IF (AT(0x80132064, 5, progress_800BF809), OR(0x80132078, 4, object_gate_byte)) return done(false);
-            RUN(0x80132088, 0x80132140, run_active());
+            RUN(0x80132088, 0x80132140, run_mode_1_state());
             if (!run_gate_value) return done(false);
             IF (AT(0x80132150, 8, id_143_permitted[self->motion_number()]), AND(0x80132170, 6, record_38_at_1(self))) {
                 BLOCK(0x80132188, 3);
@@ -105,14 +105,14 @@ Answer run() {
 }
 
 /// Passes likewise.
-Answer run_second_phase() {
+Answer run_mode_2() {
     SECTION(0x801321A0) {
         BLOCK(0x801321A0, 2);
         CALL(resident_8007778C(self), 0x801321A8, 5);
         state = self->state();
         if (state < second_phase_case_count) {
             BLOCK(0x801321BC, 7);
-            JUMP(second_phase_cases[state])
+            JUMP(mode_2_cases[state])
             CASE(0x801321D8, 5) {
                 IF (!progress_800BF809, AND(0x801321EC, 4, !object_gate_byte)) {
                     BLOCK(0x801321FC, 2);
@@ -155,9 +155,9 @@ Answer behave_as_variant() {
         WHEN(Life::set_up) RUN(0x80131FC4, 0x80132010, set_up());
         WHEN(Life::running, Life::state_2) {
             if (life == Life::running) {
-                RUN(0x80132044, 0x80132194, run());
+                RUN(0x80132044, 0x80132194, run_mode_1());
             } else {
-                RUN(0x801321A0, 0x8013224C, run_second_phase());
+                RUN(0x801321A0, 0x8013224C, run_mode_2());
             }
             if (!passed()) goto finish;
             JOIN(0x80132258, 2);

@@ -29,7 +29,7 @@ constexpr Array<PartCount> part_count_table{0x80133018};
 constexpr Table<u32> variant_setup_table{0x8010952C};
 constexpr Table<u32> variant_run_table{0x80109554};
 constexpr u32 table_variants = 10;  // variants 1 to 10 have set-up and run entries
-constexpr u8 call_variant = 6;
+constexpr u8 variant_6 = 6;
 
 constexpr s32 resident_80051B04_a1 = 12;
 
@@ -221,7 +221,7 @@ Answer run_multi_part() {
 
     state_3:
         BLOCK(0x801159EC, 4);
-        if (self->variant() != call_variant) goto call_8007A624;
+        if (self->variant() != variant_6) goto call_8007A624;
         BLOCK(0x801159FC, 3);
         CALL(resident_80074AF0(self->resident_80074590_answer()), 0x80115A08);
     call_8007A624:

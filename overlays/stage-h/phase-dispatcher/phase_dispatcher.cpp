@@ -1,6 +1,6 @@
 // Stage H's phase dispatcher. The main actor's phase chooses, through a table of the stage's data, whether it meets
 // the records of list 1, those of list 0 and then list 1, or neither; then the three pair passes always run, and last
-// the main actor's pending code is consumed. The contact reaction of list 0's kind-211 records is also a routine of
+// the main actor's pending code is cleared. The contact reaction of list 0's kind-211 records is also a routine of
 // its own, on any two records.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -83,10 +83,10 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
         BLOCK(0x24, 4);
         kind = record->kind();
         RUN(0x34, 0x58,
-            section::pass_split_tree_of_three_keys(kind, ListOneKind::resident_met, ListOneKind::swing_point,
-                                                   ListOneKind::part_contact));
+            section::pass_split_tree_of_three_keys(kind, ListOneKind::kind_18, ListOneKind::swing_point,
+                                                   ListOneKind::kind_23));
         SELECT(kind)
-        WHEN(ListOneKind::resident_met) {
+        WHEN(ListOneKind::kind_18) {
             BLOCK(0x60, 2);
             CALL(resident_8002311C(actor, record), 0x68, 2);
         }
@@ -94,17 +94,17 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
             BLOCK(0x70, 3);
             CALL(meet_swing_point(actor, record, record->reference_record()), 0x7C, 2);
         }
-        WHEN(ListOneKind::part_contact) {
+        WHEN(ListOneKind::kind_23) {
             BLOCK(0x84, 4);
             sub_kind = record->sub_kind();
             a2 = record->reference_record();
-            if (sub_kind != ListedObject::reference_contact) goto resident_contact;
+            if (sub_kind != ListedObject::reference_contact) goto call_8001F650;
             BLOCK(0x94, 3);
             CALL(meet_at_placement(actor, record, a2), 0xA0, 2);
         }
         v1 = scratchpad;  // every way here is a jump that sets it in its delay slot
         goto next;
-    resident_contact:
+    call_8001F650:
         BLOCK(0xA8, 3);
         CALL(resident_8001F650(actor, record, a2), 0xB4);
     skipped:
@@ -133,7 +133,7 @@ Answer dispatch_phase() {
         s0 = main_actor_page;  // the phase is read through it
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A7D0, 5);
-        phase = actor->flags();
+        phase = actor->phase();
         v0 = table_page;  // in the delay slot
         if (u32(phase) >= phase_table_words) goto full_pass;
         BLOCK(0x8010A7E4, 7);
@@ -214,7 +214,7 @@ Answer dispatch_phase() {
         progress_800BF81E = 0;  // in the delay slot: whatever the code
         if (code != phase_3_code) goto finish;
         BLOCK(0x8010AB58, 8);
-        actor->flags() = phase_3_flags;
+        actor->phase() = phase_3_flags;
         actor->main_state() = phase_3_main_state;
         actor->state() = phase_3_state;
         actor->sub_state() = 0;

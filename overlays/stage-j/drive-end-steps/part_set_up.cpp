@@ -9,8 +9,8 @@ namespace {
 constexpr u8 end_parts = 2;
 constexpr s16 fewest_records = 2;
 constexpr u16 set_up_80 = 80, set_up_82 = 160, set_up_84 = 90, set_up_86 = 180;
-constexpr s32 set_up_argument = 12;
-constexpr u8 ending_state = 3;  // main state 3, where the set-up does not go ahead
+constexpr s32 value_12 = 12;
+constexpr u8 main_state_3 = 3;  // where the set-up does not go ahead
 
 Answer set_up_end_parts() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
@@ -24,8 +24,8 @@ Answer set_up_end_parts() {
         self->part_count() = end_parts;
         if (object_stack_count >= fewest_records) goto go_ahead;
         BLOCK(0x80114A14, 2);
-        v0 = ending_state;
-        self->main_state() = ending_state;
+        v0 = main_state_3;
+        self->main_state() = main_state_3;
         goto leave;
 
     go_ahead:
@@ -65,13 +65,13 @@ Answer set_up_end_parts() {
             link->offset_y() = entry->offset()->y();
             link->offset_z() = entry->offset()->z();
             link->angle_08() = 0;
-            link->heading() = 0;
+            link->angle_0A() = 0;
             link->angle_0C() = 0;
             a0 = link;
         }
         a2 = s32(entry->id());
         entry = entry + PartDescription::size;
-        CALL(resident_80051B04(a0.as<Record>(), set_up_argument, a2), 0x80114B04, 5);
+        CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x80114B04, 5);
         if (made < s32(self->part_count())) {
             slot_owner = slot_owner + 4;
             goto next_part;

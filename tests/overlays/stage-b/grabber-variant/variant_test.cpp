@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), motion_frame_record = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                contact = self.u8(0x29), byte_207 = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
+                byte_29 = self.u8(0x29), byte_207 = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_frame_record.u16(4), 1}};
@@ -36,10 +36,10 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
                  {self.u16(0x64), {135, 60}},
                  {self.u16(0x72), {0, 15, 18}}})},
           {"watch state",
-           {{motion_phase, 4000}, {contact, 1}, {self.u8(0x5F), 1}},
+           {{motion_phase, 4000}, {byte_29, 1}, {self.u8(0x5F), 1}},
            {resident_80076D68, 2},
            {zone_group_test, resident_80076D68, {0x801323A4, self}},
-           only({{motion_phase, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
+           only({{motion_phase, 4}, {byte_29, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
           {"rise, resident_80076D68 answers 1 in its low half",
            {state, 1},
            {resident_80076D68, 0x10001},
@@ -53,14 +53,14 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
           {"past the table", {state, 5}, {}, {zone_group_test, resident_80076D68}},
           {"paused",
-           {{self.u8(0x2B), 2}, {run_gate, 1}, {progress_809, 1}, {contact, 1}},
+           {{self.u8(0x2B), 2}, {run_gate, 1}, {progress_809, 1}, {byte_29, 1}},
            {},
            {zone_group_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
           {"object gate set", {{object_gate_byte, 1}, {run_gate, 1}}, {}, {zone_group_test}, only()}});
 }
 
-TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
+TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
     constexpr Address resident_8007778C = 0x8007778C, resident_80080750 = 0x80080750, launch = 0x8012E6A4;
     play({"stage-b-04",
           0x80131F6C,
@@ -68,8 +68,8 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
           {{mem.u32(0x8010A1E8), {0x801321D8, 0x8013220C, 0x80132244, 0x8013221C, 0x8013224C}},
            {life, 2},
            {run_gate, 1},
-           {contact, 1}}},
-         {{"mode 2, state 0", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
+           {byte_29, 1}}},
+         {{"mode 2, state 0", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({byte_29, 0})},
           {"0x800BF809 set", {progress_809, 1}, {}, {resident_8007778C, resident_800518FC}},
           {"hold state", {state, 1}, {}, {resident_8007778C, 0x8012F1E4, resident_800518FC}},
           {"launch", {state, 2}, {}, {resident_8007778C, {launch, self}, resident_800518FC}},
@@ -90,11 +90,11 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
     constexpr Address reference_point_test = 0x8012E87C;
-    constexpr Place timer = self.u16(0x40);
+    constexpr Place countdown = self.u16(0x40);
     play({"stage-b-01",
           0x801323A4,
           {self},
-          {{sub_state, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
+          {{sub_state, 1}, {run_gate, 1}, {countdown, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
          {{"found",
            {},
            {reference_point_test, 1},
@@ -109,9 +109,13 @@ TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
            {byte_207, 18},
            {},
            {reference_point_test, {resident_80074590, 144, 0, 0}},
-           only({timer, {4, 0}})},
-          {"no call", {byte_207, 14}, {}, {reference_point_test}, only({timer, {4, 0}})},
-          {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {reference_point_test}, only({{timer, 0}, {sub_state, 0}})}});
+           only({countdown, {4, 0}})},
+          {"no call", {byte_207, 14}, {}, {reference_point_test}, only({countdown, {4, 0}})},
+          {"the countdown runs out",
+           {{countdown, 1}, {run_gate, 0}},
+           {},
+           {reference_point_test},
+           only({{countdown, 0}, {sub_state, 0}})}});
 }
 
 TEST(GrabberVariant, ResetTestWholeAndCut) {

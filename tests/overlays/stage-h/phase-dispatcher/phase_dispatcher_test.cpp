@@ -32,17 +32,17 @@ TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
 }
 
 TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
-    const Record seventh = third, sub_kind_2 = part, sub_kind_3 = record(5);
-    const Values lists = table + listed(list_1, {one, seventh, sub_kind_2, sub_kind_3, record(7), record(8)})
-                         + active(one, 18) + active(seventh, 7) + active(sub_kind_2, 23) + active(sub_kind_3, 23)
+    const Record kind_7 = third, sub_kind_2 = part, sub_kind_3 = record(5);
+    const Values lists = table + listed(list_1, {one, kind_7, sub_kind_2, sub_kind_3, record(7), record(8)})
+                         + active(one, 18) + active(kind_7, 7) + active(sub_kind_2, 23) + active(sub_kind_3, 23)
                          + active(record(7), 19) + Values{{record(8).u8(0), {0, 0, 18}}}
-                         + Values{{seventh.u32(0xC0), reference},
+                         + Values{{kind_7.u32(0xC0), reference},
                                   {sub_kind_2.u32(0xC0), reference},
                                   {sub_kind_2.u8(0x47), 2},
                                   {sub_kind_3.u32(0xC0), reference},
                                   {sub_kind_3.u8(0x47), 3}};
     const Calls met{{resident_8002311C, actor, one},
-                    {meet_swing_point, actor, seventh, reference},
+                    {meet_swing_point, actor, kind_7, reference},
                     {meet_at_placement, actor, sub_kind_2, reference},
                     {resident_8001F650, actor, sub_kind_3, reference}};
     // The list-1 pass stands twice: alone, and after list 0 in the full pass.
@@ -101,7 +101,7 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
          });
 }
 
-TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndCode700SetsPhase3) {
+TEST(StageHPhaseDispatcher, APendingCodeIsClearedAndCode700SetsPhase3) {
     const Values phase_3{{phase, 3}, {actor.u8(4), {2, 5, 0, 0}}};
     const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
     play({"stage-h-01", dispatch_phase, {}, quiet},

@@ -120,65 +120,65 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
 }
 
 TEST(PaletteAnimation, FollowsTheStepLists) {
-    constexpr Record timers{0x801297A8}, last{0x8011AE60 + 12 * 11};
+    constexpr Record timers{0x801297A8}, entry_11{0x8011AE60 + 12 * 11};
     constexpr Address frames = 0x80150000;
     const Values channels{
-        fill(timers, 12, 2), {last.u32(0), {step_list, frames, xy(320, 497)}}, {step_list.u8(0), {3, 9}}};
+        fill(timers, 12, 2), {entry_11.u32(0), {step_list, frames, xy(320, 497)}}, {step_list.u8(0), {3, 9}}};
     // a2 and a3 hold what the address computation left: the frames and the channel's timer.
     const Calls uploaded{{resident_80081218, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
     play({"stage-h", animate_palettes, {1}, channels},
          {
-             // v0 walks the timers down and is left one below the first.
+             // v0 walks the timers down and is left one below timer 0.
              {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0)), timers - 1},
              {"counts down", {}, {}, {}, only(fill(timers, 12, 1))},
              {"uploads the next frame",
               {timers.u8(11), 1},
               {},
               uploaded,
-              {{timers.u8(11), 9}, {last.u32(0), step_list + 2}}},
+              {{timers.u8(11), 9}, {entry_11.u32(0), step_list + 2}}},
              {"a count below zero fires too", {timers.u8(11), 129}, {}, uploaded, {{timers.u8(11), 9}}},
              {"a loop marker moves back once",
-              {{timers.u8(11), 1}, {last.u32(0), step_list + 4}, {step_list.u8(4), {255, 4}}},
+              {{timers.u8(11), 1}, {entry_11.u32(0), step_list + 4}, {step_list.u8(4), {255, 4}}},
               {},
               uploaded,
-              {{timers.u8(11), 9}, {last.u32(0), step_list + 2}}},
+              {{timers.u8(11), 9}, {entry_11.u32(0), step_list + 2}}},
              {"a marker found there is used as a step",
               {{timers.u8(11), 1},
-               {last.u32(0), step_list + 4},
+               {entry_11.u32(0), step_list + 4},
                {step_list.u8(0), {255, 1}},
                {step_list.u8(4), {255, 4}}},
               {},
               {{resident_80081218, halves({320, 497, 16, 1}), frames + 32 * 255}},
-              {{timers.u8(11), 1}, {last.u32(0), step_list + 2}}},
+              {{timers.u8(11), 1}, {entry_11.u32(0), step_list + 2}}},
          });
 }
 
 // The timer is written before the upload and the cursor after it.
 TEST(PaletteAnimation, TimerBeforeTheUploadAndCursorAfter) {
-    constexpr Record timers{0x801297A8}, first{0x8011AE60};
+    constexpr Record timers{0x801297A8}, entry_0{0x8011AE60};
     play({"stage-h",
           animate_palettes,
           {1},
           {fill(timers, 12, 2),
            {timers.u8(0), 1},
-           {first.u32(0), {step_list, 0x80150000, 0}},
+           {entry_0.u32(0), {step_list, 0x80150000, 0}},
            {step_list.u8(0), {0, 5}}}},
          {{"at the call",
            {},
            {},
            {{resident_80081218, halves({0, 0, 16, 1}), 0x80150000,
-             with({{timers.u8(0), 5}, {first.u32(0), step_list}})}},
-           {{first.u32(0), step_list + 2}}}});
+             with({{timers.u8(0), 5}, {entry_0.u32(0), step_list}})}},
+           {{entry_0.u32(0), step_list + 2}}}});
 }
 
 TEST(PaletteAnimation, StageDStepsItsOwnTables) {
-    constexpr Record timers{0x8014C4F0}, first{0x80147D84};
+    constexpr Record timers{0x8014C4F0}, entry_0{0x80147D84};
     play({"stage-d-12",
           0x80115B88,
           {1},
           {fill(timers, 12, 2),
            {timers.u8(0), 1},
-           {first.u32(0), {step_list, 0x80150000, xy(16, 2)}},
+           {entry_0.u32(0), {step_list, 0x80150000, xy(16, 2)}},
            {step_list.u8(0), {1, 3}}}},
          {{"steps",
            {},

@@ -7,11 +7,11 @@ constexpr Record self = record(0), other = record(1), member = record(2), part0 
 constexpr Address set_up_end_parts = 0x801149D8, drive_end_active_frame = 0x80114784, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
+constexpr Place flags = self.u8(0), main_state = self.u8(4), end_phase = self.u8(5), part_count = self.u8(8),
                 byte_09 = self.u8(9), byte_29 = self.u8(0x29), drive_command = self.u8(0x5E),
                 drive_mode = self.u8(0x46), speed_copy = self.s16(0x4A), tick_timer = self.u16(0x60),
-                stack_count = mem.s16(0x800ED098), table = mem.u16(0x8011EC54), member_speed = member.s16(0x4A),
-                angle = part1.s16(0xC);
+                stack_count = mem.s16(0x800ED098), table = mem.u16(0x8011EC54), drive_speed = member.s16(0x4A),
+                turn_angle = part1.s16(0xC);
 
 TEST(DriveEndParts, GoToMainStateThreeBelowTwoObjectStackEntries) {
     const auto row = [](const char* name, s16 count) {
@@ -98,86 +98,93 @@ const Values linked{{self.u32(0x10), other}, {self.u32(0x14), member}, {self.u32
 const Calls tail{{resident_8007778C, self}};
 
 TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
-    play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, linked + Values{{phase, 0}, {drive_mode, 1}}},
+    play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, linked + Values{{end_phase, 0}, {drive_mode, 1}}},
          {
              {"own speed starts it",
-              {member_speed, 5},
+              {drive_speed, 5},
               {},
               tail,
-              only({{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {phase, 1}, {byte_29, 0}})},
+              only({{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {end_phase, 1}, {byte_29, 0}})},
              {.name = "the hand-over's stores in the game's order",
-              .given = {member_speed, 5},
-              .stores = {{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {phase, 1}, {byte_29, 0}}},
-             {"own speed wins over a stop", {{member_speed, 5}, {drive_command, 2}}, {}, tail, {phase, 1}},
-             {"the other end's stop", {drive_command, 2}, {}, tail, only({{phase, 2}, {byte_29, 0}})},
+              .given = {drive_speed, 5},
+              .stores = {{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {end_phase, 1}, {byte_29, 0}}},
+             {"own speed wins over a stop", {{drive_speed, 5}, {drive_command, 2}}, {}, tail, {end_phase, 1}},
+             {"the other end's stop", {drive_command, 2}, {}, tail, only({{end_phase, 2}, {byte_29, 0}})},
              {"a run command does nothing", {drive_command, 1}, {}, tail, only({byte_29, 0})},
          });
 }
 
 TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
-    const Values driving = linked + Values{{phase, 1}, {angle, 100}};
-    play(
-        {"stage-j-01 stage-j-05", drive_end_active_frame, {self}, driving},
-        {
-            {"drive mode 0 adds the turn",
-             {{member_speed, 620}, {tick_timer, 5}},
-             {},
-             tail,
-             only({{speed_copy, 620}, {angle, 110}, {tick_timer, 6}, {byte_29, 0}})},
-            {"drive mode 1 takes it off", {{member_speed, 620}, {drive_mode, 1}}, {}, tail, {angle, 90}},
-            {"toward zero", {member_speed, -100}, {}, tail, {angle, 99}},
-            {"too slow to turn", {member_speed, 61}, {}, tail, {angle, 100}},
-            {"stopped",
-             {{member_speed, 0}, {other.u8(0x5E), 2}, {tick_timer, 9}},
-             {},
-             tail,
-             only({{phase, 0}, {other.u8(0x5E), 0}, {byte_29, 0}})},
-            {"the highest speed ticks every seventh frame",
-             {{member_speed, 0x1F00}, {tick_timer, 6}},
-             {},
-             {{resident_80074590, 142, 0, 0}, resident_8007778C},
-             {tick_timer, 0}},
-            {"above the highest speed",
-             {{member_speed, 0x7000}, {tick_timer, 6}},
-             {},
-             {resident_80074590, resident_8007778C},
-             {tick_timer, 0}},
-            {"speed 1 short of its period", {{member_speed, 1}, {tick_timer, 66}}, {}, tail, {tick_timer, 67}},
-            {"speed 1 at its period",
-             {{member_speed, 1}, {tick_timer, 67}},
-             {},
-             {resident_80074590, resident_8007778C},
-             {tick_timer, 0}},
-            {"a negative speed waits longer", {{member_speed, -32768}, {tick_timer, 323}}, {}, tail, {tick_timer, 324}},
-            {"and then ticks",
-             {{member_speed, -32768}, {tick_timer, 324}},
-             {},
-             {resident_80074590, resident_8007778C},
-             {tick_timer, 0}},
-        });
+    const Values driving = linked + Values{{end_phase, 1}, {turn_angle, 100}};
+    play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, driving},
+         {
+             {"drive mode 0 adds the turn",
+              {{drive_speed, 620}, {tick_timer, 5}},
+              {},
+              tail,
+              only({{speed_copy, 620}, {turn_angle, 110}, {tick_timer, 6}, {byte_29, 0}})},
+             {"drive mode 1 takes it off", {{drive_speed, 620}, {drive_mode, 1}}, {}, tail, {turn_angle, 90}},
+             {"toward zero", {drive_speed, -100}, {}, tail, {turn_angle, 99}},
+             {"too slow to turn", {drive_speed, 61}, {}, tail, {turn_angle, 100}},
+             {"stopped",
+              {{drive_speed, 0}, {other.u8(0x5E), 2}, {tick_timer, 9}},
+              {},
+              tail,
+              only({{end_phase, 0}, {other.u8(0x5E), 0}, {byte_29, 0}})},
+             {"the highest speed ticks every seventh frame",
+              {{drive_speed, 0x1F00}, {tick_timer, 6}},
+              {},
+              {{resident_80074590, 142, 0, 0}, resident_8007778C},
+              {tick_timer, 0}},
+             {"above the highest speed",
+              {{drive_speed, 0x7000}, {tick_timer, 6}},
+              {},
+              {resident_80074590, resident_8007778C},
+              {tick_timer, 0}},
+             {"speed 1 short of its period", {{drive_speed, 1}, {tick_timer, 66}}, {}, tail, {tick_timer, 67}},
+             {"speed 1 at its period",
+              {{drive_speed, 1}, {tick_timer, 67}},
+              {},
+              {resident_80074590, resident_8007778C},
+              {tick_timer, 0}},
+             {"a negative speed waits longer", {{drive_speed, -32768}, {tick_timer, 323}}, {}, tail, {tick_timer, 324}},
+             {"and then ticks",
+              {{drive_speed, -32768}, {tick_timer, 324}},
+              {},
+              {resident_80074590, resident_8007778C},
+              {tick_timer, 0}},
+         });
 }
 
 TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
     play({"stage-j-01 stage-j-05",
           drive_end_active_frame,
           {self},
-          linked + Values{{phase, 2}, {angle, 100}, {member_speed, 124}}},
+          linked + Values{{end_phase, 2}, {turn_angle, 100}, {drive_speed, 124}}},
          {
-             {"still commanded", {drive_command, 2}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {byte_29, 0}})},
+             {"still commanded",
+              {drive_command, 2},
+              {},
+              tail,
+              only({{speed_copy, 124}, {turn_angle, 102}, {byte_29, 0}})},
              {"a command of 0 ends the phase",
               {drive_command, 0},
               {},
               tail,
-              only({{speed_copy, 124}, {angle, 102}, {phase, 0}, {byte_29, 0}})},
+              only({{speed_copy, 124}, {turn_angle, 102}, {end_phase, 0}, {byte_29, 0}})},
          });
 }
 
 TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
-    play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, linked + Values{{member_speed, 620}}},
+    play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, linked + Values{{drive_speed, 620}}},
          {
-             {"phase 3, resident_8007778C answering 0", {phase, 3}, {}, tail, only({{speed_copy, 620}, {byte_29, 0}})},
+             {"phase 3, resident_8007778C answering 0",
+              {end_phase, 3},
+              {},
+              tail,
+              only({{speed_copy, 620}, {byte_29, 0}})},
              {"phase 255, resident_8007778C answering 1",
-              {phase, 255},
+              {end_phase, 255},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{speed_copy, 620}, {byte_29, 0}})},
@@ -185,9 +192,9 @@ TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
 }
 
 TEST(DriveEndActiveFrame, EntersAtTheEndOfTheDrivenPhase) {
-    // The other module also enters the routine where the driven phase clears its state.
-    play({"stage-j-05", 0x801149A8, {}, linked + Values{{s0, self}, {phase, 2}}},
-         {{"clears the phase", {}, {}, tail, only({{phase, 0}, {byte_29, 0}})}});
+    // The other module also enters the routine where phase 2 sets end_phase back to 0.
+    play({"stage-j-05", 0x801149A8, {}, linked + Values{{s0, self}, {end_phase, 2}}},
+         {{"clears the phase", {}, {}, tail, only({{end_phase, 0}, {byte_29, 0}})}});
 }
 
 }  // namespace
