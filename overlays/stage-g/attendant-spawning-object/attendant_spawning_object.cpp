@@ -208,10 +208,10 @@ Answer variant_step_body() {
 
         BLOCK(0x8011E308, 5);
         variant = variant_2;
-        if (progress_800BF901 != progress_255) goto by_flag;
+        if (progress_800BF901 != progress_255) goto by_progress_800BFAFB;
         BLOCK(0x8011E31C, 2);
         goto keep_variant;
-    by_flag:
+    by_progress_800BFAFB:
         BLOCK(0x8011E324, 4);
         variant = progress_800BFAFB != 0 ? variant_1 : variant_0;
     keep_variant:

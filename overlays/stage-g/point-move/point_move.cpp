@@ -18,9 +18,9 @@ struct PointMoveObject : Actor {
     FIELD(s16, vertical_velocity, 0x50)  // 8.8
     FIELD(s16, frame_step, 0x64)         // the distance per frame in its high byte, then the frame count, then the step
     FIELD(s16, turn_target, 0x66)
-    FIELD(s16, value_6A, 0x6A)  // handed, with the address of +0x68, to the call of every frame before arrival
+    FIELD(s16, half_6A, 0x6A)  // handed, with the address of +0x68, to the call of every frame before arrival
     FIELD(Ptr<PointRecord>, point, 0x6C)
-    FIELD(u16, value_72, 0x72)  // low 12 bits
+    FIELD(u16, half_72, 0x72)  // low 12 bits
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
 };
@@ -28,9 +28,9 @@ struct PointMoveObject : Actor {
 enum : u8 { measuring, turning, moving };
 enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
-constexpr s32 full_fraction = 4096, default_distance = 10, call_80041768_a2 = 4, call_41438_a2 = 256;
+constexpr s32 full_fraction = 4096, default_distance = 10, call_80041768_a2 = 4, call_80041438_a2 = 256;
 constexpr s32 velocity_step = 0x800, velocity_limit = 0x3000, contact_call_above = 0x2800;
-constexpr s32 contact_call_code = 3;
+constexpr s32 call_80074590_a0 = 3;
 constexpr u8 no_arrival_call = 0xFF;
 
 constexpr Ref<PointMoveObject> self{s0};
@@ -94,11 +94,11 @@ Answer move_to_point() {
         BLOCK(0x80126280, 2);
         if (phase == moving) goto on_to_move;
         BLOCK(0x80126288, 2);
-        goto idle;
+        goto other_phase;
     on_to_move:
         BLOCK(0x80126290, 2);
         goto move_on;
-    idle:
+    other_phase:
         BLOCK(0x80126298, 2);
         v0 = 0;
         goto finish;
@@ -153,7 +153,7 @@ Answer move_to_point() {
         }
     turn:
         JOIN(0x801263FC, 4);
-        CALL(turn_actor_toward(self, self->turn_target(), call_41438_a2), 0x8012640C, 2);
+        CALL(turn_actor_toward(self, self->turn_target(), call_80041438_a2), 0x8012640C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x80126414, 5);
         self->phase_byte() = u8(self->phase_byte() + 1);
@@ -164,7 +164,7 @@ Answer move_to_point() {
 
     move_on:
         BLOCK(0x80126438, 5);
-        CALL(resident_80041768(self, self->value_72() & 0xFFF, call_80041768_a2), 0x8012644C, 8);
+        CALL(resident_80041768(self, self->half_72() & 0xFFF, call_80041768_a2), 0x8012644C, 8);
         if (advance() > 0) goto advanced;
         BLOCK(0x8012646C, 1);
         self->remaining_fraction() = 0;
@@ -191,7 +191,7 @@ Answer move_to_point() {
         BLOCK(0x801264E4, 5);
         if (self->vertical_velocity() < contact_call_above + 1) goto contact_done;
         BLOCK(0x801264F8, 3);
-        CALL(resident_80074590(contact_call_code, 0, 0), 0x80126504);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80126504);
     contact_done:
         BLOCK(0x80126504, 2);
         self->vertical_velocity() = 0;
@@ -220,7 +220,7 @@ Answer move_to_point() {
 
     on_the_way:
         BLOCK(0x80126578, 4);
-        CALL(resident_80042EA4(self, self + 0x68, self->value_6A()), 0x80126588);
+        CALL(resident_80042EA4(self, self + 0x68, self->half_6A()), 0x80126588);
     not_there:
         BLOCK(0x80126588, 1);
         v0 = 0;

@@ -40,7 +40,7 @@ Answer follow_parent() {
         RUN(0x80111280, 0x801112A4, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(Life::state_2, Life::state_3) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -69,10 +69,10 @@ Answer follow_parent() {
             const s32 z_offset = offset_along_link(parent, 2);
             self->z() = u16(parent->z()) + z_offset;
         }
-        self->step() = byte_7_base - parent->byte_18();
+        self->byte_07() = byte_7_base - parent->byte_18();
         if (u8(parent->main_state()) >= Life::state_2) goto finish;
         BLOCK(0x8011137C, 3);
-        self->run_flag() = parent->run_gate();
+        self->flag_01() = parent->flag_01();
         goto finish;
 
     call_8007A624:

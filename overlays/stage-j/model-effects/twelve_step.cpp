@@ -33,7 +33,7 @@ Answer switch_twelve_tables() {
         RUN(0x80111460, 0x80111480, section::pass_short_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(Life::state_2, Life::state_3) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -60,7 +60,7 @@ Answer switch_twelve_tables() {
         self->model_table() = steps[step];
         if (u8(step + 1) >= step_count) goto last_step;
         BLOCK(0x80111530, 3);
-        self->run_flag() = 1;
+        self->flag_01() = 1;
         goto finish;
     last_step:
         BLOCK(0x8011153C, 3);

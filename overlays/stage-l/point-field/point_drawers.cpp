@@ -112,7 +112,7 @@ struct RowActor : Actor {
 };
 
 constexpr s32 row_points = 3, row_spacing_shift = 7;  // 128 apart, from the offset -192
-constexpr s32 row_projection_argument = -30, row_set_up_argument = 1;
+constexpr s32 row_projection_argument = -30, row_call_800329E0_a0 = 1;
 constexpr u32 row_colour = gpu::grey(0xA0), row_command = 0x3E;
 constexpr u16 row_palette = 0x34F3, row_page = 0x002A;
 constexpr s32 row_v_0 = 0xD0, row_v_2 = 0xFE, row_u_0 = 1, row_u_1 = 14;  // by corner: 0 and 2, 1 and 3 alike
@@ -187,7 +187,7 @@ Answer draw_quad_row() {
         column_u = column_base(actor->column_select());
         effects::set_far_colour_black();
         parameter_word_90 = 0;
-        CALL(resident_800329E0(row_set_up_argument), 0x80112054, 5);
+        CALL(resident_800329E0(row_call_800329E0_a0), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);
         cosine = v0;
         CALL(resident_sin(actor->heading()), 0x80112078, 11);

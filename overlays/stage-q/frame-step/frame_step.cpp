@@ -10,7 +10,7 @@
 namespace stage_q::frame_step {
 namespace {
 
-/// For each main actor state below 8, stage_step_table tells where the step goes on: the object walk, the chain walk
+/// For each main actor state below 8, stage_step_table tells where the step goes on: the contact walk, the chain walk
 /// alone, or another of the step's blocks. A word of the table that is none of them leaves to the host.
 using pass_walks::stage_step_table, pass_walks::tabled_states;
 
@@ -23,7 +23,7 @@ constexpr PointMargins kind_103_margins{.reach = 200, .vertical_offset = 320, .s
 constexpr Routine touch_ring_or_trigger{0x80109078}, contact_with_placement{0x801091CC};
 constexpr int kind_101 = 101;
 
-constexpr Routine walker_meets_objects{0x80109398}, chain_meets_objects{0x801095B8};
+constexpr Routine contact_walk{0x80109398}, chain_walk{0x801095B8};
 
 // ---- the step ----
 
@@ -47,17 +47,17 @@ Answer step_frame() {
         BLOCK(0x80109758, 5);
         if (actor->walk_gate() >= walk_gate_shut) goto chain;
         BLOCK(0x8010976C, 2);
-        CALL(walker_meets_objects(actor), 0x80109774);
+        CALL(contact_walk(actor), 0x80109774);
     chain:
         BLOCK(0x80109774, 2);
-        CALL(chain_meets_objects(), 0x8010977C, 5);  // a0 is not set for it
+        CALL(chain_walk(), 0x8010977C, 5);  // a0 is not set for it
         return frame.ret();
     }
 }
 
-// ---- the object walk: a0, the walker, meets the second list's objects ----
+// ---- the contact walk: a0, the walker, meets the second list's objects ----
 
-Answer walker_meets_objects_body() {
+Answer contact_walk_body() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<Actor> walker{s1}, object{s0};
     constexpr Entry entry{s2};
@@ -151,7 +151,7 @@ Answer walker_meets_objects_body() {
 
 // ---- the chain walk: every record of the primary chain meets the same objects ----
 
-Answer chain_meets_objects_body() {
+Answer chain_walk_body() {
     constexpr Frame frame{32, 16, ra, s2, s1, s0};
     constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> object{a1};  // set from the list, and so passed on to every contact routine
@@ -222,5 +222,5 @@ Answer chain_meets_objects_body() {
 }  // namespace stage_q::frame_step
 
 BODY(stage_q, func_80109708, stage_q::frame_step::step_frame());
-BODY(stage_q, func_80109398, stage_q::frame_step::walker_meets_objects_body());
-BODY(stage_q, func_801095B8, stage_q::frame_step::chain_meets_objects_body());
+BODY(stage_q, func_80109398, stage_q::frame_step::contact_walk_body());
+BODY(stage_q, func_801095B8, stage_q::frame_step::chain_walk_body());

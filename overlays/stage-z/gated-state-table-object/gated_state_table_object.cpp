@@ -14,9 +14,9 @@ enum Phase { waiting, sequence };
 enum Step { awaiting_start, playing_first, playing_second };
 
 constexpr u8 starts_sequence = 3;  // in byte_2B
-constexpr u8 set_up_kind = 9;      // in `flags`
-constexpr u8 set_up_flags_0B = 15;
-constexpr int resident_800519E0_a1 = 13, set_up_word = 34, resource_word = 35;
+constexpr u8 set_up_kind = 9;      // in the kind/active byte
+constexpr u8 set_up_byte_0B = 15;
+constexpr int resident_800519E0_a1 = 13, resource_entry_34 = 34, resource_entry_35 = 35;
 constexpr Address table_8013BA8C = 0x8013BA8C, table_80141AF8 = 0x80141AF8;
 constexpr Address first_table = 0x8013C748, second_table = 0x8013C83C;
 /// The waiting phase's second tables: progress_800BF924 clear; it set and progress_800BFB18 clear; both set.
@@ -99,18 +99,18 @@ Answer set_up() {
     SECTION(0x801143B0) {
         BLOCK(0x801143B0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[set_up_word], table_8013BA8C), 0x801143CC,
-             2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[resource_entry_34], table_8013BA8C),
+             0x801143CC, 2);
         if (v0 != 0) return done();  // nonzero: nothing changes
         BLOCK(0x801143D4, 6);
-        self->resource() = resource_ptr_table[resource_word];
+        self->resource() = resource_ptr_table[resource_entry_35];
         CALL(resident_80077C40(self, table_80141AF8, 0), 0x801143EC, 20);
         self->kind_active_byte() = set_up_kind;
         set_extents(self, 150, 300, 128, 256);
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->byte_5E() = 0;
-        self->flags_0B() = set_up_flags_0B;
+        self->flags_0B() = set_up_byte_0B;
         ++self->main_state();
         return done();
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr s32 value_1549 = 1549;
+constexpr s32 id_1549 = 1549;
 
 constexpr Ref<Actor> made{v1};
 
@@ -13,7 +13,7 @@ Answer request_marked_record() {
 
     ROUTINE(0x80139E2C, 5) {
         frame.open();
-        CALL(resident_800310F4(value_1549, 0), 0x80139E40, 3);
+        CALL(resident_800310F4(id_1549, 0), 0x80139E40, 3);
         made = v0;
         if (word(made) != 0) {
             BLOCK(0x80139E4C, 4);

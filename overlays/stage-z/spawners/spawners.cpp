@@ -26,8 +26,8 @@ constexpr Ref<EffectActor> made{v0};
 namespace scheduled {
 
 struct ScheduledSpawner : EffectActor {
-    FIELD(u8, byte_05, 0x05)  // set at the start, not read
-    FIELD(u8, cleared_byte, 0x06)
+    FIELD(u8, byte_05, 0x05)   // set at the start, not read
+    FIELD(u8, byte_06, 0x06)   // cleared at the start, not read
     FIELD(u32, word_50, 0x50)  // cleared at the start, not read
     FIELD(u32, frame_count, 0x54)
 };
@@ -58,7 +58,7 @@ Answer scheduled_spawner() {
         PASS(0x8013877C, 4, state == Life::set_up);
         PASS(0x8013878C, 2, false);
         PASS(0x80138794, 2, state >= Life::state_2);
-        PASS(0x8013879C, 5, state == Life::state_2 || state == Life::ending);
+        PASS(0x8013879C, 5, state == Life::state_2 || state == Life::state_3);
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801387B0, 6);
@@ -66,11 +66,11 @@ Answer scheduled_spawner() {
             self->byte_05() = byte_05_start;
             self->word_50() = 0;
             self->frame_count() = 0;
-            self->cleared_byte() = 0;
+            self->byte_06() = 0;
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(Life::state_2, Life::state_3) goto hand_over;
         else goto done;
 
         JOIN(0x801387C8, 3);

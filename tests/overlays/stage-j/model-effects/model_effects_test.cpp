@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
 constexpr Address resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
-constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data_34 = self.u32(0x34),
-                data_38 = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
+constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), byte_07 = self.u8(7),
+                data_34 = self.u32(0x34), data_38 = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40),
+                table = self.u32(0x50);
 
 // ---- facing model ----
 
@@ -73,7 +74,7 @@ const Values family{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.
                     {parent.u8(1), 7},        {parent.u8(4), 1},        {part.s16(0x1A), -52},
                     {part.s16(0x20), 512},    {part.s16(0x26), 100}};
 // -52 × 5 >> 8 rounds down to -2.
-const Values followed{{self.s16(0x2C), {998, -290, 0}}, {step, 184}};
+const Values followed{{self.s16(0x2C), {998, -290, 0}}, {byte_07, 184}};
 
 TEST(ParentFollower, StandsWithItsParent) {
     play({"stage-j-01", follow_parent, {self}, family},

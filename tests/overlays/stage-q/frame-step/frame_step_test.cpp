@@ -4,8 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address step_frame = 0x80109708, resident_8002288C = 0x8002288C, walker_meets_objects = 0x80109398,
-                  chain_meets_objects = 0x801095B8, foreign = 0x80115000, back = 0x80109000;
+constexpr Address step_frame = 0x80109708, resident_8002288C = 0x8002288C, contact_walk = 0x80109398,
+                  chain_walk = 0x801095B8, foreign = 0x80115000, back = 0x80109000;
 constexpr Address resident_80020868 = 0x80020868, resident_8001FAE0 = 0x8001FAE0, resident_8002311C = 0x8002311C,
                   resident_80023764 = 0x80023764, touch_ring_or_trigger = 0x80109078, resident_8001FC50 = 0x8001FC50,
                   resident_8001F830 = 0x8001F830;
@@ -30,8 +30,8 @@ Values listed_kinds(std::initializer_list<int> kinds) {
 
 TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
     const Values table{{mem.u32(0x80108FA0), {0x80109758, 0x80109774, 0x80109758, foreign}}};
-    const Calls both{{resident_8002288C, actor}, {walker_meets_objects, actor}, chain_meets_objects},
-        chain_only{{resident_8002288C, actor}, chain_meets_objects};
+    const Calls both{{resident_8002288C, actor}, {contact_walk, actor}, chain_walk},
+        chain_only{{resident_8002288C, actor}, chain_walk};
     for (const char* modules : both_modules) {
         play(
             {modules, step_frame, {}, table},
@@ -47,20 +47,20 @@ TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
             });
     }
     // Entered through the table by the host, with the step's frame and registers.
-    play(
-        {"stage-q-01", 0x80109758, {}, {{s1, actor}, {stack.u32(24), back}}},
-        {
-            {.name = "at the object walk", .calls = {{walker_meets_objects, actor}, chain_meets_objects}, .exit = back},
-            {.name = "at the chain walk", .calls = {chain_meets_objects}, .exit = back, .start = 0x80109774},
-        });
+    play({"stage-q-01", 0x80109758, {}, {{s1, actor}, {stack.u32(24), back}}},
+         {
+             {.name = "at the contact walk", .calls = {{contact_walk, actor}, chain_walk}, .exit = back},
+             {.name = "at the chain walk", .calls = {chain_walk}, .exit = back, .start = 0x80109774},
+         });
 }
 
-// ---- the object walk ----
+// ---- the contact walk ----
 
 constexpr Record walker = acting;
-const Values walker_extents{walker.s16(0x80), {40, 0, 0, 100}};  // reach, width, top, height
+const Values walker_extents{walker.s16(0x80),
+                            {40, 0, 0, 100}};  // reach, +0x82 (not read), vertical offset, vertical window
 
-TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
+TEST(StageQContactWalk, EachActiveObjectMeetsTheWalkerByKind) {
     const Values every_kind =
         walker_extents + listed_kinds({12, 13, 14, 15, 16, 17, 18, 11, 19, 31, 100, 101, 102, 103, 104, 0});
     const Calls met{{resident_80020868, walker, object(0)},  {resident_8001FAE0, walker, object(2)},
@@ -69,7 +69,7 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
                     {resident_8001FC50, walker, object(12)}, {math::isqrt, 0},
                     {resident_8001F830, walker, object(13)}};
     for (const char* modules : both_modules) {
-        play({modules, walker_meets_objects, {walker}, every_kind, {}, {}},
+        play({modules, contact_walk, {walker}, every_kind, {}, {}},
              {
                  {"each kind", {}, {}, met, {{object_pass_cursor, 0}, {object(13).u8(0x29), 1}}},
                  {"inactive objects use up their counts",
@@ -92,7 +92,7 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
     }
 }
 
-TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
+TEST(StageQContactWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
     // The walker's reach is 40 and its window 100, so the object is met up to 240 away, and from the walker's y - 100
     // to its y + 320.
     const Values apart =
@@ -101,7 +101,7 @@ TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
     const Place object_x = object(0).s16(0x2E), object_y = object(0).s16(0x32), object_z = object(0).s16(0x36);
     const Calls at_the_edge{{math::isqrt, 240 * 240}, {resident_8001F830, walker, object(0)}},
         met{math::isqrt, resident_8001F830}, missed{math::isqrt};
-    play({"stage-q-01", walker_meets_objects, {walker}, apart},
+    play({"stage-q-01", contact_walk, {walker}, apart},
          {
              {"at reach and 200",
               {object_x, 1240},
@@ -138,7 +138,7 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                 {contact_with_placement, record, object(4)}};
     };
     for (const char* modules : both_modules) {
-        play({modules, chain_meets_objects, {}, scene},
+        play({modules, chain_walk, {}, scene},
              {
                  {"both records", {}, {}, met_by(first_record) + met_by(second_record), only({object_pass_cursor, 0})},
                  {"an inactive record", {first_record.u8(0), 0xFE}, {}, met_by(second_record)},
@@ -164,7 +164,7 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                   only({object_pass_cursor, 0})},
                  {"no chain", {chain_head, 0}, {}, {}, only()},
                  {"no counts", {mem.u16(list_1.count), 0}, {}, {}, only()},
-                 {.name = "only the other list counts",
+                 {.name = "only the byte after the count is set",
                   .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},
                   .calls = {},
                   .stores = {{object_pass_cursor, 0}, {object_pass_cursor, 0}}},

@@ -9,8 +9,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_80042354 = 0x80042354;
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
-                progress = mem.u8(0x800BF9BF);
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), byte_70 = self.u8(0x70),
+                progress_800BF9BF = mem.u8(0x800BF9BF);
 
 TEST(GatedStateTableObject, SetsUpOnceAllowed) {
     const Values resources{{mem.u32(0x800ECFE0), {0x1111, 0x2222}}};
@@ -44,19 +44,19 @@ TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
            {{resident_8007778C, 0}},
            {{waiting_phase, self}, {resident_8007778C, self}},
            only()},
-          {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
+          {"the bit ends the waiting", {progress_800BF9BF, 0x80}, {}, tail, only({phase, 1})},
           {.name = "first table",
            .given = {phase, 1},
            .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
-           .holds = only({{step, 1}, {status, 1}})},
+           .holds = only({{step, 1}, {byte_70, 1}})},
           {"first table plays", {{phase, 1}, {step, 1}}, {}, {{resident_80041098, self}, tail}, only()},
           {.name = "second table",
-           .given = {{phase, 1}, {step, 1}, {status, 255}},
+           .given = {{phase, 1}, {step, 1}, {byte_70, 255}},
            .calls = {{resident_80041098, self}, {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}, tail},
-           .holds = only({{step, 2}, {status, 1}})},
+           .holds = only({{step, 2}, {byte_70, 1}})},
           {"second table plays", {{phase, 1}, {step, 2}}, {}, {{resident_80041098, self}, tail}, only()},
           {"played out",
-           {{phase, 1}, {step, 2}, {status, 255}},
+           {{phase, 1}, {step, 2}, {byte_70, 255}},
            {},
            {{resident_80041098, self}, tail},
            only({{step, 0}, {life, 3}})},
@@ -65,8 +65,9 @@ TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
 }
 
 TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
-    constexpr Place byte_2B = self.u8(0x2B), progress_924 = mem.u8(0x800BF924), progress_B18 = mem.u8(0x800BFB18);
-    const Values second{{step, 1}, {status, 255}};
+    constexpr Place byte_2B = self.u8(0x2B), progress_800BF924 = mem.u8(0x800BF924),
+                    progress_800BFB18 = mem.u8(0x800BFB18);
+    const Values second{{step, 1}, {byte_70, 255}};
     auto replies = [&](Address table) {
         return Calls{{resident_80041098, self}, {resident_object_set_state_table, self, 0x80141AF8, table}};
     };
@@ -76,30 +77,30 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
            .given = {byte_2B, 3},
            .calls = {{resident_80042354, 1, 1, with({step, 1})},
                      {resident_object_set_state_table, self, 0x80141AF8, 0x8013C748}},
-           .holds = only({{step, 1}, {status, 1}}),
+           .holds = only({{step, 1}, {byte_70, 1}}),
            .result = 0},
           {"first table plays", {step, 1}, {}, {{resident_80041098, self}}, only(), 0},
           {.name = "progress_800BF924 clear",
-           .given = {second, {progress_B18, 1}},
+           .given = {second, {progress_800BFB18, 1}},
            .calls = replies(0x8013C768),
-           .holds = only({{step, 2}, {status, 1}}),
+           .holds = only({{step, 2}, {byte_70, 1}}),
            .result = 0,
            .accesses =
-               {etc, {resident_object_set_state_table, self}, load(step), store(status, 1), store(step, 2), etc}},
+               {etc, {resident_object_set_state_table, self}, load(step), store(byte_70, 1), store(step, 2), etc}},
           {"only byte 0x800BF924 set",
-           {second, {progress_924, 1}},
+           {second, {progress_800BF924, 1}},
            {},
            replies(0x8013C7C0),
-           only({{step, 2}, {status, 1}}),
+           only({{step, 2}, {byte_70, 1}}),
            0},
           {"both bytes set",
-           {second, {progress_924, 1}, {progress_B18, 1}},
+           {second, {progress_800BF924, 1}, {progress_800BFB18, 1}},
            {},
            replies(0x8013C810),
-           only({{step, 2}, {status, 1}}),
+           only({{step, 2}, {byte_70, 1}}),
            0},
           {"its second table plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
-          {"second table run out", {{step, 2}, {status, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
+          {"second table run out", {{step, 2}, {byte_70, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
           {"unknown step", {step, 3}, {}, {}, only(), 0}});
 }
 
@@ -109,18 +110,18 @@ TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
     play({"stage-z", 0x801145F0, {self}},
          {{.name = "first",
            .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}},
-           .holds = only({{step, 1}, {status, 1}}),
+           .holds = only({{step, 1}, {byte_70, 1}}),
            .result = 0},
-          {"first plays", {{step, 1}, {status, 254}}, {}, {{resident_80041098, self}}, only(), 0},
-          {"second", {{step, 1}, {status, 255}}, {}, second_table, only({{step, 2}, {status, 1}}), 0},
+          {"first plays", {{step, 1}, {byte_70, 254}}, {}, {{resident_80041098, self}}, only(), 0},
+          {"second", {{step, 1}, {byte_70, 255}}, {}, second_table, only({{step, 2}, {byte_70, 1}}), 0},
           {"the step as the set-up leaves it",
-           {{step, 1}, {status, 255}},
+           {{step, 1}, {byte_70, 255}},
            {{resident_object_set_state_table, sets({step, 5})}},
            second_table,
-           only({{step, 6}, {status, 1}}),
+           only({{step, 6}, {byte_70, 1}}),
            0},
           {"second plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
-          {"both played", {{step, 2}, {status, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
+          {"both played", {{step, 2}, {byte_70, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
           {"beyond", {step, 3}, {}, {}, only(), 0}});
 }
 

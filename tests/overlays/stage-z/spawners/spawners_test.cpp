@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(1), other = record(2), layouts = Record{0x80140298};
 constexpr Address resident_800310F4 = 0x800310F4, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), count = self.u32(0x54);
+constexpr Place state = self.u8(4), count = self.u32(0x54), word_54 = self.u32(0x54);
 
 Values placed(Record record, s32 x, s32 y, s32 z, s32 a, s32 b, s32 c) {
     return {{record.s16(0x32), -300},
@@ -39,7 +39,7 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
              {"none made", {count, 439}, {resident_800310F4, 0}, {resident_800310F4}, only({count, 440})},
              {"ends", {count, 503}, {}, {}, only({{count, 504}, {state, 2}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"past the last state", {state, 4}, {}, {}, only()},
              {.name = "a word of no case", .given = {{schedule, 0x80120000}, {count, 439}}, .exit = 0x80120000},
          });
 }
@@ -56,7 +56,7 @@ TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
               {state, 0},
               {},
               {},
-              only({{state, 1}, {self.u8(5), 1}, {count, 0}, {self.u8(1), 1}, {self.u32(0x50), 0x00103C10}})},
+              only({{state, 1}, {self.u8(5), 1}, {word_54, 0}, {self.u8(1), 1}, {self.u32(0x50), 0x00103C10}})},
              {.name = "first burst",
               .given = {{state, 1}, {self.u8(5), 2}, {self.u16(0x50), 0x3C00}},
               .answers = {resident_800310F4, {made, 0, 0, other, 0}},
@@ -70,18 +70,18 @@ TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
               {},
               only({{self.u8(5), 0}, {state, 2}, {self.u8(1), 1}, {self.u32(0x50), 0x0010FC10}})},
              {"adds 682 to +0x54",
-              {{state, 2}, {self.u8(5), 10}, {count, 100}},
+              {{state, 2}, {self.u8(5), 10}, {word_54, 100}},
               {},
               {},
-              only({{self.u8(5), 11}, {self.u8(1), 1}, {count, 782}})},
+              only({{self.u8(5), 11}, {self.u8(1), 1}, {word_54, 782}})},
              {"stops counting", {{state, 2}, {self.u8(5), 11}}, {}, {}, only({{self.u8(5), 12}, {state, 3}})},
              {"a count that wraps to 0 turns on",
-              {{state, 2}, {self.u8(5), 255}, {count, 100}},
+              {{state, 2}, {self.u8(5), 255}, {word_54, 100}},
               {},
               {},
-              only({{self.u8(5), 0}, {self.u8(1), 1}, {count, 782}})},
+              only({{self.u8(5), 0}, {self.u8(1), 1}, {word_54, 782}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"past the last state", {state, 4}, {}, {}, only()},
          });
 }
 
