@@ -89,21 +89,21 @@ TEST(FollowRecord, StoresTheScratchpadPositionInOrder) {
 
 // ---- the two variants that set state 36 ----
 
-constexpr Place progress_BF816 = mem.u8(0x800BF816), word_1F800184 = mem.u32(0x1F800184),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), scratch_1F800184 = mem.u32(0x1F800184),
                 half_1F800210 = mem.s16(0x1F800210), state = main_actor.u8(5), sub_state = main_actor.u8(6),
                 step = main_actor.u8(7), byte_16B = main_actor.u8(0x16B), main_actor_1EC = mem.u8(0x800E806C);
 
 TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
-    const Values before{{progress_BF816, 0},
-                        {word_1F800184, 0x80101000},
+    const Values before{{progress_800BF816, 0},
+                        {scratch_1F800184, 0x80101000},
                         {main_actor.u16(0x140), 0xF123},
                         {state, 5},
                         {sub_state, 3},
                         {step, 4},
                         {byte_16B, 0},
                         {main_actor_1EC, 7}};
-    const Values after{{progress_BF816, 1}, {word_1F800184, 0}, {state, 36},
-                       {sub_state, 0},      {byte_16B, 8},      {half_1F800210, 0xF123}};
+    const Values after{{progress_800BF816, 1}, {scratch_1F800184, 0}, {state, 36},
+                       {sub_state, 0},         {byte_16B, 8},         {half_1F800210, 0xF123}};
     const Rows rows{{"first variant", before, {}, {{resident_80054198, main_actor, with(before)}}, only(after)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
@@ -113,11 +113,12 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
 }
 
 TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
-    const Values before{
-        {progress_BF816, 1}, {word_1F800184, 0x80101000}, {half_1F800210, 77}, {state, 5}, {sub_state, 3}, {step, 4},
-        {byte_16B, 8},       {main_actor_1EC, 7}};
-    const Values in_state_36{{progress_BF816, 0}, {word_1F800184, 0}, {state, 36},
-                             {sub_state, 0},      {step, 0},          {main_actor_1EC, 0}};
+    const Values before{{progress_800BF816, 1}, {scratch_1F800184, 0x80101000},
+                        {half_1F800210, 77},    {state, 5},
+                        {sub_state, 3},         {step, 4},
+                        {byte_16B, 8},          {main_actor_1EC, 7}};
+    const Values in_state_36{{progress_800BF816, 0}, {scratch_1F800184, 0}, {state, 36}, {sub_state, 0}, {step, 0},
+                             {main_actor_1EC, 0}};
     const Rows rows{{"second variant",
                      before,
                      {},
@@ -130,7 +131,7 @@ TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
 
 // ---- the stage set-up routine ----
 
-TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
+TEST(SpawnerStateMachine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
     constexpr Address spawn_table = 0x8010A174, resident_80026AD0 = 0x80026AD0;
     constexpr Place routine_state = self.u8(4);
     play({"stage-r", 0x8010A2EC, {self}},
