@@ -43,7 +43,7 @@ TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
 // ---- the main-actor follower ----
 
 constexpr Place follow_state = self.u8(2), flags = self.u8(0x64), byte_2A = main_actor.u8(0x2A),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
 TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
@@ -66,11 +66,15 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
                     copied,
                     {flags, 0xB5}})},
              {"a gate of 1 skips it before the flags",
-              {{follow_state, 0}, {gate, 1}, {flags, 0xB5}},
+              {{follow_state, 0}, {object_gate_byte, 1}, {flags, 0xB5}},
               {},
               {},
               {{flags, 0xB5}}},
-             {"only a gate of 1 skips it", {{follow_state, 1}, {gate, 2}, {flags, 0xB5}}, {}, {}, only({flags, 0x35})},
+             {"only a gate of 1 skips it",
+              {{follow_state, 1}, {object_gate_byte, 2}, {flags, 0xB5}},
+              {},
+              {},
+              only({flags, 0x35})},
              {"byte +0x2A at 8", {{follow_state, 1}, {flags, 0xB5}, {byte_2A, 8}}, {}, {}, only({flags, 0x35})},
              {"byte +0x2A at 9", {{follow_state, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
              {"beyond", {{follow_state, 2}, main_at}, {}, {}, only()},
@@ -78,13 +82,14 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
 }
 
 TEST(FollowRecord, StoresTheScratchpadPositionInOrder) {
-    play({"stage-r", 0x80109FB4, {self}, {{follow_state, 0}, {gate, 1}}}, {{.name = "set up",
-                                                                            .stores = {{self.u16(0x56), 0},
-                                                                                       {mem.s16(0x1F8000EE), -2750},
-                                                                                       {follow_state, 1},
-                                                                                       {mem.s16(0x1F8000D2), 3845},
-                                                                                       {mem.s16(0x1F8000D6), -1804},
-                                                                                       {mem.s16(0x1F8000DA), 4748}}}});
+    play({"stage-r", 0x80109FB4, {self}, {{follow_state, 0}, {object_gate_byte, 1}}},
+         {{.name = "set up",
+           .stores = {{self.u16(0x56), 0},
+                      {mem.s16(0x1F8000EE), -2750},
+                      {follow_state, 1},
+                      {mem.s16(0x1F8000D2), 3845},
+                      {mem.s16(0x1F8000D6), -1804},
+                      {mem.s16(0x1F8000DA), 4748}}}});
 }
 
 // ---- the two variants that set state 36 ----
