@@ -61,15 +61,15 @@ Answer finishing_mode() {
 
 Answer four_mode_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int mode{v1};
 
     ROUTINE(0x80131E08, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        mode = self->main_state();
         s1 = 1;
-        RUN(0x80131E2C, 0x80131E58, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80131E2C, 0x80131E58, section::pass_tree_of_four(mode));
+        SELECT(mode)
         WHEN(Life::set_up) RUN(0x80131E60, 0x80131EA8, set_up());
         WHEN(Life::running) {
             BLOCK(0x80131EBC, 2);

@@ -73,15 +73,15 @@ Answer main_state_2() {
 
 Answer tally_actor() {
     constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Int life{v1}, run_gate_value{v0};
+    constexpr Int main_state{v1}, run_gate_value{v0};
 
     ROUTINE(0x80135698, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         s1 = 1;
-        RUN(0x801356BC, 0x801356E8, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x801356BC, 0x801356E8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x801356F0, 0x80135774, set_up());
         WHEN(Life::running) {
             BLOCK(0x8013577C, 2);

@@ -19,7 +19,7 @@ struct JumpingActor : Actor {
     FIELD(s16, steps_left, 0x66)  // the animation advances while it is nonzero
 };
 
-// Values of Actor::state in the running state, and of Actor::main_state.
+// Values of Actor::state in the running state: its phases.
 enum Phase : u8 { resting, waiting, jumping };
 enum JumpPhase : u8 { rising, falling };
 enum Timeout : s16 { armed, counting };
@@ -57,7 +57,7 @@ Answer jump_about() {
         v0 = Life::ending;
         if (state == progress_event) goto event;
         BLOCK(0x80127D64, 2);
-        if (state == Life::ending) goto state_3;
+        if (state == Life::ending) goto final_state;
         BLOCK(0x80127D6C, 2);
         goto back;
 
@@ -138,9 +138,9 @@ Answer jump_about() {
     jump:
         BLOCK(0x80127EEC, 12);
         {
-            s16 speed = self->vertical_rate();
-            self->y() = self->y() + (speed >> 8);
-            self->vertical_rate() = speed + self->vertical_acceleration();
+            s16 rate = self->vertical_rate();
+            self->y() = self->y() + (rate >> 8);
+            self->vertical_rate() = rate + self->vertical_acceleration();
         }
         if (self->steps_left() == 0) goto jump_step;
         BLOCK(0x80127F1C, 2);
@@ -237,7 +237,7 @@ Answer jump_about() {
         CALL(resident_8007778C(self), 0x801280C4, 2);
         goto back;
 
-    state_3:
+    final_state:
         BLOCK(0x801280CC, 2);
         CALL(resident_8007A624(self), 0x801280D4);
     back:

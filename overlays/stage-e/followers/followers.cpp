@@ -39,7 +39,7 @@ Answer follow_after_sequence() {
         }
         WHEN(waiting) {
             BLOCK(0x80113358, 4);
-            if (!(progress_800BFA06 & sequence_bit)) goto call_8007778C;
+            if (!(progress_800BFA06 & sequence_bit)) goto follow_step;
             BLOCK(0x80113368, 4);
             self->follow_state() = sequencing;
             self->sequence_step() = 0;
@@ -47,11 +47,11 @@ Answer follow_after_sequence() {
         WHEN(sequencing) {
             BLOCK(0x80113378, 2);
             CALL(run_sequence(self), 0x80113380, 3);
-            if (!v0) goto call_8007778C;
+            if (!v0) goto follow_step;
             BLOCK(0x8011338C, 3);
             ++self->follow_state();
         }
-    call_8007778C:
+    follow_step:
         JOIN(0x80113398, 11);
         follow(self, link);
         CALL(resident_8007778C(self), 0x801133C4, 2);
@@ -73,14 +73,14 @@ Answer follow_plainly() {
         frame.open();
         self = a0;
         link = link_of(self);
-        if ((state = self->follow_state()) == plain_following) goto call_8007778C;
+        if ((state = self->follow_state()) == plain_following) goto follow_step;
         BLOCK(0x80113418, 3);
         if (state != plain_setting_up) goto finish;
         BLOCK(0x80113424, 7);
         self->follow_state() = plain_following;
         self->flags() = ActorFlag::active;
         CALL(resident_8004B354(self, 0), 0x80113440);
-    call_8007778C:
+    follow_step:
         BLOCK(0x80113440, 11);
         follow(self, link);
         CALL(resident_8007778C(self), 0x8011346C, 2);

@@ -12,7 +12,7 @@ namespace {
 
 struct SwingActor : Actor {
     FIELD(u8, swing_sub_state, 0x05)  // its swing sub-state, a SwingSubState
-    FIELD(s16, shake_count, 0x40)
+    FIELD(s16, shake_counter, 0x40)
     FIELD(u8, sequence_run, 0x5E)  // 1 once the sequence has run: here, or found at set-up from 13 on
     FIELD(s16, swing_angle, 0x60)
 };
@@ -114,16 +114,16 @@ Answer swing_frame_body() {
         SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x8011D158, 5);
-            if (progress_800BF9D6 != swing_start_value) goto call_800779D0;
+            if (progress_800BF9D6 != swing_start_value) goto common_tail;
             BLOCK(0x8011D16C, 6);
             self->swing_angle() = 0;
             self->swing_sub_state() = self->swing_sub_state() + 1;
-            goto call_800779D0;
+            goto common_tail;
         }
         WHEN(shaking) {
             goto shake;
         }
-        goto call_800779D0;
+        goto common_tail;
 
     swing:
         BLOCK(0x8011D184, 9);
@@ -133,7 +133,7 @@ Answer swing_frame_body() {
             BLOCK(0x8011D1A8, 2);
             CALL(resident_80074590(swing_end_id, 0, 0), 0x8011D1B0, 8);
             self->swing_angle() = fold;
-            self->shake_count() = 0;
+            self->shake_counter() = 0;
             self->swing_sub_state() = self->swing_sub_state() + 1;
             goto turn;
         }
@@ -145,12 +145,12 @@ Answer swing_frame_body() {
         BLOCK(0x8011D1EC, 3);
         CALL(resident_cos(self->swing_angle()), 0x8011D1F8, 15);
         set_part_angles(self, s32(v0) >> 2);
-        goto call_800779D0;
+        goto common_tail;
 
     shake:
         BLOCK(0x8011D234, 12);
-        v0 = self->shake_count() + 1;
-        self->shake_count() = v0;
+        v0 = self->shake_counter() + 1;
+        self->shake_counter() = v0;
         if (s16(v0) < shake_frames) {
             BLOCK(0x8011D264, 2);
             CALL(resident_rand(), 0x8011D26C, 3);
@@ -167,7 +167,7 @@ Answer swing_frame_body() {
         k = u16(self->swing_angle());
         set_part_angles(self, k);
 
-    call_800779D0:
+    common_tail:
         JOIN(0x8011D2AC, 5);
         CALL(resident_800779D0(self, 0, 0, tail_a3), 0x8011D2C0, 2);
         CALL(resident_800517F8(self), 0x8011D2C8, 4);
@@ -178,15 +178,15 @@ Answer swing_frame_body() {
 Answer dispatch() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
-    constexpr Int life{v1}, index{a0}, byte_3F_value{a1};
+    constexpr Int state{v1}, index{a0}, byte_3F_value{a1};
 
     ROUTINE(0x8011D2D8, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x8011D2F8, 0x8011D324, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        RUN(0x8011D2F8, 0x8011D324, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8011D32C, 2);
             CALL(swing_set_up(self), 0x8011D334, 2);

@@ -24,9 +24,9 @@ struct Kind85Entry : Actor {
 /// Bits 2 and 3 of the actor's per-frame state byte (`flags`): while either is set the entry leaves it alone, and a
 /// launch sets both.
 constexpr u8 gate_bits = 0x0C;
-/// Bits of the actor's `half_17E` and `flags_177` read here.
+/// Bits of the actor's `half_17E` and `flags_177` that choose the enlargement or block a launch.
 constexpr u16 larger_enlargement_bit = 0x0040, launch_blocking_bit = 0x0400;
-constexpr u8 launch_blocking_frame_flag = 0x02;
+constexpr u8 launch_blocking_177_bit = 0x02;
 
 /// How much the entry's vertical extents are enlarged for the test: with that bit, and without.
 constexpr s32 larger_enlargement = 400, smaller_enlargement = 200;
@@ -56,7 +56,7 @@ Answer meet_kind_85_entry() {
         frame.open();
         actor = a0, entry = a1;
         if (progress_800BF80D != 0) goto finish;
-        if (stage_m_object_end_flag != 0) goto finish;
+        if (scratch_1F800259 != 0) goto finish;
         if (hold_flag_byte != 0) goto finish;
         BLOCK(0x8010A988, 8);
         if (progress_800BF80A != 0) goto finish;
@@ -153,10 +153,10 @@ Answer meet_kind_85_entry() {
         entry->contact_frames() = v0;
         if (s16(v0) < launch_frames) goto finish_contact;
         BLOCK(0x8010ABC4, 9);
-        if (actor->count_16E() == 0) goto finish_contact;
+        if (actor->half_16E() == 0) goto finish_contact;
         if (object_gate_byte != 0) goto finish_contact;
         BLOCK(0x8010ABE8, 14);
-        if ((actor->flags_177() & launch_blocking_frame_flag) != 0) goto finish_contact;
+        if ((actor->flags_177() & launch_blocking_177_bit) != 0) goto finish_contact;
         if (actor->byte_78() != 0) goto finish_contact;
         if ((u16(actor->half_17E()) & launch_blocking_bit) != 0) goto finish_contact;
 
@@ -169,7 +169,7 @@ Answer meet_kind_85_entry() {
         answer = answer == 0 ? 1 : 0;
     launch:
         BLOCK(0x8010AC40, 12);
-        actor->step() = answer;
+        actor->byte_07() = answer;
         actor->main_state() = launch_main_state;
         actor->state() = launch_state;
         actor->sub_state() = 0;

@@ -49,7 +49,7 @@ Answer state_36_second_variant() {
         scratch_1F800184 = 0;
         frame.save_from(1);
         actor->state() = state_36;
-        actor->step() = 0;
+        actor->byte_07() = 0;
         actor->sub_state() = 0;
         CALL(resident_80054198(actor), 0x8010A160, 5);
         actor->byte_16B() = byte_16B_value_0;

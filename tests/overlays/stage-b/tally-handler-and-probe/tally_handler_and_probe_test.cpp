@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), y = self.s16(0x32),
                 halves_80 = self.u16(0x80);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
@@ -19,24 +19,24 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
            {},
            {{resident_80051B70, self, 12, 47}, resident_800517F8},
            only({{flags, 1},
-                 {life, 1},
+                 {main_state, 1},
                  {halves_80, {60, 120, 160, 160}},
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
-          {"idle", {life, 1}, {}, {{resident_8007778C, self}}, only()},
-          {"state 1", {life, {2, 1}}, {}, mode_2_calls, only({run_gate, 1})},
-          {"another state", {life, {2, 4}}, {}, mode_2_calls},
-          {"state 2", {life, {2, 2}}, {}, {mode_2_calls, spawn_and_calls}, only({{run_gate, 1}, {life, 3}})},
+          {"idle", {main_state, 1}, {}, {{resident_8007778C, self}}, only()},
+          {"state 1", {main_state, {2, 1}}, {}, mode_2_calls, only({byte_01, 1})},
+          {"another state", {main_state, {2, 4}}, {}, mode_2_calls},
+          {"state 2", {main_state, {2, 2}}, {}, {mode_2_calls, spawn_and_calls}, only({{byte_01, 1}, {main_state, 3}})},
           {"state 3 with 0x800E7EEE set",
-           {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}},
+           {{main_state, {2, 3}}, {mem.u8(0x800E7EEE), 1}},
            {},
            {mode_2_calls, 0x8004BEC4, spawn_and_calls}},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}}});
 }
 
 TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
     constexpr Address tally_step = 0x80135864, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
-    const Values spin_and_move = {{life, {2, 3}}, {halves_80, {127, 254, 190, 276}}};
+    const Values spin_and_move = {{main_state, {2, 3}}, {halves_80, {127, 254, 190, 276}}};
     play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), linked}},
          {{"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
           {"set up",
@@ -44,15 +44,15 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
            {},
            {{resident_80051B70, self, 12, 6}, {0x80041194, self, 86, 0, 0}},
            only({{flags, 1},
-                 {life, 1},
+                 {main_state, 1},
                  {self.u8(0x0B), 15},
                  {self.u8(0x0D), 5},
                  {self.u8(0x29), {0, 0}},
                  {linked.u8(0x3F), 12},
                  {halves_80, {127, 254, 190, 276}}})},
-          {"run gate set", {{life, 1}, {run_gate, 1}}, {}, {{0x80121C70, self}, resident_800517F8}},
-          {"run gate clear", {life, 1}, {0x80121C70, 1}, {0x80121C70}},
-          {"state 2", {life, {2, 2}}, {}, {{tally_step, self}}, only({life, 3})},
+          {"+1 set", {{main_state, 1}, {byte_01, 1}}, {}, {{0x80121C70, self}, resident_800517F8}},
+          {"+1 clear", {main_state, 1}, {0x80121C70, 1}, {0x80121C70}},
+          {"state 2", {main_state, {2, 2}}, {}, {{tally_step, self}}, only({main_state, 3})},
           {"resident_8004766C answers 0",
            spin_and_move,
            {},
@@ -62,13 +62,13 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
            spin_and_move,
            {{resident_8004766C, 1}, {resident_8007778C, 1}},
            {resident_8004766C, {resident_80049250, self, 0, 86}, resident_8007778C, resident_800517F8},
-           {life, 2}},
+           {main_state, 2}},
           {"both tests answer nonzero",
            spin_and_move,
            {{resident_8004766C, 1}, {resident_80049250, 1}},
            {resident_8004766C, resident_80049250, tally_step},
-           {life, 3}},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
+           {main_state, 3}},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}}});
 }
 
 TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), phase = self.u8(5), jump_phase = self.u8(6), y = self.s16(0x32),
+constexpr Place main_state = self.u8(4), phase = self.u8(5), jump_phase = self.u8(6), y = self.s16(0x32),
                 rate = self.s16(0x4A), rest = self.u16(0x40), signal = self.u16(0x64), steps = self.s16(0x66),
-                flag_29 = self.u8(0x29), timeout = self.s16(0x60), count = self.s16(0x62),
-                byte_9D4 = mem.u8(0x800BF9D4);
+                flag_29 = self.u8(0x29), timeout_state = self.s16(0x60), timeout_count = self.s16(0x62),
+                progress_800BF9D4 = mem.u8(0x800BF9D4);
 constexpr Address resident_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_rand = 0x8009A450, resident_8007778C = 0x8007778C;
 
-const Values jumping = {{life, 1}, {phase, 2}, {jump_phase, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
+const Values jumping = {{main_state, 1}, {phase, 2}, {jump_phase, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
 
 TEST(JumpingActor, SetsUpFalling) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {mem.u32(0x800ECF80), 0xABCD}},
@@ -20,7 +20,7 @@ TEST(JumpingActor, SetsUpFalling) {
               {flag_29, 1},
               {},
               {{0x80077B38, self, 0x8014C808, 24}, {resident_8004766C, self}},
-              {{{life, 1},
+              {{{main_state, 1},
                 {self.u8(11), 16},
                 {self.u8(3), 1},
                 {self.u32(0x3C), 0xABCD},
@@ -31,8 +31,8 @@ TEST(JumpingActor, SetsUpFalling) {
                 {jump_phase, 1},
                 {flag_29, 0}}},
               any},
-             {"the final state", {life, 3}, {}, {{0x8007A624, self}}, only()},
-             {"state 4 does nothing", {life, 4}, {}, {}, only()},
+             {"the final state", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"state 4 does nothing", {main_state, 4}, {}, {}, only()},
          });
 }
 
@@ -75,37 +75,47 @@ TEST(JumpingActor, Jumps) {
               {y, -4},
               {{resident_80049250, 2}},
               {resident_8004766C, resident_80049250, resident_8007778C},
-              {{phase, 2}, {life, 1}, {rate, 256}}},
+              {{phase, 2}, {main_state, 1}, {rate, 256}}},
              {"a failed ground test with y above 0 ends it",
-              {{y, 4}, {byte_9D4, 1}, {rate, 9000}},
+              {{y, 4}, {progress_800BF9D4, 1}, {rate, 9000}},
               {{resident_80049250, 0}},
               {resident_8004766C, resident_80049250, resident_8007778C},
-              {{life, 3}, {byte_9D4, 0}, {rate, 8192}, {timeout, 0}}},
+              {{main_state, 3}, {progress_800BF9D4, 0}, {rate, 8192}, {timeout_state, 0}}},
          });
 }
 
 TEST(JumpingActor, TimesOut) {
-    play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, jumping + Values{{phase, 3}, {self.u8(1), 0}, {byte_9D4, 1}}},
+    play({"stage-d-27 stage-d-52",
+          0x80127D1C,
+          {self},
+          jumping + Values{{phase, 3}, {self.u8(1), 0}, {progress_800BF9D4, 1}}},
          {
-             {"arms", {}, {}, {resident_8004766C, resident_8007778C}, {{timeout, 1}, {count, 90}}},
-             {"stays armed while byte +1 is set", {self.u8(1), 1}, {}, {etc}, {{timeout, 0}, {count, 0}}},
-             {"counts", {{timeout, 1}, {count, 0}}, {}, {etc}, {{count, -1}, {life, 3}, {byte_9D4, 0}}},
-             {"re-arms while byte +1 is set",
-              {{timeout, 1}, {count, 5}, {self.u8(1), 1}},
+             {"arms", {}, {}, {resident_8004766C, resident_8007778C}, {{timeout_state, 1}, {timeout_count, 90}}},
+             {"stays armed while byte +1 is set", {self.u8(1), 1}, {}, {etc}, {{timeout_state, 0}, {timeout_count, 0}}},
+             {"counts",
+              {{timeout_state, 1}, {timeout_count, 0}},
               {},
               {etc},
-              {{timeout, 0}, {count, 5}, {life, 1}}},
+              {{timeout_count, -1}, {main_state, 3}, {progress_800BF9D4, 0}}},
+             {"re-arms while byte +1 is set",
+              {{timeout_state, 1}, {timeout_count, 5}, {self.u8(1), 1}},
+              {},
+              {etc},
+              {{timeout_state, 0}, {timeout_count, 5}, {main_state, 1}}},
          });
 }
 
 TEST(JumpingActor, RunsTheProgressEvent) {
-    play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {{life, 2}, {byte_9D4, 1}, {mem.u8(0x800BF936), 0x81}}},
+    play({"stage-d-27 stage-d-52",
+          0x80127D1C,
+          {self},
+          {{main_state, 2}, {progress_800BF9D4, 1}, {mem.u8(0x800BF936), 0x81}}},
          {
              {"runs",
               {phase, 3},
               {},
               {{0x8004D4C4, 64, 1}, {0x8004B0D8, self}, {resident_8007778C, self}},
-              only({{byte_9D4, 0}, {mem.u8(0x800BF936), 0x83}, {life, 3}})},
+              only({{progress_800BF9D4, 0}, {mem.u8(0x800BF936), 0x83}, {main_state, 3}})},
              {"waits in another phase", {phase, 4}, {}, {resident_8007778C}, only()},
          });
 }
@@ -124,10 +134,10 @@ TEST(JumpingActor, SecondaryEntries) {
               caller,
               0x80127E34},
              {"to the event",
-              {{life, 2}, {phase, 2}},
+              {{main_state, 2}, {phase, 2}},
               {},
               {0x8004D4C4, 0x8004B0D8, resident_8007778C},
-              {{life, 3}},
+              {{main_state, 3}},
               any,
               any_stores(),
               {etc},

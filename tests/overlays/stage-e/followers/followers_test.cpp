@@ -8,7 +8,7 @@ constexpr Address follow_after_sequence = 0x801132B8, follow_plainly = 0x801133F
 constexpr Address resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), step = self.u8(6), moves = self.u8(7), countdown = self.s16(0x40);
-constexpr Place progress_bfa06 = mem.u8(0x800BFA06);
+constexpr Place progress_800BFA06 = mem.u8(0x800BFA06);
 
 const Values linked = {{self.u32(0x10), parent},
                        {parent.u32(0xC0), link},
@@ -26,11 +26,11 @@ TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
               {},
               {{resident_8004B354, self, 1}, test_answers_1},
               only({followed, {state, 1}, {self.u8(0), 1}, {self.u16(0xB8), {6144, 6144, 6144}}})},
-             {"sets up settled", {progress_bfa06, 2}, {}, {etc}, {{state, 3}}},
+             {"sets up settled", {progress_800BFA06, 2}, {}, {etc}, {{state, 3}}},
              {"waits", {state, 1}, {}, test_answers_1, only(followed)},
              {"the test answers 0", {state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only(followed)},
              {"the bit comes",
-              {{state, 1}, {step, 4}, {progress_bfa06, 2}},
+              {{state, 1}, {step, 4}, {progress_800BFA06, 2}},
               {},
               test_answers_1,
               only({followed, {state, 2}, {step, 0}})},

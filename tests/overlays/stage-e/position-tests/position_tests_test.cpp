@@ -8,7 +8,7 @@ constexpr Address resident_800782B0 = 0x800782B0;
 constexpr Address faces_away_from_reference = 0x80119B80, store_direction_bit = 0x80119BCC,
                   direction_bit_disagrees = 0x80119C4C;
 constexpr Address classify_in_band = 0x80119D84, reference_in_region = 0x8011A03C;
-constexpr Place target = self.u16(0x64), flags = self.u16(0x66);
+constexpr Place target_heading = self.u16(0x64), flag_half = self.u16(0x66);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), byte_164 = mem.u8(0x800E7FE4);
 
 // The angle toward ref_position is 0x100 in every row.
@@ -33,24 +33,34 @@ TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
 TEST(StageEPositionTests, TheTargetHeadingsTestIsStoredInTheDirectionBit) {
     play({"stage-e-02 stage-e-04", store_direction_bit, {self}, {}, {resident_800782B0, toward}},
          {
-             {"away sets it", {{target, toward + 0x401}, {flags, 0xFFFE}}, {}, {etc}, only({flags, 0xFFFF}), 1},
-             {"toward clears it", {{target, toward}, {flags, 0x0003}}, {}, {etc}, only({flags, 0x0002}), 0},
+             {"away sets it",
+              {{target_heading, toward + 0x401}, {flag_half, 0xFFFE}},
+              {},
+              {etc},
+              only({flag_half, 0xFFFF}),
+              1},
+             {"toward clears it",
+              {{target_heading, toward}, {flag_half, 0x0003}},
+              {},
+              {etc},
+              only({flag_half, 0x0002}),
+              0},
          });
     play({"stage-e-13",
           store_direction_bit,
           {self},
-          {{target, toward + 0x800}, {flags, 0x8000}},
+          {{target_heading, toward + 0x800}, {flag_half, 0x8000}},
           {resident_800782B0, toward}},
-         {{"in the module that holds it alone", {}, {}, {etc}, only({flags, 0x8001}), 1}});
+         {{"in the module that holds it alone", {}, {}, {etc}, only({flag_half, 0x8001}), 1}});
 }
 
 TEST(StageEPositionTests, TheDirectionBitDisagreesWithTheTest) {
     play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, toward}},
          {
-             {"the bit set, now away", {{flags, 0xFFFF}, {target, toward + 0x800}}, {}, {etc}, only(), 0},
-             {"the bit set, now toward", {{flags, 1}, {target, toward}}, {}, {etc}, only(), 1},
-             {"the bit clear, now away", {{flags, 0xFFFE}, {target, toward + 0x800}}, {}, {etc}, only(), 1},
-             {"the bit clear, now toward", {target, toward}, {}, {etc}, only(), 0},
+             {"the bit set, now away", {{flag_half, 0xFFFF}, {target_heading, toward + 0x800}}, {}, {etc}, only(), 0},
+             {"the bit set, now toward", {{flag_half, 1}, {target_heading, toward}}, {}, {etc}, only(), 1},
+             {"the bit clear, now away", {{flag_half, 0xFFFE}, {target_heading, toward + 0x800}}, {}, {etc}, only(), 1},
+             {"the bit clear, now toward", {target_heading, toward}, {}, {etc}, only(), 0},
          });
 }
 
@@ -60,11 +70,12 @@ TEST(StageEPositionTests, TheReferenceIsReadBeforeTheTargetHeading) {
          {{.name = "x, then z", .accesses = {save(s0), save(ra), load(ref_x), load(ref_z), resident_800782B0, etc}}});
     play({"stage-e-01", store_direction_bit, {self}, {}, {resident_800782B0, toward}},
          {{.name = "x, z, then the heading; the flags after the call",
-           .accesses = {saves, load(ref_x), load(ref_z), load(target), resident_800782B0, load(flags), store(flags),
-                        etc}}});
+           .accesses = {saves, load(ref_x), load(ref_z), load(target_heading), resident_800782B0, load(flag_half),
+                        store(flag_half), etc}}});
     play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, toward}},
          {{.name = "x, z, then the heading",
-           .accesses = {saves, load(ref_x), load(ref_z), load(target), resident_800782B0, load(flags), etc}}});
+           .accesses = {saves, load(ref_x), load(ref_z), load(target_heading), resident_800782B0, load(flag_half),
+                        etc}}});
 }
 
 TEST(StageEPositionTests, TheSideOfABandBySelector) {

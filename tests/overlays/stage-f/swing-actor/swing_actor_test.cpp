@@ -8,8 +8,8 @@ constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing_frame = 0x80
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_800779D0 = 0x800779D0,
                   resident_800517F8 = 0x800517F8, resident_800781E0 = 0x800781E0, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
-                angle = self.u16(0x60), shake = self.u16(0x40), byte_01 = self.u8(1);
+constexpr Place state = self.u8(4), sub_state = self.u8(5), part_count = self.u8(8), sequence_run = self.u8(0x5E),
+                swing_angle = self.u16(0x60), shake_counter = self.u16(0x40), byte_01 = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF9D6 = mem.u8(0x800BF9D6),
                 frame_pacing = mem.u16(0x1F80017C);
 
@@ -22,8 +22,8 @@ Values angles(s32 a, s32 b, s32 c, s32 d) {
 
 TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
     const Values layout{{mem.u16(0x80133254), {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}}};
-    const Values built{{life, 1},
-                       {count, 4},
+    const Values built{{state, 1},
+                       {part_count, 4},
                        {self.u8(9), 4},
                        {self.u8(0xD), 4},
                        {self.u8(0xB), 0},
@@ -36,7 +36,7 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
     play({"stage-f-01",
           set_up,
           {self},
-          layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {life, 0}},
+          layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {state, 0}},
           {{resident_8007AAE8, {p0, p1, p2, p3}}}},
          {
              {"four records are enough; before the swing, folded",
@@ -60,8 +60,8 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
               {{stack_count, 3}, {progress_800BF9D6, 12}},
               {},
               {},
-              only({{count, 4}, {life, 3}})},
-             {"a negative count", {stack_count, -1}, {}, {}, only({{count, 4}, {life, 3}})},
+              only({{part_count, 4}, {state, 3}})},
+             {"a negative count", {stack_count, -1}, {}, {}, only({{part_count, 4}, {state, 3}})},
          });
 }
 
@@ -70,55 +70,56 @@ TEST(SwingActor, SwingsOnceProgressByte800BF9D6Reads12) {
          {
              {"waits for 12", {{sub_state, 0}, {progress_800BF9D6, 11}}, {}, services, only()},
              {"12 starts the swing, parts still folded",
-              {{sub_state, 0}, {progress_800BF9D6, 12}, {angle, 77}},
+              {{sub_state, 0}, {progress_800BF9D6, 12}, {swing_angle, 77}},
               {},
               services,
-              only({{sub_state, 1}, {angle, 0}})},
+              only({{sub_state, 1}, {swing_angle, 0}})},
              {"a swing step calls id 23 on a paced frame",
-              {{sub_state, 1}, {angle, 0}, {frame_pacing, 8}},
+              {{sub_state, 1}, {swing_angle, 0}, {frame_pacing, 8}},
               {resident_cos, 4000},
               {{resident_80074590, 23, -10, 0}, {resident_cos, 8}, services},
-              only(Values{{angle, 8}} + angles(1000, -2000, 2000, -2000))},
+              only(Values{{swing_angle, 8}} + angles(1000, -2000, 2000, -2000))},
              {"low bits of frame_pacing set: no call",
-              {{sub_state, 1}, {angle, 500}, {frame_pacing, 3}},
+              {{sub_state, 1}, {swing_angle, 500}, {frame_pacing, 3}},
               {resident_cos, -4},
               {{resident_cos, 508}, services},
-              only(Values{{angle, 508}} + angles(-1, 2, -2, 2))},
+              only(Values{{swing_angle, 508}} + angles(-1, 2, -2, 2))},
              {"reaching the end angle calls id 134 and starts the shake",
-              {{sub_state, 1}, {angle, 1016}, {shake, 9}, {frame_pacing, 0}},
+              {{sub_state, 1}, {swing_angle, 1016}, {shake_counter, 9}, {frame_pacing, 0}},
               {resident_cos, 0},
               {{resident_80074590, 134, 0, 0}, {resident_cos, 1024}, services},
-              only(Values{{angle, 1024}, {shake, 0}, {sub_state, 2}} + angles(0, 0, 0, 0))},
+              only(Values{{swing_angle, 1024}, {shake_counter, 0}, {sub_state, 2}} + angles(0, 0, 0, 0))},
          });
 }
 
 TEST(SwingActor, ShakesAndWrites13) {
-    play({"stage-f-01", swing_frame, {self}, linked + Values{{sub_state, 2}, {progress_800BF9D6, 12}}},
-         {
-             {"a shake frame",
-              {shake, 0},
-              {resident_rand, 0x1234},
-              {resident_rand, services},
-              only(Values{{shake, 1}, {angle, 0x34}} + angles(0x34, -0x68, 0x68, -0x68))},
-             {"the sixth ends it flat",
-              {{shake, 5}, {angle, 9}},
-              {},
-              services,
-              only(Values{{shake, 6}, {angle, 0}, {sequence_run, 1}, {progress_800BF9D6, 13}, {sub_state, 10}}
-                   + angles(0, 0, 0, 0))},
-             {"done: only the services", {sub_state, 10}, {}, services, only()},
-         });
+    play(
+        {"stage-f-01", swing_frame, {self}, linked + Values{{sub_state, 2}, {progress_800BF9D6, 12}}},
+        {
+            {"a shake frame",
+             {shake_counter, 0},
+             {resident_rand, 0x1234},
+             {resident_rand, services},
+             only(Values{{shake_counter, 1}, {swing_angle, 0x34}} + angles(0x34, -0x68, 0x68, -0x68))},
+            {"the sixth ends it flat",
+             {{shake_counter, 5}, {swing_angle, 9}},
+             {},
+             services,
+             only(Values{
+                      {shake_counter, 6}, {swing_angle, 0}, {sequence_run, 1}, {progress_800BF9D6, 13}, {sub_state, 10}}
+                  + angles(0, 0, 0, 0))},
+            {"done: only the services", {sub_state, 10}, {}, services, only()},
+        });
 }
 
 TEST(SwingActor, RunsTheDistancePassWhileItsByte01IsSet) {
-    const Values setting = linked
-                           + Values{{life, 1},
-                                    {count, 4},
-                                    {byte_01, 1},
-                                    {mem.s16(0x1F800160), 100},
-                                    {mem.s16(0x1F800164), -50},
-                                    {self.s16(0x2E), 40},
-                                    {self.s16(0x36), 30}};
+    const Values setting = linked + Values{{state, 1},
+                                           {part_count, 4},
+                                           {byte_01, 1},
+                                           {mem.s16(0x1F800160), 100},
+                                           {mem.s16(0x1F800164), -50},
+                                           {self.s16(0x2E), 40},
+                                           {self.s16(0x36), 30}};
     const Values near{{p0.u8(0x3F), 40}, {p1.u8(0x3F), 40}, {p2.u8(0x3F), 40}, {p3.u8(0x3F), 40}};
     const Values far{{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}, {p2.u8(0x3F), 0}, {p3.u8(0x3F), 0}};
     play({"stage-f-01", dispatch, {self}, setting + near},
@@ -133,17 +134,17 @@ TEST(SwingActor, RunsTheDistancePassWhileItsByte01IsSet) {
              {"a negative answer is far", {}, {resident_800781E0, -1}, {swing_frame, resident_800781E0}, only(far)},
              {"+1 clear: untouched", {byte_01, 0}, {}, {{swing_frame, self}}, only()},
              {"the count bounds the pass",
-              {count, 2},
+              {part_count, 2},
               {resident_800781E0, 2000},
               {swing_frame, resident_800781E0},
               only({{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}})},
          });
     play({"stage-f-01", dispatch, {self}, setting},
          {
-             {"new", {life, 0}, {}, {{set_up, self}}, only()},
-             {"halted", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"new", {state, 0}, {}, {{set_up, self}}, only()},
+             {"halted", {state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
          });
 }
 

@@ -6,7 +6,8 @@ namespace {
 constexpr Address reach_swing_point = 0x80109AEC, probe_pass = 0x8010AB94, probe_pass_kind_7_step = 0x8010AD58,
                   probe_pass_kind_23_step = 0x8010ADA8, resident_80024BD8 = 0x80024BD8;
 constexpr Record reference = record(5), second_reference = record(6);
-constexpr Place probe_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_reference = mem.u32(0x1F800084);
+constexpr Place probe_reach = mem.s32(0x1F800088), contact_object_ptr = mem.u32(0x1F800080),
+                contact_link_ptr = mem.u32(0x1F800084);
 constexpr Place contact_code = acting.u8(0x164), half_156 = acting.u16(0x156);
 constexpr Address scratchpad_base_left = 0x1F800000;  // the answer that a hit leaves in v0
 
@@ -21,7 +22,7 @@ const Values swing{
     {first.s16(0x86), 20},
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
-const Values reached{{half_156, 110}, {reached_reference, reference}};
+const Values reached{{half_156, 110}, {contact_link_ptr, reference}};
 
 const Rows swing_rows{
     {"within reach and window", {}, level, {etc}, only(reached), 1},
@@ -61,8 +62,8 @@ TEST(ProbeContactTest, StandsInStageDToo) {
 
 // ---- the walk and its steps ----
 
-const Values kind_23_hit{{first.u8(0x29), 1}, {contact_code, 1},       {acting.u8(0x15C), 0},
-                         {found, first},      {object_pass_cursor, 0}, {acting.u16(0x152), 0x20 + 0x10 - 12}};
+const Values kind_23_hit{{first.u8(0x29), 1},         {contact_code, 1},       {acting.u8(0x15C), 0},
+                         {contact_object_ptr, first}, {object_pass_cursor, 0}, {acting.u16(0x152), 0x20 + 0x10 - 12}};
 const Values kind_23_reaches{{first.s16(0x80), 0x20}, {acting.s16(0x80), 0x10}, {acting.u8(0x15C), 9}};
 
 TEST(ProbePass, TheFirstHitEndsTheWalk) {
@@ -74,7 +75,7 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
                       {third.u8(0x47), 2},
                       {second.u32(0xC0), second_reference},
                       {first.u32(0xC0), reference},
-                      {found, 0x80001234},
+                      {contact_object_ptr, 0x80001234},
                       kind_23_reaches};
     play({"stage-h-01", probe_pass, {acting}, list},
          {
@@ -99,7 +100,7 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
               {},
               {reach_swing_point, 1},
               {reach_swing_point},
-              only({{contact_code, 3}, {found, second}, {object_pass_cursor, 0}}),
+              only({{contact_code, 3}, {contact_object_ptr, second}, {object_pass_cursor, 0}}),
               second},
              {"inactive records use up their count",
               {{second.u8(0), 0}, {first.u8(0), 0}},
@@ -119,7 +120,7 @@ TEST(ProbePass, StepsOnTheirOwn) {
               {},
               {reach_swing_point, 1},
               {{reach_swing_point, acting, first, reference}},
-              only({{contact_code, 3}, {found, first}, {object_pass_cursor, 0}}),
+              only({{contact_code, 3}, {contact_object_ptr, first}, {object_pass_cursor, 0}}),
               scratchpad_base_left},
              {"a miss", {}, {}, {reach_swing_point}, only(), 3},
          });

@@ -11,16 +11,16 @@ constexpr Address resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590
                   resident_object_change_state = 0x80054D14, resident_80022D08 = 0x80022D08;
 constexpr Place scratch_1F800090 = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
                 flag_byte = mem.u8(0x800BF848), progress_800BF81E = mem.u8(0x800BF81E),
-                progress_800BFAD5 = mem.u8(0x800BFAD5), gate = mem.u8(0x1F800137);
-constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), action_code = actor.u8(0x46),
-                byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
-                flags_177 = actor.u8(0x177), half_17E = actor.u16(0x17E);
-constexpr Place extent_84 = entry.u16(0x84), extent_86 = entry.u16(0x86), frames = entry.u16(0x64),
+                progress_800BFAD5 = mem.u8(0x800BFAD5), object_gate_byte = mem.u8(0x1F800137);
+constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical_speed = actor.s16(0x4A),
+                action_code = actor.u8(0x46), byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145),
+                half_16E = actor.s16(0x16E), flags_177 = actor.u8(0x177), half_17E = actor.u16(0x17E);
+constexpr Place extent_84 = entry.u16(0x84), extent_86 = entry.u16(0x86), contact_frames = entry.u16(0x64),
                 byte_5E = entry.u8(0x5E);
 
 // The entry's +0x84 at 0 and both y halves equal: the depth is the enlargement plus 300, 500 with the smaller
 // enlargement.
-const Values scene{{extent_84, 0}, {extent_86, 50}, {count_16E, 1}, {progress_800BF81E, 1}, {flag_byte, 9}};
+const Values scene{{extent_84, 0}, {extent_86, 50}, {half_16E, 1}, {progress_800BF81E, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
@@ -35,31 +35,35 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
 }
 
 TEST(Kind85Entry, TheVerticalExtentsAreEnlargedForTheTestOnly) {
-    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{frames, 30}}},
+    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{contact_frames, 30}}},
          {
              {"enlarged by 200, no contact",
               {},
               {resident_80022F04, 0},
               {{resident_80022F04, actor, entry, with({{extent_84, 200}, {extent_86, 250}})}},
-              only({frames, 0})},
+              only({contact_frames, 0})},
              {"by 400 with bit 0x40 of +0x17E, no contact",
               {half_17E, 0x40},
               {resident_80022F04, 0},
               {{resident_80022F04, actor, entry, with({{extent_84, 400}, {extent_86, 450}})}},
-              only({frames, 0})},
+              only({contact_frames, 0})},
              // Mended: leaving the extents enlarged after a frame without contact made them grow every frame.
              {"frames without contact leave the extents as they were",
               {},
               {resident_80022F04, 0},
               {resident_80022F04},
-              only({frames, 0}),
+              only({contact_frames, 0}),
               any,
-              {{extent_84, 200}, {extent_86, 250}, {frames, 0}, {extent_84, 0}, {extent_86, 50}}},
+              {{extent_84, 200}, {extent_86, 250}, {contact_frames, 0}, {extent_84, 0}, {extent_86, 50}}},
              {"a contact",
               {},
               {resident_80022F04, 1},
               {resident_80022F04, {resident_80074590, 37, 0, 0}},
-              only({{frames, 31}, {byte_5E, 1}, {progress_800BF81E, 0}, {flag_byte, 1}, {vertical, -1000}})},
+              only({{contact_frames, 31},
+                    {byte_5E, 1},
+                    {progress_800BF81E, 0},
+                    {flag_byte, 1},
+                    {vertical_speed, -1000}})},
          });
 }
 
@@ -73,31 +77,34 @@ TEST(Kind85Entry, TheExtentsKeepTheirSizeOverManyFramesWithoutContact) {
 // The depth is 500 with the entry level with the actor, 499 with it one higher; v is the speed less twice the depth.
 TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
     const auto driven = [](const char* name, int entry_y, int before, int after) {
-        return Row{name, {{entry.u16(0x32), entry_y}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
+        return Row{name, {{entry.u16(0x32), entry_y}, {vertical_speed, before}}, {}, {etc}, {{vertical_speed, after}}};
     };
-    play(
-        {"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{resident_80022F04, 1}}},
-        {
-            driven("641 is bounded", 0, 641 + 1000, 640),
-            driven("640 stays", 0, 640 + 1000, 640),
-            driven("below the bound under a depth of 500", 1, -15873 + 998, -15872),
-            driven("at it", 1, -15872 + 998, -15872),
-            driven("a depth of 500 has the higher bound", 0, -15000 + 1000, -10240),
-            driven("at it", 0, -10240 + 1000, -10240),
-            driven("a smaller one not", 1, -15000 + 998, -15000),
-            {"the actor's own +0x84 and the entry's enlarged one count",
-             {{actor.u16(0x84), 10}, {actor.u16(0x32), 0xFFFF}, {vertical, 0}},
-             {},
-             {etc},
-             {{vertical, -2 * 509}}},
-            {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
-            {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
-            {"moved directly, by the depth in 16.16",
-             {{scratch_1F800094, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7}, {action_code, 19}},
-             {},
-             {resident_80022F04},
-             {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical, 0}, {frames, 1}}},
-        });
+    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{resident_80022F04, 1}}},
+         {
+             driven("641 is bounded", 0, 641 + 1000, 640),
+             driven("640 stays", 0, 640 + 1000, 640),
+             driven("below the bound under a depth of 500", 1, -15873 + 998, -15872),
+             driven("at it", 1, -15872 + 998, -15872),
+             driven("a depth of 500 has the higher bound", 0, -15000 + 1000, -10240),
+             driven("at it", 0, -10240 + 1000, -10240),
+             driven("a smaller one not", 1, -15000 + 998, -15000),
+             {"the actor's own +0x84 and the entry's enlarged one count",
+              {{actor.u16(0x84), 10}, {actor.u16(0x32), 0xFFFF}, {vertical_speed, 0}},
+              {},
+              {etc},
+              {{vertical_speed, -2 * 509}}},
+             {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
+             {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
+             {"moved directly, by the depth in 16.16",
+              {{scratch_1F800094, 1},
+               {actor.s32(0x30), 0x8000},
+               {actor.s16(0x50), 7},
+               {vertical_speed, 7},
+               {action_code, 19}},
+              {},
+              {resident_80022F04},
+              {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical_speed, 0}, {contact_frames, 1}}},
+         });
 }
 
 TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
@@ -134,45 +141,49 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
         });
 }
 
-const Values after_launch{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, {flags, 0x0D},
-                          {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {byte_5E, 1}};
+const Values after_launch{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0},     {flags, 0x0D},
+                          {entry.u8(0), 2}, {entry.u16(0x40), 0}, {contact_frames, 61}, {byte_5E, 1}};
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
-    play(
-        {"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + waiting, {{resident_80022F04, 1}}},
-        {
-            {"the 60th does not", {frames, 59}, {}, {resident_80022F04, resident_80074590}, {{frames, 60}, {flags, 1}}},
-            {"resident_80022D08 answers nonzero",
-             {frames, 60},
-             {resident_80022D08, 1},
-             {resident_80022F04, resident_80074590, {resident_80022D08, actor, 0, 1, 1}},
-             after_launch + Values{{actor.u8(7), 0}}},
-            {"resident_80022D08 answers 0",
-             {frames, 60},
-             {resident_80022D08, 0},
-             {etc, resident_80022D08},
-             after_launch + Values{{actor.u8(7), 1}}},
-            {"with progress_800BFAD5 set, no resident_80022D08",
-             {{frames, 60}, {progress_800BFAD5, 1}},
-             {},
-             {resident_80022F04, resident_80074590},
-             after_launch + Values{{actor.u8(7), 1}}},
-            {"and later frames go on trying",
-             {frames, 200},
-             {},
-             {etc, resident_80022D08},
-             after_launch + Values{{frames, 201}}},
-        });
+    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + waiting, {{resident_80022F04, 1}}},
+         {
+             {"the 60th does not",
+              {contact_frames, 59},
+              {},
+              {resident_80022F04, resident_80074590},
+              {{contact_frames, 60}, {flags, 1}}},
+             {"resident_80022D08 answers nonzero",
+              {contact_frames, 60},
+              {resident_80022D08, 1},
+              {resident_80022F04, resident_80074590, {resident_80022D08, actor, 0, 1, 1}},
+              after_launch + Values{{actor.u8(7), 0}}},
+             {"resident_80022D08 answers 0",
+              {contact_frames, 60},
+              {resident_80022D08, 0},
+              {etc, resident_80022D08},
+              after_launch + Values{{actor.u8(7), 1}}},
+             {"with progress_800BFAD5 set, no resident_80022D08",
+              {{contact_frames, 60}, {progress_800BFAD5, 1}},
+              {},
+              {resident_80022F04, resident_80074590},
+              after_launch + Values{{actor.u8(7), 1}}},
+             {"and later frames go on trying",
+              {contact_frames, 200},
+              {},
+              {etc, resident_80022D08},
+              after_launch + Values{{contact_frames, 201}}},
+         });
 }
 
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
-    const Values blocked{{frames, 61}, {flags, 0}, {entry.u8(0), 1}};
-    const Values held{{frames, 62}, {byte_5E, 1}, {flags, 0}, {entry.u8(0), 1}, {extent_84, 0}, {extent_86, 50}};
+    const Values blocked{{contact_frames, 61}, {flags, 0}, {entry.u8(0), 1}};
+    const Values held{{contact_frames, 62}, {byte_5E, 1},   {flags, 0},
+                      {entry.u8(0), 1},     {extent_84, 0}, {extent_86, 50}};
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
-             {"+0x16E at 0", {count_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
-             {"a closed object gate", {gate, 1}, {}, {resident_80022F04, resident_80074590}, held},
+             {"+0x16E at 0", {half_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
+             {"a closed object gate", {object_gate_byte, 1}, {}, {resident_80022F04, resident_80074590}, held},
              {"bit 1 of +0x177", {flags_177, 2}, {}, {resident_80022F04, resident_80074590}, held},
              {"+0x78 set", {byte_78, 1}, {}, {resident_80022F04}, held},
              {"bit 0x400 of +0x17E", {half_17E, 0x400}, {}, {resident_80022F04, resident_80074590}, held},
@@ -181,11 +192,12 @@ TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
 
 TEST(Kind85Entry, StageM06ResumesWhereTheContactFailed) {
     constexpr Address back = 0x80109000;
-    const Values entered{{s2, entry},      {s3, 7},          {s4, 8},    {stack.u32(36), back},
-                         {extent_84, 207}, {extent_86, 208}, {frames, 5}};
-    play({"stage-m-06", 0x8010AC84, {}, entered}, {{.name = "the count cleared and the extents given back",
-                                                    .holds = only({{frames, 0}, {extent_84, 7}, {extent_86, 8}}),
-                                                    .exit = back}});
+    const Values entered{
+        {s2, entry}, {s3, 7}, {s4, 8}, {stack.u32(36), back}, {extent_84, 207}, {extent_86, 208}, {contact_frames, 5}};
+    play({"stage-m-06", 0x8010AC84, {}, entered},
+         {{.name = "the count cleared and the extents given back",
+           .holds = only({{contact_frames, 0}, {extent_84, 7}, {extent_86, 8}}),
+           .exit = back}});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
 // ---- the main-actor follower ----
 
 constexpr Place follow_state = self.u8(2), flags = self.u8(0x64), byte_2A = main_actor.u8(0x2A),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
 TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
@@ -66,11 +66,15 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
                     copied,
                     {flags, 0xB5}})},
              {"a gate of 1 skips it before the flags",
-              {{follow_state, 0}, {gate, 1}, {flags, 0xB5}},
+              {{follow_state, 0}, {object_gate_byte, 1}, {flags, 0xB5}},
               {},
               {},
               {{flags, 0xB5}}},
-             {"only a gate of 1 skips it", {{follow_state, 1}, {gate, 2}, {flags, 0xB5}}, {}, {}, only({flags, 0x35})},
+             {"only a gate of 1 skips it",
+              {{follow_state, 1}, {object_gate_byte, 2}, {flags, 0xB5}},
+              {},
+              {},
+              only({flags, 0x35})},
              {"byte +0x2A at 8", {{follow_state, 1}, {flags, 0xB5}, {byte_2A, 8}}, {}, {}, only({flags, 0x35})},
              {"byte +0x2A at 9", {{follow_state, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
              {"beyond", {{follow_state, 2}, main_at}, {}, {}, only()},
@@ -78,32 +82,33 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
 }
 
 TEST(FollowRecord, StoresTheScratchpadPositionInOrder) {
-    play({"stage-r", 0x80109FB4, {self}, {{follow_state, 0}, {gate, 1}}}, {{.name = "set up",
-                                                                            .stores = {{self.u16(0x56), 0},
-                                                                                       {mem.s16(0x1F8000EE), -2750},
-                                                                                       {follow_state, 1},
-                                                                                       {mem.s16(0x1F8000D2), 3845},
-                                                                                       {mem.s16(0x1F8000D6), -1804},
-                                                                                       {mem.s16(0x1F8000DA), 4748}}}});
+    play({"stage-r", 0x80109FB4, {self}, {{follow_state, 0}, {object_gate_byte, 1}}},
+         {{.name = "set up",
+           .stores = {{self.u16(0x56), 0},
+                      {mem.s16(0x1F8000EE), -2750},
+                      {follow_state, 1},
+                      {mem.s16(0x1F8000D2), 3845},
+                      {mem.s16(0x1F8000D6), -1804},
+                      {mem.s16(0x1F8000DA), 4748}}}});
 }
 
 // ---- the two variants that set state 36 ----
 
-constexpr Place progress_BF816 = mem.u8(0x800BF816), word_1F800184 = mem.u32(0x1F800184),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), scratch_1F800184 = mem.u32(0x1F800184),
                 half_1F800210 = mem.s16(0x1F800210), state = main_actor.u8(5), sub_state = main_actor.u8(6),
                 step = main_actor.u8(7), byte_16B = main_actor.u8(0x16B), main_actor_1EC = mem.u8(0x800E806C);
 
 TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
-    const Values before{{progress_BF816, 0},
-                        {word_1F800184, 0x80101000},
+    const Values before{{progress_800BF816, 0},
+                        {scratch_1F800184, 0x80101000},
                         {main_actor.u16(0x140), 0xF123},
                         {state, 5},
                         {sub_state, 3},
                         {step, 4},
                         {byte_16B, 0},
                         {main_actor_1EC, 7}};
-    const Values after{{progress_BF816, 1}, {word_1F800184, 0}, {state, 36},
-                       {sub_state, 0},      {byte_16B, 8},      {half_1F800210, 0xF123}};
+    const Values after{{progress_800BF816, 1}, {scratch_1F800184, 0}, {state, 36},
+                       {sub_state, 0},         {byte_16B, 8},         {half_1F800210, 0xF123}};
     const Rows rows{{"first variant", before, {}, {{resident_80054198, main_actor, with(before)}}, only(after)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
@@ -113,11 +118,12 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
 }
 
 TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
-    const Values before{
-        {progress_BF816, 1}, {word_1F800184, 0x80101000}, {half_1F800210, 77}, {state, 5}, {sub_state, 3}, {step, 4},
-        {byte_16B, 8},       {main_actor_1EC, 7}};
-    const Values in_state_36{{progress_BF816, 0}, {word_1F800184, 0}, {state, 36},
-                             {sub_state, 0},      {step, 0},          {main_actor_1EC, 0}};
+    const Values before{{progress_800BF816, 1}, {scratch_1F800184, 0x80101000},
+                        {half_1F800210, 77},    {state, 5},
+                        {sub_state, 3},         {step, 4},
+                        {byte_16B, 8},          {main_actor_1EC, 7}};
+    const Values in_state_36{{progress_800BF816, 0}, {scratch_1F800184, 0}, {state, 36}, {sub_state, 0}, {step, 0},
+                             {main_actor_1EC, 0}};
     const Rows rows{{"second variant",
                      before,
                      {},
@@ -130,7 +136,7 @@ TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
 
 // ---- the stage set-up routine ----
 
-TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
+TEST(SpawnerStateMachine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
     constexpr Address spawn_table = 0x8010A174, resident_80026AD0 = 0x80026AD0;
     constexpr Place routine_state = self.u8(4);
     play({"stage-r", 0x8010A2EC, {self}},

@@ -15,7 +15,7 @@ constexpr s32 value_1FFF = 0x1FFF;
 constexpr Routine spawn_table{0x8010A174};
 
 /// a0: the record. v0 is left at 3 in the states that call nothing.
-Answer stage_set_up_routine() {
+Answer spawner_state_machine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
     constexpr Int state{v1}, answer{v0};
@@ -58,4 +58,4 @@ Answer stage_set_up_routine() {
 }  // namespace
 }  // namespace stage_r::stage_library
 
-BODY(stage_r, func_8010A2EC, stage_r::stage_library::stage_set_up_routine());
+BODY(stage_r, func_8010A2EC, stage_r::stage_library::spawner_state_machine());
