@@ -14,9 +14,9 @@ using stage_objects::test_height_gap;
 enum State : u8 { setting_up, waiting, handing_over, ending };
 
 constexpr s16 marker_y_offset = 100, new_object_y_offset = 100;
-constexpr u8 new_object_state = 2;                       // the new facing object's byte +5
-constexpr u8 linked_state = 2, linked_sub_state = 0x80;  // what the hand-over leaves in the linked record
-constexpr s32 slot_object_base = 3;                      // resident_8004C0E4 takes the slot index n + 3 as a1
+constexpr u8 new_object_state = 2;                        // the new facing object's byte +5
+constexpr u8 linked_main_state = 2, linked_state = 0x80;  // what the hand-over leaves in the linked record
+constexpr s32 slot_object_base = 3;                       // resident_8004C0E4 takes the slot index n + 3 as a1
 constexpr s32 resident_80040C00_a0 = 10, slots_to_complete = 8;
 
 constexpr Ref<SlotMarker> self{s0};
@@ -150,7 +150,7 @@ Answer hand_over_step_body() {
         object->behaviour() = facing_object_behaviour;
         object->variant() = self->slot_byte();
         object->x() = self->x();
-        a2 = linked_state;
+        a2 = linked_main_state;
         object->y() = u16(self->y()) - new_object_y_offset;
         a1 = area_number.address;
         object->state() = new_object_state;
@@ -166,8 +166,8 @@ Answer hand_over_step_body() {
         self->main_state() = ending;
         if (!object) goto leave;
         BLOCK(0x8011BEA0, 7);
-        object->main_state() = linked_state;
-        self->linked_record()->state() = linked_sub_state;
+        object->main_state() = linked_main_state;
+        self->linked_record()->state() = linked_state;
         self->linked_record()->sub_state() = 0;
     leave:
         JOIN(0x8011BEBC, 5);

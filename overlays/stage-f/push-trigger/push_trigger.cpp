@@ -33,10 +33,10 @@ constexpr Table<u32> push_step_table{0x80109710};
 
 constexpr u16 bit_200 = 0x200;      // in progress_800BF89E
 constexpr s32 facing_limit = 8192;  // 16 times the widest folded heading difference that still faces it
-constexpr s16 fixed_push_direction = 4032, pushed_heading = 3072;
+constexpr s16 fixed_push_direction = 4032, take_over_heading = 3072;
 constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
 constexpr s32 flag_call_argument = 124;
-constexpr u16 request_code = 0x602;
+constexpr u16 value_800BF83A = 0x602;
 constexpr s16 value_1F6 = 128, value_1F8 = -512;  // for main_actor +0x1F6 and +0x1F8
 constexpr s32 scale_1F4 = 5;
 
@@ -85,7 +85,7 @@ Answer push_sequence() {
             CALL(resident_80054198(main), 0x8011B224, 9);
             take_over_main_actor(state_33);
             CALL(change_main_actor_state(2, 0), 0x8011B248, 2);
-            main->heading() = pushed_heading;
+            main->heading() = take_over_heading;
         flag_call:
             JOIN(0x8011B250, 2);
             CALL(resident_80040B48(flag_call_argument), 0x8011B258, 2);
@@ -121,7 +121,7 @@ Answer push_sequence() {
             CALL(resident_8005082C(0, 0, 0), 0x8011B308, 11);
             scratch_1F800236 = 0;
             progress_800BF80F = 2;
-            progress_800BF83A = request_code;
+            progress_800BF83A = value_800BF83A;
             progress_800BF839 = 1;
             progress_800BFA2B = 1;
             goto finish;

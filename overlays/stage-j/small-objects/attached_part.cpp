@@ -13,8 +13,8 @@ enum Mode : u8 { on_second_carrier = 2 };
 struct AttachedPart : Actor {
     FIELD(Ptr<Actor>, second_carrier, 0x3C)
     FIELD(u8, mode, 0x47)
-    NESTED(Record, placing_input, 0x88)
-    NESTED(ShortVector, placed, 0x90)  // written by the placing routine
+    NESTED(Record, input_block, 0x88)       // of resident_80051D20
+    NESTED(ShortVector, position_90, 0x90)  // written by resident_80051D20
     NESTED(Record, matrix, 0x98)
     FIELD(s32, translation_x, 0xAC)
     FIELD(s32, translation_y, 0xB0)
@@ -55,10 +55,10 @@ Answer place_attached_part() {
     build:
         JOIN(0x80116050, 3);
         CALL(resident_80085480(a0, a1), 0x8011605C, 4);
-        CALL(resident_80051D20(carrier, self->placing_input(), self->placed()), 0x8011606C, 15);
-        self->x() = u16(self->placed()->x());
-        self->y() = u16(self->placed()->y());
-        self->z() = u16(self->placed()->z());
+        CALL(resident_80051D20(carrier, self->input_block(), self->position_90()), 0x8011606C, 15);
+        self->x() = u16(self->position_90()->x());
+        self->y() = u16(self->position_90()->y());
+        self->z() = u16(self->position_90()->z());
         self->translation_x() = s16(self->x());
         self->translation_y() = s16(self->y());
         a2 = s32(s16(self->z()));  // resident_80084360 finds it there too

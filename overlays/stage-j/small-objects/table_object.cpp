@@ -1,4 +1,4 @@
-// An object set up from a table in overlay data: one set-up frame takes its four values from the entry that its type
+// An object set up from a table in overlay data: one set-up frame takes its four values from the entry that byte +3
 // picks, then every running frame goes to the resident step.
 #include "game/game.h"
 #include "game/services.h"
@@ -45,13 +45,13 @@ Answer run_table_object() {
         main_state = self->main_state();
         if (main_state == Life::running) goto running;
         BLOCK(0x801161B0, 2);
-        if (main_state >= Life::running) goto ending;
+        if (main_state >= Life::running) goto two_or_more;
 
         BLOCK(0x801161B8, 36);
         set_up(self);
         goto leave;
 
-    ending:
+    two_or_more:
         BLOCK(0x80116248, 5);
         if (main_state >= Life::ending + 1) goto leave;
         goto call_8007A624;

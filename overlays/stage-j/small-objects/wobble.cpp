@@ -20,11 +20,11 @@ struct WobblingRecord : Actor {
     FIELD(u8, mode, 0x47)
     FIELD(u16, wobble_phase, 0x7C)      // 4096 to a turn
     FIELD(u16, wobble_amplitude, 0x7E)  // a multiple of 8
-    FIELD(Ptr<WobbleSource>, source, 0xC0)
+    FIELD(Ptr<WobbleSource>, linked_record, 0xC0)
 };
 
 constexpr s32 phase_step = 480, phase_mask = 0xFFF, amplitude_step = 8;
-/// How many 320s of the source's size start the wobble, at least one and at most four.
+/// How many 320s of the linked record's size start the wobble, at least one and at most four.
 constexpr s32 fewest_steps = 1, most_steps = 4;
 constexpr s32 start_call = 0x8D;
 
@@ -44,7 +44,7 @@ Answer wobble() {
 
         BLOCK(0x801160EC, 10);
         // The compiler's multiply for a division by 320.
-        steps = (mul_unsigned_high(self->source()->size(), 0xCCCCCCCD) >> 8) & 0xFFFF;
+        steps = (mul_unsigned_high(self->linked_record()->size(), 0xCCCCCCCD) >> 8) & 0xFFFF;
         if (steps != 0) goto at_least_one;
         BLOCK(0x80116114, 1);
         steps = fewest_steps;

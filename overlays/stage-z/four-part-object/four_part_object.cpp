@@ -1,5 +1,5 @@
 // An object of four parts that follows progress_flags: it turns two of its parts while a bit says so, and once
-// its flag byte +0x2B reads 3, takes the main actor over and plays a state table.
+// its flag byte +0x2B reads 3, takes the main actor over and installs a state table.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -15,7 +15,7 @@ struct TurnSource : Record {
 };
 
 enum Phase : u8 { choosing, awaiting_turn, turning, take_over = 4, sub_state_10 = 10 };
-enum TakeOverStep : u8 { awaiting_flag, awaiting_progress, playing };
+enum TakeOverStep : u8 { awaiting_flag, awaiting_progress, awaiting_byte_70 };
 
 constexpr Array<PartDescription> part_entries{0x8013EF08};
 constexpr Address state_table_8013EF30 = 0x8013EF30;
@@ -36,7 +36,7 @@ constexpr Int life{s0}, index{s1};
 
 Call set_up_first_part(int a2_value) { return resident_80051B04(self->part(0), resident_80051B04_a1, a2_value); }
 
-/// Answers false when too few records are left for its parts.
+/// Too few entries on the object stack send the object to main state 3 without any part.
 Answer set_up() {
     constexpr Ref<Part> part{v0};
 
@@ -102,7 +102,7 @@ Answer choose_by_progress() {
             return continue_at(0x801282D4);
         }
         JOIN(0x80128294, 13);
-        // The active flag goes in between the extents, as the game stores it.
+        // The kind/active byte is stored between +0x84 and +0x86, as the game stores it.
         self->half_80() = value_550;
         self->half_82() = 2 * value_550;
         self->half_84() = value_200;
@@ -142,7 +142,8 @@ Answer turn_parts() {
     }
 }
 
-/// Sub-state 4, the take-over: the main actor is held while the object's state table plays.
+/// Sub-state 4, the take-over: the main actor is put into a fixed state, a state table installed, and
+/// resident_80041098 called on every run until +0x70 reads 255.
 Answer run_take_over() {
     constexpr Int step{v1};
 
@@ -168,7 +169,7 @@ Answer run_take_over() {
             JOIN(0x80128450, 2);
             self->flag_byte() = 0;
         }
-        WHEN(awaiting_progress, playing) {
+        WHEN(awaiting_progress, awaiting_byte_70) {
             if (step == awaiting_progress) {
                 BLOCK(0x80128458, 6);
                 if (progress_800BFAD8[1] != 0) {

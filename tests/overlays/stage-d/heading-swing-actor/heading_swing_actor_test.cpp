@@ -11,7 +11,7 @@ constexpr Address resident_cos = 0x80083F50, resident_rand = 0x8009A450, residen
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   schedule = 0x8012D27C;
 constexpr Address swing_variants_0_1 = 0x8012CF4C, swing_variant_2 = 0x8012D05C, swing_variant_3 = 0x8012D16C;
-constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
+constexpr Place progress_800BF9E0 = mem.u8(0x800BF9E0), progress_800BF8B8 = mem.u8(0x800BF8B8);
 
 TEST(HeadingSwing, StartsAndSwingsByVariant) {
     struct Kind {
@@ -71,14 +71,18 @@ TEST(HeadingSwing, ScheduleSetsTheRateFromTheProgressBytes) {
                           at(3, 0x8012D350), at(4, 0x8012D370), at(5, 0x8012D39C)};
     play({"stage-d-01 stage-d-03", schedule, {self}, table + Values{variant, 9}},
          {
-             {"skipped to the end", {{skip, 255}, {progress, 3}}, {}, {}, only({{step, 5}, {rate, 16}})},
-             {"progress below 8", {progress, 7}, {}, {}, only({{step, 1}, {rate, 256}})},
-             {"progress 8 or more", {progress, 8}, {}, {}, only({{step, 3}, {rate, 192}})},
-             {"first wait holds", {{step, 1}, {progress, 6}}, {}, {}, only()},
-             {"first wait ends", {{step, 1}, {progress, 7}}, {}, {}, only({{step, 2}})},
+             {"a progress byte of 255 starts at the end",
+              {{progress_800BF8B8, 255}, {progress_800BF9E0, 3}},
+              {},
+              {},
+              only({{step, 5}, {rate, 16}})},
+             {"progress below 8", {progress_800BF9E0, 7}, {}, {}, only({{step, 1}, {rate, 256}})},
+             {"progress 8 or more", {progress_800BF9E0, 8}, {}, {}, only({{step, 3}, {rate, 192}})},
+             {"first wait holds", {{step, 1}, {progress_800BF9E0, 6}}, {}, {}, only()},
+             {"first wait ends", {{step, 1}, {progress_800BF9E0, 7}}, {}, {}, only({{step, 2}})},
              {"first slow-down", {{step, 2}, {rate, 208}}, {}, {}, only({{rate, 192}})},
              {"first slow-down ends", {{step, 2}, {rate, 192}}, {}, {}, only({{step, 3}})},
-             {"second wait ends", {{step, 3}, {progress, 17}}, {}, {}, only({{step, 4}})},
+             {"second wait ends", {{step, 3}, {progress_800BF9E0, 17}}, {}, {}, only({{step, 4}})},
              {"second slow-down", {{step, 4}, {rate, 24}}, {}, {}, only({{rate, 16}})},
              {"second slow-down ends", {{step, 4}, {rate, 16}}, {}, {}, only({{step, 5}})},
              {"the end changes nothing", {{step, 5}, {rate, 16}}, {}, {}, only()},

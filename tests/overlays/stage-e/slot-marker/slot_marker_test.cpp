@@ -9,7 +9,7 @@ constexpr Address resident_800778E4 = 0x800778E4, scan_chain = 0x8010FB64, resid
                   resident_80040C00 = 0x80040C00;
 constexpr Place main_state = self.u8(4), state = self.u8(5), hand_over_flag = self.u8(0x5E), slot = self.s16(0x60),
                 y = self.s16(0x32);
-constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
+constexpr Place mask = mem.u8(0x800BF9F4), slot_count = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
                 done = mem.u32(0x800BF850), progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE);
 
 const Values at{{self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.s16(0x84), 200}};
@@ -26,7 +26,7 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
                     {self.u8(8), 0},
                     {main_state, 1},
                     {y, 400}})},
-             {"met",
+             {"func_8010FB64 answers",
               {},
               {{scan_chain, 1}, {resident_8004C0E4, slot_object}},
               {{resident_800778E4, self, -300}, {scan_chain, self}, {resident_8004C0E4, self, 6, 0}},
@@ -36,10 +36,10 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
               {scan_chain, 1},
               {resident_800778E4, scan_chain, resident_8004C0E4},
               only()},
-             {"not met", {}, {}, {resident_800778E4, scan_chain}, only()},
+             {"func_8010FB64 answers 0", {}, {}, {resident_800778E4, scan_chain}, only()},
              {"its slot clear", {mask, 0}, {}, {resident_800778E4}, only()},
              {"its slot object made", {done, 8}, {}, {resident_800778E4}, only()},
-             {"slots count modulo 32", {{slot, 35}, {done, 8}}, {}, {resident_800778E4}, only()},
+             {"slot indices count modulo 32", {{slot, 35}, {done, 8}}, {}, {resident_800778E4}, only()},
              {"hands over", {main_state, 2}, {}, {{hand_over_step, self}}, only()},
              {"ends", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
@@ -47,36 +47,41 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
 }
 
 TEST(SlotMarker, HandsOverToANewFacingObject) {
-    play({"stage-e-01",
-          hand_over_step,
-          {self},
-          {at, {hand_over_flag, 1}, {state, 1}, {slot, 0x103}, {mask, 0x0F}, {slots, 4}, {self.u32(0x14), linked}}},
-         {
-             {"spawns",
-              {},
-              {resident_actor_alloc, made},
-              {{resident_actor_alloc, self, 1, 2, 16}},
-              only({{hand_over_flag, 0},
-                    {made.u32(0x1C), 0x8011B91C},
-                    {made.u8(3), 3},
-                    {made.s16(0x2E), 10},
-                    {made.s16(0x32), 200},
-                    {made.u8(5), 2},
-                    {made.s16(0x36), 30},
-                    {mask, 0x07},
-                    {slots, 3},
-                    {main_state, 3},
-                    {linked.u8(4), {2, 0x80, 0}}})},
-             {"without a link",
-              {self.u32(0x14), 0},
-              {resident_actor_alloc, made},
-              {resident_actor_alloc},
-              {{main_state, 3}, {linked.u8(4), 0}}},
-             {"the count wraps", {slots, 0}, {resident_actor_alloc, made}, {resident_actor_alloc}, {{slots, 255}}},
-             {"resident_actor_alloc answers 0", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
-             {"hand-over flag clear", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
-             {"waits", {state, 2}, {}, {}, only()},
-         });
+    play(
+        {"stage-e-01",
+         hand_over_step,
+         {self},
+         {at, {hand_over_flag, 1}, {state, 1}, {slot, 0x103}, {mask, 0x0F}, {slot_count, 4}, {self.u32(0x14), linked}}},
+        {
+            {"spawns",
+             {},
+             {resident_actor_alloc, made},
+             {{resident_actor_alloc, self, 1, 2, 16}},
+             only({{hand_over_flag, 0},
+                   {made.u32(0x1C), 0x8011B91C},
+                   {made.u8(3), 3},
+                   {made.s16(0x2E), 10},
+                   {made.s16(0x32), 200},
+                   {made.u8(5), 2},
+                   {made.s16(0x36), 30},
+                   {mask, 0x07},
+                   {slot_count, 3},
+                   {main_state, 3},
+                   {linked.u8(4), {2, 0x80, 0}}})},
+            {"without a link",
+             {self.u32(0x14), 0},
+             {resident_actor_alloc, made},
+             {resident_actor_alloc},
+             {{main_state, 3}, {linked.u8(4), 0}}},
+            {"the count wraps",
+             {slot_count, 0},
+             {resident_actor_alloc, made},
+             {resident_actor_alloc},
+             {{slot_count, 255}}},
+            {"resident_actor_alloc answers 0", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
+            {"hand-over flag clear", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
+            {"waits", {state, 2}, {}, {}, only()},
+        });
 }
 
 TEST(SlotMarker, ReadsInTheGamesOrder) {
@@ -96,9 +101,9 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
           {at, {hand_over_flag, 1}, {state, 1}, {slot, 3}, {self.u32(0x14), linked}},
           {resident_actor_alloc, made}},
          {{.name = "the slot before the bookkeeping; the link read once for its first write",
-           .accesses = {etc, store(made.s16(0x36)), load(slot), load(mask), load(slots), store(mask), store(slots),
-                        load(self.u32(0x14)), store(main_state, 3), store(linked.u8(4), 2), load(self.u32(0x14)),
-                        store(linked.u8(5)), load(self.u32(0x14)), store(linked.u8(6)), etc}}});
+           .accesses = {etc, store(made.s16(0x36)), load(slot), load(mask), load(slot_count), store(mask),
+                        store(slot_count), load(self.u32(0x14)), store(main_state, 3), store(linked.u8(4), 2),
+                        load(self.u32(0x14)), store(linked.u8(5)), load(self.u32(0x14)), store(linked.u8(6)), etc}}});
 }
 
 TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
@@ -121,14 +126,18 @@ TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
 TEST(SlotMarker, SlotSetStepSetsTheSlot) {
     play({"stage-e-01", 0x8011C290, {self}, {{main_16E, 1}, {self.u8(3), 2}, {mask, 1}}},
          {
-             {"the eighth", {slots, 7}, {}, {{resident_80040C00, 10}}, only({{mask, 5}, {slots, 8}, {complete, 1}})},
-             {"already set, counted", {{slots, 2}, {mask, 4}}, {}, {}, only({slots, 3})},
+             {"the eighth",
+              {slot_count, 7},
+              {},
+              {{resident_80040C00, 10}},
+              only({{mask, 5}, {slot_count, 8}, {complete, 1}})},
+             {"already set, counted", {{slot_count, 2}, {mask, 4}}, {}, {}, only({slot_count, 3})},
              {"not while progress_800BF8BE is 255",
-              {{slots, 7}, {progress_800BF8BE, 255}},
+              {{slot_count, 7}, {progress_800BF8BE, 255}},
               {},
               {},
-              only({{mask, 5}, {slots, 8}})},
-             {"beyond the mask", {{self.u8(3), 8}, {slots, 8}}, {}, {}, only({slots, 9})},
+              only({{mask, 5}, {slot_count, 8}})},
+             {"beyond the mask", {{self.u8(3), 8}, {slot_count, 8}}, {}, {}, only({slot_count, 9})},
              {"while main_actor +0x16E is 0", {main_16E, 0}, {}, {}, only()},
          });
 }

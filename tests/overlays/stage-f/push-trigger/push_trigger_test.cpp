@@ -157,7 +157,7 @@ TEST(PushTrigger, PushesWithARisingSpeed) {
               {resident_80042728, 0},
               {resident_80042728},
               only()},
-             {.name = "and writes the request once that answers, the code before the request byte",
+             {.name = "and writes the request once that answers, the u16 at 0x800BF83A before the byte at 0x800BF839",
               .given = {{self.u16(0x40), 0}, {mem.u8(0x1F800236), 9}},
               .answers = {resident_80042728, 1},
               .calls = {resident_80042728, {resident_8005082C, 0, 0, 0, with({step, 4})}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), source = record(2), other = record(3);
+constexpr Record self = record(0), carrier = record(1), linked = record(2), other = record(3);
 constexpr Address resident_80085480 = 0x80085480, resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360,
                   resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
@@ -41,7 +41,7 @@ TEST(AttachedPart, SetsAnAngleFromTheScratchpadAndTakesItsPlaceFromItsCarrier) {
 
 TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachWrap) {
     constexpr Address wobble = 0x801160C4;
-    constexpr Place flag = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.u16(0x7E), size = source.u16(0x3A);
+    constexpr Place flag = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.u16(0x7E), size = linked.u16(0x3A);
     auto start = [&](const char* name, u16 from, u16 level) {
         return Row{name,
                    {{flag, 1}, {size, from}, {phase, 77}},
@@ -65,7 +65,7 @@ TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachWrap) {
         {"a wrap at amplitude 0 keeps it", {{phase, 4000}, {amplitude, 0}}, {}, {}, only({phase, 384})},
     };
     for (const char* module : {"stage-j-01", "stage-j-09"}) {
-        play({module, wobble, {self}, {{self.u32(0xC0), source}}}, rows);
+        play({module, wobble, {self}, {{self.u32(0xC0), linked}}}, rows);
     }
 }
 
@@ -108,7 +108,7 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
 TEST(Trigger, SetsTheStateOfTheRecordItNamesBeforeItsResidentCall) {
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
         play({module, 0x80118004, {self}, {{self.u32(0x38), other}}},
-             {{"fires",
+             {{"sets state 2 and answers 1",
                {},
                {resident_80074590, 9},
                {{resident_80074590, 0x37, 0x16, 0, with({other.u8(4), 2})}},

@@ -13,7 +13,7 @@ constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354
 constexpr Address resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), take_over_step = self.u8(6), flag_byte = self.u8(0x2B);
 constexpr Place byte_8CE = mem.u8(0x800BF8CE), byte_937 = mem.u8(0x800BF937), byte_A4B = mem.u8(0x800BFA4B);
-constexpr Place turn = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), status = self.u8(0x70);
+constexpr Place turn = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), byte_70 = self.u8(0x70);
 
 const Values parts{{self.u32(0xC0), {p0, p1, p2, p3}}};
 
@@ -22,24 +22,25 @@ TEST(FourPartObject, TakesItsFourParts) {
                       0x8012809C,
                       {self},
                       {{mem.s16(0x8013EF08), {-1, 10, 20, 30, -1}}, {mem.s16(0x8013EF12), {0, 1, 2, 3, 7}}}};
-    play(scene, {{"too few records", {mem.s16(0x800ED098), 3}, {}, {}, only({{self.u8(8), 4}, {life, 3}})},
-                 {.name = "four parts",
-                  .given = {mem.s16(0x800ED098), 4},
-                  .answers = {resident_8007AAE8, {p0, p1, p2, p3}},
-                  .calls = {resident_8007AAE8,
-                            {resident_80051B04, p0, 12, -1},
-                            resident_8007AAE8,
-                            {resident_80051B04, p1, 12, 7},
-                            resident_8007AAE8,
-                            resident_80051B04,
-                            resident_8007AAE8,
-                            resident_80051B04},
-                  .holds = {{life, 1},
-                            {self.u8(8), 4},
-                            {self.u8(9), 4},
-                            parts,
-                            {p0.s16(0), {10, 20, 30, -1, 0, 0, 0}},
-                            {p1.s16(0), {1, 2, 3, 0}}}}});
+    play(scene,
+         {{"too few entries on the object stack", {mem.s16(0x800ED098), 3}, {}, {}, only({{self.u8(8), 4}, {life, 3}})},
+          {.name = "four parts",
+           .given = {mem.s16(0x800ED098), 4},
+           .answers = {resident_8007AAE8, {p0, p1, p2, p3}},
+           .calls = {resident_8007AAE8,
+                     {resident_80051B04, p0, 12, -1},
+                     resident_8007AAE8,
+                     {resident_80051B04, p1, 12, 7},
+                     resident_8007AAE8,
+                     resident_80051B04,
+                     resident_8007AAE8,
+                     resident_80051B04},
+           .holds = {{life, 1},
+                     {self.u8(8), 4},
+                     {self.u8(9), 4},
+                     parts,
+                     {p0.s16(0), {10, 20, 30, -1, 0, 0, 0}},
+                     {p1.s16(0), {1, 2, 3, 0}}}}});
 }
 
 TEST(FourPartObject, ChoosesByTheProgressBytes) {
@@ -61,7 +62,7 @@ TEST(FourPartObject, ChoosesByTheProgressBytes) {
                   {},
                   {resident_8007778C, {resident_80051B04, p0, 12, 15}},
                   only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
-                 {.name = "the take-over due, the active flag stored among the extents",
+                 {.name = "the take-over due, the kind/active byte stored between +0x84 and +0x86",
                   .stores = {{self.u16(0x80), 550},
                              {self.u16(0x82), 1100},
                              {self.u16(0x84), 200},
@@ -98,12 +99,12 @@ TEST(FourPartObject, TurnsTwoParts) {
            {},
            {resident_8007778C},
            only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
-          {"no source", {mem.u32(0x800BF860), 0}, {}, {resident_8007778C}, only()},
+          {"the word at 0x800BF860 at 0", {mem.u32(0x800BF860), 0}, {}, {resident_8007778C}, only()},
           {"ended", {turn, 0x0C}, {}, {resident_8007778C}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
           {"not running", {turn, 0x0A}, {}, {resident_8007778C}, only()}});
 }
 
-TEST(FourPartObject, TakesTheMainActorOverWhileItsStateTablePlays) {
+TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
     const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, {phase, 4}, parts}};
     play(scene,
          {{"flag byte not 3", {flag_byte, 1}, {}, {resident_8007778C}, only({flag_byte, 0})},
@@ -114,7 +115,7 @@ TEST(FourPartObject, TakesTheMainActorOverWhileItsStateTablePlays) {
            only({{main.u8(4), {4, 33, 0}},
                  {main.u8(0x61), 0},
                  {self.u8(0), 2},
-                 {status, 2},
+                 {byte_70, 2},
                  {take_over_step, 1},
                  {flag_byte, 0}})},
           {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_8007778C, {resident_80041098, self}}, only()},
@@ -124,12 +125,12 @@ TEST(FourPartObject, TakesTheMainActorOverWhileItsStateTablePlays) {
            {resident_8007778C, {resident_80051B04, p0, 12, 19}, {resident_80041098, self}},
            only({{byte_A4B, 3}, {take_over_step, 2}})},
           {"+0x70 at 255 before 0x800BFAD9",
-           {{take_over_step, 1}, {status, 255}},
+           {{take_over_step, 1}, {byte_70, 255}},
            {},
            {resident_8007778C, resident_80041098, resident_80042310},
            only({{phase, 10}, {take_over_step, 0}})},
-          {"playing",
-           {{take_over_step, 2}, {status, 255}},
+          {"step 2 with +0x70 at 255",
+           {{take_over_step, 2}, {byte_70, 255}},
            {},
            {resident_8007778C, resident_80041098, resident_80042310},
            only({{phase, 10}, {take_over_step, 0}})},
