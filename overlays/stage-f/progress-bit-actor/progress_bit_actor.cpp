@@ -84,7 +84,7 @@ Answer progress_bit_actor() {
         a0 = self;
         a1 = animation_set_8001B7B0;
         a2 = 0;
-        goto call_resident_80077C40;
+        goto call_80077C40;
 
     bit_clear:
         BLOCK(0x8011C0FC, 5);
@@ -92,7 +92,7 @@ Answer progress_bit_actor() {
         a0 = self;
         a1 = animation_set_8001B7B0;
         a2 = 1;
-    call_resident_80077C40:
+    call_80077C40:
         JOIN(0x8011C120, 2);
         CALL(resident_80077C40(a0.as<Record>(), a1, a2), 0x8011C128, 15);
         self->flags() = 1;
@@ -122,7 +122,7 @@ Answer progress_bit_actor() {
     built:
         BLOCK(0x8011C1C8, 5);
         CALL(resident_8007778C(self), 0x8011C1DC, 2);
-        if (v0 == 0) goto clear_events;
+        if (v0 == 0) goto clear_bytes_29_2B;
         BLOCK(0x8011C1E4, 2);
         CALL(resident_80076D68(self), 0x8011C1EC, 4);
         sub_state = self->countdown_sub_state();
@@ -163,7 +163,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C294, 3);
         CALL(step_sequence(self, sequence_value), 0x8011C2A0, 2);
         CALL(resident_800518FC(self), 0x8011C2A8);
-    clear_events:
+    clear_bytes_29_2B:
         BLOCK(0x8011C2A8, 3);
         self->byte_29() = 0;
         self->activation_byte() = 0;

@@ -9,7 +9,7 @@ namespace {
 
 /// Values of TiltingActor::tilt_sub_state (byte +5), as the step table in overlay data is laid out.
 enum TiltSubState : u8 { rest, armed, tilt_forward, shake_forward, tilt_back, shake_back };
-constexpr u8 tilt_count = 6;
+constexpr u8 sub_state_count = 6;
 
 struct TiltingActor : Actor {
     FIELD(u8, tilt_sub_state, 0x05)  // its tilt sub-state
@@ -35,8 +35,8 @@ Answer behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TiltingActor> self{s2};
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
-    constexpr Cursor<PartDescription> description{s1};
-    constexpr Int built{s3}, life{v1}, sub_state{v1}, story{v1}, one{a0};
+    constexpr Cursor<PartDescription> layout_entry{s1};
+    constexpr Int part_index{s3}, life{v1}, sub_state{v1}, story{v1}, one{a0};
 
     ROUTINE(0x8011CB34, 11) {
         frame.open();
@@ -54,7 +54,7 @@ Answer behaviour() {
                 goto finish;
             }
             BLOCK(0x8011CBBC, 16);
-            built = 0;
+            part_index = 0;
             {
                 const bool has_parts = self->part_count() != 0;
                 self->second_part_count() = parts;
@@ -68,21 +68,21 @@ Answer behaviour() {
                 if (!has_parts) goto built_all;
             }
             BLOCK(0x8011CBFC, 1);
-            description = tilt_part_layout;
+            layout_entry = tilt_part_layout;
             shifted = self;
             do {
                 JOIN(0x8011CC00, 3);
-                ++built;
+                ++part_index;
                 CALL(allocate_part_record(), 0x8011CC0C, 29);
                 shifted->part(0) = v0;
-                place_unturned_part(shifted->part(0), description);
+                place_unturned_part(shifted->part(0), layout_entry);
                 a0 = shifted->part(0);  // the part is read back before the call
                 a1 = set_up_a1;
-                a2 = description->id();
+                a2 = layout_entry->id();
                 CALL(resident_80051B04(), 0x8011CC80, 5);
-                ++description;
+                ++layout_entry;
                 shifted += width<Ptr<Part>>;
-            } while (built < self->part_count());
+            } while (part_index < self->part_count());
         built_all:
             BLOCK(0x8011CC94, 8);
             self->part(1)->angle_0C() = rest_angle;
@@ -108,7 +108,7 @@ Answer behaviour() {
             CALL(resident_8007778C(self), 0x8011CCEC, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8011CCF4, 4);
-            if (u32(sub_state = self->tilt_sub_state()) >= tilt_count) goto tail;
+            if (u32(sub_state = self->tilt_sub_state()) >= sub_state_count) goto tail;
             BLOCK(0x8011CD04, 8);
             JUMP(tilt_steps[sub_state])
             CASE(0x8011CD24, 4) {

@@ -97,10 +97,10 @@ Answer behave() {
         JOIN(0x8010D64C, 9);
         size = self->size();
         v0 = size * 24;
-        if (v0 >= 0) goto width_rounded;
+        if (v0 >= 0) goto xz_scale_rounded;
         BLOCK(0x8010D670, 1);
         v0 = v0 + 31;
-    width_rounded:
+    xz_scale_rounded:
         JOIN(0x8010D674, 8);
         v0 = v0 >> 5;
         self->draw_scale_z() = s16(v0);
@@ -228,7 +228,7 @@ Answer behave() {
         self->half_80() = 100;
         self->half_82() = 200;
         self->rotation_x() = 0;
-        v0 = u16(view_heading);
+        v0 = u16(camera_heading);
         self->rotation_z() = 0;
         self->heading() = s16(-v0);
         CALL(resident_8007703C(self), 0x8010D8D0, 2);

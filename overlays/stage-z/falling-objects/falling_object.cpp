@@ -20,7 +20,7 @@ struct Hold {
     enum : u8 { bit_40 = 0x40, bit_80 = 0x80, held = 0xC0 };  // held: either bit set
 };
 
-enum Case : u8 { setting_up, falling, breaking_up, removed, dropping_in, case_count };
+enum Case : u8 { set_up, active, break_up, removal, drop_in, case_count };
 enum DropIn : u8 { sub_state_0, sub_state_1 };
 
 constexpr Table<u32> cases{0x80109DBC};
@@ -31,7 +31,7 @@ constexpr int break_up_a0 = 136, first_n = 3;  // the spawner makes kind 5 from 
 constexpr int copy_y_added = 160, resident_8003116C_a0 = 13, resident_8003116C_a2 = -100, landing_a0 = 50;
 constexpr int kind_47 = 47, kind_47_a1 = -5, other_a1 = -8;
 
-constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_kind_3_or_5{0x801327F8};
+constexpr Routine landing_routine{0x8012B188}, place_record{0x80113294}, spawn_kind_3_or_5{0x801327F8};
 
 constexpr Ref<FallingObject> self{s0};
 constexpr Int answer{v0}, speed{v0};
@@ -54,7 +54,7 @@ void take_reference_level() {
 
 Answer falling_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, drop_in{s1};
+    constexpr Int life{v1}, sub_state{s1};
 
     ROUTINE(0x8012B824, 10) {
         frame.open();
@@ -90,7 +90,7 @@ Answer falling_object() {
             self->hold() = 0;
             if (progress_800BFE56 & drop_in_bit) {
                 BLOCK(0x8012B924, 2);
-                self->main_state() = dropping_in;
+                self->main_state() = drop_in;
                 goto exit;
             }
             JOIN(0x8012B910, 5);
@@ -136,7 +136,7 @@ Answer falling_object() {
             BLOCK(0x8012BA14, 2);
             if (speed >= impact_speed) {
                 BLOCK(0x8012BA1C, 2);
-                CALL(landing_step(self), 0x8012BA24);
+                CALL(landing_routine(self), 0x8012BA24);
             }
             BLOCK(0x8012BA24, 2);
             self->vertical_speed_50() = 0;
@@ -154,20 +154,20 @@ Answer falling_object() {
             CALL(spawn_kind_3_or_5(self, first_n), 0x8012BA8C, 3);
             CALL(spawn_kind_3_or_5(self, first_n + 1), 0x8012BA98, 3);
             CALL(spawn_kind_3_or_5(self, first_n + 2), 0x8012BAA4, 3);
-            self->main_state() = removed;
+            self->main_state() = removal;
         }
         CASE(0x8012BAB0, 2) {
             CALL(resident_8007A624(self), 0x8012BAB8, 2);
         }
         CASE(0x8012BAC0, 4) {
-            drop_in = self->state();
-            if (drop_in == sub_state_0) {
+            sub_state = self->state();
+            if (sub_state == sub_state_0) {
                 BLOCK(0x8012BAE0, 2);
                 self->state() = sub_state_1;
                 goto clear_hold;
             }
             JOIN(0x8012BAD0, 2);
-            if (drop_in != sub_state_1) {
+            if (sub_state != sub_state_1) {
                 BLOCK(0x8012BAD8, 2);
                 goto clear_hold;
             }
@@ -178,7 +178,7 @@ Answer falling_object() {
                 BLOCK(0x8012BB0C, 15);
                 fall_and_aim();
                 CALL(resident_800455C0(), 0x8012BB48, 2);
-                if (answer == drop_in) {
+                if (answer == sub_state) {
                     BLOCK(0x8012BB50, 2);
                     CALL(resident_80049674(self), 0x8012BB58, 7);
                     take_reference_level();
@@ -189,7 +189,7 @@ Answer falling_object() {
                 BLOCK(0x8012BB88, 2);
                 self->vertical_speed_50() = 0;  // in the call's delay slot
                 CALL(resident_800517F8(self), 0x8012BB90, 3);
-                self->main_state() = falling;
+                self->main_state() = active;
                 goto clear_hold;
             }
             BLOCK(0x8012BB9C, 9);
@@ -212,7 +212,7 @@ Answer falling_object() {
 
 /// The landing impact: resident_8003116C at a copy of the position whose y is 160 larger, then resident_80074590,
 /// which a nonzero +0x66 suppresses once when +0x02 is 47.
-Answer landing_step_body() {
+Answer landing_routine_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> impact_point{16};
 
@@ -248,4 +248,4 @@ Answer landing_step_body() {
 }  // namespace
 
 BODY(stage_z, func_8012B824, falling_object());
-BODY(stage_z, func_8012B188, landing_step_body());
+BODY(stage_z, func_8012B188, landing_routine_body());

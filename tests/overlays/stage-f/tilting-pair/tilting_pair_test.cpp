@@ -9,14 +9,15 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), start_flag = self.u8(0x2B), angle = p1.s16(0xC),
-                speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
-                story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), progress_8DB = mem.u8(0x800BF8DB);
+                speed = self.u16(0x52), countdown = self.u16(0x40), object_stack_count = mem.s16(0x800ED098),
+                story_step = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860),
+                progress_800BF8DB = mem.u8(0x800BF8DB);
 
 const Values steps{{mem.u32(0x8010976C), {0x8011CD24, 0x8011CD70, 0x8011CDA8, 0x8011CDE8, 0x8011CE34, 0x8011CE8C}}};
 const Values built = steps + Values{{state, 1}, {self.u32(0xC0), {p0, p1}}};
 
 TEST(TiltingPair, BuildsItsTwoParts) {
-    const Values layout{{mem.u16(0x80133240), {1, 2, 3, 4, 70, 11, 12, 13, 14, 71}}, {stack_count, 2}};
+    const Values layout{{mem.u16(0x80133240), {1, 2, 3, 4, 70, 11, 12, 13, 14, 71}}, {object_stack_count, 2}};
     play({"stage-f", behaviour, {self}, layout, {{resident_8007AAE8, {p0, p1}}}},
          {
              {"two parts, the second at rest",
@@ -30,61 +31,64 @@ TEST(TiltingPair, BuildsItsTwoParts) {
                {self.u16(0x80), {80, 160, 300, 600}},
                {p0.u16(0), {2, 3, 4, 1, 0, 0, 0}},
                {p1.u16(0), {12, 13, 14, 11, 0, 0, 0xFF00}}}},
-             {"too few records left", {stack_count, 1}, {}, {}, only({{state, 3}, {self.u8(8), 2}})},
+             {"too few records left", {object_stack_count, 1}, {}, {}, only({{state, 3}, {self.u8(8), 2}})},
          });
 }
 
 TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
     const Values answerer = built + Values{{self.u8(3), 1}};
-    play(
-        {"stage-f", behaviour, {self}, answerer, {{resident_8007778C, 1}}},
-        {
-            {"story step 5 announces it and starts the tilt",
-             {story, 5},
-             {},
-             {resident_8007778C, {resident_80074590, 49, 0, 0}},
-             only(
-                 {{story, 6}, {announced_word, self}, {self.u8(0), 3}, {speed, 128}, {sub_state, 2}, {start_flag, 0}})},
-            {"a later story step only arms it",
-             {story, 7},
-             {},
-             {resident_8007778C},
-             only({{self.u8(0), 1}, {sub_state, 1}})},
-            {"an earlier one keeps it at rest but lets a start through",
-             {{story, 4}, {start_flag, 1}},
-             {},
-             {resident_8007778C, resident_80074590},
-             only({{self.u8(0), 3}, {speed, 128}, {sub_state, 2}, {start_flag, 0}})},
-            {"another actor is armed at once",
-             {self.u8(3), 0},
-             {},
-             {resident_8007778C},
-             only({{self.u8(0), 1}, {sub_state, 1}})},
-            {"a frame on which resident_8007778C answers 0",
-             {start_flag, 1},
-             {resident_8007778C, 0},
-             {resident_8007778C},
-             only({{self.u8(0), 1}, {start_flag, 0}})},
-        });
+    play({"stage-f", behaviour, {self}, answerer, {{resident_8007778C, 1}}},
+         {
+             {"story step 5 announces it and starts the tilt",
+              {story_step, 5},
+              {},
+              {resident_8007778C, {resident_80074590, 49, 0, 0}},
+              only({{story_step, 6},
+                    {announced_word, self},
+                    {self.u8(0), 3},
+                    {speed, 128},
+                    {sub_state, 2},
+                    {start_flag, 0}})},
+             {"a later story step only arms it",
+              {story_step, 7},
+              {},
+              {resident_8007778C},
+              only({{self.u8(0), 1}, {sub_state, 1}})},
+             {"an earlier one keeps it at rest but lets a start through",
+              {{story_step, 4}, {start_flag, 1}},
+              {},
+              {resident_8007778C, resident_80074590},
+              only({{self.u8(0), 3}, {speed, 128}, {sub_state, 2}, {start_flag, 0}})},
+             {"another actor is armed at once",
+              {self.u8(3), 0},
+              {},
+              {resident_8007778C},
+              only({{self.u8(0), 1}, {sub_state, 1}})},
+             {"a frame on which resident_8007778C answers 0",
+              {start_flag, 1},
+              {resident_8007778C, 0},
+              {resident_8007778C},
+              only({{self.u8(0), 1}, {start_flag, 0}})},
+         });
 }
 
-TEST(TiltingPair, HeldByBit1OfProgressByte8DB) {
+TEST(TiltingPair, HeldByBit1OfProgressByte800BF8DB) {
     const Values armed = built + Values{{sub_state, 1}, {start_flag, 1}};
     play({"stage-f", behaviour, {self}, armed},
          {
              {"bit 1 marks it and drops the start",
-              {progress_8DB, 2},
+              {progress_800BF8DB, 2},
               {},
               {resident_8007778C},
               only({{self.u8(0), 3}, {start_flag, 0}})},
-             {"so does 7", {progress_8DB, 7}, {}, {resident_8007778C}, only({{self.u8(0), 3}, {start_flag, 0}})},
+             {"so does 7", {progress_800BF8DB, 7}, {}, {resident_8007778C}, only({{self.u8(0), 3}, {start_flag, 0}})},
              {"a negative value does not",
-              {progress_8DB, 0x82},
+              {progress_800BF8DB, 0x82},
               {resident_8007778C, 1},
               {resident_8007778C, resident_80074590, etc},
               {{sub_state, 2}}},
              {"nor does 1",
-              {progress_8DB, 1},
+              {progress_800BF8DB, 1},
               {resident_8007778C, 1},
               {resident_8007778C, resident_80074590, etc},
               {{sub_state, 2}}},

@@ -128,7 +128,7 @@ TEST(MainActorMove, Events) {
     const Calls silent{resident_object_change_state};
     play({"stage-h-01", move_to_point, {self}, moving},
          {
-             {"no event_flags", {}, {}, silent, {}, 0},
+             {"no event flags", {}, {}, silent, {}, 0},
              {"masked, 0x1F80017C clear of the mask's bits",
               {{event_flags, 7}, {scratch_1F80017C, 0x0008}},
               {},

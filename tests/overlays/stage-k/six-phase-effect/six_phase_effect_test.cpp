@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8010D590, resident_8007703C = 0x8007703C, resident_8007A624 = 0x8007A624;
-constexpr Place flags = self.u8(0), direction = self.u8(3), life = self.u8(4), phase = self.u16(0x40),
+constexpr Place byte_00 = self.u8(0), direction = self.u8(3), life = self.u8(4), phase = self.u16(0x40),
                 size = self.s16(0x42), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 point_y = self.s16(0x62), scale_y = self.s16(0x6A), extent_84 = self.u16(0x84),
                 extent_86 = self.u16(0x86);
@@ -26,7 +26,7 @@ TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
                            {self.u32(0x18), 0x8010C1D8},
                            {self.u16(0x80), 70},
                            {self.u16(0x82), 140},
-                           {flags, 2},
+                           {byte_00, 2},
                            {life, 1},
                            {self.u8(5), 0},
                            {self.u8(6), 0},
@@ -65,7 +65,7 @@ TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
              {"2", {{direction, 2}, {size, 256}}, {}, frame_end_call, {{scale_y, -4004}, {point_y, -896}}},
              {"3", {{direction, 3}, {size, 256}}, {}, frame_end_call, {{scale_y, 4004}, {point_y, -504}}},
              {"4", {{direction, 4}, {size, 256}}, {}, frame_end_call, {{scale_y, 5632}, {point_y, -504}}},
-             // A negative size divides toward zero, and its widths give way to the least scale.
+             // A negative size divides toward zero, and its x and z scales give way to the least scale.
              {"negative 1",
               {{direction, 1}, {size, -101}},
               {},
@@ -74,7 +74,7 @@ TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
              {"negative 2", {{direction, 2}, {size, -101}}, {}, frame_end_call, {{scale_y, 1580}, {point_y, 353}}},
              {"negative 3", {{direction, 3}, {size, -101}}, {}, frame_end_call, {{scale_y, -1580}, {point_y, 198}}},
              {"negative 4", {{direction, 4}, {size, -101}}, {}, frame_end_call, {{scale_y, -2222}, {point_y, 198}}},
-             {"wide",
+             {"a large size",
               {{direction, 0}, {size, 6000}},
               {},
               frame_end_call,

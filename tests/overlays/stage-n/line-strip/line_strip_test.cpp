@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Address draw_line_strip = 0x80110B00, draw_record_strip = 0x801113B4, resident_80083DE0 = 0x80083DE0;
-constexpr Record points = record(0), table = record(2);
+constexpr Record points = record(0), ordering_table = record(2);
 /// The packet buffer, at the low addresses that the game keeps in its pointer.
 constexpr Record packet{0x000C1000};
-constexpr Place next_packet = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), buffer_select = mem.u8(0x1F800135);
-constexpr Place slot = table.u32(16);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8),
+                prim_buffer_select = mem.u8(0x1F800135);
+constexpr Place slot = ordering_table.u32(16);
 constexpr u32 old_slot = 0x00ABCDEF;
 
 Values colour_table() {
@@ -19,7 +20,8 @@ Values colour_table() {
 u32 colour(u32 k) { return 0xFF000000 | (k * 0x102030 + 0x80402); }
 u32 half(u32 c) { return (c >> 1) & 0xFF7F7F7F; }
 
-const Values scene = colour_table() + Values{{next_packet, packet}, {ot, table}, {slot, old_slot}};
+const Values scene =
+    colour_table() + Values{{prim_buffer_ptr, packet}, {ot_base_ptr, ordering_table}, {slot, old_slot}};
 
 Values strip_points(std::initializer_list<Word> halves) { return {points.s16(0), halves}; }
 
@@ -54,15 +56,15 @@ Values linked(int groups) {
         before = packet.address + 36 * i;
     }
     const Record primitive = packet + 144 * groups;
-    return v + Values{{primitive.u32(0), before | 0x02000000}, {slot, primitive}, {next_packet, primitive + 12}};
+    return v + Values{{primitive.u32(0), before | 0x02000000}, {slot, primitive}, {prim_buffer_ptr, primitive + 12}};
 }
 
 const Calls primitive_filled(u32 at) { return {{resident_80083DE0, at, 0, 1, 53, 0}}; }
 
 TEST(LineStrip, DrawsNothingWithoutRoom) {
     const auto room = [](const char* name, u32 select, u32 at, bool draws) {
-        const Values given = {{buffer_select, select}, {next_packet, at}};
-        return draws ? Row{name, given, {}, primitive_filled(at), {next_packet, at + 12}}
+        const Values given = {{prim_buffer_select, select}, {prim_buffer_ptr, at}};
+        return draws ? Row{name, given, {}, primitive_filled(at), {prim_buffer_ptr, at + 12}}
                      : Row{name, given, {}, {}, only()};
     };
     play({"stage-n", draw_line_strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},

@@ -7,10 +7,9 @@ constexpr Record object = record(0);
 constexpr Address set_up_ballistic_object = 0x80117BF4, spawn_flyer = 0x80117AC8, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_800495DC = 0x800495DC,
                   resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
-constexpr Place kind_active_byte = object.u8(0), state = object.u8(4), phase = object.u8(5),
-                touch_down = object.u8(0x29), horizontal_speed = object.s16(0x4E), vertical_speed = object.s16(0x50),
-                heading = object.u16(0x56), spin = object.u16(0x58), no_spawn = object.u8(0x5E),
-                direction = object.s16(0x60);
+constexpr Place byte_00 = object.u8(0), state = object.u8(4), phase = object.u8(5), touch_down = object.u8(0x29),
+                horizontal_speed = object.s16(0x4E), vertical_speed = object.s16(0x50), heading = object.u16(0x56),
+                spin_angle = object.u16(0x58), no_spawn = object.u8(0x5E), direction = object.s16(0x60);
 constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
                 flyer_count = mem.u8(0x1F80025A), progress_800BF809 = mem.u8(0x800BF809);
 
@@ -35,7 +34,7 @@ TEST(BallisticObject, RunsEachLifeState) {
 }
 
 TEST(BallisticObject, FlightGatesAndSpin) {
-    play({"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin, 0xFFF0}}},
+    play({"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin_angle, 0xFFF0}}},
          {
              {"end flag",
               {end_flag, 1},
@@ -43,9 +42,9 @@ TEST(BallisticObject, FlightGatesAndSpin) {
               {{resident_8007778C, object}},
               {},
               any,
-              {{kind_active_byte, 2}, {state, 2}, {no_spawn, 1}}},
+              {{byte_00, 2}, {state, 2}, {no_spawn, 1}}},
              {"0x800BF809 set", {progress_800BF809, 1}, {}, {{resident_8007778C, object}}, only()},
-             {"other phase only spins", {phase, 2}, {}, {{resident_8007778C, object}}, only({spin, 0x101})},
+             {"other phase only spins", {phase, 2}, {}, {{resident_8007778C, object}}, only({spin_angle, 0x101})},
          });
 }
 
@@ -80,7 +79,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
                     {vertical_speed, -55},
                     {direction, 0x321},
                     {heading, 0x321},
-                    {spin, 0x111}}),
+                    {spin_angle, 0x111}}),
               any,
               {{object.s32(0x30), 0x100000 - (100 << 12)},
                {vertical_speed, -55},
@@ -89,7 +88,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
                {direction, 0x321},
                {heading, 0x321},
                {touch_down, 0},
-               {spin, 0x111}}},
+               {spin_angle, 0x111}}},
              {"second phase",
               {phase, 1},
               {},
@@ -98,7 +97,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
                {object.s32(0x34), 965},
                {vertical_speed, -55},
                {heading, 0x321},
-               {spin, 0x111}},
+               {spin_angle, 0x111}},
               any,
               {{object.s32(0x30), 0x100000 - (100 << 12)},
                {vertical_speed, -55},
@@ -107,7 +106,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
                {direction, 0x321},
                {heading, 0x321},
                {touch_down, 0},
-               {spin, 0x111}}},
+               {spin_angle, 0x111}}},
          });
 }
 
@@ -117,23 +116,19 @@ const Rows touch_downs{
      {},
      {resident_800495DC, 0x100},
      {etc},
-     {{touch_down, 0}, {state, 1}, {kind_active_byte, 0}}},
-    {"touches down",
-     {},
-     {resident_800495DC, 1},
-     {etc},
-     {{touch_down, 1}, {state, 2}, {kind_active_byte, 2}, {no_spawn, 0}}},
+     {{touch_down, 0}, {state, 1}, {byte_00, 0}}},
+    {"touches down", {}, {resident_800495DC, 1}, {etc}, {{touch_down, 1}, {state, 2}, {byte_00, 2}, {no_spawn, 0}}},
     {"bit 15 of 0x1F8001A6 refuses a flyer",
      {scratch_1F8001A6, 0x8000},
      {resident_800495DC, 3},
      {etc},
-     {{touch_down, 3}, {state, 2}, {kind_active_byte, 2}, {no_spawn, 1}}},
+     {{touch_down, 3}, {state, 2}, {byte_00, 2}, {no_spawn, 1}}},
     {"bit 15 without a touch-down", {scratch_1F8001A6, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
     {"a touch-down before",
      {touch_down, 5},
      {},
      {math::cos, math::sin, resident_8004766C, resident_80049760, resident_8007778C},
-     {{touch_down, 5}, {state, 2}, {kind_active_byte, 2}}},
+     {{touch_down, 5}, {state, 2}, {byte_00, 2}}},
 };
 
 TEST(BallisticObject, BurstsWhereItTouchesDown) {
@@ -154,12 +149,12 @@ TEST(BallisticObject, BurstsEarlyInTheFirstPhaseOnceItFallsFast) {
               {{vertical_speed, 84}, {flyer_count, 3}},
               {},
               {etc},
-              {{vertical_speed, 129}, {state, 2}, {kind_active_byte, 2}, {phase, 0}, {no_spawn, 0}}},
+              {{vertical_speed, 129}, {state, 2}, {byte_00, 2}, {phase, 0}, {no_spawn, 0}}},
              {"no flyer to come",
               {{vertical_speed, 84}, {no_spawn, 7}},
               {},
               {etc},
-              {{state, 1}, {kind_active_byte, 0}, {phase, 1}, {no_spawn, 1}},
+              {{state, 1}, {byte_00, 0}, {phase, 1}, {no_spawn, 1}},
               any,
               {{object.s32(0x30), 84 << 12},
                {vertical_speed, 129},
@@ -170,12 +165,12 @@ TEST(BallisticObject, BurstsEarlyInTheFirstPhaseOnceItFallsFast) {
                {touch_down, 0},
                {no_spawn, 1},
                {phase, 1},
-               {spin, 0x111}}},
+               {spin_angle, 0x111}}},
              {"four live",
               {{vertical_speed, 84}, {flyer_count, 4}},
               {},
               {etc},
-              {{state, 1}, {kind_active_byte, 0}, {phase, 1}, {no_spawn, 1}}},
+              {{state, 1}, {byte_00, 0}, {phase, 1}, {no_spawn, 1}}},
              {"the second phase falls on",
               {{vertical_speed, 84}, {phase, 1}},
               {},
