@@ -66,11 +66,12 @@ struct Part : Record {
     // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage G, the part
     // type.
     FIELD(u8, byte_3E, 0x3E)
-    FIELD(u8, byte_3F, 0x3F)      // the owner's to set
-    FIELD(u32, mesh, 0x40)        // the address of its live mesh block, its polygons; 0 draws nothing
-    FIELD(u32, word_40, 0x40)     // where its role is not known
-    FIELD(u32, part_data, 0x40)   // stage N's path actor: the address of the part's data
-    FIELD(u32, shape_word, 0x40)  // stage M's attached parts: the shape word that the piece calls take
+    FIELD(u8, byte_3F, 0x3F)         // the owner's to set
+    FIELD(u32, mesh, 0x40)           // the address of its live mesh block, its polygons; 0 draws nothing
+    FIELD(u32, word_40, 0x40)        // where its role is not known
+    FIELD(u32, part_data, 0x40)      // stage N's path actor: the address of the part's data
+    FIELD(u32, shape_word, 0x40)     // stage M's attached parts: the shape word that the piece calls take
+    FIELD(u32, triangle_list, 0x40)  // stage H's morph actor: the address of its triangle list
 };
 
 /// How the entries of the overlays' part tables begin.

@@ -14,7 +14,7 @@ struct LeapingActor : MainActor {
 };
 
 /// Values of the leap state. Both falls take one entry of the table.
-enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, resting, leap_states };
+enum Leap : u8 { launching, rising, at_apex, falling_fast, falling_slow, bobbing, resting, leap_states };
 
 constexpr int rise_slowing = 384, fast_fall_step = 384, slow_fall_step = 128, rest_fall_step = 256, bob_step = 128;
 constexpr int speed_cap = 4096, bob_end_speed = 1536, launch_speed_base = 5120, launch_base = 12800, excess_cap = 3072;

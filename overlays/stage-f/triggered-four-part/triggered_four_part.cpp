@@ -8,7 +8,7 @@
 namespace stage_f_triggered_four_part {
 namespace {
 
-/// Values of TriggeredActor::sub_state (byte +5), as the handler table in overlay data is laid out.
+/// Values of TriggeredActor::sub_state_byte (byte +5): the handler table entries that the handlers' own writes fit.
 enum Handler : u8 { opening_check, waiting, linked_rotation, armed = 4, done = 10 };
 constexpr u8 handler_count = 11;
 /// Values of TriggeredActor::activation_step (byte +6).
@@ -30,7 +30,7 @@ constexpr Table<u32> handlers{0x80109624};
 constexpr s32 resident_80051B04_a1 = 12, id_26 = 26, id_30 = 30;
 constexpr u8 activation_recorded = 0x04;             // of progress_800BFA4B
 constexpr u8 waiting_ends = 11, rotation_ends = 13;  // values of story_step
-constexpr s32 paced_call = 133, turn_base = 2560, turn_step = 128;
+constexpr s32 paced_call_a0 = 133, turn_base = 2560, turn_step = 128;
 constexpr s32 waiting_call_a0 = 26, waiting_call_a1 = 27;
 
 Answer behave() {
@@ -138,7 +138,7 @@ Answer behave() {
                 BLOCK(0x80119808, 6);
                 if ((frame_pacing & 0xF) == 0) {
                     BLOCK(0x80119820, 4);
-                    CALL(resident_80074590(paced_call, 0, 0), 0x80119830);
+                    CALL(resident_80074590(paced_call_a0, 0, 0), 0x80119830);
                 }
                 BLOCK(0x80119830, 14);
                 announced = carrier_announcement;

@@ -18,7 +18,7 @@ constexpr s32 value_35 = 35, value_6 = 6, value_minus_80 = -80;
 constexpr s32 object_state_a1 = 2, object_state_a2 = 4;
 /// The child's allocation: (2, 3, 1).
 constexpr s32 alloc_a0 = 2, alloc_a1 = 3, alloc_a2 = 1;
-/// Where the state hands the actor when it ends: main state 1 (the 1 that s1 holds), this state.
+/// The state that the actor is handed to when this one ends, under main state 1 (the 1 that s1 holds).
 constexpr u8 next_state = 26;
 /// Added to the vertical speed every frame, and its cap in the fall.
 constexpr s32 vertical_speed_step = 1024;
@@ -98,7 +98,7 @@ Answer launch_and_fall() {
         BLOCK(0x8010B9CC, 8);
         progress_800BF809 = 0;
         self->step() = 0;
-        self->code_61() = 0;
+        self->byte_61() = 0;
         self->byte_146() = 0;
         self->half_58() = 0;
         CALL(resident_80053D90(self), 0x8010B9EC, 8);

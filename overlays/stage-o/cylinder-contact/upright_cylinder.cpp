@@ -35,7 +35,7 @@ Answer meet_upright_cylinder() {
     constexpr Ref<Actor> cylinder{s2};
     constexpr Ref<Part> link{s6};
     constexpr Int distance{s7}, margin{s1}, offset{s3}, dz{s4}, angle{s4}, direction{s4}, dx{s5}, along_x{s5};
-    constexpr Int dy{t0}, lead{t1}, subject_depth{t2}, cylinder_top{t3};
+    constexpr Int dy{t0}, depth_sum{t1}, subject_depth{t2}, top_offset{t3};
 
     ROUTINE(0x80109AA0, 32) {
         frame.open();
@@ -62,13 +62,13 @@ Answer meet_upright_cylinder() {
         JOIN(0x80109B64, 19);
         {
             subject_depth = u16(subject->depth());
-            cylinder_top = u16(cylinder->depth());
+            top_offset = u16(cylinder->depth());
             const s32 subject_y = u16(subject->y());
             dy = subject_y - u16(link->y());
-            lead = subject_depth - margin + cylinder_top;
+            depth_sum = subject_depth - margin + top_offset;
             const s32 subject_height = subject->height();
-            const s32 span = subject_height - 2 * margin + cylinder->height();
-            if (span >= s32(u16(lead + dy))) goto in_contact;
+            const s32 window_bound = subject_height - 2 * margin + cylinder->height();
+            if (window_bound >= s32(u16(depth_sum + dy))) goto in_contact;
         }
     apart:
         BLOCK(0x80109BB0, 2);
@@ -78,17 +78,17 @@ Answer meet_upright_cylinder() {
         // The offset of the subject's y from the reference point at which the two spans just touch.
     in_contact:
         BLOCK(0x80109BB8, 2);
-        if (s16(dy) >= 0) goto from_below;
+        if (s16(dy) >= 0) goto dy_not_negative;
         BLOCK(0x80109BC0, 2);
-        offset = -lead;
+        offset = -depth_sum;
         goto offset_found;
 
-    from_below:
+    dy_not_negative:
         BLOCK(0x80109BC8, 3);
         {
             const s32 cylinder_height = u16(cylinder->height());
             const s32 subject_height = u16(subject->height());
-            offset = (cylinder_height - cylinder_top) + (subject_height - subject_depth) - margin;
+            offset = (cylinder_height - top_offset) + (subject_height - subject_depth) - margin;
         }
     offset_found:
         JOIN(0x80109BD4, 6);
@@ -96,7 +96,7 @@ Answer meet_upright_cylinder() {
         angle = v0;
         if (subject->byte_78() != 0) goto sideways;
         BLOCK(0x80109C00, 4);
-        if (subject->count_16E() == 0) goto sideways;
+        if (subject->half_16E() == 0) goto sideways;
         BLOCK(0x80109C10, 8);
         if (radius_sum(subject, cylinder) - outer_ring >= s16(distance)) goto vertical;
 
@@ -143,7 +143,7 @@ Answer meet_upright_cylinder() {
         v1 = landing_side_2;
     landing_side_chosen:
         JOIN(0x80109D3C, 5);
-        subject->code_16A() = v1;
+        subject->landing_side() = v1;
         CALL(resident_80054E24(subject, 0, 0), 0x80109D50, 4);
         if (subject->state() == no_margin_state) goto at_touching_height;
         BLOCK(0x80109D60, 4);

@@ -7,14 +7,14 @@ constexpr Record self = record(0);
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4;
 constexpr Address steps = 0x80108FA0;
 constexpr Place leap_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_value = self.u16(0x4A),
-                speed = self.s16(0x50), flag_148 = self.u8(0x148), level = mem.s16(0x1F80019E),
-                area = mem.u8(0x800BF870), pace = mem.u16(0x1F80017C);
+                speed = self.s16(0x50), flag_148 = self.u8(0x148), surface_level = mem.s16(0x1F80019E),
+                area_number = mem.u8(0x800BF870), pacing_counter = mem.u16(0x1F80017C);
 
 // The one table that the routine's transitions fit: the fall's entry twice.
 const Values table{
     {mem.u32(steps), {0x8010A3AC, 0x8010A418, 0x8010A454, 0x8010A4A4, 0x8010A4A4, 0x8010A5B4, 0x8010A5F8}},
-    {level, 100},
-    {area, 3}};
+    {surface_level, 100},
+    {area_number, 3}};
 
 Values at(int whole_y) { return {{fine_y, whole_y * 65536}}; }
 
@@ -44,24 +44,24 @@ TEST(Leap, RisesFallsAndLands) {
              {"does nothing with bit 0 of +0x145 set", {{self.u8(0x145), 1}, {leap_state, 1}}, {}, {}, only(), 1},
              {"rise runs out", {{leap_state, 1}, {speed, 384}, at(0)}, {}, {}, {{leap_state, 2}, {speed, 0}}},
              {"apex",
-              {{leap_state, 2}, {area, 14}, {speed, 0}, at(200)},
+              {{leap_state, 2}, {area_number, 14}, {speed, 0}, at(200)},
               {},
               {{resident_800312D4, 3853, self + 0x2C, -10}},
               {{leap_state, 3}, {speed, 384}}},
              {"fast fall", {{leap_state, 3}, {speed, 4000}, at(200)}, {}, {}, {{speed, 4096}, {leap_state, 3}}},
              {"slow fall", {{leap_state, 4}, {speed, 3967}, at(200)}, {}, {}, {{speed, 4095}}},
              {"lands on the rest height",
-              {{leap_state, 4}, {speed, 0}, at(80), {area, 0}},
+              {{leap_state, 4}, {speed, 0}, at(80), {area_number, 0}},
               {},
               {{resident_8003116C, 269, self + 0x2C, -10, with({y, 100})}},
               only({resting, {y, 80}, {flag_148, 0}})},
              {"shallow rest and a bob",
-              {{leap_state, 4}, {speed, 0}, at(90), {self.s16(0x17E), -1}, {self.u8(0x146), 1}, {area, 6}},
+              {{leap_state, 4}, {speed, 0}, at(90), {self.s16(0x17E), -1}, {self.u8(0x146), 1}, {area_number, 6}},
               {},
               {{resident_800312D4, 1796, self + 0x2C, -10}},
               {{leap_state, 5}, {y, 90}}},
-             {"other areas make no resident_8003116C",
-              {{leap_state, 4}, {speed, 0}, at(80), {area, 5}},
+             {"other areas make no landing call",
+              {{leap_state, 4}, {speed, 0}, at(80), {area_number, 5}},
               {},
               {},
               {{y, 80}, {leap_state, 6}}},
@@ -83,22 +83,22 @@ TEST(Leap, PassesARearPointWhileItRests) {
                             points_to({{pointee.s16(2), 900}, {pointee.s16(6), 130}, {pointee.s16(10), 2000}}), -80}};
     play({"stage-d-09", 0x8010A33C, {self, 0}, resting},
          {
-             {"the pacing counter's low two bits at 0", {pace, 4}, {}, rear_point},
-             {"its low two bits not 0", {pace, 2}, {}, {}},
-             {"a1 set: its low three bits not 0", {{pace, 4}, {a1, 1}}, {}, {}},
+             {"the pacing counter's low two bits at 0", {pacing_counter, 4}, {}, rear_point},
+             {"its low two bits not 0", {pacing_counter, 2}, {}, {}},
+             {"a1 set: its low three bits not 0", {{pacing_counter, 4}, {a1, 1}}, {}, {}},
              {"and when it settles",
-              {{pace, 8}, {a1, 1}, at(90), {speed, 4000}, {area, 0}},
+              {{pacing_counter, 8}, {a1, 1}, at(90), {speed, 4000}, {area_number, 0}},
               {},
               {{resident_8003116C, 269}, rear_point},
               {{y, 80}, {speed, 0}, {leap_state, 6}}},
          });
 }
 
-// The state is read once for the bound and the table. Each leap_state reads the speed once, changes y by it, and stores
+// The state is read once for the bound and the table. Each step reads the speed once, changes y by it, and stores
 // and tests the new speed from the register.
 TEST(Leap, ReadsTheSpeedOncePerStep) {
     const auto moves = [](int new_speed) {
-        return Accesses{load(speed), load(fine_y), store(fine_y), etc, store(speed, new_speed), load(level)};
+        return Accesses{load(speed), load(fine_y), store(fine_y), etc, store(speed, new_speed), load(surface_level)};
     };
     play(
         {"stage-d-09", 0x8010A33C, {self, 0}, table},
@@ -111,13 +111,13 @@ TEST(Leap, ReadsTheSpeedOncePerStep) {
             {.name = "fall clamped",
              .given = {{leap_state, 3}, {speed, 4000}, at(200)},
              .accesses = {etc, load(speed), load(fine_y), store(fine_y), load(leap_state), store(speed, 4384),
-                          store(speed, 4096), load(level), etc}},
+                          store(speed, 4096), load(surface_level), etc}},
             {.name = "bob",
              .given = {{leap_state, 5}, {speed, 100}},
              .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 228), load(self.s16(0x62)), etc}},
             {.name = "settle",
-             .given = {{leap_state, 6}, {speed, 100}, at(200), {pace, 1}},
-             .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 356), load(level), etc}},
+             .given = {{leap_state, 6}, {speed, 100}, at(200), {pacing_counter, 1}},
+             .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 356), load(surface_level), etc}},
         });
 }
 

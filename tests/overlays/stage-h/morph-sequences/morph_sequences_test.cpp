@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), model = record(1), list = record(2), frame_data = record(3);
 constexpr Address rewrite_triangle_list = 0x80118588, morph_step = 0x8011866C, morph_index_table = 0x801289B8,
                   sequence_table = 0x8010926C;
-constexpr Place state = self.u8(7), counter = self.u16(0x64);
+constexpr Place morph_state = self.u8(7), morph_frame = self.u16(0x64);
 
 // ---- the rewrite of a triangle list ----
 
@@ -46,10 +46,10 @@ const Values scene{
 Row played(const char* name, u8 in_state, u16 frame, Address frames, u16 frame_after, s32 result, Values also = {}) {
     const u32 frame_word = 0x80150000 + frame * 0x10;
     return {name,
-            {{state, in_state}, {counter, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
+            {{morph_state, in_state}, {morph_frame, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
             {},
             {{rewrite_triangle_list, list, frame_word, with({ra, any})}},
-            only(Values{{counter, frame_after}} + also),
+            only(Values{{morph_frame, frame_after}} + also),
             result};
 }
 
@@ -60,38 +60,38 @@ TEST(MorphStep, SequencesCountAndEnd) {
              played("last but one", 0, 6, 0x80121BE8, 7, 0),
              played("the last frame holds", 0, 7, 0x80121BE8, 7, 1),
              played("restarting: counts", 1, 5, 0x8012297C, 6, 0),
-             played("restarting: ends in state 0", 1, 6, 0x8012297C, 0, 1, {{state, 0}}),
+             played("restarting: ends in state 0", 1, 6, 0x8012297C, 0, 1, {{morph_state, 0}}),
              played("six frames: ends at 5", 2, 5, 0x80124480, 5, 1),
              played("fourteen frames share the table and go on at 5", 3, 5, 0x80124480, 6, 0),
              played("fourteen frames: ends at 13", 3, 13, 0x80124480, 13, 1),
              played("six of another table", 4, 5, 0x801289A0, 5, 1),
              played("ten frames: ends at 9", 7, 9, 0x80128860, 9, 1),
              played("stepping: counts", 5, 3, 0x801274C4, 4, 0),
-             played("stepping: the 25th frame moves the state on", 6, 24, 0x801274C4, 0, 0, {{state, 7}}),
+             played("stepping: the 25th frame moves the state on", 6, 24, 0x801274C4, 0, 0, {{morph_state, 7}}),
              played("stepping: state 8 holds its last frame", 8, 24, 0x801274C4, 24, 1),
              // The counter picks the frame signed and counts unsigned.
              played("a negative counter", 0, 0xFFFF, 0x80121BE8, 0, 0),
              // The count is stored before the end rule, and the frame before the state.
              {.name = "a held end counts, then holds",
-              .given = {{state, 0}, {counter, 7}},
-              .stores = {{counter, 8}, {counter, 7}}},
+              .given = {{morph_state, 0}, {morph_frame, 7}},
+              .stores = {{morph_frame, 8}, {morph_frame, 7}}},
              {.name = "restarting: the frame before the state",
-              .given = {{state, 1}, {counter, 6}},
-              .stores = {{counter, 7}, {counter, 0}, {state, 0}}},
+              .given = {{morph_state, 1}, {morph_frame, 6}},
+              .stores = {{morph_frame, 7}, {morph_frame, 0}, {morph_state, 0}}},
              {.name = "stepping: the frame before the state",
-              .given = {{state, 6}, {counter, 24}},
-              .stores = {{counter, 25}, {counter, 0}, {state, 7}}},
+              .given = {{morph_state, 6}, {morph_frame, 24}},
+              .stores = {{morph_frame, 25}, {morph_frame, 0}, {morph_state, 7}}},
          });
 }
 
 TEST(MorphStep, StatesThatPlayNothing) {
     play({"stage-h-01", morph_step, {self}, scene},
          {
-             {"state 10", {state, 10}, {}, {}, only(), 0},
-             {"state 255", {{state, 255}, {counter, 3}}, {}, {}, only(), 0},
-             {"the empty sequence", {state, 9}, {}, {}, only(), 0},
+             {"state 10", {morph_state, 10}, {}, {}, only(), 0},
+             {"state 255", {{morph_state, 255}, {morph_frame, 3}}, {}, {}, only(), 0},
+             {"the empty sequence", {morph_state, 9}, {}, {}, only(), 0},
              {.name = "a foreign word leaves to the host",
-              .given = {{state, 4}, {mem.u32(sequence_table + 16), 0x80118000}},
+              .given = {{morph_state, 4}, {mem.u32(sequence_table + 16), 0x80118000}},
               .calls = {},
               .holds = only(),
               .exit = 0x80118000},
@@ -101,15 +101,15 @@ TEST(MorphStep, StatesThatPlayNothing) {
 TEST(MorphStep, RewritesTheMeshFromTheFrame) {
     Machine machine("stage-h-05");
     machine.given(scene
-                  + Values{{state, 0},
-                           {counter, 2},
+                  + Values{{morph_state, 0},
+                           {morph_frame, 2},
                            {mem.u32(0x80121BE8 + 8), vertices},
                            {list.u16(0), 1},
                            {mem.s16(morph_index_table), {2, 0, 1}}}
                   + vertex(0, 1, 2, 3) + vertex(1, 4, 5, 6) + vertex(2, 7, 8, 9));
     machine.answer(rewrite_triangle_list, runs);
     EXPECT_EQ(machine.call(morph_step, self), 0);
-    EXPECT_THAT(machine, Holds({{list.u16(16 + 16), {7, 8, 9, 3, 1, 2, 4, 5, 6}}, {counter, 3}}));
+    EXPECT_THAT(machine, Holds({{list.u16(16 + 16), {7, 8, 9, 3, 1, 2, 4, 5, 6}}, {morph_frame, 3}}));
 }
 
 TEST(MorphStep, TwinsInOtherOverlays) {
@@ -125,13 +125,13 @@ TEST(MorphStep, TwinsInOtherOverlays) {
         const Address stepping = twin.step + (stepping_25 - morph_step);
         play({twin.modules, twin.step, {self}, {{self.u32(0xC0), model}, {model.u32(0x40), list}}},
              {{"stepping",
-               {{state, 3},
-                {counter, 24},
+               {{morph_state, 3},
+                {morph_frame, 24},
                 {mem.u32(twin.sequences + 12), stepping},
                 {mem.u32(twin.stepping_frames + 96), 0x80150000}},
                {},
                {{twin.step - 0xE4, list, 0x80150000, with({ra, stepping + 0x28})}},
-               only({{counter, 0}, {state, 4}}),
+               only({{morph_frame, 0}, {morph_state, 4}}),
                0}});
     }
 }

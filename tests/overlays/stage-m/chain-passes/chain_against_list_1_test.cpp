@@ -6,7 +6,7 @@ namespace {
 constexpr Record chain = record(0), second = record(1), plank = record(2), other = record(3), list = record(9);
 constexpr Address pair_chain_with_list_one = 0x8010B010, resident_800216B4 = 0x800216B4,
                   chain_record_meets_plank = 0x80109ACC;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 constexpr u32 pose = 0x80123450;
 
 const Values one_plank{{mem.u32(0x800F2738), chain},
@@ -25,15 +25,15 @@ TEST(StageMChainAgainstListOne, HandsPlanksToTheContactRoutine) {
               {},
               {},
               {{chain_record_meets_plank, chain, plank, pose, with({ra, 0x8010B0E8})}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"kind 18: handed on first, then met with the pose loaded afresh",
               {plank.u8(2), 18},
               {resident_800216B4, sets({plank.u32(0xC0), pose + 4})},
               {{resident_800216B4, chain, plank, 0, with({ra, 0x8010B0D8})},
                {chain_record_meets_plank, chain, plank, pose + 4}},
-              only({{cursor, 0}, {plank.u32(0xC0), pose + 4}})},
-             {"other kinds make no call", {plank.u8(2), 17}, {}, {}, only({cursor, 0})},
-             {"an inactive plank makes no call", {plank.u8(0), 2}, {}, {}, only({cursor, 0})},
+              only({{object_pass_cursor, 0}, {plank.u32(0xC0), pose + 4}})},
+             {"other kinds make no call", {plank.u8(2), 17}, {}, {}, only({object_pass_cursor, 0})},
+             {"an inactive plank makes no call", {plank.u8(0), 2}, {}, {}, only({object_pass_cursor, 0})},
          });
 }
 
@@ -48,7 +48,7 @@ TEST(StageMChainAgainstListOne, WalksEveryChainRecordOverTheList) {
               {},
               only(),
               any,
-              {{cursor, 0}}},
+              {{object_pass_cursor, 0}}},
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
              {"an inactive chain record or one with +0x2B set is passed over, its link followed",
               {{chain.u8(0), 2}, {chain.u32(0x24), second}, {second.u8(0), 1}, {second.u8(0x2B), 0}},
@@ -57,7 +57,7 @@ TEST(StageMChainAgainstListOne, WalksEveryChainRecordOverTheList) {
              {"a chain record with +0x2B set is passed over", {chain.u8(0x2B), 4}, {}, {}, only()},
              {"the contact routine ends the walk by clearing the count",
               two_planks + Values{{chain.u32(0x24), second}, {second.u8(0), 1}},
-              {chain_record_meets_plank, sets({cursor, 0})},
+              {chain_record_meets_plank, sets({object_pass_cursor, 0})},
               {{chain_record_meets_plank, chain, plank}, {chain_record_meets_plank, second, plank}}},
              {"else every plank is met",
               two_planks,
