@@ -614,6 +614,7 @@ inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> progress_800BF9BB{0x800BF9BB};   // where only its address is known
 inline constexpr Cell<u8> stage_b_event_byte{0x800BF9BB};  // stage B's lift: the event byte
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};      // bits 4-5: the group that wins the bout; below, a count
+inline constexpr Cell<u8> progress_800BF9BC{0x800BF9BC};   // where only its address is known
 /// Stage Z's contest: its start case sets 1; its special path, and its first variant at set-up and in main state 3,
 /// clear it.
 inline constexpr Cell<u8> progress_800BF9BD{0x800BF9BD};
@@ -849,7 +850,8 @@ inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // where only its addr
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
-inline constexpr Cell<u8> turn_byte{0x800BFA15};  // the same, as stage Z's motion sequence calls it
+inline constexpr Cell<u8> turn_byte{0x800BFA15};          // the same, as stage Z's motion sequence calls it
+inline constexpr Cell<u8> progress_800BFA15{0x800BFA15};  // where only its address is known
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};

@@ -40,7 +40,7 @@ struct FixedDataDrawn : EffectActor {
 };
 
 constexpr Address fixed_data = 0x80137D94;
-constexpr u8 last_index = 0x80;
+constexpr u8 last_byte_bit = 0x80;
 
 /// The object's whole-unit position, staged in the frame and loaded into the coprocessor's first vector.
 void load_position(Ptr<Actor> self, Ptr<ShortVector> point) {
@@ -137,10 +137,10 @@ Answer index_sequence_drawing() {
         if (index_at == 0) goto leave;
         BLOCK(0x8012E890, 5);
         index = at<u8>(index_at);
-        if ((index & last_index) == 0) goto more;
+        if ((index & last_byte_bit) == 0) goto more;
         BLOCK(0x8012E8A4, 3);
         self->next_index() = 0;
-        index = index & ~last_index & 0xFF;
+        index = index & ~last_byte_bit & 0xFF;
         goto load_point;
     more:
         BLOCK(0x8012E8B0, 3);

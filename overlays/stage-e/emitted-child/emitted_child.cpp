@@ -63,10 +63,10 @@ Answer emitted_child_behaviour_body() {
 
     set_up:
         BLOCK(0x801339B0, 20);
-        self->reach() = contact_radius;
+        self->contact_radius() = contact_radius;
         self->half_82() = half_82_value;
         self->vertical_offset() = vertical_offset;
-        self->height() = vertical_size;
+        self->vertical_size() = vertical_size;
         self->flags() = ActorFlag::active;
         self->flags_0B() = byte_0B_value;
         subtype = self->subtype();

@@ -21,7 +21,7 @@ Answer react_within_height() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> record_a{s1};
     constexpr Ref<ListedObject> record_b{s0};
-    constexpr Int answer{v0}, lead{v0}, span{v1};
+    constexpr Int answer{v0}, beyond{v0}, span{v1};
 
     ROUTINE(0x80110BB8, 7) {
         frame.open();
@@ -32,17 +32,17 @@ Answer react_within_height() {
         BLOCK(0x80110BDC, 5);
         if (record_b->vertical_offset() > offset_cap) goto capped;
         BLOCK(0x80110BF0, 12);
-        lead = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->vertical_offset())
-               + u16(record_b->vertical_offset());
+        beyond = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->vertical_offset())
+                 + u16(record_b->vertical_offset());
         span = record_a->height() + record_b->height();
         goto test_height;
     capped:
         BLOCK(0x80110C20, 11);
-        lead = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->vertical_offset()) + offset_cap;
+        beyond = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->vertical_offset()) + offset_cap;
         span = record_a->height() + offset_cap;
     test_height:
         JOIN(0x80110C4C, 2);
-        v0 = s32(span) < s32(u16(lead)) ? 1 : 0;
+        v0 = s32(span) < s32(u16(beyond)) ? 1 : 0;
         if (v0) goto out;
         BLOCK(0x80110C54, 4);
         if (record_b->response_choice()) goto by_byte_BF;
@@ -56,7 +56,7 @@ Answer react_within_height() {
         JOIN(0x80110C90, 2);
         if (answer & bit_0x80) {
             BLOCK(0x80110C98, 1);
-            record_a->contact_mark() = a_value_2B;
+            record_a->byte_2B() = a_value_2B;
         }
         JOIN(0x80110C9C, 2);
         v0 = scratchpad;
@@ -96,7 +96,7 @@ Answer react_gated_by_5E() {
         CALL(react_to_contact(record_a, record_b, 2), 0x80110938, 3);
         if (!(answer & bit_0x80)) goto ends_walk;
         BLOCK(0x80110944, 1);
-        record_a->contact_mark() = a_value_2B;
+        record_a->byte_2B() = a_value_2B;
     ends_walk:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
@@ -131,14 +131,14 @@ Answer react_within_height_gate() {
         CALL(react_to_contact(record_a, record_b, a3_0x80), 0x80110AE4, 3);
         if (!(answer & bit_0x80)) goto mark;
         BLOCK(0x80110AF0, 6);
-        record_a->contact_mark() = a_value_2B;
+        record_a->byte_2B() = a_value_2B;
         record_b->flags() = b_value_00;
         record_b->main_state() = 2;
         record_b->state() = 6;
         record_b->sub_state() = 0;
     mark:
         JOIN(0x80110B08, 4);
-        record_b->contact_mark() = b_value_2B;
+        record_b->byte_2B() = b_value_2B;
         v0 = scratchpad;
         end_walk();
     out:

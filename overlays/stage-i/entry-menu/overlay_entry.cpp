@@ -31,9 +31,9 @@ constexpr int width_base = 160, first_line_y = 80, line_height = 20, box_height 
 constexpr int other_entry_style = 0, cursor_entry_style = 2, move_effect = 21;
 
 // What the two ways out write into the progress bytes.
-constexpr u8 answered_value = 2, answer_2_byte_871 = 5;      // answered_value: in progress_800BF80F on answers 2 and 3
-constexpr u8 answer_3_byte_839 = 3, answer_3_flag_byte = 2;  // in progress_800BF839 and outcome_flag_byte
-constexpr u16 answer_3_half_83A = 0x1403;                    // in progress_800BF83A
+constexpr u8 answered_value = 2, answer_2_byte_871 = 5;     // answered_value: in progress_800BF80F on answers 2 and 3
+constexpr u8 answer_3_byte_839 = 3, answer_3_byte_9C3 = 2;  // in progress_800BF839 and progress_800BF9C3
+constexpr u16 answer_3_half_83A = 0x1403;                   // in progress_800BF83A
 
 constexpr Routine run_menu{0x80110560};
 
@@ -160,7 +160,7 @@ Answer menu(int first_text) {
 }
 
 /// The overlay's entry: the flow controller's enter step calls it on every pass while area_number is 20 and the gate
-/// bit 0x80 of outcome_flag_byte is set.
+/// bit 0x80 of progress_800BF9C3 is set.
 Answer entry_routine() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
@@ -199,7 +199,7 @@ Answer entry_routine() {
         if (step == answer_3) {
             BLOCK(0x801109DC, 10);
             answer_3_writes();
-            outcome_flag_byte = answer_3_flag_byte;
+            progress_800BF9C3 = answer_3_byte_9C3;
         }
     close:
         JOIN(0x80110A04, 8);
@@ -224,7 +224,7 @@ Answer set_answer_2_progress() {
     }
 }
 
-/// The writes of the menu's third answer, for the stage's actors; outcome_flag_byte stays.
+/// The writes of the menu's third answer, for the stage's actors; progress_800BF9C3 stays.
 Answer set_answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = object_gate_2;

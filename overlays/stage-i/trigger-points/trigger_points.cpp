@@ -35,11 +35,11 @@ constexpr u32 listed_kinds = 9;
 
 /// Only an object whose flags are exactly this takes part in the trigger pass.
 constexpr u8 taking_part = 1;
-/// The value of area_word under which the pass tests points.
+/// The value of progress_800BF85C under which the pass tests points.
 constexpr u32 points_tested = 2;
 /// a0 of the resident_8004ED94 call that the contact flag's first setting makes, and what +0x40 is set to.
 constexpr s32 first_contact_a0 = 103;
-constexpr u16 point_timer_value = 90;
+constexpr u16 half_40_value = 90;
 
 /// Moves a fired point's bit from the armed mask to the fired one, each read just before its store.
 inline void disarm(Ptr<ItemListActor> object, u32 bit) {
@@ -68,7 +68,7 @@ Answer touches_point_body() {
         {
             const u16 distance = u16(v0);
             size_index = point->size_index();
-            const s32 radius = actor->reach();
+            const s32 radius = actor->collision_radius();
             if (radius + trigger_size_table[size_index]->radius() < s32(distance)) {
                 v0 = 0;
                 goto finish;
@@ -76,9 +76,9 @@ Answer touches_point_body() {
         }
         BLOCK(0x80109FAC, 13);
         {
-            const u16 actor_y = u16(actor->y()), point_y = u16(point->y()), lead = u16(actor->vertical_offset());
+            const u16 actor_y = u16(actor->y()), point_y = u16(point->y()), offset = u16(actor->vertical_offset());
             const s16 half_extent = trigger_size_table[size_index]->half_extent();
-            const s32 gap = u16(actor_y - point_y + lead + u16(half_extent));
+            const s32 gap = u16(actor_y - point_y + offset + u16(half_extent));
             const s32 span = actor->height() + 2 * half_extent;
             v0 = 0;
             if (span < gap) goto finish;
@@ -91,7 +91,7 @@ Answer touches_point_body() {
         BLOCK(0x80109FFC, 3);
         CALL(resident_8004ED94(first_contact_a0, 65), 0x8010A008, 5);
         actor->contact_flag_5E() = 1;
-        actor->point_timer() = point_timer_value;
+        actor->point_timer() = half_40_value;
         v0 = 1;
     finish:
         JOIN(0x8010A01C, 6);
@@ -132,7 +132,7 @@ Answer trigger_pass() {
                 goto next_object;
             }
             CASE(0x8010A150, 5) {
-                if (area_word != points_tested) goto next_object;
+                if (progress_800BF85C != points_tested) goto next_object;
                 BLOCK(0x8010A164, 3);
                 count = object->point_count();
                 index = 0;

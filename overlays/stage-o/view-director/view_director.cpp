@@ -1,6 +1,6 @@
-// The view director: a record that pins the view's x and z while it follows the main actor, points the view at
-// the event records while an event lasts, then waits a short while before it follows again. Whenever no event runs,
-// it clamps the view's y at -4976.
+// The view director: a record that pins the view's x and z in its follow state, points the view at the event
+// records while the event byte is nonzero, then counts down 12 runs before it follows again. Whenever the event byte
+// is zero, it clamps the view's y at -4976.
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -32,7 +32,8 @@ struct EventTarget : Actor {
 };
 
 enum DirectorState : u8 { set_up, follow, event, countdown };
-/// Values of event_byte in the event state: 1 eases the view beside the event record at 0x1F800248, 2 and above aim it.
+/// Values of event_byte in the event state: 1 runs the follow step with the event record at 0x1F800248, 2 and above
+/// aim the view.
 enum EventMode : u8 { event_0, event_1 };
 
 constexpr u8 bit_7 = 0x80, bit_0 = 0x01;
@@ -40,7 +41,7 @@ constexpr s16 half_26_value = 200, set_up_view_1E = -2250;
 constexpr u8 set_up_progress_value = 2;
 /// The x and z to which the follow state pins the view.
 constexpr s16 pinned_x = 0x1600, pinned_z = 0x12C0;
-/// The point that the event aim gives the resident aim routine: this x and z, and the target's height less 100.
+/// The point that the event aim gives resident_8006CEC4: this x and z, and the target's half +0x7C less 100.
 constexpr s16 aim_x = 0x15C8, aim_z = 0x1701, aim_y_less = 100;
 constexpr u16 countdown_start = 12;
 /// The view's y half is kept from going below this.
@@ -53,8 +54,8 @@ Answer run_view_director() {
     constexpr Frame frame{48, 32, s1, s0, ra};
     constexpr LocalRecord<Position> aim{16};
     constexpr Ref<ViewDirector> self{s1};
-    constexpr Int state{v1}, one{a0}, mode{v1}, timer{v0};
-    constexpr Ref<Actor> viewed_record{v0};
+    constexpr Int state{v1}, one{a0}, mode{v1}, count{v0};
+    constexpr Ref<Actor> reference_record{v0};
     constexpr Ref<EventTarget> target{v1};
 
     ROUTINE(0x8010D2D8, 10) {
@@ -78,7 +79,7 @@ Answer run_view_director() {
         self->half_26() = half_26_value;
         progress_800BF821 = set_up_progress_value;
         self->heading() = 0;
-        camera_distance = set_up_view_1E;
+        scratch_1F8000EE = set_up_view_1E;
         self->director_state() = self->director_state() + 1;
 
     follow_main_actor:
@@ -86,17 +87,17 @@ Answer run_view_director() {
         view_record->x() = pinned_x;
         view_record->z() = pinned_z;
         self->flags_64() = self->flags_64() | bit_7;
-        if (event_byte == event_0) goto follow_steps;
+        if (event_byte == event_0) goto call_8006D960;
         BLOCK(0x8010D3A4, 4);
         // The event starts on the next run; this one still follows.
         self->director_state() = self->director_state() + 1;
-    follow_steps:
+    call_8006D960:
         JOIN(0x8010D3B4, 2);
         CALL(resident_8006D960(self, main_actor->position()), 0x8010D3BC, 2);
-        if (v0 == 0) goto view_steps;
+        if (v0 == 0) goto call_8006D654;
         BLOCK(0x8010D3C4, 4);
         self->flags_66() = self->flags_66() | bit_0;
-    view_steps:
+    call_8006D654:
         JOIN(0x8010D3D4, 2);
         CALL(resident_8006D654(self), 0x8010D3DC, 3);
         CALL(resident_8006DA54(self, self + 0x08), 0x8010D3E8, 2);
@@ -136,40 +137,40 @@ Answer run_view_director() {
         if (mode != event_1) goto aim_view;
         BLOCK(0x8010D49C, 4);
         CALL(run_follow_step(self, event_record_248_ptr, 0), 0x8010D4AC, 5);
-        viewed_record = event_record_24C_ptr;
+        reference_record = event_record_24C_ptr;
         // The resident call finds a2 as the follow step left it.
-        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4C0, 2);
+        CALL(resident_8006E3F4(self, reference_record->position()), 0x8010D4C0, 2);
         goto clamp_test;
     aim_view:
         BLOCK(0x8010D4C8, 2);
         if (mode != 2) goto aim_at_record_248;
         BLOCK(0x8010D4D0, 5);
-        viewed_record = event_record_24C_ptr;
-        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4E4, 7);
+        reference_record = event_record_24C_ptr;
+        CALL(resident_8006E3F4(self, reference_record->position()), 0x8010D4E4, 7);
         target = event_record_248_ptr;
         goto aim;
     aim_at_record_248:
         BLOCK(0x8010D500, 4);
-        viewed_record = event_record_248_ptr;
-        CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D510, 5);
+        reference_record = event_record_248_ptr;
+        CALL(resident_8006E3F4(self, reference_record->position()), 0x8010D510, 5);
         target = event_record_248_ptr;
     aim:
         JOIN(0x8010D524, 8);
         // Only the whole halves of the aim are written; the fractions keep what the stack held.
         aim->x() = aim_x;
         {
-            const s32 height = u16(target->half_7C()) - aim_y_less;
+            const s32 aim_y = u16(target->half_7C()) - aim_y_less;
             aim->z() = aim_z;
-            aim->y() = height;
+            aim->y() = aim_y;
         }
         CALL(resident_8006CEC4(view_record, aim, 0), 0x8010D544, 2);
         goto clamp_test;
 
     count_down:
         BLOCK(0x8010D54C, 7);
-        timer = u16(self->state_3_countdown()) - 1;
-        self->state_3_countdown() = timer;
-        if ((timer & 0xFFFF) != 0) goto clamp_test;
+        count = u16(self->state_3_countdown()) - 1;
+        self->state_3_countdown() = count;
+        if ((count & 0xFFFF) != 0) goto clamp_test;
         BLOCK(0x8010D568, 6);
         if (progress_800BF841 == 0) goto back_to_following;
         BLOCK(0x8010D580, 2);

@@ -1,5 +1,5 @@
 // Two random picks for a caller index n: a value from a group of a table, or the code of a slot, chosen by random draws
-// from what the progress bytes hold. Whether bits 4-5 of contest_choice equal n decides which of two rules applies.
+// from what the progress bytes hold. Whether bits 4-5 of progress_800BF9BC equal n decides which of two rules applies.
 #include "game/game.h"
 
 namespace stage_z::random_picks {
@@ -7,22 +7,22 @@ namespace {
 
 constexpr u32 group_bits = 0x30;
 
-/// The s16 values taken while bits 4-5 of contest_choice equal n, two for each group but the last, which has one.
+/// The s16 values taken while bits 4-5 of progress_800BF9BC equal n, two for each group but the last, which has one.
 constexpr Table<s16> values_8013CF24{0x8013CF24};
 /// The values taken otherwise, five for each group but the last, which has four.
 constexpr Table<s16> values_8013CEFC{0x8013CEFC};
 constexpr s32 last_group = 3, values_per_group = 5, last_group_start = 15, last_matched_index = 6;
 
-/// (a0 unread, n): a value from the group that n plus the low bits of contest_choice names.
+/// (a0 unread, n): a value from the group that n plus the low bits of progress_800BF9BC names.
 Answer pick_value_by_choice() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int n{a1}, choice{v1}, group{s1}, index{s0}, draw{v0}, rounded{v1}, value{v0};
+    constexpr Int n{a1}, byte_g{v1}, group{s1}, index{s0}, draw{v0}, rounded{v1}, value{v0};
 
     ROUTINE(0x801165F8, 12) {
         frame.open();
-        choice = contest_choice;
-        group = (n + choice) & last_group;
-        if ((u32(choice) & group_bits) == u32(n) << 4) {
+        byte_g = progress_800BF9BC;
+        group = (n + byte_g) & last_group;
+        if ((u32(byte_g) & group_bits) == u32(n) << 4) {
             BLOCK(0x80116628, 4);
             index = group * 2;
             if (index != last_matched_index) {
@@ -60,13 +60,13 @@ Answer pick_value_by_choice() {
     }
 }
 
-/// The codes of the four slots of contest_counter, and the code for none.
+/// The codes of the four slots of progress_800BFA15, and the code for none.
 enum SlotCode : s16 { slot_3_code = 50, slot_1_code = 51, slot_2_code = 52, slot_0_code = 53, no_slot_code = 54 };
 
 constexpr u8 no_slot = 255;
 constexpr s32 slots = 4, values = 3;
 
-/// (a0 unread, n): the code of a slot chosen from list A, the slots whose field in contest_counter is n, and lists B0
+/// (a0 unread, n): the code of a slot chosen from list A, the slots whose field in progress_800BFA15 is n, and lists B0
 /// and B1, those whose field is each of the two t values. A slot is kept in the lists as its bit, 1 << slot.
 Answer pick_code_by_counts() {
     constexpr Frame frame{48, 40, s0, ra};
@@ -94,7 +94,7 @@ Answer pick_code_by_counts() {
         } while (slot < 2);
 
         BLOCK(0x80116734, 4);
-        fields = contest_counter;
+        fields = progress_800BFA15;
         count_a = 0;
         slot = 0;
         do {
@@ -113,7 +113,7 @@ Answer pick_code_by_counts() {
         do {
             JOIN(0x80116780, 15);
             target = u8(modulo_by<values>(n + 1 + t));
-            fields = contest_counter;
+            fields = progress_800BFA15;
             slot = 0;
             do {
                 JOIN(0x801167BC, 5);
@@ -131,7 +131,7 @@ Answer pick_code_by_counts() {
         } while (t < 2);
 
         BLOCK(0x80116818, 6);
-        if ((u32(contest_choice) & group_bits) != u32(n) << 4) goto rule_unmatched;
+        if ((u32(progress_800BF9BC) & group_bits) != u32(n) << 4) goto rule_unmatched;
         BLOCK(0x80116830, 2);
         if (count_a == 0) goto count_a_0;
         BLOCK(0x80116838, 2);

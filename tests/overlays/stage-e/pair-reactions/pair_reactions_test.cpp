@@ -60,7 +60,7 @@ TEST(StageEPairReactions, AReactionWithinTheOthersHeight) {
               {},
               {{resident_80022F04}, {resident_8001DC9C}},
               only({cursor, 0})},
-             {"a refusal", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0},
+             {"the test gives 0", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0},
          });
 }
 
@@ -75,7 +75,7 @@ TEST(StageEPairReactions, AReactionGatedByByte5E) {
               1},
              {"bit 0x80 clear", {}, {}, {{resident_80022F04}, {resident_8001DC9C}}, only({cursor, 0}), 1},
              {"byte +0x5E set", {b.u8(0x5E), 1}, {}, {}, only(), 0},
-             {"a refusal", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0},
+             {"the test gives 0", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0},
              {"the test sets byte +0x5E: no reaction, but the pass ends",
               {},
               {resident_80022F04, sets({b.u8(0x5E), 1}, 1)},
@@ -133,7 +133,7 @@ TEST(StageEPairReactions, AReactionWithinTheHeightGate) {
               {{resident_80022F04}, {resident_8001DC9C}},
               only({{b.u8(0x2B), 1}, {cursor, 0}})},
              {"B's y less than the gate", {b.s16(0x32), -241}, {}, {}, only()},
-             {"a refusal", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0},
+             {"the test gives 0", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0},
          });
 }
 

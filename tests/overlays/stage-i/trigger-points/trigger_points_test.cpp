@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), point = record(1), points = record(30), arrays = record(31);
 constexpr Address resident_8004ED94 = 0x8004ED94, touches_point = 0x80109F14, account_taken_item = 0x801100E4,
                   resident_80022060 = 0x80022060;
-constexpr Place y = self.u16(0x32), contact_flag_5E = self.u8(0x5E), timer = self.u16(0x40), size_index = point.u8(3);
+constexpr Place y = self.u16(0x32), contact_flag_5E = self.u8(0x5E), half_40 = self.u16(0x40), size_index = point.u8(3);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
 // The actor's radius is 10 and it spans y - 40 to y; size 1 has radius 20 and half extent 5, and the point lies at
@@ -22,7 +22,7 @@ const Values scene{{self.u16(0x2E), 1030},
                    {mem.s16(0x801186C0), {0, 0, 20, 5}}};
 
 TEST(StageITriggerPoints, AnActorTouchesAPointWhereTheirCylindersMeet) {
-    const Values marked{{contact_flag_5E, 1}, {timer, 90}};
+    const Values marked{{contact_flag_5E, 1}, {half_40, 90}};
     play({holders, 0x80109F14, {self, point}, scene},
          {
              {"touching", {}, {}, {{math::isqrt, 900}, {resident_8004ED94, 103, 65}}, only(marked), 1},

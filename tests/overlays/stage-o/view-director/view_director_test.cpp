@@ -8,7 +8,7 @@ constexpr Address resident_8006D960 = 0x8006D960, resident_8006D654 = 0x8006D654
                   resident_8006C80C = 0x8006C80C, resident_8006DCF4 = 0x8006DCF4, resident_8006D02C = 0x8006D02C,
                   resident_8006E010 = 0x8006E010, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
                   run_follow_step = 0x8010D108;
-constexpr Place state = self.u8(3), flags_64 = self.u8(0x64), flags_66 = self.u8(0x66), timer = self.u16(0x68),
+constexpr Place state = self.u8(3), flags_64 = self.u8(0x64), flags_66 = self.u8(0x66), countdown = self.u16(0x68),
                 clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), event_byte = mem.u8(0x1F800246),
                 record_248_ptr = mem.u32(0x1F800248), record_24C_ptr = mem.u32(0x1F80024C),
                 view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA),
@@ -110,19 +110,24 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
               {},
               {},
               {},
-              only({{timer, 12}, {flags_64, 0x01}, {state, 3}, {clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
-             {"event 1 eases beside the record at 0x1F800248",
+              only({{countdown, 12},
+                    {flags_64, 0x01},
+                    {state, 3},
+                    {clamp_flag, 2},
+                    {view_y, -4976},
+                    {clamped_y, -4976}})},
+             {"event 1 runs the follow step with the record at 0x1F800248",
               {event_byte, 1},
               {},
               {{run_follow_step, self, record_248, 0}, {resident_8006E3F4, self, record_24C + 0x2C}},
               only()},
-             {"event 2 aims at the record at 0x1F800248, looks at the one at 0x1F80024C",
+             {"event 2 takes the reference position from 0x1F80024C and aims by the record at 0x1F800248",
               {event_byte, 2},
               {},
               {{resident_8006E3F4, self, record_24C + 0x2C},
                {resident_8006CEC4, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
               only()},
-             {"3 and above look at the record at 0x1F800248 too",
+             {"3 and above take the reference position from the record at 0x1F800248",
               {event_byte, 200},
               {},
               {{resident_8006E3F4, self, record_248 + 0x2C},
@@ -134,14 +139,14 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
 TEST(ViewDirector, CountsDownBackToFollowing) {
     play({"stage-o-04", 0x8010D2D8, {self}, scene + Values{state, 3}},
          {
-             {"counting", {timer, 12}, {}, {}, only({{timer, 11}, {clamp_flag, 0}})},
-             {"done", {timer, 1}, {}, {}, only({{timer, 0}, {state, 1}, {clamp_flag, 0}})},
+             {"counting", {countdown, 12}, {}, {}, only({{countdown, 11}, {clamp_flag, 0}})},
+             {"done", {countdown, 1}, {}, {}, only({{countdown, 0}, {state, 1}, {clamp_flag, 0}})},
              {"done with progress_800BF841 set",
-              {{timer, 1}, {progress_800BF809, 1}, {progress_800BF841, 1}},
+              {{countdown, 1}, {progress_800BF809, 1}, {progress_800BF841, 1}},
               {},
               {},
-              only({{timer, 0}, {state, 1}, {clamp_flag, 0}, {progress_800BF809, 0}, {progress_800BF841, 0}})},
-             {"entered at 0 it wraps", {timer, 0}, {}, {}, only({{timer, 0xFFFF}, {clamp_flag, 0}})},
+              only({{countdown, 0}, {state, 1}, {clamp_flag, 0}, {progress_800BF809, 0}, {progress_800BF841, 0}})},
+             {"entered at 0 it wraps", {countdown, 0}, {}, {}, only({{countdown, 0xFFFF}, {clamp_flag, 0}})},
          });
 }
 
@@ -154,7 +159,7 @@ TEST(ViewDirector, OtherStatesOnlyClampTheY) {
               {},
               {},
               only({{clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
-             {"not while an event runs", {{event_byte, 1}, {view_y, -8000}}, {}, {}, only()},
+             {"not while the event byte is set", {{event_byte, 1}, {view_y, -8000}}, {}, {}, only()},
          });
 }
 
