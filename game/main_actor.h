@@ -44,7 +44,7 @@ struct MainActor : Actor {
     FIELD(u8, object_pass_state, 0x00)  // stage F's per-frame pass: the state, an index of object_pass_state_table
     FIELD(u8, stage_state, 0x00)        // stage G's five-part mover: the stage's per-frame state byte
     FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
-    FIELD(u8, phase, 0x00)              // stage H's phase dispatcher: the phase byte
+    FIELD(u8, phase_00, 0x00)           // stage H's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
     FIELD(u8, byte_00, 0x00)            // where its role is not known
     FIELD(u8, state_byte, 0x00)         // stage A's frame phases: the state byte

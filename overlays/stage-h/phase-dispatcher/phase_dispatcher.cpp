@@ -133,7 +133,7 @@ Answer dispatch_phase() {
         s0 = main_actor_page;  // the phase is read through it
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A7D0, 5);
-        phase = actor->phase();
+        phase = actor->phase_00();
         v0 = table_page;  // in the delay slot
         if (u32(phase) >= phase_table_words) goto full_pass;
         BLOCK(0x8010A7E4, 7);
@@ -214,7 +214,7 @@ Answer dispatch_phase() {
         progress_800BF81E = 0;  // in the delay slot: whatever the code
         if (code != phase_3_code) goto finish;
         BLOCK(0x8010AB58, 8);
-        actor->phase() = phase_3_flags;
+        actor->phase_00() = phase_3_flags;
         actor->main_state() = phase_3_main_state;
         actor->state() = phase_3_state;
         actor->sub_state() = 0;
