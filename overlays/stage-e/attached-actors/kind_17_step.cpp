@@ -2,6 +2,7 @@
 // that run one resident routine each, an entry into two alternating waiting states, two states that react to
 // action_bits, and after each the placement beside the parent and the test whether the step ends.
 #include "game/hold_buttons.h"
+#include "game/seven_state_cases.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
 namespace stage_e::attached {
@@ -11,21 +12,15 @@ namespace {
 enum StepState : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, step_states };
 
 constexpr Table<u32> step_table{0x80108FA0};
-constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40, action_bits_F0 = 0xF0;  // tested in action_bits
+constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40;  // tested in action_bits
 
 // The object states that the step hands to resident_object_change_state; they are known only by their numbers.
-constexpr int object_state_29 = 0x29, object_state_29_a2 = 4, object_state_28 = 0x28, object_state_27 = 0x27;
-constexpr int object_state_34 = 0x34, object_state_3D = 0x3D, object_state_37 = 0x37, object_state_A8 = 0xA8,
-              object_state_A9 = 0xA9;
-constexpr int call_80074590_a0 = 0x27, bit_10_80074590_a1 = -5, bit_40_80074590_a1 = -3, call_80074590_a2 = -0x46;
-constexpr int wait_calls = 0x5A, least_counter = 8, least_counter_for_37 = 6, counter_151 = 151, value_0x48 = 0x48;
+constexpr int object_state_34 = 0x34, object_state_3D = 0x3D, object_state_37 = 0x37, object_state_A8 = 0xA8;
+constexpr int least_counter_for_37 = 6, counter_151 = 151, value_0x48 = 0x48;
 enum Argument80062A30 { after_bit_10, after_bit_40, after_neither = 3 };  // a2 of resident_80062A30
 
 constexpr u8 ended_state = 4, ended_sub_state = 3, state_9 = 9, state_4 = 4;
 constexpr s16 lowest_end_y = -0xB7B;
-
-/// 90, 120, 150 or 180 calls, from a random value.
-s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
 /// What the 0x37 change writes before its call: the flags are read before anything is stored.
 void prepare_37_change(Ptr<AttachedActor> self) {
@@ -41,12 +36,6 @@ void prepare_37_change(Ptr<AttachedActor> self) {
 bool set_in_action_bits(Cell<u16> mask) {
     const u16 bits = action_bits;
     return bits & s16(mask);
-}
-
-/// The wait of 0x5A calls and the next step; the step is read before the wait is stored.
-void wait_and_step(Ptr<AttachedActor> self, u8 next_step) {
-    self->countdown() = wait_calls;
-    self->step() = next_step;
 }
 
 /// The reaction step of the two waiting states: counts its calls and reads action_bits. The mask that byte +0x147 picks
@@ -125,7 +114,6 @@ Answer run_seven_state_step() {
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
     constexpr Int step{v1};
-    constexpr Var<u16> bits{v1};
     constexpr Int state{v1};  // at the end test
 
     ROUTINE(0x8010A530, 9) {
@@ -141,143 +129,11 @@ Answer run_seven_state_step() {
         BLOCK(0x8010A568, 7);
         step = self->step();
         if (u32(step) >= step_states) goto placement;
-        JUMP(step_table[step])
-        CASE(0x8010A584, 2) {
-            CALL(resident_80063098(self), 0x8010A58C, 2);
-            goto call_80076D68;
-        }
-        CASE(0x8010A594, 2) {
-            CALL(resident_80063158(self), 0x8010A59C, 2);
-            goto call_80076D68;
-        }
-        CASE(0x8010A5A4, 6) {
-            self->byte_5E() = 0;
-            self->counter() = 0;
-            CALL(resident_object_change_state(self, object_state_29, object_state_29_a2), 0x8010A5BC, 12);
-            wait_and_step(self, self->step() + 1);
-            ENTRY(0x8010A5D0, 7);
-            if (--self->countdown() != 0) goto react;
-            BLOCK(0x8010A5EC, 6);
-            wait_and_step(self, self->step() + 1);
-            CALL(resident_rand(), 0x8010A604, 3);
-            if (v0 & 1) goto odd_random;
-            BLOCK(0x8010A610, 3);
-            a1 = object_state_28, a2 = 0;
-            goto change_state;
-        odd_random:
-            BLOCK(0x8010A61C, 2);
-            a1 = object_state_27;
-            JOIN(0x8010A624, 2);
-            a2 = 0;
-            goto change_state;
-        }
-        ALSO(0x8010A5D0);
-        CASE(0x8010A62C, 7) {
-            if (--self->countdown() != 0) goto react;
-            BLOCK(0x8010A648, 5);
-            --self->step();
-            CALL(resident_rand(), 0x8010A65C, 9);
-            {
-                // The count is tested before the wait is stored, which goes in the branch's delay slot.
-                const bool at_least = self->counter() >= least_counter;
-                self->countdown() = random_wait(v0);
-                if (at_least) goto counted;
-            }
-            BLOCK(0x8010A680, 2);
-            self->counter() = least_counter;
-        counted:
-            JOIN(0x8010A688, 3);
-            a1 = object_state_29, a2 = object_state_29_a2;
-        change_state:
-            JOIN(0x8010A694, 2);
-            CALL(resident_object_change_state(self, a1, a2), 0x8010A69C, 1);
-        react:
-            JOIN(0x8010A6A0, 2);
-            CALL(Routine{0x8010A32C}(self, link), 0x8010A6A8);
-        call_80076D68:
-            BLOCK(0x8010A6A8, 2);
-            CALL(resident_80076D68(self), 0x8010A6B0, 2);
-            goto placement;
-        }
-        CASE(0x8010A6B8, 2) {
-            CALL(resident_80076D68(self), 0x8010A6C0, 6);
-            bits = action_bits;
-            if (!(bits & action_bit_10)) goto bit_40_test;
-            BLOCK(0x8010A6D8, 5);
-            if (scratch_1F80017C & 3) goto bit_10_change;
-            BLOCK(0x8010A6EC, 4);
-            CALL(resident_80074590(call_80074590_a0, bit_10_80074590_a1, call_80074590_a2), 0x8010A6FC, 1);
-        bit_10_change:
-            JOIN(0x8010A700, 3);
-            CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A70C, 4);
-            a0 = self, a1 = link, a2 = after_bit_10;
-            goto reaction_call;
-        bit_40_test:
-            BLOCK(0x8010A71C, 3);
-            if (!(bits & action_bit_40)) goto neither_bit;
-            BLOCK(0x8010A728, 5);
-            if (scratch_1F80017C & 3) goto bit_40_change;
-            BLOCK(0x8010A73C, 4);
-            CALL(resident_80074590(call_80074590_a0, bit_40_80074590_a1, call_80074590_a2), 0x8010A74C, 1);
-        bit_40_change:
-            JOIN(0x8010A750, 3);
-            CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A75C, 4);
-            a0 = self, a1 = link, a2 = after_bit_40;
-            goto reaction_call;
-        neither_bit:
-            BLOCK(0x8010A76C, 8);
-            self->step() = step_3;
-            self->counter() = least_counter;
-            CALL(resident_object_change_state(self, object_state_29, object_state_29_a2), 0x8010A78C, 6);
-            self->countdown() = wait_calls;
-            a0 = self, a1 = link, a2 = after_neither;
-            goto reaction_call;
-        }
-        CASE(0x8010A7A4, 6) {
-            bits = action_bits;
-            if (!(bits & action_bits_F0)) goto no_bit_of_F0;
-            // The masks are tested against the bits as read; bits 0x10 and 0x40 are read again.
-            IF (AT(0x8010A7BC, 6, matches(bits, input_mask_a)), AND(0x8010A7D4, 4, self->mask_selector() == 0),
-                OR(0x8010A7E4, 7, matches(bits, input_mask_b)), AND(0x8010A800, 4, self->mask_selector() == 1)) {
-                BLOCK(0x8010A810, 10);
-                prepare_37_change(self);
-                CALL(resident_object_change_state(self, object_state_37, 0), 0x8010A838, 2);
-                goto placement;
-            }
-            BLOCK(0x8010A840, 1);
-            JOIN(0x8010A844, 5);
-            bits = action_bits;
-            if (!(bits & action_bit_10)) goto state_6_bit_40_test;
-            BLOCK(0x8010A858, 5);
-            self->step() = step_5;
-            CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A86C, 4);
-            a0 = self, a1 = link, a2 = after_bit_10;
-            goto reaction_call;
-        state_6_bit_40_test:
-            BLOCK(0x8010A87C, 3);
-            if (!(bits & action_bit_40)) goto state_6_neither_bit;
-            BLOCK(0x8010A888, 5);
-            self->step() = step_5;
-            CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A89C, 4);
-            a0 = self, a1 = link, a2 = after_bit_40;
-            goto reaction_call;
-        state_6_neither_bit:
-            BLOCK(0x8010A8AC, 2);
-            CALL(resident_80076D68(self), 0x8010A8B4, 2);
-            a2 = after_neither;
-            goto link_arguments;
-        no_bit_of_F0:
-            BLOCK(0x8010A8BC, 10);
-            self->countdown() = wait_calls;
-            self->counter() = least_counter;
-            self->step() = step_3;
-            CALL(resident_object_change_state(self, object_state_A9, 0), 0x8010A8E4, 1);
-            a2 = after_neither;
-        link_arguments:
-            JOIN(0x8010A8E8, 2);
-            a0 = self, a1 = link;
-        }
-        END_JUMP
+        // The seven cases, with this routine's table, the routine that states 2 to 4 call and the cells they read.
+        RUN(0x8010A584, 0x8010A8E8,
+            seven_state_cases::run_seven_state_cases(self, link, step, step_table, Routine{0x8010A32C}, action_bits,
+                                                     input_mask_a, input_mask_b, scratch_1F80017C));
+        if (passed()) goto placement;  // the case answered to_placement
     reaction_call:
         JOIN(0x8010A8F0, 2);
         CALL(resident_80062A30(), 0x8010A8F8);
