@@ -219,6 +219,8 @@ struct Actor : Record {
     FIELD(s16, frame_counter_40, 0x40)   // stage F's face-partner state: counts up while facing, then down from 7
     FIELD(s16, emitter_timer_a, 0x40)    // stage L's spin-hop step: emitter timer A
     FIELD(s16, end_of_step_timer, 0x40)  // stage L's spin-hop step: the end-of-step timer
+    FIELD(s16, delay_counter, 0x40)      // stage A's object sequence with the main actor turn: the delay counter
+    FIELD(s16, push_counter, 0x40)       // stage B's take-over actor: the push counter
     FIELD(s16, counter, 0x42)
     FIELD(s16, value_index, 0x42)      // stage G's object sequence: the index k into its value table
     FIELD(s16, half_42, 0x42)          // where its role is not known
@@ -226,6 +228,7 @@ struct Actor : Record {
     FIELD(s16, speed, 0x44)
     FIELD(s16, half_44, 0x44)          // where its role is not known
     FIELD(s16, sideways_speed, 0x44)   // stage L's spin-hop step: the sideways speed of a hop
+    FIELD(s16, push_speed, 0x44)       // stage B's take-over actor: the push speed
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, direction_x, 0x48)         // stage A's thrown bouncing object: the direction x

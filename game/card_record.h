@@ -21,7 +21,7 @@ struct CardRecord : Record {
     FIELD(Address, file_list, 0x08)  // of 60-byte records, by selected_slot
     FIELD(u32, word_08, 0x08)        // stage A's card load mode: cleared by its set-up
     FIELD(Address, message_text, 0x0C)
-    FIELD(Address, word_0C, 0x0C)  // the card file overlay's port prompt: the address of the byte it tests
+    FIELD(Address, gate_byte_address, 0x0C)  // the card file overlay's port prompt
     FIELD(Address, title_text, 0x10)
     FIELD(Address, data, 0x14)
     FIELD(s16, message_id, 0x18)  // what the two texts hold

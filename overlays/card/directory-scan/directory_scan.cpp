@@ -14,15 +14,15 @@ namespace {
 /// The data header: the 128 bytes at offset 0x380 of a save file, some of which the table keeps.
 struct DataHeader : Record {
     static constexpr u32 size = 128;
-    TABLE(u8, header_bytes, 0x00)
-    FIELD(u32, shown_number, 0x04)
-    FIELD(u32, play_time, 0x08)
-    FIELD(u8, icon_flags, 0x11)
-    FIELD(u8, count_shown, 0x13)
+    TABLE(u8, bytes_00, 0x00)
+    FIELD(u32, word_04, 0x04)
+    FIELD(u32, word_08, 0x08)
+    FIELD(u8, byte_11, 0x11)
+    FIELD(u8, byte_13, 0x13)
     TABLE(u8, bytes_14, 0x14)
     FIELD(s16, half_2E, 0x2E)
-    FIELD(u16, second_shown_number, 0x38)
-    FIELD(u16, first_shown_number, 0x3A)
+    FIELD(u16, half_38, 0x38)
+    FIELD(u16, half_3A, 0x3A)
 };
 
 /// The BIOS directory entry: what a directory search gives of each entry; only the name and the size are read.
@@ -36,7 +36,7 @@ enum Step : u8 { scanning, starting_check, polling };
 constexpr Address name_prefix = 0x8018A0A0, pattern_format = 0x8018A0B0, path_format = 0x8018A0BC;
 constexpr int prefix_length = 15, digits_after_zero = prefix_length + 1;
 constexpr s32 file_failure = -1;
-constexpr int read_only = 1, data_offset = 0x380, from_start = 0, read_attempts = 7;
+constexpr int read_mode = 1, data_offset = 0x380, from_start = 0, read_attempts = 7;
 constexpr int block_shift = 13;  // 8 KB a block, 15 blocks a card
 
 constexpr Frame frame{0x490, 0x468, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -99,7 +99,7 @@ Answer read_header() {
         attempts = 0;
         do {
             JOIN(0x8018BBE0, 3);
-            CALL(resident_bios_file_open(text, read_only), 0x8018BBEC, 3);
+            CALL(resident_bios_file_open(text, read_mode), 0x8018BBEC, 3);
             if ((handle = result) == file_failure) goto failed;
             BLOCK(0x8018BBF8, 4);
             CALL(resident_bios_file_seek(handle, data_offset, from_start), 0x8018BC08, 2);
@@ -135,15 +135,15 @@ Answer enter_file() {
         entry->existing_file() = true;
         CALL(copy_text(word(entry->path()), text.get()), 0x8018BC98, 22);
         entry->half_24() = header->half_2E();
-        entry->icon_flags() = header->icon_flags();
-        entry->header_bytes(0) = header->header_bytes(0);
-        entry->header_bytes(1) = header->header_bytes(1);
-        entry->count_shown() = header->count_shown();
+        entry->icon_flags() = header->byte_11();
+        entry->header_bytes(0) = header->bytes_00(0);
+        entry->header_bytes(1) = header->bytes_00(1);
+        entry->count_shown() = header->byte_13();
         copy_words(word(entry->bytes_28()), word(header->bytes_14()), 8);
-        entry->first_shown_number() = header->first_shown_number();
-        entry->second_shown_number() = header->second_shown_number();
-        entry->play_time() = header->play_time();
-        entry->shown_number() = header->shown_number();
+        entry->first_shown_number() = header->half_3A();
+        entry->second_shown_number() = header->half_38();
+        entry->play_time() = header->word_08();
+        entry->shown_number() = header->word_04();
         return done();
     }
 }

@@ -12,13 +12,13 @@ struct DataBlock {
     static constexpr u8 marker = 3;
 };
 
-/// A record of the list at CardRecord::file_list; the number is that in the file's name.
-struct ListedFile : Record {
+/// A record of the table at CardRecord::file_list; byte +4 is the number in the name of the file to erase.
+struct TableRecord : Record {
     static constexpr u32 size = 60;
     FIELD(u8, file_number, 0x04)
 };
 /// The selected slot counts 0 to 14.
-constexpr u32 listed_files = entries_per_card;
+constexpr u32 table_length = entries_per_card;
 
 enum Outcome : u8 { waiting, success, failure };
 constexpr u8 repeat_request = 5;  // CardRecord::request
@@ -32,7 +32,7 @@ constexpr u8 repeats_before_erasing = 2 * one_repeat;
 
 constexpr Ref<CardRecord> record{s2};
 constexpr Int port_code{s3};
-constexpr Int file_list{s4};
+constexpr Int table{s4};
 constexpr LocalTable<u8> file_name{0x18};
 
 Answer finish_read() {
@@ -48,7 +48,7 @@ Answer finish_read() {
         if ((record->result() = result) == Event::none) goto finish;
         BLOCK(0x8018B880, 3);
         CALL(resident_bios_file_close(record->file()), 0x8018B88C, 4);
-        file_list = record->file_list();
+        table = record->file_list();
         if (record->result() != Event::done) goto failed_read;
 
         BLOCK(0x8018B89C, 5);
@@ -104,10 +104,10 @@ Answer finish_read() {
 
         BLOCK(0x8018B9F4, 14);
         selected = record->selected_slot();
-        // A choice past the end of the list names no file of the card, and nothing is erased.
-        if (u32(selected) >= listed_files) goto failed;
+        // A slot past the end of the table names no file of the card, and nothing is erased.
+        if (u32(selected) >= table_length) goto failed;
         CALL(resident_print_to_buffer(file_name.get(), name_format, port_code, name_prefix,
-                                      Array<ListedFile>{u32(file_list)}[selected]->file_number()),
+                                      Array<TableRecord>{u32(table)}[selected]->file_number()),
              0x8018BA2C, 3);
         CALL(resident_80080910(file_name.get()), 0x8018BA38);
 

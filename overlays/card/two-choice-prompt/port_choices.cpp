@@ -5,8 +5,8 @@ using namespace card_files;
 
 namespace {
 
-/// Draws nothing while the byte that the record's +0x0C points at is nonzero. Stage A's card screen draws the same
-/// choices, but stores only the box's height before the loop, and saves its registers in another order.
+/// Draws nothing while the gate byte, whose address the record holds at +0x0C, is nonzero. Stage A's card screen draws
+/// the same choices, but stores only the box's height before the loop, and saves its registers in another order.
 Answer port_choices() {
     constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
     constexpr LocalTable<s16> text_numbers{24};
@@ -18,7 +18,7 @@ Answer port_choices() {
         record = a0;
         text_numbers[0] = first_choice_label;
         text_numbers[1] = second_choice_label;
-        if (at<u8>(card_record->word_0C())) goto finish;
+        if (at<u8>(card_record->gate_byte_address())) goto finish;
         BLOCK(0x8018CD10, 9);
         box->height() = line_height;
         box->width() = 0;

@@ -44,11 +44,11 @@ Answer launch() {
         self->z() = parent->z();
         CALL(resident_8004766C(self), 0x801167C8, 2);
         CALL(resident_80049760(self), 0x801167D0, 9);
-        const u8 launched = self->state() + 1;
+        const u8 next_state = self->state() + 1;
         self->vertical_component() = launch_component;
         self->speed() = launch_speed;
         self->byte_29() = 0;
-        self->state() = launched;
+        self->state() = next_state;
         return done();
     }
 }
@@ -66,9 +66,9 @@ Answer fly(Move move) {
             self->vertical_component() = bounce_component;
             {
                 // Both are read before the state is stored; the halved speed goes in the jump's delay slot.
-                const u8 bounced = self->state() + 1;
+                const u8 next_state = self->state() + 1;
                 const s16 halved = s16(self->speed()) >> 1;
-                self->state() = bounced;
+                self->state() = next_state;
                 self->speed() = halved;
             }
             return done();
@@ -106,9 +106,9 @@ Answer thrown_object(Move move) {
                 if (self->vertical_component() >= 0) {
                     BLOCK(0x80116804, 4);
                     // The state is read before the flags are stored.
-                    const u8 falling_now = self->state() + 1;
+                    const u8 next_state = self->state() + 1;
                     self->flags() = ActorFlag::active;
-                    self->state() = falling_now;
+                    self->state() = next_state;
                 }
             } else {
                 BLOCK(0x80116794, 2);

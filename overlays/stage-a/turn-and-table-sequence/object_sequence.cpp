@@ -44,7 +44,7 @@ Answer object_sequence() {
             if (turn_answer) {
                 BLOCK(0x80121B7C, 3);
                 next_step = self->sub_state() + 1;
-                self->timer() = v1;
+                self->delay_counter() = v1;
             advance:
                 JOIN(0x80121B88, 2);
                 self->sub_state() = next_step;
@@ -53,17 +53,17 @@ Answer object_sequence() {
         WHEN(delaying) {
             BLOCK(0x80121B90, 8);
             v1 = -1;
-            if (--self->timer() != -1) goto answer_0;
+            if (--self->delay_counter() != -1) goto answer_0;
             BLOCK(0x80121BB0, 13);
             ++self->sub_state();
             progress_800BFA30 |= bit_0x01;
             CALL(resident_object_set_state_table(self, 0, state_table), 0x80121BE4, 2);
-            self->sequence_status() = SequenceStatus::started;
+            self->state_table_status() = SequenceStatus::started;
         }
         WHEN(running_table) {
             BLOCK(0x80121BEC, 2);
             CALL(resident_80041098(self), 0x80121BF4, 4);
-            v1 = self->sequence_status();
+            v1 = self->state_table_status();
             if (v1 != SequenceStatus::finished) goto answer_0;
             BLOCK(0x80121C04, 2);
             self->sub_state() = awaiting_progress;

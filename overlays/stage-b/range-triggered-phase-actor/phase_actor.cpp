@@ -12,7 +12,7 @@ using namespace stage_objects;
 enum SetUpState { first_frame, running_set_up, waiting_for_range };
 enum Phase { phase_0, phase_1, phase_2 };
 
-constexpr int trigger_range = 1000, blocking_main_actor_state = 6;
+constexpr int trigger_range = 1000, value_6 = 6;  // the main actor's first byte may not be 6
 constexpr Address table_80141590 = 0x80141590, table_801415B0 = 0x801415B0;
 
 constexpr Routine step_colour_stream{0x80123B90}, check_activation{0x801231E0}, swing_sequence{0x8012333C},
@@ -60,8 +60,7 @@ Answer set_up() {
             BLOCK(0x80123D9C, 12);
             CALL(call_80078240(), 0x80123DCC, 3);
             IF (range <= trigger_range, AND(0x80123DD8, 4, !scratchpad_gate),
-                AND(0x80123DE8, 4, main_actor->flags() != blocking_main_actor_state),
-                AND(0x80123DF8, 4, !progress_800BF80D)) {
+                AND(0x80123DE8, 4, main_actor->flags() != value_6), AND(0x80123DF8, 4, !progress_800BF80D)) {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::running;
                 self->state() = 0;

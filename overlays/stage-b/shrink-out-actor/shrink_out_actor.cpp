@@ -17,13 +17,13 @@ constexpr Routine shrink_out{0x80121CC8}, spawn{0x80133A30};
 /// Two or three resident_8003116C calls at points around it.
 Answer call_at_points(Ref<Actor> self) {
     constexpr LocalRecord<Position> spot{16};
-    constexpr Int made{s0}, wanted{s2}, random{v0};
+    constexpr Int call_counter{s0}, call_count{s2}, random{v0};
 
     SECTION(0x80121D68) {
         BLOCK(0x80121D68, 2);
-        made = 0;
+        call_counter = 0;
         CALL(resident_rand(), 0x80121D70, 4);
-        wanted = (random & 1) + 2;
+        call_count = (random & 1) + 2;
         s3 = spot;
         do {
             JOIN(0x80121D80, 8);
@@ -32,13 +32,13 @@ Answer call_at_points(Ref<Actor> self) {
             spot->fine_z() = self->fine_z();
             CALL(position_offset(value_64), 0x80121DA0, 6);
             spot->x() += random;
-            ++made;
+            ++call_counter;
             CALL(position_offset(value_64), 0x80121DB8, 5);
             spot->y() += random;
             CALL(position_offset(value_64), 0x80121DCC, 7);
             spot->z() += random;
             CALL(spawn_effect_at(value_1283, word(spot), effect_value), 0x80121DE8, 3);
-        } while (made < wanted);
+        } while (call_counter < call_count);
         return done();
     }
 }

@@ -85,9 +85,9 @@ Answer draw_strip() {
 
 // ---- all of an owner's ----
 
-/// Offsets the composed translation by the view's, as add_vector does it; the game's code leaves the view's y and z
-/// words in a1 and a2, where the next call finds them.
-void add_view_translation() {
+/// Offsets the composed translation by the parent translation (view_matrix's), as add_vector does it; the game's code
+/// leaves the parent translation's y and z words in a1 and a2, where the next call finds them.
+void add_parent_translation() {
     const Ptr<Vector> sum = composed_transform->translation(), term = view_matrix->translation();
     sum->x() += term->x();
     const s32 y = sum->y();
@@ -121,7 +121,7 @@ Answer draw_strips(Routine draw_one) {
                 child_offset->z() = link->z();
                 CALL(multiply_rotations(view_matrix, link->matrix(), composed_transform), 0x8013DDE8, 3);
                 CALL(rotate_vector(child_offset, composed_transform->translation()), 0x8013DDF4, 14);
-                add_view_translation();
+                add_parent_translation();
                 CALL(load_gte_rotation(composed_transform), 0x8013DE2C, 2);
                 CALL(load_gte_translation(composed_transform), 0x8013DE34, 3);
                 CALL(draw_one(owner, link), 0x8013DE40, 5);

@@ -38,25 +38,25 @@ Answer await_main_actor() {
 
 /// Each product reads the main actor's factor before the speed.
 void push_main_actor(s32 time_left) {
-    self->timer() = time_left - 1;
+    self->push_counter() = time_left - 1;
     const s16 factor_x = main_actor->motion_x();
-    main_actor->fine_x() -= mul(factor_x, self->speed());
+    main_actor->fine_x() -= mul(factor_x, self->push_speed());
     const s16 factor_z = main_actor->motion_z();
-    main_actor->fine_z() -= mul(factor_z, self->speed());
+    main_actor->fine_z() -= mul(factor_z, self->push_speed());
 }
 
 Answer push_and_poll() {
     constexpr Int reported{v0}, time_left{v0}, speed{v0};
 
     SECTION(0x8011EB0C) {
-        time_left = self->timer();  // read once for the test and the count
+        time_left = self->push_counter();  // read once for the test and the count
         if (time_left != 0) {
             BLOCK(0x8011EB68, 22);
             push_main_actor(time_left);
-            speed = self->speed();  // read once for the test and the rise
+            speed = self->push_speed();  // read once for the test and the rise
             if (speed < push_limit) {
                 BLOCK(0x8011EBC0, 1);
-                self->speed() = speed + push_acceleration;
+                self->push_speed() = speed + push_acceleration;
             }
             return done();
         }
@@ -102,8 +102,8 @@ Answer contact_sequence_body() {
             CALL(turn_actor_toward(main_actor, s16(main_actor->angle_140() + half_turn), value_256), 0x8011EADC, 2);
             if (!answer) goto finish;
             BLOCK(0x8011EAE4, 6);
-            self->timer() = push_frames;
-            self->speed() = 0;
+            self->push_counter() = push_frames;
+            self->push_speed() = 0;
             ++self->state();
         }
         CASE(0x8011EAFC, 4) RUN(0x8011EB0C, 0x8011EBC0, push_and_poll());

@@ -48,7 +48,7 @@ Answers one_file(s32 bytes, bool game = true, Reply number = 0) {
 }
 const Answers empty_card = {resident_80080940, 0};
 
-TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
+TEST(CardScan, ListsTheGamesFilesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
     Calls clears;
     for (int n = 0; n < 15; ++n)
         clears += {{resident_fill_bytes, port_1(n), 0, 60}, {resident_fill_bytes, stack_entry(n), 0, 60}};
@@ -242,21 +242,21 @@ TEST(CardCheck, StartsAndPollsTheCheck) {
               {polls, {resident_8001CBA8, card, 1}},
               only({{poll_count, 255}, request_failed})},
              {"the count wraps", {poll_count, 255}, {}, polls, only({{poll_count, 0}, {result, 0}})},
-             {"the first handle",
+             {"the handle at +0x1C",
               {},
               {resident_80080840, 1},
               {{resident_80080840, 11}},
               {},
               any,
               Values{{result, 1}} + request_ended},
-             {"the second handle",
+             {"the handle at +0x20",
               {},
               {resident_80080840, {0, 1}},
               {{resident_80080840, 11}, {resident_80080840, 12}, {resident_8001CBA8, card, 1}},
               {},
               any,
               Values{{result, 2}} + request_failed},
-             {"the last handle",
+             {"the handle at +0x28",
               {},
               {resident_80080840, {0, 0, 0, 1}},
               {polls, {resident_8001CBA8, card, 1}},
@@ -275,7 +275,7 @@ TEST(CardCheck, StageDEntersAtTheResultStep) {
           {{s4, card}, {port, 1}, {request, 9}, {byte_40, 9}, {step, 2}, {stack.u32(0x48C), 0x80109000}}},
          {
              {.name = "waiting", .given = {v0, 0}, .calls = {}, .stores = {{result, 0}}, .exit = 0x80109000},
-             {.name = "done",
+             {.name = "success",
               .given = {v0, 1},
               .calls = {},
               .stores = Values{{result, 1}} + request_ended,

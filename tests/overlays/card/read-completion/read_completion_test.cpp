@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record card{0x800BF498}, data = record(0), list = record(1);
+constexpr Record card{0x800BF498}, data = record(0), table = record(1);
 constexpr Address finish_read = 0x8018B7E4;
 constexpr Address resident_80080840 = 0x80080840, resident_bios_file_close = 0x800808F0, resident_8009BAB0 = 0x8009BAB0,
                   resident_print_to_buffer = 0x8009B0C0, resident_80080910 = 0x80080910;
@@ -39,12 +39,12 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
           finish_read,
           {card},
           {{card.u32(4), 6},
-           {card.u32(8), list},
+           {card.u32(8), table},
            {card.u32(0x14), data},
            {card.u32(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}},
            {port, 1},
            {selected_slot, 2},
-           {list.u8(2 * 60 + 4), 7},
+           {table.u8(2 * 60 + 4), 7},
            block,
            active_request},
           fires(1)},
@@ -82,9 +82,9 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
              {"the port's low byte", {{port, 0x11}, {repeat_byte, 0}}, fires(4), {tests(1, 4), closes, card_operation}},
              {"no port", {{port, 0xFF}, {repeat_byte, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
              {"no port, XOR mismatch", {{port, 0xFF}, xor_differs}, {}, {resident_80080840, closes}, only(fails)},
-             // The selected slot counts 0 to 14: past it the list names no file, and nothing is erased.
-             {"past the list",
-              {{repeat_byte, 0x12}, {selected_slot, 15}, {list.u8(15 * 60 + 4), 7}},
+             // The selected slot counts 0 to 14: past it the table names no file, and nothing is erased.
+             {"past the table",
+              {{repeat_byte, 0x12}, {selected_slot, 15}, {table.u8(15 * 60 + 4), 7}},
               fires(2),
               {tests(1, 2), closes},
               only({fails, {repeat_byte, 0x22}})},

@@ -7,10 +7,10 @@ constexpr Address port_choices = 0x8018CCCC;
 constexpr Address resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C, resident_8009A600 = 0x8009A600;
 constexpr Address first_text = 0x80030046, second_text = 0x80030047;
 
-constexpr Record card{0x800BF498}, tested_byte = record(0);
-constexpr Place chosen = card.u8(0x44), first_state = card.u8(0x4A), second_state = card.u8(0x4B);
+constexpr Record card{0x800BF498}, gate_byte = record(0);
+constexpr Place chosen = card.u8(0x44), port_0_state = card.u8(0x4A), port_1_state = card.u8(0x4B);
 
-const Values texts = {{mem.u32(0x800A2854 + 4 * 0x2E), {first_text, second_text}}, {card.u32(0x0C), tested_byte}};
+const Values texts = {{mem.u32(0x800A2854 + 4 * 0x2E), {first_text, second_text}}, {card.u32(0x0C), gate_byte}};
 
 /// A choice of a text 5 columns long.
 Calls choice(Address text, int x, bool normal_style) {
@@ -31,21 +31,18 @@ TEST(PortPrompt, OffersEachPortWhoseStateIsBelow3WithTheChosenOneInTheNormalStyl
              {"the second chosen", {chosen, 2}, {}, {choice(first_text, 60, false), choice(second_text, 220, true)}},
              {"none chosen", {chosen, 0}, {}, {choice(first_text, 60, false), choice(second_text, 220, false)}},
              {"nor by a third", {chosen, 3}, {}, {choice(first_text, 60, false), choice(second_text, 220, false)}},
-             {"the first port's state 3",
-              {{first_state, 3}, {second_state, 2}, {chosen, 2}},
+             {"port 0's state 3",
+              {{port_0_state, 3}, {port_1_state, 2}, {chosen, 2}},
               {},
               choice(second_text, 220, true)},
-             {"the second port's state 0xFF",
-              {{first_state, 1}, {second_state, 0xFF}},
-              {},
-              choice(first_text, 60, false)},
-             {"both states 3 or more", {{first_state, 4}, {second_state, 3}}, {}, {}},
-             {"the byte at +0x0C's address set", {{tested_byte.u8(0), 1}, {chosen, 1}}, {}, {}, only()},
+             {"port 1's state 0xFF", {{port_0_state, 1}, {port_1_state, 0xFF}}, {}, choice(first_text, 60, false)},
+             {"both states 3 or more", {{port_0_state, 4}, {port_1_state, 3}}, {}, {}},
+             {"a nonzero gate byte", {{gate_byte.u8(0), 1}, {chosen, 1}}, {}, {}, only()},
          });
 }
 
 TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
-    play({"card-file", port_choices, {card}, texts + Values{{chosen, 1}, {second_state, 3}}},
+    play({"card-file", port_choices, {card}, texts + Values{{chosen, 1}, {port_1_state, 3}}},
          {
              {"a short text",
               {},
@@ -64,8 +61,8 @@ TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
          });
 }
 
-// The prompt is handed a record, yet finds the tested_byte through the resident record's own word.
-TEST(PortPrompt, FindsTheTestedByteByItsFixedAddressAndTheChoicesInItsRecord) {
+// The prompt is handed a record, yet finds the gate byte through the resident record's own word.
+TEST(PortPrompt, FindsTheGateByteByItsFixedAddressAndTheChoicesInItsRecord) {
     constexpr Record other = record(1);
     play({"card-file",
           port_choices,
@@ -74,10 +71,7 @@ TEST(PortPrompt, FindsTheTestedByteByItsFixedAddressAndTheChoicesInItsRecord) {
           {resident_8009A600, 5}},
          {
              {"the states and the choice are the record's", {{card.u8(0x4A), 3}}, {}, choice(first_text, 60, false)},
-             {"the tested byte is the resident record's",
-              {{tested_byte.u8(0), 1}, {other.u32(0x0C), record(2)}},
-              {},
-              {}},
+             {"the gate byte is the resident record's", {{gate_byte.u8(0), 1}, {other.u32(0x0C), record(2)}}, {}, {}},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address resident_80041438 = 0x80041438, resident_80041098 = 0x80041098;
-constexpr Place step = self.u8(6), delay_counter = self.s16(0x40), status = self.u8(0x70);
+constexpr Place step = self.u8(6), delay_counter = self.s16(0x40), state_table_status = self.u8(0x70);
 
 TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
     play({"stage-a", 0x80121AD8, {self}},
@@ -35,22 +35,23 @@ TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
               {step, 2},
               {},
               {{0x80040CDC, self, 0, 0x80145524}},
-              only({{step, 3}, {delay_counter, -1}, {status, 1}, {mem.u8(0x800BFA30), 1}}),
+              only({{step, 3}, {delay_counter, -1}, {state_table_status, 1}, {mem.u8(0x800BFA30), 1}}),
               0},
              {"table running", {step, 3}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
-             {"over", {{step, 3}, {status, 255}}, {}, {resident_80041098, 0x80042310}, only({step, 0}), 1},
+             {"over", {{step, 3}, {state_table_status, 255}}, {}, {resident_80041098, 0x80042310}, only({step, 0}), 1},
              {"no such step", {step, 4}, {}, {}, only(), 0},
          });
 }
 
-// The steps that return at once leave v1 as the game's code does: the delay, the -1 of the delay counter, the status.
+// The steps that return at once leave v1 as the game's code does: the delay, the -1 of the delay counter, the
+// state-table status.
 TEST(TurnAndTableSequence, LeavesItsWorkInV1) {
     play({"stage-a", 0x80121AD8, {self}},
          {
              {"turning", {step, 1}, {}, {resident_80041438}, {v1, 16}, 0},
              {"turned", {step, 1}, {resident_80041438, 1}, {resident_80041438}, {v1, 16}, 0},
              {"delaying", {{step, 2}, {delay_counter, 1}}, {}, {}, {v1, -1}, 0},
-             {"table running", {{step, 3}, {status, 7}}, {}, {resident_80041098}, {v1, 7}, 0},
+             {"table running", {{step, 3}, {state_table_status, 7}}, {}, {resident_80041098}, {v1, 7}, 0},
          });
 }
 

@@ -47,7 +47,7 @@ TEST(Strip, IsDrawnForEachLink) {
         return Calls{
             {0x80084110, 0x1F8000F8, one + 0x18, composed_transform},
             {resident_80084220, 0x1F8000C0, composed_transform + 0x14, with({mem.s16(0x1F8000C0), {x, x + 1, x + 2}})},
-            // a1 and a2 keep the view's y and z from the sums.
+            // a1 and a2 keep the parent translation's y and z from the sums.
             {0x80084660, composed_transform, 200, 300, with({mem.s32(composed_transform + 0x14), {101, 202, 303}})},
             {0x80084690, composed_transform},
             {drawer, owner, one}};

@@ -19,9 +19,10 @@ TEST(TakeOverActor, OnlyVariant0RunsTheSequence) {
 }
 
 TEST(TakeOverActor, TakesTheMainActorOver) {
+    constexpr Place push_counter = self.s16(0x40), push_speed = self.s16(0x44);
     constexpr Address resident_80041438 = 0x80041438, resident_80042728 = 0x80042728;
     const Values both_contact_flags = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
-    const Values pushing = {{state, 3}, {timer, 1}, {main_actor_record.s16(0x48), {3, 0, -2}}};
+    const Values pushing = {{state, 3}, {push_counter, 1}, {main_actor_record.s16(0x48), {3, 0, -2}}};
     play({"stage-b-13",
           0x8011E988,
           {self},
@@ -43,22 +44,22 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
               only({{state, 2}, {main_actor_record.u8(0x1EC), 1}, {main_actor_record.s16(0x1F4), {1750, 128, -512}}})},
              {"waits for 3 in +0x1EE", {{state, 2}, {main_actor_record.u8(0x1EE), 1}}, {}, {}},
              {"resident_80041438 answers",
-              {{state, 2}, {speed, 9}, {main_actor_record.u8(0x1EE), 3}, {main_actor_record.u16(0x140), 0x7900}},
+              {{state, 2}, {push_speed, 9}, {main_actor_record.u8(0x1EE), 3}, {main_actor_record.u16(0x140), 0x7900}},
               {resident_80041438, 1},
               {{resident_80041438, main_actor_record, -0x7F00, 256}},
-              only({{state, 3}, {timer, 24}, {speed, 0}})},
+              only({{state, 3}, {push_counter, 24}, {push_speed, 0}})},
              {"pushes the main actor",
-              {pushing, {speed, 7680}},
+              {pushing, {push_speed, 7680}},
               {},
               {},
-              only({{timer, 0}, {speed, 8192}, {main_actor_record.s32(0x2C), {-23040, 0, 15360}}})},
-             {.name = "at a speed of 8192", .given = {pushing, {speed, 8192}}, .holds = {speed, 8192}},
+              only({{push_counter, 0}, {push_speed, 8192}, {main_actor_record.s32(0x2C), {-23040, 0, 15360}}})},
+             {.name = "at a speed of 8192", .given = {pushing, {push_speed, 8192}}, .holds = {push_speed, 8192}},
              {.name = "pushes the main actor: each cell is read once, the factor before the speed",
-              .given = {pushing, {speed, 7680}},
-              .accesses = {etc, load(timer), store(timer, 0), load(main_actor_record.s16(0x48)), load(speed),
-                           load(main_actor_record.s32(0x2C)), store(main_actor_record.s32(0x2C)),
-                           load(main_actor_record.s16(0x4C)), load(speed), load(main_actor_record.s32(0x34)),
-                           store(main_actor_record.s32(0x34)), load(speed), store(speed, 8192)}},
+              .given = {pushing, {push_speed, 7680}},
+              .accesses = {etc, load(push_counter), store(push_counter, 0), load(main_actor_record.s16(0x48)),
+                           load(push_speed), load(main_actor_record.s32(0x2C)), store(main_actor_record.s32(0x2C)),
+                           load(main_actor_record.s16(0x4C)), load(push_speed), load(main_actor_record.s32(0x34)),
+                           store(main_actor_record.s32(0x34)), load(push_speed), store(push_speed, 8192)}},
              {"waits", {state, 3}, {}, {resident_80042728}, only()},
              {"resident_80042728 answers",
               {{state, 3}, {scratch_1F800236, 9}},
