@@ -138,12 +138,12 @@ Answer bobbing_object() {
     state_2_check:
         BLOCK(0x80123EA8, 4);
         value_05 = self->byte_05();
-        if (value_05 == byte_05_first) goto give;
+        if (value_05 == byte_05_first) goto at_2_or_3;
         BLOCK(0x80123EB8, 2);
-        if (value_05 == byte_05_last) goto give;
+        if (value_05 == byte_05_last) goto at_2_or_3;
         BLOCK(0x80123EC0, 2);
         goto call_8007778C;
-    give:
+    at_2_or_3:
         BLOCK(0x80123EC8, 8);
         progress_800BF9D4 = 0;
         progress_800BF936 |= bit_04;

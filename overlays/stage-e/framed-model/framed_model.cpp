@@ -7,7 +7,7 @@ namespace stage_e::framed_model {
 namespace {
 
 struct FramedModelActor : Actor {
-    FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
+    FIELD(s8, frame_number, 0x41)  // the high byte of the frame halfword at +0x40
     NESTED(ShortVector, sprite_point, 0x60)
     NESTED(ShortVector, model_scale, 0x68)
     FIELD(s16, sprite_scale_factor, 0x70)  // 2048 = unchanged
@@ -112,9 +112,9 @@ Answer draw() {
             const s32 biased = point_depth_word - depth_bias;
             point_depth_word = biased < nearest_slot ? nearest_slot : biased;
             const s32 unscaled = scale_word_84;
-            const s32 sprite_size = mul(unscaled, self->sprite_scale_factor()) >> 11;
-            scale_word_84 = sprite_size;
-            scale_word_88 = sprite_size;
+            const s32 sprite_scale = mul(unscaled, self->sprite_scale_factor()) >> 11;
+            scale_word_84 = sprite_scale;
+            scale_word_88 = sprite_scale;
             const Table<u32> frames =
                 self->variant() == second_sprite_variant ? sprite_frame_table_8 : sprite_frame_table;
             a0 = frames[self->frame_number()];

@@ -34,7 +34,7 @@ Answer snap_to_linked_record() {
         frame.open();
         record_a = a0;
         record_b = a1;
-        record_l = record_b->part(0);
+        record_l = record_b->link_word(0);
         dx = u16(record_a->x());
         dx = dx - u16(record_l->x());
         dz = u16(record_a->z());
@@ -44,13 +44,13 @@ Answer snap_to_linked_record() {
         if (snap_reach(record_a, record_b) < s32(distance)) goto out;
         BLOCK(0x80110720, 17);
         {
-            // L's y is read once, for the target and for A's height above it.
-            const s32 depth =
+            // L's y is read once, for the target and for A's y less the target.
+            const s32 term_d =
                 u16(record_b->vertical_offset()) + (u16(record_a->height()) - u16(record_a->vertical_offset()));
             const u16 l_y = record_l->y();
-            target = l_y - depth;
-            const s32 above = u16(u16(record_a->y()) - l_y + depth);
-            if (record_a->height() + record_b->height() < above) goto out;
+            target = l_y - term_d;
+            const s32 y_less_target = u16(u16(record_a->y()) - l_y + term_d);
+            if (record_a->height() + record_b->height() < y_less_target) goto out;
         }
         BLOCK(0x80110764, 3);
         record_a->y() = target;

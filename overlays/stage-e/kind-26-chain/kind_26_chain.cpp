@@ -27,7 +27,7 @@ constexpr Cell<u16> model_half_0{0x80137C2C}, model_half_2{0x80137C2E};
 constexpr Address model_data = 0x80137C30;
 
 constexpr Routine kind_26_behaviour{0x8013362C}, draw_with_words{0x8012E5F8};
-constexpr u8 kind_number = 26, flags_0B_value = 32, last_maker = 12;
+constexpr u8 kind_number = 26, flags_0B_value = 32, last_place = 12;  // the highest place index in a chain
 constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
 constexpr s16 set_up_contact_radius = 100, set_up_82 = 200, set_up_vertical_offset = 200, set_up_vertical_size = 400;
 constexpr s16 making_frame = 7, life_frames = 16, y_step = 16;
@@ -67,12 +67,12 @@ Answer kind_26_behaviour_body() {
         BLOCK(0x80133680, 29);
         self->flags_0B() = flags_0B_value;
         self->drawing() = draw_with_words;
-        self->reach() = set_up_contact_radius;
+        self->contact_radius() = set_up_contact_radius;
         self->half_82() = set_up_82;
         self->vertical_offset() = set_up_vertical_offset;
         self->main_state() = Life::running;
         self->flags() = ActorFlag::active;
-        self->height() = set_up_vertical_size;
+        self->vertical_size() = set_up_vertical_size;
         self->frame_counter() = 0;
         self->model_half_0() = model_half_0;
         self->model_copy() = model_data;
@@ -93,7 +93,7 @@ Answer kind_26_behaviour_body() {
         JOIN(0x80133740, 16);
         value = self->frame_counter() + 1;
         self->frame_counter() = value;
-        if (s16(value) == making_frame && u32(self->place()) < last_maker) {
+        if (s16(value) == making_frame && u32(self->place()) < last_place) {
             parent = self->parent();
             CALL(resident_actor_alloc_alt(1, 2, 0), 0x80133780, 11);
             if (made) {

@@ -64,7 +64,7 @@ Answer run_multi_part() {
                 slot = word(self) + 4 * index;
                 CALL(allocate_part_record(), 0x80113804, 33);
                 slot->part(0) = part;
-                part->parent_index() = entry->parent_index();
+                part->half_06() = entry->half_00();
                 part->offset_x() = entry->offset()->x();
                 part->offset_y() = entry->offset()->y();
                 part->offset_z() = entry->offset()->z();

@@ -1,6 +1,6 @@
 // The pose-switch object: three parts in one of two poses. Its first activation switches the pose for good, which a
-// progress bit remembers; while it is active it runs its activation sequence, and flag byte 3 starts a cooldown: it
-// calls resident_8004ED94 and sets progress byte 0x800BF809 while the cooldown timer runs down.
+// progress bit remembers; while it is active it runs its activation sequence, and flag byte +0x2B at 3 starts a
+// cooldown: it calls resident_8004ED94 and sets progress byte 0x800BF809 while the cooldown timer runs down.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -17,9 +17,11 @@ struct PoseSwitch : Actor {
 enum Pose : u8 { activated, not_activated };
 enum CooldownStep : u8 { cooldown_idle, cooldown_running, cooldown_ending };  // its sub-state in state 1
 
-constexpr int part_count = 3, passed_value = 30, resource_slot = 30;  // passed_value: on to resident_80051B04 as a1
+constexpr int part_count = 3, passed_value = 30,
+              resource_slot = 30;    // passed_value: a2 of configure_parts, a1 of step_sequence
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
-constexpr int cooldown_flag_value = 3, cooldown_time = 30, activated_id = 98, not_activated_id = 97;
+constexpr int cooldown_flag_value = 3, cooldown_time = 30, activated_a0 = 98,
+              not_activated_a0 = 97;  // for resident_8004ED94
 
 constexpr Address pose_table = 0x80137A1C;  // the activated pose
 
@@ -28,7 +30,7 @@ constexpr Routine configure_parts{0x8012C4F4}, step_sequence{0x8012C600};
 constexpr Ref<PoseSwitch> self{s1};
 
 Answer set_up() {
-    constexpr Int failed{v0}, entry{a2};
+    constexpr Int failed{v0}, pose_a2{a2};
 
     SECTION(0x8012C918) {
         BLOCK(0x8012C918, 7);
@@ -40,19 +42,19 @@ Answer set_up() {
         if (progress_800BF873) {
             BLOCK(0x8012C960, 2);
             self->main_state() = Life::ending;
-            goto double_extents;
+            goto double_84_86;
         }
         BLOCK(0x8012C968, 7);
         if (activation_bits >> (self->number() & 31) & 1) {
             BLOCK(0x8012C984, 5);
-            entry = self->pose() = activated;
+            pose_a2 = self->pose() = activated;
         } else {
             BLOCK(0x8012C998, 3);
             CALL(configure_parts(self, not_activated, passed_value), 0x8012C9A4, 4);
-            entry = not_activated;
+            pose_a2 = not_activated;
         }
         JOIN(0x8012C9B4, 2);
-        CALL(resident_80077C40(self, animation_set_8001B7B0, entry), 0x8012C9BC, 16);
+        CALL(resident_80077C40(self, animation_set_8001B7B0, pose_a2), 0x8012C9BC, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->flag_29() = 0;
@@ -62,19 +64,19 @@ Answer set_up() {
             BLOCK(0x8012C9FC, 3);
             self->state() = after_activation;
         }
-    double_extents:
-        // On the way to its end too, whatever the extents held.
+    double_84_86:
+        // On the way to state 3 too, whatever +0x84 and +0x86 held.
         JOIN(0x8012CA08, 6);
-        self->vertical_offset() = self->vertical_offset() << 1;
-        self->height() = self->height() << 1;
+        self->half_84() = self->half_84() << 1;
+        self->half_86() = self->half_86() << 1;
         return done();
     }
 }
 
-/// Flag byte 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and progress byte 0x800BF809 set
-/// until the cooldown timer runs out.
+/// Flag byte +0x2B at 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and progress byte 0x800BF809
+/// set until the cooldown timer runs out.
 Answer run_cooldown() {
-    constexpr Int step{v1}, id{a0};
+    constexpr Int step{v1}, first_argument{a0};
 
     SECTION(0x8012CA48) {
         step = self->sub_state();
@@ -95,10 +97,10 @@ Answer run_cooldown() {
                 BLOCK(0x8012CA88, 7);
                 self->cooldown_timer() = cooldown_time;
                 ++self->sub_state();
-                id = self->pose() == activated ? activated_id : not_activated_id;
-                PASS(0x8012CAA4, 1, id == activated_id);
+                first_argument = self->pose() == activated ? activated_a0 : not_activated_a0;
+                PASS(0x8012CAA4, 1, first_argument == activated_a0);
                 JOIN(0x8012CAA8, 2);
-                CALL(resident_8004ED94(id, 65), 0x8012CAB0, 4);
+                CALL(resident_8004ED94(first_argument, 65), 0x8012CAB0, 4);
                 cooldown_flag = true;
             }
         }
@@ -118,7 +120,7 @@ Answer run_cooldown() {
 /// The object's behaviour routine.
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, goes_on{v0};
+    constexpr Int life{s0}, answer{v0};
 
     ROUTINE(0x8012C8C0, 9) {
         frame.open();
@@ -130,7 +132,7 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x8012CA20, 2);
             CALL(resident_8007778C(self), 0x8012CA28, 2);
-            if (goes_on) {
+            if (answer) {
                 BLOCK(0x8012CA30, 2);
                 CALL(resident_80076D68(self), 0x8012CA38, 4);
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());

@@ -19,7 +19,7 @@ struct QuadCorners : Record {
     ARRAY(QuadCorner, corner, 0)
 };
 
-constexpr s32 least_area = 8;  // the least |NCLIP| of a quad that is drawn
+constexpr s32 least_mac0 = 8;  // the least |MAC0| after NCLIP of a quad that passes
 
 /// The caller's `quad_template`, laid out as a packet.
 using QuadTemplate = QuadPacket;
@@ -44,13 +44,13 @@ void project_last_corner() {
     gte::run(gte::RTPS);
 }
 
-/// NCLIP's area, by its size alone, through `work`. MAC0 of 0x80000000 stays negative and is rejected.
+/// NCLIP's MAC0, by its size alone, through `work`. MAC0 of 0x80000000 stays negative and is rejected.
 bool near_degenerate(Cell<s32> work) {
     gte::run(gte::NCLIP);
     gte::store(gte::MAC0, work);
-    s32 area = work;
-    if (area < 0) area = s32(0u - u32(area));
-    return area < least_area;
+    s32 m = work;
+    if (m < 0) m = s32(0u - u32(m));
+    return m < least_mac0;
 }
 
 /// All four corners onto the template's screen points, their tests passed through `work`; false when rejected.
@@ -66,13 +66,13 @@ bool project_quad(Cell<s32> work) {
     return true;
 }
 
-/// The first column test, then the rows; each stops at the first corner that passes.
+/// The screen test in x, then in y; each stops at the first corner that passes.
 bool on_screen() {
-    bool in_columns = false, in_rows = false;
-    for (int i = 0; i < 4 && !in_columns; ++i) in_columns = on_screen_x(u16(quad_template->vertex(i)->point()->x()));
-    if (!in_columns) return false;
-    for (int i = 0; i < 4 && !in_rows; ++i) in_rows = u16(quad_template->vertex(i)->point()->y()) < screen_height;
-    return in_rows;
+    bool in_x = false, in_y = false;
+    for (int i = 0; i < 4 && !in_x; ++i) in_x = on_screen_x(u16(quad_template->vertex(i)->point()->x()));
+    if (!in_x) return false;
+    for (int i = 0; i < 4 && !in_y; ++i) in_y = u16(quad_template->vertex(i)->point()->y()) < screen_height;
+    return in_y;
 }
 
 /// (template, corners, depth bias): 0 once the template is linked as a new packet, 1 when it is rejected.

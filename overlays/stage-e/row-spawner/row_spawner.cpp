@@ -88,7 +88,7 @@ Answer row_spawner_behaviour() {
             self->main_state() = parked;
             JOIN(0x8012ADC4, 7);
             self->state() = self->state() + 1;
-            CALL(resident_800270F8(self->part(0)->word_40()), 0x8012ADE0, 4);
+            CALL(resident_800270F8(self->link_word(0)->word_40()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
             z_offset = element_z_start;
@@ -103,11 +103,11 @@ Answer row_spawner_behaviour() {
                 BLOCK(0x8012AE0C, 23);
                 sub_record->byte_01() = 0;
                 sub_record->half_0C() = element_half_0C;
-                sub_record->number() = (at<u8>(scratch_1F80017C.address) + index) & 7;  // its low byte alone
+                sub_record->byte_02() = (at<u8>(scratch_1F80017C.address) + index) & 7;  // its low byte alone
                 sub_record->position()->x() = self->x();
                 sub_record->position()->y() = u16(self->y()) + element_y_offset;
                 sub_record->position()->z() = u16(self->z()) + z_offset;
-                CALL(resident_80027058(sub_record, self->part(0)->word_40(), index), 0x8012AE68);
+                CALL(resident_80027058(sub_record, self->link_word(0)->word_40(), index), 0x8012AE68);
             next_element:
                 BLOCK(0x8012AE68, 4);
                 index = index + 1;

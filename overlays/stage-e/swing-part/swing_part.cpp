@@ -44,7 +44,7 @@ Call call_80078240() {
 
 Answer wait() {
     constexpr int limit_1000 = 1000;
-    constexpr int blocking_state = 6;  // main_actor byte +0: the wait returns at once
+    constexpr int blocking_state = 6;  // main_actor's per-frame state byte +0: the wait returns at once
     constexpr Int step{v1}, answer{v0};
 
     SECTION(0x8012D828) {
@@ -78,7 +78,7 @@ Answer wait() {
         BLOCK(0x8012D8F8, 4);
         if (scratch_1F80027A) return done();
         BLOCK(0x8012D908, 4);
-        if (main_actor->flags() == blocking_state) return done();
+        if (main_actor->frame_state_byte() == blocking_state) return done();
         BLOCK(0x8012D918, 4);
         if (progress_800BF80D) return done();
         BLOCK(0x8012D928, 4);
@@ -102,11 +102,11 @@ Answer run() {
         }
         BLOCK(0x8012D958, 3);
         sequence = self->sequence();
-        if (sequence == pull_in) goto draw;
+        if (sequence == pull_in) goto run_pull_in;
         BLOCK(0x8012D964, 2);
         if (s32(sequence) >= trigger) goto maybe_trigger;
         BLOCK(0x8012D96C, 2);
-        if (sequence == opening) goto open;
+        if (sequence == opening) goto run_opening;
         BLOCK(0x8012D974, 2);
         goto finish;
     maybe_trigger:
@@ -114,11 +114,11 @@ Answer run() {
         if (sequence == trigger) goto run_trigger;
         BLOCK(0x8012D988, 2);
         goto finish;
-    open:
+    run_opening:
         BLOCK(0x8012D990, 3);
         CALL(swing_sequence(self), 0x8012D99C, 2);
         goto finish;
-    draw:
+    run_pull_in:
         BLOCK(0x8012D9A4, 2);
         CALL(pull_sequence(self), 0x8012D9AC, 2);
         goto finish;

@@ -7,15 +7,16 @@ namespace stage_e::table_switch_object {
 namespace {
 
 /// Values of Actor::state.
-enum Step : u8 { awaiting_trigger, awaiting_status };
+enum Step : u8 { awaiting_trigger, awaiting_70 };  // 1: waiting for +0x70 to read 255
 
-constexpr u16 j_bit = 1 << 2;  // of J, the u16 progress_800BFE56
+constexpr u16 j_bit = 1 << 2;    // of J, the u16 progress_800BFE56
+constexpr u8 byte_70_255 = 255;  // +0x70 reading it ends state 1
 
 constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x801361B4};
 /// The +0x7A values: H = 0 and I nonzero; H nonzero and I not 255; I = 255 and the J bit clear; I = 255 and the J bit
 /// set.
 constexpr u8 choice_i_nonzero = 16, choice_i_not_255 = 17, choice_i_255 = 18, choice_j_bit = 19;
-constexpr s32 link_part_code = 26, link_part_value = 4, resident_80077C40_a2 = 1;
+constexpr s32 call_80051B04_a1 = 26, call_80051B04_a2 = 4, resident_80077C40_a2 = 1;
 
 struct TableSwitchObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: which link word the set-up hands resident_80051B04
@@ -30,15 +31,15 @@ void choose_table(Ptr<Actor> object, Int table) {
     if (progress_800BFAB8 != 0) {
         table = state_table_8013618C;
         if (progress_800BF8BD != progress_255) {
-            object->code_byte() = choice_i_not_255;
+            object->byte_7A() = choice_i_not_255;
         } else if (progress_800BFE56 & j_bit) {
-            object->code_byte() = choice_j_bit;
+            object->byte_7A() = choice_j_bit;
         } else {
-            object->code_byte() = choice_i_255;
+            object->byte_7A() = choice_i_255;
         }
     } else if (progress_800BF8BD != 0) {
         table = state_table_8013618C;
-        object->code_byte() = choice_i_nonzero;
+        object->byte_7A() = choice_i_nonzero;
     } else {
         table = state_table_801361B4;
     }
@@ -57,7 +58,7 @@ Answer step() {
         state = self->state();
         if (state == awaiting_trigger) goto wait;
         BLOCK(0x8011E1FC, 2);
-        if (state == awaiting_status) goto status_test;
+        if (state == awaiting_70) goto state_1;
         BLOCK(0x8011E204, 2);
         goto at_0x8011E314;
 
@@ -73,7 +74,7 @@ Answer step() {
         CALL(resident_object_set_state_table(self, set_e_state_table, table), 0x8011E2CC, 5);
         {
             const u8 state_now = self->state();
-            self->state_table_status() = sequence_status_2;
+            self->byte_70() = sequence_status_2;
             self->state() = state_now + 1;
         }
     call_80076D68:
@@ -81,12 +82,12 @@ Answer step() {
         CALL(resident_80076D68(self), 0x8011E2E8, 2);
         goto at_0x8011E314;
 
-    status_test:
+    state_1:
         BLOCK(0x8011E2F0, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto run;
+        if (self->byte_70() != byte_70_255) goto call_80041098;
         BLOCK(0x8011E300, 1);
         self->state() = awaiting_trigger;
-    run:
+    call_80041098:
         JOIN(0x8011E304, 2);
         CALL(resident_80041098(self), 0x8011E30C, 2);
         CALL(resident_8004190C(self), 0x8011E314, 4);
@@ -115,7 +116,7 @@ Answer table_switch_object() {
         link = self->link_number();
         self->heading() = quarter_turn;
         self->byte_7B() = 1;
-        CALL(resident_80051B04(self->part(link - 1), link_part_code, link_part_value), 0x8011E3A0, 5);
+        CALL(resident_80051B04(self->link_word(link - 1), call_80051B04_a1, call_80051B04_a2), 0x8011E3A0, 5);
         CALL(resident_80077C40(self, set_e_state_table, resident_80077C40_a2), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();

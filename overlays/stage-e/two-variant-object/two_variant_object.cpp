@@ -1,5 +1,6 @@
 // A stage object that comes in two variants, each set at its own place. Variant 1 also spawns two
-// companions: one run by the kind-switched behaviour and one from func_8012B654; each variant has its own step.
+// companions: one run by the kind-switched behaviour and one from func_8012B654; each variant has its own state
+// routine.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -17,8 +18,8 @@ constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resour
 constexpr Address set_up_table = 0x80135894;             // a3 of resident_800519E0
 constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;  // for resident_800519E0
 constexpr u8 flags_0B_value = 0x40, object_flags = 9, flags_with_companion = 2;
-constexpr u8 placed_2A = 15;  // byte +0x2A once a variant is placed
-constexpr s32 part_code = 1, last_part_value = 18;
+constexpr u8 placed_2A = 15;                                // byte +0x2A once a variant is placed
+constexpr s32 call_80051B04_a1 = 1, call_80051B04_a2 = 18;  // with the last link word
 
 struct Placement {
     s32 x, y, z;
@@ -109,7 +110,8 @@ Answer two_variant_object() {
         BLOCK(0x801234C8, 19);
         place(self, variant_0_place);
         self->half_40() = 0;
-        CALL(resident_80051B04(self->part()[self->link_count() - 1], part_code, last_part_value), 0x80123514, 2);
+        CALL(resident_80051B04(self->link_word()[self->link_count() - 1], call_80051B04_a1, call_80051B04_a2),
+             0x80123514, 2);
         goto call_80041718;
 
     set_up_variant_1:

@@ -10,7 +10,7 @@ constexpr Address resident_80077B38 = 0x80077B38, resident_8004766C = 0x8004766C
 constexpr Address bobbing_object = 0x80123CFC;
 constexpr Place life = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
                 count_state = self.s16(0x60), count = self.s16(0x62), progress_800BF9D4 = mem.u8(0x800BF9D4),
-                bits_936 = mem.u8(0x800BF936);
+                progress_800BF936 = mem.u8(0x800BF936);
 
 TEST(BobbingObject, SetsUpAtItsHeight) {
     play({"stage-e-12", bobbing_object, {self}, {{y, -700}, {mem.u32(0x800ECF80), 0x80300000}}},
@@ -66,13 +66,13 @@ TEST(BobbingObject, BobsAndMovesToState3WhenByte01StaysClear) {
 }
 
 TEST(BobbingObject, State2OrState3) {
-    play({"stage-e-12", bobbing_object, {self}, {{life, 2}, {progress_800BF9D4, 1}, {bits_936, 1}}},
+    play({"stage-e-12", bobbing_object, {self}, {{life, 2}, {progress_800BF9D4, 1}, {progress_800BF936, 1}}},
          {
              {"state 2 with byte +0x05 at 3",
               {self.u8(5), 3},
               {},
               {{resident_8004D4C4, 65, 1}, {resident_8004B0D8, self}, {resident_8007778C, self}},
-              only({{progress_800BF9D4, 0}, {bits_936, 5}, {life, 3}})},
+              only({{progress_800BF9D4, 0}, {progress_800BF936, 5}, {life, 3}})},
              {"state 2 with byte +0x05 at 1", {self.u8(5), 1}, {}, {{resident_8007778C, self}}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state beyond", {life, 4}, {}, {}, only()},

@@ -8,7 +8,7 @@ constexpr Address draw = 0x8012D9E8, faces = 0x80137E24, resident_800329E0 = 0x8
                   resident_800328EC = 0x800328EC;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 
-/// One face: texture words, colours with the corners' depths, and the x and y bytes.
+/// One face: texture words, colours with the vertices' z bytes, and the x and y bytes.
 Values face(u32 at, s32 texture1, u32 texture0 = 0x12340050) {
     const Record f{at};
     return {{f.u32(0), {texture0, u32(texture1), 0x60507060}},

@@ -66,7 +66,7 @@ TEST(StageEHeightCorrections, AHitWithRaisedHeightTermsLowers4A) {
 }
 
 TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
-    // The limit at 500 and +0x62 at 20: the record stays at 480 or below it.
+    // The limit at 500 and +0x62 at 20: a y of 480 or more is clamped to 480.
     const Values given{{height_limit, 500}, {a.s16(0x62), 20}, {a.s16(0x32), 480}, {a.u8(0x29), 0x01}};
     const Values held{{a.s16(0x32), 480}, {a.u8(0x29), 0x81}};
     play({"stage-e-05", clamp_to_height_limit, {a}, given},
@@ -77,7 +77,7 @@ TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
               .result = 0x81,
               .accesses = {etc, load(a.u8(0x145)), load(a.s16(0x62)), load(a.s16(0x32)), store(a.s16(0x32), 480),
                            resident_80022C78, etc}},  // +0x62 read once
-             {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
+             {"below the limit", {a.s16(0x32), 479}, {}, {}, only(), 480},
              {"+0x145 bit 0 leaves y alone", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
              {"selector 2 with z above 0x41E6 raises the limit",
               {{selector, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},

@@ -9,8 +9,8 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004109
                   resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C, resident_80051B04 = 0x80051B04,
                   resident_80077C40 = 0x80077C40, resident_80070724 = 0x80070724, resident_80076D68 = 0x80076D68,
                   step = 0x8011E1D4;
-constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), flag_2B = self.u8(0x2B),
-                choice = self.u8(0x7A);
+constexpr Place life = self.u8(4), state = self.u8(5), byte_70 = self.u8(0x70), flag_2B = self.u8(0x2B),
+                byte_7A = self.u8(0x7A);
 constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), progress_j = mem.u16(0x800BFE56);
 
 TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
@@ -32,44 +32,47 @@ TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
 
 TEST(TableSwitchObject, PicksTheTableThatTheProgressFlagsCallFor) {
     const Calls trigger{resident_8007778C, {resident_80042354, 1, 1}, {resident_80070724, 1, 0, 154}};
-    play(
-        {"stage-e-01", step, {self}, {{flag_2B, 3}, {choice, 99}}, {{resident_8007778C, 1}}},
-        {
-            {"resident_8007778C answers 0", {}, {{resident_8007778C, 0}}, {resident_8007778C}, only()},
-            {"no trigger", {flag_2B, 2}, {}, {resident_8007778C, {resident_80076D68, self}}, only()},
-            {"H set, I below 255",
-             {{progress_h, 1}, {progress_i, 254}, {progress_j, 4}},
-             {},
-             {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
-             only({{choice, 17}, {status, 2}, {state, 1}})},
-            {"H set, I 255, J bit set", {{progress_h, 1}, {progress_i, 255}, {progress_j, 4}}, {}, {etc}, {choice, 19}},
-            {"H set, I 255, J bit clear",
-             {{progress_h, 1}, {progress_i, 255}, {progress_j, 0xFFFB}},
-             {},
-             {etc},
-             {choice, 18}},
-            {"I alone",
-             {progress_i, 1},
-             {},
-             {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
-             {choice, 16}},
-            {"neither",
-             {},
-             {},
-             {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x801361B4}, resident_80076D68},
-             only({{status, 2}, {state, 1}})},
-            {"state 1 waits for +0x70 at 255",
-             {{state, 1}, {status, 2}},
-             {},
-             {resident_8007778C, resident_80041098, resident_8004190C},
-             only()},
-            {"+0x70 at 255: back to state 0",
-             {{state, 1}, {status, 255}},
-             {},
-             {resident_8007778C, resident_80041098, resident_8004190C},
-             only({state, 0})},
-            {"no such state", {state, 2}, {}, {resident_8007778C}, only()},
-        });
+    play({"stage-e-01", step, {self}, {{flag_2B, 3}, {byte_7A, 99}}, {{resident_8007778C, 1}}},
+         {
+             {"resident_8007778C answers 0", {}, {{resident_8007778C, 0}}, {resident_8007778C}, only()},
+             {"no trigger", {flag_2B, 2}, {}, {resident_8007778C, {resident_80076D68, self}}, only()},
+             {"H set, I below 255",
+              {{progress_h, 1}, {progress_i, 254}, {progress_j, 4}},
+              {},
+              {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
+              only({{byte_7A, 17}, {byte_70, 2}, {state, 1}})},
+             {"H set, I 255, J bit set",
+              {{progress_h, 1}, {progress_i, 255}, {progress_j, 4}},
+              {},
+              {etc},
+              {byte_7A, 19}},
+             {"H set, I 255, J bit clear",
+              {{progress_h, 1}, {progress_i, 255}, {progress_j, 0xFFFB}},
+              {},
+              {etc},
+              {byte_7A, 18}},
+             {"I alone",
+              {progress_i, 1},
+              {},
+              {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
+              {byte_7A, 16}},
+             {"neither",
+              {},
+              {},
+              {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x801361B4}, resident_80076D68},
+              only({{byte_70, 2}, {state, 1}})},
+             {"state 1 waits for +0x70 at 255",
+              {{state, 1}, {byte_70, 2}},
+              {},
+              {resident_8007778C, resident_80041098, resident_8004190C},
+              only()},
+             {"+0x70 at 255: back to state 0",
+              {{state, 1}, {byte_70, 255}},
+              {},
+              {resident_8007778C, resident_80041098, resident_8004190C},
+              only({state, 0})},
+             {"no such state", {state, 2}, {}, {resident_8007778C}, only()},
+         });
 }
 
 }  // namespace

@@ -3,27 +3,27 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), placed = record(2), part = record(3);
+constexpr Record self = record(0), companion = record(1), returned_companion = record(2), last_link = record(3);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_800519E0 = 0x800519E0,
                   resident_80051B04 = 0x80051B04, resident_actor_alloc_alt = 0x8007A980,
                   spawn_placed_companion = 0x8012B654, resident_80041718 = 0x80041718, variant_0_step = 0x80123078,
                   variant_1_step = 0x8012322C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address two_variant_object = 0x801233A8;
 constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
-                heading = self.s16(0x56), link = self.u32(0x14);
+                heading = self.s16(0x56), companion_word = self.u32(0x14);
 
 const Values resources{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFB4), 0x80210000}};
 const Values common_set_up{{self.u8(0xB), 0x40}, {self.s16(0x80), {170, 340, 144, 240}}, {self.u32(0x3C), 0x80200000}};
 
 TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
-    play({"stage-e-12", two_variant_object, {self}, resources + Values{{self.u8(9), 2}, {self.u32(0xC4), part}}},
+    play({"stage-e-12", two_variant_object, {self}, resources + Values{{self.u8(9), 2}, {self.u32(0xC4), last_link}}},
          {
              {"variant 0",
               {},
               {},
               {{resident_object_set_state_table, self, 0x801393C0, 0x800A3D18},
                {resident_800519E0, self, 16, 0x80210000, 0x80135894},
-               {resident_80051B04, part, 1, 18},
+               {resident_80051B04, last_link, 1, 18},
                {resident_80041718, self, 1, 0}},
               common_set_up
                   + Values{{life, 1},
@@ -40,7 +40,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
               only({self.u32(0x3C), 0x80200000})},
              {"variant 1 with its companions",
               {variant, 1},
-              {{resident_actor_alloc_alt, companion}, {spawn_placed_companion, placed}},
+              {{resident_actor_alloc_alt, companion}, {spawn_placed_companion, returned_companion}},
               {resident_object_set_state_table,
                resident_800519E0,
                {resident_actor_alloc_alt, 1, 5, 0},
@@ -52,7 +52,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                            {self.u8(0x7B), 0},
                            {position, {0x30700000, s32(0xEF520000), 0x3A340000}},
                            {heading, 3072},
-                           {link, placed},
+                           {companion_word, returned_companion},
                            {companion.u8(2), 3},
                            {companion.u8(3), 1},
                            {companion.s16(0x2E), 12270},
@@ -87,7 +87,7 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
               {{variant_1_step, self}, {resident_800518FC, self}},
               only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"neither", {variant, 5}, {}, {}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
-             {"idle", {life, 2}, {}, {}, only()},
+             {"state 2 does nothing", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
