@@ -14,7 +14,7 @@ struct SpawnedRecord : Actor {
     FIELD(u8, run_sub_state, 0x05)  // its sub-state of main state 1, a SubState
     FIELD(s16, half_68, 0x68)       // set at set-up to main_actor's heading
     FIELD(u16, half_6A, 0x6A)
-    FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up
+    FIELD(Ptr<LinkedHalf>, link, 0xC0)  // the set-up writes -150 into the halfword it points to
 };
 
 enum SubState : u8 { state_0, state_1, idle };
@@ -50,7 +50,7 @@ Answer behaviour() {
         self->flags() = 2;
         CALL(resident_8006ACAC(self), 0x8010DCB0, 13);
         self->link()->value() = link_value;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
         self->main_state() = Life::running;
@@ -72,7 +72,7 @@ Answer behaviour() {
         goto every_run;
     sub_state_1:
         BLOCK(0x8010DD40, 4);
-        if (actor->phase() != ActionPhase::phase_2) goto every_run;
+        if (actor->byte_146() != ActionPhase::phase_2) goto every_run;
         BLOCK(0x8010DD50, 10);
         effect_position->x() = self->x();
         effect_position->y() = self->y() + effect_y_offset;
@@ -89,13 +89,13 @@ Answer behaviour() {
 
     every_run:
         JOIN(0x8010DDBC, 3);
-        if (actor->phase() != ActionPhase::phase_0) goto step;
+        if (actor->byte_146() != ActionPhase::phase_0) goto call_8006B020;
         BLOCK(0x8010DDC8, 3);
         self->main_state() = Life::state_2;
-    step:
+    call_8006B020:
         JOIN(0x8010DDD4, 4);
         CALL(resident_8006B020(self, 1), 0x8010DDE4, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         goto at_0x8010DE00;
 
     call_8007AB44:

@@ -21,7 +21,7 @@ enum TriggerSubState : u8 { checking, waiting };
 constexpr s32 set_up_a1 = 12, set_up_a2 = 56;
 constexpr s16 set_up_heading = 1592;
 constexpr s32 id_53 = 53;
-constexpr u8 trigger_number = 21;
+constexpr u8 value_21 = 21;
 constexpr s32 id_55 = 55, id_55_a2 = -32, resident_80027144_a2 = 1792, resident_80027144_a3 = 8, id_12 = 12;
 
 Answer behave() {
@@ -54,7 +54,7 @@ Answer behave() {
             goto finish;
         }
         WHEN(Life::state_2) {
-            goto triggered;
+            goto in_state_2;
         }
         WHEN(Life::ending) {
             goto call_8007A624;
@@ -80,19 +80,19 @@ Answer behave() {
         self->flag_29() = 0;
         goto finish;
 
-    triggered:
+    in_state_2:
         BLOCK(0x8011D5A8, 4);
         sub_state = self->trigger_sub_state();
-        if (sub_state == checking) goto check_number;
+        if (sub_state == checking) goto test_6F;
         BLOCK(0x8011D5B8, 2);
         if (sub_state == waiting) goto wait_for_progress;
         BLOCK(0x8011D5C0, 2);
         goto finish;
 
-    check_number:
+    test_6F:
         BLOCK(0x8011D5C8, 5);
-        if (main_actor->number_6F() == trigger_number) goto at_trigger_number;
-        // Another number: the fall-back to state 1.
+        if (main_actor->number_6F() == value_21) goto trigger_sequence;
+        // Any other value: the fall-back to state 1.
         BLOCK(0x8011D5DC, 6);
         self->flags() = one;
         self->main_state() = one;
@@ -105,7 +105,7 @@ Answer behave() {
         CALL(resident_800517F8(self), 0x8011D604, 2);
         goto finish;
 
-    at_trigger_number:
+    trigger_sequence:
         BLOCK(0x8011D60C, 3);
         self->trigger_sub_state() = one;
         CALL(resident_80040C00(id_53), 0x8011D618, 9);

@@ -7,27 +7,28 @@
 namespace stage_f_drop_and_lift {
 namespace {
 
-struct StepRecord : Actor {
+// The controlling record that the step routine is handed; the phase is its step byte.
+struct ControllingRecord : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x14)  // spawned from the dropped record
     FIELD(u16, call_counter, 0x40)
-    FIELD(u16, vertical_speed, 0x4A)  // 8.8, of the dropped actor
+    FIELD(u16, vertical_speed, 0x4A)  // of the dropped record, applied times 256
 };
 
 constexpr Table<u32> phases{0x80109920};
 
-constexpr s16 fall_end_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x = 8620, place_y = -2800,
-              place_z = 14610;
+constexpr s16 fall_end_y = -2000, lifted_limit = -2849, lifted_y = -2850, fixed_x = 8620, fixed_y = -2800,
+              fixed_z = 14610;
 constexpr u16 fall_step = 384, lift_speed = u16(-2176), waited_calls = 60, linked_half_4_value = 2;
 constexpr s32 main_actor_a1_at_fall_end = 2, main_actor_a1_after_lift = 32958, main_actor_a2 = 4, dropped_a1 = 10,
               dropped_a2 = 4;
 
 Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Ref<StepRecord> self{s1};
+    constexpr Ref<ControllingRecord> self{s1};
     constexpr Ref<Actor> dropped{s0};
     constexpr Ref<MotionRecord> linked_record{v0};
     constexpr Int phase{v1}, speed{v0}, count{v0};
-    constexpr LocalRecord<Position> place{16};
+    constexpr LocalRecord<Position> position_buffer{16};
 
     ROUTINE(0x801214AC, 12) {
         frame.open();
@@ -73,10 +74,10 @@ Answer drop_and_lift() {
             if (linked_record->half_04() != linked_half_4_value) goto not_done;
             BLOCK(0x80121604, 3);
             CALL(resident_80074810(3, 0), 0x80121610, 11);
-            place->x() = place_x;
-            place->y() = place_y;
-            place->z() = place_z;
-            CALL(resident_80070F00(scratch_actor_ptr, 1, place), 0x8012163C, 2);
+            position_buffer->x() = fixed_x;
+            position_buffer->y() = fixed_y;
+            position_buffer->z() = fixed_z;
+            CALL(resident_80070F00(scratch_actor_ptr, 1, position_buffer), 0x8012163C, 2);
             CALL(resident_800708B4(1), 0x80121644);
             goto advance;
         }

@@ -17,7 +17,7 @@ struct Linked : Record {
 
 struct LinkRequester : Actor {
     FIELD(Ptr<Linked>, link, 0x10)  // 0 when none is held
-    FIELD(u8, link_index, 0x46)     // 255 until a link is made
+    FIELD(u8, link_index, 0x46)     // 255 after the set-up
 };
 
 struct State {
@@ -85,7 +85,7 @@ Answer link_request_actor() {
     gate_byte_clear:
         BLOCK(0x80115238, 2);
         CALL(resident_8006F04C(), 0x80115240, 5);
-        if (main_actor->run_gate() == 0) goto finish;
+        if (main_actor->byte_01() == 0) goto finish;
         BLOCK(0x80115254, 5);
         request = link_request;
         index = request & request_index;
@@ -97,7 +97,7 @@ Answer link_request_actor() {
         held = self->link();
         if (held != 0) goto holding;
         BLOCK(0x80115288, 3);
-        CALL(request_linked_record(index, 0), 0x80115294, 3);
+        CALL(resident_8007E038(index, 0), 0x80115294, 3);
         self->link() = v0;
         CALL(resident_8006F02C(index), 0x801152A0, 2);
         self->link_index() = index;

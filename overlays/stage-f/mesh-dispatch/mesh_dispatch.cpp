@@ -9,8 +9,8 @@ namespace {
 using namespace grid_cells;
 
 constexpr FaceDrawers plain_renderers{{0x8012C7E0}, {0x8012CAA8}}, cued_renderers{{0x8012CDF4}, {0x8012D2B4}};
-/// Gives each corner of a cued face a factor of its own, by its distance.
-constexpr s32 cue_each_corner = 0;
+/// Makes the cued renderers take each vertex's depth-cue factor from its distance to ref_position.
+constexpr s32 cue_each_vertex = 0;
 
 constexpr Ref<CellDrawRecord> record{a0};
 constexpr Ref<PolyBlock> mesh{a0};
@@ -48,11 +48,11 @@ Answer draw_cued_meshes() {
         if (!meshes_remain()) return done();
         do {
             BLOCK(0x8012DAE0, 9);
-            a3 = cue_each_corner;
+            a3 = cue_each_vertex;
             take_next_mesh();
-            CALL(cued_renderers.triangles(mesh->cell_faces(), ordering_table, u16(counts), cue_each_corner), 0x8012DB04,
+            CALL(cued_renderers.triangles(mesh->cell_faces(), ordering_table, u16(counts), cue_each_vertex), 0x8012DB04,
                  5);
-            CALL(cued_renderers.quads(past_triangles, ordering_table, u16(counts >> 16), cue_each_corner), 0x8012DB18,
+            CALL(cued_renderers.quads(past_triangles, ordering_table, u16(counts >> 16), cue_each_vertex), 0x8012DB18,
                  3);
         } while (meshes_remain());
         BLOCK(0x8012DB24, 2);

@@ -1,6 +1,6 @@
 // The mode-cycling state-table object: built with its state table and a first mode that the stage's progress picks,
-// it runs its per-object services every frame and hands the frame to the routine of its sub-state, which waits for
-// an event, plays the table of the mode and moves the mode on.
+// it runs its per-object services every frame and hands the frame to the routine of its sub-state: these wait for
+// an event, hand the table of the current mode to the resident program and step the mode on.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -15,7 +15,7 @@ struct ModeCyclingObject : Actor {
     FIELD(u8, mode, 0x5E)
 };
 
-enum SubState : u8 { waiting_for_event, playing_mode, stepping_mode };
+enum SubState : u8 { waiting_for_event, handing_mode_table, stepping_mode };
 
 // The starting modes: 4 when the progress byte is 0xFF, else 0 or 1 (1 is the one that s2 holds).
 constexpr u8 mode_4 = 4, mode_0 = 0;
@@ -27,8 +27,9 @@ constexpr Cell<u32> object_resource = resource_ptr_table[14];
 constexpr Cell<u32> mode_4_set_up_word = resource_ptr_table[25], set_up_word = resource_ptr_table[26];
 constexpr Address resident_800519E0_a3 = 0x801318E8;
 
-/// Parts whose word +0x40 the object clears unless it is built in its last mode.
-constexpr u32 cleared_word_40_parts[] = {2, 3, 5, 6, 8, 9, 12};
+/// The further records (by their pointers from +0xC0) whose word +0x40 the set-up clears unless the progress byte
+/// is 0xFF.
+constexpr u32 cleared_word_40_records[] = {2, 3, 5, 6, 8, 9, 12};
 
 // The sub-state routines, one per SubState.
 constexpr Routine wait_for_event{0x8011DC14}, start_second_sequence{0x8011DCEC}, advance_progress{0x8011DD48};
@@ -75,7 +76,7 @@ Answer behave() {
         CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, resident_800519E0_a3), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
-        for (const u32 k : cleared_word_40_parts) self->part()[k]->word_40() = 0;
+        for (const u32 k : cleared_word_40_records) self->part()[k]->word_40() = 0;
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DB00, 4);
         if (progress_800BF913 != 0) goto mode_1;
@@ -96,30 +97,30 @@ Answer behave() {
 
     run:
         BLOCK(0x8011DB64, 3);
-        self->run_gate() = life;
+        self->byte_01() = life;
         CALL(resident_80077E7C(self), 0x8011DB70, 2);
         CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(resident_8004190C(self), 0x8011DB80, 2);
         CALL(resident_800518FC(self), 0x8011DB88, 4);
         sub_state = self->sub_state_byte();
-        if (sub_state == playing_mode) goto play;
+        if (sub_state == handing_mode_table) goto sub_state_1;
         RUN(0x8011DB98, 0x8011DBBC, section::pass_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(waiting_for_event) {
             BLOCK(0x8011DBC4, 2);
             CALL(wait_for_event(self), 0x8011DBCC, 2);
-            goto event_read;
+            goto clear_event;
         }
         WHEN(stepping_mode) {
             BLOCK(0x8011DBE4, 2);
             CALL(advance_progress(self), 0x8011DBEC);
         }
-        goto event_read;
+        goto clear_event;
 
-    play:
+    sub_state_1:
         BLOCK(0x8011DBD4, 2);
         CALL(start_second_sequence(self), 0x8011DBDC, 2);
-    event_read:
+    clear_event:
         BLOCK(0x8011DBEC, 2);
         self->event() = 0;
         goto finish;

@@ -21,7 +21,7 @@ Answer test_flag_bits() {
 }
 
 /// Sets the first record beside the second, along contact_angle at the sum of their sizes (+0x80), when
-/// test_actor_contact says so. Only the whole units of x and z change.
+/// resident_80022F04 says so. Only the whole units of x and z change.
 Answer place_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> placed{s0}, reference{s1};
@@ -31,7 +31,7 @@ Answer place_beside() {
         frame.open();
         placed = a0;
         reference = a1;
-        CALL(test_actor_contact(placed, reference), 0x8010CF7C, 2);
+        CALL(resident_80022F04(placed, reference), 0x8010CF7C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8010CF84, 3);
         CALL(resident_cos(contact_angle), 0x8010CF90, 9);

@@ -1,5 +1,5 @@
-// The triggered animation actor: waits for its flag byte, hands a state table to the resident program and steps it
-// until +0x70 reads 0xFF, sets a progress bit, and ends after one closing frame.
+// The triggered animation actor: waits for its flag byte, hands a state table to the resident program, calls
+// resident_80041098 every frame until +0x70 reads 0xFF, sets a progress bit, and ends after one closing frame.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -93,11 +93,11 @@ Answer triggered_animation() {
 
     running_table:
         BLOCK(0x8011B5C8, 4);
-        if (self->byte_70() != 0xFF) goto step_table;
+        if (self->byte_70() != 0xFF) goto call_80041098;
         BLOCK(0x8011B5D8, 6);
         progress_800BFA45 = progress_800BFA45 | progress_bit;
         self->main_state() = State::closing;
-    step_table:
+    call_80041098:
         JOIN(0x8011B5F0, 2);
         CALL(resident_80041098(self), 0x8011B5F8);
     tail:

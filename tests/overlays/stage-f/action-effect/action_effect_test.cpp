@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), link = record(1), spawned = record(2), actor{0x800E7E80};
+constexpr Record self = record(0), link = record(1), spawned = record(2), main_actor{0x800E7E80};
 constexpr Address resident_8006ACAC = 0x8006ACAC, resident_80031558 = 0x80031558, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470, resident_8006B020 = 0x8006B020,
                   resident_8007AB44 = 0x8007AB44;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), phase_byte = actor.u8(0x146);
+constexpr Place life = self.u8(4), sub_state = self.u8(5), byte_146 = main_actor.u8(0x146);
 
-const Values placed{{self.u8(2), 7},        {self.s16(0x2E), 10},     {self.s16(0x32), -30},  {self.s16(0x36), 40},
-                    {self.u32(0xC0), link}, {actor.u16(0x56), 0x345}, {self.s16(0x56), 0x77}, {phase_byte, 1}};
+const Values placed{{self.u8(2), 7},        {self.s16(0x2E), 10},          {self.s16(0x32), -30},  {self.s16(0x36), 40},
+                    {self.u32(0xC0), link}, {main_actor.u16(0x56), 0x345}, {self.s16(0x56), 0x77}, {byte_146, 1}};
 const Argument effect_point = halves({any, 10, any, 60, any, 40});
 
 TEST(ActionEffect, RunsUntilMainActorByte146ReadsZero) {
@@ -38,7 +38,7 @@ TEST(ActionEffect, RunsUntilMainActorByte146ReadsZero) {
               {{resident_8006B020, self, 1}},
               only({self.u8(1), 1})},
              {"+0x146 at 2: the effect",
-              {{life, 1}, {sub_state, 1}, {phase_byte, 2}},
+              {{life, 1}, {sub_state, 1}, {byte_146, 2}},
               {resident_8003116C, spawned},
               {{resident_80074590, 0x32, 0, 0},
                {resident_8003116C, 0x13, effect_point, -80},
@@ -46,17 +46,17 @@ TEST(ActionEffect, RunsUntilMainActorByte146ReadsZero) {
                resident_8006B020},
               only({{spawned.u8(0x28), 0x80}, {sub_state, 2}, {self.u8(1), 1}})},
              {"resident_8003116C answers 0",
-              {{life, 1}, {sub_state, 1}, {phase_byte, 2}},
+              {{life, 1}, {sub_state, 1}, {byte_146, 2}},
               {resident_8003116C, 0},
               {resident_80074590, resident_8003116C, resident_80031470, resident_8006B020},
               only({{sub_state, 2}, {self.u8(1), 1}})},
              {"+0x146 at 0",
-              {{life, 1}, {sub_state, 2}, {phase_byte, 0}},
+              {{life, 1}, {sub_state, 2}, {byte_146, 0}},
               {},
               {resident_8006B020},
               only({{life, 2}, {self.u8(1), 1}})},
              {"+0x146 at 0 before it reads 2",
-              {{life, 1}, {sub_state, 1}, {phase_byte, 0}},
+              {{life, 1}, {sub_state, 1}, {byte_146, 0}},
               {},
               {resident_8006B020},
               only({{life, 2}, {self.u8(1), 1}})},

@@ -10,8 +10,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80040B48 = 0x80040B48
                   resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
-constexpr Place progress = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
-                number_6F = mem.u8(0x800E7EEF);
+constexpr Place progress_800BF8E9 = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809),
+                progress_800BFA3D = mem.u8(0x800BFA3D), number_6F = mem.u8(0x800E7EEF);
 
 TEST(BitTriggerActor, SetsUpOnceResident80051B70AnswersZero) {
     play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
@@ -39,7 +39,7 @@ TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
               {{resident_80040B48, 53}, {resident_8007778C, self}, {resident_800517F8, self}},
               only({{flag_29, 0}, {byte_2B, 0}})},
              {"flag +0x29 set, progress byte set",
-              {{flag_29, 1}, {progress, 1}},
+              {{flag_29, 1}, {progress_800BF8E9, 1}},
               {},
               {{resident_8007778C, self}},
               only({{flag_29, 0}, {byte_2B, 0}})},
@@ -47,33 +47,33 @@ TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
          });
 }
 
-TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsNumberIs21) {
+TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsByte6FIs21) {
     const Values given{{life, 2},
                        {sub_state, 0},
                        {number_6F, 21},
                        {self.u8(3), 2},
-                       {bits, 0x01},
+                       {progress_800BFA3D, 0x01},
                        {self.u32(0xC0), linked},
                        {linked.u32(0x40), 0x80250000},
                        {self.s16(0x2E), {0x1000, 0, 500, 0, -300}},
                        {self.s16(0x84), -321}};
     play({"stage-f-01", behave, {self}, given},
          {
-             {"number 21: bit, resident_8006E1C0, resident_8003116C and two resident_80027144 calls",
+             {"+0x6F at 21: the bit, resident_8006E1C0, resident_8003116C and two resident_80027144 calls",
               {},
               {},
               {{resident_80040C00, 53, with({{sub_state, 1}})},
-               {resident_8006E1C0, 8, 0x800BF870, with({{bits, 0x05}})},
+               {resident_8006E1C0, 8, 0x800BF870, with({{progress_800BFA3D, 0x05}})},
                {resident_8006CBA8, halves({any, 0x1000, any, 660, any, -300})},
                {resident_8003116C, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
                {resident_80027144, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},
                {resident_80074590, 12, 0, 0},
                {resident_80027144, 0x80250000, self + 0x2C, 1792, 8},
                {resident_80074590, 12, 0, 0}},
-              only({{sub_state, 1}, {bits, 0x05}})},
-             {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},
-             {"only the low five bits count", {self.u8(3), 33}, {}, {etc}, {bits, 0x03}},
-             {"another number: back to state 1",
+              only({{sub_state, 1}, {progress_800BFA3D, 0x05}})},
+             {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {progress_800BFA3D, 0x01}},
+             {"only the low five progress_800BFA3D count", {self.u8(3), 33}, {}, {etc}, {progress_800BFA3D, 0x03}},
+             {"any other value: back to state 1",
               {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},

@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   wait_for_event = 0x8011DC14, start_second_sequence = 0x8011DCEC, advance_progress = 0x8011DD48;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
-                progress = mem.u8(0x800BF913);
+                progress_800BF913 = mem.u8(0x800BF913);
 
 const Values records{{self.u32(0xC8), {r2, r3}}, {self.u32(0xD4), {r5, r6}}, {self.u32(0xE0), {r8, r9}},
                      {self.u32(0xF0), r12},      {r2.u32(0x40), 0x1111},     {r3.u32(0x40), 0x1111},
@@ -30,28 +30,28 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
     play({"stage-f-01", behave, {self}, given},
          {
              {"progress byte 0xFF: mode 4, parts kept",
-              {progress, 0xFF},
+              {progress_800BF913, 0xFF},
               {},
               {{resident_800519E0, self, 15, 0x80230000, 0x801318E8},
                {resident_object_set_state_table, self, 0x8014005C, 0x801333F0},
                {resident_80041718, self, 0, 0}},
               only(sized + Values{{mode, 4}, {self.u8(0xB), 64}})},
              {"progress byte 0: mode 0, some parts' words +0x40 cleared",
-              {progress, 0},
+              {progress_800BF913, 0},
               {},
               {{resident_800519E0, self, 15, 0x80240000, 0x801318E8},
                {resident_object_set_state_table, self, 0x8014005C, 0x801333F0, with(cleared)},
                {resident_80041718, self, 0, 0}},
               only(sized + cleared + Values{{mode, 0}})},
              {"any other progress value: mode 1",
-              {progress, 0x42},
+              {progress_800BF913, 0x42},
               {},
               {{resident_800519E0, self, 15, 0x80240000, 0x801318E8},
                {resident_object_set_state_table, self, 0x8014005C, 0x801333F0},
                {resident_80041718, self, 11, 0}},
               only(sized + cleared + Values{{mode, 1}})},
              {"the set-up call answers nonzero: only the resource word",
-              {progress, 0},
+              {progress_800BF913, 0},
               {resident_800519E0, 1},
               {resident_800519E0},
               only({{self.u32(0x3C), 0x80210000}})},
@@ -61,22 +61,25 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
 TEST(ModeCyclingObject, HandsEachFrameToTheRoutineOfItsSubState) {
     const Calls services{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    play(
-        {"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
-        {
-            {"waiting",
-             {sub_state, 0},
-             {},
-             {services, {wait_for_event, self, with({{event, 3}})}},
-             only({{self.u8(1), 1}, {event, 0}})},
-            {"playing",
-             {sub_state, 1},
-             {},
-             {services, {start_second_sequence, self}},
-             only({{self.u8(1), 1}, {event, 0}})},
-            {"stepping", {sub_state, 2}, {}, {services, {advance_progress, self}}, only({{self.u8(1), 1}, {event, 0}})},
-            {"beyond the sub-states", {sub_state, 3}, {}, services, only({{self.u8(1), 1}, {event, 0}})},
-        });
+    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
+         {
+             {"waiting for an event",
+              {sub_state, 0},
+              {},
+              {services, {wait_for_event, self, with({{event, 3}})}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"handing the table of the mode over",
+              {sub_state, 1},
+              {},
+              {services, {start_second_sequence, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"stepping the mode",
+              {sub_state, 2},
+              {},
+              {services, {advance_progress, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"beyond the sub-states", {sub_state, 3}, {}, services, only({{self.u8(1), 1}, {event, 0}})},
+         });
     play({"stage-f-01", behave, {self}, {{event, 3}}},
          {
              {"halted", {life, 2}, {}, {}, only()},

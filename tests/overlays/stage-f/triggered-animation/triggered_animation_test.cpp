@@ -75,7 +75,7 @@ TEST(TriggeredAnimation, Running) {
               {},
               {resident_8007778C, {resident_8004B374, self, 0}},
               only()},
-             {"+0x70 short of 0xFF steps the table",
+             {"+0x70 short of 0xFF calls resident_80041098 alone",
               {{sub_state, 1}, {byte_70, 0xFE}},
               {},
               {{resident_8007778C, self}, {resident_80041098, self}, {resident_8004B374, self, 0}},
