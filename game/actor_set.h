@@ -135,15 +135,16 @@ struct ActorSetActor : Actor {
     FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
-    FIELD(s16, approach_x, 0x7A)       // beside the partner
-    FIELD(s16, target_heading, 0x7A)   // of a scripted turn
-    FIELD(s16, target_x, 0x7A)         // whole units, of a guided move
-    FIELD(s16, half_7A, 0x7A)          // where its role is not known
-    FIELD(s16, goal_heading, 0x7C)     // toward the current target, 12 bits
-    FIELD(s16, slide_direction, 0x7C)  // stage G's backward slide: the slide direction
-    FIELD(s16, approach_z, 0x7E)       // subtracted from the partner's z
-    FIELD(s16, target_z, 0x7E)         // of a guided move
-    FIELD(s16, half_7E, 0x7E)          // where its role is not known
+    FIELD(s16, approach_x, 0x7A)           // beside the partner
+    FIELD(s16, target_heading, 0x7A)       // of a scripted turn
+    FIELD(s16, target_x, 0x7A)             // whole units, of a guided move
+    FIELD(s16, half_7A, 0x7A)              // where its role is not known
+    FIELD(s16, goal_heading, 0x7C)         // toward the current target, 12 bits
+    FIELD(s16, slide_direction, 0x7C)      // stage G's backward slide: the slide direction
+    FIELD(s16, leap_target_heading, 0x7C)  // stage G's leap: the target heading
+    FIELD(s16, approach_z, 0x7E)           // subtracted from the partner's z
+    FIELD(s16, target_z, 0x7E)             // of a guided move
+    FIELD(s16, half_7E, 0x7E)              // where its role is not known
     // Actor::top is added to y for the effect positions; with Actor::height it is the target point test's window.
     FIELD(s16, effect_height, 0x84)  // the height added to the y integer half for the effect position
     FIELD(s16, turnaround_count, 0x96)

@@ -74,7 +74,7 @@ inline constexpr u8 triggered = 3, hold_still = 2;
 /// find again, mark and put down.
 struct LinkedRecord : Actor {
     FIELD(u8, marks, 0x5F)     // bit 0: it has been found again, or marked by the chained sequence
-    FIELD(u16, number, 0x60)   // cleared when it is put down
+    FIELD(u16, half_60, 0x60)  // cleared when the record is placed
     FIELD(u16, half_62, 0x62)  // the chained sequence stores 32 here when it sets bit 0 of +0x5F
 };
 

@@ -19,14 +19,14 @@ constexpr u8 kept_bits = 3;  // of the kind/active byte, at the end
 Answer slide_backward() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int step{v1}, along_x{s0}, product{a3}, speed{v1};
+    constexpr Int sub_state{v1}, x_step{s0}, product{a3}, speed{v1};
 
     ROUTINE(0x8010EA30, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        RUN(0x8010EA54, 0x8010EA78, section::pass_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        RUN(0x8010EA54, 0x8010EA78, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(start) {
             BLOCK(0x8010EA80, 3);
             CALL(resident_80074590(call_74590_a0, 0, 0), 0x8010EA8C, 4);
@@ -43,14 +43,14 @@ Answer slide_backward() {
             self->heading() = v0;
             CALL(resident_cos(self->slide_direction()), 0x8010EAF0, 7);
             product = mul(v0, self->speed());
-            along_x = product >> 4;
+            x_step = product >> 4;
             CALL(resident_sin(self->slide_direction()), 0x8010EB0C, 16);
             {
-                const s32 along_z = mul(v0, self->speed()) >> 4;  // at the speed from before this run's decrease
+                const s32 z_step = mul(v0, self->speed()) >> 4;  // at the speed from before this run's decrease
                 speed = self->speed() - slow_down;
                 self->speed() = speed;
-                self->fine_x() = self->fine_x() + along_x;
-                self->fine_z() = self->fine_z() - along_z;
+                self->fine_x() = self->fine_x() + x_step;
+                self->fine_z() = self->fine_z() - z_step;
             }
             if (s16(speed) >= 0) goto leave;
             BLOCK(0x8010EB4C, 8);
@@ -66,7 +66,7 @@ Answer slide_backward() {
                 const u8 kind_active = self->kind_active_byte();
                 self->type() = type_0;
                 self->sub_state() = 0;
-                self->step() = 0;
+                self->byte_07() = 0;
                 self->kind_active_byte() = kind_active & kept_bits;
             }
         }

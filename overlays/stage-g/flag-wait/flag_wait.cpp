@@ -1,6 +1,6 @@
 // The copy of an object's two values to progress byte 0x800BF818 and scratchpad half 0x1F8001C6, after which it reports
-// done at once, or, when its first value asks for it, after sixteen more calls. Its code jumps between three bodies and
-// a second build of the shared tail; it is still one routine.
+// done at once, or, when bit 0 of its +0x74 asks for it, after sixteen more calls. Its code jumps between three bodies
+// and a second build of the shared tail; it is still one routine.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/stage-g/objects.h"

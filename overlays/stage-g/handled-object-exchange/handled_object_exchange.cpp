@@ -21,33 +21,33 @@ struct Exchanger : Actor {
 };
 
 /// Actor::sub_state.
-struct Step {
+struct SubState {
     enum : u8 { starting, awaiting_signal, awaiting_zero };
 };
 
 constexpr u16 pass_count = 8;
 constexpr u8 pass_main_state = 2;                       // Actor::main_state that a pass gives the handled object
 constexpr u8 mode_at_signal_1 = 1, mode_otherwise = 4;  // Actor::mode_byte of the object made in its place
-constexpr s32 pass_call = 8, pass_call_second = 6, pass_call_third = -30;
+constexpr s32 pass_call_a0 = 8, pass_call_a1 = 6, pass_call_a2 = -30;
 
 /// One frame of the cycle. Answers 1 on the frame on which the eighth pass ends.
 Answer exchange() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Exchanger> self{s0};
-    constexpr Int step{v1};
-    constexpr Ref<Actor> made{v0};
+    constexpr Int sub_state{v1};
+    constexpr Ref<Actor> new_record{v0};
 
     STORES(0x8011C814, 0x8011C81C, 0x8011C820, 0x8011C864, 0x8011C86C, 0x8011C8A4, 0x8011C8B4, 0x8011C8C4, 0x8011C8E0,
            0x8011C8EC, 0x8011C90C, 0x8011C914, 0x8011C930);
     ROUTINE(0x8011C810, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == Step::awaiting_signal) goto await_signal;
-        RUN(0x8011C834, 0x8011C854, section::pass_short_tree_of_three(step));
-        SELECT(step)
-        WHEN(Step::starting) goto start;
-        WHEN(Step::awaiting_zero) goto await_zero;
+        sub_state = self->sub_state();
+        if (sub_state == SubState::awaiting_signal) goto await_signal;
+        RUN(0x8011C834, 0x8011C854, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(SubState::starting) goto start;
+        WHEN(SubState::awaiting_zero) goto await_zero;
         else goto answer_no;
 
     start:
@@ -66,14 +66,14 @@ Answer exchange() {
             const Ptr<Actor> held = handled_object_ptr;
             if (held != 0) held->main_state() = pass_main_state;
         }
-        CALL(resident_80074590(pass_call, pass_call_second, pass_call_third), 0x8011C8A8, 7);
+        CALL(resident_80074590(pass_call_a0, pass_call_a1, pass_call_a2), 0x8011C8A8, 7);
         {
             const u16 left = u16(self->passes_left() - 1);
             self->passes_left() = left;
             if (left != 0) goto make_next;
         }
         BLOCK(0x8011C8C4, 3);
-        self->sub_state() = Step::starting;
+        self->sub_state() = SubState::starting;
         v0 = 1;
         goto leave;
 
@@ -81,22 +81,22 @@ Answer exchange() {
         BLOCK(0x8011C8D0, 5);
         self->sub_state() = u8(self->sub_state() + 1);
         CALL(resident_8006FDE8(self, 0), 0x8011C8E4, 3);
-        handled_object_ptr = made;
-        if (made == 0) goto answer_no;
+        handled_object_ptr = new_record;
+        if (new_record == 0) goto answer_no;
         BLOCK(0x8011C8F0, 6);
         v1 = mode_otherwise;
         if (self->signal_source()->signal() != 1) goto other;
         BLOCK(0x8011C908, 2);
-        made->mode_byte() = mode_at_signal_1;
+        new_record->mode_byte() = mode_at_signal_1;
         goto answer_no;
     other:
         BLOCK(0x8011C910, 2);
-        made->mode_byte() = u8(v1);
+        new_record->mode_byte() = u8(v1);
         goto answer_no;
 
     await_zero:
         BLOCK(0x8011C918, 6);
-        v0 = Step::awaiting_signal;
+        v0 = SubState::awaiting_signal;
         if (self->signal_source()->signal() != 0) goto answer_no;
         BLOCK(0x8011C930, 1);
         self->sub_state() = u8(v0);

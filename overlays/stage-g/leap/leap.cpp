@@ -13,8 +13,8 @@ enum SubState : u8 { toward_minus_x, toward_plus_x, rising, falling };
 /// Values of ActorSetActor::leap_phase.
 enum LeapPhase : u8 { landed, leap_rising, leap_falling };
 
-constexpr s16 leap_speed = 5120;                 // 8.8 along x
-constexpr s16 starting_vertical_speed = -11776;  // 8.8 upward
+constexpr s16 leap_speed = 5120;                 // the horizontal speed along x
+constexpr s16 starting_vertical_speed = -11776;  // the vertical speed that the rise starts from
 constexpr s16 gravity = 864, fall_limit = 11776;
 constexpr s16 facing_minus_x = 2048, facing_plus_x = 0;
 constexpr s32 turn_step = 128;
@@ -46,7 +46,7 @@ Answer leap() {
             self->speed() = -leap_speed;
             self->sub_state() = rising;
             self->vertical_speed() = starting_vertical_speed;
-            self->goal_heading() = facing_minus_x;
+            self->leap_target_heading() = facing_minus_x;
             self->leap_phase() = one;
         }
         WHEN(toward_plus_x) {
@@ -54,14 +54,14 @@ Answer leap() {
             CALL(resident_object_change_state(self, leap_state, leap_state_a2), 0x8010E294, 10);
             self->speed() = leap_speed;
             self->vertical_speed() = starting_vertical_speed;
-            self->goal_heading() = facing_plus_x;
+            self->leap_target_heading() = facing_plus_x;
             self->leap_phase() = entry_sub_state;  // 1, the sub-state that it leaves
             self->sub_state() = self->sub_state() + 1;
         }
         WHEN(rising) {
             BLOCK(0x8010E2BC, 2);
             CALL(resident_80076D68(self), 0x8010E2C4, 4);
-            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E2D4, 7);
+            CALL(resident_angle_approach(self->leap_target_heading(), self->heading(), turn_step), 0x8010E2D4, 7);
             self->heading() = v0;
             vertical_speed = self->vertical_speed() + gravity;
             self->vertical_speed() = vertical_speed;
@@ -76,7 +76,7 @@ Answer leap() {
         WHEN(falling) {
             BLOCK(0x8010E32C, 2);
             CALL(resident_80076D68(self), 0x8010E334, 4);
-            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E344, 9);
+            CALL(resident_angle_approach(self->leap_target_heading(), self->heading(), turn_step), 0x8010E344, 9);
             self->heading() = v0;
             vertical_speed = self->vertical_speed() + gravity;
             self->vertical_speed() = vertical_speed;

@@ -12,21 +12,21 @@ constexpr u8 link_request_kind = 1;
 /// Answers the new record, or 0 when none was free.
 Answer spawn_link_request_actor() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> actor{v0};
+    constexpr Ref<Actor> new_record{v0};
     constexpr Int flags{a0};
 
     ROUTINE(0x8010A6E8, 6) {
         frame.open();
         CALL(resident_actor_alloc_alt(0, 3, 1), 0x8010A700, 2);
-        if (!actor) goto none;
+        if (!new_record) goto none;
         // The area entry of the flow controller comes in here, in the branch's delay slot, with the record in v0
         // and this frame on the stack.
         ENTRY(0x8010A704, 1);
         BLOCK(0x8010A708, 8);
-        actor->behaviour() = link_request_actor;
-        flags = actor->spawn_flags();
-        actor->kind() = link_request_kind;
-        actor->spawn_flags() = flags | spawn_flags_top_bit;
+        new_record->behaviour() = link_request_actor;
+        flags = new_record->spawn_flags();
+        new_record->kind() = link_request_kind;
+        new_record->spawn_flags() = flags | spawn_flags_top_bit;
         goto leave;
     none:
         BLOCK(0x8010A728, 1);

@@ -32,7 +32,7 @@ Answer place() {
         linked->state() = u8(v1);
         linked->x() = spot_x;
         linked->y() = spot_y;
-        linked->number() = 0;
+        linked->half_60() = 0;
         linked->z() = spot_z;
         return ret();
     }

@@ -1,4 +1,4 @@
-// Step routines on the partner record: one makes it and then keeps its heading at the negated half at 0x1F8000F2, one
+// Step routines on the partner record: one creates it and then keeps its heading at the negated half at 0x1F8000F2, one
 // raises its u16 +0x58 to a limit, and one lowers one of its halves a step at a time. Each answers 1 once its step is
 // done.
 #include "game/camera.h"
@@ -11,15 +11,15 @@ namespace {
 /// The partner record, as these steps move it.
 struct Partner : Actor {
     FIELD(u16, lowered, 0x50)  // what lower_step takes down
-    FIELD(u8, byte_5F, 0x5F)   // bit 0 set when it is made
-    FIELD(u16, half_60, 0x60)  // this and the next are given when it is made
+    FIELD(u8, byte_5F, 0x5F)   // bit 0 set when it is created
+    FIELD(u16, half_60, 0x60)  // this and the next are given when it is created
     FIELD(u16, half_62, 0x62)
 };
 
 /// The record that a step routine runs with.
 using StepOwner = ClassObject;
 
-enum Step : u8 { making_partner, turning_partner };
+enum Step : u8 { creating_partner, turning_partner };
 
 constexpr s32 creation_a1 = 23;  // resident_8006FB0C's a1
 constexpr u16 value_60 = 96, value_62 = 120;
@@ -30,7 +30,7 @@ constexpr u32 heading_mask = 0xFFF;
 
 constexpr Cell<Ptr<Partner>> partner_word{partner_ptr.address};
 
-Answer make_and_face() {
+Answer create_and_turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepOwner> self{s0};
     constexpr Ref<Partner> partner{v1};
@@ -40,13 +40,13 @@ Answer make_and_face() {
         self = a0;
         v0 = self->step_byte();
         v1 = turning_partner;
-        if (v0 == making_partner) goto make;
+        if (v0 == creating_partner) goto make;
         BLOCK(0x80121700, 2);
         if (v0 == v1) goto turn;
         BLOCK(0x80121708, 2);
         goto not_done;
 
-        // A failed making publishes 0 too, and tries again on the next run.
+        // A failed creation publishes 0 too, and tries again on the next run.
     make:
         BLOCK(0x80121710, 3);
         CALL(look_up_record(self, creation_a1), 0x8012171C, 7);
@@ -119,6 +119,6 @@ Answer lower_step() {
 }  // namespace
 }  // namespace stage_g::partner_steps
 
-BODY(stage_g, func_801216E0, stage_g::partner_steps::make_and_face());
+BODY(stage_g, func_801216E0, stage_g::partner_steps::create_and_turn());
 BODY(stage_g, func_8012167C, stage_g::partner_steps::raise_half_58());
 BODY(stage_g, func_801216C0, stage_g::partner_steps::lower_step());

@@ -8,7 +8,7 @@ namespace stage_g::range_scan {
 namespace {
 
 constexpr u8 scanned_kind = 34;
-/// An entry counts only when its flags are exactly this; the same value marks it as reached.
+/// An entry is considered only when its byte +0x00 is exactly this; the same value is what its byte +0x2B receives.
 constexpr u8 considered = ActorFlag::active;
 
 /// a0: the part, a1: a margin added to the entry's reach, a2: one that widens its vertical window at both ends.
@@ -17,15 +17,15 @@ Answer scan_for_reach() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Part> point{s2};
     constexpr Ref<Actor> entry{s0};
-    constexpr Var<u8> flags{s1};
-    constexpr Int reach_margin{s5}, vertical_margin{s3}, vertical_margins{s4}, base{a1};
+    constexpr Var<u8> byte_00{s1};
+    constexpr Int horizontal_margin{s5}, vertical_margin{s3}, vertical_margins{s4}, base{a1};
     constexpr Cursor<ObjectListEntry> slot{a0};
     constexpr Var<u8> left{v1};
 
     ROUTINE(0x8010FD30, 19) {
         frame.open();
         point = a0;
-        reach_margin = a1;
+        horizontal_margin = a1;
         vertical_margin = a2;
         base = scratchpad;
         slot = object_list_desc[1]->list_b();
@@ -38,22 +38,23 @@ Answer scan_for_reach() {
         JOIN(0x8010FD84, 9);
         entry = slot->actor();
         --object_pass_cursor;
-        flags = entry->flags();
+        byte_00 = entry->flags();
         ++slot;
-        if (flags != considered) goto passed_over;
+        if (byte_00 != considered) goto passed_over;
         BLOCK(0x8010FDA8, 4);
         if (entry->kind() != scanned_kind) goto passed_over;
         BLOCK(0x8010FDB8, 18);
         CALL(measure_distance_between(entry, point), 0x8010FE00, 6);
-        if (entry->reach() + reach_margin < s32(u16(v0))) goto out_of_reach;
+        if (entry->reach() + horizontal_margin < s32(u16(v0))) goto out_of_reach;
         BLOCK(0x8010FE18, 12);
         {
-            const s32 rise = u16(point->y()) - u16(entry->y());
-            const s32 lead = u16(entry->vertical_reach()) + vertical_margin;
-            if (!in_contact_window(rise, lead, entry->vertical_span() + vertical_margins)) goto out_of_reach;
+            const s32 y_difference = u16(point->y()) - u16(entry->y());
+            const s32 reach_and_margin = u16(entry->vertical_reach()) + vertical_margin;
+            if (!in_contact_window(y_difference, reach_and_margin, entry->vertical_span() + vertical_margins))
+                goto out_of_reach;
         }
         BLOCK(0x8010FE48, 3);
-        entry->byte_2B() = flags;
+        entry->byte_2B() = byte_00;
         v0 = 1;
         goto finish;
     passed_over:

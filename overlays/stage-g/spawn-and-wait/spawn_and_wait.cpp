@@ -28,16 +28,16 @@ void place_companion(Ptr<Actor> companion, Ptr<Actor> self) {
 Answer spawn_and_wait() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int step{s1}, one{s2};
+    constexpr Int entry_sub_state{s1}, one{s2};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x8010DA78, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        entry_sub_state = self->sub_state();
         one = 1;
-        RUN(0x8010DAA0, 0x8010DAC4, section::pass_tree_of_three(step));
-        SELECT(step)
+        RUN(0x8010DAA0, 0x8010DAC4, section::pass_tree_of_three(entry_sub_state));
+        SELECT(entry_sub_state)
         WHEN(spawn) {
             BLOCK(0x8010DACC, 2);
             CALL(resident_8007AB20(a0), 0x8010DAD4, 3);  // given the object, which a0 still holds
@@ -59,7 +59,7 @@ Answer spawn_and_wait() {
             self->phase() = ActionPhase::phase_2;
             self->wait_counter() = second_wait_count;
             self->sub_state() = self->sub_state() + 1;
-            self->parent()->byte_2B() = step;  // 1, the sub-state that it leaves
+            self->parent()->byte_2B() = entry_sub_state;  // 1, the sub-state that it leaves
         }
         WHEN(second_wait) {
             BLOCK(0x8010DB94, 7);

@@ -45,8 +45,8 @@ Answer set_deceleration() {
     }
 }
 
-/// 1 when something touches the record, else 0.
-Answer is_touched() {
+/// The contact test: 1 when resident_800495DC answers above 0, else 0.
+Answer contact_test() {
     constexpr Frame frame{24, 16, ra};
 
     STORES(0x8010D970);
@@ -60,7 +60,7 @@ Answer is_touched() {
 
 /// The first stage, resident_8004766C (below 0: a contact by itself), then, unless a2 says no or the contact state
 /// +0x2B is set (a1 overrides that), the contact test: 1 or 0.
-Answer is_touched_in_two_stages() {
+Answer two_stage_contact_test() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int ignore_contact_state{s2}, no_contact_test{s1};
@@ -99,12 +99,12 @@ Answer is_touched_in_two_stages() {
     }
 }
 
-/// The same two tests without the gates, and on a touch the hit marks, the resident_80074590 call and the effect at the
+/// The same two tests without the gates, and on a hit the hit marks, the resident_80074590 call and the effect at the
 /// record's own position: 1 on a hit, else 0.
 Answer take_hit() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int touched{v0};
+    constexpr Int is_hit{v0};
 
     STORES(0x8010DA20, 0x8010DA24, 0x8010DA90, 0x8010DA98);
     ROUTINE(0x8010DA1C, 5) {
@@ -114,22 +114,22 @@ Answer take_hit() {
         if (s32(v0) >= 0) goto not_negative;
         BLOCK(0x8010DA38, 2);
         CALL(resident_80049760(self), 0x8010DA40, 2);
-        touched = 1;
+        is_hit = 1;
         goto decide;
 
     not_negative:
         BLOCK(0x8010DA48, 2);
         CALL(resident_80049760(self), 0x8010DA50, 4);
-        touched = 0;
+        is_hit = 0;
         if (self->contact_state_byte() != 0) goto decide;
         BLOCK(0x8010DA60, 4);
         CALL(resident_800495DC(self, 0, 0), 0x8010DA70, 1);
-        touched = s32(v0) > 0;
+        is_hit = s32(v0) > 0;
 
     decide:
         JOIN(0x8010DA74, 2);
         a0 = hit_call;
-        if (touched != 0) goto mark;
+        if (is_hit != 0) goto mark;
         BLOCK(0x8010DA7C, 2);
         v0 = 0;
         goto leave;
@@ -179,7 +179,7 @@ Answer end_if_hit() {
 
 BODY(stage_h, func_8010D924, stage_h::object_steps::set_launch_speed());
 BODY(stage_h, func_8010D94C, stage_h::object_steps::set_deceleration());
-BODY(stage_h, func_8010D968, stage_h::object_steps::is_touched());
-BODY(stage_h, func_8010D98C, stage_h::object_steps::is_touched_in_two_stages());
+BODY(stage_h, func_8010D968, stage_h::object_steps::contact_test());
+BODY(stage_h, func_8010D98C, stage_h::object_steps::two_stage_contact_test());
 BODY(stage_h, func_8010DA1C, stage_h::object_steps::take_hit());
 BODY(stage_h, func_8010DC48, stage_h::object_steps::end_if_hit());

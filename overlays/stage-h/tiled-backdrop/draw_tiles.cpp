@@ -1,5 +1,5 @@
-// Covers the screen with stage H's backdrop tiles, as one chain of sprites in the farthest slot. A tile's texture
-// row counts from v = 0; stages J and M hold the same drawer.
+// Covers the screen with stage H's backdrop tiles, as one chain of sprites in the ordering table's last slot. A tile's
+// texture row counts from v = 0; stages J and M hold the same drawer.
 #include "game/packets.h"
 #include "game/tile_backdrop.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 Answer draw_tiles() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Ref<TileBackdropRecord> layer{a0};
+    constexpr Ref<TileBackdropRecord> backdrop{a0};
     constexpr Int row_bytes{s0}, map_bytes{s3}, left{s5}, top{s4};
     constexpr Int row{t1}, row_offset{t1}, column{t2}, first_column_offset{t2};
     constexpr Int scroll_x{a2}, scroll_y{a1}, to_screen_x{a2}, to_screen_y{a1}, x_bias{t9}, y_bias{s7};
@@ -19,21 +19,21 @@ Answer draw_tiles() {
 
     ROUTINE(0x80116778, 29) {
         frame.open();
-        row_bytes = tile_bytes * layer->columns();
-        map_bytes = mul(row_bytes, layer->rows());
-        scroll_x = layer->scroll_x();
-        scroll_y = layer->scroll_y();
+        row_bytes = tile_bytes * backdrop->columns();
+        map_bytes = mul(row_bytes, backdrop->rows());
+        scroll_x = backdrop->scroll_x();
+        scroll_y = backdrop->scroll_y();
         left = scroll_x - centre_x;
         top = scroll_y - centre_y;
         row = tile_index(top);
-        RUN(0x801167EC, 0x8011682C, wrap_index(row, layer->rows()));
+        RUN(0x801167EC, 0x8011682C, wrap_index(row, backdrop->rows()));
         PASS(0x80116844, 1, passed());
         JOIN(0x80116848, 11);
         to_screen_x = centre_x - tile_size / 2 - scroll_x;
         to_screen_y = centre_y - tile_size / 2 - scroll_y;
         row_offset = mul(s16(row), row_bytes);
         column = tile_index(left);
-        RUN(0x80116874, 0x801168B4, wrap_index(column, layer->columns()));
+        RUN(0x80116874, 0x801168B4, wrap_index(column, backdrop->columns()));
         BLOCK(0x801168CC, 7);
         first_column_offset = column * tile_bytes;
         next_sprite = prim_buffer_ptr;
@@ -52,7 +52,7 @@ Answer draw_tiles() {
             x_end = s16(x) + grid_width;
             do {
                 JOIN(0x80116928, 13);
-                tile = at<u16>(layer->tile_map() + s16(column_offset) + row_start);
+                tile = at<u16>(backdrop->tile_map() + s16(column_offset) + row_start);
                 if (s16(column_offset += tile_bytes) >= row_bytes) {
                     BLOCK(0x8011695C, 1);
                     column_offset = 0;
@@ -65,7 +65,7 @@ Answer draw_tiles() {
                 sprite->length() = tag_length<FixedSpritePacket> >> 24;
                 sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
                 sprite->command() = gpu::sprite16;
-                sprite->palette() = layer->clut_base() + ((tile & 0xF00) >> 2);
+                sprite->palette() = backdrop->clut_base() + ((tile & 0xF00) >> 2);
                 sprite->tag() = tag_length<FixedSpritePacket> | word(next_sprite);
             } while (s16(x += tile_size) < x_end);
             BLOCK(0x801169EC, 6);
@@ -78,10 +78,10 @@ Answer draw_tiles() {
         } while (s16(y += tile_size) < s16(top) + grid_height);
         BLOCK(0x80116A30, 14);
         {
-            const u32 farthest_list = ordering_slot(farthest_slot);
-            sprite->tag() = (sprite->tag() & 0xFF000000) | farthest_list;
+            const u32 slot_word = ordering_slot(farthest_slot);
+            sprite->tag() = (sprite->tag() & 0xFF000000) | slot_word;
         }
-        CALL(resident_80083DE0(next_sprite, 0, 0, layer->mode_value(), 0), 0x80116A68, 21);
+        CALL(resident_80083DE0(next_sprite, 0, 0, backdrop->mode_value(), 0), 0x80116A68, 21);
         {
             constexpr Ref<ModePacket> head{s1};
             head->tag() = tag_length<ModePacket> | first_sprite;

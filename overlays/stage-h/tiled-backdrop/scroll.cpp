@@ -50,9 +50,9 @@ void aim_y_from_view_value(const StepForm& form, s32 y_offset) {
     const s32 value_F0 = scratch_1F8000F0;
     const s32 span = self->span_y();
     const s32 shifted = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
-    const s32 middle = tile_size / 2 * self->rows();
+    const s32 row_term = tile_size / 2 * self->rows();
     if (form.answers) t1 = shifted;
-    form.y = (shifted >> 12) + middle - y_offset;
+    form.y = (shifted >> 12) + row_term - y_offset;
 }
 
 /// The scroll step is a body of its own in stage H; in stage J the same update leads to a scroll step of that

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68,
                   resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
-constexpr Place kind_active = self.u8(0), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place kind_active = self.u8(0), type = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 direction = self.u8(0x2B), x = self.s32(0x2C), z = self.s32(0x34), speed = self.s16(0x44),
                 heading = self.s16(0x56), slide_direction = self.u16(0x7C);
 
@@ -54,10 +54,10 @@ TEST(BackwardSlide, StartsSlidesAndStops) {
                {resident_object_change_state, self, 2, 7}},
               only({{heading, any}, {speed, 0}, {sub_state, 2}})},
              {"back to type 0 with the low two bits of byte +0",
-              {{sub_state, 2}, {kind_active, 0x83}, {step, 5}},
+              {{sub_state, 2}, {kind_active, 0x83}, {byte_07, 5}},
               {},
               {resident_80076D68},
-              only({{type, 0}, {sub_state, 0}, {step, 0}, {kind_active, 3}})},
+              only({{type, 0}, {sub_state, 0}, {byte_07, 0}, {kind_active, 3}})},
              {"a later sub-state does nothing", {sub_state, 3}, {}, {}, only()},
          });
 }

@@ -8,10 +8,10 @@ constexpr Address resident_8006FB0C = 0x8006FB0C;
 constexpr Place step = self.u8(0x78), partner_address = self.u32(0x14), partner_word = mem.u32(0x800BF844),
                 scratch_1F8000F2 = mem.u16(0x1F8000F2), half_58 = partner.u16(0x58);
 
-TEST(PartnerSteps, MakesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
+TEST(PartnerSteps, CreatesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
     play({"stage-g-01", 0x801216E0, {self}, {{partner_word, earlier}, {partner.u8(0x5F), 0x40}}},
          {
-             {.name = "made, published and given its first values",
+             {.name = "created, published and given its first values",
               .answers = {resident_8006FB0C, partner},
               .calls = {{resident_8006FB0C, self, 23}},
               .result = 0,
@@ -22,7 +22,7 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
                          {partner.u8(0x5E), 1},
                          {partner.u8(0x5F), 0x41},
                          {step, 1}}},
-             {"none made: 0 is published over the earlier one and it tries again",
+             {"none created: 0 is published over the earlier one and it tries again",
               {partner_address, 5},
               {resident_8006FB0C, 0},
               {{resident_8006FB0C, self, 23}},

@@ -8,7 +8,7 @@ constexpr Address scan_for_reach = 0x8010FD30, resident_isqrt = 0x80084080;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800152), px = point.u16(0x2C), py = point.u16(0x30),
                 pz = point.u16(0x34), first_byte_2B = first.u8(0x2B), second_byte_2B = second.u8(0x2B);
 
-// Entries of kind 34 at x 100, y 0, z 0, reaching 50, their window from 20 above y, 40 long.
+// Entries of kind 34 at x 100, y 0, z 0, reaching 50, their window from y less 20, 40 long.
 Values entry(Record e, int x = 100) {
     return {{e.u8(0), 1}, {e.u8(2), 34}, {e.u16(0x2E), x}, {e.s16(0x80), 50}, {e.u16(0x84), 20}, {e.s16(0x86), 40}};
 }
@@ -35,11 +35,11 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
               1},
              {"other kinds are passed over", {first.u8(2), 35}, {}, {etc}, only({{second_byte_2B, 1}, {cursor, 0}}), 1},
              {"none of the kind", {{first.u8(2), 35}, {second.u8(0), 0}}, {}, {}, only({cursor, 0}), 0},
-             // 70 above the entry's y is the window's top, 140 further its bottom.
-             {"the window's top", {py, -70}, {}, {etc}, {first_byte_2B, 1}, 1},
-             {"above it", {py, -71}, {}, {etc}, only({cursor, 1}), 0},
-             {"the window's bottom", {py, 70}, {}, {etc}, {first_byte_2B, 1}, 1},
-             {"below it", {py, 71}, {}, {etc}, only({cursor, 1}), 0},
+             // The entry's y less 70 is where the window starts, 140 further where it ends.
+             {"y at the window's start", {py, -70}, {}, {etc}, {first_byte_2B, 1}, 1},
+             {"one before it", {py, -71}, {}, {etc}, only({cursor, 1}), 0},
+             {"y at the window's end", {py, 70}, {}, {etc}, {first_byte_2B, 1}, 1},
+             {"one past it", {py, 71}, {}, {etc}, only({cursor, 1}), 0},
              {"z counts too", {{px, 100}, {pz, 61}}, {}, {{resident_isqrt, 61 * 61}}, only({cursor, 1}), 0},
              {.name = "the x difference is read first, the point before the entry",
               .accesses = {etc, load(px), load(first.u16(0x2E)), load(pz), load(first.u16(0x36)), resident_isqrt, etc}},

@@ -29,7 +29,7 @@ TEST(ObjectSteps, VariantTablesGiveTheirValues) {
 TEST(ObjectSteps, ContactTestCountsOnlyAboveZero) {
     const Calls test{{resident_800495DC, self, 0, 0}};
     play({"stage-h-01", 0x8010D968, {self}}, {
-                                                 {"a touch", {}, {resident_800495DC, 1}, test, only(), 1},
+                                                 {"a contact", {}, {resident_800495DC, 1}, test, only(), 1},
                                                  {"the largest", {}, {resident_800495DC, 0x7FFFFFFF}, test, only(), 1},
                                                  {"exactly 0 is none", {}, {resident_800495DC, 0}, test, only(), 0},
                                                  {"below 0 is none", {}, {resident_800495DC, -5}, test, only(), 0},
@@ -59,7 +59,7 @@ TEST(ObjectSteps, GatedContactTestAfterItsFirstStage) {
               {first_stage, {resident_800495DC, self, 0, 0}},
               only(),
               1},
-             {"a touch", {}, {resident_800495DC, 1}, {first_stage, {resident_800495DC, self, 0, 0}}, only(), 1},
+             {"a contact", {}, {resident_800495DC, 1}, {first_stage, {resident_800495DC, self, 0, 0}}, only(), 1},
              {"none at 0", {}, {resident_800495DC, 0}, {first_stage, {resident_800495DC, self, 0, 0}}, only(), 0},
          });
     // The record in s0, a1 in s2 and a2 in s1 across the calls (a2 = 0 lets the test run, a1 = 1 lifts the gate).
@@ -86,7 +86,7 @@ TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
               {first_stage, fired},
               only({{marks, 2}, {contact, 2}}),
               1},
-             {"a touch",
+             {"a contact",
               {},
               {resident_800495DC, 1},
               {first_stage, {resident_800495DC, self, 0, 0}, fired},
