@@ -1,6 +1,6 @@
 // A record that steps through a four-step sequence kept in its byte +3: it primes a progress byte, its heading and
 // the distance word, waits for the trigger byte, runs the follow step toward the main actor while the trigger lasts,
-// and after a 12-call delay clears two progress bytes and waits again.
+// and after a 12-call delay clears two progress bytes when the second is set and waits again.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -14,8 +14,8 @@ namespace {
 
 struct FollowSequencer : Actor {
     FIELD(u8, sequence_byte, 0x03)
-    FIELD(u8, follow_flags, 0x64)  // bit 0x80 while it follows
-    FIELD(u16, delay, 0x68)        // counts the return to waiting down
+    FIELD(u8, byte_64, 0x64)  // bit 7 set when step 1 starts following, cleared when step 2 ends
+    FIELD(u16, delay, 0x68)   // the delay counter of step 3
 };
 
 enum SequenceStep : u8 { prime, wait_for_trigger, follow, delay_step };
@@ -53,7 +53,7 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B6EC, 11);
         progress_800BF821 = primed_progress;
         self->heading() = 0;
-        camera_distance = primed_distance;
+        distance_word = primed_distance;
         ++self->sequence_byte();
         goto finish;
 
@@ -61,7 +61,7 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B718, 5);
         if (trigger_byte == idle) goto finish;
         BLOCK(0x8010B72C, 10);
-        self->follow_flags() |= following_bit;
+        self->byte_64() |= following_bit;
         ++self->sequence_byte();
         goto follow_step;  // in the same call as the trigger is seen
 
@@ -70,22 +70,22 @@ Answer run_follow_sequence() {
         trigger = trigger_byte;
         if (trigger != idle) goto still_following;
         BLOCK(0x8010B768, 13);
-        self->follow_flags() &= u8(~following_bit);
+        self->byte_64() &= u8(~following_bit);
         ++self->sequence_byte();
         progress_800BF821 = step;  // the step read on entry, 2
         self->heading() = 0;
-        camera_distance = primed_distance;
+        distance_word = primed_distance;
         CALL(resident_8006EA00(), 0x8010B79C, 3);  // a0 and a1 still hold 2 and 1
         self->delay() = delay_count;
         goto finish;
     still_following:
         BLOCK(0x8010B7A8, 2);
-        if (trigger != follow_step_trigger) goto resident_call;
+        if (trigger != follow_step_trigger) goto call_8006E3F4;
         BLOCK(0x8010B7B0, 3);
     follow_step:
         BLOCK(0x8010B7BC, 2);
         CALL(ease_behind_target(self, main_actor, 0), 0x8010B7C4, 1);
-    resident_call:
+    call_8006E3F4:
         BLOCK(0x8010B7C8, 2);
         CALL(resident_8006E3F4(self, word(self) + offset_38), 0x8010B7D0, 2);
         goto finish;
@@ -96,7 +96,7 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B7F4, 5);
         if (progress_800BF841 == 0) goto rearm;
         BLOCK(0x8010B808, 2);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         progress_800BF841 = 0;
     rearm:
         BLOCK(0x8010B810, 1);

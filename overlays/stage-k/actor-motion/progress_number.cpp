@@ -6,8 +6,6 @@
 namespace stage_k::actor_motion {
 namespace {
 
-/// (number, record + 0x44): its answer is kept in the record.
-
 enum State : u8 { first_run, set_up };
 enum MainState : u8 { byte_clear, byte_set };  // the main state follows the progress byte
 
@@ -31,7 +29,7 @@ Answer ask_progress_number() {
             a0 = progress_800BF858;
         }
         JOIN(0x80111E54, 3);
-        CALL(write_number(a0, self + 0x44), 0x80111E60, 7);
+        CALL(resident_80079634(a0, self + 0x44), 0x80111E60, 7);  // its answer is kept at +0x0E
         self->number_result() = s16(v0);
         self->position_copy_x() = self->x();
         self->position_copy_y() = self->y();

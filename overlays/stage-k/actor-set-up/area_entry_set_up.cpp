@@ -43,7 +43,7 @@ Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<Part
         do {
             JOIN(0x20, 4);
             CALL(resident_80051B04(link->sub_record(), kind, index), 0x30, 17);
-            // The sub-record is looked up afresh for each store: the call may have left another in the link.
+            // The sub-record's address is read again from the link before each store.
             {
                 const s16 x = entry->offset()->x();
                 link->sub_record()->offset_x() = x;
@@ -67,8 +67,8 @@ Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<Part
 /// a0: the actor. The result is whatever the last call left in v0.
 Answer set_up_by_area_entry() {
     constexpr Frame frame{40, 16, s3, s0, ra, s4, s2, s1};
-    constexpr Ref<MainActor> actor{s3};
-    constexpr Ref<Record> area{s0};  // area_number, with area_entry beside it
+    constexpr Ref<MainActor> actor{s3};  // an actor record: the main actor's type is the one that reaches +0x142
+    constexpr Ref<Record> area{s0};      // area_number, with area_entry beside it
     constexpr Int kind{s4}, index{s2}, variant{v1};
     constexpr Cursor<PartPlacement> entry{s1};
     constexpr Cursor<SubRecordLink> link{s0};

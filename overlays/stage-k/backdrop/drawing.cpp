@@ -137,7 +137,7 @@ Answer draw_backdrop() {
     constexpr Int row_bytes{s3}, map_bytes{s4}, scroll_x{s5}, scroll_y{s6}, current_section{v1};
     // Offsets into the tile map. Only their low halves count.
     constexpr Int row{t1}, row_offset{s0}, column{t2}, first_column_offset{s1}, column_offset{a3};
-    constexpr Int to_screen_x{t5}, to_screen_y{t6}, left{t9}, top{t8};
+    constexpr Int screen_base_x{t5}, screen_base_y{t6}, start_x{t9}, start_y{t8};
     constexpr Int x{t0}, x_end{t3}, y{a1}, screen_y{t7}, tile{a2};
     constexpr Cursor<FixedSpritePacket> sprite{s7};
     constexpr Ref<ModePacket> mode{s7};
@@ -166,14 +166,14 @@ Answer draw_backdrop() {
             CALL(draw_three_bands(), 0x8010BEDC, 1);
         }
 
-        // The tile at the screen's corner, and what takes a tile to the screen.
+        // The start row and column, and the screen bases.
         BLOCK(0x8010BEE0, 6);
         row = tile_index(scroll_y - centre_y);
         RUN(0x8010BEF8, 0x8010BF38, wrap_index(row, self->rows()));
         PASS(0x8010BF50, 1, passed());
         JOIN(0x8010BF54, 11);
-        to_screen_x = s16(centre_x - tile_size / 2 - scroll_x);
-        to_screen_y = s16(centre_y - tile_size / 2 - scroll_y);
+        screen_base_x = s16(centre_x - tile_size / 2 - scroll_x);
+        screen_base_y = s16(centre_y - tile_size / 2 - scroll_y);
         row_offset = mul(s16(row), row_bytes);
         column = tile_index(scroll_x - centre_x);
         RUN(0x8010BF80, 0x8010BFC0, wrap_index(column, self->columns()));
@@ -182,18 +182,18 @@ Answer draw_backdrop() {
         sprite = prim_buffer_ptr;
         first_sprite = word(sprite);
         JOIN(0x8010BFF4, 7);
-        left = scroll_x - centre_x;
-        top = scroll_y - centre_y;
+        start_x = scroll_x - centre_x;
+        start_y = scroll_y - centre_y;
         rows_enabled = 1;
-        y = top;
+        y = start_y;
 
         // Sixteen rows of 22 sprites, each row wrapping at the map's last column and the rows at its last row.
         do {
             JOIN(0x8010C010, 6);
             column_offset = first_column_offset;
-            screen_y = to_screen_y + (y & 0xFFF0);
+            screen_y = screen_base_y + (y & 0xFFF0);
             JOIN(0x8010C028, 6);
-            x = left;
+            x = start_x;
             x_end = s16(x) + grid_width;
             do {
                 JOIN(0x8010C040, 13);
@@ -203,7 +203,7 @@ Answer draw_backdrop() {
                     column_offset = 0;
                 }
                 JOIN(0x8010C078, 35);
-                add_sprite(sprite, self, tile, (x & 0xFFF0) + to_screen_x, screen_y);
+                add_sprite(sprite, self, tile, (x & 0xFFF0) + screen_base_x, screen_y);
             } while (s16(x += tile_size) < x_end);
             BLOCK(0x8010C104, 6);
             if (s16(row_offset += row_bytes) >= map_bytes) {
@@ -211,7 +211,7 @@ Answer draw_backdrop() {
                 row_offset -= map_bytes;
             }
             JOIN(0x8010C120, 10);
-        } while (s16(y += tile_size) < s16(top) + grid_height);
+        } while (s16(y += tile_size) < s16(start_y) + grid_height);
 
         // The chain ends where the slot's list began, and a mode packet leads into it.
         BLOCK(0x8010C148, 14);

@@ -136,7 +136,7 @@ Answer draw_number_label() {
         glyph_rect->y() = self->glyph_y();
         glyph_text->code() = self->character_buffer(index);
         glyph_text->end() = 0;
-        if (count_word == 0) goto plain;
+        if (progress_800BF85C == 0) goto plain;
         BLOCK(0x801114D8, 6);
         if (s32(index) != self->character_count() - 2) goto not_second_last;
         glyph_number = second_last_glyph;
@@ -149,13 +149,13 @@ Answer draw_number_label() {
         BLOCK(0x801114FC, 2);
         palette = palette_31870;
         JOIN(0x80111504, 2);
-        CALL(parse_number(glyph_text), 0x8011150C, 3);
+        CALL(resident_8009A1F0(glyph_text), 0x8011150C, 3);
         glyph_number = v0 + glyph_number_offset;
         goto draw;
 
     plain:
         BLOCK(0x80111518, 2);
-        CALL(parse_number(glyph_text), 0x80111520, 2);
+        CALL(resident_8009A1F0(glyph_text), 0x80111520, 2);
         glyph_number = v0 + glyph_number_offset;
         palette = palette_31806;
 

@@ -49,15 +49,15 @@ constexpr u32 grey(u32 g) { return (g & 0xFF) * 0x010101; }
 /// a0: the camera record. The result is whatever the last step left in v0; the caller does not read it.
 Answer run_picture_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<Record800E8008> camera_record{s0};
     constexpr Int step{v1}, substep{v1};
-    /// The level is read once after the shade call: the count takes one from what the test read.
+    /// The level is read once after the call of resident_8007E9C8: the count takes one from what the test read.
     constexpr Int level{v0};
 
     ROUTINE(0x8010957C, 8) {
         frame.open();
-        record = a0;
-        step = record->cam_step();
+        camera_record = a0;
+        step = camera_record->cam_step();
         if (step == Step::setting_up) goto set_up;
         BLOCK(0x8010959C, 2);
         if (step == Step::running) goto run_substep;
@@ -69,85 +69,89 @@ Answer run_picture_sequence() {
         CALL(resident_8005082C(0, 0, 0), 0x801095BC, 2);
         CALL(resident_8001D71C(set_up_a0), 0x801095C4, 7);
         camera_cue = 0;
-        record->cam_substep() = Substep::first_picture_falling;
-        record->cam_step() = u8(record->cam_step() + 1);
+        camera_record->cam_substep() = Substep::first_picture_falling;
+        camera_record->cam_step() = u8(camera_record->cam_step() + 1);
         CALL(reset_fade_and_sway(), 0x801095E0, 7);
-        record->cam_key_index() = full_level;
+        camera_record->cam_key_index() = full_level;
         CALL(resident_8007E9C8(set_up_colour, grey_a1, set_up_a2), 0x801095FC, 2);
         goto finish;
 
     run_substep:
         BLOCK(0x80109604, 5);
-        substep = record->cam_substep();
+        substep = camera_record->cam_substep();
         if (u32(substep) >= Substep::count) goto finish;
         BLOCK(0x80109618, 7);
         JUMP(substeps[substep])
         CASE(0x80109634, 10) {
-            CALL(resident_8007E9C8(grey(u32(record->cam_key_index()) << 3), grey_a1, sub_step_a2), 0x8010965C, 4);
-            level = record->cam_key_index();
+            CALL(resident_8007E9C8(grey(u32(camera_record->cam_key_index()) << 3), grey_a1, sub_step_a2), 0x8010965C,
+                 4);
+            level = camera_record->cam_key_index();
             if (level != 0) {
                 BLOCK(0x8010966C, 1);
-                record->cam_key_index() = s16(level - 1);
+                camera_record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x80109670, 2);
             CALL(cross_fade_step(first_picture), 0x80109678, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80109680, 3);
-            record->cam_key_index() = full_level;
+            camera_record->cam_key_index() = full_level;
             goto next_substep;
         }
         CASE(0x8010968C, 11) {
-            CALL(resident_8007E9C8(grey(0 - (u32(record->cam_key_index()) << 3)), grey_a1, sub_step_a2), 0x801096B8, 4);
-            level = record->cam_key_index();
+            CALL(resident_8007E9C8(grey(0 - (u32(camera_record->cam_key_index()) << 3)), grey_a1, sub_step_a2),
+                 0x801096B8, 4);
+            level = camera_record->cam_key_index();
             if (level != 0) {
                 BLOCK(0x801096C8, 1);
-                record->cam_key_index() = s16(level - 1);
+                camera_record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x801096CC, 2);
             CALL(cross_fade_step(first_picture), 0x801096D4, 4);
-            if (record->cam_key_index() != 0) goto finish;
+            if (camera_record->cam_key_index() != 0) goto finish;
             BLOCK(0x801096E4, 5);
-            record->cam_substep() = u8(record->cam_substep() + 1);
+            camera_record->cam_substep() = u8(camera_record->cam_substep() + 1);
             CALL(reset_fade_and_sway(), 0x801096F8, 3);
-            record->cam_timer() = pause_frames;
+            camera_record->cam_timer() = pause_frames;
             goto finish;
         }
         CASE(0x80109704, 7) {
             {
-                const u16 left = u16(record->cam_timer() - 1);
-                record->cam_timer() = left;
+                const u16 left = u16(camera_record->cam_timer() - 1);
+                camera_record->cam_timer() = left;
                 if (left != 0) goto finish;
             }
             BLOCK(0x80109720, 3);
-            record->cam_key_index() = full_level;
+            camera_record->cam_key_index() = full_level;
             goto next_substep;
         }
         CASE(0x8010972C, 10) {
-            CALL(resident_8007E9C8(grey(u32(record->cam_key_index()) << 3), grey_a1, sub_step_a2), 0x80109754, 4);
-            level = record->cam_key_index();
+            CALL(resident_8007E9C8(grey(u32(camera_record->cam_key_index()) << 3), grey_a1, sub_step_a2), 0x80109754,
+                 4);
+            level = camera_record->cam_key_index();
             if (level != 0) {
                 BLOCK(0x80109764, 1);
-                record->cam_key_index() = s16(level - 1);
+                camera_record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x80109768, 2);
             CALL(cross_fade_step(second_picture), 0x80109770, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80109778, 3);
-            record->cam_key_index() = full_level;
+            camera_record->cam_key_index() = full_level;
             goto next_substep;
         }
         CASE(0x80109784, 11) {
-            CALL(resident_8007E9C8(grey(0 - (u32(record->cam_key_index()) << 3)), grey_a1, sub_step_a2), 0x801097B0, 4);
-            level = record->cam_key_index();
+            CALL(resident_8007E9C8(grey(0 - (u32(camera_record->cam_key_index()) << 3)), grey_a1, sub_step_a2),
+                 0x801097B0, 4);
+            level = camera_record->cam_key_index();
             if (level != 0) {
                 BLOCK(0x801097C0, 1);
-                record->cam_key_index() = s16(level - 1);
+                camera_record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x801097C4, 2);
             CALL(cross_fade_step(second_picture), 0x801097CC, 4);
-            if (record->cam_key_index() != 0) goto finish;
+            if (camera_record->cam_key_index() != 0) goto finish;
             BLOCK(0x801097DC, 2);
-            v0 = record->cam_substep();
+            v0 = camera_record->cam_substep();
             goto count_substep;
         }
         CASE(0x801097E4, 14) {
@@ -156,10 +160,10 @@ Answer run_picture_sequence() {
             progress_800BF83A = half_83A_value;
         next_substep:
             JOIN(0x8010981C, 1);
-            v0 = record->cam_substep();
+            v0 = camera_record->cam_substep();
         count_substep:
             JOIN(0x80109820, 3);
-            record->cam_substep() = u8(v0 + 1);
+            camera_record->cam_substep() = u8(v0 + 1);
         }
         END_JUMP
 

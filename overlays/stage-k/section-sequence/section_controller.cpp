@@ -1,5 +1,5 @@
 // The controller of stage K's section sequence: it runs the state table of the area's section, counts
-// the frames, and when the table ends writes progress values and retires or moves on. In section 2 it also runs the
+// the frames, and when the table ends writes progress values and moves on. In section 2 it also runs the
 // sliding 2D element. The three smaller bodies are each one section's running step alone.
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -13,6 +13,8 @@ struct SectionController : Actor {
     FIELD(u8, table_ends, 0x05)  // section 2: 0 while the table runs, raised once it has ended
     // state_table_status, +0x70: the resident stepper leaves SequenceStatus::finished there once the table has ended
 };
+
+enum MainState : u8 { set_up, running, idle, finishing };
 
 /// The sections that have a table of their own.
 constexpr s32 section_2 = 2, section_4 = 4, section_5 = 5;
@@ -48,20 +50,20 @@ void write_section_4_end_values() {
     progress_800BF80F = end_value_80F;
     progress_800BF839 = end_value_839;
     progress_800BF83A = section_4_end_value_83A;
-    self->main_state() = Life::ending;
+    self->main_state() = MainState::finishing;
 }
 
 Answer control_sections() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, section{v1};
+    constexpr Int main_state{v1}, section{v1};
 
     ROUTINE(0x8010D23C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8010D25C, 0x8010D288, section::pass_split_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) {
+        main_state = self->main_state();
+        RUN(0x8010D25C, 0x8010D288, section::pass_split_tree_of_four(main_state));
+        SELECT(main_state)
+        WHEN(MainState::set_up) {
             BLOCK(0x8010D290, 10);
             progress_800BF9EB = 0;
             progress_800BFA56 = 0;
@@ -107,7 +109,7 @@ Answer control_sections() {
             }
             goto leave;
         }
-        WHEN(Life::running) {
+        WHEN(MainState::running) {
             BLOCK(0x8010D334, 5);
             section = area_section;
             if (section == section_4) goto section_4_step;
@@ -143,7 +145,7 @@ Answer control_sections() {
             CALL(resident_80041098(self), 0x8010D414, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto count_after_step;
             BLOCK(0x8010D424, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::finishing;
 
             // Three ways into the frame count, as the paths before it prepared their registers.
         count_frame:
@@ -158,7 +160,7 @@ Answer control_sections() {
             }
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::finishing) {
             BLOCK(0x8010D448, 2);
             CALL(resident_8007A624(self), 0x8010D450);
         }
@@ -208,7 +210,7 @@ Answer run_section_5_alone() {
         CALL(resident_80041098(self), 0x8010D56C, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010D57C, 1);
-        self->main_state() = Life::ending;
+        self->main_state() = MainState::finishing;
     leave:
         JOIN(0x8010D580, 4);
         return frame.ret();

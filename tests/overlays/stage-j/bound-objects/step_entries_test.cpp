@@ -25,7 +25,7 @@ TEST(BoundObjectStep, RunsACaseFromItsOwnEntry) {
          .holds = only(placed),
          .result = 0,
          .start = 0x8010ACE8},
-        {.name = "countdown",
+        {.name = "step 3 counts its timer down",
          .given = {{step, 3}, {timer, 2}},
          .calls = {{0x8010AA94, self, bound}, {resident_80076D68, self}, resident_cos, resident_sin},
          .holds = only({placed, {timer, 1}}),

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place view_x = mem.s16(0x1F8000F0), view_y = mem.s16(0x1F8000F2);
+constexpr Place view_angle_x = mem.s16(0x1F8000F0), view_angle_y = mem.s16(0x1F8000F2);
 constexpr Place screen_x = self.u16(0x28), screen_y = self.u16(0x2A), ready = self.u8(3), delay = self.u8(0x38);
 
 // The update has lowered sp by 8 before it runs on into this step.
@@ -16,11 +16,11 @@ TEST(LayerPosition, WrapsTheViewedPositionIntoTheLayer) {
         {"stage-j-01 stage-j-05", 0x801141D4, {}, set_up},
         {
             {"view angles 0", {}, {}, {}, only({{screen_x, {480, 110}}, {delay, 0}, {ready, 1}, {sp, stack}, {v0, 1}})},
-            {"half a turn", {view_y, 2048}, {}, {}, {screen_x, 160}},
-            {"a turn back", {view_y, -4096}, {}, {}, {screen_x, 480}},
-            {"a turn on", {view_y, 4096}, {}, {}, {screen_x, 480}},
-            {"view_angle_x 1024", {view_x, 1024}, {}, {}, {screen_y, 50}},
-            {"view_angle_x -1024", {view_x, -1024}, {}, {}, {screen_y, 44}},
+            {"half a turn", {view_angle_y, 2048}, {}, {}, {screen_x, 160}},
+            {"a turn back", {view_angle_y, -4096}, {}, {}, {screen_x, 480}},
+            {"a turn on", {view_angle_y, 4096}, {}, {}, {screen_x, 480}},
+            {"view_angle_x 1024", {view_angle_x, 1024}, {}, {}, {screen_y, 50}},
+            {"view_angle_x -1024", {view_angle_x, -1024}, {}, {}, {screen_y, 44}},
         });
 }
 

@@ -9,8 +9,8 @@ constexpr Place span_base = mem.u32(0x1F80021C);
 constexpr u32 base = 0x80140000;
 
 /// An entry of a selector's span table: its first unit, then the count of units minus one.
-Values span_entry(Address table, s32 index, u16 first, u16 further) {
-    return {{mem.u16(table + 4 * index), {first, further}}};
+Values span_entry(Address table, s32 index, u16 first, u16 count_minus_one) {
+    return {{mem.u16(table + 4 * index), {first, count_minus_one}}};
 }
 
 TEST(SpanSetUp, EachSelectorHandsItsSpanToTheResidentSetUp) {

@@ -141,21 +141,22 @@ TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
     constexpr Record mode = packets + 5632;
     const Values tiles_linked = {
         {mode.u32(0), 0x02000000 | packets.address}, {slot_2047, mode}, {buffer, packets + 5644}};
-    play({"stage-k", draw_backdrop, {self}, tile_scene},
-         {
-             {"section 0", {section, 0}, {}, {}, only({sp, stack})},
-             {"section 2", {section, 2}, {}, {}, only()},
-             {"section 3", {section, 3}, {}, {}, only()},
-             {"sky only", {section, 1}, {}, {{draw_four_bands, self}}, only()},
-             {"sky only, the byte 0x800BFA55 at 4", {{section, 1}, {progress_800BFA55, 4}}, {}, {}, only()},
-             {"tiles", {}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-             {"tiles after six", {section, 6}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-             {"three bands and the tiles",
-              {section, 5},
-              {},
-              {draw_three_bands, {resident_80083DE0, mode, 0, 0, 0x8015, 0}},
-              tiles_linked},
-         });
+    play(
+        {"stage-k", draw_backdrop, {self}, tile_scene},
+        {
+            {"section 0", {section, 0}, {}, {}, only({sp, stack})},
+            {"section 2", {section, 2}, {}, {}, only()},
+            {"section 3", {section, 3}, {}, {}, only()},
+            {"sky only", {section, 1}, {}, {{draw_four_bands, self}}, only()},
+            {"sky only, the byte 0x800BFA55 at 4", {{section, 1}, {progress_800BFA55, 4}}, {}, {}, only()},
+            {"tiles", {}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+            {"section 6, the tiles only", {section, 6}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+            {"three bands and the tiles",
+             {section, 5},
+             {},
+             {draw_three_bands, {resident_80083DE0, mode, 0, 0, 0x8015, 0}},
+             tiles_linked},
+        });
     play({"stage-k", draw_backdrop, {self}, tile_scene},
          {
              {.name = "four bands drawn",

@@ -35,10 +35,10 @@ TEST(MovieStream, StartReadiesDecoderAndStreamThenStartsTheCd) {
 }
 
 TEST(MovieStream, CdCommandsRepeatUntilBothAreAccepted) {
-    const Call seek{resident_80089E1C, 2, file, 0};
+    const Call setloc{resident_80089E1C, 2, file, 0};
     Machine machine("stage-k");
     EXPECT_EQ(machine.answer(resident_80089E1C, {0, 1}).answer(resident_8008CC30, {0, 5}).call(0x80112D98, file), 5);
-    EXPECT_THAT(machine, Called({seek, seek, {resident_8008CC30, 0x1C0}, seek, resident_8008CC30}));
+    EXPECT_THAT(machine, Called({setloc, setloc, {resident_8008CC30, 0x1C0}, setloc, resident_8008CC30}));
 }
 
 const Values size{{env.u16(0x24), 320}, {env.u16(0x1C), 320}, {env.u16(0x26), 176}, {env.u16(0x1E), 176}};

@@ -11,13 +11,13 @@ constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690
                   resident_8007E1B8 = 0x8007E1B8;
 constexpr Address point_at = 0x1F8000C0;
 constexpr Word camera_matrix = 0x1F8000F8, point = point_at;
-constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), slow = self.s16(0x42),
+constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), slow_counter = self.s16(0x42),
                 x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58), angle = self.s16(0x5A),
-                palette = self.u16(0x5C), calls_made = self.u8(0x5E), centre = self.u8(0x5F);
+                palette = self.u16(0x5C), call_counter = self.u8(0x5E), centre = self.u8(0x5F);
 constexpr Place step = mem.u8(0x800BFA58), word_800BF85C = mem.u32(0x800BF85C);
 
 /// The projection puts the point at (160, 100) and answers 0x1234; character i is placed at (70 + 10 i, 90); the
-/// character lookup answers 5 + i for the i-th lookup, so it is drawn with glyph word 0xA000 + i.
+/// resident_8009A1F0 answers 5 + i on its i-th call, so the character is drawn with glyph word 0xA000 + i.
 Machine& drawing(Machine& m) {
     m.answer(resident_8003F7A0, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));
     static int placed = 0;
@@ -59,18 +59,18 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
              {y, 20},
              {z, 30},
              {angle, 0x123},
-             {slow, 9},
-             {calls_made, 7}});
+             {slow_counter, 9},
+             {call_counter, 7}});
     drawing(m).answer(math::sin, 4096);
     m.call(draw_number_label, self);
     EXPECT_THAT(m, Stored({{phase, 1},
                            {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                            {angle, 0},
                            {self.u16(0x82), 8},
-                           {slow, 0},
-                           {calls_made, 0},
+                           {slow_counter, 0},
+                           {call_counter, 0},
                            {centre, 8},
-                           {calls_made, 1},
+                           {call_counter, 1},
                            {mem.s16(point_at), 10},
                            {mem.s16(point_at + 2), 20 + 48},
                            {mem.s16(point_at + 4), 30},
@@ -78,7 +78,7 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
                            {palette, 31806},
                            {palette, 31806},
                            {palette, 31806}}));
-    EXPECT_THAT(m, Holds({slow, 0}));
+    EXPECT_THAT(m, Holds({slow_counter, 0}));
     EXPECT_THAT(m, Called({{resident_80084660, camera_matrix},
                            {resident_80084690, camera_matrix},
                            {math::sin, 0},
@@ -102,7 +102,7 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
         m.given(glyph_words).given({{life, 1}, {phase, 0}, {count, n}});
         drawing(m);
         m.call(draw_number_label, self);
-        EXPECT_THAT(m, Holds({{centre, offset}, {calls_made, 1}, {angle, 256}}));
+        EXPECT_THAT(m, Holds({{centre, offset}, {call_counter, 1}, {angle, 256}}));
         EXPECT_EQ(m.count(resident_80071C48), n > 0 ? 1 : 0);
         EXPECT_EQ(m.count(resident_8007E1B8), n > 0 ? n : 0);
         EXPECT_EQ(m.count(resident_8003F7A0), 1);  // the bob and the projection run without characters too
@@ -120,7 +120,7 @@ TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterWithPalette
                 {word_800BF85C, 1}});
     drawing(m);
     m.call(draw_number_label, self);
-    // Glyph 104 takes no lookup, so the fourth character gets the third lookup's answer.
+    // Glyph 104 takes no call of resident_8009A1F0, so the fourth character gets its third answer.
     EXPECT_THAT(m, Called({etc,
                            {resident_80071C48, self, 148, 100, 0},
                            {resident_8009A1F0, halves({'1'})},
@@ -149,18 +149,18 @@ TEST(NumberLabel, BobAndSlowCounter) {
     play({"stage-k", draw_number_label, {self}, drawn},
          {
              {.name = "sine 4096 adds 48 to y; an odd call count leaves the slow counter",
-              .given = {{angle, 1024}, {calls_made, 4}, {slow, 3}},
+              .given = {{angle, 1024}, {call_counter, 4}, {slow_counter, 3}},
               .answers = {math::sin, 4096},
               .calls = {etc, {math::sin, 1024}, {resident_8003F7A0, point, with({mem.s16(point_at + 2), 148})}},
-              .holds = only({{angle, 1280}, {calls_made, 5}, {mem.s16(point_at), {-5, 148, 7}}})},
+              .holds = only({{angle, 1280}, {call_counter, 5}, {mem.s16(point_at), {-5, 148, 7}}})},
              {.name = "sine -4096 takes 48 off; an even call count raises it",
-              .given = {{angle, 3072}, {calls_made, 5}, {slow, 3}},
+              .given = {{angle, 3072}, {call_counter, 5}, {slow_counter, 3}},
               .answers = {math::sin, -4096},
-              .holds = {{angle, 3328}, {calls_made, 6}, {slow, 4}, {mem.s16(point_at + 2), 52}}},
+              .holds = {{angle, 3328}, {call_counter, 6}, {slow_counter, 4}, {mem.s16(point_at + 2), 52}}},
              {.name = "small sine shifts toward minus infinity; the angle wraps, the count too",
-              .given = {{angle, 3840}, {calls_made, 255}, {slow, 3}},
+              .given = {{angle, 3840}, {call_counter, 255}, {slow_counter, 3}},
               .answers = {math::sin, -100},
-              .holds = {{angle, 0}, {calls_made, 0}, {slow, 4}, {mem.s16(point_at + 2), 98}}},
+              .holds = {{angle, 0}, {call_counter, 0}, {slow_counter, 4}, {mem.s16(point_at + 2), 98}}},
          });
 }
 

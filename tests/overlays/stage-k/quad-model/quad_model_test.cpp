@@ -169,7 +169,7 @@ TEST(QuadModel, DropsFailedProjectionsAndWalksTheListToItsEnd) {
               {},
               {etc},
               {{prim, packets + 156}, {slot(923), packets + 104}, {packets.u32(104), 0x0C000000 | (packets + 52)}}},
-             {"the first fails in the three corners, the second in the fourth",
+             {"the first fails in vertices 0 to 2, the second in vertex 3",
               {},
               {{gte::rtpt, {sets({gte::flag, 0x80000000}), sets({gte::sxy0, xy(1, 2)})}},
                {gte::rtps, {sets({gte::flag, 0x80000000}), sets({gte::sxy2, xy(7, 8)})}}},

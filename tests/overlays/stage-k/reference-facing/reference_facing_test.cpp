@@ -10,8 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_angle_approach = 0x800776F8, resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flag_byte = self.u8(0x0B),
-                resource = self.u32(0x3C), heading = self.u16(0x56), state_table_marker = self.u8(0x70),
-                extents = self.u16(0x80);
+                resource = self.u32(0x3C), heading = self.u16(0x56), byte_70 = self.u8(0x70), extents = self.u16(0x80);
 constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), byte_800BFA55 = mem.u8(0x800BFA55),
                 byte_A56 = mem.u8(0x800BFA56), byte_A57 = mem.u8(0x800BFA57);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), main_heading = mem.u16(0x800E7E80 + 0x56);
@@ -44,53 +43,48 @@ TEST(StageKReferenceFacing, SetsUpOnceResident800519E0Answers0AndFacesTheReferen
               .given = {section, 4},
               .calls = set_up_calls
                        + Calls{{resident_80040D68, self, 0x801163F8}, {resident_800782B0, self + 0x2C, -300, 700}},
-              .holds = only(set_up + Values{{main_heading, 2048}, {state_table_marker, 2}}),
+              .holds = only(set_up + Values{{main_heading, 2048}, {byte_70, 2}}),
               .stores = {{state, 1},
                          {resource, 0x56780000},
                          {extents, {96, 192, 160, 336}},
                          {flag_byte, 0xC0},
                          {main_heading, 2048},
-                         {state_table_marker, 2},
+                         {byte_70, 2},
                          {heading, 0x2ABC}}},
          });
 }
 
 TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValues) {
-    const Calls shown_calls{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
+    const Calls per_frame_calls{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values end_values{{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 5381}, {state, 3}};
-    play(
-        {"stage-k", face_reference, {self}, {{state, 1}, {section, 4}}},
-        {
-            {"run gate not set while byte 0x800BFA55 is 1",
-             {byte_800BFA55, 1},
-             {},
-             {{resident_80041098, self, 0x800BF870}},
-             only()},
-            {"run gate set from byte 0x800BFA55 at 2",
-             {byte_800BFA55, 2},
-             {},
-             Calls{{resident_80041098, self}} + shown_calls,
-             only({run_gate, 1})},
-            // The area_section test stands every frame, even after a set-up made in another section.
-            {.name = "table ended: the end values are written, the object retires and still makes its calls this frame",
-             .given = {{byte_800BFA55, 9}, {state_table_marker, 255}},
-             .calls = Calls{{resident_80041098, self}} + shown_calls,
-             .stores = Values{run_gate, 1} + end_values},
-            {"ended with the run gate clear",
-             {state_table_marker, 255},
-             {},
-             {{resident_80041098, self}},
-             only(end_values)},
-            {"a nonzero step skips the table step",
-             {{step, 1}, {run_gate, 1}, {state_table_marker, 255}},
-             {},
-             shown_calls,
-             only()},
-            {"other sections do nothing", {{section, 3}, {run_gate, 1}}, {}, {}, only()},
-        });
+    play({"stage-k", face_reference, {self}, {{state, 1}, {section, 4}}},
+         {
+             {"run gate not set while byte 0x800BFA55 is 1",
+              {byte_800BFA55, 1},
+              {},
+              {{resident_80041098, self, 0x800BF870}},
+              only()},
+             {"run gate set from byte 0x800BFA55 at 2",
+              {byte_800BFA55, 2},
+              {},
+              Calls{{resident_80041098, self}} + per_frame_calls,
+              only({run_gate, 1})},
+             // The area_section test stands every frame, even after a set-up made in another section.
+             {.name = "table ended: the end values are written, the object ends and still makes its calls this frame",
+              .given = {{byte_800BFA55, 9}, {byte_70, 255}},
+              .calls = Calls{{resident_80041098, self}} + per_frame_calls,
+              .stores = Values{run_gate, 1} + end_values},
+             {"ended with the run gate clear", {byte_70, 255}, {}, {{resident_80041098, self}}, only(end_values)},
+             {"a nonzero step skips the table step",
+              {{step, 1}, {run_gate, 1}, {byte_70, 255}},
+              {},
+              per_frame_calls,
+              only()},
+             {"other sections do nothing", {{section, 3}, {run_gate, 1}}, {}, {}, only()},
+         });
 }
 
-TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
+TEST(StageKReferenceFacing, LaterStatesEndOrIdle) {
     play({"stage-k", face_reference, {self}, {section, 4}},
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -100,7 +94,7 @@ TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
 }
 
 TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers) {
-    // The aim's low half is sign-extended for the approach, and the current heading is read signed.
+    // The target heading's low half is sign-extended for the approach, and the current heading is read signed.
     const Values facing{{ref_x, 40}, {ref_z, -60}, {heading, 0xF800}};
     const Calls entered{{turn_toward_reference, self}};
     const Calls turning{{resident_800782B0, self + 0x2C, 40, -60},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   run_sliding_element = 0x8010D0C0, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
+constexpr Place main_state = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
                 frames = mem.u32(0x800BF854), progress_800BF9EB = mem.u8(0x800BF9EB), byte_A56 = mem.u8(0x800BFA56),
                 byte_A57 = mem.u8(0x800BFA57), progress_800BF80F = mem.u8(0x800BF80F),
                 byte_800BF839 = mem.u8(0x800BF839), half_800BF83A = mem.u16(0x800BF83A);
@@ -16,7 +16,7 @@ const auto table_ends = sets({status, 255}, 0);
 TEST(SectionController, SetsUpTheTableOfItsSection) {
     const Values progress{{progress_800BF9EB, 9}, {byte_A56, 8}, {byte_A57, 7}, {frames, 1234}};
     const Values cleared{{progress_800BF9EB, 0}, {byte_A56, 0}, {byte_A57, 0}, {frames, 0}};
-    const Values set_up = cleared + Values{{status, 2}, {life, 1}};
+    const Values set_up = cleared + Values{{status, 2}, {main_state, 1}};
     const auto tabled = [&](const char* name, s32 number, u32 table) {
         return Row{name,         {section, number},
                    {},           {{resident_object_set_state_table, self, 0, table, with(cleared)}},
@@ -34,7 +34,7 @@ TEST(SectionController, SetsUpTheTableOfItsSection) {
 }
 
 TEST(SectionController, StepsTheTableAndCountsTheFrames) {
-    const Values counting{{life, 1}, {frames, 41}};
+    const Values counting{{main_state, 1}, {frames, 41}};
     const Place counted = frames;
     play({"stage-k", 0x8010D23C, {self}, counting},
          {
@@ -63,30 +63,30 @@ TEST(SectionController, StepsTheTableAndCountsTheFrames) {
               only({{progress_800BF80F, 2},
                     {byte_800BF839, 3},
                     {half_800BF83A, 0x1505},
-                    {life, 3},
+                    {main_state, 3},
                     {status, 255},
                     {counted, 42}}),
               any,
-              {{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}, {counted, 42}}},
+              {{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {main_state, 3}, {counted, 42}}},
              {"section 5", {section, 5}, {}, {{resident_80041098, self}}, only({counted, 42})},
              {"section 5 ends",
               {section, 5},
               {resident_80041098, table_ends},
               {{resident_80041098, self}},
-              only({{life, 3}, {status, 255}, {counted, 42}}),
+              only({{main_state, 3}, {status, 255}, {counted, 42}}),
               any,
-              {{life, 3}, {counted, 42}}},
+              {{main_state, 3}, {counted, 42}}},
              {"no step in section 3", {section, 3}, {}, {}, only({counted, 42})},
              {"no step in section 6", {section, 6}, {}, {}, only({counted, 42})},
-             {"idle", {{life, 2}, {section, 4}}, {}, {}, only(), any, {}},
-             {"finishing", {{life, 3}, {section, 4}}, {}, {{resident_8007A624, self}}, only(), any, {}},
-             {"beyond", {{life, 4}, {section, 4}}, {}, {}, only(), any, {}},
-             {"far beyond", {{life, 0xFF}, {section, 4}}, {}, {}, only(), any, {}},
+             {"idle", {{main_state, 2}, {section, 4}}, {}, {}, only(), any, {}},
+             {"finishing", {{main_state, 3}, {section, 4}}, {}, {{resident_8007A624, self}}, only(), any, {}},
+             {"beyond", {{main_state, 4}, {section, 4}}, {}, {}, only(), any, {}},
+             {"far beyond", {{main_state, 0xFF}, {section, 4}}, {}, {}, only(), any, {}},
          });
 }
 
 TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
-    const Values waiting{{life, 1}, {section, 0}, {frames, 41}};
+    const Values waiting{{main_state, 1}, {section, 0}, {frames, 41}};
     play({"stage-k", 0x8010D490, {self}, waiting},
          {
              {"runs", {}, {}, {{resident_80041098, self}, {run_sliding_element, self}}, only()},
@@ -97,26 +97,28 @@ TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
               only({{byte_800BF839, 3}, {half_800BF83A, 0x1503}, {ends, 1}, {status, 255}})},
              {"after its table", {ends, 1}, {}, {{run_sliding_element, self}}, only()},
          });
-    play({"stage-k", 0x8010D504, {self}, waiting},
-         {
-             {"runs", {}, {}, {{resident_80041098, self}}, only()},
-             {"ends",
-              {},
-              {resident_80041098, table_ends},
-              {{resident_80041098, self}},
-              only({{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}, {status, 255}}),
-              any,
-              {{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}}},
-         });
+    play(
+        {"stage-k", 0x8010D504, {self}, waiting},
+        {
+            {"runs", {}, {}, {{resident_80041098, self}}, only()},
+            {"ends",
+             {},
+             {resident_80041098, table_ends},
+             {{resident_80041098, self}},
+             only(
+                 {{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {main_state, 3}, {status, 255}}),
+             any,
+             {{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {main_state, 3}}},
+        });
     play({"stage-k", 0x8010D558, {self}, waiting}, {
                                                        {"runs", {}, {}, {{resident_80041098, self}}, only()},
                                                        {"ends",
                                                         {},
                                                         {resident_80041098, table_ends},
                                                         {{resident_80041098, self}},
-                                                        only({{life, 3}, {status, 255}}),
+                                                        only({{main_state, 3}, {status, 255}}),
                                                         any,
-                                                        {{life, 3}}},
+                                                        {{main_state, 3}}},
                                                    });
 }
 
