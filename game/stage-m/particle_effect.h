@@ -10,8 +10,11 @@ namespace stage_m {
 struct EffectEntry : Record {
     static constexpr u32 size = 4;
     FIELD(s8, dx, 0)
+    FIELD(s8, random_byte, 0)  // the ageing effect: set at set-up
     FIELD(s8, dy, 1)
+    FIELD(s8, second_random_byte, 1)  // the ageing effect: set at set-up
     FIELD(s8, dz, 2)
+    FIELD(s8, third_random_byte, 2)  // the ageing effect: set at set-up
     FIELD(s8, age,
           3)  // grows by one or two a run; negative once spent. The point tests take the table entry of that number
 };

@@ -27,7 +27,7 @@ void step_seed() { seed = mul(seed, dot_seed_multiplier) + 1; }
 
 s32 coordinate(s32 offset) { return ((seed >> 16) + offset) & (box_side - 1); }
 
-/// The box's corner stands half a side back from the view's position, moved by half the view matrix's third row.
+/// The box's corner: the view's position less half a side, plus half the view matrix's third row.
 void place_box(Ptr<DotField> self) {
     const Ptr<MatrixRow> third_row = view_matrix->row(2);
     const s32 direction_x = third_row->x() >> 1, direction_y = third_row->y() >> 1, direction_z = third_row->z() >> 1;

@@ -32,7 +32,7 @@ Answer emit() {
     constexpr Ref<Emitter> self{s0};
     constexpr Ref<MainActor> watched{a1};
     constexpr Int magnitude{s1}, state{v1}, value{v0}, height{v1};
-    constexpr LocalRecord<Position> point{32};  // only the whole halves are written
+    constexpr LocalRecord<Position> position_vector{32};  // only the whole halves are written
 
     ROUTINE(0x8010BC10, 9) {
         frame.open();
@@ -66,11 +66,11 @@ Answer emit() {
         BLOCK(0x8010BCA8, 10);
         value = u16(self->x());
         height = u16(scratchpad_height);
-        point->x() = value;
+        position_vector->x() = value;
         value = u16(self->z());
-        point->y() = height;
-        point->z() = value;
-        CALL(spawn_effect_at(value_13, word(point), value_minus_50), 0x8010BCD0, 11);
+        position_vector->y() = height;
+        position_vector->z() = value;
+        CALL(spawn_effect_at(value_13, word(position_vector), value_minus_50), 0x8010BCD0, 11);
         self->state() = cooling_down;
         ENTRY(0x8010BCDC, 8);
         // A speed of -32768 has a magnitude that reads as negative here; it counts as the fastest band too, where the

@@ -1,6 +1,6 @@
-// Two small effects that share one life: set up and run at once, run until their own end, then hand the record to
-// resident_8007A624.
-// The link-word effect lives while other code keeps a link word in its record, and hands the record to
+// Two small effects with the same state byte: set up and run in the same call, run until their own end, then hand the
+// record to resident_8007A624.
+// The link-word effect runs while other code keeps a link word in its record, and hands the record to
 // resident_8002B278, and to resident_80031780 when that answers 0; the periodic trigger effect moves its halfword
 // +0x2E on every run and calls resident_80074590 at random intervals.
 #include "game/effects.h"
@@ -10,7 +10,7 @@ namespace {
 
 using namespace effects;
 
-struct EffectLife {
+struct EffectState {
     enum : u8 { set_up, running, state_2, state_3 };
 };
 
@@ -40,11 +40,11 @@ Answer run_link_word_effect() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (state == EffectLife::running) goto run;
+        if (state == EffectState::running) goto run;
         BLOCK(0x80112724, 2);
         if (s32(state) >= 2) goto two_or_more;
         BLOCK(0x8011272C, 2);
-        if (state == EffectLife::set_up) goto set_up;
+        if (state == EffectState::set_up) goto set_up;
         BLOCK(0x80112734, 2);
         goto finish;
 
@@ -71,7 +71,7 @@ Answer run_link_word_effect() {
         self->link_copy() = u32(link);
         if (link != 0) goto call_8002B278;
         BLOCK(0x80112778, 3);
-        self->main_state() = EffectLife::state_2;
+        self->main_state() = EffectState::state_2;
         goto finish;
 
     call_8002B278:
@@ -122,11 +122,11 @@ Answer run_periodic_trigger_effect() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (state == EffectLife::running) goto run;
+        if (state == EffectState::running) goto run;
         BLOCK(0x801128A0, 2);
         if (s32(state) >= 2) goto two_or_more;
         BLOCK(0x801128A8, 2);
-        if (state == EffectLife::set_up) goto set_up;
+        if (state == EffectState::set_up) goto set_up;
         BLOCK(0x801128B0, 2);
         goto finish;
 

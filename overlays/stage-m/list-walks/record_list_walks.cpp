@@ -12,8 +12,8 @@ namespace {
 Answer walk_list_zero() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> given{s1};
-    constexpr Entry entry{s0};
-    constexpr Ref<Actor> record{a1};
+    constexpr Entry cursor{s0};
+    constexpr Ref<Actor> entry{a1};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010B590, 13) {
@@ -22,12 +22,12 @@ Answer walk_list_zero() {
         s2 = scratchpad;
         if ((object_pass_cursor = lists_0->count_a()) == 0) goto finish;
         BLOCK(0x8010B5C4, 1);
-        entry = lists_0->list_a();
+        cursor = lists_0->list_a();
         do {
             JOIN(0x8010B5C8, 9);
-            if (!take_active(entry, record)) goto next;
+            if (!take_active(cursor, entry)) goto next;
             BLOCK(0x8010B5EC, 5);
-            if ((kind = record->kind()) == ListZeroKind::contact_85) goto contact_85;
+            if ((kind = entry->kind()) == ListZeroKind::contact_85) goto contact_85;
             BLOCK(0x8010B600, 2);
             if (kind < ListZeroKind::contact_85 + 1) goto test_79;
             BLOCK(0x8010B608, 3);
@@ -38,15 +38,15 @@ Answer walk_list_zero() {
             BLOCK(0x8010B61C, 3);
             if (kind != ListZeroKind::contact_79) goto next;
             BLOCK(0x8010B628, 3);
-            CALL(meet_kind_79_entry(given, record), 0x8010B634, 2);
+            CALL(meet_kind_79_entry(given, entry), 0x8010B634, 2);
             goto next;
         contact_85:
             BLOCK(0x8010B63C, 2);
-            CALL(meet_kind_85_entry(given, record), 0x8010B644, 2);
+            CALL(meet_kind_85_entry(given, entry), 0x8010B644, 2);
             goto next;
         kind_102:
             BLOCK(0x8010B64C, 2);
-            CALL(react_to_object_record(given, record), 0x8010B654);
+            CALL(react_to_object_record(given, entry), 0x8010B654);
         next:
             BLOCK(0x8010B654, 4);
         } while (object_pass_cursor != 0);
@@ -61,9 +61,9 @@ Answer walk_list_zero() {
 Answer walk_list_one() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> given{s3};
-    constexpr Entry entry{s0};
+    constexpr Entry cursor{s0};
     constexpr Int plank_kind{s1};
-    constexpr Ref<Actor> record{a1};
+    constexpr Ref<Actor> entry{a1};
 
     ROUTINE(0x8010B680, 15) {
         frame.open();
@@ -71,16 +71,16 @@ Answer walk_list_one() {
         s2 = scratchpad;
         if ((object_pass_cursor = lists_1->count_a()) == 0) goto finish;
         BLOCK(0x8010B6BC, 2);
-        entry = lists_1->list_a();
+        cursor = lists_1->list_a();
         plank_kind = ListOneKind::plank;
         do {
             JOIN(0x8010B6C4, 9);
-            if (!take_active(entry, record)) goto next;
+            if (!take_active(cursor, entry)) goto next;
             BLOCK(0x8010B6E8, 4);
-            if (record->kind() != plank_kind) goto next;
+            if (entry->kind() != plank_kind) goto next;
             BLOCK(0x8010B6F8, 3);
-            a2 = record->part(0);
-            CALL(make_plank_solid(given, record, a2), 0x8010B704);
+            a2 = entry->part(0);
+            CALL(make_plank_solid(given, entry, a2), 0x8010B704);
         next:
             BLOCK(0x8010B704, 4);
         } while (object_pass_cursor != 0);

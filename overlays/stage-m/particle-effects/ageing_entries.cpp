@@ -30,7 +30,7 @@ Answer age_entries() {
         RUN(0x80110578, 0x801105A0, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::release) goto release;
         else goto finish;
 
     set_up:
@@ -41,11 +41,11 @@ Answer age_entries() {
             JOIN(0x801105AC, 2);
             index = index + 1;
             CALL(resident_rand(), 0x801105B4, 2);
-            entry->dx() = random;
+            entry->random_byte() = random;
             CALL(resident_rand(), 0x801105BC, 2);
-            entry->dy() = random;
+            entry->second_random_byte() = random;
             CALL(resident_rand(), 0x801105C4, 5);
-            entry->dz() = random;
+            entry->third_random_byte() = random;
             entry->age() = 0;
             ++entry;
         } while (s32(index) < effect_entry_count);

@@ -108,11 +108,11 @@ Answer serve_position() {
     passed:
         BLOCK(0x80112820, 16);
         {
-            const s32 size = s32(scale_word_84) >> 8;
-            const s32 factor_y = self->second_scale_factor();
-            scale_word_88 = mul(factor_y, size);
-            const s32 factor_x = self->scale_factor();
-            scale_word_84 = mul(factor_x, size);
+            const s32 shifted_scale = s32(scale_word_84) >> 8;
+            const s32 second_factor = self->second_scale_factor();
+            scale_word_88 = mul(second_factor, shifted_scale);
+            const s32 factor = self->scale_factor();
+            scale_word_84 = mul(factor, shifted_scale);
         }
         parameter_word_90 = 0;
         CALL(resident_800328BC(self, data), 0x80112860, 1);

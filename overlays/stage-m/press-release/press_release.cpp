@@ -59,7 +59,7 @@ Answer press_release() {
         BLOCK(0x8010B77C, 8);
         {
             const u16 jittered = u16(self->jittered_value());
-            self->flags() = active;
+            self->kind_active_byte() = active;
             self->press_timer() = 0;
             self->saved_copy() = jittered;
         }
@@ -137,13 +137,13 @@ Answer press_release() {
         if (s16(count) < release_count) goto call_80056C00;
         BLOCK(0x8010B8B8, 8);
         one = 1;
-        self->flags() = one;
+        self->kind_active_byte() = one;
         self->flags_177() = self->flags_177() & watched;
         CALL(resident_80054198(self), 0x8010B8D8, 5);
         self->main_state() = one;  // main state 1, state 0
         self->state() = 0;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         goto call_80056C00;
 
     no_press:

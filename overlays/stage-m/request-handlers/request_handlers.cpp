@@ -15,6 +15,8 @@ struct RequestingRecord : Actor {
     FIELD(u16, request_word, 0x6A)
 };
 
+/// What code 7 stores in the record's byte +0; the phase dispatcher's version of these steps stores the same value.
+constexpr u8 byte_00_of_code_7 = requested_phase_index;
 /// The fourth argument of resident_80022D08 (a3); its second is 0 and its third 1.
 constexpr s32 fourth_argument = 1;
 
@@ -33,11 +35,11 @@ Answer take_request(Ref<RequestingRecord> record) {
         request = request & request_code_bits;
         if (request != fixed_state_request) goto other_codes;
         BLOCK(0x2C, 8);
-        record->flags() = requested_phase_index;
+        record->flags() = byte_00_of_code_7;
         record->main_state() = requested_main_state;
         record->state() = requested_state;
         record->sub_state() = 0;
-        record->step() = 0;
+        record->byte_07() = 0;
         return done();
     other_codes:
         BLOCK(0x4C, 3);

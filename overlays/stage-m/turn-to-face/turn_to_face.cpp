@@ -1,6 +1,5 @@
 // Turns a record to face the target record in two phases: the first aims and snaps the heading when the turn left
-// is within the rate, the second hands every call to the resident turn. v0 says whether the record faces its
-// target.
+// is below the rate, the second hands every call to resident_80041438. v0 says whether the record faces its target.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
@@ -21,7 +20,7 @@ enum Phase : u8 { aim, turn };
 constexpr u16 turn_other_actor = 1;
 
 /// a0: the controlling record. v0: 1 when aiming snapped the heading, 0 when the turn goes on in the next phase, the
-/// resident turn's answer in that phase, and 0 in any other.
+/// answer of resident_80041438 in that phase, and 0 in any other.
 Answer turn_to_face() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ControllingRecord> self{s1};

@@ -7,7 +7,8 @@ constexpr Record self = record(0), watched = record(1);
 constexpr Address resident_800489E4 = 0x800489E4, resident_8003116C = 0x8003116C;
 constexpr Place state = self.u8(5), cooldown = self.u16(0x0E), x = self.u16(0x2E), y = self.s16(0x32),
                 z = self.u16(0x36), speed = watched.s16(0x44), request_word = watched.u16(0x6A),
-                launch_phase = watched.u8(0x145), height = mem.u16(0x1F8001A4), bands = mem.u8(0x8011827C);
+                launch_phase = watched.u8(0x145), height = mem.u16(0x1F8001A4),
+                effect_cooldown_table = mem.u8(0x8011827C);
 
 const Values placed{{state, 0},
                     {x, 1200},
@@ -15,7 +16,7 @@ const Values placed{{state, 0},
                     {z, 0xF000},
                     {height, 77},
                     {request_word, 0x0A00},
-                    {bands, {11, 12, 13, 14, 15, 16, 17, 0}}};
+                    {effect_cooldown_table, {11, 12, 13, 14, 15, 16, 17, 0}}};
 const Calls spawned{{resident_800489E4, self, -40, with({ra, 0x8010BC10 + 0x90})},
                     {resident_8003116C, 13, halves({any, 1200, any, 77, any, -0x1000}), -50, with({ra, 0x8010BCD0})}};
 
@@ -66,7 +67,10 @@ TEST(SpeedGatedEmitter, CoolsDownAndStops) {
 
 TEST(SpeedGatedEmitter, StageM14ResumesAtTheBandTest) {
     constexpr Address back = 0x80109000;
-    play({"stage-m-14", 0x8010BCDC, {}, {{s0, self}, {s1, 5000}, {stack.u32(56), back}, {bands, {1, 2, 3}}}},
+    play({"stage-m-14",
+          0x8010BCDC,
+          {},
+          {{s0, self}, {s1, 5000}, {stack.u32(56), back}, {effect_cooldown_table, {1, 2, 3}}}},
          {{"the band of the speed gives the cooldown",
            {},
            {},

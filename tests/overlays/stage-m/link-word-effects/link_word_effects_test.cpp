@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
-constexpr Place flag = self.u8(1), state = self.u8(4);
+constexpr Place byte_01 = self.u8(1), state = self.u8(4);
 
 // ---- the link-word effect ----
 
 constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), half_48 = self.u16(0x48), half_4A = self.u16(0x4A);
 
-TEST(LinkWordEffect, LivesWhileItsLinkWordIsSet) {
+TEST(LinkWordEffect, RunsWhileItsLinkWordIsSet) {
     play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
          {
              {"resident_8002B278 answers nonzero",
@@ -25,7 +25,7 @@ TEST(LinkWordEffect, LivesWhileItsLinkWordIsSet) {
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031780, self}},
               only({link_copy, 0x80123456})},
-             {"a link of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
+             {"a link word of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so at 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 4}, {}, {}, only()},
@@ -60,9 +60,9 @@ TEST(PeriodicTriggerEffect, SetUpRunsTheFirstStepWithoutATrigger) {
            {},
            {},
            {},
-           only({{state, 1}, {word_50, 0x0FEDCBA7}, {countdown, 0}, {flag, 1}, {half_2E, 4}}),
+           only({{state, 1}, {word_50, 0x0FEDCBA7}, {countdown, 0}, {byte_01, 1}, {half_2E, 4}}),
            any,
-           {{state, 1}, {word_50, 0x0FEDCBA7}, {countdown, 1}, {flag, 1}, {half_2E, 4}, {countdown, 0}}}});
+           {{state, 1}, {word_50, 0x0FEDCBA7}, {countdown, 1}, {byte_01, 1}, {half_2E, 4}, {countdown, 0}}}});
 }
 
 TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndA1) {
@@ -72,7 +72,7 @@ TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndA1) {
                    {},
                    {resident_rand, {interval_random, a1_random}},
                    {resident_rand, resident_rand, {resident_80074590, 139, a1, -10}},
-                   only({{countdown, interval}, {flag, 1}, {half_2E, 108}})};
+                   only({{countdown, interval}, {byte_01, 1}, {half_2E, 108}})};
     };
     Row k3 = fires(3 << 10, -7, 0, 60), k4 = fires(4 << 10, 8, 15, 120), k9 = fires(9 << 10 | 0x3FF, -7, 0x30, 120),
         k10 = fires(10 << 10, 1, 8, 180), k15 = fires(0xFFFFFFFF, 8, 0xFFFFFFFF, 180);
@@ -87,7 +87,7 @@ TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndA1) {
 TEST(PeriodicTriggerEffect, CountsDownBetweenTriggersAndEnds) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 1}, {half_2E, 0xFFFC}}},
          {
-             {"counts down, +0x2E wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {half_2E, 4}})},
+             {"counts down, +0x2E wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {byte_01, 1}, {half_2E, 4}})},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so at 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 200}, {}, {}, only()},

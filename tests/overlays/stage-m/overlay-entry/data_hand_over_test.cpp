@@ -9,13 +9,13 @@ constexpr Address blocks = 0x80150000;
 constexpr Place block_area_ptr = mem.u32(0x1F80021C);
 
 /// a0 and a1 as given, and the entry that they pick, which holds {first 5, extra 2}: three blocks from block 5 on.
-Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s32 base_block) {
-    const Address start = blocks + 32 * (5 + base_block);
+Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s32 block_offset) {
+    const Address start = blocks + 32 * (5 + block_offset);
     return {name,
             {{a0, selector}, {a1, index}, {block_area_ptr, blocks}, {mem.u16(entry), {5, 2}}},
             {},
             {{resident_overlay_setup, kind, start, start + 32 * 3, 0,
-              with({{ra, 0x80117978}, {v0, 32 * base_block}, {v1, entry}})}},
+              with({{ra, 0x80117978}, {v0, 32 * block_offset}, {v1, entry}})}},
             only()};
 }
 

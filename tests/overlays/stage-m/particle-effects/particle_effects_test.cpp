@@ -8,7 +8,7 @@ namespace {
 constexpr Address age_entries = 0x80110540, tumble = 0x801113B4;
 constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
-constexpr Place state = self.u8(4), flag = self.u8(1), lifetime = self.u8(7);
+constexpr Place state = self.u8(4), byte_01 = self.u8(1), lifetime = self.u8(7);
 
 Place entry(int i) { return self.u8(0x50 + 4 * i); }
 Place age(int i) { return self.u8(0x53 + 4 * i); }
@@ -77,14 +77,14 @@ TEST(FixedLifetimeEffect, SetsUpForTwentyFiveRunsWithItsOwnAddressOrder) {
     machine.call(tumble, self);
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {lifetime, 24},
-                                {flag, 1},
+                                {byte_01, 1},
                                 {self.u32(0x3C), block + 0x100},
                                 {self.u32(0x34), block + 0x200},
                                 {self.u32(0x38), block + 0x300},
                                 {entry(0), {0x1F, 0x1F, 0x1F + 4}}}));
     for (int run = 2; run < 25; ++run) machine.call(tumble, self);
     EXPECT_THAT(machine, Holds({{state, 1}, {lifetime, 1}}));
-    machine.given({{flag, 0}}).call(tumble, self);
+    machine.given({{byte_01, 0}}).call(tumble, self);
     EXPECT_THAT(machine, Stored({{lifetime, 0}, {state, 2}}));
     EXPECT_EQ(machine.count(resident_rand), 0u);
     machine.call(tumble, self);
@@ -93,7 +93,7 @@ TEST(FixedLifetimeEffect, SetsUpForTwentyFiveRunsWithItsOwnAddressOrder) {
 
 TEST(FixedLifetimeEffect, ALifetimeOfZeroWrapsAndRunsOn) {
     play({"stage-m-01", tumble, {self}, {{state, 1}, {lifetime, 0}, {entry(0), {9, 9, 0xFE}}}, {resident_rand, 0x100}},
-         {{"wraps", {}, {}, {{resident_rand}, {resident_rand}}, {{lifetime, 255}, {flag, 1}, {self.u8(0x52), 2}}}});
+         {{"wraps", {}, {}, {{resident_rand}, {resident_rand}}, {{lifetime, 255}, {byte_01, 1}, {self.u8(0x52), 2}}}});
 }
 
 }  // namespace
