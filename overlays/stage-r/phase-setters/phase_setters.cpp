@@ -1,5 +1,5 @@
-// Small routines that stage R's data or the resident program runs: one makes a phase follower, the other two write
-// 1 and 2 to transfer_pending, the phase word that it follows.
+// Small routines that stage R's data or the resident program runs: one makes variant 2 of the four-variant actor, the
+// other two write 1 and 2 to transfer_pending, the word that that variant follows.
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/stage-r/four_variant_actor.h"
@@ -10,7 +10,7 @@ namespace {
 constexpr s32 actor_alloc_a1 = 0, actor_alloc_a2 = 3, actor_alloc_a3 = 16;
 
 /// a0: the caller's record, handed on to the allocator. Always 1, whatever the allocator returned.
-Answer spawn_phase_follower() {
+Answer spawn_variant_2() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{v1};
 
@@ -28,8 +28,8 @@ Answer spawn_phase_follower() {
     }
 }
 
-/// Both setters write the phase word whole and leave v1 at the page of the progress flags. Each answers 1.
-Answer set_phase_tracking() {
+/// Both setters write transfer_pending whole and leave v1 at the page of the progress flags. Each answers 1.
+Answer set_transfer_pending_1() {
     ROUTINE(0x8010C218, 4) {
         v1 = progress_page;
         v0 = phase_tracking;
@@ -38,7 +38,7 @@ Answer set_phase_tracking() {
     }
 }
 
-Answer set_phase_finishing() {
+Answer set_transfer_pending_2() {
     ROUTINE(0x8010C228, 5) {
         v1 = progress_page;
         v0 = phase_finishing;
@@ -50,6 +50,6 @@ Answer set_phase_finishing() {
 }  // namespace
 }  // namespace stage_r::phase_setters
 
-BODY(stage_r, func_8010C1D4, stage_r::phase_setters::spawn_phase_follower());
-BODY(stage_r, func_8010C218, stage_r::phase_setters::set_phase_tracking());
-BODY(stage_r, func_8010C228, stage_r::phase_setters::set_phase_finishing());
+BODY(stage_r, func_8010C1D4, stage_r::phase_setters::spawn_variant_2());
+BODY(stage_r, func_8010C218, stage_r::phase_setters::set_transfer_pending_1());
+BODY(stage_r, func_8010C228, stage_r::phase_setters::set_transfer_pending_2());

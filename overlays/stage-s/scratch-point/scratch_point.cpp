@@ -8,6 +8,9 @@
 namespace stage_s::scratch_point_routine {
 namespace {
 
+/// The record's state byte +2; any other value is idle.
+enum State : u8 { set_up, follow };
+
 /// What the set-up stores in the scratch point's u16 at +0x1E (0x1F8000EE).
 constexpr s16 value_1F8000EE = -1750;
 constexpr s16 point_x = 3433, point_z = 3700;
@@ -28,9 +31,9 @@ Answer follow_main_actor() {
         actor = main_actor;
         self = a0;
         state = self->state();
-        if (state == Life::set_up) goto set_up_point;
+        if (state == set_up) goto set_up_point;
         BLOCK(0x8010A1F8, 2);
-        if (state == Life::running) goto follow;
+        if (state == follow) goto follow_step;
         BLOCK(0x8010A200, 2);  // any other state
         goto finish;
 
@@ -43,7 +46,7 @@ Answer follow_main_actor() {
         scratch_point->z() = point_z;
         scratch_point->y() = u16(actor->y()) - y_offset;
 
-    follow:
+    follow_step:
         JOIN(0x8010A248, 3);
         CALL(resident_8006E3F4(self, actor->position()), 0x8010A254, 7);
         beyond = u16(actor->z()) - z_bound;

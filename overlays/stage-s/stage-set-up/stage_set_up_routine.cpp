@@ -42,7 +42,7 @@ Answer stage_set_up_routine(StageSetUpConstants stage) {
         WHEN(Life::set_up) {
             BLOCK(0x8010BBAC, 4);
             self->main_state() = Life::running;
-            CALL(moved(spawn_table)(self, base_list), 0x8010BBBC, 3);
+            CALL(moved(spawn_table)(self, list_0), 0x8010BBBC, 3);
             CALL(resident_8004D8D8(stage.resident_8004D8D8_a0, 0), 0x8010BBC8, 2);
             CALL(resident_800752B4(0), 0x8010BBD0, 2);
             CALL(resident_80075D24(resident_80075D24_value), 0x8010BBD8, 2);

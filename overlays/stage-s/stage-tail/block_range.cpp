@@ -1,6 +1,6 @@
 // The block range hand-off at the overlay's tail: an entry of the overlay's block range table names a range of 32-byte
 // units inside the area at overlay_setup_base, which goes to resident_overlay_setup. Stages T and U hold it as their
-// range set-up, with parameter tables of their own, and read the table's entry before the base; stage R's form of it
+// range set-up, with block range tables of their own, and read the table's entry before the base; stage R's form of it
 // picks one of two tables.
 #include "game/game.h"
 #include "game/resources.h"
@@ -19,21 +19,21 @@ enum class Reading { base_first, entry_first };
 Answer hand_over_block_range(Address block_range_table, Reading reading) {
     constexpr Frame frame{24, 16, ra};
     constexpr Int selector{a0}, entry_index{a1}, start{a1}, end{a2};
-    constexpr Ref<RecordRun> run{v1};
+    constexpr Ref<RecordRun> entry{v1};  // an entry of the block range table
 
     ROUTINE(0x8010D248, 4) {
         frame.open();
         selector = word(selector) << 16;
         if (selector != 0) goto back;
         BLOCK(0x8010D258, 17);
-        run = block_range_table + s32(s16(entry_index)) * RecordRun::size;
+        entry = block_range_table + s32(s16(entry_index)) * RecordRun::size;
         {
             u32 base = 0;
             if (reading == Reading::base_first) base = overlay_setup_base;
             a0 = overlay_setup_a0;
             a3 = 0;
-            const u32 start_unit = run->first();
-            const u32 last_unit = run->last();
+            const u32 start_unit = entry->start_unit();
+            const u32 last_unit = entry->last_unit();
             if (reading == Reading::entry_first) base = overlay_setup_base;
             start = base + setup_record_size * start_unit;
             end = start + setup_record_size * (last_unit + 1);

@@ -98,7 +98,7 @@ Answer walk_primary_chain_contacts() {
                 object->contact_flag() = flag_after_8001E860;
                 answer = answer & ReactionAnswer::goes_on;
             answered:
-                JOIN(0x80109450, 2);  // stage-t-01's secondary entry, which the flow controller calls
+                JOIN(0x80109450, 2);  // stage-t-01's secondary entry, to which the flow controller leaves
                 if (answer != 0) goto next_object;
                 BLOCK(0x80109458, 2);
                 base->cursor() = 0;  // the chain record's walk ends after this object

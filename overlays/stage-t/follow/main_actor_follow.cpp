@@ -1,8 +1,8 @@
 // Stage T's main actor follow routine: at set-up it writes a fixed view position into the view record; then it makes
 // the record follow the main actor, and hands the view record, the number 224 and a stack point that lies 600 units
-// from a fixed anchor, along the angle from the anchor to the record turned by half a turn, to a resident routine. Its
-// return move sets the main actor's x to 3714 and z to 2103 when its tag byte is 8, its y is less than -12800 and its
-// x is less than 3714.
+// from a fixed anchor, along the angle that resident_800782B0 gives for the anchor and the record turned by half a
+// turn, to a resident routine. Its return move sets the main actor's x to 3714 and z to 2103 when its tag byte is 8,
+// its y is less than -12800 and its x is less than 3714.
 #include "game/camera.h"
 #include "game/follow_record.h"
 #include "game/game.h"
@@ -11,6 +11,9 @@
 
 namespace stage_t::follow {
 namespace {
+
+/// The record's state byte +2; the routine returns at once from 2 on.
+enum State : u8 { set_up, run };
 
 /// The set-up puts the view position at the anchor's x and z, with y set_up_y; the stack point lies this far from the
 /// anchor.
@@ -41,9 +44,9 @@ Answer follow_main_actor() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == Life::set_up) goto set_up;
+        if (state == State::set_up) goto set_up;
         BLOCK(0x8010A5D8, 3);
-        if (state == Life::running) goto follow;
+        if (state == State::run) goto follow;
         BLOCK(0x8010A5E4, 2);  // any other state
         goto finish;
 

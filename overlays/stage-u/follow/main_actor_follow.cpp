@@ -1,6 +1,7 @@
 // Stage U's main actor follow routine: at set-up it writes a fixed view position into the view record; then, while the
-// main actor's tag byte is 9, it makes the record follow the main actor and hands the view record a stack point at that
-// same fixed position. Bit 7 of the record's +0x64 tells, after each call, whether it acted.
+// main actor's tag byte is 9, it makes the record follow the main actor and hands the view record, a stack point at
+// that same fixed position and the number 224 to a resident routine. Bit 7 of the record's +0x64 tells, after each
+// call, whether it acted.
 #include "game/camera.h"
 #include "game/follow_record.h"
 #include "game/game.h"
@@ -8,6 +9,9 @@
 
 namespace stage_u::follow {
 namespace {
+
+/// The record's state byte +2; the routine returns at once from 2 on.
+enum State : u8 { set_up, run };
 
 /// The main actor's tag byte with which the routine acts.
 constexpr u8 follow_tag = 9;
@@ -20,15 +24,15 @@ Answer follow_on_tag() {
     // Only the whole parts are written.
     constexpr LocalRecord<Position> stack_point{16};
     constexpr Ref<FollowRecord> self{a0};
-    // Unlike stage R's follower, this one keeps the flags out of a2, which resident_8006E3F4 finds as it came.
+    // The flags stay out of a2, which resident_8006E3F4 finds as it came.
     constexpr Int state{v1}, flags{v0};
 
     ROUTINE(0x8010A248, 6) {
         frame.open();
         state = self->state();
-        if (state == Life::set_up) goto set_up;
+        if (state == State::set_up) goto set_up;
         BLOCK(0x8010A260, 3);
-        if (state == Life::running) goto follow;
+        if (state == State::run) goto follow;
         BLOCK(0x8010A26C, 2);  // any other state
         goto finish;
 

@@ -14,7 +14,7 @@ constexpr s32 a3_of_8001E860 = 256;  // resident_8001E860's a3
 constexpr u8 record_a_flag = 2, record_b_flag = 1;
 
 /// The states that B is put in with bit 0x80 in the answer.
-constexpr u8 state_6 = 6, sub_state_0 = 0;
+constexpr u8 state_6 = 6, state_0 = 0;
 
 /// a0: record A, a1: record B.
 Answer handle_contact() {
@@ -36,7 +36,7 @@ Answer handle_contact() {
         record_b->flags() = ActorFlag::flag_0x02;
         record_b->main_state() = Life::state_2;
         record_b->state() = state_6;
-        record_b->sub_state() = sub_state_0;
+        record_b->sub_state() = state_0;
     mark:
         JOIN(0x80109DEC, 4);
         record_b->contact_flag() = record_b_flag;

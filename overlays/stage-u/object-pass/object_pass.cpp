@@ -1,5 +1,5 @@
-// Stage U's object list pass: stage T's, with two more calls in its contact sequence. The main actor's frame
-// step, then, by its state, the walks that let the object lists meet it, the chain pass of the primary chain over
+// Stage U's object list pass: stage T's, with two more calls in its contact sequence. resident_8002288C on the main
+// actor, then, by its state, the walks that let the object lists meet it, the chain pass of the primary chain over
 // list 0, the chain's contact walk, the list-2 routine and the two further calls, and last the y-limit clamp.
 #include "game/object_pass_walks.h"
 

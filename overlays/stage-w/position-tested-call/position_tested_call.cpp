@@ -1,5 +1,6 @@
 // A position-tested call: the record's position goes to GTE vector 0 for a resident test, and only when the test
 // passes is the record's data word handed to a second resident routine, with the scratchpad words it reads set first.
+#include "game/contact.h"
 #include "game/draw.h"
 #include "game/effects.h"
 
@@ -37,11 +38,11 @@ Answer position_tested_call() {
         CALL(resident_800317CC(test_argument), 0x80113594, 2);
         if (test_failed != 0) goto leave;
         BLOCK(0x8011359C, 12);
-        third_argument = scale_word_84;
+        third_argument = word(scratch_1F800084);
         second_argument = word_8011C6F0;
-        parameter_word_90 = 0;
-        scale_word_88 = third_argument;
-        CALL(draw_image(data_word, second_argument, third_argument), 0x801135CC);
+        scratch_1F800090 = 0;
+        scratch_1F800088 = third_argument;
+        CALL(resident_80027A4C(data_word, second_argument, third_argument), 0x801135CC);
     leave:
         BLOCK(0x801135CC, 5);
         return frame.ret();

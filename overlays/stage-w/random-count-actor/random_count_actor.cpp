@@ -1,7 +1,7 @@
 // An actor whose random counter +7 grows by a random amount every frame, with bit 7 cleared whenever it is found set,
 // and whose z position word +0x34 takes a copy of the source word at +0x38 until that reads 0; the low half of
-// resident_8002B278's answer decides whether resident_80031780 follows. It runs the steps of stage Z's phase byte
-// effect (game/phase_byte_effect.h), which stage Z's wandering effect runs with its movement between them.
+// resident_8002B278's answer decides whether resident_80031780 follows. Its steps are the shared ones of
+// game/phase_byte_effect.h.
 #include "game/phase_byte_effect.h"
 
 namespace stage_w::random_count_actor {

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record caller = record(0), new_actor = record(1);
-constexpr Address spawn_phase_follower = 0x8010C1D4, set_phase_tracking = 0x8010C218, set_phase_finishing = 0x8010C228,
-                  resident_actor_alloc = 0x80072DDC;
-constexpr Place phase_word = mem.u32(0x800BF850);
+constexpr Address spawn_variant_2 = 0x8010C1D4, set_transfer_pending_1 = 0x8010C218,
+                  set_transfer_pending_2 = 0x8010C228, resident_actor_alloc = 0x80072DDC;
+constexpr Place transfer_pending = mem.u32(0x800BF850);
 
 TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
     const Calls allocated{{resident_actor_alloc, caller, 0, 3, 16}};
-    play({"stage-r", spawn_phase_follower, {caller}},
+    play({"stage-r", spawn_variant_2, {caller}},
          {
              {.name = "a free record",
               .answers = {resident_actor_alloc, new_actor},
@@ -28,17 +28,19 @@ TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
 }
 
 TEST(StageRPhaseSetters, SettersWriteTheWholeWord) {
-    const Values set_before{phase_word, 0xFFFFFFFF};
-    play({"stage-r", set_phase_tracking, {}, set_before}, {{.name = "to 1",
-                                                            .calls = {},
-                                                            .holds = only({{v1, 0x800C0000}, {phase_word, 1}}),
-                                                            .result = 1,
-                                                            .stores = {{phase_word, 1}}}});
-    play({"stage-r", set_phase_finishing, {}, set_before}, {{.name = "to 2",
-                                                             .calls = {},
-                                                             .holds = only({{v1, 0x800C0000}, {phase_word, 2}}),
-                                                             .result = 1,
-                                                             .stores = {{phase_word, 2}}}});
+    const Values set_before{transfer_pending, 0xFFFFFFFF};
+    play({"stage-r", set_transfer_pending_1, {}, set_before},
+         {{.name = "to 1",
+           .calls = {},
+           .holds = only({{v1, 0x800C0000}, {transfer_pending, 1}}),
+           .result = 1,
+           .stores = {{transfer_pending, 1}}}});
+    play({"stage-r", set_transfer_pending_2, {}, set_before},
+         {{.name = "to 2",
+           .calls = {},
+           .holds = only({{v1, 0x800C0000}, {transfer_pending, 2}}),
+           .result = 1,
+           .stores = {{transfer_pending, 2}}}});
 }
 
 }  // namespace

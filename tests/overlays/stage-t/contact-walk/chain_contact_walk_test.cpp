@@ -5,20 +5,22 @@ namespace {
 
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_8001DC9C = 0x8001DC9C,
                   resident_8001E860 = 0x8001E860;
-constexpr Record kind_3_chain = record(20), kind_5_chain = record(21), marked = record(22), idle = record(23);
+constexpr Record kind_3_chain = record(20), kind_5_chain = record(21), flagged_chain = record(22),
+                 inactive_chain = record(23);
 constexpr Record kind_12_object = first, kind_18_object = second, kind_32_object = third, other_kind = record(5),
                  inactive = record(6);
 constexpr Place chain_head = mem.u32(0x800F2738);
 
-// Four chain records: kind 3 meets the first contact routine, kind 5 the second, a marked one and an inactive one link
-// on. The list holds one object of each kind that the walk meets, one of kind 33 and an inactive one of kind 32.
+// Four chain records: kind 3 meets the first contact routine, kind 5 the second, one with its contact flag set and an
+// inactive one link on. The list holds one object of each kind that the walk meets, one of kind 33 and an inactive one
+// of kind 32.
 const Values scene = Values{{chain_head, kind_3_chain},
                             {kind_3_chain.u32(0x24), kind_5_chain},
-                            {kind_5_chain.u32(0x24), marked},
-                            {marked.u32(0x24), idle},
-                            {marked.u8(0x2B), 1},
-                            {idle.u8(0), {0, 0, 3}}}
-                     + active(kind_3_chain, 3) + active(kind_5_chain, 5) + active(marked, 3)
+                            {kind_5_chain.u32(0x24), flagged_chain},
+                            {flagged_chain.u32(0x24), inactive_chain},
+                            {flagged_chain.u8(0x2B), 1},
+                            {inactive_chain.u8(0), {0, 0, 3}}}
+                     + active(kind_3_chain, 3) + active(kind_5_chain, 5) + active(flagged_chain, 3)
                      + listed(list_1, {kind_12_object, kind_18_object, kind_32_object, other_kind, inactive})
                      + active(kind_12_object, 12) + active(kind_18_object, 18) + active(kind_32_object, 32)
                      + active(other_kind, 33) + Values{inactive.u8(0), {0, 0, 32}};
@@ -63,7 +65,7 @@ Rows walk_rows(Address shift) {
          Calls{resident_80023618, resident_800216B4, resident_80022F04, resident_8001DC9C}
              + whole_walk(kind_5_chain, resident_8001E860),
          only({{object_pass_cursor, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
-        {"a second contact that stops marks the object all the same",
+        {"a second contact that stops sets the object's contact flag all the same",
          {},
          {{resident_80022F04, 1}, {resident_8001DC9C, 0x80}, {resident_8001E860, 0}},
          whole_walk(kind_3_chain, resident_8001DC9C)

@@ -64,12 +64,12 @@ Rows follow_rows() {
     };
 }
 
-/// The return move: a main actor with tag byte 8, a y under -12800 and an x short of 3714 is put back; the record
-/// takes it there.
+/// The return move: a main actor with tag byte 8, a y below -12800 and an x below 3714 gets x 3714 and z 2103; the
+/// record follows it there.
 Rows return_rows() {
     const Values stays{{actor_x, 3713}, {actor_y, -12801}, {actor_z, 50}};
     return {
-        {"put back",
+        {"moved",
          {},
          {},
          {{resident_8006E3F4, with({{actor_y, -12801}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})}, etc},

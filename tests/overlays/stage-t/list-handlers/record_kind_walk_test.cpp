@@ -35,7 +35,7 @@ Rows kind_walk_rows(Address shift) {
          {},
          {by_kind[1], [](Machine& m) { m.set(object_pass_cursor, 0); }},
          {by_kind[0], by_kind[1]}},
-        {"whatever the main actor holds",
+        {"whatever main_actor +0x158 is",
          {mem.u32(0x800E7E80 + 0x158), 2},
          {},
          {etc, {by_kind[0], argument_record, last_kind}}},

@@ -12,7 +12,7 @@ inline constexpr Address resident_8002288C = 0x8002288C, resident_80022760 = 0x8
                          resident_800205CC = 0x800205CC, resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78;
 // The resident routines of the four case blocks of a kind walk, in the order in which the blocks stand.
 inline constexpr Address by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
-inline constexpr Place state = main_record.u8(0), held = main_record.u32(0x158), chain_head = mem.u32(0x800F2738),
+inline constexpr Place state = main_record.u8(0), word_158 = main_record.u32(0x158), chain_head = mem.u32(0x800F2738),
                        y = main_record.s16(0x32);
 
 /// Where a stage holds the pass, and what it calls between the chain pass and the height clamp.
@@ -39,8 +39,8 @@ struct PassCopy {
             {mem.u32(0x80108FC0), {at(0x801097A8), at(0x801097B8), at(0x801097C8), at(0x801097D8), at(0x801097E0)}},
             {mem.u32(0x80109018), {at(0x80109928), at(0x80109938), at(0x80109948), at(0x80109958), at(0x80109960)}}};
     }
-    Calls frame_step() const { return {{resident_8002288C, main_record, with({{ra, at(0x801096EC)}})}}; }
-    Calls pairings() const { return Calls{{resident_80022554, with({{ra, at(0x8010997C)}})}} + walks; }
+    Calls first_call() const { return {{resident_8002288C, main_record, with({{ra, at(0x801096EC)}})}}; }
+    Calls common_tail() const { return Calls{{resident_80022554, with({{ra, at(0x8010997C)}})}} + walks; }
     /// The calls of a kind walk for records of kinds 12 to 15, with the return addresses of walk A or walk B.
     Calls kind_calls(std::initializer_list<Record> records, bool walk_b) const {
         Calls calls;
@@ -56,33 +56,34 @@ struct PassCopy {
 inline void play_state_rows(const PassCopy& pass) {
     const Values given = pass.step_table({0x8010971C, 0x801097FC, 0x80109974, nowhere, 0x801097E0}) + pass.kind_tables()
                          + listed(list_1, {first}) + active(first, 12) + listed(list_0, {second}) + active(second, 8);
-    const Calls walk_a = pass.kind_calls({first}, false), frame_step = pass.frame_step(), pairings = pass.pairings();
+    const Calls walk_a = pass.kind_calls({first}, false), first_call = pass.first_call(),
+                common_tail = pass.common_tail();
     const Calls default_path = Calls{{resident_80022760, main_record, with({{ra, pass.at(0x80109804)}})},
                                      {resident_800205CC, main_record, second, with({{ra, pass.at(0x80109888)}})}}
                                + pass.kind_calls({first}, true);
     play(pass.scene(given),
          {
-             {"kind walk A", {state, 0}, {}, frame_step + walk_a + pairings, {{object_pass_cursor, 0}}},
-             {"the default path", {state, 1}, {}, frame_step + default_path + pairings},
+             {"kind walk A", {state, 0}, {}, first_call + walk_a + common_tail, {{object_pass_cursor, 0}}},
+             {"the default path", {state, 1}, {}, first_call + default_path + common_tail},
              {"the common tail alone",
               {{state, 2}, {object_pass_cursor, 0x55}},
               {},
-              frame_step + pairings,
+              first_call + common_tail,
               {{object_pass_cursor, 0x55}}},
-             {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
+             {.name = "a foreign word", .given = {state, 3}, .calls = first_call, .exit = nowhere},
              // Through the host, which comes back at walk A's continuation test: with no entry left, the tail.
-             {"walk A's continuation test", {{state, 4}, {object_pass_cursor, 0}}, {}, frame_step + pairings},
-             {"state 8 takes the default path", {state, 8}, {}, frame_step + default_path + pairings},
-             {"and so does 255", {state, 255}, {}, frame_step + default_path + pairings},
-             {"no walk A while a record is held", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
+             {"walk A's continuation test", {{state, 4}, {object_pass_cursor, 0}}, {}, first_call + common_tail},
+             {"state 8 takes the default path", {state, 8}, {}, first_call + default_path + common_tail},
+             {"and so does 255", {state, 255}, {}, first_call + default_path + common_tail},
+             {"no walk A while +0x158 is 2", {{state, 0}, {word_158, 2}}, {}, first_call + common_tail},
              {"but the contact walk, without walk B",
-              {{state, 1}, {held, 0x80000000}},
+              {{state, 1}, {word_158, 0x80000000}},
               {},
-              frame_step + Calls{resident_80022760, resident_800205CC} + pairings},
-             {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + walk_a + pairings},
+              first_call + Calls{resident_80022760, resident_800205CC} + common_tail},
+             {"+0x158 at 1 is below 2", {{state, 0}, {word_158, 1}}, {}, first_call + walk_a + common_tail},
              {.name = "a kind's foreign word",
               .given = {{state, 0}, {mem.u32(0x80108FC0), nowhere}},
-              .calls = frame_step,
+              .calls = first_call,
               .exit = nowhere},
          });
 }
@@ -103,19 +104,19 @@ inline void play_kind_rows(const PassCopy& pass) {
             pass.kind_calls({first, second, third, fourth}, walk_b) + Calls{{by_kind[0], main_record, last}};
         play(pass.scene(given + pass.step_table({0x8010971C, 0x801097FC}) + Values{state, walk_b ? 1 : 0}),
              {
-                 {"each kind", {}, {}, before + walk + pass.pairings(), {{object_pass_cursor, 0}}},
+                 {"each kind", {}, {}, before + walk + pass.common_tail(), {{object_pass_cursor, 0}}},
                  {"a routine that ends the walk",
                   {},
                   {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 0); }},
-                  before + Calls{by_kind[0]} + pass.pairings()},
+                  before + Calls{by_kind[0]} + pass.common_tail()},
                  {"one that leaves fewer entries",
                   {},
                   {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 2); }},
-                  before + Calls{by_kind[0], by_kind[1]} + pass.pairings()},
+                  before + Calls{by_kind[0], by_kind[1]} + pass.common_tail()},
                  {"an empty list",
                   {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
                   {},
-                  before + pass.pairings(),
+                  before + pass.common_tail(),
                   {{object_pass_cursor, 0}}},
              });
     }
@@ -135,18 +136,19 @@ inline void play_contact_rows(const PassCopy& pass) {
               before
                   + Calls{{pass.side_test, main_record, first, with({{ra, pass.at(0x80109868)}})},
                           {resident_800205CC, main_record, second, with({{ra, pass.at(0x80109888)}})}}
-                  + pass.pairings(),
+                  + pass.common_tail(),
               {{object_pass_cursor, 0}}},
              {"the contact routine ends the walk",
               {},
               {pass.side_test, [](Machine& m) { m.set(object_pass_cursor, 0); }},
-              before + Calls{pass.side_test} + pass.pairings()},
-             {"an empty list", {mem.u8(list_0.count), 0}, {}, before + pass.pairings()},
+              before + Calls{pass.side_test} + pass.common_tail()},
+             {"an empty list", {mem.u8(list_0.count), 0}, {}, before + pass.common_tail()},
          });
 }
 
 inline void play_chain_rows(const PassCopy& pass) {
-    // The first record and the third meet the kind-8 entry; the second is marked, and still links on.
+    // The first record and the third meet the kind-8 entry; the second has its contact flag +0x2B set, and still links
+    // on.
     const Values chain = {{chain_head, chain_one},
                           {chain_one.u32(0x24), chain_two},
                           {chain_two.u32(0x24), chain_three},
@@ -157,31 +159,31 @@ inline void play_chain_rows(const PassCopy& pass) {
                           listed(list_0, {first, second}),
                           active(first, 8),
                           active(second, 9)};
-    const Calls frame_step = pass.frame_step(), pairings = pass.pairings();
+    const Calls first_call = pass.first_call(), common_tail = pass.common_tail();
     const Calls met{{resident_80022554},
                     {resident_80021394, chain_one, first, 256, with({{ra, pass.at(0x80109A2C)}})},
                     {resident_80021394, chain_three, first, 256}};
     play(pass.scene(pass.step_table({0x80109974}) + chain + Values{state, 0}),
          {
-             {"active unmarked records", {}, {}, frame_step + met + pass.walks},
+             {"active records with a clear contact flag", {}, {}, first_call + met + pass.walks},
              {"an inactive one",
               {chain_one.u8(0), 2},
               {},
-              frame_step + Calls{resident_80022554, resident_80021394} + pass.walks},
+              first_call + Calls{resident_80022554, resident_80021394} + pass.walks},
              // The count byte alone is 0: every chain record is visited, and each walk of the list ends at once.
              {"an empty list behind a nonzero byte",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
               {},
-              frame_step + pairings},
+              first_call + common_tail},
              // A chain record outside guest memory would fail the run if it were read.
-             {"a zero halfword", {{mem.u8(list_0.count), 0}, {chain_head, 0xBAD00000}}, {}, frame_step + pairings},
-             {"no chain", {chain_head, 0}, {}, frame_step + pairings},
+             {"a zero halfword", {{mem.u8(list_0.count), 0}, {chain_head, 0xBAD00000}}, {}, first_call + common_tail},
+             {"no chain", {chain_head, 0}, {}, first_call + common_tail},
          });
 }
 
 inline void play_height_rows(const PassCopy& pass) {
     const Values clamp_on{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_record.s16(0x62), 10}};
-    const Calls passed = pass.frame_step() + pass.pairings();
+    const Calls passed = pass.first_call() + pass.common_tail();
     const Calls limited{{resident_80022C78, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
     play(pass.scene(pass.step_table({0x80109974}) + clamp_on + Values{state, 0}),
          {

@@ -17,7 +17,7 @@ TEST(StageTObjectPass, TheYLimitClampKeepsTheMainActorsYFromPassingTheStageLimit
 
 TEST(StageTObjectPass, BothModulesHoldIt) {
     play({"stage-t-02", 0x801096C0, {}, stage_t.step_table({0x80109974})},
-         {{"the common tail", {}, {}, stage_t.frame_step() + stage_t.pairings()}});
+         {{"the common tail", {}, {}, stage_t.first_call() + stage_t.common_tail()}});
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
               .answers = {resident_8002B278, 0x10000},
               .calls = {resident_rand, resident_8002B278, {resident_80031780, self}},
               .holds = only({{counter, 13}, {z_position_word, word}})},
-             {.name = "wraps before it copies",
+             {.name = "bit 7 is cleared, and nothing is copied",
               .given = {counter, 0x7F},
               .answers = {resident_rand, 1 << 9},
               .calls = {resident_rand, {resident_8002B278, self, with({counter, 0x80})}},
