@@ -128,8 +128,8 @@ inline constexpr Cell<u8> launch_flag{
     0x800BF821};  // stage B: 1 at the high launch; the airborne step clears it going down
 /// Bit 0: scripted sequences and finishing steps wait until it is clear.
 inline constexpr Cell<u8> progress_800BF822{0x800BF822};
-/// Bit 7: the guard of stage D's actor spawner, which allocates only while it is clear and sets it once it has.
-inline constexpr Cell<u8> spawner_guard{0x800BF823};
+/// Bit 7: stage D's actor spawner allocates only while it is clear, and sets it once it has.
+inline constexpr Cell<u8> progress_800BF823{0x800BF823};
 /// Halves that stage D's sequenced objects write (0, 180 and 250); the second is the level of its nine-step object.
 inline constexpr Cell<u16> progress_800BF826{0x800BF826};
 inline constexpr Cell<s16> nine_step_level{0x800BF82A};

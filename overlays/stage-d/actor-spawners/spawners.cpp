@@ -11,7 +11,7 @@ namespace {
 constexpr Routine chain_actor_behaviour{0x80136D9C}, swing_companion_behaviour{0x8013A330},
     bobbing_actor_behaviour{0x80135D64}, behaviour_801395C0{0x801395C0}, behaviour_8013A900{0x8013A900};
 
-constexpr u8 guard_bit = 0x80, guarded_variant = 0x80;
+constexpr u8 bit_0x80 = 0x80, variant_128 = 0x80;
 
 /// The chain actor takes its caller's variant, or, for variant 0, variant 3 when the byte 0x800BF89C is 2.
 constexpr u8 progress_variant = 3, progress_value = 2;
@@ -57,16 +57,16 @@ Answer spawn_chain_actor() {
     }
 }
 
-//// The new actor of the one-shot spawner: its word +0x14 takes the word handed to it in a1.
-struct GuardedActor : Actor {
+/// The new actor of the one-shot spawner: its word +0x14 takes the word handed to it in a1.
+struct HandedWordActor : Actor {
     FIELD(u32, handed_word, 0x14)
 };
 
-/// Makes the new actor once: while its guard is set nothing is allocated and the answer is 0.
+/// Makes the new actor once: while bit 7 of progress_800BF823 is set nothing is allocated and the answer is 0.
 Answer spawn_once() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> caller{s1};
-    constexpr Ref<GuardedActor> made{v0};
+    constexpr Ref<HandedWordActor> made{v0};
     constexpr Int handed_word{s2};
 
     ROUTINE(0x80146348, 14) {
@@ -75,13 +75,13 @@ Answer spawn_once() {
         handed_word = a1;
         s0 = progress_flags;
         v0 = 0;
-        if (spawner_guard & guard_bit) goto back;
+        if (progress_800BF823 & bit_0x80) goto back;
         BLOCK(0x80146380, 6);
         CALL(resident_actor_alloc(caller, 3, 2, 3), 0x80146398, 2);
         if (made == 0) goto back;
         BLOCK(0x801463A0, 13);
-        spawner_guard = spawner_guard | guard_bit;
-        made->variant() = guarded_variant;
+        progress_800BF823 = progress_800BF823 | bit_0x80;
+        made->variant() = variant_128;
         made->parent() = caller;
         made->handed_word() = handed_word;
         made->behaviour() = companion_behaviour;

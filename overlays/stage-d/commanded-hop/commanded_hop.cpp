@@ -12,7 +12,8 @@ struct HopRecord : Actor {
     FIELD(s16, vertical_acceleration, 0x50)
 };
 
-enum Phase : u8 { command_phase, short_first_half, short_second_half, high_first_half, high_second_half, phase_count };
+/// Values of +0x06; which handler each selects is the phase table's.
+enum Phase : u8 { phase_0, phase_1, phase_2, phase_3, phase_4, phase_count };
 enum Command : u8 { short_or_high_hop = 1, high_hop = 2 };
 
 constexpr Table<u32> phase_handlers{0x80109E8C};
@@ -51,7 +52,7 @@ Answer hop() {
             if (command != short_or_high_hop) goto other_command;
             BLOCK(0x8013483C, 4);
             speed = short_speed;
-            next_phase = short_first_half;
+            next_phase = phase_1;
             if (main->half_44() == 0) goto main_44_zero;
             BLOCK(0x8013484C, 4);
             self->vertical_speed() = speed;
@@ -62,14 +63,14 @@ Answer hop() {
             BLOCK(0x8013485C, 4);
             if (main->flags_145() != flags_145_value) goto clear;
             BLOCK(0x8013486C, 3);
-            self->phase() = high_first_half;
+            self->phase() = phase_3;
             speed = high_speed;
             goto start_high_hop;
         other_command:
             BLOCK(0x80134878, 2);
             if (command != high_hop) goto clear;
             BLOCK(0x80134880, 3);
-            self->phase() = high_first_half;
+            self->phase() = phase_3;
             speed = high_speed;
             goto start_high_hop;
         }
@@ -82,7 +83,7 @@ Answer hop() {
             next = hop_step(self, acceleration);
             if (s32(next) < short_speed) goto clear;
             BLOCK(0x801348E8, 2);
-            self->phase() = command_phase;
+            self->phase() = phase_0;
             goto clear;
         }
         CASE(0x801348F0, 10) {
@@ -100,7 +101,7 @@ Answer hop() {
             next = hop_step(self, acceleration);
             if (s32(next) < high_speed) goto clear;
             BLOCK(0x8013496C, 3);
-            self->phase() = short_first_half;
+            self->phase() = phase_1;
             speed = short_speed;
         }
         END_JUMP

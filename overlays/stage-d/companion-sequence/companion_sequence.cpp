@@ -12,7 +12,7 @@ struct Sequence : Actor {
 
 enum Stage { spawning, first_wait, second_wait, final_wait };
 
-constexpr Routine spawn_type_2_actor{0x8012DF08};
+constexpr Routine spawn_type_2_actor{0x8012DF08};  // the companion spawner
 constexpr int first_frames = 20, second_frames = 30, third_frames = 60;
 constexpr int first_state = 207, first_state_a2 = 2, second_state = 2, second_state_a2 = 8;
 constexpr int call_a1 = 0, call_a2 = 4;  // of resident_80041768 on the sequence's own record

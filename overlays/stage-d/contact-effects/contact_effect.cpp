@@ -7,12 +7,13 @@ namespace stage_d::contact_effects {
 namespace {
 
 struct Watcher : Actor {
-    FIELD(u8, slow, 0x06)  // the watched record was slow when the effect went off
+    FIELD(u8, slow, 0x06)  // the slow flag: 1 when the watched speed's magnitude was 0x800 or less at the trigger
     FIELD(u16, hold_timer, 0x0E)
     FIELD(u8, latch, 0x5F)  // a copy of the watched record's +0x181, as last tested
 };
 
-/// The record watched: its byte +0x181 arms the trigger, `vertical_offset` lifts its y for class 2.
+/// The record watched: its byte +0x181 is the latch's source, and its height `vertical_offset` is added to its y in
+/// the class 2 test.
 using Watched = MainActor;
 
 /// Values of the watcher's `state`: 0 watches, the others hold. The trigger test answers quiet_hold or burst_hold for
@@ -26,7 +27,7 @@ constexpr Table<u32> hold_steps{0x80109000};
 constexpr Table<u8> hold_frames{0x80146ED0};  // by speed, in steps of 0x800
 constexpr int burst_frames = 10, fastest_counted = 0x3800, slow_speed = 0x800, fast_watched = 0x1000;
 constexpr int h_limit = 20, burst_rise = 80;
-constexpr int burst_effect = 269, burst_follow_up = 263, quiet_effect = 8, burst_bias = -10, quiet_bias = -80;
+constexpr int burst_effect = 269, burst_follow_up = 263, quiet_effect = 8, burst_a2 = -10, quiet_a2 = -80;
 constexpr int burst_call = 7;
 
 constexpr s32 magnitude(s16 value) { return value >= 0 ? value : 0 - s32(value); }
@@ -110,7 +111,7 @@ Answer watch() {
     }
 }
 
-/// The trigger test: answers the hold that the watched record starts by its class, 0 for none.
+/// The trigger test: answers the new state by the watched record's class, 0 for none.
 Answer test_trigger() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> spot{16};
@@ -129,15 +130,15 @@ Answer test_trigger() {
             spot->y() = u16(surface_level);
             spot->z() = self->z();
             if (watched->flags_145()) {
-                CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C490, 7);
+                CALL(spawn_effect_at(burst_effect, word(spot), burst_a2), 0x8010C490, 7);
                 spot->y() += burst_rise;
-                CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010C4AC, 4);
+                CALL(spawn_effect_at(burst_follow_up, word(spot), burst_a2), 0x8010C4AC, 4);
                 CALL(resident_80074590(burst_call, 0, 0), 0x8010C4BC, 2);
                 v0 = burst_hold;
                 goto finish;
             }
             BLOCK(0x8010C4C4, 4);
-            CALL(spawn_effect_at(quiet_effect, word(spot), quiet_bias), 0x8010C4D4, 2);
+            CALL(spawn_effect_at(quiet_effect, word(spot), quiet_a2), 0x8010C4D4, 2);
             v0 = quiet_hold;
             goto finish;
         }
@@ -154,7 +155,7 @@ Answer test_trigger() {
         spot->x() = self->x();
         spot->y() = u16(scratch_1F8001A4);
         spot->z() = self->z();
-        CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C538, 4);
+        CALL(spawn_effect_at(burst_effect, word(spot), burst_a2), 0x8010C538, 4);
         speed = watched->speed();
         if (speed < 0) {
             BLOCK(0x8010C548, 2);
@@ -165,7 +166,7 @@ Answer test_trigger() {
             spot->x() = self->x();
             spot->y() = u16(scratch_1F8001A4);
             spot->z() = self->z();
-            CALL(spawn_effect_at(quiet_effect, word(spot), quiet_bias), 0x8010C584);
+            CALL(spawn_effect_at(quiet_effect, word(spot), quiet_a2), 0x8010C584);
         }
         BLOCK(0x8010C584, 2);
         v0 = state_3;
@@ -186,9 +187,9 @@ Answer burst() {
         spot->x() = self->x();
         spot->y() = u16(scratch_1F8001A4);
         spot->z() = self->z();
-        CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010CB24, 7);
+        CALL(spawn_effect_at(burst_effect, word(spot), burst_a2), 0x8010CB24, 7);
         spot->y() += burst_rise;
-        CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010CB40, 4);
+        CALL(spawn_effect_at(burst_follow_up, word(spot), burst_a2), 0x8010CB40, 4);
         CALL(resident_80074590(burst_call, 0, 0), 0x8010CB50, 3);
         return frame.ret();
     }

@@ -18,7 +18,7 @@ struct StripActor : Actor {
 
 constexpr LocalRecord<FlatTexturedQuadPacket> quad_template{0x10};
 constexpr LocalArray<ShortVector> quad_corners{0x38};
-constexpr s32 segment_height = 120, depth_bias = -8;
+constexpr s32 segment_height = 120, draw_a2 = -8;
 
 /// The template and the corners of the strip's first quad, in the order that the worker stores them.
 void prepare_first_quad(Ptr<StripActor> self) {
@@ -41,7 +41,7 @@ void prepare_first_quad(Ptr<StripActor> self) {
     for (int i = 0; i < 4; ++i) quad_template->vertex(i)->uv() = self->texture_corner(i);
 }
 
-Call draw_strip_quad() { return draw_template_quad(sp + 0x10, sp + 0x38, depth_bias); }
+Call draw_strip_quad() { return draw_template_quad(sp + 0x10, sp + 0x38, draw_a2); }
 
 /// Takes the actor and the strip's length; the strip's transform is loaded.
 Answer draw_strip() {
@@ -106,14 +106,14 @@ Answer draw_strips() {
     ROUTINE(0x801341E8, 16) {
         frame.open();
         self = a0;
-        if (main_actor->mode_byte_2A() != skip_call_value) goto resident_call;
+        if (main_actor->mode_byte_2A() != skip_call_value) goto byte_not_1;
         BLOCK(0x80134228, 6);
-        if (s32(ref_position->x()) > skip_call_x_limit) goto call_it;
+        if (s32(ref_position->x()) > skip_call_x_limit) goto call_8003CCA4;
         BLOCK(0x80134240, 2);
         goto strips;
-    resident_call:
+    byte_not_1:
         BLOCK(0x80134248, 1);
-    call_it:
+    call_8003CCA4:
         JOIN(0x8013424C, 2);
         CALL(resident_8003CCA4(self), 0x80134254);
     strips:

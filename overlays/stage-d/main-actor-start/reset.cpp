@@ -39,12 +39,12 @@ Answer reset_actor() {
         CALL(resident_80055284(self), 0x8010AC98, 4);
         CALL(resident_object_change_state(self, reset_state, 0), 0x8010ACA8, 2);
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
-        if (!start_flag) goto finish;
+        if (!progress_800BF816) goto finish;
         BLOCK(0x8010ACBC, 3);
         if (entry_mode != entry_mode_2) goto finish;
         BLOCK(0x8010ACC8, 25);
         side_flag_byte = self->side() << 4;
-        self->state() = starting_state;
+        self->state() = state_36;
         self->sub_state() = 0;
         record_800E8008->byte_64() = byte_1EC_value;
         scratch_1F800184 = nullptr;

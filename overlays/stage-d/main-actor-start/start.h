@@ -10,7 +10,7 @@ namespace stage_d::main_actor_start {
 /// Values of entry_mode.
 enum EntryMode : u8 { entry_mode_0, entry_mode_1, entry_mode_2 };
 
-inline constexpr int starting_state = 36, mode_1_a1 = 26, mode_2_a1 = 28;
+inline constexpr int state_36 = 36, mode_1_a1 = 26, mode_2_a1 = 28;
 inline constexpr int byte_1EC_value = 0x80, byte_16B_value = 8;
 
 }  // namespace stage_d::main_actor_start

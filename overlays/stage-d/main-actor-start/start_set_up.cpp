@@ -25,7 +25,7 @@ Answer start_setting_flag_byte() {
     ROUTINE(0x8010CB60, 20) {
         frame.open();
         self = main_actor;
-        start_flag = 1;
+        progress_800BF816 = 1;
         record_800E8008->byte_64() = byte_1EC_value;
         scratch_1F800184 = nullptr;
         entry = entry_mode;
@@ -76,7 +76,7 @@ Answer start_setting_flag_byte() {
         JOIN(0x8010CC8C, 2);
         CALL(resident_80054198(self), 0x8010CC94, 6);
         a0 = area_number;
-        self->state() = starting_state;
+        self->state() = state_36;
         self->sub_state() = 0;
         CALL(resident_80074F24(a0), 0x8010CCAC, 5);
         return frame.ret();
@@ -91,7 +91,7 @@ Answer start_clearing_flag_byte() {
         frame.open();
         self = main_actor;
         self->byte_16B() = 0;
-        start_flag = 0;
+        progress_800BF816 = 0;
         record_800E8008->byte_64() = 0;
         scratch_1F800184 = nullptr;
         if (entry_mode == entry_mode_2) {
@@ -108,7 +108,7 @@ Answer start_clearing_flag_byte() {
         }
         JOIN(0x8010DB34, 2);
         CALL(resident_80054198(self), 0x8010DB3C, 7);
-        self->state() = starting_state;
+        self->state() = state_36;
         self->sub_state() = 0;
         return frame.ret();
     }

@@ -9,7 +9,7 @@ struct PlacedActor : Actor {
     FIELD(u16, wait_counter, 0x40)
     FIELD(s16, swing_velocity, 0x48)  // of the offset's x
     FIELD(s16, swing_acceleration, 0x4E)
-    NESTED(ShortVector, offset, 0x64)  // from the parent's first part
+    NESTED(ShortVector, offset, 0x64)  // the offset vector handed to resident_80051D90
     FIELD(s16, offset_x, 0x64)
     FIELD(s16, offset_z, 0x68)
     FIELD(s16, bob, 0x6C)  // the bob accumulator, shifted left by 8 and added to the 16.16 y

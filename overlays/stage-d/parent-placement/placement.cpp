@@ -55,7 +55,7 @@ Answer place_on_parent() {
         BLOCK(0x80123CE8, 9);
         self->bob_step() = bob_step_start;
         self->sub_state() = following;
-        self->counter() = 0;
+        self->half_42() = 0;
         self->bob_step_change() = bob_step_change_start;
         goto place;
 

@@ -18,7 +18,7 @@ struct PlacedActor : table_set_up_actor::TableSetUpActor {
 };
 
 constexpr s32 place_x = 0x13D20000, place_y = 0xF7E00000, place_z = 0x15AA0000;
-constexpr s32 linked_y_offset = 420, value_16 = 30;
+constexpr s32 linked_y_offset = 420, value_30 = 30;
 
 constexpr Ref<PlacedActor> self{s0};
 constexpr Ref<LinkedRecord> linked{s1};
@@ -46,7 +46,7 @@ Answer set_up_in_place() {
         self->flags() = 4;
         linked->x() = placed_x;
         linked->y() = u16(self->y()) - linked_y_offset;
-        linked->half_16() = value_16;
+        linked->half_16() = value_30;
         linked->z() = u16(self->z());
         ++self->main_state();
         CALL(resident_8004B354(self, 0), 0x80117E48, 5);

@@ -1,5 +1,5 @@
-// The ground under the main actor along one stretch of stage D: two fixed heights, and between them the sloped
-// segments of a segmented surface, onto which the actor is set when it reaches or passes them.
+// The ground under the main actor along one stretch of stage D: two fixed heights and the sloped segments of a
+// segmented surface, onto which the actor is set when it is at or below them.
 #include "game/game.h"
 #include "game/stage-d/segmented_surface.h"
 
@@ -12,14 +12,14 @@ struct Segment : SurfaceSegment {
 };
 
 struct ClampedSurface : SegmentedSurface {
-    FIELD(u8, contact_mark_29, 0x29)  // the contact mark, set once the main actor is set onto one of its segments
+    FIELD(u8, contact_flag_29, 0x29)  // set to the mark value when the main actor is clamped onto one of its segments
 };
 
 constexpr u8 acting_from = 16, acting_values = 3;
 constexpr u8 bit_0x01 = 0x01;  // of the main actor's +0x145: while it is set, the routine does nothing
-/// Values of contact_mark_29: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
+/// Values of contact_flag_29: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
 enum ContactMark : u8 { mark_1 = 1, mark_2 = 2 };
-/// The value of the main actor's +0x145 that selects the variant, in which only a depth of 0 or more clamps.
+/// The value of the main actor's +0x145 that selects the variant, in which only a d of 0 or more clamps.
 constexpr u8 variant_selector = 2;
 constexpr s16 first_height_from = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
 constexpr s16 first_height = -2092, first_height_when_negative = -2022, second_height = -2340,
@@ -31,7 +31,7 @@ Answer clamp() {
     constexpr Ref<MainActor> main{a0};
     constexpr Ref<ClampedSurface> surface{a1};
     constexpr Ref<Segment> segment{t6};
-    constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, depth{t5}, height{v1};
+    constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, d{t5}, height{v1};
 
     ROUTINE(0x80134990, 5) {
         if (main->flags_145() & bit_0x01) goto back;
@@ -96,19 +96,19 @@ Answer clamp() {
             const s32 start_z = segment->start_z(), slope = segment->slope();
             slope_term = mul(z - start_z, slope);
             const s32 base_height = segment->base_height(), y = main->y(), height_offset = main->height_offset();
-            depth = y + height_offset - (base_height + (s32(slope_term) >> 12));
+            d = y + height_offset - (base_height + (s32(slope_term) >> 12));
         }
         mark = mark_2;
         if (main->flags_145() != variant_selector) goto other_variant;
         BLOCK(0x80134B14, 3);
-        if (s32(depth) >= 0) goto set_onto_segment;
+        if (s32(d) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
         goto second_height_test;
     other_variant:
         // In some main states the actor is pulled down onto the segment from above too.
         BLOCK(0x80134B28, 3);
         mark = mark_1;
-        if (s32(depth) >= 0) goto set_onto_segment;
+        if (s32(d) >= 0) goto set_onto_segment;
         BLOCK(0x80134B34, 4);
         if (main->main_state() == pulled_down_state) goto check_state;
         BLOCK(0x80134B44, 2);
@@ -127,7 +127,7 @@ Answer clamp() {
         main->fine_y() = main->fine_y() + (slope_term << 4);
         main->flag_29() = 1;
         main->half_4A() = 0;
-        surface->contact_mark_29() = mark;
+        surface->contact_flag_29() = mark;
 
     second_height_test:
         JOIN(0x80134B98, 4);

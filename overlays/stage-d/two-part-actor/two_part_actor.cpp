@@ -49,7 +49,7 @@ Answer behave() {
     constexpr Ref<TwoPartActor> self{s2};
     constexpr Ref<PartLink> link{s0};
     constexpr Ref<EasedPart> made{v0};
-    constexpr Int state{a0}, index{s1}, kind{v1}, d{v1}, current{v0}, target{a2}, next{v1}, overshoot{v0};
+    constexpr Int state{a0}, index{s1}, contact_byte{v1}, d{v1}, current{v0}, target{a2}, next{v1}, overshoot{v0};
     constexpr Int part_0_target{a1}, part_1_target{a3};
 
     ROUTINE(0x80133D6C, 10) {
@@ -110,13 +110,13 @@ Answer behave() {
 
     run:
         BLOCK(0x80133EA4, 4);
-        kind = self->contact();
-        if (kind == from_d) goto measure;
+        contact_byte = self->contact();
+        if (contact_byte == from_d) goto measure;
         BLOCK(0x80133EB4, 2);
-        if (s32(kind) < 2) goto zero_targets;
+        if (s32(contact_byte) < 2) goto zero_targets;
         BLOCK(0x80133EBC, 3);
         part_0_target = fixed_target;
-        if (kind != contact_2) goto zero_targets;
+        if (contact_byte != contact_2) goto zero_targets;
         BLOCK(0x80133EC8, 2);
         goto same_targets;
     measure:

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record caller = record(0), made = record(1);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place progress_89C = mem.u8(0x800BF89C), guard = mem.u8(0x800BF823);
+constexpr Place progress_89C = mem.u8(0x800BF89C), progress_800BF823 = mem.u8(0x800BF823);
 
 TEST(Spawners, ChainActorTakesCallerPlaceAndVariant) {
     const Values place = {{caller.u16(0x2E), 11}, {caller.u16(0x32), 22}, {caller.u16(0x36), 33}};
@@ -37,20 +37,20 @@ TEST(Spawners, ChainActorTakesCallerPlaceAndVariant) {
          });
 }
 
-TEST(Spawners, OneShotBehindItsGuard) {
+TEST(Spawners, OneShotWhileBit7Of800BF823IsClear) {
     play({"stage-d-03", 0x80146348, {caller, 0x80100040}, {}, {resident_actor_alloc, made}},
          {
-             {"guarded", {guard, 0x81}, {}, {}, only(), 0},
+             {"bit 7 set", {progress_800BF823, 0x81}, {}, {}, only(), 0},
              {"none free",
-              {guard, 0x01},
+              {progress_800BF823, 0x01},
               {resident_actor_alloc, 0},
               {{resident_actor_alloc, caller, 3, 2, 3}},
               only(),
               0},
              {.name = "made",
-              .given = {guard, 0x01},
+              .given = {progress_800BF823, 0x01},
               .result = made,
-              .stores = {{guard, 0x81},
+              .stores = {{progress_800BF823, 0x81},
                          {made.u8(3), 0x80},
                          {made.u32(0x10), caller},
                          {made.u32(0x14), 0x80100040},

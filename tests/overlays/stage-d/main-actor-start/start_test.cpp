@@ -115,7 +115,7 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
               only({{self.u8(1), 0}, {self.u8(4), 5}})},
              {"with the flag byte clear", {flag_byte, 0}, {}, reset, only(cleared)},
              {"entry mode 1", {entry, 1}, {}, reset, only(cleared)},
-             {"entry mode 2 again",
+             {"the entry-mode-2 exit",
               {},
               {},
               {reset,

@@ -4,30 +4,26 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place step = self.u8(6), flag_byte = self.u8(0x2B), table_progress = self.u8(0x70);
+constexpr Place step = self.u8(6), flag_byte = self.u8(0x2B), byte_70 = self.u8(0x70);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 
 TEST(StateTableSequences, RunsOnceAfterThreeIn2B) {
-    play({"stage-d-29", 0x801230A4, {self}},
-         {
-             {"+0x2B not 3", {flag_byte, 2}, {}, {}, only(), 0},
-             {"+0x2B at 3", {flag_byte, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1}), 0},
-             {"installs the table",
-              {step, 1},
-              {},
-              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149564, with({step, 2})}},
-              only({{step, 2}, {table_progress, 1}}),
-              0},
-             {"running", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
-             {"ended, and stays so",
-              {{step, 2}, {table_progress, 255}},
-              {},
-              {resident_80041098, resident_80042310},
-              only(),
-              1},
-             {"beyond the steps", {{step, 3}, {flag_byte, 3}}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-d-29", 0x801230A4, {self}},
+        {
+            {"+0x2B not 3", {flag_byte, 2}, {}, {}, only(), 0},
+            {"+0x2B at 3", {flag_byte, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1}), 0},
+            {"installs the table",
+             {step, 1},
+             {},
+             {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149564, with({step, 2})}},
+             only({{step, 2}, {byte_70, 1}}),
+             0},
+            {"running", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
+            {"ended, and stays so", {{step, 2}, {byte_70, 255}}, {}, {resident_80041098, resident_80042310}, only(), 1},
+            {"beyond the steps", {{step, 3}, {flag_byte, 3}}, {}, {}, only(), 0},
+        });
 }
 
 TEST(StateTableSequences, Repeated) {
@@ -37,11 +33,11 @@ TEST(StateTableSequences, Repeated) {
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854, with({step, 1})}},
-              only({{step, 1}, {table_progress, 1}}),
+              only({{step, 1}, {byte_70, 1}}),
               0},
              {"running", {step, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"the end of the table seen",
-              {{step, 1}, {table_progress, 255}},
+              {{step, 1}, {byte_70, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({step, 2}),
