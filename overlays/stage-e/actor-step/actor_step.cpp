@@ -1,4 +1,4 @@
-// One frame of an actor: the travel step and two resident routines, then two resident tests at offsets -90 and
+// One frame of an actor: the movement step and two resident routines, then two resident tests at offsets -90 and
 // +90; where either answers nonzero, the actor goes back to main state 0.
 #include "game/game.h"
 #include "game/scratchpad.h"

@@ -47,7 +47,7 @@ Answer flag_latch_behaviour() {
         self->half_82() = 400;
         self->byte_08() = 0;
         self->byte_09() = 0;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->flags_0B() = 0;
         self->flag_29() = 0;
         self->half_84() = 500;
@@ -74,10 +74,10 @@ Answer flag_latch_behaviour() {
         if (self->flag_29() != 0) goto tail;
         BLOCK(0x8012B41C, 6);
         held = self->held();
-        if (u32(u8(held->main_state())) >= raised_state) goto forget;
+        if (u32(u8(held->main_state())) >= raised_state) goto phase_to_0;
         BLOCK(0x8012B434, 1);
         held->main_state() = raised_state;
-    forget:
+    phase_to_0:
         JOIN(0x8012B438, 1);
         self->state() = waiting_for_flag;
     tail:

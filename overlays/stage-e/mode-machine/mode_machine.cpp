@@ -24,7 +24,7 @@ Answer run_frame() {
         s0 = main_actor_page, actor = main_actor;
         CALL(resident_8002288C(main_actor), 0x801100CC, 5);
         // The modes above the table begin with the first entry point, without reading it.
-        if (u32(mode = main_actor->flags()) > last_listed_mode) goto at_0x801100FC;
+        if (u32(mode = main_actor->mode_state()) > last_listed_mode) goto at_0x801100FC;
         BLOCK(0x801100E0, 7);
         JUMP(mode_entries[mode])
         CASE(0x801100FC, 2) {

@@ -16,7 +16,7 @@ struct ObjectModel : Record {
 // The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).
 constexpr Routine leaf_triangles{0x80132690}, leaf_quads{0x801329C4};
 
-constexpr u32 far_red = 1280;  // 80, with four fraction bits
+constexpr u32 far_red = 1280;  // RFC, the far colour's red
 
 Answer draw() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};

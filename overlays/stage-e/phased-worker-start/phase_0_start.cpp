@@ -10,7 +10,7 @@ enum Phase0Step : u8 { awaiting_match, counting_down, counted };
 
 constexpr u8 phase_0_skipped = 0x01;  // in progress_800BF9FC: go straight to phase 1
 constexpr s16 countdown_start = 8;    // counted down to -1: nine runs
-constexpr s32 id_8004ED94 = 52;
+constexpr s32 call_8004ED94_a0 = 52;
 constexpr s32 call_80074590_a0 = 25;
 /// What the main actor is set to when the countdown ends: its bytes +4 and +5 (and +6 = 0).
 constexpr u8 main_state_at_end = 4, state_at_end = 36;
@@ -59,7 +59,7 @@ Answer phase_0_start() {
         self->counter() = countdown_start;
         self->sequence_state() = one;
         object_gate_byte = object_gate_2;
-        CALL(resident_8004ED94(id_8004ED94, 65, one), 0x801240B8, 4);
+        CALL(resident_8004ED94(call_8004ED94_a0, 65, one), 0x801240B8, 4);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801240C8, 2);
         a0 = self;
         goto call_resident_800735F4;

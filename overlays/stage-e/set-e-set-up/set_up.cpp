@@ -40,7 +40,7 @@ Answer set_up_object() {
         if (v0 != 0) goto install;
         BLOCK(0x8011E124, 16);
         self->flags_0B() = 0x40;
-        self->flags() = 9;
+        self->kind_active_byte() = 9;
         self->half_80() = 170;
         self->half_82() = 340;
         self->half_84() = 192;

@@ -74,8 +74,8 @@ Answer step_staging_body() {
     tail:
         JOIN(0x80111E88, 6);
         fifth_argument[0] = 0;
-        a2 = main->record_DC();
-        a3 = main->record_D0();
+        a2 = main->word_DC();
+        a3 = main->word_D0();
         CALL(resident_8004BD64(self, 0, a2, a3), 0x80111EA0, 4);
         self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x80111EB0);

@@ -10,13 +10,14 @@ struct TwoStepObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: which link word the set-up hands resident_80051B04
 };
 
-/// Values of Actor::state, and of Actor::sub_state while playing.
-enum Step : u8 { awaiting_trigger, playing };
+/// Values of Actor::state, and of Actor::sub_state while stepping.
+enum Step : u8 { awaiting_trigger, stepping };
 enum TableStep : u8 { sub_state_0, sub_state_1 };
 
 constexpr Address table_801367D8{0x801367D8};  // started in sub-state 0, after common_table_800A3D70
-constexpr s32 link_part_code = 26, link_part_value = 3, set_up_code = 1;
+constexpr s32 call_80051B04_a1 = 26, call_80051B04_a2 = 3, resident_80041718_a1 = 1;
 constexpr u8 byte_2A_value = 16;
+constexpr u8 byte_70_255 = 255;  // +0x70 reading it lets state 1 go on
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
 
 constexpr Ref<TwoStepObject> self{s0};
@@ -41,10 +42,10 @@ Answer two_step_object() {
     set_up:
         BLOCK(0x8011EB44, 14);
         link = self->link_number();
-        CALL(resident_80051B04(self->part(link - 1), link_part_code, link_part_value), 0x8011EB7C, 6);
+        CALL(resident_80051B04(self->link_word(link - 1), call_80051B04_a1, call_80051B04_a2), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D70), 0x8011EB94, 5);
         self->byte_7B() = one;
-        CALL(resident_80041718(self, set_up_code, 0), 0x8011EBA8, 14);
+        CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011EBA8, 14);
         {
             const u8 life_now = self->main_state();
             self->byte_2A() = byte_2A_value;
@@ -65,7 +66,7 @@ Answer two_step_object() {
         state = self->state();
         if (state == awaiting_trigger) goto wait;
         BLOCK(0x8011EBFC, 2);
-        if (state == playing) goto play;
+        if (state == stepping) goto state_1;
         BLOCK(0x8011EC04, 2);
         goto call_8004190C;
 
@@ -77,15 +78,15 @@ Answer two_step_object() {
         CALL(resident_80040D68(self, common_table_800A3D70), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
-            self->state_table_status() = sequence_status_2;
+            self->byte_70() = sequence_status_2;
             self->sub_state() = sub_state_0;
             self->state() = state_now + 1;
         }
         goto call_8004190C;
 
-    play:
+    state_1:
         BLOCK(0x8011EC54, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto call_80041098;
+        if (self->byte_70() != byte_70_255) goto call_80041098;
         BLOCK(0x8011EC64, 3);
         table_step = self->sub_state();
         if (table_step == sub_state_0) goto start_table_801367D8;
@@ -98,7 +99,7 @@ Answer two_step_object() {
         CALL(resident_80040D68(self, table_801367D8), 0x8011EC90, 6);
         {
             const u8 step_now = self->sub_state();
-            self->state_table_status() = sequence_status_2;
+            self->byte_70() = sequence_status_2;
             self->sub_state() = step_now + 1;
         }
         goto call_80041098;

@@ -84,7 +84,7 @@ Answer hopping_child_behaviour() {
         if (progress_800BF816 == 0) goto to_ended;
         BLOCK(0x80127054, 2);
         CALL(resident_80077B5C(self), 0x8012705C, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80127068, 4);
         phase = self->hop_phase();
         test = phase < 2;

@@ -136,7 +136,7 @@ Answer run_five_steps() {
 
 // ---- the small steps ----
 
-constexpr u8 linked_set_value = 1, linked_done_value = 2, linked_main_state_3 = 3, half_40_value = 1;
+constexpr u8 linked_set_value = 1, linked_awaited_value = 2, linked_main_state_3 = 3, half_40_value = 1;
 constexpr s32 first_call_a1 = 46, first_call_a2 = 4;
 
 /// Passes its arguments on to resident_8004BEC4, then spawns a new actor; answers 1 whatever either did.
@@ -177,7 +177,7 @@ Answer wait_for_linked() {
 
     later_call:
         BLOCK(0x80129BC8, 5);
-        v0 = self->linked_record()->state() == linked_done_value;
+        v0 = self->linked_record()->state() == linked_awaited_value;
         goto finish;
 
     not_done:

@@ -10,7 +10,7 @@ using namespace grid_cells;
 namespace view_footprint {
 namespace {
 
-constexpr s32 reach_ahead = 19200, half_angle = 455, apex_behind_view = 1600;
+constexpr s32 reach_ahead = 19200, half_angle = 455, behind_view = 1600;
 
 constexpr Routine cover_triangle{0x8012E610};
 
@@ -40,9 +40,9 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x8012E3F0, 12);
         corner_2->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
         CALL(resident_sin(view_direction()), 0x8012E420, 12);
-        corner_0->x() -= sine * apex_behind_view >> 12;
+        corner_0->x() -= sine * behind_view >> 12;
         CALL(resident_cos(view_direction()), 0x8012E450, 11);
-        corner_0->z() -= cosine * apex_behind_view >> 12;
+        corner_0->z() -= cosine * behind_view >> 12;
 
         CALL(resident_sin(view_pitch), 0x8012E47C, 3);
         p = sine;

@@ -9,9 +9,9 @@ constexpr Address resident_80054198 = 0x80054198, resident_80044BD4 = 0x80044BD4
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 scratch_19C = mem.u8(0x1F80019C), scratch_1F800184 = mem.u32(0x1F800184),
                 scratch_1F800210 = mem.u16(0x1F800210), byte_1EC = mem.u8(0x800E806C), byte_16B = main_record.u8(0x16B),
-                facing = main_record.u16(0x140);
+                half_140 = main_record.u16(0x140);
 
-const Values before{{area, 4}, {scratch_1F800184, 1}, {facing, 0x900}, {byte_1EC, 0x11}, {scratch_19C, 9}};
+const Values before{{area, 4}, {scratch_1F800184, 1}, {half_140, 0x900}, {byte_1EC, 0x11}, {scratch_19C, 9}};
 const Values entered{{main_record.u8(5), {0x24, 0}},
                      {progress_800BF816, 1},
                      {scratch_1F800184, 0},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_80051D20 = 0x80051D20, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
                   spawn_kind_2_object = 0x80112948;
-constexpr Place bits = mem.u8(0x800BF9FC), progress_bfa06 = mem.u8(0x800BFA06);
+constexpr Place progress_800BF9FC = mem.u8(0x800BF9FC), progress_800BFA06 = mem.u8(0x800BFA06);
 
 const Values placed = {{self.u16(0x2E), 1}, {self.u16(0x32), 2}, {self.u16(0x36), 3}, {self.u16(0x56), 0x345}};
 
@@ -30,7 +30,7 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
              placing + Calls{{resident_actor_alloc, self, 0, 2, 30}},
              {placed, spawned}},
             {"+0xE not 5", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},
-            {"bit 0 of 0x800BFA06 set", {progress_bfa06, 1}, {}, placing, {{self.u8(0), 0}}},
+            {"bit 0 of 0x800BFA06 set", {progress_800BFA06, 1}, {}, placing, {{self.u8(0), 0}}},
             {"none allocated", {}, {resident_actor_alloc, 0}, placing + Calls{resident_actor_alloc}, {{self.u8(0), 0}}},
         });
     for (const char* module : {"stage-e-27", "stage-e-32"}) {
@@ -48,16 +48,25 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
 }
 
 TEST(ParentAttached, TheGateSpawnsOncePerBit) {
-    play({"stage-e-02", 0x801287D0, {self, 3}, {{self.s16(0x32), -1999}, {bits, 0x01}}, {spawn_kind_2_object, made}},
+    play({"stage-e-02",
+          0x801287D0,
+          {self, 3},
+          {{self.s16(0x32), -1999}, {progress_800BF9FC, 0x01}},
+          {spawn_kind_2_object, made}},
          {
-             {"spawns", {}, {}, {{spawn_kind_2_object, self}}, only({{bits, 0x09}, {self.u8(0xBF), 2}}), made},
-             {"already set", {bits, 0x08}, {}, {}, only(), 0},
+             {"spawns",
+              {},
+              {},
+              {{spawn_kind_2_object, self}},
+              only({{progress_800BF9FC, 0x09}, {self.u8(0xBF), 2}}),
+              made},
+             {"already set", {progress_800BF9FC, 0x08}, {}, {}, only(), 0},
              {"y below -1999", {self.s16(0x32), -2000}, {}, {}, only(), 0},
              {"nothing made, the bit still set",
               {},
               {spawn_kind_2_object, 0},
               {spawn_kind_2_object},
-              only({{bits, 0x09}, {self.u8(0xBF), 2}}),
+              only({{progress_800BF9FC, 0x09}, {self.u8(0xBF), 2}}),
               0},
              {"a bit past the byte spawns every time",
               {a1, 9},

@@ -37,7 +37,7 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
               {{resident_800735F4, self, 72}},
               only({{counter, -1}, {step, 2}, {mem.u8(0x800E7E84), {4, 36, 0}}, {gate, 0}, {progress_800BF81F, 0x10}})},
              {"the counted step stays while the bytes match", {step, 2}, {}, {{resident_800735F4, self, 72}}, only()},
-             {"and rearms once it has left",
+             {"and rearms once the two +0x2A bytes differ",
               {{step, 2}, {main_2A, 5}},
               {},
               {{resident_800735F4, self, 72}},

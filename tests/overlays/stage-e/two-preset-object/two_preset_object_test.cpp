@@ -37,7 +37,7 @@ TEST(TwoPresetObject, SetsUpOneOfItsPlaces) {
          });
 }
 
-TEST(TwoPresetObject, TheSecondParksOnProgress800BF816) {
+TEST(TwoPresetObject, Variant1ParksOnProgress800BF816) {
     play({"stage-e-20", 0x8012B464, {self}, {{main_state, 1}, {kept, 1}}},
          {
              {"progress_800BF816 clear", {}, {}, {{resident_8007778C, self}}, only()},

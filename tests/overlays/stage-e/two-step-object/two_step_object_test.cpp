@@ -8,7 +8,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80040D6
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C,
                   resident_80051B04 = 0x80051B04, resident_80041718 = 0x80041718;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70),
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), byte_70 = self.u8(0x70),
                 flag_2B = self.u8(0x2B);
 
 TEST(TwoStepObject, TakesItsPlaceWithoutRunning) {
@@ -32,7 +32,7 @@ TEST(TwoStepObject, TakesItsPlaceWithoutRunning) {
          });
 }
 
-TEST(TwoStepObject, PlaysTwoTablesOnEachTrigger) {
+TEST(TwoStepObject, StartsTwoTablesOnEachTrigger) {
     play({"stage-e-01", 0x8011EB00, {self}, {{life, 1}, {flag_2B, 3}}, {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0",
@@ -41,28 +41,28 @@ TEST(TwoStepObject, PlaysTwoTablesOnEachTrigger) {
               {resident_8007778C, resident_800518FC},
               only({flag_2B, 0})},
              {"triggered",
-              {step, 5},
+              {sub_state, 5},
               {},
               {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D70}, resident_8004190C},
-              only({{status, 2}, {step, 0}, {state, 1}, {flag_2B, 0}})},
+              only({{byte_70, 2}, {sub_state, 0}, {state, 1}, {flag_2B, 0}})},
              {"untriggered", {flag_2B, 1}, {}, {resident_8007778C, resident_8004190C}, only({flag_2B, 0})},
-             {"table 0x800A3D70 playing",
+             {"+0x70 not yet at 255",
               {state, 1},
               {},
               {resident_8007778C, resident_80041098, resident_8004190C},
               only({flag_2B, 0})},
              {"sub-state 0 starts table 0x801367D8",
-              {{state, 1}, {status, 255}},
+              {{state, 1}, {byte_70, 255}},
               {},
               {resident_8007778C, {resident_80040D68, self, 0x801367D8}, resident_80041098, resident_8004190C},
-              only({{status, 2}, {step, 1}, {flag_2B, 0}})},
-             {"both played",
-              {{state, 1}, {step, 1}, {status, 255}},
+              only({{byte_70, 2}, {sub_state, 1}, {flag_2B, 0}})},
+             {"sub-state 1 returns to state 0",
+              {{state, 1}, {sub_state, 1}, {byte_70, 255}},
               {},
               {resident_8007778C, resident_80041098, resident_8004190C},
               only({{state, 0}, {flag_2B, 0}})},
-             {"no such step",
-              {{state, 1}, {step, 2}, {status, 255}},
+             {"no such sub-state",
+              {{state, 1}, {sub_state, 2}, {byte_70, 255}},
               {},
               {resident_8007778C, resident_80041098, resident_8004190C}},
              {"no such state", {state, 2}, {}, {resident_8007778C, resident_8004190C}},

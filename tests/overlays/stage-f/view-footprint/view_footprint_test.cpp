@@ -43,7 +43,7 @@ Rows cover_rows(Place points) {
         {"flat bottom", {points, {2, 0, 3, 1, 1, 1}}, {}, {}, listed({2, 3, 11, 12, 13, 14})},
         {"clipped above", {points, {2, -2, -9, 0, 9, 0}}, {}, {}, listed({0, 1, 2, 3, 4, 5})},
         {"clipped below", {points, {0, 4, 2, 4, 1, 9}}, {}, {}, listed({40, 42, 43})},
-        {"beside the grid", {points, {7, 0, 9, 0, 8, 3}}, {}, {}, only()},
+        {"past the last column", {points, {7, 0, 9, 0, 8, 3}}, {}, {}, only()},
         {"full", {{count, 253}, {points, {1, 0, 3, 0, 2, 1}}}, {}, {}, only({{count, 254}, {list.u16(522), 1}})},
         {"already full", {{count, 254}, {points, {1, 0, 3, 0, 2, 1}}}, {}, {}, only()},
     };
