@@ -303,6 +303,7 @@ struct Actor : Record {
     FIELD(u8, action_status, 0x70)       // stage D's two-variant actor: 2 as an action starts, 255 at its end
     FIELD(u8, animation_marker, 0x70)    // stage D's variant-table actor: 1 as an animation starts, 255 at its end
     FIELD(u8, countdown_byte, 0x70)      // stage D's three-child parent: the countdown, read signed
+    FIELD(u8, set_up_status, 0x70)       // stage F's staged set-up: 2 after its first step, 255 lets the second finish
     // stage G: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)     // stage G

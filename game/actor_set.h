@@ -117,8 +117,10 @@ struct ActorSetActor : Actor {
     FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
     FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
+    FIELD(u16, frame_countdown, 0x40)    // the contact effect timer's frame countdown
     FIELD(s16, effect_alternate, 0x42)   // 0 or 1, flipped by each first action of the contact effect timer
     FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
+    FIELD(s16, alternation_flag, 0x42)   // the same, as the contact effect timer calls it
     FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the step effect
     FIELD(u8, byte_46, 0x46)             // where its role is not known
     FIELD(s16, step_x, 0x4E)             // 8.8 per frame, of a timed walk or glide

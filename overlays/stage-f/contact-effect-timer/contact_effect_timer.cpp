@@ -28,14 +28,14 @@ Answer time_contact_effect(Address actions) {
     ROUTINE(0x8010D6A8, 9) {
         frame.open();
         self = a0;
-        if (--self->effect_timer() != 0) goto leave;
+        if (--self->frame_countdown() != 0) goto leave;
         BLOCK(0x8010D6CC, 3);
         if (self->ground_contact() != GroundContact::wall_free_first_path) goto by_kind;
         BLOCK(0x8010D6D8, 15);
         build_effect_vector(first_path_vector, self);
         CALL(spawn_effect_at(first_path_effect, word(first_path_vector), first_path_a2), 0x8010D714, 4);
         CALL(resident_80074590(first_path_code, 0, 0), 0x8010D724, 7);
-        self->effect_timer() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
+        self->frame_countdown() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
         goto leave;
 
     by_kind:
@@ -45,23 +45,23 @@ Answer time_contact_effect(Address actions) {
         BLOCK(0x8010D750, 6);
         JUMP(Table<u32>{actions}[kind_index])
         CASE(0x8010D770, 9) {
-            CALL(resident_80074590(action_1_code, self->effect_alternate() == 0 ? -3 : 5, 0), 0x8010D794, 7);
-            self->effect_timer() = countdown_frames;
-            self->effect_alternate() = 1 - self->effect_alternate();
+            CALL(resident_80074590(action_1_code, self->alternation_flag() == 0 ? -3 : 5, 0), 0x8010D794, 7);
+            self->frame_countdown() = countdown_frames;
+            self->alternation_flag() = 1 - self->alternation_flag();
         }
         CASE(0x8010D7B0, 4) {
             CALL(resident_80074590(action_2_code, 0, 0), 0x8010D7C0, 2);
-            self->effect_timer() = countdown_frames;
+            self->frame_countdown() = countdown_frames;
         }
         CASE(0x8010D7C8, 4) {
             CALL(resident_80074590(action_2_code, 0, 0), 0x8010D7D8, 15);
-            self->effect_timer() = long_countdown_frames;
+            self->frame_countdown() = long_countdown_frames;
             build_effect_vector(action_3_vector, self);
             CALL(spawn_effect_at(action_3_effect, word(action_3_vector), action_3_a2), 0x8010D814, 7);
             if (v0 != 0) actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
         }
         CASE(0x8010D834, 2) {
-            self->effect_timer() = countdown_frames;
+            self->frame_countdown() = countdown_frames;
         }
         END_JUMP
     leave:

@@ -33,7 +33,7 @@ Answer grid_ground_probe(Routine ground_query) {
         }
         CALL(ground_query(self->position(), offsets, 0), 0x80130F98, 2);
         v1 = grounded;
-        if (v0 <= 0) goto answer;  // an empty cell (255) counts as ground too
+        if (v0 <= 0) goto answer;  // an empty cell (255) sets the memo too
         BLOCK(0x80130FA0, 1);
         self->ground_memo() = v1;
     answer:

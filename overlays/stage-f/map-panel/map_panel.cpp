@@ -1,5 +1,6 @@
 // The 64 x 64 map panel at screen position (240, 164), with a marker that alternates between two colours where the
-// reference position lies on it: one pixel for each 182 world units, world z along the screen's x and world x down it.
+// reference position lies on it: one pixel for each 182 world units, world z along the screen's x and world x along its
+// y.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/packets.h"

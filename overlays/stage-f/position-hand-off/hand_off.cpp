@@ -23,15 +23,15 @@ constexpr s32 resident_80027768_a2 = -20;
 /// half +0x80.
 Answer hand_off_stack_position() {
     constexpr Frame frame{32, 24, ra};
-    constexpr LocalRecord<ShortVector> point{16};
+    constexpr LocalRecord<ShortVector> stack_position{16};
     constexpr Ref<Actor> self{a0};
     constexpr Int h_shifted{a3};
 
     STORES(0x801150F4, 0x80115104, 0x8011511C, 0x80115134, 0x80115138, 0x80115140, 0x80115148);
     ROUTINE(0x801150DC, 28) {
         frame.open();
-        point->x() = self->x();
-        point->y() = u16(self->y()) + u16(self->half_86()) - u16(self->half_84());
+        stack_position->x() = self->x();
+        stack_position->y() = u16(self->y()) + u16(self->half_86()) - u16(self->half_84());
         {
             const s32 h = self->half_80();
             h_shifted = h >> 2;
@@ -40,8 +40,8 @@ Answer hand_off_stack_position() {
             scratchpad_bytes->byte_96() = v;
             scratchpad_bytes->byte_95() = middle_byte;
         }
-        point->z() = self->z();
-        CALL(resident_800318A0(point, scratchpad_bytes, self->rotation()), 0x8011514C, 6);
+        stack_position->z() = self->z();
+        CALL(resident_800318A0(stack_position, scratchpad_bytes, self->rotation()), 0x8011514C, 6);
         CALL(resident_80027768(resident_8009FAE8, 0, resident_80027768_a2, 0), 0x80115164, 4);
         return frame.ret();
     }

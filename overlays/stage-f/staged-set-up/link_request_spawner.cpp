@@ -5,7 +5,7 @@ namespace {
 
 constexpr Routine link_request_actor{0x80115174};
 
-constexpr u8 link_request_kind = 1;
+constexpr u8 kind_value = 1;
 
 /// Where a copy reads the spawn flags that it raises the top bit of: before the kind is stored, or after it.
 enum FlagsRead { flags_before_kind, flags_after_kind };
@@ -24,7 +24,7 @@ Answer spawn_link_request_actor(FlagsRead flags_read) {
             BLOCK(0x80115354, 8);
             actor->behaviour() = moved(link_request_actor);
             if (flags_read == flags_before_kind) flags = actor->spawn_flags();
-            actor->kind() = link_request_kind;
+            actor->kind() = kind_value;
             if (flags_read == flags_after_kind) flags = actor->spawn_flags();
             actor->spawn_flags() = flags | spawn_flags_top_bit;
         } else {

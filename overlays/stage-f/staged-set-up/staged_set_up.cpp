@@ -5,9 +5,10 @@
 
 namespace {
 
-enum SetUpStep : u8 { sub_state_0, sub_state_1, steps_over };
+enum SetUpStep : u8 { sub_state_0, sub_state_1, sub_state_2 };
 
 constexpr Address set_up_table = 0x80132E34;
+constexpr u8 status_after_first_step = 2, status_ending_second_step = 255;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int answer_8007101C{s0};
@@ -32,7 +33,7 @@ Answer staged_set_up() {
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
         CALL(resident_80040D68(self, set_up_table), 0x801153E8, 4);
         step = self->sub_state();
-        self->sequence_status() = sequence_status_2;
+        self->set_up_status() = status_after_first_step;
         goto advance;
 
     sub_state_1:
@@ -42,7 +43,7 @@ Answer staged_set_up() {
         CALL(resident_80041098(self), 0x80115410, 2);
         if (!answer_8007101C) goto closing;
         BLOCK(0x80115418, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto closing;
+        if (self->set_up_status() != status_ending_second_step) goto closing;
         BLOCK(0x80115428, 2);
         step = self->sub_state();
     advance:

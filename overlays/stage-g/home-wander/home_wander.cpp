@@ -18,6 +18,8 @@ struct Stop {
     enum : u32 { probe_hit = 1, at_x_edge = 2, at_z_edge = 4 };
 };
 
+/// Bit 1 of the flag byte: while it is set, a call does nothing.
+constexpr u8 skip_bit = 2;
 constexpr s16 walk_speed = 3584;
 constexpr int call_41438_a2 = 256, call_41768_a2 = 8;
 constexpr int start_index = 6, start_index_for_1_to_3 = 7;  // the second for stop indices 1 to 3
@@ -32,7 +34,7 @@ Answer wander() {
         frame.open();
         self = a0;
         parameters = self->parameters();
-        if (self->flag_byte() & hold_still) goto leave;
+        if (self->flag_byte() & skip_bit) goto leave;
         BLOCK(0x8011CEBC, 5);
         if (object_gate_byte) goto leave;
         BLOCK(0x8011CED0, 3);

@@ -108,7 +108,7 @@ Answer handler_body() {
     arm:
         BLOCK(0x8011F7F0, 7);
         sub_read = self->sub_state();
-        self->timer() = countdown_armed;
+        self->countdown() = countdown_armed;
         self->sub_state() = sub_read + 1;
         goto tail;
 
@@ -116,8 +116,8 @@ Answer handler_body() {
         BLOCK(0x8011F88C, 3);
         if (step != count_down) goto tail;
         BLOCK(0x8011F898, 7);
-        countdown = u16(self->timer()) - 1;
-        self->timer() = countdown;
+        countdown = u16(self->countdown()) - 1;
+        self->countdown() = countdown;
         if (u16(countdown) != 0) goto tail;
         BLOCK(0x8011F8B4, 2);
         self->kind_active_byte() = kind_active_9;

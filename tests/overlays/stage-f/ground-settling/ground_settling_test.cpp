@@ -20,7 +20,7 @@ TEST(GroundProbe, AsksOnceAndRemembersGround) {
          {
              {"remembered: no query", {memo, 5}, {}, {}, only({memo, 5}), 5},
              {"ground found", {}, {ground_query, 1}, {queried(20)}, {{memo, 1}}, 1},
-             {"an empty cell counts as ground", {}, {ground_query, 255}, {queried(20)}, {{memo, 1}}, 1},
+             {"an empty cell (255) sets the memo too", {}, {ground_query, 255}, {queried(20)}, {{memo, 1}}, 1},
              {"none", {}, {ground_query, 0}, {queried(20)}, {{memo, 0}}, 0},
              {"+0x84 beyond +0x86 gives a negative dy",
               {{half_84, 40}, {half_86, 30}},

@@ -44,7 +44,7 @@ TEST(StagedSetUp, TwoGatedSteps) {
          {
              {"0x800BF9D5 at 2 holds the first step", {progress_800BF9D5, 2}, {}, closing, only()},
              {"0x800BF9D5 at 0 holds it too", {progress_800BF9D5, 0}, {}, closing, only()},
-             {"starts the table 0x80132E34",
+             {"hands the table 0x80132E34 to resident_80040D68",
               {progress_800BF9D5, 1},
               {},
               Calls{{resident_80070F00, self, 0, 0}, {resident_80040D68, self, 0x80132E34}} + closing,

@@ -93,7 +93,7 @@ TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
     };
     play({"stage-g-01 stage-g-02 stage-g-08", meet_segments, {self, other}, object},
          {
-             {"the three carrying handlers, none met",
+             {"the three carrying handlers, each answering 0",
               types(0, 1, 2),
               {},
               {{carry_along_x_with_state_switch, self, other, first},
@@ -107,7 +107,7 @@ TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
               {{ramp_along_x_or_block, self, other, first}, {ramp_along_z_or_block, self, other, second}},
               only(),
               0},
-             {"the first that meets ends the walk",
+             {"the first nonzero answer ends the walk",
               types(4, 0, 1),
               {carry_along_x_with_state_switch, 6},
               {ramp_along_z_or_block, {carry_along_x_with_state_switch, self, other, second}},

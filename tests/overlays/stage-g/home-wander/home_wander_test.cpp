@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), home = record(1), record_38 = record(2);
+constexpr Record self = record(0), parameters = record(1), record_38 = record(2);
 constexpr Address wander = 0x8011CE8C;
 constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, resident_80041438 = 0x80041438,
                   resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, step_ahead = 0x8010A73C,
@@ -13,10 +13,10 @@ constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), time
                 stop_index = self.u8(0x7B), flag = self.u8(0x2B), gate = mem.u8(0x1F800137), half_04 = record_38.u16(4);
 
 // Home at (1000, 2000), range 100: nine tenths is 90.
-const Values at_home{{self.u32(0x14), home},
-                     {home.u16(4), 1000},
-                     {home.u16(8), 2000},
-                     {home.u16(0x12), 100},
+const Values at_home{{self.u32(0x14), parameters},
+                     {parameters.u16(4), 1000},
+                     {parameters.u16(8), 2000},
+                     {parameters.u16(0x12), 100},
                      {self.u32(0x38), record_38},
                      {x, 1000},
                      {z, 2000}};
@@ -25,7 +25,7 @@ TEST(StageGHomeWander, FlagBit1GateByteOrLaterPhaseDoesNothing) {
     play({"stage-g-01", wander, {self}, at_home + Values{{phase, 0}}},
          {
              {"bit 1 of the flag byte", {flag, 2}, {}, {}, only()},
-             {"the flag byte's value 3 holds too", {flag, 3}, {}, {}, only()},
+             {"the flag byte's value 3 has bit 1 too", {flag, 3}, {}, {}, only()},
              {"the gate byte", {gate, 1}, {}, {}, only()},
              {"a phase past pausing", {phase, 4}, {}, {}, only()},
          });
@@ -67,17 +67,17 @@ TEST(StageGHomeWander, DecidesWhereToGo) {
               {resident_rand, resident_rand, {resident_atan2, -91, 0}},
               only({{timer, 21}, {direction, 4}, {phase, 1}})},
              {"a range of 1 snaps to the edge",
-              {{mode, 0x11}, {home.u16(0x12), 1}, {x, 990}},
+              {{mode, 0x11}, {parameters.u16(0x12), 1}, {x, 990}},
               {{resident_atan2, 0}},
               {resident_rand, resident_rand, {resident_atan2, 0, 1}},
               only({{x, 999}, {timer, 21}, {direction, 0}, {side, 0}, {phase, 1}})},
              // The home point is read before the position, and the edge reads the range last.
              {.name = "the order of the reads that snap it",
-              .given = {{mode, 0x11}, {home.u16(0x12), 1}, {x, 990}},
-              .accesses = {etc, load(home.u16(4)), load(x), load(home.u16(4)), load(x), load(home.u16(0x12)),
-                           store(x, 999), etc}},
+              .given = {{mode, 0x11}, {parameters.u16(0x12), 1}, {x, 990}},
+              .accesses = {etc, load(parameters.u16(4)), load(x), load(parameters.u16(4)), load(x),
+                           load(parameters.u16(0x12)), store(x, 999), etc}},
              {"a range of -10 gives a limit of -9: always outside",
-              {{mode, 0x12}, {home.u16(0x12), 0xFFF6}},
+              {{mode, 0x12}, {parameters.u16(0x12), 0xFFF6}},
               {{resident_atan2, 0x80}},
               {resident_rand, resident_rand, {resident_atan2, 0, 0}},
               only({{timer, 21}, {direction, 1}, {side, 0}, {phase, 1}})},
