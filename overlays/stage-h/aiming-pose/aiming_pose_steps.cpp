@@ -66,8 +66,8 @@ Answer send_code() {
     }
 }
 
-/// Spawns a record beside the actor, with the pose index and the facing flag as its flag byte and the level as
-/// its variant.
+/// Spawns a record through spawn_stage_object, with the pose index and the facing flag as its flag byte and the level
+/// as its variant.
 Answer spawn_in_pose() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StateActor> self{a0};
@@ -76,7 +76,7 @@ Answer spawn_in_pose() {
     ROUTINE(0x80112CE0, 8) {
         frame.open();
         pose = aiming_pose_index;
-        facing_flag = self->side();
+        facing_flag = self->facing_flag();
         level = self->level();
         CALL(spawn_stage_object(self, pose | facing_flag, level), 0x80112D00, 4);
         return frame.ret();

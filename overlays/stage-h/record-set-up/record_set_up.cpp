@@ -16,7 +16,7 @@ constexpr u8 bit_clear_main_state = 4;
 /// code leaves it: the tested bit after the early return, the stored main state after the full path.
 Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> self{s1};
+    constexpr Ref<MainActor> self{s1};  // the record; MainActor is the shared type that reaches its +0x142
     constexpr Int one{s0};
 
     STORES(0x8010B964, 0x8010B970, 0x8010B978, 0x8010B980, 0x8010B98C, 0x8010B994, 0x8010B99C, 0x8010B9EC);

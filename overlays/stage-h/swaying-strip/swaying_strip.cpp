@@ -48,15 +48,15 @@ Answer draw_strip() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s32> segment_count{16}, minus_half{20};
     constexpr Ref<SwayingStrip> self{s0};
-    constexpr Ref<StripPart> part{s1};
-    constexpr Int pass{s2}, angle_01{s3}, period{s4}, offset_01{s6}, offset_23{s7}, half{fp};
+    constexpr Ref<StripPart> linked_model{s1};
+    constexpr Int pass{s2}, angle_01{s3}, divisor{s4}, offset_01{s6}, offset_23{s7}, half{fp};
     constexpr Var<s16> amplitude{s5};
     constexpr Int angle_23{a0}, base{v1}, reference_y{a1};
 
     ROUTINE(0x801175C0, 69) {
         frame.open();
         self = a0;
-        part = self->part()[0];
+        linked_model = self->part()[0];
         strip_quad_packet->command() = textured_quad;
         half = s16(self->strip_width());
         half = s32(half + (u32(half) >> 31)) >> 1;
@@ -72,13 +72,13 @@ Answer draw_strip() {
         strip_quad_packet->vertex(2)->v() = strip_quad_packet->vertex(0)->v() + foot_dv;
         strip_quad_packet->vertex(3)->u() = strip_quad_packet->vertex(1)->u();
         strip_quad_packet->vertex(3)->v() = strip_quad_packet->vertex(1)->v() + foot_dv;
-        strip_quad_corners[0]->y() = part->strip_length();
+        strip_quad_corners[0]->y() = linked_model->strip_length();
         strip_quad_corners[0]->z() = 0;
-        strip_quad_corners[1]->y() = part->strip_length();
+        strip_quad_corners[1]->y() = linked_model->strip_length();
         strip_quad_corners[1]->z() = 0;
-        strip_quad_corners[2]->y() = part->strip_length() + foot_dy;
+        strip_quad_corners[2]->y() = linked_model->strip_length() + foot_dy;
         strip_quad_corners[2]->z() = foot_dz;
-        strip_quad_corners[3]->y() = part->strip_length() + foot_dy;
+        strip_quad_corners[3]->y() = linked_model->strip_length() + foot_dy;
         strip_quad_corners[3]->z() = foot_dz;
         CALL(draw_strip_quad(), 0x801176D4, 41);
 
@@ -88,12 +88,12 @@ Answer draw_strip() {
         strip_quad_packet->vertex(3)->uv() = self->texture_corner()[3];
         strip_quad_corners[2]->z() = 0;
         strip_quad_corners[3]->z() = 0;
-        strip_quad_corners[0]->y() = part->strip_length() - segment_height;
-        strip_quad_corners[1]->y() = part->strip_length() - segment_height;
-        strip_quad_corners[2]->y() = part->strip_length();
-        strip_quad_corners[3]->y() = part->strip_length();
-        segment_count = (mul_unsigned_high(part->strip_length(), 0xCCCCCCCD) >> 6) & 0xFFFF;
-        period = segment_count + 1;
+        strip_quad_corners[0]->y() = linked_model->strip_length() - segment_height;
+        strip_quad_corners[1]->y() = linked_model->strip_length() - segment_height;
+        strip_quad_corners[2]->y() = linked_model->strip_length();
+        strip_quad_corners[3]->y() = linked_model->strip_length();
+        segment_count = (mul_unsigned_high(linked_model->strip_length(), 0xCCCCCCCD) >> 6) & 0xFFFF;
+        divisor = segment_count + 1;
         pass = 0;
         angle_01 = half_turn;
         minus_half = -s32(half);
@@ -103,12 +103,12 @@ Answer draw_strip() {
             BLOCK(0x80117788, 3);
             CALL(resident_sin(self->sway_phase()), 0x80117794, 6);
             amplitude = mul(self->sway_amplitude(), v0) >> 12;
-            RUN(0x801177AC, 0x801177C4, checked_divide(angle_01, period));
+            RUN(0x801177AC, 0x801177C4, checked_divide(angle_01, divisor));
             JOIN(0x801177C8, 4);
             CALL(resident_sin(quotient()), 0x801177D8, 4);
             offset_01 = mul(amplitude, v0) >> 12;
             angle_23 = pass << 11;
-            RUN(0x801177E8, 0x80117800, checked_divide(angle_23, period));
+            RUN(0x801177E8, 0x80117800, checked_divide(angle_23, divisor));
             JOIN(0x80117804, 12);
             CALL(resident_sin(quotient()), 0x80117834, 12);
             offset_23 = mul(amplitude, v0) >> 12;
@@ -117,7 +117,7 @@ Answer draw_strip() {
 
             // Only the segment whose y range holds ref_position's y sets main_actor +0x152.
             BLOCK(0x80117864, 8);
-            base = part->base_height();
+            base = linked_model->base_height();
             reference_y = ref_position->y();
             if (s32(strip_quad_corners[0]->y()) + s32(base) > s32(reference_y)) goto draw;
             BLOCK(0x80117884, 5);

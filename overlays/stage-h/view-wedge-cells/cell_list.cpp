@@ -38,30 +38,30 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x80115E5C, 10);
         {
-            const s32 reach = wedge_radius;
+            const s32 stored_radius = wedge_radius;
             const s32 from = corner_0->x();
-            corner_1->x() = from + fixed_mul(sine, reach);
+            corner_1->x() = from + fixed_mul(sine, stored_radius);
         }
         CALL(resident_cos(angle), 0x80115E84, 15);
         {
-            const s32 reach = wedge_radius;
+            const s32 stored_radius = wedge_radius;
             const s32 heading = view_heading;
             const s32 stored_half_angle = wedge_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
             const s32 from = corner_0->z();
-            corner_1->z() = from + fixed_mul(cosine, reach);
+            corner_1->z() = from + fixed_mul(cosine, stored_radius);
         }
         CALL(resident_sin(angle), 0x80115EC0, 10);
         {
-            const s32 reach = wedge_radius;
+            const s32 stored_radius = wedge_radius;
             const s32 from = corner_0->x();
-            corner_2->x() = from + fixed_mul(sine, reach);
+            corner_2->x() = from + fixed_mul(sine, stored_radius);
         }
         CALL(resident_cos(angle), 0x80115EE8, 59);
         {
-            const s32 reach = wedge_radius;
+            const s32 stored_radius = wedge_radius;
             const s32 from = corner_0->z();
-            corner_2->z() = from + fixed_mul(cosine, reach);
+            corner_2->z() = from + fixed_mul(cosine, stored_radius);
         }
         // Corner by corner, x before z.
         for (const Ptr<WedgeCorner> corner : {corner_0, corner_1, corner_2}) {

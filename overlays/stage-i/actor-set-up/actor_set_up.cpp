@@ -1,4 +1,4 @@
-// The set-up of stage I's steered actor: it turns to heading 0xC00 (three quarters of a turn) and, by the progress byte
+// The set-up of one of stage I's actors: it turns to heading 0xC00 (three quarters of a turn) and, by the progress byte
 // 0x800BF871, either runs a spawner, gives the record that the resident program hands it a behaviour and takes an
 // object state, or sets object_gate_byte to 2, creates a companion record and takes its state itself.
 #include "game/progress.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr u16 start_heading = 0xC00;           // the heading and the travel heading
 constexpr u8 from_4 = 4;                       // of progress_800BF871: object_gate_byte 2 and a companion record
 constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 above it
-constexpr u16 from_4_top_speed = 0x3C00;       // +0x15E, on the branch for 4 and above
+constexpr u16 from_4_value_15E = 0x3C00;       // +0x15E, on the branch for 4 and above
 /// object_gate_byte, the state byte and, above 4, progress_800BFA53, all from the one register.
 constexpr u8 value_2 = 2;
 constexpr int resident_state = 2;
@@ -24,6 +24,7 @@ constexpr Address handed_record_behaviour = 0x8010DE18;
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
+    // The actor: SteeredActor is the shared type that reaches its +0x140 and +0x15E.
     constexpr Ref<actor_support::SteeredActor> self{s0};
     constexpr Int value{v0}, byte_871{v1};
     constexpr Ref<Actor> handed{v1};  // the record that the resident program hands over, or 0
@@ -87,13 +88,13 @@ Answer set_up() {
         progress_800BFA53 = a1;
     companion:
         JOIN(0x8010F5FC, 4);
-        self->top_speed() = from_4_top_speed;
+        self->top_speed() = from_4_value_15E;
         CALL(spawn_carrier(self), 0x8010F60C, 6);
         self->parent() = Ptr<Actor>{u32(v0)};
         value = value_2;
         self->state() = value;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         a0 = s0;
 
     call_80057DC0:

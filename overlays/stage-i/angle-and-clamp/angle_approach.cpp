@@ -8,12 +8,12 @@
 namespace stage_i_angles {
 namespace {
 
-/// Bands of the gap, from the widest down: the factor's shift, and the step when the factor is 0.
-constexpr s32 wide_gap = 0x100, middle_gap = 0x30, narrow_gap = 0x20, close_gap = 0x10;
+/// The lower bounds of the gap's bands, from the greatest down.
+constexpr s32 gap_0x100 = 0x100, gap_0x30 = 0x30, gap_0x20 = 0x20, gap_0x10 = 0x10;
 
 /// One band's step into v0: the factor shifted, or the band's own step without a factor. Both ways leave for the add
 /// or subtract that the caller names.
-Answer band_step(Int factor, int shift, s32 fallback) {
+Answer band_step(Int factor, int shift, s32 default_step) {
     SECTION(0) {
         BLOCK(0x00, 2);
         if (factor == 0) goto at_0x10;
@@ -21,7 +21,7 @@ Answer band_step(Int factor, int shift, s32 fallback) {
         v0 = factor << shift;
         return done();
         BLOCK(0x10, 3);
-        v0 = fallback;
+        v0 = default_step;
         return done();
     }
 }
@@ -41,22 +41,22 @@ Answer approach_angle_body() {
     banded:
         // The host enters here with v0 and a0 both holding the gap: v0 chooses the way, a0 the band.
         BLOCK(0x8010A840, 3);
-        if (u32(way) >= u32(half_turn)) goto turn_back;
+        if (u32(way) >= u32(half_turn)) goto mirrored_bands;
         BLOCK(0x8010A84C, 2);
-        if (gap < wide_gap) goto at_0x8010A870;
+        if (gap < gap_0x100) goto at_0x8010A870;
         RUN(0x8010A854, 0x8010A864, band_step(factor, 5, 0x10));
         goto add;
         BLOCK(0x8010A870, 3);
-        if (gap < middle_gap) goto at_0x8010A898;
+        if (gap < gap_0x30) goto at_0x8010A898;
         RUN(0x8010A87C, 0x8010A88C, band_step(factor, 3, 8));
         goto add;
         BLOCK(0x8010A898, 3);
-        if (gap < narrow_gap) goto at_0x8010A8C0;
+        if (gap < gap_0x20) goto at_0x8010A8C0;
         RUN(0x8010A8A4, 0x8010A8B4, band_step(factor, 2, 4));
         goto add;
         BLOCK(0x8010A8C0, 3);
         v0 = 1;
-        if (gap < close_gap) goto add;
+        if (gap < gap_0x10) goto add;
         RUN(0x8010A8CC, 0x8010A8DC, band_step(factor, 1, 2));
     add:
         BLOCK(0x8010A8E8, 2);
@@ -64,22 +64,22 @@ Answer approach_angle_body() {
         goto finish;
 
         // The same bands, mirrored, for a turn the other way round.
-    turn_back:
+    mirrored_bands:
         BLOCK(0x8010A8F0, 3);
-        if (gap >= full_turn - wide_gap + 1) goto at_0x8010A918;
+        if (gap >= full_turn - gap_0x100 + 1) goto at_0x8010A918;
         RUN(0x8010A8FC, 0x8010A90C, band_step(factor, 5, 0x10));
         goto subtract;
         BLOCK(0x8010A918, 3);
-        if (gap >= full_turn - middle_gap + 1) goto at_0x8010A940;
+        if (gap >= full_turn - gap_0x30 + 1) goto at_0x8010A940;
         RUN(0x8010A924, 0x8010A934, band_step(factor, 3, 8));
         goto subtract;
         BLOCK(0x8010A940, 3);
-        if (gap >= full_turn - narrow_gap + 1) goto at_0x8010A968;
+        if (gap >= full_turn - gap_0x20 + 1) goto at_0x8010A968;
         RUN(0x8010A94C, 0x8010A95C, band_step(factor, 2, 4));
         goto subtract;
         BLOCK(0x8010A968, 3);
         v0 = 1;
-        if (gap >= full_turn - close_gap + 1) goto subtract;
+        if (gap >= full_turn - gap_0x10 + 1) goto subtract;
         RUN(0x8010A974, 0x8010A984, band_step(factor, 1, 2));
     subtract:
         BLOCK(0x8010A990, 1);

@@ -1,4 +1,4 @@
-// Three contact handlers of the main actor's object passes: each asks whether the actor reaches an object, may note
+// Three contact handlers of the object passes: each asks whether the actor reaches an object, may note
 // it as the object that the actor faces, and keeps the actor outside the object's circle. No caller reads v0.
 #include "game/stage-g/target_claim.h"
 

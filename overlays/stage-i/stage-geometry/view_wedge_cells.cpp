@@ -43,15 +43,15 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x80116C20, 10);
         {
-            const s32 reach = view_range;
+            const s32 stored_range = view_range;
             const s32 from = corner_0->x();
-            corner_1->x() = from + fixed_mul(sine, reach);
+            corner_1->x() = from + fixed_mul(sine, stored_range);
         }
         CALL(resident_cos(angle), 0x80116C48, 15);
         {
-            const s32 reach = view_range;
+            const s32 stored_range = view_range;
             const s32 from = corner_0->z();
-            corner_1->z() = from + fixed_mul(cosine, reach);
+            corner_1->z() = from + fixed_mul(cosine, stored_range);
         }
         {
             const s32 half_angle = view_half_angle;
@@ -59,15 +59,15 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x80116C84, 10);
         {
-            const s32 reach = view_range;
+            const s32 stored_range = view_range;
             const s32 from = corner_0->x();
-            corner_2->x() = from + fixed_mul(sine, reach);
+            corner_2->x() = from + fixed_mul(sine, stored_range);
         }
         CALL(resident_cos(angle), 0x80116CAC, 10);
         {
-            const s32 reach = view_range;
+            const s32 stored_range = view_range;
             const s32 from = corner_0->z();
-            corner_2->z() = from + fixed_mul(cosine, reach);
+            corner_2->z() = from + fixed_mul(cosine, stored_range);
         }
 
         CALL(resident_sin(view_pitch), 0x80116CD4, 3);

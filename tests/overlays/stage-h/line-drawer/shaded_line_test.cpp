@@ -58,11 +58,11 @@ TEST(ShadedLine, SkipsWhatItCannotPlace) {
               .commands = {gte::rtpt}},
              {"OTZ 3", {}, {gte::avsz3, 3}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
              {"OTZ 4096", {}, {gte::avsz3, 4096}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
-             {.name = "the nearest slot", .answers = {gte::avsz3, 4}, .holds = in_slot(4)},
+             {.name = "OTZ 4: slot 4", .answers = {gte::avsz3, 4}, .holds = in_slot(4)},
              {.name = "OTZ 1024: slot 1024", .answers = {gte::avsz3, 1024}, .holds = in_slot(1024)},
              {.name = "OTZ 2048: slot 1536", .answers = {gte::avsz3, 2048}, .holds = in_slot(1536)},
              {.name = "OTZ 3072: slot 1920", .answers = {gte::avsz3, 3072}, .holds = in_slot(1920)},
-             {.name = "the farthest slot", .answers = {gte::avsz3, 4095}, .holds = in_slot(2047)},
+             {.name = "OTZ 4095: slot 2047", .answers = {gte::avsz3, 4095}, .holds = in_slot(2047)},
          });
 }
 

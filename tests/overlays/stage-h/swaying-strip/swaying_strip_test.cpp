@@ -3,14 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked_model = record(1);
 constexpr Address draw_strip = 0x801175C0, resident_8003B320 = 0x8003B320;
 constexpr Place command = mem.u8(0x1F800007), reference_y = mem.s16(0x1F800162);
 constexpr Place byte_147 = mem.u8(0x800E7FC7), main_actor_152 = mem.u16(0x800E7FD2);
 Place vertex(int i, int coordinate) { return mem.s16(0x1F800028 + 8 * i + 2 * coordinate); }
 
-const Values strip{
-    {self.u32(0xC0), part}, {self.u16(0x60), {15, 0x343F, 0xE400, 0xE40F, 0xF400, 0xF40F, 80}}, {part.u16(0x3A), 300}};
+const Values strip{{self.u32(0xC0), linked_model},
+                   {self.u16(0x60), {15, 0x343F, 0xE400, 0xE40F, 0xF400, 0xF40F, 80}},
+                   {linked_model.u16(0x3A), 300}};
 
 // x of the four vertices at a call, which sit 8 bytes apart.
 Values corners_x(s32 x0, s32 x1, s32 x2, s32 x3) {
@@ -67,7 +68,7 @@ TEST(SwayingStrip, SegmentCountFollowsTheLength) {
                          // a length past 0x7FFF still counts unsigned: 409 segments
                          Case{0x8000, 414, -272, -192}}) {
         Machine machine("stage-h-01");
-        machine.given(strip + Values{{part.u16(0x3A), c.length}});
+        machine.given(strip + Values{{linked_model.u16(0x3A), c.length}});
         machine.call(draw_strip, self);
         EXPECT_EQ(machine.count(resident_8003B320), c.quads) << c.length;
         EXPECT_EQ(machine.at_call(c.quads - 1, vertex(0, 1)), c.last_upper) << c.length;
@@ -88,7 +89,7 @@ TEST(SwayingStrip, OddNegativeWidthAndTextureWrap) {
 
 // Amplitude 40 at phase 1024 (sine 1), over 80 units: N = 2, so pass k shifts vertices 0 and 1 by
 // sine((k + 1) / 2 of a half turn) and vertices 2 and 3 by sine(k / 2 of one).
-const Values swaying = strip + Values{{part.u16(0x3A), 80}, {self.s16(0x7C), 1024}, {self.s16(0x7E), 40}};
+const Values swaying = strip + Values{{linked_model.u16(0x3A), 80}, {self.s16(0x7C), 1024}, {self.s16(0x7E), 40}};
 
 TEST(SwayingStrip, SwaysAlongAHalfSine) {
     Machine machine("stage-h-01");
@@ -124,7 +125,7 @@ TEST(SwayingStrip, SetsTheMainActors152FromTheSegmentAtRefPositionsY) {
               + Values{{self.u8(0x29), 1},
                        {self.u16(0x80), 100},
                        {self.u16(0x82), 500},
-                       {part.s32(0x30), 1000},
+                       {linked_model.s32(0x30), 1000},
                        {byte_147, 1},
                        {main_actor_152, 7}}},
          {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), handed = record(1), companion = record(2);
 constexpr Address spawn_link_request_actor = 0x80109788, resident_8003315C = 0x8003315C,
                   resident_object_change_state = 0x80054D14, spawn_carrier = 0x80112F34, resident_80057DC0 = 0x80057DC0;
-constexpr Place byte_01 = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place byte_01 = self.u8(1), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), half_58 = self.u16(0x58),
                 half_6A = self.u16(0x6A), travel = self.u16(0x140), top_speed = self.u16(0x15E),
                 half_172 = self.u16(0x172);
@@ -19,7 +19,7 @@ const Values common{{byte_01, 1}, {heading, 0xC00}, {travel, 0xC00}, {half_6A, 0
 TEST(ActorSetUp, ByTheSelectorByte) {
     const Values base{{y, 0xFFD0},  {heading, 0x123}, {travel, 0x456}, {half_6A, 7},
                       {half_58, 8}, {half_172, 9},    {cleared, 0x55}, {progress_800BFA53, 9},
-                      {state, 7},   {sub_state, 7},   {step, 7}};
+                      {state, 7},   {sub_state, 7},   {byte_07, 7}};
     const Rows rows{
         {.name = "0x800BF871 below 4: a spawner and a resident record",
          .given = {progress_871, 3},
@@ -49,7 +49,7 @@ TEST(ActorSetUp, ByTheSelectorByte) {
                                 {parent, companion},
                                 {state, 2},
                                 {sub_state, 0},
-                                {step, 0}})},
+                                {byte_07, 0}})},
         {.name = "0x800BF871 at 255, no companion record",
          .given = {{progress_871, 255}, {offset, 0x99}},
          .answers = {spawn_carrier, 0},
@@ -62,7 +62,7 @@ TEST(ActorSetUp, ByTheSelectorByte) {
                                 {parent, 0},
                                 {state, 2},
                                 {sub_state, 0},
-                                {step, 0}})},
+                                {byte_07, 0}})},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-10"})
         play({module, 0x8010F544, {self}, base}, rows);

@@ -19,7 +19,7 @@ TEST(StageIStageController, SpawnsItsListOnceThenMakesTheRunCall) {
              {"running", {state, 1}, {}, {{resident_80040C00, 0x45, with({a1, 1})}}, only()},
              {"running with 0x800BF8F9 at 0xFF", {{state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
              {"idle", {state, 2}, {}, {}, only()},
-             {"finishing", {state, 3}, {}, {{0x8007ADD0, self, with({a1, 1})}}, only()},
+             {"state 3: only resident_8007ADD0", {state, 3}, {}, {{0x8007ADD0, self, with({a1, 1})}}, only()},
              {"state 9", {state, 9}, {}, {}, only()},
          });
 }

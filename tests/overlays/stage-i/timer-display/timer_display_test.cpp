@@ -74,7 +74,7 @@ TEST(StageITimerDisplay, DrawsTheCounterWithoutLeadingZeros) {
         {"two digits", {count, 40}, {}, timer_and_label + counter({{4, 176}, {0, 192}})},
         {"a zero between", {count, 105}, {}, timer_and_label + counter({{1, 160}, {0, 176}, {5, 192}})},
         {"a count of 0", {count, 0}, {}, timer_and_label + counter({{0, 192}})},
-        {"the highest count", {count, 999}, {}, timer_and_label + counter({{9, 160}, {9, 176}, {9, 192}})},
+        {"a count of 999", {count, 999}, {}, timer_and_label + counter({{9, 160}, {9, 176}, {9, 192}})},
     };
     play({"stage-i-01", start_timer_display, {}, {descriptors, {timer, 12345}}}, rows);
     play({"stage-i-02", start_timer_display, {}, {descriptors, {timer, 12345}}}, rows);
