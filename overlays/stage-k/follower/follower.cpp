@@ -51,11 +51,11 @@ Answer follow_reference() {
         self->ref_x() = x;
         self->ref_y() = y;
         self->ref_z() = z;
-        if (progress_800BFA55 > last_following_value) goto retire;
+        if (progress_800BFA55 > last_following_value) goto to_state_3;
         BLOCK(0x8010D004, 2);
         self->byte_01() = 1;
         goto leave;
-    retire:
+    to_state_3:
         BLOCK(0x8010D00C, 3);
         self->main_state() = Life::ending;
         goto leave;

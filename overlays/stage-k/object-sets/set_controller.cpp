@@ -22,14 +22,14 @@ constexpr Ref<ObjectSetController> self{s0};
 
 Answer run_object_sets() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, set_requested{v0}, base{s0};
+    constexpr Int main_state{v1}, set_requested{v0}, base{s0};
 
     ROUTINE(0x8010A958, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8010A978, 0x8010A9A4, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8010A978, 0x8010A9A4, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010A9AC, 3);
             self->main_state() = Life::running;

@@ -49,7 +49,7 @@ Answer spawn_kind_object() {
 
 /// a0: the record. Sets event_step from byte +0xBF and has the matching variant applied to the linked records;
 /// answers 1.
-Answer switch_part_variant() {
+Answer switch_variant() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ByteBFRecord> source{a0};
     constexpr Int one{v1};
@@ -78,4 +78,4 @@ Answer switch_part_variant() {
 }  // namespace stage_k::spawn_and_switch
 
 BODY(stage_k, func_8010EB90, stage_k::spawn_and_switch::spawn_kind_object());
-BODY(stage_k, func_8010EBF0, stage_k::spawn_and_switch::switch_part_variant());
+BODY(stage_k, func_8010EBF0, stage_k::spawn_and_switch::switch_variant());

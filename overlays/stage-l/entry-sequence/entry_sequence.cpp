@@ -110,7 +110,7 @@ Answer run_entry_sequence() {
         CASE(0x80110028, 8) {
             self->flags() = 1;
             self->behaviour() = sequence.driver;
-            opponent->step_selector() = SetUpStep::second_set_up_step;
+            opponent->step_selector() = OpponentStep::step_1;
             self->sub_state() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);

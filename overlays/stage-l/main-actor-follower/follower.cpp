@@ -183,7 +183,7 @@ Answer output() {
         parameter_word_90 = follower->word_54();
         a0 = follower->data_pointer();  // then half +0x32, then the animation step
         a2 = follower->half_32();
-        CALL(draw_effect_model(a0, a2, follower->animation_step()), 0x80113A2C, 4);
+        CALL(resident_80027768(a0, 0, a2, follower->animation_step()), 0x80113A2C, 4);
         return frame.ret();
     }
 }

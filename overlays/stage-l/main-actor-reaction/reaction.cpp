@@ -1,6 +1,6 @@
 // The reaction state of a record with the main actor's extended layout, as a routine of its own: from state 6 into 50,
-// which also clears its event word and sets bit 1 of its byte_149, else into 29; a record whose flag_181 is set is left
-// unchanged.
+// which also clears its event word and sets bit 1 of its byte +0x149, else into 29; a record whose byte +0x181 is
+// nonzero is left unchanged.
 #include "game/main_actor.h"
 
 namespace stage_l::main_actor_reaction {

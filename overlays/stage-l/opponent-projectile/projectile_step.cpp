@@ -22,7 +22,7 @@ using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int launch_call = 0x86;
 /// The value of the half +2 of the record at +0x38 at which the projectile leaves.
 constexpr u16 launch_value = 18;
-constexpr u8 launch_sub_kind = 0;
+constexpr u8 placement_mode_0 = 0;
 constexpr s16 launch_wait_time = 40, final_wait_time = 60;
 /// With a projectile out, the launch wait ends on the next frame.
 constexpr s16 skipped_wait_time = 1;
@@ -91,7 +91,7 @@ Answer projectile_step() {
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
             CALL(resident_80074590(launch_call, 0, 0), 0x8010F114, 4);
-            CALL(spawn_type_208_actor(self, launch_sub_kind, self->side_flag()), 0x8010F124, 3);
+            CALL(spawn_type_208_actor(self, placement_mode_0, self->side_flag()), 0x8010F124, 3);
             self->timer() = launch_wait_time;
             goto finish;
         }

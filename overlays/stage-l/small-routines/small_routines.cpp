@@ -14,7 +14,7 @@ Answer hand_on_trail_tables() {
 
     ROUTINE(0x801139B4, 10) {
         frame.open();
-        CALL(effects::draw_point_list(trail_history, count, trail_colours, trail_sizes), 0x801139DC, 4);
+        CALL(resident_80029664(trail_history, count, trail_colours, trail_sizes), 0x801139DC, 4);
         return frame.ret();
     }
 }

@@ -15,7 +15,7 @@ enum Step { waiting, squashing, stretching };
 constexpr int part_count = 2, value_2 = 2, y_shift = 256, scale_step = 512, value_84_base = 256;
 constexpr int gated_byte_3 = 7;  // in byte +3 (Actor::variant): the closing calls stop once progress_800BF850 reaches 2
 constexpr int part_a1 = 12;      // of resident_80051B04
-constexpr u8 full_trigger = 1;   // any other nonzero trigger squashes it without moving +0x84
+constexpr u8 trigger_1 = 1;      // any other nonzero trigger squashes it without moving +0x84
 
 constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
 
@@ -117,7 +117,7 @@ Answer active_step() {
 Answer scale_value() {
     SECTION(0x80115558) {
         JOIN(0x80115558, 4);
-        if (self->trigger_flag_29() != full_trigger) return done();
+        if (self->trigger_flag_29() != trigger_1) return done();
         BLOCK(0x80115568, 12);
         self->half_84() = divide_by<6>(value_84_base - (u16(self->part(0)->scale_y()) >> 4));
         return done();

@@ -14,23 +14,23 @@ using namespace stage_set_up;
 Answer run_stage_controller() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
-    constexpr Int life{v1}, running{a0}, spawn_answer{v0};
+    constexpr Int main_state{v1}, running{a0}, spawn_answer{v0};
 
     ROUTINE(0x8010BFD0, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         running = Life::running;
-        if (life == running) goto run;
-        RUN(0x8010BFF0, 0x8010C01C, section::pass_split_tree_of_four(life));
-        SELECT(life)
+        if (main_state == running) goto run;
+        RUN(0x8010BFF0, 0x8010C01C, section::pass_split_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010C024, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
             CALL(spawn_table(self, base_list), 0x8010C034, 2);
             CALL(step_colour_stream(palette_reset), 0x8010C03C, 2);
             CALL(build_circle(), 0x8010C044, 4);
-            CALL(spawn_effect_at_point(3843, 0, 0), 0x8010C054, 2);
+            CALL(resident_80031220(3843, 0, 0), 0x8010C054, 2);
             CALL(resident_800752B4(0), 0x8010C05C, 2);
             CALL(resident_80075D24(0x1FFF), 0x8010C064, 2);
             goto finish;

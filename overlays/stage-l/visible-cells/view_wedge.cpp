@@ -19,14 +19,14 @@ constexpr Routine cover_triangle{0x80114D30};
 /// product, and before the apex's coordinate that the product moves.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
-    constexpr Ref<CellList> list{s3};
+    constexpr Ref<CellList> map_view{s3};  // the stage_map_view
     constexpr Int angle{s4}, pitch_sine{s1}, moved_x{s2}, sine{v0}, cosine{v0};
     // What the second entry finds: the far corner's z along the view, the apex's z, and the pitch for the next call.
     constexpr Int reach_z{v0}, apex_z{v1}, pitch{a0};
 
     ROUTINE(0x80114A78, 28) {
         frame.open();
-        list = a0;
+        map_view = a0;
         s0 = view_position, s2 = s1 = page_800A0000;
         wedge_reach = far_reach;
         wedge_half_angle = half_angle;
@@ -82,8 +82,8 @@ Answer list_cells_in_view() {
         moved_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(angle), 0x80114BD0, 80);
         finish_wedge_by_corner(moved_x, fixed_mul(cosine, pitch_sine), wedge_reach);
-        list->count() = 0;
-        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80114D10, 8);
+        map_view->count() = 0;
+        CALL(cover_triangle(map_view, corner_0, corner_1, corner_2), 0x80114D10, 8);
         return frame.ret();
     }
 }

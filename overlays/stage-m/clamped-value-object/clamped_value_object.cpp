@@ -31,7 +31,7 @@ struct ClampedValueObject : Actor {
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 1;
 constexpr s16 first_extent_start = 745, extent_82_start = 1490, extent_84_start = 0, extent_86_start = 150;
-constexpr s32 speed_decay_step = 32, offset_scale = 48, value_bound = 511;
+constexpr s32 speed_step_toward_zero = 32, offset_scale = 48, value_bound = 511;
 
 constexpr Ref<ClampedValueObject> self{s0};
 
@@ -92,18 +92,18 @@ Answer behave() {
         if (speed != 0) {
             BLOCK(0x80114B84, 4);
             step = speed >> 8;
-            if (speed < -speed_decay_step) {
+            if (speed < -speed_step_toward_zero) {
                 // The flow controller enters here, at the delay slot, with its own s0 and s1.
                 ENTRY(0x80114B90, 1);
-                v0 = speed + speed_decay_step;
+                v0 = speed + speed_step_toward_zero;
                 BLOCK(0x80114B94, 2);
                 self->speed() = v0;
                 goto offset_term;
             }
             BLOCK(0x80114B9C, 3);
-            if (speed > speed_decay_step) {
+            if (speed > speed_step_toward_zero) {
                 BLOCK(0x80114BA8, 2);
-                self->speed() = speed - speed_decay_step;
+                self->speed() = speed - speed_step_toward_zero;
                 goto offset_term;
             }
             BLOCK(0x80114BB0, 1);

@@ -78,8 +78,8 @@ TEST(ParticleField, DriftsAlongTheHeading) {
         const char* name;
         s32 drift, cos, sin;
     };
-    const Case cases[] = {{"heading 0: x alone moves, 20 units a step", 7, 4096, 0},
-                          {"10 steps back move x by -200", -3, 4096, 0},
+    const Case cases[] = {{"heading 0: x alone moves, by 20 times the drift", 7, 4096, 0},
+                          {"a negative drift moves x back", -3, 4096, 0},
                           {"a quarter turn moves z", 5, 0, 4096},
                           {"between", 123, 2896, -2896}};
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), made = record(1), part = record(2), main = Record{0x800E7E80};
-constexpr Address spawn_kind_object = 0x8010EB90, switch_part_variant = 0x8010EBF0, resident_actor_alloc = 0x80072DDC,
+constexpr Record self = record(0), made = record(1), sub_record = record(2), main = Record{0x800E7E80};
+constexpr Address spawn_kind_object = 0x8010EB90, switch_variant = 0x8010EBF0, resident_actor_alloc = 0x80072DDC,
                   set_up_sub_records_alone = 0x801094B8, resident_80051B04 = 0x80051B04;
 constexpr Place byte_BF = self.u8(0xBF), step = mem.u8(0x800BFA58);
 
@@ -24,8 +24,8 @@ TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsByteBFLessOne) {
          });
 }
 
-TEST(PartVariantSwitch, OnlyByteBFOneSetsEventStepToZero) {
-    play({"stage-k", switch_part_variant, {self}, {step, 7}},
+TEST(VariantSwitch, OnlyByteBFOneSetsEventStepToZero) {
+    play({"stage-k", switch_variant, {self}, {step, 7}},
          {
              {"byte +0xBF at 1", {byte_BF, 1}, {}, {{set_up_sub_records_alone, main}}, only({step, 0}), 1},
              {"byte +0xBF at 0", {byte_BF, 0}, {}, {{set_up_sub_records_alone, main}}, only({step, 1}), 1},
@@ -34,20 +34,20 @@ TEST(PartVariantSwitch, OnlyByteBFOneSetsEventStepToZero) {
          });
 }
 
-TEST(PartVariantSwitch, TheByteBFSetsEventStepAndTheLinkedRecordsVariant) {
-    const Values one_part{{main.u8(9), 1}, {main.u32(0xC0), part}};
-    play({"stage-k", switch_part_variant, {self}, {}, {set_up_sub_records_alone, runs}},
+TEST(VariantSwitch, TheByteBFSetsEventStepAndTheLinkedRecordsVariant) {
+    const Values one_sub_record{{main.u8(9), 1}, {main.u32(0xC0), sub_record}};
+    play({"stage-k", switch_variant, {self}, {}, {set_up_sub_records_alone, runs}},
          {
              {"variant 38",
-              {one_part + Values{byte_BF, 1}},
+              {one_sub_record + Values{byte_BF, 1}},
               {},
-              {set_up_sub_records_alone, {resident_80051B04, part, 38, 0}},
+              {set_up_sub_records_alone, {resident_80051B04, sub_record, 38, 0}},
               {step, 0},
               1},
              {"variant 39",
-              {one_part + Values{byte_BF, 4}},
+              {one_sub_record + Values{byte_BF, 4}},
               {},
-              {set_up_sub_records_alone, {resident_80051B04, part, 39, 0}},
+              {set_up_sub_records_alone, {resident_80051B04, sub_record, 39, 0}},
               {step, 1},
               1},
              {"no linked records", {{byte_BF, 1}, {main.u8(9), 0}}, {}, {set_up_sub_records_alone}, only({step, 0}), 1},

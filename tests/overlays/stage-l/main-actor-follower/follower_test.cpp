@@ -14,15 +14,15 @@ constexpr Place data_block = self.u32(0x3C), angle_48 = self.s16(0x48), heading 
 constexpr Place smoothed = self.s16(0x4E), word_50 = self.u32(0x50), word_54 = self.u32(0x54),
                 seen_byte_147 = self.u32(0x58);
 
-constexpr Place flag_181 = main_actor.u8(0x181), byte_147 = main_actor.u8(0x147), speed = main_actor.s16(0x44),
-                main_heading = main_actor.u16(0x56), main_visible = main_actor.u8(1);
+constexpr Place byte_181 = main_actor.u8(0x181), byte_147 = main_actor.u8(0x147), speed = main_actor.s16(0x44),
+                main_heading = main_actor.u16(0x56), main_byte_01 = main_actor.u8(1);
 constexpr Place half_98 = main_actor.s16(0x98), half_9E = main_actor.s16(0x9E), half_A4 = main_actor.s16(0xA4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 constexpr Place scratch_1F800090 = mem.u32(0x1F800090);
 
 // The main actor, with +0x181 set, at (100, 200, 300), with halves +0x98, +0x9E, +0xA4 of (2048, -2048, -1).
-const Values main_actor_set{{flag_181, 1},     {byte_147, 1},   {speed, 800},     {main_heading, 0x1234},
-                            {main_visible, 1}, {half_98, 2048}, {half_9E, -2048}, {half_A4, -1},
+const Values main_actor_set{{byte_181, 1},     {byte_147, 1},   {speed, 800},     {main_heading, 0x1234},
+                            {main_byte_01, 1}, {half_98, 2048}, {half_9E, -2048}, {half_A4, -1},
                             {ref_x, 100},      {ref_y, 200},    {ref_z, 300}};
 
 TEST(MainActorFollower, StepsByItsStateByte) {
@@ -57,7 +57,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                          {word_54, 3296},
                          {byte_01, 1}}},
              {.name = "a set-up that finds main actor byte +0x181 at 0 still runs in full",
-              .given = {{state, 0}, {flag_181, 0}},
+              .given = {{state, 0}, {byte_181, 0}},
               .calls = {},
               .holds = {{state, 2},
                         {run_counter, 1},
@@ -68,7 +68,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                         {word_54, 3296},
                         {byte_01, 1}}},
              {.name = "the run that ends stores 2",
-              .given = {{state, 1}, {flag_181, 0}, {seen_byte_147, 1}},
+              .given = {{state, 1}, {byte_181, 0}, {seen_byte_147, 1}},
               .calls = {},
               .holds = {{state, 2}, {heading, 0x1234}}},
          });

@@ -7,17 +7,17 @@ constexpr Record self = record(0), record_38 = record(1);
 constexpr Address projectile_step = 0x8010EFA0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, touches_main_actor = 0x8010C4AC, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, spawn_type_208_actor = 0x80117960, choose_state = 0x8010C598;
-constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), count = self.u8(7),
-                timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
+constexpr Place byte_00 = self.u8(0), step_selector = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
+                timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), attack_kind = self.s16(0x64),
                 side = self.u8(0xBE), record_38_half_2 = record_38.u16(2), progress_800BF809 = mem.u8(0x800BF809),
                 projectile_out = mem.u8(0x1F80025A);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values scene{{mem.u32(0x80109180), {0x8010EFF0, 0x8010F064, 0x8010F0E4, 0x8010F130, 0x8010F170}},
                    {self.u32(0x38), record_38},
-                   {state, 5},
-                   {count, 9},
-                   {kind, 4},
+                   {step_selector, 5},
+                   {byte_07, 9},
+                   {attack_kind, 4},
                    {axis, 0x300},
                    {heading, 0x200},
                    {ref_x, -70},
@@ -53,7 +53,7 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
               {},
               side_taken,
               only({{side, 0}, {sub_state, 3}, {timer, 1}})},
-             {"turning goes on from sub-state 1",
+             {"turning goes on from sub-step_selector 1",
               {{sub_state, 1}, {side, 1}},
               {resident_angle_approach, 0xA00},
               {touches_main_actor, {resident_angle_approach, 0xB00, 0x200, 256}},
@@ -82,29 +82,29 @@ TEST(OpponentProjectileStep, LaunchesWhenRecord38Half2Reads18AndWaitsTwice) {
               {{sub_state, 4}, {timer, 1}},
               {},
               {touches_main_actor},
-              only({{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}})},
+              only({{timer, 0}, {step_selector, 0}, {sub_state, 0}, {attack_kind, 0}})},
              {"byte 0x800BF809 set: nothing changes and no timer runs",
               {{sub_state, 4}, {timer, 1}, {progress_800BF809, 1}},
               {},
               {},
               only()},
-             {"no sub-state from 5", {sub_state, 5}, {}, {}, only()},
+             {"no sub-step_selector from 5", {sub_state, 5}, {}, {}, only()},
          });
 }
 
 TEST(OpponentProjectileStep, ContactWhileTurningOrInTheFinalWaitGoesToStepOne) {
-    const Calls broken_off{{touches_main_actor, self},
-                           {resident_80041768, self, 3, 4, with({flags, 2})},
-                           {choose_state, self, with({ra, 0x8010F19C})}};
-    const Values after{{flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {kind, 1}};
-    const Values chosen{{state, 3}, {sub_state, 0}, {kind, 1}};
+    const Calls contact_calls{{touches_main_actor, self},
+                              {resident_80041768, self, 3, 4, with({byte_00, 2})},
+                              {choose_state, self, with({ra, 0x8010F19C})}};
+    const Values after{{byte_00, 2}, {step_selector, 1}, {sub_state, 1}, {byte_07, 0}, {attack_kind, 1}};
+    const Values chosen{{step_selector, 3}, {sub_state, 0}, {attack_kind, 1}};
     play({"stage-l-01", projectile_step, {self}, scene, {{touches_main_actor, 1}, {choose_state, sets(chosen, 0)}}},
          {
-             {"while turning", {sub_state, 1}, {}, broken_off, only(after)},
+             {"while turning", {sub_state, 1}, {}, contact_calls, only(after)},
              {"on the last frame of the final wait: contact wins",
               {{sub_state, 4}, {timer, 1}},
               {},
-              broken_off,
+              contact_calls,
               only(after)},
              {"not in the launch wait", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
          });

@@ -76,7 +76,7 @@ TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
     EXPECT_THAT(machine, Holds({{step, 0}, {half_84, 0}}));
 }
 
-TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyAFullTrigger) {
+TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyATriggerOf1) {
     play({"stage-l", squash_actor, {self}, {{state, 1}, {self.u32(0xC0), first}, {half_84, 77}}},
          {
              {"a trigger of 2 squashes without moving +0x84",

@@ -34,7 +34,7 @@ TEST(StageMClampedValueObject, SetsUpOnceResident80051B70AnswersZero) {
                       {state, 1}}}});
 }
 
-TEST(StageMClampedValueObject, SpeedDecaysAndGivesTheStep) {
+TEST(StageMClampedValueObject, SpeedMovesTowardZeroAndGivesTheStep) {
     const auto row = [](const char* name, s32 before, s32 after, s32 step) {
         const s32 moved = step == 0 ? 0 : 1, way = step > 0 ? 1 : step < 0 ? 255 : 0;
         return Row{

@@ -9,12 +9,12 @@ constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80
                   spawn_rolling_object = 0x801175B8, touches_main_actor = 0x8010C948, choose_state = 0x8010CA34,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80045CAC = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0;
-constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work_byte = self.u8(7),
+constexpr Place status_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work_byte = self.u8(7),
                 span_contact_byte = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F),
-                axis = self.u16(0x60), kind = self.s16(0x64), side = self.u8(0xBE), status_halfword = status.u16(2),
-                hold_flag = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
-                spawned_child_count = mem.u8(0x1F80025A);
+                axis = self.u16(0x60), action_kind = self.s16(0x64), side = self.u8(0xBE),
+                status_halfword = status.u16(2), hold_flag = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
+                ref_z = mem.s16(0x1F800164), spawned_child_count = mem.u8(0x1F80025A);
 
 // Axis 3000 against its side: the probes look along 5048, the facing target is 952.
 const Values placed{{mem.u32(0x80109160), {0x8010F59C, 0x8010F614, 0x8010F688, 0x8010F8F0, 0x8010F930}},
@@ -27,13 +27,13 @@ const Values placed{{mem.u32(0x80109160), {0x8010F59C, 0x8010F614, 0x8010F688, 0
                     {axis, 3000},
                     {side, 1},
                     {state, 5},
-                    {kind, 5}};
+                    {action_kind, 5}};
 const Values sliding{{sub_state, 2}, {speed, -8192}, {heading, 952}};
 const Calls probes{{resident_80045CAC, self, 90, 50, 5048},
                    {resident_80045CAC, self, 90, -85, 5048},
                    {resident_80041AC0, self},
                    {resident_800455C0, self, 0, 180, 5048}};
-const Values contact_holds{{flags, 2}, {state, 1}, {sub_state, 1}, {work_byte, 0}, {timer, 9}};
+const Values contact_holds{{status_byte, 2}, {state, 1}, {sub_state, 1}, {work_byte, 0}, {timer, 9}};
 
 TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
     play(
@@ -115,18 +115,20 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
             {"a contact in the last 9 frames of the final wait",
              {{sub_state, 4}, {timer, 9}},
              {touches_main_actor, 1},
-             {{touches_main_actor, self}, {resident_80041768, self, 3, 4, with({flags, 2})}, {choose_state, self}},
+             {{touches_main_actor, self},
+              {resident_80041768, self, 3, 4, with({status_byte, 2})},
+              {choose_state, self}},
              only(contact_holds)},
             {"the final wait ends in state 0",
              {{sub_state, 4}, {timer, 1}},
              {},
              {{touches_main_actor, self}},
-             only({{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}})},
-            {"action kind 2 runs the sequence once more",
-             {{sub_state, 4}, {timer, 1}, {kind, 2}},
+             only({{timer, 0}, {state, 0}, {sub_state, 0}, {action_kind, 0}})},
+            {"action action_kind 2 runs the sequence once more",
+             {{sub_state, 4}, {timer, 1}, {action_kind, 2}},
              {},
              {{touches_main_actor, self}},
-             only({{timer, 0}, {sub_state, 0}, {kind, 0}})},
+             only({{timer, 0}, {sub_state, 0}, {action_kind, 0}})},
         });
 }
 
