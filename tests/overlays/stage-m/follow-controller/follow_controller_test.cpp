@@ -8,8 +8,8 @@ constexpr Address ease_behind_target = 0x8010BE80, resident_8006E3F4 = 0x8006E3F
                   main_actor = 0x800E7E80;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), heading = self.u16(0x56), flags = self.u8(0x64),
                 settle_countdown = self.u16(0x68), byte_2A = mem.u8(0x800E7EAA), follow_mode_byte = mem.u8(0x1F800246),
-                progress_821 = mem.u8(0x800BF821), distance_half = mem.s16(0x1F8000EE), progress_809 = mem.u8(0x800BF809),
-                progress_841 = mem.u8(0x800BF841);
+                progress_821 = mem.u8(0x800BF821), distance_half = mem.s16(0x1F8000EE),
+                progress_809 = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841);
 
 const Values close_setting{{progress_821, 0}, {distance_half, -1300}, {half_26, -256}};
 const Values wide_setting{{progress_821, 2}, {distance_half, -1950}, {half_26, -800}};
@@ -50,8 +50,16 @@ TEST(FollowController, ChoosesFollowsAndSettles) {
               {},
               {resident_8006EA00},
               only({wide_setting, {heading, 0}, {state, 3}, {settle_countdown, 12}})},
-             {"settling keeps the setting", {{state, 3}, {settle_countdown, 5}}, {}, {}, only({close_setting, {settle_countdown, 4}})},
-             {"a run-out count wraps", {{state, 3}, {settle_countdown, 0}}, {}, {}, only({close_setting, {settle_countdown, 0xFFFF}})},
+             {"settling keeps the setting",
+              {{state, 3}, {settle_countdown, 5}},
+              {},
+              {},
+              only({close_setting, {settle_countdown, 4}})},
+             {"a run-out count wraps",
+              {{state, 3}, {settle_countdown, 0}},
+              {},
+              {},
+              only({close_setting, {settle_countdown, 0xFFFF}})},
              {"settled, back to choosing",
               {{state, 3}, {settle_countdown, 1}, {progress_809, 1}},
               {},
