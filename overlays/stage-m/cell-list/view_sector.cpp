@@ -16,8 +16,8 @@ constexpr s32 length = 20480, half_angle = 606;
 
 constexpr Routine cover_triangle{0x80113A28};
 
-/// The first edge turns by the constant, the second by the stored half angle; the length is read again for each
-/// product.
+/// The first corner's angle takes the constant, the second's the stored half-angle; the length is read again for
+/// each product.
 Answer list_cells_in_sector() {
     constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
     constexpr Ref<CellList> list{s4};

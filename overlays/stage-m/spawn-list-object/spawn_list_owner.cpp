@@ -44,10 +44,10 @@ Answer run_spawn_list_owner() {
         WHEN(running) {
             BLOCK(0x8010C510, 2);
             CALL(resident_80026AD0(self), 0x8010C518, 2);
-            if (v0 == 0) goto spawned;
+            if (v0 == 0) goto call_80026A68;
             BLOCK(0x8010C520, 3);
             CALL(spawn_table(self, self->spawn_list_index()), 0x8010C52C);
-        spawned:
+        call_80026A68:
             BLOCK(0x8010C52C, 2);
             CALL(resident_80026A68(self), 0x8010C534, 2);
             goto finish;

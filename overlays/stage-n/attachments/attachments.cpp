@@ -29,13 +29,13 @@ Answer ride_on_parent() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ParentAttachment> self{a1};
     constexpr Ref<PathFollower> parent{a2};
-    constexpr Int path_block{a3};
+    constexpr Int parent_60{a3};
 
     ROUTINE(0x80111158, 9) {
         frame.open();
         self = a0;
         parent = self->parent();
-        path_block = parent + 0x60;
+        parent_60 = parent + 0x60;
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x8011117C, 3);

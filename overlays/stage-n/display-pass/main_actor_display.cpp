@@ -17,7 +17,7 @@ struct ColourMode {
     enum : u8 { mode_on = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, mode_bits = pulse | dim | flash };
 };
 
-constexpr u8 flash_colour = 0xD0, colour_0x80 = 0x80, dim_colour = 0x20, pulse_base = 48;
+constexpr u8 flash_colour = 0xD0, colour_0x80 = 0x80, colour_0x20 = 0x20, pulse_base = 48;
 
 constexpr Ref<ColouredMainActor> self{s0};
 constexpr Int mode{v0}, phase{v1}, colour{a1}, sine{v0};
@@ -36,7 +36,7 @@ void set_pulse_angle() {
 
 void set_pulse_colour_bytes() {
     self->colour_bytes(0) = (s16(sine) >> 6) + pulse_base;
-    colour = dim_colour;
+    colour = colour_0x20;
     self->colour_bytes(1) = colour;
     self->colour_bytes(2) = colour;
 }
@@ -81,12 +81,12 @@ Answer display_main_actor() {
         colour = colour_0x80;
         if (!(mode & ColourMode::dim)) goto set_all_colour_bytes;
         BLOCK(0x80109D98, 2);
-        colour = dim_colour;
+        colour = colour_0x20;
         goto set_all_colour_bytes;
 
     no_flash:
         BLOCK(0x80109DA0, 3);
-        colour = dim_colour;
+        colour = colour_0x20;
         if (!(mode & ColourMode::pulse)) goto set_all_colour_bytes;
         BLOCK(0x80109DAC, 5);
         set_pulse_angle();

@@ -21,7 +21,7 @@ constexpr Ref<TerrainDrawList> list{s4};
 constexpr LocalTable<s32> corner_words{16};
 
 /// The pull-back along one axis: up to 5/16 of the distance, which is read once for both axes.
-s32 pull_back(s32 tilted, s32 reach) { return mul(tilted, reach) * 5 >> 16; }
+s32 pull_back(s32 tilted, s32 stored_distance) { return mul(tilted, stored_distance) * 5 >> 16; }
 
 /// Turns one offset corner word into cells, rounding toward zero, and stores it. RUN(first, first + 4, ...)
 Answer store_in_cells(Int value, int word, u32 tail) {
@@ -56,15 +56,15 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x8010E9D4, 10);
         {
-            const s32 reach = view_distance;
+            const s32 stored_distance = view_distance;
             const s32 from = camera_block->x();
-            corner_1->x() = from + fixed_mul(sine, reach);
+            corner_1->x() = from + fixed_mul(sine, stored_distance);
         }
         CALL(resident_cos(angle), 0x8010E9FC, 15);
         {
-            const s32 reach = view_distance;
+            const s32 stored_distance = view_distance;
             const s32 from = camera_block->z();
-            corner_1->z() = from + fixed_mul(cosine, reach);
+            corner_1->z() = from + fixed_mul(cosine, stored_distance);
         }
         {
             const s32 widened = view_half_angle;
@@ -73,15 +73,15 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x8010EA38, 10);
         {
-            const s32 reach = view_distance;
+            const s32 stored_distance = view_distance;
             const s32 from = camera_block->x();
-            corner_2->x() = from + fixed_mul(sine, reach);
+            corner_2->x() = from + fixed_mul(sine, stored_distance);
         }
         CALL(resident_cos(angle), 0x8010EA60, 10);
         {
-            const s32 reach = view_distance;
+            const s32 stored_distance = view_distance;
             const s32 from = camera_block->z();
-            corner_2->z() = from + fixed_mul(cosine, reach);
+            corner_2->z() = from + fixed_mul(cosine, stored_distance);
         }
 
         CALL(resident_sin(tilt_angle), 0x8010EA88, 3);
@@ -96,9 +96,9 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x8010EABC, 48);
         {
             const s32 tilted_z = fixed_mul(cosine, tilt);
-            const s32 reach = view_distance;
-            const s32 back_x = pull_back(tilted_x, reach);
-            const s32 back_z = pull_back(tilted_z, reach);
+            const s32 stored_distance = view_distance;
+            const s32 back_x = pull_back(tilted_x, stored_distance);
+            const s32 back_z = pull_back(tilted_z, stored_distance);
             apex_x = corner_0->x() - back_x + origin_offset;
             apex_z = corner_0->z() - back_z + origin_offset;
             far_1_x = corner_1->x() - back_x + origin_offset;

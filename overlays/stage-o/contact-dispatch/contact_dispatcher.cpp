@@ -112,7 +112,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         actor->main_state() = state_3_main_state;
         actor->state() = state_3_byte_05;
         actor->sub_state() = 0;
-        actor->step() = 0;
+        actor->byte_07() = 0;
         return done();
     }
 }

@@ -1,5 +1,6 @@
 // Contact reactions between a subject record (a0) and one other record (a1): each hands the pair to one or two
-// resident contact routines, or to the support test, and marks the records or ends the running list pass.
+// resident contact routines, or to the contact test func_8010A870, and marks the records or ends the running list
+// pass.
 #include "game/chain_record.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
@@ -20,7 +21,7 @@ constexpr u32 goes_on_bit = 0x80;
 Answer test_with_hit_record() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> other{s0};
-    constexpr Ref<MainActor> subject{s1};
+    constexpr Ref<MainActor> subject{s1};  // the main actor's layout names the subject's +0x15C and +0x164
 
     ROUTINE(0x8010BBB0, 8) {
         frame.open();

@@ -48,12 +48,12 @@ Answer search_hit() {
             goto skipped;
         upper_types:
             BLOCK(0x8010B924, 2);
-            if (type == ListedType::cylinder) goto cylinder;
+            if (type == ListedType::type_17) goto type_17_entry;
             BLOCK(0x8010B92C, 2);
-            if (type == ListedType::linked_cylinder) goto linked_cylinder;
+            if (type == ListedType::type_71) goto type_71_entry;
             BLOCK(0x8010B934, 2);
             goto skipped;
-        cylinder:
+        type_17_entry:
             BLOCK(0x8010B93C, 4);
             CALL(test_contact_with_reference(subject, listed, listed->part(0)), 0x8010B94C, 2);
             if (v0 == 0) goto skipped;
@@ -83,7 +83,7 @@ Answer search_hit() {
                 subject->contact_offset() = listed_reach + subject_reach - contact_offset_margin;
             }
             goto next;
-        linked_cylinder:
+        type_71_entry:
             BLOCK(0x8010B9C8, 4);
             CALL(test_support_contact(subject, listed, listed->part(0)), 0x8010B9D8, 2);
             if (v0 == 0) goto skipped;

@@ -34,14 +34,14 @@ Answer test_reach() {
         {
             const u16 subject_y = subject->y();
             const u16 link_y = link->y();
-            const u16 other_offset = other->depth();
-            const u16 subject_height = subject->height();
-            const u16 subject_offset = subject->depth();
-            const s32 offset = u16(subject_y - link_y + other_offset + subject_height - subject_offset);
+            const u16 other_84 = other->depth();
+            const u16 subject_86 = subject->height();
+            const u16 subject_84 = subject->depth();
+            const s32 vertical_value = u16(subject_y - link_y + other_84 + subject_86 - subject_84);
             const s16 own_span = subject->height();
             const s16 other_span = other->height();
             v0 = 1;
-            if (own_span + other_span < offset) goto finish;  // out of the span: 1, and no touch
+            if (own_span + other_span < vertical_value) goto finish;  // out of the span: 1, and no touch
         }
         BLOCK(0x8010BDF4, 1);
         subject->flag_29() = 1;

@@ -13,8 +13,8 @@ constexpr Address list_cells_in_sector = 0x80113770, cover_triangle = 0x80113A28
 const Values written = {{count, 0}, {triangle_length, 0x5000}, {half_angle, 0x25E}};
 
 TEST(ViewSector, BuildsTheSectorInCells) {
-    // View at (6400, 3200) with direction angle 100: the edges turn to 3390 and 506. Far points (1400, 22700) and
-    // (11400, 22700); no second angle, so no pull-back.
+    // View at (6400, 3200) with direction angle 100: the corner angles are 3390 and 506. Corners P1 (1400, 22700)
+    // and P2 (11400, 22700); no second angle, so no pull-back.
     play({"stage-m-01",
           list_cells_in_sector,
           {list},
@@ -40,8 +40,8 @@ TEST(ViewSector, BuildsTheSectorInCells) {
            only(written)}});
 
     // A second angle whose sine is -4096 with the view along +z pulls every corner back 6400 units. Direction angle
-    // -4096 gives the edges 3490 and 606, but goes unreduced, as 4096, to the sine and cosine of the view. Negative
-    // corners are divided toward zero.
+    // -4096 gives the corner angles 3490 and 606, but goes unreduced, as 4096, to the sine and cosine of the view.
+    // Negative corners are divided toward zero.
     play({"stage-m-01",
           list_cells_in_sector,
           {list},

@@ -5,12 +5,13 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
-constexpr Address id_table = 0x8012460C;
+constexpr Address countdown_id_table = 0x8012460C;
 constexpr Place countdown = self.u8(0x5E);
 
 TEST(CountdownStepCall, HandsTheWordOfTheCountToResident80051B04) {
-    const Values scene{
-        {self.u32(0xC0), linked}, {mem.u32(id_table), {0x11, 0x22, 0x33}}, {mem.u32(id_table + 4 * 254), 0xFF}};
+    const Values scene{{self.u32(0xC0), linked},
+                       {mem.u32(countdown_id_table), {0x11, 0x22, 0x33}},
+                       {mem.u32(countdown_id_table + 4 * 254), 0xFF}};
     const auto shows = [](const char* name, s32 count, s32 id_word) {
         return Row{name,
                    {countdown, count},

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address spawn_table = 0x8010C310, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   resident_8007ADD0 = 0x8007ADD0;
-constexpr Place list = self.u8(3), mode = self.u8(4);
+constexpr Place spawn_list_index = self.u8(3), mode = self.u8(4);
 
 TEST(SpawnListOwner, SpawnsList0ThenWhenResident80026AD0ReportsSo) {
-    play({"stage-m", 0x8010C488, {self}, {list, 5}},
+    play({"stage-m", 0x8010C488, {self}, {spawn_list_index, 5}},
          {
              {"the first run spawns list 0 once",
               {mode, 0},
@@ -27,7 +27,7 @@ TEST(SpawnListOwner, SpawnsList0ThenWhenResident80026AD0ReportsSo) {
               {{resident_80026AD0, self}, {spawn_table, self, 5}, {resident_80026A68, self}},
               only()},
              {"idle", {mode, 2}, {}, {}, only()},
-             {"closing hands the record on", {mode, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"closing hands the record to resident_8007ADD0", {mode, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"other modes do nothing", {mode, 4}, {}, {}, only()},
          });
 }

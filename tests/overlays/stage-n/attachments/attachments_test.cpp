@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address ride_on_parent = 0x80111158, stay_in_place = 0x801113DC, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1);
-constexpr Place frame_flag = self.u8(1), state = self.u8(4), working = self.u32(0x34), base = self.u32(0x38);
+constexpr Place frame_flag = self.u8(1), state = self.u8(4), working_data = self.u32(0x34), base_data = self.u32(0x38);
 constexpr Place parent_state = parent.u8(4), parent_flags = parent.u8(0x72);
 constexpr Address attachment_block = 0x8011BC28, free_block = 0x8011BB64;
 
@@ -34,7 +34,7 @@ TEST(ParentAttachment, SetsUpAndSitsAtItsOffsetInTheParentsAxes) {
               {},
               {},
               only({placed_at(890, 2192, 3160),
-                    {{state, 1}, {working, attachment_block + 4}, {base, attachment_block + 4}},
+                    {{state, 1}, {working_data, attachment_block + 4}, {base_data, attachment_block + 4}},
                     {{self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}}})},
              {"mask 6, k = -160", Values{state, 1} + riding(6, -160), {}, {}, placed_at(890, 2192, 2840)},
              {"a rotation entry of 1 rounds down",
@@ -51,11 +51,11 @@ TEST(ParentAttachment, AddsEachTermOnItsOwnInOrder) {
           ride_on_parent,
           {self},
           blocks + parent_at({0, 0, 4096, 4096, 0, 2048, 0, 4096, -4096}) + riding(2, 160)
-              + Values{{parent_flags, 2}, {state, 1}, {base, 0x80100000}}},
+              + Values{{parent_flags, 2}, {state, 1}, {base_data, 0x80100000}}},
          {
              {.name = "turned",
               .calls = {},
-              .stores = {{working, 0x80100000},
+              .stores = {{working_data, 0x80100000},
                          {self.s16(0x2C), 1000},
                          {self.s16(0x2E), 2000},
                          {self.s16(0x30), 3000},
@@ -81,16 +81,16 @@ TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
              Values{{state, 1}, {parent_flags, 4}} + riding(2, 160),
              {},
              {},
-             only({{working, attachment_block + 4}, {base, attachment_block + 4}})},
+             only({{working_data, attachment_block + 4}, {base_data, attachment_block + 4}})},
             {"own pointer kept",
-             Values{{state, 1}, {parent_flags, 4}, {base, 0x80100000}} + riding(2, 160),
+             Values{{state, 1}, {parent_flags, 4}, {base_data, 0x80100000}} + riding(2, 160),
              {},
              {},
-             only({working, 0x80100000})},
+             only({working_data, 0x80100000})},
             {.name = "parent ended on the set-up frame",
-             .given = Values{{state, 0}, {parent_state, 2}, {working, 0x1234}} + riding(2, 160),
+             .given = Values{{state, 0}, {parent_state, 2}, {working_data, 0x1234}} + riding(2, 160),
              .calls = {},
-             .stores = {{state, 1}, {base, 0}, {self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}, {state, 2}}},
+             .stores = {{state, 1}, {base_data, 0}, {self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}, {state, 2}}},
             {"state 2", Values{state, 2} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
             {"handed to resident_8007A624", Values{state, 3} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
             {"state 4 does nothing", Values{state, 4} + riding(2, 160), {}, {}, only()},
@@ -101,22 +101,22 @@ TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
     play({"stage-n", stay_in_place, {self}, blocks},
          {
              {.name = "set-up",
-              .given = {{state, 0}, {self.u16(0x32), 0x5555}, {base, 0x80100000}},
+              .given = {{state, 0}, {self.u16(0x32), 0x5555}, {base_data, 0x80100000}},
               .calls = {},
               .stores = {{state, 1},
-                         {base, 0},
+                         {base_data, 0},
                          {self.u16(0x32), 0},
                          {self.u16(0x44), 0x3333},
                          {self.u16(0x46), 0x4444},
-                         {working, 0},
-                         {base, free_block + 4},
-                         {working, free_block + 4},
+                         {working_data, 0},
+                         {base_data, free_block + 4},
+                         {working_data, free_block + 4},
                          {frame_flag, 1}}},
              {"own pointer kept",
-              {{state, 1}, {base, 0x80100000}},
+              {{state, 1}, {base_data, 0x80100000}},
               {},
               {},
-              only({{working, 0x80100000}, {frame_flag, 1}})},
+              only({{working_data, 0x80100000}, {frame_flag, 1}})},
              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4 does nothing", {state, 4}, {}, {}, only()},

@@ -3,10 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record actor{0x800E7E80};
+constexpr Record main_actor{0x800E7E80};
 constexpr Address follow_parent = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
-constexpr Place colour_mode_byte = actor.u8(0x0D), byte_01 = actor.u8(1), phase = mem.u8(0x1F800247);
-constexpr Place colour_18 = actor.u8(0x18), colour_19 = actor.u8(0x19), colour_1A = actor.u8(0x1A);
+constexpr Place colour_mode_byte = main_actor.u8(0x0D), byte_01 = main_actor.u8(1),
+                colour_phase_byte = mem.u8(0x1F800247);
+constexpr Place colour_18 = main_actor.u8(0x18), colour_19 = main_actor.u8(0x19), colour_1A = main_actor.u8(0x1A);
 
 TEST(FramePass, MakesItsSevenCallsInOrderAndHandsOnlyTheTerrainItsRecord) {
     play({"stage-n", 0x8010B328},
@@ -23,13 +24,13 @@ Values colours(u8 at_18, u8 at_19, u8 at_1A) { return {{colour_18, at_18}, {colo
 
 const Values old_colours = colours(1, 2, 3);
 
-TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
-    const Calls placed{{follow_parent, actor}};
+TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenUpdatesTheTransforms) {
+    const Calls updated{{follow_parent, main_actor}};
     auto row = [&](const char* name, u8 before, u8 phase_byte, u8 after, const Values& result) {
         return Row{name,
-                   old_colours + Values{{colour_mode_byte, before}, {phase, phase_byte}},
+                   old_colours + Values{{colour_mode_byte, before}, {colour_phase_byte, phase_byte}},
                    {},
-                   placed,
+                   updated,
                    only(Values{{colour_mode_byte, after}} + result)};
     };
     const Rows rows{
@@ -53,9 +54,9 @@ TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
 TEST(MainActorDisplay, PulsesColourByte18WithTheSineOfThePhase) {
     auto pulse = [](const char* name, u8 before, u8 phase_byte, s32 angle, s32 sine, u8 at_18) {
         return Row{name,
-                   old_colours + Values{{colour_mode_byte, before}, {phase, phase_byte}},
+                   old_colours + Values{{colour_mode_byte, before}, {colour_phase_byte, phase_byte}},
                    {math::sin, sine},
-                   {{math::sin, angle}, {follow_parent, actor}},
+                   {{math::sin, angle}, {follow_parent, main_actor}},
                    only(Values{{colour_mode_byte, u8(before | 2)}} + colours(at_18, 0x20, 0x20))};
     };
     play({"stage-n", 0x80109CE0}, {
@@ -73,9 +74,9 @@ TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsByte01IsNonzero) {
              {"+0x01 nonzero",
               {{byte_01, 1}, {colour_mode_byte, 0}},
               {},
-              {{follow_parent, actor}, {resident_8003CCA4, actor}},
+              {{follow_parent, main_actor}, {resident_8003CCA4, main_actor}},
               only()},
-             {"+0x01 zero", {{byte_01, 0}, {colour_mode_byte, 0}}, {}, {{follow_parent, actor}}, only()},
+             {"+0x01 zero", {{byte_01, 0}, {colour_mode_byte, 0}}, {}, {{follow_parent, main_actor}}, only()},
          });
 }
 

@@ -5,20 +5,20 @@ namespace {
 
 constexpr Record modes = record(0), moved = record(1);
 constexpr Address entry_routine = 0x8011185C, menu = 0x80111484;
-constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause = mem.u8(0x1F800136),
-                gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), moved_sub_state = moved.u16(0x50);
+constexpr Place sub_state = modes.u16(0x50), byte_6B = modes.u8(0x6B), scratch_1F800136 = mem.u8(0x1F800136),
+                object_gate_byte = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), moved_sub_state = moved.u16(0x50);
 
-const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
+const Values closing{{byte_6B, 0}, {scratch_1F800136, 0}, {sub_state, 0}};
 
 TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
-    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause, 1}};
+    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {byte_6B, 6}, {scratch_1F800136, 1}};
     play(
         {"stage-n", entry_routine, {}, scene},
         {
             {.name = "set-up",
              .given = {{sub_state, 0}, {cursor, 2}},
              .calls = {},
-             .stores = {{sub_state, 1}, {pause, 1}, {cursor, 0}}},
+             .stores = {{sub_state, 1}, {scratch_1F800136, 1}, {cursor, 0}}},
             {"a later sub-state", {sub_state, 2}, {}, {}, only()},
             {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
             {"no choice yet", {}, {menu, 0}, {{menu, modes}}, only()},
@@ -38,15 +38,17 @@ TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
                               {mem.u8(0x800BF839), 3},
                               {mem.u16(0x800BF83A), 0x0104},
                               {mem.u8(0x800BF9FB), 3},
-                              {gate, 2},
+                              {object_gate_byte, 2},
                               {moved_sub_state, 5},
                               {moved.u8(0x6B), 0},
-                              {pause, 0},
+                              {scratch_1F800136, 0},
                               {moved_sub_state, 0}}},
             {.name = "choice 2",
              .answers = {menu, 2},
-             .stores = Values{{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF80D), 3}, {mem.u8(0x800BF839), 0}}
-                       + closing},
+             .stores =
+                 Values{
+                     {object_gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF80D), 3}, {mem.u8(0x800BF839), 0}}
+                 + closing},
             {.name = "choice 3",
              .answers = {menu, 3},
              .holds = {{mem.u16(0x800BF83A), 0x0104}, {sub_state, 0}},
@@ -55,7 +57,7 @@ TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
                               {mem.u8(0x800BF839), 3},
                               {mem.u16(0x800BF83A), 0x0104},
                               {mem.u8(0x800BF9FB), 3},
-                              {gate, 2},
+                              {object_gate_byte, 2},
                               {sub_state, 2}}
                        + closing},
         });

@@ -6,11 +6,11 @@ namespace {
 constexpr Record list = record(0);
 constexpr Address list_cells_in_view = 0x8010E964, cover_triangle = 0x8010EC34, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
-constexpr Place count = list.u8(6), distance = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place count = list.u8(6), view_distance = mem.u32(0x800A3F90), view_half_angle = mem.u32(0x800A3F94);
 constexpr Place camera_x = mem.s16(0x1F8000D2), camera_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
-const Answers level = {{resident_sin, 0}, {resident_cos, 4096}};
+const Answers no_tilt = {{resident_sin, 0}, {resident_cos, 4096}};
 
 /// The sine of the tilt's angle is given; every other sine is 0.
 Answers tilted(s32 angle, s32 sine) {
@@ -21,8 +21,8 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
     // 1000 and 2000 lie in cells 32 and 33; the far corners 16000 ahead, at z 18000, in cell 49.
     play({"stage-n", list_cells_in_view, {list}, {{camera_x, 1000}, {camera_z, 2000}, {count, 9}}},
          {
-             {.name = "level view",
-              .answers = level,
+             {.name = "no tilt",
+              .answers = no_tilt,
               .calls = {{resident_sin, 3641},
                         {resident_cos, 3641},
                         {resident_sin, 455},
@@ -31,11 +31,11 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {resident_sin, 0},
                         {resident_cos, 0},
                         {cover_triangle, list, words({32, 33}), words({32, 49}), words({32, 49}), with({count, 0})}},
-              .holds = only({{count, 0}, {distance, 16000}, {half_angle, 455}}),
-              .stores = {{distance, 16000}, {half_angle, 455}, {count, 0}}},
+              .holds = only({{count, 0}, {view_distance, 16000}, {view_half_angle, 455}}),
+              .stores = {{view_distance, 16000}, {view_half_angle, 455}, {count, 0}}},
              {.name = "only far corner 2 follows a widened half angle",
               .given = {{heading, 100}, {widened(455), 600}},
-              .answers = level,
+              .answers = no_tilt,
               .calls = {{resident_sin, 3541},
                         {resident_cos, 3541},
                         {resident_sin, 500},
@@ -44,7 +44,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {resident_sin, -100},
                         {resident_cos, -100},
                         etc},
-              .holds = {half_angle, 600}},
+              .holds = {view_half_angle, 600}},
              // Each far corner takes the sine of its own angle for x and the cosine for z, added to the apex.
              {.name = "each corner from its own sine and cosine",
               .given = {{camera_x, 0}, {camera_z, 0}},
@@ -65,8 +65,8 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                                                                                  : 0; }},
                           {resident_cos,
                            [](Machine& m) {
-                               if (m[a0] == 3641) m.set(distance, 8000), m.set(half_angle, 600);
-                               if (m[a0] == 600) m.set(distance, 4096);
+                               if (m[a0] == 3641) m.set(view_distance, 8000), m.set(view_half_angle, 600);
+                               if (m[a0] == 600) m.set(view_distance, 4096);
                                return 4096;
                            }}},
               .calls = {{resident_sin, 3641},
@@ -77,7 +77,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {resident_sin, 0},
                         {resident_cos, 0},
                         {cover_triangle, list, words({32, 30}), words({28, 38}), words({32, 34})}},
-              .holds = {{distance, 4096}, {half_angle, 600}}},
+              .holds = {{view_distance, 4096}, {view_half_angle, 600}}},
              {.name = "a positive tilt: moved back 5000",
               .given = {tilt, 1024},
               .answers = tilted(1024, 4096),

@@ -5,26 +5,26 @@ namespace {
 
 constexpr Address fly_trail_particle = 0x80110F60, resident_800329E0 = 0x800329E0, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0);
-constexpr Place frame_flag = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
+constexpr Place frame_flag = self.u8(1), state = self.u8(4), life = self.u8(5), work_word = mem.s32(0x1F800080);
 
-Place trail(int k) { return self.u32(0x3C + 4 * k); }
+Place trail_points(int k) { return self.u32(0x3C + 4 * k); }
 
 /// Older points 1..15 in entries 0..14, so that the shift shows.
 Values older_points() {
     Values v;
-    for (int k = 0; k < 15; ++k) v = v + Values{trail(k), xy(k + 1, 100 + k)};
+    for (int k = 0; k < 15; ++k) v = v + Values{trail_points(k), xy(k + 1, 100 + k)};
     return v;
 }
 
 Values shifted_points() {
     Values v;
-    for (int k = 1; k < 16; ++k) v = v + Values{trail(k), xy(k, 99 + k)};
+    for (int k = 1; k < 16; ++k) v = v + Values{trail_points(k), xy(k, 99 + k)};
     return v;
 }
 
 Values all_points(u32 word) {
     Values v;
-    for (int k = 0; k < 16; ++k) v = v + Values{trail(k), word};
+    for (int k = 0; k < 16; ++k) v = v + Values{trail_points(k), word};
     return v;
 }
 
@@ -40,7 +40,7 @@ TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
               projected_at(xy(100, 50), 400),
               {{resident_800329E0, 6, 0}},
               only({all_points(xy(100, 50)),
-                    {{state, 1}, {life, 15}, {frame_flag, 1}, {work, 100}},
+                    {{state, 1}, {life, 15}, {frame_flag, 1}, {work_word, 100}},
                     {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
               any,
               any_stores(),
@@ -49,17 +49,18 @@ TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
               {state, 0},
               projected_at(xy(100, 50), 15),
               {etc},
-              {all_points(0), {life, 15}, {work, -1}}},
+              {all_points(0), {life, 15}, {work_word, -1}}},
          });
 }
 
 TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
-    const auto running = [](const char* name, Answers seen, u32 entry0, s32 work_word) {
+    const auto running = [](const char* name, Answers seen, u32 entry0, s32 work_value) {
         return Row{name,
                    {{state, 1}, {life, 9}, older_points()},
                    seen,
                    {{resident_800329E0, 6, 0}},
-                   {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {frame_flag, 1}, {state, 1}}}};
+                   {shifted_points(),
+                    {{trail_points(0), entry0}, {work_word, work_value}, {life, 8}, {frame_flag, 1}, {state, 1}}}};
     };
     play({"stage-n", fly_trail_particle, {self}, flying},
          {

@@ -7,11 +7,11 @@ constexpr Record flyer = record(0);
 constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, resident_800493E8 = 0x800493E8,
                   resident_80049250 = 0x80049250, resident_80049760 = 0x80049760;
 constexpr Place probe_hit_byte = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
-constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), angle_copy = flyer.u16(0x60), turn = flyer.s16(0x6E),
-                facing = flyer.u8(0xBE);
+constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), angle_copy = flyer.u16(0x60),
+                turn_state = flyer.s16(0x6E), facing_flag = flyer.u8(0xBE);
 
 /// No half turn running; both phases 0, so the bob and the weave add nothing.
-const Values still{{turn, -1}, {angle, 0x234}};
+const Values still{{turn_state, -1}, {angle, 0x234}};
 
 /// The resident_8004954C probe that raises the hit byte, on its first, second or third call.
 const Reply raises = sets({probe_hit_byte, 1});
@@ -132,21 +132,25 @@ TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
            resident_80049760}},
          {
              {"no turn",
-              {{turn, -1}, {angle, 0x234}},
+              {{turn_state, -1}, {angle, 0x234}},
               {},
               {},
               only({{angle_copy, 0x234}, {heading, 0x234}, {probe_hit_byte, any}})},
              {"+0xBE adds half a turn, unwrapped",
-              {{turn, -1}, {angle, 0x900}, {facing, 1}},
+              {{turn_state, -1}, {angle, 0x900}, {facing_flag, 1}},
               {},
               {},
               only({{angle_copy, 0x900}, {heading, 0x1100}, {probe_hit_byte, any}})},
              {"turning",
-              {{turn, 0}, {angle, 0x234}, {facing, 1}},
+              {{turn_state, 0}, {angle, 0x234}, {facing_flag, 1}},
               {},
               {},
               only({{angle_copy, 0x234}, {probe_hit_byte, any}})},
-             {"turning back", {{turn, 1}, {angle, 0x234}}, {}, {}, only({{angle_copy, 0x234}, {probe_hit_byte, any}})},
+             {"turning back",
+              {{turn_state, 1}, {angle, 0x234}},
+              {},
+              {},
+              only({{angle_copy, 0x234}, {probe_hit_byte, any}})},
          });
 }
 

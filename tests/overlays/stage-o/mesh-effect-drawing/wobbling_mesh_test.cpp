@@ -6,7 +6,8 @@ namespace {
 constexpr Address draw_wobbling_mesh = 0x80111E1C, draw_glow_ribbon = 0x80111964, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, packets = 0x80100000;
-constexpr Address trail_points = 0x80126968, trail_colours = 0x80126A68, trail_widths = 0x80126AE8, angles = 0x80126B08;
+constexpr Address trail_vertex_table = 0x80126968, trail_colour_table = 0x80126A68, trail_width_table = 0x80126AE8,
+                  mesh_angle_table = 0x80126B08;
 constexpr Record self = record(0), table = record(1);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 constexpr Place fade = self.s16(0x50), size = self.s16(0x52), counter = self.u16(0x54);
@@ -14,7 +15,7 @@ constexpr u32 quad_bytes = 52, quads = 49, mesh_bytes = quads * quad_bytes;
 constexpr s32 depth = 100, centre_x = 160, centre_y = 120;
 
 Place slot(s32 index) { return table.u32(4 * index); }
-Place angle(s32 n) { return mem.s32(angles + 4 * n); }
+Place angle(s32 n) { return mem.s32(mesh_angle_table + 4 * n); }
 /// The quad of mesh column i and row j, -3 to 3, in the order drawn.
 Address quad(s32 i, s32 j) { return packets + quad_bytes * u32(7 * (i + 3) + (j + 3)); }
 
@@ -29,7 +30,7 @@ const Values scene{{prim, packets},
                    {slot(depth), 0x00ABCDEF},
                    {self.s16(0x32), -50},
                    {size, 256},
-                   {mem.u32(trail_points), {xy(11, 22), 33}},
+                   {mem.u32(trail_vertex_table), {xy(11, 22), 33}},
                    fill(packets, mesh_bytes + 4, 0xEE)};
 
 TEST(StageOWobblingMesh, DrawsNothingWhenResident800317CCAnswersNonzero) {
@@ -76,7 +77,7 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
                                  {resident_sin, 7 * 4096},
                                  {resident_sin, 8 * 4096},
                                  etc,
-                                 {draw_glow_ribbon, trail_points, 32, trail_colours, trail_widths,
+                                 {draw_glow_ribbon, trail_vertex_table, 32, trail_colour_table, trail_width_table,
                                   with({{ra, 0x80112578}, {prim, packets + mesh_bytes}})}}));
     for (s32 n = 0; n < 57; ++n) EXPECT_EQ(machine[angle(n)], 4096 * n) << n;
     EXPECT_THAT(machine,

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
-constexpr u32 vertices = 0x80126968, colours = 0x80126A68, widths = 0x80126AE8;
+constexpr u32 trail_vertex_table = 0x80126968, trail_colour_table = 0x80126A68, trail_width_table = 0x80126AE8;
 constexpr Place state = self.u8(4), byte_01 = self.u8(1), fade = self.s16(0x50), size = self.s16(0x52),
                 animation_counter = self.u16(0x54), half_56 = self.u16(0x56);
 
-Place vertex(int k, int axis) { return mem.u16(vertices + 8 * k + 2 * axis); }
+Place vertex(int k, int axis) { return mem.u16(trail_vertex_table + 8 * k + 2 * axis); }
 
 const Values scene{{self.u32(0x10), parent},   {parent.u8(1), 5},        {parent.u16(0x2E), 1000},
                    {parent.u16(0x32), 0xFF00}, {parent.u16(0x36), 3000}, {self.u16(0x56), 7}};
@@ -43,9 +43,9 @@ TEST(MeshEffect, SetUpScattersTheTrailAndRunsOnce) {
         }
     EXPECT_EQ(machine.count(resident_rand), 96);
     for (int k = 0; k < 32; ++k) {
-        EXPECT_EQ(machine[mem.u32(colours + 4 * k)], k < 3 ? 0u : 0x00206080u) << k;
-        EXPECT_EQ(machine[mem.u8(widths + k)], u32(33 - k)) << k;
-        EXPECT_EQ(machine[mem.u16(vertices + 8 * k + 6)], 0u) << k;  // the pads stay unwritten
+        EXPECT_EQ(machine[mem.u32(trail_colour_table + 4 * k)], k < 3 ? 0u : 0x00206080u) << k;
+        EXPECT_EQ(machine[mem.u8(trail_width_table + k)], u32(33 - k)) << k;
+        EXPECT_EQ(machine[mem.u16(trail_vertex_table + 8 * k + 6)], 0u) << k;  // the pads stay unwritten
     }
 }
 
