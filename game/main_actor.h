@@ -106,7 +106,9 @@ struct MainActor : Actor {
     FIELD(u8, forced_side_push, 0x78)  // stage H's swing-point contact: non-zero forces the side push
 
     FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
+    FIELD(u32, word_D0, 0xD0)               // 0x800E7F50  where its role is not known
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
+    FIELD(u32, word_DC, 0xDC)               // 0x800E7F5C  where its role is not known
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
     FIELD(s16, heading_140, 0x140)          // stage D and stage E's contact: the heading, or an angle
