@@ -186,6 +186,7 @@ inline constexpr Cell<s16> direction_angle{0x1F8000F2};       // stage M's secto
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};      // the last of the three view angles
 inline constexpr Cell<s16> scratch_1F8000F4{0x1F8000F4};      // where only its address is known
+inline constexpr Cell<s16> scratch_1F800108{0x1F800108};      // where only its address is known
 // Stage B's height step names it scratch_position_record +0x44, stage O's view director the view record's word +0x44,
 // which every follow run reduces; by its address where it has no name.
 inline constexpr Cell<s32> scratch_1F800114{0x1F800114};

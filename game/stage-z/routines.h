@@ -166,13 +166,13 @@ inline constexpr Routine request_marked_record{0x80139E2C};
 inline constexpr Routine progress_number_text{0x801124AC};
 /// (entry): the resident answer for the id of an entry of the ten-byte table; nonzero makes the caller skip its
 /// spawn.
-inline constexpr Routine test_long_entry{0x80114838};
+inline constexpr Routine hand_on_entry_id{0x80114838};
 /// (entry): the same for an entry of the 4-byte table, whose top bit picks one of two resident routines.
-inline constexpr Routine test_entry{0x8011318C};
+inline constexpr Routine hand_on_entry_value{0x8011318C};
 /// (record, entry): makes the record the object of an entry of the 4-byte table.
 inline constexpr Routine set_up_from_entry{0x801131E0};
-/// (record, entry): makes the record the object of an entry of the other table.
-inline constexpr Routine set_up_from_long_entry{0x80114874};
+/// (record, entry): makes the record the object of an entry of the ten-byte table.
+inline constexpr Routine set_up_from_ten_byte_entry{0x80114874};
 /// (record): the takeover start, which turns the record into the multi-phase object.
 inline constexpr Routine takeover_start{0x8011C988};
 /// Behaviours that the hand-over of an attached object installs.

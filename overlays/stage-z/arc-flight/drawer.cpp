@@ -1,4 +1,4 @@
-// Draws the arc flight as one image at its position, scaled by its pulsing size and faded by its flicker.
+// Draws the arc flight as one image at its position, scaled by its pulsing size, with its arc_fade in draw_param.
 #include "game/effects.h"
 #include "game/stage-z/routines.h"
 #include "game/transform.h"

@@ -311,7 +311,7 @@ Answer hand_over() {
         CASE(0x801345CC, 2) CALL(takeover_start(record), 0x801345D4, 2);
         CASE(0x801345DC, 6) {
             record->kind_byte() = kind_now - 12;
-            CALL(set_up_from_long_entry(record, record->variant_byte()), 0x801345F4, 2);
+            CALL(set_up_from_ten_byte_entry(record, record->variant_byte()), 0x801345F4, 2);
         }
         CASE(0x801345FC, 3) CALL(set_up_from_entry(record, record->variant_byte()), 0x80134608, 2);
         CASE(0x80134610, 4) {

@@ -1,11 +1,12 @@
-// The table of four-byte entries that objects pick by their +0x5E: a test of an entry's value, and a set-up from it.
+// The table of four-byte entries that objects pick by their +0x5E: an entry's value handed to a resident routine, and a
+// set-up from an entry.
 #include "game/game.h"
 
 namespace {
 
 struct TableEntry : Record {
     static constexpr u32 size = 4;
-    FIELD(u8, first_byte, 0)  // bit 7 picks the resident test and half_64; the rest becomes the record's +0x5E
+    FIELD(u8, first_byte, 0)  // bit 7 picks resident_8004D868 and half_64's 6; the rest becomes the record's +0x5E
     FIELD(u8, byte_1, 1)      // the record's +3
     FIELD(s16, value, 2)
 };
@@ -23,8 +24,9 @@ constexpr u8 entry_byte_0C = 5, entry_kind = 4;
 constexpr int half_64_value = 2, top_bit_half_64 = 6;
 constexpr Routine entry_behaviour = resident_8004C238;
 
-/// (entry): what the resident test of the entry's value answers; which test, the top bit of its first byte says.
-Answer test_entry() {
+/// (entry): what resident_8004D7EC, or resident_8004D868 when the top bit of the entry's first byte is set, answers for
+/// the entry's value.
+Answer hand_on_entry_value() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TableEntry> entry{assembler_temporary};
     constexpr Int first_byte{v0}, value{a0};
@@ -85,5 +87,5 @@ Answer set_up_from_entry() {
 
 }  // namespace
 
-BODY(stage_z, func_8011318C, test_entry());
+BODY(stage_z, func_8011318C, hand_on_entry_value());
 BODY(stage_z, func_801131E0, set_up_from_entry());

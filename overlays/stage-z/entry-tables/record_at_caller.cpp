@@ -1,4 +1,4 @@
-// Asks the resident program for a record of the caller's, and copies the caller's integer position halves into it.
+// Asks resident_8004C0E4 for a record and, when it gets one, copies the caller's integer position halves into it.
 #include "game/game.h"
 
 namespace {

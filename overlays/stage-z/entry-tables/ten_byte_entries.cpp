@@ -1,17 +1,17 @@
-// The table of ten-byte entries: a test of an entry's id, and the set-up of a record that the resident program
-// runs from an entry.
+// The table of ten-byte entries: an entry's id handed to resident_8004D7EC, and the set-up of a record that the
+// resident program runs from an entry.
 #include "game/game.h"
 
 namespace {
 
-struct LongEntry : Record {
+struct TenByteEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, id, 2)  // what resident_8004D7EC is given
     FIELD(u16, half_6, 6)
     FIELD(u16, half_8, 8)
 };
 
-struct LongEntryRecord : Actor {
+struct TenByteEntryRecord : Actor {
     FIELD(u16, id, 0x0E)
     FIELD(u16, half_60, 0x60)
     FIELD(u16, half_62, 0x62)  // 1 when half_68 is 0, else 4
@@ -20,14 +20,14 @@ struct LongEntryRecord : Actor {
     FIELD(u8, byte_46, 0x46)
 };
 
-constexpr Array<LongEntry> entries{0x8013C9D4};
+constexpr Array<TenByteEntry> entries{0x8013C9D4};
 constexpr u8 entry_byte_0C = 2, entry_kind = 8, entry_index_byte = 7;
 constexpr int half_62_when_0 = 1, half_62_otherwise = 4, half_64_value = 2, half_84_86_value = 150;
 
-/// (entry): what the resident test of the entry's id answers.
-Answer test_long_entry() {
+/// (entry): what resident_8004D7EC answers for the entry's id.
+Answer hand_on_entry_id() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<LongEntry> entry{assembler_temporary};
+    constexpr Ref<TenByteEntry> entry{assembler_temporary};
 
     ROUTINE(0x80114838, 11) {
         frame.open();
@@ -39,9 +39,9 @@ Answer test_long_entry() {
 
 /// (record, entry): sets the record up from the entry for the resident program to run. Its +0x5E, the index byte,
 /// ends as 7.
-Answer set_up_from_long_entry() {
-    constexpr Ref<LongEntryRecord> self{a0};
-    constexpr Ref<LongEntry> entry{v1};
+Answer set_up_from_ten_byte_entry() {
+    constexpr Ref<TenByteEntryRecord> self{a0};
+    constexpr Ref<TenByteEntry> entry{v1};
     constexpr Int value_62{v1};
 
     ROUTINE(0x80114874, 15) {
@@ -85,5 +85,5 @@ Answer set_up_from_long_entry() {
 
 }  // namespace
 
-BODY(stage_z, func_80114838, test_long_entry());
-BODY(stage_z, func_80114874, set_up_from_long_entry());
+BODY(stage_z, func_80114838, hand_on_entry_id());
+BODY(stage_z, func_80114874, set_up_from_ten_byte_entry());

@@ -9,12 +9,18 @@ namespace {
 
 constexpr int set_up_argument = 12;
 
+/// The record that a gated object links to at +0xC0.
+struct LinkedRecord : Record {
+    FIELD(u8, byte_3F, 0x3F)
+};
+
 struct GatedObject : Actor {
     FIELD(u8, object_number, 0x03)  // the bit of progress_800BF9C9 that releases the move
     FIELD(s16, y_speed, 0x4A)       // in 1/256 units a frame
     FIELD(u8, drop_mode, 0x5E)
     FIELD(s16, rest_y, 0x60)
     FIELD(s16, start_y, 0x62)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 constexpr Ref<GatedObject> self{s0};
@@ -36,16 +42,16 @@ Answer run_marked() {
             CALL(resident_80051B70(self, set_up_argument, 0), 0x8013381C, 2);
             if (answer_80051B70) goto finish;
             BLOCK(0x80133824, 10);
-            self->flags_0D() |= marked;
+            self->byte_0D() |= marked;
             ++self->main_state();
-            self->part(0)->byte_3F() = value_16;
+            self->linked_record()->byte_3F() = value_16;
         }
         WHEN(Life::running) {
             BLOCK(0x8013384C, 3);
             self->byte_01() = 1;
             CALL(resident_800517F8(self), 0x80133858, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x80133860, 2);
             CALL(resident_8007A624(self), 0x80133868);
         }
@@ -155,7 +161,7 @@ Answer run_dropping() {
             BLOCK(0x80133790, 2);
             CALL(resident_800517F8(self), 0x80133798, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x801337A0, 2);
             CALL(resident_8007A624(self), 0x801337A8);
         }

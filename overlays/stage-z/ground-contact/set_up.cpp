@@ -71,7 +71,7 @@ Answer set_up_on_first_frame_body() {
 }
 
 /// Answers its contact byte once the test has run: nonzero when contact is flagged. With `add_offset`, 16 is added
-/// to its y first. a1 to a3 go on to the path step as they came.
+/// to its y first. a1 to a3 go on to resident_8004766C as they came.
 Answer test_ground() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GroundContactRecord> self{s0};

@@ -1,11 +1,15 @@
 // The particle group's behaviour: it seeds the eleven particles at random about scratch_point, then advances each
 // one's phase and height by its own speed for 254 calls, and ends.
+#include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/transform.h"
 #include "overlays/stage-z/particle-group/group.h"
 
 namespace particle_group {
 namespace {
+
+/// Values of the main state; 4 and above do nothing.
+enum State : u8 { seed, move, state_2, state_3 };
 
 constexpr s32 seeded_countdown = 255, speed_mask = 7, least_speed = 6, z_shift_mask = 3, least_z_shift = 6, y_shift = 3;
 constexpr s32 base_z_spread_mask = 0x3FF, base_z_spread = 512, base_y_offset = 500, k_factor = 75, k_shift = 8;
@@ -14,13 +18,13 @@ constexpr Ref<ParticleGroup> self{s6};
 constexpr Cursor<GroupParticle> particle{s0};
 constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, state{v1}, random{v0}, countdown{v0};
 
-/// B, the z about which the particles are seeded: 75 K / 256 from Z.
+/// B, the z about which the particles are seeded: (75 K >> 8) + Z, with K the s16 at 0x1F800108.
 void start_seeding() {
     self->countdown() = seeded_countdown;
     centre_y = scratch_point->y();
     // Z is read before K.
     const s32 z = scratch_point->z();
-    centre_z = (mul(k_factor, view_matrix->element(2, 2)) >> k_shift) + z;
+    centre_z = (mul(k_factor, scratch_1F800108) >> k_shift) + z;
     particle = self->particles().address;
     left = particle_count;
 }
@@ -39,7 +43,7 @@ Answer particle_group() {
         state = self->main_state();
         RUN(0x801390F0, 0x80139118, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(State::seed) {
             BLOCK(0x80139120, 15);
             start_seeding();
             do {
@@ -57,11 +61,11 @@ Answer particle_group() {
                 ++particle;
             } while (--left != 0);
             BLOCK(0x801391B8, 3);
-            self->main_state() = Life::running;
+            self->main_state() = State::move;
         }
-        WHEN(Life::running) {
+        WHEN(State::move) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(State::state_2, State::state_3) goto hand_over;
         else goto done;
 
         JOIN(0x801391C4, 7);
@@ -69,7 +73,7 @@ Answer particle_group() {
         self->countdown() = countdown;
         if (countdown == 0) {
             BLOCK(0x801391E0, 3);
-            self->main_state() = Life::state_2;
+            self->main_state() = State::state_2;
             goto done;
         }
         BLOCK(0x801391EC, 1);

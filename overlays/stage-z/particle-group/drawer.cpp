@@ -40,8 +40,8 @@ void start_particles(Ptr<ParticleGroup> group) {
     left = particle_count;
 }
 
-/// The cosine's share of the depth: the shift is read before the base.
-s32 depth_of_cosine() {
+/// z from the cosine: the shift is read before the base.
+s32 z_of_cosine() {
     const u8 shift = particle->z_shift();
     return (sine_or_cosine >> (shift & 31)) + particle->base_z();
 }
@@ -76,7 +76,7 @@ Answer draw_group() {
             JOIN(0x80138FA0, 5);
             angle = particle->phase() * phase_to_angle;
             CALL(resident_cos(angle), 0x80138FB4, 4);
-            z = depth_of_cosine();
+            z = z_of_cosine();
             CALL(resident_sin(angle), 0x80138FC4, 8);
             // The shifted sine is made positive before base_y is added.
             height = sine_or_cosine >> (particle->y_shift() & 31);

@@ -10,6 +10,9 @@ namespace {
 constexpr Cell<u32> shared_block = resource_ptr_table[12];
 constexpr u32 fragments_0_2_model_offset = 0x150, fragment_1_model_offset = 0x154;
 
+/// Values of the main state; 3 behaves as 2, and 4 and above do nothing.
+enum State : u8 { start, state_1, state_2, state_3 };
+
 constexpr s32 fixed_x = 11266, fixed_y = -12608, fixed_z = 19563, drift_shift = 4;
 constexpr s32 jitter_centre = 0x4000, jitter_shift = 8, spin_shift = 8, pull = 6, frames = 20;
 
@@ -50,15 +53,15 @@ Answer scatter() {
         frame.open();
         self = a0;
         state = self->main_state();
-        PASS(0x80138C90, 3, state != Life::running);
-        PASS(0x80138C9C, 4, state == Life::set_up);
-        PASS(0x80138CAC, 3, state >= Life::state_2);
+        PASS(0x80138C90, 3, state != State::state_1);
+        PASS(0x80138C9C, 4, state == State::start);
+        PASS(0x80138CAC, 3, state >= State::state_2);
         PASS(0x80138CB8, 2, state >= 4);
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(State::start) {
             BLOCK(0x80138CC0, 15);
             self->frames_left() = frames;
-            self->main_state() = Life::running;
+            self->main_state() = State::state_1;
             self->cleared_byte() = 0;
             take_models();
             fragment = self->fragments().address;
@@ -76,9 +79,9 @@ Answer scatter() {
             } while (--left != 0);
             BLOCK(0x80138DB0, 1);
         }
-        WHEN(Life::running) {
+        WHEN(State::state_1) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(State::state_2, State::state_3) goto hand_over;
         else goto done;
 
         JOIN(0x80138DB4, 7);
@@ -86,7 +89,7 @@ Answer scatter() {
         self->frames_left() = frames_left;
         if (frames_left == 0) {
             BLOCK(0x80138DD0, 3);
-            self->main_state() = Life::state_2;
+            self->main_state() = State::state_2;
             goto done;
         }
         BLOCK(0x80138DDC, 1);
@@ -99,10 +102,10 @@ Answer scatter() {
         } while (--left != 0);
         BLOCK(0x80138E2C, 2);
         CALL(resident_rand(), 0x80138E34, 5);
-        self->rotation_x() += random >> spin_shift;
+        self->rotation_0() += random >> spin_shift;
         self->frame_flag() = 1;
         CALL(resident_rand(), 0x80138E48, 7);
-        self->rotation_y() += random >> spin_shift;
+        self->rotation_1() += random >> spin_shift;
         goto done;
 
     hand_over:

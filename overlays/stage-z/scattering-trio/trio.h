@@ -1,4 +1,4 @@
-// The scattering trio: one record that falls apart into three fragments, which fly off under a pull. Its behaviour
+// The scattering trio: one record that splits into three fragments, which fly apart under a pull. Its behaviour
 // moves them; its drawer draws fragments 0 and 2 with the model block at +0x3C and fragment 1 with the one at +0x34.
 #pragma once
 
@@ -24,8 +24,8 @@ struct Trio : EffectActor {
     FIELD(u8, frames_left, 0x07)
     FIELD(u32, fragment_1_model_block, 0x34)     // the model block address of fragment 1
     FIELD(u32, fragments_0_2_model_block, 0x3C)  // the model block address of fragments 0 and 2
-    FIELD(u16, rotation_x, 0x48)
-    FIELD(u16, rotation_y, 0x4A)
+    FIELD(u16, rotation_0, 0x48)                 // the first two angles of rotation
+    FIELD(u16, rotation_1, 0x4A)
     ARRAY(Fragment, fragments, 0x50)
 };
 

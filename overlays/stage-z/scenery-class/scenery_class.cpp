@@ -15,6 +15,7 @@ struct SceneryLife {
 };
 
 struct Scenery : Actor {
+    FIELD(u8, sequence_sub_state, 0x05)  // of the variant-6 sequence
     FIELD(u8, byte_46, 0x46)
     FIELD(u32, call_answer, 0x60)  // resident_80074590's answer, handed on when a variant-0 record ends
     FIELD(u8, byte_BF, 0xBF)
@@ -39,7 +40,7 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr u32 variant_count = 8, sequenced_variant = 6, calling_variant = 0, step_count = 6;
+constexpr u32 variant_count = 8, sequenced_variant = 6, hand_on_variant = 0, step_count = 6;
 constexpr Address scenery_part_counts = 0x8013F300;  // a byte in every two, by variant
 constexpr Table<u32> scenery_part_lists{0x8013F2E0}, scenery_setup_table{0x80109E98}, scenery_step_table{0x80109EB8};
 constexpr s32 resident_80051B04_a1 = 12;
@@ -83,8 +84,8 @@ Answer set_up() {
         self->second_part_count() = count;
         ++self->main_state();
         entry = scenery_part_lists[self->variant()];
-        self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0D() = 0;
+        self->byte_0B() = 0;
         made = 0;
         link = self;
         if (self->part_count() != 0) {
@@ -141,11 +142,11 @@ Answer run_sequence() {
         if (self->variant() != sequenced_variant) goto closing;
         BLOCK(0x8012EB60, 5);
         sequenced = self->part(part_1);
-        if (word(self->state()) >= step_count) goto closing;
+        if (word(self->sequence_sub_state()) >= step_count) goto closing;
         BLOCK(0x8012EB74, 7);
-        JUMP_OUT(scenery_step_table[self->state()])
+        JUMP_OUT(scenery_step_table[self->sequence_sub_state()])
         CASE(0x8012EB90, 8) {
-            ++self->state();
+            ++self->sequence_sub_state();
             sequenced->half_0E() = sequenced->angle_0A();
             CALL(resident_80072FE0(self, sequenced), 0x8012EBB0, 2);
             goto closing;
@@ -175,7 +176,7 @@ Answer run_sequence() {
         END_JUMP
     advance:
         JOIN(0x8012EC38, 4);
-        ++self->state();
+        ++self->sequence_sub_state();
     closing:
         JOIN(0x8012EC48, 4);
         self->byte_01() = 1;
@@ -200,7 +201,7 @@ Answer behave() {
         }
         WHEN(SceneryLife::ending) {
             BLOCK(0x8012EC60, 4);
-            if (self->variant() == calling_variant) {
+            if (self->variant() == hand_on_variant) {
                 BLOCK(0x8012EC70, 3);
                 CALL(resident_80074AF0(self->call_answer()), 0x8012EC7C);
             }

@@ -9,6 +9,11 @@ struct SequenceObject : Actor {
     NESTED(ShortVector, halves_60, 0x60)  // +0x60, +0x62 and +0x64
 };
 
+/// Values of the main state byte +4; 2 and 4 and above do nothing.
+struct MainState {
+    enum : u8 { set_up, sequence, state_2, resident_step };
+};
+
 enum Step { wait_for_main_actor, state_1, state_2, state_3, state_4, state_5, step_count };
 
 /// The progress byte 0x800BF9BF, which follows the sequence: 1 after state 0, bit 0x80 set after state 1, 2 after
@@ -98,7 +103,7 @@ Answer run_sequence_step_body() {
             CALL(resident_8004B528(self, 0), 0x80112670, 3);
             if (v0 == answer_2) {
                 BLOCK(0x8011267C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = MainState::resident_step;
             }
             goto common_tail;
         }
@@ -110,7 +115,7 @@ Answer run_sequence_step_body() {
     common_tail_with_a0:
         BLOCK(0x80112688, 5);
         fifth_argument = 0;
-        CALL(resident_8004BD64(a0, 0, main->part(7), main->part(4)), 0x8011269C, 4);
+        CALL(resident_8004BD64(a0, 0, main->word_DC(), main->word_D0()), 0x8011269C, 4);
         self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x801126AC);
 
@@ -130,7 +135,7 @@ Answer behave() {
         life = self->main_state();
         RUN(0x801126E0, 0x8011270C, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) {
+        WHEN(MainState::set_up) {
             BLOCK(0x80112714, 4);
             // A nonzero byte +3 keeps it from both the set-up call and the sequence.
             if (self->byte_03() == 0) {
@@ -140,14 +145,14 @@ Answer behave() {
             BLOCK(0x8011272C, 5);
             ++self->main_state();
         }
-        WHEN(Life::running) {
+        WHEN(MainState::sequence) {
             BLOCK(0x80112740, 4);
             if (self->byte_03() == 0) {
                 BLOCK(0x80112750, 2);
                 CALL(run_sequence_step(self), 0x80112758, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(MainState::resident_step) {
             BLOCK(0x80112760, 2);
             CALL(resident_8007A624(self), 0x80112768);
         }

@@ -5,22 +5,22 @@
 namespace {
 
 struct MovingObject : Actor {
-    FIELD(u8, reports, 0x05)   // 0 at set-up, then counted up; from `last_state` on it no longer moves
-    FIELD(s16, half_78, 0x78)  // above 0: the x and z steps are added, else subtracted
+    FIELD(u8, routine_state, 0x05)  // 0 at set-up, then counted up; from `no_move_from` on it no longer moves
+    FIELD(s16, half_78, 0x78)       // above 0: the x and z steps are added, else subtracted
 };
 
-constexpr u8 set_up_step = 0, moving = 1, last_state = 4;
+constexpr u8 set_up_state = 0, state_1 = 1, no_move_from = 4;
 constexpr int parent_y_less = 160, start_speed = 4096, start_y_factor = -512, report_y_factor = -256;
 constexpr int y_factor_step = 48, y_factor_limit = 4096, report = 1, resident_80049250_a2 = 50;
 
 constexpr Ref<MovingObject> self{s0};
 
-/// Its speed times each factor of `motion`, added to its position along or against the direction.
-void move_along(s32 speed) {
+/// The x and z steps, the speed times each factor of `motion`, added to the position or subtracted from it.
+void add_steps(s32 speed) {
     self->fine_x() += mul(speed, self->motion_x());
     self->fine_z() += mul(speed, self->motion_z());
 }
-void move_against(s32 speed) {
+void subtract_steps(s32 speed) {
     self->fine_x() -= mul(speed, self->motion_x());
     self->fine_z() -= mul(speed, self->motion_z());
 }
@@ -33,10 +33,10 @@ Answer make_move() {
         speed = self->speed();
         if (self->half_78() > 0) {
             BLOCK(0x80113064, 13);
-            move_along(s16(speed));
+            add_steps(s16(speed));
         } else {
             BLOCK(0x80113098, 12);
-            move_against(s16(speed));
+            subtract_steps(s16(speed));
         }
         JOIN(0x801130C8, 13);
         y_step = mul(speed, self->y_step_factor());
@@ -46,7 +46,7 @@ Answer make_move() {
         if (v0 == report) {
             BLOCK(0x80113118, 8);
             self->y_step_factor() = report_y_factor;
-            ++self->reports();
+            ++self->routine_state();
             self->speed() = self->speed() >> 1;
         } else {
             BLOCK(0x80113138, 8);
@@ -61,15 +61,15 @@ Answer make_move() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int reports{v1};
+    constexpr Int state{v1};
     constexpr Ref<Actor> parent{a1};
 
     ROUTINE(0x80112F88, 8) {
         frame.open();
         self = a0;
-        reports = self->reports();
+        state = self->routine_state();
         parent = self->parent();
-        if (reports == set_up_step) {
+        if (state == set_up_state) {
             BLOCK(0x80112FC4, 15);
             self->x() = u16(parent->x());
             self->y() = u16(parent->y()) - parent_y_less;
@@ -79,20 +79,20 @@ Answer behave() {
             self->speed() = start_speed;
             self->y_step_factor() = start_y_factor;
             self->byte_29() = 0;
-            ++self->reports();
+            ++self->routine_state();
             goto common_tail;
         }
         BLOCK(0x80112FA8, 3);
-        if (reports == moving) {
+        if (state == state_1) {
             BLOCK(0x80113030, 4);
             if (self->y_step_factor() >= 0) {
                 BLOCK(0x80113040, 5);
                 self->kind_active_byte() = ActorFlag::active;
-                ++self->reports();
+                ++self->routine_state();
             }
         } else {
             BLOCK(0x80112FB4, 2);
-            if (u32(reports) >= last_state) {
+            if (u32(state) >= no_move_from) {
                 BLOCK(0x80112FBC, 2);
                 goto common_tail;
             }

@@ -12,13 +12,18 @@ struct TwoModeObject : Actor {
     FIELD(u8, mode, 0x5E)  // 1 after configure_parts with mode 1; 0 when the kind's progress bit is set
 };
 
+/// Values of the main state byte +0x04; 2 and 4 and above are idle.
+struct MainState {
+    enum : u8 { set_up, run, state_2, retire };
+};
+
 enum ContactStep : u8 { waiting, timer_running, timer_ended };  // its contact sub-state
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[36], resource_word = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
-constexpr Routine configure_parts{0x8012BBDC}, step_sequence{0x8012BCE8};
+constexpr Routine configure_parts{0x8012BBDC}, step_sequence{0x8012BCE8};  // the latter is the type-state step
 
-constexpr int set_up_a1 = 3, value_36 = 36, mode_1 = 1, type_state_4 = 4;
+constexpr int set_up_a1 = 3, id_36 = 36, mode_1 = 1, type_state_4 = 4;
 constexpr u8 starts_timer = 3;
 constexpr int contact_time = 30, a0_while_5E_set = 97, a0_while_5E_clear = 98;
 
@@ -39,7 +44,7 @@ Answer set_up() {
         self->resource() = resource_word;
         if (progress_800BF873) {
             BLOCK(0x8012C048, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = MainState::retire;
             return done();
         }
         BLOCK(0x8012C050, 7);
@@ -49,7 +54,7 @@ Answer set_up() {
             a2 = 0;
         } else {
             BLOCK(0x8012C080, 3);
-            CALL(configure_parts(self, mode_1, value_36), 0x8012C08C, 4);
+            CALL(configure_parts(self, mode_1, id_36), 0x8012C08C, 4);
             a2 = 1;
         }
         JOIN(0x8012C09C, 2);
@@ -120,7 +125,7 @@ Answer run() {
         BLOCK(0x8012C1BC, 1);
     type_state_step:
         BLOCK(0x8012C1C0, 2);
-        CALL(step_sequence(self, value_36), 0x8012C1C8, 2);
+        CALL(step_sequence(self, id_36), 0x8012C1C8, 2);
         CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);
@@ -141,14 +146,14 @@ Answer two_mode_object() {
         frame.open();
         self = a0;
         life = self->main_state();
-        if (life == Life::running) {
+        if (life == MainState::run) {
             RUN(0x8012C0F0, 0x8012C1D0, run());
             goto exit;
         }
         RUN(0x8012BFCC, 0x8012BFF0, section::pass_tree_of_three(life));
         SELECT(life)
-        WHEN(Life::set_up) RUN(0x8012C000, 0x8012C0E4, set_up());
-        WHEN(Life::ending) {
+        WHEN(MainState::set_up) RUN(0x8012C000, 0x8012C0E4, set_up());
+        WHEN(MainState::retire) {
             BLOCK(0x8012BFF8, 2);
             BLOCK(0x8012C1DC, 2);
             CALL(resident_8007A624(self), 0x8012C1E4);

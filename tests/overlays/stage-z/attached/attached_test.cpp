@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address resident_actor_alloc_alt = 0x8007A980, test_long_entry = 0x80114838, test_entry = 0x8011318C,
-                  resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
-                  set_up = 0x80134000, hand_over = 0x801344F4;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, hand_on_entry_id = 0x80114838,
+                  hand_on_entry_value = 0x8011318C, resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8,
+                  resident_8007A624 = 0x8007A624, set_up = 0x80134000, hand_over = 0x801344F4;
 constexpr Place life = self.u8(4);
 
 /// The gate of kind `kind`, as the table in the overlay's data gives it.
@@ -35,9 +35,9 @@ TEST(AttachedObject, IsSpawnedThroughItsKindsGate) {
              refused(6, 0x80133EE8, {progress_9C4, 0x04}, {}),
              through(12, 0x80133EE8, {progress_9C4, 0xFF}, {}, 0x8C),
              through(5, 0x80133F14, {}, {}, 0x85),
-             refused(5, 0x80133F14, {}, {test_long_entry, 1}),
+             refused(5, 0x80133F14, {}, {hand_on_entry_id, 1}),
              through(5, 0x80133F44, {}, {}, 5),
-             refused(5, 0x80133F44, {}, {test_entry, 1}),
+             refused(5, 0x80133F44, {}, {hand_on_entry_value, 1}),
              through(5, 0x80133F58, {progress_8AD, 1}, {}, 5),
              refused(5, 0x80133F58, {progress_8AD, 2}, {}),
              refused(5, 0x80133F58, {{progress_8AD, 1}, {progress_A08, 2}}, {}),
@@ -54,7 +54,7 @@ TEST(AttachedObject, IsSpawnedThroughItsKindsGate) {
           {parent, 5},
           gate(5, 0x80133F14) + Values{parent.u8(0x5E), 7},
           {resident_actor_alloc_alt, made}},
-         {{"gate calls", {}, {}, {{test_long_entry, 7}, {resident_actor_alloc_alt, 3, 2, 0}}}});
+         {{"gate calls", {}, {}, {{hand_on_entry_id, 7}, {resident_actor_alloc_alt, 3, 2, 0}}}});
 }
 
 TEST(AttachedObject, FollowsItsParent) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address resident_print_to_buffer = 0x8009B0C0, resident_80079374 = 0x80079374;
 
-TEST(NumberText, ShowsTheNumberOneUp) {
+TEST(ProgressNumberText, FormatsTheProgressByteOneUp) {
     const Record text = frame(64) + 24;
     play({"stage-z", 0x801124AC, {record(0)}, {}, {{resident_80079374, 77}}},
          {{.name = "zero",

@@ -8,7 +8,7 @@ constexpr Record entry(u32 i) { return Record{0x8013C510 + 4 * i}; }
 constexpr Address resident_8004D7EC = 0x8004D7EC, resident_8004D868 = 0x8004D868, resident_8004A828 = 0x8004A828,
                   resident_8004C0E4 = 0x8004C0E4;
 
-TEST(EntryTable, TestsTheEntrysValueByItsTopBit) {
+TEST(EntryTable, HandsTheEntrysValueOnByItsTopBit) {
     const Values table{{entry(3).u8(0), {0x7F, 0, 0xFF, 0xFF}}, {entry(255).u8(0), {0x80, 0, 0x10, 0}}};
     play({"stage-z", 0x8011318C, {3}, table, {{resident_8004D7EC, 11}, {resident_8004D868, 22}}},
          {{"top bit clear", {}, {}, {{resident_8004D7EC, -1, 1}}, only(), 11},
@@ -50,9 +50,9 @@ TEST(RecordAtCaller, CopiesTheCallersPositionIntoTheRecord) {
           {"none", {}, {{resident_8004C0E4, 0}}, {{resident_8004C0E4, self, 256, 0}}, only(), 0}});
 }
 
-TEST(LongEntryTable, TestsAndSetsUp) {
-    constexpr Record long_entry{0x8013C9D4 + 10 * 3};
-    play({"stage-z", 0x80114838, {3}, {long_entry.u16(2), 0x8001}, {{resident_8004D7EC, 44}}},
+TEST(TenByteEntryTable, HandsTheIdOnAndSetsUp) {
+    constexpr Record ten_byte_entry{0x8013C9D4 + 10 * 3};
+    play({"stage-z", 0x80114838, {3}, {ten_byte_entry.u16(2), 0x8001}, {{resident_8004D7EC, 44}}},
          {{"a negative id", {}, {}, {{resident_8004D7EC, -32767, 1}}, only(), 44}});
     const Values fixed{{self.u16(0x64), 2},
                        {self.u8(0xC), 2},
@@ -70,12 +70,12 @@ TEST(LongEntryTable, TestsAndSetsUp) {
                        {self.u8(0x46), 0}};
     play({"stage-z", 0x80114874, {self, 3}},
          {{.name = "entry half +6 at 0",
-           .given = {long_entry.u16(2), {0x1234, 0, 0, 9}},
+           .given = {ten_byte_entry.u16(2), {0x1234, 0, 0, 9}},
            .calls = {},
            .result = 150,
            .stores = {{self.u16(0xE), 0x1234}, {self.u16(0x68), 0}, {self.u16(0x60), 9}, {self.u16(0x62), 1}, fixed}},
           {.name = "entry half +6 set",
-           .given = {long_entry.u16(2), {0x1234, 0, 0x8000, 9}},
+           .given = {ten_byte_entry.u16(2), {0x1234, 0, 0x8000, 9}},
            .stores = {
                {self.u16(0xE), 0x1234}, {self.u16(0x68), 0x8000}, {self.u16(0x60), 9}, {self.u16(0x62), 4}, fixed}}});
 }
@@ -86,9 +86,9 @@ TEST(LongEntryTable, TestsAndSetsUp) {
 namespace test {
 namespace {
 
-// The test of a long entry runs fifteen instructions, the call's delay slot and the return's among them: each is
-// charged once, whatever the loads add.
-TEST(LongEntryTable, TestChargesEveryInstruction) {
+// The hand-off of a ten-byte entry's id runs fifteen instructions, the call's delay slot and the return's among them:
+// each is charged once, whatever the loads add.
+TEST(TenByteEntryTable, TheHandOffChargesEveryInstruction) {
     Machine machine("stage-z");
     machine.call(0x80114838, 3);
     EXPECT_GE(machine.cycles(), 15u);

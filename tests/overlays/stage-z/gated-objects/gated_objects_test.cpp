@@ -3,20 +3,20 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), byte_01 = self.u8(1), releases = mem.u8(0x800BF9C9);
 
 TEST(GatedObject, WaitsForResident80051B70) {
-    play({"stage-z-01", 0x801337BC, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
+    play({"stage-z-01", 0x801337BC, {self}, {{self.u32(0xC0), linked}, {self.u8(0x0D), 1}}},
          {
              {"not yet", {life, 0}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 0}}, only()},
              {"marked",
               {life, 0},
               {},
               {{resident_80051B70, self, 12, 0}},
-              only({{self.u8(0x0D), 5}, {life, 1}, {part.u8(0x3F), 16}})},
+              only({{self.u8(0x0D), 5}, {life, 1}, {linked.u8(0x3F), 16}})},
              {"state 1", {life, 1}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

@@ -12,8 +12,8 @@ constexpr Place particle(int i) { return self.u8(0x2C + 8 * i); }
 constexpr Place base(int i) { return self.s16(0x30 + 8 * i); }
 
 TEST(ParticleGroup, SeedsAboutTheScratchPoint) {
-    const Values scratch_point = {{mem.s16(0x1F8000D6), 1000}, {mem.s16(0x1F8000DA), 2000}, {mem.s16(0x1F800108), -1}};
-    play({"stage-z-01", 0x801390B8, {self}, {scratch_point, {state, 0}}, {{resident_rand, {0x1FF, 0x7FFF, 0x7FFF, 0}}}},
+    const Values seed_inputs = {{mem.s16(0x1F8000D6), 1000}, {mem.s16(0x1F8000DA), 2000}, {mem.s16(0x1F800108), -1}};
+    play({"stage-z-01", 0x801390B8, {self}, {seed_inputs, {state, 0}}, {{resident_rand, {0x1FF, 0x7FFF, 0x7FFF, 0}}}},
          {{.name = "seeds",
            .holds = {{state, 1},
                      {countdown, 254},
