@@ -19,9 +19,9 @@ struct Carrier : OrientedActor {
 /// A point of a path in overlay data.
 struct PathPoint : Record {
     static constexpr u32 size = 6;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
 };
 constexpr Address path_a = 0x801164B0, path_b = 0x80116D98;
 constexpr s32 path_a_points = 380, path_b_points = 240;
@@ -185,10 +185,10 @@ Answer run_carrier() {
         CASE(0x8010F850, 13) {
             // It aims at the very point that it now stands on.
             at = path_b;
-            a1 = s16(at->x());
+            a1 = at->x();
             self->x() = s16(a1);
             self->y() = at->y();
-            a2 = s16(at->z());
+            a2 = at->z();
             self->z() = s16(a2);
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F884, 5);
             self->heading() = s16(v0);
@@ -207,8 +207,8 @@ Answer run_carrier() {
         CASE(0x8010F8C0, 11) {
             aimed_point = self->next_point();
             at = path_b + u32(s32(aimed_point) * PathPoint::size);
-            a1 = s16(at->x());
-            a2 = s16(at->z());
+            a1 = at->x();
+            a2 = at->z();
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F8EC, 5);
             self->heading() = s16(v0);
             if (s32(aimed_point) < last_aimed_point) goto follow_path_b;

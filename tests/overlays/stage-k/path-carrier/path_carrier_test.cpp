@@ -207,6 +207,13 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
               calls_8004190C + Calls{{resident_800782B0, self + 0x2C, 61, 63}} + carry_calls,
               only(carried_at(61, 62, 63)
                    + Values{{x, 61}, {y, 62}, {z, 63}, {point, 221}, {heading, 0x0777}, {main_heading, 0x0777}})},
+             // A point's halves are signed: they reach resident_800782B0 sign-extended.
+             {"aiming at a point of negative x and z",
+              {{phase, 4}, {point, 220}, {path_b(220), {-61, 62, -63}}},
+              {},
+              calls_8004190C + Calls{{resident_800782B0, self + 0x2C, -61, -63}} + carry_calls,
+              only(carried_at(-61, 62, -63)
+                   + Values{{x, -61}, {y, 62}, {z, -63}, {point, 221}, {heading, 0x0777}, {main_heading, 0x0777}})},
              {"aiming up to point 221, which is still applied",
               {{phase, 4}, {point, 221}},
               {},
