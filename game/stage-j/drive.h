@@ -141,8 +141,8 @@ inline constexpr Array<EndPlace> end_position_table{0x8011EC68};
 inline constexpr Routine set_up_end_parts{0x801149D8};
 /// (end): one frame of a running end.
 inline constexpr Routine drive_end_active_frame{0x80114784};
-/// (lead end): spawns the partner end and the three members and links the five; 0 when the partner end, member 0
-/// or member 1 could not be allocated, else 2.
+/// (lead end): spawns the partner end and the three members and links the five; 2 when it built the group, 0 when
+/// a record could not be allocated.
 inline constexpr Routine spawn_drive_group{0x80114630};
 /// The behaviour routines that the spawner stores: the partner end's and the members'.
 inline constexpr Routine partner_end_behaviour{0x80114B38}, drive_member_behaviour{0x80115DF0};

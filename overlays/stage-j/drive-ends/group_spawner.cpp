@@ -10,7 +10,7 @@ namespace {
 constexpr s32 end_alloc_a0 = 2, member_alloc_a0 = 1, alloc_a1 = 4;
 /// The kind that every drive member carries.
 constexpr u8 member_kind = 23;
-/// The spawner's answer once the partner end and members 0 and 1 are there, member 2 or not.
+/// The spawner's answer once the five records are there and linked.
 constexpr s32 group_built = 2;
 
 /// Each record of the group names the others: the ends each other and their own member, each member the other three.
@@ -31,7 +31,7 @@ void link_group(Ptr<DriveEnd> lead, Ptr<DriveEnd> partner, Ptr<DriveMember> memb
     member_1->group_member_3C() = member_2;
 }
 
-/// a0: the lead end. v0: 0 when the partner end, member 0 or member 1 could not be allocated, else 2.
+/// a0: the lead end. v0: 2 once the group is built and linked, 0 when one of its records could not be allocated.
 Answer spawn_drive_group() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Ref<DriveEnd> lead{s3}, partner{s2};
@@ -72,10 +72,12 @@ Answer spawn_drive_group() {
         member_1->member_type() = lead->end_type();
         CALL(resident_actor_alloc_alt(member_alloc_a0, alloc_a1, 0), 0x80114708, 3);
         member_2 = v0;
-        // The 2 is readied before the test, so a missing member 2 answers 2 too, with nothing linked. No caller here
-        // tests the answer, and func_80114D50 hands it on as it stands to callers outside the overlay's code.
         v0 = group_built;
-        if (member_2 == 0) goto leave;
+        if (member_2 == 0) {
+            // The game answered 2 here too, as for a whole group; a group without its links is none, so say so.
+            v0 = 0;
+            goto leave;
+        }
 
         BLOCK(0x80114714, 18);
         member_2->behaviour() = member_routine;

@@ -44,13 +44,13 @@ TEST(DriveGroupSpawner, BuildsAndLinksTheFiveRecords) {
               {etc},
               only(partner_fields + member_0_fields),
               0},
-             // Without member 2 nothing is linked, and the answer is that of success.
+             // Without member 2 nothing is linked, and the answer is no longer that of success.
              {"no member 2",
               {},
               {resident_actor_alloc_alt, {partner, member_0, member_1, 0}},
               allocations,
               only(partner_fields + member_0_fields + member_1_fields),
-              2},
+              0},
          });
 }
 
