@@ -9,7 +9,7 @@ namespace {
 using namespace stage_objects;
 
 constexpr int bit_200 = 0x200, value_124 = 124, sequence_variant = 0;
-constexpr int value_256 = 256, push_frames = 24, push_acceleration = 512, push_limit = 8192;
+constexpr int value_256 = 256, push_frames = 24, push_speed_step = 512, push_limit = 8192;
 constexpr u16 code_602 = 0x0602;
 
 constexpr Table<u32> sequence_table{0x80109ECC};
@@ -56,7 +56,7 @@ Answer push_and_poll() {
             speed = self->push_speed();  // read once for the test and the rise
             if (speed < push_limit) {
                 BLOCK(0x8011EBC0, 1);
-                self->push_speed() = speed + push_acceleration;
+                self->push_speed() = speed + push_speed_step;
             }
             return done();
         }
