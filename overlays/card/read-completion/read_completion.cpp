@@ -88,6 +88,7 @@ Answer finish_read() {
         if (record->result() == Event::fourth_answer) {
             // A result 4 always ends in a repeat request: the count is cleared before it is tested.
             BLOCK(0x8018B938, 3);
+            // The card operation on the port, and the wait until a handle of the second group fires.
             RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(card_record, port_code));
             BLOCK(0x8018B9C0, 3);
             record->repeat_byte() &= last_failure;

@@ -8,8 +8,8 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int bit_200 = 0x200, value_124 = 124, sequence_variant = 0;
-constexpr int value_256 = 256, push_frames = 24, push_acceleration = 512, push_limit = 8192;
+constexpr int take_over_bit = 0x200, value_124 = 124, sequence_variant = 0;
+constexpr int value_256 = 256, push_frames = 24, push_speed_step = 512, push_limit = 8192;
 constexpr u16 code_602 = 0x0602;
 
 constexpr Table<u32> sequence_table{0x80109ECC};
@@ -22,7 +22,7 @@ Answer await_main_actor() {
         IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->byte_17B()))
             return done();
         BLOCK(0x8011EA08, 5);
-        if (take_over_flags & bit_200) {
+        if (take_over_flags & take_over_bit) {
             BLOCK(0x8011EA1C, 7);
             ++self->state();
             object_gate_byte = object_gate_2;
@@ -56,7 +56,7 @@ Answer push_and_poll() {
             speed = self->push_speed();  // read once for the test and the rise
             if (speed < push_limit) {
                 BLOCK(0x8011EBC0, 1);
-                self->push_speed() = speed + push_acceleration;
+                self->push_speed() = speed + push_speed_step;
             }
             return done();
         }

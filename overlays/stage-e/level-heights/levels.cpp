@@ -29,7 +29,7 @@ Answer lower_level() {
 
 Answer upper_level() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int variant{v1}, progress_base{v1}, progress{a0}, done{v1};
+    constexpr Int variant{v1}, progress_base{v1}, progress{a0}, value_255{v1};
 
     ROUTINE(0x80119FF8, 4) {
         variant = self->variant();
@@ -52,9 +52,9 @@ Answer upper_level() {
     at_variant_4:
         BLOCK(0x8011A020, 4);
         progress = progress_800BF8BF;
-        done = progress_255;
+        value_255 = progress_255;
         v0 = variant_4_upper_level;
-        if (progress != done) goto unchanged;
+        if (progress != value_255) goto unchanged;
         BLOCK(0x8011A030, 3);
         return ret(variant_4_lower_level);
     }

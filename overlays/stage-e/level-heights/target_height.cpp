@@ -1,11 +1,11 @@
-// The target height by rule index: a ramp on x or one of four fixed heights, else the position's own height. Each
+// The target height by variant index: a ramp on x or one of four fixed heights, else the position's own height. Each
 // rule is a body of its own, entered from the table jump; the ramp's head is left to the host.
 #include "overlays/stage-e/level-heights/level_heights.h"
 
 namespace level_heights {
 namespace {
 
-/// Takes the rule index in a0 and a position triple in a1.
+/// Takes the variant index in a0 and a position triple in a1.
 Answer target_height() {
     constexpr Int index{a0}, rule{v0}, entry{v1};
     constexpr Int below_ramp_end{v0}, x{v1}, multiplier{a0}, high{a2}, height{v0};

@@ -15,12 +15,13 @@ constexpr s16 lowest_y = -0x987;  // the third gate: closed while the actor's y 
 constexpr int argument_1200 = 0x1200;
 constexpr s32 fixed_window = 0x78;  // the vertical window's fixed value, in place of the object's offset and span
 constexpr u8 value_2B = 2;
+constexpr u32 bit_0x80 = 0x80;  // of resident_8001DC9C's answer: it stores value_2B
 
 /// The stage's contact on the pair and the word at +0xC0; when it answers 2 (the actor set on top) and three gates are
 /// open (progress_800BF80D clear, bit 2 of 0x800BFE56 clear, the actor's y not below the lowest), stores +0x6A.
 Answer meet_then_store_6A() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<MainActor> actor{s0};  // X, through the record type that reaches its +0x6A
     constexpr Ref<ListedObject> object{a1};
     constexpr Int answer{v0};
 
@@ -53,14 +54,14 @@ Answer meet_then_store_6A() {
 Answer meet_object_by_byte_47() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<ChainRecord> actor{s1};
+    constexpr Ref<ChainRecord> actor{s1};  // X, through the record type that reaches its +0x5F and +0x84
     constexpr Int answer{v0};
 
     ROUTINE(0x80110430, 9) {
         frame.open();
         actor = a0;
         object = a1;
-        if (object->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
+        if (object->byte_47() != ListedObject::reference_contact) goto byte_47_not_2;
         BLOCK(0x80110454, 3);
         CALL(resident_80022E04(actor, object, object->part(0)), 0x80110460, 2);
         if (!answer) {
@@ -70,17 +71,17 @@ Answer meet_object_by_byte_47() {
         BLOCK(0x80110468, 4);
         if (actor->placement_enable() == ChainRecord::placement_enabled) {
             BLOCK(0x80110478, 10);
-            const u16 top = actor->vertical_offset();
-            const u16 anchor_y = object->part(0)->y();
-            const u16 height = object->height();
-            actor->y() = top + anchor_y + (height - u16(object->vertical_offset()));
+            const u16 x_84 = actor->vertical_offset();
+            const u16 r_30 = object->part(0)->y();
+            const u16 o_86 = object->height();
+            actor->y() = x_84 + r_30 + (o_86 - u16(object->vertical_offset()));
         }
         JOIN(0x801104A0, 4);
         CALL(resident_8001E860(actor, object, object->part(0), argument_1200), 0x801104B0, 3);
         v0 = scratchpad;
         end_walk();
         goto out;
-    not_reference_contact:
+    byte_47_not_2:
         BLOCK(0x801104BC, 4);
         if (actor->kind() == 0) {
             BLOCK(0x801104CC, 5);
@@ -112,16 +113,16 @@ Answer react_within_window() {
         {
             const u16 y = actor->y();
             const s32 dy = y - u16(object->y());
-            const s32 lead = u16(actor->vertical_offset()) + fixed_window;
-            const bool within = in_contact_window(dy, lead, actor->height() + fixed_window);
+            const s32 offset_and_window = u16(actor->vertical_offset()) + fixed_window;
+            const bool within = in_contact_window(dy, offset_and_window, actor->height() + fixed_window);
             v0 = within ? 0 : 1;
         }
         if (v0) goto out;
         BLOCK(0x80110610, 4);
         CALL(react_to_contact(actor, object, 1), 0x80110620, 3);
-        if (answer & ReactionAnswer::goes_on) {
+        if (answer & bit_0x80) {
             BLOCK(0x8011062C, 1);
-            actor->contact_mark() = value_2B;
+            actor->byte_2B() = value_2B;
         }
         JOIN(0x80110630, 2);
         v0 = scratchpad;
@@ -140,11 +141,11 @@ Answer contact_by_byte_47() {
 
     ROUTINE(0x8011064C, 6) {
         frame.open();
-        if (object->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
+        if (object->byte_47() != ListedObject::reference_contact) goto byte_47_not_2;
         BLOCK(0x80110664, 3);
         CALL(stage_e::meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
         goto out;
-    not_reference_contact:
+    byte_47_not_2:
         BLOCK(0x80110678, 3);
         CALL(resident_8001F650(actor, object, object->part(0)), 0x80110684);
     out:

@@ -28,7 +28,7 @@ enum Phase : u8 { resting, climbing, holding, falling };
 constexpr Array<PhaseEntry> rest_table{0x80137174}, hold_table{0x801371A4}, climb_table{0x801371D4},
     fall_table{0x801371F4};
 
-constexpr s32 rest_extent = 60, small_peak = 180, large_peak = 580;
+constexpr s32 rest_value = 60, small_peak = 180, large_peak = 580;
 constexpr s32 small_rate = 6, large_rate = 26;  // per step of a climb or a fall
 constexpr s32 phase_length = 20;
 constexpr s32 last_entry = 4;  // a climb or a fall takes a new entry every fourth step and keeps its last
@@ -44,12 +44,12 @@ void copy_entry(Ptr<SetFActor> self, Ptr<PhaseEntry> entry) {
 s32 cycle_entry(u16 steps) { return (steps >> 1) & 7; }
 
 /// One step of the actor's four-phase cycle. The climb and the fall pick their entry by the count before the step and
-/// their extents by the count after it.
+/// their values by the count after it.
 Answer cycle_phase_step() {
     constexpr Ref<SetFActor> self{a1};
     constexpr Var<u8> phase{v1}, large{a0};
     constexpr Var<s16> steps{v1};
-    constexpr Int one{a2}, extent{v0}, entry{v0};
+    constexpr Int one{a2}, value{v0}, entry{v0};
 
     ROUTINE(0x801208B4, 5) {
         self = a0;
@@ -74,8 +74,8 @@ Answer cycle_phase_step() {
     rest:
         BLOCK(0x801208FC, 26);
         copy_entry(self, rest_table[cycle_entry(self->phase_steps())]);
-        self->half_84() = rest_extent;
-        self->half_86() = rest_extent;
+        self->half_84() = rest_value;
+        self->half_86() = rest_value;
         self->phase_steps() = u16(self->phase_steps() + 1);
         return ret();
 
@@ -93,13 +93,13 @@ Answer cycle_phase_step() {
         self->phase_steps() = steps;
         if (large != one) goto climb_small;
         BLOCK(0x801209E8, 14);
-        self->half_84() = large_rate * steps + rest_extent;
-        self->half_86() = large_rate * steps + rest_extent;
+        self->half_84() = large_rate * steps + rest_value;
+        self->half_86() = large_rate * steps + rest_value;
         goto climbed;
     climb_small:
         BLOCK(0x80120A20, 9);
-        self->half_84() = small_rate * steps + rest_extent;
-        self->half_86() = small_rate * steps + rest_extent;
+        self->half_84() = small_rate * steps + rest_value;
+        self->half_86() = small_rate * steps + rest_value;
     climbed:
         JOIN(0x80120A44, 9);
         if (s16(self->phase_steps()) < phase_length) goto done;
@@ -108,12 +108,12 @@ Answer cycle_phase_step() {
         self->phase_steps() = 0;
         if (large == one) goto at_large_peak;
         BLOCK(0x80120A7C, 2);
-        extent = small_peak;
-        goto set_extents;
+        value = small_peak;
+        goto set_84_and_86;
     at_large_peak:
         BLOCK(0x80120A84, 2);
-        extent = large_peak;
-        goto set_extents;
+        value = large_peak;
+        goto set_84_and_86;
 
     hold:
         BLOCK(0x80120A8C, 25);
@@ -123,12 +123,12 @@ Answer cycle_phase_step() {
         self->phase_steps() = steps;
         if (large == one) goto hold_large;
         BLOCK(0x80120AF0, 2);
-        extent = small_peak;
-        goto set_extents;
+        value = small_peak;
+        goto set_84_and_86;
     hold_large:
         BLOCK(0x80120AF8, 2);
-        extent = large_peak;
-        goto set_extents;
+        value = large_peak;
+        goto set_84_and_86;
 
     fall:
         BLOCK(0x80120B00, 8);
@@ -157,11 +157,11 @@ Answer cycle_phase_step() {
         BLOCK(0x80120C1C, 2);
         self->phase_steps() = 0;
         self->cycle_phase() = resting;
-        extent = rest_extent;
-    set_extents:
+        value = rest_value;
+    set_84_and_86:
         JOIN(0x80120C24, 4);
-        self->half_84() = extent;
-        self->half_86() = extent;
+        self->half_84() = value;
+        self->half_86() = value;
         return ret();
     }
 }

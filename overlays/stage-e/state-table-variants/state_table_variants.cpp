@@ -12,7 +12,7 @@ namespace {
 constexpr Address variant_0_table = 0x80137240, state_0_table = 0x801372AC, state_1_table = 0x8013735C,
                   state_2_table = 0x801374A4;
 /// The status that the states wait for, and the one that they write after each hand-over.
-constexpr u8 table_done = 255, table_started = 2;
+constexpr u8 status_255 = 255, status_2 = 2;
 constexpr u8 flag_value = 3;  // in +0x2B: what makes variant 0 hand its state table over
 constexpr s16 least_ref_z = 15700;
 constexpr s32 resident_80074590_a0 = 49, resident_80074590_a1 = -3, resident_80074590_a2 = -10;
@@ -60,7 +60,7 @@ Answer variant_0_step() {
         CALL(resident_80041718(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);
         CALL(start_sequence_table(self, variant_0_table), 0x801230F0, 6);
-        self->state_table_status() = table_started;
+        self->state_table_status() = status_2;
         self->state() = self->state() + 1;
         goto tail;
 
@@ -94,7 +94,7 @@ Answer variant_0_step() {
         self->countdown() = u16(self->countdown() + 1);
     called:
         JOIN(0x801231A4, 4);
-        if (self->finish_byte() != 1) goto tail;
+        if (self->byte_79() != 1) goto tail;
         BLOCK(0x801231B4, 4);
         CALL(resident_80041718(self, 1, 4), 0x801231C4, 2);
         CALL(resident_rand(), 0x801231CC, 5);
@@ -104,7 +104,7 @@ Answer variant_0_step() {
 
     state_1:
         BLOCK(0x801231E0, 4);
-        if (self->state_table_status() != table_done) goto byte_01_step;
+        if (self->state_table_status() != status_255) goto byte_01_step;
         BLOCK(0x801231F0, 4);
         v0 = self->state();
         self->sub_state() = 0;
@@ -155,23 +155,23 @@ Answer variant_1_step() {
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);
         CALL(start_sequence_table(self, state_0_table), 0x801232CC, 6);
-        self->state_table_status() = table_started;
+        self->state_table_status() = status_2;
         self->state() = self->state() + 1;
         goto tail;
 
     state_1:
         BLOCK(0x801232E4, 4);
-        if (self->state_table_status() != table_done) goto tail;
+        if (self->state_table_status() != status_255) goto tail;
         BLOCK(0x801232F4, 3);
         CALL(start_sequence_table(self, state_1_table), 0x80123300, 7);
-        self->state_table_status() = table_started;
+        self->state_table_status() = status_2;
         self->countdown() = 0;
         self->state() = self->state() + 1;
         goto tail;
 
     state_2:
         BLOCK(0x8012331C, 4);
-        if (self->state_table_status() != table_done) goto byte_01_step;
+        if (self->state_table_status() != status_255) goto byte_01_step;
         BLOCK(0x8012332C, 3);
         if (self->countdown() != 0) goto make_objects;
         BLOCK(0x80123338, 4);

@@ -65,7 +65,7 @@ TEST(StageEObjectContacts, XMeetsOByItsByte47) {
 }
 
 TEST(StageEObjectContacts, AReactionWithinTheWindow) {
-    // The window reaches from 0x78 below the object's y less the offset to the actor's height above it.
+    // The window test: (X+0x84 + dy + 0x78) as a halfword may not exceed X+0x86 + 0x78, with dy = X's y less O's.
     const Values given{
         {actor.u16(0x32), 1000}, {object.u16(0x32), 1000}, {actor.u16(0x84), 0}, {actor.s16(0x86), 50}, {cursor, 3}};
     play({"stage-e-05", react_within_window, {actor, object}, given, {resident_80022F04, 1}},
@@ -82,18 +82,18 @@ TEST(StageEObjectContacts, AReactionWithinTheWindow) {
               // dy, then the offset, then the height
               .accesses = {resident_80022F04, load(actor.u16(0x32)), load(object.u16(0x32)), load(actor.u16(0x84)),
                            load(actor.s16(0x86)), resident_8001DC9C, etc}},
-             {"the top of the window",
+             {"dy at the height",
               {actor.u16(0x32), 1050},
               {},
               {{resident_80022F04}, {resident_8001DC9C}},
               only({cursor, 0})},
-             {"above it", {actor.u16(0x32), 1051}, {}, {{resident_80022F04}}, only()},
-             {"the bottom",
+             {"dy past the height", {actor.u16(0x32), 1051}, {}, {{resident_80022F04}}, only()},
+             {"dy at -0x78",
               {actor.u16(0x32), 1000 - 0x78},
               {},
               {{resident_80022F04}, {resident_8001DC9C}},
               only({cursor, 0})},
-             {"below it the sum wraps", {actor.u16(0x32), 1000 - 0x79}, {}, {{resident_80022F04}}, only()},
+             {"dy past -0x78: the sum wraps", {actor.u16(0x32), 1000 - 0x79}, {}, {{resident_80022F04}}, only()},
              {"whatever the height",
               {{actor.u16(0x32), 1000 - 0x79}, {actor.s16(0x86), 0x7F00}},
               {},

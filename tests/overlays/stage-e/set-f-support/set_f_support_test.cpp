@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address cycle_phase_step = 0x801208B4, range_clamp = 0x80120804;
 constexpr Place phase = self.u8(3), steps = self.u16(0x0E), peak_selector = self.u8(0x5E),
-                halves_84_86 = self.s16(0x84), linked_halves = part.u16(0x38);
+                halves_84_86 = self.s16(0x84), linked_halves = linked.u16(0x38);
 
 /// Each phase table's entry i holds i + the table's number times 10, in all three halves.
 Values phase_tables() {
-    Values tables{{self.u32(0xC0), part}};
+    Values tables{{self.u32(0xC0), linked}};
     const Address bases[] = {0x80137174, 0x801371A4, 0x801371D4, 0x801371F4};
     for (int t = 0; t < 4; ++t) {
         for (int i = 0; i < 8; ++i) tables += {mem.u16(bases[t] + 6 * i), {10 * t + i, 10 * t + i, 10 * t + i}};

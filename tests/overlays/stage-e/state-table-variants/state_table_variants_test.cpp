@@ -62,7 +62,7 @@ TEST(StageEStateTableVariants, VariantZeroHandsItsTableOverOnFlagThree) {
              {"other states", {state, 2}, {}, {tail}, only()},
          });
     play({"stage-e-07", 0x801231E0, {self}, {{state, 1}, {s0, self}, {a0, 1}}},
-         {{"the playing state's own entry", {}, {}, {resident_80077E7C, tail}, only({byte_01, 1})}});
+         {{"state 1's own entry", {}, {}, {resident_80077E7C, tail}, only({byte_01, 1})}});
 }
 
 TEST(StageEStateTableVariants, VariantOneMakesTwoObjectsAfterThreeTables) {
