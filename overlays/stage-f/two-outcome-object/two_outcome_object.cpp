@@ -28,9 +28,8 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[36], object_resource = reso
 constexpr Address set_up_data = 0x80133274;
 constexpr Address first_outcome_table = 0x801332EC, second_outcome_table = 0x8013339C;
 constexpr s32 linked_a1 = 36, linked_EC_a2 = 17, linked_F0_a2 = 18;
-constexpr u32 linked_EC = 11, linked_F0 = 12;              // the linked records at +0xEC and +0xF0
-constexpr u8 phase_7 = 7;                                  // the trigger sequences write or test 1 to 6
-constexpr u8 byte_70_at_install = 1, byte_70_ends = 0xFF;  // 0xFF, written outside it, ends sub-states 2 and 3
+constexpr u32 linked_EC = 11, linked_F0 = 12;  // the linked records at +0xEC and +0xF0
+constexpr u8 phase_7 = 7;                      // the trigger sequences write or test 1 to 6
 
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -96,7 +95,7 @@ Answer behaviour() {
         WHEN(second_playing) {
             BLOCK(0x8011D928, 3);
             CALL(resident_80041098(self), 0x8011D934, 4);
-            if (self->byte_70() != byte_70_ends) goto call_800518FC;
+            if (self->sequence_status() != SequenceStatus::finished) goto call_800518FC;
             BLOCK(0x8011D944, 2);
             self->outcome_sub_state() = waiting;
             goto end_of_sequence;
@@ -104,7 +103,7 @@ Answer behaviour() {
         WHEN(first_playing) {
             BLOCK(0x8011D94C, 2);
             CALL(resident_80041098(self), 0x8011D954, 4);
-            if (self->byte_70() != byte_70_ends) goto call_800518FC;
+            if (self->sequence_status() != SequenceStatus::finished) goto call_800518FC;
             BLOCK(0x8011D964, 1);
             self->main_state() = sub_state;
             goto end_of_sequence;
@@ -128,7 +127,7 @@ Answer behaviour() {
         self->outcome_sub_state() = sub_state + 1;
     playing:
         JOIN(0x8011D918, 4);
-        self->byte_70() = byte_70_at_install;
+        self->sequence_status() = SequenceStatus::started;
         goto call_800518FC;
 
     end_of_sequence:
