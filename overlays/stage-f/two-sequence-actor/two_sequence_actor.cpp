@@ -25,7 +25,7 @@ struct SubState {
 };
 
 constexpr Address second_sequence_80134354 = 0x80134354, second_sequence_80134364 = 0x80134364;
-constexpr u8 byte_7B_value = 23, trigger_event = 3, sequence_started = sequence_status_2,
+constexpr u8 set_up_code = 23, trigger_event = 3, sequence_started = sequence_status_2,
              sequence_ended = SequenceStatus::finished, value_13 = 13;
 constexpr s16 facing = 3072, set_up_height = -2720;
 constexpr s32 turn_step = 256;
@@ -174,8 +174,8 @@ Answer two_sequence_actor() {
     set_up:
         BLOCK(0x8012204C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80122060, 6);
-        self->byte_7B() = byte_7B_value;
-        CALL(resident_80041718(self, byte_7B_value, 0), 0x80122078, 10);
+        self->set_up_code() = set_up_code;
+        CALL(resident_80041718(self, set_up_code, 0), 0x80122078, 10);
         self->heading() = facing;
         self->half_58() = 0;
         self->half_54() = 0;
