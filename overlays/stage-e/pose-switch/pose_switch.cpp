@@ -42,7 +42,7 @@ Answer set_up() {
         if (progress_800BF873) {
             BLOCK(0x8012C960, 2);
             self->main_state() = Life::ending;
-            goto double_84_86;
+            goto double_extents;
         }
         BLOCK(0x8012C968, 7);
         if (activation_bits >> (self->number() & 31) & 1) {
@@ -64,8 +64,8 @@ Answer set_up() {
             BLOCK(0x8012C9FC, 3);
             self->state() = after_activation;
         }
-    double_84_86:
-        // On the way to state 3 too, whatever +0x84 and +0x86 held.
+    double_extents:
+        // On the way to state 3 too, whatever the extents +0x84 and +0x86 held.
         JOIN(0x8012CA08, 6);
         self->half_84() = self->half_84() << 1;
         self->half_86() = self->half_86() << 1;

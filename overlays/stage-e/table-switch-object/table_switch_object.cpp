@@ -7,10 +7,9 @@ namespace stage_e::table_switch_object {
 namespace {
 
 /// Values of Actor::state.
-enum Step : u8 { awaiting_trigger, awaiting_70 };  // 1: waiting for +0x70 to read 255
+enum Step : u8 { awaiting_trigger, awaiting_status };
 
-constexpr u16 j_bit = 1 << 2;    // of J, the u16 progress_800BFE56
-constexpr u8 byte_70_255 = 255;  // +0x70 reading it ends state 1
+constexpr u16 j_bit = 1 << 2;  // of J, the u16 progress_800BFE56
 
 constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x801361B4};
 /// The +0x7A values: H = 0 and I nonzero; H nonzero and I not 255; I = 255 and the J bit clear; I = 255 and the J bit
@@ -58,7 +57,7 @@ Answer step() {
         state = self->state();
         if (state == awaiting_trigger) goto wait;
         BLOCK(0x8011E1FC, 2);
-        if (state == awaiting_70) goto state_1;
+        if (state == awaiting_status) goto status_test;
         BLOCK(0x8011E204, 2);
         goto at_0x8011E314;
 
@@ -74,7 +73,7 @@ Answer step() {
         CALL(resident_object_set_state_table(self, set_e_state_table, table), 0x8011E2CC, 5);
         {
             const u8 state_now = self->state();
-            self->byte_70() = sequence_status_2;
+            self->state_table_status() = sequence_status_2;
             self->state() = state_now + 1;
         }
     call_80076D68:
@@ -82,9 +81,9 @@ Answer step() {
         CALL(resident_80076D68(self), 0x8011E2E8, 2);
         goto at_0x8011E314;
 
-    state_1:
+    status_test:
         BLOCK(0x8011E2F0, 4);
-        if (self->byte_70() != byte_70_255) goto call_80041098;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80041098;
         BLOCK(0x8011E300, 1);
         self->state() = awaiting_trigger;
     call_80041098:

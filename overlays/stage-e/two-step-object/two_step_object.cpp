@@ -17,7 +17,6 @@ enum TableStep : u8 { sub_state_0, sub_state_1 };
 constexpr Address table_801367D8{0x801367D8};  // started in sub-state 0, after common_table_800A3D70
 constexpr s32 call_80051B04_a1 = 26, call_80051B04_a2 = 3, resident_80041718_a1 = 1;
 constexpr u8 byte_2A_value = 16;
-constexpr u8 byte_70_255 = 255;  // +0x70 reading it lets state 1 go on
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
 
 constexpr Ref<TwoStepObject> self{s0};
@@ -78,7 +77,7 @@ Answer two_step_object() {
         CALL(resident_80040D68(self, common_table_800A3D70), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
-            self->byte_70() = sequence_status_2;
+            self->state_table_status() = sequence_status_2;
             self->sub_state() = sub_state_0;
             self->state() = state_now + 1;
         }
@@ -86,7 +85,7 @@ Answer two_step_object() {
 
     state_1:
         BLOCK(0x8011EC54, 4);
-        if (self->byte_70() != byte_70_255) goto call_80041098;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80041098;
         BLOCK(0x8011EC64, 3);
         table_step = self->sub_state();
         if (table_step == sub_state_0) goto start_table_801367D8;
@@ -99,7 +98,7 @@ Answer two_step_object() {
         CALL(resident_80040D68(self, table_801367D8), 0x8011EC90, 6);
         {
             const u8 step_now = self->sub_state();
-            self->byte_70() = sequence_status_2;
+            self->state_table_status() = sequence_status_2;
             self->sub_state() = step_now + 1;
         }
         goto call_80041098;

@@ -17,7 +17,7 @@ constexpr Cursor<TrianglePacket> triangle_packet{t8};
 
 Answer build_triangle() {
     constexpr Cursor<TrianglePacket> packet = triangle_packet;
-    constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, colour0{t4}, projection{v1}, area{v1};
+    constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, colour0{t4}, flag_word{v1}, mac0{v1};
 
     SECTION(0x80131230) {
         load_three_corners(triangle.get(), triangle->z2_uv2(), last_z);
@@ -25,8 +25,8 @@ Answer build_triangle() {
         gte::run(gte::RTPT);
         packet->vertex(0)->texture() = triangle->texture0();
         packet->vertex(1)->texture() = triangle->texture1();
-        gte::get(gte::FLAG, projection);
-        if (projection < 0) return done();
+        gte::get(gte::FLAG, flag_word);
+        if (flag_word < 0) return done();
 
         BLOCK(0x80131230, 10);
         store_points(packet);
@@ -43,8 +43,8 @@ Answer build_triangle() {
         packet->vertex(1)->colour() = high_nibble_colour(packed, colour_and_top);
         packet->vertex(0)->colour() = colour0;
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
-        gte::get(gte::MAC0, area);
-        if (area <= 0) return done();
+        gte::get(gte::MAC0, mac0);
+        if (mac0 <= 0) return done();
 
         BLOCK(0x801312B8, 3);
         if ((depth_mode = face_flags(packed))) {

@@ -30,7 +30,7 @@ constexpr u8 placed_value = 12, follow_value = 13, end_value = 16;
 constexpr int set_up_a1 = 12, set_up_a2 = 11;
 constexpr s16 set_up_half_88 = -90, set_up_heading = 1024;
 constexpr s16 placed_x = 8700, placed_y = -2500, placed_z = 13522;
-constexpr s32 follow_lift = 50;
+constexpr s32 follow_y_offset = 50;
 
 Answer behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -158,7 +158,7 @@ Answer behaviour() {
         }
         BLOCK(0x8011785C, 16);
         self->x() = parent->followed()->x();
-        self->y() = u16(parent->followed()->y()) + follow_lift;
+        self->y() = u16(parent->followed()->y()) + follow_y_offset;
         self->z() = parent->followed()->z();
     call_800517F8:
         JOIN(0x8011789C, 2);

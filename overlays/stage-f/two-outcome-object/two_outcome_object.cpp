@@ -72,8 +72,8 @@ Answer behaviour() {
         self->half_86() = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
-        CALL(resident_80051B04(self->part()[linked_EC], linked_a1, linked_EC_a2), 0x8011D820, 4);
-        CALL(resident_80051B04(self->part()[linked_F0], linked_a1, linked_F0_a2), 0x8011D830, 2);
+        CALL(resident_80051B04(self->link_word()[linked_EC], linked_a1, linked_EC_a2), 0x8011D820, 4);
+        CALL(resident_80051B04(self->link_word()[linked_F0], linked_a1, linked_F0_a2), 0x8011D830, 2);
         goto finish;
 
     run:

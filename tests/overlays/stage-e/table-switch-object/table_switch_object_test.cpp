@@ -9,7 +9,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004109
                   resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C, resident_80051B04 = 0x80051B04,
                   resident_80077C40 = 0x80077C40, resident_80070724 = 0x80070724, resident_80076D68 = 0x80076D68,
                   step = 0x8011E1D4;
-constexpr Place life = self.u8(4), state = self.u8(5), byte_70 = self.u8(0x70), flag_2B = self.u8(0x2B),
+constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), flag_2B = self.u8(0x2B),
                 byte_7A = self.u8(0x7A);
 constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), progress_j = mem.u16(0x800BFE56);
 
@@ -40,7 +40,7 @@ TEST(TableSwitchObject, PicksTheTableThatTheProgressFlagsCallFor) {
               {{progress_h, 1}, {progress_i, 254}, {progress_j, 4}},
               {},
               {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
-              only({{byte_7A, 17}, {byte_70, 2}, {state, 1}})},
+              only({{byte_7A, 17}, {status, 2}, {state, 1}})},
              {"H set, I 255, J bit set",
               {{progress_h, 1}, {progress_i, 255}, {progress_j, 4}},
               {},
@@ -60,14 +60,14 @@ TEST(TableSwitchObject, PicksTheTableThatTheProgressFlagsCallFor) {
               {},
               {},
               {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x801361B4}, resident_80076D68},
-              only({{byte_70, 2}, {state, 1}})},
+              only({{status, 2}, {state, 1}})},
              {"state 1 waits for +0x70 at 255",
-              {{state, 1}, {byte_70, 2}},
+              {{state, 1}, {status, 2}},
               {},
               {resident_8007778C, resident_80041098, resident_8004190C},
               only()},
              {"+0x70 at 255: back to state 0",
-              {{state, 1}, {byte_70, 255}},
+              {{state, 1}, {status, 255}},
               {},
               {resident_8007778C, resident_80041098, resident_8004190C},
               only({state, 0})},

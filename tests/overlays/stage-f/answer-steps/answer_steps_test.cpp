@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), scratch_record = record(2);
+constexpr Record self = record(0), linked = record(1), record_14 = record(1), scratch_record = record(2);
 constexpr Record main{0x800E7E80};
 constexpr Address resident_80041718 = 0x80041718, resident_80074590 = 0x80074590, resident_8004ED0C = 0x8004ED0C,
                   resident_8004EDDC = 0x8004EDDC, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
@@ -90,8 +90,8 @@ TEST(AnswerSteps, PassesAPositionForTheScratchRecordAndSetsByte4OfTheRecordAt14)
               1},
              {"later phases", {{step, 2}, {scratch_record.u8(3), 0}}, {}, {}, only(), 0},
          });
-    play({"stage-f-01", 0x80121E04, {self}, {self.u32(0x14), linked}},
-         {{"byte +4 of the record at +0x14 to 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});
+    play({"stage-f-01", 0x80121E04, {self}, {self.u32(0x14), record_14}},
+         {{"byte +4 of the record at +0x14 to 3", {}, {}, {}, only({record_14.u8(4), 3}), 1}});
     play({"stage-f-01", 0x80121E18, {self}}, {{"hands on 50 and 1", {}, {}, {{resident_8004D650, 50, 1}}, only(), 1}});
 }
 

@@ -9,10 +9,10 @@ constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240
                   resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C,
                   resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF817 = mem.u8(0x800BF817), emitter_1_gate = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
+                step_number = mem.u8(0x800BF817), emitter_1_gate = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
 
 /// Both playing with handles 0x51 and 0x52; emitter 0, 100 units off, at level 90 and weight 128, at a
-/// value of byte 0x800BF817 that keeps its pair.
+/// step_number that keeps its pair.
 const Values playing{{life, 1},
                      {emitter_0.u8(14), 1},
                      {emitter_0.u32(16), 0x51},
@@ -20,7 +20,7 @@ const Values playing{{life, 1},
                      {emitter_1.u32(16), 0x52},
                      {emitter_0.s16(6), {200, 0, 190, 128}},
                      {progress_800BF816, 1},
-                     {progress_800BF817, 12}};
+                     {step_number, 12}};
 
 TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
@@ -96,8 +96,8 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {{emitter_0.s16(10), {300, 0x7FFF}}, {emitter_1.s16(6), {200, 0, 300, 0x7FFF}}, {emitter_1_gate, 1}},
               {},
               {etc, {resident_80075D24, 0}}},
-             {"a byte 0x800BF817 that zeroes its pair",
-              {progress_800BF817, 13},
+             {"a step_number that zeroes its pair",
+              {step_number, 13},
               {},
               {resident_80078240, atan2, resident_80074A60, {resident_8007496C, 0x51, 0, 0}, etc}},
              {"with byte 0x800BF816 clear",

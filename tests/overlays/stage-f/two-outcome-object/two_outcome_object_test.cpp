@@ -98,7 +98,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
          });
     play({"stage-f-01", behaviour, {self}, {{event, 3}}},
          {
-             {"halted", {life, 2}, {}, {}, only()},
+             {"state 2", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
