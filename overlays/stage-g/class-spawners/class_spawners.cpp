@@ -113,13 +113,13 @@ Answer spawn_two_variant_object() {
 /// when no record was free.
 Answer spawn_swinging_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> maker{s0};
+    constexpr Ref<Actor> variant_source{s0};
     constexpr Ref<Actor> placed{a1};
 
     STORES(0x8011AAC4, 0x8011AAD8, 0x8011AAF4, 0x8011AAFC, 0x8011AB04, 0x8011AB14, 0x8011AB1C);
     ROUTINE(0x8011AAC0, 9) {
         frame.open();
-        maker = a0;
+        variant_source = a0;
         CALL(resident_actor_alloc(0, swinging_alloc_a1, swinging_alloc_a2, swinging_alloc_a3), 0x8011AAE4, 3);
         placed = v0;
         v0 = 1;
@@ -129,7 +129,7 @@ Answer spawn_swinging_object() {
         placed->y() = swinging_y;
         placed->z() = swinging_z;
         {
-            const u8 chosen = maker->variant_byte();
+            const u8 chosen = variant_source->variant_byte();
             placed->behaviour() = swinging_object_driver;
             placed->variant() = chosen;
         }

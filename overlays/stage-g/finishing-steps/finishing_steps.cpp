@@ -8,7 +8,7 @@
 namespace stage_g::finishing_steps {
 namespace {
 
-constexpr s32 number_147 = 147;  // the number that both sequences hand to the resident calls and to look_up_record
+constexpr s32 number_147 = 147;  // the number that both sequences hand to the resident calls
 constexpr s32 call_8004ED0C_a1 = 4, call_8004D650_a1 = 1;
 constexpr s32 call_80041768_a1_32 = 32, call_80041768_a1_0 = 0, call_80041768_a2 = 4;
 constexpr s32 call_800440E4_a1 = 2, call_800440E4_a2 = 4, making_call_800440E4_a1 = 207, making_call_800440E4_a2 = 2;
@@ -109,7 +109,7 @@ Answer partner_making_steps() {
 
     make_partner:
         BLOCK(0x8011F670, 4);
-        CALL(look_up_record(self, number_147), 0x8011F680, 2);
+        CALL(resident_8006FB0C(self, number_147), 0x8011F680, 2);
         partner = v0;
         if (v0 == 0) goto answer_0;
         BLOCK(0x8011F688, 5);

@@ -112,7 +112,7 @@ Answer probe_ground() {
         BLOCK(0x8010B82C, 5);
         self->type() = handed_type;
         self->sub_state() = 0;
-        self->step() = 1;
+        self->byte_07() = 1;
     clear_surface:
         JOIN(0x8010B840, 1);
         scratch_1F8001A6 = 0;

@@ -13,7 +13,7 @@ namespace {
 // The zone: x within a window about its centre (wider for an object with flag bit 0x8000), z and y in fixed ranges.
 constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
 constexpr s32 zone_margin = 108, wide_zone_margin = 130;
-constexpr u32 zone_depth = 159, zone_height = 321;
+constexpr u32 zone_z_span = 159, zone_y_span = 321;
 constexpr u8 zone_state = 6;
 
 // The clamp's three bands of x and the least z in each.
@@ -59,16 +59,16 @@ Answer test_zone() {
         JOIN(0x8010F7CC, 9);
         if (s32(margin) * 2 < ((u16(self->x()) - zone_x + s32(margin)) & 0xFFFF)) return leave(return_0_block);
         BLOCK(0x8010F7F0, 6);
-        if (u32(u16(self->z()) - zone_z) >= zone_depth) return leave(return_0_block);
+        if (u32(u16(self->z()) - zone_z) >= zone_z_span) return leave(return_0_block);
         BLOCK(0x8010F808, 7);
         answer = 1;
-        if (((u16(self->y()) + zone_y_offset) & 0xFFFF) >= zone_height) return leave(zone_y_missed);
+        if (((u16(self->y()) + zone_y_offset) & 0xFFFF) >= zone_y_span) return leave(zone_y_missed);
         BLOCK(0x8010F824, 8);
         a0 = 1;
         scratch_1F8001C6 = 1;
         self->state() = zone_state;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         return ret();
     }
 }
@@ -164,7 +164,7 @@ Answer check_facing() {
         BLOCK(0x8010F934, 3);
         self->state() = facing_state;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
     done:
         JOIN(0x8010F940, 2);
         return ret();

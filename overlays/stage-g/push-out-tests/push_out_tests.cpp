@@ -15,8 +15,8 @@ struct PushBox : Record {
     FIELD(u16, half_z, 6)
 };
 
-/// The side of the box that the record was pushed to. Callers turn it into a direction of 256 to the turn as
-/// (side - 1) * 64, so the order stays.
+/// The side of the box that the record was pushed to. Callers store (side - 1) * 64 in the record's byte +0x2B, so
+/// the order stays.
 enum BoxSide : u8 { box_clear, plus_x, minus_z, minus_x, plus_z };
 /// The axis along which the moving record was pushed out of the other.
 enum PairAxis : u8 { pair_clear, along_z, along_x };
@@ -120,8 +120,9 @@ Answer push_out_of_record() {
         BLOCK(0x8010FC84, 14);
         {
             const s32 dy = u16(self->y()) - u16(other->y());
-            const s32 lead = u16(other->vertical_reach()) + u16(self->vertical_reach());
-            if (in_contact_window(dy, lead, self->vertical_span() + other->vertical_span())) goto at_0x8010FCC4;
+            const s32 vertical_half = u16(other->vertical_reach()) + u16(self->vertical_reach());
+            if (in_contact_window(dy, vertical_half, self->vertical_span() + other->vertical_span()))
+                goto at_0x8010FCC4;
         }
     clear:
         BLOCK(0x8010FCBC, 2);

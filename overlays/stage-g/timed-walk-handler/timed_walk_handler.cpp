@@ -41,7 +41,7 @@ Answer timed_walk_handler() {
             {
                 const u8 next = self->sub_state() + 1;
                 self->run_countdown() = run_frames;
-                self->step() = 0;
+                self->byte_07() = 0;
                 self->timer() = first_step_effect_timer;  // the step-effect timer of time_contact_effect
                 self->effect_alternate() = 0;
                 self->sub_state() = next;
@@ -123,7 +123,7 @@ Answer timed_walk_handler() {
         CALL(play_sound(set_up_sound, 0, 0), 0x8010BD0C, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = ending_frames;
+            self->countdown() = ending_frames;
             self->sub_state() = next;
         }
         goto leave;
@@ -132,13 +132,13 @@ Answer timed_walk_handler() {
         BLOCK(0x8010BD24, 2);
         CALL(resident_80076D68(self), 0x8010BD2C, 2);
         CALL(resident_800551C4(self), 0x8010BD34, 7);
-        if (--self->timer() != 0) goto leave;
+        if (--self->countdown() != 0) goto leave;
         BLOCK(0x8010BD50, 7);
         progress_800BF80E = one;
         self->main_state() = ActorSetMode::main_state_4;
         self->type() = ActorSetState::state_32;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
     leave:
         JOIN(0x8010BD6C, 5);
         return frame.ret();

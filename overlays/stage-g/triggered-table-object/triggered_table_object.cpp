@@ -16,12 +16,12 @@ struct TriggeredTableObject : Actor {
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
 enum Step : u8 { waiting, active };
-/// Which of the two tables runs while the step is `active`: Actor::sub_state.
+/// The sub-step of `active` (Actor::sub_state): 0 after the first table is installed, 1 after the second.
 enum RunningTable : u8 { first_table, second_table };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 58;  // for resident_80051B70
 constexpr u8 progress_end = 3;                 // progress_800BFA03 at this or above ends the object
-constexpr u8 table_started = 2, table_ended = 255;
+constexpr u8 table_started = 2, awaited_status = 255;
 constexpr Address second_table_address{0x8012A1C8};
 
 /// The lifecycle driver that the game runs once a frame for the object.
@@ -106,7 +106,7 @@ Answer driver() {
         saved_self = self;
         self->byte_01() = u8(step);
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
-        if (self->sequence_status() != table_ended) goto call_80041098;
+        if (self->sequence_status() != awaited_status) goto call_80041098;
         BLOCK(0x8011BA64, 4);
         if (self->sub_state() != first_table) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);

@@ -59,7 +59,7 @@ TEST(FinishingSteps, PartnerStateStepsRunTheirFiveSteps) {
               {},
               only(),
               1},
-             {"bit 0 holds the end", {{step, 4}, {byte_800BF822, 1}}, {}, {}, only(), 0},
+             {"bit 0 set: not finished", {{step, 4}, {byte_800BF822, 1}}, {}, {}, only(), 0},
              {"past the table nothing", {{step, 5}, {byte_800BF80E, 1}}, {}, {}, only(), 0},
              {.name = "a foreign table word leaves to it",
               .given = {{step, 1}, {mem.u32(0x80109740), 0x80123450}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address probe_ground = 0x8010B634, ground_query = 0x80125C5C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
-constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 contact = self.u8(0x29), y = self.u16(0x32), z = self.s16(0x36), fall = self.s16(0x50),
                 heading = self.u16(0x56), foot = self.u16(0x62), surface = self.u16(0x6A), reach = self.s16(0x80),
                 flags = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
@@ -81,12 +81,12 @@ TEST(StageGGroundProbe, HalvesTheReachTowardZeroWhenTheFlagsHalfIsNegative) {
 
 TEST(StageGGroundProbe, ChangesTypeOnTheSpecialSurfaceWhileItsProgressBytesAllow) {
     const Values given{{progress_800BF816, 1}, {progress_800BF817, 7}, {type, 1}};
-    const Values handed{{type, 6}, {sub_state, 0}, {step, 1}, {floor_code, 0}, {surface, 0}, {contact, 0x81}};
+    const Values handed{{type, 6}, {sub_state, 0}, {byte_07, 1}, {floor_code, 0}, {surface, 0}, {contact, 0x81}};
     const Values kept{{type, 1}, {floor_code, 0x2009}, {surface, 0x2009}};
     play({"stage-g-01", probe_ground, {self}, given, {ground_query, floor_of(0x2009)}},
          {
              {.name = "handed on", .given = {sub_state, 9}, .holds = handed, .result = 0x81},
-             {.name = "type 0 too", .given = {{type, 0}, {step, 5}}, .holds = handed},
+             {.name = "type 0 too", .given = {{type, 0}, {byte_07, 5}}, .holds = handed},
              {.name = "another progress_800BF817: only the code goes",
               .given = {progress_800BF817, 6},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},

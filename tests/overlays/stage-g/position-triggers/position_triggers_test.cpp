@@ -5,15 +5,15 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address check_zone = 0x8010F798, clamp_first_band = 0x8010F84C, check_facing = 0x8010F8DC;
-constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
                 surface_code = self.u16(0x6A), flag_word = self.u16(0x17E), scratch_1F8001C6 = mem.u16(0x1F8001C6);
 
-const Values fired{{scratch_1F8001C6, 1}, {state, 6}, {sub_state, 0}, {step, 0}};
+const Values fired{{scratch_1F8001C6, 1}, {state, 6}, {sub_state, 0}, {byte_07, 0}};
 
 TEST(StageGZoneTrigger, FiresInsideItsBox) {
     // The chain of three bodies leaves through the host each time; a miss changes nothing.
-    const Values inside{{x, 8960}, {z, 10600}, {y, -3300}, {state, 2}, {sub_state, 9}, {step, 9}};
+    const Values inside{{x, 8960}, {z, 10600}, {y, -3300}, {state, 2}, {sub_state, 9}, {byte_07, 9}};
     const Rows rows{
         {"inside", {}, {}, {}, only(fired), 1},
         {"main state 4", {main_state, 4}, {}, {}, only(), 0},
@@ -25,7 +25,7 @@ TEST(StageGZoneTrigger, FiresInsideItsBox) {
         {"an object with flag bit 0x8000, high edge", {{x, 9090}, {flag_word, 0x8000}}, {}, {}, fired, 1},
         {"an object with flag bit 0x8000, beyond", {{x, 9091}, {flag_word, 0x8000}}, {}, {}, only(), 0},
         {"z at its low edge", {z, 10551}, {}, {}, fired, 1},
-        {"z at its far edge", {z, 10709}, {}, {}, fired, 1},
+        {"z at its high edge", {z, 10709}, {}, {}, fired, 1},
         {"z below", {z, 10550}, {}, {}, only(), 0},
         {"z above", {z, 10710}, {}, {}, only(), 0},
         {"y at its low edge", {y, -3500}, {}, {}, fired, 1},
@@ -39,7 +39,7 @@ TEST(StageGZoneTrigger, FiresInsideItsBox) {
 
 TEST(StageGZoneTrigger, StoresInOrder) {
     play({"stage-g-01", check_zone, {self}, {{x, 8960}, {z, 10600}, {y, -3300}}},
-         {{.name = "fired", .result = 1, .stores = {{scratch_1F8001C6, 1}, {state, 6}, {sub_state, 0}, {step, 0}}}});
+         {{.name = "fired", .result = 1, .stores = {{scratch_1F8001C6, 1}, {state, 6}, {sub_state, 0}, {byte_07, 0}}}});
 }
 
 TEST(StageGZClamp, RaisesZToTheBoundOfItsBand) {
@@ -65,11 +65,11 @@ TEST(StageGZClamp, TheClosingBlockIsAnEntry) {
 }
 
 TEST(StageGFacingTrigger, FiresNearHeading2048WhenTheSurfaceCodesTopFourBitsAre1) {
-    const Values switched{{state, 5}, {sub_state, 0}, {step, 0}};
+    const Values switched{{state, 5}, {sub_state, 0}, {byte_07, 0}};
     play({"stage-g-01",
           check_facing,
           {self},
-          {{surface_code, 0x1234}, {heading, 2048}, {state, 1}, {sub_state, 3}, {step, 3}}},
+          {{surface_code, 0x1234}, {heading, 2048}, {state, 1}, {sub_state, 3}, {byte_07, 3}}},
          {
              {"half a turn", {}, {}, {}, only(switched), 5},
              {"state 0", {state, 0}, {}, {}, only(switched), 5},

@@ -32,7 +32,7 @@ TEST(StageGPushOutTests, BoxPushesTheRecordOutThroughItsShallowerSide) {
         play({module, push_out_of_box, {self, box}, centred_box}, rows);
 }
 
-// Both reach 10 and span 20, both 10 high from their y.
+// Both reach 10 and span 20, with a vertical span of 10.
 const Values two_records{{self.u16(0x80), 10},    {self.s16(0x82), 20},   {self.s16(0x86), 10},
                          {other.u16(0x80), 10},   {other.s16(0x82), 20},  {other.s16(0x86), 10},
                          {other.u16(0x2E), 1000}, {other.u16(0x32), 300}, {other.u16(0x36), 500}};
@@ -46,8 +46,8 @@ TEST(StageGPushOutTests, PairPushesTheMoverOutOfTheOther) {
         {"on the -x side", {{x, 985}, {y, 310}, {z, 505}}, {}, {}, only({x, 980}), 2},
         {"equal depths go along z", {{x, 1000}, {y, 300}, {z, 500}}, {}, {}, only({z, 520}), 1},
         {"on the -z side", {{x, 1004}, {y, 300}, {z, 485}}, {}, {}, only({z, 480}), 1},
-        // The vertical reaches lead the vertical window: 5 and 5 let the mover lie 10 above.
-        {"10 above, within the vertical reaches",
+        // The vertical reaches add to dy: 5 and 5 let the mover's y lie 10 less than the other's.
+        {"y 10 less, within the vertical reaches",
          {{self.u16(0x84), 5}, {other.u16(0x84), 5}, {x, 1000}, {y, 290}, {z, 495}},
          {},
          {},

@@ -8,9 +8,9 @@ constexpr Address timed_walk_handler = 0x8010BABC, resident_80076D68 = 0x80076D6
                   resident_object_change_state = 0x80054D14, steer_with_turnaround = 0x8010A8D0,
                   time_contact_effect = 0x8010AEC4, probe_ground = 0x8010B634, wall_push_out = 0x801258A4,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
-                fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.u16(0x42), speed = self.s16(0x44),
+                fine_z = self.s32(0x34), countdown = self.u16(0x40), half_42 = self.u16(0x42), speed = self.s16(0x44),
                 vertical_speed = self.s16(0x50), heading = self.u16(0x56), probe_offset_y = self.u16(0x62),
                 byte_146 = self.u8(0x146), direction = self.u8(0x147), mode_byte_14B = self.u8(0x14B),
                 run_countdown = self.u8(0x167), progress_800BF80E = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0),
@@ -30,7 +30,7 @@ TEST(StageGTimedWalkHandler, RunsAlongItsHeadingThenReturnsToType0) {
     play({"stage-g-01", timed_walk_handler, {self}, given},
          {
              {"set-up A, then its first run frame",
-              {{self.u8(0x146), 3}, {step, 9}, {alternate, 1}, {timer, 99}},
+              {{self.u8(0x146), 3}, {byte_07, 9}, {half_42, 1}, {countdown, 99}},
               landed,
               Calls{{0x80053D90, self},
                     {0x80054198, self},
@@ -39,9 +39,9 @@ TEST(StageGTimedWalkHandler, RunsAlongItsHeadingThenReturnsToType0) {
                   + walk + Calls{{probe_ground, self}, {time_contact_effect, self}},
               only(walked_on
                    + Values{{byte_146, 0},
-                            {step, 0},
-                            {timer, 7},
-                            {alternate, 0},
+                            {byte_07, 0},
+                            {countdown, 7},
+                            {half_42, 0},
                             {sub_state, 1},
                             {run_countdown, 29},
                             {contact, 0x81},
@@ -98,7 +98,7 @@ TEST(StageGTimedWalkHandler, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrame
 }
 
 TEST(StageGTimedWalkHandler, EndsThenGoesToMainState4) {
-    play({"stage-g-01", timed_walk_handler, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
+    play({"stage-g-01", timed_walk_handler, {self}, {{type, 5}, {progress_800BF80E, 7}, {countdown, 5}}},
          {
              {"set-up B",
               {{sub_state, 2}, {byte_146, 3}},
@@ -107,13 +107,14 @@ TEST(StageGTimedWalkHandler, EndsThenGoesToMainState4) {
                {0x80054198, self},
                {resident_object_change_state, self, 223, 4},
                {resident_80074590, 58, 0, 0}},
-              only({{progress_800BF80E, 0}, {byte_146, 0}, {timer, 30}, {sub_state, 3}})},
-             {"ending", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({timer, 4})},
+              only({{progress_800BF80E, 0}, {byte_146, 0}, {countdown, 30}, {sub_state, 3}})},
+             {"ending", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({countdown, 4})},
              {.name = "ending done",
-              .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
+              .given = {{sub_state, 3}, {countdown, 1}, {byte_07, 5}},
               .calls = {resident_80076D68, 0x800551C4},
-              .stores = {{timer, 0}, {progress_800BF80E, 1}, {main_state, 4}, {type, 32}, {sub_state, 0}, {step, 0}}},
-             {"ending from zero", {{sub_state, 3}, {timer, 0}}, {}, {etc}, only({timer, 0xFFFF})},
+              .stores =
+                  {{countdown, 0}, {progress_800BF80E, 1}, {main_state, 4}, {type, 32}, {sub_state, 0}, {byte_07, 0}}},
+             {"ending from zero", {{sub_state, 3}, {countdown, 0}}, {}, {etc}, only({countdown, 0xFFFF})},
              {"beyond", {sub_state, 4}, {}, {}, only()},
          });
 }
@@ -125,10 +126,10 @@ TEST(StageGTimedWalkHandler, StageG09EntersAfterTheSetUpSound) {
           {},
           {{s1, self}, {s0, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}, {heading, 0x400}, {probe_offset_y, 40}}},
          {{.name = "set-up A's stores, then a run frame",
-           .given = {{timer, 99}, {alternate, 1}, {step, 9}},
+           .given = {{countdown, 99}, {half_42, 1}, {byte_07, 9}},
            .answers = landed,
            .calls = walk + Calls{{probe_ground, self}, {time_contact_effect, self}},
-           .holds = {{run_countdown, 29}, {step, 0}, {timer, 7}, {alternate, 0}, {sub_state, 1}},
+           .holds = {{run_countdown, 29}, {byte_07, 0}, {countdown, 7}, {half_42, 0}, {sub_state, 1}},
            .exit = 0x80101234}});
 }
 
