@@ -86,8 +86,8 @@ Answer hand_over() {
         item_count = 0;
         {
             Ptr<ModeRecord> mode = mode_record_ptr;
-            mode->sub_mode() = mode_level_value;
-            mode->step() = value_4E;
+            mode->mode_level_4C() = mode_level_value;
+            mode->half_4E() = value_4E;
         }
         progress_800BF9C3 = flag_byte_128;
         progress_800BF871 = byte_871_value;

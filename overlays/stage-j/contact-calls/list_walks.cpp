@@ -20,7 +20,7 @@ constexpr s32 bind_radius_less = 12;
 /// a0: the record. Every active object of kind 19 or 23 meets it, as in the stage's own object pass.
 Answer pass_objects_for_record() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<MainActor> record{s1};
+    constexpr Ref<MainActor> record{s1};  // the moving record, through the shared type that reaches its fields
     constexpr Entry entry{s0};
     constexpr Ref<ListedObject> object{a1};
     constexpr Int kind{v1};
@@ -47,12 +47,12 @@ Answer pass_objects_for_record() {
             BLOCK(0x8010A918, 4);
             kind = object->byte_47();
             a2 = object->part(0);
-            if (kind != ListedObject::reference_contact) goto other_forms;
+            if (kind != ListedObject::reference_contact) goto call_8001F650;
             BLOCK(0x8010A928, 3);
             CALL(meet_at_placement(record, object, a2), 0x8010A934, 2);
             v1 = scratchpad;
             goto next;
-        other_forms:
+        call_8001F650:
             BLOCK(0x8010A93C, 3);
             CALL(resident_8001F650(record, object, a2), 0x8010A948, 2);
             v1 = scratchpad;
@@ -78,7 +78,7 @@ Answer pass_objects_for_record() {
 Answer find_bind_object() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<MainActor> record{s1};
+    constexpr Ref<MainActor> record{s1};  // the moving record, through the shared type that reaches +0x152 to +0x164
     constexpr Entry entry{s2};
     constexpr Int one{s4};
 
@@ -111,9 +111,9 @@ Answer find_bind_object() {
             bind_candidate_ptr = object;
             end_walk();
             {
-                const u16 object_radius = object->reach();
-                const u16 record_radius = record->reach();
-                record->bind_radius() = object_radius + record_radius - bind_radius_less;
+                const u16 object_half_80 = object->reach();
+                const u16 record_half_80 = record->reach();
+                record->bind_radius() = object_half_80 + record_half_80 - bind_radius_less;
             }
         skipped:
             BLOCK(0x8010AA58, 1);

@@ -121,7 +121,7 @@ Answer turn_to_point_state() {
             // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
             self->running_state() = state_1;
             self->sub_state() = 1;
-            self->step() = 0;
+            self->byte_07() = 0;
             goto finish;
         count_down:
             BLOCK(0x8010EC74, 7);

@@ -89,7 +89,7 @@ Answer tumble(ClusterMake make) {
         } while (s32(++pieces_done) < piece_count);
         BLOCK(0x80111A54, 6);
         self->main_state() = Life::running;
-        self->state() = 0;
+        self->byte_05() = 0;
         self->countdown() = make.frames;
         CALL(resident_rand(), 0x80111A6C, 2);
         self->rotation()->x() = random;
@@ -123,7 +123,7 @@ Answer tumble(ClusterMake make) {
         CALL(resident_rand(), 0x80111B10, 5);
         self->rotation()->x() = u16(self->rotation()->x()) + (s32(random) >> angle_48_shift);
         CALL(resident_rand(), 0x80111B24, 7);
-        self->run_flag() = 1;
+        self->byte_01() = 1;
         self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> angle_4A_shift);
         goto finish;
 

@@ -17,6 +17,7 @@ inline constexpr int piece_count = 14;
 
 /// Pieces 0, 4, 8 and 12 are drawn with model_3C, 1, 5 and 9 with model_34, the rest with model_38.
 struct Cluster : EffectActor {
+    FIELD(u8, byte_05, 0x05)  // cleared at set-up
     FIELD(u8, countdown, 0x07)
     FIELD(u32, model_34, 0x34)
     FIELD(u32, model_38, 0x38)

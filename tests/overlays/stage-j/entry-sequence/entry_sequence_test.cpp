@@ -15,7 +15,7 @@ const Values set_up{{mem.u32(0x80109184), {0x8010F830, 0x8010F864, 0x8010F884, 0
                     {index, -1},
                     {heading, 0x100}};
 
-/// The resident calls that end a frame whose frame_update_flag flag nothing raised.
+/// The resident calls that end a frame whose frame_update_flag nothing raised.
 const Calls frame_tail{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
 
 /// Point i of the path, and the path entry after it so that the path goes on.

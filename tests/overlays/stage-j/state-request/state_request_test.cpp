@@ -28,7 +28,7 @@ Values taken(int row) {
             {actor.u8(0x147), (row & 1) ^ 1}};
 }
 
-TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
+TEST(StageJStateRequest, APendingRequestIsTakenOnce) {
     play(
         {"stage-j-01", take_state_request, {actor}, pending, {resident_80058304, 0x55}},
         {
@@ -68,7 +68,7 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
         });
 }
 
-TEST(StageJDestinationRequest, TheRequestWaits) {
+TEST(StageJStateRequest, TheRequestWaits) {
     play({"stage-j-01", take_state_request, {actor}, pending},
          {
              {"while the gate is shut", {gate, 3}, {}, {}, only(), 3},

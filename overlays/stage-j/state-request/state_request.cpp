@@ -1,4 +1,4 @@
-// The main actor's destination request: unless the object gate or a progress byte holds it back, a pending request puts
+// The main actor's state request: unless the object gate or a progress byte holds it back, a pending request puts
 // the main actor into the state that it asks for and fills the destination from a row of the stage's destination table,
 // chosen by its byte +0x2A and x.
 #include "game/main_actor.h"
@@ -71,7 +71,7 @@ Answer take_state_request() {
         }
         actor->request_word() = 0;
         actor->sub_state() = 0;
-        actor->step() = 0;
+        actor->byte_07() = 0;
         if (actor->byte_2A() != first_pair_byte) goto second_pair;
         BLOCK(0x80109B58, 5);
         row = first_row_pair[actor->x() < first_pair_split ? 1 : 0];
