@@ -53,7 +53,7 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
               {},
               side_taken,
               only({{side, 0}, {sub_state, 3}, {timer, 1}})},
-             {"turning goes on from sub-step_selector 1",
+             {"turning goes on from sub-state 1",
               {{sub_state, 1}, {side, 1}},
               {resident_angle_approach, 0xA00},
               {touches_main_actor, {resident_angle_approach, 0xB00, 0x200, 256}},
@@ -88,7 +88,7 @@ TEST(OpponentProjectileStep, LaunchesWhenRecord38Half2Reads18AndWaitsTwice) {
               {},
               {},
               only()},
-             {"no sub-step_selector from 5", {sub_state, 5}, {}, {}, only()},
+             {"no sub-state from 5", {sub_state, 5}, {}, {}, only()},
          });
 }
 

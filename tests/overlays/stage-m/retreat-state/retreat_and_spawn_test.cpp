@@ -124,7 +124,7 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
              {},
              {{touches_main_actor, self}},
              only({{timer, 0}, {state, 0}, {sub_state, 0}, {action_kind, 0}})},
-            {"action action_kind 2 runs the sequence once more",
+            {"action kind 2 runs the sequence once more",
              {{sub_state, 4}, {timer, 1}, {action_kind, 2}},
              {},
              {{touches_main_actor, self}},
