@@ -12,7 +12,7 @@ constexpr u8 held_type_71 = 71, held_type_1 = 1;
 /// a1: the mode, handed on as a2 (0 lets the callee run its state step). v0: the callee's, or 1 for another type.
 Answer run_held_step() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> self{a0};
+    constexpr Ref<MainActor> subject{a0};  // the main actor's layout names the subject's +0x158
     constexpr Ref<Actor> held{a1};
     constexpr Int mode{a2}, type{v1}, type_1_value{v0};
 
@@ -20,18 +20,18 @@ Answer run_held_step() {
         mode = a1;
         frame.open();
         // The held word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
-        held = self->held();
+        held = subject->held();
         type = held->kind();
         type_1_value = held_type_1;
         if (type == held_type_71) {
             BLOCK(0x8010CEB4, 2);
-            CALL(run_second_machine(self, held, mode), 0x8010CEBC, 2);
+            CALL(run_second_machine(subject, held, mode), 0x8010CEBC, 2);
             goto finish;
         }
         BLOCK(0x8010CEC4, 2);
         if (type == type_1_value) {
             BLOCK(0x8010CECC, 2);
-            CALL(run_first_machine(self, held, mode), 0x8010CED4);
+            CALL(run_first_machine(subject, held, mode), 0x8010CED4);
         }
     finish:
         BLOCK(0x8010CED4, 4);

@@ -23,19 +23,19 @@ constexpr s32 resident_800752B4_argument = 0, resident_80075D24_argument = 0x1FF
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
-    constexpr Int life{v1}, running{a0}, below_idle{v0}, list_is_due{v0};
+    constexpr Int state{v1}, running{a0}, below_idle{v0}, list_is_due{v0};
 
     ROUTINE(0x8010D76C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         running = ControllerState::run;
-        below_idle = s32(life) < ControllerState::idle;
-        if (life == running) goto run;
-        RUN(0x8010D78C, 0x8010D7B8, section::pass_split_tree_of_four(life));
+        below_idle = s32(state) < ControllerState::idle;
+        if (state == running) goto run;
+        RUN(0x8010D78C, 0x8010D7B8, section::pass_split_tree_of_four(state));
         // Past the set-up, the tree leaves 3 in v0 on its way.
-        if (life >= ControllerState::idle) v0 = 3;
-        SELECT(life)
+        if (state >= ControllerState::idle) v0 = 3;
+        SELECT(state)
         WHEN(ControllerState::set_up) {
             BLOCK(0x8010D7C0, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once

@@ -41,7 +41,7 @@ void fill_part(Ptr<Part> part) {
 
 Answer run_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int life{a0}, needed{v0}, stack_count{v1};
+    constexpr Int state{a0}, needed{v0}, stack_count{v1};
     constexpr Ref<Part> part{v0};
 
     STORES(0x8010A2A0, 0x8010A2C4, 0x8010A2CC, 0x8010A2D4, 0x8010A2D8, 0x8010A2E0, 0x8010A314, 0x8010A324, 0x8010A334,
@@ -49,11 +49,11 @@ Answer run_object() {
     ROUTINE(0x8010A228, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
-        RUN(0x8010A254, 0x8010A280, section::pass_tree_of_four(life));
-        if (life == Life::set_up) goto set_up;
-        if (life == Life::ending) goto call_8007A624;
+        state = self->main_state();
+        if (state == Life::running) goto running;
+        RUN(0x8010A254, 0x8010A280, section::pass_tree_of_four(state));
+        if (state == Life::set_up) goto set_up;
+        if (state == Life::ending) goto call_8007A624;
         goto finish;
 
     set_up:
@@ -74,7 +74,7 @@ Answer run_object() {
         init_record = part_data_pointers[self->variant()];
         taken = 0;
         // The state, still 0, stands in for the parts taken.
-        if (life >= needed) goto finish;
+        if (state >= needed) goto finish;
         BLOCK(0x8010A308, 1);
         slots = self;
     take_part:
@@ -95,7 +95,7 @@ Answer run_object() {
 
     running:
         BLOCK(0x8010A3B4, 3);
-        self->run_gate() = life;
+        self->byte_01() = state;
         CALL(resident_800517F8(self), 0x8010A3C0, 2);
         goto finish;
 

@@ -28,16 +28,16 @@ Answer update_position() {
     constexpr LocalRecord<Position> fixed_vector{16};  // only the upper halves are written
     constexpr Ref<UpdatedRecord> self{s0};
     constexpr Ref<MainActor> actor{a1};
-    constexpr Int mode{v0}, x{v1}, y{v1}, answer{v0};
+    constexpr Int bits_64{v0}, x{v1}, y{v1}, answer{v0};
 
     STORES(0x80109D08, 0x80109D10, 0x80109D18, 0x80109D28, 0x80109D54, 0x80109D68, 0x80109D6C, 0x80109D88, 0x80109D8C,
            0x80109D98, 0x80109DA8, 0x80109DBC, 0x80109DC4, 0x80109DD4, 0x80109DE0);
     ROUTINE(0x80109D04, 14) {
         frame.open();
         self = a0;
-        mode = self->byte_64() & ~copy_path_bit;
+        bits_64 = self->byte_64() & ~copy_path_bit;
         self->x_zone() = between_bounds;
-        self->byte_64() = mode;
+        self->byte_64() = bits_64;
         actor = main_actor;
         if (actor->byte_2A() == copy_path_value) goto copy;
 
@@ -56,7 +56,7 @@ Answer update_position() {
 
     copy:
         BLOCK(0x80109D6C, 6);
-        self->byte_64() = mode | copy_path_bit;
+        self->byte_64() = bits_64 | copy_path_bit;
         y = actor->y();
         if (y >= y_limit) goto held;
         BLOCK(0x80109D84, 2);

@@ -17,15 +17,15 @@ constexpr s32 resident_800752B4_a0 = 0, resident_80075D24_a0 = 0x1FFF;
 Answer run_stage_controller() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StageController> self{a0};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     STORES(0x8010A1D4);
     ROUTINE(0x8010A188, 6) {
         frame.open();
-        life = self->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x8010A1A0, 0x8010A1CC, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        RUN(0x8010A1A0, 0x8010A1CC, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010A1D4, 3);
             self->main_state() = Life::running;  // before the set-up calls, so that they run once

@@ -16,7 +16,7 @@ struct Projection {
 };
 
 /// Answers each RTPS with the next projection and counts them.
-void resident_800317CC(Machine& machine, std::vector<Projection> projections, size_t& next) {
+void answer_projections(Machine& machine, std::vector<Projection> projections, size_t& next) {
     machine.answer(gte::rtps, [projections, &next](Machine& m) {
         const Projection p = projections.at(next++);
         m.set(gte::sxy2, p.screen);
@@ -41,8 +41,8 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
     size_t next = 0;
     scene(machine, 3);
     // Depths 800 and 1200 give slots 200 and 300.
-    resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}, {xy(140, 80), 1200, 0x20000}},
-                      next);
+    answer_projections(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}, {xy(140, 80), 1200, 0x20000}},
+                       next);
     machine.call(draw_glow_ribbon, points, 3, colours, widths);
 
     EXPECT_THAT(machine, Called({{resident_800329E0, 6, 3, colours, widths},
@@ -95,7 +95,7 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); the second point's cue 0x8000
     // scales that to (5, -5).
     scene(machine, 2).answer(resident_cos, 2160).answer(resident_sin, -1905);
-    resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
+    answer_projections(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
     machine.call(draw_glow_ribbon, points, 2, colours, widths);
 
     const Place work = mem.s32(0x1F800080), previous_mac0 = mem.s32(0x1F800084), current_mac0 = mem.s32(0x1F800088),
@@ -172,7 +172,7 @@ TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
         size_t next = 0;
         scene(machine, 4);
         if (c.projections.size() == 3) machine.given({{points.u32(8), 0}});
-        resident_800317CC(machine, c.projections, next);
+        answer_projections(machine, c.projections, next);
         machine.call(draw_glow_ribbon, points, 4, colours, widths);
         EXPECT_EQ(next, c.projections.size());
         EXPECT_THAT(machine, Called({resident_800329E0,
@@ -198,7 +198,7 @@ TEST(StageOGlowRibbon, OnePointDrawsNothing) {
         Machine machine("stage-o-01");
         size_t next = 0;
         scene(machine, 2);
-        resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}}, next);
+        answer_projections(machine, {{xy(100, 50), 400, 0x10000}}, next);
         machine.call(draw_glow_ribbon, points, count, colours, widths);
         EXPECT_EQ(next, 1u);  // the loop runs once even for no points
         EXPECT_THAT(machine, Called({resident_800329E0}));

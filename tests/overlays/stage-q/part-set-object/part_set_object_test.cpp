@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part_data = record(1), part_0 = record(2), part_1 = record(3);
 constexpr Address run_object = 0x8010A228, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), count = self.u8(8), count_copy = self.u8(9), flags_0B = self.u8(0x0B),
+constexpr Place state = self.u8(4), count = self.u8(8), count_copy = self.u8(9), flags_0B = self.u8(0x0B),
                 flags_0D = self.u8(0x0D), object_stack_count = mem.s16(0x800ED098);
 
 /// Type 3 has two parts, filled from `part_data`.
@@ -29,21 +29,21 @@ const Rows rows = {
            {count_copy, 2},
            {flags_0B, 0},
            {flags_0D, 0},
-           {life, 1},
+           {state, 1},
            {self.u32(0xC0), {part_0, part_1}},
            {part_0.s16(0), {2, 3, 4, 1, 5, 6, 7}},
            {part_1.s16(0), {12, 13, 14, 11, 15, 16, 17}}})},
-    {"the stack count one below", {type_three(2), {object_stack_count, 1}}, {}, {}, only({{count, 2}, {life, 3}})},
+    {"the stack count one below", {type_three(2), {object_stack_count, 1}}, {}, {}, only({{count, 2}, {state, 3}})},
     {"no part to take",
      {type_three(0), {object_stack_count, 0}},
      {},
      {},
-     only({{life, 1}, {flags_0B, 0}, {flags_0D, 0}})},
-    {"a negative stack count", {type_three(0), {object_stack_count, -1}}, {}, {}, only({life, 3})},
-    {"running", {life, 1}, {}, {{resident_800517F8, self, with({self.u8(1), 1})}}, only({self.u8(1), 1})},
-    {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-    {"state 2", {life, 2}, {}, {}, only()},
-    {"beyond the states", {life, 4}, {}, {}, only()},
+     only({{state, 1}, {flags_0B, 0}, {flags_0D, 0}})},
+    {"a negative stack count", {type_three(0), {object_stack_count, -1}}, {}, {}, only({state, 3})},
+    {"running", {state, 1}, {}, {{resident_800517F8, self, with({self.u8(1), 1})}}, only({self.u8(1), 1})},
+    {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"state 2", {state, 2}, {}, {}, only()},
+    {"beyond the states", {state, 4}, {}, {}, only()},
 };
 
 TEST(PartSetObject, BuildsItsPartsAndMarksItselfEachRun) {

@@ -22,7 +22,7 @@ TEST(StageQListCountdown, CountsTheCursorDownAndAnswersTheWordAt1F800080) {
 
 constexpr Record updated = record(0);
 constexpr Place zone = updated.u8(0x72), byte_64 = updated.u8(0x64), byte_66 = updated.u8(0x66),
-                main_zone = mem.u8(0x800E7EAA);
+                main_actor_byte_2A = mem.u8(0x800E7EAA);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
 Values main_actor_at(int x, int y, int z) {
@@ -46,19 +46,20 @@ TEST(StageQPositionUpdate, NotesTheZoneOfTheMainActorsX) {
 TEST(StageQPositionUpdate, WithTheMainActorsByte2AAt2ItCopiesItsPosition) {
     const Calls copied{{resident_8006E3F4, updated, updated + 8},
                        {resident_8006CEC4, 0x1F8000D0, halves({any, 1921, any, -1280, any, 1689}), 224}};
-    const Values scene = Values{fill(updated + 8, 12, 0xEE), {byte_64, 0x45}, {zone, 3}, {byte_66, 1}, {main_zone, 2}};
-    // The fraction halves of the target keep what they held.
-    const Values followed{
+    const Values scene =
+        Values{fill(updated + 8, 12, 0xEE), {byte_64, 0x45}, {zone, 3}, {byte_66, 1}, {main_actor_byte_2A, 2}};
+    // The fraction halves of the record's position keep what they held.
+    const Values copied_position{
         {zone, 0}, {byte_64, 0xC5}, {updated.u16(8), {0xEEEE, 0x2345, 0xEEEE}}, {updated.u16(0x12), 0x1234}};
     play({"stage-q-01", 0x80109D04, {updated}, scene},
          {
-             {"y above the bound",
+             {"y below -920 is copied",
               main_actor_at(0x2345, -921, 0x1234),
               {},
               copied,
-              only({followed, {updated.s16(0xE), -921}, {updated.u16(0xC), 0xEEEE}})},
-             {"y at the bound", main_actor_at(0x2345, -920, 0x1234), {}, copied, {{updated.s16(0xE), -920}}},
-             {"y below it is held", main_actor_at(0x2345, 0, 0x1234), {}, copied, {{updated.s16(0xE), -920}}},
+              only({copied_position, {updated.s16(0xE), -921}, {updated.u16(0xC), 0xEEEE}})},
+             {"y at -920", main_actor_at(0x2345, -920, 0x1234), {}, copied, {{updated.s16(0xE), -920}}},
+             {"y above -920 is held at -920", main_actor_at(0x2345, 0, 0x1234), {}, copied, {{updated.s16(0xE), -920}}},
              {"+0x66 set to 3",
               main_actor_at(0x2345, 0, 0x1234),
               {resident_8006CEC4, 1},

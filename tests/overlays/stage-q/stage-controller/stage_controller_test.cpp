@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0), list = record(10), first = record(1), second = record(2);
 constexpr Address spawn_stage_list = 0x80109EAC, animate_palettes = 0x8010A060, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
-constexpr Place life = self.u8(4), count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810),
+constexpr Place state = self.u8(4), remembered_count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810),
                 indexed_bits = mem.u8(0x800BFA3D);
 constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
 
@@ -20,15 +20,15 @@ TEST(StageQStageController, SetsUpOnceThenStepsTheRectangleAnimation) {
                  {"sets up",
                   {},
                   {},
-                  {{spawn_stage_list, self, 0, with({life, 1})},
+                  {{spawn_stage_list, self, 0, with({state, 1})},
                    {animate_palettes, 0},
                    {0x800752B4, 0},
                    {0x80075D24, 0x1FFF}},
-                  only({life, 1})},
-                 {"running", {life, 1}, {}, {{animate_palettes, 1}}, only()},
-                 {"state 2", {life, 2}, {}, {}, only()},
-                 {"state 3 hands the record to resident_8007ADD0", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-                 {"beyond", {life, 4}, {}, {}, only()},
+                  only({state, 1})},
+                 {"running", {state, 1}, {}, {{animate_palettes, 1}}, only()},
+                 {"state 2", {state, 2}, {}, {}, only()},
+                 {"state 3 hands the record to resident_8007ADD0", {state, 3}, {}, {{0x8007ADD0, self}}, only()},
+                 {"beyond", {state, 4}, {}, {}, only()},
              });
     }
 }
@@ -65,7 +65,7 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
                         {second.u16(0x54), {0, 0, 0}},
                         {second.u8(3), 0},
                         {second.u32(0x1C), 0x80120000}};
-    const Values listed{{self.u32(0x0C), {first, second, record(3), record(4), record(5)}}, {count, 5}};
+    const Values listed{{self.u32(0x0C), {first, second, record(3), record(4), record(5)}}, {remembered_count, 5}};
     const Values the_others{{record(3).u8(3), 35},
                             {record(3).u32(0x1C), 0x80120004},
                             {record(4).u32(0x1C), 0x80120008},
@@ -78,31 +78,32 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
           {resident_actor_alloc, {first, second, record(3), record(4), record(5)}}},
          {
              {"every entry",
-              {count, 9},
+              {remembered_count, 9},
               {},
               allocations(true),
               only(placed + listed + the_others + Values{{progress_800BF810, {100, -200, 300}}})},
-             {"bit 3 set", {indexed_bits, 0x08}, {}, allocations(false), {{count, 4}}},
-             {"the other bits keep nothing out", {indexed_bits, 0xF7}, {}, allocations(true), {{count, 5}}},
+             {"bit 3 set", {indexed_bits, 0x08}, {}, allocations(false), {{remembered_count, 4}}},
+             {"the other bits keep nothing out", {indexed_bits, 0xF7}, {}, allocations(true), {{remembered_count, 5}}},
              // The position is copied before the allocation, and a failed one lists nothing.
              {"no record for any",
               {},
               {resident_actor_alloc, 0},
               allocations(true),
-              only({{count, 0}, {progress_800BF810, {100, -200, 300}}})},
+              only({{remembered_count, 0}, {progress_800BF810, {100, -200, 300}}})},
          });
 }
 
 TEST(StageQSpawnList, ListZeroListsNothingAndHasNoCap) {
-    play({"stage-q-02",
-          spawn_stage_list,
-          {self, 0},
-          Values{{mem.u32(0x8010E044), list}} + spawn_scene,
-          {resident_actor_alloc, first}},
-         {
-             {"spawns all", {count, 20}, {}, allocations(true), {{count, 0}, {self.u32(0x0C), 0}}},
-             {"an empty list", {{list.u8(0), 0xFF}, {count, 3}}, {}, {}, only({count, 0})},
-         });
+    play(
+        {"stage-q-02",
+         spawn_stage_list,
+         {self, 0},
+         Values{{mem.u32(0x8010E044), list}} + spawn_scene,
+         {resident_actor_alloc, first}},
+        {
+            {"spawns all", {remembered_count, 20}, {}, allocations(true), {{remembered_count, 0}, {self.u32(0x0C), 0}}},
+            {"an empty list", {{list.u8(0), 0xFF}, {remembered_count, 3}}, {}, {}, only({remembered_count, 0})},
+        });
 }
 
 TEST(StageQSpawnList, FifteenAtMostAndNoPositionCopiedPastThem) {
@@ -118,42 +119,49 @@ TEST(StageQSpawnList, FifteenAtMostAndNoPositionCopiedPastThem) {
            {},
            {},
            Calls(fifteen.data(), fifteen.size()),
-           {{count, 15}, {self.u32(0x0C + 4 * 14), first}, {progress_800BF810, {0, 0, 0}}}}});
+           {{remembered_count, 15}, {self.u32(0x0C + 4 * 14), first}, {progress_800BF810, {0, 0, 0}}}}});
 }
 
 // Nine channels: each has a countdown byte at 0x8010E5FC + i and a 12-byte entry at 0x8010E0DC + 12 * i.
-constexpr Record timers{0x8010E5FC}, last{0x8010E0DC + 12 * 8}, sequence = record(11);
+constexpr Record rect_anim_countdown{0x8010E5FC}, last{0x8010E0DC + 12 * 8}, sequence = record(11);
 constexpr Address frames = 0x80150000;
 
 TEST(StageQRectangleAnimation, StepsItsNineChannels) {
-    const Values scene{fill(timers, 9, 2), {last.u32(0), {sequence, frames, xy(320, 497)}}, {sequence.u8(0), {3, 9}}};
-    const Calls handed_on{{resident_80081218, halves({320, 497, 16, 1}), frames + 96, frames, timers + 8}};
+    const Values scene{
+        fill(rect_anim_countdown, 9, 2), {last.u32(0), {sequence, frames, xy(320, 497)}}, {sequence.u8(0), {3, 9}}};
+    const Calls handed_on{{resident_80081218, halves({320, 497, 16, 1}), frames + 96, frames, rect_anim_countdown + 8}};
     play({"stage-q-02", animate_palettes, {1}, scene},
          {
-             {"reset", {a0, 0}, {}, {}, only(fill(timers, 9, 0))},
-             {"counts down", {}, {}, {}, only(fill(timers, 9, 1))},
+             {"reset", {a0, 0}, {}, {}, only(fill(rect_anim_countdown, 9, 0))},
+             {"counts down", {}, {}, {}, only(fill(rect_anim_countdown, 9, 1))},
              {"hands the next frame on",
-              {timers.u8(8), 1},
+              {rect_anim_countdown.u8(8), 1},
               {},
               handed_on,
-              {{timers.u8(8), 9}, {last.u32(0), sequence + 2}}},
-             {"a count past 128 fires at once", {timers.u8(8), 129}, {}, handed_on, {{timers.u8(8), 9}}},
+              {{rect_anim_countdown.u8(8), 9}, {last.u32(0), sequence + 2}}},
+             {"a count past 128 fires at once",
+              {rect_anim_countdown.u8(8), 129},
+              {},
+              handed_on,
+              {{rect_anim_countdown.u8(8), 9}}},
              {"a loop marker leads back",
-              {{timers.u8(8), 1}, {last.u32(0), sequence + 4}, {sequence.u8(4), {255, 4}}},
+              {{rect_anim_countdown.u8(8), 1}, {last.u32(0), sequence + 4}, {sequence.u8(4), {255, 4}}},
               {},
               handed_on,
-              {{timers.u8(8), 9}, {last.u32(0), sequence + 2}}},
+              {{rect_anim_countdown.u8(8), 9}, {last.u32(0), sequence + 2}}},
          });
 }
 
 TEST(StageQRectangleAnimation, AfterAResetEveryChannelFires) {
     Machine machine("stage-q-01");
-    machine.given({fill(timers, 9, 5), {sequence.u8(0), {0, 1}}});
+    machine.given({fill(rect_anim_countdown, 9, 5), {sequence.u8(0), {0, 1}}});
     for (int i = 0; i < 9; ++i) machine.given({{mem.u32(0x8010E0DC + 12 * i), {sequence, frames}}});
     machine.call(animate_palettes, 0);
     machine.call(animate_palettes, 1);
     EXPECT_EQ(machine.count(resident_80081218), 9);
-    EXPECT_THAT(machine, Holds({{mem.u32(0x8010E0DC), sequence + 2}, {last.u32(0), sequence + 2}, fill(timers, 9, 1)}));
+    EXPECT_THAT(
+        machine,
+        Holds({{mem.u32(0x8010E0DC), sequence + 2}, {last.u32(0), sequence + 2}, fill(rect_anim_countdown, 9, 1)}));
 }
 
 }  // namespace

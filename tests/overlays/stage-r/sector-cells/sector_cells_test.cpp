@@ -45,15 +45,15 @@ TEST(SectorCellQuery, BuildsTheTriangleAndCoversItsCells) {
 }
 
 TEST(SectorCellQuery, EachValueWrapsAndIsDividedTowardZero) {
-    const Values flat{{angle_h, 0}, {half_angle, 0}};
-    const Answers level{{math::sin, 0}, {math::cos, 0}};
+    const Values h_and_half_angle_0{{angle_h, 0}, {half_angle, 0}};
+    const Answers sines_0{{math::sin, 0}, {math::cos, 0}};
     auto at = [](const char* name, s32 x, s32 z, s32 cell_x, s32 cell_z) {
         return Row{name,
                    {{x0, x}, {z0, z}},
                    {},
                    {etc, covered(cover_triangle, {cell_x, cell_z, cell_x, cell_z, cell_x, cell_z})}};
     };
-    play({"stage-r", 0x8010B140, {list}, flat, level},
+    play({"stage-r", 0x8010B140, {list}, h_and_half_angle_0, sines_0},
          {
              at("-1 and -639 give 0", -1, -639, 0, 0),
              at("-640 gives -1, 639 gives 0", -640, 639, -1, 0),
