@@ -5,8 +5,8 @@
 namespace {
 
 struct MovingObject : Actor {
-    FIELD(u8, routine_state, 0x05)  // 0 at set-up, then counted up; from `no_move_from` on it no longer moves
-    FIELD(s16, half_78, 0x78)       // above 0: the x and z steps are added, else subtracted
+    FIELD(u8, routine_state_05, 0x05)  // 0 at set-up, then counted up; from `no_move_from` on it no longer moves
+    FIELD(s16, half_78, 0x78)          // above 0: the x and z steps are added, else subtracted
 };
 
 constexpr u8 set_up_state = 0, state_1 = 1, no_move_from = 4;
@@ -46,7 +46,7 @@ Answer make_move() {
         if (v0 == report) {
             BLOCK(0x80113118, 8);
             self->y_step_factor() = report_y_factor;
-            ++self->routine_state();
+            ++self->routine_state_05();
             self->speed() = self->speed() >> 1;
         } else {
             BLOCK(0x80113138, 8);
@@ -67,7 +67,7 @@ Answer behave() {
     ROUTINE(0x80112F88, 8) {
         frame.open();
         self = a0;
-        state = self->routine_state();
+        state = self->routine_state_05();
         parent = self->parent();
         if (state == set_up_state) {
             BLOCK(0x80112FC4, 15);
@@ -79,7 +79,7 @@ Answer behave() {
             self->speed() = start_speed;
             self->y_step_factor() = start_y_factor;
             self->byte_29() = 0;
-            ++self->routine_state();
+            ++self->routine_state_05();
             goto common_tail;
         }
         BLOCK(0x80112FA8, 3);
@@ -88,7 +88,7 @@ Answer behave() {
             if (self->y_step_factor() >= 0) {
                 BLOCK(0x80113040, 5);
                 self->kind_active_byte() = ActorFlag::active;
-                ++self->routine_state();
+                ++self->routine_state_05();
             }
         } else {
             BLOCK(0x80112FB4, 2);
