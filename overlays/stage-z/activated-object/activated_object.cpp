@@ -7,6 +7,11 @@
 namespace stage_z_activated_object {
 namespace {
 
+/// Values of the state byte +4; 4 and up do nothing.
+struct State {
+    enum : u8 { set_up, idle, activation, ended };
+};
+
 enum Activation : u8 { awaiting_number, awaiting_clear_byte };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 93;
@@ -83,7 +88,7 @@ Answer activate() {
         BLOCK(0x8012E304, 4);
         if (progress_800BF809 != 0) return done();
         BLOCK(0x8012E314, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = State::ended;
         CALL(resident_8006E1E4(), 0x8012E31C, 2);
         return done();
     }
@@ -98,10 +103,10 @@ Answer behave() {
         self = a0;
         one = 1;
         life = self->main_state();
-        if (life == Life::running) goto idle;
+        if (life == State::idle) goto idle;
         RUN(0x8012E0EC, 0x8012E110, section::pass_tree_of_three(life));
         SELECT(life)
-        WHEN(Life::set_up) {
+        WHEN(State::set_up) {
             BLOCK(0x8012E120, 3);
             CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012E12C, 2);
             if (refused) goto finish;
@@ -112,16 +117,16 @@ Answer behave() {
                 self->flags() = one;
                 self->flag_byte() = 0;
                 self->contact() = 0;
-                self->rotation_x() = 0;
+                self->half_54() = 0;
                 self->heading() = angle_56;
                 self->half_58() = 0;
                 self->main_state() = was + 1;
             }
         }
-        WHEN(Life::state_2) {
+        WHEN(State::activation) {
             RUN(0x8012E1C4, 0x8012E31C, activate());
         }
-        WHEN(Life::ending) {
+        WHEN(State::ended) {
             BLOCK(0x8012E324, 2);
             CALL(resident_8007A624(self), 0x8012E32C);
         }

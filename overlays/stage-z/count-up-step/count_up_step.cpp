@@ -22,7 +22,7 @@ enum Step { setting_up, counting, answering };
 
 constexpr int full_count = 127, step_0_a1 = 17, step_1_a1 = 172, step_2_a1 = 4;
 constexpr int resident_80074590_a0 = 8, resident_80074590_a1 = 6, resident_80074590_a2 = -30;  // at a multiple of 6
-constexpr u8 bit_1 = 0x02;  // of flags_0D, cleared at the full count
+constexpr u8 bit_1 = 0x02;  // of byte_0D, cleared at the full count
 
 constexpr Ref<CountingActor> self{s0};
 
@@ -84,7 +84,7 @@ Answer count_up_to_full() {
             record.as<ResetRecord>()->half_60() = 0;
         }
         JOIN(0x80115AB4, 8);
-        self->flags_0D() = self->flags_0D() & ~bit_1;
+        self->byte_0D() = self->byte_0D() & ~bit_1;
         CALL(resident_800416A8(self, -1, 0), 0x80115AD4, 4);
         CALL(resident_80041718(self, step_1_a1, 0), 0x80115AE4, 4);
         ++self->step_78();

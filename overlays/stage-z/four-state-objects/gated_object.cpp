@@ -34,9 +34,9 @@ Answer gated_object() {
             if (answer) goto exit;
             BLOCK(0x80129690, 18);
             {
-                const u8 flags = self->flags_0D();
+                const u8 flags = self->byte_0D();
                 const Ptr<Part> part = self->part(0);
-                self->flags_0D() = flags | flag_0D_bit_04;
+                self->byte_0D() = flags | flag_0D_bit_04;
                 part->byte_3F() = part_byte_3F_value;
             }
             self->flags() = one;

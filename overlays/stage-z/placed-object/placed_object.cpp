@@ -1,4 +1,5 @@
-// An object that another object spawns and that stands at a fixed place of the area when its byte +0x03 is 0.
+// An object that another object spawns, and that its set-up gives fixed extents, byte +0x2A and a fixed position
+// when its byte +0x03 is 0.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -36,14 +37,14 @@ Answer spawn_placed_object(Routine behaviour) {
         CALL(resident_actor_alloc(0, 1, 4, 31), 0x80129950, 2);
         if (child) {
             BLOCK(0x80129958, 11);
-            const u8 spawn_flags = child->spawn_flags();
+            const u8 byte_28 = child->byte_28();
             child->behaviour() = behaviour;
             child->byte_03() = byte_03;
             child->half_58() = 0;
             child->heading() = 0;
             child->half_54() = 0;
             child->parent() = parent;
-            child->spawn_flags() = spawn_flags | 0x80;
+            child->byte_28() = byte_28 | 0x80;
             goto done;
         }
         JOIN(0x80129984, 1);
@@ -76,7 +77,7 @@ Answer placed_object_behaviour_body() {
             self->byte_08() = 0;
             self->byte_09() = 0;
             self->flags() = ActorFlag::bit_0x01;
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             self->byte_5E() = 0;
             self->byte_29() = 0;
             self->main_state() = life + 1;

@@ -1,5 +1,5 @@
 // Draws a cloud of points scattered about an object. The generator starts afresh from the object's seed on every
-// call and the seed is never advanced, so an object whose fields stay the same gives the same cloud every frame.
+// call and the seed is never advanced, so an object whose fields stay the same gives the same cloud on every call.
 // Even passes draw image entry B (0x80140010), odd passes entry A (0x80140004).
 #include "game/effects.h"
 

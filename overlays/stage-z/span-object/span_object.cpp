@@ -1,5 +1,6 @@
 // An object that spans two points of its parent: each frame, while the parent's flag byte +1 is nonzero, it takes four
-// corners, two at the parent's place and two at the point the parent holds, each pair 16 units apart in z.
+// corners, two at the parent's position and two at the point that the parent holds at +0x60, each pair 16 units apart
+// in z.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-z/routines.h"
@@ -44,7 +45,7 @@ Answer run_span() {
     constexpr Ref<Span> self{a0};
     constexpr Ref<SpanParent> parent{v1};
     constexpr Int life{v1}, flag{v0};
-    constexpr u8 flags_0B_value = 20;
+    constexpr u8 byte_0B_value = 20;
 
     ROUTINE(0x80133878, 7) {
         frame.open();
@@ -54,7 +55,7 @@ Answer run_span() {
         WHEN(Life::set_up) {
             BLOCK(0x801338C4, 3);
             self->main_state() = Life::running;
-            self->flags_0B() = flags_0B_value;
+            self->byte_0B() = byte_0B_value;
         }
         WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
@@ -69,7 +70,7 @@ Answer run_span() {
                 set_corner(self->corner(3), parent->second_x(), parent->second_y(), parent->second_z(), half_apart);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x8013398C, 2);
             CALL(resident_8007A624(self), 0x80133994);
         }
@@ -101,11 +102,11 @@ Answer spawn_span_body() {
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
         CALL(set_up_from_table(made, stage_z_model_table, table_entry), 0x80133A10, 6);
-        made->flags_0D() = 0;
+        made->byte_0D() = 0;
         made->half_5c() = 0;
         made->half_5a() = 0;
         made->cleared_byte() = 0;
-        made->part_count() = 0;
+        made->byte_08() = 0;
         v0 = made;
     finish:
         BLOCK(0x80133A28, 5);

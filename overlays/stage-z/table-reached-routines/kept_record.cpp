@@ -13,9 +13,14 @@ struct KeptRecord : Actor {
     NESTED(ShortVector, fixed_halves, 0x58)
 };
 
+/// The record in a0, whose word +0xDC links the record whose halves are copied.
+struct KeepingRecord : Actor {
+    FIELD(Ptr<Record>, linked_record, 0xDC)
+};
+
 Answer keep_record() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<KeepingRecord> self{s0};
     constexpr Ref<KeptRecord> kept{v0};
 
     ROUTINE(0x801155A4, 7) {
@@ -25,14 +30,14 @@ Answer keep_record() {
         if (kept != 0) {
             BLOCK(0x801155C8, 29);
             {
-                const u8 byte_28 = kept->spawn_flags();
+                const u8 byte_28 = kept->byte_28();
                 kept->byte_03() = 1;
-                kept->spawn_flags() = byte_28 | 0x80;
+                kept->byte_28() = byte_28 | 0x80;
             }
-            kept->linked_halves()->x() = u16(self->part(7)->cell_at<u16>(0x2C));
-            kept->linked_halves()->y() = u16(self->part(7)->cell_at<u16>(0x30));
+            kept->linked_halves()->x() = u16(self->linked_record()->cell_at<u16>(0x2C));
+            kept->linked_halves()->y() = u16(self->linked_record()->cell_at<u16>(0x30));
             {
-                const u16 z = self->part(7)->cell_at<u16>(0x34);
+                const u16 z = self->linked_record()->cell_at<u16>(0x34);
                 kept->fixed_halves()->x() = fixed_58;
                 kept->fixed_halves()->y() = fixed_5A;
                 kept->fixed_halves()->z() = fixed_5C;

@@ -1,5 +1,5 @@
-// A short motion sequence that actors of the stage play in turn: each waits for the turn in turn_byte, plays the
-// motion that its byte +2 names, hands the turn on and moves its own state on.
+// A short motion sequence for a record: it waits until turn_byte reads 1 (or starts at once when its +0x2B is 3),
+// plays the motion that its byte +2 names, sets turn_byte to 1 and then adds 1 to it, and moves its state byte +5 on.
 #include "game/game.h"
 
 namespace {
@@ -7,7 +7,7 @@ namespace {
 enum SubState { start, run };
 enum Step { step_0, step_1 };
 
-constexpr u8 my_turn = 1, trigger = 3;                     // trigger: +0x2B's value that starts it at once
+constexpr u8 turn_1 = 1, trigger = 3;                      // trigger: +0x2B's value that starts it at once
 constexpr u8 value_35 = 35, value_36 = 36, value_37 = 37;  // of byte +2
 constexpr Address triggered_motion = 0x8013CF84, motion_35 = 0x8013CFB4, motion_36 = 0x8013CFDC, motion_37 = 0x8013D004;
 
@@ -33,7 +33,7 @@ Answer run_motion_sequence() {
                 goto finish;
             }
             BLOCK(0x80116A48, 5);
-            if (turn_byte != my_turn) goto finish;
+            if (turn_byte != turn_1) goto finish;
             BLOCK(0x80116A5C, 4);
             byte_2 = self->byte_02();
             if (byte_2 == value_36) {
@@ -77,7 +77,7 @@ Answer run_motion_sequence() {
         BLOCK(0x80116AF8, 4);
         if ((step = self->step()) == step_0) {
             BLOCK(0x80116B18, 7);
-            turn_byte = my_turn;
+            turn_byte = turn_1;
             byte_2 = self->byte_02();
             if (byte_2 == value_36) {
                 BLOCK(0x80116B64, 3);

@@ -1,4 +1,4 @@
-// The spawned object that stands at a fixed place, and its spawner.
+// The spawned object, given a fixed position by its set-up when its byte +0x03 is 0, and its spawner.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -52,7 +52,7 @@ TEST(PlacedObject, StageEsCopyKeepsByte03) {
           {.name = "no record", .answers = {resident_actor_alloc, 0}, .result = 0, .stores = {}}});
 }
 
-TEST(PlacedObject, SetsUpAtItsPlace) {
+TEST(PlacedObject, SetsUpWithItsPlacement) {
     const Values set_up{{self.u8(8), 0},    {self.u8(9), 0},    {self.u8(0), 1}, {self.u8(0xB), 0},
                         {self.u8(0x5E), 0}, {self.u8(0x29), 0}, {life, 1}};
     play({"stage-z-01", 0x801297EC, {self}, {fill(self, 0xC0, 0xEE), {life, 0}}},

@@ -35,7 +35,7 @@ TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
         return Calls{
             {math::cos, angles[k]}, {math::sin, angles[k]}, {resident_800317CC, -7, with({gte::vxy0, xy(1000, 2000)})}};
     };
-    // The image call finds the unshifted product of the width in a2 and the address of the height in a3.
+    // The image call finds the unshifted product S x hA in a2 and the address of draw_scale_y in a3.
     Calls calls = Calls{{resident_800329E0, 6, 0xB}} + pass(0)
                   + Calls{{resident_80027A4C, 0x80140014, 0xB, 94 * 0x100, 0x1F800088,
                            with({{draw_scale_x, {94, 91}}, {draw_param, 269}})}}
@@ -51,8 +51,8 @@ TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
          });
 }
 
-// A spread of 10 with cosine 2048 and sine -2048: pass 0 (m 3, r1 1) lies 15 across, 90 down and 15 back
-// from the base point, pass 1 (m 5, r1 11) 25 across, 10 up and 25 back. Even passes draw the image at
+// A spread of 10 with cosine 2048 and sine -2048: pass 0 (m 3, r1 1) lies at x + 15, y + 90 and z - 15 from the
+// base point, pass 1 (m 5, r1 11) at x + 25, y - 10 and z - 25. Even passes draw the image at
 // 0x80140010, odd ones the image at 0x80140004, and a2 is the size product before its shift. Pass 1 scales
 // from the 94 that pass 0 left in draw_scale_x, as the stub projection writes none.
 TEST(PointCloud, PlacesEachPointFromItsPass) {

@@ -23,7 +23,7 @@ TEST(ApproachStep, SnapsStepsAndJumps) {
           {"snaps the short way round", {{half, 0x10}, {a1, 0xFFF0}, {a3, 1}}, {}, {}, only({half, 0xFFF0}), 1}});
 }
 
-TEST(FacingSetters, PointTheSpeedAndAngles) {
+TEST(DirectionSetters, SetTheSpeedAndAnglesByTheDirectionByte) {
     play({"stage-z-01", 0x8011EEBC, {self, 300}, {{angle, 3000}, {angle_1A2, 100}}},
          {{"speed forward", {}, {}, {}, only({speed, 300})},
           {.name = "speed reversed", .given = {direction, 1}, .holds = only({speed, -300})},

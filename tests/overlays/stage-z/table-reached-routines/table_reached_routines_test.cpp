@@ -10,7 +10,7 @@ TEST(TableReachedRoutines, SpawnChildrenWithByte3Of13To16) {
          {std::pair{0x80115478u, 0}, {0x80115498u, 1}, {0x801154B8u, 2}, {0x801154D8u, 3}}) {
         play({"stage-z", start, {self}},
              {{"spawned", {}, {{0x80130D44, obtained}}, {{0x80130D44, self, number}}, only(), 1},
-              {"no room", {}, {{0x80130D44, 0}}, {{0x80130D44, self, number}}, only(), 1}});
+              {"no record free", {}, {{0x80130D44, 0}}, {{0x80130D44, self, number}}, only(), 1}});
     }
 }
 

@@ -6,12 +6,12 @@
 namespace stage_z::steps {
 namespace {
 
-struct Facing : Actor {
+struct DirectionRecord : Actor {
     FIELD(s16, second_orientation_angle, 0x58)
     FIELD(u8, direction, 0xBE)  // 0: forward, else reversed
 };
 
-constexpr Ref<Facing> self{a0};
+constexpr Ref<DirectionRecord> self{a0};
 constexpr Int also_second_angle{a1}, base{v0};
 
 /// (record, speed).
