@@ -22,6 +22,8 @@ constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 
 /// The swing phase +0x76.
 enum SwingPhase { at_rest, kick_pending, swinging };
 
+// The object: the springy record is the declaration through which the swing, which stage A holds alike, reaches its
+// offsets.
 constexpr Ref<Springy> self{s0};
 
 void set_strength(int strength) {
