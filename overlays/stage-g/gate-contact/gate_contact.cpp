@@ -26,7 +26,7 @@ Answer set_gate_on_contact() {
     constexpr Ref<ActorSetActor> mover{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<GateParent> parent{v0};
-    constexpr Int push_angle{s0}, push_x{s0}, range{a2}, code{v1}, distance{a0};
+    constexpr Int push_angle{s0}, push_x{s0}, range{a2}, parent_byte_08{v1}, distance{a0};
 
     ROUTINE(0x8011053C, 11) {
         frame.open();
@@ -57,12 +57,12 @@ Answer set_gate_on_contact() {
         if (mover->type() != type_2) goto push_out;
         BLOCK(0x80110610, 6);
         parent = mover->parent();
-        code = parent->byte_08();
-        if (code != object_gate_2) goto push_out;
+        parent_byte_08 = parent->byte_08();
+        if (parent_byte_08 != object_gate_2) goto push_out;
         BLOCK(0x80110628, 7);
         mover->sub_state() = type_2_way_sub_state;
         mover->half_7A() = type_2_way_half_7A;
-        object_gate_byte = code;
+        object_gate_byte = parent_byte_08;
         mover->half_7E() = type_2_way_half_7E;
         goto push_out;
 
