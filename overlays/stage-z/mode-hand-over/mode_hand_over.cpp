@@ -48,8 +48,8 @@ Answer hand_over() {
         ++self->sub_state();
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read once for both stores
-            mode->sub_mode() = mode_level_value;
-            mode->step() = 0;
+            mode->mode_level_4C() = mode_level_value;
+            mode->mode_level_4E() = 0;
         }
         progress_800BF880 = phase;
         progress_800BF9C3 = completion_value;

@@ -1,5 +1,6 @@
-// The two variants of the object that the second object driver drives, and the steps that switch its first part
-// from one to the other.
+// Two routines of the object that the second object driver drives: one takes variant 82 and puts the record back to
+// main state 1, the other takes variant 81; each hands the linked record at +0xC0 to resident_80051B04 with the
+// variant's number.
 #include "game/springy.h"
 
 namespace {
@@ -9,8 +10,8 @@ struct VariantObject : springy::Springy {};
 enum Variant : s16 { variant_81, variant_82 };
 
 constexpr int set_up_argument = 12, variant_81_id = 81, variant_82_id = 82;
-constexpr int switch_a0 = 36, switch_a2 = -10;
-constexpr u16 kept_in_variant_82 = 0x20;  // of progress_800BFE56
+constexpr int resident_8003116C_a0 = 36, resident_8003116C_a2 = -10;
+constexpr u16 bit_0x20 = 0x20;  // of progress_800BFE56
 
 /// Takes variant 82 if it is in variant 81, then puts the record back to main state 1 with sub-state 0. Answers 1.
 Answer take_variant_82() {
@@ -24,11 +25,12 @@ Answer take_variant_82() {
         answer = 1;
         if (self->variant_flag() == variant_81) {
             BLOCK(0x80127FF0, 6);
-            // The part is read for the call before the variant is stored in its delay slot.
-            a0 = self->part(0), a1 = set_up_argument, a2 = variant_82_id;
+            // The linked record is read for the call before the variant is stored in its delay slot.
+            a0 = self->linked_record(), a1 = set_up_argument, a2 = variant_82_id;
             self->variant_flag() = variant_82;
             CALL(resident_80051B04(), 0x80128008, 4);
-            CALL(resident_8003116C(switch_a0, self->position().address, switch_a2), 0x80128018, 1);
+            CALL(resident_8003116C(resident_8003116C_a0, self->position().address, resident_8003116C_a2), 0x80128018,
+                 1);
             answer = 1;
         }
         JOIN(0x8012801C, 9);
@@ -49,18 +51,18 @@ Answer take_variant_81() {
 
     ROUTINE(0x80128040, 6) {
         frame.open();
-        if (progress_800BFE56 & kept_in_variant_82) goto keep;
+        if (progress_800BFE56 & bit_0x20) goto answer_0;
         BLOCK(0x80128058, 6);
         if (self->byte_2A() == scratch_1F800207) {
             BLOCK(0x80128070, 2);
-            goto keep;
+            goto answer_0;
         }
         BLOCK(0x80128078, 4);
         self->variant_flag() = variant_81;
-        CALL(resident_80051B04(self->part(0), set_up_argument, variant_81_id), 0x80128088, 1);
+        CALL(resident_80051B04(self->linked_record(), set_up_argument, variant_81_id), 0x80128088, 1);
         v0 = 1;
         goto done;
-    keep:
+    answer_0:
         v0 = 0;
     done:
         BLOCK(0x8012808C, 4);

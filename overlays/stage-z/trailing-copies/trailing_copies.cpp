@@ -62,7 +62,7 @@ Answer draw_trailing_copies() {
         start_at_object();
         CALL(resident_800329E0(6), 0x80137918, 10);
         set_far_colour_black();
-        parameter_word_90 = 0;
+        draw_param = 0;
         copy = 0;
         do {
             JOIN(0x80137940, 4);
@@ -72,11 +72,11 @@ Answer draw_trailing_copies() {
             if (vetoes == 0) {
                 BLOCK(0x80137958, 12);
                 {
-                    const s32 running_factor = scale_word_84;  // read before the copy's factor
+                    const s32 running_factor = draw_scale_x;  // read before the copy's factor
                     product = mul(running_factor, own_factors[copy]);
                 }
-                scale_word_84 = product >> scale_shift;
-                scale_word_88 = product >> scale_shift;
+                draw_scale_x = product >> scale_shift;
+                draw_scale_y = product >> scale_shift;
                 CALL(resident_80027A4C(word_60, self->word_68(), product), 0x80137988, 2);
                 self->word_64() = v0;
                 if (copy == 0) {

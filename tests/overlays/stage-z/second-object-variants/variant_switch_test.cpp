@@ -1,18 +1,18 @@
-// The switches of the second object driver's object between its two variants.
+// The two variant routines of the object that the second object driver drives.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C;
 constexpr Place variant_flag = self.u16(0x62);
 
 TEST(SecondObjectVariants, TakesVariant82FromVariant81) {
     const Values reset{{self.u8(0x2B), 0}, {self.u8(0), 1}, {self.u8(4), {1, 0, 0}}};
-    play({"stage-z-01", 0x80127FD0, {self}, {{self.u32(0xC0), part}, {self.u8(4), {2, 3, 4}}, {self.u8(0x2B), 9}}},
+    play({"stage-z-01", 0x80127FD0, {self}, {{self.u32(0xC0), linked}, {self.u8(4), {2, 3, 4}}, {self.u8(0x2B), 9}}},
          {{.name = "in variant 81",
-           .calls = {{resident_80051B04, part, 12, 82, with({variant_flag, 1})},
+           .calls = {{resident_80051B04, linked, 12, 82, with({variant_flag, 1})},
                      {resident_8003116C, 36, self + 0x2C, -10}},
            .result = 1,
            .stores = {{variant_flag, 1}, reset}},
@@ -22,9 +22,9 @@ TEST(SecondObjectVariants, TakesVariant82FromVariant81) {
           {"variant flag 0xFFFF", {variant_flag, 0xFFFF}, {}, {}, {}, 1, reset}});
 }
 
-TEST(SecondObjectVariants, TakesVariant81WhereAllowed) {
-    play({"stage-z-01", 0x80128040, {self}, {{self.u32(0xC0), part}, {variant_flag, 1}, {self.u8(0x2A), 3}}},
-         {{"switches", {}, {}, {{resident_80051B04, part, 12, 81}}, {}, 1, {variant_flag, 0}},
+TEST(SecondObjectVariants, TakesVariant81WhileBit0x20IsClearAndByte2ADiffers) {
+    play({"stage-z-01", 0x80128040, {self}, {{self.u32(0xC0), linked}, {variant_flag, 1}, {self.u8(0x2A), 3}}},
+         {{"takes variant 81", {}, {}, {{resident_80051B04, linked, 12, 81}}, {}, 1, {variant_flag, 0}},
           {"already in variant 81", {variant_flag, 0}, {}, {resident_80051B04}, {}, 1, {variant_flag, 0}},
           {"bit 0x20 of 0x800BFE56 set", {mem.u16(0x800BFE56), 0x20}, {}, {}, {}, 0, {}},
           {"+0x2A equal to the scratchpad byte 0x1F800207", {mem.u8(0x1F800207), 3}, {}, {}, {}, 0, {}}});
