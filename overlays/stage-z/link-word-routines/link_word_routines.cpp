@@ -60,7 +60,7 @@ Answer act_on_flag_bytes() {
                                resident_80027144_a3),
              0x80114980, 4);
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80114990, 2);
-        v0 = Life::ending;
+        v0 = Life::state_3;
         self->main_state() = v0;
     finish:
         JOIN(0x80114998, 4);

@@ -6,6 +6,11 @@
 namespace stage_z_sized_object {
 namespace {
 
+/// Values of the state byte +0x04; 2, and 4 and up, do nothing.
+struct State {
+    enum : u8 { set_up, running, state_2, ended };
+};
+
 constexpr s16 size_80 = 290, size_82 = 580, size_84 = 300, size_86 = 600;  // the four size halves
 
 Answer behave() {
@@ -16,23 +21,23 @@ Answer behave() {
     ROUTINE(0x8012E024, 6) {
         frame.open();
         life = self->main_state();
-        a1 = Life::running;
+        a1 = State::running;
         v0 = life < 2;
-        if (life == Life::running) goto running;
+        if (life == State::running) goto running;
         RUN(0x8012E03C, 0x8012E060, section::pass_tree_of_three(life));
-        v0 = Life::ending;
+        v0 = State::ended;
         SELECT(life)
-        WHEN(Life::set_up) {
+        WHEN(State::set_up) {
             BLOCK(0x8012E070, 10);
             self->half_80() = size_80;
             self->half_82() = size_82;
             self->half_84() = size_84;
-            self->main_state() = Life::running;
+            self->main_state() = State::running;
             self->flags() = ActorFlag::bit_0x01;
             self->half_86() = size_86;
             CALL(resident_800517F8(self), 0x8012E098, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(State::ended) {
             BLOCK(0x8012E0B0, 2);
             CALL(resident_8007A624(self), 0x8012E0B8);
         }
