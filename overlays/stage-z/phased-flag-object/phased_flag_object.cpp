@@ -12,6 +12,11 @@ struct PhasedFlagObject : Actor {
     FIELD(s16, count, 0x42)  // of phase 2
 };
 
+/// Values of the main state +0x04; 2, and 4 and up, are idle.
+struct MainState {
+    enum : u8 { set_up, active, state_2, hand_over };
+};
+
 enum Phase : u8 { deriving_wait, waiting, counting, clearing, idle, phase_count };
 
 constexpr u8 flag_bit_02 = 0x02;
@@ -60,8 +65,8 @@ Answer phased_flag_object() {
         if (main_state != one) {
             RUN(0x8012C21C, 0x8012C240, section::pass_tree_of_three(main_state));
             SELECT(main_state)
-            WHEN(Life::set_up) RUN(0x8012C250, 0x8012C2BC, set_up());
-            WHEN(Life::ending) {
+            WHEN(MainState::set_up) RUN(0x8012C250, 0x8012C2BC, set_up());
+            WHEN(MainState::hand_over) {
                 BLOCK(0x8012C248, 2);
                 BLOCK(0x8012C430, 2);
                 CALL(resident_8007A624(self), 0x8012C438);

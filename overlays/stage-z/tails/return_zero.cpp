@@ -1,5 +1,5 @@
-// The tail that a neighbouring routine jumps to in order to answer 0; it jumps to its second line when it has already
-// set the answer itself. Stages F and Z carry it at addresses of their own.
+// The tail that a neighbouring routine jumps to in order to answer 0; it jumps to its second instruction when it has
+// already set the answer itself. Stages F and Z carry it at addresses of their own.
 #include "runtime/blocks.h"
 
 namespace {

@@ -8,7 +8,7 @@ constexpr Address spawn_variant_2 = 0x8010C1D4, set_transfer_pending_1 = 0x8010C
                   set_transfer_pending_2 = 0x8010C228, resident_actor_alloc = 0x80072DDC;
 constexpr Place transfer_pending = mem.u32(0x800BF850);
 
-TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
+TEST(StageRTransferWordSetters, SpawnerMakesAFourVariantActorOfVariant2) {
     const Calls allocated{{resident_actor_alloc, caller, 0, 3, 16}};
     play({"stage-r", spawn_variant_2, {caller}},
          {
@@ -27,7 +27,7 @@ TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
          });
 }
 
-TEST(StageRPhaseSetters, SettersWriteTheWholeWord) {
+TEST(StageRTransferWordSetters, SettersWriteTheWholeWord) {
     const Values set_before{transfer_pending, 0xFFFFFFFF};
     play({"stage-r", set_transfer_pending_1, {}, set_before},
          {{.name = "to 1",

@@ -4,7 +4,7 @@
 #include "game/resident.h"
 #include "game/stage-r/four_variant_actor.h"
 
-namespace stage_r::phase_setters {
+namespace stage_r::transfer_word_setters {
 namespace {
 
 constexpr s32 actor_alloc_a1 = 0, actor_alloc_a2 = 3, actor_alloc_a3 = 16;
@@ -48,8 +48,8 @@ Answer set_transfer_pending_2() {
 }
 
 }  // namespace
-}  // namespace stage_r::phase_setters
+}  // namespace stage_r::transfer_word_setters
 
-BODY(stage_r, func_8010C1D4, stage_r::phase_setters::spawn_variant_2());
-BODY(stage_r, func_8010C218, stage_r::phase_setters::set_transfer_pending_1());
-BODY(stage_r, func_8010C228, stage_r::phase_setters::set_transfer_pending_2());
+BODY(stage_r, func_8010C1D4, stage_r::transfer_word_setters::spawn_variant_2());
+BODY(stage_r, func_8010C218, stage_r::transfer_word_setters::set_transfer_pending_1());
+BODY(stage_r, func_8010C228, stage_r::transfer_word_setters::set_transfer_pending_2());
