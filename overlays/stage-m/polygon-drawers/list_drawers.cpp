@@ -35,19 +35,9 @@ Answer draw_triangle() {
 
         BLOCK(0x80112AE4, 8);
         store_points(packet);
-        RUN(0x80112B04, 0x80112B54, section::touches_screen(packet));
+        RUN(0x80112B04, 0x80112C48, section::triangle_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
-        BLOCK(0x80112B68, 8);
-        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        mode = face_flags(packed);
-        IF (mode == by_farthest, OR(0x80112B88, 2, mode == by_nearest)) {
-            RUN(0x80112B98, 0x80112C40, section::extreme_of_three(mode));
-        } else {
-            BLOCK(0x80112B90, 2);
-            BLOCK(0x80112C48, 2);
-            store_average_depth(gte::AVSZ3, poly_depth_word);
-        }
         RUN(0x80112C50, 0x80112C80, section::depth_slot(poly_depth_word));
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
@@ -116,18 +106,9 @@ Answer draw_quad() {
 
         BLOCK(0x80112E10, 6);
         store_point(packet->vertex(3)->point());
-        RUN(0x80112E28, 0x80112EA0, section::touches_screen(packet));
+        RUN(0x80112E28, 0x80112FA0, section::quad_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
-        BLOCK(0x80112EB4, 4);
-        mode = face_flags(packed);
-        IF (mode == by_farthest, OR(0x80112EC4, 2, mode == by_nearest)) {
-            RUN(0x80112ED4, 0x80112F98, section::extreme_of_four(mode));
-        } else {
-            BLOCK(0x80112ECC, 2);
-            BLOCK(0x80112FA0, 2);
-            store_average_depth(gte::AVSZ4, poly_depth_word);
-        }
         RUN(0x80112FA8, 0x80112FD8, section::depth_slot(poly_depth_word));
         tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();

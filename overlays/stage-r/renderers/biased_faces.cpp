@@ -63,19 +63,9 @@ Answer draw_triangle() {
 
         BLOCK(0x8010A46C, 8);
         store_points(packet);
-        RUN(0x8010A48C, 0x8010A4DC, section::touches_screen(packet));
+        RUN(0x8010A48C, 0x8010A5D0, section::triangle_depth_by_mode(packet, packed, depth_rule));
         if (!passed()) return done();
 
-        BLOCK(0x8010A4F0, 8);
-        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        depth_rule = face_flags(packed);
-        IF (depth_rule == by_farthest, OR(0x8010A510, 2, depth_rule == by_nearest)) {
-            RUN(0x8010A520, 0x8010A5C8, section::extreme_of_three(depth_rule));
-        } else {
-            BLOCK(0x8010A518, 2);
-            BLOCK(0x8010A5D0, 2);
-            store_average_depth(gte::AVSZ3, poly_depth_word);
-        }
         RUN(0x8010A5D8, 0x8010A62C, biased_depth_slot());
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
@@ -162,18 +152,9 @@ Answer draw_quad() {
 
         BLOCK(0x8010A7BC, 6);
         store_point(last_point);
-        RUN(0x8010A7D4, 0x8010A84C, section::touches_screen(packet));
+        RUN(0x8010A7D4, 0x8010A94C, section::quad_depth_by_mode(packet, packed, depth_rule));
         if (!passed()) return done();
 
-        BLOCK(0x8010A860, 4);
-        depth_rule = face_flags(packed);
-        IF (depth_rule == by_farthest, OR(0x8010A870, 2, depth_rule == by_nearest)) {
-            RUN(0x8010A880, 0x8010A944, section::extreme_of_four(depth_rule));
-        } else {
-            BLOCK(0x8010A878, 2);
-            BLOCK(0x8010A94C, 2);
-            store_average_depth(gte::AVSZ4, poly_depth_word);
-        }
         RUN(0x8010A954, 0x8010A9A8, biased_depth_slot());
         tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();

@@ -26,20 +26,10 @@ Answer draw_triangle(NearWindow window) {
 
         BLOCK(0x8010BD00, 8);
         store_points(packet);
-        RUN(0x8010BD20, 0x8010BD70, ::section::touches_screen(packet));
+        // Each mode that takes one vertex's depth puts the vertices' depths in its own part of the frame.
+        RUN(0x8010BD20, 0x8010BE64, ::section::triangle_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
-        BLOCK(0x8010BD84, 8);
-        packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        mode = face_flags(packed);
-        IF (mode == by_farthest, OR(0x8010BDA4, 2, mode == by_nearest)) {
-            // Each mode puts the vertices' depths in its own part of the frame.
-            RUN(0x8010BDB4, 0x8010BE5C, ::section::extreme_of_three(mode));
-        } else {
-            BLOCK(0x8010BDAC, 2);
-            BLOCK(0x8010BE64, 2);
-            store_average_depth(gte::AVSZ3, poly_depth_word);
-        }
         RUN(0x8010BE6C, 0x8010BEB8, section::clamped_depth_slot(poly_depth_word, window));
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
@@ -105,18 +95,9 @@ Answer draw_quad(NearWindow window) {
 
         BLOCK(0x8010C048, 6);
         store_point(packet->vertex(3)->point());
-        RUN(0x8010C060, 0x8010C0D8, ::section::touches_screen(packet));
+        RUN(0x8010C060, 0x8010C1D8, ::section::quad_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
-        BLOCK(0x8010C0EC, 4);
-        mode = face_flags(packed);
-        IF (mode == by_farthest, OR(0x8010C0FC, 2, mode == by_nearest)) {
-            RUN(0x8010C10C, 0x8010C1D0, ::section::extreme_of_four(mode));
-        } else {
-            BLOCK(0x8010C104, 2);
-            BLOCK(0x8010C1D8, 2);
-            store_average_depth(gte::AVSZ4, poly_depth_word);
-        }
         RUN(0x8010C1E0, 0x8010C22C, section::clamped_depth_slot(poly_depth_word, window));
         tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();
