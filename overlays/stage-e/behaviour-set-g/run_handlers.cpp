@@ -7,6 +7,56 @@ namespace {
 
 constexpr Routine y_step_with_spawn{0x8012464C}, swing_worker_80124A38{0x80124A38}, swing_worker_80124CF8{0x80124CF8};
 
+// The three steps that the two run handlers 80125D5C share.
+
+/// The group match test: the main actor's and the actor's group bytes match and the main actor's +5 is 0, and then
+/// the actor's +5 is group_matched and object_gate_byte 2. RUN(first, first + 0x24, ...); the last block's count is
+/// the handler's own.
+Answer group_match_test(Ref<SetGActor> self, u32 last_count) {
+    SECTION(0x00) {
+        BLOCK(0x00, 5);
+        if (main_actor->group_byte() != self->group_byte()) return done(false);
+        BLOCK(0x14, 4);
+        if (main_actor->state() != 0) return done(false);
+        BLOCK(0x24, last_count);
+        self->state() = group_matched;
+        object_gate_byte = object_gate_2;
+        return done(true);
+    }
+}
+
+/// The writes of the group_matched state: +5 is resident_answer_wait, +0x29 is 1, and progress_800BF81F is
+/// (1 - +0x5F) << 4.
+void enter_resident_answer_wait(Ref<SetGActor> self) {
+    self->state() = resident_answer_wait;
+    self->flag_29() = 1;
+    progress_800BF81F = u8((1 - self->byte_5F()) << 4);
+}
+
+/// The wait for resident_80073328: a nonzero answer advances +5. RUN(first, first + 0x10, ...).
+Answer wait_for_resident_80073328(Ref<SetGActor> self) {
+    SECTION(0x00) {
+        JOIN(0x00, 2);
+        CALL(resident_80073328(self), 0x08, 2);
+        if (v0 == 0) return done(false);
+        BLOCK(0x10, 5);
+        ++self->state();
+        return done(true);
+    }
+}
+
+/// The group differ test: once the group bytes differ, +5 goes back to group_match_wait. RUN(first, first + 0x14,
+/// ...).
+Answer group_differ_test(Ref<SetGActor> self) {
+    SECTION(0x00) {
+        BLOCK(0x00, 5);
+        if (main_actor->group_byte() == self->group_byte()) return done(false);
+        BLOCK(0x14, 1);
+        self->state() = group_match_wait;
+        return done(true);
+    }
+}
+
 /// Run handler 80125D5C: it waits for the group bytes to match while main_actor's +5 is 0, passes in one frame, waits
 /// for resident_80073328 to answer, and waits for the group bytes to differ.
 Answer run_handler_80125D5C() {
@@ -27,33 +77,18 @@ Answer run_handler_80125D5C() {
         goto finish;
 
     group_match_test:
-        BLOCK(0x8012619C, 5);
-        if (main_actor->group_byte() != self->group_byte()) goto finish;
-        BLOCK(0x801261B0, 4);
-        if (main_actor->state() != 0) goto finish;
-        BLOCK(0x801261C0, 4);
-        self->state() = group_matched;
-        object_gate_byte = object_gate_2;
+        RUN(0x8012619C, 0x801261C0, group_match_test(self, 4));
         goto finish;
 
     sub_state_1:
         BLOCK(0x801261D0, 8);
-        self->state() = resident_answer_wait;
-        self->flag_29() = 1;
-        progress_800BF81F = u8((1 - self->byte_5F()) << 4);
+        enter_resident_answer_wait(self);
     call_80073328:
-        JOIN(0x801261F0, 2);
-        CALL(resident_80073328(self), 0x801261F8, 2);
-        if (v0 == 0) goto finish;
-        BLOCK(0x80126200, 5);
-        ++self->state();
+        RUN(0x801261F0, 0x80126200, wait_for_resident_80073328(self));
         goto finish;
 
     group_differ_test:
-        BLOCK(0x80126214, 5);
-        if (main_actor->group_byte() == self->group_byte()) goto finish;
-        BLOCK(0x80126228, 1);
-        self->state() = group_match_wait;
+        RUN(0x80126214, 0x80126228, group_differ_test(self));
     finish:
         JOIN(0x8012622C, 4);
         return frame.ret();
@@ -79,33 +114,18 @@ Answer run_handler_80125D5C_with_tail() {
         goto call_800735F4;
 
     group_match_test:
-        BLOCK(0x80126294, 5);
-        if (main_actor->group_byte() != self->group_byte()) goto finish;
-        BLOCK(0x801262A8, 4);
-        if (main_actor->state() != 0) goto finish;
-        BLOCK(0x801262B8, 5);
-        self->state() = group_matched;
-        object_gate_byte = object_gate_2;
+        RUN(0x80126294, 0x801262B8, group_match_test(self, 5));
         goto finish;
 
     sub_state_1:
         BLOCK(0x801262CC, 8);
-        self->state() = resident_answer_wait;
-        self->flag_29() = 1;
-        progress_800BF81F = u8((1 - self->byte_5F()) << 4);
+        enter_resident_answer_wait(self);
     call_80073328:
-        JOIN(0x801262EC, 2);
-        CALL(resident_80073328(self), 0x801262F4, 2);
-        if (v0 == 0) goto finish;
-        BLOCK(0x801262FC, 5);
-        ++self->state();
+        RUN(0x801262EC, 0x801262FC, wait_for_resident_80073328(self));
         goto finish;
 
     group_differ_test:
-        BLOCK(0x80126310, 5);
-        if (main_actor->group_byte() == self->group_byte()) goto finish;
-        BLOCK(0x80126324, 1);
-        self->state() = group_match_wait;
+        RUN(0x80126310, 0x80126324, group_differ_test(self));
     finish:
         JOIN(0x80126328, 1);
         v0 = progress_page;

@@ -17,6 +17,49 @@ constexpr u8 compared_800BF871 = 6, set_800BF871 = 1;  // of progress_800BF871
 constexpr u8 gate_bit = 4;                             // in flags_0D
 constexpr u8 link_byte_3F = 208;                       // of the linked record, once past the gate
 
+/// Step 2 of the swing step, for direction 0: the offset less swing_step, clamped to -swing_limit below it. Its
+/// store is the first block's, its clamp store the second's: RUN(first, first + 0x24, ...), then `passed()` says
+/// whether the clamp came.
+Answer decrease_swing(Ref<SetGActor> self) {
+    constexpr Int swing{v0}, outside{v1};
+
+    SECTION(0x00) {
+        BLOCK(0x00, 9);
+        swing = u16(self->swing_offset()) - swing_step;
+        self->swing_offset() = swing;
+        outside = s16(swing) < -swing_limit;
+        if (!outside) return done(false);
+        BLOCK(0x24, 2);
+        swing = -swing_limit;
+        self->swing_offset() = swing;
+        return done(true);
+    }
+}
+
+/// Step 5 of the swing step, the tail: the heading is the base heading plus the offset, and on the passes whose low
+/// bits of the counter are clear comes the periodic call. RUN(first, first + 0x2C, ...); the caller's test of the
+/// limit flag stands in the last block.
+Answer swing_tail(Ref<SetGActor> self) {
+    constexpr Int pass_bits{v1};
+
+    SECTION(0x00) {
+        JOIN(0x00, 7);
+        // The sum, the swing and the counter's low bits stay in v0, a0 and v1.
+        v0 = u16(self->base_heading());
+        a0 = u16(self->swing_offset());
+        pass_bits = u16(scratch_1F80017C);
+        v0 = v0 + a0;
+        pass_bits = pass_bits & call_pace;
+        self->heading() = v0;
+        if (pass_bits == 0) {
+            BLOCK(0x1C, 4);
+            CALL(make_periodic_call(), 0x2C);
+        }
+        BLOCK(0x2C, 2);
+        return done();
+    }
+}
+
 /// Swings once progress_800BF916 is 3 or more: the swing to a limit gives the main actor its states, the next call
 /// makes the completion writes. Below 3, the flag gate starts the sub-state wait, which calls resident_8004ED94 once.
 Answer swing_worker_80124A38() {
@@ -24,7 +67,7 @@ Answer swing_worker_80124A38() {
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s2};
     constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, done{v0},
-        pass_bits{v1}, wait_step{v0};
+        wait_step{v0};
 
     STORES(0x80124A3C, 0x80124A48, 0x80124A4C, 0x80124A50, 0x80124AD4, 0x80124AF0, 0x80124B28, 0x80124B30, 0x80124B5C,
            0x80124B78, 0x80124BA0, 0x80124BBC, 0x80124C04, 0x80124C20, 0x80124C30, 0x80124C4C, 0x80124C70, 0x80124C8C,
@@ -57,14 +100,8 @@ Answer swing_worker_80124A38() {
         v1 = 0x1F800000;
         goto step_swing;
     decrease:
-        BLOCK(0x80124AC8, 9);
-        swing = u16(self->swing_offset()) - swing_step;
-        self->swing_offset() = swing;
-        outside = s16(swing) < -swing_limit;
-        if (!outside) goto to_the_tail;
-        BLOCK(0x80124AEC, 2);
-        swing = -swing_limit;
-        self->swing_offset() = swing;
+        RUN(0x80124AC8, 0x80124AEC, decrease_swing(self));
+        if (!passed()) goto to_the_tail;
         goto limit_reached;
 
     flag_gate_test:
@@ -141,14 +178,8 @@ Answer swing_worker_80124A38() {
         v1 = 0x1F800000;
         goto step_swing;
     decrease_again:
-        BLOCK(0x80124BF8, 9);
-        swing = u16(self->swing_offset()) - swing_step;
-        self->swing_offset() = swing;
-        outside = s16(swing) < -swing_limit;
-        if (!outside) goto to_the_tail;
-        BLOCK(0x80124C1C, 2);
-        swing = -swing_limit;
-        self->swing_offset() = swing;
+        RUN(0x80124BF8, 0x80124C1C, decrease_swing(self));
+        if (!passed()) goto to_the_tail;
         goto limit_reached;
 
     increase:
@@ -167,19 +198,7 @@ Answer swing_worker_80124A38() {
         JOIN(0x80124C54, 1);
         v1 = 0x1F800000;
     step_swing:
-        JOIN(0x80124C58, 7);
-        // The sum, the swing and the counter's low bits stay in v0, a0 and v1.
-        v0 = u16(self->base_heading());
-        a0 = u16(self->swing_offset());
-        pass_bits = u16(scratch_1F80017C);
-        v0 = v0 + a0;
-        pass_bits = pass_bits & call_pace;
-        self->heading() = v0;
-        if (pass_bits == 0) {
-            BLOCK(0x80124C74, 4);
-            CALL(make_periodic_call(), 0x80124C84);
-        }
-        BLOCK(0x80124C84, 2);
+        RUN(0x80124C58, 0x80124C84, swing_tail(self));
         v0 = completion_80124A38;
         if (limited == 0) goto finish;
         BLOCK(0x80124C8C, 12);
@@ -215,7 +234,7 @@ Answer swing_worker_80124A38() {
 Answer swing_worker_80124CF8() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, pass_bits{v1}, byte_871{v1};
+    constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, byte_871{v1};
 
     STORES(0x80124CFC, 0x80124D08, 0x80124D0C, 0x80124D10, 0x80124D70, 0x80124D78, 0x80124D80, 0x80124D90, 0x80124DA8,
            0x80124DB0, 0x80124DBC, 0x80124DF0, 0x80124DF8, 0x80124E08, 0x80124E14, 0x80124E44, 0x80124E60, 0x80124E70,
@@ -294,14 +313,8 @@ Answer swing_worker_80124CF8() {
         v1 = 0x1F800000;
         goto step_swing;
     decrease:
-        BLOCK(0x80124E38, 9);
-        swing = u16(self->swing_offset()) - swing_step;
-        self->swing_offset() = swing;
-        outside = s16(swing) < -swing_limit;
-        if (!outside) goto to_the_tail;
-        BLOCK(0x80124E5C, 2);
-        swing = -swing_limit;
-        self->swing_offset() = swing;
+        RUN(0x80124E38, 0x80124E5C, decrease_swing(self));
+        if (!passed()) goto to_the_tail;
         goto limit_reached;
     increase:
         BLOCK(0x80124E64, 9);
@@ -319,19 +332,7 @@ Answer swing_worker_80124CF8() {
         JOIN(0x80124E90, 1);
         v1 = 0x1F800000;
     step_swing:
-        JOIN(0x80124E94, 7);
-        // The sum, the swing and the counter's low bits stay in v0, a0 and v1.
-        v0 = u16(self->base_heading());
-        a0 = u16(self->swing_offset());
-        pass_bits = u16(scratch_1F80017C);
-        v0 = v0 + a0;
-        pass_bits = pass_bits & call_pace;
-        self->heading() = v0;
-        if (pass_bits == 0) {
-            BLOCK(0x80124EB0, 4);
-            CALL(make_periodic_call(), 0x80124EC0);
-        }
-        BLOCK(0x80124EC0, 2);
+        RUN(0x80124E94, 0x80124EC0, swing_tail(self));
         v1 = 1;
         if (limited == 0) goto finish;
         BLOCK(0x80124EC8, 13);
