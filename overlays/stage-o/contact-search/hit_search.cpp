@@ -12,13 +12,14 @@ namespace stage_o::contact_search {
 namespace {
 
 /// Taken from the sum of the two reaches for the subject's contact offset after a type-1 hit.
-constexpr s32 contact_offset_margin = 12;
+constexpr s32 reach_sum_less = 12;
 /// The subject's contact kind after a hit of type 1 or 71, and after one of type 17.
 constexpr u8 contact_kind_1 = 1, contact_kind_3 = 3;
 
 /// a0: the subject. Answers the word in hit_record_ptr.
 Answer search_hit() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
+    // The subject: an actor record that reaches past +0x164, read through the layout that declares those fields.
     constexpr Ref<MainActor> subject{s1};
     constexpr Entry entry{s4};
     constexpr Ref<Actor> listed{s0};
@@ -55,42 +56,42 @@ Answer search_hit() {
             goto skipped;
         type_17_entry:
             BLOCK(0x8010B93C, 4);
-            CALL(test_contact_with_reference(subject, listed, listed->part(0)), 0x8010B94C, 2);
+            CALL(test_contact_with_reference(subject, listed, listed->link_word(0)), 0x8010B94C, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B954, 6);
             listed->flag_29() = one;
-            subject->contact_code() = contact_kind_3;
+            subject->contact_kind() = contact_kind_3;
             hit_record_ptr = listed;
             end_walk();
             goto next;
         tilted_slab:
             BLOCK(0x8010B96C, 4);
-            CALL(test_slab_end_grip(subject, listed, listed->part(0)), 0x8010B97C, 2);
+            CALL(test_slab_end_grip(subject, listed, listed->link_word(0)), 0x8010B97C, 2);
             goto next;
         type_1_entry:
             BLOCK(0x8010B984, 4);
-            CALL(test_contact_with_reference(subject, listed, listed->part(0)), 0x8010B994, 2);
+            CALL(test_contact_with_reference(subject, listed, listed->link_word(0)), 0x8010B994, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B99C, 11);
             {
                 const u16 listed_reach = listed->reach();
                 listed->flag_29() = one;
                 const u16 subject_reach = subject->reach();
-                subject->contact_code() = contact_kind_1;
+                subject->contact_kind() = contact_kind_1;
                 subject->byte_15C() = 0;
                 hit_record_ptr = listed;
                 end_walk();
-                subject->contact_offset() = listed_reach + subject_reach - contact_offset_margin;
+                subject->contact_offset() = listed_reach + subject_reach - reach_sum_less;
             }
             goto next;
         type_71_entry:
             BLOCK(0x8010B9C8, 4);
-            CALL(test_support_contact(subject, listed, listed->part(0)), 0x8010B9D8, 2);
+            CALL(test_support_contact(subject, listed, listed->link_word(0)), 0x8010B9D8, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B9E0, 4);
             hit_record_ptr = listed;  // the test has ended the walk itself
             subject->byte_15C() = 0;
-            subject->contact_code() = contact_kind_1;
+            subject->contact_kind() = contact_kind_1;
             listed->flag_29() = one;
         skipped:
             JOIN(0x8010B9F0, 1);

@@ -1,17 +1,17 @@
-// The reach test of two records: the subject touches the other when the other's link point lies within their two
-// reaches and a span built from both records' vertical extent terms. Only the subject's flag byte +0x29 tells the
-// touch.
+// The reach test of two records: the subject touches the other when its horizontal distance from the link record is
+// within the sum of the two records' reaches and a span test built from both records' vertical extent terms passes.
+// Only the subject's flag byte +0x29 tells the contact.
 #include "game/contact.h"
 #include "game/part.h"
 
 namespace stage_o::contact_search {
 namespace {
 
-/// a0 the subject, a1 the other record, a2 the other's link. Answers the distance when it is out of reach, else 1.
+/// a0 the subject, a1 the other record, a2 the link record. Answers the distance when it is out of reach, else 1.
 Answer test_reach() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Ref<Actor> subject{s0}, other{s2};
-    constexpr Ref<Part> link{s1};
+    constexpr Ref<Part> link{s1};  // the link record, read through a part's x, y and z halves
 
     ROUTINE(0x8010BD2C, 26) {
         frame.open();
@@ -38,10 +38,10 @@ Answer test_reach() {
             const u16 subject_86 = subject->height();
             const u16 subject_84 = subject->depth();
             const s32 vertical_value = u16(subject_y - link_y + other_84 + subject_86 - subject_84);
-            const s16 own_span = subject->height();
+            const s16 subject_span = subject->height();
             const s16 other_span = other->height();
             v0 = 1;
-            if (own_span + other_span < vertical_value) goto finish;  // out of the span: 1, and no touch
+            if (subject_span + other_span < vertical_value) goto finish;  // the span is below t: 1, and no contact
         }
         BLOCK(0x8010BDF4, 1);
         subject->flag_29() = 1;

@@ -30,10 +30,10 @@ Answer drift_and_probe() {
         CALL(resident_cos(self->drift_phase()), 0x801179A4, 16);
         {
             const s32 weave = s32(v0) >> 3;
-            const s16 along_x = self->direction_x_factor();
-            const s16 along_z = self->direction_z_factor();
-            const s32 dx = mul(weave, along_x);
-            const s32 dz = mul(weave, along_z);
+            const s16 x_factor = self->direction_x_factor();
+            const s16 z_factor = self->direction_z_factor();
+            const s32 dx = mul(weave, x_factor);
+            const s32 dz = mul(weave, z_factor);
             self->fine_x() = self->fine_x() + dx;
             self->fine_z() = self->fine_z() + dz;
             CALL(resident_8004766C(self, dz), 0x801179E4);  // a1 keeps the z step

@@ -1,4 +1,4 @@
-// The flyer spawner: one new flyer where a given record stands, while fewer than four are alive. The flyer's own
+// The flyer spawner: one new flyer at a given record's position, while fewer than four are alive. The flyer's own
 // set-up gives it the rest.
 #include "game/services.h"
 #include "game/stage-o/routines.h"
@@ -41,7 +41,7 @@ Answer spawn_flyer() {
         flyer->byte_2A() = given_record->byte_2A();
         CALL(resident_8003116C(resident_8003116C_a0, flyer + 0x2C, resident_8003116C_a2), 0x80117B50, 4);
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80117B60, 4);
-        flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it
+        flyer_count = flyer_count + 1;  // read afresh, after both calls
         v0 = 1;
     finish:
         JOIN(0x80117B70, 5);

@@ -1,6 +1,6 @@
 // The glow ribbon: a band through a row of points in space, coloured along its centre line by each point's colour and
 // black at both edges. Each point's width byte gives its half-width across the band's direction on screen, scaled by
-// the depth cue of the point's projection, and each segment goes to the slot of its later point.
+// the depth cue of the point's projection, and each segment goes to the ordering-table index of its later point.
 #include "game/effects.h"
 
 namespace stage_o::mesh_effect_drawing {
@@ -9,16 +9,17 @@ namespace {
 using namespace effects;
 
 /// Where each point's projection is worked out. The work word holds the coprocessor's flags, then the depth, then
-/// the slot or -1.
+/// the ordering-table index or -1.
 constexpr Cell<s32> point_work{0x1F800080};
 constexpr Cell<s32> previous_depth_cue{0x1F800084}, current_depth_cue{0x1F800088};
-/// The previous one starts as whatever the caller left there.
-constexpr Ptr<ScreenPoint> previous_point{0x1F80008C}, current_point{0x1F800090};
+/// The screen positions of the previous and the current point; neither is set at the start, so until the first point
+/// projects both hold whatever the caller left there.
+constexpr Ptr<ScreenPoint> previous_position{0x1F80008C}, current_position{0x1F800090};
 
 constexpr s32 call_80083DE0_a3 = 117;
 constexpr u32 glow_quad = gpu::shaded_quad | gpu::translucent;
 
-/// A segment: two polygons, each from the coloured middle line out to a black edge, then the packet that
+/// A segment: two polygons, each from the coloured centre line out to a black edge, then the packet that
 /// resident_80083DE0 fills.
 struct Segment : Record {
     static constexpr u32 size = 84;
@@ -28,21 +29,21 @@ struct Segment : Record {
 };
 constexpr u32 filled_packet_offset = Segment::size - ModePacket::size;
 
-/// Bit 0: this point is absent; bit 1: the one before it is. The first point counts as following an absent one.
-constexpr Int absent_bits{s4};
+/// Bit 0: this point is absent; bit 1: the one before it is. It starts at 1 so that point 0 never draws.
+constexpr Int validity_bits{s4};
 constexpr Int packet{s3};
-/// The x and y offsets across the band, at the current and at the previous point.
+/// The x and y offsets of the current and of the previous point.
 constexpr Int current_x{s6}, current_y{s5}, previous_x{fp}, previous_y{s2};
-constexpr Int work_base{s7}, perpendicular_angle{s0}, across_x{s1}, across_y{v1};
+constexpr Int work_base{s7}, perpendicular_angle{s0}, half_width_x{s1}, half_width_y{v1};
 
 constexpr Local<u32> point_index{0x18}, point_address{0x1C}, position_slot{0x20};
 // The caller's argument words, where the colour and width pointers step along.
 constexpr Local<u32> points_argument{0x50}, count_argument{0x54}, colours_argument{0x58}, widths_argument{0x5C};
 
 Call segment_direction() {
-    const s32 current_x_half = current_point->x(), current_y_half = current_point->y();
-    const s32 previous_x_half = previous_point->x(), previous_y_half = previous_point->y();
-    position_slot = current_point.address;
+    const s32 current_x_half = current_position->x(), current_y_half = current_position->y();
+    const s32 previous_x_half = previous_position->x(), previous_y_half = previous_position->y();
+    position_slot = current_position.address;
     return resident_atan2(current_y_half - previous_y_half, current_x_half - previous_x_half);
 }
 
@@ -55,35 +56,35 @@ s32 half_width_part(s32 cosine) {
 s32 scaled(s32 part, Cell<s32> depth_cue) { return s32(mul(part, depth_cue)) >> 16; }
 
 void draw_polygons(Ptr<Segment> segment) {
-    const Ptr<ShadedQuadPacket> first = segment->polygon_1(), second = segment->polygon_2();
-    first->vertex(0)->point()->x() = previous_point->x() - previous_x;
-    first->vertex(0)->point()->y() = previous_point->y() - previous_y;
-    first->vertex(1)->point()->x() = current_point->x() - current_x;
-    first->vertex(1)->point()->y() = current_point->y() - current_y;
-    first->vertex(2)->point()->xy() = previous_point->xy();
-    first->vertex(3)->point()->xy() = current_point->xy();
-    second->vertex(0)->point()->x() = previous_point->x() + previous_x;
-    second->vertex(0)->point()->y() = previous_point->y() + previous_y;
-    second->vertex(1)->point()->x() = current_point->x() + current_x;
-    second->vertex(1)->point()->y() = current_point->y() + current_y;
-    second->vertex(2)->point()->xy() = previous_point->xy();
-    second->vertex(1)->colour() = 0;
-    second->vertex(0)->colour() = 0;
-    first->vertex(1)->colour() = 0;
-    first->vertex(0)->colour() = 0;
-    second->vertex(3)->point()->xy() = current_point->xy();
+    const Ptr<ShadedQuadPacket> polygon_1 = segment->polygon_1(), polygon_2 = segment->polygon_2();
+    polygon_1->vertex(0)->point()->x() = previous_position->x() - previous_x;
+    polygon_1->vertex(0)->point()->y() = previous_position->y() - previous_y;
+    polygon_1->vertex(1)->point()->x() = current_position->x() - current_x;
+    polygon_1->vertex(1)->point()->y() = current_position->y() - current_y;
+    polygon_1->vertex(2)->point()->xy() = previous_position->xy();
+    polygon_1->vertex(3)->point()->xy() = current_position->xy();
+    polygon_2->vertex(0)->point()->x() = previous_position->x() + previous_x;
+    polygon_2->vertex(0)->point()->y() = previous_position->y() + previous_y;
+    polygon_2->vertex(1)->point()->x() = current_position->x() + current_x;
+    polygon_2->vertex(1)->point()->y() = current_position->y() + current_y;
+    polygon_2->vertex(2)->point()->xy() = previous_position->xy();
+    polygon_2->vertex(1)->colour() = 0;
+    polygon_2->vertex(0)->colour() = 0;
+    polygon_1->vertex(1)->colour() = 0;
+    polygon_1->vertex(0)->colour() = 0;
+    polygon_2->vertex(3)->point()->xy() = current_position->xy();
 
-    const u32 first_colour = at<u32>(colours_argument);
-    const u32 second_colour = at<u32>(colours_argument + 4);
-    second->vertex(2)->colour() = first_colour;
-    first->vertex(2)->colour() = first_colour;
-    second->vertex(3)->colour() = second_colour;
-    first->vertex(3)->colour() = second_colour;
-    first->command() = glow_quad;
-    second->command() = glow_quad;
+    const u32 colour_0 = at<u32>(colours_argument);
+    const u32 colour_1 = at<u32>(colours_argument + 4);
+    polygon_2->vertex(2)->colour() = colour_0;
+    polygon_1->vertex(2)->colour() = colour_0;
+    polygon_2->vertex(3)->colour() = colour_1;
+    polygon_1->vertex(3)->colour() = colour_1;
+    polygon_1->command() = glow_quad;
+    polygon_2->command() = glow_quad;
 
-    link_packet(first, ordering_slot(point_work));
-    link_packet(second, ordering_slot(point_work));
+    link_packet(polygon_1, ordering_slot(point_work));
+    link_packet(polygon_2, ordering_slot(point_work));
 }
 
 /// a0: the points (a pad half after each); a1: their number; a2: a colour word for each and one more; a3: a width
@@ -100,9 +101,9 @@ Answer draw_glow_ribbon() {
         widths_argument = a3;
         packet = prim_buffer_ptr;
         point_index = 0;
-        position_slot = current_point.address;
+        position_slot = current_position.address;
         CALL(resident_800329E0(6), 0x801119D0, 10);
-        absent_bits = 1;
+        validity_bits = 1;
         current_y = 0, current_x = 0, previous_y = 0, previous_x = 0;
         point_address = points_argument;
         previous_depth_cue = 0;
@@ -110,7 +111,7 @@ Answer draw_glow_ribbon() {
         work_base = point_work.address;
         do {
             JOIN(0x801119F8, 6);
-            absent_bits = word(absent_bits) << 1;
+            validity_bits = word(validity_bits) << 1;
             point = point_address;
             if (point->xy_word() == 0) goto absent;
 
@@ -128,12 +129,12 @@ Answer draw_glow_ribbon() {
             JOIN(0x80111A90, 4);
             if (point_work <= 0) goto absent;
             BLOCK(0x80111AA0, 2);
-            gte::store(gte::SXY2, current_point->xy());
+            gte::store(gte::SXY2, current_position->xy());
             gte::store(gte::MAC0, current_depth_cue);
             goto projected;
-        absent:  // the last projected point's place and depth cue stand
+        absent:  // the last projected point's position and depth cue stand
             BLOCK(0x80111AA8, 4);
-            absent_bits = absent_bits | 1;
+            validity_bits = validity_bits | 1;
         projected:
             JOIN(0x80111AB8, 4);
             if (point_index == 0) goto test_segment;
@@ -142,24 +143,24 @@ Answer draw_glow_ribbon() {
             CALL(segment_direction(), 0x80111AF0, 3);
             perpendicular_angle = v0 + quarter_turn;
             CALL(resident_cos(perpendicular_angle), 0x80111AFC, 10);
-            across_x = half_width_part(v0);
+            half_width_x = half_width_part(v0);
             CALL(resident_sin(perpendicular_angle), 0x80111B24, 13);
-            across_y = half_width_part(v0);
+            half_width_y = half_width_part(v0);
             // The second point gives the first its offsets too, from its own width and the first point's depth cue;
             // later points inherit theirs from the point before.
             if (point_index != 1) goto current_offsets;
             BLOCK(0x80111B58, 13);
-            previous_x = scaled(across_x, previous_depth_cue);
-            previous_y = scaled(across_y, previous_depth_cue);
+            previous_x = scaled(half_width_x, previous_depth_cue);
+            previous_y = scaled(half_width_y, previous_depth_cue);
         current_offsets:
             JOIN(0x80111B8C, 11);
-            current_x = scaled(across_x, current_depth_cue);
-            current_y = scaled(across_y, current_depth_cue);
+            current_x = scaled(half_width_x, current_depth_cue);
+            current_y = scaled(half_width_y, current_depth_cue);
 
         test_segment:
             JOIN(0x80111BB8, 3);
-            absent_bits = absent_bits & 3;
-            if (absent_bits != 0) goto skip_segment;
+            validity_bits = validity_bits & 3;
+            if (validity_bits != 0) goto skip_segment;
             BLOCK(0x80111BC4, 4);
             goto draw_segment;
         skip_segment:
@@ -170,7 +171,7 @@ Answer draw_glow_ribbon() {
             BLOCK(0x80111BDC, 89);
             draw_polygons(Ptr<Segment>{word(packet)});
             packet = packet + filled_packet_offset;
-            position_slot = current_point.address;
+            position_slot = current_position.address;
             CALL(resident_80083DE0(packet, 0, 1, call_80083DE0_a3, 0), 0x80111D40, 12);
             link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(point_work));
             packet = packet + ModePacket::size;
@@ -183,7 +184,7 @@ Answer draw_glow_ribbon() {
             widths_argument = widths_argument + 1;
             point_address = point_address + ShortVector::size;
             point_index = point_index + 1;
-            previous_point->xy() = current_point->xy();
+            previous_position->xy() = current_position->xy();
             previous_depth_cue = current_depth_cue;
         } while (s32(point_index) < s32(count_argument));
 

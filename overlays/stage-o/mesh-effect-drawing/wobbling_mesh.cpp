@@ -1,6 +1,6 @@
 // The wobbling mesh: a square of 7 by 7 textured, semi-transparent quads around the mesh effect's projected point,
 // whose grid points wobble by angles that every drawing stirs at random, followed by the glow ribbon through the
-// effect's trail. The picture is one 64 by 64 cell of a 4 by 4 atlas, stepped on by the effect's counter.
+// effect's trail. The picture is one 64 by 64 cell of a 4 by 4 atlas, chosen by the effect's animation counter.
 #include "game/effects.h"
 #include "game/stage-o/mesh_effect.h"
 #include "game/stage-o/routines.h"
@@ -47,8 +47,8 @@ constexpr Local<s32> quad_grey{0x88};
 
 /// An offset from the mesh centre before scaling: ((factor × trig) >> 12) - 8 plus the grid line's place.
 s32 wobble(s32 factor, s32 trig, Local<s32> line, s32 line_shift = 0) {
-    const s32 push = s32(mul(factor, trig)) >> 12;
-    return push - grid_centring + line + line_shift;
+    const s32 product = s32(mul(factor, trig)) >> 12;
+    return product - grid_centring + line + line_shift;
 }
 
 void stir(s32 change) {
@@ -115,17 +115,17 @@ void build_quad(s32 y_11) {
     const Ptr<QuadPacket> quad{word(packet_plus_49) - 49};
     {
         const s32 scale = scale_word_84;
-        const s32 x = u16(image_point->x());  // the projection's point, read unsigned
-        quad->vertex(0)->point()->x() = x + scaled(x_00, scale);
-        quad->vertex(1)->point()->x() = x + scaled(x_10, scale);
-        quad->vertex(2)->point()->x() = x + scaled(x_01, scale);
-        quad->vertex(3)->point()->x() = x + scaled(x_11, scale);
+        const s32 centre_x = u16(image_point->x());  // the mesh centre's screen position, read unsigned
+        quad->vertex(0)->point()->x() = centre_x + scaled(x_00, scale);
+        quad->vertex(1)->point()->x() = centre_x + scaled(x_10, scale);
+        quad->vertex(2)->point()->x() = centre_x + scaled(x_01, scale);
+        quad->vertex(3)->point()->x() = centre_x + scaled(x_11, scale);
     }
     const s32 scale = scale_word_84;
-    const s32 y = u16(image_point->y());
-    quad->vertex(0)->point()->y() = y + scaled(y_00, scale);
-    quad->vertex(1)->point()->y() = y + scaled(y_10, scale);
-    quad->vertex(2)->point()->y() = y + scaled(y_01, scale);
+    const s32 centre_y = u16(image_point->y());
+    quad->vertex(0)->point()->y() = centre_y + scaled(y_00, scale);
+    quad->vertex(1)->point()->y() = centre_y + scaled(y_10, scale);
+    quad->vertex(2)->point()->y() = centre_y + scaled(y_01, scale);
 
     const s32 u_i = divide_by<mesh_side>(sixty_four_i_plus_3);
     const s32 u_i1 = divide_by<mesh_side>(sixty_four_i_plus_4) - 1;
@@ -139,7 +139,7 @@ void build_quad(s32 y_11) {
     quad->vertex(1)->v() = v_j;
     quad->vertex(2)->v() = v_j1;
     quad->vertex(3)->v() = v_j1;
-    quad->vertex(3)->point()->y() = y + scaled(y_11, scale);
+    quad->vertex(3)->point()->y() = centre_y + scaled(y_11, scale);
 
     grey = quad_grey;
     for (int i = 0; i < QuadPacket::corners; ++i) {
@@ -183,8 +183,8 @@ Answer draw_wobbling_mesh() {
         BLOCK(0x80111EB4, 20);
         set_far_colour_black();
         {
-            const s32 projected = scale_word_84;
-            const s32 scale = s32(mul(self->size(), projected)) >> 8;
+            const s32 resident_scale = scale_word_84;
+            const s32 scale = s32(mul(self->size(), resident_scale)) >> 8;
             column = 0;
             parameter_word_90 = self->fade();
             scale_word_88 = scale;

@@ -8,10 +8,10 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_8003116C = 0x80031
 constexpr Place flyer_count = mem.u8(0x1F80025A);
 
 /// The given record at (0x111, 0x222, 0x333) with byte +0x2A 9, with fractions that are not to be copied.
-const Values standing{{given_record.u32(0x2C), 0x0111ABCD},
-                      {given_record.u32(0x30), 0x0222ABCD},
-                      {given_record.u32(0x34), 0x0333ABCD},
-                      {given_record.u8(0x2A), 9}};
+const Values given_position{{given_record.u32(0x2C), 0x0111ABCD},
+                            {given_record.u32(0x30), 0x0222ABCD},
+                            {given_record.u32(0x34), 0x0333ABCD},
+                            {given_record.u8(0x2A), 9}};
 
 const Calls spawned{
     {resident_actor_alloc, given_record, 3, 2, 64},
@@ -19,7 +19,7 @@ const Calls spawned{
     {resident_80074590, 0x8B, 0, 0}};
 
 TEST(FlyerSpawner, MakesAFlyerWhileFewerThanFourLive) {
-    play({"stage-o-06", 0x80117AC8, {given_record}, standing, {resident_actor_alloc, flyer}},
+    play({"stage-o-06", 0x80117AC8, {given_record}, given_position, {resident_actor_alloc, flyer}},
          {
              {"the fourth",
               {flyer_count, 3},

@@ -57,32 +57,32 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
     EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(1, 1)}, {gte::vz0, 1}})},
                                  {gte::rtps, with({{gte::vxy0, xy(2, 3)}, {gte::vz0, 4}})},
                                  {gte::rtps, with({{gte::vxy0, xy(3, 5)}, {gte::vz0, 7}})}}));
-    // Width 20: the perpendicular (10, -20), scaled by the first point's cue for the first point and by the second's
-    // for the second. Width 40 at the third point: (20, -40) scaled by 2; the second keeps its offsets (5, -10).
-    const u32 first = packets, second = packets + 84;
-    EXPECT_THAT(machine, Holds({{mem.u32(first), 0x08ABCDEF},
-                                {mem.u32(first + 4), 0x3A000000},
-                                {mem.s16(first + 8), {90, 70}},
-                                {mem.u32(first + 12), 0},
-                                {mem.s16(first + 16), {115, 70}},
-                                {mem.u32(first + 20), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
-                                {mem.u32(first + 36), 0x08000000 | first},
-                                {mem.u32(first + 40), 0x3A000000},
-                                {mem.s16(first + 44), {110, 30}},
-                                {mem.u32(first + 48), 0},
-                                {mem.s16(first + 52), {125, 50}},
-                                {mem.u32(first + 56), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
-                                {mem.u32(first + 72), 0x02000000 | (first + 36)},
-                                {mem.s16(second + 8), {115, 70}},
-                                {mem.s16(second + 16), {100, 160}},
-                                {mem.u32(second + 20), {0x33, xy(120, 60), 0x44, xy(140, 80)}},
-                                {mem.s16(second + 44), {125, 50}},
-                                {mem.s16(second + 52), {180, 0}},
-                                {mem.u32(second), 0x08000000},
-                                {mem.u32(second + 36), 0x08000000 | second},
-                                {mem.u32(second + 72), 0x02000000 | (second + 36)},
-                                {slot(200), first + 72},
-                                {slot(300), second + 72},
+    // Width 20 at point 1: the perpendicular (10, -20), scaled by point 0's cue for point 0 and by point 1's for
+    // point 1. Width 40 at point 2: (20, -40) scaled by 2; point 1 keeps its offsets (5, -10).
+    const u32 segment_to_1 = packets, segment_to_2 = packets + 84;
+    EXPECT_THAT(machine, Holds({{mem.u32(segment_to_1), 0x08ABCDEF},
+                                {mem.u32(segment_to_1 + 4), 0x3A000000},
+                                {mem.s16(segment_to_1 + 8), {90, 70}},
+                                {mem.u32(segment_to_1 + 12), 0},
+                                {mem.s16(segment_to_1 + 16), {115, 70}},
+                                {mem.u32(segment_to_1 + 20), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
+                                {mem.u32(segment_to_1 + 36), 0x08000000 | segment_to_1},
+                                {mem.u32(segment_to_1 + 40), 0x3A000000},
+                                {mem.s16(segment_to_1 + 44), {110, 30}},
+                                {mem.u32(segment_to_1 + 48), 0},
+                                {mem.s16(segment_to_1 + 52), {125, 50}},
+                                {mem.u32(segment_to_1 + 56), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
+                                {mem.u32(segment_to_1 + 72), 0x02000000 | (segment_to_1 + 36)},
+                                {mem.s16(segment_to_2 + 8), {115, 70}},
+                                {mem.s16(segment_to_2 + 16), {100, 160}},
+                                {mem.u32(segment_to_2 + 20), {0x33, xy(120, 60), 0x44, xy(140, 80)}},
+                                {mem.s16(segment_to_2 + 44), {125, 50}},
+                                {mem.s16(segment_to_2 + 52), {180, 0}},
+                                {mem.u32(segment_to_2), 0x08000000},
+                                {mem.u32(segment_to_2 + 36), 0x08000000 | segment_to_2},
+                                {mem.u32(segment_to_2 + 72), 0x02000000 | (segment_to_2 + 36)},
+                                {slot(200), segment_to_1 + 72},
+                                {slot(300), segment_to_2 + 72},
                                 {prim, packets + 168},
                                 {mem.u32(0x1F80008C), {xy(140, 80), xy(140, 80)}},
                                 {mem.s32(0x1F800084), {0x20000, 0x20000}},
@@ -92,31 +92,31 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
 TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     Machine machine("stage-o-01");
     size_t next = 0;
-    // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); the second point's cue 0x8000
+    // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); point 1's cue 0x8000
     // scales that to (5, -5).
     scene(machine, 2).answer(resident_cos, 2160).answer(resident_sin, -1905);
     answer_projections(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
     machine.call(draw_glow_ribbon, points, 2, colours, widths);
 
     const Place work = mem.s32(0x1F800080), previous_mac0 = mem.s32(0x1F800084), current_mac0 = mem.s32(0x1F800088),
-                previous_point = mem.u32(0x1F80008C), point = mem.u32(0x1F800090);
+                previous_position = mem.u32(0x1F80008C), position = mem.u32(0x1F800090);
     const Record p{packets};
     EXPECT_THAT(machine, Stored({{previous_mac0, 0},
                                  {current_mac0, 0},
-                                 // The first point: the flags, the depth, the slot, then its place and cue.
+                                 // Point 0: the flags, the depth, the ordering-table index, then its position and cue.
                                  {work, 0},
                                  {work, 400},
                                  {work, 100},
-                                 {point, xy(100, 50)},
+                                 {position, xy(100, 50)},
                                  {current_mac0, 0x10000},
-                                 {previous_point, xy(100, 50)},
+                                 {previous_position, xy(100, 50)},
                                  {previous_mac0, 0x10000},
                                  {work, 0},
                                  {work, 800},
                                  {work, 200},
-                                 {point, xy(120, 60)},
+                                 {position, xy(120, 60)},
                                  {current_mac0, 0x8000},
-                                 // The segment: the corners and places, then the black, then the colours.
+                                 // The segment: the corners and positions, then the black, then the colours.
                                  {p.s16(8), 89},
                                  {p.s16(10), 59},
                                  {p.s16(16), 115},
@@ -139,32 +139,32 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
                                  {p.u32(28), 0x33},
                                  {p.u8(7), 0x3A},
                                  {p.u8(43), 0x3A},
-                                 // Each packet goes to the head of the later point's slot.
+                                 // Each packet goes to the head of the later point's ordering-table entry.
                                  {p.u32(0), 0x08ABCDEF},
                                  {slot(200), packets},
                                  {p.u32(36), 0x08000000 | packets},
                                  {slot(200), packets + 36},
                                  {p.u32(72), 0x02000000 | (packets + 36)},
                                  {slot(200), packets + 72},
-                                 {previous_point, xy(120, 60)},
+                                 {previous_position, xy(120, 60)},
                                  {previous_mac0, 0x8000},
                                  {prim, packets + 84}}));
 }
 
 TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
-    // The second of four points is absent; only the segment from the third to the fourth is drawn, and the third
-    // measures its direction from the first.
-    const Projection first{xy(100, 50), 400, 0x10000}, third{xy(130, 90), 800, 0x10000},
-        fourth{xy(150, 100), 1200, 0x10000};
+    // Point 1 of points 0 to 3 is absent; only the segment from point 2 to point 3 is drawn, and point 2 measures its
+    // direction from point 0.
+    const Projection point_0{xy(100, 50), 400, 0x10000}, point_2{xy(130, 90), 800, 0x10000},
+        point_3{xy(150, 100), 1200, 0x10000};
     struct Case {
         const char* name;
-        std::vector<Projection> projections;  // empty: no projection of the second point
+        std::vector<Projection> projections;  // three: point 1 is not projected
     };
     const std::vector<Case> cases{
-        {"x and y 0", {first, third, fourth}},
-        {"the error bit", {first, {xy(7, 7), 800, 0x10000, 0x80000000}, third, fourth}},
-        {"an index below 4", {first, {xy(7, 7), 15, 0x10000}, third, fourth}},
-        {"an index past 2047", {first, {xy(7, 7), 16384, 0x10000}, third, fourth}},
+        {"x and y 0", {point_0, point_2, point_3}},
+        {"the error bit", {point_0, {xy(7, 7), 800, 0x10000, 0x80000000}, point_2, point_3}},
+        {"an index below 4", {point_0, {xy(7, 7), 15, 0x10000}, point_2, point_3}},
+        {"an index past 2047", {point_0, {xy(7, 7), 16384, 0x10000}, point_2, point_3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

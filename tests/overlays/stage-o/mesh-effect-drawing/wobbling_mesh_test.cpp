@@ -12,22 +12,23 @@ constexpr Record self = record(0), table = record(1);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 constexpr Place fade = self.s16(0x50), size = self.s16(0x52), counter = self.u16(0x54);
 constexpr u32 quad_bytes = 52, quads = 49, mesh_bytes = quads * quad_bytes;
-constexpr s32 depth = 100, centre_x = 160, centre_y = 120;
+constexpr s32 ot_index = 100, centre_x = 160, centre_y = 120;
 
 Place slot(s32 index) { return table.u32(4 * index); }
 Place angle(s32 n) { return mem.s32(mesh_angle_table + 4 * n); }
 /// The quad of mesh column i and row j, -3 to 3, in the order drawn.
 Address quad(s32 i, s32 j) { return packets + quad_bytes * u32(7 * (i + 3) + (j + 3)); }
 
-/// What the projection leaves: the slot, the scale and the centre on screen.
+/// What the projection leaves: the ordering-table index, the scale and the centre on screen.
 Reply projected(s32 scale) {
     return sets(
-        {{mem.s32(0x1F800080), depth}, {mem.s32(0x1F800084), scale}, {mem.u16(0x1F80008C), {centre_x, centre_y}}}, 0);
+        {{mem.s32(0x1F800080), ot_index}, {mem.s32(0x1F800084), scale}, {mem.u16(0x1F80008C), {centre_x, centre_y}}},
+        0);
 }
 
 const Values scene{{prim, packets},
                    {ot, table},
-                   {slot(depth), 0x00ABCDEF},
+                   {slot(ot_index), 0x00ABCDEF},
                    {self.s16(0x32), -50},
                    {size, 256},
                    {mem.u32(trail_vertex_table), {xy(11, 22), 33}},
@@ -111,12 +112,12 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
                                         {mem.u8(q + 48), {u1, v1, 0xEE, 0xEE}}}));
         }
     }
-    EXPECT_THAT(machine, Holds({{slot(depth), quad(3, 3)}, {mem.u32(packets + mesh_bytes), 0xEEEEEEEE}}));
+    EXPECT_THAT(machine, Holds({{slot(ot_index), quad(3, 3)}, {mem.u32(packets + mesh_bytes), 0xEEEEEEEE}}));
 }
 
 TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
     Machine machine("stage-o-07");
-    // Up to the first call of the second quad: the projection, the begin calls, 49 stirs and the first quad's eight.
+    // Up to the first call of the second quad: the two calls before the stirring, 49 stirs and the first quad's eight.
     machine.given(scene)
         .given({{fade, 0}, {counter, 0}, {gte::control(21), {5, 6, 7}}})
         .answer(resident_800317CC, projected(0x10000))
@@ -158,12 +159,12 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
         stores += {q.u8(corner), corner == 12 || corner == 36 ? 0 : 8};
         stores += {q.u8(corner + 1), corner < 36 ? 0 : 8};
     }
-    stores += {{q.u32(0), 0x0CABCDEF}, {slot(depth), packets}};
+    stores += {{q.u32(0), 0x0CABCDEF}, {slot(ot_index), packets}};
     EXPECT_THAT(machine, Stored(stores));
     EXPECT_THAT(machine, Holds({{gte::control(21), {0, 0, 0}}}));
 }
 
-TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
+TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheGreyLevel) {
     // With cos and sin 0 the mesh is the plain grid: its first corner lies at (-56, -56) from the centre.
     const Record first{quad(-3, -3)};
     play({"stage-o-07",
@@ -188,7 +189,7 @@ TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
              {.name = "a negative fade above 128",
               .given = {fade, -1024},
               .holds = {{first.u8(28), {160, 160, 160}}, {mem.s32(0x1F800090), -1024}}},
-             {.name = "the size scales the projected scale",
+             {.name = "the size scales the scale that the projection leaves",
               .given = {size, 512},
               .holds = {{first.s16(8), {centre_x - 112, centre_y - 112}},
                         {mem.s32(0x1F800084), 0x20000},
