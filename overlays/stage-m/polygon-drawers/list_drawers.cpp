@@ -25,16 +25,9 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x80112AC4) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word, staged)) return done();
-
-        BLOCK(0x80112AC4, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x80112AE4, 8);
-        store_points(packet);
+        RUN(0x80112AC4, 0x80112AE4,
+            section::facing_triangle(triangle, packet, staged, packed, section::StagedFlags::kept));
+        if (!passed()) return done();
         RUN(0x80112B04, 0x80112C48, section::triangle_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 

@@ -53,16 +53,9 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010A44C) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word, staged)) return done();
-
-        BLOCK(0x8010A44C, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010A46C, 8);
-        store_points(packet);
+        RUN(0x8010A44C, 0x8010A46C,
+            section::facing_triangle(triangle, packet, staged, packed, section::StagedFlags::kept));
+        if (!passed()) return done();
         RUN(0x8010A48C, 0x8010A5D0, section::triangle_depth_by_mode(packet, packed, depth_rule));
         if (!passed()) return done();
 

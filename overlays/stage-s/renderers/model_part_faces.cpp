@@ -16,16 +16,8 @@ Answer draw_triangle(NearWindow window) {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010BCE0) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010BCE0, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010BD00, 8);
-        store_points(packet);
+        RUN(0x8010BCE0, 0x8010BD00, ::section::facing_triangle(triangle, packet, staged, packed));
+        if (!passed()) return done();
         // Each mode that takes one vertex's depth puts the vertices' depths in its own part of the frame.
         RUN(0x8010BD20, 0x8010BE64, ::section::triangle_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
