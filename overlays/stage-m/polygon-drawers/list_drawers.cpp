@@ -36,9 +36,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80112C90, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }
@@ -107,9 +105,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x80112FE8, 16);
-        copy_last_uvs(quad, packet);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table);
         return done();
     }
 }

@@ -64,9 +64,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010A63C, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }
@@ -153,9 +151,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8010A9B8, 16);
-        copy_last_uvs(quad, packet);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table);
         return done();
     }
 }

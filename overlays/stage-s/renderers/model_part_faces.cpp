@@ -27,9 +27,7 @@ Answer draw_triangle(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010BEC8, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }
@@ -95,9 +93,7 @@ Answer draw_quad(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010C23C, 16);
-        copy_last_uvs(quad, packet);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table);
         return done();
     }
 }
