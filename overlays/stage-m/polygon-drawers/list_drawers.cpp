@@ -26,7 +26,7 @@ Answer draw_triangle() {
 
     SECTION(0x80112AC4) {
         RUN(0x80112AC4, 0x80112AE4,
-            section::facing_triangle(triangle, packet, staged, packed, section::StagedFlags::kept));
+            section::triangle_points(triangle, packet, staged, packed, section::StagedFlags::kept));
         if (!passed()) return done();
         RUN(0x80112B04, 0x80112C48, section::triangle_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();

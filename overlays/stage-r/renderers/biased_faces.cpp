@@ -54,7 +54,7 @@ Answer draw_triangle() {
 
     SECTION(0x8010A44C) {
         RUN(0x8010A44C, 0x8010A46C,
-            section::facing_triangle(triangle, packet, staged, packed, section::StagedFlags::kept));
+            section::triangle_points(triangle, packet, staged, packed, section::StagedFlags::kept));
         if (!passed()) return done();
         RUN(0x8010A48C, 0x8010A5D0, section::triangle_depth_by_mode(packet, packed, depth_rule));
         if (!passed()) return done();

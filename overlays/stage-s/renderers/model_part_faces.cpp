@@ -16,7 +16,7 @@ Answer draw_triangle(NearWindow window) {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010BCE0) {
-        RUN(0x8010BCE0, 0x8010BD00, ::section::facing_triangle(triangle, packet, staged, packed));
+        RUN(0x8010BCE0, 0x8010BD00, ::section::triangle_points(triangle, packet, staged, packed));
         if (!passed()) return done();
         // Each mode that takes one vertex's depth puts the vertices' depths in its own part of the frame.
         RUN(0x8010BD20, 0x8010BE64, ::section::triangle_depth_by_mode(packet, packed, mode));
@@ -70,21 +70,8 @@ Answer draw_quad(NearWindow window) {
 
     SECTION(0x8010BFC8) {
         // The first z word comes before its point, the third point before its z word.
-        project_face(quad, packet, staged, packed, DepthWords::first_word_first);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010BFC8, 9);
-        gte::run(gte::NCLIP);
-        packet->vertex(0)->texture() = quad->texture0();
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010BFEC, 23);
-        store_points(packet);
-        project_last_corner(quad, packet, staged, packed, DepthWords::in_order);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010C048, 6);
-        store_point(packet->vertex(3)->point());
+        RUN(0x8010BFC8, 0x8010C048, ::section::quad_points(quad, packet, staged, packed, DepthWords::first_word_first));
+        if (!passed()) return done();
         RUN(0x8010C060, 0x8010C1D8, ::section::quad_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 

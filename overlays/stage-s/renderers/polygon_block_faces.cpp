@@ -17,7 +17,7 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010C444) {
-        RUN(0x8010C444, 0x8010C464, ::section::facing_triangle(triangle, packet, staged, packed));
+        RUN(0x8010C444, 0x8010C464, ::section::triangle_points(triangle, packet, staged, packed));
         if (!passed()) return done();
         RUN(0x8010C484, 0x8010C4D4, ::section::touches_screen(packet));
         if (!passed()) return done();
