@@ -82,21 +82,11 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x80112D90) {
-        project_face(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word, staged)) return done();
-
-        BLOCK(0x80112D90, 9);
-        gte::run(gte::NCLIP);
-        packet->vertex(0)->texture() = quad->texture0();
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x80112DB4, 23);
-        store_points(packet);
-        project_last_corner(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word, staged)) return done();
-
-        BLOCK(0x80112E10, 6);
-        store_point(packet->vertex(3)->point());
+        // The fourth corner's z word comes before its point, as the first's does.
+        RUN(0x80112D90, 0x80112E10,
+            section::quad_points(quad, packet, staged, packed, DepthWords::first, section::StagedFlags::kept,
+                                 DepthWords::first));
+        if (!passed()) return done();
         RUN(0x80112E28, 0x80112FA0, section::quad_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
