@@ -58,16 +58,9 @@ Answer cued_triangles() {
                 for (int i = 0; i < 3; ++i) shade_by_depth(packet, i, screen_depths);
             scroll:
                 JOIN(0x8012FE5C, 3);
-                if (flags & scrolled) {
-                    BLOCK(0x8012FE68, 24);
-                    scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
-                }
+                RUN(0x8012FE68, 0x8012FE68, scroll_where_flagged(flags, packet));
                 JOIN(0x8012FEC8, 15);
-                {
-                    const u32 table = ordering_table;  // read back before the depth
-                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
-                }
-                ++packet;
+                link_at_depth(packet, ordering_table);
             next:
                 JOIN(0x8012FF04, 6);
                 ++face;
@@ -131,17 +124,10 @@ Answer cued_quads() {
                 for (int i = 0; i < 4; ++i) shade_by_depth(packet, i, screen_depths);
             scroll:
                 JOIN(0x801304D8, 3);
-                if (flags & scrolled) {
-                    BLOCK(0x801304E4, 32);
-                    scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
-                }
+                RUN(0x801304E4, 0x801304E4, scroll_where_flagged(flags, packet));
             link:
                 JOIN(0x80130564, 12);
-                {
-                    const u32 table = ordering_table;  // in s0 for the whole call
-                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
-                }
-                ++packet;
+                link_at_depth(packet, ordering_table);  // in s0 for the whole call
             next:
                 JOIN(0x80130594, 6);
                 ++face;

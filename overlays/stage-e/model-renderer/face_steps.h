@@ -226,4 +226,30 @@ inline void cap_factor(Int factor) {
     if (factor >= factor_cap + 1) factor = factor_cap;
 }
 
+// ---- scrolling and linking ----
+
+/// Adds the low bytes of the scroll steps to every corner's U and V where the flags ask. The test ends the caller's
+/// block; one block of 24 for a triangle, 32 for a quad: RUN(first, first, ...).
+template <class P>
+Answer scroll_where_flagged(Int flags, Ref<P> packet) {
+    constexpr int count = P::corners == 3 ? 24 : 32;
+
+    SECTION(0) {
+        if (flags & scrolled) {
+            BLOCK(0x00, count);
+            scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
+        }
+        return done();
+    }
+}
+
+/// Links the packet at the slot in poly_depth_word, reading the table (a frame word or a register) before the depth,
+/// and moves the cursor past it.
+template <class P, class TableView>
+void link_at_depth(Cursor<P> packet, const TableView& ordering_table) {
+    const u32 table = ordering_table;
+    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
+    ++packet;
+}
+
 }  // namespace stage_e_renderer

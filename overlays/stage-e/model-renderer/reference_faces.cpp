@@ -53,11 +53,7 @@ Answer reference_triangles() {
             shade:
                 JOIN(0x80131AD8, 34);
                 for (int i = 0; i < 3; ++i) shade_corner(packet, i, factors[i]);
-                {
-                    const u32 table = ordering_table;  // read back before the depth
-                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
-                }
-                ++packet;
+                link_at_depth(packet, ordering_table);
             next:
                 JOIN(0x80131B60, 6);
                 ++face;
@@ -117,11 +113,7 @@ Answer reference_quads() {
             shade:
                 JOIN(0x801320BC, 41);
                 for (int i = 0; i < 4; ++i) shade_corner(packet, i, factors[i]);
-                {
-                    const u32 table = ordering_table;  // read back before the depth
-                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
-                }
-                ++packet;
+                link_at_depth(packet, ordering_table);
             next:
                 JOIN(0x80132160, 6);
                 ++face;

@@ -57,17 +57,10 @@ Answer uncued_triangles() {
                     goto link;
                 }
                 BLOCK(0x80130CA0, 3);
-                if (flags & scrolled) {
-                    BLOCK(0x80130CAC, 24);
-                    scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
-                }
+                RUN(0x80130CAC, 0x80130CAC, scroll_where_flagged(flags, packet));
             link:
                 JOIN(0x80130D0C, 15);
-                {
-                    const u32 table = ordering_table;  // read back before the depth
-                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
-                }
-                ++packet;
+                link_at_depth(packet, ordering_table);
             next:
                 JOIN(0x80130D48, 6);
                 ++face;
@@ -107,16 +100,9 @@ Answer uncued_quads() {
 
                 BLOCK(0x80131010, 10);
                 copy_last_uvs(face, packet);
-                if (flags & scrolled) {
-                    BLOCK(0x80131038, 32);
-                    scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
-                }
+                RUN(0x80131038, 0x80131038, scroll_where_flagged(flags, packet));
                 JOIN(0x801310B8, 66);
-                {
-                    const u32 table = ordering_table;  // in s4 for the whole call
-                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
-                }
-                ++packet;
+                link_at_depth(packet, ordering_table);  // in s4 for the whole call
             next:
                 JOIN(0x801311C0, 5);
                 ++face;

@@ -68,16 +68,8 @@ Answer draw_triangle() {
     constexpr Int mode{v1};
 
     SECTION(0x8012C880) {
-        project_face(triangle, triangle_packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8012C880, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8012C8A0, 8);
-        store_points(packet);
+        RUN(0x8012C880, 0x8012C8A0, section::triangle_points(triangle, packet, staged, packed));
+        if (!passed()) return done();
         RUN(0x8012C8C0, 0x8012C910, section::touches_screen(packet));
         if (!passed()) return done();
 
@@ -107,9 +99,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8012CA48, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }

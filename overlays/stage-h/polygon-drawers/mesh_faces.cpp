@@ -27,9 +27,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80115A10, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }

@@ -105,16 +105,8 @@ Answer draw_triangle() {
     constexpr Int mode{v1};
 
     SECTION(0x8010AAEC) {
-        project_face(triangle, triangle_packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010AAEC, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010AB0C, 8);
-        store_points(packet);
+        RUN(0x8010AAEC, 0x8010AB0C, section::triangle_points(triangle, packet, staged, packed));
+        if (!passed()) return done();
         RUN(0x8010AB2C, 0x8010AB7C, section::touches_screen(packet));
         if (!passed()) return done();
 
@@ -139,9 +131,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010ACE0, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }
@@ -183,21 +173,8 @@ Answer draw_quad() {
     constexpr Int mode{v1};
 
     SECTION(0x8010ADE0) {
-        project_face(quad, quad_packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010ADE0, 9);
-        gte::run(gte::NCLIP);
-        packet->vertex(0)->texture() = quad->texture0();
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010AE04, 23);
-        store_points(packet);
-        project_last_corner(quad, quad_packet, staged, packed, DepthWords::in_order);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010AE60, 6);
-        store_point(packet->vertex(3)->point());
+        RUN(0x8010ADE0, 0x8010AE60, section::quad_points(quad, packet, staged, packed));
+        if (!passed()) return done();
         RUN(0x8010AE78, 0x8010AEF0, section::touches_screen(packet));
         if (!passed()) return done();
 

@@ -25,16 +25,9 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x80112AC4) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word, staged)) return done();
-
-        BLOCK(0x80112AC4, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x80112AE4, 8);
-        store_points(packet);
+        RUN(0x80112AC4, 0x80112AE4,
+            section::triangle_points(triangle, packet, staged, packed, section::StagedFlags::kept));
+        if (!passed()) return done();
         RUN(0x80112B04, 0x80112C48, section::triangle_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
@@ -43,9 +36,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80112C90, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }
@@ -91,21 +82,11 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x80112D90) {
-        project_face(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word, staged)) return done();
-
-        BLOCK(0x80112D90, 9);
-        gte::run(gte::NCLIP);
-        packet->vertex(0)->texture() = quad->texture0();
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x80112DB4, 23);
-        store_points(packet);
-        project_last_corner(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word, staged)) return done();
-
-        BLOCK(0x80112E10, 6);
-        store_point(packet->vertex(3)->point());
+        // The fourth corner's z word comes before its point, as the first's does.
+        RUN(0x80112D90, 0x80112E10,
+            section::quad_points(quad, packet, staged, packed, DepthWords::first, section::StagedFlags::kept,
+                                 DepthWords::first));
+        if (!passed()) return done();
         RUN(0x80112E28, 0x80112FA0, section::quad_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
@@ -114,9 +95,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x80112FE8, 16);
-        copy_last_uvs(quad, packet);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table);
         return done();
     }
 }

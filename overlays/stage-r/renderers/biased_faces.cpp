@@ -53,16 +53,9 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010A44C) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word, staged)) return done();
-
-        BLOCK(0x8010A44C, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010A46C, 8);
-        store_points(packet);
+        RUN(0x8010A44C, 0x8010A46C,
+            section::triangle_points(triangle, packet, staged, packed, section::StagedFlags::kept));
+        if (!passed()) return done();
         RUN(0x8010A48C, 0x8010A5D0, section::triangle_depth_by_mode(packet, packed, depth_rule));
         if (!passed()) return done();
 
@@ -71,9 +64,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010A63C, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }
@@ -160,9 +151,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8010A9B8, 16);
-        copy_last_uvs(quad, packet);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table);
         return done();
     }
 }

@@ -16,16 +16,8 @@ Answer draw_triangle(NearWindow window) {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010BCE0) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010BCE0, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010BD00, 8);
-        store_points(packet);
+        RUN(0x8010BCE0, 0x8010BD00, ::section::triangle_points(triangle, packet, staged, packed));
+        if (!passed()) return done();
         // Each mode that takes one vertex's depth puts the vertices' depths in its own part of the frame.
         RUN(0x8010BD20, 0x8010BE64, ::section::triangle_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
@@ -35,9 +27,7 @@ Answer draw_triangle(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010BEC8, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }
@@ -80,21 +70,8 @@ Answer draw_quad(NearWindow window) {
 
     SECTION(0x8010BFC8) {
         // The first z word comes before its point, the third point before its z word.
-        project_face(quad, packet, staged, packed, DepthWords::first_word_first);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010BFC8, 9);
-        gte::run(gte::NCLIP);
-        packet->vertex(0)->texture() = quad->texture0();
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010BFEC, 23);
-        store_points(packet);
-        project_last_corner(quad, packet, staged, packed, DepthWords::in_order);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010C048, 6);
-        store_point(packet->vertex(3)->point());
+        RUN(0x8010BFC8, 0x8010C048, ::section::quad_points(quad, packet, staged, packed, DepthWords::first_word_first));
+        if (!passed()) return done();
         RUN(0x8010C060, 0x8010C1D8, ::section::quad_depth_by_mode(packet, packed, mode));
         if (!passed()) return done();
 
@@ -103,9 +80,7 @@ Answer draw_quad(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010C23C, 16);
-        copy_last_uvs(quad, packet);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table);
         return done();
     }
 }

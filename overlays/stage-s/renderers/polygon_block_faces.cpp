@@ -17,16 +17,8 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010C444) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8010C444, 8);
-        gte::run(gte::NCLIP);
-        packet->vertex(1)->colour() = high_nibble_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8010C464, 8);
-        store_points(packet);
+        RUN(0x8010C444, 0x8010C464, ::section::triangle_points(triangle, packet, staged, packed));
+        if (!passed()) return done();
         RUN(0x8010C484, 0x8010C4D4, ::section::touches_screen(packet));
         if (!passed()) return done();
 
@@ -45,9 +37,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010C604, 14);
-        packet->vertex(2)->uv() = triangle->uv2();
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++triangle_packet;
+        link_triangle(triangle, triangle_packet, ordering_table);
         return done();
     }
 }
