@@ -61,6 +61,29 @@ Answer await_second_answer(Ref<KindTableObject> self) {
     }
 }
 
+/// Step 2 of both variants: the handshake byte at first_answer while 0x800BF80F is 0. Its first test ends the
+/// caller's block: RUN(first, first + 0x10, ...), then `passed()`.
+Answer first_answer_test() {
+    SECTION(0) {
+        a0 = progress_flags, handshake = handshake_byte;  // both stay
+        IF (handshake != Handshake::first_answer, OR(0x00, 4, progress_800BF80F)) return done(false);
+        BLOCK(0x10, 15);
+        return done(true);
+    }
+}
+
+/// The flip of both variants, and the move of extent b by extent_b_step, whose store begins the block at `first`:
+/// RUN(first, first, ...).
+Answer flip_and_move_extent_b(Ref<KindTableObject> self) {
+    SECTION(0) {
+        flip(self);
+        read_extent_b(self, extent_b_step, v0, v1);
+        JOIN(0x00, 3);
+        store_extent_b(self, v0, v1);
+        return done();
+    }
+}
+
 // ---- the first variant: claims ----
 
 Answer claim_first_half(Ref<KindTableObject> self) {
@@ -140,9 +163,8 @@ Answer first_variant_handshake() {
             goto advance;
         }
         CASE(0x8011D8B8, 6) {
-            a0 = progress_flags, handshake = handshake_byte;  // both stay
-            IF (handshake != Handshake::first_answer, OR(0x8011D8D0, 4, progress_800BF80F)) goto epilogue_0;
-            BLOCK(0x8011D8E0, 15);
+            RUN(0x8011D8D0, 0x8011D8E0, first_answer_test());
+            if (!passed()) goto epilogue_0;
             extent_b_step = extent_b_shift;
             goto flipping;
         }
@@ -167,10 +189,7 @@ Answer first_variant_handshake() {
         CASE(0x8011DA28, 14) {
             extent_b_step = -extent_b_shift;
         flipping:
-            flip(self);
-            read_extent_b(self, extent_b_step, v0, v1);
-            JOIN(0x8011DA60, 3);
-            store_extent_b(self, v0, v1);
+            RUN(0x8011DA60, 0x8011DA60, flip_and_move_extent_b(self));
         }
         CASE(0x8011DA6C, 5) {
             if (main_actor_in_zone_kept(self)) goto return_0;
@@ -332,9 +351,8 @@ Answer second_variant_handshake() {
             if (passed()) goto epilogue_0;
         }
         CASE(0x8011DBE0, 6) {
-            a0 = progress_flags, handshake = handshake_byte;  // both stay
-            IF (handshake != Handshake::first_answer, OR(0x8011DBF8, 4, progress_800BF80F)) goto epilogue_0;
-            BLOCK(0x8011DC08, 15);
+            RUN(0x8011DBF8, 0x8011DC08, first_answer_test());
+            if (!passed()) goto epilogue_0;
             extent_b_step = extent_b_shift;
             goto flipping;
         }
@@ -368,10 +386,7 @@ Answer second_variant_handshake() {
             BLOCK(0x8011DD70, 13);
             extent_b_step = -extent_b_shift;
         flipping:
-            flip(self);
-            read_extent_b(self, extent_b_step, v0, v1);
-            JOIN(0x8011DDA4, 3);
-            store_extent_b(self, v0, v1);
+            RUN(0x8011DDA4, 0x8011DDA4, flip_and_move_extent_b(self));
         }
         CASE(0x8011DE00, 5) {
             if (main_actor_in_zone_kept(self)) goto return_0;

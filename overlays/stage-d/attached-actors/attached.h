@@ -57,15 +57,35 @@ inline void wait_and_step_on(Ptr<AttachedActor> self) {
     self->step() = step + 1;
 }
 
-/// Ends the attachment through its first sub-state, with the object state given.
-inline Call exit_through_step_0(Ptr<AttachedActor> self, s32 object_state) {
+/// The writes of the sub-state-0 exit: +0x00 is read, +0x07, +0x154 and +0x42 are cleared, and the byte read goes
+/// back to +0x00 with exit_flag_bit set.
+inline void sub_state_0_exit_writes(Ptr<AttachedActor> self) {
     const u8 flags = self->flags();
     self->step() = step_0;
     self->half_154() = 0;
     self->counter() = 0;
     self->flags() = flags | exit_flag_bit;
+}
+
+/// Ends the attachment through its first sub-state, with the object state given.
+inline Call exit_through_step_0(Ptr<AttachedActor> self, s32 object_state) {
+    sub_state_0_exit_writes(self);
     return resident_object_change_state(self, object_state, 0);
 }
+
+/// Tests input_mask_a held with the side +0x147 at `side_a`, then input_mask_b held with it at `side_b`: the
+/// same-side condition for sides 0 and 1, the other-side condition for 1 and 0. Its first test is a block of its
+/// own: RUN(first, first + 0x3C, ...), then `passed()`.
+inline Answer side_condition(Ref<AttachedActor> self, u8 side_a, u8 side_b) {
+    SECTION(0x00) {
+        IF (AT(0x00, 6, held(input_mask_a)), AND(0x18, 3, self->side() == side_a), OR(0x24, 6, held(input_mask_b)),
+            AND(0x3C, 3, self->side() == side_b))
+            return done(true);
+        return done(false);
+    }
+}
+inline Answer same_side_condition(Ref<AttachedActor> self) { return side_condition(self, 0, 1); }
+inline Answer other_side_condition(Ref<AttachedActor> self) { return side_condition(self, 1, 0); }
 
 /// Puts the actor at its distance +0x152 from the placement centre, half a turn from its heading, and then its y at
 /// the centre's plus its height +0x156. The cosine returns at `first`: RUN(first, first + 0x28, ...).

@@ -26,15 +26,15 @@ Answer check_input() {
         count = self->counter() + 1;
         self->counter() = count;
         if (count >= exit_from_count) {
-            IF (AT(0x8010B78C, 6, held(input_mask_a)), AND(0x8010B7A4, 3, self->side() == 0),
-                OR(0x8010B7B0, 6, held(input_mask_b)), AND(0x8010B7C8, 3, self->side() == 1)) {
+            RUN(0x8010B78C, 0x8010B7C8, same_side_condition(self));
+            if (passed()) {
                 BLOCK(0x8010B7D4, 15);
                 CALL(exit_through_step_0(self, exit_state), 0x8010B810, 2);
                 goto finish;
             }
         }
-        IF (AT(0x8010B818, 6, held(input_mask_a)), AND(0x8010B830, 3, self->side() == 1),
-            OR(0x8010B83C, 6, held(input_mask_b)), AND(0x8010B854, 3, self->side() == 0)) {
+        RUN(0x8010B818, 0x8010B854, other_side_condition(self));
+        if (passed()) {
             BLOCK(0x8010B860, 12);
             self->step() = step_6;
             CALL(resident_object_change_state(self, other_side_state, 0), 0x8010B890, 2);
@@ -165,16 +165,10 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 a1 = state_169;
                 goto last_state_change;
             }
-            IF (AT(0x8010BB7C, 6, held(input_mask_a)), AND(0x8010BB94, 3, self->side() == 0),
-                OR(0x8010BBA0, 6, held(input_mask_b)), AND(0x8010BBB8, 3, self->side() == 1)) {
+            RUN(0x8010BB7C, 0x8010BBB8, same_side_condition(self));
+            if (passed()) {
                 BLOCK(0x8010BBFC, 19);
-                {
-                    const u8 flags = self->flags();
-                    self->step() = step_0;
-                    self->half_154() = 0;
-                    self->counter() = 0;
-                    self->flags() = flags | exit_flag_bit;
-                }
+                sub_state_0_exit_writes(self);
                 a1 = exit_state;
             last_state_change:
                 BLOCK(0x8010BCCC, 4);

@@ -151,16 +151,10 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 a1 = state_171;
                 goto last_state_change;
             }
-            IF (AT(0x8010C114, 6, held(input_mask_a)), AND(0x8010C12C, 3, self->side() == 0),
-                OR(0x8010C138, 6, held(input_mask_b)), AND(0x8010C150, 3, self->side() == 1)) {
+            RUN(0x8010C114, 0x8010C150, same_side_condition(self));
+            if (passed()) {
                 BLOCK(0x8010C1C4, 9);
-                {
-                    const u8 flags = self->flags();
-                    self->step() = step_0;
-                    self->half_154() = 0;
-                    self->counter() = 0;
-                    self->flags() = flags | exit_flag_bit;
-                }
+                sub_state_0_exit_writes(self);
                 a1 = exit_state;
             last_state_change:
                 JOIN(0x8010C1E8, 2);

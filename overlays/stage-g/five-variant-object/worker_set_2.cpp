@@ -2,7 +2,7 @@
 // the ramp, makes the handled object from a mapped key, moves it to its own x and z, lowers the ramp, replaces the
 // object under two main_actor_sequence runs, with a record made by resident_8003116C, raises the ramp again and moves
 // the new object to its x and its z less 450.
-#include "overlays/stage-g/five-variant-object/ramp_wait.h"
+#include "overlays/stage-g/five-variant-object/sets_2_and_3.h"
 
 namespace stage_g::five_variant_object {
 namespace {
@@ -49,14 +49,11 @@ Answer wait_with_ramp() {
         goto epilogue;
 
     lower:
-        BLOCK(0x80119158, 2);
-        CALL(ramp_step(self, 1), 0x80119160, 3);
-        if (u16(v0) == 0) goto epilogue;
-        BLOCK(0x8011916C, 4);
-        if (self->move_mode() == 0) goto cycle_done;
-        BLOCK(0x8011917C, 2);
-        self->state() = WorkerState::replacing;
-        goto clear_sub_state;
+        RUN(0x80119158, 0x8011917C, lower_ramp(self));
+        SELECT(verdict())
+        WHEN(to_cycle_end) goto cycle_done;
+        WHEN(to_cleared_sub_state) goto clear_sub_state;
+        else goto epilogue;
     cycle_done:
         BLOCK(0x80119184, 4);
         self->child_record()->byte_2B() = 0;
@@ -104,11 +101,6 @@ Answer move_to_target() {
     }
 }
 
-// Sub-states of the replacement.
-struct Replacement {
-    enum : u8 { replace, wait_sequence, counting_80076D68, wait_second_sequence };
-};
-
 constexpr Address parameters_80129DF4 = 0x80129DF4, parameters_80129DE8 = 0x80129DE8;
 constexpr s32 call_8006CC1C_a2 = 30;
 constexpr u16 counted_answers = 6;
@@ -138,19 +130,12 @@ Answer replace_with_made_record() {
         one = 1;
         sequence = main_actor_sequence;
         if (replace_state == Replacement::wait_sequence) goto wait_first_sequence;
-        BLOCK(0x801191E0, 3);
-        if (s32(replace_state) >= 2) goto later_sub_states;
-        BLOCK(0x801191EC, 2);
-        if (replace_state == Replacement::replace) goto replace;
-        BLOCK(0x801191F4, 2);
-        goto epilogue;
-    later_sub_states:
-        BLOCK(0x801191FC, 3);
-        if (replace_state == Replacement::counting_80076D68) goto test_low_3_bits;
-        BLOCK(0x80119208, 2);
-        if (replace_state == Replacement::wait_second_sequence) goto wait_second_sequence;
-        BLOCK(0x80119210, 2);
-        goto epilogue;
+        RUN(0x801191E0, 0x80119210, replacing_tree(replace_state));
+        SELECT(verdict())
+        WHEN(to_replace) goto replace;
+        WHEN(to_counting) goto test_low_3_bits;
+        WHEN(to_second_sequence) goto wait_second_sequence;
+        else goto epilogue;
 
     replace:
         BLOCK(0x80119218, 2);
@@ -201,12 +186,7 @@ Answer replace_with_made_record() {
         goto epilogue;
 
     wait_second_sequence:
-        BLOCK(0x8011935C, 2);
-        CALL(resident_8006CDCC(sequence), 0x80119364, 2);
-        if (v0 == 0) goto epilogue;
-        BLOCK(0x8011936C, 2);
-        self->state() = WorkerState::waiting;
-        self->sub_state() = Waiting::raise;
+        RUN(0x8011935C, 0x8011936C, second_sequence_wait(self, sequence));
     epilogue:
         JOIN(0x80119374, 7);
         return frame.ret();

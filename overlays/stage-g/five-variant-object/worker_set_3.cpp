@@ -1,7 +1,7 @@
 // Worker set 3, run by variant 4 of the five-variant object: like set 2, but for two keys of its own;
 // the counter byte 0x800BFA0B decides after the first move whether it runs a second entry and waits for the next key,
 // or lowers the level and goes through the replacement.
-#include "overlays/stage-g/five-variant-object/ramp_wait.h"
+#include "overlays/stage-g/five-variant-object/sets_2_and_3.h"
 
 namespace stage_g::five_variant_object {
 namespace {
@@ -49,14 +49,11 @@ Answer set_3_waiting() {
         goto epilogue;
 
     lower:
-        BLOCK(0x801194BC, 2);
-        CALL(ramp_step(self, 1), 0x801194C4, 3);
-        if (u16(v0) == 0) goto epilogue;
-        BLOCK(0x801194D0, 4);
-        if (self->move_mode() == 0) goto cycle_done;
-        BLOCK(0x801194E0, 2);
-        self->state() = WorkerState::replacing;
-        goto clear_sub_state;
+        RUN(0x801194BC, 0x801194E0, lower_ramp(self));
+        SELECT(verdict())
+        WHEN(to_cycle_end) goto cycle_done;
+        WHEN(to_cleared_sub_state) goto clear_sub_state;
+        else goto epilogue;
     cycle_done:
         BLOCK(0x801194E8, 3);
         // The record's own flags are written before the child's byte +0x2B.
@@ -114,11 +111,6 @@ Answer set_3_moving() {
     }
 }
 
-// Sub-states of the replacement.
-struct Replacement {
-    enum : u8 { replace, wait_sequence, counting_80076D68, wait_second_sequence };
-};
-
 constexpr s16 replacement_id = 0x48;
 constexpr Address parameters_80129E0C = 0x80129E0C, parameters_80129E00 = 0x80129E00;
 constexpr s32 call_8006CC1C_a2 = 30;
@@ -144,19 +136,12 @@ Answer set_3_replacing() {
         constant_one = 1;
         sequence = main_actor_sequence;
         if (replace_state == Replacement::wait_sequence) goto wait_first_sequence;
-        BLOCK(0x8011953C, 3);
-        if (s32(replace_state) >= 2) goto later_sub_states;
-        BLOCK(0x80119548, 2);
-        if (replace_state == Replacement::replace) goto replace;
-        BLOCK(0x80119550, 2);
-        goto epilogue;
-    later_sub_states:
-        BLOCK(0x80119558, 3);
-        if (replace_state == Replacement::counting_80076D68) goto test_low_3_bits;
-        BLOCK(0x80119564, 2);
-        if (replace_state == Replacement::wait_second_sequence) goto wait_second_sequence;
-        BLOCK(0x8011956C, 2);
-        goto epilogue;
+        RUN(0x8011953C, 0x8011956C, replacing_tree(replace_state));
+        SELECT(verdict())
+        WHEN(to_replace) goto replace;
+        WHEN(to_counting) goto test_low_3_bits;
+        WHEN(to_second_sequence) goto wait_second_sequence;
+        else goto epilogue;
 
     replace:
         BLOCK(0x80119574, 4);
@@ -201,12 +186,7 @@ Answer set_3_replacing() {
         goto epilogue;
 
     wait_second_sequence:
-        BLOCK(0x80119664, 2);
-        CALL(resident_8006CDCC(sequence), 0x8011966C, 2);
-        if (v0 == 0) goto epilogue;
-        BLOCK(0x80119674, 2);
-        self->state() = WorkerState::waiting;
-        self->sub_state() = Waiting::raise;
+        RUN(0x80119664, 0x80119674, second_sequence_wait(self, sequence));
     epilogue:
         JOIN(0x8011967C, 6);
         return frame.ret();

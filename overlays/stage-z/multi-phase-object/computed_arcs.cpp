@@ -23,8 +23,6 @@ constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_speed{a3}, speed{v1};
 
-Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
-
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
     SECTION(0x20) {
@@ -55,23 +53,7 @@ Answer run_to_contact() {
             self->vertical_speed() = speed_limit_0x7FFF;
         }
         JOIN(0x34, 2);
-        CALL(resident_8004766C(self), 0x3C, 8);
-        CALL(contact_probe(), 0x5C, 7);
-        if ((self->contact() |= answer) != 0) {
-            BLOCK(0x78, 2);
-            CALL(resident_80049674(self), 0x80, 5);
-            if (angle_and_reversal(self)) {
-                BLOCK(0x94, 5);
-                turn_found_heading_about();
-            } else {
-                BLOCK(0xA8, 1);
-            }
-            JOIN(0xAC, 10);
-            face_found_heading(self);
-        } else {
-            BLOCK(0xD4, 2);
-            CALL(resident_80049760(self), 0xDC);
-        }
+        RUN(0x3C, 0xD4, contact_test(self));
         BLOCK(0xDC, 4);
         if (!self->contact()) return done();
         BLOCK(0xEC, 8);

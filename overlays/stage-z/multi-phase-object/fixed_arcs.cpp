@@ -16,8 +16,6 @@ constexpr int set_up_call = 139, set_up_call_third = -40;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
-
 /// Sub-states 1 and 2, the same in both arcs: the arc until the y speed turns positive, then the run to contact.
 Answer arc_and_run_to_contact(Int step) {
     constexpr Int y_speed{a2}, speed{a3};
@@ -42,23 +40,7 @@ Answer arc_and_run_to_contact(Int step) {
         y_speed = self->vertical_speed();
         self->vertical_speed() = speed = y_speed + self->y_acceleration();
         self->fine_y() += y_speed * 256;
-        CALL(resident_8004766C(self), 0x98, 8);
-        CALL(contact_probe(), 0xB8, 7);
-        if ((self->contact() |= answer) != 0) {
-            BLOCK(0xD4, 2);
-            CALL(resident_80049674(self), 0xDC, 5);
-            if (angle_and_reversal(self)) {
-                BLOCK(0xF0, 5);
-                turn_found_heading_about();
-            } else {
-                BLOCK(0x104, 1);
-            }
-            JOIN(0x108, 10);
-            face_found_heading(self);
-        } else {
-            BLOCK(0x130, 2);
-            CALL(resident_80049760(self), 0x138);
-        }
+        RUN(0x98, 0x130, contact_test(self));
         BLOCK(0x138, 4);
         if (!self->contact()) return done();
         BLOCK(0x148, 4);

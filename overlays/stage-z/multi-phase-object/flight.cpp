@@ -19,8 +19,6 @@ constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
 constexpr Ref<PhaseObject> self{s1};
 constexpr Int answer{v0};
-
-Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
@@ -83,7 +81,7 @@ Answer flight_rebound_and_fall_body() {
             BLOCK(0x80124C24, 4);
             if (self->flight_mode() == held_heading) {
                 BLOCK(0x80124C34, 7);
-                CALL(contact_probe(), 0x80124C50, 2);
+                CALL(contact_probe(self), 0x80124C50, 2);
                 if (answer) {
                     BLOCK(0x80124C58, 1);
                     self->contact_bits() = 1;
@@ -193,23 +191,7 @@ Answer flight_rebound_and_fall_body() {
                 self->vertical_speed() = fall_cap;
             }
             JOIN(0x80124EDC, 2);
-            CALL(resident_8004766C(self), 0x80124EE4, 8);
-            CALL(contact_probe(), 0x80124F04, 7);
-            if ((self->contact() |= answer) != 0) {
-                BLOCK(0x80124F20, 2);
-                CALL(resident_80049674(self), 0x80124F28, 5);
-                if (angle_and_reversal(self)) {
-                    BLOCK(0x80124F3C, 5);
-                    turn_found_heading_about();
-                } else {
-                    BLOCK(0x80124F50, 1);
-                }
-                JOIN(0x80124F54, 10);
-                face_found_heading(self);
-            } else {
-                BLOCK(0x80124F7C, 2);
-                CALL(resident_80049760(self), 0x80124F84);
-            }
+            RUN(0x80124EE4, 0x80124F7C, contact_test(self));
             BLOCK(0x80124F84, 4);
             if (!self->contact()) goto epilogue;
             BLOCK(0x80124F94, 3);

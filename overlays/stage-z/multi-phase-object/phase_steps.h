@@ -39,6 +39,35 @@ inline void face_found_heading(Ptr<PhaseObject> self) {
     self->half_62() = scratch_1F8001A2;
 }
 
+/// The contact probe: resident_80049250 over the contact span.
+inline Call contact_probe(Ptr<PhaseObject> self) { return resident_80049250(self, 0, contact_span(self)); }
+
+/// The contact test: resident_8004766C, then the contact probe, whose answer is ORed into the contact bits; where
+/// they are set, resident_80049674 and the found heading, else resident_80049760, which returns to the caller's block
+/// at first + 0xA0 that tests the bits. The call of resident_8004766C ends the caller's block and returns to `first`:
+/// RUN(first, first + 0x98, ...).
+inline Answer contact_test(Ref<PhaseObject> self) {
+    SECTION(0) {
+        CALL(resident_8004766C(self), 0x00, 8);
+        CALL(contact_probe(self), 0x20, 7);
+        if ((self->contact() |= v0) != 0) {
+            BLOCK(0x3C, 2);
+            CALL(resident_80049674(self), 0x44, 5);
+            if (angle_and_reversal(self)) {
+                BLOCK(0x58, 5);
+                turn_found_heading_about();
+            } else {
+                BLOCK(0x6C, 1);
+            }
+            JOIN(0x70, 10);
+            face_found_heading(self);
+            return done();
+        }
+        BLOCK(0x98, 2);
+        return leave_to_callee(resident_80049760(self), 0xA0);
+    }
+}
+
 /// The horizontal move by `cosine`, that of its pitch, at its speed along its motion vector, and leaves -dz in a0 and
 /// dx in a1 for the heading that faces the way it goes.
 inline void move_horizontally(Ptr<PhaseObject> self, s32 cosine) {

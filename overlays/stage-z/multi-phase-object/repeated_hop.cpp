@@ -15,8 +15,6 @@ constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x15400, descent_spee
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
-
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_speed{a3}, dividend{v1}, speed{v1};
@@ -67,23 +65,7 @@ Answer repeated_hop_body() {
                     self->vertical_speed() = descent_speed_cap;
                 }
                 JOIN(0x80123F9C, 2);
-                CALL(resident_8004766C(self), 0x80123FA4, 8);
-                CALL(contact_probe(), 0x80123FC4, 7);
-                if ((self->contact() |= answer) != 0) {
-                    BLOCK(0x80123FE0, 2);
-                    CALL(resident_80049674(self), 0x80123FE8, 5);
-                    if (angle_and_reversal(self)) {
-                        BLOCK(0x80123FFC, 5);
-                        turn_found_heading_about();
-                    } else {
-                        BLOCK(0x80124010, 1);
-                    }
-                    JOIN(0x80124014, 10);
-                    face_found_heading(self);
-                } else {
-                    BLOCK(0x8012403C, 2);
-                    CALL(resident_80049760(self), 0x80124044);
-                }
+                RUN(0x80123FA4, 0x8012403C, contact_test(self));
                 BLOCK(0x80124044, 4);
                 if (!self->contact()) goto epilogue;
                 BLOCK(0x80124054, 9);

@@ -21,8 +21,6 @@ constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
-
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int step{s1}, one{s2}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal_acceleration{a3},
@@ -118,23 +116,7 @@ Answer rise_and_dive() {
                     }
                 }
                 JOIN(0x80123BD8, 2);
-                CALL(resident_8004766C(self), 0x80123BE0, 8);
-                CALL(contact_probe(), 0x80123C00, 7);
-                if ((self->contact() |= answer) != 0) {
-                    BLOCK(0x80123C1C, 2);
-                    CALL(resident_80049674(self), 0x80123C24, 5);
-                    if (angle_and_reversal(self)) {
-                        BLOCK(0x80123C38, 5);
-                        turn_found_heading_about();
-                    } else {
-                        BLOCK(0x80123C4C, 1);
-                    }
-                    JOIN(0x80123C50, 10);
-                    face_found_heading(self);
-                } else {
-                    BLOCK(0x80123C78, 2);
-                    CALL(resident_80049760(self), 0x80123C80);
-                }
+                RUN(0x80123BE0, 0x80123C78, contact_test(self));
                 BLOCK(0x80123C80, 4);
                 if (self->contact()) {
                     BLOCK(0x80123C90, 8);

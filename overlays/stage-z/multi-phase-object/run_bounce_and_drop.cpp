@@ -19,8 +19,6 @@ constexpr int run_y_step = 8;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
-
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, frames{a1}, dividend{a0}, start_speed{a2}, acceleration_to_be{v0}, y_speed{v1},
@@ -81,23 +79,7 @@ Answer run_bounce_and_drop_body() {
             }
             BLOCK(0x80123554, 5);
             self->y() += run_y_step;
-            CALL(resident_8004766C(self), 0x80123568, 8);
-            CALL(contact_probe(), 0x80123588, 7);
-            if ((self->contact() |= answer) != 0) {
-                BLOCK(0x801235A4, 2);
-                CALL(resident_80049674(self), 0x801235AC, 5);
-                if (angle_and_reversal(self)) {
-                    BLOCK(0x801235C0, 5);
-                    turn_found_heading_about();
-                } else {
-                    BLOCK(0x801235D4, 1);
-                }
-                JOIN(0x801235D8, 10);
-                face_found_heading(self);
-            } else {
-                BLOCK(0x80123600, 2);
-                CALL(resident_80049760(self), 0x80123608);
-            }
+            RUN(0x80123568, 0x80123600, contact_test(self));
             BLOCK(0x80123608, 4);
             if (self->contact()) goto epilogue;
             BLOCK(0x80123618, 6);
@@ -126,7 +108,7 @@ Answer run_bounce_and_drop_body() {
             BLOCK(0x801236B0, 4);
             self->y_acceleration() = drop_acceleration;
             CALL(resident_8004766C(self), 0x801236C0, 8);
-            CALL(contact_probe(), 0x801236E0, 7);
+            CALL(contact_probe(self), 0x801236E0, 7);
             if (!(self->contact() |= answer)) goto call_80049760;
             BLOCK(0x801236FC, 2);
             CALL(resident_80049674(self), 0x80123704, 5);
@@ -144,7 +126,7 @@ Answer run_bounce_and_drop_body() {
             self->fine_y() = old_y + y_speed * 256;
             self->vertical_speed() = new_y_speed;
             CALL(resident_8004766C(self), 0x80123768, 8);
-            CALL(contact_probe(), 0x80123788, 7);
+            CALL(contact_probe(self), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
                 CALL(resident_80049674(self), 0x801237AC, 5);

@@ -61,23 +61,7 @@ Answer landing_test() {
     ROUTINE(0x801264D0, 5) {
         frame.open();
         self = a0;
-        CALL(resident_8004766C(self), 0x801264E4, 8);
-        CALL(resident_80049250(self, 0, contact_span(self)), 0x80126504, 7);
-        if ((self->contact() |= answer) != 0) {
-            BLOCK(0x80126520, 2);
-            CALL(resident_80049674(self), 0x80126528, 5);
-            if (angle_and_reversal(self)) {
-                BLOCK(0x8012653C, 5);
-                turn_found_heading_about();
-            } else {
-                BLOCK(0x80126550, 1);
-            }
-            JOIN(0x80126554, 10);
-            face_found_heading(self);
-        } else {
-            BLOCK(0x8012657C, 2);
-            CALL(resident_80049760(self), 0x80126584);
-        }
+        RUN(0x801264E4, 0x8012657C, contact_test(self));
         BLOCK(0x80126584, 5);
         return frame.ret(self->contact());
     }
