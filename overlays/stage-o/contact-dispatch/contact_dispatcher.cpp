@@ -58,22 +58,22 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             goto next;
         cylinder:
             BLOCK(0xA4, 3);
-            a2 = listed->part(0);
+            a2 = listed->link_word(0);
             CALL(meet_upright_cylinder(actor, listed, a2), 0xB0, 2);
             goto next;
         tilted_slab:
             BLOCK(0xB8, 3);
-            a2 = listed->part(0);
+            a2 = listed->link_word(0);
             CALL(meet_tilted_slab(actor, listed, a2), 0xC4, 2);
             goto next;
         type_1_entry:
             BLOCK(0xCC, 3);
-            a2 = listed->part(0);
+            a2 = listed->link_word(0);
             CALL(resident_8001F650(actor, listed, a2), 0xD8, 2);
             goto next;
         linked_cylinder:
             BLOCK(0xE0, 3);
-            a2 = listed->part(0);
+            a2 = listed->link_word(0);
             CALL(meet_at_placement(actor, listed, a2), 0xEC, 1);
         next:
             JOIN(0xF0, 4);
