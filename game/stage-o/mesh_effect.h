@@ -1,5 +1,5 @@
-// Stage O's mesh effect: a wobbling textured mesh that grows in, follows its parent and leaves a trail, then
-// fades out.
+// Stage O's mesh effect: a wobbling textured mesh that keeps to its parent's position and records it as a trail, fades
+// in while it grows, and fades out and ends when told to.
 #pragma once
 
 #include "game/actor.h"
@@ -7,7 +7,7 @@
 namespace stage_o {
 
 struct MeshEffect : EffectActor {
-    FIELD(s16, fade, 0x50)               // 0 full brightness, 4096 invisible (black)
+    FIELD(s16, fade, 0x50)               // 0 full brightness, 4096 invisible
     FIELD(s16, size, 0x52)               // in 256ths of the size that the projection gives
     FIELD(u16, animation_counter, 0x54)  // 0 to 31; the drawer takes two counts to a texture cell
     FIELD(u16, half_56, 0x56)            // 68 more in each running call

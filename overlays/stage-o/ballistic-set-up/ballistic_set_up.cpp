@@ -25,7 +25,7 @@ constexpr u16 half_64_at_set_up = 300;
 constexpr s32 second_argument = 60, ending_answer = -1;
 /// The fixed vertical speed of a variant other than 0, against BallisticObject::vertical_acceleration.
 constexpr s16 fixed_vertical_speed = -469;
-constexpr u8 ending_state = 3;
+constexpr u8 end_state = 3;
 
 /// Sets the record in a0 up for its flight.
 Answer set_up_ballistic_object() {
@@ -67,14 +67,14 @@ Answer set_up_ballistic_object() {
         pair_index = s32(u32(v0) * speed_pair_count) >> 15;
         a2 = self->variant();
         CALL(resident_8004766C(self, second_argument, a2), 0x80117CA8, 3);
-        if (v0 != ending_answer) goto running;
+        if (v0 != ending_answer) goto flight;
         BLOCK(0x80117CB4, 2);
-        self->main_state() = ending_state;
-        goto chosen;
-    running:
+        self->main_state() = end_state;
+        goto state_set;
+    flight:
         BLOCK(0x80117CBC, 1);
         self->main_state() = u8(one);
-    chosen:
+    state_set:
         JOIN(0x80117CC0, 4);
         if (self->variant() == 0) goto from_table;
 

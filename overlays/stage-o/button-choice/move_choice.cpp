@@ -9,7 +9,7 @@ namespace stage_o::button_choice {
 namespace {
 
 /// Values of the record's state byte that the check sets.
-enum StateByte : u8 { first_outcome_step = 0, move_step = 5, second_outcome_step = 6 };
+enum StateByte : u8 { after_first_outcome = 0, after_move_outcome = 5, after_second_outcome = 6 };
 
 constexpr int first_outcome_state = 55, second_outcome_state = 168, bit_10_state = 52, bit_40_state = 61;
 constexpr int bit_10_argument = 0, bit_40_argument = 1;  // a2 of resident_80062A30
@@ -19,7 +19,7 @@ constexpr s16 first_outcome_call = 6;
 /// a0 the record, a1 what a move outcome hands on (the held record).
 Answer choice_step_with_moves() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<MainActor> self{s0};  // the record: the main actor's layout names its +0x147 and +0x154
     constexpr Ref<Actor> held_record{s1};
     constexpr Int buttons{v1};
     constexpr Var<s16> count{v0};  // the new count, tested as it is stored
@@ -45,7 +45,7 @@ Answer choice_step_with_moves() {
         JOIN(0x8010C6C0, 9);
         {
             const u8 kind = self->kind_active_byte();
-            self->state_byte_07() = first_outcome_step;
+            self->state_byte_07() = after_first_outcome;
             self->half_154() = 0;
             self->counter() = 0;
             self->kind_active_byte() = kind | ActorFlag::flag_0x04;
@@ -67,7 +67,7 @@ Answer choice_step_with_moves() {
         BLOCK(0x8010C74C, 1);
     second_outcome:
         JOIN(0x8010C750, 5);
-        self->state_byte_07() = second_outcome_step;
+        self->state_byte_07() = after_second_outcome;
         CALL(resident_object_change_state(self, second_outcome_state, 0), 0x8010C764, 2);
         goto finish;
     move_test:
@@ -75,7 +75,7 @@ Answer choice_step_with_moves() {
         buttons = input_bits;
         if (!(buttons & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010C780, 5);
-        self->state_byte_07() = move_step;
+        self->state_byte_07() = after_move_outcome;
         CALL(resident_object_change_state(self, bit_10_state, 0), 0x8010C794, 4);
         a0 = self, a1 = held_record, a2 = bit_10_argument;
         goto move;
@@ -83,7 +83,7 @@ Answer choice_step_with_moves() {
         BLOCK(0x8010C7A4, 3);
         if (!(buttons & button_bit_40)) goto finish;
         BLOCK(0x8010C7B0, 5);
-        self->state_byte_07() = move_step;
+        self->state_byte_07() = after_move_outcome;
         CALL(resident_object_change_state(self, bit_40_state, 0), 0x8010C7C4, 3);
         a0 = self, a1 = held_record, a2 = bit_40_argument;
     move:

@@ -22,7 +22,7 @@ constexpr u32 tabled_states = 8;
 /// test, fails when it was skipped.
 inline Answer meet_second_list(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
-    constexpr Ref<Actor> record{a1};
+    constexpr Ref<Actor> listed{a1};
     constexpr Int type{v1};
 
     SECTION(0) {
@@ -33,9 +33,9 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
         s2 = scratchpad;
         do {
             JOIN(0x24, 9);
-            if (!take_active(entry, record)) goto next;
+            if (!take_active(entry, listed)) goto next;
             BLOCK(0x48, 4);
-            if ((type = record->kind()) == ListedType::cylinder) goto cylinder;
+            if ((type = listed->kind()) == ListedType::cylinder) goto cylinder;
             BLOCK(0x58, 2);
             if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
             BLOCK(0x60, 2);
@@ -54,27 +54,27 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
 
         type_18:  // a2 stays what the last call left in it
             BLOCK(0x94, 2);
-            CALL(resident_8002311C(actor, record), 0x9C, 2);
+            CALL(resident_8002311C(actor, listed), 0x9C, 2);
             goto next;
         cylinder:
             BLOCK(0xA4, 3);
-            a2 = record->part(0);
-            CALL(meet_upright_cylinder(actor, record, a2), 0xB0, 2);
+            a2 = listed->link_word(0);
+            CALL(meet_upright_cylinder(actor, listed, a2), 0xB0, 2);
             goto next;
         tilted_slab:
             BLOCK(0xB8, 3);
-            a2 = record->part(0);
-            CALL(meet_tilted_slab(actor, record, a2), 0xC4, 2);
+            a2 = listed->link_word(0);
+            CALL(meet_tilted_slab(actor, listed, a2), 0xC4, 2);
             goto next;
         type_1_entry:
             BLOCK(0xCC, 3);
-            a2 = record->part(0);
-            CALL(resident_8001F650(actor, record, a2), 0xD8, 2);
+            a2 = listed->link_word(0);
+            CALL(resident_8001F650(actor, listed, a2), 0xD8, 2);
             goto next;
         linked_cylinder:
             BLOCK(0xE0, 3);
-            a2 = record->part(0);
-            CALL(meet_at_placement(actor, record, a2), 0xEC, 1);
+            a2 = listed->link_word(0);
+            CALL(meet_at_placement(actor, listed, a2), 0xEC, 1);
         next:
             JOIN(0xF0, 4);
         } while (object_pass_cursor != 0);

@@ -12,8 +12,8 @@ namespace {
 /// What the subject's contact kind becomes after a hit.
 constexpr u8 contact_kind_1 = 1;
 
-/// The bit of resident_8001DC9C's answer that lets the running pass go on.
-constexpr u32 goes_on_bit = 0x80;
+/// The bit of resident_8001DC9C's answer that, when clear, ends the running pass.
+constexpr u32 bit_0x80 = 0x80;
 
 /// The contact test with its hit handling, as the contact search makes its type-71 test: the other record becomes the
 /// hit record and its flag +0x29 is set, and the subject's contact kind becomes 1. Answers 1 after a hit, and the
@@ -26,7 +26,7 @@ Answer test_with_hit_record() {
     ROUTINE(0x8010BBB0, 8) {
         frame.open();
         other = a1;
-        a2 = other->part(0);
+        a2 = other->link_word(0);
         subject = a0;
         CALL(test_support_contact(a0, a1, a2), 0x8010BBD0, 2);
         if (v0 == 0) {
@@ -36,7 +36,7 @@ Answer test_with_hit_record() {
         BLOCK(0x8010BBD8, 5);
         hit_record_ptr = other;
         subject->byte_15C() = 0;
-        subject->contact_code() = contact_kind_1;
+        subject->contact_kind() = contact_kind_1;
         other->flag_29() = 1;
         v0 = 1;
     finish:
@@ -86,8 +86,8 @@ Answer two_step_contact() {
     }
 }
 
-/// After a hit, resident_8001DC9C meets the subject with the other; the running pass ends unless its answer says to
-/// go on. Answers 0 without a hit, else the scratchpad base.
+/// After a hit, resident_8001DC9C meets the subject with the other; the running pass ends when bit 0x80 of its answer
+/// is clear. Answers 0 without a hit, else the scratchpad base.
 Answer react_on_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> subject{s0}, other{s1};
@@ -100,9 +100,9 @@ Answer react_on_hit() {
         BLOCK(0x8010BCC8, 4);
         CALL(resident_8001DC9C(subject, other, 0, 0), 0x8010BCD8, 3);
         {
-            const bool goes_on = v0 & goes_on_bit;
+            const bool bit_set = v0 & bit_0x80;
             v0 = scratchpad;
-            if (goes_on) goto finish;
+            if (bit_set) goto finish;
         }
         BLOCK(0x8010BCE4, 1);
         end_walk();

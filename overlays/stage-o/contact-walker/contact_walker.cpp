@@ -31,14 +31,14 @@ Answer walk_contacts() {
             below_18 = type < ListedType::type_18;
             if (type == ListedType::cylinder) goto cylinder;
             BLOCK(0x8010BE80, 2);
-            if (below_18 == 0) goto above;
+            if (below_18 == 0) goto type_18_or_more;
             BLOCK(0x8010BE88, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x8010BE90, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x8010BE98, 2);
             goto next;
-        above:
+        type_18_or_more:
             BLOCK(0x8010BEA0, 3);
             if (type == ListedType::type_18) goto type_18;
             BLOCK(0x8010BEAC, 2);
@@ -53,22 +53,22 @@ Answer walk_contacts() {
             goto next;
         cylinder:
             BLOCK(0x8010BECC, 3);
-            CALL(meet_upright_cylinder(subject, listed, listed->part(0)), 0x8010BED8, 2);
+            CALL(meet_upright_cylinder(subject, listed, listed->link_word(0)), 0x8010BED8, 2);
             v1 = scratchpad;
             goto next;
         tilted_slab:
             BLOCK(0x8010BEE0, 3);
-            CALL(meet_tilted_slab(subject, listed, listed->part(0)), 0x8010BEEC, 2);
+            CALL(meet_tilted_slab(subject, listed, listed->link_word(0)), 0x8010BEEC, 2);
             v1 = scratchpad;
             goto next;
         type_1_entry:
             BLOCK(0x8010BEF4, 3);
-            CALL(resident_8001F650(subject, listed, listed->part(0)), 0x8010BF00, 2);
+            CALL(resident_8001F650(subject, listed, listed->link_word(0)), 0x8010BF00, 2);
             v1 = scratchpad;
             goto next;
         linked_cylinder:
             BLOCK(0x8010BF08, 3);
-            CALL(meet_at_placement(subject, listed, listed->part(0)), 0x8010BF14, 1);
+            CALL(meet_at_placement(subject, listed, listed->link_word(0)), 0x8010BF14, 1);
             v1 = scratchpad;
         next:
             JOIN(0x8010BF18, 4);

@@ -1,4 +1,4 @@
-// The homing object's set-up as a routine of its own: the same stores and calls as the first state of its behaviour,
+// The homing object's set-up as a routine of its own: the same stores and calls as state 0 of its behaviour,
 // run whatever main state the record is in.
 #include "game/actor.h"
 #include "game/resident.h"
@@ -37,14 +37,14 @@ Answer set_up_homing_object() {
         self->presses() = 0;
         // a1-a3 go on to resident_8004766C as the caller left them.
         CALL(resident_8004766C(self), 0x80118B9C, 2);
-        if (v0 != 0) goto accepted;
+        if (v0 != 0) goto nonzero_answer;
 
         BLOCK(0x80118BA4, 3);
         v0 = ending;
         self->main_state() = ending;
         goto leave;
 
-    accepted:
+    nonzero_answer:
         BLOCK(0x80118BB0, 2);
         self->main_state() = one;
         CALL(resident_80049760(self), 0x80118BB8, 8);

@@ -17,12 +17,12 @@ Answer query_latched_flag() {
     ROUTINE(0x80118168, 8) {
         frame.open();
         self = a0;
-        v0 = self->byte_29();
+        v0 = self->flag_29();
         if (v0 != 0) goto leave;
 
         BLOCK(0x80118188, 2);
         CALL(resident_800495DC(self, 0, 0), 0x80118190, 4);
-        self->byte_29() = v0;
+        self->flag_29() = v0;
         v0 = v0 & 0xFF;
         if (v0 == 0) goto reread;
 
@@ -35,7 +35,7 @@ Answer query_latched_flag() {
 
     reread:
         JOIN(0x801181B8, 1);
-        v0 = self->byte_29();
+        v0 = self->flag_29();
 
     leave:
         // The overlay's secondary entry func_801181BC.

@@ -1,6 +1,7 @@
-// The mesh effect's behaviour: the effect stays on its parent and keeps the parent's last 32 positions as its trail,
-// fading in while it grows; told to fade out, it grows on as it fades and then ends, handing itself to
-// resident_8007A624. Its set-up scatters the whole trail around the parent and writes the trail's colours and widths.
+// The mesh effect's behaviour: the effect keeps to its parent's position and records that position history, newest
+// first, as its 32-point trail, fading in while it grows; told to fade out, it grows on as it fades and then ends
+// through resident_8007A624. Its set-up scatters the whole trail around the parent and writes the trail's colours and
+// widths.
 #include "game/stage-o/mesh_effect.h"
 
 #include "game/compare_tree.h"
@@ -32,14 +33,15 @@ struct TrailColour : Record {
 
 enum MeshState : u8 { set_up, running, fading, ending };
 
-constexpr s16 invisible = 4096, first_size = 30, full_size = 180, growth = 10, fade_in_step = 512, fade_out_step = 256;
+constexpr s16 invisible = 4096, set_up_size = 30, size_limit = 180, growth = 10, fade_in_step = 512,
+              fade_out_step = 256;
 constexpr u16 counter_mask = 31, half_56_step = 68;
 constexpr u16 half_32_value = 0xFFCE;  // -50, which the drawer hands to resident_800317CC
-/// The set-up scatters each trail point up to this far either way on each axis.
+/// The set-up's scatter on each axis: the low 8 bits of a random value, less 128, so -128 to 127.
 constexpr s32 scatter_mask = 0xFF, scatter_centre = 128;
-/// The first three colour words are 0; the rest take this colour.
+/// Colour words 0 to 2 are 0; the rest take this colour.
 constexpr u32 zero_colour_words = 3, trail_colour = 0x00206080;
-/// The width of trail point k is this less k.
+/// The width of trail vertex k is this less k.
 constexpr s32 widest = 33;
 
 constexpr Frame frame{48, 16, s3, s5, ra, s6, s4, s2, s1, s0};
@@ -47,7 +49,7 @@ constexpr Ref<MeshEffect> self{s3};
 constexpr Ref<Parent> parent{s4};
 constexpr Int fade_cell{s5}, one{a0}, state{v1}, random{v0};
 constexpr Int index{s0}, widths{s6};
-constexpr Cursor<ShortVector> point{s1};
+constexpr Cursor<ShortVector> vertex{s1};
 constexpr Cursor<TrailColour> colour{s2};
 
 /// The scattered coordinate around a whole-unit position: the low 8 bits of the random value, less 128.
@@ -61,7 +63,7 @@ void keep_on_parent() {
 }
 
 Answer run_mesh_effect() {
-    constexpr Cursor<TrailPair> older{v1};
+    constexpr Cursor<TrailPair> from_vertex{v1};
     constexpr Int remaining{a1};
     constexpr Var<s16> size{v0}, fade{v1};  // each read once for its test and its step
 
@@ -82,24 +84,24 @@ Answer run_mesh_effect() {
         self->fade() = invisible;
         self->main_state() = one;
         self->state() = 0;
-        self->size() = first_size;
+        self->size() = set_up_size;
         self->animation_counter() = 0;
         self->half_32() = half_32_value;
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
         index = 0;
-        point = trail_vertex_table[0];
+        vertex = trail_vertex_table[0];
         colour = trail_colour_table.address;
         widths = trail_width_table.address;
         do {
             JOIN(0x80111770, 2);
             CALL(resident_rand(), 0x80111778, 6);
-            point->x() = scattered(self->x());
+            vertex->x() = scattered(self->x());
             CALL(resident_rand(), 0x80111790, 6);
-            point->y() = scattered(self->y());
+            vertex->y() = scattered(self->y());
             CALL(resident_rand(), 0x801117A8, 7);
-            point->z() = scattered(self->z());
+            vertex->z() = scattered(self->z());
             if (u32(index) >= zero_colour_words) goto coloured;
             BLOCK(0x801117C4, 2);
             colour->colour() = 0;
@@ -111,21 +113,21 @@ Answer run_mesh_effect() {
             JOIN(0x801117D8, 9);
             widths.table<u8>()[index] = widest - index;
             index = index + 1;
-            ++point;
+            ++vertex;
             ++colour;
         } while (s32(index) < s32(trail_length));
 
     run:
         BLOCK(0x801117FC, 13);
         keep_on_parent();
-        older = trail_vertex_table[trail_length - 2];
+        from_vertex = trail_vertex_table[trail_length - 2];
         remaining = trail_length - 1;
         do {
             JOIN(0x80111830, 14);
-            older->next_x() = older->x();
-            older->next_y() = older->y();
-            older->next_z() = older->z();
-            --older;
+            from_vertex->next_x() = from_vertex->x();
+            from_vertex->next_y() = from_vertex->y();
+            from_vertex->next_z() = from_vertex->z();
+            --from_vertex;
             remaining = remaining - 1;
         } while (s32(remaining) > 0);
         BLOCK(0x80111868, 15);
@@ -136,7 +138,7 @@ Answer run_mesh_effect() {
             newest->z() = self->z();
         }
         size = self->size();
-        if (!(size < full_size)) goto grown;
+        if (!(size < size_limit)) goto grown;
         BLOCK(0x801118A4, 1);
         self->size() = size + growth;
     grown:

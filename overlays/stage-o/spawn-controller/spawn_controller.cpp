@@ -14,7 +14,8 @@ struct ControllerState {
     enum : u8 { set_up, run, idle, end };
 };
 
-/// (owner, list number): spawns one record for each entry of a spawn list; list 0 lists none of them in the owner.
+/// (parent, spawn-list index): spawns one record for each entry of a spawn list; list 0 stores none of them in the
+/// parent.
 constexpr Routine spawn_table{0x8010D5F4};
 
 constexpr s32 resident_800752B4_argument = 0, resident_80075D24_argument = 0x1FFF;
@@ -39,7 +40,7 @@ Answer run_spawn_controller() {
         WHEN(ControllerState::set_up) {
             BLOCK(0x8010D7C0, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
-            CALL(spawn_table(self, base_list), 0x8010D7D0, 2);
+            CALL(spawn_table(self, list_0), 0x8010D7D0, 2);
             CALL(resident_800752B4(resident_800752B4_argument), 0x8010D7D8, 2);
             CALL(resident_80075D24(resident_80075D24_argument), 0x8010D7E0, 2);
             goto finish;

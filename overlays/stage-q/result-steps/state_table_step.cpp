@@ -14,7 +14,7 @@ namespace {
 using namespace stage_objects;
 
 /// Values of the record's sub-state: any other value makes the step answer 0 and do nothing.
-enum TableStep : u8 { waiting, table_set_up, running_table };
+enum TableStep : u8 { waiting, table_set_up, running_80041098 };
 
 constexpr s32 resident_80040B48_a0 = 50;  // while progress_800BF8E6 is 0
 constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 4;
@@ -34,7 +34,7 @@ Answer run_state_table_step() {
         RUN(0x8010CBD8, 0x8010CBF8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(waiting) goto wait_on_flags;
-        WHEN(running_table) goto call_80041098;
+        WHEN(running_80041098) goto call_80041098;
         else goto not_finished;
 
     wait_on_flags:
@@ -60,7 +60,7 @@ Answer run_state_table_step() {
 
     set_up_table:
         BLOCK(0x8010CC70, 7);
-        self->sub_state() = running_table;
+        self->sub_state() = running_80041098;
         CALL(resident_object_set_state_table(self, 0, state_table_8010E3B0), 0x8010CC8C, 2);
         self->byte_70() = step;  // its 1: set after the state-table set-up
         goto not_finished;

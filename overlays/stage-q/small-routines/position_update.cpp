@@ -60,16 +60,16 @@ Answer update_position() {
         y = actor->y();
         if (y >= y_limit) goto held;
         BLOCK(0x80109D84, 2);
-        self->target()->y() = y;
-        goto follow;
+        self->position()->y() = y;
+        goto copy_x_and_z;
     held:
         BLOCK(0x80109D8C, 1);
-        self->target()->y() = y_limit;
-    follow:
+        self->position()->y() = y_limit;
+    copy_x_and_z:
         JOIN(0x80109D90, 7);
-        self->target()->x() = u16(actor->x());
-        self->target()->z() = u16(actor->z());
-        CALL(resident_8006E3F4(self, self->target()), 0x80109DAC, 11);
+        self->position()->x() = u16(actor->x());
+        self->position()->z() = u16(actor->z());
+        CALL(resident_8006E3F4(self, self->position()), 0x80109DAC, 11);
         fixed_vector->x() = fixed_x;
         fixed_vector->y() = fixed_y;
         fixed_vector->z() = fixed_z;

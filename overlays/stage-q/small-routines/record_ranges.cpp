@@ -1,5 +1,5 @@
-// Hands a run of the shared 32-byte set-up records to resident_overlay_setup: a selector picks one of two range tables,
-// and an entry of that table picks the run. Stage R carries the routine with tables and numbers of its own.
+// Hands a range of the 32-byte set-up records to resident_overlay_setup: a selector picks one of two range tables, and
+// an entry of that table picks the range. Stage R carries the routine with tables and numbers of its own.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -7,12 +7,12 @@
 namespace stage_q::small_routines {
 namespace {
 
-/// What each selector picks: the range table, the number that the set-up receives and the record that the table
-/// counts from.
+/// What each selector picks: the range table, the number that the set-up receives and the record offset that the
+/// table counts from.
 struct RangeTable {
-    Address runs;
+    Address table;
     s32 number;
-    u32 base_record;
+    u32 record_offset;
 };
 
 struct RangeTables {
@@ -26,8 +26,8 @@ constexpr u32 table_page = 0x80110000;
 /// one other than 0 and 1 calls nothing.
 Answer set_up_record_range(RangeTables tables) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int selector{a0}, runs{v0}, number{a3}, base_record{a2}, entry_index{a1}, start{a1}, end{a2};
-    constexpr Ref<RecordRun> run{v1};
+    constexpr Int selector{a0}, table{v0}, number{a3}, record_offset{a2}, entry_index{a1}, start{a1}, end{a2};
+    constexpr Ref<RecordRun> entry{v1};
 
     STORES(0x8010DF78);
     ROUTINE(0x8010DF68, 5) {
@@ -35,28 +35,30 @@ Answer set_up_record_range(RangeTables tables) {
         selector = s16(selector);
         if (selector == 0) goto selector_0;
         BLOCK(0x8010DF7C, 3);
-        runs = table_page;
+        table = table_page;
         if (selector == 1) goto selector_1;
         BLOCK(0x8010DF88, 2);
         goto back;
 
     selector_0:
         BLOCK(0x8010DF90, 5);
-        runs = tables.selector_0.runs, number = tables.selector_0.number, base_record = tables.selector_0.base_record;
+        table = tables.selector_0.table, number = tables.selector_0.number,
+        record_offset = tables.selector_0.record_offset;
         goto set_up;
 
     selector_1:
         BLOCK(0x8010DFA4, 3);
-        runs = tables.selector_1.runs, number = tables.selector_1.number, base_record = tables.selector_1.base_record;
+        table = tables.selector_1.table, number = tables.selector_1.number,
+        record_offset = tables.selector_1.record_offset;
 
     set_up:
         JOIN(0x8010DFB0, 17);
-        run = word(runs) + s32(s16(entry_index)) * RecordRun::size;
+        entry = word(table) + s32(s16(entry_index)) * RecordRun::size;
         {
             const u32 records = setup_record_base_ptr;
-            start = records + setup_record_size * run->first() + setup_record_size * base_record;
+            start = records + setup_record_size * entry->first() + setup_record_size * record_offset;
         }
-        end = start + setup_record_size * (run->further() + 1);
+        end = start + setup_record_size * (entry->further() + 1);
         CALL(resident_overlay_setup(number, start, end, 0), 0x8010DFF4);
     back:
         BLOCK(0x8010DFF4, 4);

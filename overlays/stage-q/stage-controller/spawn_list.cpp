@@ -1,6 +1,6 @@
-// Spawns the actors of one of stage Q's spawn lists, each placed where its entry says, with the entry's variant and
+// Spawns the actors of one of stage Q's spawn lists, each placed where its entry says, with the entry's type byte and
 // behaviour routine. By its spawn mode an entry first copies its position into progress_flags, or stays out while
-// the bit of indexed_object_bits that its variant numbers is set.
+// the bit of indexed_object_bits that its byte +3 numbers is set.
 #include "game/progress.h"
 #include "game/stage_set_up.h"
 
@@ -38,7 +38,7 @@ Answer spawn_stage_list() {
 
         do {
             JOIN(0x80109F10, 2);
-            IF (list_number != base_list, AND(0x80109F18, 5, owner->spawned_count() >= StageController::most_children))
+            IF (list_number != list_0, AND(0x80109F18, 5, owner->spawned_count() >= StageController::most_children))
                 goto next;
             BLOCK(0x80109F2C, 4);
             mode = entry->spawn_mode();

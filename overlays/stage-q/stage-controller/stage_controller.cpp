@@ -1,5 +1,5 @@
-// The record that sets stage Q up: its first run spawns spawn list 0, resets the rectangle animation and makes two
-// resident set-up calls; while it runs it steps the rectangle animation, and in state 3 it hands itself to
+// The stage controller's step: its first run populates the stage from spawn list 0, resets the rectangle animation and
+// makes two resident calls; while it runs it steps the rectangle animation, and in state 3 it hands itself to
 // resident_8007ADD0.
 #include "overlays/stage-q/stage-controller/stage_controller.h"
 
@@ -29,7 +29,7 @@ Answer run_stage_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x8010A1D4, 3);
             self->main_state() = Life::running;  // before the set-up calls, so that they run once
-            CALL(spawn_stage_list(self, base_list), 0x8010A1E0, 2);
+            CALL(spawn_stage_list(self, list_0), 0x8010A1E0, 2);
             CALL(animate_palettes(reset_streams), 0x8010A1E8, 2);
             CALL(resident_800752B4(resident_800752B4_a0), 0x8010A1F0, 2);
             CALL(resident_80075D24(resident_80075D24_a0), 0x8010A1F8, 2);

@@ -5,10 +5,10 @@
 
 namespace stage_q::stage_controller {
 
-/// (owner, list number): spawns the entries of one spawn list; a nonzero list number also lists at most 15 of the new
-/// actors in the owner.
+/// (owner, list number): spawns the entries of one spawn list; a nonzero list number also remembers at most 15 of the
+/// new actors in the owner.
 inline constexpr Routine spawn_stage_list{0x80109EAC};
-/// (0 to restart, nonzero to step): the rectangle animation (the name is that of its body, held with stage H's): nine
+/// (0 to reset, nonzero to step): the rectangle animation (the name is that of its body, held with stage H's): nine
 /// channels, each of which hands a rectangle of 16 by 1 with its frame's data block to resident_80081218.
 inline constexpr Routine animate_palettes{0x8010A060};
 

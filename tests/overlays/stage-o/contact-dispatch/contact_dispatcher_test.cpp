@@ -36,7 +36,7 @@ TEST(StageOContactDispatcher, TheStateChoosesThePath) {
 }
 
 TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
-    // One record of each type that meets the main main_actor, between types that call nothing.
+    // One record of each type that meets the main actor, between types that call nothing.
     const Record slab = third, type_1_record = record(5), type_71_record = record(7), type_9_record = record(8),
                  other = record(9);
     const Values lists = table
@@ -82,8 +82,8 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
 }
 
 TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenSetsState3) {
-    const Values quiet = table + Values{{state, 2}, {main_actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
-    play({"stage-o-02", dispatch_contacts, {}, quiet},
+    const Values closing_only = table + Values{{state, 2}, {main_actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
+    play({"stage-o-02", dispatch_contacts, {}, closing_only},
          {
              {.name = "code 7",
               .given = {request_word, 0x8700},
@@ -115,7 +115,7 @@ TEST(StageOContactDispatcher, TheEntriesGoOnWhereTheyStand) {
     play(
         {"stage-o-02", 0x8010B6D0, {}, frame_open},
         {
-            {.name = "after the full path's preparation",
+            {.name = "after the full path's resident call",
              .calls = Calls{{subject_against_first_list, main_actor}, {resident_8002311C, main_actor, first}} + closing,
              .exit = 0x80109000},
             {.name = "the table's jump",

@@ -51,7 +51,7 @@ TEST(ContactReactions, NoteTheContactAngleAndCallResident80022D08AfterAHit) {
 TEST(ContactReactions, HandANonNegativeResultOn) {
     play({"stage-o-02", 0x8010BC58, {subject, other}, scene},
          {
-             {"no hit", {}, {resident_8001F40C, -1}, {{resident_8001F40C, subject, other, 1}}, only(), -1},
+             {"a negative result", {}, {resident_8001F40C, -1}, {{resident_8001F40C, subject, other, 1}}, only(), -1},
              {"a result of 0 is passed on",
               {},
               {{resident_8001F40C, 0}, {resident_8001FF7C, 4}},
@@ -67,17 +67,17 @@ TEST(ContactReactions, HandANonNegativeResultOn) {
          });
 }
 
-TEST(ContactReactions, ReactAndEndThePassUnlessBit80SaysGoOn) {
+TEST(ContactReactions, ReactAndEndThePassWhenBit80IsClear) {
     play({"stage-o-02", 0x8010BCA4, {subject, other}, scene},
          {
              {"no hit", {}, {}, {{resident_80022F04, subject, other}}, only(), 0},
-             {"goes on",
+             {"bit 0x80 set",
               {},
               {{resident_80022F04, 1}, {resident_8001DC9C, 0x80}},
               {{resident_80022F04, subject, other}, {resident_8001DC9C, subject, other, 0, 0}},
               only(),
               0x1F800000},
-             {"ends the pass",
+             {"bit 0x80 clear ends the pass",
               {},
               {{resident_80022F04, 1}, {resident_8001DC9C, 0x7F}},
               {resident_80022F04, resident_8001DC9C},

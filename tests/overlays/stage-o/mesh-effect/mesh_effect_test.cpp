@@ -77,7 +77,7 @@ TEST(MeshEffect, RunningShiftsTheTrailAndFadesIn) {
     // The size and the fade are each read once for their test and their step.
     EXPECT_THAT(machine, Accessed({etc, load(size, 30), store(size, 40), load(fade, 4096), store(fade, 3584), etc}));
 
-    // From the set-up's values: faded in on the eighth run counting the set-up's, full size on the fifteenth.
+    // From the set-up's values: faded in on the eighth run counting the set-up's, the size at 180 on the fifteenth.
     machine.given({{fade, 3584}, {size, 40}});
     for (int run = 2; run <= 15; ++run) {
         machine.call(0x801116A8, self);

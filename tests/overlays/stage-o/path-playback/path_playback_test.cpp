@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address play_path = 0x801114C4, func_8011041C = 0x8011041C, resident_8006CBD0 = 0x8006CBD0,
                   resident_80041098 = 0x80041098, path_entries = 0x80118C78, path_positions = 0x8011AC28,
                   multi_phase_driver = 0x80110FE8;
-constexpr Place started = self.u8(1), state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
+constexpr Place start_up_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
                 byte_70 = self.s8(0x70), progress_800BFA1A = mem.u8(0x800BFA1A);
 
 // Sub-states 0 and 1 both wait for the path's end.
@@ -28,14 +28,18 @@ TEST(PathPlayback, HandsState0OnAndSkipsOtherStates) {
              {"state 0: func_8011041C alone", {{state, 0}, {index, 5}}, {}, {{func_8011041C, self}}, only()},
              {"state 2 does nothing", {state, 2}, {}, {}, only()},
              {"nor does state 255", {{state, 255}, {index, 5}}, {}, {}, only()},
-             {"a sub-state past the last runs only the start-up", {sub_state, 5}, {}, start_up, only({started, 1})},
-             {"which runs once", {{sub_state, 5}, {started, 1}}, {}, {}, only()},
+             {"a sub-state past the last runs only the start-up",
+              {sub_state, 5},
+              {},
+              start_up,
+              only({start_up_flag, 1})},
+             {"which runs once", {{sub_state, 5}, {start_up_flag, 1}}, {}, {}, only()},
          });
 }
 
 TEST(PathPlayback, PlaysOneEntryACall) {
     const Values placed{{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {self.u16(0x36), 700}};
-    play({"stage-o-01", play_path, {self}, set_up + Values{{started, 1}}},
+    play({"stage-o-01", play_path, {self}, set_up + Values{{start_up_flag, 1}}},
          {
              {.name = "an entry, its index stored between y and z",
               .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
@@ -71,7 +75,7 @@ TEST(PathPlayback, PlaysOneEntryACall) {
 }
 
 TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
-    play({"stage-o-01", play_path, {self}, set_up + Values{{started, 1}}},
+    play({"stage-o-01", play_path, {self}, set_up + Values{{start_up_flag, 1}}},
          {
              {"waits for the path's end",
               path_entry(3) + Values{{index, 3}, {sub_state, 1}},
@@ -94,17 +98,17 @@ TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
               {},
               {resident_80041098},
               only({sub_state, 3})},
-             {"the advance step only raises the step", {{sub_state, 3}}, {}, {}, only({sub_state, 4})},
+             {"the advance case only raises the sub-state", {{sub_state, 3}}, {}, {}, only({sub_state, 4})},
              {"the first state-1 call ends with the start-up, after the step",
-              {{sub_state, 3}, {started, 0}},
+              {{sub_state, 3}, {start_up_flag, 0}},
               {},
-              {{0x80077E7C, self, with({{sub_state, 4}, {started, 1}})}, {0x8004190C, self}, {0x800518FC, self}},
-              only({{sub_state, 4}, {started, 1}})},
+              {{0x80077E7C, self, with({{sub_state, 4}, {start_up_flag, 1}})}, {0x8004190C, self}, {0x800518FC, self}},
+              only({{sub_state, 4}, {start_up_flag, 1}})},
          });
 }
 
 TEST(PathPlayback, HandsTheRecordOverToTheDriver) {
-    play({"stage-o-01", play_path, {self}, set_up + Values{{started, 1}}},
+    play({"stage-o-01", play_path, {self}, set_up + Values{{start_up_flag, 1}}},
          {
              // The state byte is already 1 here, so only the store list shows that it is written.
              {.name = "hands over and sets bit 0x04 of progress_800BFA1A",

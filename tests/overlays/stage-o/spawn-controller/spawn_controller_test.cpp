@@ -33,8 +33,8 @@ TEST(SpawnController, SetsUpOnceThenSpawnsWhenAListIsDue) {
              only()},
             {"state 2 idles", {main_state, 2}, {}, {}, only()},
             {"state 3 hands the record to resident_8007ADD0", {main_state, 3}, {}, {{resident_8007ADD0, self}}, only()},
-            {"state 4 idles", {main_state, 4}, {}, {}, only()},
-            {"state 255 idles", {main_state, 255}, {}, {}, only()},
+            {"state 4 does nothing", {main_state, 4}, {}, {}, only()},
+            {"nor does state 255", {main_state, 255}, {}, {}, only()},
         });
 }
 

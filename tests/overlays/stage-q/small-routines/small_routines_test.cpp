@@ -69,14 +69,14 @@ TEST(StageQPositionUpdate, WithTheMainActorsByte2AAt2ItCopiesItsPosition) {
 }
 
 constexpr Address resident_overlay_setup = 0x8001D2A8;
-constexpr Record selector_0_runs{0x8010E5A8}, selector_1_runs{0x8010E5C0};
+constexpr Record selector_0_table{0x8010E5A8}, selector_1_table{0x8010E5C0};
 constexpr u32 base = 0x80160000;
 
-TEST(StageQRecordRanges, HandsTheRunThatTheEntryNames) {
+TEST(StageQRecordRanges, HandsTheRangeThatTheEntryNames) {
     const Values scene{{mem.u32(0x1F80021C), base},
-                       {selector_0_runs.u16(0), {0, 0, 5, 2}},
-                       {selector_0_runs.u16(-4), {7, 0}},
-                       {selector_1_runs.u16(4), {10, 3}}};
+                       {selector_0_table.u16(0), {0, 0, 5, 2}},
+                       {selector_0_table.u16(-4), {7, 0}},
+                       {selector_1_table.u16(4), {10, 3}}};
     for (const char* module : {"stage-q-01", "stage-q-03"}) {
         SCOPED_TRACE(module);
         play({module, 0x8010DF68, {0, 1}, scene},
@@ -114,42 +114,42 @@ TEST(StageRRecordRanges, TakeTheirOwnTablesAndNumbers) {
 }
 
 // The separate body that the game flow controller enters inside the routine at 0x8010AFB4.
-constexpr Record event_object = record(1), part_0 = record(2);
+constexpr Record s1_record = record(1), linked_record = record(2);
 constexpr Address resident_rand = 0x8009A450;
 
-TEST(StageQEventObjectTail, OffsetsPartZeroAndCountsTheLastWaitDown) {
-    const Values scene{{s1, event_object}, {event_object.u32(0xC0), part_0}};
+TEST(StageQEventObjectTail, OffsetsTheLinkedRecordAndCountsDown) {
+    const Values scene{{s1, s1_record}, {s1_record.u32(0xC0), linked_record}};
     play({"stage-q-04", 0x8010B328, {}, scene},
          {
-             {"random 0", {v0, 0}, {resident_rand, 0}, {resident_rand}, only({part_0.s16(0), {-12, 0}})},
-             {"random 1", {v0, 1}, {resident_rand, 5}, {resident_rand}, only({part_0.s16(0), {-6, 6}})},
-             {"random 2", {v0, 0}, {resident_rand, 0x7E}, {resident_rand}, only({part_0.s16(0), {0, 0}})},
-             {"random 3", {v0, 1}, {resident_rand, -1}, {resident_rand}, only({part_0.s16(0), {6, 6}})},
+             {"random 0", {v0, 0}, {resident_rand, 0}, {resident_rand}, only({linked_record.s16(0), {-12, 0}})},
+             {"random 1", {v0, 1}, {resident_rand, 5}, {resident_rand}, only({linked_record.s16(0), {-6, 6}})},
+             {"random 2", {v0, 0}, {resident_rand, 0x7E}, {resident_rand}, only({linked_record.s16(0), {0, 0}})},
+             {"random 3", {v0, 1}, {resident_rand, -1}, {resident_rand}, only({linked_record.s16(0), {6, 6}})},
              // The offsets pass through v1: the one for +2 is there at the call, the one for +0 after the return.
              {"the offsets in v1", {v0, 1}, {resident_rand, 5}, {{resident_rand, with({v1, 6})}}, {{v1, -6}}},
          });
-    const Place timer = event_object.s16(0x40), gate = mem.u8(0x1F800137);
-    play({"stage-q-04", 0x8010B360, {}, {scene, {event_object.u8(1), 1}, {gate, 2}}},
+    const Place countdown = s1_record.s16(0x40), gate = mem.u8(0x1F800137);
+    play({"stage-q-04", 0x8010B360, {}, {scene, {s1_record.u8(1), 1}, {gate, 2}}},
          {
-             {"waits", {timer, 5}, {}, {}, only({{timer, 4}, {event_object.u8(1), 0}})},
+             {"waits", {countdown, 5}, {}, {}, only({{countdown, 4}, {s1_record.u8(1), 0}})},
              {"ends",
-              {timer, 0},
+              {countdown, 0},
               {},
               {0x8006E1E4},
-              only({{timer, -1}, {event_object.u8(4), 3}, {gate, 0}, {event_object.u8(1), 0}})},
+              only({{countdown, -1}, {s1_record.u8(4), 3}, {gate, 0}, {s1_record.u8(1), 0}})},
          });
-    // The module's own body of the event object's routine holds only its step dispatch: its last step and its way out
-    // lie in the separate body, in the same frame.
+    // The module's own body of the routine at 0x8010AFB4 holds only its first blocks: the code from 0x8010B328 on and
+    // its way out lie in the separate body, in the same frame.
     const Values last_step{
-        {event_object.u8(5), 4}, {mem.u32(0x80109030 + 4 * 4), 0x8010B360}, {event_object.u8(1), 1}, {gate, 2}};
-    play({"stage-q-04", 0x8010AFB4, {event_object, record(3)}, last_step},
+        {s1_record.u8(5), 4}, {mem.u32(0x80109030 + 4 * 4), 0x8010B360}, {s1_record.u8(1), 1}, {gate, 2}};
+    play({"stage-q-04", 0x8010AFB4, {s1_record, record(3)}, last_step},
          {
              {"its last step",
-              {timer, 0},
+              {countdown, 0},
               {},
               {0x8006E1E4},
-              only({{timer, -1}, {event_object.u8(4), 3}, {gate, 0}, {event_object.u8(1), 0}})},
-             {"no step past the last", {event_object.u8(5), 5}, {}, {}, only()},
+              only({{countdown, -1}, {s1_record.u8(4), 3}, {gate, 0}, {s1_record.u8(1), 0}})},
+             {"no step past the last", {s1_record.u8(5), 5}, {}, {}, only()},
          });
 }
 

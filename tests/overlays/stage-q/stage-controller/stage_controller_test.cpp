@@ -28,12 +28,12 @@ TEST(StageQStageController, SetsUpOnceThenStepsTheRectangleAnimation) {
                  {"running", {state, 1}, {}, {{animate_palettes, 1}}, only()},
                  {"state 2", {state, 2}, {}, {}, only()},
                  {"state 3 hands the record to resident_8007ADD0", {state, 3}, {}, {{0x8007ADD0, self}}, only()},
-                 {"beyond", {state, 4}, {}, {}, only()},
+                 {"state 4", {state, 4}, {}, {}, only()},
              });
     }
 }
 
-/// Entry i of the list: allocation bytes and variant, position, spawn mode and behaviour.
+/// Entry i of the list: allocation bytes and byte +3, position, spawn mode and behaviour.
 Values entry(int i, std::array<int, 4> bytes, std::array<int, 3> at, int mode, u32 behaviour) {
     const Record e = list + 16 * i;
     return {{e.u8(0), {bytes[0], bytes[1], bytes[2], bytes[3]}},
@@ -42,7 +42,7 @@ Values entry(int i, std::array<int, 4> bytes, std::array<int, 3> at, int mode, u
             {e.u32(12), behaviour}};
 }
 
-// List 2: a plain entry, one that copies its position, one that waits on bit 3 of the indexed bits (variant 35, taken
+// List 2: a plain entry, one that copies its position, one that waits on bit 3 of the indexed bits (byte +3 = 35, taken
 // modulo 32), one with an unknown mode, and one that waits on bit 9, which the byte cannot hold.
 const Values spawn_scene =
     Values{{mem.u32(0x8010E044 + 4 * 2), list}} + entry(0, {1, 2, 3, 4}, {-5, 6, 7}, 0, 0x8010A188)
@@ -56,7 +56,7 @@ Calls allocations(bool third) {
     return calls + Calls{{resident_actor_alloc, self, 1, 1, 1}, {resident_actor_alloc, self, 2, 2, 2}};
 }
 
-TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
+TEST(StageQSpawnList, PlacesTheEntriesAndRemembersTheirRecords) {
     const Values placed{{first.s32(0x2C), {-5 * 65536, 6 << 16, 7 << 16}},
                         {first.u16(0x54), {0, 0, 0}},
                         {first.u8(3), 4},
@@ -65,7 +65,7 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
                         {second.u16(0x54), {0, 0, 0}},
                         {second.u8(3), 0},
                         {second.u32(0x1C), 0x80120000}};
-    const Values listed{{self.u32(0x0C), {first, second, record(3), record(4), record(5)}}, {remembered_count, 5}};
+    const Values remembered{{self.u32(0x0C), {first, second, record(3), record(4), record(5)}}, {remembered_count, 5}};
     const Values the_others{{record(3).u8(3), 35},
                             {record(3).u32(0x1C), 0x80120004},
                             {record(4).u32(0x1C), 0x80120008},
@@ -81,10 +81,10 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
               {remembered_count, 9},
               {},
               allocations(true),
-              only(placed + listed + the_others + Values{{progress_800BF810, {100, -200, 300}}})},
+              only(placed + remembered + the_others + Values{{progress_800BF810, {100, -200, 300}}})},
              {"bit 3 set", {indexed_bits, 0x08}, {}, allocations(false), {{remembered_count, 4}}},
              {"the other bits keep nothing out", {indexed_bits, 0xF7}, {}, allocations(true), {{remembered_count, 5}}},
-             // The position is copied before the allocation, and a failed one lists nothing.
+             // The position is copied before the allocation, and a failed one remembers nothing.
              {"no record for any",
               {},
               {resident_actor_alloc, 0},
@@ -93,7 +93,7 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
          });
 }
 
-TEST(StageQSpawnList, ListZeroListsNothingAndHasNoCap) {
+TEST(StageQSpawnList, ListZeroRemembersNothingAndHasNoCap) {
     play(
         {"stage-q-02",
          spawn_stage_list,
@@ -139,7 +139,7 @@ TEST(StageQRectangleAnimation, StepsItsNineChannels) {
               {},
               handed_on,
               {{rect_anim_countdown.u8(8), 9}, {last.u32(0), sequence + 2}}},
-             {"a count past 128 fires at once",
+             {"a count past 128 moves on at once",
               {rect_anim_countdown.u8(8), 129},
               {},
               handed_on,
@@ -152,7 +152,7 @@ TEST(StageQRectangleAnimation, StepsItsNineChannels) {
          });
 }
 
-TEST(StageQRectangleAnimation, AfterAResetEveryChannelFires) {
+TEST(StageQRectangleAnimation, AfterAResetEveryChannelSteps) {
     Machine machine("stage-q-01");
     machine.given({fill(rect_anim_countdown, 9, 5), {sequence.u8(0), {0, 1}}});
     for (int i = 0; i < 9; ++i) machine.given({{mem.u32(0x8010E0DC + 12 * i), {sequence, frames}}});
