@@ -192,11 +192,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8010B050, 16);
-        v0 = quad->uv2_uv3();
-        packet->vertex(2)->texture() = v0;
-        packet->vertex(3)->texture() = u32(v0) >> 16;
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table, v0);
         return done();
     }
 }
