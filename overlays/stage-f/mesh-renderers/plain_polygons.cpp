@@ -117,7 +117,7 @@ Answer draw_triangles() {
         point_at(triangle, a0);
         depth_word = poly_depth_word.address;
         point_at(triangle_packet, prim_buffer_ptr);
-        count_down();
+        count_down_faces(remaining);
         test_word = poly_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012C808, 4);
@@ -129,7 +129,7 @@ Answer draw_triangles() {
                 RUN(0x8012C880, 0x8012CA48, draw_triangle());
                 JOIN(0x8012CA80, 5);
                 ++triangle;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8012CA94, 5);
@@ -205,11 +205,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8012CD8C, 16);
-        v0 = quad->uv2_uv3();
-        packet->vertex(2)->texture() = v0;
-        packet->vertex(3)->texture() = u32(v0) >> 16;
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table, v0);
         return done();
     }
 }
@@ -228,7 +224,7 @@ Answer draw_quads() {
         point_at(quad, a0);
         depth_word = poly_depth_word.address;
         point_at(quad_packet, prim_buffer_ptr);
-        count_down();
+        count_down_faces(remaining);
         test_word = poly_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012CAD0, 4);
@@ -240,7 +236,7 @@ Answer draw_quads() {
                 RUN(0x8012CB48, 0x8012CD8C, draw_quad());
                 JOIN(0x8012CDCC, 5);
                 ++quad;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8012CDE0, 5);

@@ -128,7 +128,7 @@ Answer draw_triangles() {
         point_at(triangle, a0);
         depth_word = second_depth_word.address;
         point_at(triangle_packet, prim_buffer_ptr);
-        count_down();
+        count_down_faces(remaining);
         test_word = second_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012DBDC, 5);
@@ -140,7 +140,7 @@ Answer draw_triangles() {
                 RUN(0x8012DC58, 0x8012DE00, draw_triangle());
                 JOIN(0x8012DE38, 5);
                 ++triangle;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8012DE4C, 5);
@@ -258,7 +258,7 @@ Answer draw_quads() {
         point_at(quad, a0);
         depth_word = second_depth_word.address;
         point_at(quad_packet, prim_buffer_ptr);
-        count_down();
+        count_down_faces(remaining);
         test_word = second_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012DE88, 5);
@@ -270,7 +270,7 @@ Answer draw_quads() {
                 RUN(0x8012DEF0, 0x8012E138, draw_quad());
                 JOIN(0x8012E178, 5);
                 ++quad;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8012E18C, 5);

@@ -17,12 +17,6 @@ constexpr s32 depth_addition = 100;
 /// The mode that other stages' drawers read as the nearest corner: here it takes the farthest as well.
 constexpr DepthMode by_farthest_too = by_nearest;
 
-/// Counts down, and leaves the count as it was in v0 for the loop's test.
-void count_down() {
-    v0 = remaining;
-    remaining = remaining - 1;
-}
-
 /// The farthest of three vertex depths, stored from `depths`, over 4 plus `addition`, in v0; the last
 /// block jumps to the depth's store. Blocks 11, 5, 2, 5, 1, 1, then 3 with the addition or 2 without; last at 0x64.
 template <s32 addition>
@@ -143,7 +137,7 @@ Answer draw_triangles() {
         frame.open();
         point_at(triangle, a0);
         point_at(triangle_packet, prim_buffer_ptr);
-        count_down();
+        count_down_faces(remaining);
         if (v0 != 0) {
             BLOCK(0x8010AA74, 4);
             start_follower(triangle);
@@ -153,7 +147,7 @@ Answer draw_triangles() {
                 RUN(0x8010AAEC, 0x8010ACE0, draw_triangle());
                 JOIN(0x8010AD18, 5);
                 ++triangle;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8010AD2C, 5);
@@ -198,11 +192,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8010B050, 16);
-        v0 = quad->uv2_uv3();
-        packet->vertex(2)->texture() = v0;
-        packet->vertex(3)->texture() = u32(v0) >> 16;
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
-        ++quad_packet;
+        link_quad(quad, quad_packet, ordering_table, v0);
         return done();
     }
 }
@@ -214,7 +204,7 @@ Answer draw_quads() {
         frame.open();
         point_at(quad, a0);
         point_at(quad_packet, prim_buffer_ptr);
-        count_down();
+        count_down_faces(remaining);
         if (v0 != 0) {
             BLOCK(0x8010AD68, 4);
             start_follower(quad);
@@ -224,7 +214,7 @@ Answer draw_quads() {
                 RUN(0x8010ADE0, 0x8010B050, draw_quad());
                 JOIN(0x8010B090, 5);
                 ++quad;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8010B0A4, 5);

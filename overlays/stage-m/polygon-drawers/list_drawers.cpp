@@ -46,11 +46,7 @@ Answer draw_triangles() {
 
     ROUTINE(0x80112A24, 10) {
         frame.open();
-        point_at(triangle, a0);
-        hold_work_words(test_cell, depth_cell);
-        point_at(triangle_packet, prim_buffer_ptr);
-        v0 = remaining;
-        remaining = remaining - 1;
+        start_face_list(triangle, triangle_packet, test_cell, depth_cell, remaining);
         if (v0 != 0) {
             BLOCK(0x80112A4C, 4);
             nibble_mask = colour_only;
@@ -61,8 +57,7 @@ Answer draw_triangles() {
                 RUN(0x80112AC4, 0x80112C90, draw_triangle());
                 JOIN(0x80112CC8, 5);
                 ++triangle;
-                v0 = remaining;
-                remaining = remaining - 1;
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x80112CDC, 5);
@@ -105,11 +100,7 @@ Answer draw_quads() {
 
     ROUTINE(0x80112CF0, 10) {
         frame.open();
-        point_at(quad, a0);
-        hold_work_words(test_cell, depth_cell);
-        point_at(quad_packet, prim_buffer_ptr);
-        v0 = remaining;
-        remaining = remaining - 1;
+        start_face_list(quad, quad_packet, test_cell, depth_cell, remaining);
         if (v0 != 0) {
             BLOCK(0x80112D18, 4);
             nibble_mask = colour_only;
@@ -120,8 +111,7 @@ Answer draw_quads() {
                 RUN(0x80112D90, 0x80112FE8, draw_quad());
                 JOIN(0x80113028, 5);
                 ++quad;
-                v0 = remaining;
-                remaining = remaining - 1;
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8011303C, 5);

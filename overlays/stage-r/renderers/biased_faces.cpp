@@ -77,11 +77,7 @@ Answer draw_biased_triangles() {
            0x8010A5F0, 0x8010A5F8, 0x8010A614, 0x8010A628, 0x8010A644, 0x8010A664, 0x8010A668, 0x8010A68C);
     ROUTINE(0x8010A3AC, 10) {
         frame.open();
-        point_at(triangle, a0);
-        hold_work_words(test_cell, depth_cell);
-        point_at(triangle_packet, prim_buffer_ptr);
-        v0 = remaining;
-        remaining = remaining - 1;
+        start_face_list(triangle, triangle_packet, test_cell, depth_cell, remaining);
         if (v0 != 0) {
             BLOCK(0x8010A3D4, 4);
             colour_mask = colour_only;
@@ -92,8 +88,7 @@ Answer draw_biased_triangles() {
                 RUN(0x8010A44C, 0x8010A63C, draw_triangle());
                 JOIN(0x8010A674, 5);
                 ++triangle;
-                v0 = remaining;
-                remaining = remaining - 1;
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8010A688, 5);
@@ -165,11 +160,7 @@ Answer draw_biased_quads() {
            0x8010A9C0, 0x8010A9C8, 0x8010A9E8, 0x8010A9EC, 0x8010AA10);
     ROUTINE(0x8010A69C, 10) {
         frame.open();
-        point_at(quad, a0);
-        hold_work_words(test_cell, depth_cell);
-        point_at(quad_packet, prim_buffer_ptr);
-        v0 = remaining;
-        remaining = remaining - 1;
+        start_face_list(quad, quad_packet, test_cell, depth_cell, remaining);
         if (v0 != 0) {
             BLOCK(0x8010A6C4, 4);
             colour_mask = colour_only;
@@ -180,8 +171,7 @@ Answer draw_biased_quads() {
                 RUN(0x8010A704, 0x8010A9B8, draw_quad());
                 JOIN(0x8010A9F8, 5);
                 ++quad;
-                v0 = remaining;
-                remaining = remaining - 1;
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8010AA0C, 5);

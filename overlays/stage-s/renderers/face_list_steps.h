@@ -7,6 +7,7 @@
 namespace stage_s::renderers {
 
 inline constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, mode{v1};
+/// The scratch words' addresses stay in registers for the whole list.
 inline constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
 /// Set once a face's slot is known, drawn or not, so that a list leaves the last one there.
 inline constexpr Int tag_bits{a0};
@@ -17,15 +18,6 @@ inline constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 inline constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 inline constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 inline constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
-
-/// The scratch words stay in registers for the whole list.
-inline void hold_scratch_words() { depth_cell = poly_depth_word.address, test_cell = poly_test_word.address; }
-
-/// Counts down, and leaves the count as it was in v0 for the loop's test; a2 ends at -1, even for an empty list.
-inline void count_down() {
-    v0 = remaining;
-    remaining = remaining - 1;
-}
 
 /// A depth from -reach to 39 is raised to 40, so that the slots that packets reach start at 40. This overlay's
 /// renderers reach 399 back; stage U carries the model part pair with a window that reaches 599 back, and is otherwise

@@ -40,10 +40,7 @@ Answer draw_triangles(NearWindow window) {
            0x8010BE84, 0x8010BEA0, 0x8010BEB4, 0x8010BED0, 0x8010BEF0, 0x8010BEF4, 0x8010BF18);
     ROUTINE(0x8010BC40, 10) {
         frame.open();
-        point_at(triangle, a0);
-        hold_scratch_words();
-        point_at(triangle_packet, prim_buffer_ptr);
-        count_down();
+        start_face_list(triangle, triangle_packet, test_cell, depth_cell, remaining);
         if (v0 != 0) {
             BLOCK(0x8010BC68, 4);
             nibble_mask = colour_only;
@@ -54,7 +51,7 @@ Answer draw_triangles(NearWindow window) {
                 RUN(0x8010BCE0, 0x8010BEC8, draw_triangle(window));
                 JOIN(0x8010BF00, 5);
                 ++triangle;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8010BF14, 5);
@@ -95,10 +92,7 @@ Answer draw_quads(NearWindow window) {
            0x8010C24C, 0x8010C26C, 0x8010C270, 0x8010C294);
     ROUTINE(0x8010BF28, 10) {
         frame.open();
-        point_at(quad, a0);
-        hold_scratch_words();
-        point_at(quad_packet, prim_buffer_ptr);
-        count_down();
+        start_face_list(quad, quad_packet, test_cell, depth_cell, remaining);
         if (v0 != 0) {
             BLOCK(0x8010BF50, 4);
             nibble_mask = colour_only;
@@ -109,7 +103,7 @@ Answer draw_quads(NearWindow window) {
                 RUN(0x8010BFC8, 0x8010C23C, draw_quad(window));
                 JOIN(0x8010C27C, 5);
                 ++quad;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8010C290, 5);

@@ -50,10 +50,7 @@ Answer draw_block_triangles() {
            0x8010C60C, 0x8010C62C, 0x8010C630, 0x8010C654);
     ROUTINE(0x8010C3A4, 10) {
         frame.open();
-        point_at(triangle, a0);
-        hold_scratch_words();
-        point_at(triangle_packet, prim_buffer_ptr);
-        count_down();
+        start_face_list(triangle, triangle_packet, test_cell, depth_cell, remaining);
         if (v0 != 0) {
             BLOCK(0x8010C3CC, 4);
             nibble_mask = colour_only;
@@ -64,7 +61,7 @@ Answer draw_block_triangles() {
                 RUN(0x8010C444, 0x8010C604, draw_triangle());
                 JOIN(0x8010C63C, 5);
                 ++triangle;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8010C650, 5);
@@ -110,10 +107,7 @@ Answer draw_block_quads() {
            0x8010C9A4);
     ROUTINE(0x8010C664, 10) {
         frame.open();
-        point_at(quad, a0);
-        hold_scratch_words();
-        point_at(quad_packet, prim_buffer_ptr);
-        count_down();
+        start_face_list(quad, quad_packet, test_cell, depth_cell, remaining);
         if (v0 != 0) {
             BLOCK(0x8010C68C, 4);
             nibble_mask = colour_only;
@@ -124,7 +118,7 @@ Answer draw_block_quads() {
                 RUN(0x8010C704, 0x8010C958, draw_quad());
                 JOIN(0x8010C98C, 5);
                 ++quad;
-                count_down();
+                count_down_faces(remaining);
             } while (v0 != 0);
         }
         BLOCK(0x8010C9A0, 5);
