@@ -24,13 +24,13 @@ constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
 constexpr int turn_speed_gain = 40, homing_speed_gain = 50;
 constexpr s16 second_step_speed = 61, homing_top_speed = 420;
 
-constexpr Routine run_state_body{0x8010C448};
+constexpr Routine state_routine{0x8010C448};
 
 constexpr Ref<ReturningObject> self{s4};
-constexpr Ref<FlightHalves> flight{s5};
-constexpr Ref<CurrentActorStates> current{s6};
+constexpr Ref<Halves60> halves{s5};
+constexpr Ref<CurrentActor> current{s6};
 /// The current actor as the placement reads it afresh.
-constexpr Ref<CurrentActorStates> current_afresh{s2};
+constexpr Ref<CurrentActor> current_afresh{s2};
 
 /// The first steps of the placement: the offset (0, y, 0) into the scratch vector, by variant.
 Answer set_offset() {
@@ -113,7 +113,7 @@ Answer mark_hit() {
 Answer run_state() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
     constexpr Int state{a0}, angle{s0}, h{s0};
-    constexpr Ref<FlightHalves> halves{s0};
+    constexpr Ref<Halves60> halves_again{s0};  // object + 0x60 once more, in the homing body
     constexpr Ref<CoordinateRecord> coordinates{v0};
     constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0};
 
@@ -129,7 +129,7 @@ Answer run_state() {
         state = self->state_byte();
         current = current_actor_ptr;
         v1 = u32(state) < state_count;
-        flight = self + flight_halves;
+        halves = self + halves_60;
         if (v1 == 0) goto anchor_check;
         BLOCK(0x8010C488, 8);
         JUMP_OUT(returning_object_state_table[state], v0)
@@ -180,10 +180,10 @@ Answer run_state() {
         // ---- the turn body ----
         BLOCK(0x8010C6B0, 22);
         ++self->state_byte();
-        flight->pitch() -= turn_pitch_drop;
-        v0 = flight->pitch();
-        flight->mode() = turning_mode;
-        flight->pitch() = v0 - turn_pitch_drop_after;
+        halves->pitch() -= turn_pitch_drop;
+        v0 = halves->pitch();
+        halves->mode() = turning_mode;
+        halves->pitch() = v0 - turn_pitch_drop_after;
         v0 = u16(self->speed()) + turn_speed_gain;
         self->speed() = v0;
         if (s16(v0) < second_step_speed) goto anchor_check;
@@ -198,15 +198,15 @@ Answer run_state() {
 
         // ---- the homing body ----
         BLOCK(0x8010C71C, 8);
-        flight->homing_flag() = 1;
+        halves->homing_flag() = 1;
         coordinates = current->coordinates();
         a1 = s16(coordinates->translation_x());
         a2 = s16(coordinates->translation_z());
         CALL(heading_to_point(self->position(), a1, a2), 0x8010C73C, 15);
-        halves = self + flight_halves;
-        flight->homing_heading() = v0;
+        halves_again = self + halves_60;
+        halves->homing_heading() = v0;
         coordinates = current->coordinates();
-        a0 = -halves->launch_direction();
+        a0 = -halves_again->launch_direction();
         dx = s16(coordinates->translation_x());
         dx = dx - self->x();
         dy = s16(coordinates->translation_y());
@@ -214,7 +214,7 @@ Answer run_state() {
         dz = s16(coordinates->translation_z());
         dz = dz - self->z();
         CALL(resident_cos(a0), 0x8010C778, 4);
-        a0 = -halves->launch_direction();
+        a0 = -halves_again->launch_direction();
         cosine = v0;
         CALL(resident_sin(a0), 0x8010C788, 10);
         v1 = mul(dx, cosine);
@@ -222,7 +222,7 @@ Answer run_state() {
         a1 = s32(v1 + v0) >> 12;
         a0 = dy;
         CALL(resident_atan2(a0, a1), 0x8010C7B0, 10);
-        flight->pitch() = v0;
+        halves->pitch() = v0;
         v0 = u16(self->speed()) + homing_speed_gain;
         self->speed() = v0;
         if (s16(v0) < homing_top_speed + 1) goto ask_arrival;
@@ -243,7 +243,7 @@ Answer run_state() {
         // ---- after every body ----
     anchor_check:
         BLOCK(0x8010C804, 4);
-        v1 = current->life_and_state();
+        v1 = current->state_pair();
         v0 = kind_active_2;
         if (v1 == state_pair_1_5) goto in_state_pair;
         BLOCK(0x8010C814, 4);
@@ -256,15 +256,15 @@ Answer run_state() {
         BLOCK(0x8010C838, 5);
         if ((self->flight_flags() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
         BLOCK(0x8010C84C, 3);
-        v0 = flight->pitch();
+        v0 = halves->pitch();
         angle = mirror_pitch - v0;
         goto pitch_chosen;
     plain_pitch:
         BLOCK(0x8010C858, 1);
-        angle = flight->pitch();
+        angle = halves->pitch();
     pitch_chosen:
         JOIN(0x8010C85C, 4);
-        if (flight->homing_flag() != 0) goto homing_flight;
+        if (halves->homing_flag() != 0) goto homing_flight;
 
         // The free flight: along the pitch and the motion factors, with the contact check.
         BLOCK(0x8010C86C, 4);
@@ -305,11 +305,11 @@ Answer run_state() {
         h = -s32(h);
     h_positive:
         JOIN(0x8010C9CC, 3);
-        a0 = flight->homing_heading();
+        a0 = halves->homing_heading();
         CALL(resident_cos(a0), 0x8010C9D8, 9);
         v0 = mul(v0, h) >> 4;
         self->fine_x() += v0;
-        a0 = flight->homing_heading();
+        a0 = halves->homing_heading();
         CALL(resident_sin(a0), 0x8010C9FC, 6);
         v0 = mul(v0, h) >> 4;
         self->fine_z() -= v0;
@@ -323,7 +323,7 @@ Answer run_state() {
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ReturningObject> self{s0};
-    constexpr Ref<FlightHalves> flight{s1};
+    constexpr Ref<Halves60> halves{s1};
     constexpr Int life{v1}, flag{v0};
     constexpr Ref<Record> scratchpad{v1};
 
@@ -334,7 +334,7 @@ Answer drive() {
         self = a0;
         life = self->main_state();
         v0 = 1;
-        flight = self + flight_halves;
+        halves = self + halves_60;
         if (life == v0) goto run;
         BLOCK(0x8010D75C, 3);
         v0 = s32(life) < 2;
@@ -355,19 +355,19 @@ Answer drive() {
     set_up:
         BLOCK(0x8010D78C, 2);
         CALL(set_up_flying_object(self), 0x8010D794, 19);
-        flight->launch_direction() = self->heading();
+        halves->launch_direction() = self->heading();
         ++self->main_state();
-        flight->mode() = 0;
-        flight->pitch() = 0;
-        flight->half_6C() = 0;
+        halves->mode() = 0;
+        halves->pitch() = 0;
+        halves->half_6C() = 0;
         self->kind_active_byte() = kind_active_2;
         v1 = self->variant();
         v0 = variant_byte76_table[v1];
-        flight->speed_step() = v0;
+        halves->speed_step() = v0;
     run:
         JOIN(0x8010D7E0, 2);
         CALL(resident_8007778C(self), 0x8010D7E8, 2);
-        CALL(run_state_body(self), 0x8010D7F0, 4);
+        CALL(state_routine(self), 0x8010D7F0, 4);
         if (self->variant() == 0) goto leave;
         BLOCK(0x8010D800, 2);
         CALL(resident_80051844(self), 0x8010D808, 2);

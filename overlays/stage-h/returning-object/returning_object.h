@@ -14,7 +14,7 @@ struct ReturningObject : Actor {
 };
 
 /// The halves from +0x60 on, which the routines reach through a register that holds the record's address + 0x60.
-struct FlightHalves : Record {
+struct Halves60 : Record {
     FIELD(u16, mode, 0x06)
     FIELD(s16, launch_direction, 0x08)  // the heading at the set-up, and the first of the halves that a hit hands on
     FIELD(u16, pitch, 0x0A)
@@ -23,14 +23,10 @@ struct FlightHalves : Record {
     FIELD(s16, homing_heading, 0x14)  // from resident_800782B0
     FIELD(u16, speed_step, 0x16)      // taken off the speed in stop sub-state 3
 };
-inline constexpr u32 flight_halves = 0x60;
+inline constexpr u32 halves_60 = 0x60;
 
-/// The current actor, which the object is launched from and homes back to, at the anchor point of its coordinate
-/// record.
-struct CurrentActorStates : CurrentActor {
-    FIELD(u16, life_and_state, 0x04)  // its main state and state read together, the lower first
-};
-/// CurrentActorStates::life_and_state while the object may live on: byte +4 = 1 and byte +5 = 5.
+/// Actor::state_pair of the current actor (its bytes +4 and +5 read together) while the object may live on: byte +4 = 1
+/// and byte +5 = 5.
 inline constexpr u16 state_pair_1_5 = 0x0501;
 
 /// Values of ReturningObject::stop_sub_state.

@@ -12,16 +12,16 @@ constexpr s16 stop_threshold = 70;
 constexpr Address raise_sub_state = 0x8010C36C, store_sub_state = 0x8010C370;
 
 constexpr Ref<ReturningObject> self{a0};
-constexpr Ref<FlightHalves> flight{a1};
-constexpr Int end_flags{a2}, sub_state{v1}, countdown{v1};
+constexpr Ref<Halves60> halves{a1};
+constexpr Int end_kind_active{a2}, sub_state{v1}, countdown{v1};
 
 Answer take_stop_step_body() {
     STORES(0x8010C33C, 0x8010C340, 0x8010C358, 0x8010C360, 0x8010C368, 0x8010C374, 0x8010C390, 0x8010C3A0, 0x8010C3DC,
            0x8010C404, 0x8010C430, 0x8010C434, 0x8010C43C);
     ROUTINE(0x8010C2F4, 4) {
         sub_state = self->stop_sub_state();
-        end_flags = kind_active_1;
-        flight = self + flight_halves;
+        end_kind_active = kind_active_1;
+        halves = self + halves_60;
         if (sub_state == StopSubState::sub_state_1) goto set_countdown;
         BLOCK(0x8010C304, 3);
         v0 = s32(sub_state) < 2;
@@ -34,7 +34,7 @@ Answer take_stop_step_body() {
 
     later_steps:
         BLOCK(0x8010C320, 3);
-        end_flags = kind_active_2;
+        end_kind_active = kind_active_2;
         v0 = stopping_mode;
         if (sub_state == StopSubState::sub_state_2) goto sub_state_2;
         BLOCK(0x8010C32C, 2);
@@ -44,8 +44,8 @@ Answer take_stop_step_body() {
 
     start:
         BLOCK(0x8010C33C, 6);
-        self->stop_sub_state() = u8(end_flags);  // sub-state 1
-        flight->mode() = v0;
+        self->stop_sub_state() = u8(end_kind_active);  // sub-state 1
+        halves->mode() = v0;
     set_countdown:
         ENTRY(0x8010C344, 4);
         v0 = self->contact_state_byte();
@@ -88,7 +88,7 @@ Answer take_stop_step_body() {
         if (v0 != 0) goto run_down_other_variant;
         BLOCK(0x8010C3CC, 8);
         v0 = u16(self->speed());
-        v1 = flight->speed_step();
+        v1 = halves->speed_step();
         v0 = u16(v0 - v1);
         self->speed() = v0;
         if (v0 & 0x8000) goto end_stop;
@@ -97,7 +97,7 @@ Answer take_stop_step_body() {
     run_down_other_variant:
         BLOCK(0x8010C3F4, 10);
         v0 = u16(self->speed());
-        v1 = flight->speed_step();
+        v1 = halves->speed_step();
         v0 = u16(v0 - v1);
         self->speed() = v0;
         if (s16(v0) < stop_threshold) goto end_stop;
@@ -109,7 +109,7 @@ Answer take_stop_step_body() {
         BLOCK(0x8010C42C, 5);
         v0 = self->state_byte();
         self->speed() = 0;
-        self->kind_active_byte() = u8(end_flags);
+        self->kind_active_byte() = u8(end_kind_active);
         self->state_byte() = v0 + 1;
     done:
         JOIN(0x8010C440, 2);

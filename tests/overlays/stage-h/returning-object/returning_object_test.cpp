@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), current = record(1), coordinates = record(2);
-constexpr Address set_up_flying_object = 0x8010D394, resident_8007778C = 0x8007778C, run_state = 0x8010C448,
+constexpr Address set_up_flying_object = 0x8010D394, resident_8007778C = 0x8007778C, state_routine = 0x8010C448,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, launch_returning_object = 0x8010C198,
                   take_stop_step = 0x8010C2F4, is_back_at_current_actor = 0x8010C0A8, resident_800844C0 = 0x800844C0,
                   resident_80074590 = 0x80074590, resident_80069948 = 0x80069948, resident_8004766C = 0x8004766C,
@@ -16,7 +16,7 @@ constexpr Place kind_active = self.u8(0), variant = self.u8(3), life = self.u8(4
                 object_end_flag = mem.u16(0x1F800266);
 
 TEST(ReturningObject, DriverRunsTheLifecycle) {
-    const Calls run{{resident_8007778C, self}, {run_state, self}};
+    const Calls run{{resident_8007778C, self}, {state_routine, self}};
     play({"stage-h-01", 0x8010D738, {self}},
          {
              {.name = "set-up, then the first run in the same call",
@@ -123,7 +123,7 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheCoordinateRecord) {
     const Values placed{
         {self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
     const Calls check_contact{{resident_8004766C, self, 9}, {resident_80049760, self}};
-    play({"stage-h-01", run_state, {self}, at_current_actor, turned},
+    play({"stage-h-01", state_routine, {self}, at_current_actor, turned},
          {
              {"launch: the launch routine, then the next state",
               {state, 0},
@@ -187,15 +187,15 @@ TEST(ReturningObject, StateTableJumpsThroughTheHost) {
                    {actor.u16(4), 0x0501},
                    {mem.u32(0x80108FDC), {0x8010C6A0, 0x80012340}},
                    {object.u8(7), 4}});
-    machine.call(run_state, object);  // the stop body, a word of the body itself
+    machine.call(state_routine, object);  // the stop body, a word of the body itself
     EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8010C6A0});
     machine.given({object.u8(6), 1});
-    machine.call(run_state, object);  // a word that no body holds
+    machine.call(state_routine, object);  // a word that no body holds
     EXPECT_EQ(machine.exit(), 0x80012340u);
 }
 
 TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
-    play({"stage-h-01", run_state, {self}, at_current_actor + Values{{current.u16(4), 0x0502}}},
+    play({"stage-h-01", state_routine, {self}, at_current_actor + Values{{current.u16(4), 0x0502}}},
          {
              {"in state 0",
               {state, 0},
@@ -220,7 +220,7 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
                                    {self.u32(0x30), 0x10000},
                                    {self.u32(0x34), 0x20000}};
     play(
-        {"stage-h-01", run_state, {self}, flying, {{math::sin, 2048}, {math::cos, -1024}}},
+        {"stage-h-01", state_routine, {self}, flying, {{math::sin, 2048}, {math::cos, -1024}}},
         {
             {.name = "state 9 runs no state body and flies",
              .given = {pitch, 0x123},
@@ -247,7 +247,7 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
 }
 
 TEST(ReturningObject, TurnLowersThePitchAndBuildsSpeed) {
-    play({"stage-h-01", run_state, {self}, at_current_actor + Values{{state, 4}, {pitch, 2000}, {countdown, 7}}},
+    play({"stage-h-01", state_routine, {self}, at_current_actor + Values{{state, 4}, {pitch, 2000}, {countdown, 7}}},
          {
              {"speed 20 reaches 60: one step",
               {speed, 20},
@@ -274,7 +274,7 @@ TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
                         {math::sin, -0x100},
                         {math::atan2, 150, (60 * 2048 + 240 * 1024) >> 12},
                         {is_back_at_current_actor, self}};
-    play({"stage-h-01", run_state, {self}, homing_in, aimed},
+    play({"stage-h-01", state_routine, {self}, homing_in, aimed},
          {
              {"speed 370 reaches 420 and stays",
               {speed, 370},
@@ -316,7 +316,7 @@ TEST(ReturningObject, HomingSteersBackToTheCoordinateRecord) {
 
 TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItStoresByte0) {
     const Values homing_in = at_current_actor + Values{{state, 5}, {speed, 10}, {life, 1}};
-    play({"stage-h-01", run_state, {self}, homing_in, {{is_back_at_current_actor, 1}}},
+    play({"stage-h-01", state_routine, {self}, homing_in, {{is_back_at_current_actor, 1}}},
          {{.name = "arrival",
            .accesses = {etc, is_back_at_current_actor, load(life), store(kind_active, 2), store(life, 2), etc}}});
 }
@@ -325,7 +325,7 @@ TEST(ReturningObject, HomingFlightTakesTheAbsoluteCosineTerm) {
     const Values homing_back =
         at_current_actor + Values{{state, 6},  {homing_flag, 1},    {self.u16(0x74), 0x200}, {pitch, 0x80},
                                   {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
-    play({"stage-h-01", run_state, {self}, homing_back, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
+    play({"stage-h-01", state_routine, {self}, homing_back, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
          {
              {"a negative cosine term turns positive; no contact check",
               {},
