@@ -1,7 +1,7 @@
 // The block range hand-off at the overlay's tail: an entry of the overlay's block range table names a range of 32-byte
 // units inside the area at overlay_setup_base, which goes to resident_overlay_setup. Stages T and U hold it as their
-// range set-up, with block range tables of their own, and read the table's entry before the base; stage R's form of it
-// picks one of two tables.
+// range set-up, with parameter tables of their own (an entry: the first record index F, and N, the record count minus
+// one), and read the table's entry before the base; stage R's form of it picks one of two tables.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -9,17 +9,17 @@
 namespace stage_s::stage_tail {
 namespace {
 
-constexpr s32 overlay_setup_a0 = 3;  // a0 of resident_overlay_setup
+constexpr s32 setup_code = 3;  // a0 of resident_overlay_setup, the set-up code of stages T and U
 
 /// Which of the two the hand-off reads first.
 enum class Reading { base_first, entry_first };
 
-/// a0: the selector, of which only the low half counts, and only as zero or not: any other calls nothing and leaves
-/// v0 as it came. a1: the entry of the table, taken as a signed half.
+/// a0: the selector (stages T and U: the gate), of which only the low half counts, and only as zero or not: any other
+/// calls nothing and leaves v0 as it came. a1: the entry index, taken as a signed half.
 Answer hand_over_block_range(Address block_range_table, Reading reading) {
     constexpr Frame frame{24, 16, ra};
     constexpr Int selector{a0}, entry_index{a1}, start{a1}, end{a2};
-    constexpr Ref<RecordRun> entry{v1};  // an entry of the block range table
+    constexpr Ref<RecordRun> entry{v1};  // an entry of the block range table (T and U: the parameter table)
 
     ROUTINE(0x8010D248, 4) {
         frame.open();
@@ -30,7 +30,7 @@ Answer hand_over_block_range(Address block_range_table, Reading reading) {
         {
             u32 base = 0;
             if (reading == Reading::base_first) base = overlay_setup_base;
-            a0 = overlay_setup_a0;
+            a0 = setup_code;
             a3 = 0;
             const u32 start_unit = entry->start_unit();
             const u32 last_unit = entry->last_unit();

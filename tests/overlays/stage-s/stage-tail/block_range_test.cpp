@@ -43,7 +43,7 @@ TEST(BlockRange, HandsTheRangeOfTheEntryOnlyForASelectorOfZero) {
                                                   {{resident_overlay_setup, 3, base, base + 0x200000, 0}},
                                                   only()},
                                                  {"selector 1", {a0, 1}, {}, {}, only(), 0x12345678},
-                                                 {"selector -1", {a0, 0xFFFF}, {}, {}, only(), 0x12345678},
+                                                 {"selector 0xFFFF", {a0, 0xFFFF}, {}, {}, only(), 0x12345678},
                                              });
     }
 }

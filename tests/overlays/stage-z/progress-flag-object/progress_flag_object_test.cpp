@@ -6,13 +6,13 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), linked = record(2);
 constexpr Place life = self.u8(4), byte_05 = self.u8(5), value_58 = self.u16(0x58), y = self.u16(0x32),
-                flags = mem.u8(0x800BF9BA), count = companion.u8(0x5E);
+                flags = mem.u8(0x800BF9BA), companion_variant = companion.u8(0x5E);
 constexpr Address spawn_four_variant_object = 0x80112CD8, resident_80051B70 = 0x80051B70,
                   resident_80041194 = 0x80041194, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 
-TEST(HitFlagObject, SetsUpByItsProgressBit) {
+TEST(ProgressFlagObject, SetsUpByItsProgressBit) {
     play({"stage-z-01",
           0x80120160,
           {self},
@@ -51,7 +51,7 @@ TEST(HitFlagObject, SetsUpByItsProgressBit) {
            only({life, 3})}});
 }
 
-TEST(HitFlagObject, AdvancesItsHalvesUntilHit) {
+TEST(ProgressFlagObject, AdvancesItsHalvesUntilHit) {
     const Calls live{{resident_8007778C, self}, {resident_800517F8, self}};
     const Values tested{{life, 2},
                         {byte_05, 2},
@@ -62,7 +62,7 @@ TEST(HitFlagObject, AdvancesItsHalvesUntilHit) {
                         {self.u32(0x10), companion},
                         {self.u32(0xC0), linked},
                         {linked.u32(0x40), 0x1234},
-                        {count, 4},
+                        {companion_variant, 4},
                         {flags, 0x80}};
     play({"stage-z-01", 0x80120160, {self}, tested},
          {{"live", {life, 1}, {}, live, only()},
@@ -88,7 +88,7 @@ TEST(HitFlagObject, AdvancesItsHalvesUntilHit) {
                  {resident_80027144, 0x1234, self + 0x2C, 2048, 24},
                  {resident_80074590, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
                + live,
-           only({{value_58, 0x100}, {y, 0x10}, {count, 5}, {life, 3}, {flags, 0x81}})},
+           only({{value_58, 0x100}, {y, 0x10}, {companion_variant, 5}, {life, 3}, {flags, 0x81}})},
           {"hit, without its companion",
            {self.u32(0x10), 0},
            {resident_80049250, 1},

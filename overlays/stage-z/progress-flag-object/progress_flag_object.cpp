@@ -5,7 +5,7 @@
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_z::hit_flag_object {
+namespace stage_z::progress_flag_object {
 namespace {
 
 /// The record at +0xC0, whose word +0x40 the hit hands to resident_80027144.
@@ -13,37 +13,37 @@ struct LinkedRecord : Record {
     FIELD(u32, word_40, 0x40)
 };
 
-struct HitFlagObject : Actor {
-    FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // which counts its hits
+struct ProgressFlagObject : Actor {
+    FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // whose byte +0x5E the hit counts up
     FIELD(u8, byte_05, 0x05)                      // the hit test runs while it is 2 or 3
     FIELD(u16, value_58, 0x58)
     FIELD(Ptr<LinkedRecord>, link, 0xC0)
 };
 
-/// Bits of progress_800BF9BA.
-struct HitFlag {
+/// Bits of the flag byte, progress_800BF9BA.
+struct FlagBits {
     enum : u8 {
-        hit = 1,          // set by the hit: the set-up then goes straight to the resident step
-        no_companion = 2  // no variant 1 companion is created
+        hit = 1,                    // set by the hit: the set-up then goes straight to the resident step
+        no_variant_1_companion = 2  // no variant 1 companion is created
     };
 };
 
 enum State : u8 { setting_up, live, hit_test, resident_step_only };
 enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 
-constexpr u8 active_flag = 1, lowest_tested_05 = 2, highest_tested_05 = 3;
+constexpr u8 set_up_byte_00 = 1, lowest_tested_05 = 2, highest_tested_05 = 3;
 constexpr int set_up_a1 = 12, set_up_a2 = 91;
 constexpr u16 step_58 = 0x200, step_32 = 0x20;
 constexpr s32 call_80027144_a2 = 2048, call_80027144_a3 = 24;
 constexpr int call_80074590_a0 = 131, call_80074590_a1 = 8;
 
-constexpr Ref<HitFlagObject> self{s0};
+constexpr Ref<ProgressFlagObject> self{s0};
 constexpr Int answer{v0};
 
 /// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the difference of
 /// +0x86 and +0x84.
 void prepare() {
-    self->flags() = active_flag;
+    self->flags() = set_up_byte_00;
     self->half_80() = 64;
     self->half_86() = 128;
     const s16 half_86_read = self->half_86();
@@ -72,7 +72,7 @@ Answer behave() {
         WHEN(setting_up) {
             BLOCK(0x801201B4, 5);
             flags = progress_800BF9BA;
-            if (!(flags & HitFlag::hit)) {
+            if (!(flags & FlagBits::hit)) {
                 BLOCK(0x801201C8, 3);
                 CALL(spawn_four_variant_object(self, companion_variant_0), 0x801201D4, 2);
                 self->variant_0_companion() = companion;
@@ -85,7 +85,7 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x801201DC, 2);
-            if (flags & HitFlag::no_companion) {
+            if (flags & FlagBits::no_variant_1_companion) {
                 BLOCK(0x80120218, 2);
                 self->main_state() = resident_step_only;
                 goto leave;
@@ -119,7 +119,7 @@ Answer behave() {
             CALL(resident_80027144(self->link()->word_40(), self->position(), call_80027144_a2, call_80027144_a3),
                  0x8012031C, 11);
             self->main_state() = resident_step_only;
-            progress_800BF9BA = progress_800BF9BA | HitFlag::hit;
+            progress_800BF9BA = progress_800BF9BA | FlagBits::hit;
             CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x80120348);
         }
         WHEN(live) {
@@ -139,6 +139,6 @@ Answer behave() {
 }
 
 }  // namespace
-}  // namespace stage_z::hit_flag_object
+}  // namespace stage_z::progress_flag_object
 
-BODY(stage_z, func_80120160, stage_z::hit_flag_object::behave());
+BODY(stage_z, func_80120160, stage_z::progress_flag_object::behave());
