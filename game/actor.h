@@ -91,6 +91,7 @@ struct Actor : Record {
     FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
+    FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)

@@ -99,9 +99,12 @@ struct TurnedPartDescription : PartPlacement {
     static constexpr u32 size = 16;
     NESTED(MatrixRow, rotation, 8)
     FIELD(s16, angle_08, 8)
+    FIELD(s16, half_08, 8)  // where its role is not known
     FIELD(s16, heading, 10)
     FIELD(s16, angle_0A, 10)  // where its role is not known
+    FIELD(s16, half_0A, 10)   // where its role is not known
     FIELD(s16, angle_0C, 12)
+    FIELD(s16, half_0C, 12)  // where its role is not known
     FIELD(s16, model, 14)    // stages D and G: the model index, of the models that the list goes with
     FIELD(s16, part_id, 14)  // stages B, F and Q: only handed on as resident_80051B04's id (its a2)
     FIELD(s16, half_0E, 14)  // where its role is not known

@@ -30,13 +30,13 @@ Ptr<Part> part_in_slot() { return slots->part(0); }
 
 /// Only the first store goes through the address that the allocation gave; the others find the part through its slot.
 void fill_part(Ptr<Part> part) {
-    part->parent_index() = init_record->parent_index();
-    part_in_slot()->offset_x() = init_record->offset_x();
-    part_in_slot()->offset_y() = init_record->offset_y();
-    part_in_slot()->offset_z() = init_record->offset_z();
-    part_in_slot()->angle_08() = init_record->angle_08();
-    part_in_slot()->heading() = init_record->heading();
-    part_in_slot()->angle_0C() = init_record->angle_0C();
+    part->half_06() = init_record->half_00();
+    part_in_slot()->half_00() = init_record->half_02();
+    part_in_slot()->half_02() = init_record->half_04();
+    part_in_slot()->half_04() = init_record->half_06();
+    part_in_slot()->half_08() = init_record->half_08();
+    part_in_slot()->half_0A() = init_record->half_0A();
+    part_in_slot()->half_0C() = init_record->half_0C();
 }
 
 Answer run_object() {
@@ -58,7 +58,7 @@ Answer run_object() {
 
     set_up:
         BLOCK(0x8010A288, 14);
-        self->part_count() = part_counts[self->variant()]->count();
+        self->part_count() = part_counts[self->object_type()]->count();
         stack_count = object_stack_count;
         needed = self->part_count();
         if (stack_count < needed) {
@@ -71,7 +71,7 @@ Answer run_object() {
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         ++self->main_state();
-        init_record = part_data_pointers[self->variant()];
+        init_record = part_data_pointers[self->object_type()];
         taken = 0;
         // The state, still 0, stands in for the parts taken.
         if (state >= needed) goto finish;
@@ -84,7 +84,7 @@ Answer run_object() {
         slots->part(0) = part;
         a1 = resident_80051B04_a1;
         fill_part(part);
-        a2 = init_record->part_id();
+        a2 = init_record->half_0E();
         a0 = slots->part(0);
         ++init_record;
         CALL(resident_80051B04(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);

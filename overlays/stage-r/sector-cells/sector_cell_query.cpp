@@ -1,7 +1,7 @@
-// The sector cell query: lists the grid cells that a triangle covers, its apex at the scratchpad position and its two
-// far corners the stored distance away, the stored half-angle either side of the negated angle h. All three corners
-// are moved by an offset that h and the size of the sine of the second angle p give; each value wraps to 16 bits before
-// it is turned into cells.
+// The sector cell query: collects the entries of the grid cells that a triangle covers, its apex at the scratchpad
+// position and its two far corners the stored distance away, the stored half-angle either side of the negated angle h.
+// All three corners are moved by an offset that h and the absolute sine of the second angle p give; each value wraps to
+// 16 bits before it is turned into cells.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -29,9 +29,9 @@ s32 offset_from(s32 product) { return s32(u32(product) * 5) >> 16; }
 s32 cell_from(s32 high, s32 sign) { return (high >> 8) - sign; }
 
 /// The far corner in `along`'s direction: the apex's value, read back unsigned, and the distance, read again.
-void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
-    const s32 reach = sector_distance;
-    const s32 product = mul(along, reach);
+void far_corner_from(Cell<s16> target, s32 along, Cell<s16> from) {
+    const s32 distance_r = sector_distance;
+    const s32 product = mul(along, distance_r);
     const u16 start = from;
     target = start + (product >> 12);
 }
@@ -40,7 +40,7 @@ void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
 Answer query_sector_cells() {
     constexpr Frame frame{64, 40, s3, s0, s2, ra, s4, s1};
     constexpr Ref<CellList> list{s3};
-    constexpr Int angle{s4}, sine{v0}, cosine{v0}, p_sine_size{s1}, angle_h{a0};
+    constexpr Int angle{s4}, sine{v0}, cosine{v0}, abs_sine_p{s1}, angle_h{a0};
     // From the sine of p on, and where the division into cells goes on, each register keeps its role.
     constexpr Int scaled_sine{s0}, scaled_cosine{t5}, offset_dx{s0}, offset_dz{t5}, reciprocal{t3};
     constexpr Int apex_x{a2}, apex_z{a3}, p1_x{v1}, p2_x{a1}, p1_z{a1}, p2_z{a2};
@@ -63,11 +63,11 @@ Answer query_sector_cells() {
             apex->z() = z;
         }
         CALL(resident_sin(angle), 0x8010B1AC, 10);
-        reach_from(corner_p1->x(), sine, apex->x());
+        far_corner_from(corner_p1->x(), sine, apex->x());
         CALL(resident_cos(angle), 0x8010B1D4, 15);
         {
-            const s32 reach = sector_distance;
-            const s32 product = mul(cosine, reach);
+            const s32 distance_r = sector_distance;
+            const s32 product = mul(cosine, distance_r);
             const s32 h_now = scratch_1F8000F2;
             const s32 half_angle = sector_half_angle;
             angle = (half_angle - h_now) & angle_mask;
@@ -76,28 +76,28 @@ Answer query_sector_cells() {
             corner_p1->z() = from + v1;
         }
         CALL(resident_sin(angle), 0x8010B210, 10);
-        reach_from(corner_p2->x(), sine, apex->x());
+        far_corner_from(corner_p2->x(), sine, apex->x());
         CALL(resident_cos(angle), 0x8010B238, 10);
         {
-            const s32 reach = sector_distance;
-            const s32 product = mul(cosine, reach);
+            const s32 distance_r = sector_distance;
+            const s32 product = mul(cosine, distance_r);
             a0 = scratch_1F8000F0;
             const u16 from = apex->z();
             corner_p2->z() = from + (product >> 12);
         }
         CALL(resident_sin(a0), 0x8010B260, 3);
 
-        // Only the size of the sine of p counts.
+        // S: the sine of p, negated when it is negative.
         angle_h = scratch_1F8000F2;
-        p_sine_size = sine;
-        if (p_sine_size < 0) {
+        abs_sine_p = sine;
+        if (abs_sine_p < 0) {
             BLOCK(0x8010B26C, 1);
-            p_sine_size = -sine;
+            abs_sine_p = -sine;
         }
         JOIN(0x8010B270, 2);
         CALL(resident_sin(-angle_h), 0x8010B278, 7);
         {
-            const s32 product = mul(sine, p_sine_size);
+            const s32 product = mul(sine, abs_sine_p);
             angle_h = -scratch_1F8000F2;
             scaled_sine = product >> 12;
         }
@@ -105,7 +105,7 @@ Answer query_sector_cells() {
 
         // The offset: each corner's x less offset_dx and z less offset_dz, as 16 bits. The three x values are
         // multiplied by the reciprocal of the cell size one after the other, then the three z values.
-        t0 = mul(cosine, p_sine_size);
+        t0 = mul(cosine, abs_sine_p);
         v1 = sector_distance;
         a0 = mul(scaled_sine, v1);
         scaled_cosine = t0 >> 12;

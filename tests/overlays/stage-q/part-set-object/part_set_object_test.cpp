@@ -9,7 +9,7 @@ constexpr Address run_object = 0x8010A228, resident_8007AAE8 = 0x8007AAE8, resid
 constexpr Place state = self.u8(4), count = self.u8(8), count_copy = self.u8(9), flags_0B = self.u8(0x0B),
                 flags_0D = self.u8(0x0D), object_stack_count = mem.s16(0x800ED098);
 
-/// Type 3 has two parts, filled from `part_data`.
+/// Type 3, with the given number of parts, filled from `part_data`.
 Values type_three(int parts) {
     return {{self.u8(3), 3},
             {mem.u8(0x8010E15C + 6), parts},
@@ -43,7 +43,7 @@ const Rows rows = {
     {"running", {state, 1}, {}, {{resident_800517F8, self, with({self.u8(1), 1})}}, only({self.u8(1), 1})},
     {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 2", {state, 2}, {}, {}, only()},
-    {"beyond the states", {state, 4}, {}, {}, only()},
+    {"state 4", {state, 4}, {}, {}, only()},
 };
 
 TEST(PartSetObject, BuildsItsPartsAndMarksItselfEachRun) {
