@@ -25,7 +25,7 @@ Answer spawn_ahead_actor() {
         if (made) {
             BLOCK(0x80113CDC, 4);
             made->behaviour() = stand_ahead_routine;
-            made->variant() = 0;
+            made->byte_03() = 0;
         }
         JOIN(0x80113CEC, 6);
         parent->link_14() = made;
@@ -48,7 +48,7 @@ Answer stand_ahead() {
         WHEN(setting_up) {
             BLOCK(0x80113A24, 16);
             set_up_attached(self);
-            self->resource() = attached_resource;
+            self->resource() = resource_800ECF80;
             CALL(set_up_from_table(self, stage_e_table_80139294, 0), 0x80113A64, 2);
         }
         WHEN(attached) {

@@ -15,7 +15,6 @@ enum AttachedState : u8 { setting_up, attached, per_actor_step_2, per_actor_step
 /// The allocator's arguments for either actor.
 inline constexpr int alloc_a1 = 0, alloc_a2 = 3, alloc_a3 = 15;
 inline constexpr s8 byte_08_value = -16;
-inline constexpr Cell<u32> attached_resource = resource_ptr_table[10];
 
 /// An actor that the parent word holds to its parent.
 struct AttachedActor : TableSetUpActor {};

@@ -7,8 +7,8 @@
 namespace stage_e_attached {
 namespace {
 
-/// The parent's kind and variant that pick the height base and step.
-constexpr int kind_25 = 25, variant_1 = 1;
+/// The values of the parent's bytes +2 and +3 that pick the height base and step.
+constexpr int byte_02_25 = 25, byte_03_1 = 1;
 
 constexpr Routine follow_stepped_routine{0x80113B40};
 
@@ -29,7 +29,7 @@ Answer spawn_stepped_actor() {
         if (made) {
             BLOCK(0x80113D24, 4);
             made->behaviour() = follow_stepped_routine;
-            made->variant() = 0;
+            made->byte_03() = 0;
         }
         JOIN(0x80113D34, 4);
         return frame.ret();
@@ -52,22 +52,22 @@ Answer follow_stepped() {
             BLOCK(0x80113B90, 18);
             set_up_attached(self);
             self->displacement() = 0;
-            self->resource() = attached_resource;
+            self->resource() = resource_800ECF80;
             CALL(set_up_from_table(self, stage_e_table_80139294, 1), 0x80113BD8, 6);
             parent = self->parent();
-            if (parent->kind() == kind_25) {
+            if (parent->byte_02() == byte_02_25) {
                 BLOCK(0x80113BF0, 4);
-                if (parent->variant() != 0) goto kind_25_other_variant;
+                if (parent->byte_03() != 0) goto byte_03_not_0;
                 BLOCK(0x80113C00, 3);
                 base = -130, step = 2;
                 goto store;
-            kind_25_other_variant:
+            byte_03_not_0:
                 BLOCK(0x80113C0C, 3);
                 base = -170, step = 4;
                 goto store;
             }
             BLOCK(0x80113C18, 4);
-            if (parent->variant() == variant_1) {
+            if (parent->byte_03() == byte_03_1) {
                 BLOCK(0x80113C28, 3);
                 base = -160, step = 4;
                 goto store;

@@ -1,5 +1,6 @@
 // An object placed at its parent that moves by its speed along three direction factors; each report of
-// resident_80049250 halves the speed and resets the y factor, and from the fourth on it no longer moves.
+// resident_80049250 halves the speed, resets the y factor and counts byte +5 up; from byte +5 = 4 on
+// the object no longer moves.
 #include "game/game.h"
 
 namespace {

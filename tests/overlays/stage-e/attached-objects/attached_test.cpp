@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   resident_8007A624 = 0x8007A624;
 constexpr Address stand_ahead = 0x801139D4, follow_stepped = 0x80113B40;
-constexpr Place state = self.u8(4), resource = mem.u32(0x800ECF80);
+constexpr Place state = self.u8(4), resource_800ECF80 = mem.u32(0x800ECF80);
 
 TEST(AttachedActorSpawners, InstallTheirRoutines) {
     const struct {
@@ -40,7 +40,7 @@ TEST(AheadActor, StandsAheadOfItsParent) {
                               {parent.s16(0x2E), 1000},
                               {parent.s16(0x32), 500},
                               {parent.s16(0x36), 2000}};
-    play({"stage-e-02", stand_ahead, {self}, {{resource, 0x80170000}, parent_at}},
+    play({"stage-e-02", stand_ahead, {self}, {{resource_800ECF80, 0x80170000}, parent_at}},
          {
              {"sets up",
               {},
@@ -81,14 +81,14 @@ TEST(SteppedActor, StepsOverItsParent) {
     const Values parent_at = {
         {self.u32(0x10), parent}, {parent.s16(0x2E), 1000}, {parent.s16(0x32), 500}, {parent.s16(0x36), 2000}};
     const struct {
-        int kind, variant, base, step;
+        int byte_02, byte_03, base, step;
     } starts[] = {{25, 0, -130, 2}, {25, 3, -170, 4}, {24, 1, -160, 4}, {24, 0, -128, 2}};
     for (const auto& s : starts) {
         SCOPED_TRACE(s.base);
         play({"stage-e-02",
               follow_stepped,
               {self},
-              {{resource, 0x80170000}, parent_at, {parent.u8(2), {s.kind, s.variant}}}},
+              {{resource_800ECF80, 0x80170000}, parent_at, {parent.u8(2), {s.byte_02, s.byte_03}}}},
              {{"sets up",
                {},
                {},
