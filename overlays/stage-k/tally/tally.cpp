@@ -12,6 +12,7 @@ namespace stage_k::tally {
 namespace {
 
 struct TallyObject : Actor {
+    FIELD(u8, grading_step, 0x05)
     FIELD(u8, table_marker, 0x70)
     FIELD(u8, grade, 0x7A)
     FIELD(u8, grade_class, 0xBF)
@@ -42,7 +43,7 @@ constexpr s32 turn_step = 128;
 
 constexpr Routine grading_sequence{0x8010E71C};
 
-Call face_toward_reference(Ptr<TallyObject> self) {
+Call angle_to_ref_position(Ptr<TallyObject> self) {
     const s16 x = ref_position->x();
     return heading_to_point(word(self->position()), x, ref_position->z());
 }
@@ -59,7 +60,7 @@ Answer grading_sequence_body() {
     ROUTINE(0x8010E71C, 9) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->grading_step();
         if (step == first_table) goto first_playing;
         RUN(0x8010E740, 0x8010E764, section::pass_tree_of_three(step));
         SELECT(step)
@@ -69,7 +70,7 @@ Answer grading_sequence_body() {
 
     start:
         BLOCK(0x8010E76C, 6);
-        self->state() = first_table;
+        self->grading_step() = first_table;
         table = first_table_address;
         goto set_state_table;
 
@@ -78,7 +79,7 @@ Answer grading_sequence_body() {
         CALL(resident_80041098(self), 0x8010E78C, 4);
         if (self->table_marker() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010E79C, 11);
-        self->state() = self->state() + 1;
+        self->grading_step() = self->grading_step() + 1;
         score = tally_score;
         count = count_word;
         if (s32(score) >= grade_4_score) goto grade_4_or_5;
@@ -122,7 +123,7 @@ Answer grading_sequence_body() {
         CALL(resident_80041098(self), 0x8010E84C, 4);
         if (self->table_marker() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010E85C, 5);
-        self->state() = self->state() + 1;
+        self->grading_step() = self->grading_step() + 1;
         CALL(resident_80074EEC(), 0x8010E870, 7);
         progress_800BF80F = step;
         if (self->grade_class() != class_0) goto class_1_or_2;
@@ -196,7 +197,7 @@ Answer tally() {
                 count = count_word;
                 tally_score = base - s32(count);
             }
-            // The count word stays in a3, where resident_80077C40 finds it too.
+            // No value is set in a3 for this call: it still holds the count word.
             CALL(resident_80077C40(self, data_8011AD3C, sections_3_4_a2), 0x8010EA74, 2);
             goto leave;
         }
@@ -211,7 +212,7 @@ Answer tally() {
         start_facing:
             JOIN(0x8010EA9C, 2);
             CALL(resident_80077C40(self, data_8011AD3C, call_a2), 0x8010EAA4, 6);
-            CALL(face_toward_reference(self), 0x8010EABC, 2);
+            CALL(angle_to_ref_position(self), 0x8010EABC, 2);
             self->heading() = v0;
         }
         goto leave;
@@ -236,7 +237,7 @@ Answer tally() {
         goto leave;
     turn:
         BLOCK(0x8010EB20, 5);
-        CALL(face_toward_reference(self), 0x8010EB34, 5);
+        CALL(angle_to_ref_position(self), 0x8010EB34, 5);
         CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010EB48, 1);
         self->heading() = v0;
     tail:

@@ -12,7 +12,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_8007A624 = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, resources_word = 0x22220000;
 
-constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), grade = self.u8(0x7A), grade_class = self.u8(0xBF),
                 extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
@@ -26,11 +26,11 @@ const Values world{{{mem.u32(0x800ECFB8), set_up_word},
                     {ref_z, 700},
                     {flags, 0x7F},
                     {base, 140}}};
-const Values set_up_fields{{extents, {80, 160, 160, 288}}, {state, 1}, {resources, resources_word}, {flags, 0xC0}};
+const Values set_up_fields{{extents, {80, 160, 160, 288}}, {main_state, 1}, {resources, resources_word}, {flags, 0xC0}};
 const Call resident_800519E0_call{resident_800519E0, self, 13, set_up_word, 0x80117438};
 
 TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
-    play({"stage-k", tally, {self}, world + Values{{state, 0}, {section, 3}}},
+    play({"stage-k", tally, {self}, world + Values{{main_state, 0}, {section, 3}}},
          {
              {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0_call}, only()},
              // The byte 0x800BF93B is not tallied.
@@ -39,7 +39,7 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
               .calls = {resident_800519E0_call, {resident_80077C40, self, 0x8011AD3C, 0, with({a3, 3})}},
               .holds = only(set_up_fields + Values{{count, 3}, {score, 137}}),
               .stores = {{extents, {80, 160, 160, 288}},
-                         {state, 1},
+                         {main_state, 1},
                          {resources, resources_word},
                          {flags, 0xC0},
                          {count, 1},
@@ -60,7 +60,7 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
 }
 
 TEST(StageKTally, SetUpInSectionsFourAndFiveFacesRefPosition) {
-    play({"stage-k", tally, {self}, world + Values{state, 0}, {resident_800782B0, 0x0ABC}},
+    play({"stage-k", tally, {self}, world + Values{main_state, 0}, {resident_800782B0, 0x0ABC}},
          {
              {"section 4",
               {section, 4},
@@ -86,7 +86,7 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
     play({"stage-k",
           tally,
           {self},
-          world + Values{{state, 1}, {heading, 0xF000}},
+          world + Values{{main_state, 1}, {heading, 0xF000}},
           {{resident_800782B0, 0x1FF00}, {resident_angle_approach, 0x0123}}},
          {
              {"grading", {section, 3}, {}, Calls{{grading_sequence, self}} + tail, only({byte_1, 1})},
@@ -102,8 +102,8 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
               {{resident_80077E7C, self, with({byte_1, 1})}},
               only({byte_1, 1})},
              {"beyond section 5", {section, 6}, {}, tail, only({byte_1, 1})},
-             {"idle", {state, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
