@@ -19,15 +19,21 @@ struct SpawningRecord : Actor {
     FIELD(u8, direction_flag, 0xBE)
 };
 
+/// The companion record that resident_800310F4 answers: its main state +4, set to 2 when the runner ends, and +0x10,
+/// its back link to the runner.
+struct CompanionRecord : Actor {
+    FIELD(Ptr<Actor>, back_link, 0x10)
+};
+
 struct GroundRunner : Actor {
     FIELD(u8, active_byte, 0x00)  // 1 after set-up, 2 once the runner is ending
-    FIELD(Ptr<Actor>, companion_record,
+    FIELD(Ptr<CompanionRecord>, companion_record,
           0x10)                // the companion record, 0 when there is none; it links back from its own +0x10
     FIELD(u8, blocking, 0x5E)  // read together with blocked, never set here
     FIELD(u8, blocked, 0x5F)   // a blocking test hit in this step
     FIELD(u16, ground_heading, 0x60)
-    FIELD(u16, cleared_64, 0x64)
-    FIELD(u16, cleared_66, 0x66)
+    FIELD(u16, half_64, 0x64)    // cleared at set-up
+    FIELD(u16, half_66, 0x66)    // cleared at set-up
     FIELD(s16, extent_80, 0x80)  // the extents, derived from the size
     FIELD(s16, extent_82, 0x82)
     FIELD(s16, extent_84, 0x84)
@@ -48,7 +54,7 @@ constexpr u8 runner_kind = 0x55;
 /// Values of the active byte.
 constexpr u8 active_after_set_up = 1, active_when_ending = 2;
 constexpr u8 byte_0B_value = 0xFF;
-/// The companion that the set-up asks the resident program for.
+/// a0 of the set-up's resident_800310F4 call, whose answer is the companion record.
 constexpr s32 value_0xC02 = 0xC02;
 
 /// Where the runner starts, along the spawning record's frame.
@@ -116,12 +122,12 @@ Answer spawn_ground_runner() {
 // ---- the steps of a run ----
 
 Answer set_up() {
-    constexpr Ref<Actor> companion{v0};
+    constexpr Ref<CompanionRecord> companion{v0};
     constexpr Int size{v0};
 
     SECTION(0x80117A1C) {
         BLOCK(0x80117A1C, 23);
-        self->flags_0B() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->size() = start_size;
         self->extent_80() = start_extent_80;
         self->extent_82() = start_extent_82;
@@ -129,8 +135,8 @@ Answer set_up() {
         self->blocked() = 0;
         self->blocking() = 0;
         self->active_byte() = active_after_set_up;
-        self->cleared_64() = 0;
-        self->cleared_66() = 0;
+        self->half_64() = 0;
+        self->half_66() = 0;
         self->timer() = lifetime;
         size = self->size();
         self->extent_86() = extent_84_for(size);
@@ -140,7 +146,7 @@ Answer set_up() {
         CALL(resident_800310F4(value_0xC02, 0), 0x80117A88, 2);
         if (companion) {
             BLOCK(0x80117A90, 4);
-            companion->parent() = self;
+            companion->back_link() = self;
             self->companion_record() = companion;
             self->main_state() = RunnerState::running;
         } else {
@@ -240,7 +246,8 @@ Answer probe_ground() {
     }
 }
 
-/// The falling steps: it gathers speed, drops faster each step and lands at its first contact.
+/// The falling steps: it gathers speed, its y grows by a vertical speed that rises each step, and at the first ground
+/// contact the vertical speed is cleared and the sub-state raised.
 Answer fall() {
     constexpr Int speed{v0}, contact{v0}, vertical{v1};
 
@@ -285,8 +292,8 @@ Answer fall() {
     }
 }
 
-/// The ground steps: it gathers speed along the ground, its y grown a little before each probe and more where the
-/// probe finds no ground.
+/// The ground steps: it gathers speed along the ground; its y grows by 10 before the probe, and by 20 more when the
+/// ground contact is then 0.
 Answer run_on_ground() {
     constexpr Int speed{v0}, contact{v1};
 
@@ -396,7 +403,7 @@ Answer run() {
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int state{v1};
-    constexpr Ref<Actor> companion{v0};
+    constexpr Ref<CompanionRecord> companion{v0};
 
     ROUTINE(0x801179BC, 11) {
         frame.open();
