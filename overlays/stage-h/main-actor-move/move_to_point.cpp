@@ -40,8 +40,8 @@ struct LinkedRecord : Record {
 enum : u8 { start, turning, moving };
 enum : s16 { no_turn = 0, turn_before_moving = 1, face_at_once = -1 };
 
-/// Bits of MoveRecord::event_flags. With a mask bit set, the event comes on the calls on which scratch_1F80017C has
-/// none of the mask's bits; else in edge mode, once each time the watched byte turns nonzero.
+/// Bits of MoveRecord::event_flags. With a mask bit set, the event comes on the calls on which scratch_1F80017C AND
+/// the flags (all 16 bits of them) is 0; else in edge mode, once each time the watched byte turns nonzero.
 constexpr u16 event_mask_bits = 0x3F, edge_mode = 0x80, edge_latch = 0x40;
 constexpr u16 kept_state_bits = 0xFFF, no_closing_call = 0x8000;
 
@@ -194,8 +194,8 @@ Answer move_to_point() {
         if ((flags & edge_mode) == 0) goto answer_zero;
         BLOCK(0x8011A944, 6);
         {
-            const Ptr<LinkedRecord> watched = main_actor->record_38().as<LinkedRecord>();
-            if (watched->watched() != 0) goto watched_nonzero;
+            const Ptr<LinkedRecord> linked = main_actor->record_38().as<LinkedRecord>();
+            if (linked->watched() != 0) goto watched_nonzero;
         }
         BLOCK(0x8011A95C, 3);
         self->event_flags() = flags & ~edge_latch;

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), target = record(1), watched = record(2), main = Record{0x800E7E80};
+constexpr Record self = record(0), target = record(1), linked = record(2), main = Record{0x800E7E80};
 constexpr Address move_to_point = 0x8011A620, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_80041438 = 0x80041438, resident_object_change_state = 0x80054D14,
                   resident_80054DAC = 0x80054DAC, resident_80074590 = 0x80074590;
@@ -122,8 +122,8 @@ TEST(MainActorMove, Moving) {
 }
 
 TEST(MainActorMove, Events) {
-    const Values moving{{self.u32(0x6C), target}, {move_state, 2},     {remaining, 4096},        {speed_or_step, 16},
-                        {self.u8(0x6A), 0x91},    {self.s8(0x6B), -3}, {main.u32(0x38), watched}};
+    const Values moving{{self.u32(0x6C), target}, {move_state, 2},     {remaining, 4096},       {speed_or_step, 16},
+                        {self.u8(0x6A), 0x91},    {self.s8(0x6B), -3}, {main.u32(0x38), linked}};
     const Calls event_calls{resident_object_change_state, {resident_80074590, 0x91, 0, -3}};
     const Calls silent{resident_object_change_state};
     play({"stage-h-01", move_to_point, {self}, moving},
@@ -143,8 +143,8 @@ TEST(MainActorMove, Events) {
               0},
              {"masked by the whole word", {{event_flags, 0x0101}, {scratch_1F80017C, 0x0100}}, {}, silent, {}, 0},
              {"neither mode", {event_flags, 0x40}, {}, silent, {event_flags, 0x40}, 0},
-             {"edge rises", {{event_flags, 0x80}, {watched.u8(4), 1}}, {}, event_calls, {event_flags, 0xC0}, 0},
-             {"edge held", {{event_flags, 0xC0}, {watched.u8(4), 1}}, {}, silent, {event_flags, 0xC0}, 0},
+             {"edge rises", {{event_flags, 0x80}, {linked.u8(4), 1}}, {}, event_calls, {event_flags, 0xC0}, 0},
+             {"edge held", {{event_flags, 0xC0}, {linked.u8(4), 1}}, {}, silent, {event_flags, 0xC0}, 0},
              {"edge falls", {event_flags, 0xC0}, {}, silent, {event_flags, 0x80}, 0},
          });
 }
