@@ -39,7 +39,7 @@ Answer copy_position_once() {
         BLOCK(0x8010CB1C, 29);
         record_188 = record_800E8008;
         self->step_byte() = StepByte::copied;
-        record_188->mode() = record_mode_1;
+        record_188->byte_64() = record_mode_1;
         record_188->half_6E() = value_1F6;
         value_1F4 = resident_801003F8;
         record_188->half_70() = value_1F8;
