@@ -406,8 +406,9 @@ struct Actor : Record {
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
-    TABLE(Ptr<Part>, link_word, 0xC0)            // the link words, as stage G's object classes call them
-    TABLE(Ptr<Part>, linked_model_record, 0xC0)  // stage H's table objects
+    TABLE(Ptr<Part>, link_word, 0xC0)               // the link words, as stage G's object classes call them
+    TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects
+    FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

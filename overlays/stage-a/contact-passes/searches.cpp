@@ -47,7 +47,7 @@ Answer test_kind_88_contact() {
     ROUTINE(0x8010D9AC, 28) {
         frame.open();
         actor = a0, object = a1;
-        linked = object->part(0);
+        linked = object->linked_position_record();
         dx = actor->probe_point_x() - linked->x();
         dz = actor->probe_point_z() - linked->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);

@@ -211,7 +211,7 @@ Answer touch_with_link_word(Routine touch_at_link) {
     STORES(0x8010F3DC);
     ROUTINE(0x8010F3D8, 5) {
         frame.open();
-        CALL(touch_at_link(a0, object, object->part(0)), 0x8010F3EC, 4);
+        CALL(touch_at_link(a0, object, object->link_word(0)), 0x8010F3EC, 4);
         return frame.ret();
     }
 }
