@@ -96,6 +96,7 @@ struct Actor : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's kind-18 actor: the sub-state of state 1
+    FIELD(u8, byte_05, 0x05)       // where its role is not known
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)  // where its role is not known
     FIELD(u8, step, 0x07)
@@ -409,6 +410,8 @@ struct Actor : Record {
     TABLE(Ptr<Part>, link_word, 0xC0)               // the link words, as stage G's object classes call them
     TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
+    TABLE(Ptr<Part>, linked_record_C0, 0xC0)     // stage Z's objects: the linked record
+    TABLE(Ptr<Part>, link_record, 0xC0)          // stage Z's contacts: the link record
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

@@ -51,7 +51,7 @@ Answer activate() {
             BLOCK(0x8012E1F8, 6);
             self->flags() = one;
             self->main_state() = one;
-            self->state() = 0;
+            self->byte_05() = 0;
             self->sub_state() = 0;
             self->contact() = 0;
             CALL(resident_8007778C(self), 0x8012E210, 2);
@@ -96,16 +96,16 @@ Answer activate() {
 
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Int life{v1}, refused{v0};
+    constexpr Int state{v1}, refused{v0};
 
     ROUTINE(0x8012E0C8, 9) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == State::idle) goto idle;
-        RUN(0x8012E0EC, 0x8012E110, section::pass_tree_of_three(life));
-        SELECT(life)
+        state = self->main_state();
+        if (state == State::idle) goto idle;
+        RUN(0x8012E0EC, 0x8012E110, section::pass_tree_of_three(state));
+        SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x8012E120, 3);
             CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012E12C, 2);

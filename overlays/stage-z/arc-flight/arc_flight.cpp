@@ -14,7 +14,7 @@ constexpr s32 held_size = 512, held_pulse_shift = 5, unheld_size = 256, unheld_p
 constexpr s32 flicker_mask = 0x3FF, flicker_centre = 511, fading_step = 136, faded = 4096;
 
 constexpr Ref<ArcFlight> self{s0};
-constexpr Int state{v1}, random{v0}, progress{s1}, fade{v0};
+constexpr Int main_state{v1}, random{v0}, progress{s1}, fade{v0};
 
 /// The start is read for the difference, before the end, and again for the sum.
 s32 along(Cell<s16> from, Cell<s16> to) {
@@ -43,9 +43,9 @@ Answer arc_flight() {
     ROUTINE(0x801399E8, 10) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        RUN(0x80139A10, 0x80139A40, section::pass_long_tree_of_four(state));
-        SELECT(state)
+        main_state = self->main_state();
+        RUN(0x80139A10, 0x80139A40, section::pass_long_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(setting_up) {
             BLOCK(0x80139A48, 3);
             self->arc_progress() = 0;

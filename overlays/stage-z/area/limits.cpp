@@ -104,10 +104,10 @@ Answer trigger_check(Ref<MainActor> main) {
         }
         if (answer_r) {
             BLOCK(0x8010AA38, 1);
-            main->step() = 0;
+            main->state_byte_07() = 0;
         } else {
             BLOCK(0x8010AA3C, 1);
-            main->step() = 1;
+            main->state_byte_07() = 1;
         }
         JOIN(0x8010AA40, 8);
         set_step_bit_3(main);

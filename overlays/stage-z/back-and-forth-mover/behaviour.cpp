@@ -1,4 +1,4 @@
-// The mover's life: set-up, its phases, being held from outside and handed back, and its end.
+// The mover's main states: set-up, its phases, being held from outside and handed back, and its end.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
@@ -203,15 +203,15 @@ Answer held() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80113D24, 11) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        RUN(0x80113D50, 0x80113D78, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80113D50, 0x80113D78, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80113D80, 2);
             CALL(set_up(self), 0x80113D88, 2);

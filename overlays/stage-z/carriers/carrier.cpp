@@ -32,19 +32,19 @@ void carry_both(Ptr<Actor> carrier, s32 by) {
 Answer carrier() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s1};
-    constexpr Int life{v1}, sub_state_byte{s0}, answer{v0};
+    constexpr Int main_state{v1}, sub_state_byte{s0}, answer{v0};
 
     ROUTINE(0x8012C858, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) {
+        main_state = self->main_state();
+        if (main_state == Life::running) {
             BLOCK(0x8012C93C, 2);
             CALL(carry_on_boarding(self), 0x8012C944);
             goto common_tail;
         }
-        RUN(0x8012C87C, 0x8012C8A0, section::pass_tree_of_three(life));
-        SELECT(life)
+        RUN(0x8012C87C, 0x8012C8A0, section::pass_tree_of_three(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8012C8B0, 4);
             sub_state_byte = self->carrier_sub_state();
@@ -54,7 +54,7 @@ Answer carrier() {
                 if (answer) goto exit;
                 BLOCK(0x8012C8E4, 14);
                 self->flags_0D() = self->flags_0D() | 0x04;
-                self->part(0)->byte_3F() = linked_value_3F;
+                self->linked_record_C0(0)->byte_3F() = linked_value_3F;
                 {
                     const u8 sub_state = self->carrier_sub_state();
                     self->half_54() = 0;

@@ -85,13 +85,13 @@ Answer build() {
 
 Answer two_part_carrier() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int life{v1}, building_state{v1}, ended{v0}, test_answer{v0};
+    constexpr Int main_state{v1}, building_state{v1}, ended{v0}, test_answer{v0};
 
     ROUTINE(0x80129E68, 12) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) {
+        main_state = self->main_state();
+        if (main_state == Life::running) {
             BLOCK(0x8012A078, 2);
             CALL(two_part_boarding_carry(self), 0x8012A080, 2);
             CALL(resident_8007778C(self), 0x8012A088, 2);
@@ -102,8 +102,8 @@ Answer two_part_carrier() {
             self->byte_29() = 0;
             goto exit;
         }
-        RUN(0x80129E98, 0x80129EBC, section::pass_tree_of_three(life));
-        SELECT(life)
+        RUN(0x80129E98, 0x80129EBC, section::pass_tree_of_three(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80129ECC, 4);
             building_state = self->carrier_sub_state();

@@ -6,7 +6,8 @@
 
 namespace column_effect {
 
-enum Life : u8 { set_up = 0, growing = 1, shrinking = 2, ending = 3 };
+/// Values of the main state.
+enum MainState : u8 { set_up = 0, growing = 1, shrinking = 2, ending = 3 };
 /// Values of the sub-state in main state 1.
 enum SubState : u8 { seeding = 0, waiting = 1, flash_countdown = 2 };
 

@@ -13,7 +13,7 @@ constexpr s32 bar_rise = 30, bar_limit = -900, first_seed_mask = 0x3FF, reseed_m
 constexpr s32 spin_step = 13, helix_step = 58;
 
 constexpr Ref<ColumnEffect> self{s0};
-constexpr Int bar{s1}, height{s2}, state{v1}, value{v0};
+constexpr Int bar{s1}, height{s2}, main_state{v1}, value{v0};
 
 /// Moves a value an eighth of the way to its target, rounding toward minus infinity.
 s32 an_eighth_toward(s32 target, s32 current) { return current + ((target - current) >> 3); }
@@ -24,25 +24,25 @@ Answer step_column() {
     ROUTINE(0x80139260, 13) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        if (state >= Life::ending) {
+        main_state = self->main_state();
+        if (main_state >= MainState::ending) {
             BLOCK(0x80139294, 2);
-            if (state == Life::ending) goto ending;
+            if (main_state == MainState::ending) goto ending;
             BLOCK(0x8013929C, 2);
             goto finish;
         }
         BLOCK(0x801392A4, 2);
-        if (state == Life::set_up) {
+        if (main_state == MainState::set_up) {
             BLOCK(0x801392AC, 3);
             self->rotation_48() = 0;
             self->rotation_4C() = 0;
-            self->state_word() = Life::growing;
+            self->state_word() = MainState::growing;
         }
         JOIN(0x801392B8, 2);
-        state = self->main_state();
-        if (state == Life::growing) goto grow;
+        main_state = self->main_state();
+        if (main_state == MainState::growing) goto grow;
         BLOCK(0x801392C0, 3);
-        if (state != Life::shrinking) goto flash;
+        if (main_state != MainState::shrinking) goto flash;
         BLOCK(0x801392CC, 4);
         value = self->sub_state_05();
         if (value != 1) {
@@ -127,14 +127,14 @@ Answer step_column() {
                 self->bar_heights(bar) = height;
                 if (height < bar_limit) {
                     BLOCK(0x80139464, 4);
-                    if (self->main_state() == Life::growing) {
+                    if (self->main_state() == MainState::growing) {
                         BLOCK(0x8013949C, 2);
                         CALL(resident_rand(), 0x801394A4, 4);
                         self->bar_heights(bar) = ~(word(v0) & reseed_mask);
                         JOIN(0x801394B4, 1);
                     } else {
                         BLOCK(0x80139474, 6);
-                        if (self->main_state() == Life::shrinking) {
+                        if (self->main_state() == MainState::shrinking) {
                             BLOCK(0x8013948C, 4);
                             self->bar_heights(bar) = 0;
                         }

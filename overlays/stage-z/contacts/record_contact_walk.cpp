@@ -8,8 +8,8 @@ using namespace stage_z_contacts;
 
 /// The marks in the mover's byte +0x2B, which nothing here clears.
 enum Mark { contact_mark = 0x01, attached_mark = 0x80 };
-constexpr int link_part = 2;
-constexpr int byte_0C_9 = 9;  // the byte +0xC of the records that resident_80023A04 is asked about
+constexpr int link_record_index = 2;  // the word +0xC8
+constexpr int byte_0C_9 = 9;          // the byte +0xC of the records that resident_80023A04 is asked about
 
 constexpr Routine push_out_of_cylinder{0x8010BB54}, push_out_or_attach{0x8010BCB8};
 
@@ -86,7 +86,7 @@ Answer walk_contact_lists() {
                 if (take_active(entry, object)) {
                     SELECT(object->kind())
                     WHEN(ListKind::kind_63) {
-                        CALL(push_out_or_attach(mover, object, object->part(link_part)), 0x8010BED4, 2);
+                        CALL(push_out_or_attach(mover, object, object->link_record(link_record_index)), 0x8010BED4, 2);
                     }
                     WHEN(ListKind::kind_24) CALL(push_out_of_cylinder(mover, object), 0x8010BEEC, 1);
                 }

@@ -1,5 +1,5 @@
-// The life of the contest's three objects: set-up, the phases of the contest (the draw, the turns, three bouts, the
-// waves, the closing sequences) and the trigger wait of phase 10. The first object also prints the choice byte and
+// The main states of the contest's three objects: set-up, the phases of the contest (the draw, the turns, three bouts,
+// the waves, the closing sequences) and the trigger wait of phase 10. The first object also prints the choice byte and
 // the shared counter and draws the choice byte anew after its bouts.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
@@ -19,14 +19,14 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 byte_7A_value, Address seque
     constexpr Int step{v1};
 
     SECTION(0) {
-        step = self->sub_state();
+        step = self->step_06();
         if (step == 1) {
             BLOCK(0x68, 2);
             self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x70, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80, 1);
-                self->sub_state() = 0;
+                self->step_06() = 0;
             }
             return done(to_pair);
         }
@@ -43,7 +43,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 byte_7A_value, Address seque
         self->byte_7A() = byte_7A_value;
         CALL(start_sequence_table(self, sequence), 0x50, 6);
         self->sequence_status() = sequence_status_2;
-        ++self->sub_state();
+        ++self->step_06();
         return done(to_pair);
     }
 }
@@ -53,13 +53,13 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
     constexpr Int step{v1};
 
     SECTION(0) {
-        step = self->sub_state();
+        step = self->step_06();
         if (step == 1) {
             BLOCK(0x78, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x88, 4);
-                self->sub_state() = 0;
-                ++self->state();
+                self->step_06() = 0;
+                ++self->phase();
             }
             JOIN(0x98, 2);
             CALL(resident_8004190C(self), 0xA0, 2);
@@ -82,9 +82,9 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
         }
         JOIN(0x54, 2);
         CALL(start_sequence_table(self, a1), 0x5C, 7);
-        self->step() = 0;
+        self->part_counter() = 0;
         self->sequence_status() = sequence_status_2;
-        ++self->sub_state();
+        ++self->step_06();
         return done();
     }
 }
@@ -95,14 +95,14 @@ Answer play_closing_sequence(Ptr<ContestObject> self, Address sequence) {
     enum { to_pair, to_last_call };
 
     SECTION(0) {
-        step = self->sub_state();
+        step = self->step_06();
         if (step == 1) {
             BLOCK(0x38, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x48, 4);
-                self->step() = 0;
-                self->sub_state() = 0;
-                self->state() = trigger_wait_phase;
+                self->part_counter() = 0;
+                self->step_06() = 0;
+                self->phase() = trigger_wait_phase;
             }
             return done(to_pair);
         }
@@ -112,7 +112,7 @@ Answer play_closing_sequence(Ptr<ContestObject> self, Address sequence) {
         JOIN(0x10, 4);
         CALL(start_sequence_table(self, sequence), 0x20, 6);
         self->sequence_status() = sequence_status_2;
-        ++self->sub_state();
+        ++self->step_06();
         return done(to_last_call);
     }
 }
@@ -122,13 +122,13 @@ void place_at_fixed_start(Ptr<ContestObject> self, s16 y, s16 z) {
     self->y() = y;
     self->z() = z;
     self->heading() = 0;
-    self->state() = trigger_wait_phase;
+    self->phase() = trigger_wait_phase;
     ++self->main_state();
 }
 
 void start_at_phase_0(Ptr<ContestObject> self, s16 heading) {
     self->heading() = heading;
-    self->state() = 0;
+    self->phase() = 0;
     ++self->main_state();
 }
 
@@ -141,17 +141,17 @@ constexpr Routine lead_waves{0x80118238}, follow_waves{0x80118C24}, follow_waves
 Answer first_variant() {
     constexpr Frame frame{40, 24, s2, ra, s1, s0};
     constexpr Ref<ContestObject> self{s2};
-    constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0}, redraw_base{s1};
+    constexpr Int main_state{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0}, redraw_base{s1};
     constexpr Table<Address> phase_cases{0x801098C0};
     constexpr LocalTable<u8> pattern{0x10};
 
     ROUTINE(0x80118574, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
-        RUN(0x8011859C, 0x801185C8, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
+        RUN(0x8011859C, 0x801185C8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801185D0, 2);
             CALL(set_up_first(self), 0x801185D8, 2);
@@ -187,7 +187,7 @@ Answer first_variant() {
         CALL(resident_print_to_buffer(print_buffer, 0x801098A4, contest_choice), 0x80118690, 5);
         CALL(resident_print_to_buffer(print_buffer, 0x801098B0, contest_counter), 0x801186A4, 2);
         CALL(resident_8007778C(self), 0x801186AC, 5);
-        phase = self->state();
+        phase = self->phase();
         if (u32(phase) >= phase_count) goto tail;
         BLOCK(0x801186C0, 7);
         JUMP(phase_cases[phase])
@@ -281,17 +281,17 @@ Answer first_variant() {
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ContestObject> self{s0};
-    constexpr Int life{v1}, phase{v1}, one{s1};
+    constexpr Int main_state{v1}, phase{v1}, one{s1};
     constexpr Table<Address> phase_cases{0x8010990C};
 
     ROUTINE(0x80118DBC, 9) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == Life::running) goto running;
-        RUN(0x80118DE0, 0x80118E0C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
+        RUN(0x80118DE0, 0x80118E0C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80118E14, 2);
             CALL(set_up_second(self), 0x80118E1C, 2);
@@ -319,7 +319,7 @@ Answer second_variant() {
     running:
         BLOCK(0x80118EA4, 2);
         CALL(resident_8007778C(self), 0x80118EAC, 5);
-        phase = self->state();
+        phase = self->phase();
         if (u32(phase) >= phase_count) goto tail;
         BLOCK(0x80118EC0, 7);
         JUMP(phase_cases[phase])
@@ -397,16 +397,16 @@ Answer second_variant() {
 Answer third_variant() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ContestObject> self{s0};
-    constexpr Int life{v1}, phase{v1}, step{v1}, part{v1};
+    constexpr Int main_state{v1}, phase{v1}, step{v1}, part_counter{v1};
     constexpr Table<Address> phase_cases{0x80109950};
 
     ROUTINE(0x80119490, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
-        RUN(0x801194B0, 0x801194DC, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
+        RUN(0x801194B0, 0x801194DC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801194E4, 2);
             CALL(set_up_third(self), 0x801194EC, 2);
@@ -434,7 +434,7 @@ Answer third_variant() {
     running:
         BLOCK(0x80119574, 2);
         CALL(resident_8007778C(self), 0x8011957C, 5);
-        phase = self->state();
+        phase = self->phase();
         if (u32(phase) >= phase_count) goto tail;
         BLOCK(0x80119590, 7);
         JUMP(phase_cases[phase])
@@ -478,15 +478,15 @@ Answer third_variant() {
             goto tail;
         }
         CASE(0x80119704, 4) {
-            step = self->sub_state();
+            step = self->step_06();
             if (step == 1) {
                 BLOCK(0x80119750, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80119760, 4);
-                part = self->step();
-                PASS(0x80119770, 2, part != 1);
-                PASS(0x80119778, 2, part == 0);
-                if (part == 0) {
+                part_counter = self->part_counter();
+                PASS(0x80119770, 2, part_counter != 1);
+                PASS(0x80119778, 2, part_counter == 0);
+                if (part_counter == 0) {
                     BLOCK(0x80119780, 5);
                     v0 = 70;
                     if (progress_800BFB26 != 0) {
@@ -497,13 +497,13 @@ Answer third_variant() {
                     self->byte_7A() = v0;
                     CALL(start_sequence_table(self, 0x8013D84C), 0x801197AC, 6);
                     self->sequence_status() = sequence_status_2;
-                    ++self->step();
-                } else if (part == 1) {
+                    ++self->part_counter();
+                } else if (part_counter == 1) {
                     BLOCK(0x801197C4, 6);
                     signal_byte = 0;
-                    self->step() = 0;
-                    self->sub_state() = 0;
-                    self->state() = trigger_wait_phase;
+                    self->part_counter() = 0;
+                    self->step_06() = 0;
+                    self->phase() = trigger_wait_phase;
                 }
                 goto pair;
             }
@@ -513,8 +513,8 @@ Answer third_variant() {
             JOIN(0x80119724, 4);
             CALL(start_sequence_table(self, 0x8013D81C), 0x80119734, 7);
             self->sequence_status() = sequence_status_2;
-            self->step() = 0;
-            ++self->sub_state();
+            self->part_counter() = 0;
+            ++self->step_06();
             goto last_call;
         }
         CASE(0x801197DC, 4) {

@@ -9,9 +9,9 @@ namespace {
 /// The answer of a bout.
 enum Outcome : s32 { going_on = 0, won = 1, lost = -1 };
 
-/// The part counter of the bout case, in `step`.
+/// The part counter of the bout case, in `part_counter`.
 enum Deciding : u8 { waiting_for_800BF80A, deciding, ending_won, ending_lost };
-/// The part counter of the follower case, in `step`.
+/// The part counter of the follower case, in `part_counter`.
 enum Follower : u8 { awaiting_signal, follower_won, follower_lost };
 
 constexpr u32 step_case_count = 5;
@@ -67,21 +67,21 @@ Answer move_on_to_won_phase(Int bout_number) {
         }
         else return done();
         JOIN(0x40, 3);
-        self->state() = phase;
+        self->phase() = phase;
         return done();
     }
 }
 
 void finish_bout(Outcome outcome) {
     result = outcome;
-    self->step() = 0;
-    self->sub_state() = 0;
+    self->part_counter() = 0;
+    self->step_06() = 0;
 }
 
 /// (actor, group and bout, first sequence, second sequence): 1 once it has won the bout, -1 once it has lost it.
 Answer play_bout() {
     constexpr Frame frame{40, 16, s1, s4, s2, ra, s3, s0};
-    constexpr Int step{v0}, counter{v1}, part{a0}, follower_part{s0}, signal{v1}, next_step{v0};
+    constexpr Int step{v0}, counter{v1}, part_counter{a0}, follower_part_counter{s0}, signal{v1}, next_part_counter{v0};
     constexpr Int one{s3}, two{s0}, three{s2}, flags_base{s0};
     constexpr Ref<Actor> found_record{v0};
 
@@ -91,22 +91,22 @@ Answer play_bout() {
         chained = 0;
         result = going_on;
         bout = a1 & 0x0F;
-        step = self->sub_state();
+        step = self->step_06();
         group = a1 & 0xF0;
         if (u32(step) >= step_case_count) goto end;
         BLOCK(0x80116C24, 8);
         JUMP_OUT(step_cases[step])
         CASE(0x80116C44, 11) {
             progress_800BF9BD = 1;
-            ++self->sub_state();
+            ++self->step_06();
             three = 3;
             if (self->trigger_code() == trigger) {
                 BLOCK(0x80116C70, 3);
                 CALL(resident_80042354(1, 1), 0x80116C7C, 4);
                 CALL(start_sequence_table(self, common_table_800A3D40), 0x80116C8C, 7);
                 self->sequence_status() = sequence_status_2;
-                self->step() = 0;
-                ++self->sub_state();
+                self->part_counter() = 0;
+                ++self->step_06();
                 goto end;
             }
             BLOCK(0x80116CA8, 7);
@@ -126,20 +126,20 @@ Answer play_bout() {
                     found_record->byte_5E() = 0;
                 }
                 JOIN(0x80116D10, 2);
-                self->sub_state() = three;
+                self->step_06() = three;
             } else {
                 BLOCK(0x80116D18, 1);
-                self->sub_state() = special_step_4;
+                self->step_06() = special_step_4;
             }
             JOIN(0x80116D1C, 3);
             self->call_latch() = 0;
-            self->step() = 0;
+            self->part_counter() = 0;
             goto end;
         }
         CASE(0x80116D28, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto pair;
             BLOCK(0x80116D38, 4);
-            counter = self->step();
+            counter = self->part_counter();
             RUN(0x80116D48, 0x80116D74, section::pass_tree_of_four(counter));
             SELECT(counter)
             WHEN(0) {
@@ -165,14 +165,14 @@ Answer play_bout() {
                 goto start_sequence;
             }
             BLOCK(0x80116DAC, 3);
-            self->sub_state() = after_chain;
+            self->step_06() = after_chain;
             goto pair;
         }
         CASE(0x80116DB8, 4) {
-            part = self->step();
+            part_counter = self->part_counter();
             one = 1, two = 2;
-            RUN(0x80116DC8, 0x80116DF0, section::pass_short_tree_of_four(part));
-            SELECT(part)
+            RUN(0x80116DC8, 0x80116DF0, section::pass_short_tree_of_four(part_counter));
+            SELECT(part_counter)
             WHEN(waiting_for_800BF80A) {
                 BLOCK(0x80116DF8, 4);
                 if (progress_800BF80A != 0) goto pair;
@@ -182,7 +182,7 @@ Answer play_bout() {
                 JOIN(0x80116E10, 2);
                 CALL(start_sequence_table(self, sequence), 0x80116E18, 6);
                 self->sequence_status() = sequence_status_2;
-                ++self->step();
+                ++self->part_counter();
                 goto pair;
             }
             WHEN(deciding) {
@@ -191,7 +191,7 @@ Answer play_bout() {
                 BLOCK(0x80116E40, 6);
                 if (group_was_chosen()) {
                     BLOCK(0x80116E58, 2);
-                    signal_byte = part;
+                    signal_byte = part_counter;
                     RUN(0x80116E60, 0x80116E88, section::pass_long_tree_of_three(sequence));
                     SELECT(sequence)
                     WHEN(0) {
@@ -211,15 +211,15 @@ Answer play_bout() {
                         sequence = chained;
                     }
                     BLOCK(0x80116EC8, 1);
-                    next_step = ending_won;
+                    next_part_counter = ending_won;
                 } else {
                     BLOCK(0x80116EB4, 5);
                     signal_byte = bout_lost;
                     sequence = lost_sequence;
-                    next_step = ending_lost;
+                    next_part_counter = ending_lost;
                 }
                 BLOCK(0x80116ECC, 3);
-                self->step() = next_step;
+                self->part_counter() = next_part_counter;
                 CALL(start_sequence_table(self, sequence), 0x80116ED8, 3);
                 self->sequence_status() = sequence_status_2;
                 goto pair;
@@ -239,7 +239,7 @@ Answer play_bout() {
                 if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80116F6C, 4);
                 finish_bout(lost);
-                self->state() = two;
+                self->phase() = two;
             }
         pair:
             JOIN(0x80116F7C, 2);
@@ -247,10 +247,10 @@ Answer play_bout() {
             goto end;
         }
         CASE(0x80116F8C, 4) {
-            follower_part = self->step();
+            follower_part_counter = self->part_counter();
             a0 = 1;
-            RUN(0x80116F9C, 0x80116FBC, section::pass_short_tree_of_three(follower_part));
-            SELECT(follower_part)
+            RUN(0x80116F9C, 0x80116FBC, section::pass_short_tree_of_three(follower_part_counter));
+            SELECT(follower_part_counter)
             WHEN(awaiting_signal) {
                 BLOCK(0x80116FC4, 5);
                 signal = signal_byte;
@@ -259,10 +259,10 @@ Answer play_bout() {
                 if (signal == bout_won) {
                     BLOCK(0x80116FF0, 5);
                     CALL(resident_80041768(self, follower_a1, follower_a2_base + (group >> 4)), 0x80117004, 2);
-                    self->step() = follower_won;
+                    self->part_counter() = follower_won;
                 } else if (signal == bout_lost) {
                     BLOCK(0x80116FE8, 2);
-                    self->step() = follower_lost;
+                    self->part_counter() = follower_lost;
                 }
                 goto end;
             }
@@ -294,7 +294,7 @@ Answer play_bout() {
                 if (signal_byte != no_signal) goto end;
                 BLOCK(0x801170E0, 4);
                 finish_bout(lost);
-                self->state() = lost_phase;
+                self->phase() = lost_phase;
             }
         }
         END_JUMP

@@ -9,7 +9,11 @@ namespace stage_z::contest {
 
 struct ContestObject : Actor {
     FIELD(u8, request_flag, 0x01)
-    FIELD(s16, wave_delay, 0x40)  // runs until the next wave's children
+    FIELD(u8, phase, 0x05)
+    FIELD(u8, step_06, 0x06)           // the step within a phase
+    FIELD(u8, part_counter, 0x07)      // the part counter inside a step
+    FIELD(u8, second_sub_state, 0x07)  // the random pick's, in its sub-state 1
+    FIELD(s16, wave_delay, 0x40)       // runs until the next wave's children
     FIELD(s16, waves_left, 0x42)
     FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits
     FIELD(s16, call_latch, 0x60)  // latch of the bout's follower case's call of resident_80074590

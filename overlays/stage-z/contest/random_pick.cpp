@@ -5,7 +5,7 @@
 namespace stage_z::contest {
 namespace {
 
-enum Step : u8 { waiting, playing };
+enum SubState : u8 { waiting, playing };
 enum Playing : u8 { first_playing, second_playing };
 
 constexpr u8 counter_cue = 4;
@@ -14,13 +14,13 @@ constexpr u8 counter_cue = 4;
 Answer random_pick_phase() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ContestObject> self{s0};
-    constexpr Int step{a0}, part{v1}, flags_base{s1};
+    constexpr Int sub_state{a0}, second_sub_state{v1}, flags_base{s1};
 
     ROUTINE(0x80117D6C, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == waiting) {
+        sub_state = self->sub_state();
+        if (sub_state == waiting) {
             BLOCK(0x80117DA0, 6);
             flags_base = area_number.address;
             if (contest_counter != counter_cue) goto out;
@@ -34,23 +34,23 @@ Answer random_pick_phase() {
                 contest_choice = contest_choice | (remainder << 4);
             }
             CALL(start_sequence_table(self, 0x8013D37C), 0x80117E14, 7);
-            self->step() = first_playing;
+            self->second_sub_state() = first_playing;
             self->sequence_status() = sequence_status_2;
             ++self->sub_state();
             goto out;
         }
         JOIN(0x80117D90, 2);
-        if (step != playing) {
+        if (sub_state != playing) {
             BLOCK(0x80117D98, 2);
             goto out;
         }
         BLOCK(0x80117E30, 4);
         if (self->sequence_status() == SequenceStatus::finished) {
             BLOCK(0x80117E40, 4);
-            part = self->step();
-            PASS(0x80117E50, 2, part != second_playing);
-            PASS(0x80117E58, 2, part == first_playing);
-            if (part == first_playing) {
+            second_sub_state = self->second_sub_state();
+            PASS(0x80117E50, 2, second_sub_state != second_playing);
+            PASS(0x80117E58, 2, second_sub_state == first_playing);
+            if (second_sub_state == first_playing) {
                 BLOCK(0x80117E60, 5);
                 if (progress_800BF92A != 0) {
                     BLOCK(0x80117E74, 3);
@@ -62,12 +62,12 @@ Answer random_pick_phase() {
                 JOIN(0x80117E88, 2);
                 CALL(start_sequence_table(self, a1), 0x80117E90, 6);
                 self->sequence_status() = sequence_status_2;
-                ++self->step();
-            } else if (part == second_playing) {
+                ++self->second_sub_state();
+            } else if (second_sub_state == second_playing) {
                 BLOCK(0x80117EA8, 5);
-                self->step() = 0;
+                self->second_sub_state() = 0;
                 self->sub_state() = 0;
-                ++self->state();
+                ++self->phase();
             }
         }
         JOIN(0x80117EBC, 2);

@@ -8,7 +8,7 @@ namespace stage_z::contest {
 namespace {
 
 enum Step : u8 { starting, playing, closing };
-/// Which sequence is playing, in `step`.
+/// Which sequence is playing, in `part_counter`.
 enum Playing : u8 { first_playing, second_playing, third_playing };
 /// What signal_byte holds as the turn goes round.
 enum Turn : u8 { second_is_done = 1, first_is_done = 3, third_is_done = 90 };
@@ -20,7 +20,7 @@ constexpr u32 row_bytes = 6;
 constexpr Routine pick_from_choice_row{0x8011711C};
 
 constexpr Ref<ContestObject> self{s0};
-constexpr Int selector{a1}, picked{v0}, part{v1};
+constexpr Int selector{a1}, picked{v0}, part_counter{v1};
 
 /// (actor, column): the value of that column in the row that the low bits of contest_choice name.
 Answer pick_from_choice_row_body() {
@@ -58,7 +58,7 @@ Answer pick_and_start(u32 column, Address second) {
         JOIN(0x60, 2);
         CALL(start_sequence_table(self, second), 0x68, 6);
         self->sequence_status() = sequence_status_2;
-        ++self->step();
+        ++self->part_counter();
         return done();
     }
 }
@@ -69,10 +69,10 @@ Answer follow_sequences(u32 column, Address second) {
         BLOCK(0x00, 4);
         if (self->sequence_status() != SequenceStatus::finished) return done(still_playing);
         BLOCK(0x10, 4);
-        part = self->step();
-        if (part == second_playing) return done(handing_over);
+        part_counter = self->part_counter();
+        if (part_counter == second_playing) return done(handing_over);
         BLOCK(0x20, 2);
-        if (part != first_playing) return done(still_playing);
+        if (part_counter != first_playing) return done(still_playing);
         BLOCK(0x28, 2);
         JOIN(0x30, 2);
         RUN(0x38, 0xA0, pick_and_start(column, second));
@@ -81,9 +81,9 @@ Answer follow_sequences(u32 column, Address second) {
 }
 
 void finish_turns() {
-    self->step() = 0;
-    self->sub_state() = 0;
-    ++self->state();
+    self->part_counter() = 0;
+    self->step_06() = 0;
+    ++self->phase();
 }
 
 /// Waits for the second member's signal, then takes the first turn after it.
@@ -94,13 +94,13 @@ Answer first_member() {
     ROUTINE(0x80117EE0, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_06();
         if (step == playing) {
             RUN(0x80117F60, 0x80118000, follow_sequences(0, 0x8013D494));
             if (verdict() == handing_over) {
                 BLOCK(0x80118018, 6);
                 signal_byte = first_is_done;
-                ++self->sub_state();
+                ++self->step_06();
             }
             JOIN(0x80118030, 2);
             CALL(resident_80041098(self), 0x80118038, 2);
@@ -114,8 +114,8 @@ Answer first_member() {
                 BLOCK(0x80117F38, 3);
                 CALL(start_sequence_table(self, 0x8013D454), 0x80117F44, 7);
                 self->sequence_status() = sequence_status_2;
-                self->step() = first_playing;
-                ++self->sub_state();
+                self->part_counter() = first_playing;
+                ++self->step_06();
             }
         }
         WHEN(closing) {
@@ -140,13 +140,13 @@ Answer second_member() {
     ROUTINE(0x80118A9C, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_06();
         if (step == playing) {
             RUN(0x80118B0C, 0x80118BAC, follow_sequences(1, 0x8013D674));
             if (verdict() == handing_over) {
                 BLOCK(0x80118BC4, 5);
-                signal_byte = part;
-                ++self->sub_state();
+                signal_byte = part_counter;
+                ++self->step_06();
             }
             JOIN(0x80118BD8, 2);
             CALL(resident_80041098(self), 0x80118BE0, 2);
@@ -158,8 +158,8 @@ Answer second_member() {
             BLOCK(0x80118AE4, 3);
             CALL(start_sequence_table(self, 0x8013D634), 0x80118AF0, 7);
             self->sequence_status() = sequence_status_2;
-            self->step() = first_playing;
-            ++self->sub_state();
+            self->part_counter() = first_playing;
+            ++self->step_06();
         }
         WHEN(closing) {
             BLOCK(0x80118BE8, 4);
@@ -183,15 +183,15 @@ Answer third_member() {
     ROUTINE(0x8011917C, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_06();
         if (step == starting) {
             BLOCK(0x801191AC, 5);
             if (signal_byte == first_is_done) {
                 BLOCK(0x801191C0, 3);
                 CALL(start_sequence_table(self, 0x8013D78C), 0x801191CC, 7);
                 self->sequence_status() = sequence_status_2;
-                self->step() = first_playing;
-                ++self->sub_state();
+                self->part_counter() = first_playing;
+                ++self->step_06();
             }
             goto last_call;
         }
@@ -203,14 +203,14 @@ Answer third_member() {
         BLOCK(0x801191E8, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto running_sequence;
         BLOCK(0x801191F8, 4);
-        part = self->step();
-        if (part == second_playing) {
+        part_counter = self->part_counter();
+        if (part_counter == second_playing) {
             BLOCK(0x801192A8, 3);
             a1 = common_table_800A3E38;
             goto start;
         }
-        RUN(0x80119208, 0x80119228, section::pass_short_tree_of_three(part));
-        SELECT(part)
+        RUN(0x80119208, 0x80119228, section::pass_short_tree_of_three(part_counter));
+        SELECT(part_counter)
         WHEN(first_playing) {
             BLOCK(0x80119230, 2);
             RUN(0x80119238, 0x80119258, section::pass_short_tree_of_three(selector));
@@ -238,7 +238,7 @@ Answer third_member() {
             BLOCK(0x801192B4, 2);
             CALL(start_sequence_table(self, a1), 0x801192BC, 6);
             self->sequence_status() = sequence_status_2;
-            ++self->step();
+            ++self->part_counter();
         }
         WHEN(third_playing) {
             BLOCK(0x801192D4, 7);

@@ -21,36 +21,36 @@ Answer answer_signal(Ptr<ContestObject> self, u8 signal, s32 code) {
         if (signal_byte == signal) {
             BLOCK(0x00, 3);
             CALL(resident_80041768(self, code, code_a2), 0x0C, 3);
-            ++self->sub_state();
+            ++self->step_06();
         }
         return done();
     }
 }
 
 void finish_waves(Ptr<ContestObject> self) {
-    self->step() = 0;
-    self->sub_state() = 0;
-    ++self->state();
+    self->part_counter() = 0;
+    self->step_06() = 0;
+    ++self->phase();
 }
 
 Answer lead_waves() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<ContestObject> self{s3};
-    constexpr Int step{v1}, index{s0}, source{s1}, fields{s2}, one{s4}, runs{v0}, waves{v0}, part{v1};
+    constexpr Int step{v1}, index{s0}, source{s1}, fields{s2}, one{s4}, runs{v0}, waves{v0}, part_counter{v1};
     constexpr Table<Address> step_cases{0x80109880};
     constexpr u32 step_count = 7;
 
     ROUTINE(0x80118238, 13) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_06();
         if (u32(step) >= step_count) goto end;
         BLOCK(0x8011826C, 7);
         JUMP(step_cases[step])
         CASE(0x80118288, 4) {
             CALL(start_sequence_table(self, 0x8013D4B4), 0x80118298, 4);
             self->sequence_status() = sequence_status_2;
-            ++self->sub_state();
+            ++self->step_06();
             goto end;
         }
         CASE(0x801182A8, 4) {
@@ -62,7 +62,7 @@ Answer lead_waves() {
             self->wave_fields() = 0;
             self->wave_delay() = first_delay;
             CALL(resident_rand(), 0x80118308, 13);
-            ++self->sub_state();
+            ++self->step_06();
             self->waves_left() = modulo_by<3>(v0) + wave_count_base;
             goto run;
         }
@@ -85,7 +85,7 @@ Answer lead_waves() {
             BLOCK(0x801183A0, 4);
             CALL(resident_80041768(self, code_42, code_a2), 0x801183B0, 6);
             signal_byte = children_out;
-            ++self->sub_state();
+            ++self->step_06();
             goto end;
         }
         CASE(0x801183C8, 6) {
@@ -94,7 +94,7 @@ Answer lead_waves() {
             self->run_counter() = counted_runs;
             JOIN(0x801183E8, 1);
             JOIN(0x801183EC, 2);
-            ++self->sub_state();
+            ++self->step_06();
             goto end;
         }
         CASE(0x801183F4, 6) {
@@ -105,11 +105,11 @@ Answer lead_waves() {
                 if (waves != 0) {
                     BLOCK(0x80118464, 8);
                     signal_byte = next_wave;
-                    self->sub_state() = 2;
+                    self->step_06() = 2;
                     self->wave_delay() = 2 * waves + 8;
                 } else {
                     BLOCK(0x80118450, 5);
-                    ++self->sub_state();
+                    ++self->step_06();
                 }
                 BLOCK(0x80118484, 4);
                 contest_counter = self->wave_fields();
@@ -128,22 +128,22 @@ Answer lead_waves() {
             signal_byte = closing_signal;
             CALL(start_sequence_table(self, 0x8013CFB4), 0x801184BC, 7);
             self->sequence_status() = sequence_status_2;
-            self->step() = 0;
-            ++self->sub_state();
+            self->part_counter() = 0;
+            ++self->step_06();
             goto end;
         }
         CASE(0x801184D8, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto run;
             BLOCK(0x801184E8, 4);
-            part = self->step();
-            PASS(0x801184F8, 2, part != 1);
-            PASS(0x80118500, 2, part == 0);
-            if (part == 0) {
+            part_counter = self->part_counter();
+            PASS(0x801184F8, 2, part_counter != 1);
+            PASS(0x80118500, 2, part_counter == 0);
+            if (part_counter == 0) {
                 BLOCK(0x80118508, 4);
                 CALL(start_sequence_table(self, 0x8013D50C), 0x80118518, 6);
                 self->sequence_status() = sequence_status_2;
-                ++self->step();
-            } else if (part == 1) {
+                ++self->part_counter();
+            } else if (part_counter == 1) {
                 BLOCK(0x80118530, 5);
                 finish_waves(self);
             }
@@ -171,7 +171,7 @@ Answer follow_waves() {
     ROUTINE(0x80118C24, 9) {
         frame.open();
         following = a0;
-        step = following->sub_state();
+        step = following->step_06();
         if (u32(step) >= step_count) goto end;
         BLOCK(0x80118C48, 7);
         JUMP(step_cases[step])
@@ -182,7 +182,7 @@ Answer follow_waves() {
         CASE(0x80118C74, 4) {
             if (following->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80118C84, 5);
-                ++following->sub_state();
+                ++following->step_06();
             }
             goto run;
         }
@@ -198,14 +198,14 @@ Answer follow_waves() {
             signal = signal_byte;
             if (signal == closing_signal) {
                 BLOCK(0x80118D04, 3);
-                ++following->sub_state();
+                ++following->step_06();
                 goto end;
             }
             BLOCK(0x80118D10, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80118D18, 3);
             CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80118D24, 3);
-            following->sub_state() = 2;
+            following->step_06() = 2;
             goto end;
         }
         CASE(0x80118D30, 4) {
@@ -217,7 +217,7 @@ Answer follow_waves() {
             JOIN(0x80118D58, 2);
             CALL(start_sequence_table(following, a1), 0x80118D60, 4);
             following->sequence_status() = sequence_status_2;
-            ++following->sub_state();
+            ++following->step_06();
             JOIN(0x80118D70, 2);
             goto end;
         }
@@ -248,7 +248,7 @@ Answer follow_waves_to_the_end() {
     ROUTINE(0x80119310, 9) {
         frame.open();
         following = a0;
-        step = following->sub_state();
+        step = following->step_06();
         if (u32(step) >= step_count) goto end;
         BLOCK(0x80119334, 7);
         JUMP(step_cases[step])
@@ -259,7 +259,7 @@ Answer follow_waves_to_the_end() {
         CASE(0x80119360, 4) {
             if (following->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80119370, 5);
-                ++following->sub_state();
+                ++following->step_06();
             }
             goto run;
         }
@@ -281,7 +281,7 @@ Answer follow_waves_to_the_end() {
                 JOIN(0x8011940C, 2);
                 CALL(start_sequence_table(following, a1), 0x80119414, 4);
                 following->sequence_status() = sequence_status_2;
-                ++following->sub_state();
+                ++following->step_06();
                 JOIN(0x80119424, 2);
                 goto end;
             }
@@ -289,7 +289,7 @@ Answer follow_waves_to_the_end() {
             if (signal != next_wave) goto end;
             BLOCK(0x80119434, 3);
             CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80119440, 3);
-            following->sub_state() = 2;
+            following->step_06() = 2;
             goto end;
         }
         CASE(0x8011944C, 4) {

@@ -43,8 +43,8 @@ TEST(AreaLimits, StageModesHoldXZAndY) {
 TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
     constexpr Address resident_80022D08 = 0x80022D08;
     constexpr Place trigger_word = main.u16(0x6A), byte_81E = mem.u8(0x800BF81E);
-    const auto step_bit_3_set = [](int step) {
-        return Values{{main.u8(7), step}, {main.u8(4), {2, 6, 0}}, {main.u8(0), 9}};
+    const auto step_bit_3_set = [](int state_byte_7) {
+        return Values{{main.u8(7), state_byte_7}, {main.u8(4), {2, 6, 0}}, {main.u8(0), 9}};
     };
     const Scene scene{"stage-z-01", 0x8010A854, {main}, {{main.u8(0), 1}, {z, 0x1929}, {progress_800BF871, 4}}};
     play(scene,

@@ -9,7 +9,7 @@ constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, p
 constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80040D68 = 0x80040D68,
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C;
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB),
+constexpr Place main_state = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB),
                 countdown = self.s16(0x40), speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A),
                 magnitude = self.s16(0x52), direction = self.u8(0xBE), z = self.s16(0x36),
                 sequence_progress = self.u8(0x70), gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809);
@@ -18,13 +18,13 @@ const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x
 const Calls frame_end{{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
-    const Values running{{life, 1}, phases};
+    const Values running{{main_state, 1}, phases};
     play({"stage-z", behave, {self}},
          {{"set-up refused", {}, {}, {{set_up, self}}, only()},
           {.name = "set up",
            .given = {self.s16(0x4E), 5},
            .answers = {set_up, 1},
-           .holds = only({{self.s16(0x4E), 0}, {phase, 1}, {step, 0}, {life, 1}})},
+           .holds = only({{self.s16(0x4E), 0}, {phase, 1}, {step, 0}, {main_state, 1}})},
           {"past the phases",
            {running, {phase, 5}, {self.u8(0x2B), 1}},
            {},
@@ -68,12 +68,12 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            {},
            {resident_8007778C, {play_first_sequence, self}, frame_end},
            only()},
-          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
-          {"main state 4", {life, 4}, {}, {}, only()}});
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+          {"main state 4", {main_state, 4}, {}, {}, only()}});
 }
 
 TEST(BackAndForthMover, PlaysItsFinalSequence) {
-    const Values last{{life, 1}, phases, {phase, 4}};
+    const Values last{{main_state, 1}, phases, {phase, 4}};
     play({"stage-z", behave, {self}, last},
          {{.name = "keeps the record that resident_8006FB0C answers",
            .given = {mem.u8(0x800BF80B), 7},
@@ -91,17 +91,17 @@ TEST(BackAndForthMover, PlaysItsFinalSequence) {
            {resident_8007778C, {resident_80040D68, self, 0x8013C5E0}, frame_end},
            only({{sequence_progress, 2}, {step, 2}})},
           {"+0x70 not yet 255", {{step, 2}, {sequence_progress, 2}}, {}, {resident_8007778C, frame_end}, only()},
-          {"ends", {{step, 2}, {sequence_progress, 255}}, {}, {resident_8007778C, frame_end}, only({life, 3})},
+          {"ends", {{step, 2}, {sequence_progress, 255}}, {}, {resident_8007778C, frame_end}, only({main_state, 3})},
           {"step 3", {step, 3}, {}, {resident_8007778C, frame_end}, only()}});
 }
 
 TEST(BackAndForthMover, IsHeldAndHandedBack) {
     constexpr Place reference_z = mem.s16(0x1F800164), main_z = main_actor.s16(0x36);
-    const Values held{{life, 2}, {phase, 2}, {main_z, 9000}, {flags, 0xC5}, {main_actor.u8(1), 1}};
-    const Values handed{{life, 1},      {phase, 3},
-                        {step, 0},      {self.u8(0), 1},
-                        {flags, 0x05},  {self.u16(0x84), {128, 224}},
-                        {y_speed, 0},   {self.s16(0x50), 896},
+    const Values held{{main_state, 2}, {phase, 2}, {main_z, 9000}, {flags, 0xC5}, {main_actor.u8(1), 1}};
+    const Values handed{{main_state, 1}, {phase, 3},
+                        {step, 0},       {self.u8(0), 1},
+                        {flags, 0x05},   {self.u16(0x84), {128, 224}},
+                        {y_speed, 0},    {self.s16(0x50), 896},
                         {self.u8(1), 1}};
     const Calls handing{{0x80077E7C, self}, {0x80042354, 1, 3}, {resident_8004130C, self, 0}};
     const Calls switched{{resident_800416A8, self, -1, 0}, {resident_80041718, self, 25, 0}},

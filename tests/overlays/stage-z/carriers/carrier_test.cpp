@@ -4,40 +4,41 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), main{0x800E7E80};
+constexpr Record self = record(0), linked_record = record(1), main{0x800E7E80};
 constexpr Address resident_80051B70 = 0x80051B70, carry_on_arrival = 0x8012C44C, carry_on_boarding = 0x8012C628,
                   resident_8007778C = 0x8007778C;
 constexpr Address resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
 const Calls counter_tick{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
-    const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
-    play(scene, {{"resident_80051B70 answering nonzero",
-                  {},
-                  {resident_80051B70, 1},
-                  {{resident_80051B70, self, 12, 43}},
-                  only()},
-                 {"set up",
-                  {},
-                  {},
-                  {resident_80051B70},
-                  only({{self.u8(0xD), 4}, {part.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {sub_state, 1}})},
-                 {"arriving",
-                  {sub_state, 1},
-                  {},
-                  {{carry_on_arrival, self}, {resident_8007778C, self}, {resident_800517F8, self}},
-                  only()},
-                 {"arrived",
-                  {{sub_state, 1}, {step, 3}},
-                  {carry_on_arrival, 1},
-                  {carry_on_arrival, resident_8007778C, resident_800517F8},
-                  only({{life, 1}, {sub_state, 0}, {step, 0}})},
-                 {"boarding", {life, 1}, {}, {{carry_on_boarding, self}, resident_8007778C, resident_800517F8}, only()},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+    const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), linked_record}};
+    play(scene,
+         {{"resident_80051B70 answering nonzero",
+           {},
+           {resident_80051B70, 1},
+           {{resident_80051B70, self, 12, 43}},
+           only()},
+          {"set up",
+           {},
+           {},
+           {resident_80051B70},
+           only({{self.u8(0xD), 4}, {linked_record.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {sub_state, 1}})},
+          {"arriving",
+           {sub_state, 1},
+           {},
+           {{carry_on_arrival, self}, {resident_8007778C, self}, {resident_800517F8, self}},
+           only()},
+          {"arrived",
+           {{sub_state, 1}, {step, 3}},
+           {carry_on_arrival, 1},
+           {carry_on_arrival, resident_8007778C, resident_800517F8},
+           only({{main_state, 1}, {sub_state, 0}, {step, 0}})},
+          {"boarding", {main_state, 1}, {}, {{carry_on_boarding, self}, resident_8007778C, resident_800517F8}, only()},
+          {"idle", {main_state, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(Carrier, RunsTheArrivalCarry) {

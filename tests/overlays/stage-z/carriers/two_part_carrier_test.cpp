@@ -11,7 +11,7 @@ constexpr Address two_part_arrival_carry = 0x8012999C, two_part_boarding_carry =
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8006E294 = 0x8006E294, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place offset_y = p0.u16(2), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
 const Calls counter_tick{{resident_80074590, 54, -9, -60}};
@@ -19,7 +19,7 @@ const Calls counter_tick{{resident_80074590, 54, -9, -60}};
 TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x80129E68, {self}, {{mem.s16(0x800ED098), 2}}};
     play(scene,
-         {{"too few records", {mem.s16(0x800ED098), 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+         {{"too few records", {mem.s16(0x800ED098), 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
           {.name = "build",
            .given = {{mem.s16(0x8013EFDC), {-1, 1, 2, 3, 5}}, {mem.s16(0x8013EFE6), {0, 4, 5, 6, -2}}},
            .answers = {resident_8007AAE8, {p0, p1}},
@@ -45,19 +45,19 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
            {{sub_state, 1}, {step, 3}},
            {two_part_arrival_carry, 1},
            {two_part_arrival_carry, resident_8007778C, resident_80051844},
-           only({{life, 1}, {sub_state, 0}, {step, 0}})},
+           only({{main_state, 1}, {sub_state, 0}, {step, 0}})},
           {"boarding, resident_8007778C answers 0",
-           {{life, 1}, {self.u8(0x29), 1}},
+           {{main_state, 1}, {self.u8(0x29), 1}},
            {},
            {{two_part_boarding_carry, self}, {resident_8007778C, self}},
            only({self.u8(0x29), 0})},
           {"boarding, resident_8007778C answers 1",
-           {life, 1},
+           {main_state, 1},
            {resident_8007778C, 1},
            {two_part_boarding_carry, resident_8007778C, {resident_80051844, self}},
            only({self.u8(0x29), 0})},
-          {"idle", {life, 2}, {}, {}, only()},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"idle", {main_state, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
           {"sub-state 2: idle", {sub_state, 2}, {}, {}, only()}});
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7),
+constexpr Place main_state = self.u8(4), phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7),
                 trigger_code = self.u8(0x2B), status = self.u8(0x70), request_flag = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), byte_9BD = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
@@ -89,51 +89,53 @@ TEST(ContestObjects, SetUp) {
                            {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
                            {resident_80041718, self, v->byte_7B, 0}};
         const Values cleared = is_first ? Values{{signal, 0}, {byte_9BD, 0}} : Values{{signal, 7}, {byte_9BD, 7}};
-        play(scene_of(*v),
-             {
-                 {"not now", {{signal, 7}, {byte_9BD, 7}}, {v->set_up, 0}, {{v->set_up, self}}, only()},
-                 {"set up",
-                  {{signal, 7}, {byte_9BD, 7}},
-                  {v->set_up, 1},
-                  set_up,
-                  only(cleared
-                       + Values{{self.u8(0x7B), v->byte_7B}, {self.s16(0x56), v->heading}, {phase, 0}, {life, 1}})},
-                 {"0x800BF92A at 255: the fixed start",
-                  {{progress, 255}, {signal, 7}, {byte_9BD, 7}},
-                  {v->set_up, 1},
-                  set_up,
-                  only(cleared
-                       + Values{{self.u8(0x7B), v->byte_7B},
-                                {self.s16(0x2E), 15500},
-                                {self.s16(0x32), v->y},
-                                {self.s16(0x36), v->z},
-                                {self.s16(0x56), 0},
-                                {phase, 10},
-                                {life, 1}})},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"handed to resident_8007A624",
-                  {{life, 3}, {byte_9BD, 7}},
-                  {},
-                  {{resident_8007A624, self}},
-                  only({byte_9BD, is_first ? 0 : 7})},
-                 {"past the phases",
-                  {{life, 1}, {phase, 11}, {trigger_code, 3}},
-                  {},
-                  {{resident_8007778C, self}},
-                  only({trigger_code, 0})},
-                 {"request flag set",
-                  {{life, 1}, {phase, 11}, {request_flag, 1}},
-                  {},
-                  {{resident_8007778C, self}, {resident_800518FC, self}},
-                  only()},
-             });
+        play(
+            scene_of(*v),
+            {
+                {"not now", {{signal, 7}, {byte_9BD, 7}}, {v->set_up, 0}, {{v->set_up, self}}, only()},
+                {"set up",
+                 {{signal, 7}, {byte_9BD, 7}},
+                 {v->set_up, 1},
+                 set_up,
+                 only(
+                     cleared
+                     + Values{{self.u8(0x7B), v->byte_7B}, {self.s16(0x56), v->heading}, {phase, 0}, {main_state, 1}})},
+                {"0x800BF92A at 255: the fixed start",
+                 {{progress, 255}, {signal, 7}, {byte_9BD, 7}},
+                 {v->set_up, 1},
+                 set_up,
+                 only(cleared
+                      + Values{{self.u8(0x7B), v->byte_7B},
+                               {self.s16(0x2E), 15500},
+                               {self.s16(0x32), v->y},
+                               {self.s16(0x36), v->z},
+                               {self.s16(0x56), 0},
+                               {phase, 10},
+                               {main_state, 1}})},
+                {"idle", {main_state, 2}, {}, {}, only()},
+                {"handed to resident_8007A624",
+                 {{main_state, 3}, {byte_9BD, 7}},
+                 {},
+                 {{resident_8007A624, self}},
+                 only({byte_9BD, is_first ? 0 : 7})},
+                {"past the phases",
+                 {{main_state, 1}, {phase, 11}, {trigger_code, 3}},
+                 {},
+                 {{resident_8007778C, self}},
+                 only({trigger_code, 0})},
+                {"request flag set",
+                 {{main_state, 1}, {phase, 11}, {request_flag, 1}},
+                 {},
+                 {{resident_8007778C, self}, {resident_800518FC, self}},
+                 only()},
+            });
     }
 }
 
 TEST(ContestObjects, HandPhasesToTheirRoutines) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
-        const Values running{{life, 1}, {trigger_code, 3}};
+        const Values running{{main_state, 1}, {trigger_code, 3}};
         const auto row = [&](const char* name, int p, Calls calls) {
             return Row{name,
                        running + Values{phase, p},
@@ -155,7 +157,7 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
 }
 
 TEST(ContestObjects, TheFirstPrintsAndRedraws) {
-    const Values running{{life, 1}, {choice, 0x16}, {counter, 4}};
+    const Values running{{main_state, 1}, {choice, 0x16}, {counter, 4}};
     const Calls prints{{resident_print_to_buffer, 0x801003B8, 0x801098A4, 0x16},
                        {resident_print_to_buffer, 0x801003B8, 0x801098B0, 4}};
     Scene scene = scene_of(first);
@@ -195,7 +197,7 @@ TEST(ContestObjects, TheFirstPrintsAndRedraws) {
 TEST(ContestObjects, CloseAndWaitForTheTrigger) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
-        const Values trigger_wait{{life, 1}, {phase, 10}};
+        const Values trigger_wait{{main_state, 1}, {phase, 10}};
         play(scene_of(*v), {
                                {"resident_8007778C answers 0",
                                 trigger_wait + Values{trigger_code, 3},
@@ -237,7 +239,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                                 only({{request_flag, 1}, {step, 0}})},
                            });
         if (v == &third) continue;
-        const Values closing{{life, 1}, {phase, 9}};
+        const Values closing{{main_state, 1}, {phase, 9}};
         play(scene_of(*v),
              {
                  {"the closing sequence",
@@ -251,36 +253,36 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                   {etc, {resident_80041098, self}, {resident_8004190C, self}},
                   only()},
                  {"closed",
-                  closing + Values{{step, 1}, {status, 255}, {part, 3}},
+                  closing + Values{{step, 1}, {status, 255}, {part_counter, 3}},
                   {},
                   {etc, {resident_80041098, self}, {resident_8004190C, self}},
-                  only({{part, 0}, {step, 0}, {phase, 10}})},
+                  only({{part_counter, 0}, {step, 0}, {phase, 10}})},
                  {"past its steps", closing + Values{step, 2}, {}, {etc, {resident_8004190C, self}}, only()},
              });
     }
-    const Values closing{{life, 1}, {phase, 9}, {signal, 7}};
+    const Values closing{{main_state, 1}, {phase, 9}, {signal, 7}};
     play(scene_of(third),
          {
              {"the first part",
               closing,
               {},
               {etc, {resident_80040D68, self, 0x8013D81C}, {resident_8004190C, self}},
-              only({{status, 2}, {part, 0}, {step, 1}})},
+              only({{status, 2}, {part_counter, 0}, {step, 1}})},
              {"the second part",
               closing + Values{{step, 1}, {status, 255}},
               {},
               {etc, {resident_80040D68, self, 0x8013D84C}, {resident_80041098, self}, {resident_8004190C, self}},
-              only({{self.u8(0x7A), 70}, {status, 2}, {part, 1}})},
+              only({{self.u8(0x7A), 70}, {status, 2}, {part_counter, 1}})},
              {"the second part, 0x800BFB26 set",
               closing + Values{{step, 1}, {status, 255}, {mem.u8(0x800BFB26), 1}},
               {},
               {etc},
               {self.u8(0x7A), 71}},
              {"closed",
-              closing + Values{{step, 1}, {status, 255}, {part, 1}},
+              closing + Values{{step, 1}, {status, 255}, {part_counter, 1}},
               {},
               {etc, {resident_80041098, self}, {resident_8004190C, self}},
-              only({{signal, 0}, {part, 0}, {step, 0}, {phase, 10}})},
+              only({{signal, 0}, {part_counter, 0}, {step, 0}, {phase, 10}})},
          });
 }
 
@@ -288,14 +290,14 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
     for (const Variant* v : {&second, &third}) {
         SCOPED_TRACE(v->entry);
         const bool is_second = v == &second;
-        const Values waiting{{life, 1}, {phase, 1}, {signal, 7}, {part, 5}};
+        const Values waiting{{main_state, 1}, {phase, 1}, {signal, 7}, {part_counter, 5}};
         play(scene_of(*v), {
                                {"short of 4", waiting + Values{counter, 3}, {}, {{resident_8007778C, self}}, only()},
                                {"the first sequence",
                                 waiting + Values{counter, 4},
                                 {},
                                 {etc, {resident_80040D68, self, is_second ? 0x8013D58C : 0x8013D72C}},
-                                only({{signal, 0}, {part, 0}, {status, 2}, {step, 1}})},
+                                only({{signal, 0}, {part_counter, 0}, {status, 2}, {step, 1}})},
                                {"the second sequence",
                                 waiting + Values{{counter, 4}, {progress, 1}},
                                 {},

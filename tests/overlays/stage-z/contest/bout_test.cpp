@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), found = record(1), record_38 = record(2);
-constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), trigger_code = self.u8(0x2B),
+constexpr Place step = self.u8(6), part_counter = self.u8(7), phase = self.u8(5), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), latch = self.s16(0x60);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
 constexpr Address resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80040D68 = 0x80040D68,
@@ -27,7 +27,7 @@ TEST(ContestBout, StartCase) {
                           {trigger_code, 3},
                           {},
                           {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}, {resident_8004190C, self}},
-                          only({{byte_9BD, 1}, {step, 2}, {part, 0}, {status, 2}}),
+                          only({{byte_9BD, 1}, {step, 2}, {part_counter, 0}, {status, 2}}),
                           0},
                          {"upper half 0x8700",
                           {mem.u32(0x800BF808), 0x8700ABCD},
@@ -40,7 +40,7 @@ TEST(ContestBout, StartCase) {
                           {{resident_8004190C, self}},
                           only({{byte_9BD, 1}, {step, 1}})},
                          {"special path, trigger code 2",
-                          special + Values{{trigger_code, 2}, fill(found, 0x60, 0xEE), {part, 5}, {latch, 7}},
+                          special + Values{{trigger_code, 2}, fill(found, 0x60, 0xEE), {part_counter, 5}, {latch, 7}},
                           {resident_8006FB0C, found},
                           {{resident_80042354, 1, 1}, {resident_8006FB0C, self, 0x87}, {resident_8004190C, self}},
                           only({{signal, 0},
@@ -49,7 +49,7 @@ TEST(ContestBout, StartCase) {
                                 {mem.u32(0x800BF844), found},
                                 {found.u8(0x5E), 0},
                                 {step, 3},
-                                {part, 0},
+                                {part_counter, 0},
                                 {latch, 0}})},
                          {"special path, no record found",
                           special + Values{{trigger_code, 2}, {mem.u32(0x800BF844), 0x80001234}},
@@ -69,30 +69,30 @@ TEST(ContestBout, ChainCasePlaysTheSequencesInTurn) {
     play(bout(0x10),
          {
              {"still playing", {step, 1}, {}, pair, only()},
-             {"first", done, {}, {{resident_80040D68, self, 0x8013D634}, pair}, only({{status, 2}, {part, 1}})},
+             {"first", done, {}, {{resident_80040D68, self, 0x8013D634}, pair}, only({{status, 2}, {part_counter, 1}})},
              {"second",
-              done + Values{part, 1},
+              done + Values{part_counter, 1},
               {},
               {{resident_80040D68, self, 0x8013D674}, pair},
-              only({{status, 2}, {part, 2}})},
+              only({{status, 2}, {part_counter, 2}})},
              {"0x800A3E58",
-              done + Values{part, 2},
+              done + Values{part_counter, 2},
               {},
               {{resident_80040D68, self, 0x800A3E58}, pair},
-              only({{status, 2}, {part, 3}})},
-             {"all played", done + Values{{part, 3}, {step, 4}}, {}, pair, only({step, 1})},
-             {"past the parts", done + Values{part, 9}, {}, pair, only()},
+              only({{status, 2}, {part_counter, 3}})},
+             {"all played", done + Values{{part_counter, 3}, {step, 4}}, {}, pair, only({step, 1})},
+             {"past the parts", done + Values{part_counter, 9}, {}, pair, only()},
          });
 }
 
 TEST(ContestBout, DecidesByTheChoice) {
-    const Values deciding{{step, 2}, {part, 1}, {status, 255}};
+    const Values deciding{{step, 2}, {part_counter, 1}, {status, 255}};
     struct Case {
         const char* name;
         u32 group_and_bout;
         int choice, signal;
         u32 sequence;
-        int part;
+        int part_counter;
     };
     for (const Case c :
          {Case{"group 0x10 wins bout 1", 0x11, 0x13, 1, 0x8013D0DC, 2},
@@ -104,29 +104,34 @@ TEST(ContestBout, DecidesByTheChoice) {
                                        deciding + Values{choice, c.choice},
                                        {},
                                        {{resident_80040D68, self, c.sequence}, pair},
-                                       only({{signal, c.signal}, {status, 2}, {part, c.part}}),
+                                       only({{signal, c.signal}, {status, 2}, {part_counter, c.part_counter}}),
                                        0}});
     }
-    play(bout(0x10),
-         {
-             {"progress_800BF80A set", {{step, 2}, {mem.u8(0x800BF80A), 1}}, {}, pair, only()},
-             {"starts", {step, 2}, {}, {{resident_80040D68, self, 0x8013D034}, pair}, only({{status, 2}, {part, 1}})},
-         });
+    play(bout(0x10), {
+                         {"progress_800BF80A set", {{step, 2}, {mem.u8(0x800BF80A), 1}}, {}, pair, only()},
+                         {"starts",
+                          {step, 2},
+                          {},
+                          {{resident_80040D68, self, 0x8013D034}, pair},
+                          only({{status, 2}, {part_counter, 1}})},
+                     });
 }
 
 TEST(ContestBout, EndsWonOrLost) {
     const Values ending{{step, 2}, {status, 255}, {self.u8(0x7B), 33}, {phase, 3}};
-    play(bout(0x12), {
-                         {"won",
-                          ending + Values{part, 2},
-                          {},
-                          {{resident_80041768, self, 33, 4}, pair},
-                          only({{part, 0}, {step, 0}, {phase, 9}}),
-                          1},
-                         {"lost", ending + Values{part, 3}, {}, pair, only({{part, 0}, {step, 0}, {phase, 2}}), -1},
-                         {"still playing", {{step, 2}, {part, 3}, {status, 2}}, {}, pair, only(), 0},
-                     });
-    play(bout(0x15), {{"won a bout past 2", ending + Values{part, 2}, {}, {etc}, only({{part, 0}, {step, 0}}), 1}});
+    play(bout(0x12),
+         {
+             {"won",
+              ending + Values{part_counter, 2},
+              {},
+              {{resident_80041768, self, 33, 4}, pair},
+              only({{part_counter, 0}, {step, 0}, {phase, 9}}),
+              1},
+             {"lost", ending + Values{part_counter, 3}, {}, pair, only({{part_counter, 0}, {step, 0}, {phase, 2}}), -1},
+             {"still playing", {{step, 2}, {part_counter, 3}, {status, 2}}, {}, pair, only(), 0},
+         });
+    play(bout(0x15),
+         {{"won a bout past 2", ending + Values{part_counter, 2}, {}, {etc}, only({{part_counter, 0}, {step, 0}}), 1}});
 }
 
 TEST(ContestBout, ReachesEachCaseThroughTheHost) {
@@ -145,38 +150,42 @@ TEST(ContestBout, FollowsTheSignal) {
               follower_case + Values{signal, 1},
               {},
               {{resident_80041768, self, 40, 8}, {resident_8004190C, self}},
-              only({part, 1})},
-             {"the other lost", follower_case + Values{signal, 2}, {}, {{resident_8004190C, self}}, only({part, 2})},
+              only({part_counter, 1})},
+             {"the other lost",
+              follower_case + Values{signal, 2},
+              {},
+              {{resident_8004190C, self}},
+              only({part_counter, 2})},
              {"an unknown signal", follower_case + Values{signal, 3}, {}, {{resident_8004190C, self}}, only()},
              {"the watched half becomes 1",
-              follower_case + Values{{part, 1}, {signal, 1}, {record_38.u16(4), 1}},
+              follower_case + Values{{part_counter, 1}, {signal, 1}, {record_38.u16(4), 1}},
               {},
               {{resident_80074590, 5, 7, -20}, {resident_8004190C, self}},
               only({latch, 1})},
              {"latch set",
-              follower_case + Values{{part, 1}, {signal, 1}, {record_38.u16(4), 1}, {latch, 1}},
+              follower_case + Values{{part_counter, 1}, {signal, 1}, {record_38.u16(4), 1}, {latch, 1}},
               {},
               {{resident_8004190C, self}},
               only()},
              {"latch re-armed",
-              follower_case + Values{{part, 1}, {signal, 1}, {latch, 1}},
+              follower_case + Values{{part_counter, 1}, {signal, 1}, {latch, 1}},
               {},
               {{resident_8004190C, self}},
               only({latch, 0})},
              {"won once the signal clears",
-              follower_case + Values{part, 1},
+              follower_case + Values{part_counter, 1},
               {},
               {{resident_80041768, self, 12, 4}, {resident_8004190C, self}},
-              only({{part, 0}, {step, 0}, {phase, 6}}),
+              only({{part_counter, 0}, {step, 0}, {phase, 6}}),
               1},
              {"lost once the signal clears",
-              follower_case + Values{part, 2},
+              follower_case + Values{part_counter, 2},
               {},
               {{resident_8004190C, self}},
-              only({{part, 0}, {step, 0}, {phase, 2}}),
+              only({{part_counter, 0}, {step, 0}, {phase, 2}}),
               -1},
              {"waits while it holds",
-              follower_case + Values{{part, 2}, {signal, 2}},
+              follower_case + Values{{part_counter, 2}, {signal, 2}},
               {},
               {{resident_8004190C, self}},
               only(),

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70);
+constexpr Place phase = self.u8(5), sub_state = self.u8(6), second_sub_state = self.u8(7), status = self.u8(0x70);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15);
 constexpr Address resident_rand = 0x8009A450, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 const Calls end_of_run{{resident_8004190C, self}, {resident_80041098, self}};
 
 TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
-    const Values drawing{{counter, 4}, {signal, 9}, {part, 5}, {choice, 0xC0}};
+    const Values drawing{{counter, 4}, {signal, 9}, {second_sub_state, 5}, {choice, 0xC0}};
     play({"stage-z-01", 0x80117D6C, {self}},
          {
              {"the counter short of 4", {counter, 3}, {}, {}, only()},
@@ -20,27 +20,31 @@ TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
               drawing,
               {resident_rand, {7, 5}},
               {resident_rand, resident_rand, {resident_80040D68, self, 0x8013D37C}},
-              only({{choice, 0x23}, {signal, 0}, {part, 0}, {status, 2}, {step, 1}})},
+              only({{choice, 0x23}, {signal, 0}, {second_sub_state, 0}, {status, 2}, {sub_state, 1}})},
              {"a large draw", drawing, {resident_rand, {0, 0x7FFF}}, {etc}, {choice, 0x10}},
              {"a negative draw", drawing, {resident_rand, {-1, -4}}, {etc}, {choice, 0xF3}},
-             {"playing", {{step, 1}, {status, 2}}, {}, end_of_run, only()},
+             {"playing", {{sub_state, 1}, {status, 2}}, {}, end_of_run, only()},
              {"the first ended",
-              {{step, 1}, {status, 255}},
+              {{sub_state, 1}, {status, 255}},
               {},
               {{resident_80040D68, self, 0x8013D39C}, end_of_run},
-              only({{status, 2}, {part, 1}})},
+              only({{status, 2}, {second_sub_state, 1}})},
              {"the second sequence, 0x800BF92A set",
-              {{step, 1}, {status, 255}, {mem.u8(0x800BF92A), 1}},
+              {{sub_state, 1}, {status, 255}, {mem.u8(0x800BF92A), 1}},
               {},
               {{resident_80040D68, self, 0x8013D424}, end_of_run},
-              {{status, 2}, {part, 1}}},
+              {{status, 2}, {second_sub_state, 1}}},
              {"finished",
-              {{step, 1}, {status, 255}, {part, 1}, {phase, 1}},
+              {{sub_state, 1}, {status, 255}, {second_sub_state, 1}, {phase, 1}},
               {},
               end_of_run,
-              only({{step, 0}, {part, 0}, {phase, 2}})},
-             {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, end_of_run, only()},
-             {"past the steps", {step, 2}, {}, {}, only()},
+              only({{sub_state, 0}, {second_sub_state, 0}, {phase, 2}})},
+             {"a second sub-state past them",
+              {{sub_state, 1}, {status, 255}, {second_sub_state, 2}},
+              {},
+              end_of_run,
+              only()},
+             {"past the steps", {sub_state, 2}, {}, {}, only()},
          });
 }
 

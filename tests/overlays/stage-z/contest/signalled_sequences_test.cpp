@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
+constexpr Place phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7), status = self.u8(0x70),
                 picked = self.u8(0x7A), signal = mem.u8(0x800BF9EB);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Address pick_value_by_choice = 0x801165F8, pick_from_choice_row = 0x8011711C,
@@ -29,7 +29,7 @@ constexpr Member first{0x80117EE0, 0, 0x8013D454, 0x8013D494, 1}, second{0x80118
 TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
     for (const Member& m : {first, second, third}) {
         SCOPED_TRACE(m.entry);
-        const Values ended{{step, 1}, {part, 0}, {status, 255}, {picked, 9}};
+        const Values ended{{step, 1}, {part_counter, 0}, {status, 255}, {picked, 9}};
         Rows rows{
             {"no signal",
              {signal, 0},
@@ -37,10 +37,10 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
              m.waits_for < 0 ? Calls{etc} : Calls{{resident_8004190C, self}},
              m.waits_for < 0 ? Values{} : only()},
             {"its signal",
-             {{signal, m.waits_for < 0 ? 7 : m.waits_for}, {part, 4}},
+             {{signal, m.waits_for < 0 ? 7 : m.waits_for}, {part_counter, 4}},
              {},
              {{resident_80040D68, self, m.first}, {resident_8004190C, self}},
-             only({{status, 2}, {part, 0}, {step, 1}})},
+             only({{status, 2}, {part_counter, 0}, {step, 1}})},
             {"playing", {{step, 1}, {status, 2}}, {}, {{resident_80041098, self}, {resident_8004190C, self}}, only()},
         };
         play({"stage-z-01", m.entry, {self, 0}}, rows);
@@ -50,14 +50,15 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
         };
         for (const Pick p :
              {Pick{0, pick_value_by_choice}, Pick{1, pick_from_choice_row}, Pick{2, pick_code_by_counts}}) {
-            play({"stage-z-01", m.entry, {self, p.selector}}, {{"picks",
-                                                                ended,
-                                                                {p.picker, 0x1234},
-                                                                {{p.picker, self, m.column},
-                                                                 {resident_80040D68, self, m.second},
-                                                                 {resident_80041098, self},
-                                                                 {resident_8004190C, self}},
-                                                                only({{picked, 0x34}, {status, 2}, {part, 1}})}});
+            play({"stage-z-01", m.entry, {self, p.selector}},
+                 {{"picks",
+                   ended,
+                   {p.picker, 0x1234},
+                   {{p.picker, self, m.column},
+                    {resident_80040D68, self, m.second},
+                    {resident_80041098, self},
+                    {resident_8004190C, self}},
+                   only({{picked, 0x34}, {status, 2}, {part_counter, 1}})}});
         }
         for (const u32 selector : {3u, 0xFFFFFFFFu}) {
             play({"stage-z-01", m.entry, {self, selector}},
@@ -65,14 +66,14 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
                    ended,
                    {},
                    {{resident_80040D68, self, m.second}, {resident_80041098, self}, {resident_8004190C, self}},
-                   only({{status, 2}, {part, 1}})}});
+                   only({{status, 2}, {part_counter, 1}})}});
         }
     }
 }
 
 TEST(ContestTurns, HandTheTurnOn) {
-    const Values second_ended{{step, 1}, {part, 1}, {status, 255}, {phase, 4}, {signal, 0}};
-    const Values done{{step, 0}, {part, 0}, {phase, 5}};
+    const Values second_ended{{step, 1}, {part_counter, 1}, {status, 255}, {phase, 4}, {signal, 0}};
+    const Values done{{step, 0}, {part_counter, 0}, {phase, 5}};
     for (const Member& m : {first, second}) {
         SCOPED_TRACE(m.entry);
         play({"stage-z-01", m.entry, {self, 1}},
@@ -83,13 +84,13 @@ TEST(ContestTurns, HandTheTurnOn) {
                   {{resident_80041098, self}, {resident_8004190C, self}},
                   only({{signal, m.entry == first.entry ? 3 : 1}, {step, 2}})},
                  {"past the parts",
-                  second_ended + Values{part, 2},
+                  second_ended + Values{part_counter, 2},
                   {},
                   {{resident_80041098, self}, {resident_8004190C, self}},
                   only()},
                  {"waits for the signal 90", {{step, 2}, {signal, 89}}, {}, {{resident_8004190C, self}}, only()},
                  {"finishes at the signal 90",
-                  {{step, 2}, {phase, 4}, {part, 3}, {signal, 90}},
+                  {{step, 2}, {phase, 4}, {part_counter, 3}, {signal, 90}},
                   {},
                   {{resident_8004190C, self}},
                   only(done)},
@@ -102,14 +103,14 @@ TEST(ContestTurns, HandTheTurnOn) {
               second_ended,
               {},
               {{resident_80040D68, self, 0x800A3E38}, {resident_80041098, self}, {resident_8004190C, self}},
-              only({{status, 2}, {part, 2}})},
+              only({{status, 2}, {part_counter, 2}})},
              {"writes the signal 90 and finishes",
-              second_ended + Values{part, 2},
+              second_ended + Values{part_counter, 2},
               {},
               {{resident_80041098, self}, {resident_8004190C, self}},
               only(done + Values{signal, 90})},
              {"past the parts",
-              second_ended + Values{part, 3},
+              second_ended + Values{part_counter, 3},
               {},
               {{resident_80041098, self}, {resident_8004190C, self}},
               only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_38 = record(1);
-constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
+constexpr Place phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7), status = self.u8(0x70),
                 delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
                 byte_79 = self.u8(0x79), own = self.u8(0x7B);
 constexpr Place signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
@@ -74,21 +74,21 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
               only({{runs, 0}, {waves, 0}, {step, 5}, {counter, 0x1B}})},
              {"waits to close", {step, 5}, {}, last, only()},
              {"closes",
-              {{step, 5}, {byte_79, 1}, {part, 3}},
+              {{step, 5}, {byte_79, 1}, {part_counter, 3}},
               {},
               {{resident_80040D68, self, 0x8013CFB4}, last},
-              only({{signal, 90}, {status, 2}, {part, 0}, {step, 6}})},
+              only({{signal, 90}, {status, 2}, {part_counter, 0}, {step, 6}})},
              {"the second closing",
               {{step, 6}, {status, 255}},
               {},
               {{resident_80040D68, self, 0x8013D50C}, running},
-              only({{status, 2}, {part, 1}})},
+              only({{status, 2}, {part_counter, 1}})},
              {"finished",
-              {{step, 6}, {status, 255}, {part, 1}, {phase, 6}},
+              {{step, 6}, {status, 255}, {part_counter, 1}, {phase, 6}},
               {},
               running,
-              only({{part, 0}, {step, 0}, {phase, 7}})},
-             {"a part past them", {{step, 6}, {status, 255}, {part, 2}}, {}, running, only()},
+              only({{part_counter, 0}, {step, 0}, {phase, 7}})},
+             {"a part past them", {{step, 6}, {status, 255}, {part_counter, 2}}, {}, running, only()},
              {"past the steps", {step, 7}, {}, last, only()},
          });
 }
@@ -140,10 +140,10 @@ TEST(ContestWaves, TheFollowingMembersAnswer) {
                  is_second ? last : Calls{{resident_80041768, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
                  only(is_second ? Values{step, 5} : Values{{step, 5}, {status, 2}})},
                 {"finished",
-                 {{step, last_step}, {status, 255}, {part, 1}, {phase, 6}},
+                 {{step, last_step}, {status, 255}, {part_counter, 1}, {phase, 6}},
                  {},
                  running,
-                 only({{part, 0}, {step, 0}, {phase, 7}})},
+                 only({{part_counter, 0}, {step, 0}, {phase, 7}})},
                 {"the closing playing", {{step, last_step}, {status, 2}}, {}, running, only()},
                 {"past the steps", {step, last_step + 1}, {}, last, only()},
             });
