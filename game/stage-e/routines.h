@@ -143,6 +143,7 @@ inline constexpr Table<u8> chain_kind_classes{0x80134C08};
 
 /// The state table that every set-up of behaviour set E hands to resident_object_set_state_table.
 inline constexpr Address set_e_state_table{0x801393C0};
+inline constexpr Address state_table_801393C0{0x801393C0};
 /// The code in a set E object's trigger byte that releases its waiting state; code outside the set writes it.
 inline constexpr u8 set_e_triggered = 3;
 

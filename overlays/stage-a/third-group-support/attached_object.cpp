@@ -9,8 +9,10 @@ namespace {
 
 struct AttachedObject : HandlerGroupActor {
     FIELD(Ptr<ThirdGroupObject>, parent, 0x10)  // 0 once the two have parted
+    FIELD(u8, state_2_step, 0x06)               // within sub-states 0, 1 and 2 of state 2
+    FIELD(s16, flight_countdown, 0x40)
     FIELD(u8, flag_47, 0x47)
-    FIELD(Ptr<Part>, part_0, 0xC0)
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 constexpr Routine attached_object_behaviour{0x80137C5C};
@@ -27,11 +29,11 @@ constexpr Int test_answer{v0};
 Ptr<ThirdGroupObject> take_parent_place() {
     const Ptr<ThirdGroupObject> followed = self->parent();
     if (!followed) return nullptr;
-    self->x() = followed->part_0()->x();
-    self->y() = followed->part_0()->y();
-    self->z() = followed->part_0()->z();
+    self->x() = followed->linked_record()->x();
+    self->y() = followed->linked_record()->y();
+    self->z() = followed->linked_record()->z();
     self->heading() = followed->heading();
-    self->part_0()->angle_0C() = followed->part_0()->angle_0C();
+    self->linked_record()->angle_0C() = followed->linked_record()->angle_0C();
     self->path_heading() = followed->path_heading();
     self->facing_flag() = followed->facing_flag();
     self->byte_BF() = followed->byte_BF();
@@ -52,7 +54,7 @@ bool copy_parent() {
     return followed->byte_01();
 }
 
-/// Answers whether the attached object follows its parent, and then sets its +0x01.
+/// Answers whether there is a parent whose +0x01 is not 0, and then sets its own +0x01.
 bool follow_parent() {
     if (!copy_parent()) return false;
     self->byte_01() = true;
@@ -72,7 +74,7 @@ Answer call_80077E7C_and_800517F8() {
 void set_up() {
     self->resource() = resource_ptr_table[resource_word];
     self->flags_0D() |= bit_04;
-    self->part_0()->byte_3F() = set_up_byte_3F;
+    self->linked_record()->byte_3F() = set_up_byte_3F;
     self->half_80() = 120;
     self->half_82() = 240;
     self->half_84() = 140;
@@ -83,7 +85,7 @@ void set_up() {
 }
 
 void unlink_from_parent() {
-    parent->companion_link() = nullptr;
+    parent->object_pointer() = nullptr;
     parent->byte_5E() = true;
 }
 
@@ -121,8 +123,8 @@ void start_hand_over() {
     self->half_84() = 160;
     self->half_86() = 180;
     self->flags_0D() |= bit_04;
-    self->part_0()->byte_3F() = hand_over_byte_3F;
-    ++self->sub_state();
+    self->linked_record()->byte_3F() = hand_over_byte_3F;
+    ++self->state_2_step();
 }
 
 /// Passes when the attached object is to make its calls. Code outside it moves it on from `following`.
@@ -131,7 +133,7 @@ Answer hand_over() {
 
     SECTION(0x80137EEC) {
         BLOCK(0x80137EEC, 8);
-        SELECT(self->sub_state())
+        SELECT(self->state_2_step())
         WHEN(handing_over) {
             BLOCK(0x80137F24, 19);
             start_hand_over();
@@ -149,7 +151,7 @@ Answer hand_over() {
             BLOCK(0x80138040, 10);
             detach_on_hand_over();
             self->parent() = nullptr;
-            ++self->sub_state();
+            ++self->state_2_step();
             take_parent_heading();
             goto detached_step;
         }
@@ -170,8 +172,8 @@ Answer flight() {
         BLOCK(0x80138184, 27);
         flight_frame(self, step_x, step_y, step_z);
         CALL(resident_8004766C(self), 0x801381F0, 6);
-        if (const s16 time = self->timer()) {
-            self->timer() = time - 1;
+        if (const s16 time = self->flight_countdown()) {
+            self->flight_countdown() = time - 1;
             goto gravity;
         }
         BLOCK(0x80138208, 4);
@@ -194,22 +196,22 @@ Answer flight() {
 
 Answer launch_and_flight() {
     enum { launching, in_flight };
-    constexpr int flight_countdown = 20;  // calls before the contact test
+    constexpr int launch_countdown = 20;  // the flight countdown that the launch writes
 
     SECTION(0x80138090) {
         BLOCK(0x80138090, 2);
         CALL(resident_8007778C(self), 0x80138098, 2);
         if (test_answer) RUN(0x801380A0, 0x801380A8, call_80077E7C_and_800517F8());
         BLOCK(0x801380B0, 6);
-        SELECT(self->sub_state())
+        SELECT(self->state_2_step())
         WHEN(launching) {
             BLOCK(0x801380D0, 13);
             detach_on_launch();
             take_parent_heading();
             self->parent() = nullptr;
             RUN(0x80138104, 0x80138158, launch(self, 11));
-            self->timer() = flight_countdown;
-            ++self->sub_state();
+            self->flight_countdown() = launch_countdown;
+            ++self->state_2_step();
         }
         WHEN(in_flight) RUN(0x80138184, 0x80138274, flight());
         return done();

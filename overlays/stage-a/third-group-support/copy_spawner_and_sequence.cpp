@@ -13,7 +13,7 @@ struct CopiedObject : ThirdGroupObject {
 void copy_into_new_actor(Ptr<CopiedObject> new_actor, Ptr<CopiedObject> self) {
     new_actor->flags_0D() = self->flags_0D();
     for (int i = 0; i < 3; ++i) new_actor->bytes_18(i) = self->bytes_18(i);
-    for (int i = 0; i <= main_link; ++i) new_actor->part(i)->word_40() = 0;
+    for (int i = 0; i <= 5; ++i) new_actor->part(i)->word_40() = 0;  // the six words +0xC0 to +0xD4
     new_actor->x() = self->x();
     new_actor->y() = self->y();
     new_actor->half_54() = 0;

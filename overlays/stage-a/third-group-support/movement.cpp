@@ -1,4 +1,4 @@
-// How an object of the third group moves, and the effects that it makes.
+// How an object of the third group moves, and its emitters at the actor and its part records.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/third-group/third_group.h"
 

@@ -11,6 +11,7 @@ using namespace handler_group;
 
 struct ThirdGroupObject : HandlerGroupActor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion record that its set-up spawns, or 0
+    FIELD(Ptr<Actor>, object_pointer, 0x10)  // the attached object's parent: its pointer to the object
     FIELD(s16, repeat_counter, 0x42)
     FIELD(s16, direction_y, 0x4A)  // the movement step: the direction vector's y
     FIELD(u8, hold_phase, 0x46)
@@ -19,6 +20,7 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
     FIELD(s16, variant_flag, 0x72)       // selects between two motions in the seize
     FIELD(Ptr<Part>, part_0, 0xC0)
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // the attached object's parent: its linked record
     FIELD(Ptr<Part>, main_part, 0xD4)
 };
 

@@ -1,5 +1,5 @@
-// The sequence that spawns a companion and then, over three countdowns, changes the main actor's state twice and
-// puts the companion into main state 2; it answers 1 when the last countdown runs out.
+// The sequence that spawns a companion actor and then runs three countdowns: the first two ask for state changes of
+// the main actor, the second also puts the companion into main state 2, and the third answers 1 when it runs out.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -12,10 +12,10 @@ struct Sequence : Actor {
 
 enum Stage { spawning, first_wait, second_wait, final_wait };
 
-constexpr Routine spawn_type_2_actor{0x8012DF08};  // the companion spawner
-constexpr int first_frames = 20, second_frames = 30, third_frames = 60;
-constexpr int first_state = 207, first_state_a2 = 2, second_state = 2, second_state_a2 = 8;
-constexpr int call_a1 = 0, call_a2 = 4;  // of resident_80041768 on the sequence's own record
+constexpr Routine spawn_type_2_actor{0x8012DF08};                                 // the companion spawner
+constexpr int first_countdown = 20, second_countdown = 30, third_countdown = 60;  // in calls
+constexpr int first_change_a1 = 207, first_change_a2 = 2, second_change_a1 = 2, second_change_a2 = 8;
+constexpr int resident_80041768_a1 = 0, resident_80041768_a2 = 4;  // on the sequence's own record
 
 constexpr Ref<Sequence> self{s0};
 
@@ -37,7 +37,7 @@ Answer companion_sequence() {
             if (v0 != 0) {
                 BLOCK(0x80119578, 6);
                 self->companion() = companion;
-                self->countdown() = first_frames;
+                self->countdown() = first_countdown;
                 self->stage() = self->stage() + 1;
             }
         }
@@ -46,8 +46,8 @@ Answer companion_sequence() {
             if (--self->countdown() == 0) {
                 BLOCK(0x801195AC, 6);
                 self->stage() = self->stage() + 1;
-                CALL(resident_object_change_state(main_actor, first_state, first_state_a2), 0x801195C4, 3);
-                self->countdown() = second_frames;
+                CALL(resident_object_change_state(main_actor, first_change_a1, first_change_a2), 0x801195C4, 3);
+                self->countdown() = second_countdown;
             }
         }
         WHEN(second_wait) {
@@ -58,9 +58,9 @@ Answer companion_sequence() {
                 companion->main_state() = stage;
                 companion->state() = 0;
                 self->stage() = self->stage() + 1;
-                CALL(resident_object_change_state(main_actor, second_state, second_state_a2), 0x80119610, 4);
-                CALL(resident_80041768(self, call_a1, call_a2), 0x80119620, 3);
-                self->countdown() = third_frames;
+                CALL(resident_object_change_state(main_actor, second_change_a1, second_change_a2), 0x80119610, 4);
+                CALL(resident_80041768(self, resident_80041768_a1, resident_80041768_a2), 0x80119620, 3);
+                self->countdown() = third_countdown;
             }
         }
         WHEN(final_wait) {

@@ -15,7 +15,7 @@ struct TwoVariantObject : Actor {
 enum Variant : u8 { variant_0, variant_1 };
 
 constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
-constexpr Address set_up_table = 0x80135894;             // a3 of resident_800519E0
+constexpr Address table_80135894 = 0x80135894;           // a3 of resident_800519E0
 constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;  // for resident_800519E0
 constexpr u8 flags_0B_value = 0x40, object_flags = 9, flags_with_companion = 2;
 constexpr u8 placed_2A = 15;                                // byte +0x2A once a variant is placed
@@ -45,7 +45,7 @@ void place(Ptr<TwoVariantObject> self, const Placement& at) {
 Answer two_variant_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantObject> self{s0};
-    constexpr Int one{s1}, life{v1};
+    constexpr Int one{s1}, main_state{v1};
     constexpr Var<u8> variant{s1};
     constexpr Ref<Actor> companion{a2};
 
@@ -53,26 +53,26 @@ Answer two_variant_object() {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
         BLOCK(0x801233CC, 2);
-        if (life >= 2) goto later_states;
+        if (main_state >= 2) goto later_states;
         BLOCK(0x801233D4, 2);
-        if (life == Life::set_up) goto set_up;
+        if (main_state == Life::set_up) goto set_up;
         BLOCK(0x801233DC, 2);
         goto leave;
     later_states:
         BLOCK(0x801233E4, 3);
-        if (life == Life::state_2) goto leave;
+        if (main_state == Life::state_2) goto leave;
         BLOCK(0x801233F0, 2);
-        if (life == Life::ending) goto call_8007A624;
+        if (main_state == Life::ending) goto call_8007A624;
         BLOCK(0x801233F8, 2);
         goto leave;
 
     set_up:
         BLOCK(0x80123400, 8);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D18), 0x80123420, 4);
+        CALL(resident_object_set_state_table(self, state_table_801393C0, common_table_800A3D18), 0x80123420, 4);
         if (self->variant() != variant_0) goto not_variant_0;
         BLOCK(0x80123430, 3);
         a1 = variant_0_a1;
@@ -84,7 +84,7 @@ Answer two_variant_object() {
         self->variant_0_flag() = 0;
     call_800519E0:
         JOIN(0x80123440, 6);
-        CALL(resident_800519E0(self, a1, set_up_word, set_up_table), 0x80123458, 2);
+        CALL(resident_800519E0(self, a1, set_up_word, table_80135894), 0x80123458, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
         self->flags_0B() = flags_0B_value;
@@ -124,15 +124,15 @@ Answer two_variant_object() {
     companion_made:
         BLOCK(0x80123544, 29);
         companion = v0;
-        companion->kind() = companion_byte_02;
+        companion->byte_02() = companion_byte_02;
         companion->x() = companion_x;
         companion->y() = companion_y;
         companion->z() = companion_z;
         {
-            const u8 spawn_flags = companion->spawn_flags();
+            const u8 byte_28 = companion->byte_28();
             companion->behaviour() = kind_switched_behaviour;
             companion->variant() = companion_byte_03;
-            companion->spawn_flags() = spawn_flags | 0x80;
+            companion->byte_28() = byte_28 | 0x80;
         }
         self->flags() = flags_with_companion;
         place(self, variant_1_place);

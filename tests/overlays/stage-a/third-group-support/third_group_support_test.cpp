@@ -253,15 +253,23 @@ TEST(ThirdGroupSubStateSequence, ReadsTheGroundHeightBeforeItsClosingStores) {
 
 constexpr Address attached_object_behaviour = 0x80137C5C, resident_80077E7C = 0x80077E7C,
                   resident_800517F8 = 0x800517F8;
-constexpr Place main_state = self.u8(4), state_2_sub_state = self.u8(5), parent = self.u32(0x10),
-                timer = self.s16(0x40);
+constexpr Record linked_record = record(3), parent_linked_record = record(2);
+constexpr Place main_state = self.u8(4), state_2_sub_state = self.u8(5), state_2_step = self.u8(6),
+                parent = self.u32(0x10), flight_countdown = self.s16(0x40), velocity_scale = self.s16(0x44);
 
-const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {self.u32(0xC0), part},
-                          {other.u32(0xC0), part_0}, {part_0.s16(0xC), 6},    {part_0.s32(0x2C), {1, 2, 3}},
-                          {other.u8(1), 1},          {other.u8(0x2A), 9},     {other.s16(0x56), 4},
-                          {other.s16(0x60), 5},      {other.u8(0xBE), {7, 8}}};
+const Values on_parent = {{parent, other},
+                          {other.u32(0x10), self},
+                          {self.u32(0xC0), linked_record},
+                          {other.u32(0xC0), parent_linked_record},
+                          {parent_linked_record.s16(0xC), 6},
+                          {parent_linked_record.s32(0x2C), {1, 2, 3}},
+                          {other.u8(1), 1},
+                          {other.u8(0x2A), 9},
+                          {other.s16(0x56), 4},
+                          {other.s16(0x60), 5},
+                          {other.u8(0xBE), {7, 8}}};
 const Values followed = {
-    {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {direction_byte, {7, 8}}};
+    {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {linked_record.s16(0xC), 6}, {self.u8(0xBE), {7, 8}}};
 const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {self.u8(0x2A), 9}, {heading, 4}};
 const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
 
@@ -295,7 +303,7 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
                     {main_state, 1},
                     {self.u8(0xD), 4},
                     {self.u32(0x3C), 24},
-                    {part.u8(0x3F), 0xFD},
+                    {linked_record.u8(0x3F), 0xFD},
                     {self.s16(0x80), {120, 240, 140, 160}}})},
              {"follows its parent", attached, {}, closing_calls, only({passed_on, {byte_01, 1}, {self.u8(0x47), 0}})},
              {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
@@ -308,7 +316,8 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
 }
 
 TEST(AttachedObject, HandsItsParentOver) {
-    const Values handed_over = {{sub_state, 1}, {self.s16(0x84), {160, 180}}, {self.u8(0xD), 4}, {part.u8(0x3F), 3}};
+    const Values handed_over = {
+        {state_2_step, 1}, {self.s16(0x84), {160, 180}}, {self.u8(0xD), 4}, {linked_record.u8(0x3F), 3}};
     play({"stage-a", attached_object_behaviour, {self}, {on_parent, {main_state, {2, 1}}, {self.u8(0x2B), 5}}},
          {
              {"hand-over",
@@ -318,27 +327,27 @@ TEST(AttachedObject, HandsItsParentOver) {
               only({handed_over, followed, {byte_01, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
              {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
              {.name = "detaches",
-              .given = {sub_state, 2},
+              .given = {state_2_step, 2},
               .answers = {resident_8007778C, 1},
               .calls = {{resident_8007778C, self}, closing_calls},
-              .holds = only({parted, {sub_state, 3}}),
+              .holds = only({parted, {state_2_step, 3}}),
               // the parent's +0x2A is read before either link is cleared
               .accesses = {etc, load(other.u8(0x2A), 9), store(other.u32(0x10), 0), store(other.u8(0x5E), 1),
-                           store(self.u8(0x2A), 9), store(parent, 0), load(sub_state), store(sub_state, 3),
+                           store(self.u8(0x2A), 9), store(parent, 0), load(state_2_step), store(state_2_step, 3),
                            load(other.u16(0x56)), store(heading), etc}},
              {"detaches without a parent",
-              {{sub_state, 2}, {parent, 0}, {heading, 1}},
+              {{state_2_step, 2}, {parent, 0}, {heading, 1}},
               {},
               {resident_8007778C},
-              only({sub_state, 3})},
-             {"detached", {sub_state, 3}, {}, {resident_8007778C}, only()},
+              only({state_2_step, 3})},
+             {"detached", {state_2_step, 3}, {}, {resident_8007778C}, only()},
          });
 }
 
 TEST(AttachedObject, IsLaunchedAndFlies) {
     constexpr Address resident_800495DC = 0x800495DC;
     constexpr Place velocity = self.s16(0x48), velocity_y = self.s16(0x4A);
-    const Values launched = {{sub_state, 1}, {timer, 20}, {speed, 4096}};
+    const Values launched = {{state_2_step, 1}, {flight_countdown, 20}, {velocity_scale, 4096}};
     const Values flying = {launched, {velocity, {1, 2, 3}}};
     play({"stage-a",
           attached_object_behaviour,
@@ -362,19 +371,22 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
               flying,
               {},
               {resident_8007778C, {resident_8004766C, self, 4096, 12288}},
-              only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {velocity_y, 50}})},
+              only({{self.s32(0x2C), {4096, 8192, 12288}},
+                    {self.s16(0x58), 384},
+                    {flight_countdown, 19},
+                    {velocity_y, 50}})},
              {"velocity y held at 4096",
-              {flying, {timer, 0}, {velocity_y, 4090}},
+              {flying, {flight_countdown, 0}, {velocity_y, 4090}},
               {},
               {etc, {resident_800495DC, self, 90, 90}},
               {{velocity_y, 4096}, {main_state, 2}}},
              {"the flight ends",
-              {flying, {timer, 0}, {byte_01, 1}},
+              {flying, {flight_countdown, 0}, {byte_01, 1}},
               {resident_800495DC, 1},
               {etc, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
               {main_state, 3}},
              {"the flight ends, +1 clear",
-              {flying, {timer, 0}},
+              {flying, {flight_countdown, 0}},
               {resident_800495DC, 1},
               {etc, resident_800495DC},
               {{main_state, 3}, {velocity_y, 2}}},
@@ -415,16 +427,16 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
               .stores = {{self.s16(0x84), 160, marked(0x80137F3C)},
                          {self.s16(0x86), 180, marked(0x80137F48)},
                          {self.u8(0xD), 4, marked(0x80137F54)},
-                         {part.u8(0x3F), 3, marked(0x80137F5C)},
-                         {sub_state, 1, marked(0x80137F6C)}}},
+                         {linked_record.u8(0x3F), 3, marked(0x80137F5C)},
+                         {state_2_step, 1, marked(0x80137F6C)}}},
              {.name = "detaches without a parent",
-              .given = {{main_state, {2, 1}}, {sub_state, 2}, {parent, 0}},
-              .stores = {{parent, 0, marked(0x80138058)}, {sub_state, 3, marked(0x80138060)}}},
+              .given = {{main_state, {2, 1}}, {state_2_step, 2}, {parent, 0}},
+              .stores = {{parent, 0, marked(0x80138058)}, {state_2_step, 3, marked(0x80138060)}}},
              {.name = "launched without a parent",
               .given = {{main_state, {2, 0}}, {parent, 0}},
               .accesses = {etc, store(parent, 0, marked(0x80138100)), etc}},
              {.name = "velocity y held at 4096",
-              .given = {{main_state, {2, 2}}, {sub_state, 1}, {timer, 0}, {self.s16(0x4A), 4090}},
+              .given = {{main_state, {2, 2}}, {state_2_step, 1}, {flight_countdown, 0}, {self.s16(0x4A), 4090}},
               .accesses = {etc, store(self.s16(0x4A), 4138, marked(0x8013825C)),
                            store(self.s16(0x4A), 4096, marked(0x80138278))}},
          });

@@ -9,7 +9,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_800519E
                   spawn_placed_companion = 0x8012B654, resident_80041718 = 0x80041718, variant_0_step = 0x80123078,
                   variant_1_step = 0x8012322C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address two_variant_object = 0x801233A8;
-constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
+constexpr Place main_state = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
                 heading = self.s16(0x56), companion_word = self.u32(0x14);
 
 const Values resources{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFB4), 0x80210000}};
@@ -26,7 +26,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                {resident_80051B04, last_link, 1, 18},
                {resident_80041718, self, 1, 0}},
               common_set_up
-                  + Values{{life, 1},
+                  + Values{{main_state, 1},
                            {flags, 9},
                            {self.u8(0x7B), 1},
                            {self.u8(0x2A), 15},
@@ -47,7 +47,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                {spawn_placed_companion, self, 1},
                {resident_80041718, self, 0, 0}},
               common_set_up
-                  + Values{{life, 1},
+                  + Values{{main_state, 1},
                            {flags, 2},
                            {self.u8(0x7B), 0},
                            {position, {0x30700000, s32(0xEF520000), 0x3A340000}},
@@ -67,17 +67,17 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                resident_800519E0,
                resident_actor_alloc_alt,
                {resident_80041718, self, 0, 0}},
-              {{life, 2}, {flags, 9}, {position, {0, 0, 0}}}},
+              {{main_state, 2}, {flags, 9}, {position, {0, 0, 0}}}},
              {"another variant is only set up",
               {variant, 2},
               {},
               {resident_object_set_state_table, resident_800519E0, resident_80041718},
-              {{life, 1}, {position, 0}}},
+              {{main_state, 1}, {position, 0}}},
          });
 }
 
 TEST(TwoVariantObject, RunsTheVariantsRoutine) {
-    const Values running{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x2B), 1}};
+    const Values running{{main_state, 1}, {self.u8(0x29), 1}, {self.u8(0x2B), 1}};
     play({"stage-e-12", two_variant_object, {self}, running},
          {
              {"variant 0", {}, {}, {{variant_0_step, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
@@ -87,8 +87,8 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
               {{variant_1_step, self}, {resident_800518FC, self}},
               only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"neither", {variant, 5}, {}, {}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
-             {"state 2 does nothing", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2 does nothing", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -36,7 +36,7 @@ TEST(StageOContactDispatcher, TheStateChoosesThePath) {
 }
 
 TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
-    // One record of each type that meets the main actor, between types that call nothing.
+    // One record of each type that meets `main_actor`, between types that call nothing.
     const Record slab = third, type_1_record = record(5), type_71_record = record(7), type_9_record = record(8),
                  other = record(9);
     const Values lists = table

@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1);
+constexpr Record self = record(0), returned = record(1);
 constexpr Address run_sequence = 0x801097C8, resident_80076D68 = 0x80076D68, resident_8004BEC4 = 0x8004BEC4,
                   resident_angle_approach = 0x800776F8, resident_80049E54 = 0x80049E54, resident_80074590 = 0x80074590,
                   resident_80058304 = 0x80058304, resident_80067EF4 = 0x80067EF4, resident_8001CF2C = 0x8001CF2C,
                   resident_800310F4 = 0x800310F4, resident_80044CD4 = 0x80044CD4, resident_80057FD4 = 0x80057FD4,
                   resident_8004ED94 = 0x8004ED94, resident_80054198 = 0x80054198, back = 0x80109000;
 constexpr Place byte_01 = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
-                flags_0D = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), countdown = self.u16(0x40),
+                flags_0D = self.u8(0xD), record_10 = self.u32(0x10), level = self.u8(0x18), countdown = self.u16(0x40),
                 heading = self.s16(0x56), flag_6E = self.u8(0x6E), byte_6F = self.u8(0x6F), target = self.s16(0x7C),
                 heading_source = self.u16(0x140), half_16E = self.s16(0x16E), options = self.u8(0x174),
                 bits_17E = self.u16(0x17E);
@@ -79,12 +79,12 @@ TEST(StageQPhaseSequence, CallsUntilProgress87DEqualsHalf16EWhileTheLevelRises) 
     const Values over = Values{{sub_phase, 0}, {countdown, 20}, {phase, 3}};
     play(in_phase(2, waiting + Values{{sub_phase, 9}, {countdown, 0x10}}),
          {
-             {"the level call with a call of resident_80074590",
+             {"resident_80049E54 with a call of resident_80074590",
               {},
               {},
               {{resident_80049E54, self, 16}, {resident_80074590, 8, 5, 0}},
               only()},
-             {"the level call alone", {countdown, 0x11}, {}, {{resident_80049E54, self, 16}}, only()},
+             {"resident_80049E54 alone", {countdown, 0x11}, {}, {{resident_80049E54, self, 16}}, only()},
              {"0x800BF87D equals +0x16E", {progress_800BF87D, 5}, {}, {}, only(over)},
              {"the byte against the signed half",
               {{half_16E, -1}, {progress_800BF87D, 255}},
@@ -149,17 +149,17 @@ TEST(StageQPhaseSequence, MakesTheCallsThatItsOptionsAskFor) {
          });
 }
 
-TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaits) {
+TEST(StageQPhaseSequence, TheSubSequenceKeepsTheRecordOf800310F4AndWaits) {
     const Values entry_table{{mem.u32(0x800FB170 + 3 * 8), {0x12800, 0x13000}}, {mem.u32(0x800ED014), 0x80123456}};
-    const Values asked{{bits_17E, 0x0203}, {byte_6F, 3}, {progress_800BF88F, 9}, {linked.u8(0x28), 0x01}};
+    const Values asked{{bits_17E, 0x0203}, {byte_6F, 3}, {progress_800BF88F, 9}, {returned.u8(0x28), 0x01}};
     play(in_phase(6, entry_table + asked),
          {
              {"beyond the sub-phases", {sub_phase, 5}, {}, {}, only()},
              {"counting", {countdown, 2}, {}, {}, only({countdown, 1})},
              {"without bit 0x200", {bits_17E, 0x01FF}, {}, {}, only({phase, 7})},
-             {"makes the linked record",
+             {"keeps the record of resident_800310F4 at +0x10",
               {},
-              {resident_800310F4, linked},
+              {resident_800310F4, returned},
               {{resident_80067EF4, self},
                {resident_8001CF2C},
                {resident_80076D68, self},
@@ -167,8 +167,8 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaits) {
                {resident_80074590, 55, 22, 30}},
               only({{byte_6F, 0},
                     {progress_800BF88F, 0},
-                    {linked.u8(0x28), 0x81},
-                    {linked_at, linked},
+                    {returned.u8(0x28), 0x81},
+                    {record_10, returned},
                     {countdown, 5},
                     {sub_phase, 1}})},
              {"or none",
@@ -198,15 +198,15 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaits) {
               {resident_80044CD4, 1},
               {{resident_80044CD4, any, 0x25, 0x800}}},
              {"until it returns nonzero", {sub_phase, 3}, {resident_80044CD4, 0}, {resident_80044CD4}, only()},
-             {"waits for the scratchpad byte", {{sub_phase, 4}, {linked_at, linked}}, {}, {}, only()},
+             {"waits for the scratchpad byte", {{sub_phase, 4}, {record_10, returned}}, {}, {}, only()},
          });
-    const Values byte_set{{sub_phase, 4}, {scratch_1F80019B, 1}, {linked.u8(4), {7, 7}}};
+    const Values byte_set{{sub_phase, 4}, {scratch_1F80019B, 1}, {returned.u8(4), {7, 7}}};
     play(in_phase(6, byte_set), {
-                                    {"once the byte is set, the linked record's +4 and +5 are written",
-                                     {linked_at, linked},
+                                    {"once the byte is set, the +0x10 record's +4 and +5 are written",
+                                     {record_10, returned},
                                      {},
                                      {{resident_80057FD4, self}, {resident_8004ED94, 68, 65}},
-                                     only({{linked.u8(4), {2, 0}}, {byte_01, 1}, {sub_phase, 0}, {phase, 7}})},
+                                     only({{returned.u8(4), {2, 0}}, {byte_01, 1}, {sub_phase, 0}, {phase, 7}})},
                                     {"without one",
                                      {},
                                      {},
