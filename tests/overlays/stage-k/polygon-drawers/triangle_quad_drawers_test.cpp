@@ -159,7 +159,11 @@ TEST(StageKTriangleQuadDrawers, TheModelRoutineDrawsEachPartsQuadsAfterItsTriang
            {mem.u32(0x800ED8C8), table},
            {next_packet, packet}},
           {{draw_triangles, runs}, {draw_quads, runs}}},
-         {{"draws", {}, {}, {{draw_triangles, cell_map + 16, table, 1}, {draw_quads, cell_map + 16 + 36, table, 1}}, {}}});
+         {{"draws",
+           {},
+           {},
+           {{draw_triangles, cell_map + 16, table, 1}, {draw_quads, cell_map + 16 + 36, table, 1}},
+           {}}});
 }
 
 }  // namespace
