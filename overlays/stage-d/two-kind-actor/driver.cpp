@@ -5,9 +5,9 @@
 namespace stage_d::two_kind_actor {
 namespace {
 
-constexpr Cell<u32> resource_word = resource_ptr_table[19];
-constexpr Cell<u32> switch_on_word = resource_ptr_table[15];
-constexpr Address switch_on_table = 0x8014BFB4;
+constexpr Cell<u32> resource_800ECFA4 = resource_ptr_table[19];
+constexpr Cell<u32> resource_800ECF94 = resource_ptr_table[15];
+constexpr Address table_8014BFB4 = 0x8014BFB4;
 constexpr int switch_on_a1 = 15;
 constexpr u8 appears_from = 4;  // the value of progress byte 0x800BF89C from which the actor appears
 enum Switch : u8 { off, on };
@@ -16,20 +16,20 @@ constexpr Ref<TwoKindActor> self{s0};
 constexpr Int life{v1}, one{a1}, answer{v0}, kind{v0}, state{v1};
 
 void set_up(Int resource) {
-    resource = resource_word;
-    self->flags_0B() = 64;
+    resource = resource_800ECFA4;
+    self->byte_0B() = 64;
     self->half_80() = 100;
     self->half_82() = 200;
     self->half_84() = 192;
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;
-    self->flags() = one;
+    self->byte_00() = one;
     self->byte_2B() = 0;
     self->half_86() = 336;
-    self->state() = 0;
+    self->phase() = 0;
     self->resource() = resource;
-    self->main_state() = life + 1;
+    self->lifecycle() = life + 1;
 }
 
 Answer drive() {
@@ -38,7 +38,7 @@ Answer drive() {
     ROUTINE(0x8011CBD0, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle();
         one = 1;
         if (life == Lifecycle::running) goto running;
         BLOCK(0x8011CBF0, 2);
@@ -64,7 +64,7 @@ Answer drive() {
 
     running:
         BLOCK(0x8011CC90, 4);
-        kind = self->variant();
+        kind = self->kind_03();
         if (kind == 0) goto kind_0;
         BLOCK(0x8011CCA0, 2);
         if (kind == life) goto kind_1;
@@ -90,7 +90,7 @@ Answer drive() {
 
     ending:
         BLOCK(0x8011CCF4, 2);
-        self->main_state() = Lifecycle::ended;
+        self->lifecycle() = Lifecycle::ended;
         goto epilogue;
 
     ended:
@@ -109,7 +109,7 @@ Answer switch_step() {
     ROUTINE(0x8011CD14, 8) {
         frame.open();
         self = a0;
-        state = self->step();
+        state = self->switch_state();
         v0 = 1;
         if (state == off) goto off;
         BLOCK(0x8011CD34, 2);
@@ -121,10 +121,10 @@ Answer switch_step() {
         BLOCK(0x8011CD44, 4);
         if (!self->switch_request()) goto epilogue;
         BLOCK(0x8011CD54, 6);
-        CALL(resident_800519E0(self, switch_on_a1, switch_on_word, switch_on_table), 0x8011CD6C, 2);
+        CALL(resident_800519E0(self, switch_on_a1, resource_800ECF94, table_8014BFB4), 0x8011CD6C, 2);
         if (answer) goto epilogue;
         BLOCK(0x8011CD74, 3);
-        ++self->step();
+        ++self->switch_state();
         goto epilogue;
 
     on:
@@ -132,9 +132,9 @@ Answer switch_step() {
         if (self->switch_request()) goto epilogue;
         BLOCK(0x8011CD90, 2);
         CALL(resident_8007ADDC(self), 0x8011CD98, 3);
-        v0 = self->step() - 1;
+        v0 = self->switch_state() - 1;
         JOIN(0x8011CDA4, 1);
-        self->step() = v0;
+        self->switch_state() = v0;
     epilogue:
         JOIN(0x8011CDA8, 4);
         return frame.ret();

@@ -14,15 +14,15 @@ constexpr Address state_table_80148924 = 0x80148924, state_table_80148974 = 0x80
                   state_table_801489A4 = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
-constexpr u8 trigger_gate_value = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, value_6 = 6;
-constexpr u8 companion_variant = 129;
+constexpr u8 trigger_gate_value = 1, trigger_value = 3, set_up_byte_00 = 9, table_801489A4_byte_00 = 2, value_6 = 6;
+constexpr u8 companion_byte_03 = 129;
 constexpr s32 value_1 = 1;  // a0 of resident_8006E1C0
 
 constexpr Ref<TwoKindActor> self{s1};
 constexpr Int phase{v1}, answer{v0}, next_phase{v0}, held{s0};
 
 void place() {
-    self->flags() = placed_flags;
+    self->byte_00() = set_up_byte_00;
     self->fine_x() = 0x3A340000;
     self->fine_y() = s32(0xF5E20000);
     self->fine_z() = 0x03840000;
@@ -46,7 +46,7 @@ void set_main_actor_fields() {
 
 void place_companion(Ptr<Actor> companion) {
     companion->behaviour() = companion_behaviour;
-    companion->variant() = companion_variant;
+    companion->byte_03() = companion_byte_03;
     companion->x() = 14426;
     companion->y() = -2444;
     companion->z() = 6145;
@@ -60,7 +60,7 @@ Answer kind_0_phases_body() {
     ROUTINE(0x8011C674, 10) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->phase();
         if (u32(phase) >= phase_count) goto tail;
         BLOCK(0x8011C69C, 7);
         JUMP(phases[phase])
@@ -71,7 +71,7 @@ Answer kind_0_phases_body() {
             progress_800BF9EB = 0;
             place();
             CALL(resident_80077C40(), 0x8011C708, 5);
-            ++self->state();
+            ++self->phase();
             goto tail;
         }
         CASE(0x8011C71C, 6) {  // the trigger: two progress bytes, a resident test and 3 in +0x2B
@@ -117,11 +117,11 @@ Answer kind_0_phases_body() {
             a2 = 139;
             set_main_actor_fields();
             CALL(resident_80070724(), 0x8011C830, 8);
-            held = table_flags;
-            self->flags() = table_flags;
+            held = table_801489A4_byte_00;
+            self->byte_00() = table_801489A4_byte_00;
             CALL(install_state_table(state_table_801489A4), 0x8011C850, 3);
             next_phase = 10;
-            self->action_status() = held;
+            self->byte_70() = held;
             goto set_phase;
         table_80148974:
             BLOCK(0x8011C85C, 6);
@@ -131,29 +131,29 @@ Answer kind_0_phases_body() {
             next_phase = 2;
         set_phase:
             JOIN(0x8011C878, 4);
-            self->state() = next_phase;
-            self->action_status() = 2;
+            self->phase() = next_phase;
+            self->byte_70() = 2;
             goto tail;
         }
         CASE(0x8011C888, 4) {
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C898, 4);
-            if (self->action_status() != status_255) goto tail;
+            if (self->byte_70() != awaited_byte_70) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
             a0 = self;
             if (progress_800BFAD8_byte) {
                 BLOCK(0x8011C8BC, 7);
-                self->flags() = table_flags;
+                self->byte_00() = table_801489A4_byte_00;
                 CALL(install_state_table(state_table_801489A4), 0x8011C8D8, 4);
-                self->action_status() = 2;
-                self->state() = 10;
+                self->byte_70() = 2;
+                self->phase() = 10;
                 goto tail;
             }
             BLOCK(0x8011C8E8, 2);
             CALL(resident_8006E1E4(), 0x8011C8F0, 5);  // a0 is the actor from the test
             progress_800BF9EB = 2;
-            self->state() = 3;
+            self->phase() = 3;
             goto tail;
         }
         CASE(0x8011C904, 4) {
@@ -163,14 +163,14 @@ Answer kind_0_phases_body() {
             if (at<u8>(progress_800BF830.address) != 255) goto tail;
             BLOCK(0x8011C928, 2);
             CALL(resident_80042310(), 0x8011C930, 2);
-            self->state() = held;
+            self->phase() = held;
             goto tail;
         }
         CASE(0x8011C938, 4) {  // the end: a companion and two children are created
             held = 1;
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C948, 4);
-            if (self->action_status() != status_255) goto tail;
+            if (self->byte_70() != awaited_byte_70) goto tail;
             BLOCK(0x8011C958, 4);
             CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
             if (answer) {
@@ -182,13 +182,13 @@ Answer kind_0_phases_body() {
             CALL(spawn_child(0, 1), 0x8011C9B4, 6);
             progress_800BF9E5 = 2;
             progress_800BF9EF = held;
-            self->main_state() = Lifecycle::ending;
+            self->lifecycle() = Lifecycle::ending;
         }
         ALSO(0x8011C9CC);
         END_JUMP_WITH_WORD
     tail:
         JOIN(0x8011C9CC, 5);
-        if (self->state() >= 2) {
+        if (self->phase() >= 2) {
             BLOCK(0x8011C9E0, 2);
             CALL(resident_80041098(self), 0x8011C9E8);
         }

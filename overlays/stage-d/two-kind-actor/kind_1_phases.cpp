@@ -6,14 +6,14 @@ namespace stage_d::two_kind_actor {
 namespace {
 
 constexpr Address table_8014DC2C = 0x8014DC2C, state_table_80148C7C = 0x80148C7C, state_table_80148CC4 = 0x80148CC4;
-constexpr u8 trigger_value = 3, placed_flags = 9;
+constexpr u8 trigger_value = 3, set_up_byte_00 = 9;
 enum Phase : u8 { set_up_phase, trigger, waiting_for_255 };
 
 constexpr Ref<TwoKindActor> self{s0};
 constexpr Int phase{v1}, one{a0}, answer{v0}, choice{v1}, byte_902{v0};
 
 void place_turned_round() {
-    self->flags() = placed_flags;
+    self->byte_00() = set_up_byte_00;
     self->fine_x() = 0x3A340000;
     self->fine_y() = s32(0xF5E20000);
     self->fine_z() = 0x03840000;
@@ -28,7 +28,7 @@ Answer kind_1_phases_body() {
     ROUTINE(0x8011CA04, 8) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->phase();
         one = 1;
         if (phase == trigger) goto trigger_phase;
         BLOCK(0x8011CA24, 2);
@@ -51,7 +51,7 @@ Answer kind_1_phases_body() {
         progress_800BF9EB = 0;
         place_turned_round();
         CALL(resident_80077C40(), 0x8011CA98, 5);
-        ++self->state();
+        ++self->phase();
         goto tail;
 
     trigger_phase:
@@ -100,15 +100,15 @@ Answer kind_1_phases_body() {
         a1 = table_8014DC2C;
         self->selection_value() = choice;
         CALL(resident_object_set_state_table(), 0x8011CB78, 4);
-        self->action_status() = 2;
-        self->state() = waiting_for_255;
+        self->byte_70() = 2;
+        self->phase() = waiting_for_255;
         goto tail;
 
     waiting_for_255:
         BLOCK(0x8011CB88, 4);
-        if (self->action_status() == status_255) {
+        if (self->byte_70() == awaited_byte_70) {
             BLOCK(0x8011CB98, 2);
-            self->state() = one;
+            self->phase() = one;
             goto request_switch;
         }
         BLOCK(0x8011CBA0, 2);

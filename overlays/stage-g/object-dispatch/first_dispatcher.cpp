@@ -34,7 +34,7 @@ Answer dispatch_first() {
         frame.open();
         self = a0;
         answer = out_of_range_v0;
-        if (u32(type = self->state()) >= type_count) goto finish;
+        if (u32(type = self->type()) >= type_count) goto finish;
         BLOCK(0x8010F044, 7);
         JUMP(first_types[type], v0)
         CASE(0x8010F060, 2) {
@@ -188,7 +188,7 @@ Answer dispatch_first() {
         CASE(0x8010F3E8, 10) {
             self->cleared_58() = 0;
             progress_800BF80E = 0;
-            self->state() = ActorSetState::turning_to_angle;
+            self->type() = type_30;
             self->sub_state() = self->sub_state() + 1;
             CALL(turn_to_angle(self), 0x8010F410, 2);
             goto finish;
@@ -292,7 +292,7 @@ Answer dispatch_first() {
         JOIN(0x8010F60C, 4);
         if (object_gate_byte) goto finish;
         BLOCK(0x8010F61C, 3);
-        self->state() = ActorSetState::state_32;
+        self->type() = type_32;
         self->sub_state() = 0;
     finish:
         JOIN(0x8010F628, 5);

@@ -13,7 +13,10 @@ inline constexpr Routine stand{0x8010D288}, move{0x8010D6B4}, push_parent{0x8010
 /// The number of types that the dispatchers' tables cover.
 inline constexpr u32 type_count = 59;
 
+/// Values of the type byte +5 that the dispatchers store or test.
+inline constexpr u8 type_0 = 0, type_2 = 2, type_30 = 30, type_32 = 32;
+
 /// The types that the dispatchers test the object for after stand and push_parent.
-inline constexpr u8 type_after_stand = ActorSetState::standing, type_after_push = 2;
+inline constexpr u8 type_after_stand = type_0, type_after_push = type_2;
 
 }  // namespace stage_g::object_dispatch

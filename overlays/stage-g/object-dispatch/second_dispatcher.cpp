@@ -37,14 +37,14 @@ Answer dispatch_second() {
     store_input_flag:
         JOIN(0x8010EDD4, 5);
         self->input_flag() = flag;
-        if (u32(type = self->state()) >= type_count) goto finish;
+        if (u32(type = self->type()) >= type_count) goto finish;
         BLOCK(0x8010EDE8, 7);
         JUMP(second_types[type])
         CASE(0x8010EE04, 2) {
             CALL(stand(self), 0x8010EE0C, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EE20, 4);
-            if (self->state() != type_after_stand) goto finish;
+            if (self->type() != type_after_stand) goto finish;
             BLOCK(0x8010EE30, 2);
             v0 = kind_active_3;
             goto hand_over_tail;
@@ -57,7 +57,7 @@ Answer dispatch_second() {
             CALL(push_parent(self), 0x8010EE50, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EE64, 4);
-            if (self->state() != type_after_push) goto finish;
+            if (self->type() != type_after_push) goto finish;
             BLOCK(0x8010EE74, 2);
             v0 = kind_active_3;
             goto hand_over_tail;

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr u8 setting_up = 0, active = 1;  // in `state`
+constexpr u8 state_0 = 0, state_1 = 1;  // of the routine state +5
 
 constexpr Ref<Actor> self{s0};
 
@@ -14,14 +14,14 @@ Answer behave() {
     ROUTINE(0x801132F0, 8) {
         frame.open();
         self = a0;
-        one = active;
-        if ((state = self->state()) == setting_up) {
+        one = state_1;
+        if ((state = self->state()) == state_0) {
             BLOCK(0x80113310, 2);
             self->state() = one;
             self->kind_active_byte() = one;
         } else {
             BLOCK(0x80113318, 2);
-            if (state != active) goto finish;
+            if (state != state_1) goto finish;
         }
         BLOCK(0x80113320, 4);
         CALL(resident_8007778C(self), 0x80113330, 2);

@@ -91,8 +91,8 @@ TEST(TwoStateObject, MarksItselfActiveOnceThenCalls) {
            {},
            {{resident_8007778C, self}, {resident_80077B5C, self}},
            only({{self.u8(5), 1}, {self.u8(0), 1}})},
-          {"active", {self.u8(5), 1}, {}, {{resident_8007778C, self}, {resident_80077B5C, self}}, only()},
-          {"other", {self.u8(5), 2}, {}, {}, only()}});
+          {"state 1", {self.u8(5), 1}, {}, {{resident_8007778C, self}, {resident_80077B5C, self}}, only()},
+          {"any other state", {self.u8(5), 2}, {}, {}, only()}});
 }
 
 }  // namespace
