@@ -29,7 +29,7 @@ struct LinkedRecord : Record {
 
 struct ControlledActor : Actor {
     FIELD(Ptr<ControlBlock>, block, 0x10)
-    FIELD(u8, sub_state, 0x05)  // of states 1 and 2 (Actor's sub_state is +0x06)
+    FIELD(u8, sub_state_05, 0x05)  // the sub-state of states 1 and 2
     FIELD(u8, byte_08, 0x08)
     FIELD(u8, contact_result, 0x2B)  // 0 none, else 2 or 4: what func_801141C8 left
     FIELD(u8, byte_47, 0x47)
@@ -223,7 +223,7 @@ Answer behave() {
 
     run:
         BLOCK(0x80117814, 4);
-        sub_state = self->sub_state();
+        sub_state = self->sub_state_05();
         if (sub_state == sub_state_0) goto sub_state_0_step;
         BLOCK(0x80117824, 2);
         if (sub_state == counting) goto count;
@@ -238,7 +238,7 @@ Answer behave() {
             block->count() = sub_state_1_count;
             block->half_1A() = sub_state_0_half_1A;
             block->half_14() = sub_state_0_half_14;
-            ++self->sub_state();
+            ++self->sub_state_05();
             goto follow;
         }
         BLOCK(0x80117874, 4);
@@ -281,7 +281,7 @@ Answer behave() {
         JOIN(0x80117A14, 4);
         self->phase_5E() = 2;
         JOIN(0x80117A24, 2);
-        ++self->sub_state();
+        ++self->sub_state_05();
         goto follow;
     count_down:
         BLOCK(0x80117A2C, 1);
@@ -301,7 +301,7 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x80117A5C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117A64, 4);
-        if (self->sub_state() == following_ref) {
+        if (self->sub_state_05() == following_ref) {
             BLOCK(0x80117A74, 9);
             self->x() = u16(ref_position->x());
             self->y() = u16(ref_position->y());
@@ -323,7 +323,7 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x80117AF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117AF8, 4);
-        if (self->sub_state() == following_ref) {
+        if (self->sub_state_05() == following_ref) {
             BLOCK(0x80117B08, 9);
             self->x() = u16(ref_position->x());
             self->y() = u16(ref_position->y());
@@ -348,7 +348,7 @@ Answer behave() {
 
     finishing_sequence:
         BLOCK(0x80117BD8, 4);
-        sub_state = self->sub_state();
+        sub_state = self->sub_state_05();
         if (sub_state == finishing_step_2) goto finishing_step_2_case;
         RUN(0x80117BE8, 0x80117C08, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
@@ -365,7 +365,7 @@ Answer behave() {
             finishing_flags = finishing_flags | finishing_bit;
         after_8004BD04:
             JOIN(0x80117C70, 3);
-            ++self->sub_state();
+            ++self->sub_state_05();
             goto out;
         }
         WHEN(finishing_step_3) {
@@ -388,7 +388,7 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, 0, state_table), 0x80117C9C, 3);
         self->byte_70() = life;
         JOIN(0x80117CA8, 2);
-        ++self->sub_state();
+        ++self->sub_state_05();
         goto out;
 
     out:
@@ -406,7 +406,7 @@ Answer run_finishing_sequence() {
     ROUTINE(0x80117FAC, 8) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state();
+        sub_state = self->sub_state_05();
         if (sub_state == finishing_step_2) goto finishing_step_2_case;
         RUN(0x80117FCC, 0x80117FF0, section::pass_tree_of_three(sub_state));
         SELECT(sub_state)
@@ -423,7 +423,7 @@ Answer run_finishing_sequence() {
             finishing_flags = finishing_flags | finishing_bit;
         after_8004BD04:
             JOIN(0x80118058, 3);
-            ++self->sub_state();
+            ++self->sub_state_05();
             goto out;
         }
         WHEN(finishing_step_3) {
@@ -446,7 +446,7 @@ Answer run_finishing_sequence() {
         CALL(resident_object_set_state_table(self, 0, state_table), 0x80118084, 4);
         self->byte_70() = 2;
         JOIN(0x80118094, 2);
-        ++self->sub_state();
+        ++self->sub_state_05();
         goto out;
 
     out:
