@@ -54,7 +54,7 @@ Answer set_up_variants_0_to_2() {
         self->count_copy() = count;
         ++self->main_state();
         self->byte_0D() = 0;
-        self->set_up_byte() = 0;
+        self->byte_0B() = 0;
         entry = u32(entry_lists[self->variant() >> 1]);
         if (count == 0) goto out;
         BLOCK(0x8012977C, 1);
@@ -98,7 +98,7 @@ Answer set_up_variant_3() {
         }
         BLOCK(0x8012986C, 11);
         self->count_copy() = 4;
-        self->set_up_byte() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->byte_0D() = 0;
         ++self->main_state();
         i = 0;
@@ -148,7 +148,7 @@ Answer set_up_variant_4() {
         }
         BLOCK(0x801299D8, 11);
         self->count_copy() = 4;
-        self->set_up_byte() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->byte_0D() = 0;
         ++self->main_state();
         i = 0;
