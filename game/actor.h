@@ -223,6 +223,8 @@ struct Actor : Record {
     FIELD(s16, end_of_step_timer, 0x40)  // stage L's spin-hop step: the end-of-step timer
     FIELD(s16, delay_counter, 0x40)      // stage A's object sequence with the main actor turn: the delay counter
     FIELD(s16, push_counter, 0x40)       // stage B's take-over actor: the push counter
+    // stage G's parent push: the frame counter of its timed sequence
+    FIELD(s16, sequence_frame_counter, 0x40)
     FIELD(s16, counter, 0x42)
     FIELD(s16, value_index, 0x42)      // stage G's object sequence: the index k into its value table
     FIELD(s16, half_42, 0x42)          // where its role is not known
@@ -353,6 +355,7 @@ struct Actor : Record {
           0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, size_80, 0x80)  // stage B's actor handlers and late routines: one of their four size values
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds: the record's radius
+    FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, half_82, 0x82)
     FIELD(s16, size_value_82, 0x82)    // the same
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A

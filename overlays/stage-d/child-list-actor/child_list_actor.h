@@ -1,6 +1,6 @@
-// The child-list actor: an actor of five variants that owns a list of part records, its children, whose run handlers
-// adjust two of their angles. The children are part records: the handlers move their first angle (+8) in steps and
-// advance their last angle (+0xC) on every run.
+// The child-list actor: an actor of five variants that owns a child list (a count and an array of pointers to child
+// records), whose run handlers adjust two of the children's angles: they move the first angle (+8) in steps and
+// advance the last angle (+0xC) on every run.
 #pragma once
 
 #include "game/game.h"
@@ -11,12 +11,13 @@ namespace stage_d::child_list_actor {
 struct ChildListActor : Actor {
     FIELD(Ptr<Part>, parent_record, 0x10)  // the follower reads its +0x0A, +0x2C, +0x30 and +0x34
     FIELD(u8, active, 0x01)                // the active latch: the run handlers set it, and nothing clears it
+    FIELD(u8, sub_state_05, 0x05)          // the sub-state of the variant's handler
     FIELD(u8, child_count, 0x08)           // valid pointers in the child list
     FIELD(u8, count_copy, 0x09)            // the child count again
-    FIELD(u8, set_up_byte, 0x0B)
     FIELD(s16, countdown, 0x40)
-    FIELD(u16, child_step, 0x94)  // added to child 0's +0xC on every run of one variant
-    TABLE(u16, halves_60, 0x60)   // nine halfwords that variants 3 and 4 store
+    FIELD(u16, child_step, 0x94)   // added to child 0's +0xC on every run of one variant
+    TABLE(u16, halves_60, 0x60)    // nine halfwords that variants 3 and 4 store
+    TABLE(Ptr<Part>, child, 0xC0)  // the child list: pointer to child record i
 };
 
 enum : u8 { setting_up, running, released = 3 };

@@ -101,7 +101,7 @@ Answer child_list_actor_driver() {
             BLOCK(0x80129D44, 4);
             if (self->active() == 0) goto out;
             BLOCK(0x80129D54, 3);
-            child_0 = self->part(0);
+            child_0 = self->child(0);
             goto turn_and_call;
         }
         CASE(0x80129D60, 8) {  // +1 = 1 when the main actor's +0x2A is 23 to 27 and +0x147 is 1
@@ -110,7 +110,7 @@ Answer child_list_actor_driver() {
             if (main_actor->byte_147() != 1) goto out;
             BLOCK(0x80129D90, 2);
             self->active() = 1;
-            child_0 = self->part(0);
+            child_0 = self->child(0);
         turn_and_call:
             JOIN(0x80129D98, 5);
             child_0->angle_0C() = child_0->angle_0C() + child_0_step;
@@ -135,14 +135,14 @@ Answer child_list_actor_driver() {
             goto out;
         step_children:
             BLOCK(0x80129E04, 4);
-            if (self->state() != 0) goto call_80051C8C;
+            if (self->sub_state_05() != 0) goto call_80051C8C;
             BLOCK(0x80129E14, 4);
             i = 0;
             if (self->child_count() == 0) goto call_80051C8C;
             BLOCK(0x80129E24, 1);
             do {
                 JOIN(0x80129E28, 7);
-                child = self->part(i);
+                child = self->child(i);
                 angle = child->angle_08();  // read once: the sum is made before the store's block
                 if (s16(angle) < angle_floor) {
                     BLOCK(0x80129E44, 1);
@@ -177,7 +177,7 @@ Answer run_step_schedule_body() {
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> child_0{v1};
     constexpr Int step{v0}, sub{v1};
-    enum : u8 { start, state_1, state_2, state_3, state_4, state_5 };
+    enum : u8 { start, sub_state_1, sub_state_2, sub_state_3, sub_state_4, sub_state_5 };
     constexpr s16 step_512 = 512, step_256 = 256, step_64 = 64;
 
     ROUTINE(0x80129160, 5) {
@@ -186,26 +186,26 @@ Answer run_step_schedule_body() {
         CALL(resident_8007778C(self), 0x80129174, 2);
         if (v0 == 0) goto out;
         BLOCK(0x8012917C, 5);
-        sub = self->state();
+        sub = self->sub_state_05();
         if (u32(sub) >= sub_state_count) goto advance;
         BLOCK(0x80129190, 7);
         JUMP(sub_state_handlers[sub])
         CASE(0x801291AC, 6) {
             if (progress_800BF8B8 == flag_255) {
                 BLOCK(0x801291C4, 4);
-                self->state() = state_5;
+                self->sub_state_05() = sub_state_5;
                 self->child_step() = step_64;
                 goto advance;
             }
             BLOCK(0x801291D4, 5);
             if (progress_800BF9E0 < 7) {
                 BLOCK(0x801291E8, 5);
-                self->state() = state_1;
+                self->sub_state_05() = sub_state_1;
                 self->child_step() = step_512;
                 goto advance;
             }
             BLOCK(0x801291FC, 4);
-            self->state() = state_3;
+            self->sub_state_05() = sub_state_3;
             self->child_step() = step_256;
             goto advance;
         }
@@ -238,14 +238,14 @@ Answer run_step_schedule_body() {
             self->child_step() = step;
         next_sub_state:
             JOIN(0x801292B4, 1);
-            ++self->state();
+            ++self->sub_state_05();
             goto advance;
         }
         ALSO(0x801292B8);
         END_JUMP
     advance:
         JOIN(0x801292B8, 7);
-        child_0 = self->part(0);
+        child_0 = self->child(0);
         v0 = child_0->angle_0C();
         child_0->angle_0C() = v0 + self->child_step();
         CALL(resident_800517F8(self), 0x801292D4);
@@ -264,7 +264,7 @@ Answer follow_parent_body() {
     constexpr Ref<ChildListActor> spawned{a0};
     constexpr Ref<Part> child{a0};
     constexpr Int sub{v1}, i{v1}, count{v0}, value_150{a1}, left{v0}, angle{v0};
-    enum : u8 { state_0, state_1, state_2, state_3 };
+    enum : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
     constexpr u8 spawn_cue = 8, countdown_cue = 9, lower_cue = 15;
     constexpr s16 raise_limit = 1344, lower_limit_2 = 705, lower_limit_3 = 193, angle_change = 64;
 
@@ -283,19 +283,19 @@ Answer follow_parent_body() {
 
     by_sub_state:
         BLOCK(0x8012932C, 4);
-        sub = self->state();
-        if (sub == state_1) goto raise;
+        sub = self->sub_state_05();
+        if (sub == sub_state_1) goto raise;
         BLOCK(0x8012933C, 2);
         if (s32(sub) >= 2) goto later_sub_states;
         BLOCK(0x80129344, 2);
-        if (sub == state_0) goto spawn;
+        if (sub == sub_state_0) goto spawn;
         BLOCK(0x8012934C, 2);
         goto follow;
     later_sub_states:
         BLOCK(0x80129354, 2);
-        if (sub == state_2) goto count_down;
+        if (sub == sub_state_2) goto count_down;
         BLOCK(0x8012935C, 2);
-        if (sub == state_3) goto lower;
+        if (sub == sub_state_3) goto lower;
         BLOCK(0x80129364, 2);
         goto follow;
 
@@ -323,7 +323,7 @@ Answer follow_parent_body() {
             value_150 = 150;
             do {
                 JOIN(0x80129408, 8);
-                self->part(i)->half_3A() = value_150;
+                self->child(i)->half_3A() = value_150;
                 i = i + 1;
                 count = self->child_count();
             } while (s32(i) < s32(count));
@@ -338,7 +338,7 @@ Answer follow_parent_body() {
             BLOCK(0x80129440, 1);
             do {
                 JOIN(0x80129444, 7);
-                child = self->part(i);
+                child = self->child(i);
                 angle = child->angle_08();
                 if (s16(angle) < raise_limit) {
                     BLOCK(0x80129460, 1);
@@ -369,7 +369,7 @@ Answer follow_parent_body() {
             BLOCK(0x801294C0, 1);
             do {
                 JOIN(0x801294C4, 7);
-                child = self->part(i);
+                child = self->child(i);
                 angle = child->angle_08();
                 if (s16(angle) >= lower_limit_2) {
                     BLOCK(0x801294E0, 1);
@@ -385,7 +385,7 @@ Answer follow_parent_body() {
         BLOCK(0x8012950C, 1);
     next_sub_state:
         JOIN(0x80129510, 4);
-        ++self->state();
+        ++self->sub_state_05();
         goto follow;
 
     lower:
@@ -395,7 +395,7 @@ Answer follow_parent_body() {
             BLOCK(0x80129530, 1);
             do {
                 JOIN(0x80129534, 7);
-                child = self->part(i);
+                child = self->child(i);
                 angle = child->angle_08();
                 if (s16(angle) >= lower_limit_3) {
                     BLOCK(0x80129550, 1);

@@ -1,6 +1,7 @@
-// The set-ups of the child-list actor's variants: each takes its children as part records once the object stack
-// holds enough, and fills their offsets and angles: from an entry list, in the pattern of variant 3, or from the
-// matching child of its parent record, with a fixed vector turned by that child's three angles added to the offsets.
+// The set-ups of the child-list actor's variants: each takes its child records from resident_8007AAE8 once the
+// object stack holds enough, and fills their offsets and angles: from an entry list, in the pattern of variant 3, or
+// from the matching child of its parent record, with a fixed vector turned by that child's three angles added to the
+// offsets.
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"
 
 namespace stage_d::child_list_actor {
@@ -17,7 +18,7 @@ struct ChildEntry : Record {
 };
 
 constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
-constexpr int part_call_a1 = 12, byte_0B_value = 5;
+constexpr int call_80051B04_a1 = 12, byte_0B_value = 5;
 constexpr u16 value_FFFF = 0xFFFF;  // for the child's +6
 constexpr s16 variant_3_length = 873, variant_4_3A = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
 
@@ -53,7 +54,7 @@ Answer set_up_variants_0_to_2() {
         self->count_copy() = count;
         ++self->main_state();
         self->byte_0D() = 0;
-        self->set_up_byte() = 0;
+        self->byte_0B() = 0;
         entry = u32(entry_lists[self->variant() >> 1]);
         if (count == 0) goto out;
         BLOCK(0x8012977C, 1);
@@ -62,7 +63,7 @@ Answer set_up_variants_0_to_2() {
             JOIN(0x80129780, 2);
             CALL(allocate_part_record(), 0x80129788, 29);
             child = v0;
-            self->part(i) = child;
+            self->child(i) = child;
             child->half_06() = entry->value_06();
             child->offset_x() = 0;
             child->offset_y() = 0;
@@ -70,7 +71,7 @@ Answer set_up_variants_0_to_2() {
             child->angle_08() = entry->angle_08();
             child->angle_0A() = entry->angle_0A();
             child->angle_0C() = entry->angle_0C();
-            CALL(resident_80051B04(child, part_call_a1, entry->half_08()), 0x801297FC, 5);
+            CALL(resident_80051B04(child, call_80051B04_a1, entry->half_08()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
         } while (s32(i) < s32(self->child_count()));
@@ -97,7 +98,7 @@ Answer set_up_variant_3() {
         }
         BLOCK(0x8012986C, 11);
         self->count_copy() = 4;
-        self->set_up_byte() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->byte_0D() = 0;
         ++self->main_state();
         i = 0;
@@ -107,7 +108,7 @@ Answer set_up_variant_3() {
             JOIN(0x8012989C, 2);
             CALL(allocate_part_record(), 0x801298A4, 32);
             child = v0;
-            self->part(i) = child;
+            self->child(i) = child;
             child->half_06() = value_FFFF;
             child->offset_x() = 0;
             child->offset_y() = variant_3_offset_y;
@@ -147,7 +148,7 @@ Answer set_up_variant_4() {
         }
         BLOCK(0x801299D8, 11);
         self->count_copy() = 4;
-        self->set_up_byte() = byte_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->byte_0D() = 0;
         ++self->main_state();
         i = 0;
@@ -160,8 +161,8 @@ Answer set_up_variant_4() {
             JOIN(0x80129A24, 2);
             CALL(allocate_part_record(), 0x80129A2C, 41);
             child = v0;
-            parent_child = parent->part(i);
-            self->part(i) = child;
+            parent_child = parent->part(i);  // the parent's child i
+            self->child(i) = child;
             child->half_06() = value_FFFF;
             child->half_3A() = variant_4_3A;
             child->offset_x() = parent_child->offset_x();

@@ -29,6 +29,7 @@ struct LinkedRecord : Record {
 
 struct ControlledActor : Actor {
     FIELD(Ptr<ControlBlock>, block, 0x10)
+    FIELD(u8, sub_state_05, 0x05)  // the sub-state of states 1 and 2
     FIELD(u8, byte_08, 0x08)
     FIELD(u8, contact_result, 0x2B)  // 0 none, else 2 or 4: what func_801141C8 left
     FIELD(u8, byte_47, 0x47)
@@ -37,9 +38,9 @@ struct ControlledActor : Actor {
 };
 
 enum Variant : u8 { variant_0, variant_1 };
-/// Values of Actor::state in the run.
+/// Values of the sub-state +0x05 in the run.
 enum Run : u8 { sub_state_0, counting, following_ref };
-/// Values of Actor::state in the finishing sequence: its three finishing steps.
+/// Values of the sub-state +0x05 in the finishing sequence: its three finishing steps.
 enum Finishing : u8 { finishing_step_1, finishing_step_2, finishing_step_3 };
 
 constexpr Address state_table = 0x80148574;
@@ -131,10 +132,10 @@ Answer contact_step(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ControlledActor> self{s1};
-    constexpr Ref<ControlBlock> block{s2}, base{s0};
+    constexpr Ref<ControlBlock> block{s2}, reloaded_block{s0};
     constexpr Ref<LinkedRecord> linked{v1};
-    constexpr Int life{s0}, variant{v0}, step{v1};
-    constexpr Var<s16> left{v1};  // the count of the run, read once
+    constexpr Int life{s0}, variant{v0}, sub_state{v1};
+    constexpr Var<s16> left{v1};  // the count of sub-state 1, read once
 
     ROUTINE(0x80117658, 11) {
         frame.open();
@@ -222,10 +223,10 @@ Answer behave() {
 
     run:
         BLOCK(0x80117814, 4);
-        step = self->state();
-        if (step == sub_state_0) goto sub_state_0_step;
+        sub_state = self->sub_state_05();
+        if (sub_state == sub_state_0) goto sub_state_0_step;
         BLOCK(0x80117824, 2);
-        if (step == counting) goto count;
+        if (sub_state == counting) goto count;
         BLOCK(0x8011782C, 2);
         goto follow;
 
@@ -237,7 +238,7 @@ Answer behave() {
             block->count() = sub_state_1_count;
             block->half_1A() = sub_state_0_half_1A;
             block->half_14() = sub_state_0_half_14;
-            ++self->state();
+            ++self->sub_state_05();
             goto follow;
         }
         BLOCK(0x80117874, 4);
@@ -280,7 +281,7 @@ Answer behave() {
         JOIN(0x80117A14, 4);
         self->phase_5E() = 2;
         JOIN(0x80117A24, 2);
-        ++self->state();
+        ++self->sub_state_05();
         goto follow;
     count_down:
         BLOCK(0x80117A2C, 1);
@@ -288,7 +289,7 @@ Answer behave() {
     follow:
         JOIN(0x80117A30, 4);
         variant = self->variant();
-        base = self->block();
+        reloaded_block = self->block();
         if (variant == variant_0) goto follow_variant_0;
         BLOCK(0x80117A40, 2);
         if (variant == variant_1) goto follow_variant_1;
@@ -300,15 +301,15 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x80117A5C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117A64, 4);
-        if (self->state() == following_ref) {
+        if (self->sub_state_05() == following_ref) {
             BLOCK(0x80117A74, 9);
             self->x() = u16(ref_position->x());
             self->y() = u16(ref_position->y());
             self->z() = u16(ref_position->z());
         } else {
             BLOCK(0x80117A98, 8);
-            self->x() = u16(base->base_x()) - 32;
-            self->y() = u16(base->base_y()) + 80;
+            self->x() = u16(reloaded_block->base_x()) - 32;
+            self->y() = u16(reloaded_block->base_y()) + 80;
         }
         JOIN(0x80117AB8, 2);
         CALL(resident_80077B5C(self), 0x80117AC0, 3);
@@ -322,7 +323,7 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x80117AF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117AF8, 4);
-        if (self->state() == following_ref) {
+        if (self->sub_state_05() == following_ref) {
             BLOCK(0x80117B08, 9);
             self->x() = u16(ref_position->x());
             self->y() = u16(ref_position->y());
@@ -331,14 +332,14 @@ Answer behave() {
             BLOCK(0x80117B2C, 22);
             linked = self->linked();
             {
-                const u16 x = base->base_x();
+                const u16 x = reloaded_block->base_x();
                 self->x() = x + ((linked->half_1A() * 9) >> 8);
             }
             {
-                const u16 y = base->base_y();
+                const u16 y = reloaded_block->base_y();
                 self->y() = y + ((linked->half_20() * 9) >> 8);
             }
-            self->half_58() = -u16(base->half_0C());
+            self->half_58() = -u16(reloaded_block->half_0C());
         }
         JOIN(0x80117B84, 2);
         CALL(resident_800517F8(self), 0x80117B8C, 3);
@@ -347,10 +348,10 @@ Answer behave() {
 
     finishing_sequence:
         BLOCK(0x80117BD8, 4);
-        step = self->state();
-        if (step == finishing_step_2) goto finishing_step_2_case;
-        RUN(0x80117BE8, 0x80117C08, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state_05();
+        if (sub_state == finishing_step_2) goto finishing_step_2_case;
+        RUN(0x80117BE8, 0x80117C08, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(finishing_step_1) {
             BLOCK(0x80117C10, 2);
             CALL(resident_8004D4F4(finishing_a0, 1), 0x80117C18, 3);
@@ -364,7 +365,7 @@ Answer behave() {
             finishing_flags = finishing_flags | finishing_bit;
         after_8004BD04:
             JOIN(0x80117C70, 3);
-            ++self->state();
+            ++self->sub_state_05();
             goto out;
         }
         WHEN(finishing_step_3) {
@@ -387,7 +388,7 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, 0, state_table), 0x80117C9C, 3);
         self->byte_70() = life;
         JOIN(0x80117CA8, 2);
-        ++self->state();
+        ++self->sub_state_05();
         goto out;
 
     out:
@@ -400,15 +401,15 @@ Answer behave() {
 Answer run_finishing_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ControlledActor> self{s0};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80117FAC, 8) {
         frame.open();
         self = a0;
-        step = self->state();
-        if (step == finishing_step_2) goto finishing_step_2_case;
-        RUN(0x80117FCC, 0x80117FF0, section::pass_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state_05();
+        if (sub_state == finishing_step_2) goto finishing_step_2_case;
+        RUN(0x80117FCC, 0x80117FF0, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(finishing_step_1) {
             BLOCK(0x80117FF8, 2);
             CALL(resident_8004D4F4(finishing_a0, 1), 0x80118000, 3);
@@ -422,7 +423,7 @@ Answer run_finishing_sequence() {
             finishing_flags = finishing_flags | finishing_bit;
         after_8004BD04:
             JOIN(0x80118058, 3);
-            ++self->state();
+            ++self->sub_state_05();
             goto out;
         }
         WHEN(finishing_step_3) {
@@ -445,7 +446,7 @@ Answer run_finishing_sequence() {
         CALL(resident_object_set_state_table(self, 0, state_table), 0x80118084, 4);
         self->byte_70() = 2;
         JOIN(0x80118094, 2);
-        ++self->state();
+        ++self->sub_state_05();
         goto out;
 
     out:

@@ -62,7 +62,8 @@ Answer step() {
         self->runs() = 0;
         goto next_step;
 
-        // A burst on every second run; the run that finds the counter at its end moves on.
+        // A burst on the runs that find the counter even; the step moves on once the counter, read again, is 24 or
+        // more.
     burst_run:
         BLOCK(0x80120DB0, 6);
         {

@@ -39,13 +39,14 @@ constexpr s16 band_7152_z = 10465, band_7576_z = 10720, band_11032_z = 10619;
 constexpr int pace_call = 23, pace_call_second = 10, step_call = 0, bit_3_clear_second = 5, bit_3_set_second = -3;
 constexpr u32 pace_call_mask = 0x1F, step_pace = 7, step_bit_3 = 8;
 
-/// The angle from the parent at which the object stands: behind the parent on the line of its own heading.
+/// The angle from the parent at which the object stands: behind the parent on the line of the object's heading.
 s32 beside_angle(Ptr<ActorSetActor> parent) { return s16(parent->heading()) + beside; }
 /// The distance between the two: both spacing terms and a gap.
 s32 spacing(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
-    return self->reach() + parent->reach() + spacing_gap;
+    return self->spacing_term() + parent->spacing_term() + spacing_gap;
 }
-s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(factor, actor->speed()) >> 4; }
+/// mx or mz of the move along the heading: the cos or sin times the speed, shifted right 4.
+s32 movement_offset(Ptr<ActorSetActor> actor, s32 factor) { return mul(factor, actor->speed()) >> 4; }
 
 }  // namespace
 }  // namespace stage_g_parent_push
@@ -88,7 +89,7 @@ namespace {
 Answer push_parent() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ActorSetActor> self{s5}, parent{s3};
-    constexpr Int side_x{s4}, side_z{s2}, sub_state{v1}, x_half{v1}, limit{v0}, step_x{v0}, step_z{v1};
+    constexpr Int offset_x{s4}, offset_z{s2}, sub_state{v1}, x_half{v1}, limit{v0}, step_x{v0}, step_z{v1};
     constexpr Int frames_left{v0};
 
     ROUTINE(0x8010DBE4, 14) {
@@ -112,11 +113,11 @@ Answer push_parent() {
             BLOCK(0x8010DCB4, 7);
             parent->heading() = u16(self->heading()) - parent_turn;
             CALL(resident_cos(self->heading()), 0x8010DCD0, 7);
-            side_x = heading_step(self, v0);
+            offset_x = movement_offset(self, v0);
             CALL(resident_sin(self->heading()), 0x8010DCEC, 17);
-            side_z = heading_step(self, v0);
-            parent->fine_x() += side_x;
-            parent->fine_z() -= side_z;
+            offset_z = movement_offset(self, v0);
+            parent->fine_x() += offset_x;
+            parent->fine_z() -= offset_z;
 
             x_half = u16(parent->x());
             if (u32(x_half) - band_7152 >= band_7152_width) goto test_band_7576;
@@ -153,23 +154,23 @@ Answer push_parent() {
 
             // The object keeps beside the parent, then both are kept out of walls as a pair.
             CALL(resident_cos(beside_angle(parent)), 0x8010DDD8, 12);
-            side_x = mul(v0, spacing(self, parent)) >> 12;
+            offset_x = mul(v0, spacing(self, parent)) >> 12;
             CALL(resident_sin(beside_angle(parent)), 0x8010DE08, 21);
-            side_z = mul(v0, spacing(self, parent)) >> 12;
-            self->x() = parent->x() + side_x;
-            self->z() = parent->z() - side_z;
+            offset_z = mul(v0, spacing(self, parent)) >> 12;
+            self->x() = parent->x() + offset_x;
+            self->z() = parent->z() - offset_z;
             probe_offset->x() = 0;
             probe_offset->z() = 0;
             probe_offset->y() = u16(self->probe_height());
             CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010DE5C, 12);
-            parent->x() = self->x() - side_x;
-            parent->z() = self->z() + side_z;
+            parent->x() = self->x() - offset_x;
+            parent->z() = self->z() + offset_z;
             if ((pad_buttons & action_button_mask) == 0) goto leave;
 
             BLOCK(0x8010DE8C, 10);
             parent->byte_BF() = byte_BF_cleared;
             parent->kind_active_byte() = push_released;
-            self->state() = type_0;
+            self->type() = type_0;
             self->sub_state() = 0;
             self->step() = 0;
             CALL(resident_object_change_state(self, state_2, state_2_a2), 0x8010DEB4, 2);
@@ -192,7 +193,7 @@ Answer push_parent() {
         z_rounded:
             JOIN(0x8010DEFC, 15);
             step_z = step_z >> 4;
-            self->timer() = slide_frames;
+            self->sequence_frame_counter() = slide_frames;
             self->step_x() = step_x;
             self->step_z() = step_z;
             self->sub_state() = self->sub_state() + 1;
@@ -209,13 +210,13 @@ Answer push_parent() {
             parent->fine_x() += self->step_x() << 8;
             parent->fine_z() += self->step_z() << 8;
             CALL(resident_cos(beside_angle(parent)), 0x8010DFD0, 12);
-            side_x = mul(v0, spacing(self, parent)) >> 12;
+            offset_x = mul(v0, spacing(self, parent)) >> 12;
             CALL(resident_sin(beside_angle(parent)), 0x8010E000, 20);
-            side_z = mul(v0, spacing(self, parent)) >> 12;
-            self->x() = parent->x() + side_x;
-            frames_left = self->timer() - 1;
-            self->timer() = frames_left;
-            self->z() = parent->z() - side_z;
+            offset_z = mul(v0, spacing(self, parent)) >> 12;
+            self->x() = parent->x() + offset_x;
+            frames_left = self->sequence_frame_counter() - 1;
+            self->sequence_frame_counter() = frames_left;
+            self->z() = parent->z() - offset_z;
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E050, 5);
             self->sub_state() = self->sub_state() + 1;
@@ -227,35 +228,35 @@ Answer push_parent() {
             self->heading() = v0;
             parent->heading() = v0 - parent_turn;
             CALL(resident_cos(beside_angle(parent)), 0x8010E098, 12);
-            side_x = mul(v0, spacing(self, parent)) >> 12;
+            offset_x = mul(v0, spacing(self, parent)) >> 12;
             CALL(resident_sin(beside_angle(parent)), 0x8010E0C8, 18);
-            side_z = mul(v0, spacing(self, parent)) >> 12;
-            self->x() = parent->x() + side_x;
-            self->z() = parent->z() - side_z;
+            offset_z = mul(v0, spacing(self, parent)) >> 12;
+            self->x() = parent->x() + offset_x;
+            self->z() = parent->z() - offset_z;
             if (self->heading() != final_heading) goto leave;
             BLOCK(0x8010E110, 7);
             self->sub_state() = self->sub_state() + 1;
             parent->byte_BF() = byte_BF_cleared;
             CALL(resident_object_change_state(self, state_2, state_2_a2), 0x8010E12C, 3);
-            self->timer() = first_wait_frames;
+            self->sequence_frame_counter() = first_wait_frames;
             goto leave;
         }
         CASE(0x8010E138, 2) {
             CALL(resident_80076D68(self), 0x8010E140, 7);
-            frames_left = self->timer() - 1;
-            self->timer() = frames_left;
+            frames_left = self->sequence_frame_counter() - 1;
+            self->sequence_frame_counter() = frames_left;
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E15C, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(self, state_205, state_205_a2), 0x8010E174, 5);
             parent->byte_BF() = byte_BF_set;
-            self->timer() = second_wait_frames;
+            self->sequence_frame_counter() = second_wait_frames;
             goto leave;
         }
         CASE(0x8010E188, 2) {
             CALL(resident_80076D68(self), 0x8010E190, 7);
-            frames_left = self->timer() - 1;
-            self->timer() = frames_left;
+            frames_left = self->sequence_frame_counter() - 1;
+            self->sequence_frame_counter() = frames_left;
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E1AC, 3);
             CALL(resident_object_change_state(self, state_206, state_206_a2), 0x8010E1B8, 4);

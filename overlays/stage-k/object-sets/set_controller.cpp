@@ -47,7 +47,7 @@ Answer run_object_sets() {
             }
             BLOCK(0x8010A9F0, 2);
             CALL(resident_80026A68(self), 0x8010A9F8, 5);
-            base = progress_flags;  // progress_800BF850's block: the body keeps this base in s0 once it tests that word
+            base = progress_flags;  // from the one-shot test on, s0 holds the base of progress_flags
             if (resident_800BED80 == awaited_value) {
                 BLOCK(0x8010AA0C, 5);
                 if (progress_800BF850 != 0) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = record(3), spawned = record(4),
-                 p0 = record(5);
+                 p0 = record(5), c2 = record(6), c3 = record(7);
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051C8C = 0x80051C8C,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04;
@@ -240,11 +240,11 @@ TEST(ChildListActor, SetsUpItsChildren) {
              {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {main_state, 3}})},
              {"variant 3, four children",
               {stack_count, 4},
-              {resident_8007AAE8, {c0, c1, parent, spawned}},
+              {resident_8007AAE8, {c0, c1, c2, c3}},
               {resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, resident_8007AAE8},
-              {{self.u32(0xC0), {c0, c1, parent, spawned}},
+              {{self.u32(0xC0), {c0, c1, c2, c3}},
                {c0.s16(0), {0, 64, 0, -1, 1024, 0, 0}},
-               {spawned.s16(0xA), 3072},
+               {c3.s16(0xA), 3072},
                {c1.s16(0xA), 1024},
                {c0.u16(0x3A), 873},
                {self.u8(0xB), 5},
@@ -267,7 +267,7 @@ TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
     play({"stage-d-41", set_up_variant_4, {self}, parents},
          {{"four children",
            {{mem.s16(0x1F8000C2), 5}},
-           {{resident_8007AAE8, {c0, c1, spawned, record(6)}}, {0x800844C0, turned}},
+           {{resident_8007AAE8, {c0, c1, c2, c3}}, {0x800844C0, turned}},
            {etc,
             {0x80051794, 0x1F800000},
             {0x80084D10, 0x100, 0x1F800000},
@@ -277,15 +277,15 @@ TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
             etc},
            {{c0.s16(0), {1 + 874, 2 + 10, 3 + 20, -1, -0x100, 0x200, 0x300}},
             {c0.u16(0x3A), 723},
-            {record(6).u16(0x3A), 723},
-            {self.u32(0xC0), {c0, c1, spawned, record(6)}},
+            {c3.u16(0x3A), 723},
+            {self.u32(0xC0), {c0, c1, c2, c3}},
             {main_state, 1},
             {self.s16(0x70), -8}}},
           {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {main_state, 3}})}});
     // Each offset of a child is read before the turned vector's part that is added to it.
     play({"stage-d-41", set_up_variant_4, {self}, parents},
          {{.name = "offsets in turn",
-           .answers = {resident_8007AAE8, {c0, c1, spawned, record(6)}},
+           .answers = {resident_8007AAE8, {c0, c1, c2, c3}},
            .accesses = {etc, 0x800844C0, load(c0.u16(0)), load(mem.u16(0x1F8000C8)), store(c0.u16(0)), load(c0.u16(2)),
                         load(mem.u16(0x1F8000CA)), store(c0.u16(2)), load(c0.u16(4)), load(mem.u16(0x1F8000CC)),
                         store(c0.u16(4)), etc}}});
