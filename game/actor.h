@@ -85,6 +85,7 @@ struct Actor : Record {
     FIELD(u8, request_flag_01, 0x01)  // stage Z's phased sequences: the request flag, nonzero calls resident_800518FC
     FIELD(u8, kind, 0x02)             // the key of the contact walks
     FIELD(u8, byte_02, 0x02)          // where its role is not known
+    FIELD(u8, descriptor_selector, 0x02)  // stage Z's motion sequence: selects the motion descriptor
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, instance, 0x03)             // stage I's actors: the instance index

@@ -8,11 +8,12 @@
 
 /// How the follow point goes after its target: 0, 1, or 2 and above. The relation test of the list pair pass
 /// writes 0 or 3 here, and stage H's state actor clears it in its reset target. Stage H's, L's and M's follow points
-/// and controllers read it so, stage O's view director as its event byte, and stage J's reactions and stage V's
-/// hovering actor set or test it as their trigger byte; the objects below name it for what it tells them.
+/// and controllers read it so, stage O's view director as its event byte, stage J's reactions set or test it as their
+/// trigger byte and stage V's hovering actor as its trigger flag; the objects below name it for what it tells them.
 inline constexpr Cell<u8> follow_mode_byte{0x1F800246};
 inline constexpr Cell<u8> trigger_byte{0x1F800246};  // stage J's follow sequencer and reactions
 inline constexpr Cell<u8> event_byte{0x1F800246};    // stage O's view director
+inline constexpr Cell<u8> trigger_flag{0x1F800246};  // stage V's hovering actor
 /// 3 while the pair pass finds the two actors in contact, 0 once they are apart; the morph actor roams until it is set,
 /// and its closing sub-state clears it.
 inline constexpr Cell<u8> proximity_byte{0x1F800246};       // stage H's morph actor, and its copies in stages J and L

@@ -254,7 +254,7 @@ Answer run_state() {
         BLOCK(0x8010C824, 5);
         if (self->state_byte() < first_flight_step_state) goto leave;
         BLOCK(0x8010C838, 5);
-        if ((self->flight_flags() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
+        if ((self->flags_46() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
         BLOCK(0x8010C84C, 3);
         v0 = halves->pitch();
         angle = mirror_pitch - v0;
@@ -266,7 +266,7 @@ Answer run_state() {
         JOIN(0x8010C85C, 4);
         if (halves->homing_flag() != 0) goto homing_flight;
 
-        // The free flight: along the pitch and the motion factors, with the contact check.
+        // The free flight: along the pitch and the factors +0x48 and +0x4C, with the contact check.
         BLOCK(0x8010C86C, 4);
         angle = s16(angle);
         CALL(resident_sin(angle), 0x8010C87C, 10);
@@ -276,10 +276,10 @@ Answer run_state() {
         CALL(resident_cos(angle), 0x8010C8A4, 20);
         v1 = self->speed();
         h = mul(v0, v1) >> 4;
-        v0 = self->motion_x();
+        v0 = self->factor_x();
         v0 = mul(h, v0);
         self->fine_x() += v0;
-        v0 = self->motion_z();
+        v0 = self->factor_z();
         a1 = mul(h, v0);
         self->fine_z() += a1;
         CALL(resident_8004766C(self, a1), 0x8010C8F4, 2);

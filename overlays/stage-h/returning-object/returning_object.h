@@ -10,7 +10,9 @@ struct ReturningObject : Actor {
     FIELD(u8, state_byte, 0x06)      // the state of the state routine: 0 to 8 select a state body through its table
     FIELD(u8, stop_sub_state, 0x07)  // StopSubState
     FIELD(u16, stop_countdown, 0x40)
-    FIELD(u8, flight_flags, 0x46)  // FlightFlag
+    FIELD(u8, flags_46, 0x46)   // the flags: FlightFlag
+    FIELD(s16, factor_x, 0x48)  // the x and z factors of the free flight
+    FIELD(s16, factor_z, 0x4C)
 };
 
 /// The halves from +0x60 on, which the routines reach through a register that holds the record's address + 0x60.

@@ -1,6 +1,7 @@
 // The hovering actor of stage V: set up over a fixed point of a circle, it moves to its hover height and hovers there,
-// bobbing and following the main actor's height; once the trigger is set it turns toward the reference point and
-// hands its later sub-states to routines of stage H's family.
+// bobbing and following the main actor's height; once the trigger flag is set it turns its heading toward an angle
+// that resident_800782B0 derives from its position and ref_position, and hands its later sub-states to routines of
+// stage H's family.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage-h/objects.h"
@@ -9,15 +10,19 @@
 namespace stage_v::hover_driver {
 namespace {
 
-/// The phases of main state 0 (+5): set-up, a wait that other code ends, the approach to the hover height, the hover
-/// until object_gate_byte is zero.
-enum EntryPhase : u8 { set_up, waiting, approaching, hovering };
-/// The phases of main state 1 (+5): idle on the circle, then sub-states 1.1 to 1.3, each run by its own routine.
-enum ActivePhase : u8 { idle, sub_state_1_1, sub_state_1_2, sub_state_1_3 };
+/// The sub-states (+5) within main state 0: 0.0 set-up, 0.1 wait, which other code ends, 0.2 approach to the hover
+/// height, 0.3 hover until object_gate_byte is zero.
+struct MainState0SubState {
+    enum : u8 { set_up, wait, approach, hover };
+};
+/// The sub-states (+5) within main state 1: 1.0 idle, then 1.1 to 1.3, each run by its own routine.
+struct MainState1SubState {
+    enum : u8 { idle, sub_state_1_1, sub_state_1_2, sub_state_1_3 };
+};
 
 struct HoverActor : BobbingActor {
     FIELD(u8, view_test_latch, 0x01)  // nonzero: the main-state-1 tail skips the view test
-    FIELD(u8, phase, 0x05)            // EntryPhase in main state 0, ActivePhase in main state 1
+    FIELD(u8, sub_state_05, 0x05)     // MainState0SubState in main state 0, MainState1SubState in main state 1
     FIELD(u16, rest_heading, 0x62)
     FIELD(u16, half_74, 0x74)
     FIELD(s16, placement_angle, 0x76)  // where on the circle it stands
@@ -46,8 +51,8 @@ constexpr s32 linked_spin_step = 64;
 /// The height follow aims at the main actor's y plus this, snaps within the range, and closes in by a sixteenth of at
 /// most the limit.
 constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_shift = 4;
-/// How far resident_angle_approach turns the heading in a frame toward resident_800782B0's angle less 1024.
-constexpr s32 turn_step = 128;
+/// a2 of resident_angle_approach, whose a0 is resident_800782B0's angle less 1024.
+constexpr s32 approach_a2 = 128;
 
 /// Plays one animation step chosen by +7; runs sub-states 1.1, 1.2 and 1.3; answers nonzero when the actor is in view.
 constexpr Routine morph_step{0x801153E4}, face_step{0x80115F14}, capture_step{0x80116040}, closing_step{0x80116404},
@@ -89,47 +94,47 @@ void set_up_fields() {
     scratch_1F800248 = self;
 }
 
-/// a0: the hovering actor. One frame of its life.
+/// a0: the hovering actor. One frame of it.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, one{s2}, phase{v1}, answer{v0}, target{a1}, offset{v1}, closing_in{a0};
+    constexpr Int main_state{s1}, one{s2}, sub_state{v1}, answer{v0}, target{a1}, new_y{v1}, difference{v1}, step{a0};
     constexpr Ref<Part> linked{v1};
 
     ROUTINE(0x80116A38, 10) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == one) goto main_state_1;
+        main_state = self->main_state();
+        if (main_state == one) goto main_state_1;
         BLOCK(0x80116A60, 2);
-        if (s32(life) >= 2) goto later_states;
+        if (s32(main_state) >= 2) goto later_states;
         BLOCK(0x80116A68, 2);
-        if (life == 0) goto main_state_0;
+        if (main_state == 0) goto main_state_0;
         // Below 2 and neither 0 nor 1: only an entry leads here.
         BLOCK(0x80116A70, 2);
         goto out;
     later_states:
         BLOCK(0x80116A78, 3);
-        if (s32(life) >= 4) goto out;
+        if (s32(main_state) >= 4) goto out;
         BLOCK(0x80116A84, 2);
         goto per_actor_step;
 
         // ---- main state 0: set-up, and the approach to the hover height ----
     main_state_0:
         BLOCK(0x80116A8C, 4);
-        phase = self->phase();
-        if (phase == one) goto wait;
+        sub_state = self->sub_state_05();
+        if (sub_state == one) goto wait;
         BLOCK(0x80116A9C, 2);
-        if (s32(phase) < 2) goto below_two;
+        if (s32(sub_state) < 2) goto below_two;
         BLOCK(0x80116AA4, 3);
-        if (phase == approaching) goto approach;
+        if (sub_state == MainState0SubState::approach) goto approach;
         BLOCK(0x80116AB0, 2);
-        if (phase == hovering) goto hover;
+        if (sub_state == MainState0SubState::hover) goto hover;
         BLOCK(0x80116AB8, 2);
         goto out;
     below_two:
         BLOCK(0x80116AC0, 2);
-        if (phase == set_up) goto set_up_frame;
+        if (sub_state == MainState0SubState::set_up) goto set_up_frame;
         BLOCK(0x80116AC8, 2);
         goto out;
     set_up_frame:
@@ -145,7 +150,7 @@ Answer behave() {
         goto placed;
     take_y_offset:
         BLOCK(0x80116BC8, 6);
-        self->phase() = self->phase() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
         self->y() = self->y() - set_up_y_offset;
     placed:
         JOIN(0x80116BE0, 4);
@@ -159,14 +164,14 @@ Answer behave() {
 
     approach:
         BLOCK(0x80116C00, 11);
-        offset = u16(self->y() + approach_step);
-        self->y() = offset;
-        if (self->base_height() >= s16(offset)) goto still_approaching;
+        new_y = u16(self->y() + approach_step);
+        self->y() = new_y;
+        if (self->base_height() >= s16(new_y)) goto still_approaching;
         BLOCK(0x80116C2C, 3);
         self->y() = self->base_height();
         CALL(resident_8006E1E4(), 0x80116C38, 2);  // a0 still holds the actor from the entry
         CALL(resident_8006EA00(), 0x80116C40, 4);
-        self->phase() = self->phase() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
         goto entry_tail;
     still_approaching:
         BLOCK(0x80116C50, 2);
@@ -178,7 +183,7 @@ Answer behave() {
         if (object_gate_byte != 0) goto hover_bob;
         BLOCK(0x80116C74, 2);
         self->main_state() = one;
-        self->phase() = idle;
+        self->sub_state_05() = MainState1SubState::idle;
     hover_bob:
         JOIN(0x80116C7C, 3);
         CALL(resident_sin(s16(self->bob_phase())), 0x80116C88, 8);
@@ -194,32 +199,32 @@ Answer behave() {
         // ---- main state 1: idle on the circle, then the steps that the trigger starts ----
     main_state_1:
         BLOCK(0x80116CC8, 4);
-        phase = self->phase();
-        if (phase == one) goto sub_state_1_1_frame;
+        sub_state = self->sub_state_05();
+        if (sub_state == one) goto sub_state_1_1_frame;
         BLOCK(0x80116CD8, 3);
-        if (s32(phase) < 2) goto below_two_in_main_state_1;
+        if (s32(sub_state) < 2) goto below_two_in_main_state_1;
         BLOCK(0x80116CE4, 3);
-        if (phase == sub_state_1_2) goto sub_state_1_2_frame;
+        if (sub_state == MainState1SubState::sub_state_1_2) goto sub_state_1_2_frame;
         BLOCK(0x80116CF0, 4);
-        if (phase == sub_state_1_3) goto sub_state_1_3_frame;
+        if (sub_state == MainState1SubState::sub_state_1_3) goto sub_state_1_3_frame;
         BLOCK(0x80116D00, 2);
         goto tail;
     below_two_in_main_state_1:
         BLOCK(0x80116D08, 2);
-        if (phase != idle) goto tail;
+        if (sub_state != MainState1SubState::idle) goto tail;
         BLOCK(0x80116D10, 2);
         RUN(0x80116D18, 0x80116D3C, place_on_circle(9));
         CALL(morph_step(self), 0x80116D60, 5);
-        if (trigger_byte != 0) goto turn_to_ref;
+        if (trigger_flag != 0) goto triggered;
         BLOCK(0x80116D74, 3);
         self->heading() = self->rest_heading();
         goto spin;
-    turn_to_ref:
+    triggered:
         BLOCK(0x80116D80, 9);
         self->animation_selector() = one;
-        self->phase() = self->phase() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
         CALL(heading_to_ref(self), 0x80116DA4, 6);
-        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x80116DBC, 1);
+        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), approach_a2), 0x80116DBC, 1);
         self->heading() = v0;
     spin:
         JOIN(0x80116DC0, 12);
@@ -231,31 +236,31 @@ Answer behave() {
             const u16 main_y = main_actor->y();
             target = main_y + follow_offset;
             const u16 base = self->base_height();
-            offset = target - base;
+            difference = target - base;
         }
-        if (u32((offset + snap_range) & 0xFFFF) > u32(2 * snap_range)) goto close_in;
+        if (u32((difference + snap_range) & 0xFFFF) > u32(2 * snap_range)) goto close_in;
         BLOCK(0x80116E44, 3);
         self->base_height() = target;
         goto tail;
     close_in:
         BLOCK(0x80116E50, 3);
-        closing_in = s16(offset);
-        if (s16(offset) >= 0) goto limit;
+        step = s16(difference);
+        if (s16(difference) >= 0) goto limit;
         BLOCK(0x80116E5C, 1);
-        closing_in = -s32(s16(offset));
+        step = -s32(s16(difference));
     limit:
         JOIN(0x80116E60, 3);
-        if (s32(closing_in) <= follow_limit) goto signed_step;
+        if (s32(step) <= follow_limit) goto signed_step;
         BLOCK(0x80116E6C, 1);
-        closing_in = follow_limit;
+        step = follow_limit;
     signed_step:
         JOIN(0x80116E70, 2);
-        if (s16(offset) >= 0) goto follow;
+        if (s16(difference) >= 0) goto follow;
         BLOCK(0x80116E78, 1);
-        closing_in = -s32(closing_in);
+        step = -s32(step);
     follow:
         JOIN(0x80116E7C, 8);
-        self->base_height() = self->base_height() + (s32(closing_in) >> follow_shift);
+        self->base_height() = self->base_height() + (s32(step) >> follow_shift);
         goto tail;
 
     sub_state_1_1_frame:

@@ -10,7 +10,7 @@ constexpr Address behave = 0x80116A38, place_actor_on_circle = 0x8011711C, resid
                   resident_8007A624 = 0x8007A624, morph_step = 0x801153E4, face_step = 0x80115F14,
                   capture_step = 0x80116040, closing_step = 0x80116404, test_cone = 0x801168DC,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, return_address = 0x80109000;
-constexpr Place life = self.u8(4), phase = self.u8(5), animation_selector = self.u8(7), x = self.s16(0x2E),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), animation_selector = self.u8(7), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
                 rest_heading = self.u16(0x62), angle = self.s16(0x76), base = self.s16(0x7C),
                 linked_angle = linked.u16(8), trigger = mem.u8(0x1F800246), copy = mem.s16(0x1F800240),
@@ -41,12 +41,12 @@ TEST(HoverDriver, SetUp) {
                                                      {},
                                                      {},
                                                      {resident_80051B70, {math::cos, 1024}, {math::sin, 1024}},
-                                                     only(set_up + cleared + Values{{phase, 1}, {y, -5000}})},
+                                                     only(set_up + cleared + Values{{sub_state, 1}, {y, -5000}})},
                                                     {"main state 1 at once",
                                                      {mem.u8(0x800BFA1A), 0x04},
                                                      {},
                                                      {resident_80051B70, math::cos, math::sin},
-                                                     only(set_up + cleared + Values{{life, 1}})},
+                                                     only(set_up + cleared + Values{{main_state, 1}})},
                                                     {.name = "the set-up stores in its order",
                                                      .stores = {{angle, 1024},
                                                                 {self.s16(0x80), 400},
@@ -69,7 +69,7 @@ TEST(HoverDriver, SetUp) {
                                                                 {mem.u32(0x1F800248), self},
                                                                 {x, 5632},
                                                                 {z, 3600},
-                                                                {phase, 1},
+                                                                {sub_state, 1},
                                                                 {y, -5000},
                                                                 {heading, 1024}}},
                                                 });
@@ -89,36 +89,36 @@ TEST(HoverDriver, PlacesAnActorOnTheCircle) {
 }
 
 TEST(HoverDriver, MovesToItsHoverHeightAndHovers) {
-    const Values main_state_0{{base, -4000}, {life, 0}};
+    const Values main_state_0{{base, -4000}, {main_state, 0}};
     play({"stage-v-03", behave, {self}, main_state_0},
          {
-             {"waits", {phase, 1}, {}, {{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}}, only()},
+             {"waits", {sub_state, 1}, {}, {{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}}, only()},
              {"moves by 16 a frame",
-              {{phase, 2}, {y, -5000}},
+              {{sub_state, 2}, {y, -5000}},
               {},
               {{resident_8006CBA8, self + 0x2C}, resident_8007778C},
               only({y, -4984})},
              {"equal is not past",
-              {{phase, 2}, {y, -4016}},
+              {{sub_state, 2}, {y, -4016}},
               {},
               {resident_8006CBA8, resident_8007778C},
               only({y, -4000})},
              {"past, clamps",
-              {{phase, 2}, {y, -4000}},
+              {{sub_state, 2}, {y, -4000}},
               {resident_8007778C, 1},
               {{resident_8006E1E4, with({a0, self})}, resident_8006EA00, resident_8007778C, {resident_800517F8, self}},
-              only({{y, -4000}, {phase, 3}})},
+              only({{y, -4000}, {sub_state, 3}})},
              {"hovers while object_gate_byte is nonzero",
-              {{phase, 3}, {mem.u8(0x1F800137), 1}, {bob_phase, 4090}},
+              {{sub_state, 3}, {mem.u8(0x1F800137), 1}, {bob_phase, 4090}},
               {math::sin, 32},
               {{math::sin, 4090}, resident_8007778C},
               only({{y, -3998}, {bob_phase, 58}})},
              {"goes to main state 1 and still bobs",
-              {{phase, 3}, {bob_phase, 0}},
+              {{sub_state, 3}, {bob_phase, 0}},
               {math::sin, -32},
               {math::sin, resident_8007778C},
-              only({{y, -4002}, {bob_phase, 64}, {life, 1}, {phase, 0}})},
-             {"sub-state 0.4 does nothing", {phase, 4}, {}, {}, only()},
+              only({{y, -4002}, {bob_phase, 64}, {main_state, 1}, {sub_state, 0}})},
+             {"sub-state 0.4 does nothing", {sub_state, 4}, {}, {}, only()},
          });
 }
 
@@ -129,8 +129,8 @@ Row follows(const char* name, s32 difference, s16 new_base) {
 }
 
 TEST(HoverDriver, IdlesOnTheCircle) {
-    const Values idle{{self.u32(0xC0), linked}, {life, 1},           {base, -4000}, {main_y, -4300},
-                      {rest_heading, 4090},     {linked_angle, 4090}};
+    const Values idle{{self.u32(0xC0), linked}, {main_state, 1},      {base, -4000},
+                      {main_y, -4300},          {rest_heading, 4090}, {linked_angle, 4090}};
     const Values idled{{x, 6832},  {z, 4800},       {linked_angle, 58},         {bob_phase, 64},
                        {y, -4000}, {heading, 4090}, {copy, {6832, -4000, 4800}}};
     play({"stage-v-03", behave, {self}, idle},
@@ -140,7 +140,7 @@ TEST(HoverDriver, IdlesOnTheCircle) {
               {},
               {{math::cos, 0}, {math::sin, 0}, {morph_step, self}, {math::sin, 0}, {test_cone, self}},
               only(idled)},
-             {"turns to the reference point once triggered",
+             {"turns its heading by resident_800782B0's angle once triggered",
               {{trigger, 3}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 7}},
               {{resident_800782B0, 100}, {resident_angle_approach, 0x654}},
               {math::cos,
@@ -150,7 +150,7 @@ TEST(HoverDriver, IdlesOnTheCircle) {
                {resident_angle_approach, 100 - 1024, 7, 128},
                math::sin,
                test_cone},
-              only(idled + Values{{heading, 0x654}, {animation_selector, 1}, {phase, 1}})},
+              only(idled + Values{{heading, 0x654}, {animation_selector, 1}, {sub_state, 1}})},
              // The trigger's stores come before the turn; the spin before the bob, the follow after it.
              {.name = "the triggered frame stores in its order",
               .given = {{trigger, 1}, {main_y, -4000 - 300 + 32}},
@@ -158,7 +158,7 @@ TEST(HoverDriver, IdlesOnTheCircle) {
               .stores = {{x, 6832},
                          {z, 4800},
                          {animation_selector, 1},
-                         {phase, 1},
+                         {sub_state, 1},
                          {heading, 0x654},
                          {linked_angle, 58},
                          {y, -4000},
@@ -183,31 +183,31 @@ TEST(HoverDriver, IdlesOnTheCircle) {
 }
 
 TEST(HoverDriver, HandsLaterSubStatesToTheirRoutines) {
-    const Values main_state_1{{life, 1}, {x, 1}, {y, 2}, {z, 3}, {angle, 0}};
+    const Values main_state_1{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {angle, 0}};
     const Values copied{{copy, {1, 2, 3}}};
     play({"stage-v-03", behave, {self}, main_state_1},
          {
              {"sub-state 1.1 keeps to the circle",
-              {phase, 1},
+              {sub_state, 1},
               {},
               {math::cos, math::sin, {face_step, self}, test_cone},
               only({{x, 6832}, {z, 4800}, {copy, {6832, 2, 4800}}})},
              {"sub-state 1.1 skips the placement while 0x800BF841 is set",
-              {{phase, 1}, {mem.u8(0x800BF841), 1}},
+              {{sub_state, 1}, {mem.u8(0x800BF841), 1}},
               {},
               {face_step, test_cone},
               only(copied)},
-             {"sub-state 1.2", {phase, 2}, {}, {{capture_step, self}, test_cone}, only(copied)},
-             {"sub-state 1.3", {phase, 3}, {}, {{closing_step, self}, test_cone}, only(copied)},
-             {"nothing in sub-state 1.4 but the tail", {phase, 4}, {}, {test_cone}, only(copied)},
-             {"the latch skips the view test, not the copy", {{phase, 4}, {self.u8(1), 1}}, {}, {}, only(copied)},
+             {"sub-state 1.2", {sub_state, 2}, {}, {{capture_step, self}, test_cone}, only(copied)},
+             {"sub-state 1.3", {sub_state, 3}, {}, {{closing_step, self}, test_cone}, only(copied)},
+             {"nothing in sub-state 1.4 but the tail", {sub_state, 4}, {}, {test_cone}, only(copied)},
+             {"the latch skips the view test, not the copy", {{sub_state, 4}, {self.u8(1), 1}}, {}, {}, only(copied)},
          });
     play({"stage-v-03", behave, {self}},
          {
-             {"the per-actor step in main state 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"the per-actor step in main state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"nothing in main state 4", {life, 4}, {}, {}, only()},
-             {"nothing in main state 5", {life, 5}, {}, {}, only()},
+             {"the per-actor step in main state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"the per-actor step in main state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"nothing in main state 4", {main_state, 4}, {}, {}, only()},
+             {"nothing in main state 5", {main_state, 5}, {}, {}, only()},
          });
 }
 
@@ -229,9 +229,9 @@ TEST(HoverDriver, SecondEntries) {
              {.name = "the copy", .calls = {}, .holds = {copy, {1, 2, 3}}, .exit = return_address, .start = 0x80116F64},
              // Past the base: the clamp, with a0 as it stands, then the state-0 tail.
              {.name = "the clamp",
-              .given = {{a0, self}, {phase, 2}, {self.s16(0x7C), -4000}},
+              .given = {{a0, self}, {sub_state, 2}, {self.s16(0x7C), -4000}},
               .calls = {{resident_8006E1E4, with({a0, self})}, resident_8006EA00, {resident_8007778C, self}},
-              .holds = only({{y, -4000}, {phase, 3}, {sp, stack + 32}}),
+              .holds = only({{y, -4000}, {sub_state, 3}, {sp, stack + 32}}),
               .exit = return_address,
               .start = 0x80116C2C},
              {.name = "a later sub-state's jump to the tail",

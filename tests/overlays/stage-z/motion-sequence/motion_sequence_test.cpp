@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
-constexpr Place byte_02 = self.u8(2), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place selector = self.u8(2), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 status = self.u8(0x70), turn = mem.u8(0x800BFA15);
 
-TEST(TurnSequence, WaitsForTheTurnBytePlaysAndAdvancesIt) {
+TEST(MotionSequence, WaitsForTheTurnBytePlaysAndAdvancesIt) {
     const Calls last{{resident_8004190C, self}};
-    play({"stage-z", 0x801169D0, {self}, {byte_02, 36}},
+    play({"stage-z", 0x801169D0, {self}, {selector, 36}},
          {{"turn byte at 2", {turn, 2}, {}, last, only()},
-          {.name = "triggered by +0x2B",
+          {.name = "+0x2B at 3 starts it at once",
            .given = {{self.u8(0x2B), 3}, {step, 9}},
            .calls = {{0x80042354, 1, 1}, {resident_80040D68, self, 0x8013CF84}, last},
            .holds = only({{status, 2}, {step, 0}, {sub_state, 1}})},
@@ -22,15 +22,15 @@ TEST(TurnSequence, WaitsForTheTurnBytePlaysAndAdvancesIt) {
            {{resident_80040D68, self, 0x8013CFDC}, last},
            only({{status, 2}, {step, 1}, {sub_state, 1}})},
           {"turn byte at 1, byte +2 at 35",
-           {{turn, 1}, {byte_02, 35}},
+           {{turn, 1}, {selector, 35}},
            {},
            {{resident_80040D68, self, 0x8013CFB4}, last}},
           {"turn byte at 1, byte +2 at 37",
-           {{turn, 1}, {byte_02, 37}},
+           {{turn, 1}, {selector, 37}},
            {},
            {{resident_80040D68, self, 0x8013D004}, last}},
-          {"turn byte at 1, another byte +2",
-           {{turn, 1}, {byte_02, 38}},
+          {"turn byte at 1, another selector",
+           {{turn, 1}, {selector, 38}},
            {},
            last,
            only({{status, 2}, {step, 1}, {sub_state, 1}})},
