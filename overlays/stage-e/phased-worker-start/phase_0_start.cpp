@@ -93,7 +93,7 @@ Answer phase_0_start() {
         a0 = self;
     call_resident_800735F4:
         JOIN(0x8012414C, 2);
-        CALL(resident_800735F4(self, resident_800735F4_number), 0x80124154);
+        CALL(resident_800735F4(self, call_800735F4_a1), 0x80124154);
     leave:
         BLOCK(0x80124154, 4);
         return frame.ret();

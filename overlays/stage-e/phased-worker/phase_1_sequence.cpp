@@ -1,5 +1,5 @@
-// Phase 1 of the phased worker: resident_8003116C at eight points around it, a count of 31 runs, then the linked record
-// moves with the first speed and then with both, and the phase ends. Each run first calls func_80124164.
+// Phase 1 of the phased worker: resident_8003116C at eight points offset from it, a count of 31 runs, then the linked
+// record moves with the first speed and then with both, and the phase ends. Each run first calls func_80124164.
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
@@ -93,9 +93,9 @@ Answer phase_1_sequence() {
         }
         CASE(0x80124398, 21) {
             linked_record = self->linked();
-            linked_record->angle_08() = u16(linked_record->angle_08() + state_3_step_08);
+            linked_record->half_08() = u16(linked_record->half_08() + state_3_step_08);
             linked_record = self->linked();
-            linked_record->offset_z() = u16(linked_record->offset_z() + u16(self->first_speed()));
+            linked_record->half_04() = u16(linked_record->half_04() + u16(self->first_speed()));
             speed = u16(self->first_speed() + speed_step);
             self->first_speed() = speed;
             if (speed < first_speed_cap + 1) goto speed_kept;
@@ -104,7 +104,7 @@ Answer phase_1_sequence() {
         speed_kept:
             JOIN(0x801243F0, 7);
             linked_record = self->linked();
-            if (linked_record->offset_z() >= state_3_limit) goto leave;
+            if (linked_record->half_04() >= state_3_limit) goto leave;
             BLOCK(0x8012440C, 4);
             self->counter() = state_4_runs;
             state = self->sequence_state();
@@ -116,11 +116,11 @@ Answer phase_1_sequence() {
         }
         CASE(0x80124428, 29) {
             linked_record = self->linked();
-            linked_record->angle_08() = u16(linked_record->angle_08() + state_4_step_08);
+            linked_record->half_08() = u16(linked_record->half_08() + state_4_step_08);
             linked_record = self->linked();
-            linked_record->offset_y() = u16(linked_record->offset_y() + u16(self->second_speed()));
+            linked_record->half_02() = u16(linked_record->half_02() + u16(self->second_speed()));
             linked_record = self->linked();
-            linked_record->offset_z() = u16(linked_record->offset_z() + u16(self->first_speed()));
+            linked_record->half_04() = u16(linked_record->half_04() + u16(self->first_speed()));
             {
                 const s16 left = s16(self->counter() - 1);
                 self->counter() = left;

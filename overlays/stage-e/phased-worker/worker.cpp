@@ -99,7 +99,7 @@ Answer phased_worker() {
         JOIN(0x80124624, 4);
         if (progress_800BF873 != 0) goto leave;  // with progress_800BF873 set, resident_800735F4 is not called
         BLOCK(0x80124634, 2);
-        CALL(resident_800735F4(self, resident_800735F4_number), 0x8012463C);
+        CALL(resident_800735F4(self, call_800735F4_a1), 0x8012463C);
     leave:
         BLOCK(0x8012463C, 4);
         return frame.ret();
