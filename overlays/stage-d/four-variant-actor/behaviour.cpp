@@ -1,4 +1,4 @@
-// The four-variant actor's life: its set-up by variant, its run, its finish once something else has set state 2,
+// The four-variant actor's main states: its set-up by variant, its run, its finish once something else has set state 2,
 // and its hand-off to resident_8007A624.
 #include "game/compare_tree.h"
 #include "game/resources.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr Cell<u32> variant_2_resource = resource_ptr_table[0];
 
-constexpr int finish_a0 = 5, variant_2_finish_a0 = 78;
+constexpr int variant_0_finish_a0 = 5, variant_2_finish_a0 = 78;
 constexpr int variant_0_a0 = 36, variant_1_a0 = 69, variant_2_a0 = 120, variant_3_a0 = 83;
 constexpr u8 variant_1_finish_bit = 0x20, variant_3_finish_bit = 0x02;
 constexpr s16 variant_0_offset = -60, variant_2_offset_x = 54, variant_2_offset_y = 80;
@@ -21,8 +21,8 @@ constexpr s32 parent_half_16_value = 2;  // a parent's half_16 of 2 makes the ac
 constexpr Ref<FourVariantActor> self{s2};
 constexpr Int one{s1}, variant{s0};
 
-/// The fields that the set-ups clear.
-void clear_set_up_fields() {
+/// The stores of variant 0's set-up, which the set-ups of variants 1 and 3 make the same.
+void variant_0_set_up_stores() {
     self->flags_0B() = table_set_up_actor::set_up_16;
     self->byte_47() = 0;
     self->half_5A() = 0;
@@ -42,7 +42,7 @@ Answer set_up() {
         SELECT(which)
         WHEN(variant_0) {
             BLOCK(0x801182E0, 13);
-            clear_set_up_fields();
+            variant_0_set_up_stores();
             CALL(set_up_from_table(self, stage_d_entry_table, 15), 0x80118314, 8);
             v1 = 20;
             v0 = 40;
@@ -53,7 +53,7 @@ Answer set_up() {
         }
         WHEN(variant_1) {
             BLOCK(0x80118334, 14);
-            clear_set_up_fields();
+            variant_0_set_up_stores();
             CALL(set_up_from_table(self, stage_d_entry_table, 0), 0x8011836C, 7);
             self->x() = 17260;
             self->y() = -1900;
@@ -80,7 +80,7 @@ Answer set_up() {
         }
         WHEN(variant_3) {
             BLOCK(0x801183F4, 13);
-            clear_set_up_fields();
+            variant_0_set_up_stores();
             CALL(set_up_from_table(self, stage_d_entry_table, 26), 0x80118428, 10);
             self->half_80() = 32;
             self->half_82() = 64;
@@ -293,7 +293,7 @@ Answer finish() {
         WHEN(variant_0) {
             v0 = 1;  // the tree's first test, which resident_80040B48 finds
             BLOCK(0x8011872C, 2);
-            CALL(resident_80040B48(finish_a0), 0x80118734, 2);
+            CALL(resident_80040B48(variant_0_finish_a0), 0x80118734, 2);
             {
                 const bool negative = s32(v0) < 0;
                 v0 = Life::ending;
@@ -348,17 +348,17 @@ Answer finish() {
 
 Answer four_variant_actor() {
     constexpr Frame frame{48, 24, s2, ra, s3, s1, s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x80118454, 0x801184FC, 0x80118514, 0x80118518, 0x80118574, 0x8011857C, 0x801185E4, 0x80118660, 0x80118678,
            0x8011867C, 0x80118758, 0x801187A4);
     ROUTINE(0x80118240, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        RUN(0x8011826C, 0x80118298, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8011826C, 0x80118298, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x801182A0, 0x80118458, set_up());
         WHEN(Life::running) RUN(0x8011846C, 0x801186E4, run());
         WHEN(Life::finish) RUN(0x801186EC, 0x80118808, finish());

@@ -5,7 +5,7 @@
 namespace stage_e::phased_worker {
 namespace {
 
-enum Step190 : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
+enum Halfword190SubState : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 
 constexpr s16 active_from_x = 6584;  // ref_position x from which it acts
 constexpr s16 main_x_7245 = 7245;    // compared with the main actor's x in sub-states 0 and 1

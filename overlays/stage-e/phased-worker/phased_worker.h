@@ -9,8 +9,11 @@
 namespace stage_e::phased_worker {
 
 struct PhasedActor : Actor {
-    FIELD(u8, sequence_state, 0x05)  // Phase1State in phase 1, the phase's sub-state otherwise
-    FIELD(u8, sub_state_6, 0x06)     // Step190, the sub-state of func_80124164
+    FIELD(u8, byte_05, 0x05)
+    FIELD(u8, phase_0_sub_state, 0x05)  // phase 0: the sub-state
+    FIELD(u8, sequence_state, 0x05)     // phase 1: the state of the six-state sequence, Phase1State
+    FIELD(u8, phase_2_sub_state, 0x05)  // phase 2: the phase-2 sub-state, Phase2SubState
+    FIELD(u8, sub_state_6, 0x06)        // Halfword190SubState, the sub-state of func_80124164
     FIELD(s16, first_speed, 0x52)
     FIELD(s16, second_speed, 0x50)
     FIELD(u8, phase, 0x5E)    // Phase
@@ -29,6 +32,6 @@ inline bool main_actor_matches(Ptr<Actor> self) {
 /// The low 8 bits of a value shifted left by 4, as progress_800BF81F receives it.
 inline u8 shifted_by_4(s32 value) { return u8(value << 4); }
 
-constexpr s32 resident_800735F4_number = 72;  // what resident_800735F4 is given with the actor
+constexpr s32 call_800735F4_a1 = 72;  // what resident_800735F4 is given with the actor
 
 }  // namespace stage_e::phased_worker

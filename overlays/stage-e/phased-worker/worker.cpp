@@ -44,7 +44,7 @@ Answer phased_worker() {
 
     run_phase_2:
         BLOCK(0x80124550, 4);
-        sub_state = self->sequence_state();
+        sub_state = self->phase_2_sub_state();
         a2 = main_actor.address;
         v0 = sub_state < 2;
         if (sub_state == sub_state_1) goto at_sub_state_1;
@@ -68,7 +68,7 @@ Answer phased_worker() {
         BLOCK(0x801245A8, 4);
         if (main_actor->state() != 0) goto test_800BF873;
         BLOCK(0x801245B8, 4);
-        self->sequence_state() = sub_state_1;
+        self->phase_2_sub_state() = sub_state_1;
         object_gate_byte = object_gate_2;
         goto test_800BF873;
 
@@ -76,7 +76,7 @@ Answer phased_worker() {
         BLOCK(0x801245C8, 7);
         {
             const u8 byte_5F = self->byte_5F();
-            self->sequence_state() = sub_state_2;
+            self->phase_2_sub_state() = sub_state_2;
             self->byte_29() = 1;
             progress_800BF81F = shifted_by_4(1 - byte_5F);
         }
@@ -85,21 +85,21 @@ Answer phased_worker() {
         CALL(resident_80073328(self), 0x801245EC, 2);
         if (v0 == 0) goto test_800BF873;
         BLOCK(0x801245F4, 5);
-        self->sequence_state() = u8(self->sequence_state() + 1);
+        self->phase_2_sub_state() = u8(self->phase_2_sub_state() + 1);
         goto test_800BF873;
 
     rearm:
         BLOCK(0x80124608, 5);
         if (self->group_byte() == main_actor->group_byte()) goto keep;
         BLOCK(0x8012461C, 1);
-        self->sequence_state() = sub_state_0;
+        self->phase_2_sub_state() = sub_state_0;
     keep:
         JOIN(0x80124620, 1);
     test_800BF873:
         JOIN(0x80124624, 4);
         if (progress_800BF873 != 0) goto leave;  // with progress_800BF873 set, resident_800735F4 is not called
         BLOCK(0x80124634, 2);
-        CALL(resident_800735F4(self, resident_800735F4_number), 0x8012463C);
+        CALL(resident_800735F4(self, call_800735F4_a1), 0x8012463C);
     leave:
         BLOCK(0x8012463C, 4);
         return frame.ret();

@@ -10,7 +10,7 @@ namespace {
 constexpr Table<u32> number_case_table{0x801097E8};
 constexpr u32 first_accepted_number = 119, accepted_numbers = 8;
 constexpr u16 refused_number = 0xFFFF;
-/// The three numbers that the check replaces.
+/// The numbers that three of the cases put in place of the number.
 constexpr u16 number_102 = 102, number_103 = 103, number_104 = 104;
 
 /// a0: the object. Takes the number into the object; 1 for an accepted number, whose case sets the selector, and 0
@@ -89,7 +89,7 @@ struct EdgeCall {
 /// is armed, and disarms; a watched value of 0 arms it again.
 Answer edge_triggered_call(EdgeCall call) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<NumberCheckObject> self{s0};
+    constexpr Ref<ClassObject> self{s0};  // the object: this class's, or one of the class of driver 80123BB8
 
     ROUTINE(0x801221EC, 8) {
         frame.open();
@@ -129,6 +129,6 @@ Answer edge_call_on_half_2_body() { return edge_triggered_call({.watched = 2, .a
 BODY(stage_g, func_801222DC, stage_g::number_check_object::check_number_body());
 BODY(stage_g, func_801221EC, stage_g::number_check_object::edge_call_on_half_4_body());
 BODY(stage_g, func_80122264, stage_g::number_check_object::edge_call_on_half_2_body());
-// the edge-triggered call of the object class of driver 80123BB8, on the u16 at +2 of the record at +0x38
+// the rising-edge call of the object class of driver 80123BB8, on the u16 at +2 of the record at +0x38
 BODY(stage_g, func_80123DA4,
      stage_g::number_check_object::edge_triggered_call({.watched = 2, .a0 = 46, .a1 = -12, .a2 = -40}));

@@ -15,9 +15,9 @@ struct NumberCheckObject : ClassObject {
     FIELD(u8, run_mark, 0x01)             // 1 on a run pass
     FIELD(u8, sub_step, 0x06)             // which idle call comes next in state 0; passes of status 0 in state 2
     FIELD(u16, number, 0x60)              // the number that the check took; 0xFFFF when it was refused
-    FIELD(s16, contact_radius, 0x80)      // the first of the contact extents
-    FIELD(s16, vertical_extent_84, 0x84)  // of the contact extents
-    FIELD(s16, vertical_extent_86, 0x86)  // of the contact extents
+    FIELD(s16, contact_radius, 0x80)      // the horizontal contact radius, the first of the contact extents
+    FIELD(s16, vertical_extent_84, 0x84)  // the contact extents' vertical extents
+    FIELD(s16, vertical_extent_86, 0x86)  // the contact extents' vertical extents
 };
 
 /// Values of the lifecycle byte, Actor::main_state: 2 and 4 and above do nothing, 3 runs only the end step.

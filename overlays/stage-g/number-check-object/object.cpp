@@ -20,11 +20,11 @@ constexpr u16 idle_wait_at_set_up = 30, idle_wait_base = 30, idle_wait_mask = 25
 constexpr s16 extent_80 = 170, extent_82 = 340, extent_84 = 120, extent_86 = 240;  // the contact extents
 constexpr s16 heading_at_set_up = 2048;
 
-/// The idle calls of the waiting state, on its sub-state; from 2 on there is none.
+/// The idle calls of the waiting state, on its sub-step; from 2 on there is none.
 enum IdleStep : u8 { idle_call_0, idle_call_1 };
 
-/// a0: the object. Runs once a pass for every object of the class.
-Answer run() {
+/// a0: the object. The driver of the class, once a pass for every object of the class.
+Answer driver() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<NumberCheckObject> self{s1};
     constexpr Int lifecycle{s0}, state{v1};
@@ -358,7 +358,7 @@ Answer state_2_handler_body() {
 }  // namespace
 }  // namespace stage_g::number_check_object
 
-BODY(stage_g, func_80122030, stage_g::number_check_object::run());
+BODY(stage_g, func_80122030, stage_g::number_check_object::driver());
 BODY(stage_g, func_80121C74, stage_g::number_check_object::set_up_body());
 BODY(stage_g, func_80121DA4, stage_g::number_check_object::state_0_handler_body());
 BODY(stage_g, func_80122140, stage_g::number_check_object::state_1_handler_body());

@@ -40,9 +40,10 @@ struct LinkedRecord : Record {
 enum : u8 { start, turning, moving };
 enum : s16 { no_turn = 0, turn_before_moving = 1, face_at_once = -1 };
 
-/// Bits of MoveRecord::event_flags. With a mask bit set, the event comes on the calls on which scratch_1F80017C AND
-/// the flags (all 16 bits of them) is 0; else in edge mode, once each time the watched byte turns nonzero.
-constexpr u16 event_mask_bits = 0x3F, edge_mode = 0x80, edge_latch = 0x40;
+/// Bits of MoveRecord::event_flags. In masked mode (one of bits 0-5 set), the event comes on the calls on which
+/// scratch_1F80017C AND the flags (all 16 bits of them) is 0; else in edge mode, once each time the watched byte turns
+/// nonzero.
+constexpr u16 masked_mode_bits = 0x3F, edge_mode = 0x80, edge_latch = 0x40;
 constexpr u16 kept_state_bits = 0xFFF, no_closing_call = 0x8000;
 
 constexpr u8 taken_over_state = 33;
@@ -183,7 +184,7 @@ Answer move_to_point() {
         flags = self->event_flags();
         if (flags == 0) goto answer_zero;
         BLOCK(0x8011A914, 2);
-        if ((flags & event_mask_bits) == 0) goto edge;
+        if ((flags & masked_mode_bits) == 0) goto edge;
         BLOCK(0x8011A91C, 5);
         if ((scratch_1F80017C & flags) != 0) goto answer_zero;
         BLOCK(0x8011A930, 2);
