@@ -8,7 +8,7 @@ namespace {
 
 using namespace drifting_objects;
 
-enum State { gliding, tipping, dropping, sinking, turning_up, rising, state_count };
+enum DriftSubState { gliding, tipping, dropping, sinking, turning_up, rising, sub_state_count };
 
 constexpr int hold_kind = 1;  // of the reaction kind: any other flies off
 constexpr int slow_speed = 3584, fast_speed = 6144, glide_y_step = 8;
@@ -18,7 +18,7 @@ constexpr int drop_end_offset = 150, second_drop_level_step = 320, rest_height_m
 constexpr int resurfaced_drop_level = -4992, resurfaced_target_x = 13000;
 constexpr int bit_0D_04 = 4, byte_3F_5 = 5;
 
-constexpr Table<u32> states{0x8010A0C0};
+constexpr Table<u32> sub_states{0x8010A0C0};
 constexpr Routine trigger_test{0x8012FB28}, bob{0x8012FBB4}, drop_spawn{0x8012FC74}, fly_off{0x8012F5F0};
 
 constexpr Ref<DriftingObject> self{s0};
@@ -39,7 +39,7 @@ Answer set_up() {
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
         CALL(resident_80051B70(self, value_12, value_106), 0x8012EF2C, 19);  // v0 is ignored
-        linked = self->part(0);
+        linked = self->linked_record();
         linked->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
         ++self->main_state();
@@ -235,7 +235,7 @@ Answer drop() {
             }
         }
         JOIN(0x8012F3B0, 2);
-        self->state() = sinking;
+        self->drift_sub_state() = sinking;
         return done();
     }
 }
@@ -273,7 +273,7 @@ Answer rise() {
             self->target_x() = resurfaced_target_x;
             self->vertical_speed() = 0;
             self->bob_phase() = 0;
-            self->state() = gliding;
+            self->drift_sub_state() = gliding;
             self->rest_height() = level;
         }
         return done();
@@ -281,14 +281,14 @@ Answer rise() {
 }
 
 Answer drift() {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x8012F0C8) {
         BLOCK(0x8012F0C8, 5);
-        state = self->state();
-        if (state >= state_count) return done();
+        sub_state = self->drift_sub_state();
+        if (sub_state >= sub_state_count) return done();
         BLOCK(0x8012F0DC, 7);
-        JUMP(states[state])
+        JUMP(sub_states[sub_state])
         CASE(0x8012F0F8, 4) {
             RUN(0x8012F108, 0x8012F2A4, glide());
             if (passed()) goto next_state;
@@ -311,7 +311,7 @@ Answer drift() {
                 self->second_pass() = false;
             next_state:
                 JOIN(0x8012F400, 3);
-                ++self->state();
+                ++self->drift_sub_state();
             } else {
                 BLOCK(0x8012F40C, 2);
                 self->main_state() = Life::release;
@@ -322,8 +322,8 @@ Answer drift() {
                 BLOCK(0x8012F424, 7);
                 self->kind_active_byte() = kind_value_1;
                 self->flags_0D() = 0;
-                ++self->state();
-                self->part(0)->byte_3F() = 0;
+                ++self->drift_sub_state();
+                self->linked_record()->byte_3F() = 0;
             }
             JOIN(0x8012F440, 9);
             RUN(0x8012F464, 0x8012F510, rise());
@@ -360,7 +360,7 @@ Answer drifting_object_behaviour() {
         WHEN(Life::state_2) {
             BLOCK(0x8012F540, 2);
             CALL(resident_8007778C(self), 0x8012F548, 4);
-            if (self->state() != hold_kind) {
+            if (self->reaction_kind() != hold_kind) {
                 BLOCK(0x8012F598, 2);
                 CALL(fly_off(self), 0x8012F5A0);
             } else IF (AT(0x8012F558, 4, self->hold_call_made() == 0), AND(0x8012F568, 4, main_actor->byte_145())) {

@@ -19,7 +19,7 @@ struct Generator : Record {
     static constexpr int slot_count = 5;
     FIELD(u8, variant, 0x03)  // 0 or 1: the side of its children; 2 idle
     FIELD(u8, main_state, 0x04)
-    FIELD(u8, state, 0x05)
+    FIELD(u8, run_sub_state, 0x05)
     FIELD(s16, timer, 0x08)
     FIELD(s16, pattern_index, 0x0A)
     TABLE(Ptr<Actor>, slot, 0x0C)
@@ -28,6 +28,8 @@ struct Generator : Record {
 struct DriftingObject : Actor {
     FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, side, 0x03)
+    FIELD(u8, drift_sub_state, 0x05)            // state 1: the drift sub-state
+    FIELD(u8, reaction_kind, 0x05)              // state 2: 1 holds, any other value flies off
     FIELD(u8, hold_call_made, 0x06)             // the hold: 1 once its one-time call is made
     FIELD(u8, flight_phase, 0x06)               // the fly-off: its phase
     FIELD(Ptr<Generator>, parent_record, 0x10)  // its parent; the generator's layout reaches the child slots
@@ -46,6 +48,7 @@ struct DriftingObject : Actor {
     FIELD(s16, drop_level, 0x7C)
     FIELD(s16, target_x, 0x7E)
     FIELD(u8, byte_BE, 0xBE)  // 0 on side 0, 1 on side 1; nonzero turns the launch angle by 2048
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 /// Values of the kind/active byte.
@@ -56,6 +59,8 @@ inline constexpr int value_12 = 12, value_106 = 106, value_105 = 105;
 // The values of the byte 0x1F800207 from which the range test passes for each side (the generator's variant).
 inline constexpr int side_0_range_start = 24, side_1_range_start = 11, side_1_single_value = 7;
 
-inline Call call_80051B04(Ptr<DriftingObject> self) { return resident_80051B04(self->part(0), value_12, value_105); }
+inline Call call_80051B04(Ptr<DriftingObject> self) {
+    return resident_80051B04(self->linked_record(), value_12, value_105);
+}
 
 }  // namespace drifting_objects

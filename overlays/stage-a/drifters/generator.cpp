@@ -5,7 +5,7 @@ namespace {
 
 using namespace drifting_objects;
 
-enum State { clearing_slots, spawning };
+enum RunSubState { clearing_slots, spawning };
 
 /// Whether the gate is open just now, and for which byte +3 (the generator's variant): 0 or nonzero.
 enum Gate { closed, open_for_0, open_for_nonzero };
@@ -206,7 +206,7 @@ Answer spawn_on_timer() {
 }
 
 Answer run() {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x8012F8E8) {
         IF (AT(0x8012F8E8, 4, self->variant() == idle_variant), OR(0x8012F8F8, 5, progress_800BF809),
@@ -214,10 +214,10 @@ Answer run() {
             OR(0x8012F92C, 4, progress_800BF8E1 != progress_255))
             return done();
         BLOCK(0x8012F93C, 4);
-        state = self->state();
-        PASS(0x8012F94C, 2, state != clearing_slots);
-        PASS(0x8012F954, 2, state > spawning);
-        SELECT(state)
+        sub_state = self->run_sub_state();
+        PASS(0x8012F94C, 2, sub_state != clearing_slots);
+        PASS(0x8012F954, 2, sub_state > spawning);
+        SELECT(sub_state)
         WHEN(clearing_slots) {
             BLOCK(0x8012F95C, 1);
             slot = Generator::slot_count - 1;
@@ -227,7 +227,7 @@ Answer run() {
             } while (--slot >= 0);
             BLOCK(0x8012F970, 5);
             self->timer() = 0;
-            ++self->state();
+            ++self->run_sub_state();
         }
         WHEN(spawning) RUN(0x8012F984, 0x8012FB00, spawn_on_timer());
         return done();
@@ -235,14 +235,14 @@ Answer run() {
 }
 
 Answer generator() {
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x8012F820, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8012F844, 0x8012F870, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x8012F844, 0x8012F870, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) RUN(0x8012F878, 0x8012F8D0, set_up());
         WHEN(Life::running) RUN(0x8012F8E8, 0x8012FB00, run());
         WHEN(Life::release) {
