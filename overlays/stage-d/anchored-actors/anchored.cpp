@@ -52,10 +52,10 @@ Answer anchored_actor() {
         parent = self->parent();
         if (v1 != index_3_selector) {
             BLOCK(0x80118B48, 1);
-            anchor = parent->part(anchor_index_2);
+            anchor = parent->anchor_record(anchor_index_2);
         } else {
             BLOCK(0x80118B3C, 3);
-            anchor = parent->part(anchor_index_3);
+            anchor = parent->anchor_record(anchor_index_3);
         }
         JOIN(0x80118B4C, 5);
         state = self->state();

@@ -18,16 +18,16 @@ constexpr Ref<StageController> self{s0};
 
 Answer keep_area() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x801167AC, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         a2 = 1;
-        v0 = life < 2;
-        RUN(0x801167CC, 0x801167F8, section::pass_tree_of_four(life));
-        SELECT(life)
+        v0 = state < 2;
+        RUN(0x801167CC, 0x801167F8, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80116800, 3);
             CALL(spawn_list(self, base_list, self->main_state() = u8(a2)), 0x8011680C, 6);

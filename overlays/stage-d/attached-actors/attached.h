@@ -29,16 +29,16 @@ enum AnchorKind : u8 {
 /// The main actor's extended record, as an attached actor uses it: it holds on to the anchor that `anchor_link` names.
 using AttachedActor = MainActor;
 
-/// Values of `step` in both attachment state machines.
+/// Values of `attachment_sub_state` in both attachment state machines.
 enum Attachment : u8 {
-    step_0,
-    step_1,
+    sub_state_0,
+    sub_state_1,
     starting,
-    step_3,
-    step_4,
-    step_5,
-    step_6,
-    attachment_steps,
+    sub_state_3,
+    sub_state_4,
+    sub_state_5,
+    sub_state_6,
+    attachment_sub_states,
 };
 
 inline constexpr int attachment_state = 41, state_variant = 4, wait_frames = 90, resumed_count = 8;
@@ -51,24 +51,24 @@ inline constexpr u8 exit_flag_bit = 0x04;
 inline s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
 /// Starts the full wait and goes on to the next sub-state: the sub-state is read before the wait is stored.
-inline void wait_and_step_on(Ptr<AttachedActor> self) {
-    const u8 step = self->step();
+inline void wait_and_go_on(Ptr<AttachedActor> self) {
+    const u8 sub_state = self->attachment_sub_state();
     self->step_timer() = wait_frames;
-    self->step() = step + 1;
+    self->attachment_sub_state() = sub_state + 1;
 }
 
 /// The writes of the sub-state-0 exit: +0x00 is read, +0x07, +0x154 and +0x42 are cleared, and the byte read goes
 /// back to +0x00 with exit_flag_bit set.
 inline void sub_state_0_exit_writes(Ptr<AttachedActor> self) {
     const u8 flags = self->flags();
-    self->step() = step_0;
+    self->attachment_sub_state() = sub_state_0;
     self->half_154() = 0;
     self->counter() = 0;
     self->flags() = flags | exit_flag_bit;
 }
 
 /// Ends the attachment through its first sub-state, with the object state given.
-inline Call exit_through_step_0(Ptr<AttachedActor> self, s32 object_state) {
+inline Call exit_through_sub_state_0(Ptr<AttachedActor> self, s32 object_state) {
     sub_state_0_exit_writes(self);
     return resident_object_change_state(self, object_state, 0);
 }

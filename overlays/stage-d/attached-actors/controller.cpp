@@ -47,7 +47,7 @@ Answer control() {
         BLOCK(0x8010C330, 5);
         self->last_machine() = 0;
         if (!placing_only) CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010C344, 3);
-        self->step() = 0;
+        self->attachment_sub_state() = 0;
         CALL(resident_80076D68(self), 0x8010C350, 7);
         RUN(0x8010C36C, 0x8010C394, place_about(self, anchor, angle, 17));
         if (anchor->byte_5E() == detach_value) {

@@ -29,14 +29,14 @@ Answer check_input() {
             RUN(0x8010B78C, 0x8010B7C8, same_side_condition(self));
             if (passed()) {
                 BLOCK(0x8010B7D4, 15);
-                CALL(exit_through_step_0(self, exit_state), 0x8010B810, 2);
+                CALL(exit_through_sub_state_0(self, exit_state), 0x8010B810, 2);
                 goto finish;
             }
         }
         RUN(0x8010B818, 0x8010B854, other_side_condition(self));
         if (passed()) {
             BLOCK(0x8010B860, 12);
-            self->step() = step_6;
+            self->attachment_sub_state() = sub_state_6;
             CALL(resident_object_change_state(self, other_side_state, 0), 0x8010B890, 2);
             goto finish;
         }
@@ -44,7 +44,7 @@ Answer check_input() {
         flag_bits = input_bits;
         if (flag_bits & button_bit_10) {
             BLOCK(0x8010B8A8, 6);
-            self->step() = step_5;
+            self->attachment_sub_state() = sub_state_5;
             CALL(resident_object_change_state(self, state_52, 0), 0x8010B8C0, 4);
             CALL(resident_80062A30(self, anchor, 0), 0x8010B8D0, 2);
             goto finish;
@@ -52,7 +52,7 @@ Answer check_input() {
         BLOCK(0x8010B8D8, 2);
         if (flag_bits & button_bit_40) {
             BLOCK(0x8010B8E0, 6);
-            self->step() = step_5;
+            self->attachment_sub_state() = sub_state_5;
             CALL(resident_object_change_state(self, state_61, 0), 0x8010B8F8, 4);
             CALL(resident_80062A30(self, anchor, 1), 0x8010B908, 2);
             goto finish;
@@ -84,8 +84,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         self->last_machine() = 0;
         if (a2) goto placement;
         BLOCK(0x8010B964, 3);
-        sub_state = self->step();
-        if (sub_state >= attachment_steps) goto placement;
+        sub_state = self->attachment_sub_state();
+        if (sub_state >= attachment_sub_states) goto placement;
         BLOCK(0x8010B970, 9);
         JUMP(steps[u32(sub_state)])
         CASE(0x8010B994, 2) {
@@ -100,11 +100,11 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010B9CC, 5);
-            wait_and_step_on(self);
+            wait_and_go_on(self);
             JOIN(0x8010B9E0, 7);
             if (--self->step_timer() != 0) goto input_check;
             BLOCK(0x8010B9FC, 6);
-            wait_and_step_on(self);
+            wait_and_go_on(self);
             CALL(resident_rand(), 0x8010BA14, 7);
             a1 = (v0 & 1) ? state_39 : state_40;
             a2 = 0;
@@ -120,7 +120,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         CASE(0x8010BA4C, 7) {
             if (--self->step_timer() != 0) goto input_check;
             BLOCK(0x8010BA68, 5);
-            --self->step();
+            --self->attachment_sub_state();
             CALL(resident_rand(), 0x8010BA7C, 10);
             self->step_timer() = random_wait(v0);
             if (self->counter() < resumed_count) {
@@ -150,7 +150,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto bit_40_states;
             }
             BLOCK(0x8010BB3C, 8);
-            self->step() = step_3;
+            self->attachment_sub_state() = sub_state_3;
             self->counter() = resumed_count;
             CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010BB5C, 3);
             self->step_timer() = wait_frames;
@@ -161,7 +161,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 BLOCK(0x8010BCB0, 7);
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
-                self->step() = step_3;
+                self->attachment_sub_state() = sub_state_3;
                 a1 = state_169;
                 goto last_state_change;
             }
@@ -178,7 +178,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             BLOCK(0x8010BBC4, 6);
             flag_bits = input_bits;
             if (flag_bits & button_bit_10) {
-                self->step() = step_5;
+                self->attachment_sub_state() = sub_state_5;
             bit_10_states:
                 BLOCK(0x8010BC48, 2);
                 CALL(resident_object_change_state(self, state_52, 0), 0x8010BC50, 4);
@@ -187,7 +187,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             }
             BLOCK(0x8010BBDC, 8);
             if (flag_bits & button_bit_40) {
-                self->step() = step_5;
+                self->attachment_sub_state() = sub_state_5;
             bit_40_states:
                 BLOCK(0x8010BC68, 8);
                 CALL(resident_object_change_state(self, state_61, 0), 0x8010BC88, 4);

@@ -34,7 +34,7 @@ Answer second_input_check() {
         if (self->side() != 1) goto other_side_test;
     same_side_exit:
         BLOCK(0x8010C198, 9);
-        CALL(exit_through_step_0(self, exit_state), 0x8010C1BC, 2);
+        CALL(exit_through_sub_state_0(self, exit_state), 0x8010C1BC, 2);
         JOIN(0x8010C1C4, 1);
         goto finish;
     other_side_test:
@@ -49,7 +49,7 @@ Answer second_input_check() {
         if (self->side() != 0) goto neither_side;
     other_side:
         BLOCK(0x8010C224, 4);
-        self->step() = step_6;
+        self->attachment_sub_state() = sub_state_6;
         CALL(resident_object_change_state(self, other_side_state, 0), 0x8010C234, 2);
         goto finish;
     neither_side:
@@ -79,8 +79,8 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         self->last_machine() = 1;
         if (a2) goto placement;
         BLOCK(0x8010BEF8, 3);
-        sub_state = self->step();
-        if (sub_state >= attachment_steps) goto placement;
+        sub_state = self->attachment_sub_state();
+        if (sub_state >= attachment_sub_states) goto placement;
         BLOCK(0x8010BF04, 9);
         JUMP(steps[u32(sub_state)])
         CASE(0x8010BF28, 2) {
@@ -95,11 +95,11 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, attached_state, state_variant), 0x8010BF60, 5);
-            wait_and_step_on(self);
+            wait_and_go_on(self);
             JOIN(0x8010BF74, 4);
             if (--self->step_timer() == 0) {
                 BLOCK(0x8010BF84, 8);
-                wait_and_step_on(self);
+                wait_and_go_on(self);
                 CALL(resident_rand(), 0x8010BFA4, 6);
                 a1 = (v0 & 1) ? state_46 : state_48;
                 JOIN(0x8010BFBC, 2);
@@ -107,7 +107,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             }
             BLOCK(0x8010BFC4, 7);
             if (anchor->byte_5E() == byte_5E_to_5) {
-                self->step() = step_5;
+                self->attachment_sub_state() = sub_state_5;
                 CALL(resident_rand(), 0x8010BFE0, 10);
                 a1 = (v0 & 1) ? state_45 : state_50;
                 goto last_state_change;
@@ -121,7 +121,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         CASE(0x8010C018, 7) {
             if (--self->step_timer() != 0) goto input_check;
             BLOCK(0x8010C034, 12);
-            --self->step();
+            --self->attachment_sub_state();
             if (self->counter() < resumed_count) self->counter() = resumed_count;
             CALL(resident_object_change_state(self, attached_state, state_variant), 0x8010C064, 2);
             CALL(resident_rand(), 0x8010C06C, 7);
@@ -131,7 +131,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         CASE(0x8010C088, 2) {
             CALL(resident_80076D68(self), 0x8010C090, 11);
             if (v0 == 1) {
-                self->step() = step_3;
+                self->attachment_sub_state() = sub_state_3;
                 if (self->counter() < resumed_count) self->counter() = resumed_count;
                 JOIN(0x8010C0BC, 3);
                 CALL(resident_object_change_state(self, attached_state, state_variant), 0x8010C0C8, 2);
@@ -147,7 +147,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 BLOCK(0x8010C15C, 8);
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
-                self->step() = step_3;
+                self->attachment_sub_state() = sub_state_3;
                 a1 = state_171;
                 goto last_state_change;
             }

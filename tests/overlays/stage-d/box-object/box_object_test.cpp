@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), kind = self.u8(3), window_byte = mem.u8(0x1F800207);
+constexpr Place main_state = self.u8(4), kind = self.u8(3), window_byte = mem.u8(0x1F800207);
 constexpr Address build_arc_points = 0x80129E8C;
 
 /// Boxes 1 and 2: bounds whose sums are odd and negative.
@@ -18,7 +18,7 @@ TEST(BoxObject, SetsUp) {
               {},
               {{0x801360F4, self, 1}, {0x80139838, self, 0}, {0x80139838, self, 1}, {build_arc_points, self, 100}},
               only({{self.u8(0x0B), 32},
-                    {life, 1},
+                    {main_state, 1},
                     {self.u32(0x18), 0x8013EA64},
                     {self.s16(0x80), {-3, 0, 7, 20}},
                     {self.s16(0x2E), -1},
@@ -35,16 +35,16 @@ TEST(BoxObject, SetsUp) {
 }
 
 TEST(BoxObject, Refreshes) {
-    play({"stage-d-41", 0x8012A0B8, {self}, {life, 1}},
+    play({"stage-d-41", 0x8012A0B8, {self}, {main_state, 1}},
          {
              {"below the window", {window_byte, 24}, {}, {}, only()},
              {"byte at 25", {window_byte, 25}, {}, {{build_arc_points, self}}, only({self.u8(1), 1})},
              {"byte at 31", {window_byte, 31}, {}, {build_arc_points}, only({self.u8(1), 1})},
              {"above the window", {window_byte, 32}, {}, {}, only()},
-             {"state 2 calls resident_8007A624", {life, 2}, {}, {{0x8007A624, self}}, only()},
-             {"state 3 too", {life, 3}, {}, {0x8007A624}, only()},
-             {"state 4 does nothing", {life, 4}, {}, {}, only()},
-             {"state 255 does nothing", {life, 255}, {}, {}, only()},
+             {"state 2 calls resident_8007A624", {main_state, 2}, {}, {{0x8007A624, self}}, only()},
+             {"state 3 too", {main_state, 3}, {}, {0x8007A624}, only()},
+             {"state 4 does nothing", {main_state, 4}, {}, {}, only()},
+             {"state 255 does nothing", {main_state, 255}, {}, {}, only()},
          });
 }
 
