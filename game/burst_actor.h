@@ -23,6 +23,9 @@ enum State : u8 { set_up_state, run_state, burst_state, done_state };
 
 inline constexpr u8 burst_actor_index = 0;
 
+/// Written to +0xB8, +0xBA and +0xBC at every set-up.
+inline constexpr u16 value_0x1000 = 0x1000;
+
 /// The second argument of resident_80051B70 (a0 = the actor, a2 = the piece index plus one).
 inline constexpr s32 set_up_argument = 12;
 
@@ -37,6 +40,7 @@ struct SetUpConstants {
 // ---- a piece's flight ----
 
 inline constexpr u16 piece_half_40 = 40;
+inline constexpr s32 random_mask = 0xFFF;  // of the random +0x54 and +0x58
 inline constexpr s16 start_speed = 1024, speed_loss = 64, lowest_speed = 192;
 inline constexpr s16 fall_gain = 256, top_fall_speed = 0x3000;  // 8.8, added to the y half
 inline constexpr s32 spin_mask = 0x7F, spin_bias = 63;
@@ -70,9 +74,9 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
         BLOCK(0x00, 4);
         self->half_40() = piece_half_40;
         CALL(resident_rand(), 0x10, 3);
-        self->half_54() = v0 & angle_mask;
+        self->half_54() = v0 & random_mask;
         CALL(resident_rand(), 0x1C, 3);
-        self->half_58() = v0 & angle_mask;
+        self->half_58() = v0 & random_mask;
         CALL(resident_rand(), 0x28, 9);
         self->spin_step() = (v0 & spin_mask) - spin_bias;
         self->speed() = start_speed;

@@ -36,9 +36,9 @@ Answer run() {
         CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010A980, 2);
         if (v0 != 0) goto leave;  // again next frame
         BLOCK(0x8010A988, 10);
-        self->half_B8() = fixed_one;
-        self->half_BA() = fixed_one;
-        self->half_BC() = fixed_one;
+        self->half_B8() = value_0x1000;
+        self->half_BA() = value_0x1000;
+        self->half_BC() = value_0x1000;
         ++self->main_state();
         if (self->piece_index() != burst_actor_index) goto set_up_piece;
         BLOCK(0x8010A9B0, 12);
