@@ -10,7 +10,7 @@ constexpr u8 trigger_value = 3, set_up_byte_00 = 9;
 enum Phase : u8 { set_up_phase, trigger, waiting_for_255 };
 
 constexpr Ref<TwoKindActor> self{s0};
-constexpr Int phase{v1}, one{a0}, answer{v0}, choice{v1}, byte_902{v0};
+constexpr Int phase{v1}, one{a0}, answer{v0}, selection{v1}, byte_902{v0};
 
 void place_turned_round() {
     self->byte_00() = set_up_byte_00;
@@ -64,13 +64,13 @@ Answer kind_1_phases_body() {
         CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
         if (progress_800BF8BC == progress_255) goto progress_8BC_255;
         BLOCK(0x8011CAEC, 4);
-        choice = 17;
+        selection = 17;
         if (progress_800BF8BA != 255) goto take_table_80148C7C;
         BLOCK(0x8011CAFC, 4);
-        choice = 19;
+        selection = 19;
         if (progress_800BF8BB == 255) goto take_table_80148C7C;
         BLOCK(0x8011CB0C, 1);
-        choice = 18;
+        selection = 18;
     take_table_80148C7C:
         JOIN(0x8011CB10, 3);
         a2 = state_table_80148C7C;
@@ -80,17 +80,17 @@ Answer kind_1_phases_body() {
         byte_902 = progress_800BF902;
         if (byte_902 == 0) {
             BLOCK(0x8011CB2C, 5);
-            choice = progress_800BFB2B != 0;
+            selection = progress_800BFB2B != 0;
             goto take_table_80148CC4;
         }
         BLOCK(0x8011CB40, 2);
-        if (byte_902 == 255) goto choice_3;
+        if (byte_902 == 255) goto selection_3;
         BLOCK(0x8011CB48, 4);
-        choice = (progress_800BF9EA != 0) + 1;
+        selection = (progress_800BF9EA != 0) + 1;
         goto take_table_80148CC4;
-    choice_3:
+    selection_3:
         BLOCK(0x8011CB58, 1);
-        choice = 3;
+        selection = 3;
     take_table_80148CC4:
         JOIN(0x8011CB5C, 2);
         a2 = state_table_80148CC4;
@@ -98,7 +98,7 @@ Answer kind_1_phases_body() {
         JOIN(0x8011CB64, 5);
         a0 = self;
         a1 = table_8014DC2C;
-        self->selection_value() = choice;
+        self->selection_value() = selection;
         CALL(resident_object_set_state_table(), 0x8011CB78, 4);
         self->byte_70() = 2;
         self->phase() = waiting_for_255;

@@ -26,7 +26,7 @@ inline void reset_state_bytes(Ptr<ActorSetActor> self, bool kind_active_first = 
     self->lockout() = lockout_value;
     if (kind_active_first) self->kind_active_byte() = kind_active_3;
     self->main_state() = ActorSetMode::main_state_1;
-    self->state() = ActorSetState::standing;
+    self->type() = 0;
     self->sub_state() = 0;
     self->step() = 0;
 }

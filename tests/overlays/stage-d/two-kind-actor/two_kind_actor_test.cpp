@@ -22,7 +22,7 @@ TEST(TwoKindActor, Driver) {
                     {self.u8(0), 1},
                     {self.u32(0x3C), 0x4444},
                     {lifecycle, 1}})},
-             {"another kind runs only the tail",
+             {"another kind runs no phase routine",
               {{lifecycle, 1}, {kind, 2}, {self.u8(0x2B), 3}},
               {},
               {{0x8011CD14, self, with({self.u8(0x2B), 0})}},

@@ -104,8 +104,8 @@ TEST(StageGFirstDispatcher, SubStateCaseA) {
              {},
              {resident_80076D68},
              only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
-            {"running", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
-            {"past it", {sub_state, 2}, {}, {}, only()},
+            {"sub-state 1", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
+            {"sub-state 2", {sub_state, 2}, {}, {}, only()},
         });
 }
 
@@ -121,18 +121,18 @@ TEST(StageGFirstDispatcher, SubStateCaseB) {
               {},
               {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe_ground, self}},
               only(reset)},
-             {"running", {{sub_state, 1}, {type, 9}}, {}, {resident_80076D68, probe_ground}, only(reset)},
-             {"past it, contact above 7680",
+             {"sub-state 1", {{sub_state, 1}, {type, 9}}, {}, {resident_80076D68, probe_ground}, only(reset)},
+             {"sub-state 2, contact above 7680",
               {{sub_state, 2}, {vertical_speed, 7681}},
               {},
               {resident_80076D68, probe_ground, {resident_80074590, 3, 0, 0}},
               only({vertical_speed, 0})},
-             {"past it, contact at 7680",
+             {"sub-state 2, contact at 7680",
               {{sub_state, 2}, {vertical_speed, 7680}},
               {},
               {resident_80076D68, probe_ground},
               only({vertical_speed, 0})},
-             {"past it, in the air",
+             {"sub-state 2, in the air",
               {{sub_state, 2}, {contact, 0}, {vertical_speed, 0x100}},
               {},
               {resident_80076D68, probe_ground},
@@ -204,12 +204,12 @@ TEST(StageGFirstDispatcher, TheVerticalStepTestsTheSpeedItStores) {
 TEST(StageGFirstDispatcher, MovingStateCaseF) {
     play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
          {
-             {"still",
+             {"speed 0",
               {pacing_counter, 14},
               {},
               {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, {probe_ground, self}},
               only()},
-             {"moving, the pacing counter a multiple of 7",
+             {"a speed, the pacing counter a multiple of 7",
               {{speed, 5}, {pacing_counter, 14}},
               {},
               {resident_80076D68,
@@ -217,11 +217,11 @@ TEST(StageGFirstDispatcher, MovingStateCaseF) {
                {resident_object_change_state, self, 4, 2},
                probe_ground},
               only()},
-             {"moving back, the pacing counter at 0",
+             {"a negative speed, the pacing counter at 0",
               {{speed, -5}, {pacing_counter, 0}},
               {},
               {resident_80076D68, resident_80074590, {resident_object_change_state, self, 4, 2}, probe_ground}},
-             {"moving, the pacing counter not a multiple of 7",
+             {"a speed, the pacing counter not a multiple of 7",
               {{speed, 5}, {pacing_counter, 15}},
               {},
               {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe_ground}},
@@ -237,9 +237,9 @@ TEST(StageGFirstDispatcher, SubStateCasesCToE) {
               {},
               {{resident_80076D68, self}},
               only({{sub_state, 1}, {progress_800BF80E, 1}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
-             {"past it", {sub_state, 2}, {}, {}, only()},
-             {"past it, the gate byte clear", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
+             {"sub-state 1", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
+             {"sub-state 2", {sub_state, 2}, {}, {}, only()},
+             {"sub-state 2, the gate byte clear", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
          });
     play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F334) + gated + Values{{progress_800BF80E, 7}}},
          {
@@ -259,7 +259,7 @@ TEST(StageGFirstDispatcher, SubStateCasesCToE) {
               {},
               {resident_80076D68},
               only({{vertical_speed, 0}, {half_4A, 0}})},
-             {"past it", {sub_state, 2}, {}, {}, only()},
+             {"sub-state 2", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-g-01", dispatch_first, {self}, table_of(0x8010F438) + gated + Values{{progress_800BF80E, 7}}},
          {
@@ -290,7 +290,7 @@ TEST(StageGFirstDispatcher, SubStateCasesCToE) {
               {},
               {resident_80076D68, probe_ground},
               only({{vertical_speed, 0x800}, {fine_y, 0x80000}})},
-             {"past it", {sub_state, 2}, {}, {}, only()},
+             {"sub-state 2", {sub_state, 2}, {}, {}, only()},
          });
 }
 
@@ -303,7 +303,7 @@ TEST(StageGFirstDispatcher, SubStateCaseG) {
               {probe_ground, 0x81},
               {{resident_80076D68, self}, {probe_ground, self, with({y, 110})}},
               only({{y, 110}, {sub_state, 1}, {main_actor_7E, 1}})},
-             {"no ground yet", {}, {}, {resident_80076D68, probe_ground}, only({y, 110})},
+             {"no contact", {}, {}, {resident_80076D68, probe_ground}, only({y, 110})},
              {"another area",
               {area, 6},
               {probe_ground, 1},

@@ -72,7 +72,7 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
          {
              {"type 0 after standing", {}, {}, {stand}, handed_over},
              {"gate byte clear", {gate, 0}, {}, {stand}, only({input_flag, 0})},
-             {"the handler moved it on", {type, 1}, {}, {stand}, only({input_flag, 0})},
+             {"type 1 after standing", {type, 1}, {}, {stand}, only({input_flag, 0})},
          });
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EE48) + given},
          {
@@ -118,8 +118,8 @@ TEST(StageGSecondDispatcher, SubStateCaseA) {
               {},
               {resident_80076D68},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}, {input_flag, 0}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
-             {"past it", {sub_state, 2}, {}, {}, only({input_flag, 0})},
+             {"sub-state 1", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
+             {"sub-state 2", {sub_state, 2}, {}, {}, only({input_flag, 0})},
          });
 }
 

@@ -29,7 +29,7 @@ const Rows hand_over_rows{
      {resident_80076D68, resident_object_change_state},
      only(state_resets)},
     {"running, gate byte set", {{sub_state, 1}, {gate, 1}}, {}, {resident_80076D68}, only(), 1},
-    {"past it", {{sub_state, 2}, {gate, 1}}, {}, {}, only(), 1},
+    {"sub-state 2", {{sub_state, 2}, {gate, 1}}, {}, {}, only(), 1},
     {"far past it", {sub_state, 0xFF}, {}, {}, only(), 1},
 };
 
