@@ -34,8 +34,8 @@ constexpr u16 band_7152 = 7152, band_7152_width = 424, band_7576 = 7576, band_75
 constexpr s16 band_11032 = 11032;
 constexpr s16 band_7152_z = 10465, band_7576_z = 10720, band_11032_z = 10619;
 
-// The pace of the push: a resident_80074590 call (23, 10, 0) once in 32 frames, a step call once in 8, its second
-// argument -3 while bit 3 of the counter is set, else 5.
+// The pace step: resident_80074590 (23, 10, 0) when the counter AND 0x1F is 0, then (0, a1, 0) when the counter AND 7
+// is 0, with a1 = -3 when the counter AND 8 is not 0, else 5.
 constexpr int pace_call = 23, pace_call_second = 10, step_call = 0, bit_3_clear_second = 5, bit_3_set_second = -3;
 constexpr u32 pace_call_mask = 0x1F, step_pace = 7, step_bit_3 = 8;
 
