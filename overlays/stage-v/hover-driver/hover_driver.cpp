@@ -29,7 +29,8 @@ struct HoverActor : BobbingActor {
     FIELD(u16, half_78, 0x78)          // 800 from the set-up, for other code to read
     FIELD(u16, centre_x, 0x7A)         // the circle's centre, for other code to read: the placement has constants
     FIELD(u16, centre_z, 0x7E)
-    FIELD(Ptr<Part>, linked_record, 0xC0)  // its angle at +8 turns in every idle frame
+    // The linked record, whose angle at +8 is spun in sub-state 1.0; Part is the declaration that reaches that angle.
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 5;
