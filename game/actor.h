@@ -108,9 +108,10 @@ struct Actor : Record {
     FIELD(u8, reaction_mark, 0x07)      // stage Z's contact reaction handlers: the reaction mark, 1 or 2
     FIELD(u8, case_index, 0x07)         // stage Z's kind-0x41 attach: the case index of the attachment
     FIELD(u8, bob_state, 0x07)          // stage L's bobbing state: the bob state of the bob-at-level routine
-    FIELD(u32, state_word, 0x04)        // all four at once, main_state lowest
-    FIELD(u16, state_pair, 0x04)        // main_state and state at once, main_state lowest
-    FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
+    FIELD(u8, attachment_sub_state, 0x07)  // stage D's attachment state machines
+    FIELD(u32, state_word, 0x04)           // all four at once, main_state lowest
+    FIELD(u16, state_pair, 0x04)           // main_state and state at once, main_state lowest
+    FIELD(u16, sub_state_and_step, 0x06)   // storing a sub-state here clears the step
 
     FIELD(u8, part_count, 0x08)
     FIELD(u8, byte_08, 0x08)              // where only its offset is known
