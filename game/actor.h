@@ -95,7 +95,7 @@ struct Actor : Record {
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
-    FIELD(u8, sub_state_05, 0x05)  // stage E's kind-18 actor: the sub-state of state 1
+    FIELD(u8, sub_state_05, 0x05)  // the sub-state in some kinds (stage E's kind-18 actor: of state 1)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)  // where its role is not known
     FIELD(u8, step, 0x07)
@@ -406,6 +406,7 @@ struct Actor : Record {
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
+    FIELD(Ptr<Part>, linked_record_C0, 0xC0)        // a link to another record
     TABLE(Ptr<Part>, link_word, 0xC0)               // the link words, as stage G's object classes call them
     TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
