@@ -48,7 +48,6 @@ struct DriftingObject : Actor {
     FIELD(s16, drop_level, 0x7C)
     FIELD(s16, target_x, 0x7E)
     FIELD(u8, byte_BE, 0xBE)  // 0 on side 0, 1 on side 1; nonzero turns the launch angle by 2048
-    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 /// Values of the kind/active byte.
@@ -60,7 +59,7 @@ inline constexpr int value_12 = 12, value_106 = 106, value_105 = 105;
 inline constexpr int side_0_range_start = 24, side_1_range_start = 11, side_1_single_value = 7;
 
 inline Call call_80051B04(Ptr<DriftingObject> self) {
-    return resident_80051B04(self->linked_record(), value_12, value_105);
+    return resident_80051B04(self->linked_record_C0(), value_12, value_105);
 }
 
 }  // namespace drifting_objects

@@ -255,6 +255,7 @@ Answer run() {
 namespace parent_follower {
 
 struct ParentFollower : EffectActor {
+    FIELD(u8, sub_state_05, 0x05)  // of state 1
     FIELD(u8, countdown, 0x06)
     FIELD(u32, word_34, 0x34)  // a copy of word_38
     FIELD(u32, word_38, 0x38)  // 0 at set-up; 0x80143CFC when found 0
@@ -264,7 +265,7 @@ struct ParentFollower : EffectActor {
     FIELD(u32, word_58, 0x58)  // 4096 at set-up, halved as it grows, 512 more each shrinking call
 };
 
-enum State { growing, pulsing };
+enum SubState { growing, pulsing };
 
 constexpr Address data_80143CF8 = 0x80143CF8, data_80143CFC = 0x80143CFC;
 constexpr int depth_offset = -40, countdown_start = 50, y_offset = 110, units_at_4096 = 40;
@@ -284,7 +285,7 @@ void set_up() {
     v1 = data_halves[1];
     self->main_state() = Life::running;
     self->countdown() = countdown_start;
-    self->state() = growing;
+    self->sub_state_05() = growing;
     self->size() = 0;
     self->word_58() = fixed_one;
     self->half_44()[0] = a0;
@@ -304,14 +305,14 @@ Answer link_data() {
 }
 
 Answer grow_and_pulse() {
-    constexpr Int size{v1}, sine{v0};
+    constexpr Int size{v1}, sine{v0}, sub_state{v1};
 
     SECTION(0x80117034) {
         BLOCK(0x80117034, 4);
-        state = self->state();
-        PASS(0x80117044, 2, state != growing);
-        PASS(0x8011704C, 2, state > pulsing);
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        PASS(0x80117044, 2, sub_state != growing);
+        PASS(0x8011704C, 2, sub_state > pulsing);
+        SELECT(sub_state)
         WHEN(growing) {
             BLOCK(0x80117054, 10);
             size = self->size() += growing_speed;
@@ -319,7 +320,7 @@ Answer grow_and_pulse() {
             if (word(size) >= full_size) {
                 BLOCK(0x8011707C, 5);
                 self->pulse_angle() = 0;
-                ++self->state();
+                ++self->sub_state_05();
             }
         }
         WHEN(pulsing) {

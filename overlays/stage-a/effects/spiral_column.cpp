@@ -23,6 +23,7 @@ struct Column : Record {
 
 struct SpiralColumn : EffectActor {
     FIELD(u8, visible, 0x01)
+    FIELD(u8, sub_state_05, 0x05)  // its meaning depends on the state
     FIELD(s16, turning_angle, 0x4A)
     NESTED(Column, column, 0x50)
 };
@@ -48,7 +49,7 @@ constexpr int particle_speed = 30, wrap_height = -900, turning_angle_step = 13, 
 constexpr Ref<SpiralColumn> self{s3};
 constexpr Ref<Column> column{s2};
 constexpr Cursor<Particle> particle{s0};
-constexpr Int particle_index{s1}, state{v1}, target_level{a0};
+constexpr Int particle_index{s1}, state{v1}, sub_state{v1}, target_level{a0};
 
 void start_at_first_particle() { particle = column->particle_height().address, particle_index = 0; }
 
@@ -76,13 +77,13 @@ void start_pulse() {
 Answer state_2_easing() {
     SECTION(0x801185B4) {
         BLOCK(0x801185B4, 4);
-        state = self->state();
-        if (state == state_2_sub_state_0) {
+        sub_state = self->sub_state_05();
+        if (sub_state == state_2_sub_state_0) {
             BLOCK(0x801185D4, 1);
-            self->state() = state_2_sub_state_1;
+            self->sub_state_05() = state_2_sub_state_1;
         } else {
             BLOCK(0x801185C4, 2);
-            if (state != state_2_sub_state_1) {
+            if (sub_state != state_2_sub_state_1) {
                 BLOCK(0x801185CC, 2);
                 return done(false);
             }
@@ -98,11 +99,11 @@ Answer state_2_easing() {
 Answer state_1_sub_states() {
     SECTION(0x80118600) {
         BLOCK(0x80118600, 4);
-        state = self->state();
-        RUN(0x80118610, 0x80118630, section::pass_short_tree_of_three(state));
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        RUN(0x80118610, 0x80118630, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(sub_state_0, sub_state_1) {
-            if (state == sub_state_0) {
+            if (sub_state == sub_state_0) {
                 BLOCK(0x80118638, 2);
                 column->pulse_countdown() = 0;
                 start_at_first_particle();
@@ -112,12 +113,12 @@ Answer state_1_sub_states() {
                     particle->height() = ~(random & 0x3FF);
                 } while (next_particle());
                 BLOCK(0x80118660, 4);
-                ++self->state();
+                ++self->sub_state_05();
             }
             JOIN(0x80118670, 5);
             if (column->level() >= sub_state_2_level) {
                 BLOCK(0x80118684, 5);
-                ++self->state();
+                ++self->sub_state_05();
             }
         }
         WHEN(sub_state_2) {

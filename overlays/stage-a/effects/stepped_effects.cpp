@@ -8,7 +8,7 @@ namespace {
 
 using namespace effects;
 
-constexpr Int state{v1};
+constexpr Int state{v1}, sub_state{v1};
 
 namespace twelve_step_burst {
 
@@ -18,6 +18,7 @@ struct Steps : Record {
 };
 
 struct TwelveStepBurst : EffectActor {
+    FIELD(u8, sub_state_05, 0x05)
     FIELD(u8, attribute, 0x29)    // the current step's byte of burst_attr_table
     FIELD(u32, step_entry, 0x3C)  // the address of the current step's entry in burst_frame_table
     NESTED(Steps, steps, 0x50)
@@ -29,7 +30,7 @@ struct Frames {
     Table<u8> burst_attr_table;
 };
 
-enum State { counting_to_spawn, spawn_due, spawned };
+enum SubState { counting_to_spawn, spawn_due, spawned };
 
 constexpr int step_count = 12, spawn_step = 6, follow_up_effect = 8, spawn_height = 140;
 
@@ -42,7 +43,7 @@ void set_up() {
     steps->step_counter() = 0;
     self->attribute() = 0;
     self->main_state() = Life::running;
-    self->state() = counting_to_spawn;
+    self->sub_state_05() = counting_to_spawn;
 }
 
 /// False after the last.
@@ -59,15 +60,15 @@ Answer lead_up_to_spawn() {
     constexpr Ref<EffectActor> follow_up{v0};
 
     SECTION(0x80118464) {
-        state = self->state();
-        PASS(0x80118464, 2, state != counting_to_spawn);
-        PASS(0x8011846C, 2, state > spawn_due);
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        PASS(0x80118464, 2, sub_state != counting_to_spawn);
+        PASS(0x8011846C, 2, sub_state > spawn_due);
+        SELECT(sub_state)
         WHEN(counting_to_spawn) {
             BLOCK(0x80118474, 9);
             if (++steps->step_counter() >= spawn_step) {
                 BLOCK(0x80118498, 2);
-                self->state() = spawn_due;
+                self->sub_state_05() = spawn_due;
             }
         }
         WHEN(spawn_due) {
@@ -81,7 +82,7 @@ Answer lead_up_to_spawn() {
                 follow_up->byte_28() = self->byte_28();
             }
             JOIN(0x801184E4, 5);
-            ++self->state();
+            ++self->sub_state_05();
         }
         return done();
     }
@@ -127,6 +128,7 @@ Answer run(Frames frames) {
 namespace rising_sprite {
 
 struct RisingSprite : EffectActor {
+    FIELD(u8, sub_state_05, 0x05)  // while running
     FIELD(u8, byte_29, 0x29)
     FIELD(u32, word_3C, 0x3C)
     FIELD(u32, word_40, 0x40)  // copied to +0x3C in sub-state 1; 0 ends the object
@@ -134,7 +136,7 @@ struct RisingSprite : EffectActor {
     FIELD(s32, rise_limit, 0x54)
 };
 
-enum State { rising, playing_out };
+enum SubState { rising, playing_out };
 
 constexpr Address data_8014511C = 0x8014511C, data_801450B4 = 0x801450B4;
 constexpr int rise_speed = 26;
@@ -146,7 +148,7 @@ void set_up() {
     self->word_3C() = data_8014511C;
     self->word_50() = data_801450B4;
     self->main_state() = Life::running;
-    self->state() = rising;
+    self->sub_state_05() = rising;
     self->byte_29() = 0;
 }
 
@@ -162,15 +164,15 @@ void take_facing() {
 Answer rise_or_play_out() {
     SECTION(0x80119940) {
         JOIN(0x80119940, 4);
-        state = self->state();
-        PASS(0x80119950, 2, state != rising);
-        PASS(0x80119958, 2, state > playing_out);
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        PASS(0x80119950, 2, sub_state != rising);
+        PASS(0x80119958, 2, sub_state > playing_out);
+        SELECT(sub_state)
         WHEN(rising) {
             BLOCK(0x80119960, 7);
             if (self->y() < self->rise_limit()) {
                 BLOCK(0x8011997C, 2);
-                self->state() = playing_out;
+                self->sub_state_05() = playing_out;
                 return done();
             }
             BLOCK(0x80119984, 3);
@@ -235,6 +237,7 @@ Answer run() {
 namespace step_table_effect {
 
 struct StepTableEffect : model_effects::ModelEffect {
+    FIELD(u8, step_index, 0x07)  // 255 at set-up
     FIELD(u32, word_34, 0x34)
     FIELD(u32, word_38, 0x38)
 };
@@ -253,7 +256,7 @@ constexpr LocalArray<Step> steps{16};
 
 /// The call that follows finds the step's two words in v1 and v0.
 void load_step() {
-    v1 = u8(self->step());
+    v1 = u8(self->step_index());
     v0 = self->word_38();
     self->word_34() = v0;
     const Ptr<Step> step = steps[v1];
@@ -289,11 +292,11 @@ Answer run() {
                 self->half_4E() = v0;
                 v0 = 255;  // the step before the first
                 self->main_state() = s1;
-                self->step() = v0;
+                self->step_index() = v0;
             }
             JOIN(0x8011B764, 8);
-            v0 = u8(self->step()) + 1;
-            self->step() = v0;
+            v0 = u8(self->step_index()) + 1;
+            self->step_index() = v0;
             a0 = self;
             if (u8(v0) < step_count) {
                 BLOCK(0x8011B790, 12);

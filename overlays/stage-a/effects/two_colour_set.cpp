@@ -29,7 +29,8 @@ struct EffectCells : Record {
 };
 
 struct TwoColourSetEffect : EffectActor {
-    FIELD(u8, level_step, 0x05)
+    FIELD(u8, level_step, 0x05)  // the running phase's
+    FIELD(u8, reset_step, 0x05)  // the holding phase's
     TABLE(u8, colour_step, 0x06)
     NESTED(EffectCells, cells, 0x50)
 };
@@ -106,7 +107,7 @@ Answer step_level() {
             IF (self->colour_step(set_a) >= colour_done, AND(0x80118E60, 5, self->colour_step(set_b) >= colour_done)) {
                 BLOCK(0x80118E74, 2);
                 self->main_state() = holding;
-                self->state() = not_yet_reset;
+                self->reset_step() = not_yet_reset;
             }
         }
         END_JUMP_WITH_WORD
@@ -248,7 +249,7 @@ void reset_colour_sets() {
 
 /// Answers whether the flag byte +1 is to be set to 1.
 Answer hold() {
-    constexpr Int state{v1};
+    constexpr Int reset_step{v1};
 
     SECTION(0x8011916C) {
         BLOCK(0x8011916C, 5);
@@ -258,13 +259,13 @@ Answer hold() {
             return done(false);
         }
         BLOCK(0x80119188, 4);
-        if ((state = self->state()) == not_yet_reset) {
+        if ((reset_step = self->reset_step()) == not_yet_reset) {
             BLOCK(0x801191A8, 8);
             reset_colour_sets();
-            self->state() = reset_flicker;
+            self->reset_step() = reset_flicker;
         } else {
             BLOCK(0x80119198, 2);
-            if (state != reset_flicker) {
+            if (reset_step != reset_flicker) {
                 BLOCK(0x801191A0, 2);
                 self->byte_01() = true;
                 return done(false);

@@ -9,6 +9,7 @@ using namespace falling_object;
 namespace {
 
 struct FallingObject : Actor {
+    FIELD(u8, phase_step, 0x05)  // the step of the current phase
     FIELD(s16, pause_timer, 0x40)
     FIELD(s16, slot_countdown, 0x42)
     FIELD(s16, fall_speed, 0x4A)
@@ -152,7 +153,7 @@ Call set_byte_01_and_call_80077EBC() {
 }
 
 Answer set_up() {
-    constexpr Int answer_80051B70{v0}, next_state{v0}, lowered_y{v1};
+    constexpr Int answer_80051B70{v0}, next_step{v0}, lowered_y{v1};
     constexpr Var<u16> resting_height{a0};
     constexpr int size_140 = 140;
 
@@ -178,9 +179,9 @@ Answer set_up() {
         } else {
             BLOCK(0x80120CC0, 9);
             resting_height = self->y();
-            next_state = self->state() + 1;
+            next_step = self->phase_step() + 1;
             lowered_y = resting_height - drop_height;
-            self->state() = next_state;
+            self->phase_step() = next_step;
             self->resting_height() = resting_height;
             self->y() = lowered_y;
         }
@@ -190,7 +191,7 @@ Answer set_up() {
 
 Answer fall() {
     constexpr Ref<EffectActor> effect{v0};
-    constexpr Int next_state{v0};
+    constexpr Int next_step{v0};
 
     SECTION(0x80120D10) {
         BLOCK(0x80120D10, 10);
@@ -206,9 +207,9 @@ Answer fall() {
         CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
         if (effect) effect->spawn_flags() |= 0x80;
         CALL(resident_80074590(call_50, -14, 0), 0x80120D98, 8);
-        next_state = self->state() + 1;  // read before the timer is set
+        next_step = self->phase_step() + 1;  // read before the timer is set
         self->pause_timer() = pause_time;
-        self->state() = next_state;
+        self->phase_step() = next_step;
         record_800E8008->byte_76() = true;  // main_actor +0x1FE
         return done();
     }
@@ -219,7 +220,7 @@ Answer run_entry_phase() {
 
     SECTION(0x80120C20) {
         BLOCK(0x80120C20, 4);
-        step = self->state();
+        step = self->phase_step();
         RUN(0x80120C30, 0x80120C5C, section::pass_tree_of_four(step));
         SELECT(step)
         WHEN(setting_up) RUN(0x80120C64, 0x80120CC0, set_up());
@@ -227,7 +228,7 @@ Answer run_entry_phase() {
             // The test readies the next state in v0, which both ways keep.
             IF (AT(0x80120CE4, 6, (v0 = falling, progress_800BFA4E >= fall_start_value))) {
                 BLOCK(0x80120CFC, 5);
-                self->state() = falling;
+                self->phase_step() = falling;
                 self->fall_speed() = 0;
                 self->fall_acceleration() = acceleration;
             }
@@ -238,7 +239,7 @@ Answer run_entry_phase() {
             } else IF (AT(0x80120DB8, 8, --self->pause_timer() == -1)) {
                 BLOCK(0x80120DD8, 7);
                 self->main_state() = Life::running;
-                self->state() = 0;
+                self->phase_step() = 0;
                 self->flags() = ActorFlag::active;
                 progress_800BFA4E = pause_end_value;
                 record_800E8008->byte_76() = false;  // main_actor +0x1FE
@@ -277,7 +278,7 @@ Answer show_message() {
         CALL(draw_box(0), 0x80120F10, 6);
         if (!(pad_buttons & Pad::circle)) return done(false);
         BLOCK(0x80120F28, 6);
-        ++self->state();
+        ++self->phase_step();
         CALL(resident_80074590(call_17, 0, 0), 0x80120F40, 2);
         return done(true);
     }
@@ -293,14 +294,14 @@ Answer show_choices() {
         buttons = pad_buttons;
         if (buttons & Pad::cross) {
             BLOCK(0x80120F68, 16);
-            ++self->state();
+            ++self->phase_step();
             scratch_1F800136 = byte_136_value;
             mode_record_ptr->enter_step_selector() = mode_entry_state;
             mode_record_ptr->overlay_sub_state() = 0;
             progress_800BFA4F = 0;
         } else IF (AT(0x80120FA8, 3, buttons & Pad::circle)) {
             BLOCK(0x80120FB4, 5);
-            self->state() += 2;
+            self->phase_step() += 2;
             CALL(resident_80074BF8(1), 0x80120FC8, 2);
             return done(true);
         }
@@ -309,21 +310,21 @@ Answer show_choices() {
 }
 
 Answer run_interaction() {
-    constexpr Int step{v1}, sequence_over{v0}, next_state{v0};
+    constexpr Int step{v1}, sequence_over{v0}, next_step{v0};
 
     SECTION(0x80120E10) {
         BLOCK(0x80120E10, 5);
-        step = self->state();
+        step = self->phase_step();
         if (step >= interaction_case_count) goto stepped;
         BLOCK(0x80120E24, 7);
         JUMP(interaction_cases[step])
         CASE(0x80120E40, 7) {
             self->flags() = ActorFlag::active;
-            self->state() = 0;
+            self->phase_step() = 0;
             ENTRY(0x80120E4C, 4);
             if (self->event() != interaction_event) goto call_800517F8;
             BLOCK(0x80120E5C, 11);
-            ++self->state();
+            ++self->phase_step();
             if (progress_800BFA4E >= interaction_value) goto call_800517F8;
             BLOCK(0x80120E88, 2);
             progress_800BFA4E = interaction_value;
@@ -342,15 +343,15 @@ Answer run_interaction() {
             CALL(animation_sequence(self), 0x80120FD8, 2);
             if (!sequence_over) goto call_800517F8;
             BLOCK(0x80120FE0, 3);
-            next_state = self->state() + 1;
+            next_step = self->phase_step() + 1;
             goto advance;
         }
         CASE(0x80120FEC, 4) {
-            next_state = self->state() + 1;  // read before the flags are stored
+            next_step = self->phase_step() + 1;  // read before the flags are stored
             self->flags() = ActorFlag::flag_0x02;
         advance:
             JOIN(0x80120FFC, 1);
-            self->state() = next_state;
+            self->phase_step() = next_step;
         }
         END_JUMP_WITH_WORD
     stepped:
@@ -366,7 +367,7 @@ Answer run_interaction() {
 
 Answer behaviour() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x80120BCC, 0x80120BD4, 0x80120BD8, 0x80120C78, 0x80120C80, 0x80120C88, 0x80120C8C, 0x80120C94, 0x80120C98,
            0x80120C9C, 0x80120CA0, 0x80120CB4, 0x80120CBC, 0x80120CD4, 0x80120CD8, 0x80120CE0, 0x80120CFC, 0x80120D04,
@@ -378,10 +379,10 @@ Answer behaviour() {
     ROUTINE(0x80120BC8, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(life));
-        if (life > Life::running) v0 = Life::ending;  // from the tree's delay slot
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(main_state));
+        if (main_state > Life::running) v0 = Life::ending;  // from the tree's delay slot
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, run_entry_phase());
         WHEN(Life::running) RUN(0x80120E10, 0x8012101C, run_interaction());
         WHEN(Life::ending) {

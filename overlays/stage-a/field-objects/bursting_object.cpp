@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_a_objects;
 
-enum StruckStep { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
+enum StruckSubState { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
 
 constexpr int set_up_argument = 12, set_up_second_argument = 96, zone_43 = 43;
 constexpr int spin_step = 512, y_step = 32, burst_y_offset = 100;
@@ -25,10 +25,10 @@ Answer burst() {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->part(0)->word_40(), position, 1792, 24), 0x8012D590, 4);
+        CALL(resident_80027144(self->linked_record_C0()->word_40(), position, 1792, 24), 0x8012D590, 4);
         CALL(resident_80074590(burst_argument, 0, 0), 0x8012D5A0, 9);
         self->y() += burst_y_offset;
-        CALL(resident_80027144(self->part(0)->word_40(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
+        CALL(resident_80027144(self->linked_record_C0()->word_40(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
         CALL(resident_80074590(burst_argument, 0, 0), 0x8012D5D4, 3);
         CALL(spawn_eight_variant_object(self, child_variant), 0x8012D5E0, 2);
         if (spawned) {
@@ -42,15 +42,15 @@ Answer burst() {
 
 /// The struck pass. Answers whether the running pass follows.
 Answer struck_pass() {
-    constexpr Int struck_step{s1}, answer_8004766C{v0}, answer_80049250{v0};
+    constexpr Int sub_state{s1}, answer_8004766C{v0}, answer_80049250{v0};
 
     SECTION(0x8012D480) {
         BLOCK(0x8012D480, 4);
-        struck_step = self->state();
-        PASS(0x8012D490, 2, struck_step != burst_now);
-        PASS(0x8012D498, 2, struck_step > burst_now);
-        PASS(0x8012D4A0, 2, struck_step > spin_first);
-        SELECT(struck_step)
+        sub_state = self->sub_state_05();
+        PASS(0x8012D490, 2, sub_state != burst_now);
+        PASS(0x8012D498, 2, sub_state > burst_now);
+        PASS(0x8012D4A0, 2, sub_state > spin_first);
+        SELECT(sub_state)
         WHEN(burst_now) {
             BLOCK(0x8012D4A8, 2);
             CALL(burst_routine(self), 0x8012D4B0, 3);
@@ -77,15 +77,15 @@ Answer struck_pass() {
 }
 
 Answer bursting_object() {
-    constexpr Int life{v1}, set_up_refused{v0}, test_answer{v0};
+    constexpr Int main_state{v1}, set_up_refused{v0}, test_answer{v0};
 
     ROUTINE(0x8012D3D4, 9) {
         frame.open();
         self = a0;
         s1 = 1;
-        life = self->main_state();
-        RUN(0x8012D3F8, 0x8012D424, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012D3F8, 0x8012D424, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8012D42C, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_second_argument), 0x8012D438, 2);
@@ -99,7 +99,7 @@ Answer bursting_object() {
             ++self->main_state();
         }
         WHEN(Life::running, Life::state_2) {
-            if (life == Life::state_2) {
+            if (main_state == Life::state_2) {
                 RUN(0x8012D480, 0x8012D51C, struck_pass());
                 if (!passed()) goto finish;
             }

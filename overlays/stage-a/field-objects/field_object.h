@@ -30,13 +30,13 @@ inline Call test_extent_range(Ptr<Actor> actor) {
 /// Whether the sub-state is 2 or 3, in which a main state 2 set from outside takes the object: RUN(first, first + 8,
 /// ...).
 inline Answer is_taken_state(Ptr<Actor> object) {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0) {
-        state = object->state();
-        PASS(0x00, 2, state != 2);
-        PASS(0x08, 2, state != 2 && state != 3);
-        return done(is_between(state, 2, 3));
+        sub_state = object->sub_state_05();
+        PASS(0x00, 2, sub_state != 2);
+        PASS(0x08, 2, sub_state != 2 && sub_state != 3);
+        return done(is_between(sub_state, 2, 3));
     }
 }
 

@@ -9,6 +9,8 @@ namespace {
 using namespace stage_a_objects;
 
 struct SequenceGatedObject : FieldObject {
+    FIELD(u8, sub_state_05, 0x05)         // of states 1 and 2
+    FIELD(u8, proximity_sub_state, 0x07)  // of the proximity step
     FIELD(s8, signed_contact, 0x29)
     FIELD(u8, activity_selector, 0x2A)
     FIELD(u8, counter_60, 0x60)
@@ -22,9 +24,9 @@ struct SequenceGatedObject : FieldObject {
     FIELD(s16, upper_extent, 0x86)
 };
 
-enum RunningState { before_sequence, awaiting_turn };
-enum EndingState { growing, handing_on, closing_sequence };
-enum Step { testing, holding, cooling_down };
+enum ActiveSubState { before_sequence, awaiting_turn };
+enum FinishingSubState { growing, handing_on, closing_sequence };
+enum ProximitySubState { testing, holding, cooling_down };
 enum ContactMark { mark_1 = 1, mark_2 = 2, contact_mark = 0x80 };
 
 constexpr int sequence_variants = 3, last_variant = sequence_variants - 1, sequence_complete = 0x80;
@@ -88,7 +90,7 @@ Answer choose_target_height() {
         if (contact) {
             BLOCK(0x8012E938, 8);
             self->countdown() = hold_time;
-            self->step() = holding;
+            self->proximity_sub_state() = holding;
             if (contact & contact_mark) {
                 BLOCK(0x8012E958, 5);
                 height = self->variant() < sequence_variants ? ordered_contact_height : other_contact_height;
@@ -113,20 +115,20 @@ Answer choose_target_height() {
 
 void end_hold() {
     self->contact() = 0;
-    self->step() = testing;
+    self->proximity_sub_state() = testing;
 }
 
 Answer proximity_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x8012E82C, 10) {
         frame.open();
         self = a0;
         s1 = self->counter_60().address;
-        step = self->step();
-        RUN(0x8012E854, 0x8012E87C, section::pass_long_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->proximity_sub_state();
+        RUN(0x8012E854, 0x8012E87C, section::pass_long_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(testing) {
             BLOCK(0x8012E884, 19);
             RUN(0x8012E8D0, 0x8012E8E4, is_in_contact(self, Ref<MainActor>{s2}));
@@ -142,7 +144,7 @@ Answer proximity_step_body() {
                 BLOCK(0x8012E9E4, 6);
                 self->target_height() = 0;
                 self->countdown() = cool_down_time;
-                self->step() = cooling_down;
+                self->proximity_sub_state() = cooling_down;
                 goto finish;
             }
             IF (AT(0x8012E9FC, 7, --self->countdown() == 0)) {
@@ -222,26 +224,26 @@ bool is_its_turn() { return progress_800BFA42 == turn_of(self->variant()); }
 
 void join_sequence() {
     self->contact() = 0;
-    self->state() = awaiting_turn;
+    self->sub_state_05() = awaiting_turn;
 }
 
 void start_finishing() {
     self->main_state() = Life::state_2;
-    self->state() = growing;
+    self->sub_state_05() = growing;
     self->contact() = mark_2;
 }
 
 constexpr Frame small_frame{24, 16, s0, ra};
-constexpr Int state{v1};
+constexpr Int sub_state{v1};
 
 Answer await_turn() {
     ROUTINE(0x8012EE20, 8) {
         small_frame.open();
         self = a0;
-        state = self->state();
-        PASS(0x8012EE40, 2, state != before_sequence);
-        PASS(0x8012EE48, 2, state > awaiting_turn);
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        PASS(0x8012EE40, 2, sub_state != before_sequence);
+        PASS(0x8012EE48, 2, sub_state > awaiting_turn);
+        SELECT(sub_state)
         WHEN(before_sequence) {
             IF (AT(0x8012EE50, 5, progress_800BFA42 != 0)) {
                 BLOCK(0x8012EE64, 5);
@@ -301,10 +303,10 @@ Answer run() {
         BLOCK(0x8012EB84, 5);
         if (self->variant() < sequence_variants) {
             BLOCK(0x8012EB98, 4);
-            state = self->state();
-            PASS(0x8012EBA8, 2, state != before_sequence);
-            PASS(0x8012EBB0, 2, state > awaiting_turn);
-            SELECT(state)
+            sub_state = self->sub_state_05();
+            PASS(0x8012EBA8, 2, sub_state != before_sequence);
+            PASS(0x8012EBB0, 2, sub_state > awaiting_turn);
+            SELECT(sub_state)
             WHEN(before_sequence) {
                 BLOCK(0x8012EBB8, 5);
                 if (progress_800BFA42 == 0) goto only_sense;
@@ -334,9 +336,9 @@ Answer run() {
 Answer finish() {
     SECTION(0x8012EC34) {
         BLOCK(0x8012EC34, 4);
-        state = self->state();
-        RUN(0x8012EC44, 0x8012EC64, section::pass_short_tree_of_three(state));
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        RUN(0x8012EC44, 0x8012EC64, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(growing) {
             IF (AT(0x8012EC6C, 9, (self->half_68() += half_68_step) >= fixed_one)) {
                 BLOCK(0x8012EC90, 2);
@@ -351,7 +353,7 @@ Answer finish() {
             start_countdown:
                 BLOCK(0x8012ECD8, 6);
                 self->countdown() = countdown_passes;
-                ++self->state();
+                ++self->sub_state_05();
             }
         }
         WHEN(closing_sequence) {
@@ -370,15 +372,15 @@ Answer finish() {
 }
 
 Answer sequence_gated_object() {
-    constexpr Int life{a0};
+    constexpr Int state{a0};
 
     ROUTINE(0x8012EA68, 8) {
         small_frame.open();
         self = a0;
         a1 = self->counter_60().address, a2 = 1;
-        life = self->main_state();
-        RUN(0x8012EA88, 0x8012EAB8, section::pass_long_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x8012EA88, 0x8012EAB8, section::pass_long_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) RUN(0x8012EAC0, 0x8012EB68, set_up());
         WHEN(Life::running) RUN(0x8012EB84, 0x8012EC2C, run());
         WHEN(Life::state_2) RUN(0x8012EC34, 0x8012ED24, finish());

@@ -8,6 +8,7 @@ namespace {
 using namespace stage_a_objects;
 
 struct SettlingObject : FieldObject {
+    FIELD(u8, motion_sub_state, 0x05)
     FIELD(s16, bob_phase, 0x4A)
     FIELD(s16, retire_watch, 0x60)
     FIELD(s16, retire_countdown, 0x62)
@@ -20,7 +21,7 @@ struct SpawnerVariant {
     int taken;  // its bit of taken_object_bits
 };
 
-enum State { y_decreasing, y_increasing, resting, stopped_short };
+enum MotionSubState { y_decreasing, y_increasing, resting, stopped_short };
 enum RetireWatch { watching, counting_down };
 
 constexpr SpawnerVariant own_variant{{0x8012DA44}, 0x20};
@@ -66,20 +67,20 @@ Answer spawn(SpawnerVariant spawner) {
 /// With the ground's height in hand from the test.
 void start_bobbing(s32 ground) {
     self->y() = ground;
-    self->state() = resting;
+    self->motion_sub_state() = resting;
 }
 
 /// The ground's height is read after the step is stored, and kept for the settling store.
 Answer motion_worker_body() {
-    constexpr Int state{s1}, stops{v0}, sine{v0}, ground{v1};
+    constexpr Int sub_state{s1}, stops{v0}, sine{v0}, ground{v1};
 
     ROUTINE(0x8012D8F4, 6) {
         small_frame.open();
         self = a0;
         CALL(resident_8004766C(self), 0x8012D90C, 4);
-        state = self->state();
-        RUN(0x8012D91C, 0x8012D940, section::pass_tree_of_three(state));
-        SELECT(state)
+        sub_state = self->motion_sub_state();
+        RUN(0x8012D91C, 0x8012D940, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(y_decreasing) {
             BLOCK(0x8012D948, 10);
             {
@@ -108,7 +109,7 @@ Answer motion_worker_body() {
                 if (stops != 1) goto finish;
             }
             BLOCK(0x8012D9DC, 2);
-            self->state() = stopped_short;
+            self->motion_sub_state() = stopped_short;
         }
         WHEN(resting) {
             IF (AT(0x8012D9E4, 4, self->bob_phase() == 0)) {
@@ -152,7 +153,7 @@ Answer set_up() {
         self->ground_height_kept() = ground_height;  // whether or not the probe found anything
         if (self->y() < self->ground_height_kept()) {
             BLOCK(0x8012DB48, 2);
-            self->state() = y_increasing;
+            self->motion_sub_state() = y_increasing;
         }
         return done();
     }
@@ -193,15 +194,15 @@ Answer watch_for_retiring() {
 
 Answer settling_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1};
+    constexpr Int main_state{s1};
 
     ROUTINE(0x8012DA44, 10) {
         frame.open();
         self = a0;
         s2 = 1;
-        life = self->main_state();
-        RUN(0x8012DA6C, 0x8012DA98, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012DA6C, 0x8012DA98, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012DAA0, 0x8012DB48, set_up());
         WHEN(Life::running) {
             BLOCK(0x8012DB50, 2);

@@ -6,10 +6,11 @@ namespace {
 using namespace stage_a_objects;
 
 struct SwayingObject : FieldObject {
+    FIELD(u8, sway_sub_state, 0x05)
     FIELD(s16, phase, 0x4E)
 };
 
-enum State { starting, swaying, pausing };
+enum SwaySubState { starting, swaying, pausing };
 
 constexpr int table_entry = 10, taken_argument = 60, taken = 0x04;  // in swaying_object_flags
 constexpr int phase_step = 32, speed_factor = 12, y_step = 8, pause_time = 30;
@@ -61,27 +62,27 @@ Answer sway() {
         if (self->speed() == 0) {
             BLOCK(0x8012D80C, 5);
             self->countdown() = pause_time;
-            ++self->state();
+            ++self->sway_sub_state();
         }
         return done();
     }
 }
 
 Answer run() {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x8012D6DC) {
         BLOCK(0x8012D6DC, 2);
         CALL(resident_8007778C(self), 0x8012D6E4, 2);
         if (!test_answer) return done();
         BLOCK(0x8012D6EC, 4);
-        state = self->state();
-        RUN(0x8012D6FC, 0x8012D71C, section::pass_short_tree_of_three(state));
-        SELECT(state)
+        sub_state = self->sway_sub_state();
+        RUN(0x8012D6FC, 0x8012D71C, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(starting, swaying) {
-            if (state == starting) {
+            if (sub_state == starting) {
                 BLOCK(0x8012D724, 3);
-                self->state() = swaying;
+                self->sway_sub_state() = swaying;
                 self->speed() = 0;
                 self->phase() = 0;
             }
@@ -90,7 +91,7 @@ Answer run() {
         WHEN(pausing) {
             IF (AT(0x8012D820, 8, --self->countdown() == -1)) {
                 BLOCK(0x8012D840, 6);
-                --self->state();
+                --self->sway_sub_state();
                 self->flipped() = 1 - self->flipped();
             }
         }
@@ -122,15 +123,15 @@ Answer await_taking() {
 
 Answer swaying_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8012D610, 9) {
         frame.open();
         self = a0;
         s1 = 1;
-        life = self->main_state();
-        RUN(0x8012D634, 0x8012D660, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012D634, 0x8012D660, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012D668, 0x8012D6D4, set_up());
         WHEN(Life::running) RUN(0x8012D6DC, 0x8012D860, run());
         WHEN(Life::state_2) RUN(0x8012D868, 0x8012D8B4, await_taking());

@@ -6,7 +6,8 @@
 namespace {
 
 struct TableActor : Actor {
-    FIELD(s16, half_0E, 0x0E)  // the entry's +2
+    FIELD(u8, routine_selector, 0x05)  // 0 to 4 select a routine of the word tables
+    FIELD(s16, half_0E, 0x0E)          // the entry's +2
     FIELD(u8, byte_46, 0x46)
     FIELD(u16, half_60, 0x60)
     FIELD(u16, half_62, 0x62)
@@ -23,7 +24,7 @@ struct SpawnEntry : Record {
     FIELD(u16, half_08, 8)
 };
 
-constexpr int kind = 8, state_count = 5, bit_80 = 0x80, value_56 = 56;
+constexpr int kind = 8, selector_count = 5, bit_80 = 0x80, value_56 = 56;
 constexpr Array<SpawnEntry> entries{0x80145AA0};
 constexpr Table<u32> first_table{0x8010A054}, second_table{0x8010A06C};
 constexpr Routine table_object_behaviour{0x8012B97C};
@@ -76,7 +77,7 @@ Answer spawn_from_table_entry_body() {
 }
 
 constexpr Ref<TableActor> self{s0};
-constexpr Int state{v1};
+constexpr Int selector{v1};
 
 void set_up() {
     self->half_80() = 64;
@@ -117,10 +118,10 @@ Answer common_test() {
 Answer run_first_table() {
     SECTION(0x8012BA20) {
         BLOCK(0x8012BA20, 5);
-        state = self->state();
-        if (state < state_count) {
+        selector = self->routine_selector();
+        if (selector < selector_count) {
             BLOCK(0x8012BA34, 7);
-            JUMP(first_table[state])
+            JUMP(first_table[selector])
             CASE(0x8012BA50, 2) CALL(resident_8003FD10(self), 0x8012BA58, 2);
             CASE(0x8012BA60, 2) CALL(resident_8003FED8(self), 0x8012BA68, 2);
             CASE(0x8012BA70, 2) CALL(resident_8003FFCC(self), 0x8012BA78, 2);
@@ -143,10 +144,10 @@ Answer run_first_table() {
 Answer run_second_table() {
     SECTION(0x8012BB24) {
         BLOCK(0x8012BB24, 5);
-        state = self->state();
-        if (state < state_count) {
+        selector = self->routine_selector();
+        if (selector < selector_count) {
             BLOCK(0x8012BB38, 7);
-            JUMP(second_table[state])
+            JUMP(second_table[selector])
             CASE(0x8012BB54, 4) {
                 IF (self->variant() == 0, AND(0x8012BB64, 5, !progress_800BFAD1)) {
                     BLOCK(0x8012BB78, 2);

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8003116C = 0x8003116C;
-constexpr Place main_state = self.u8(4), state = self.u8(5), byte_01 = self.u8(1), depth_offset = self.s16(0x32),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), depth_offset = self.s16(0x32),
                 y_half = self.s16(0x32), y_integer_half = self.s16(0x32), byte_29 = self.u8(0x29),
                 model = self.u32(0x3C), word_3C = self.u32(0x3C);
 
@@ -26,7 +26,7 @@ TEST(Effects, AreReleasedOnceTheyHaveEnded) {
 
 TEST(MainActorFollower, FollowsTheMainActor) {
     constexpr Place speed = main_actor.s16(0x44), smoothed = self.s16(0x4E), size_pair = self.u32(0x50),
-                    speed_level = self.u32(0x54);
+                    speed_level = self.u32(0x54), call_counter = self.u8(5);
     const Values following{{main_state, 1},
                            {main_actor.u8(0x181), 1},
                            {main_actor.u8(1), 1},
@@ -48,7 +48,7 @@ TEST(MainActorFollower, FollowsTheMainActor) {
                     {model, 0x80144BEC},
                     {self.s16(0x48), {0, 500, 600, 0}},
                     {size_pair, {xy(21, 21), 4096, 1}}})},
-             {"third frame", {{state, 2}, {byte_29, 224}}, {}, {}, {{main_state, {1, 0}}, {byte_29, 0}}},
+             {"third frame", {{call_counter, 2}, {byte_29, 224}}, {}, {}, {{main_state, {1, 0}}, {byte_29, 0}}},
              {"a negative +0x44",
               {{speed, -1040}, {smoothed, 1320}},
               {},
@@ -82,7 +82,7 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
     play({"stage-a", 0x80116F70, {self}, given},
          {
              {"set up",
-              {{state, 5}, {size, 5}},
+              {{sub_state, 5}, {size, 5}},
               {},
               {},
               only({{main_state, {1, 0, 49}},
@@ -97,7 +97,7 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
               {{main_state, 1}, {size, 990}},
               {},
               {},
-              {{state, 1}, {size, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
+              {{sub_state, 1}, {size, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
              {"pulses", {main_state, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {size, {512, 1433}}},
              {"time is up",
               {main_state, {1, 2, 0}},
@@ -211,7 +211,7 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
         const Values due{{main_state, {1, 1}}, {step, 6}, {self.u8(0x28), 0x81}, {self.s16(0x2C), {10, 200, 30}}};
         return Rows{
             {"set up",
-             {fill(self + 0x48, 0x10, 9), {state, 2}, {mem.u8(frames + 0x34), 7}},
+             {fill(self + 0x48, 0x10, 9), {sub_state, 2}, {mem.u8(frames + 0x34), 7}},
              {},
              {{resident_8002B278, self}},
              only({{main_state, {1, 0}},
@@ -224,17 +224,17 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
              {{main_state, 1}, {step, 4}},
              {},
              {resident_8002B278},
-             {{state, 1}, {step, 6}, {word_3C, frames + 16}}},
+             {{sub_state, 1}, {step, 6}, {word_3C, frames + 16}}},
             {"spawn",
              due,
              {resident_8003116C, child},
              {resident_8002B278, {resident_8003116C, 8, halves({any, 10, any, 60, any, 30}), 0}},
-             {{state, 2}, {step, 7}, {child.u8(0x28), 0x81}}},
+             {{sub_state, 2}, {step, 7}, {child.u8(0x28), 0x81}}},
             {"none spawned",
              due,
              {},
              {resident_8002B278, resident_8003116C},
-             only({{state, 2}, {step, 7}, {word_3C, any}})},
+             only({{sub_state, 2}, {step, 7}, {word_3C, any}})},
             {"last step",
              {{main_state, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},
@@ -252,7 +252,7 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
     play({"stage-a", 0x801198CC, {self}, given, {resident_rand, {0x7FF, 0xF800}}},
          {
              {"set up",
-              {{state, 1}, {byte_29, 1}},
+              {{sub_state, 1}, {byte_29, 1}},
               {resident_8002B278, 1},
               {resident_rand, resident_rand, {resident_8002B278, self}},
               only({{main_state, {1, 0}},
@@ -265,7 +265,7 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
               {{main_state, 1}, {self.s16(0x2E), -51}},
               {},
               {resident_8002B278, {0x80031708, self}},
-              only({state, 1})},
+              only({sub_state, 1})},
              {"plays out", {{main_state, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({word_3C, 5})},
              {"gone",
               {{main_state, {1, 1}}, {word_3C, 5}},
@@ -276,44 +276,49 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
 }
 
 TEST(StepTableEffect, StepsThroughItsTable) {
-    constexpr Place step = self.u8(7), word_50 = self.u32(0x50);
+    constexpr Place step_index = self.u8(7), word_50 = self.u32(0x50);
     const Values given{
         {mem.u32(0x80109864), {11, 12}}, {mem.u32(0x80109864 + 12 * 8), {31, 32, 21, 22}}, {self.u32(0x38), 5}};
     play({"stage-a", 0x8011B6C0, {self}, given},
          {
              {"set up",
-              {step, 4},
+              {step_index, 4},
               {resident_rand, 0x12345},
               {resident_rand, {resident_8002B278, self}},
               only({{main_state, 1},
-                    {step, 0},
+                    {step_index, 0},
                     {self.u16(0x4E), 0x2345},
                     {self.u32(0x34), 5},
                     {model, 11},
                     {word_50, 12}})},
              // Without a call before it, the step's call finds the copy's last round in a1 to a3.
              {"last step",
-              {{main_state, 1}, {step, 12}},
+              {{main_state, 1}, {step_index, 12}},
               {},
               {{resident_8002B278, self, with({{a1, 31}, {a2, 32}, {a3, 21}, {v1, 21}, {v0, 22}})}},
               {{model, 21}, {word_50, 22}}},
-             {"over", {{main_state, 1}, {step, 13}}, {}, {}, only({{main_state, 2}, {step, 14}, {a0, self}}), 2},
+             {"over",
+              {{main_state, 1}, {step_index, 13}},
+              {},
+              {},
+              only({{main_state, 2}, {step_index, 14}, {a0, self}}),
+              2},
              {"idle", {main_state, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
     play({"stage-a", 0x8011B6C0, {self}, given},
          {{.name = "set up marks",
-           .given = {step, 4},
+           .given = {step_index, 4},
            .stores = {{self.u16(0x4E), any, marked(0x8011B754)},
                       {main_state, 1, marked(0x8011B75C)},
-                      {step, 255, marked(0x8011B760)},
-                      {step, 0, marked(0x8011B770)},
+                      {step_index, 255, marked(0x8011B760)},
+                      {step_index, 0, marked(0x8011B770)},
                       {self.u32(0x34), 5, marked(0x8011B79C)},
                       {model, 11, marked(0x8011B7B0)},
                       {word_50, 12, marked(0x8011B7BC)}}},
           {.name = "over marks",
-           .given = {{main_state, 1}, {step, 13}},
-           .stores = {{step, 14, marked(0x8011B770)}, {main_state, 2, marked(0x8011B78C)}}}});
+           .given = {{main_state, 1}, {step_index, 13}},
+           .stores = {{step_index, 14, marked(0x8011B770)}, {main_state, 2, marked(0x8011B78C)}}}});
 }
 
 TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
@@ -376,7 +381,7 @@ TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
     play({"stage-a", 0x80118514, {self}, {byte_2A, 39}},
          {
              {"set up",
-              {fill(self + 0x48, 9, 9), {state, {9, 9, 9}}, {spread, 800}},
+              {fill(self + 0x48, 9, 9), {sub_state, {9, 9, 9}}, {spread, 800}},
               {resident_rand, {0x405, 9}},
               {etc},
               only({{main_state, {1, 1, 0, 0}},
@@ -387,12 +392,12 @@ TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
                     {self.s16(0x58), -58},
                     {particle_heights, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
              {"another +0x2A", {{main_state, 1}, {visible, 1}, {byte_2A, 38}}, {}, {}, only({visible, 0})},
-             {"level 48", {{main_state, {1, 1}}, {level, 48}}, {}, {}, {{state, 1}, {level, 49}}},
+             {"level 48", {{main_state, {1, 1}}, {level, 48}}, {}, {}, {{sub_state, 1}, {level, 49}}},
              {"level 49 moves on to sub-state 2",
               {{main_state, {1, 1}}, {level, 49}},
               {},
               {},
-              {{state, 2}, {level, 49}}},
+              {{sub_state, 2}, {level, 49}}},
              {"a pulse",
               {{main_state, {1, 2}}, {level, 40}, {self.s16(0x56), 999}},
               {},
@@ -412,7 +417,7 @@ TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
               {{main_state, 2}, {byte_2A, 0}, {level, 49}, {particle_heights, -871}},
               {},
               {},
-              {{state, 1}, {level, 44}, {spread, 256}, {particle_heights, 0}, {visible, 1}}},
+              {{sub_state, 1}, {level, 44}, {spread, 256}, {particle_heights, 0}, {visible, 1}}},
              {"state 2, sub-state 2 does not ease",
               {{main_state, {2, 2}}, {level, 49}},
               {},
@@ -425,11 +430,11 @@ TEST(SpiralColumn, EasesPulsesAndMovesItsParticles) {
          {
              {.name = "state 1 easing",
               .given = {{main_state, {1, 3}}, {level, 40}, {spread, 800}},
-              .accesses = {etc, load(state, 3), load(spread, 800), store(spread, 700), load(level, 40),
+              .accesses = {etc, load(sub_state, 3), load(spread, 800), store(spread, 700), load(level, 40),
                            store(level, 42), etc}},
              {.name = "state 2 easing",
               .given = {{main_state, {2, 1}}, {level, 40}, {spread, 800}},
-              .accesses = {etc, load(state, 1), load(spread, 800), store(spread, 956), load(level, 40),
+              .accesses = {etc, load(sub_state, 1), load(spread, 800), store(spread, 956), load(level, 40),
                            store(level, 37), etc}},
              {.name = "a particle",
               .given = {{main_state, {1, 3}}, {particle_heights, -100}},
@@ -445,6 +450,7 @@ const Values progress_byte_set{{mem.u8(0x800BF816), 1},
 constexpr Place level = self.s16(0x52);
 
 Values steps(int of_level, int of_first, int of_second) { return {main_state, {1, of_level, of_first, of_second}}; }
+constexpr Place level_step = self.u8(5), reset_step = self.u8(5);  // the running phase's and the holding phase's
 
 TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
     const Values progress_byte_clear{mem.u8(0x800BF816), 0};
@@ -467,7 +473,9 @@ TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
               {{main_state, 2}, fill(self + 0x54, 0x18, 9), {mem.s16(0x1F8000D2), 14670}},
               {},
               {resident_rand},
-              only({{state, 1}, {byte_01, 1}, {self.u32(0x54), {0, 0x85, xy(4096, 0x909), 0, 0x85, xy(4096, 0x909)}}})},
+              only({{reset_step, 1},
+                    {byte_01, 1},
+                    {self.u32(0x54), {0, 0x85, xy(4096, 0x909), 0, 0x85, xy(4096, 0x909)}}})},
              {.name = "left early, marked",
               .given = {{main_state, 1}, progress_byte_clear},
               .stores = {{main_state, 3, marked(0x80119168)}}},
@@ -479,7 +487,7 @@ TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
                          {self.u32(0x64), 0, marked(0x801191B8)},
                          {self.u16(0x5C), 4096, marked(0x801191BC)},
                          {self.u16(0x68), 4096, marked(0x801191C0)},
-                         {state, 1, marked(0x801191C4)},
+                         {reset_step, 1, marked(0x801191C4)},
                          {self.u8(0x64), 0x85, marked(0x801191D8)},
                          {self.u8(0x58), 0x85, marked(0x801191DC)},
                          {byte_01, 1, marked(0x801191E8)}}},
@@ -495,17 +503,17 @@ TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
 TEST(TwoColourSetEffect, StepsItsLevel) {
     play({"stage-a", 0x80118CC4, {self}, {progress_byte_set, {byte_01, 1}}},
          {
-             {"starts", {steps(0, 4, 4), {level, 4096}}, {}, {}, only({{state, 1}, {level, 4028}})},
+             {"starts", {steps(0, 4, 4), {level, 4096}}, {}, {}, only({{level_step, 1}, {level, 4028}})},
              {"overshoots", {steps(1, 4, 4), {level, 1}}, {}, {}, only({level, -67})},
-             {"bright", steps(1, 4, 4), {}, {}, only({state, 2})},
+             {"bright", steps(1, 4, 4), {}, {}, only({level_step, 2})},
              {"flickers",
               {steps(2, 4, 1), {mem.u16(0x1F80017C), 7}},
               {{math::sin, -4096}, {resident_rand, 0x205}},
               {{math::sin, 7}, resident_rand},
-              {{state, 2}, {level, -251}}},
+              {{level_step, 2}, {level, -251}}},
              {"both have faded", steps(2, 3, 3), {}, {etc}, steps(3, 4, 4)},
              {"fades", {steps(3, 5, 5), {level, 4095}}, {}, {}, only({level, 4504})},
-             {"dark", {steps(3, 4, 4), {level, 4096}}, {}, {}, only({state, 4})},
+             {"dark", {steps(3, 4, 4), {level, 4096}}, {}, {}, only({level_step, 4})},
              {"waits", steps(4, 4, 1), {}, {}, {main_state, {1, 4}}},
              {"over", steps(4, 4, 4), {}, {}, only({main_state, {2, 0}})},
              {.name = "a foreign case", .given = {steps(0, 4, 4), {mem.u32(0x80109A2C), nowhere}}, .exit = nowhere},
@@ -518,31 +526,34 @@ TEST(TwoColourSetEffect, StepsEachColourSet) {
         const Record colour_set = self + 0x54 + 12 * number;
         const Place step = self.u8(6 + number);
         const auto colours = [&](u32 colour_0, u32 colour_1) { return Values{colour_set.u32(), {colour_0, colour_1}}; };
-        play(
-            {"stage-a", 0x80118CC4, {self}, {progress_byte_set, steps(5, 4, 4)}},
-            {
-                {"brightens", {{state, 0}, {step, 0}, {level, 4096}}, {}, {}, {colours(0x020103, 0x020103), {step, 0}}},
-                {"at its brightest", {{step, 0}, {level, -52}}, {}, {}, {colours(0x974FDF, 0x974FDF), {step, 1}}},
-                {"dark", {{step, 0}, {level, 4097}, colours(1, 1)}, {}, {}, colours(0, 0)},
-                {"spreads",
-                 {{step, 1}, {colour_set.s16(8), 4050}},
-                 {},
-                 {},
-                 only({{colour_set.s16(8), 4095}, {byte_01, 1}})},
-                {"has spread", {{step, 1}, {colour_set.s16(8), 4060}}, {}, {}, {{colour_set.s16(8), 4096}, {step, 2}}},
-                {"fades", {{step, 2}, colours(0x204080, 0x204080)}, {}, {}, {colours(0x102040, 0x183080), {step, 2}}},
-                {.name = "fades on one read of each byte of colour 1",
-                 .given = {{step, 2}, colours(0x204080, 0x204080)},
-                 .accesses = {etc, load(mem.u32((number ? 0x80109A5C : 0x80109A44) + 8)), load(colour_set.u8(5), 0x40),
-                              store(colour_set.u8(5), 0x30), load(colour_set.u8(6), 0x20),
-                              store(colour_set.u8(6), 0x18), load(colour_set.u8(0)), etc}},
-                {"has faded", {{step, 2}, colours(0x1F4080, 0)}, {}, {}, {step, 3}},
-                {"flickers",
-                 {{state, 1}, {level, 1}, {step, 3}},
-                 {resident_rand, 0x105},
-                 {resident_rand},
-                 {colours(0, 0x85), {step, 3}}},
-            });
+        play({"stage-a", 0x80118CC4, {self}, {progress_byte_set, steps(5, 4, 4)}},
+             {
+                 {"brightens",
+                  {{level_step, 0}, {step, 0}, {level, 4096}},
+                  {},
+                  {},
+                  {colours(0x020103, 0x020103), {step, 0}}},
+                 {"at its brightest", {{step, 0}, {level, -52}}, {}, {}, {colours(0x974FDF, 0x974FDF), {step, 1}}},
+                 {"dark", {{step, 0}, {level, 4097}, colours(1, 1)}, {}, {}, colours(0, 0)},
+                 {"spreads",
+                  {{step, 1}, {colour_set.s16(8), 4050}},
+                  {},
+                  {},
+                  only({{colour_set.s16(8), 4095}, {byte_01, 1}})},
+                 {"has spread", {{step, 1}, {colour_set.s16(8), 4060}}, {}, {}, {{colour_set.s16(8), 4096}, {step, 2}}},
+                 {"fades", {{step, 2}, colours(0x204080, 0x204080)}, {}, {}, {colours(0x102040, 0x183080), {step, 2}}},
+                 {.name = "fades on one read of each byte of colour 1",
+                  .given = {{step, 2}, colours(0x204080, 0x204080)},
+                  .accesses = {etc, load(mem.u32((number ? 0x80109A5C : 0x80109A44) + 8)), load(colour_set.u8(5), 0x40),
+                               store(colour_set.u8(5), 0x30), load(colour_set.u8(6), 0x20),
+                               store(colour_set.u8(6), 0x18), load(colour_set.u8(0)), etc}},
+                 {"has faded", {{step, 2}, colours(0x1F4080, 0)}, {}, {}, {step, 3}},
+                 {"flickers",
+                  {{level_step, 1}, {level, 1}, {step, 3}},
+                  {resident_rand, 0x105},
+                  {resident_rand},
+                  {colours(0, 0x85), {step, 3}}},
+             });
     }
 }
 
