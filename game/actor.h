@@ -408,6 +408,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
     TABLE(Ptr<Part>, link_word, 0xC0)            // the link words, as stage G's object classes call them
     TABLE(Ptr<Part>, linked_model_record, 0xC0)  // stage H's table objects
+    TABLE(Ptr<Part>, sub_record, 0xC0)           // stage D's composite actors
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.
