@@ -8,8 +8,9 @@ namespace stage_d::composite_kinds {
 enum Kind : u8 { kind_0, kind_1, kind_2, kind_3, kind_4, kinds };
 
 struct CompositeActor : Actor {
-    FIELD(u8, phase, 0x05)      // kind 4: the phase of its sequence, 0 to 21
-    FIELD(u8, sub_phase, 0x06)  // kind 4: the sub-phase of phase 0
+    FIELD(u8, phase, 0x05)           // kind 4: the phase of its sequence, 0 to 21
+    FIELD(u8, sub_phase, 0x06)       // kind 4: the sub-phase of phase 0
+    FIELD(u8, sequence_value, 0x06)  // the linked-part motion's: picks its block
     FIELD(u16, countdown, 0x40)
     FIELD(s16, calls, 0x40)          // the progress-byte states' call count
     FIELD(s16, fall_reach, 0x40)     // the reach of the falling phases; later a countdown

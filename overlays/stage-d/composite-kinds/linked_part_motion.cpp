@@ -22,9 +22,8 @@ constexpr Array<FallEntry> fall_entries{0x80149F90};
 
 /// Fields of the actor that only this motion gives a meaning.
 struct LinkedParts : CompositeActor {
-    FIELD(u8, sequence_value, 0x06)  // picks the block
-    FIELD(u8, motion_mark, 0x2B)     // a sub-record moved in this call
-    FIELD(s16, signal_flag, 0x60)    // 1 while this motion holds the main actor's signal byte raised
+    FIELD(u8, motion_mark, 0x2B)   // a sub-record moved in this call
+    FIELD(s16, signal_flag, 0x60)  // 1 while this motion holds the main actor's signal byte raised
     FIELD(u16, pace_mask, 0x62)
 };
 
