@@ -418,6 +418,7 @@ struct Actor : Record {
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // stage Z's objects: the linked record
     TABLE(Ptr<Part>, link_record, 0xC0)             // stage Z's contacts: the link record
+    TABLE(Ptr<Part>, sub_record, 0xC0)           // stage D's composite actors
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

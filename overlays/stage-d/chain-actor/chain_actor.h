@@ -26,6 +26,8 @@ struct ChainActor : Actor {
     FIELD(u8, scale_gate, 0x01)       // nonzero: the parts' scales are handed on at the end of a step
     FIELD(u8, activity_gate, 0x01)    // the same, as the main behaviour and the emission read it
     FIELD(u8, number_of_parts, 0x09)  // the set-up's copy of the part count, as the later routines read it
+    FIELD(u8, sub_state_05, 0x05)     // of main state 1
+    FIELD(u8, sub_step, 0x06)         // of the current sub-state
     FIELD(Ptr<ChainParent>, parent_record, 0x10)
     FIELD(u8, head_flag, 0x2B)
     FIELD(u16, countdown, 0x40)    // the wait step's
@@ -46,7 +48,7 @@ struct ChainActor : Actor {
 };
 
 /// The chain's sub-states in its run state.
-enum ChainPhase : u8 { waiting = 0, main_behaviour_phase = 1, region_phase = 2 };
+enum ChainSubState : u8 { waiting = 0, main_behaviour_sub_state = 1, region_routine_sub_state = 2 };
 
 inline constexpr u8 plain_chain = 0, fixed_turn_variant = 3, no_wait_flag_variant = 0;  // of `variant`
 inline constexpr s16 unit_scale = 0x1000;

@@ -8,7 +8,7 @@ namespace {
 constexpr Routine set_up{0x80136F08}, main_behaviour{0x80137198}, run_wait_step{0x80138A64};
 constexpr Routine run_scale_pass{0x801389C8};
 /// Code that the host runs in the card file overlay's region: the wait of variant 3, and sub-state 2.
-constexpr Routine region_wait{0x8018CDC4}, region_phase_step{0x8018CA1C};
+constexpr Routine region_wait{0x8018CDC4}, region_routine{0x8018CA1C};
 constexpr u8 skip_test_variant = 2, skip_test_byte_2A = 1;
 constexpr u8 forces_the_call = 2;  // of the byte 0x800BF89C
 constexpr s16 release_value = 1;
@@ -51,19 +51,19 @@ Answer chain_actor_behaviour() {
         if (self->variant() != skip_test_variant) goto test_step;
         expected = skip_test_byte_2A;
         BLOCK(0x80136E20, 4);
-        if (main_actor->byte_2A() == expected) goto phase;
+        if (main_actor->byte_2A() == expected) goto sub_state_dispatch;
     test_step:
         BLOCK(0x80136E30, 3);
         CALL(resident_8007778C(self), 0x80136E3C);
-    phase:
+    sub_state_dispatch:
         BLOCK(0x80136E3C, 4);
-        state = self->state();
-        expected = main_behaviour_phase;
+        state = self->sub_state_05();
+        expected = main_behaviour_sub_state;
         if (state == expected) goto sub_state_1;
         BLOCK(0x80136E4C, 3);
         if (s32(state) < 2) goto wait;
         BLOCK(0x80136E58, 3);
-        expected = region_phase;
+        expected = region_routine_sub_state;
         if (state == expected) goto region;
         BLOCK(0x80136E64, 3);
         goto gate;
@@ -89,7 +89,7 @@ Answer chain_actor_behaviour() {
 
     region:
         BLOCK(0x80136EC8, 2);
-        CALL(region_phase_step(self), 0x80136ED0);
+        CALL(region_routine(self), 0x80136ED0);
     gate:
         // Read after the sub-state's routine, which may have closed it.
         BLOCK(0x80136ED0, 4);
@@ -136,8 +136,8 @@ Answer wait_step() {
         progress_800BF821 = 1;
     advance:
         JOIN(0x80138ADC, 5);
-        self->sub_state() = 0;
-        self->state() = self->state() + 1;
+        self->sub_step() = 0;
+        self->sub_state_05() = self->sub_state_05() + 1;
     back:
         JOIN(0x80138AF0, 2);
         return ret();

@@ -85,7 +85,7 @@ Answer main_behaviour() {
         progress_800BF821 = 0;
     dispatch:
         JOIN(0x801371D4, 4);
-        state = self->sub_state();
+        state = self->sub_step();
         if (state == setting_up) goto set_up;
         BLOCK(0x801371E4, 2);
         if (state == running) goto run_parts;
@@ -122,7 +122,7 @@ Answer main_behaviour() {
         self->counter() = v1;
         self->mode() = following;
         self->pulses() = 1;
-        self->sub_state() = self->sub_state() + 1;
+        self->sub_step() = self->sub_step() + 1;
         goto mode_step;
 
     run_parts:
@@ -212,8 +212,8 @@ Answer main_behaviour() {
             if (index != s32(self->number_of_parts()) - 1) goto counted;
             // The last pulse has passed the last part of a plain chain.
             BLOCK(0x80137578, 6);
-            self->state() = 0;
-            self->sub_state() = 0;
+            self->sub_state_05() = 0;
+            self->sub_step() = 0;
             self->mode() = stopped;
             self->frame_timer() = activity_end_timer;
             goto scaled;
@@ -368,8 +368,8 @@ Answer main_behaviour() {
                 progress_800BF821 = 0;
             end_of_activity:
                 JOIN(0x80137AA8, 6);
-                self->state() = 0;
-                self->sub_state() = 0;
+                self->sub_state_05() = 0;
+                self->sub_step() = 0;
                 self->frame_timer() = activity_end_timer;
                 goto scaled;
             }

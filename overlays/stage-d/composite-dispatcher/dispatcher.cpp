@@ -136,7 +136,7 @@ Answer dispatch() {
         JOIN(0x8012ED2C, 4);
         if (self->variant() != 0) goto refresh;
         BLOCK(0x8012ED3C, 3);
-        CALL(spawn_once(self, self->part(2)), 0x8012ED48);
+        CALL(spawn_once(self, self->sub_record(2)), 0x8012ED48);
     refresh:
         BLOCK(0x8012ED48, 4);
         if (self->refresh() == 0) goto finish;

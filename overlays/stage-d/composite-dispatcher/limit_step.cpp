@@ -43,7 +43,7 @@ Answer step_to_limit() {
         limit = self->angle_limit();
         if (s32(limit & 0xFFF) == self->half_54()) goto hit_check;
         BLOCK(0x8012F538, 10);
-        part = self->part(1);
+        part = self->sub_record(1);
         angle = s16(u16(part->angle_08()) - angle_step);
         if (angle <= half_turn) goto compare;
         BLOCK(0x8012F560, 1);

@@ -35,8 +35,8 @@ struct MovingComposite : Composite {
     FIELD(u16, second_angle_rest, 0x70)  // of sub-record 1's second angle
     FIELD(s16, wobble_switch, 0x74)      // 1: part 1's second angle wobbles; 0: it takes its rest value
     FIELD(u16, swing_phase, 0x76)
-    TABLE(Ptr<MovingPart>, moved_part, 0xC0)
-    FIELD(Ptr<WobblingPart>, wobbling_part, 0xC4)
+    TABLE(Ptr<MovingPart>, moved_sub_record, 0xC0)
+    FIELD(Ptr<WobblingPart>, sub_record_1, 0xC4)
 };
 
 /// (actor): takes the pending hit and turns the push value +0x48 by an eighth of its range.

@@ -22,15 +22,15 @@ constexpr s32 special_2 = 2, special_3 = 3;
 /// words.
 void add_parent_position(Ref<Composite> self, Ref<Actor> row, Int parent_offset) {
     Ptr<Actor> at_parent{u32(self + parent_offset)};
-    row->part(0)->world_x() = row->part(0)->world_x() + at_parent->part(0)->world_x();
-    row->part(0)->world_y() = row->part(0)->world_y() + at_parent->part(0)->world_y();
-    row->part(0)->world_z() = row->part(0)->world_z() + at_parent->part(0)->world_z();
+    row->sub_record(0)->world_x() = row->sub_record(0)->world_x() + at_parent->sub_record(0)->world_x();
+    row->sub_record(0)->world_y() = row->sub_record(0)->world_y() + at_parent->sub_record(0)->world_y();
+    row->sub_record(0)->world_z() = row->sub_record(0)->world_z() + at_parent->sub_record(0)->world_z();
 }
 
 Answer update_sub_records() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Composite> self{s1};
-    constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its part 0 is the current sub-record
+    constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its word +0xC0 is the current sub-record
     constexpr Int index{s3}, parent_index{s2}, parent_offset{v0};
     constexpr Int sp0{s6}, sp0_in_s5{s5}, sp1{s4};
     constexpr Ref<Part> part_1_or_0{v0};
@@ -48,17 +48,17 @@ Answer update_sub_records() {
         sp1 = sp1_block;
     next_part:
         JOIN(0x8012E900, 6);
-        parent_index = u16(row->part(0)->parent_index());  // read once, for the test and the parent's place
+        parent_index = u16(row->sub_record(0)->parent_index());  // read once, for the test and the parent's place
         if (s16(parent_index) != on_the_actor) goto hangs_on_a_part;
 
         BLOCK(0x8012E918, 3);
-        CALL(block_from_triple(row->part(0)->rotation(), sp0), 0x8012E924, 5);
-        CALL(combine_blocks(self->transform_block(), sp0, row->part(0)->matrix()), 0x8012E938, 3);
-        a0 = row->part(0);  // the sub-record, and its position words
+        CALL(block_from_triple(row->sub_record(0)->rotation(), sp0), 0x8012E924, 5);
+        CALL(combine_blocks(self->transform_block(), sp0, row->sub_record(0)->matrix()), 0x8012E938, 3);
+        a0 = row->sub_record(0);  // the sub-record, and its position words
         CALL(position_from_block(a0, a0 + 0x2C), 0x8012E944, 17);
-        row->part(0)->world_x() = row->part(0)->world_x() + self->x();
-        row->part(0)->world_y() = row->part(0)->world_y() + self->y();
-        row->part(0)->world_z() = row->part(0)->world_z() + self->z();
+        row->sub_record(0)->world_x() = row->sub_record(0)->world_x() + self->x();
+        row->sub_record(0)->world_y() = row->sub_record(0)->world_y() + self->y();
+        row->sub_record(0)->world_z() = row->sub_record(0)->world_z() + self->z();
         goto step;
 
     hangs_on_a_part:
@@ -70,23 +70,23 @@ Answer update_sub_records() {
         if ((self->variant_bits() & VariantBit::part_3_special) == 0) goto ordinary;
     special:
         BLOCK(0x8012E9B0, 4);
-        CALL(block_from_triple(row->part(0)->rotation(), sp0_in_s5), 0x8012E9C0, 2);
+        CALL(block_from_triple(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012E9C0, 2);
         CALL(prepare_block(sp1), 0x8012E9C8, 4);
         if ((self->variant_bits() & VariantBit::bit_0) == 0) goto from_part_0;
         BLOCK(0x8012E9D8, 3);
-        part_1_or_0 = self->part(1);
+        part_1_or_0 = self->sub_record(1);
         goto second_angle;
     from_part_0:
         BLOCK(0x8012E9E4, 2);
-        part_1_or_0 = self->part(0);
+        part_1_or_0 = self->sub_record(0);
     second_angle:
         JOIN(0x8012E9EC, 4);
         CALL(update_by_part_angle(part_1_or_0->angle_0C(), sp1), 0x8012E9FC, 3);
         CALL(update_by_heading(self->heading(), sp1), 0x8012EA08, 5);
-        CALL(combine_blocks(sp1, sp0_in_s5, row->part(0)->matrix()), 0x8012EA1C, 8);
+        CALL(combine_blocks(sp1, sp0_in_s5, row->sub_record(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
-        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the sub-record
-        a1 = row->part(0);
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> sub_record(0)->matrix();  // the parent, then the sub-record
+        a1 = row->sub_record(0);
         CALL(position_from_parent_block(a0, a1, a1 + 0x2C), 0x8012EA3C, 2);
         goto add_parent;
 
@@ -94,19 +94,19 @@ Answer update_sub_records() {
         BLOCK(0x8012EA44, 4);
         if ((self->variant_bits() & VariantBit::bit_0) != 0) goto prepared_build;
         BLOCK(0x8012EA54, 3);
-        CALL(block_from_triple(row->part(0)->rotation(), sp0_in_s5), 0x8012EA60, 2);
+        CALL(block_from_triple(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012EA60, 2);
         goto from_parent_block;
     prepared_build:
         BLOCK(0x8012EA68, 2);
         CALL(prepare_block(sp0_in_s5), 0x8012EA70, 6);
-        CALL(block_from_triple_when_bit_0(row->part(0)->rotation(), sp0_in_s5), 0x8012EA88);
+        CALL(block_from_triple_when_bit_0(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012EA88);
     from_parent_block:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;
-        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the sub-record
-        a2 = row->part(0)->matrix();
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> sub_record(0)->matrix();  // the parent, then the sub-record
+        a2 = row->sub_record(0)->matrix();
         CALL(combine_blocks(a0, sp0_in_s5, a2), 0x8012EAAC, 3);
-        a0 = row->part(0);
+        a0 = row->sub_record(0);
         CALL(position_from_block(a0, a0 + 0x2C), 0x8012EAB8);
     add_parent:
         BLOCK(0x8012EAB8, 23);

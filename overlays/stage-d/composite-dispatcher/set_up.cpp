@@ -104,7 +104,7 @@ Answer set_up() {
         CALL(allocate_part_record(), 0x8012EEAC, 3);
         if (v0 == 0) goto failed;
         BLOCK(0x8012EEB8, 20);
-        row_slot->part(0) = v0;
+        row_slot->sub_record(0) = v0;
         index = slot;
         if (slot < 3 || (bits & VariantBit::part_3_special) != 0) goto table_p_row;
         BLOCK(0x8012EF08, 1);
@@ -112,15 +112,15 @@ Answer set_up() {
     table_p_row:
         JOIN(0x8012EF0C, 26);
         row = row_table_p[index];
-        row_slot->part(0)->parent_index() = row->parent_index();
-        row_slot->part(0)->offset_x() = row->leading_1();
-        row_slot->part(0)->offset_y() = row->leading_2();
-        row_slot->part(0)->offset_z() = row->leading_3();
-        row_slot->part(0)->angle_08() = 0;
-        row_slot->part(0)->angle_0A() = 0;
-        row_slot->part(0)->angle_0C() = 0;
-        row_slot->part(0)->byte_3E() = 0;
-        row_slot->part(0)->byte_3F() = 0;
+        row_slot->sub_record(0)->parent_index() = row->parent_index();
+        row_slot->sub_record(0)->offset_x() = row->leading_1();
+        row_slot->sub_record(0)->offset_y() = row->leading_2();
+        row_slot->sub_record(0)->offset_z() = row->leading_3();
+        row_slot->sub_record(0)->angle_08() = 0;
+        row_slot->sub_record(0)->angle_0A() = 0;
+        row_slot->sub_record(0)->angle_0C() = 0;
+        row_slot->sub_record(0)->byte_3E() = 0;
+        row_slot->sub_record(0)->byte_3F() = 0;
         entry = row->entry();
         if (index == 0) goto row_0;
         BLOCK(0x8012EF74, 2);
@@ -141,16 +141,16 @@ Answer set_up() {
         goto table_p_entry;
     row_3:
         BLOCK(0x8012EFB4, 3);
-        row_slot->part(0)->angle_0A() = 0x800;
+        row_slot->sub_record(0)->angle_0A() = 0x800;
     row_2:
         JOIN(0x8012EFC0, 5);
-        row_slot->part(0)->byte_3F() = 3;
+        row_slot->sub_record(0)->byte_3F() = 3;
         if ((bits & SetUpBit::bit_2) == 0) goto table_p_entry;
         BLOCK(0x8012EFD4, 1);
         entry = entry + 1;
     table_p_entry:
         JOIN(0x8012EFD8, 14);
-        row_slot->part(0)->word_40() = u32(block) + block->entry_offset(entry);
+        row_slot->sub_record(0)->word_40() = u32(block) + block->entry_offset(entry);
         ++self->created_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
@@ -176,17 +176,17 @@ Answer set_up() {
         CALL(allocate_part_record(), 0x8012F0AC, 3);
         if (v0 == 0) goto failed;
         BLOCK(0x8012F0B8, 24);
-        row_slot->part(0) = v0;
+        row_slot->sub_record(0) = v0;
         row = row_table_q[slot];
-        row_slot->part(0)->parent_index() = row->parent_index();
-        row_slot->part(0)->offset_x() = row->leading_1();
-        row_slot->part(0)->offset_y() = row->leading_2();
-        row_slot->part(0)->offset_z() = row->leading_3();
-        row_slot->part(0)->angle_08() = 0;
-        row_slot->part(0)->angle_0A() = 0;
-        row_slot->part(0)->angle_0C() = 0;
-        row_slot->part(0)->byte_3E() = 0;
-        row_slot->part(0)->byte_3F() = 0;
+        row_slot->sub_record(0)->parent_index() = row->parent_index();
+        row_slot->sub_record(0)->offset_x() = row->leading_1();
+        row_slot->sub_record(0)->offset_y() = row->leading_2();
+        row_slot->sub_record(0)->offset_z() = row->leading_3();
+        row_slot->sub_record(0)->angle_08() = 0;
+        row_slot->sub_record(0)->angle_0A() = 0;
+        row_slot->sub_record(0)->angle_0C() = 0;
+        row_slot->sub_record(0)->byte_3E() = 0;
+        row_slot->sub_record(0)->byte_3F() = 0;
         entry = row->entry();
         if (slot == 0) goto slot_0_entry;
         BLOCK(0x8012F118, 2);
@@ -194,7 +194,7 @@ Answer set_up() {
         BLOCK(0x8012F120, 2);
         if (slot != 2) goto table_q_entry;
         BLOCK(0x8012F128, 5);
-        row_slot->part(0)->byte_3F() = 3;
+        row_slot->sub_record(0)->byte_3F() = 3;
         if ((bits & SetUpBit::bit_2) == 0) goto table_q_entry;
         BLOCK(0x8012F13C, 1);
         entry = entry + 1;
@@ -208,7 +208,7 @@ Answer set_up() {
         entry = entry + ((bits >> 8) & 0xF);
     table_q_entry:
         JOIN(0x8012F150, 14);
-        row_slot->part(0)->word_40() = u32(block) + block->entry_offset(entry);
+        row_slot->sub_record(0)->word_40() = u32(block) + block->entry_offset(entry);
         ++self->created_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
@@ -224,11 +224,11 @@ Answer set_up() {
         BLOCK(0x8012F1AC, 3);
         if ((bits & VariantBit::bit_0) == 0) goto part_0_angle_0C;
         BLOCK(0x8012F1B8, 4);
-        self->part(1)->angle_0C() = 170;
+        self->sub_record(1)->angle_0C() = 170;
         goto lengths;
     part_0_angle_0C:
         BLOCK(0x8012F1C8, 3);
-        self->part(0)->angle_0C() = 170;
+        self->sub_record(0)->angle_0C() = 170;
     lengths:
         JOIN(0x8012F1D4, 5);
         self->half_6A() = 735;
@@ -238,28 +238,28 @@ Answer set_up() {
         BLOCK(0x8012F1F0, 2);
         if (variant == 11) goto variant_11;
         BLOCK(0x8012F1F8, 5);
-        self->part(1)->angle_08() = self->angle_limit();
+        self->sub_record(1)->angle_08() = self->angle_limit();
         goto mask_angle_08;
     variant_0:
         BLOCK(0x8012F20C, 16);
         self->half_6A() = 800;
-        self->part(2)->offset_z() = -800;
-        self->part(3)->offset_z() = self->half_6A();
-        self->part(1)->angle_0A() = self->half_70();
-        self->part(1)->angle_08() = 240;
+        self->sub_record(2)->offset_z() = -800;
+        self->sub_record(3)->offset_z() = self->half_6A();
+        self->sub_record(1)->angle_0A() = self->half_70();
+        self->sub_record(1)->angle_08() = 240;
         goto mask_angle_08;
     variant_3:
         BLOCK(0x8012F24C, 4);
-        self->part(1)->angle_08() = -192;
+        self->sub_record(1)->angle_08() = -192;
         goto mask_angle_08;
     variant_11:
         BLOCK(0x8012F25C, 9);
         self->half_6A() = 734;
-        self->part(2)->offset_z() = -734;
-        self->part(1)->angle_08() = 0;
+        self->sub_record(2)->offset_z() = -734;
+        self->sub_record(1)->angle_08() = 0;
     mask_angle_08:
         JOIN(0x8012F280, 55);
-        self->part(1)->angle_08() = self->part(1)->angle_08() & 0xFFF;
+        self->sub_record(1)->angle_08() = self->sub_record(1)->angle_08() & 0xFFF;
         CALL(side_parts_from_flags(self), 0x8012F35C, 2);
         CALL(place_side_parts(self), 0x8012F364, 2);
         CALL(run_update_sub_records(self), 0x8012F36C, 6);
@@ -279,7 +279,7 @@ Answer set_up() {
         if ((answer & 3) == 0) goto read_flags;
         BLOCK(0x8012F3D4, 7);
         self->half_7A() = answer << 4;
-        self->part(answer & 3)->byte_3E() = self->part(answer & 3)->byte_3E() | 3;
+        self->sub_record(answer & 3)->byte_3E() = self->sub_record(answer & 3)->byte_3E() | 3;
     read_flags:
         JOIN(0x8012F3F0, 2);
         CALL(condition_flags(self), 0x8012F3F8);

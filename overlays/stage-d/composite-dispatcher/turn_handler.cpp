@@ -29,7 +29,7 @@ struct Turn {
 };
 constexpr Turn long_turn{0x1800, 0x380, 14, -2}, short_turn{0x800, 0x240, 16, -8};
 
-Ptr<MovingPart> turned_part(Ref<MovingComposite> self) { return self->moved_part(self->turned_index()); }
+Ptr<MovingPart> turned_sub_record(Ref<MovingComposite> self) { return self->moved_sub_record(self->turned_index()); }
 
 /// The flag number n from bits 8-14 of +0x62, plus 1 for sub-record 3 unless bit 15 is set.
 u32 flag_number(Ref<MovingComposite> self) {
@@ -41,7 +41,7 @@ u32 flag_number(Ref<MovingComposite> self) {
 /// Sets the sub-record's progress bit when its third angle ended nonzero, and clears it when it ended at 0.
 void record_turn(Ref<MovingComposite> self) {
     const u32 mask = 1u << (flag_number(self) & 31);
-    if (turned_part(self)->angle_0C() != 0) {
+    if (turned_sub_record(self)->angle_0C() != 0) {
         turned_parts = u8(turned_parts | mask);
     } else {
         turned_parts = u8(turned_parts & ~mask);
@@ -71,30 +71,30 @@ Answer turn_handler() {
 
     set_up:
         BLOCK(0x8012FDD4, 18);
-        part = turned_part(self);
+        part = turned_sub_record(self);
         part->angle_0C() = part->angle_0C() & 0xFFF;
         CALL(resident_turn_direction(self->turn_sense() * 16, part->angle_0A(), 0), 0x8012FE1C, 6);
         self->turn_sense() = u8(v0);
         if ((self->turn_bits() & TurnBit::long_turn) == 0) goto short_one;
         BLOCK(0x8012FE34, 5);
         size = long_turn.size;
-        turned_part(self)->angular_speed() = long_turn.speed;
-        self->wobbling_part()->wobble_speed() = long_turn.wobble_speed;
-        self->wobbling_part()->wobble_acceleration() = long_turn.wobble_acceleration;
+        turned_sub_record(self)->angular_speed() = long_turn.speed;
+        self->sub_record_1()->wobble_speed() = long_turn.wobble_speed;
+        self->sub_record_1()->wobble_acceleration() = long_turn.wobble_acceleration;
         goto senses;
     short_one:
         BLOCK(0x8012FE48, 6);
         size = short_turn.size;
-        turned_part(self)->angular_speed() = short_turn.speed;
-        self->wobbling_part()->wobble_speed() = short_turn.wobble_speed;
-        self->wobbling_part()->wobble_acceleration() = short_turn.wobble_acceleration;
+        turned_sub_record(self)->angular_speed() = short_turn.speed;
+        self->sub_record_1()->wobble_speed() = short_turn.wobble_speed;
+        self->sub_record_1()->wobble_acceleration() = short_turn.wobble_acceleration;
     senses:
         JOIN(0x8012FE60, 5);
         self->wobble_switch() = 1;
         if (self->turn_sense() == 0) goto sense_kept;
         BLOCK(0x8012FE74, 6);
-        self->wobbling_part()->wobble_speed() = -self->wobbling_part()->wobble_speed();
-        self->wobbling_part()->wobble_acceleration() = -self->wobbling_part()->wobble_acceleration();
+        self->sub_record_1()->wobble_speed() = -self->sub_record_1()->wobble_speed();
+        self->sub_record_1()->wobble_acceleration() = -self->sub_record_1()->wobble_acceleration();
     sense_kept:
         JOIN(0x8012FE8C, 3);
         if ((self->turn_bits() & TurnBit::keep_sense) != 0) goto target;
@@ -105,19 +105,19 @@ Answer turn_handler() {
         if (self->turn_sense() == 0) goto falling;
         BLOCK(0x8012FEB0, 9);
         self->byte_5E() = grows_mark;
-        self->turn_target() = s16(u16(turned_part(self)->angle_0C()) + size);
+        self->turn_target() = s16(u16(turned_sub_record(self)->angle_0C()) + size);
         goto flag_byte;
     falling:
         BLOCK(0x8012FED4, 7);
         self->byte_5E() = falls_mark;
-        self->turn_target() = s16(u16(turned_part(self)->angle_0C()) - size);
-        turned_part(self)->angular_speed() = -turned_part(self)->angular_speed();
+        self->turn_target() = s16(u16(turned_sub_record(self)->angle_0C()) - size);
+        turned_sub_record(self)->angular_speed() = -turned_sub_record(self)->angular_speed();
     flag_byte:
         JOIN(0x8012FEF0, 6);
-        flags = turned_part(self)->byte_3E();
+        flags = turned_sub_record(self)->byte_3E();
         if ((flags & TurnedPartBit::calls_80127384) == 0) goto no_call_bit;
         BLOCK(0x8012FF08, 3);
-        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::follows_up);
+        turned_sub_record(self)->byte_3E() = u8(flags | TurnedPartBit::follows_up);
         goto call;
     no_call_bit:
         BLOCK(0x8012FF14, 3);
@@ -129,11 +129,11 @@ Answer turn_handler() {
         BLOCK(0x8012FF88, 19);
         JOIN(0x8012FFD4, 13);
         CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
-        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() | TurnedPartBit::follows_up);
+        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() | TurnedPartBit::follows_up);
         goto call;
     block_follow_up:
         BLOCK(0x80130014, 4);
-        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::blocks_follow_up);
+        turned_sub_record(self)->byte_3E() = u8(flags | TurnedPartBit::blocks_follow_up);
     call:
         JOIN(0x80130024, 4);
         if (self->refresh() == 0) goto set_up_done;
@@ -146,42 +146,42 @@ Answer turn_handler() {
 
     turn:
         BLOCK(0x80130088, 10);
-        part = turned_part(self);
+        part = turned_sub_record(self);
         part->angle_0C() = u16(part->angle_0C() + part->angular_speed());
         speed = part->angular_speed();
         if (s32(speed) <= 0) goto turning_down;
         BLOCK(0x801300B0, 3);
-        if (turned_part(self)->angle_0C() < self->turn_target()) goto on_its_way;
+        if (turned_sub_record(self)->angle_0C() < self->turn_target()) goto on_its_way;
         BLOCK(0x801300BC, 2);
         goto arrived;
     turning_down:
         BLOCK(0x801300C4, 4);
         if (s32(speed) >= 0) goto on_its_way;
         BLOCK(0x801300D4, 6);
-        if (turned_part(self)->angle_0C() > self->turn_target()) goto on_its_way;
+        if (turned_sub_record(self)->angle_0C() > self->turn_target()) goto on_its_way;
     arrived:
         BLOCK(0x801300EC, 12);
-        turned_part(self)->deceleration() = s16((speed + (u32(speed) >> 31)) >> 1);
+        turned_sub_record(self)->deceleration() = s16((speed + (u32(speed) >> 31)) >> 1);
         self->wobble_switch() = 0;
         ++self->sub_state();
         self->byte_5E() = self->byte_5E() | arrived_mark;
         goto tail;
     on_its_way:
         BLOCK(0x8013011C, 6);
-        turned_part(self)->angular_speed() = s16(speed - (speed >> 3));
+        turned_sub_record(self)->angular_speed() = s16(speed - (speed >> 3));
         goto tail;
 
     settle:
         BLOCK(0x80130134, 20);
         {
-            part = turned_part(self);
+            part = turned_sub_record(self);
             part->angle_0C() = u16(part->angle_0C() + part->angular_speed());
-            const bool passed = (self->byte_5E() & 1) != 0 ? turned_part(self)->angle_0C() < self->turn_target()
-                                                           : self->turn_target() < turned_part(self)->angle_0C();
+            const bool passed = (self->byte_5E() & 1) != 0 ? turned_sub_record(self)->angle_0C() < self->turn_target()
+                                                           : self->turn_target() < turned_sub_record(self)->angle_0C();
             if (!passed) goto still_settling;
         }
         BLOCK(0x80130184, 9);
-        turned_part(self)->angle_0C() = self->turn_target() & 0xFFF;
+        turned_sub_record(self)->angle_0C() = self->turn_target() & 0xFFF;
         if ((self->flag_code() & no_flag) == no_flag) goto settled;
         BLOCK(0x801301A8, 20);
         record_turn(self);
@@ -191,18 +191,18 @@ Answer turn_handler() {
         self->mode() = 0;
         self->angular_speed() = 0;
         self->angular_acceleration() = 0;
-        flags = turned_part(self)->byte_3E();
+        flags = turned_sub_record(self)->byte_3E();
         if ((flags & TurnedPartBit::follows_up) == 0) goto ended;
         BLOCK(0x80130218, 4);
         if ((flags & TurnedPartBit::calls_80127384) != 0) goto call_80127384;
         BLOCK(0x80130228, 4);
         if ((flags & TurnedPartBit::blocks_follow_up) != 0) goto ended;
         BLOCK(0x80130238, 5);
-        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::blocks_follow_up);
+        turned_sub_record(self)->byte_3E() = u8(flags | TurnedPartBit::blocks_follow_up);
         goto mark;
     still_settling:
         BLOCK(0x8013024C, 6);
-        part = turned_part(self);
+        part = turned_sub_record(self);
         part->angular_speed() = u16(part->angular_speed() - part->deceleration());
         goto tail;
     call_80127384:
@@ -211,11 +211,11 @@ Answer turn_handler() {
         if (u16(v0) == 0) goto no_record;
         BLOCK(0x8013034C, 10);
         self->half_7A() = 0;
-        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::calls_80127384);
+        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() & ~TurnedPartBit::calls_80127384);
         goto mark;
     no_record:
         BLOCK(0x80130374, 8);
-        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::follows_up);
+        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() & ~TurnedPartBit::follows_up);
         goto ended;
     mark:
         BLOCK(0x801303A4, 6);
@@ -231,7 +231,7 @@ Answer turn_handler() {
         CALL(check_multi_part_hit(self), 0x80130400, 4);
         if (v0 == 0) goto wobble;
         BLOCK(0x80130410, 20);
-        turned_part(self)->angle_0C() = self->turn_target() & 0xFFF;
+        turned_sub_record(self)->angle_0C() = self->turn_target() & 0xFFF;
         record_turn(self);
     wobble:
         JOIN(0x80130460, 4);
@@ -239,14 +239,14 @@ Answer turn_handler() {
         BLOCK(0x80130470, 3);
         if (self->wobble_switch() != 1) goto back;
         BLOCK(0x8013047C, 10);
-        angle = self->wobbling_part()->angle_0A();
-        self->wobbling_part()->angle_0A() = s16(angle + self->wobbling_part()->wobble_speed());
-        self->wobbling_part()->wobble_speed() =
-            s16(self->wobbling_part()->wobble_speed() + self->wobbling_part()->wobble_acceleration());
+        angle = self->sub_record_1()->angle_0A();
+        self->sub_record_1()->angle_0A() = s16(angle + self->sub_record_1()->wobble_speed());
+        self->sub_record_1()->wobble_speed() =
+            s16(self->sub_record_1()->wobble_speed() + self->sub_record_1()->wobble_acceleration());
         goto back;
     at_rest:
         BLOCK(0x801304F4, 8);
-        self->wobbling_part()->angle_0A() = self->second_angle_rest();
+        self->sub_record_1()->angle_0A() = self->second_angle_rest();
     back:
         JOIN(0x80130514, 4);
         return frame.ret();

@@ -8,6 +8,9 @@ namespace stage_d::composite_kinds {
 enum Kind : u8 { kind_0, kind_1, kind_2, kind_3, kind_4, kinds };
 
 struct CompositeActor : Actor {
+    FIELD(u8, phase, 0x05)           // kind 4: the phase of its sequence, 0 to 21
+    FIELD(u8, sub_phase, 0x06)       // kind 4: the sub-phase of phase 0
+    FIELD(u8, sequence_value, 0x06)  // the linked-part motion's: picks its block
     FIELD(u16, countdown, 0x40)
     FIELD(s16, calls, 0x40)          // the progress-byte states' call count
     FIELD(s16, fall_reach, 0x40)     // the reach of the falling phases; later a countdown
@@ -22,15 +25,17 @@ struct CompositeActor : Actor {
 
 /// A part as the kind-4 sequence and the turning tick move it.
 struct TurningPart : Part {
-    FIELD(s16, rise_speed, 0x0E)  // of the first part's rise, 0 to 32
+    FIELD(s16, rise_speed, 0x0E)  // of sub-record 0's rise, 0 to 32
     FIELD(u16, half_10, 0x10)     // cleared by phase 7; nothing here reads it
     FIELD(s16, turn_acceleration, 0x12)
     FIELD(s16, turn_speed, 0x16)
     FIELD(u16, half_16, 0x16)  // the u16 that tick_step reads
 };
 
-/// The kind-4 actor's part i, as the turning moves it.
-inline Ptr<TurningPart> turning_part(Ptr<CompositeActor> self, s32 i) { return self->part(i).as<TurningPart>(); }
+/// The kind-4 actor's sub-record i, as the turning moves it.
+inline Ptr<TurningPart> turning_sub_record(Ptr<CompositeActor> self, s32 i) {
+    return self->sub_record(i).as<TurningPart>();
+}
 
 // The kind-4 sequence's effect ids; spawn_linked_effect's kind table, of the kinds it passes to resident_8003116C.
 constexpr Table<s16> table_8014A240{0x8014A240};

@@ -41,7 +41,7 @@ Answer clear_byte_3F_of_sub_record_0() {
         if (self->part_count() == 0) return done();
     next:
         BLOCK(0x8012CB28, 7);
-        self->part(0)->byte_3F() = 0;
+        self->sub_record(0)->byte_3F() = 0;
         index = index + 1;
         if (s32(index) >= s32(self->part_count())) return done();
         BLOCK(0x8012CB44, 2);
@@ -141,7 +141,7 @@ Answer drive() {
             self->colour_set() = 0;
             if (progress_800BF8BC != progress_255) goto epilogue;
             BLOCK(0x8012CBFC, 23);
-            for (int given = 8; given < 8 + kind_3_given_back; ++given) give_back(self->part(given));
+            for (int given = 8; given < 8 + kind_3_given_back; ++given) give_back(self->sub_record(given));
             self->second_part_count() = self->second_part_count() - kind_3_given_back;
             self->part_count() = self->part_count() - kind_3_given_back;
             goto epilogue;
@@ -161,16 +161,16 @@ Answer drive() {
         BLOCK(0x8012CCD0, 5);
         JUMP(running_blocks[kind])
         CASE(0x8012CCE4, 3) {
-            CALL(run_progress_byte_states(self, self->part(1)), 0x8012CCF0, 2);
+            CALL(run_progress_byte_states(self, self->sub_record(1)), 0x8012CCF0, 2);
             goto call_800517F8;
         }
         CASE(0x8012CCF8, 3) {
-            CALL(run_progress_byte_states(self, self->part(1)), 0x8012CD04, 2);
+            CALL(run_progress_byte_states(self, self->sub_record(1)), 0x8012CD04, 2);
             goto call_800517F8;
         }
         CASE(0x8012CD0C, 12) {
             self->byte_BF() = ref_position->y() >= ref_y_limit ? 1 : 0;
-            CALL(run_progress_byte_states(self, self->part(1)), 0x8012CD3C, 2);
+            CALL(run_progress_byte_states(self, self->sub_record(1)), 0x8012CD3C, 2);
             CALL(run_linked_part_motion(self), 0x8012CD44);
         call_800517F8:
             BLOCK(0x8012CD44, 2);

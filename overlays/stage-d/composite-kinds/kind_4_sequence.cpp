@@ -38,22 +38,22 @@ constexpr Ref<Part> effect_parent{s1};  // the burst's: read again before each e
 constexpr Ref<Part> linked_part{s3};    // the single effects': read just before the effect
 constexpr LocalRecord<Position> point{16};
 
-Ptr<TurningPart> first_part() { return turning_part(self, 0); }
-Ptr<Part> last_part() { return self->part(self->part_count() - 1); }
+Ptr<TurningPart> sub_record_0() { return turning_sub_record(self, 0); }
+Ptr<Part> last_sub_record() { return self->sub_record(self->part_count() - 1); }
 Call change_main_state(s32 state, s32 argument) { return resident_object_change_state(main_actor, state, argument); }
-void advance() { ++self->state(); }
+void advance() { ++self->phase(); }
 /// Counts the countdown down; true once the stored half is 0.
 bool ran_out() { return u16(--self->countdown()) == 0; }
 
 /// The offset point: the actor's position with its first sub-record's +2 added to y, where its effects go off.
 void place_offset_point() {
     point->x() = self->x();
-    point->y() = self->y() + first_part()->offset_y();
+    point->y() = self->y() + sub_record_0()->offset_y();
     point->z() = self->z();
 }
 
 /// The height of the point (main_actor +0x1C6) that follows the first sub-record.
-void follow_first_part() { record_800E8008->point_38()->y() = self->y() + first_part()->offset_y(); }
+void follow_sub_record_0() { record_800E8008->point_38()->y() = self->y() + sub_record_0()->offset_y(); }
 
 /// Links an effect that went off at the offset point to the first sub-record, as read before the effect.
 void link_effect() {
@@ -61,12 +61,12 @@ void link_effect() {
     made->spawn_flags() = made->spawn_flags() | 0x80;
 }
 
-void spin() { first_part()->angle_0A() = first_part()->angle_0A() + first_part()->turn_speed(); }
-void accelerate() { first_part()->turn_speed() = first_part()->turn_speed() + first_part()->turn_acceleration(); }
+void spin() { sub_record_0()->angle_0A() = sub_record_0()->angle_0A() + sub_record_0()->turn_speed(); }
+void accelerate() { sub_record_0()->turn_speed() = sub_record_0()->turn_speed() + sub_record_0()->turn_acceleration(); }
 void sink() {
-    first_part()->offset_y() = first_part()->offset_y() - sinking_step;
-    last_part()->half_3A() = last_part()->half_3A() + sinking_step;
-    last_part()->angle_0A() = -first_part()->angle_0A();
+    sub_record_0()->offset_y() = sub_record_0()->offset_y() - sinking_step;
+    last_sub_record()->half_3A() = last_sub_record()->half_3A() + sinking_step;
+    last_sub_record()->angle_0A() = -sub_record_0()->angle_0A();
 }
 
 /// The main actor's heading toward the pivot actor: a0 and a1 for resident_atan2.
@@ -80,7 +80,7 @@ Call face_pivot() {
 }
 
 /// The tick: it calls resident_80074590 when the countdown +0x5F has run down, and the countdown starts again from the
-/// tick interval that the first part's turn speed picks. Each turning phase holds its own copy.
+/// tick interval that sub-record 0's turn speed picks. Each turning phase holds its own copy.
 Answer tick() {
     SECTION(0x8012B588) {
         v0 = self->tick_countdown();
@@ -88,7 +88,7 @@ Answer tick() {
         BLOCK(0x8012B588, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012B598, 9);
         // the tick interval that bits 6 to 8 of the turn speed pick
-        self->tick_countdown() = table_8014A258[(u16(first_part()->turn_speed()) >> 6) & 7];
+        self->tick_countdown() = table_8014A258[(u16(sub_record_0()->turn_speed()) >> 6) & 7];
         return done();
     count_down:
         BLOCK(0x8012B5BC, 2);
@@ -104,12 +104,12 @@ Answer kind_4_sequence() {
         frame.open();
         self = a0;
         block_188 = record_800E8008;
-        v1 = self->state();
+        v1 = self->phase();
         if (u32(v1) >= phase_count) goto epilogue;
         BLOCK(0x8012AEC0, 5);
         JUMP(phase_blocks[v1])
         CASE(0x8012AED4, 4) {
-            v1 = self->sub_state();
+            v1 = self->sub_phase();
             if (v1 == 0) goto place_parts;
             BLOCK(0x8012AEE4, 2);
             if (v1 == 1) goto spawn_further_actor;
@@ -118,16 +118,16 @@ Answer kind_4_sequence() {
         place_parts:
             BLOCK(0x8012AEF4, 23);
             self->tick_countdown() = 0;
-            ++self->sub_state();
-            last_part()->half_3A() = -first_part()->offset_y();
-            for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_angle_08;
-            first_part()->rise_speed() = 0;
+            ++self->sub_phase();
+            last_sub_record()->half_3A() = -sub_record_0()->offset_y();
+            for (int k = 1; k <= 4; ++k) self->sub_record(k)->angle_08() = initial_angle_08;
+            sub_record_0()->rise_speed() = 0;
             goto epilogue;
         spawn_further_actor:
             BLOCK(0x8012AF50, 5);
             if (sequence_progress != sequence_7) goto epilogue;
             BLOCK(0x8012AF64, 5);
-            CALL(resident_actor_alloc(first_part(), 130, 3, 7), 0x8012AF78, 2);
+            CALL(resident_actor_alloc(sub_record_0(), 130, 3, 7), 0x8012AF78, 2);
             if (made == 0) goto further_actor_done;
             BLOCK(0x8012AF80, 6);
             made->behaviour() = child_list_actor_driver;
@@ -137,7 +137,7 @@ Answer kind_4_sequence() {
             made->half_58() = 0;
         further_actor_done:
             JOIN(0x8012AF98, 5);
-            self->sub_state() = 0;
+            self->sub_phase() = 0;
             advance();
             goto epilogue;
         }
@@ -145,23 +145,23 @@ Answer kind_4_sequence() {
             self->restarted() = 0;
             advance();
             CALL(resident_8006CBD0(block_188, phase_1_record), 0x8012AFCC, 7);
-            follow_first_part();
+            follow_sub_record_0();
             goto epilogue;
         }
         CASE(0x8012AFE8, 5) {
             if (sequence_progress == sequence_7) goto epilogue;
             BLOCK(0x8012AFFC, 9);
-            first_part()->rise_speed() = first_part()->rise_speed() + 1;
-            if (first_part()->rise_speed() < rise_speed_limit + 1) goto rise;
+            sub_record_0()->rise_speed() = sub_record_0()->rise_speed() + 1;
+            if (sub_record_0()->rise_speed() < rise_speed_limit + 1) goto rise;
             BLOCK(0x8012B020, 1);
-            first_part()->rise_speed() = rise_speed_limit;
+            sub_record_0()->rise_speed() = rise_speed_limit;
         rise:
             JOIN(0x8012B024, 14);
-            first_part()->offset_y() = first_part()->offset_y() + first_part()->rise_speed();
-            last_part()->half_3A() = last_part()->half_3A() - first_part()->rise_speed();
+            sub_record_0()->offset_y() = sub_record_0()->offset_y() + sub_record_0()->rise_speed();
+            last_sub_record()->half_3A() = last_sub_record()->half_3A() - sub_record_0()->rise_speed();
             if (self->restarted() == 0) goto before_restart;
             BLOCK(0x8012B05C, 5);
-            if (first_part()->offset_y() < restarted_below) goto follow;
+            if (sub_record_0()->offset_y() < restarted_below) goto follow;
             BLOCK(0x8012B070, 7);
             if (restart_1C6_limit >= record_800E8008->point_38()->y()) goto risen;
             BLOCK(0x8012B08C, 2);
@@ -169,22 +169,22 @@ Answer kind_4_sequence() {
             goto risen;
         before_restart:
             BLOCK(0x8012B094, 4);
-            if (first_part()->offset_y() < restart_from) goto follow;
+            if (sub_record_0()->offset_y() < restart_from) goto follow;
             BLOCK(0x8012B0A4, 4);
             CALL(resident_8006CBD0(block_188, rising_case_record), 0x8012B0B4, 14);
-            first_part()->offset_y() = restart_offset_y;
-            last_part()->half_3A() = -first_part()->offset_y();
-            first_part()->rise_speed() = 8;
+            sub_record_0()->offset_y() = restart_offset_y;
+            last_sub_record()->half_3A() = -sub_record_0()->offset_y();
+            sub_record_0()->rise_speed() = 8;
             self->restarted() = 1;
         follow:
             JOIN(0x8012B0EC, 6);
-            follow_first_part();
+            follow_sub_record_0();
         risen:
             JOIN(0x8012B104, 5);
-            if (first_part()->offset_y() < phase_2_end_offset + 1) goto still_rising;
+            if (sub_record_0()->offset_y() < phase_2_end_offset + 1) goto still_rising;
             BLOCK(0x8012B188, 23);
-            first_part()->offset_y() = phase_2_end_offset;
-            last_part()->half_3A() = -phase_2_end_offset;
+            sub_record_0()->offset_y() = phase_2_end_offset;
+            last_sub_record()->half_3A() = -phase_2_end_offset;
             advance();
             record_800E8008->byte_76() = 1;
             self->countdown() = 20;
@@ -194,7 +194,7 @@ Answer kind_4_sequence() {
             i = 0;
         burst:
             JOIN(0x8012B210, 6);
-            effect_parent = first_part();
+            effect_parent = sub_record_0();
             CALL(spawn_effect_at(burst_effect, point.get(), effect_value), 0x8012B228, 2);
             if (made == 0) goto next_effect;
             BLOCK(0x8012B230, 6);
@@ -243,16 +243,16 @@ Answer kind_4_sequence() {
             i = 1;
         raise_part:
             JOIN(0x8012B360, 7);
-            self->part(i)->angle_08() = self->part(i)->angle_08() + angle_08_step;
-            if (self->part(i)->angle_08() < 0) goto next_part;
+            self->sub_record(i)->angle_08() = self->sub_record(i)->angle_08() + angle_08_step;
+            if (self->sub_record(i)->angle_08() < 0) goto next_part;
             BLOCK(0x8012B37C, 1);
-            self->part(i)->angle_08() = 0;
+            self->sub_record(i)->angle_08() = 0;
         next_part:
             JOIN(0x8012B380, 3);
             i = i + 1;
             if (s32(i) < 5) goto raise_part;
             BLOCK(0x8012B38C, 4);
-            if (self->part(1)->angle_08() < 0) goto call_8006CDCC;
+            if (self->sub_record(1)->angle_08() < 0) goto call_8006CDCC;
             BLOCK(0x8012B39C, 4);
             advance();
             goto call_8006CDCC;
@@ -264,7 +264,7 @@ Answer kind_4_sequence() {
         CASE(0x8012B3E0, 8) {
             advance();
             CALL(resident_8006CC1C(block_188, phase_7_record, 128), 0x8012B400, 6);
-            first_part()->half_10() = 0;
+            sub_record_0()->half_10() = 0;
             self->countdown() = 20;
             goto epilogue;
         }
@@ -287,7 +287,7 @@ Answer kind_4_sequence() {
             self->countdown() = 60;
             advance();
             place_offset_point();
-            linked_part = first_part();
+            linked_part = sub_record_0();
             CALL(spawn_effect_at(phase_9_effect, point.get(), effect_value), 0x8012B4D4, 2);
             if (made == 0) goto call_8012A54C;
             BLOCK(0x8012B4DC, 6);
@@ -308,8 +308,8 @@ Answer kind_4_sequence() {
             main_actor->sub_state() = 0;
             sequence_progress = sequence_12;
             advance();
-            first_part()->turn_speed() = 0;
-            first_part()->turn_acceleration() = 1;
+            sub_record_0()->turn_speed() = 0;
+            sub_record_0()->turn_acceleration() = 1;
             self->tick_countdown() = 0;
             goto at_0x8012B578;
         }
@@ -322,14 +322,14 @@ Answer kind_4_sequence() {
             CALL(carry_position(main_actor->position(), 1, 2), 0x8012B610, 14);
             CALL(face_pivot(), 0x8012B648, 7);
             main_actor->heading() = v0;
-            if (first_part()->turn_speed() < phase_12_end_speed) goto epilogue;
+            if (sub_record_0()->turn_speed() < phase_12_end_speed) goto epilogue;
             BLOCK(0x8012B664, 10);
             advance();
             sequence_progress = sequence_13;
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
             CALL(resident_8006CBD0(block_188, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
-            linked_part = first_part();
+            linked_part = sub_record_0();
             CALL(spawn_effect_at(phase_12_effect, point.get(), effect_value), 0x8012B6DC, 2);
             if (made == 0) goto epilogue;
             BLOCK(0x8012B6E4, 6);
@@ -344,7 +344,7 @@ Answer kind_4_sequence() {
             CALL(carry_position(main_actor->position(), 1, 2), 0x8012B788, 14);
             CALL(face_pivot(), 0x8012B7C0, 7);
             main_actor->heading() = v0;
-            if (first_part()->turn_speed() < phase_13_end_speed) goto epilogue;
+            if (sub_record_0()->turn_speed() < phase_13_end_speed) goto epilogue;
             BLOCK(0x8012B7DC, 6);
             sequence_progress = sequence_14;
             self->countdown() = 30;
@@ -368,10 +368,10 @@ Answer kind_4_sequence() {
             JOIN(0x8012B91C, 14);
             spin();
             accelerate();
-            if (first_part()->turn_speed() < top_turn_speed + 1) goto carry;
+            if (sub_record_0()->turn_speed() < top_turn_speed + 1) goto carry;
             BLOCK(0x8012B954, 13);
             sequence_progress = sequence_15;
-            first_part()->turn_speed() = top_turn_speed;
+            sub_record_0()->turn_speed() = top_turn_speed;
             self->countdown() = 140;
             advance();
             goto carry;
@@ -381,9 +381,9 @@ Answer kind_4_sequence() {
             JOIN(0x8012B9FC, 22);
             spin();
             sink();
-            if (first_part()->offset_y() < phase_16_end_offset) goto phase_16_end;
+            if (sub_record_0()->offset_y() < phase_16_end_offset) goto phase_16_end;
             BLOCK(0x8012BA54, 23);
-            follow_first_part();
+            follow_sub_record_0();
         carry:
             JOIN(0x8012BAB0, 5);
             CALL(carry_position(main_actor->position(), 1, 2), 0x8012BAC4, 14);
@@ -410,9 +410,9 @@ Answer kind_4_sequence() {
             record_800E8008->point_38()->y() = main_actor->y() - y_offset_300;
             spin();
             sink();
-            if (first_part()->offset_y() >= lowest_offset) goto epilogue;
+            if (sub_record_0()->offset_y() >= lowest_offset) goto epilogue;
             BLOCK(0x8012BC20, 32);
-            first_part()->offset_y() = lowest_offset;
+            sub_record_0()->offset_y() = lowest_offset;
             advance();
             record_800E8008->byte_76() = 1;
             self->countdown() = 60;
@@ -437,7 +437,7 @@ Answer kind_4_sequence() {
             record_800E8008->point_38()->x() = self->x();
             record_800E8008->point_38()->z() = self->z();
             sequence_progress = sequence_18;
-            follow_first_part();
+            follow_sub_record_0();
             CALL(change_main_state(2, 2), 0x8012BD9C, 2);
             goto epilogue;
         }

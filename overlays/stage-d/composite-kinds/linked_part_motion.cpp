@@ -49,10 +49,10 @@ constexpr Ref<FallingPart> part{s2};
 constexpr Ref<Actor> made{v0};
 constexpr LocalRecord<Position> point{16};
 
-Ptr<FallingPart> part_at(s32 i) { return self->part(i).as<FallingPart>(); }
+Ptr<FallingPart> part_at(s32 i) { return self->sub_record(i).as<FallingPart>(); }
 /// Byte +8 is read afresh for each test.
 bool inside_row(s32 i) { return i < s32(self->part_count()) - 2; }
-void advance() { ++self->sub_state(); }
+void advance() { ++self->sequence_value(); }
 
 /// Calls resident_8003116C at five points on an arc about the sub-record, from angle 1024 on. The motion holds two
 /// copies.
@@ -84,7 +84,7 @@ Answer linked_part_motion() {
     ROUTINE(0x8012BF34, 20) {
         frame.open();
         self = a0;
-        v1 = self->sub_state();
+        v1 = self->sequence_value();
         if (u32(v1) >= step_count) goto epilogue;
         BLOCK(0x8012BF84, 5);
         JUMP(step_blocks[v1])
@@ -103,7 +103,7 @@ Answer linked_part_motion() {
             goto epilogue;
         finished:
             BLOCK(0x8012C000, 3);
-            self->sub_state() = 6;
+            self->sequence_value() = 6;
             goto epilogue;
         }
         CASE(0x8012C00C, 5) {

@@ -68,7 +68,7 @@ Answer progress_byte_states() {
             if (progress_800BF817 >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
             self->flags_0D() = self->flags_0D() | 4;
-            self->part(1)->byte_3F() = value_200;
+            self->sub_record(1)->byte_3F() = value_200;
             goto epilogue;
         command_7_taken:
             BLOCK(0x8012C808, 6);

@@ -62,7 +62,7 @@ Answer tick_step() {
         if (v0 != 0) goto count_down;
         BLOCK(0x8012CF00, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012CF10, 9);
-        v0 = table_8014A258[(turning_part(self, 0)->half_16() >> 6) & 7];
+        v0 = table_8014A258[(turning_sub_record(self, 0)->half_16() >> 6) & 7];
         self->tick_countdown() = v0;
         goto back;
     count_down:

@@ -11,6 +11,7 @@ struct Platform : Actor {
     static constexpr u16 can_be_stood_on = 2;   // in `platform_flags`: the object can be recorded as stood on
     static constexpr u8 state_change_from = 2;  // a `byte_5E` below this: no state change after a push-out
     FIELD(u16, platform_flags, 0x60)
+    FIELD(Ptr<Part>, linked_record, 0xC4)
 };
 
 constexpr int least_push = 3;        // a smaller horizontal penetration is always resolved sideways
@@ -101,7 +102,7 @@ Answer meet_support_part() {
                 support_object_ptr = platform;
                 focus_x = link->x();
                 focus_z = link->z();
-                v1 = (u16(platform->part(1)->heading()) + quarter_turn) & angle_mask;
+                v1 = (u16(platform->linked_record()->heading()) + quarter_turn) & angle_mask;
                 scratch_1F80018C = v1;
                 target_heading = v1;
             }

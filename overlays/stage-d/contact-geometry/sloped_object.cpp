@@ -10,6 +10,7 @@ namespace {
 struct SlopedObject : Actor {
     static constexpr u8 byte_29_set = 4;  // written when the record is set onto the height
     FIELD(s16, record_offset, 0x44)       // the record's z offset from the link point, negated
+    TABLE(Ptr<Part>, end_record, 0xC0)    // its words +0xC8 and +0xCC: the two end records of the wide band
 };
 
 /// Values of the mode m (+0x16B): bit 0 clamps the z offset to a band, 3 takes the wide band and the end's height.
@@ -83,7 +84,8 @@ Answer ride_part() {
         record->x() = u16(link->x()) + across;
         if (mode == SlopeMode::wide_band) {
             BLOCK(0x80111CA8, 12);
-            target_height = u16(object->part(end)->y()) - u16(record->height_62()) - u16(object->vertical_offset());
+            target_height =
+                u16(object->end_record(end)->y()) - u16(record->height_62()) - u16(object->vertical_offset());
         } else {
             BLOCK(0x80111CD8, 9);
             target_height = u16(link->y()) - dy - u16(record->height_62()) - target_less;
