@@ -6,7 +6,8 @@
 namespace {
 
 struct FallingObject : Actor {
-    FIELD(u8, hold, 0x29)  // Hold bits
+    FIELD(u8, drop_in_sub_state, 0x05)  // the sub-state of the drop-in case
+    FIELD(u8, hold, 0x29)               // Hold bits
     FIELD(s16, vertical_speed_50, 0x50)
     FIELD(u8, byte_5F, 0x5F)
     FIELD(s16, reference_level, 0x60)
@@ -54,15 +55,15 @@ void take_reference_level() {
 
 Answer falling_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, sub_state{s1};
+    constexpr Int main_state{v1}, sub_state{s1};
 
     ROUTINE(0x8012B824, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (word(life) >= case_count) goto exit;
+        main_state = self->main_state();
+        if (word(main_state) >= case_count) goto exit;
         BLOCK(0x8012B84C, 7);
-        JUMP(cases[life])
+        JUMP(cases[main_state])
         CASE(0x8012B868, 4) {
             CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012B878, 2);
             if (answer) goto exit;
@@ -160,10 +161,10 @@ Answer falling_object() {
             CALL(resident_8007A624(self), 0x8012BAB8, 2);
         }
         CASE(0x8012BAC0, 4) {
-            sub_state = self->state();
+            sub_state = self->drop_in_sub_state();
             if (sub_state == sub_state_0) {
                 BLOCK(0x8012BAE0, 2);
-                self->state() = sub_state_1;
+                self->drop_in_sub_state() = sub_state_1;
                 goto clear_hold;
             }
             JOIN(0x8012BAD0, 2);

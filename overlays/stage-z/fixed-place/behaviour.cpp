@@ -1,5 +1,5 @@
-// The fixed-place object's life: set down by its variant and the area's progress, then each variant's steps, with
-// variant 1's wait and sequences written here.
+// The fixed-place object's main states: set down by its variant and the area's progress, then each variant's steps,
+// with variant 1's wait and sequences written here.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -29,25 +29,25 @@ enum Variant1Step : u8 { waiting, sequences };
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FixedPlace> self{s0};
-    constexpr Int life{a0}, bit_set{v0}, tables{s1}, defers{v0}, flags_read{v1}, variant{v1}, step{s1}, sub_step{v1},
-        nine{a0};
+    constexpr Int main_state{a0}, bit_set{v0}, tables{s1}, defers{v0}, flags_read{v1}, variant{v1}, step{s1},
+        sub_step{v1}, nine{a0};
 
     ROUTINE(0x8011A260, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
         BLOCK(0x8011A284, 2);
-        if (s32(life) >= 2) goto later_states;
+        if (s32(main_state) >= 2) goto later_states;
         BLOCK(0x8011A28C, 2);
-        if (life == Life::set_up) goto set_up;
+        if (main_state == Life::set_up) goto set_up;
         BLOCK(0x8011A294, 2);
         goto out;
     later_states:
         BLOCK(0x8011A29C, 3);
-        if (life == Life::state_2) goto out;
+        if (main_state == Life::state_2) goto out;
         BLOCK(0x8011A2A8, 2);
-        if (life == Life::ending) goto hand_over;
+        if (main_state == Life::ending) goto hand_over;
         BLOCK(0x8011A2B0, 2);
         goto out;
 
@@ -177,7 +177,7 @@ Answer behave() {
         CALL(resident_80042354(1, 1), 0x8011A500, 4);
         CALL(start_sequence_table(self, sequence_8013D8AC), 0x8011A510, 7);
         self->sequence_status() = sequence_status_2;
-        self->event_step() = 0;
+        self->sub_step() = 0;
         ++self->step_index();
         goto resident_pair;
     sequences_step:
@@ -186,7 +186,7 @@ Answer behave() {
         CALL(resident_80077E7C(self), 0x8011A534, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto resident_pair;
         BLOCK(0x8011A544, 4);
-        sub_step = s8(self->event_step());
+        sub_step = s8(self->sub_step());
         if (sub_step == 0) goto sequence_8013D8C4_start;
         BLOCK(0x8011A554, 2);
         if (sub_step == 1) goto back_to_waiting;
@@ -197,9 +197,9 @@ Answer behave() {
         self->byte_7A() = value_24;
         CALL(start_sequence_table(self, sequence_8013D8C4), 0x8011A578, 6);
         {
-            const u8 next = self->event_step() + 1;
+            const u8 next = self->sub_step() + 1;
             self->sequence_status() = sequence_status_2;
-            self->event_step() = next;
+            self->sub_step() = next;
         }
         goto resident_pair;
     back_to_waiting:

@@ -138,14 +138,14 @@ Answer work() {
             self->level() = level_0xFFFE;
             CALL(start_sequence_table(self, sequence_8013DE28), 0x80119B50, 7);
             self->sequence_status() = sequence_status_2;
-            self->spawn_step() = 0;
+            self->spawn_sub_step() = 0;
             ++self->event_step();
             goto timer;
         }
         CASE(0x80119B6C, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto spawning;
             BLOCK(0x80119B7C, 4);
-            sub_step = s8(self->spawn_step());
+            sub_step = s8(self->spawn_sub_step());
             if (sub_step == 1) goto wait_for_child;
             RUN(0x80119B8C, 0x80119BAC, section::pass_short_tree_of_three(sub_step));
             SELECT(sub_step)
@@ -153,7 +153,7 @@ Answer work() {
                 BLOCK(0x80119BB4, 2);
                 CALL(spawn_with_sub_type(self, 0), 0x80119BBC, 5);
                 self->awaited_child() = v0;
-                ++self->spawn_step();
+                ++self->spawn_sub_step();
                 goto timer;
             }
             WHEN(2) {
@@ -173,7 +173,7 @@ Answer work() {
             self->awaited_child() = 0;
             CALL(start_sequence_table(self, sequence_8013DEA0), 0x80119C00, 6);
             self->sequence_status() = sequence_status_2;
-            ++self->spawn_step();
+            ++self->spawn_sub_step();
             goto timer;
         spawning:
             BLOCK(0x80119C20, 4);

@@ -14,9 +14,10 @@ inline constexpr Address sequence_8013D8AC = 0x8013D8AC, sequence_8013D8C4 = 0x8
 
 struct FixedPlace : Actor {
     FIELD(u8, request_flag, 0x01)
-    FIELD(u8, step_index, 0x05)  // the variant's step; in variant 0 an index into its step table
-    FIELD(u8, event_step, 0x06)  // the worker's step, or the sub-step of a sequence step
-    FIELD(u8, spawn_step, 0x07)  // the worker's spawning and waiting
+    FIELD(u8, step_index, 0x05)      // the variant's step; in variant 0 an index into its step table
+    FIELD(u8, event_step, 0x06)      // the worker's step
+    FIELD(u8, sub_step, 0x06)        // the sub-step of a sequence step
+    FIELD(u8, spawn_sub_step, 0x07)  // the sub-step of the worker's spawn-and-wait step
     FIELD(Ptr<Actor>, awaited_child, 0x14)
     FIELD(u16, step_count, 0x40)  // counted up or down by the worker's steps
     FIELD(s16, event_timer, 0x42)

@@ -41,7 +41,7 @@ Answer variant_0_step() {
             {
                 const u8 index = self->step_index();
                 self->sequence_status() = sequence_status_2;
-                self->event_step() = 0;
+                self->sub_step() = 0;
                 self->step_index() = index + 1;
             }
             goto tail;
@@ -51,7 +51,7 @@ Answer variant_0_step() {
             CALL(resident_80077E7C(self), 0x80119EC4, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x80119ED4, 4);
-            sub_step = s8(self->event_step());
+            sub_step = s8(self->sub_step());
             if (sub_step == 1) {
                 BLOCK(0x80119F0C, 5);
                 value = value_16;
@@ -71,7 +71,7 @@ Answer variant_0_step() {
                 next = step_10;
                 if ((progress_800BF850 & 0xF) == 0) goto no_low_bits;
                 BLOCK(0x80119F50, 1);
-                self->event_step() = 0;
+                self->sub_step() = 0;
                 goto set_step;
             }
             WHEN(2) {
@@ -85,7 +85,7 @@ Answer variant_0_step() {
         start_sequence:
             JOIN(0x80119F64, 2);
             CALL(start_sequence_table(self, a1), 0x80119F6C, 4);
-            self->event_step() = 2;
+            self->sub_step() = 2;
             self->sequence_status() = sequence_status_2;
             goto tail;
         set_step:
@@ -102,7 +102,7 @@ Answer variant_0_step() {
             CALL(resident_80042354(1, 1), 0x80119FAC, 4);
             CALL(start_sequence_table(self, sequence_8013D8AC), 0x80119FBC, 6);
             self->sequence_status() = sequence_status_2;
-            self->event_step() = 1;
+            self->sub_step() = 1;
             self->step_index() = 1;
             goto tail;
         }
@@ -162,11 +162,11 @@ Answer variant_2_step() {
             BLOCK(0x8011A0B4, 7);
             progress_800BF850 = word & 0x7FFFFFFF;
             CALL(start_sequence_table(self, sequence_8013DFB8), 0x8011A0D0, 3);
-            self->event_step() = 2;
+            self->sub_step() = 2;
         } else {
             BLOCK(0x8011A0DC, 4);
             CALL(start_sequence_table(self, sequence_8013E000), 0x8011A0EC, 1);
-            self->event_step() = 0;
+            self->sub_step() = 0;
         }
         JOIN(0x8011A0F0, 6);
         {
@@ -183,7 +183,7 @@ Answer variant_2_step() {
         CALL(resident_80041098(self), 0x8011A118, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011A128, 4);
-        sub_step = s8(self->event_step());
+        sub_step = s8(self->sub_step());
         if (sub_step == 1) {
             BLOCK(0x8011A1B8, 2);
             self->step_index() = waiting;
@@ -236,7 +236,7 @@ Answer variant_2_step() {
         CALL(start_sequence_table(self, a1), 0x8011A234);
     to_sub_step_1:
         BLOCK(0x8011A234, 2);
-        self->event_step() = 1;
+        self->sub_step() = 1;
         JOIN(0x8011A23C, 1);
     playing_again:
         JOIN(0x8011A240, 1);

@@ -14,6 +14,7 @@ enum SubState : u8 { travel_set_up, travelling, touched };
 enum StepState : u8 { start, stepping };
 
 struct FloatingObject : Actor {
+    FIELD(u8, step_sequence_state, 0x07)  // StepState
     FIELD(u8, direction, 0x47)
     FIELD(s16, travel_speed, 0x4A)
     FIELD(s16, enabled, 0x60)
@@ -44,20 +45,21 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-/// Steps the third part through the three step table values, two frames apart. The state is read in the caller's block.
+/// Steps the third part through the three step table values, two frames apart. The step-sequence state is read in the
+/// caller's block.
 Answer step_third_part() {
-    constexpr Int step_state{v1};
+    constexpr Int step_sequence_state{v1};
 
     SECTION(0) {
-        step_state = self->step();
-        if (step_state != start) {
+        step_sequence_state = self->step_sequence_state();
+        if (step_sequence_state != start) {
             BLOCK(0x00, 2);
-            if (step_state == stepping) goto step;
+            if (step_sequence_state == stepping) goto step;
             BLOCK(0x08, 2);
             return done();
         }
         BLOCK(0x10, 4);
-        self->step() = stepping;
+        self->step_sequence_state() = stepping;
         self->countdown() = step_frames;
         self->byte_5E() = 0;
         return done();
@@ -71,7 +73,7 @@ Answer step_third_part() {
         if (++self->step_counter() == step_count) {
             BLOCK(0x7C, 5);
             self->step_counter() = 0;
-            ++self->step();
+            ++self->step_sequence_state();
             return done();
         }
         BLOCK(0x90, 1);
@@ -142,7 +144,7 @@ Answer run_sub_state() {
     ROUTINE(0x8012D0C8, 12) {
         frame.open();
         self = a0;
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         level = progress_800BF9CA;
         one = 1;
         if (sub_state == travelling) goto travel_on;
@@ -150,7 +152,7 @@ Answer run_sub_state() {
         SELECT(sub_state)
         WHEN(travel_set_up) {
             BLOCK(0x8012D12C, 5);
-            self->state() = one;
+            self->sub_state_05() = one;
             if (level != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(level));
             JOIN(0x8012D1F8, 6);
             self->byte_5E() = 1;
@@ -173,10 +175,10 @@ Answer run_sub_state() {
             BLOCK(0x8012D228, 11);
             {
                 const u8 variant = self->variant();
-                self->state() = touched;
+                self->sub_state_05() = touched;
                 self->kind_active_byte() = 2;
                 self->sub_state() = 0;
-                self->step() = 0;
+                self->step_sequence_state() = 0;
                 progress_800BF854 = variant;
             }
             CALL(play_sound(touched_sound, 0, 0), 0x8012D254, 2);

@@ -6,7 +6,7 @@
 namespace stage_z::follower {
 namespace {
 
-/// Values of state, the selector, in Life::state_2, which code outside it sets.
+/// Values of the selector in life state 2, which code outside it sets.
 enum Selector : u8 { nothing, one_shot, join_2, join_3 };
 
 constexpr int one_shot_a0 = 139, one_shot_a2 = -40, join_a0 = 57;
@@ -86,7 +86,7 @@ Answer join() {
         CALL(resident_80041718(self, 0, 0), 0x8011EAEC, 6);
         one = 1;
         self->phase() = following;
-        self->state() = nothing;
+        self->selector_05() = nothing;
         self->main_state() = one;
         CALL(resident_8004ED94(join_a0, 66), 0x8011EB04, 2);
         return done();
@@ -111,10 +111,10 @@ Answer follower_behaviour_body() {
             self->half_82() = 192;
             self->half_84() = 64;
             {
-                const u8 state = self->main_state();
+                const u8 life_state = self->main_state();
                 self->kind_active_byte() = one;
                 self->half_86() = 160;
-                self->main_state() = state + 1;
+                self->main_state() = life_state + 1;
             }
         }
         WHEN(Life::running) {
@@ -139,11 +139,11 @@ Answer follower_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011EA38, 4);
-            if ((selector = self->state()) == one_shot) {
+            if ((selector = self->selector_05()) == one_shot) {
                 BLOCK(0x8011EB0C, 4);
-                if (self->sub_state() == 0) {
+                if (self->one_shot_done() == 0) {
                     BLOCK(0x8011EB1C, 4);
-                    self->sub_state() = selector;
+                    self->one_shot_done() = selector;
                     CALL(resident_80074590(one_shot_a0, 0, one_shot_a2), 0x8011EB2C);
                 }
             } else {

@@ -12,6 +12,9 @@ namespace stage_z::follower {
 enum Phase : u8 { waiting, following, leaping };
 
 struct Follower : Actor {
+    FIELD(u8, selector_05, 0x05)           // the selector, in life state 2
+    FIELD(u8, leap_stage, 0x05)            // in the leap phase
+    FIELD(u8, one_shot_done, 0x06)         // set to 1 by the first one-shot frame
     FIELD(Ptr<Actor>, joined_after, 0x10)  // the list's head when it joined
     FIELD(u32, word_28, 0x28)              // read as a word: bits 14 and 15 are the contact bits
     FIELD(s16, acceleration, 0x50)         // added to vertical_speed each frame of a leap

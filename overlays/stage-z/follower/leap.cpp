@@ -74,10 +74,10 @@ Answer start() {
         CALL(resident_80074590(leap_call, 0, leap_call_a2), 0x8011E608, 4);
         CALL(resident_80041768(self, start_a1, 4), 0x8011E618, 6);
         {
-            const u8 stage = self->state();
+            const u8 stage = self->leap_stage();
             self->contact() = 0;
             self->byte_5F() = 0;
-            self->state() = stage + 1;
+            self->leap_stage() = stage + 1;
         }
         return done();
     }
@@ -198,7 +198,7 @@ Answer leap_and_bounce_body() {
         }
         JOIN(0x8011E4F4, 2);
         CALL(resident_8007778C(self), 0x8011E4FC, 4);
-        if ((stage = self->state()) == starting) {
+        if ((stage = self->leap_stage()) == starting) {
             RUN(0x8011E51C, 0x8011E618, start());
         } else {
             BLOCK(0x8011E50C, 2);

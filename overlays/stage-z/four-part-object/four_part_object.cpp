@@ -6,7 +6,8 @@
 namespace {
 
 struct FourPartObject : Actor {
-    FIELD(u8, flag_byte, 0x2B)  // 3 starts the take-over of the main actor
+    FIELD(u8, take_over_step, 0x06)  // the step of sub-state 4
+    FIELD(u8, flag_byte, 0x2B)       // 3 starts the take-over of the main actor
 };
 
 /// The second record behind the word at 0x800BF860: its u16 +0x02 drives the turn of part 1.
@@ -14,7 +15,7 @@ struct TurnSource : Record {
     FIELD(u16, half_02, 0x02)
 };
 
-enum Phase : u8 { choosing, awaiting_turn, turning, take_over = 4, sub_state_10 = 10 };
+enum SubState : u8 { choosing, awaiting_turn, turning, take_over = 4, sub_state_10 = 10 };
 enum TakeOverStep : u8 { awaiting_flag, awaiting_progress, awaiting_byte_70 };
 
 constexpr Array<PartDescription> part_entries{0x8013EF08};
@@ -32,7 +33,7 @@ constexpr int main_actor_main_state = 4, main_actor_state = 33;
 constexpr int value_550 = 550, value_200 = 200;
 
 constexpr Ref<FourPartObject> self{s2};
-constexpr Int life{s0}, index{s1};
+constexpr Int main_state{s0}, index{s1};
 
 Call set_up_first_part(int a2_value) { return resident_80051B04(self->part(0), resident_80051B04_a1, a2_value); }
 
@@ -111,7 +112,7 @@ Answer choose_by_progress() {
         CALL(set_up_first_part(value_15), 0x801282C8, 3);
         v0 = take_over;
         JOIN(0x801282D4, 2);
-        self->state() = v0;
+        self->sub_state_05() = v0;
         return done();
     }
 }
@@ -136,7 +137,7 @@ Answer turn_parts() {
             BLOCK(0x801283A8, 7);
             self->part(2)->angle_08() = 0;
             self->part(1)->angle_08() = 0;
-            self->state() = sub_state_10;
+            self->sub_state_05() = sub_state_10;
         }
         return done();
     }
@@ -149,7 +150,7 @@ Answer run_take_over() {
 
     SECTION(0x801283C4) {
         BLOCK(0x801283C4, 4);
-        step = self->sub_state();
+        step = self->take_over_step();
         RUN(0x801283D4, 0x801283F4, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_flag) {
@@ -164,7 +165,7 @@ Answer run_take_over() {
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
                 self->byte_70() = sequence_status_2;
-                self->sub_state() = awaiting_progress;
+                self->take_over_step() = awaiting_progress;
             }
             JOIN(0x80128450, 2);
             self->flag_byte() = 0;
@@ -176,7 +177,7 @@ Answer run_take_over() {
                     BLOCK(0x80128470, 3);
                     CALL(set_up_first_part(value_19), 0x8012847C, 8);
                     progress_800BFA4B = progress_800BFA4B | bit_0x02;
-                    ++self->sub_state();
+                    ++self->take_over_step();
                 }
             }
             JOIN(0x8012849C, 2);
@@ -184,8 +185,8 @@ Answer run_take_over() {
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x801284B4, 2);
                 CALL(resident_80042310(), 0x801284BC, 4);
-                self->state() = sub_state_10;
-                self->sub_state() = 0;
+                self->sub_state_05() = sub_state_10;
+                self->take_over_step() = 0;
             }
         }
         return done();
@@ -194,15 +195,15 @@ Answer run_take_over() {
 
 Answer four_part_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int test_answer{v0}, phase{v1};
+    constexpr Int test_answer{v0}, sub_state{v1};
 
     ROUTINE(0x8012809C, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life != Life::running) {
-            RUN(0x801280C8, 0x801280EC, section::pass_tree_of_three(life));
-            SELECT(life)
+        main_state = self->main_state();
+        if (main_state != Life::running) {
+            RUN(0x801280C8, 0x801280EC, section::pass_tree_of_three(main_state));
+            SELECT(main_state)
             WHEN(Life::set_up) RUN(0x801280FC, 0x801281E8, set_up());
             WHEN(Life::ending) {
                 BLOCK(0x801280F4, 2);
@@ -218,14 +219,14 @@ Answer four_part_object() {
             CALL(resident_800517F8(self), 0x80128208);
         }
         BLOCK(0x80128208, 4);
-        phase = self->state();
-        PASS(0x80128218, 2, phase != awaiting_turn);
-        PASS(0x80128220, 2, phase < awaiting_turn);
-        PASS(0x80128228, 2, phase < choosing);
-        PASS(0x80128230, 2, phase > awaiting_turn);
-        PASS(0x80128238, 2, phase > turning);
-        PASS(0x80128240, 2, phase == take_over);
-        SELECT(phase)
+        sub_state = self->sub_state_05();
+        PASS(0x80128218, 2, sub_state != awaiting_turn);
+        PASS(0x80128220, 2, sub_state < awaiting_turn);
+        PASS(0x80128228, 2, sub_state < choosing);
+        PASS(0x80128230, 2, sub_state > awaiting_turn);
+        PASS(0x80128238, 2, sub_state > turning);
+        PASS(0x80128240, 2, sub_state == take_over);
+        SELECT(sub_state)
         WHEN(choosing) RUN(0x80128248, 0x801282DC, choose_by_progress());
         WHEN(awaiting_turn) {
             BLOCK(0x801282E4, 6);
@@ -233,7 +234,7 @@ Answer four_part_object() {
                 BLOCK(0x801282FC, 3);
                 CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x80128308, 4);
                 CALL(set_up_first_part(value_15), 0x80128318, 5);
-                ++self->state();
+                ++self->sub_state_05();
             }
         }
         WHEN(turning) RUN(0x8012832C, 0x801283A8, turn_parts());

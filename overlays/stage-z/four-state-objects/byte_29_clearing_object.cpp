@@ -7,35 +7,35 @@ namespace {
 Answer byte_29_clearing_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, one{a0};
+    constexpr Int main_state{v1}, one{a0};
 
     ROUTINE(0x80129730, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        if (life == one) {
+        if (main_state == one) {
             BLOCK(0x801297C4, 2);
             CALL(resident_8007778C(self), 0x801297CC, 2);
             self->byte_29() = 0;
             goto exit;
         }
-        RUN(0x80129750, 0x80129774, section::pass_tree_of_three(life));
-        SELECT(life)
+        RUN(0x80129750, 0x80129774, section::pass_tree_of_three(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80129784, 16);
             // The extents 64, 128, 500 and 700, the last of them written after the other set-up stores.
             self->half_80() = 64;
             self->half_82() = 128;
             self->half_84() = 500;
-            const u8 state = self->main_state();
+            const u8 was = self->main_state();
             self->byte_08() = 0;
             self->byte_09() = 0;
             self->flags() = one;
             self->byte_0B() = 0;
             self->byte_29() = 0;
             self->half_86() = 700;
-            self->main_state() = state + 1;
+            self->main_state() = was + 1;
         }
         WHEN(Life::ending) {
             BLOCK(0x8012977C, 2);

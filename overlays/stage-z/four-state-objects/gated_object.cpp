@@ -10,14 +10,14 @@ constexpr u8 flag_0D_bit_04 = 0x04;
 Answer gated_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, one{s1}, answer{v0};
+    constexpr Int main_state{v1}, one{s1}, answer{v0};
 
     ROUTINE(0x80129624, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        if (life == one) {
+        if (main_state == one) {
             BLOCK(0x801296F4, 2);
             CALL(resident_8007778C(self), 0x801296FC, 2);
             if (answer) {
@@ -26,8 +26,8 @@ Answer gated_object() {
             }
             goto exit;
         }
-        RUN(0x80129648, 0x8012966C, section::pass_tree_of_three(life));
-        SELECT(life)
+        RUN(0x80129648, 0x8012966C, section::pass_tree_of_three(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8012967C, 3);
             CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80129688, 2);

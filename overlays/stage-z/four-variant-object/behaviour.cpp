@@ -1,4 +1,4 @@
-// The four-variant object's life, and its spawner.
+// The four-variant object's main_state, and its spawner.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -183,15 +183,15 @@ Answer finish() {
 
 Answer four_variant_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{a1};
+    constexpr Int main_state{a1};
 
     ROUTINE(0x801128F0, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        RUN(0x80112914, 0x80112940, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80112914, 0x80112940, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80112948, 0x80112A0C, set_up());
         WHEN(Life::running) RUN(0x80112A1C, 0x80112BDC, run());
         WHEN(Life::finish) RUN(0x80112BE4, 0x80112CB4, finish());

@@ -7,14 +7,14 @@
 namespace four_variant_object {
 namespace {
 
-enum Step { starting, counting, waiting, running };
+enum SequenceState { starting, counting, waiting, running };
 
 constexpr int count_frames = 3;
 constexpr Address state_table = 0x8013C4D0;
 
 constexpr Ref<FourVariantObject> self{s1};
 constexpr Ref<MainActor> main{s2};
-constexpr Int step{s0};
+constexpr Int sequence_state{s0};
 
 Answer finish_variant_1() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
@@ -25,9 +25,9 @@ Answer finish_variant_1() {
         frame.open();
         self = a0;
         main = main_actor;
-        step = self->state();
-        RUN(0x801127A8, 0x801127D4, section::pass_tree_of_four(step));
-        SELECT(step)
+        sequence_state = self->sequence_state();
+        RUN(0x801127A8, 0x801127D4, section::pass_tree_of_four(sequence_state));
+        SELECT(sequence_state)
         WHEN(starting) {
             BLOCK(0x801127DC, 2);
             CALL(resident_80042354(1, 1), 0x801127E4, 4);
@@ -37,13 +37,13 @@ Answer finish_variant_1() {
             }
             BLOCK(0x801127FC, 5);
             self->timer() = 0;
-            ++self->state();
+            ++self->sequence_state();
         }
         WHEN(counting) {
             BLOCK(0x80112810, 9);
             if (++self->timer() >= count_frames) {
                 BLOCK(0x80112834, 4);
-                ++self->state();
+                ++self->sequence_state();
             }
         }
         WHEN(waiting) {
@@ -55,8 +55,8 @@ Answer finish_variant_1() {
             BLOCK(0x80112860, 3);
             self->code_byte() = 0;
             CALL(resident_object_set_state_table(self, 0, state_table), 0x8011286C, 5);
-            self->byte_70() = step;  // 2, sequence_status_2
-            ++self->state();
+            self->byte_70() = sequence_state;  // 2, sequence_status_2
+            ++self->sequence_state();
         }
         WHEN(running) {
             BLOCK(0x80112880, 2);
@@ -65,7 +65,7 @@ Answer finish_variant_1() {
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x80112898, 2);
                 CALL(resident_8004A3D4(self), 0x801128A0, 2);
-                self->main_state() = step;  // 3, Life::ending
+                self->main_state() = sequence_state;  // 3, Life::ending
                 goto epilogue;
             }
             BLOCK(0x801128A8, 10);

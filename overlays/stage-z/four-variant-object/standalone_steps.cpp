@@ -1,5 +1,5 @@
-// Steps of variant 0 as routines of their own, which the stage's data may run apart from its life, and two routines
-// reached through tables that work on the same fields.
+// Steps of variant 0 as routines of their own, which the stage's data may run apart from its main states, and two
+// routines reached through tables that work on the same fields.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"

@@ -16,7 +16,8 @@ struct LinkedRecord : Record {
 
 struct GatedObject : Actor {
     FIELD(u8, object_number, 0x03)  // the bit of progress_800BF9C9 that releases the move
-    FIELD(s16, y_speed, 0x4A)       // in 1/256 units a frame
+    FIELD(u8, drop_phase, 0x05)
+    FIELD(s16, y_speed, 0x4A)  // in 1/256 units a frame
     FIELD(u8, drop_mode, 0x5E)
     FIELD(s16, rest_y, 0x60)
     FIELD(s16, start_y, 0x62)
@@ -24,7 +25,7 @@ struct GatedObject : Actor {
 };
 
 constexpr Ref<GatedObject> self{s0};
-constexpr Int life{v1}, answer_80051B70{v0};
+constexpr Int main_state{v1}, answer_80051B70{v0};
 
 /// Marks itself and the record it links to at +0xC0 once the set-up gate lets it.
 Answer run_marked() {
@@ -34,9 +35,9 @@ Answer run_marked() {
     ROUTINE(0x801337BC, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801337DC, 0x80133808, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801337DC, 0x80133808, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80133810, 3);
             CALL(resident_80051B70(self, set_up_argument, 0), 0x8013381C, 2);
@@ -99,26 +100,26 @@ bool passed_rest() {
 /// Waits for its bit, then adds 96 to its y every frame until it passes its rest value, is set to it and announces
 /// the arrival in progress_800BF9C9.
 Answer drop() {
-    constexpr Int phase{v1};
+    constexpr Int drop_phase{v1};
 
     SECTION(0x801336C8) {
         BLOCK(0x801336C8, 4);
         self->byte_01() = 1;
         if (self->drop_mode() != offset) return done();
         BLOCK(0x801336D8, 2);
-        phase = self->state();
-        if (phase == moving) goto move;
+        drop_phase = self->drop_phase();
+        if (drop_phase == moving) goto move;
         BLOCK(0x801336E0, 4);
-        if (phase >= 2) return done();
+        if (drop_phase >= 2) return done();
         BLOCK(0x801336F0, 2);
-        if (phase != waiting) {
+        if (drop_phase != waiting) {
             BLOCK(0x801336F8, 2);
             return done();
         }
         BLOCK(0x80133700, 7);
         if ((progress_800BF9C9 >> (self->object_number() & 31)) & 1) {
             BLOCK(0x8013371C, 3);
-            self->state() = moving;
+            self->drop_phase() = moving;
             self->y_speed() = released_y_speed;
         } else {
             BLOCK(0x80133728, 2);
@@ -131,7 +132,7 @@ Answer drop() {
         if (passed_rest()) {
             BLOCK(0x80133760, 12);
             self->y() = self->rest_y();
-            ++self->state();
+            ++self->drop_phase();
             progress_800BF9C9 |= arrived_bit;
             return leave_to_callee(resident_80074590(arrival_call, 0, 0), 0x80133790);
         }
@@ -145,9 +146,9 @@ Answer run_dropping() {
     ROUTINE(0x8013360C, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80133630, 0x8013365C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80133630, 0x8013365C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80133664, 3);
             CALL(resident_80051B70(self, set_up_argument, drop_set_up_number), 0x80133670, 2);

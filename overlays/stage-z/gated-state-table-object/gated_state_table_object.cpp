@@ -11,7 +11,7 @@ struct StateTableObject : Actor {
 };
 
 enum Phase { waiting, sequence };
-enum Step { awaiting_start, playing_first, playing_second };
+enum SubState { awaiting_start, playing_first, playing_second };
 
 constexpr u8 starts_sequence = 3;  // in byte_2B
 constexpr u8 set_up_kind = 9;      // in the kind/active byte
@@ -33,15 +33,15 @@ Call start_table(Address table) { return resident_object_set_state_table(self, t
 /// Answers 1 on the call on which the second state table has run out.
 Answer waiting_phase_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int one{s1}, step{v1}, answer{v0};
+    constexpr Int one{s1}, sub_state{v1}, answer{v0};
 
     ROUTINE(0x801141F8, 9) {
         frame.open();
         self = a0;
         one = 1;
-        step = self->sub_state();
-        RUN(0x8011421C, 0x80114240, section::pass_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        RUN(0x8011421C, 0x80114240, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(awaiting_start) {
             BLOCK(0x80114248, 4);
             if (self->byte_2B() != starts_sequence) goto nothing_yet;
@@ -116,15 +116,15 @@ Answer set_up() {
     }
 }
 
-/// Its own two state tables, one after the other; the step goes on from where the waiting phase left it.
+/// Its own two state tables, one after the other; the sub-state goes on from where the waiting phase left it.
 Answer run_sequence() {
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x80114484) {
         BLOCK(0x80114484, 4);
-        step = self->sub_state();
-        RUN(0x80114494, 0x801144B4, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        RUN(0x80114494, 0x801144B4, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(awaiting_start) {
             BLOCK(0x801144BC, 7);
             self->sub_state() = playing_first;

@@ -5,12 +5,12 @@
 
 namespace {
 
-enum Step { first_setting_up, playing_first, playing_second };
+enum SubState { first_setting_up, playing_first, playing_second };
 
 constexpr Address table_80141AF8 = 0x80141AF8, first_table = 0x8013C748, second_table = 0x8013C83C;
 
 constexpr Ref<Actor> self{s1};
-constexpr Int step{s0}, one{s2};
+constexpr Int sub_state{s0}, one{s2};
 
 Answer play_two_tables() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
@@ -19,21 +19,21 @@ Answer play_two_tables() {
     ROUTINE(0x801145F0, 11) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        if (step == playing_first) {
+        if (sub_state == playing_first) {
             BLOCK(0x80114664, 2);
             CALL(resident_80041098(self), 0x8011466C, 4);
             if (self->byte_70() != SequenceStatus::finished) goto not_yet;
             BLOCK(0x8011467C, 6);
             CALL(resident_object_set_state_table(self, table_80141AF8, second_table), 0x80114694, 5);
             v0 = self->sub_state();
-            self->byte_70() = step;
+            self->byte_70() = sub_state;
             self->sub_state() = v0 + 1;
             goto not_yet;
         }
         BLOCK(0x8011461C, 3);
-        if (step == playing_second) {
+        if (sub_state == playing_second) {
             BLOCK(0x801146A8, 2);
             CALL(resident_80041098(self), 0x801146B0, 4);
             if (self->byte_70() != SequenceStatus::finished) goto not_yet;
@@ -43,7 +43,7 @@ Answer play_two_tables() {
             goto finish;
         }
         BLOCK(0x80114628, 2);
-        if (step != first_setting_up) goto not_yet;
+        if (sub_state != first_setting_up) goto not_yet;
         BLOCK(0x80114630, 11);
         self->sub_state() = one;
         CALL(resident_object_set_state_table(self, table_80141AF8, first_table), 0x8011465C, 2);

@@ -7,7 +7,8 @@
 namespace stage_z_growing_follower {
 namespace {
 
-enum Life : u8 { first_run, shown, releasing, ended };
+/// Values of the state byte +4.
+enum State : u8 { first_run, shown, releasing, ended };
 enum ShownSubState : u8 { state_0, state_1, state_2 };
 enum ReleasingSubState : u8 { release_step, the_pause };
 
@@ -159,7 +160,7 @@ Answer growing_follower_behaviour() {
 
     grow:
         BLOCK(0x8012E554, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == state_0) {
             BLOCK(0x8012E574, 23);
             if (grow_part()) {
@@ -173,7 +174,7 @@ Answer growing_follower_behaviour() {
                 CALL(make_part(self, self->part_cursor()), 0x8012E61C, 8);
                 if (++self->part_cursor() >= part_total) {
                     BLOCK(0x8012E63C, 2);
-                    ++self->state();
+                    ++self->sub_state_05();
                 }
             }
             goto test_shown;
@@ -184,7 +185,7 @@ Answer growing_follower_behaviour() {
             if (grow_part()) {
                 BLOCK(0x8012E6A0, 1);
                 self->part(self->part_cursor() - 1)->half_3A() = value_4096;
-                ++self->state();
+                ++self->sub_state_05();
             }
             goto test_shown;
         }
@@ -203,12 +204,12 @@ Answer growing_follower_behaviour() {
     show_fails:
         BLOCK(0x8012E6F0, 5);
         self->main_state() = releasing;
-        self->state() = release_step;
+        self->sub_state_05() = release_step;
         goto follow_step;
 
     release:
         BLOCK(0x8012E710, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == release_step) goto run_release_step;
         BLOCK(0x8012E720, 2);
         if (sub_state == the_pause) goto pause;
@@ -261,7 +262,7 @@ Answer growing_follower_behaviour() {
         } else {
             BLOCK(0x8012E850, 5);
             self->pause_counter() = release_pause;
-            ++self->state();
+            ++self->sub_state_05();
         }
         goto follow_step;
 
@@ -269,7 +270,7 @@ Answer growing_follower_behaviour() {
         BLOCK(0x8012E864, 7);
         if (--self->pause_counter() == 0) {
             BLOCK(0x8012E880, 3);
-            --self->state();
+            --self->sub_state_05();
         }
         JOIN(0x8012E88C, 1);
     follow_step:

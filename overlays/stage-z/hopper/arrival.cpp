@@ -6,8 +6,9 @@
 namespace stage_z::hopper {
 namespace {
 
+/// Values of the arrival step.
 enum Step : u8 { starting, marking, turning_about, leaping, shuttling, step_count };
-/// Values of sub_state while it leaps, and while it shuttles.
+/// Values of sub_step while it leaps, and while it shuttles.
 enum Leap : u8 { wait_and_launch, flight };
 enum Shuttle : u8 { on_ground, hop_with_spin, awaiting_landing };
 
@@ -63,7 +64,7 @@ Answer launch_with(int speed, int spread, u32 last_count) {
         CALL(resident_80077C40(self, stage_z_motion_table, launch_entry), 0x34, last_count);
         self->vertical_speed() = launch;
         self->acceleration() = hop_acceleration;
-        self->step() = rising;
+        self->flight_stage() = rising;
         return done();
     }
 }
@@ -152,7 +153,7 @@ Answer arrive() {
         frame.open();
         self = a0;
         CALL(resident_8007778C(self), 0x8011CD54, 5);
-        if ((step = self->state()) >= step_count) goto leave;
+        if ((step = self->arrival_step()) >= step_count) goto leave;
         BLOCK(0x8011CD68, 7);
         JUMP(arrival_cases[step])
         CASE(0x8011CD84, 5) {
@@ -167,15 +168,15 @@ Answer arrive() {
             self->half_64() = count;
             self->half_68() = half_68_value;
             self->half_6A() = half_6A_value;
-            self->sub_state() = 0;
-            ++self->state();
+            self->sub_step() = 0;
+            ++self->arrival_step();
         }
         CASE(0x8011CDEC, 2) {
             CALL(resident_80043108(self), 0x8011CDF4, 2);
             if (!done_yet) goto leave;
             BLOCK(0x8011CDFC, 13);
             progress_800BF850 |= 1 << ((self->variant() + first_homed_variant) & 31);
-            ++self->state();
+            ++self->arrival_step();
         }
         CASE(0x8011CE30, 6) {
             RUN(0x8011CE48, 0x8011CE50, turn_at_random(6));
@@ -184,11 +185,11 @@ Answer arrive() {
             BLOCK(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
             self->launch_timer() = self->variant() * 2 + (random & 7);
-            self->sub_state() = wait_and_launch;
-            ++self->state();
+            self->sub_step() = wait_and_launch;
+            ++self->arrival_step();
         }
         CASE(0x8011CEA8, 4) {
-            if ((sub_step = self->sub_state()) == wait_and_launch) {
+            if ((sub_step = self->sub_step()) == wait_and_launch) {
                 BLOCK(0x8011CEC8, 6);
                 RUN(0x8011CEE0, 0x8011CEE8, turn_at_random(5));
                 JOIN(0x8011CEFC, 4);
@@ -204,7 +205,7 @@ Answer arrive() {
                 loop_end = -1;
                 RUN(0x8011CF6C, 0x8011CFEC, burst(count, position, loop_end));
                 JOIN(0x8011CFFC, 5);
-                ++self->sub_state();
+                ++self->sub_step();
                 goto leave;
             }
             JOIN(0x8011CEB8, 2);
@@ -232,15 +233,15 @@ Answer arrive() {
             CALL(resident_rand(), 0x8011D12C, 15);
             self->ground_timer() = self->variant() * 4 + (random & ground_timer_mask);
             self->ground_speed() = first_ground_speed;
-            self->sub_state() = on_ground;
-            ++self->state();
+            self->sub_step() = on_ground;
+            ++self->arrival_step();
             self->progress_seen() = progress_800BF9C6;
         }
         CASE(0x8011D168, 7) {
             if (progress_800BF9C6 >= hand_over_from) {
                 RUN(0x8011D184, 0x8011D1D8, settle_at_home(self, resources, 38));
                 self->phase() = at_home;
-                self->state() = starting;
+                self->arrival_step() = starting;
                 goto leave;
             }
             BLOCK(0x8011D270, 5);
@@ -260,7 +261,7 @@ Answer arrive() {
             }
             JOIN(0x8011D2B8, 6);
             self->speed() = ground_speed;
-            sub_step = self->sub_state();
+            sub_step = self->sub_step();
             RUN(0x8011D2D0, 0x8011D2F4, section::pass_tree_of_three(sub_step));
             if (sub_step == on_ground) {
                 BLOCK(0x8011D2FC, 2);
@@ -268,11 +269,11 @@ Answer arrive() {
                 if (--self->ground_timer() != 0) goto move;
                 BLOCK(0x8011D320, 4);
                 if (self->vertical_speed() != 0) {
-                    self->sub_state() = awaiting_landing;
+                    self->sub_step() = awaiting_landing;
                     goto move;
                 }
                 RUN(0x8011D330, 0x8011D364, launch_with(hop_speed, hop_spread, 8));
-                ++self->sub_state();
+                ++self->sub_step();
                 goto move;
             }
             if (sub_step == hop_with_spin) {
@@ -293,7 +294,7 @@ Answer arrive() {
                     BLOCK(0x8011D3B8, 2);
                     self->spin() = 0;
                     CALL(resident_rand(), 0x8011D3C0, 6);
-                    self->sub_state() = on_ground;
+                    self->sub_step() = on_ground;
                     self->ground_timer() = self->variant() * 16 + (random & 0x1F);
                 }
             }

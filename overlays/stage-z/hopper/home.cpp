@@ -41,7 +41,7 @@ Answer rest_action() {
         CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D87C, 2);
         CALL(resident_rand(), 0x8011D884, 7);
         self->wait_timer() = least_wait + (random & wait_spread);
-        ++self->state();
+        ++self->action_state();
         return done();
     }
 }
@@ -61,7 +61,7 @@ Answer walk_or_hop() {
             self->walk_direction() = random;
             CALL(resident_rand(), 0x8011D7B8, 6);
             self->walk_step() = least_walk_step + (random & walk_step_spread);
-            self->state() = walking;
+            self->action_state() = walking;
             return done();
         }
         BLOCK(0x8011D7D0, 2);
@@ -72,8 +72,8 @@ Answer walk_or_hop() {
         CALL(resident_80077C40(self, stage_z_motion_table, launch_entry), 0x8011D804, 7);
         self->acceleration() = hop_acceleration;
         self->vertical_speed() = launch;
-        self->step() = rising;
-        self->state() = hopping;
+        self->hop_stage() = rising;
+        self->action_state() = hopping;
         return done();
     }
 }
@@ -89,7 +89,7 @@ Answer live_at_home() {
         one = 1;
         if (!test_answer) goto leave;
         BLOCK(0x8011D72C, 4);
-        action = self->state();
+        action = self->action_state();
         RUN(0x8011D73C, 0x8011D768, section::pass_tree_of_four(action));
         SELECT(action)
         WHEN(choosing) {
@@ -106,7 +106,7 @@ Answer live_at_home() {
             BLOCK(0x8011D8A0, 7);
             if (s16(--self->wait_timer()) < 0) {
                 BLOCK(0x8011D8BC, 2);
-                self->state() = choosing;
+                self->action_state() = choosing;
             }
         }
         WHEN(walking) {
@@ -116,7 +116,7 @@ Answer live_at_home() {
             CALL(resident_80041438(self, a1, a2), 0x8011D8D8, 2);
             if (done_walking) {
                 BLOCK(0x8011D8E0, 2);
-                self->state() = choosing;
+                self->action_state() = choosing;
             }
         }
         WHEN(hopping) {
@@ -136,7 +136,7 @@ Answer live_at_home() {
             JOIN(0x8011D9D8, 4);
             CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D9E8, 12);
             height = home_height();
-            self->state() = choosing;
+            self->action_state() = choosing;
             self->y() = height;
         }
     leave:

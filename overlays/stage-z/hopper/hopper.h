@@ -18,6 +18,12 @@ enum Phase : u8 { arriving, at_home, on_route };
 
 /// y grows downward; the vertical speed is 8.8, added to the 16.16 y each frame.
 struct Hopper : Actor {
+    FIELD(u8, arrival_step, 0x05)   // in the arrival phase
+    FIELD(u8, action_state, 0x05)   // in the idle, wander and hop phase
+    FIELD(u8, route_state, 0x05)    // in the route phase
+    FIELD(u8, sub_step, 0x06)       // of arrival step 3; the ground sub-step of the shuttle step
+    FIELD(u8, flight_stage, 0x07)   // in the arrival phase
+    FIELD(u8, hop_stage, 0x07)      // in the idle, wander and hop phase
     FIELD(u8, linked_count, 0x09)   // the number of linked records in the words from +0xC0
     FIELD(s16, wait_timer, 0x40)    // at the home spot
     FIELD(s16, launch_timer, 0x40)  // counted down before the launch of the leap
@@ -55,7 +61,7 @@ constexpr int set_up_a1 = 5, set_up_word = 30, copied_word = 32;
 /// Entries of the motion table.
 enum Motion { landing_entry = 1, launch_entry = 3, home_entry = 4 };
 
-/// Values of step, the flight stage.
+/// Values of the flight stage of the arrival and the hop stage at home, byte +7.
 enum Flight : u8 { rising, falling };
 
 /// Moves it by its vertical speed, which gains the acceleration. Once past the top, the acceleration drops
@@ -74,7 +80,7 @@ inline Answer hop_step(Ref<Hopper> self, Int speed) {
             self->vertical_speed() = 1;
         }
         JOIN(0x2C, 4);
-        if ((stage = self->step()) == rising) {
+        if ((stage = self->byte_07()) == rising) {
             BLOCK(0x4C, 4);
             if (self->vertical_speed() < 0) return done(false);
             BLOCK(0x5C, 4);
@@ -84,7 +90,7 @@ inline Answer hop_step(Ref<Hopper> self, Int speed) {
             }
             JOIN(0x70, 6);
             self->acceleration() = value >> 2;
-            ++self->step();
+            ++self->byte_07();
             return done(false);
         }
         JOIN(0x3C, 2);

@@ -6,7 +6,7 @@
 namespace stage_z::hopper {
 namespace {
 
-enum Leg : u8 {
+enum RouteState : u8 {
     jump_set_up,
     to_first_point,
     first_jump,
@@ -16,7 +16,7 @@ enum Leg : u8 {
     waiting_again,
     turning
 };
-constexpr u8 leg_count = 8;
+constexpr u8 route_state_count = 8;
 
 constexpr Table<u32> route_cases{0x80109A4C};
 
@@ -39,7 +39,7 @@ constexpr int half_64_value = 6144, half_66_value = 2, half_68_value = 0, half_6
 
 constexpr Ref<Hopper> self{s0};
 
-/// A move toward the point; once its z is below `bound` it is set on the point and takes the next leg.
+/// A move toward the point; once its z is below `bound` it is set on the point and takes the next route state.
 /// RUN(first, first + 0x14, ...), where first is the move's return.
 Answer move_toward(int bound, int x, int z, u8 next) {
     SECTION(0) {
@@ -48,7 +48,7 @@ Answer move_toward(int bound, int x, int z, u8 next) {
             BLOCK(0x14, 5);
             self->x() = x;
             self->z() = z;
-            self->state() = next;
+            self->route_state() = next;
         }
         return done();
     }
@@ -68,7 +68,7 @@ Answer set_up_first_jump() {
         self->acceleration() = route_acceleration;
         CALL(play_sound(jump_sound, 0, a2_minus_20), 0x8011DAC4, 6);
         CALL(resident_80077CFC(self, stage_z_motion_table, jump_entry, 4), 0x8011DADC, 7);
-        ++self->state();
+        ++self->route_state();
         return done();
     }
 }
@@ -84,7 +84,7 @@ Answer first_landing() {
             index = 0;
             do {
                 JOIN(0x8011DB68, 8);
-                self->part(index)->byte_3F() = landing_3F;
+                self->linked_record_C0(index)->byte_3F() = landing_3F;
                 index = index + 1;
             } while (s32(index) < s32(self->linked_count()));
         }
@@ -94,7 +94,7 @@ Answer first_landing() {
         self->vertical_speed() = second_rise;
         self->acceleration() = route_acceleration;
         CALL(play_sound(jump_sound, 0, a2_minus_20), 0x8011DBB8, 3);
-        self->state() = to_second_point;
+        self->route_state() = to_second_point;
         return done();
     }
 }
@@ -111,7 +111,7 @@ Answer wait_for_resident_80043108() {
         CALL(resident_80043108(self), 0x8011DCB8, 2);
         if (!done_yet) return done();
         BLOCK(0x8011DCC0, 4);
-        if (self->state() == waiting) {
+        if (self->route_state() == waiting) {
             BLOCK(0x8011DCD0, 10);
             self->heading() = waiting_heading;
             CALL(resident_80040D68(self, stop_table + (route_count >> 4) * stop_entry_size), 0x8011DCF8, 7);
@@ -121,7 +121,7 @@ Answer wait_for_resident_80043108() {
             self->half_6A() = half_6A_value;
         }
         JOIN(0x8011DD14, 5);
-        ++self->state();
+        ++self->route_state();
         return done();
     }
 }
@@ -133,20 +133,20 @@ void finish_route() {
     route_count = (route_count + one_route) | (1u << (variant & 31));
     progress_800BF850 = (progress_800BF850 & ~(1u << (variant & 31))) | bit_0x40;
     self->phase() = arriving;
-    self->state() = jump_set_up;
+    self->route_state() = jump_set_up;
 }
 
 Answer follow_route() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int leg{v1}, turned{v0}, rise{v0};
+    constexpr Int route_state{v1}, turned{v0}, rise{v0};
 
     ROUTINE(0x8011DA2C, 5) {
         frame.open();
         self = a0;
         CALL(resident_8007778C(self), 0x8011DA40, 5);
-        if ((leg = self->state()) >= leg_count) goto leave;
+        if ((route_state = self->route_state()) >= route_state_count) goto leave;
         BLOCK(0x8011DA54, 7);
-        JUMP(route_cases[leg])
+        JUMP(route_cases[route_state])
         CASE(0x8011DA70, 6) {
             RUN(0x8011DA88, 0x8011DADC, set_up_first_jump());
             ENTRY(0x8011DAEC, 3);
@@ -182,7 +182,7 @@ Answer follow_route() {
             self->half_66() = half_66_value;
             self->half_6A() = half_6A_value;
             self->half_68() = half_68_value;
-            self->state() = waiting;
+            self->route_state() = waiting;
         }
         ALSO(0x8011DBF8);
         CASE(0x8011DC8C, 6) RUN(0x8011DCA4, 0x8011DD14, wait_for_resident_80043108());

@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5), sub_step = self.u8(6),
-                flags_0B = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
-                z = self.u32(0x34), status = self.u8(0x70), value_7A = self.u8(0x7A), area_bits = mem.u16(0x800BFE56),
-                area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
+constexpr Place request = self.u8(1), variant = self.u8(3), main_state = self.u8(4), step = self.u8(5),
+                sub_step = self.u8(6), flags_0B = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C),
+                y = self.u32(0x30), z = self.u32(0x34), status = self.u8(0x70), value_7A = self.u8(0x7A),
+                area_bits = mem.u16(0x800BFE56), area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD),
+                word_800BF850 = mem.u32(0x800BF850);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, variant_0_step = 0x80119E24, variant_2_step = 0x8011A03C,
                   resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
@@ -15,20 +16,10 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr u32 models = 0x80180000, resource = 0x80181000;
 
-const Values fields{{self.u32(0x3C), resource},
-                    {self.s16(0x80), 120},
-                    {self.s16(0x82), 240},
-                    {self.s16(0x84), 144},
-                    {self.s16(0x86), 340},
-                    {self.u16(0x56), 3720},
-                    {self.u8(0), 9},
-                    {flags_0B, 0x80},
-                    {self.u8(0x7B), 2},
-                    {life, 1},
-                    {self.u8(0x2B), 0},
-                    {self.u8(0x29), 0},
-                    {self.u16(0x58), 0},
-                    {self.u16(0x54), 0}};
+const Values fields{{self.u32(0x3C), resource}, {self.s16(0x80), 120},  {self.s16(0x82), 240}, {self.s16(0x84), 144},
+                    {self.s16(0x86), 340},      {self.u16(0x56), 3720}, {self.u8(0), 9},       {flags_0B, 0x80},
+                    {self.u8(0x7B), 2},         {main_state, 1},        {self.u8(0x2B), 0},    {self.u8(0x29), 0},
+                    {self.u16(0x58), 0},        {self.u16(0x54), 0}};
 
 TEST(FixedPlace, IsSetDown) {
     const Values tables{{mem.u32(0x800ECF94), models}, {mem.u32(0x800ECF90), resource}, {area, 3}};
@@ -60,7 +51,7 @@ TEST(FixedPlace, IsSetDown) {
                          {self.u16(0x58), 0},    {self.u16(0x54), 0},
                          {flags_0B, 0x80},       {x, 0x31FC0000},
                          {z, 0x40CB0000},        {y, 0xD0300000},
-                         {self.u8(0x7B), 2},     {life, 1}}},
+                         {self.u8(0x7B), 2},     {main_state, 1}}},
              {"variant 0, byte 0x800BF8CD at 0",
               {},
               {},
@@ -86,11 +77,11 @@ TEST(FixedPlace, IsSetDown) {
 }
 
 TEST(FixedPlace, RunsItsVariant) {
-    play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {trigger, 5}}},
+    play({"stage-z-01", 0x8011A260, {self}, {{main_state, 1}, {trigger, 5}}},
          {
-             {"state 2", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past its states", {life, 7}, {}, {}, only()},
+             {"state 2", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past its states", {main_state, 7}, {}, {}, only()},
              {"variant 0", {}, {}, {{variant_0_step, self}}, only({trigger, 0})},
              {"variant 2, the request flag set",
               {{variant, 2}, {request, 1}},
@@ -102,7 +93,7 @@ TEST(FixedPlace, RunsItsVariant) {
 }
 
 TEST(FixedPlace, Variant1WaitsAndPlays) {
-    play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{resident_8007778C, 1}}},
+    play({"stage-z-01", 0x8011A260, {self}, {{main_state, 1}, {variant, 1}, {trigger, 3}}, {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0",
               {},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0);
 Record part(int i) { return record(1 + i); }
 
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step_state = self.u8(7), countdown = self.u16(0x40),
-                step_counter = self.s16(0x0E), speed = self.s16(0x4A), enabled = self.s16(0x60);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step_sequence_state = self.u8(7),
+                countdown = self.u16(0x40), step_counter = self.s16(0x0E), speed = self.s16(0x4A),
+                enabled = self.s16(0x60);
 constexpr Place level = mem.u8(0x800BF9CA), byte_9C3 = mem.u8(0x800BF9C3), object_stack_count = mem.s16(0x800ED098);
 constexpr Address resident_80051B04 = 0x80051B04;
 
@@ -119,29 +120,33 @@ TEST(FloatingObject, IsTouchedAndSteps) {
         {{"travels", {}, {}, {{0x8012C978, self}, {0x8012CA78, self}}, only()},
          {"level 0: nothing moves", {level, 0}, {}, {}, only()},
          {"touched",
-          {{self.u8(0x2B), 1}, {self.u8(6), 4}, {step_state, 4}},
+          {{self.u8(0x2B), 1}, {self.u8(6), 4}, {step_sequence_state, 4}},
           {},
           {{0x80074590, 133, 0, 0}},
-          only({{sub_state, 2}, {self.u8(0), 2}, {self.u8(6), 0}, {step_state, 0}, {mem.u32(0x800BF854), 3}})},
+          only({{sub_state, 2}, {self.u8(0), 2}, {self.u8(6), 0}, {step_sequence_state, 0}, {mem.u32(0x800BF854), 3}})},
          {"starts stepping",
           {{sub_state, 2}, {self.u8(0x5E), 1}},
           {},
           {{0x8012CE34, self}},
-          only({{step_state, 1}, {countdown, 2}, {self.u8(0x5E), 0}})},
-         {"counts down", {{sub_state, 2}, {step_state, 1}, {countdown, 2}}, {}, {0x8012CE34}, only({countdown, 1})},
+          only({{step_sequence_state, 1}, {countdown, 2}, {self.u8(0x5E), 0}})},
+         {"counts down",
+          {{sub_state, 2}, {step_sequence_state, 1}, {countdown, 2}},
+          {},
+          {0x8012CE34},
+          only({countdown, 1})},
          {"steps",
-          {{sub_state, 2}, {step_state, 1}, {countdown, 1}, {step_counter, 1}},
+          {{sub_state, 2}, {step_sequence_state, 1}, {countdown, 1}, {step_counter, 1}},
           {},
           {0x8012CE34, {resident_80051B04, part(2), 12, 71}},
           only({{countdown, 2}, {step_counter, 2}})},
          {"the third step ends the sequence",
-          {{sub_state, 2}, {step_state, 1}, {countdown, 1}, {step_counter, 2}},
+          {{sub_state, 2}, {step_sequence_state, 1}, {countdown, 1}, {step_counter, 2}},
           {},
           {0x8012CE34, {resident_80051B04, part(2), 12, 72}},
-          only({{countdown, 0}, {step_counter, 0}, {step_state, 2}})}});
+          only({{countdown, 0}, {step_counter, 0}, {step_sequence_state, 2}})}});
     play({"stage-z-02", 0x8012D5B8, {self}, {{self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
          {{"alone",
-           {{step_state, 1}, {countdown, 1}},
+           {{step_sequence_state, 1}, {countdown, 1}},
            {},
            {{resident_80051B04, part(2), 12, 70}},
            only({{countdown, 2}, {step_counter, 1}})}});

@@ -11,7 +11,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), take_over_step = self.u8(6), flag_byte = self.u8(0x2B);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), take_over_step = self.u8(6), flag_byte = self.u8(0x2B);
 constexpr Place byte_8CE = mem.u8(0x800BF8CE), byte_937 = mem.u8(0x800BF937), byte_A4B = mem.u8(0x800BFA4B);
 constexpr Place turn = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), byte_70 = self.u8(0x70);
 
@@ -22,70 +22,73 @@ TEST(FourPartObject, TakesItsFourParts) {
                       0x8012809C,
                       {self},
                       {{mem.s16(0x8013EF08), {-1, 10, 20, 30, -1}}, {mem.s16(0x8013EF12), {0, 1, 2, 3, 7}}}};
-    play(scene,
-         {{"too few entries on the object stack", {mem.s16(0x800ED098), 3}, {}, {}, only({{self.u8(8), 4}, {life, 3}})},
-          {.name = "four parts",
-           .given = {mem.s16(0x800ED098), 4},
-           .answers = {resident_8007AAE8, {p0, p1, p2, p3}},
-           .calls = {resident_8007AAE8,
-                     {resident_80051B04, p0, 12, -1},
-                     resident_8007AAE8,
-                     {resident_80051B04, p1, 12, 7},
-                     resident_8007AAE8,
-                     resident_80051B04,
-                     resident_8007AAE8,
-                     resident_80051B04},
-           .holds = {{life, 1},
-                     {self.u8(8), 4},
-                     {self.u8(9), 4},
-                     parts,
-                     {p0.s16(0), {10, 20, 30, -1, 0, 0, 0}},
-                     {p1.s16(0), {1, 2, 3, 0}}}}});
+    play(scene, {{"too few entries on the object stack",
+                  {mem.s16(0x800ED098), 3},
+                  {},
+                  {},
+                  only({{self.u8(8), 4}, {main_state, 3}})},
+                 {.name = "four parts",
+                  .given = {mem.s16(0x800ED098), 4},
+                  .answers = {resident_8007AAE8, {p0, p1, p2, p3}},
+                  .calls = {resident_8007AAE8,
+                            {resident_80051B04, p0, 12, -1},
+                            resident_8007AAE8,
+                            {resident_80051B04, p1, 12, 7},
+                            resident_8007AAE8,
+                            resident_80051B04,
+                            resident_8007AAE8,
+                            resident_80051B04},
+                  .holds = {{main_state, 1},
+                            {self.u8(8), 4},
+                            {self.u8(9), 4},
+                            parts,
+                            {p0.s16(0), {10, 20, 30, -1, 0, 0, 0}},
+                            {p1.s16(0), {1, 2, 3, 0}}}}});
 }
 
 TEST(FourPartObject, ChoosesByTheProgressBytes) {
-    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {byte_8CE, 255}, {byte_937, 1}}};
-    play(scene, {{"0x800BF8CE not 255", {byte_8CE, 3}, {}, {resident_8007778C}, only({phase, 1})},
+    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{main_state, 1}, parts, {byte_8CE, 255}, {byte_937, 1}}};
+    play(scene, {{"0x800BF8CE not 255", {byte_8CE, 3}, {}, {resident_8007778C}, only({sub_state, 1})},
                  {"resident_8007778C answers nonzero",
                   {byte_8CE, 3},
                   {resident_8007778C, 1},
                   {{resident_8007778C, self}, {resident_800517F8, self}},
-                  only({phase, 1})},
+                  only({sub_state, 1})},
                  {"byte 0x800BF937 at 0",
                   {byte_937, 0},
                   {},
                   {resident_8007778C, {resident_80051B04, p0, 12, 15}},
-                  only({phase, 10})},
-                 {"bit 0x02 of 0x800BFA4B set", {byte_A4B, 2}, {}, {resident_8007778C}, only({phase, 10})},
+                  only({sub_state, 10})},
+                 {"bit 0x02 of 0x800BFA4B set", {byte_A4B, 2}, {}, {resident_8007778C}, only({sub_state, 10})},
                  {"the take-over due",
                   {},
                   {},
                   {resident_8007778C, {resident_80051B04, p0, 12, 15}},
-                  only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
+                  only({{sub_state, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
                  {.name = "the take-over due, the kind/active byte stored between +0x84 and +0x86",
                   .stores = {{self.u16(0x80), 550},
                              {self.u16(0x82), 1100},
                              {self.u16(0x84), 200},
                              {self.u8(0), 1},
                              {self.u16(0x86), 400},
-                             {phase, 4}}},
-                 {"bit 0x02 of 0x800BF9BE clear", {phase, 1}, {}, {resident_8007778C}, only()},
+                             {sub_state, 4}}},
+                 {"bit 0x02 of 0x800BF9BE clear", {sub_state, 1}, {}, {resident_8007778C}, only()},
                  {"bit 0x02 of 0x800BF9BE set",
-                  {{phase, 1}, {turn, 2}},
+                  {{sub_state, 1}, {turn, 2}},
                   {},
                   {resident_8007778C, {resident_80074590, 26, 27, 0}, {resident_80051B04, p0, 12, 15}},
-                  only({phase, 2})},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"sub-state 10", {phase, 10}, {}, {resident_8007778C}, only()}});
+                  only({sub_state, 2})},
+                 {"idle", {main_state, 2}, {}, {}, only()},
+                 {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"sub-state 10", {sub_state, 10}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(FourPartObject, TurnsTwoParts) {
     const Scene scene{"stage-z-01",
                       0x8012809C,
                       {self},
-                      {{life, 1},
-                       {phase, 2},
+                      {{main_state, 1},
+                       {sub_state, 2},
                        parts,
                        {turn, 4},
                        {mem.u32(0x800BF860), source},
@@ -100,12 +103,12 @@ TEST(FourPartObject, TurnsTwoParts) {
            {resident_8007778C},
            only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
           {"the word at 0x800BF860 at 0", {mem.u32(0x800BF860), 0}, {}, {resident_8007778C}, only()},
-          {"ended", {turn, 0x0C}, {}, {resident_8007778C}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
+          {"ended", {turn, 0x0C}, {}, {resident_8007778C}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {sub_state, 10}})},
           {"not running", {turn, 0x0A}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
-    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, {phase, 4}, parts}};
+    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{main_state, 1}, {sub_state, 4}, parts}};
     play(scene,
          {{"flag byte not 3", {flag_byte, 1}, {}, {resident_8007778C}, only({flag_byte, 0})},
           {"flag byte 3",
@@ -128,12 +131,12 @@ TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
            {{take_over_step, 1}, {byte_70, 255}},
            {},
            {resident_8007778C, resident_80041098, resident_80042310},
-           only({{phase, 10}, {take_over_step, 0}})},
+           only({{sub_state, 10}, {take_over_step, 0}})},
           {"step 2 with +0x70 at 255",
            {{take_over_step, 2}, {byte_70, 255}},
            {},
            {resident_8007778C, resident_80041098, resident_80042310},
-           only({{phase, 10}, {take_over_step, 0}})},
+           only({{sub_state, 10}, {take_over_step, 0}})},
           {"unknown step", {take_over_step, 3}, {}, {resident_8007778C}, only()}});
 }
 

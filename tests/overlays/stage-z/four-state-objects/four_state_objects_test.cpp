@@ -8,7 +8,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Address resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4);
+constexpr Place main_state = self.u8(4);
 
 TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
     const Values set_up{
@@ -22,16 +22,16 @@ TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
           {.name = "resident_8004766C answers 1",
            .answers = {resident_8004766C, 1},
            .calls = {resident_80051B70, resident_8004766C},
-           .stores = {set_up, {life, 1}}},
-          {"resident_8007778C answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only()},
+           .stores = {set_up, {main_state, 1}}},
+          {"resident_8007778C answers 0", {main_state, 1}, {}, {{resident_8007778C, self}}, only()},
           {"resident_8007778C answers 1",
-           {life, 1},
+           {main_state, 1},
            {resident_8007778C, 1},
            {resident_8007778C, {resident_800517F8, self}},
            only()},
-          {"state 2 does nothing", {life, 2}, {}, {}, only()},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"beyond", {life, 4}, {}, {}, only()}});
+          {"main state 2 does nothing", {main_state, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"beyond", {main_state, 4}, {}, {}, only()}});
 }
 
 TEST(Byte29ClearingObject, ClearsByte29AfterEachRun) {
@@ -44,10 +44,10 @@ TEST(Byte29ClearingObject, ClearsByte29AfterEachRun) {
                       {self.u8(0xB), 0},
                       {self.u8(0x29), 0},
                       {self.u16(0x86), 700},
-                      {life, 1}}},
-          {"running", {life, 1}, {resident_8007778C, 1}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
-          {"state 2 does nothing", {life, 2}, {}, {}, only()},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+                      {main_state, 1}}},
+          {"running", {main_state, 1}, {resident_8007778C, 1}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
+          {"main state 2 does nothing", {main_state, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 }  // namespace

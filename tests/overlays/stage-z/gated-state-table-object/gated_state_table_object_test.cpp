@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_80042354 = 0x80042354;
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), byte_70 = self.u8(0x70),
+constexpr Place life = self.u8(4), phase = self.u8(5), sub_state = self.u8(6), byte_70 = self.u8(0x70),
                 progress_800BF9BF = mem.u8(0x800BF9BF);
 
 TEST(GatedStateTableObject, SetsUpOnceAllowed) {
@@ -47,27 +47,27 @@ TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
           {"the bit ends the waiting", {progress_800BF9BF, 0x80}, {}, tail, only({phase, 1})},
           {.name = "first table",
            .given = {phase, 1},
-           .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
-           .holds = only({{step, 1}, {byte_70, 1}})},
-          {"first table plays", {{phase, 1}, {step, 1}}, {}, {{resident_80041098, self}, tail}, only()},
+           .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({sub_state, 1})}, tail},
+           .holds = only({{sub_state, 1}, {byte_70, 1}})},
+          {"first table plays", {{phase, 1}, {sub_state, 1}}, {}, {{resident_80041098, self}, tail}, only()},
           {.name = "second table",
-           .given = {{phase, 1}, {step, 1}, {byte_70, 255}},
+           .given = {{phase, 1}, {sub_state, 1}, {byte_70, 255}},
            .calls = {{resident_80041098, self}, {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}, tail},
-           .holds = only({{step, 2}, {byte_70, 1}})},
-          {"second table plays", {{phase, 1}, {step, 2}}, {}, {{resident_80041098, self}, tail}, only()},
+           .holds = only({{sub_state, 2}, {byte_70, 1}})},
+          {"second table plays", {{phase, 1}, {sub_state, 2}}, {}, {{resident_80041098, self}, tail}, only()},
           {"played out",
-           {{phase, 1}, {step, 2}, {byte_70, 255}},
+           {{phase, 1}, {sub_state, 2}, {byte_70, 255}},
            {},
            {{resident_80041098, self}, tail},
-           only({{step, 0}, {life, 3}})},
-          {"past the steps", {{phase, 1}, {step, 3}}, {}, tail, only()},
+           only({{sub_state, 0}, {life, 3}})},
+          {"past the sub-states", {{phase, 1}, {sub_state, 3}}, {}, tail, only()},
           {"unknown phase", {phase, 2}, {}, tail, only()}});
 }
 
 TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
     constexpr Place byte_2B = self.u8(0x2B), progress_800BF924 = mem.u8(0x800BF924),
                     progress_800BFB18 = mem.u8(0x800BFB18);
-    const Values second{{step, 1}, {byte_70, 255}};
+    const Values second{{sub_state, 1}, {byte_70, 255}};
     auto replies = [&](Address table) {
         return Calls{{resident_80041098, self}, {resident_object_set_state_table, self, 0x80141AF8, table}};
     };
@@ -75,33 +75,42 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
          {{"byte +0x2B not 3", {byte_2B, 2}, {}, {}, only(), 0},
           {.name = "byte +0x2B at 3",
            .given = {byte_2B, 3},
-           .calls = {{resident_80042354, 1, 1, with({step, 1})},
+           .calls = {{resident_80042354, 1, 1, with({sub_state, 1})},
                      {resident_object_set_state_table, self, 0x80141AF8, 0x8013C748}},
-           .holds = only({{step, 1}, {byte_70, 1}}),
+           .holds = only({{sub_state, 1}, {byte_70, 1}}),
            .result = 0},
-          {"first table plays", {step, 1}, {}, {{resident_80041098, self}}, only(), 0},
+          {"first table plays", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
           {.name = "progress_800BF924 clear",
            .given = {second, {progress_800BFB18, 1}},
            .calls = replies(0x8013C768),
-           .holds = only({{step, 2}, {byte_70, 1}}),
+           .holds = only({{sub_state, 2}, {byte_70, 1}}),
            .result = 0,
-           .accesses =
-               {etc, {resident_object_set_state_table, self}, load(step), store(byte_70, 1), store(step, 2), etc}},
+           .accesses = {etc,
+                        {resident_object_set_state_table, self},
+                        load(sub_state),
+                        store(byte_70, 1),
+                        store(sub_state, 2),
+                        etc}},
           {"only byte 0x800BF924 set",
            {second, {progress_800BF924, 1}},
            {},
            replies(0x8013C7C0),
-           only({{step, 2}, {byte_70, 1}}),
+           only({{sub_state, 2}, {byte_70, 1}}),
            0},
           {"both bytes set",
            {second, {progress_800BF924, 1}, {progress_800BFB18, 1}},
            {},
            replies(0x8013C810),
-           only({{step, 2}, {byte_70, 1}}),
+           only({{sub_state, 2}, {byte_70, 1}}),
            0},
-          {"its second table plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
-          {"second table run out", {{step, 2}, {byte_70, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
-          {"unknown step", {step, 3}, {}, {}, only(), 0}});
+          {"its second table plays", {sub_state, 2}, {}, {{resident_80041098, self}}, only(), 0},
+          {"second table run out",
+           {{sub_state, 2}, {byte_70, 255}},
+           {},
+           {{resident_80041098, self}},
+           only({sub_state, 0}),
+           1},
+          {"unknown sub-state", {sub_state, 3}, {}, {}, only(), 0}});
 }
 
 TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
@@ -109,20 +118,20 @@ TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
                              {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}};
     play({"stage-z", 0x801145F0, {self}},
          {{.name = "first",
-           .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}},
-           .holds = only({{step, 1}, {byte_70, 1}}),
+           .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({sub_state, 1})}},
+           .holds = only({{sub_state, 1}, {byte_70, 1}}),
            .result = 0},
-          {"first plays", {{step, 1}, {byte_70, 254}}, {}, {{resident_80041098, self}}, only(), 0},
-          {"second", {{step, 1}, {byte_70, 255}}, {}, second_table, only({{step, 2}, {byte_70, 1}}), 0},
-          {"the step as the set-up leaves it",
-           {{step, 1}, {byte_70, 255}},
-           {{resident_object_set_state_table, sets({step, 5})}},
+          {"first plays", {{sub_state, 1}, {byte_70, 254}}, {}, {{resident_80041098, self}}, only(), 0},
+          {"second", {{sub_state, 1}, {byte_70, 255}}, {}, second_table, only({{sub_state, 2}, {byte_70, 1}}), 0},
+          {"the sub_state as the set-up leaves it",
+           {{sub_state, 1}, {byte_70, 255}},
+           {{resident_object_set_state_table, sets({sub_state, 5})}},
            second_table,
-           only({{step, 6}, {byte_70, 1}}),
+           only({{sub_state, 6}, {byte_70, 1}}),
            0},
-          {"second plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
-          {"both played", {{step, 2}, {byte_70, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
-          {"beyond", {step, 3}, {}, {}, only(), 0}});
+          {"second plays", {sub_state, 2}, {}, {{resident_80041098, self}}, only(), 0},
+          {"both played", {{sub_state, 2}, {byte_70, 255}}, {}, {{resident_80041098, self}}, only({sub_state, 0}), 1},
+          {"beyond", {sub_state, 3}, {}, {}, only(), 0}});
 }
 
 }  // namespace
