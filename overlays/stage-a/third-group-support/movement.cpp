@@ -1,4 +1,4 @@
-// How an object of the third group moves, and its emitters at the actor and its part records.
+// How an actor of the third group moves, and its emitters at the actor and its part records.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/third-group/third_group.h"
 
@@ -67,7 +67,7 @@ struct AheadRecord : EffectActor {
     FIELD(s32, word_54, 0x54)
 };
 
-/// A record from resident_8003116C, 120 units ahead of the object along its heading, at the height of its first part
+/// A record from resident_8003116C, 120 units ahead of the actor along its heading, at the height of its first part
 /// record.
 Answer record_ahead_body() {
     constexpr int value_2319 = 2319, ahead = 120;
