@@ -35,20 +35,20 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             JOIN(0x24, 9);
             if (!take_active(entry, record)) goto next;
             BLOCK(0x48, 4);
-            if ((type = record->kind()) == ListedType::cylinder) goto cylinder;
+            if ((type = record->kind()) == ListedType::type_17) goto type_17;
             BLOCK(0x58, 2);
-            if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
+            if (s32(type) >= ListedType::type_17 + 1) goto upper_types;
             BLOCK(0x60, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x68, 2);
-            if (type == ListedType::tilted_slab) goto tilted_slab;
+            if (type == ListedType::type_8) goto type_8;
             BLOCK(0x70, 2);
             goto next;
         upper_types:
             BLOCK(0x78, 3);
             if (type == ListedType::type_18) goto type_18;
             BLOCK(0x84, 2);
-            if (type == ListedType::linked_cylinder) goto linked_cylinder;
+            if (type == ListedType::type_71) goto type_71;
             BLOCK(0x8C, 2);
             goto next;
 
@@ -56,12 +56,12 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x94, 2);
             CALL(resident_8002311C(actor, record), 0x9C, 2);
             goto next;
-        cylinder:
+        type_17:
             BLOCK(0xA4, 3);
             a2 = record->part(0);
             CALL(meet_upright_cylinder(actor, record, a2), 0xB0, 2);
             goto next;
-        tilted_slab:
+        type_8:
             BLOCK(0xB8, 3);
             a2 = record->part(0);
             CALL(meet_tilted_slab(actor, record, a2), 0xC4, 2);
@@ -71,7 +71,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             a2 = record->part(0);
             CALL(resident_8001F650(actor, record, a2), 0xD8, 2);
             goto next;
-        linked_cylinder:
+        type_71:
             BLOCK(0xE0, 3);
             a2 = record->part(0);
             CALL(meet_at_placement(actor, record, a2), 0xEC, 1);
