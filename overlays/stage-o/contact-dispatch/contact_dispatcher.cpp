@@ -16,17 +16,18 @@ namespace {
 /// sequence alone. A word of the table that is none of them leaves to the host.
 constexpr Table<u32> path_table{0x80108FA0};
 constexpr u32 tabled_states = 8;
+constexpr u32 word_158_limit = 2;  // from 2 on the second-list pass is skipped
 
-/// The main actor's pass over the second object list. The test of `held` runs in the caller's block; RUN(start,
-/// start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run to its loop's last
-/// test, fails when it was skipped.
+/// The main actor's pass over the second object list, while its word_158 is below 2. That test runs in the caller's
+/// block; RUN(start, start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run
+/// to its loop's last test, fails when it was skipped.
 inline Answer meet_second_list(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
     constexpr Ref<Actor> record{a1};
     constexpr Int type{v1};
 
     SECTION(0) {
-        if (word(actor->held()) >= first_held_record) return done(false);
+        if (actor->word_158() >= word_158_limit) return done(false);
         BLOCK(0x00, 8);
         if (!begin_list_a(entry, lists_1)) return done(false);
         BLOCK(0x20, 1);
