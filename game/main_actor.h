@@ -256,7 +256,7 @@ struct MainActor : Actor {
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a knock-back
     FIELD(s16, half_172, 0x172)   // where its role is not known
     FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
-    FIELD(u8, number_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
+    FIELD(u8, byte_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, flags_177,
           0x177)  // 0x800E7FF7  the flag byte: some states set bit 1 on every call, bit 0 while they turn
     // 0x800E7FFA  nonzero: stages F and G give the follow record's +0x58 a distance term, stage G's yaw follow and

@@ -33,6 +33,7 @@ struct ListedType {
     enum : u8 {
         type_1 = 1,            // met through a resident routine
         tilted_slab = 8,       // met through the tilted-slab contact, with its link record
+        type_8 = 8,            // by its number
         cylinder = 17,         // met through the cylinder contact
         type_17 = 17,          // by its number
         two_step = 18,         // met through two resident routines in a row

@@ -35,7 +35,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->heading() = followed->heading();
     self->linked_record()->angle_0C() = followed->linked_record()->angle_0C();
     self->path_heading() = followed->path_heading();
-    self->facing_flag() = followed->facing_flag();
+    self->direction_byte_BE() = followed->direction_byte_BE();
     self->byte_BF() = followed->byte_BF();
     return followed;
 }

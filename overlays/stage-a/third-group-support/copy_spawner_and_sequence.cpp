@@ -28,7 +28,7 @@ void copy_into_new_actor(Ptr<CopiedObject> new_actor, Ptr<CopiedObject> self) {
 Answer spawn_copy_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Routine third_group_behaviour{0x801356F8};
-    constexpr int value_15 = 15, value_25 = 25;
+    constexpr int value_15 = 15, value_18 = 18, value_25 = 25, value_255 = 255;
     constexpr Ref<CopiedObject> self{s1}, new_actor{s0};
     constexpr Int set_up_answer{v0}, spawned{v0};
 
@@ -39,7 +39,7 @@ Answer spawn_copy_body() {
         if (!(new_actor = v0)) goto finish;
         BLOCK(0x80137200, 10);
         new_actor->behaviour() = third_group_behaviour;
-        CALL(resident_800519E0(new_actor, part_total, resource_ptr_table[set_up_word], set_up_table), 0x80137228, 2);
+        CALL(resident_800519E0(new_actor, value_18, resource_ptr_table[set_up_word], table_8014175C), 0x80137228, 2);
         if (set_up_answer) {
             BLOCK(0x80137230, 3);
             new_actor->main_state() = Life::ending;
@@ -48,10 +48,10 @@ Answer spawn_copy_body() {
         }
         BLOCK(0x8013723C, 12);
         new_actor->main_state() = Life::state_2;
-        new_actor->state() = successor_state;
-        new_actor->timer() = value_15;
+        new_actor->state() = value_255;
+        new_actor->half_40() = value_15;
         new_actor->resource() = resource_ptr_table[resource_word];
-        CALL(resident_80077C40(new_actor, animation_set, value_25), 0x8013726C, 38);
+        CALL(resident_80077C40(new_actor, table_80149588, value_25), 0x8013726C, 38);
         copy_into_new_actor(new_actor, self);
         spawned = true;
     finish:
@@ -64,6 +64,7 @@ Answer spawn_copy_body() {
 Answer sub_state_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr int value_22 = 22, value_60 = 60, bit_0x40 = 0x40, value_1 = 1, sub_state_3 = 3, state_0 = 0;
+    constexpr int resident_80074590_a0 = 143;
     constexpr Ref<ThirdGroupObject> self{s0};
 
     ROUTINE(0x80137780, 13) {
@@ -77,8 +78,8 @@ Answer sub_state_sequence() {
         }
         WHEN(SubStateSequence::step_128) {
             BLOCK(0x801377E4, 4);
-            CALL(resident_80074590(recoil_cue, 0, 0), 0x801377F4, 8);
-            self->hold_phase() = value_1;
+            CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801377F4, 8);
+            self->byte_46() = value_1;
             CALL(animate(self, value_22, 4), 0x80137814, 5);
             ++self->sub_state();
         }
@@ -94,7 +95,7 @@ Answer sub_state_sequence() {
                 self->sub_state() = sub_state_3;
                 self->main_state() = Life::running;
                 self->state() = state_0;
-                self->timer() = value_60;
+                self->half_40() = value_60;
                 self->vertical_level() = ground;
             }
         }

@@ -1,4 +1,4 @@
-// How an object of the third group moves, and its emitters at the actor and its part records.
+// How an actor of the third group moves, and its emitters at the actor and its part records.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/third-group/third_group.h"
 
@@ -40,7 +40,7 @@ Answer movement_step_body() {
         frame.open();
         self = a0;
         speed = self->speed();
-        if (self->facing_flag()) speed = -speed;
+        if (self->direction_byte_BE()) speed = -speed;
         advance(self, speed);
         CALL(resident_8004766C(self), 0x8013767C, 4);
         if (self->variant() != anchor_variant) {
@@ -57,7 +57,7 @@ Answer movement_step_body() {
         {
             const s16 heading = scratch_heading;
             self->path_heading() = heading;
-            self->heading() = self->facing_flag() ? opposite(heading) : heading;
+            self->heading() = self->direction_byte_BE() ? opposite(heading) : heading;
         }
         return frame.ret(s16(result));
     }
@@ -67,7 +67,7 @@ struct AheadRecord : EffectActor {
     FIELD(s32, word_54, 0x54)
 };
 
-/// A record from resident_8003116C, 120 units ahead of the object along its heading, at the height of its first part
+/// A record from resident_8003116C, 120 units ahead of the actor along its heading, at the height of its first part
 /// record.
 Answer record_ahead_body() {
     constexpr int value_2319 = 2319, ahead = 120;

@@ -26,7 +26,7 @@ Answer aim_by_elevation() {
         dy = ref_position->y() - self->y();
         CALL(resident_isqrt(a0), 0x80137394, 5);
         CALL(resident_atan2(dy, distance), 0x801373A8, 16);
-        CALL(resident_80077C40(self, animation_set, first_entry + elevation_band(angle)), 0x801373FC, 5);
+        CALL(resident_80077C40(self, table_80149588, first_entry + elevation_band(angle)), 0x801373FC, 5);
         return frame.ret();
     }
 }
@@ -99,15 +99,14 @@ Answer reach_test() {
         page = main_actor_page;
         BLOCK(0x80137AA8, 6);
         main_actor_record = page + (main_actor.address - main_actor_page);
-        IF (main_actor_record->byte_147() == self->facing_flag(),
+        IF (main_actor_record->byte_147() == self->direction_byte_BE(),
             OR(0x80137AC0, 5, !(main_actor_record->byte_146() & 1))) {
             BLOCK(0x80137B10, 2);
             return ret(false);
         }
         BLOCK(0x80137AD4, 14);
-        reach = is_between(main_actor_record->number_176(), first_short_reach_value, last_short_reach_value)
-                    ? short_reach
-                    : long_reach;
+        reach = is_between(main_actor_record->byte_176(), first_short_reach_value, last_short_reach_value) ? short_reach
+                                                                                                           : long_reach;
         return ret(self->distance() <= reach);
     }
 }

@@ -15,6 +15,7 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(s16, repeat_counter, 0x42)
     FIELD(s16, direction_y, 0x4A)  // the movement step: the direction vector's y
     FIELD(u8, hold_phase, 0x46)
+    FIELD(u8, byte_46, 0x46)  // where its role is not known
     FIELD(u8, one_frame_flag, 0x47)
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
@@ -91,6 +92,7 @@ inline constexpr int effect_reach =
     140;  // the effect plays unless the home floor height is less than part 0's y less this
 inline constexpr int value_95 = 95, set_up_word = 23, resource_word = 24, value_530 = 530;
 inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
+inline constexpr Address table_80149588 = 0x80149588, table_8014175C = 0x8014175C;
 
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, distance_band{0x80137500}, must_turn{0x80137898};

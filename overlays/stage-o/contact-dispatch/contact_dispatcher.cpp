@@ -16,17 +16,18 @@ namespace {
 /// sequence alone. A word of the table that is none of them leaves to the host.
 constexpr Table<u32> path_table{0x80108FA0};
 constexpr u32 tabled_states = 8;
+constexpr u32 word_158_limit = 2;  // from 2 on the second-list pass is skipped
 
-/// The main actor's pass over the second object list. The test of `held` runs in the caller's block; RUN(start,
-/// start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run to its loop's last
-/// test, fails when it was skipped.
+/// The main actor's pass over the second object list, while its word_158 is below 2. That test runs in the caller's
+/// block; RUN(start, start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run
+/// to its loop's last test, fails when it was skipped.
 inline Answer meet_second_list(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
     constexpr Ref<Actor> listed{a1};
     constexpr Int type{v1};
 
     SECTION(0) {
-        if (word(actor->held()) >= first_held_record) return done(false);
+        if (actor->word_158() >= word_158_limit) return done(false);
         BLOCK(0x00, 8);
         if (!begin_list_a(entry, lists_1)) return done(false);
         BLOCK(0x20, 1);
@@ -35,20 +36,20 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             JOIN(0x24, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x48, 4);
-            if ((type = listed->kind()) == ListedType::cylinder) goto cylinder;
+            if ((type = listed->kind()) == ListedType::type_17) goto type_17;
             BLOCK(0x58, 2);
-            if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
+            if (s32(type) >= ListedType::type_17 + 1) goto upper_types;
             BLOCK(0x60, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x68, 2);
-            if (type == ListedType::tilted_slab) goto tilted_slab;
+            if (type == ListedType::type_8) goto type_8;
             BLOCK(0x70, 2);
             goto next;
         upper_types:
             BLOCK(0x78, 3);
             if (type == ListedType::type_18) goto type_18;
             BLOCK(0x84, 2);
-            if (type == ListedType::linked_cylinder) goto linked_cylinder;
+            if (type == ListedType::type_71) goto type_71;
             BLOCK(0x8C, 2);
             goto next;
 
@@ -56,12 +57,12 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x94, 2);
             CALL(resident_8002311C(actor, listed), 0x9C, 2);
             goto next;
-        cylinder:
+        type_17:
             BLOCK(0xA4, 3);
             a2 = listed->link_word(0);
             CALL(meet_upright_cylinder(actor, listed, a2), 0xB0, 2);
             goto next;
-        tilted_slab:
+        type_8:
             BLOCK(0xB8, 3);
             a2 = listed->link_word(0);
             CALL(meet_tilted_slab(actor, listed, a2), 0xC4, 2);
@@ -71,7 +72,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             a2 = listed->link_word(0);
             CALL(resident_8001F650(actor, listed, a2), 0xD8, 2);
             goto next;
-        linked_cylinder:
+        type_71:
             BLOCK(0xE0, 3);
             a2 = listed->link_word(0);
             CALL(meet_at_placement(actor, listed, a2), 0xEC, 1);

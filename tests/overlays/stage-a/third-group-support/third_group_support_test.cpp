@@ -174,7 +174,7 @@ TEST(ThirdGroupMovement, RecordAheadAndStartsByKind) {
          });
 }
 
-TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
+TEST(ThirdGroupCopySpawner, CopiesTheCallerAndClearsTheWord40OfEachPartRecord) {
     const Values given = {placed,
                           {variant, 2},
                           {heading, 77},

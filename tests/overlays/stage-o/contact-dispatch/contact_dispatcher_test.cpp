@@ -37,21 +37,21 @@ TEST(StageOContactDispatcher, TheStateChoosesThePath) {
 
 TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
     // One record of each type that meets `main_actor`, between types that call nothing.
-    const Record slab = third, type_1_record = record(5), type_71_record = record(7), type_9_record = record(8),
-                 other = record(9);
+    const Record type_8_record = third, type_1_record = record(5), type_71_record = record(7),
+                 type_9_record = record(8), other = record(9);
     const Values lists = table
-                         + listed(list_1, {first, other, second, slab, type_1_record, type_71_record, type_9_record,
-                                           record(20), record(21), record(22)})
-                         + active(first, 17) + active(second, 18) + active(slab, 8) + active(type_1_record, 1)
+                         + listed(list_1, {first, other, second, type_8_record, type_1_record, type_71_record,
+                                           type_9_record, record(20), record(21), record(22)})
+                         + active(first, 17) + active(second, 18) + active(type_8_record, 8) + active(type_1_record, 1)
                          + active(type_71_record, 71) + active(other, 0) + active(type_9_record, 9)
                          + Values{{record(20).u8(0), {0xFE, 0, 17}}} + active(record(21), 72) + active(record(22), 2)
                          + Values{{first.u32(0xC0), link},
-                                  {slab.u32(0xC0), link + 0x100},
+                                  {type_8_record.u32(0xC0), link + 0x100},
                                   {type_1_record.u32(0xC0), link + 0x200},
                                   {type_71_record.u32(0xC0), link + 0x300}};
     const Calls met{{meet_upright_cylinder, main_actor, first, link},
                     {resident_8002311C, main_actor, second},
-                    {meet_tilted_slab, main_actor, slab, link + 0x100},
+                    {meet_tilted_slab, main_actor, type_8_record, link + 0x100},
                     {resident_8001F650, main_actor, type_1_record, link + 0x200},
                     {meet_at_placement, main_actor, type_71_record, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
