@@ -412,13 +412,12 @@ struct Actor : Record {
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
-    FIELD(Ptr<Part>, linked_record_C0, 0xC0)        // a link to another record
     TABLE(Ptr<Part>, link_word, 0xC0)               // the link words, as stage G's object classes call them
     TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
-    TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // stage Z's objects: the linked record
+    TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
     TABLE(Ptr<Part>, link_record, 0xC0)             // stage Z's contacts: the link record
-    TABLE(Ptr<Part>, sub_record, 0xC0)           // stage D's composite actors
+    TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

@@ -39,7 +39,7 @@ Answer set_up() {
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
         CALL(resident_80051B70(self, value_12, value_106), 0x8012EF2C, 19);  // v0 is ignored
-        linked = self->linked_record_C0();
+        linked = self->linked_record_C0(0);
         linked->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
         ++self->main_state();
@@ -323,7 +323,7 @@ Answer drift() {
                 self->kind_active_byte() = kind_value_1;
                 self->flags_0D() = 0;
                 ++self->drift_sub_state();
-                self->linked_record_C0()->byte_3F() = 0;
+                self->linked_record_C0(0)->byte_3F() = 0;
             }
             JOIN(0x8012F440, 9);
             RUN(0x8012F464, 0x8012F510, rise());

@@ -59,7 +59,7 @@ inline constexpr int value_12 = 12, value_106 = 106, value_105 = 105;
 inline constexpr int side_0_range_start = 24, side_1_range_start = 11, side_1_single_value = 7;
 
 inline Call call_80051B04(Ptr<DriftingObject> self) {
-    return resident_80051B04(self->linked_record_C0(), value_12, value_105);
+    return resident_80051B04(self->linked_record_C0(0), value_12, value_105);
 }
 
 }  // namespace drifting_objects

@@ -25,10 +25,10 @@ Answer burst() {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->linked_record_C0()->word_40(), position, 1792, 24), 0x8012D590, 4);
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), position, 1792, 24), 0x8012D590, 4);
         CALL(resident_80074590(burst_argument, 0, 0), 0x8012D5A0, 9);
         self->y() += burst_y_offset;
-        CALL(resident_80027144(self->linked_record_C0()->word_40(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
         CALL(resident_80074590(burst_argument, 0, 0), 0x8012D5D4, 3);
         CALL(spawn_eight_variant_object(self, child_variant), 0x8012D5E0, 2);
         if (spawned) {
