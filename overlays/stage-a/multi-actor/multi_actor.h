@@ -11,7 +11,7 @@ namespace multi_actor {
 using namespace actor_presets;
 
 struct MultiActor : Actor {
-    FIELD(u8, case_index, 0x05)             // of the sequences that go case by case
+    FIELD(u8, case_index_05, 0x05)          // of the sequences that go case by case
     FIELD(u8, step_index, 0x05)             // of the four-step approach
     FIELD(u8, phase_05, 0x05)               // of the callback that passes records, then places
     FIELD(u8, ramp_direction, 0x05)         // 0 falling, 1 rising
