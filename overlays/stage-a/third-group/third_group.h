@@ -10,6 +10,8 @@ namespace third_group {
 using namespace handler_group;
 
 struct ThirdGroupObject : HandlerGroupActor {
+    FIELD(u8, handler_index, 0x05)           // in state 1
+    FIELD(u8, action_selector, 0x05)         // in state 2
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion record that its set-up spawns, or 0
     FIELD(s16, repeat_counter, 0x42)
     FIELD(s16, direction_y, 0x4A)  // the movement step: the direction vector's y
@@ -23,7 +25,7 @@ struct ThirdGroupObject : HandlerGroupActor {
 };
 
 /// Values of `state` while it runs.
-struct State {
+struct HandlerIndex {
     enum : u8 { proximity_trigger, roaming, state_2_sequencer, seize, state_4_sequencer, count };
 };
 
@@ -100,7 +102,7 @@ inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 parameter) {
 }
 
 inline void resume_roaming(Ptr<ThirdGroupObject> self) {
-    self->state() = State::roaming;
+    self->state() = HandlerIndex::roaming;
     self->sub_state() = 0;
     self->step() = 0;
 }
