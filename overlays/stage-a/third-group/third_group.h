@@ -24,7 +24,7 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(Ptr<Part>, main_part, 0xD4)
 };
 
-/// Values of `state` while it runs.
+/// Values of `handler_index` while it runs.
 struct HandlerIndex {
     enum : u8 { proximity_trigger, roaming, state_2_sequencer, seize, state_4_sequencer, count };
 };
