@@ -8,6 +8,7 @@ namespace first_group {
 
 struct FirstGroupObject : Actor {
     FIELD(u8, enable_flag, 0x01)
+    FIELD(u8, step_in_state, 0x06)
     FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
     FIELD(u8, effect_enable, 0x47)
     FIELD(s16, half_4E, 0x4E)  // copied to main_actor +0x1C2, +0x1C6, +0x1CA in handler 1's sequence step 3
@@ -51,7 +52,7 @@ inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address sequence_tabl
         CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(start_sequence_table(self, sequence_table_address), 0x18, last_count);
         self->sequence_status() = sequence_status_2;
-        self->sub_state() = 0;
+        self->step_in_state() = 0;
         return done(true);
     }
 }

@@ -74,7 +74,7 @@ Answer await_sequence() {
         CALL(resident_80041098(self), 0x00, 4);
         if (!sequence_ended(self)) return done(false);
         BLOCK(0x10, 4);
-        step = self->sub_state();
+        step = self->step_in_state();
         return done(true);
     }
 }
@@ -121,7 +121,7 @@ Answer state_2_sequence() {
                 self->code_byte() = parameter_12;
                 CALL(start_sequence_table(self, sequence_80146654), 0x801312A0, 2);
             }
-            self->sub_state() = step_1;
+            self->step_in_state() = step_1;
             return continue_at(store_status_2);
         }
         WHEN(step_1) {
@@ -151,7 +151,7 @@ Answer state_3_step() {
         CALL(resident_80042354(1, 2), 0x80131324, 4);
         CALL(start_sequence_table(self, sequence_801468F4), 0x80131334, 5);
         self->sequence_status() = sequence_status_2;
-        self->sub_state() = 0;
+        self->step_in_state() = 0;
         return enter(state_5);
     }
 }
@@ -171,7 +171,7 @@ Answer state_4_sequence() {
 
 Answer state_5_wait() {
     SECTION(0x801313F8) {
-        if (self->sub_state() != 0) return done();
+        if (self->step_in_state() != 0) return done();
         BLOCK(0x801313F8, 2);
         CALL(resident_80041098(self), 0x80131400, 4);
         if (!sequence_ended(self)) return done();
@@ -195,7 +195,7 @@ Answer state_7_sequence() {
         JOIN(0x8013149C, 2);  // start_then_advance
         CALL(start_sequence_table(self, sequence_table_address), 0x801314A4, 6);
         self->sequence_status() = sequence_status_2;
-        ++self->sub_state();
+        ++self->step_in_state();
         return done();
     }
 }
@@ -214,7 +214,7 @@ Answer state_9_sequence() {
             if (!progress_800BF8E0) {
                 BLOCK(0x80131558, 3);
                 CALL(start_sequence_table(self, sequence_8014682C), 0x80131564, 2);
-                self->sub_state() = step_1;
+                self->step_in_state() = step_1;
             } else {
                 BLOCK(0x8013156C, 4);
                 self->code_byte() = parameter_9;
@@ -222,7 +222,7 @@ Answer state_9_sequence() {
                 JOIN(0x8013157C, 2);  // start_then_step_2
                 CALL(start_sequence_table(self, sequence_table_address), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // store_step_2
-                self->sub_state() = step_2;
+                self->step_in_state() = step_2;
                 JOIN(0x8013158C, 1);  // store_status_2
             }
             JOIN(0x80131590, 2);
@@ -232,7 +232,7 @@ Answer state_9_sequence() {
             BLOCK(0x80131598, 4);
             CALL(start_sequence_table(self, sequence_8014683C), 0x801315A8, 4);
             self->sequence_status() = sequence_status_2;
-            self->sub_state() = step_2;
+            self->step_in_state() = step_2;
         }
         WHEN(step_2) {
             BLOCK(0x801315B8, 1);

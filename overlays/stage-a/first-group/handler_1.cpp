@@ -50,7 +50,7 @@ Answer take_place() {
         self->state() = next_state;
     placed:
         JOIN(0x80131C90, 2);
-        self->sub_state() = 0;
+        self->step_in_state() = 0;
         return done();
     }
 }
@@ -62,14 +62,14 @@ Answer state_1_steps() {
 
     SECTION(0x80131C98) {
         BLOCK(0x80131C98, 4);
-        step = self->sub_state();
+        step = self->step_in_state();
         RUN(0x80131CA8, 0x80131CC8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x80131CD0, 4);
             if (progress_800BFA3B != counter_1) return done(false);
             BLOCK(0x80131CE0, 2);
-            self->sub_state() = step_1;
+            self->step_in_state() = step_1;
         }
         WHEN(step_1) {
             BLOCK(0x80131CE8, 3);
@@ -89,7 +89,7 @@ Answer state_1_steps() {
             JOIN(0x80131D60, 2);
             CALL(start_sequence_table(self, sequence_table_address), 0x80131D68, 6);
             self->sequence_status() = sequence_status_2;
-            ++self->sub_state();
+            ++self->step_in_state();
         }
         WHEN(step_2) {
             BLOCK(0x80131D80, 2);
@@ -99,7 +99,7 @@ Answer state_1_steps() {
             if (!sequence_ended(self)) return done(true);
             BLOCK(0x80131DA0, 6);
             progress_800BFA3B = counter_2;
-            self->sub_state() = 0;
+            self->step_in_state() = 0;
             ++self->state();
         }
         return done(true);
@@ -134,12 +134,12 @@ Answer sequence_step_0() {
             BLOCK(0x80131E64, 3);
             CALL(start_sequence_table(self, sequence_80146ACC), 0x80131E70, 4);
             self->flag_5F() = true;
-            self->sub_state() = step_2;
+            self->step_in_state() = step_2;
         } else {
             BLOCK(0x80131E80, 5);
             self->code_byte() = parameter_9;
             CALL(start_sequence_table(self, sequence_80146674), 0x80131E94, 2);
-            self->sub_state() = step_1;
+            self->step_in_state() = step_1;
         }
         JOIN(0x80131E9C, 2);
         self->sequence_status() = sequence_status_2;
@@ -176,7 +176,7 @@ Answer sequence_step_3() {
     advance:
         BLOCK(0x80131F9C, 5);
         size = 0;
-        ++self->sub_state();
+        ++self->step_in_state();
     copy_values:
         JOIN(0x80131FB0, 5);
         if (progress_800BFA3B > counter_table_to) return done();
@@ -203,7 +203,7 @@ Answer sequence_state_steps() {
     SECTION(0x80131E04) {
         BLOCK(0x80131E04, 2);
         CALL(resident_80041098(self), 0x80131E0C, 5);
-        step = self->sub_state();
+        step = self->step_in_state();
         if (step >= step_count) return done();
         BLOCK(0x80131E20, 7);
         JUMP(step_cases[step])
@@ -218,7 +218,7 @@ Answer sequence_state_steps() {
             self->enable_flag() = true;
             if (progress_800BFA3B < counter_table_from) return done();
             BLOCK(0x80131EE4, 5);
-            ++self->sub_state();
+            ++self->step_in_state();
         }
         CASE(0x80131EF8, 10) RUN(0x80131F20, 0x8013202C, sequence_step_3());
         CASE(0x80132044, 6) {  // step 4

@@ -35,7 +35,7 @@ Answer start_sequence_80146684() {
         self->code_byte() = parameter;
         CALL(start_sequence_table(self, sequence_80146684), 0x801321F0, 6);
         self->sequence_status() = sequence_status_2;
-        ++self->sub_state();
+        ++self->step_in_state();
         return done();
     }
 }
@@ -76,7 +76,7 @@ Answer run_handler_2() {
             CALL(resident_80041098(self), 0x8013217C, 4);
             if (!sequence_ended(self)) goto finish;
             BLOCK(0x8013218C, 4);
-            step = self->sub_state();
+            step = self->step_in_state();
             PASS(0x8013219C, 2, step != step_0);
             PASS(0x801321A4, 2, step > step_1);
             if (step != step_1) {

@@ -81,7 +81,7 @@ Answer arc_after_wait() {
     ROUTINE(0x8013169C, 10) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         if (phase >= phase_count) goto unfinished;
         BLOCK(0x801316C4, 7);
         JUMP(cases[phase])
@@ -97,7 +97,7 @@ Answer arc_after_wait() {
             BLOCK(0x80131724, 7);
             self->y() = rise_start_y;
             self->timer() = 0;
-            ++self->step_byte();
+            ++self->phase_byte();
             goto unfinished;
         }
         CASE(0x80131740, 9) {  // waits
@@ -132,7 +132,7 @@ Answer arc_after_wait() {
         BLOCK(0x80131854, 1);
     advance:
         JOIN(0x80131858, 4);
-        ++self->step_byte();
+        ++self->phase_byte();
         finished = false;
         goto finish;
     unfinished:
@@ -152,14 +152,14 @@ Answer arc_then_rise() {
     ROUTINE(0x80131964, 8) {
         frame.open();
         self = a0;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         RUN(0x80131984, 0x801319A4, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(aiming) {
             BLOCK(0x801319AC, 11);
             RUN(0x801319D8, 0x801319FC, aim(near_landing, initial_vertical_speed, 13));
             CALL(resident_80041718(self, argument_11, argument_a2), 0x80131A30, 5);
-            ++self->step_byte();
+            ++self->phase_byte();
         }
         WHEN(in_flight) {
             BLOCK(0x80131A44, 19);
@@ -174,7 +174,7 @@ Answer arc_then_rise() {
                 self->y() += landing_offset;
                 CALL(resident_800312D4(value_2314, self->position(), -10), 0x80131B48, 7);
                 self->y() -= landing_offset;
-                ++self->step_byte();
+                ++self->phase_byte();
             }
         }
         WHEN(rising) {

@@ -24,7 +24,7 @@ Answer state_31_then_await_bit() {
     ROUTINE(0x80132488, 10) {
         frame.open();
         self = a0, main_actor_record = main_actor;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         PASS(0x801324B0, 3, phase != acting);
         finished = false;
         SELECT(phase)
@@ -36,9 +36,9 @@ Answer state_31_then_await_bit() {
             main_actor_record->state() = state_31;
             main_actor_record->sub_state() = 0;
             {
-                const u8 acted = self->step_byte();
+                const u8 acted = self->phase_byte();
                 self->entry_parameter(0) = 0;
-                self->step_byte() = acted + 1;
+                self->phase_byte() = acted + 1;
             }
             finished = false;
         }
@@ -78,7 +78,7 @@ void enter_state_58(Ptr<Actor> self, Ptr<MainActor> main_actor_record, int numbe
     main_actor_record->number_6F() = number;
     main_actor_record->state() = state_58;
     main_actor_record->sub_state() = 0;
-    ++self->step_byte();
+    ++self->phase_byte();
 }
 
 /// RUN(first, first + 0x10, ...)
@@ -98,7 +98,7 @@ Answer clear_6F_then_await() {
     ROUTINE(0x80132564, 10) {
         frame.open();
         self = a0, main_actor_record = main_actor;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         PASS(0x8013258C, 3, phase != acting);
         finished = false;
         SELECT(phase)
@@ -130,7 +130,7 @@ Answer set_6F_then_await() {
     ROUTINE(0x8013263C, 10) {
         frame.open();
         self = a0, main_actor_record = main_actor;
-        phase = self->step_byte();
+        phase = self->phase_byte();
         PASS(0x80132664, 3, phase != acting);
         finished = false;
         SELECT(phase)

@@ -281,7 +281,7 @@ Answer pass_through_trigger() {
         RUN(0x8011F060, 0x8011F100, await_mutual_contact());
         if (passed()) {
             BLOCK(0x8011F110, 2);
-            self->state() = ContactTrigger::transition_started;
+            self->step_byte_05() = ContactTrigger::transition_started;
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
             set_object_gate();
             a0 = area_number.address;  // the base of progress_800BF9DB, which stays

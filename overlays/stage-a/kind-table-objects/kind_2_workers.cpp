@@ -32,7 +32,7 @@ Answer follow_other_start(Ref<KindTableObject> self) {
         v1 = progress_flags;  // the start marker is addressed from it
         if (!start_marker) return done(false);
         BLOCK(0x14, 6);
-        ++self->sub_state();
+        ++self->handshake_step();
         start_marker = false;
         return done(true);
     }
@@ -55,7 +55,7 @@ Answer await_second_answer(Ref<KindTableObject> self) {
         BLOCK(0x00, 4);
         if (progress_800BF80F) return done(not_yet);
         BLOCK(0x10, 6);
-        ++self->sub_state();
+        ++self->handshake_step();
         handshake_byte = Handshake::none;
         return done(cleared_here);
     }
@@ -140,7 +140,7 @@ Answer first_variant_handshake() {
     ROUTINE(0x8011D798, 12) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->handshake_step();
         a0 = main_actor;  // for every case
         v0 = case_tables_page;
         if (step > last_step) goto return_0;
@@ -184,7 +184,7 @@ Answer first_variant_handshake() {
             if (verdict() == cleared_here) goto return_0;
         advance:
             BLOCK(0x8011DA14, 5);
-            ++self->sub_state();
+            ++self->handshake_step();
         }
         CASE(0x8011DA28, 14) {
             extent_b_step = -extent_b_shift;
@@ -194,7 +194,7 @@ Answer first_variant_handshake() {
         CASE(0x8011DA6C, 5) {
             if (main_actor_in_zone_kept(self)) goto return_0;
             BLOCK(0x8011DA80, 2);
-            self->sub_state() = 0;
+            self->handshake_step() = 0;
             finished = true;
             goto finish;
         }
@@ -217,8 +217,8 @@ Answer own_start_first_half(Ref<KindTableObject> self) {
         BLOCK(0x8011DB14, 19);
         // The values pass through v0 and v1: the call finds the kind byte in v0 and the handshake's 5 in v1.
         v1 = scratchpad, s0 = progress_flags, s1 = 1;
-        v0 = self->sub_state() + 1;
-        self->sub_state() = v0;
+        v0 = self->handshake_step() + 1;
+        self->handshake_step() = v0;
         v0 = gate_value;
         object_gate_byte = v0;
         v0 = self->sequence_parameter();
@@ -264,18 +264,18 @@ Answer await_resident_answer(Ref<KindTableObject> self) {
             a0 = self;  // readied in the delay slot
             if (!kind_selection_flag) return done(false);
             BLOCK(0x8011DBA4, 3);
-            next_step = self->sub_state() + 1;
+            next_step = self->handshake_step() + 1;
         } else {
             BLOCK(0x8011DBB0, 4);
             a0 = self;
             if (!kind_selection_flag) return done(false);
             BLOCK(0x8011DBC0, 4);
-            next_step = self->sub_state() + 1;
+            next_step = self->handshake_step() + 1;
             v1 = value_1024;  // the call finds it
             self->half_50() = v1;
         }
         JOIN(0x8011DBD0, 2);
-        self->sub_state() = next_step;
+        self->handshake_step() = next_step;
         CALL(resident_80072EFC(self), 0x8011DBD8, 2);
         return done(true);
     }
@@ -287,8 +287,8 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
         s0 = progress_flags;
         if (progress_800BF80F) return done(false);
         BLOCK(0x8011DC88, 5);
-        v0 = self->sub_state() + 1;  // the call finds it
-        self->sub_state() = v0;
+        v0 = self->handshake_step() + 1;  // the call finds it
+        self->handshake_step() = v0;
         CALL(own_second_start(self), 0x8011DC9C, 5);
         v1 = scratchpad;  // the gate byte's base
         if (!object_gate_byte) {
@@ -334,7 +334,7 @@ Answer second_variant_handshake() {
     ROUTINE(0x8011DAA4, 12) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->handshake_step();
         a0 = main_actor;  // for every case
         v0 = case_tables_page;
         if (step > last_step) goto return_0;
@@ -371,7 +371,7 @@ Answer second_variant_handshake() {
             if (verdict() == not_yet) goto epilogue_0;
             if (verdict() == cleared_here) goto return_0;
             BLOCK(0x8011DD3C, 5);
-            ++self->sub_state();
+            ++self->handshake_step();
         }
         CASE(0x8011DD50, 4) {
             v0 = self->own_half();  // the resident call finds it
@@ -391,7 +391,7 @@ Answer second_variant_handshake() {
         CASE(0x8011DE00, 5) {
             if (main_actor_in_zone_kept(self)) goto return_0;
             BLOCK(0x8011DE14, 2);
-            self->sub_state() = 0;
+            self->handshake_step() = 0;
             finished = true;
             goto finish;
         }

@@ -106,7 +106,7 @@ Answer part_raising_sequence() {
     ROUTINE(0x8011EE7C, 9) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->step_byte_05();
         v0 = case_tables_page;
         if (step > last_step) goto finish;
         BLOCK(0x8011EEA0, 7);
@@ -116,7 +116,7 @@ Answer part_raising_sequence() {
             v0 = progress_800BFA44 & raising_start_bit, v1 = burst_count;
             if (!v0) goto finish;
             BLOCK(0x8011EED4, 3);
-            next_step = self->state() + 1;
+            next_step = self->step_byte_05() + 1;
             self->burst_countdown() = v1;
             goto store_step;
         }
@@ -127,7 +127,7 @@ Answer part_raising_sequence() {
             CALL(effect_burst_routine(self, rule_0), 0x8011EF00, 7);
             if (--self->burst_countdown() > 0) goto finish;
             BLOCK(0x8011EF1C, 3);
-            next_step = self->state() + 1;
+            next_step = self->step_byte_05() + 1;
             self->raise_speed() = 0;
             goto store_step;
         }
@@ -169,17 +169,17 @@ Answer part_raising_sequence() {
             BLOCK(0x8011EFFC, 9);
             self->part(0)->word_40() = 0;
             self->phase() = trigger_phase;
-            self->state() = 0;
+            self->step_byte_05() = 0;
             self->byte_02() = value_24;
             self->part_count() = 0;
             goto finish;
         }
         END_JUMP_WITH_WORD
         JOIN(0x8011EFD4, 1);
-        next_step = self->state() + 1;
+        next_step = self->step_byte_05() + 1;
     store_step:  // the steps that come here read the step before their own stores
         JOIN(0x8011EFD8, 4);
-        self->state() = next_step;
+        self->step_byte_05() = next_step;
     finish:
         JOIN(0x8011F020, 4);
         return frame.ret();

@@ -67,24 +67,24 @@ Answer run_kind_2(Ref<KindTableObject> self) {
 }
 
 /// RUN(first, first + 0x8C, ...).
-Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
+Answer run_zone_states(Ref<KindTableObject> self, Int sequence_state, u32 last_count) {
     SECTION(0) {
-        SELECT(state)
+        SELECT(sequence_state)
         WHEN(ZoneStates::awaiting_entry) {
             // The zones stay in v1 and v0, then the main actor's state in v0 and the gate byte's base in v1.
             IF (AT(0x00, 5, main_actor_in_zone_both_kept(self)),
                 AND(0x14, 4, (v0 = main_actor->state(), v1 = scratchpad, v0 == 0))) {
                 BLOCK(0x24, 4);
-                self->state() = ZoneStates::publishing;
+                self->sequence_state_05() = ZoneStates::publishing;
                 set_object_gate();
                 v0 = gate_value;
             }
         }
         WHEN(ZoneStates::publishing, ZoneStates::stepping) {
-            if (state == ZoneStates::publishing) {
+            if (sequence_state == ZoneStates::publishing) {
                 BLOCK(0x34, 8);
-                self->state() = ZoneStates::stepping;
-                publish_sequence_parameter(self, state);
+                self->sequence_state_05() = ZoneStates::stepping;
+                publish_sequence_parameter(self, sequence_state);
                 self->contact() = true;
             }
             RUN(0x54, 0x64, run_resident_step(self));
@@ -92,7 +92,7 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
         WHEN(ZoneStates::awaiting_zone_exit) {
             IF (AT(0x78, 5, !main_actor_in_zone_both_kept(self))) {
                 BLOCK(0x8C, last_count);
-                self->state() = ZoneStates::awaiting_entry;
+                self->sequence_state_05() = ZoneStates::awaiting_entry;
             }
         }
         return done();
@@ -230,7 +230,7 @@ Answer run_opening_case(Ref<KindTableObject> self) {
 }
 
 Answer run_kind(Ref<KindTableObject> self, Int kind) {
-    constexpr Int state{a0};
+    constexpr Int sequence_state{a0};
 
     SECTION(0x8011F808) {
         BLOCK(0x8011F808, 7);
@@ -249,11 +249,12 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
             BLOCK(0x8011F92C, 2);
         }
         CASE(0x8011F934, 5) {
-            state = self->state();
+            sequence_state = self->sequence_state_05();
             a1 = main_actor, a2 = 1;  // held for the whole sequence
-            RUN(0x8011F948, 0x8011F974, section::pass_wide_tree_of_four(state));
-            if (state > ZoneStates::publishing) v0 = ZoneStates::awaiting_zone_exit;  // from the tree's delay slot
-            RUN(0x8011F97C, 0x8011FA08, run_zone_states(self, state, 2));
+            RUN(0x8011F948, 0x8011F974, section::pass_wide_tree_of_four(sequence_state));
+            if (sequence_state > ZoneStates::publishing)
+                v0 = ZoneStates::awaiting_zone_exit;  // from the tree's delay slot
+            RUN(0x8011F97C, 0x8011FA08, run_zone_states(self, sequence_state, 2));
         }
         CASE(0x8011FA10, 2) CALL(zone_event_sequence(self), 0x8011FA18, 2);
         CASE(0x8011FA20, 6) {
@@ -332,16 +333,16 @@ Answer kind_routine_8011FD74() {
 }
 
 Answer kind_routine_8011FDD0() {
-    constexpr Int state{a0};
+    constexpr Int sequence_state{a0};
 
     STORES(0x8011FDD4, 0x8011FDE0, 0x8011FE54, 0x8011FE5C, 0x8011FE64, 0x8011FE78, 0x8011FE7C, 0x8011FEA0, 0x8011FEB8);
     ROUTINE(0x8011FDD0, 9) {
         enter();
-        state = object->state();
+        sequence_state = object->sequence_state_05();
         a1 = main_actor, a2 = 1;  // held for the whole sequence
-        RUN(0x8011FDF4, 0x8011FE24, section::pass_long_tree_of_four(state));
-        if (state > ZoneStates::publishing) v0 = ZoneStates::awaiting_zone_exit;  // from the tree's delay slot
-        RUN(0x8011FE2C, 0x8011FEB8, run_zone_states(object, state, 1));
+        RUN(0x8011FDF4, 0x8011FE24, section::pass_long_tree_of_four(sequence_state));
+        if (sequence_state > ZoneStates::publishing) v0 = ZoneStates::awaiting_zone_exit;  // from the tree's delay slot
+        RUN(0x8011FE2C, 0x8011FEB8, run_zone_states(object, sequence_state, 1));
         JOIN(0x8011FEBC, 4);
         return frame.ret();
     }

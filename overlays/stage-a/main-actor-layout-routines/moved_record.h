@@ -7,6 +7,7 @@
 namespace stage_a_main_actor {
 
 struct MovedRecord : MainActor {
+    FIELD(u8, vertical_state, 0x07)   // of the vertical motion
     FIELD(s16, second_angle, 0x58)    // the placement's, in mode B
     FIELD(s16, second_length, 0x64)   // along the second angle, in the placement's mode B
     FIELD(s16, reach_addition, 0x80)  // added to the reach in the placement's mode A

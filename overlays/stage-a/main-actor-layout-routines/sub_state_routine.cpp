@@ -117,7 +117,7 @@ Answer set_up() {
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
         self->byte_146() = 0;
-        self->step() = launch;
+        self->vertical_state() = launch;
         self->sub_state() = sub_state_1;
         CALL(vertical_motion(self, every_eighth_tick), 0x80110190, 4);
         CALL(resident_object_change_state(self, object_state_220, 4), 0x801101A0, 1);

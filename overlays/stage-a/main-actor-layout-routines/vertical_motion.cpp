@@ -63,7 +63,7 @@ Answer launch() {
         if ((self->surface_flags() & Surface::kind_mask) == Surface::kind_2) {
             BLOCK(0x8010FC10, 8);
             self->vertical_speed_50() = launch_speed;
-            self->step() = apex;
+            self->vertical_state() = apex;
             self->fine_y() -= short_launch_drop;
             return done(false);
         }
@@ -84,7 +84,7 @@ Answer launch() {
 Answer fall_and_land() {
     SECTION(0x8010FD1C) {
         move_down();
-        if (self->step() == fall) {
+        if (self->vertical_state() == fall) {
             BLOCK(0x8010FD1C, 3);
             speed = self->vertical_speed_50() + strong_gravity;
         } else {
@@ -105,10 +105,10 @@ Answer fall_and_land() {
         self->y() += landing_offset;
         IF (self->byte_146(), OR(0x8010FD9C, 4, self->byte_78()), OR(0x8010FDAC, 5, self->flags_14A() & flag_bit_1)) {
             BLOCK(0x8010FDC0, 2);
-            self->step() = bounce;
+            self->vertical_state() = bounce;
         } else {
             BLOCK(0x8010FDC8, 1);
-            self->step() = rest;
+            self->vertical_state() = rest;
         }
         JOIN(0x8010FDCC, 3);
         self->vertical_speed_50() = 0;
@@ -136,7 +136,7 @@ Answer rest_and_effect() {
         } else {
             IF (AT(0x8010FE88, 4, self->byte_146()), OR(0x8010FE98, 5, self->flags_14A() & flag_bit_1)) {
                 BLOCK(0x8010FEAC, 1);
-                self->step() = bounce;
+                self->vertical_state() = bounce;
             }
         }
         JOIN(0x8010FEB0, 6);
@@ -155,7 +155,7 @@ Answer rest_and_effect() {
 /// Takes the record and an EffectPace, and always answers 1.
 Answer vertical_motion_body() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Int step{v1};
+    constexpr Int vertical_state{v1};
 
     ROUTINE(0x8010FB44, 10) {
         frame.open();
@@ -163,22 +163,22 @@ Answer vertical_motion_body() {
         if (self->motion_hold() & MotionHold::suspended) goto finish;
         RUN(0x8010FB6C, 0x8010FB98, choose_landing_offset());
         JOIN(0x8010FB9C, 5);
-        if ((step = self->step()) >= vertical_states) goto final_test;
+        if ((vertical_state = self->vertical_state()) >= vertical_states) goto final_test;
 
         BLOCK(0x8010FBB0, 7);
-        JUMP(step_cases[step])
+        JUMP(step_cases[vertical_state])
         CASE(0x8010FBCC, 3) {
             RUN(0x8010FBD8, 0x8010FC68, launch());
             if (!passed()) goto final_test;
             JOIN(0x8010FC7C, 15);
             self->vertical_speed_50() = speed;
-            ++self->step();
+            ++self->vertical_state();
 
             ENTRY(0x8010FC90, 10);  // rise
             move_up();
             if ((self->vertical_speed_50() -= strong_gravity) <= 0) {
                 BLOCK(0x8010FCB8, 5);
-                ++self->step();
+                ++self->vertical_state();
             }
         }
         ALSO(0x8010FC90);
@@ -188,7 +188,7 @@ Answer vertical_motion_body() {
                 CALL(call_effect_point(effect_2307, self->position()), 0x8010FCE8);
             }
             BLOCK(0x8010FCE8, 13);
-            ++self->step();
+            ++self->vertical_state();
 
             ENTRY(0x8010FCF8, 9);  // fall, states 3 and 4
             RUN(0x8010FD1C, 0x8010FDCC, fall_and_land());
@@ -199,7 +199,7 @@ Answer vertical_motion_body() {
             if ((self->vertical_speed_50() += weak_gravity) >= bounce_end) {
                 BLOCK(0x8010FE08, 5);
                 self->vertical_speed_50() = 0;
-                --self->step();
+                --self->vertical_state();
             }
         }
         CASE(0x8010FE1C, 2) RUN(0x8010FE24, 0x8010FF14, rest_and_effect());

@@ -19,17 +19,17 @@ Call set_byte_1_and_move() {
 
 Answer run_approach() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr int state_count = 11, angle_1326 = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
+    constexpr int case_count = 11, angle_1326 = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
     constexpr int scratch_actor_value = 4, main_actor_value = 180, a2_value = 4;
-    constexpr Int state{v1}, sine{v0}, cosine{v0};
+    constexpr Int sub_state{v1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80126AD8, 9) {
         frame.open();
         self = a0;
-        state = self->state();
-        if (state >= state_count) goto finish;
+        sub_state = self->sub_state_05();
+        if (sub_state >= case_count) goto finish;
         BLOCK(0x80126AFC, 7);
-        JUMP(approach_cases[state], v0)
+        JUMP(approach_cases[sub_state], v0)
         CASE(0x80126B18, 5) {
             if (progress_800BFA3B != LiftStage::approach_start) goto finish;
             BLOCK(0x80126B2C, 2);
@@ -45,7 +45,7 @@ Answer run_approach() {
                 BLOCK(0x80126B70, 4);
                 CALL(resident_80041718(scratch_actor_ptr.get(), scratch_actor_value, a2_value), 0x80126B80, 5);
                 CALL(resident_800440E4(main_actor, main_actor_value, a2_value), 0x80126B94, 4);
-                ++self->state();
+                ++self->sub_state_05();
             }
             JOIN(0x80126BA4, 5);
             CALL(set_byte_1_and_move(), 0x80126BB8, 5);
@@ -54,7 +54,7 @@ Answer run_approach() {
             progress_800BFA3B = LiftStage::second_mark_passed;
         advance:
             JOIN(0x80126BD8, 4);
-            ++self->state();
+            ++self->sub_state_05();
         }
         CASE(0x80126BE8, 5) {
             CALL(set_byte_1_and_move(), 0x80126BFC, 4);
@@ -63,7 +63,7 @@ Answer run_approach() {
             self->z() = 0;
             self->x() = 0;
             progress_800BFA3B = LiftStage::edge_reached;
-            self->state() = state_10;
+            self->sub_state_05() = state_10;
         }
         CASE(0x80126C38, 2) {
             self->notify_byte() = true;
@@ -102,41 +102,41 @@ Answer four_effect_record_spawns() {
 }
 
 Answer run_lift() {
-    enum State { state_0, state_1, state_2, state_3 };
+    enum Step { step_0, step_1, step_2, step_3 };
     constexpr Frame frame{32, 24, s0, ra};
     constexpr int y_step = 16, stop_y = 635, tick_period = 8;
-    // The state stays in a0 and the compare tree's 1 in a1 from the dispatch on, so the last call finds a1 = 1
-    // unless the four calls were made; the state is read again into v0 for them.
-    constexpr Int state{a0}, one{a1}, state_again{v0};
+    // The sub-state stays in a0 and the compare tree's 1 in a1 from the dispatch on, so the last call finds a1 = 1
+    // unless the four calls were made; the sub-state is read again into v0 for them.
+    constexpr Int sub_state{a0}, one{a1}, sub_state_again{v0};
 
     ROUTINE(0x80126C68, 8) {
         frame.open();
         self = a0;
-        state = self->state();
+        sub_state = self->sub_state_05();
         one = 1;
-        RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(state));
-        SELECT(state)
-        WHEN(state_0) {
+        RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(step_0) {
             IF (AT(0x80126CB8, 4, progress_800BFA3B == LiftStage::lift_start)) {
                 BLOCK(0x80126CC8, 2);
-                self->state() = state_1;
+                self->sub_state_05() = step_1;
             }
         }
-        WHEN(state_1) {
+        WHEN(step_1) {
             IF (AT(0x80126CD0, 9, (self->y() += y_step) >= stop_y)) {
                 BLOCK(0x80126CF4, 8);
                 progress_800BFA3B = LiftStage::lift_stopped;
                 self->y() = stop_y;
-                ++self->state();
+                ++self->sub_state_05();
             }
         }
-        WHEN(state_2) {
+        WHEN(step_2) {
             IF (AT(0x80126D14, 5, progress_800BFA3B == LiftStage::second_lift_start)) {
                 BLOCK(0x80126D28, 2);
-                self->state() = state_3;
+                self->sub_state_05() = step_3;
             }
         }
-        WHEN(state_3) {
+        WHEN(step_3) {
             IF (AT(0x80126D30, 4, progress_800BFA3B != LiftStage::second_lift_end)) {
                 BLOCK(0x80126D40, 5);
                 self->y() += y_step;
@@ -146,7 +146,7 @@ Answer run_lift() {
             }
         }
         JOIN(0x80126D58, 4);
-        IF ((state_again = self->state()) != state_0, AND(0x80126D68, 5, scratch_1F80017C % tick_period == 0))
+        IF ((sub_state_again = self->sub_state_05()) != step_0, AND(0x80126D68, 5, scratch_1F80017C % tick_period == 0))
             RUN(0x80126D7C, 0x80126E04, four_effect_record_spawns());
         JOIN(0x80126E08, 3);
         CALL(notify(self), 0x80126E14, 4);

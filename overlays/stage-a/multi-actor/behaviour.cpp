@@ -78,14 +78,14 @@ Answer pass_records_until_placed() {
 }
 
 Answer run_between_records() {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x80128950) {
-        state = self->state();
+        sub_state = self->sub_state_05();
         self->notify_byte() = true;
-        PASS(0x80128950, 2, state != with_parent);
-        PASS(0x80128958, 2, state < with_parent);
-        SELECT(state)
+        PASS(0x80128950, 2, sub_state != with_parent);
+        PASS(0x80128958, 2, sub_state < with_parent);
+        SELECT(sub_state)
         WHEN(with_main_actor) {
             BLOCK(0x80128960, 7);
             CALL(pass_main_actors_records_offset_first(self), 0x8012897C, 2);
@@ -151,7 +151,8 @@ Answer run_variant() {
             self->notify_byte() = true;
         }
         CASE(0x8012884C, 5) {
-            if (self->state() == passing_main_actors_records) RUN(0x80128860, 0x80128890, pass_records_until_placed());
+            if (self->sub_state_05() == passing_main_actors_records)
+                RUN(0x80128860, 0x80128890, pass_records_until_placed());
             JOIN(0x801288B0, 2);
             CALL(resident_800517F8(self), 0x801288B8);
         }

@@ -8,7 +8,7 @@ namespace multi_actor {
 namespace {
 
 constexpr Table<u32> states{0x80109EFC};
-constexpr int state_count = 8;
+constexpr int case_count = 8;
 
 constexpr u32 wait_end_bits = 0x3000;
 
@@ -22,9 +22,9 @@ bool time_is_up() { return --self->timer() == -1; }
 
 /// Reads the state, then sets the countdown and moves the state on.
 void advance_with_countdown(int frames) {
-    const u8 next = self->state() + 1;
+    const u8 next = self->case_index_05() + 1;
     self->timer() = frames;
-    self->state() = next;
+    self->case_index_05() = next;
 }
 
 /// Sub-state 0 calls resident_8004ED94 (81, 65) once while main_actor +0x29 and the actor's +0x5F are set.
@@ -64,9 +64,9 @@ Answer end_wait() {
         IF (AT(0x80126F0C, 4, main_actor->byte_29()), AND(0x80126F1C, 4, (object_state = new_state, self->byte_5F()))) {
             BLOCK(0x80126F2C, 14);
             {
-                const u8 next = self->state() + 1;
+                const u8 next = self->case_index_05() + 1;
                 self->flags() = ActorFlag::flag_0x02;
-                self->state() = next;
+                self->case_index_05() = next;
             }
             object_gate_byte = object_gate_2;
             main_actor->main_state() = main_state_4;
@@ -108,10 +108,10 @@ Answer second_part_pairs() {
         RUN(0x801270D4, 0x801270E4, call_pair(second_part, point, 2048, 10));
         self->part(second_part)->word_40() = 0;
         {
-            const u8 next = self->state() + 1;
+            const u8 next = self->case_index_05() + 1;
             self->timer() = push_countdown;
             self->speed() = 0;
-            self->state() = next;
+            self->case_index_05() = next;
         }
         return done();
     }
@@ -155,9 +155,9 @@ Answer first_part_pairs() {
         BLOCK(0x801271B8, 11);
         self->timer() = countdown_8;
         {
-            const u8 next = self->state() + 1;
+            const u8 next = self->case_index_05() + 1;
             part = self->part(first_part);
-            self->state() = next;
+            self->case_index_05() = next;
         }
         a0 = part->word_40();
         RUN(0x801271E4, 0x801271F4, call_pair(first_part, point, 1536, 6, true));
@@ -185,16 +185,16 @@ Answer spawn_actor() {
 
 Answer run_eight_case_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Int state{v1}, entry{v1}, answer_42728{v0};
+    constexpr Int case_index{v1}, entry{v1}, answer_42728{v0};
 
     ROUTINE(0x80126E24, 11) {
         frame.open();
         self = a0;
-        state = self->state();
+        case_index = self->case_index_05();
         a0 = main_actor;  // for the wait and the push; the test routine's call finds it too
-        if (state >= state_count) goto finish;
+        if (case_index >= case_count) goto finish;
         BLOCK(0x80126E50, 7);
-        entry = states[state].address;
+        entry = states[case_index].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x80126E6C, 6) {
             if (at<u32>(progress_800BF880.address) & wait_end_bits) {
@@ -217,9 +217,9 @@ Answer run_eight_case_sequence() {
             BLOCK(0x8012726C, 12);
             self->timer() = countdown_4;
             {
-                const u8 next = self->state() + 1;
+                const u8 next = self->case_index_05() + 1;
                 v1 = self->part(first_part);
-                self->state() = next;
+                self->case_index_05() = next;
             }
             v1.as<Part>()->word_40() = 0;
             self->parent()->main_state() = Life::state_2;
@@ -231,7 +231,7 @@ Answer run_eight_case_sequence() {
         CASE(0x8012733C, 5) {
             if (!progress_800BFB22) goto finish;
             BLOCK(0x80127350, 5);
-            ++self->state();
+            ++self->case_index_05();
             CALL(resident_80040C00(value_114), 0x80127364, 4);
             set_main_state_3(self->parent());
         }

@@ -23,7 +23,7 @@ Answer periodic_call() {
         self->notify_byte() = true;
         if ((byte_A42 = progress_800BFA42) == value_132) {
             BLOCK(0x80127894, 5);
-            ++self->state();
+            ++self->step_index();
         }
         JOIN(0x801278A8, 5);
         if (scratch_1F80017C % call_period) return done();
@@ -35,10 +35,10 @@ Answer periodic_call() {
     }
 }
 
-/// Leaves the state that it read in v0 for the advance.
+/// Leaves the step index that it read in v0 for the advance.
 Answer aim() {
     constexpr Var<s16> aim_angle{s0};
-    constexpr Int angle{v0}, sine{v0}, cosine{v0}, old_state{v0}, speed_set{v1};
+    constexpr Int angle{v0}, sine{v0}, cosine{v0}, old_step{v0}, speed_set{v1};
 
     SECTION(0x801278E8) {
         BLOCK(0x801278E8, 12);
@@ -51,7 +51,7 @@ Answer aim() {
         self->motion_x() = cosine >> 4;
         CALL(resident_sin(aim_angle), 0x8012793C, 6);
         self->motion_z() = -sine >> 4;
-        old_state = self->state();
+        old_step = self->step_index();
         speed_set = speed;
         self->speed() = speed_set;
         return done();
@@ -60,25 +60,25 @@ Answer aim() {
 
 Answer run_four_step_approach() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int state{a0}, notify_value{a2};  // the 1 that the steps store to notify_byte()
-    constexpr Int old_state{v0}, byte_A42{v1}, heading{v1};
+    constexpr Int step{a0}, notify_value{a2};  // the 1 that the steps store to notify_byte()
+    constexpr Int old_step{v0}, byte_A42{v1}, heading{v1};
     // The move's products stay in t0 and a1 and its compare in v1 for the update.
     constexpr Int step_x{t0}, step_z{a1}, arrived{v1};
 
     ROUTINE(0x801277E0, 9) {
         frame.open();
         self = a0;
-        state = self->state();
+        step = self->step_index();
         notify_value = 1;
-        RUN(0x80127804, 0x8012782C, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        RUN(0x80127804, 0x8012782C, section::pass_short_tree_of_four(step));
+        SELECT(step)
         WHEN(waiting) {
             BLOCK(0x80127834, 2);
             CALL(resident_8007778C(self), 0x8012783C, 5);
             if ((byte_A42 = progress_800BFA42) == value_129) {
                 BLOCK(0x80127850, 11);
                 place(self, first_point);
-                old_state = self->state();
+                old_step = self->step_index();
                 heading = heading_1308;
                 self->rotation_z() = 0;
                 self->rotation_x() = 0;
@@ -93,7 +93,7 @@ Answer run_four_step_approach() {
             RUN(0x801278E8, 0x8012793C, aim());
         advance:
             JOIN(0x80127954, 3);
-            self->state() = old_state + 1;
+            self->step_index() = old_step + 1;
         }
         WHEN(moving) {
             BLOCK(0x80127960, 19);

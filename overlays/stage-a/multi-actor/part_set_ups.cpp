@@ -101,7 +101,7 @@ Answer set_up_two_parts_by_922() {
             if ((flag_byte = progress_800BF922) == progress_255) {
                 BLOCK(0x80127B08, 4);
                 second = self->part(lowered_part);
-                self->state() = lowered;
+                self->step_index() = lowered;
                 result = second->angle_08() = lowest_angle_08;
             }
         }

@@ -162,7 +162,7 @@ Answer move_piece_body() {
     }
 }
 
-// ---- its life ----
+// ---- its handler states ----
 
 void set_up(Ptr<Piece> piece) {
     piece->flags_0B() = flags_0B_value;
@@ -201,14 +201,14 @@ Answer run(Ref<Piece> piece) {
 Answer piece_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Piece> piece{s1};
-    constexpr Int life{s0};
+    constexpr Int handler_state{s0};
 
     ROUTINE(0x8013DC04, 9) {
         frame.open();
         piece = a0;
-        life = piece->main_state();
-        RUN(0x8013DC28, 0x8013DC48, section::pass_short_tree_of_three(life));
-        SELECT(life)
+        handler_state = piece->main_state();
+        RUN(0x8013DC28, 0x8013DC48, section::pass_short_tree_of_three(handler_state));
+        SELECT(handler_state)
         WHEN(Life::set_up) {
             BLOCK(0x8013DC50, 13);
             set_up(piece);

@@ -102,14 +102,14 @@ Answer run_active() {
 
 Answer reach_zone_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int handler_state{v1};
 
     ROUTINE(0x8013DDD4, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8013DDF4, 0x8013DE1C, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        handler_state = self->main_state();
+        RUN(0x8013DDF4, 0x8013DE1C, section::pass_short_tree_of_four(handler_state));
+        SELECT(handler_state)
         WHEN(Life::set_up) {
             BLOCK(0x8013DE24, 22);
             set_up();

@@ -5,8 +5,8 @@
 
 namespace {
 
-/// Values of `state` in the acting state.
-enum ActingStep { narrowing = 1, relocating_2, relocating_3 };
+/// Values of the sub-state in the acting state.
+enum ActingSubState { narrowing = 1, relocating_2, relocating_3 };
 
 /// Values of `main_state` between the set-up and the end.
 constexpr int waiting = Life::running, acting = Life::state_2;
@@ -47,13 +47,13 @@ Answer act() {
         self->byte_01() = true;
         CALL(resident_80077E7C(self), 0x80140EEC, 2);
         CALL(resident_800517F8(self), 0x80140EF4, 7);
-        SELECT(self->state())
+        SELECT(self->sub_state_05())
         WHEN(narrowing) {
-            IF (AT(0x80140F14, 4, self->sub_state() == 0)) {
+            IF (AT(0x80140F14, 4, self->once_flag() == 0)) {
                 BLOCK(0x80140F24, 7);
                 self->vertical_offset() = narrow_offset;
                 self->vertical_extent_86() = narrow_extent;
-                ++self->sub_state();
+                ++self->once_flag();
             }
         }
         WHEN(relocating_2, relocating_3) {
@@ -73,14 +73,14 @@ Answer act() {
 
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int handler_state{v1};
 
     ROUTINE(0x80140E10, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x80140E34, 0x80140E60, section::pass_tree_of_four(life));
-        SELECT(life)
+        handler_state = self->main_state();
+        RUN(0x80140E34, 0x80140E60, section::pass_tree_of_four(handler_state));
+        SELECT(handler_state)
         WHEN(Life::set_up) RUN(0x80140E68, 0x80140EB4, set_up());
         WHEN(waiting) {
             BLOCK(0x80140EC8, 2);

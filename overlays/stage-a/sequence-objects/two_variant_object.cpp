@@ -174,15 +174,15 @@ Answer set_up(Ref<TwoVariantObject> self) {
 /// phase. It starts with a call, and its last call returns to the block after it: RUN(first, first + 0x68, ...), then a
 /// BLOCK at first + 0x70.
 Answer run_phase(Ref<TwoVariantObject> self, VariantSteps steps, Answer (*pass_tree)(Int) = pass_unsigned_tree) {
-    constexpr Int state{v1};
+    constexpr Int phase{v1};
 
     SECTION(0) {
         CALL(steps.resident_step(self), 0x00, 2);
         CALL(resident_80041098(self), 0x08, 2);
         CALL(resident_8004190C(self), 0x10, 4);
-        state = self->state();
-        RUN(0x20, 0x40, pass_tree(state));
-        SELECT(state)
+        phase = self->phase_05();
+        RUN(0x20, 0x40, pass_tree(phase));
+        SELECT(phase)
         WHEN(ObjectPhase::awaiting_trigger) {
             BLOCK(0x48, 2);
             CALL(steps.phase_0(self), 0x50, 2);

@@ -14,11 +14,12 @@ struct CompanionRecord : Actor {
 };
 
 struct TwoVariantObject : Actor {
+    FIELD(u8, phase_05, 0x05)
     FIELD(Ptr<CompanionRecord>, companion_record, 0x14)  // 0 if there was no room for one
     FIELD(u8, stage, 0x5E)                               // picks the stage sequence
 };
 
-/// Values of Actor::state, the phase: waiting for the trigger, then the trigger animation and the stage animation
+/// Values of TwoVariantObject::phase_05: waiting for the trigger, then the trigger animation and the stage animation
 /// run in turn.
 struct ObjectPhase {
     enum : u8 { awaiting_trigger, trigger_animation, stage_animation };

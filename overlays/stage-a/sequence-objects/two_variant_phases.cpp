@@ -33,7 +33,7 @@ Answer variant_0_phase_0() {
                 CALL(resident_80042354(1, 2), 0x801303B8, 4);
                 CALL(resident_80040D68(self, variant_0_trigger_table), 0x801303C8, 4);
                 self->sequence_status() = SequenceStatus::started;
-                self->state() = ObjectPhase::trigger_animation;
+                self->phase_05() = ObjectPhase::trigger_animation;
                 goto finish;
             }
             IF (AT(0x801303D8, 4, scratch_1F800207 != value_1)) {
@@ -77,12 +77,12 @@ Answer variant_0_phase_2() {
         }
         else {
             BLOCK(0x801304B0, 2);
-            self->state() = ObjectPhase::awaiting_trigger;
+            self->phase_05() = ObjectPhase::awaiting_trigger;
             goto clear_step;
         }
         JOIN(0x801304EC, 2);
         self->stage() = next_stage;
-        self->state() = ObjectPhase::awaiting_trigger;
+        self->phase_05() = ObjectPhase::awaiting_trigger;
     clear_step:
         JOIN(0x801304F4, 1);
         self->sub_state() = 0;
@@ -126,7 +126,7 @@ Answer variant_1_phase_0() {
         JOIN(0x80130620, 2);
         CALL(resident_80040D68(self, table), 0x80130628, 3);
         self->sequence_status() = SequenceStatus::started;
-        self->state() = ObjectPhase::trigger_animation;
+        self->phase_05() = ObjectPhase::trigger_animation;
     finish:
         JOIN(0x80130634, 4);
         return frame.ret();
@@ -166,7 +166,7 @@ Answer steps() {
             progress_800BF809 = false;
         }
         JOIN(0x80130708, 3);
-        self->state() = ObjectPhase::awaiting_trigger;
+        self->phase_05() = ObjectPhase::awaiting_trigger;
         ENTRY(0x8013070C, 2);
         return ret();
     }

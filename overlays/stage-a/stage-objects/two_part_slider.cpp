@@ -11,7 +11,8 @@ using namespace part_seeds;
 namespace {
 
 struct TwoPartSlider : Actor {
-    FIELD(u8, slide_flag, 0x29)  // nonzero slides part 2 toward -448, zero toward -512
+    FIELD(u8, latch_sub_state, 0x05)  // 0 not latched, 1 latched
+    FIELD(u8, slide_flag, 0x29)       // nonzero slides part 2 toward -448, zero toward -512
     FIELD(s16, shake_timer, 0x40)
     FIELD(Ptr<Part>, part_1, 0xC4)
     FIELD(Ptr<Part>, part_2, 0xC8)
@@ -61,7 +62,7 @@ Answer set_up() {
         slider->half_84() = 0;
         slider->shake_timer() = 0;
         progress_value = progress_800BFA3F &= ~shaking_bit;
-        slider->state() = progress_value & latched_bit ? latched : not_latched;
+        slider->latch_sub_state() = progress_value & latched_bit ? latched : not_latched;
         ++slider->main_state();
     finish:
         JOIN(0x80123CFC, 5);
@@ -150,7 +151,7 @@ Answer motion_step_body() {
     ROUTINE(0x80123E60, 9) {
         frame.open();
         self = a0;
-        SELECT(self->state())
+        SELECT(self->latch_sub_state())
         WHEN(not_latched) {
             IF (AT(0x80123E8C, 4, self->slide_flag())) {
                 RUN(0x80123E9C, 0x80123EE8, slide_toward_flagged_end());
@@ -158,7 +159,7 @@ Answer motion_step_body() {
                     AND(0x80123F70, 4, progress_800BF8DF_at_255())) {
                     BLOCK(0x80123F80, 7);
                     progress_800BFA3F |= latched_bit;
-                    ++self->state();
+                    ++self->latch_sub_state();
                 }
             } else {
                 RUN(0x80123F04, 0x80123F48, slide_back());
@@ -178,14 +179,14 @@ Answer motion_step_body() {
 }
 
 Answer slider_driver() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80124074, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80124094, 0x801240C0, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80124094, 0x801240C0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801240C8, 2);
             CALL(set_up_routine(self), 0x801240D0, 2);

@@ -17,14 +17,14 @@ Answer watch() {
 
     SECTION(0x801159F4) {
         BLOCK(0x801159F4, 4);
-        step = self->state();
+        step = self->watch_step();
         RUN(0x80115A04, 0x80115A28, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(step_0) {
             IF (AT(0x80115A30, 5, entry_flag), AND(0x80115A44, 4, entry_byte == entry_byte_3),
                 AND(0x80115A54, 4, progress_800BF854)) {
                 BLOCK(0x80115A64, 7);
-                self->state() = step_1;
+                self->watch_step() = step_1;
                 scratch_1F800190 = value_32;
                 main_actor->state() = 0;
                 main_actor->sub_state() = 0;
@@ -35,14 +35,14 @@ Answer watch() {
             BLOCK(0x80115A80, 6);
             if (progress_800BF80F == value_2) {
                 BLOCK(0x80115A98, 3);
-                self->state() = step_2;
+                self->watch_step() = step_2;
                 progress_800BF854 = 0;
             }
         }
         WHEN(step_2) {
             IF (AT(0x80115AA4, 5, !entry_flag), AND(0x80115AB8, 4, !progress_800BF80F)) {
                 BLOCK(0x80115AC8, 3);
-                self->state() = step_0;
+                self->watch_step() = step_0;
                 object_gate_byte = 0;
             }
         }

@@ -81,14 +81,14 @@ Answer run_stage() {
 
 Answer stage_controller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80115428, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80115448, 0x80115474, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80115448, 0x80115474, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011547C, 0x80115524, set_up_stage());
         WHEN(Life::running) RUN(0x8011552C, 0x801155B4, run_stage());
         WHEN(Life::state_3) {

@@ -32,7 +32,7 @@ Answer await_trigger() {
             CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
             CALL(resident_80040D68(self, fixed_parameter_block), 0x8013CAF8, 3);
             self->byte_70() = block_started;
-            self->state() = result = phase_block;
+            self->sub_state_05() = result = phase_block;
         }
         JOIN(0x8013CB04, 4);
         return frame.ret();
@@ -48,7 +48,7 @@ Answer start_phase_block() {
         if (self->block_status() == (result = block_ended)) {
             BLOCK(0x8013CB34, 7);
             CALL(resident_80040D68(self, phase_blocks[self->phase_5E()]), 0x8013CB50, 4);
-            self->state() = phase_advance;
+            self->sub_state_05() = phase_advance;
             self->byte_70() = result = block_started;
         }
         JOIN(0x8013CB60, 4);
@@ -71,7 +71,7 @@ Answer advance_phase() {
         BLOCK(0x8013CB90, 2);
         if (phase == phase_2) return leave(advance);
         BLOCK(0x8013CB98, 2);
-        self->state() = trigger;
+        self->sub_state_05() = trigger;
         return ret();
     }
 }
@@ -81,7 +81,7 @@ Answer sub_state_2_tail() {
         progress_800BF93D |= phase_0_ended;
         ENTRY(0x8013CBB8, 7);
         self->phase_5E() = result = self->phase_5E() + 1;
-        self->state() = trigger;
+        self->sub_state_05() = trigger;
         ENTRY(0x8013CBCC, 2);
         return ret();
     }

@@ -39,7 +39,7 @@ Answer prepare_as_block_80115D98(int count) {
         if (v0) return done(false);
         BLOCK(0x08, 11);
         self->resource() = resource_word_24;
-        self->part(0)->half_00() -= lowered_by;
+        self->linked_record_C0()->half_00() -= lowered_by;
         if (!self->byte_05()) {
             BLOCK(0x34, 2);
             self->flags() = ActorFlag::bit_0x01;
@@ -250,13 +250,13 @@ Answer finish() {
 }
 
 Answer sub_kind_behaviour() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80115D10, 8) {
         open_routine();
-        life = self->main_state();
-        RUN(0x80115D30, 0x80115D5C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80115D30, 0x80115D5C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80115D64, 0x80115FC8, set_up());
         WHEN(Life::running) RUN(0x80115FD0, 0x801160AC, run());
         WHEN(Life::state_2) RUN(0x801160B4, 0x801161A4, finish());

@@ -111,14 +111,14 @@ Answer set_up_record() {
 /// The event trigger: breaks off whatever handler runs when the scratchpad byte holds trigger_code.
 Answer run_event_trigger() {
     SECTION(0x80135948) {
-        IF (AT(0x80135948, 4, self->state() == State::proximity_trigger),
+        IF (AT(0x80135948, 4, self->handler_index() == HandlerIndex::proximity_trigger),
             OR(0x80135958, 4, scratch_1F800207 != trigger_code)) {
             return done();
         }
         BLOCK(0x80135968, 8);
         self->flags() = ActorFlag::flag_0x02;
         self->sub_state() = ProximityStep::holding;
-        self->state() = State::proximity_trigger;
+        self->handler_index() = HandlerIndex::proximity_trigger;
         self->hold_phase() = HoldPhase::released;
         if (self->half_turn_state() == Turn::none) {
             BLOCK(0x80135988, 7);
@@ -132,7 +132,7 @@ Answer run_event_trigger() {
 }
 
 Answer run() {
-    constexpr Int call_result{v0}, state{v1};
+    constexpr Int call_result{v0}, handler_index{v1};
 
     SECTION(0x80135904) {
         BLOCK(0x80135904, 2);
@@ -143,10 +143,10 @@ Answer run() {
         JOIN(0x801359C0, 2);
         CALL(resident_80076D68(self), 0x801359C8, 5);
         self->driver_call_result() = call_result;
-        state = self->state();
-        if (state >= State::count) goto frame_end;
+        handler_index = self->handler_index();
+        if (handler_index >= HandlerIndex::count) goto frame_end;
         BLOCK(0x801359DC, 7);
-        JUMP(state_cases[state])
+        JUMP(state_cases[handler_index])
         CASE(0x801359F8, 2) CALL(proximity_trigger_handler(self), 0x80135A00, 2);
         CASE(0x80135A08, 2) CALL(roam(self), 0x80135A10, 2);
         CASE(0x80135A18, 2) CALL(state_2_sequencer(self), 0x80135A20, 2);
@@ -224,7 +224,7 @@ Answer run_second_mode() {
 
     SECTION(0x80135A68) {
         BLOCK(0x80135A68, 5);
-        action = self->state();
+        action = self->action_selector();
         RUN(0x80135A7C, 0x80135AD8, pass_action_tree(action));
         SELECT(action)
         WHEN(ActionSelector::state_0, ActionSelector::state_4, ActionSelector::state_5, ActionSelector::state_6) {
@@ -243,7 +243,7 @@ Answer run_second_mode() {
                 CALL(resident_80080750(self, self->part(0), 2), 0x80135B64, 2);
                 if (answered) goto ending;
                 BLOCK(0x80135B6C, 1);
-                self->state() = ActionSelector::state_2;
+                self->action_selector() = ActionSelector::state_2;
             }
             JOIN(0x80135B70, 2);
             CALL(variant_limit_test(self), 0x80135B78, 2);
@@ -267,14 +267,14 @@ Answer run_second_mode() {
 
 Answer third_group_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1};
+    constexpr Int main_state{s1};
 
     ROUTINE(0x801356F8, 10) {
         frame.open();
         self = a0, s2 = 1;
-        life = self->main_state();
-        RUN(0x80135720, 0x8013574C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80135720, 0x8013574C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             RUN(0x80135754, 0x801357E4, request_set_up());
             if (passed()) RUN(0x80135804, 0x801358E4, set_up_record());

@@ -84,7 +84,7 @@ Answer return_to_first_handler() {
         self->flags() = ActorFlag::flag_0x02;
         self->movement_mode() = true;
         CALL(probe_ground(self, self->y()), 0x8013609C, 11);
-        self->state() = State::proximity_trigger;
+        self->state() = HandlerIndex::proximity_trigger;
         self->sub_state() = ProximityStep::waiting;
         self->floor_height() = ground_height;
         CALL(animate(self, Animation::animation_0, 8), 0x801360C8, 2);
@@ -140,13 +140,13 @@ Answer choose_hand_over() {
         BLOCK(0x80136180, 3);
         if (roll < 8) {
             BLOCK(0x8013618C, 3);
-            hand_over_to(State::state_2_sequencer);
+            hand_over_to(HandlerIndex::state_2_sequencer);
             return done();
         }
         BLOCK(0x80136198, 3);
         PASS(0x801361A4, 1, roll >= 12);
         JOIN(0x801361A8, 3);
-        hand_over_to(roll < 12 ? State::seize : State::state_4_sequencer);
+        hand_over_to(roll < 12 ? HandlerIndex::seize : HandlerIndex::state_4_sequencer);
         return done();
     }
 }

@@ -10,6 +10,8 @@ namespace third_group {
 using namespace handler_group;
 
 struct ThirdGroupObject : HandlerGroupActor {
+    FIELD(u8, handler_index, 0x05)           // in state 1
+    FIELD(u8, action_selector, 0x05)         // in state 2
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion record that its set-up spawns, or 0
     FIELD(Ptr<Actor>, object_pointer, 0x10)  // the attached object's parent: its pointer to the object
     FIELD(s16, repeat_counter, 0x42)
@@ -25,8 +27,8 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(Ptr<Part>, main_part, 0xD4)
 };
 
-/// Values of `state` while it runs.
-struct State {
+/// Values of `handler_index` while it runs.
+struct HandlerIndex {
     enum : u8 { proximity_trigger, roaming, state_2_sequencer, seize, state_4_sequencer, count };
 };
 
@@ -104,7 +106,7 @@ inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 parameter) {
 }
 
 inline void resume_roaming(Ptr<ThirdGroupObject> self) {
-    self->state() = State::roaming;
+    self->state() = HandlerIndex::roaming;
     self->sub_state() = 0;
     self->step() = 0;
 }

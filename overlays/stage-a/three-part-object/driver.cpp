@@ -42,17 +42,17 @@ bool sequence_may_start() {
 Answer wait() {
     constexpr int limit_1000 = 1000;
     constexpr Int answer{v0};
-    constexpr Var<u8> state{v0};
+    constexpr Var<u8> sub_state{v0};
 
     SECTION(0x80125914) {
         BLOCK(0x80125914, 10);
-        SELECT(self->state())
+        SELECT(self->sub_state_05())
         WHEN(setting_up) {
             BLOCK(0x8012595C, 2);
             CALL(step_colour_stream(stage_set_up::reset_streams), 0x80125964, 15);
-            state = self->state();  // before the parameters
+            sub_state = self->sub_state_05();  // before the parameters
             set_parameters();
-            self->state() = state + 1;
+            self->sub_state_05() = sub_state + 1;
             goto check;
         }
         WHEN(checking) {
@@ -62,7 +62,7 @@ Answer wait() {
         }
         WHEN(awaiting_progress) {
             BLOCK(0x801259B8, 10);
-            if (progress_800BF8F5 == progress_255 && !object_gate_byte) self->state() = awaiting_nearness;
+            if (progress_800BF8F5 == progress_255 && !object_gate_byte) self->sub_state_05() = awaiting_nearness;
         }
         WHEN(awaiting_nearness) {
             BLOCK(0x801259E0, 13);
@@ -107,14 +107,14 @@ Answer run() {
 
 Answer drive_three_part_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0};
+    constexpr Int main_state{s0};
 
     ROUTINE(0x801258BC, 10) {
         frame.open();
         self = a0, s2 = 1;
-        life = self->main_state();
-        RUN(0x801258E4, 0x8012590C, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801258E4, 0x8012590C, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80125914, 0x80125A20, wait());
         WHEN(Life::running) RUN(0x80125A60, 0x80125AE8, run());
         WHEN(Life::ending) {

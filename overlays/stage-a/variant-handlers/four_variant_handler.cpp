@@ -32,7 +32,7 @@ constexpr Routine four_variant_worker_3{0x8013BB64};
 /// The four workers save s0, ra, s1 in that order, unlike the other handlers' workers.
 constexpr Frame worker_frame{32, 16, s0, ra, s1};
 constexpr Ref<Actor> self{s0};
-constexpr Int state{s1};
+constexpr Int sub_state{s1};
 
 // ---- variant 0 ----
 
@@ -46,8 +46,8 @@ void hand_over_to_variant_1() {
     self->flags() = active_9;
     self->half_84() = half_84_value;
     self->half_86() = half_86_value;
-    self->sub_state() = 0;
-    self->state() = WorkerSubState::trigger;
+    self->worker_phase() = 0;
+    self->sub_state_05() = WorkerSubState::trigger;
     self->selector() = variant_1;
 }
 
@@ -62,10 +62,10 @@ Answer four_variant_worker_0_body() {
         self = a0;
         self->flags() = ActorFlag::flag_0x02 | (scratch_code_byte == code_43 ? ActorFlag::active : 0);
         CALL(resident_8007778C(self), 0x8013B218, 8);
-        SELECT(state = self->state())
+        SELECT(sub_state = self->sub_state_05())
         WHEN(sub_state_0) {
             BLOCK(0x8013B24C, 17);
-            if (trigger_holds()) self->state() = sub_state_1;
+            if (trigger_holds()) self->sub_state_05() = sub_state_1;
         }
         WHEN(sub_state_1) {
             BLOCK(0x8013B290, 2);
@@ -74,9 +74,9 @@ Answer four_variant_worker_0_body() {
                 BLOCK(0x8013B2A0, 2);
                 CALL(resident_80042354(1, 2), 0x8013B2A8, 4);
                 CALL(start_sequence_table(self, table_8014796C), 0x8013B2B8, 6);
-                state = self->state();
+                sub_state = self->sub_state_05();
                 set_wait_byte_2(self);
-                self->state() = state + 1;
+                self->sub_state_05() = sub_state + 1;
             }
         }
         WHEN(sub_state_2) {
@@ -100,7 +100,7 @@ Answer run_sub_states(int code) {
     SECTION(0) {
         self->flags() = scratch_code_byte == code ? active_9 : u8(ActorFlag::flag_0x02);
         BLOCK(0x00, 6);
-        SELECT(state = self->state())
+        SELECT(sub_state = self->sub_state_05())
         WHEN(WorkerSubState::trigger) {
             RUN(0x20, 0x58, start_on_trigger_if_tested(self, common_table_800A3D70));
             if (passed()) enter_phases(self);
@@ -117,17 +117,17 @@ Answer run_sub_states(int code) {
 Answer run_phases(VariantValues values) {
     SECTION(0) {
         BLOCK(0x00, 8);
-        SELECT(self->sub_state())
+        SELECT(self->worker_phase())
         WHEN(phase_0) {
             BLOCK(0x30, 5);
             if (values.test_byte) {
                 BLOCK(0x44, 4);
                 CALL(start_sequence_table(self, values.own_table), 0x54, 3);
-                self->sub_state() = phase_2;
+                self->worker_phase() = phase_2;
             } else {
                 BLOCK(0x60, 5);
                 CALL(start_sequence_table(self, with_code(self, table_8014795C, values.selector_value)), 0x74, 1);
-                self->sub_state() = phase_1;
+                self->worker_phase() = phase_1;
             }
             JOIN(0x78, 3);
             set_wait_byte_2(self);
@@ -151,7 +151,7 @@ Answer four_variant_worker_1_body() {
             progress_800BFA43 = variant_2;
             self->selector() = variant_2;
             JOIN(0x8013B47C, 1);
-            self->state() = WorkerSubState::trigger;
+            self->sub_state_05() = WorkerSubState::trigger;
         }
         JOIN(0x8013B480, 2);
         CALL(resident_8004190C(self), 0x8013B488, 5);
@@ -172,7 +172,7 @@ Answer four_variant_worker_2_body() {
             BLOCK(0x8013BB40, 1);
             self->selector() = variant_3;
             JOIN(0x8013BB44, 1);
-            self->state() = WorkerSubState::trigger;
+            self->sub_state_05() = WorkerSubState::trigger;
         }
         JOIN(0x8013BB48, 2);
         CALL(resident_8004190C(self), 0x8013BB50, 5);
@@ -191,17 +191,17 @@ Answer four_variant_worker_3_body() {
         RUN(0x8013BB98, 0x8013BC18, run_sub_states(code_45));
         if (passed()) {
             BLOCK(0x8013BC28, 6);
-            SELECT(self->sub_state())
+            SELECT(self->worker_phase())
             WHEN(phase_0) {
                 BLOCK(0x8013BC48, 12);
                 self->code_byte() = progress_800BFE56 & bit_100 ? 17 : 16;
                 CALL(start_sequence_table(self, table_8014795C), 0x8013BC78, 5);
-                self->sub_state() = phase_1;
+                self->worker_phase() = phase_1;
                 set_wait_byte_2(self);
             }
             WHEN(phase_1) {
                 BLOCK(0x8013BC8C, 1);
-                self->state() = WorkerSubState::trigger;
+                self->sub_state_05() = WorkerSubState::trigger;
             }
         }
         JOIN(0x8013BC90, 2);

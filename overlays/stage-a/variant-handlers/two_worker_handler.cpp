@@ -37,12 +37,12 @@ Answer run_worker_0_phase(Ref<Actor> self) {
 
     SECTION(0x8013C418) {
         BLOCK(0x8013C418, 8);
-        SELECT(self->sub_state())
+        SELECT(self->worker_phase())
         WHEN(phase_0) {
             BLOCK(0x8013C44C, 4);
             CALL(resident_80040D68(self, table_80147C3C), 0x8013C45C, 4);
             set_wait_byte_2(self);
-            self->sub_state() = phase_1;
+            self->worker_phase() = phase_1;
         }
         WHEN(phase_1) {
             BLOCK(0x8013C46C, 13);
@@ -58,7 +58,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
                 table = common_table_800A3E58;
             }
             CALL(resident_80040D68(self, table), 0x8013C4D4, 4);
-            self->sub_state() = phase_2;
+            self->worker_phase() = phase_2;
             set_wait_byte_2(self);
         }
         WHEN(phase_2) {
@@ -68,7 +68,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
             BLOCK(0x8013C4F8, 5);
             if (progress_800BFA36 == progress_2) self->selector() = selects_worker_1;
             JOIN(0x8013C50C, 1);
-            self->state() = WorkerSubState::trigger;
+            self->sub_state_05() = WorkerSubState::trigger;
         }
         return done();
     }
@@ -83,18 +83,18 @@ Answer worker_0_body() {
     ROUTINE(0x8013C354, 12) {
         frame.open();
         self = a0;
-        SELECT(self->state())
+        SELECT(self->sub_state_05())
         WHEN(WorkerSubState::trigger) {
             RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_if_tested(self, common_table_800A3D90, 9));
             if (passed()) {
                 if (progress_800BFA36 == progress_0) {
-                    self->sub_state() = phase_0;
+                    self->worker_phase() = phase_0;
                 } else {
                     BLOCK(0x8013C3E8, 1);
-                    self->sub_state() = phase_1;
+                    self->worker_phase() = phase_1;
                 }
                 JOIN(0x8013C3EC, 3);
-                self->state() = WorkerSubState::phases;
+                self->sub_state_05() = WorkerSubState::phases;
             }
         }
         WHEN(WorkerSubState::phases) {
@@ -128,7 +128,7 @@ Answer worker_1_body() {
     ROUTINE(0x8013C530, 11) {
         worker_frame.open();
         self = a0;
-        SELECT(self->state())
+        SELECT(self->sub_state_05())
         WHEN(WorkerSubState::trigger) {
             RUN(0x8013C564, 0x8013C59C, start_on_trigger_if_tested(self, common_table_800A3D90));
             if (passed()) enter_phases(self);
@@ -137,21 +137,21 @@ Answer worker_1_body() {
             RUN(0x8013C5B4, 0x8013C5C4, run_sequence_with_gate(self));
             if (passed()) {
                 BLOCK(0x8013C5D4, 6);
-                SELECT(self->sub_state())
+                SELECT(self->worker_phase())
                 WHEN(phase_0) {
                     BLOCK(0x8013C5F4, 20);
                     code = choose_code();
                     BLOCK(0x8013C668, 5);
                     CALL(resident_80040D68(self, with_code(self, table_80147C2C, code)), 0x8013C67C, 6);
                     {
-                        const u8 phase = self->sub_state();
+                        const u8 phase = self->worker_phase();
                         set_wait_byte_2(self);
-                        self->sub_state() = phase + 1;
+                        self->worker_phase() = phase + 1;
                     }
                 }
                 WHEN(phase_1) {
                     BLOCK(0x8013C694, 1);
-                    self->state() = WorkerSubState::trigger;
+                    self->sub_state_05() = WorkerSubState::trigger;
                 }
             }
         }

@@ -80,8 +80,8 @@ Answer set_up() {
 void force_reactions() {
     const bool forced_rise = self->byte_29();
     if (!forced_rise && !(self->flag_byte() & bit_1)) return;
-    self->state() = forced_rise ? State::rising : State::snap_and_wait;
-    self->sub_state() = 0;
+    self->sub_state_05() = forced_rise ? SubState::rising : SubState::snap_and_wait;
+    self->phase_06() = 0;
 }
 
 Answer sway() {
@@ -108,21 +108,21 @@ Answer run() {
         IF (progress_800BF809, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);
         force_reactions();
-        SELECT(self->state())
-        WHEN(State::watching) {
+        SELECT(self->sub_state_05())
+        WHEN(SubState::watching) {
             BLOCK(0x80138608, 2);
             CALL(watch(self), 0x80138610, 2);
         }
-        WHEN(State::turn_and_spawn) {
+        WHEN(SubState::turn_and_spawn) {
             BLOCK(0x80138618, 2);
             CALL(turn_and_spawn(self), 0x80138620, 2);
         }
-        WHEN(State::snap_and_wait) {
+        WHEN(SubState::snap_and_wait) {
             BLOCK(0x80138628, 3);
             sway_suppressed = true;
             CALL(snap_and_wait(self), 0x80138634, 2);
         }
-        WHEN(State::rising) {
+        WHEN(SubState::rising) {
             BLOCK(0x8013863C, 3);
             sway_suppressed = true;
             CALL(rise(self), 0x80138648);
@@ -144,7 +144,7 @@ Answer wind_up() {
     SECTION(0x801386E4) {
         BLOCK(0x801386E4, 2);
         CALL(call_8007778C_if_variant_passes(self), 0x801386EC, 4);
-        if (self->state() == ActionSelector::state_11) {
+        if (self->sub_state_05() == ActionSelector::state_11) {
             BLOCK(0x801386FC, 3);
             CALL(resident_80080750(self, self->part(0), 0), 0x80138708, 2);
             if (answer) {

@@ -8,14 +8,14 @@ using namespace watcher;
 namespace {
 
 void go_to_rest() {
-    self->state() = State::watching;
-    self->sub_state() = Watch::starting_rest;
-    self->step() = 0;
+    self->sub_state_05() = SubState::watching;
+    self->phase_06() = Watch::starting_rest;
+    self->idle_step() = 0;
 }
 
 void wait_in_next_phase(int frames) {
     self->timer() = frames;
-    ++self->sub_state();
+    ++self->phase_06();
 }
 
 Answer turn_and_spawn() {
@@ -31,7 +31,7 @@ Answer turn_and_spawn() {
     ROUTINE(0x80138B08, 9) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        phase = self->phase_06();
         if (phase >= case_count) goto finish;
         BLOCK(0x80138B2C, 7);
         JUMP(cases[phase])
@@ -41,10 +41,10 @@ Answer turn_and_spawn() {
             if (must_turn_answer) {
                 BLOCK(0x80138B5C, 4);
                 self->half_turn_state() = Turn::requested;
-                phase = self->sub_state() + 1;
+                phase = self->phase_06() + 1;
             }
             JOIN(0x80138B6C, 7);
-            self->sub_state() = phase;
+            self->phase_06() = phase;
             CALL(indexed_call(TableIndex::index_0, 2), 0x80138B88, 2);
         }
         ALSO(0x80138BB0);
@@ -53,7 +53,7 @@ Answer turn_and_spawn() {
             CALL(step_half_turn(self), 0x80138B98, 2);
             if (!half_turn_ended) goto finish;
             BLOCK(0x80138BA0, 4);
-            ++self->sub_state();
+            ++self->phase_06();
             JOIN(0x80138BB0, 5);
             CALL(indexed_call(TableIndex::index_3), 0x80138BC4, 5);
             wait_in_next_phase(60);
@@ -109,13 +109,13 @@ Answer snap_and_wait() {
     ROUTINE(0x80138F00, 10) {
         small_frame.open();
         self = a0;
-        SELECT(self->sub_state())
+        SELECT(self->phase_06())
         WHEN(snapping) {
             BLOCK(0x80138F30, 7);
             self->timer() = 30;
             CALL(indexed_call(TableIndex::index_9), 0x80138F4C, 28);
             snap_heading();
-            ++self->sub_state();
+            ++self->phase_06();
         }
         WHEN(waiting) {
         }
@@ -156,12 +156,12 @@ Answer rise() {
             CALL(step_half_turn(self), 0x80138D24);
         }
         BLOCK(0x80138D24, 8);
-        SELECT(self->sub_state())
+        SELECT(self->phase_06())
         WHEN(starting) {
             BLOCK(0x80138D5C, 5);
             CALL(indexed_call(TableIndex::index_8), 0x80138D70, 6);
             self->speed() = 6144;
-            ++self->sub_state();
+            ++self->phase_06();
             goto finish;
         }
         WHEN(rising_phase) {
@@ -169,7 +169,7 @@ Answer rise() {
             if (slow_the_rise()) {
                 BLOCK(0x80138DD8, 3);
                 self->speed() = 0;
-                self->sub_state() = stopped;
+                self->phase_06() = stopped;
             }
         }
         WHEN(stopped) {

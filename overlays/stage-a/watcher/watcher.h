@@ -8,6 +8,8 @@ namespace watcher {
 using namespace handler_group;
 
 struct Watcher : HandlerGroupActor {
+    FIELD(u8, phase_06, 0x06)   // the phase within the sub-state
+    FIELD(u8, idle_step, 0x07)  // within sub-state 0
     FIELD(s16, idle_time, 0x42)
     FIELD(s16, sway_amplitude_x, 0x48)
     FIELD(s16, sway_y_phase, 0x4A)
@@ -16,12 +18,12 @@ struct Watcher : HandlerGroupActor {
     FIELD(Ptr<Part>, record_D0, 0xD0)
 };
 
-/// Values of `state` while it runs.
-struct State {
+/// Values of the sub-state while it runs.
+struct SubState {
     enum : u8 { watching, turn_and_spawn, snap_and_wait, rising };
 };
 
-/// Values of `sub_state` while it watches.
+/// Values of the phase while it watches.
 struct Watch {
     enum : u8 { starting, watching, awaiting_turn_end, starting_rest, resting, count };
 };

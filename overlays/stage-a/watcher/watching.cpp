@@ -17,9 +17,9 @@ constexpr Routine in_range_of_ref_position{0x80139040};
 constexpr Int random{v0};
 
 void start_count(int time) {
-    self->step() = choosing;
+    self->idle_step() = choosing;
     self->timer() = time;
-    ++self->sub_state();
+    ++self->phase_06();
 }
 
 /// Passes when it moves on to sub-state 1.
@@ -40,14 +40,14 @@ Answer keep_watch(Int phase) {
             if (--self->timer() != 0) return done(false);
             BLOCK(0x80138808, 9);
             if (self->half_turn_state() == Turn::none) goto to_turn_and_spawn;
-            ++self->sub_state();
+            ++self->phase_06();
         }
         CASE(0x8013882C, 4) {
             if (self->half_turn_state() != Turn::none) return done(false);
         to_turn_and_spawn:
             BLOCK(0x8013883C, 3);
-            self->state() = State::turn_and_spawn;
-            self->sub_state() = 0;
+            self->sub_state_05() = SubState::turn_and_spawn;
+            self->phase_06() = 0;
             return done(true);
         }
         CASE(0x80138848, 6) {
@@ -56,7 +56,7 @@ Answer keep_watch(Int phase) {
             CALL(in_range_of_ref_position(self), 0x80138868, 8);
             if (!in_range && --self->timer() != 0) return done(false);
             BLOCK(0x80138888, 2);
-            self->sub_state() = Watch::watching;
+            self->phase_06() = Watch::watching;
         count_anew:
             JOIN(0x80138890, 2);
             self->timer() = watch_time;
@@ -78,7 +78,7 @@ Answer choose_idle() {
         if (roll < 7) {
             BLOCK(0x801388E4, 5);
             self->idle_time() = bob_time;
-            ++self->step();
+            ++self->idle_step();
             CALL(resident_rand(), 0x801388F8, 14);
             self->speed() = random & 1 ? fast_bob : slow_bob;
             height_above_home = self->y() - self->home_y();
@@ -92,11 +92,11 @@ Answer choose_idle() {
             self->speed() = -self->speed();
         } else if (roll < 11) {
             BLOCK(0x80138958, 8);
-            self->step() = waiting_for_6A;
+            self->idle_step() = waiting_for_6A;
             CALL(indexed_call(TableIndex::index_2), 0x80138978, 2);
         } else {
             BLOCK(0x80138980, 10);
-            self->step() = holding;
+            self->idle_step() = holding;
             self->idle_time() = hold_time;
             CALL(indexed_call(TableIndex::index_1, 2), 0x801389A8, 2);
         }
@@ -126,12 +126,12 @@ Answer idle(Int step) {
             JOIN(0x80138A08, 11);
             if (--self->idle_time() != 0) return done();
             self->idle_time() = pause_time;
-            self->step() = pausing;
+            self->idle_step() = pausing;
         }
         CASE(0x80138A34, 4) {
             if (self->answer_80076D68() != 1) return done();
             BLOCK(0x80138A44, 6);
-            self->step() = choosing;
+            self->idle_step() = choosing;
             CALL(indexed_call(TableIndex::index_0, 2), 0x80138A5C, 2);
         }
         CASE(0x80138A64, 7) {
@@ -141,17 +141,17 @@ Answer idle(Int step) {
             CALL(resident_rand(), 0x80138A9C, 9);
             if ((random & 15) >= 10) goto choose_again;
             self->half_turn_state() = Turn::requested;
-            ++self->step();
+            ++self->idle_step();
         }
         CASE(0x80138AC0, 2) {
             CALL(step_half_turn(self), 0x80138AC8, 4);
-            if (half_turn_ended) self->step() = choosing;
+            if (half_turn_ended) self->idle_step() = choosing;
         }
         CASE(0x80138AD8, 7) {
             if (--self->idle_time() != 0) return done();
         choose_again:
             JOIN(0x80138AF4, 1);
-            self->step() = choosing;
+            self->idle_step() = choosing;
         }
         END_JUMP_WITH_WORD
         return done();
@@ -168,13 +168,13 @@ Answer watch() {
     ROUTINE(0x80138784, 8) {
         small_frame.open();
         self = a0;
-        phase = self->sub_state();
+        phase = self->phase_06();
         if (phase < Watch::count) {
             RUN(0x801387A4, 0x80138890, keep_watch(phase));
             if (passed()) goto finish;
         }
         JOIN(0x80138898, 5);
-        step = self->step();
+        step = self->idle_step();
         if (step < idle_count) RUN(0x801388AC, 0x80138AF4, idle(step));
     finish:
         JOIN(0x80138AF8, 4);

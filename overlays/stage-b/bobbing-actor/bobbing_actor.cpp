@@ -11,6 +11,7 @@ using namespace stage_b_assets;
 using namespace stage_objects;
 
 struct BobbingActor : Actor {
+    FIELD(u8, handler_step, 0x06)  // of the main-state-2 handlers
     FIELD(u8, animation_direction, 0x07)
     FIELD(s16, frame_countdown, 0x0E)
     FIELD(s16, frame_index, 0x40)
@@ -109,7 +110,7 @@ void set_height(Bob bob, s32 sine) { self->y() = self->home()->y() + (sine * bob
 /// A run of a bob that moves +0x06 on after one period. RUN(first, first, ...).
 Answer bob_once(Bob bob) {
     SECTION(0) {
-        if (advance(bob)) ++self->sub_state();
+        if (advance(bob)) ++self->handler_step();
         CALL(resident_sin(self->bob_angle()), 0x00, 5);
         set_height(bob, v0);
         return done();
@@ -142,9 +143,9 @@ Answer wobble() {
     enum { step_0, step_1 };
 
     SECTION(0) {
-        SELECT(self->sub_state())
+        SELECT(self->handler_step())
         WHEN(step_0) {
-            self->sub_state() = step_1;
+            self->handler_step() = step_1;
             CALL(resident_80040B48(argument_108), 0x00);
         }
         WHEN(step_1) {
@@ -162,7 +163,7 @@ Answer settle_body() {
     ROUTINE(0x80138B74, 11) {
         step_frame.open();
         self = a0;
-        SELECT(self->sub_state())
+        SELECT(self->handler_step())
         WHEN(reverse_wobble_0) {
             BLOCK(0x80138BC0, 11);
             RUN(0x80138BF4, 0x80138BF4, bob_once(settle_step_0));
@@ -176,7 +177,7 @@ Answer settle_body() {
             self->flags() = ActorFlag::active;
             self->main_state() = Life::running;
             self->state() = 0;
-            self->sub_state() = 0;
+            self->handler_step() = 0;
         }
         JOIN(0x80138C70, 4);
         return step_frame.ret();

@@ -24,7 +24,8 @@ struct DrawnHalves : Record {
 struct PulseEffect : EffectActor {
     FIELD(u8, byte_29, 0x29)
     FIELD(s16, turn_value, 0x4A)
-    FIELD(s16, half_4A, 0x4A)  // the step counter routine's
+    FIELD(u8, run_phase, 0x05)  // the step counter routine's
+    FIELD(s16, half_4A, 0x4A)   // the step counter routine's
     NESTED(PulseLevels, levels, 0x50)
     NESTED(DrawnHalves, drawn_halves, 0x50)  // the drawer's
 };
@@ -36,7 +37,7 @@ constexpr s32 level_step = fixed_one / 10;
 constexpr Frame frame{0x18, 0x10, ra};
 constexpr Ref<PulseEffect> self{a0};
 constexpr Ref<PulseLevels> levels{a2};
-constexpr Int main_state{v1}, state{a1}, level{v1};
+constexpr Int main_state{v1}, state{a1}, run_phase{a1}, level{v1};
 
 void clear_motion() {
     self->byte_29() = 0;
@@ -146,11 +147,11 @@ Answer run_step_counter_effect() {
         BLOCK(0x8013C1F0, 5);
         {  // +0x4A is read before the phase
             const s32 half_4A = self->half_4A();
-            state = self->state();
+            run_phase = self->run_phase();
             self->half_4A() = half_4A + half_4A_step;
         }
-        RUN(0x8013C204, 0x8013C228, section::pass_wide_tree_of_three(state));
-        SELECT(state)
+        RUN(0x8013C204, 0x8013C228, section::pass_wide_tree_of_three(run_phase));
+        SELECT(run_phase)
         WHEN(phase_0) {
             BLOCK(0x8013C230, 5);
             start();
@@ -160,7 +161,7 @@ Answer run_step_counter_effect() {
             JOIN(0x8013C258, 9);
             if ((levels->counter() += counter_step) >= counter_limit) {
                 BLOCK(0x8013C27C, 2);
-                self->state() = phase_2;
+                self->run_phase() = phase_2;
             }
         }
         WHEN(phase_2) {
@@ -187,7 +188,7 @@ Answer step_counter_effect() {
             BLOCK(0x8013C1D4, 7);
             clear_motion();
             self->main_state() = Life::running;
-            self->state() = phase_0;
+            self->run_phase() = phase_0;
             self->sub_state() = 0;
         }
         WHEN(Life::running) {

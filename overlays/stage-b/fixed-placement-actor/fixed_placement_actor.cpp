@@ -304,15 +304,15 @@ Answer variant_1_active_step() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8012A180, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         s2 = 1;
-        RUN(0x8012A1A8, 0x8012A1D4, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8012A1A8, 0x8012A1D4, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012A1DC, 0x8012A2FC, set_up());
         WHEN(Life::running) {
             BLOCK(0x8012A310, 6);

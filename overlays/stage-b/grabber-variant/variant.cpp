@@ -144,17 +144,17 @@ Answer run_mode_2() {
 
 Answer behave_as_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{s1}, flags_1B{v1};
+    constexpr Int main_state{s1}, flags_1B{v1};
 
     ROUTINE(0x80131F6C, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80131F90, 0x80131FBC, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80131F90, 0x80131FBC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80131FC4, 0x80132010, set_up());
         WHEN(Life::running, Life::state_2) {
-            if (life == Life::running) {
+            if (main_state == Life::running) {
                 RUN(0x80132044, 0x80132194, run_mode_1());
             } else {
                 RUN(0x801321A0, 0x8013224C, run_mode_2());

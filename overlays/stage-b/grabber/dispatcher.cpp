@@ -39,7 +39,7 @@ Answer set_up(Ref<Grabber> self) {
 
 /// Answers whether resident_800518FC is to be called.
 Answer run_active(Ref<Grabber> self) {
-    constexpr Int state{v1};
+    constexpr Int behaviour_index{v1};
 
     SECTION(0x8012CCAC) {
         CALL(zone_choice_test(self), 0x8012CCAC, 15);
@@ -52,8 +52,8 @@ Answer run_active(Ref<Grabber> self) {
         self->answer_76D68() = v0;
         advance_sequence_phase(self);
         if (self->answer_76D68() == phase_reset) self->sequence_phase() = 0;
-        if ((state = self->state()) < active_case_count) {
-            JUMP(active_cases[state])
+        if ((behaviour_index = self->behaviour_index()) < active_case_count) {
+            JUMP(active_cases[behaviour_index])
             CASE(0x8012CD58, 2) CALL(wait_behaviour(self), 0x8012CD60, 2);
             CASE(0x8012CD68, 2) CALL(routine::rise(self), 0x8012CD70, 2);
             CASE(0x8012CD78, 2) CALL(routine::patrol(self), 0x8012CD80, 2);
@@ -74,12 +74,12 @@ Answer run_active(Ref<Grabber> self) {
 
 /// Answers likewise.
 Answer run_second_phase(Ref<Grabber> self) {
-    constexpr Int answer{v0}, state{v1};
+    constexpr Int answer{v0}, behaviour_index{v1};
 
     SECTION(0x8012CE08) {
         CALL(resident_8007778C(self), 0x8012CE08, 12);
-        if ((state = self->state()) < second_phase_case_count) {
-            JUMP(second_phase_cases[state])
+        if ((behaviour_index = self->behaviour_index()) < second_phase_case_count) {
+            JUMP(second_phase_cases[behaviour_index])
             CASE(0x8012CE38, 9) {
                 if (!frame_gated()) {
                     BLOCK(0x8012CE5C, 2);
@@ -93,7 +93,7 @@ Answer run_second_phase(Ref<Grabber> self) {
                     self->main_state() = Life::ending;
                     return done(false);
                 }
-                self->state() = SecondPhase::launch;
+                self->behaviour_index() = SecondPhase::launch;
                 JOIN(0x8012CEA4, 2);
                 CALL(routine::launch(self), 0x8012CEAC);
             }

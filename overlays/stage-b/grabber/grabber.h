@@ -13,7 +13,8 @@ namespace stage_b::grabber {
 struct Grabber : PathActor {
     FIELD(u8, variant_02, 0x02)   // the variant: 28 selects the enlarged one
     FIELD(u8, point_index, 0x03)  // selects the spawn point and the home point
-    FIELD(u8, move_phase, 0x07)   // the phase byte of the current movement
+    FIELD(u8, behaviour_index, 0x05)
+    FIELD(u8, move_phase, 0x07)  // the phase byte of the current movement
     FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, skip_countdown, 0x2B)  // in the active state; in the second phase, a direction in 1/256 turns
     FIELD(u8, pause_counter, 0x2B)   // the same, in the second variant

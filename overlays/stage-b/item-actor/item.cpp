@@ -25,7 +25,7 @@ Answer attached_step(Ref<Item> self) {
     constexpr Ref<Actor> parent{a2};
 
     SECTION(0x8013ED1C) {
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         parent = self->parent();
         RUN(0x8013ED1C, 0x8013ED3C, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
@@ -36,12 +36,12 @@ Answer attached_step(Ref<Item> self) {
                 self->attachment_offset()->x() = 0;
                 self->attachment_offset()->y() = offset_y;
                 self->attachment_offset()->z() = 0;
-                ++self->state();
+                ++self->sub_state_05();
             }
             JOIN(0x8013ED64, 7);
             if (--self->countdown() == 0) {
                 BLOCK(0x8013ED80, 4);
-                ++self->state();
+                ++self->sub_state_05();
             }
             JOIN(0x8013ED90, 6);
             CALL(resident_8004BD64(self, 1, parent->part(word_DC), 0, self->attachment_offset()), 0x8013EDA8, 2);
@@ -160,16 +160,16 @@ Answer move() {
 
 Answer item_behaviour_body() {
     constexpr Frame frame{0x28, 0x18, s0, s1, s2, ra};
-    constexpr Int life{s0};
+    constexpr Int main_state{s0};
     constexpr Table<u32> finishing_table{0x8010A4F8};  // by the sub-state
     constexpr int finishing_states = 7, sub_state_3 = 3;
 
     ROUTINE(0x8013E910, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8013E938, 0x8013E964, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8013E938, 0x8013E964, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8013E96C, 17);
             set_up();
@@ -180,12 +180,12 @@ Answer item_behaviour_body() {
         WHEN(Life::state_2) {
             BLOCK(0x8013EAE8, 2);
             CALL(resident_8007778C(self), 0x8013EAF0, 5);
-            sub_state = self->state();
+            sub_state = self->sub_state_05();
             if (sub_state < finishing_states) {
                 BLOCK(0x8013EB04, 7);
                 JUMP(finishing_table[sub_state])
                 CASE(0x8013EB20, 3) {
-                    self->state() = sub_state_3;
+                    self->sub_state_05() = sub_state_3;
                 }
                 CASE(0x8013EB2C, 5) {
                     half_16E = main_actor->half_16E();

@@ -9,6 +9,7 @@
 namespace {
 
 struct Projectile : Actor {
+    FIELD(u8, flight_sub_state, 0x05)
     FIELD(s16, flight_timer, 0x40)
     FIELD(s16, phase_angle, 0x42)      // of the arc variant
     NESTED(MatrixRow, velocity, 0x4E)  // added to the position shifted left by 8
@@ -41,7 +42,7 @@ void end_flight(Ptr<Projectile> self) {
 void set_up_flight(Ptr<Projectile> self) {
     self->flight_timer() = flight_steps;
     set_halves_54_to_58(self, 1024);
-    self->state() = counting_down;
+    self->flight_sub_state() = counting_down;
 }
 
 bool has_time_left(Ptr<Projectile> self) { return self->flight_timer()-- > 0; }
@@ -62,14 +63,14 @@ constexpr Ref<Projectile> self{a0};
 constexpr Address set_up_step = 0x8013E1FC, countdown_step = 0x8013E21C, move_step = 0x8013E244;
 
 Answer fly() {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x8013E1DC, 4) {
-        state = self->state();
+        sub_state = self->flight_sub_state();
         v0 = counting_down;
-        if (state == straight_set_up) return leave(set_up_step);
+        if (sub_state == straight_set_up) return leave(set_up_step);
         BLOCK(0x8013E1EC, 2);
-        if (state == counting_down) return leave(countdown_step);
+        if (sub_state == counting_down) return leave(countdown_step);
         BLOCK(0x8013E1F4, 2);
         return ret();
     }
@@ -95,16 +96,16 @@ Answer position_step() {
 }  // namespace alone
 
 constexpr Ref<Projectile> self{s0};
-constexpr Int state{v1};
+constexpr Int sub_state{v1};
 
 Answer fly_straight() {
     SECTION(0x8013E0B0) {
         BLOCK(0x8013E0B0, 4);
-        state = self->state();
-        PASS(0x8013E0C0, 2, state != straight_set_up);
-        PASS(0x8013E0C8, 2, state > counting_down);
-        if (state > counting_down) return done();
-        if (state == straight_set_up) {
+        sub_state = self->flight_sub_state();
+        PASS(0x8013E0C0, 2, sub_state != straight_set_up);
+        PASS(0x8013E0C8, 2, sub_state > counting_down);
+        if (sub_state > counting_down) return done();
+        if (sub_state == straight_set_up) {
             BLOCK(0x8013E0D0, 7);
             set_up_flight(self);
         }
@@ -137,26 +138,26 @@ Answer arc_step() {
     ROUTINE(0x8013DECC, 8) {
         frame.open();
         self = a0;
-        state = self->state();
-        RUN(0x8013DEEC, 0x8013DF0C, section::pass_short_tree_of_three(state));
-        if (state > falling) goto finish;
-        if (state == falling) {
+        sub_state = self->flight_sub_state();
+        RUN(0x8013DEEC, 0x8013DF0C, section::pass_short_tree_of_three(sub_state));
+        if (sub_state > falling) goto finish;
+        if (sub_state == falling) {
             BLOCK(0x8013DF70, 6);
             self->phase_angle() += phase_step;
         } else {
-            if (state == setting_up) {
+            if (sub_state == setting_up) {
                 BLOCK(0x8013DF14, 10);
                 self->velocity()->y() = arc_y_velocity;
                 self->phase_angle() = -quarter_turn;
                 set_halves_54_to_58(self, 0);
-                self->state() = rising;
+                self->flight_sub_state() = rising;
                 self->flags() |= arc_flag;
             }
             JOIN(0x8013DF3C, 5);
             self->phase_angle() += phase_step;
             if (self->velocity()->y() > 0) {
                 BLOCK(0x8013DF50, 5);
-                ++self->state();
+                ++self->flight_sub_state();
                 goto finish;
             }
             BLOCK(0x8013DF64, 3);
@@ -180,7 +181,7 @@ void set_up() {
     self->flag_29() = 0;
     self->half_86() = 240;
     self->main_state() = Life::running;
-    self->state() = 0;
+    self->flight_sub_state() = 0;
 }
 
 Answer fly() {
@@ -223,11 +224,11 @@ Answer projectile_behaviour_body() {
         frame.open();
         self = a0;
         s1 = 1;
-        state = self->main_state();
-        RUN(0x8013E008, 0x8013E034, section::pass_tree_of_four(state));
-        SELECT(state)
+        sub_state = self->main_state();
+        RUN(0x8013E008, 0x8013E034, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(Life::set_up, Life::running) {
-            if (state == Life::set_up) {
+            if (sub_state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
                 CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x8013E048, 2);
                 if (try_again) goto finish;
@@ -237,7 +238,7 @@ Answer projectile_behaviour_body() {
             RUN(0x8013E07C, 0x8013E194, fly());
         }
         WHEN(Life::state_2, Life::ending) {
-            if (state == Life::state_2) {
+            if (sub_state == Life::state_2) {
                 BLOCK(0x8013E19C, 4);
                 CALL(spawn_effect_at(end_effect, word(self->position()), end_effect_a2), 0x8013E1AC);
             }

@@ -39,19 +39,19 @@ Call call_80078240() {
 }
 
 Answer set_up() {
-    constexpr Int state{v1}, range{v0};
+    constexpr Int sub_state{v1}, range{v0};
 
     SECTION(0x80123D0C) {
         BLOCK(0x80123D0C, 4);
-        state = self->state();
-        RUN(0x80123D1C, 0x80123D40, section::pass_tree_of_three(state));
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        RUN(0x80123D1C, 0x80123D40, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(first_frame, running_set_up) {
-            if (state == first_frame) {
+            if (sub_state == first_frame) {
                 BLOCK(0x80123D48, 2);
                 CALL(step_colour_stream(false), 0x80123D50, 13);
                 set_fixed_fields();
-                ++self->state();
+                ++self->sub_state_05();
             }
             JOIN(0x80123D84, 4);
             CALL(check_activation(self, table_80141590), 0x80123D94, 2);
@@ -63,7 +63,7 @@ Answer set_up() {
                 AND(0x80123DE8, 4, main_actor->flags() != value_6), AND(0x80123DF8, 4, !progress_800BF80D)) {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::running;
-                self->state() = 0;
+                self->sub_state_05() = 0;
                 self->selector() = phase_0;
             }
         }
@@ -105,14 +105,14 @@ Answer run() {
 
 Answer drive_phase_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0};
+    constexpr Int main_state{s0};
 
     ROUTINE(0x80123CB0, 10) {
         frame.open();
         self = a0, s2 = 1;
-        life = self->main_state();
-        RUN(0x80123CD8, 0x80123D04, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80123CD8, 0x80123D04, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80123D0C, 0x80123E08, set_up());
         WHEN(Life::running) RUN(0x80123E18, 0x80123EA0, run());
         WHEN(Life::ending) {

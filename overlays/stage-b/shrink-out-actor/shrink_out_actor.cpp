@@ -52,7 +52,7 @@ Answer shrink_out_body() {
     ROUTINE(0x80121CC8, 11) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->shrink_out_step();
         PASS(0x80121CF4, 2, step != start);
         PASS(0x80121CFC, 2, step > running);
         SELECT(step)
@@ -62,7 +62,7 @@ Answer shrink_out_body() {
             CALL(resident_80074590(call_149, 15, 0), 0x80121D1C, 3);
             CALL(spawn(self, 0), 0x80121D28, 11);
             progress_800BFA07 |= shrink_out_started;
-            ++self->sub_state();
+            ++self->shrink_out_step();
         }
         WHEN(running) {
             BLOCK(0x80121D54, 5);
@@ -83,7 +83,7 @@ Answer shrink_out_body() {
 constexpr Ref<Actor> self{s0};
 
 void finish_set_up() {
-    self->part(0)->half_00() = -232;
+    self->linked_record_C0()->half_00() = -232;
     self->size_80() = 250;
     self->size_82() = 500;
     self->size_84() = 1250;

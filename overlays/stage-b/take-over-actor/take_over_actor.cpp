@@ -24,7 +24,7 @@ Answer await_main_actor() {
         BLOCK(0x8011EA08, 5);
         if (take_over_flags & take_over_bit) {
             BLOCK(0x8011EA1C, 7);
-            ++self->state();
+            ++self->sub_state_05();
             object_gate_byte = object_gate_2;
             CALL(resident_80054198(main_actor), 0x8011EA38, 9);
             take_over_main_actor(state_33);
@@ -64,7 +64,7 @@ Answer push_and_poll() {
         CALL(resident_80042728(), 0x8011EB14, 2);
         if (!reported) return done();
         BLOCK(0x8011EB1C, 6);
-        ++self->state();
+        ++self->sub_state_05();
         CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
         scratch_1F800236 = 0;
         progress_800BF80F = 2;
@@ -77,19 +77,19 @@ Answer push_and_poll() {
 
 Answer contact_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int state{v1}, answer{v0};
+    constexpr Int sub_state{v1}, answer{v0};
     constexpr int state_count = 5;
 
     ROUTINE(0x8011E988, 13) {
         frame.open();
         self = a0, s1 = main_actor;
-        state = self->state();
-        if (state >= state_count) goto finish;
+        sub_state = self->sub_state_05();
+        if (sub_state >= state_count) goto finish;
         BLOCK(0x8011E9BC, 7);
-        JUMP(sequence_table[state])
+        JUMP(sequence_table[sub_state])
         CASE(0x8011E9D8, 4) RUN(0x8011E9E8, 0x8011EA64, await_main_actor());
         CASE(0x8011EA6C, 16) {
-            ++self->state();
+            ++self->sub_state_05();
             record_800E8008->byte_64() = record_mode_1;
             record_800E8008->half_6E() = 128;
             record_800E8008->half_70() = -512;
@@ -104,7 +104,7 @@ Answer contact_sequence_body() {
             BLOCK(0x8011EAE4, 6);
             self->push_counter() = push_frames;
             self->push_speed() = 0;
-            ++self->state();
+            ++self->sub_state_05();
         }
         CASE(0x8011EAFC, 4) RUN(0x8011EB0C, 0x8011EBC0, push_and_poll());
         ALSO(0x8011EBC4);

@@ -354,47 +354,48 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
 
 TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
     constexpr Address effect_burst = 0x8011ECE4;
+    constexpr Place step_byte = self.u8(5);
     constexpr Place burst_countdown = self.s16(0x40), speed = self.s16(0x4E), raised = first_part.s16(8),
                     progress = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {table, parts, {burst_countdown, 1}, {speed, 10}}},
          {
              {"bit 0x80 clear", {}, {}, {}, only({v1, 5}), 0},
-             {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{state, 1}, {burst_countdown, 5}})},
-             {"between bursts", {{state, 1}, {pacing_counter, 4}}, {}, {}, only({a0, self}), 4},
+             {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{step_byte, 1}, {burst_countdown, 5}})},
+             {"between bursts", {{step_byte, 1}, {pacing_counter, 4}}, {}, {}, only({a0, self}), 4},
              {"bursts with rule 0 end",
-              {state, 1},
+              {step_byte, 1},
               {},
               {{effect_burst, self, 0}},
-              only({{state, 2}, {burst_countdown, 0}, {speed, 0}})},
+              only({{step_byte, 2}, {burst_countdown, 0}, {speed, 0}})},
              {"not below -1023",
-              {{state, 2}, {raised, -1011}},
+              {{step_byte, 2}, {raised, -1011}},
               {},
               {},
               only({{speed, 12}, {raised, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
              {"held at -1024",
-              {{state, 2}, {raised, -1020}},
+              {{step_byte, 2}, {raised, -1020}},
               {},
               {{effect_burst, self, 1}},
-              {{state, 3}, {raised, -1024}, {burst_countdown, 5}}},
+              {{step_byte, 3}, {raised, -1024}, {burst_countdown, 5}}},
              // The part is read before the speed is stored, and twice in all.
              {.name = "held at -1024, in order",
-              .given = {{state, 2}, {raised, -1020}},
+              .given = {{step_byte, 2}, {raised, -1020}},
               .accesses = {etc, load(speed, 10), load(self.u32(0xC0)), store(speed, 12), load(raised),
                            store(raised, -1032), load(self.u32(0xC0)), load(raised), store(raised, -1024),
                            store(burst_countdown, 5), etc}},
              {"bursts with rule 1 end",
-              {{state, 3}, {pacing_counter, 4}},
+              {{step_byte, 3}, {pacing_counter, 4}},
               {},
               {{effect_burst, self, 1}},
-              {{state, 4}, {progress, 0x40}, {v1, 0x40}}},
-             {"the object gate is set", {{state, 4}, {gate, 1}}, {}, {}, only(), 1},
+              {{step_byte, 4}, {progress, 0x40}, {v1, 0x40}}},
+             {"the object gate is set", {{step_byte, 4}, {gate, 1}}, {}, {}, only(), 1},
              {"+0x02 becomes 24",
-              {{state, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},
+              {{step_byte, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},
               {},
               {},
-              only({{state, 0}, {phase, 1}, {self.u8(2), 24}, {self.u8(8), 0}, {first_part.u32(0x40), 0}})},
-             {"past the table", {state, 5}, {}, {}, only(), 0x80110000},
+              only({{step_byte, 0}, {phase, 1}, {self.u8(2), 24}, {self.u8(8), 0}, {first_part.u32(0x40), 0}})},
+             {"past the table", {step_byte, 5}, {}, {}, only(), 0x80110000},
          });
 }
 

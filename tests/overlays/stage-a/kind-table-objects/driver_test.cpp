@@ -497,23 +497,24 @@ TEST(KindTableObject, ChoosesItsWorkers) {
 }
 
 TEST(KindTableObject, RunsItsSequenceOnceForEachEntryIntoItsZone) {
+    constexpr Place sequence_state = self.u8(5);
     play_kind(0x8011F934, 0x8011FDD0,
               {
                   {"elsewhere", {zone, 1}, {}, {}, only()},
                   {"main actor state 1", {main_actor_record.u8(5), 1}, {}, {}, only()},
-                  {"in the zone", {}, {}, {}, only({{state, 1}, {gate, 2}})},
+                  {"in the zone", {}, {}, {}, only({{sequence_state, 1}, {gate, 2}})},
                   {"state 1",
-                   {state, 1},
+                   {sequence_state, 1},
                    {},
                    {{resident_80073328, self, main_actor_record, 1, with({contact, 1})}},
-                   {{state, 2}, {published_sequence_parameter, 16}}},
+                   {{sequence_state, 2}, {published_sequence_parameter, 16}}},
                   {"the step answers nonzero",
-                   {state, 2},
+                   {sequence_state, 2},
                    {resident_80073328, 1},
                    {{resident_80073328, self, main_actor_record, 1}, etc},
-                   only({state, 3})},
-                  {"still in the zone", {state, 3}, {}, {}, only()},
-                  {"left the zone", {{state, 3}, {zone, 1}}, {}, {}, only({state, 0})},
+                   only({sequence_state, 3})},
+                  {"still in the zone", {sequence_state, 3}, {}, {}, only()},
+                  {"left the zone", {{sequence_state, 3}, {zone, 1}}, {}, {}, only({sequence_state, 0})},
               });
 }
 

@@ -12,9 +12,9 @@ constexpr Address step_half_turn = 0x80138E10, must_turn = 0x801391C4, in_range_
                   test_watcher_variant = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, call_8007778C_if_variant_passes = 0x8013900C, resident_800518FC = 0x800518FC;
 
-constexpr Place byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4), state = self.u8(5),
+constexpr Place byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub_state = self.u8(5),
                 phase = self.u8(6);
-constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
+constexpr Place idle_step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place value_6A = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), facing_flag = self.u8(0xBE);
 constexpr Place scratch_code_byte = mem.u8(0x1F800207);
@@ -22,7 +22,7 @@ constexpr Place scratch_code_byte = mem.u8(0x1F800207);
 const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C, 0x80138848, 0x80138860}},
                        {mem.u32(0x8010A364), {0x801388C8, 0x801389B0, 0x80138A34, 0x80138A64, 0x80138AC0, 0x80138AD8}},
                        {mem.u32(0x8010A37C), {0x80138B48, 0x80138B90, 0x80138BB0, 0x80138BD8, 0x80138C20, 0x80138CB0}}};
-const Values resting = {state, {0, 3, 0}};
+const Values resting = {sub_state, {0, 3, 0}};
 
 TEST(Watcher, SetsUpAtItsHome) {
     constexpr Address resident_800519E0 = 0x800519E0;
@@ -90,36 +90,39 @@ TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
 TEST(Watcher, SwaysUnlessAReactionIsForced) {
     constexpr Address resident_80076D68 = 0x80076D68;
     const Calls opening = {{call_8007778C_if_variant_passes, self}, {resident_80076D68, self}};
-    play(
-        {"stage-a",
-         behaviour,
-         {self},
-         {{main_state, {1, 0, 4}}, {self.s16(0x48), {2, 0x7FC0, -3, 6}}},
-         {{resident_80076D68, 1}, {math::sin, 5}, {math::cos, 80}}},
-        {
-            {"watches",
-             {{byte_01, 1}, {flag_byte, 1}},
-             {},
-             {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {resident_800518FC, self}},
-             only({{value_6A, 1},
-                   {flag_byte, 0},
-                   {self.s32(0x2C), {20, 320, -30}},
-                   {self.s16(0x4A), 0x8000},
-                   {self.s16(0x4E), 30}})},
-            {"spawns", {state, 1}, {}, {opening, {turn_and_spawn, self}, math::sin, math::cos}},
-            {"bit 1 of +0x2B",
-             {flag_byte, 2},
-             {},
-             {opening, {snap_and_wait, self}},
-             only({{value_6A, 1}, {state, {2, 0}}, {flag_byte, 0}})},
-            {"+0x29 set", {{flag_byte, 2}, {byte_29, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {byte_29, 0}}},
-            {"0x800BF809 set",
-             {{mem.u8(0x800BF809), 1}, {flag_byte, 2}, {byte_01, 1}},
-             {},
-             opening,
-             only({value_6A, 1})},
-            {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
-        });
+    play({"stage-a",
+          behaviour,
+          {self},
+          {{main_state, {1, 0, 4}}, {self.s16(0x48), {2, 0x7FC0, -3, 6}}},
+          {{resident_80076D68, 1}, {math::sin, 5}, {math::cos, 80}}},
+         {
+             {"watches",
+              {{byte_01, 1}, {flag_byte, 1}},
+              {},
+              {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {resident_800518FC, self}},
+              only({{value_6A, 1},
+                    {flag_byte, 0},
+                    {self.s32(0x2C), {20, 320, -30}},
+                    {self.s16(0x4A), 0x8000},
+                    {self.s16(0x4E), 30}})},
+             {"spawns", {sub_state, 1}, {}, {opening, {turn_and_spawn, self}, math::sin, math::cos}},
+             {"bit 1 of +0x2B",
+              {flag_byte, 2},
+              {},
+              {opening, {snap_and_wait, self}},
+              only({{value_6A, 1}, {sub_state, {2, 0}}, {flag_byte, 0}})},
+             {"+0x29 set",
+              {{flag_byte, 2}, {byte_29, 1}},
+              {},
+              {opening, {rise, self}},
+              {{sub_state, {3, 0}}, {byte_29, 0}}},
+             {"0x800BF809 set",
+              {{mem.u8(0x800BF809), 1}, {flag_byte, 2}, {byte_01, 1}},
+              {},
+              opening,
+              only({value_6A, 1})},
+             {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
+         });
 }
 
 TEST(Watcher, SpawnsAFollowerUnlessItsLastTestAnswers) {
@@ -136,12 +139,12 @@ TEST(Watcher, SpawnsAFollowerUnlessItsLastTestAnswers) {
               .holds = only({main_state, 3}),
               .stores = {{main_state, 3, marked(0x80138750)}}},
              {"last test answers 0",
-              {state, 11},
+              {sub_state, 11},
               {},
               {call_8007778C_if_variant_passes, {resident_80080750, self, part, 0}, spawn_child_object},
               only({main_state, 3})},
              {.name = "last test answers nonzero",
-              .given = {{state, 11}, {byte_01, 1}},
+              .given = {{sub_state, 11}, {byte_01, 1}},
               .answers = {resident_80080750, 1},
               .calls = {call_8007778C_if_variant_passes, resident_80080750},
               .stores = {{main_state, 3, marked(0x80138714)}}},
@@ -153,7 +156,7 @@ TEST(Watcher, TurnsAndSpawnsOnceRefPositionStaysInRange) {
     play({"stage-a",
           watch,
           {self},
-          {tables, {turn, -1}, {step, 5}, {idle_time, 9}, {timer, 1}},
+          {tables, {turn, -1}, {idle_step, 5}, {idle_time, 9}, {timer, 1}},
           {{in_range_of_ref_position, 1}, {resident_rand, 7}}},
          {
              {.name = "starts", .holds = only({{phase, {1, 2}}, {timer, 59}})},
@@ -162,12 +165,12 @@ TEST(Watcher, TurnsAndSpawnsOnceRefPositionStaysInRange) {
               {in_range_of_ref_position, 0},
               {{in_range_of_ref_position, self}},
               only({{timer, 60}, {idle_time, 8}})},
-             {.name = "sub-state 1", .given = {phase, 1}, .holds = only({{state, {1, 0}}, {timer, 0}})},
+             {.name = "sub-state 1", .given = {phase, 1}, .holds = only({{sub_state, {1, 0}}, {timer, 0}})},
              {.name = "mid-turn",
               .given = {{phase, 1}, {turn, 1}},
               .holds = only({{phase, 2}, {timer, 0}, {idle_time, 8}})},
              {"still turning", {{phase, 2}, {turn, 1}}, {}, {}, only({idle_time, 8})},
-             {"turned", {phase, 2}, {}, {}, only({state, {1, 0}})},
+             {"turned", {phase, 2}, {}, {}, only({sub_state, {1, 0}})},
              {.name = "rests",
               .given = {phase, 3},
               .answers = {in_range_of_ref_position, 0},
@@ -189,7 +192,7 @@ TEST(Watcher, Idles) {
               {y, 1160},
               {resident_rand, {6, 1, 0}},
               {resident_rand, resident_rand, resident_rand},
-              only({{step, 1}, {idle_time, 75}, {speed, 6144}})},
+              only({{idle_step, 1}, {idle_time, 75}, {speed, 6144}})},
              {"bobs toward smaller y",
               {y, 840},
               {resident_rand, {16, 0, 1}},
@@ -205,58 +208,63 @@ TEST(Watcher, Idles) {
               {},
               {resident_rand, 10},
               {resident_rand, {resident_80077C40, self, table_80149A50, 2}},
-              only({step, 2})},
+              only({idle_step, 2})},
              {"index 1",
               {},
               {resident_rand, 11},
               {resident_rand, {resident_80077CFC, self, table_80149A50, 1, 2}},
-              only({{step, 3}, {idle_time, 90}})},
+              only({{idle_step, 3}, {idle_time, 90}})},
              {.name = "held at home + 320",
-              .given = {{step, 1}, {y, 1312}, {speed, 4096}},
+              .given = {{idle_step, 1}, {y, 1312}, {speed, 4096}},
               .calls = {},
               .stores = {{self.u32(0x30), any, marked(0x801389C8)},
                          {y, 1320, marked(0x801389FC)},
                          {speed, -4096, marked(0x80138A04)},
                          {idle_time, 0, marked(0x80138A14)},
                          {idle_time, 15, marked(0x80138A24)},
-                         {step, 5, marked(0x80138A30)}}},
+                         {idle_step, 5, marked(0x80138A30)}}},
              {.name = "bobbing",
-              .given = {{step, 1}, {speed, 4096}, {idle_time, 9}},
+              .given = {{idle_step, 1}, {speed, 4096}, {idle_time, 9}},
               .calls = {},
               .stores = {{self.u32(0x30), 1008 << 16, marked(0x801389C8)}, {idle_time, 8, marked(0x80138A14)}}},
              {"held at home - 320",
-              {{step, 1}, {y, 685}, {speed, -6144}, {idle_time, 9}},
+              {{idle_step, 1}, {y, 685}, {speed, -6144}, {idle_time, 9}},
               {},
               {},
               only({{y, 680}, {speed, 6144}, {idle_time, 8}})},
-             {"step 2 waits for +0x6A", {step, 2}, {}, {}, only()},
+             {"idle step 2 waits for +0x6A", {idle_step, 2}, {}, {}, only()},
              {"+0x6A reads 1",
-              {{step, 2}, {value_6A, 1}},
+              {{idle_step, 2}, {value_6A, 1}},
               {},
               {{resident_80077CFC, self, table_80149A50, 0, 2}},
-              only({step, 0})},
+              only({idle_step, 0})},
              {"half turn requested",
-              {step, 3},
+              {idle_step, 3},
               {resident_rand, 9},
               {{resident_80077CFC, self, table_80149A50, 0, 4}, resident_rand},
-              {{step, 4}, {turn, 0}}},
+              {{idle_step, 4}, {turn, 0}}},
              {.name = "no half turn",
-              .given = {step, 3},
+              .given = {idle_step, 3},
               .answers = {resident_rand, 10},
               .calls = {resident_80077CFC, resident_rand},
-              .stores = {{idle_time, 0, marked(0x80138A70)}, {step, 0, marked(0x80138AF4)}}},
-             {"turning", {step, 4}, {}, {{step_half_turn, self}}, only()},
-             {"has turned", {step, 4}, {step_half_turn, 1}, {step_half_turn}, only({step, 0})},
+              .stores = {{idle_time, 0, marked(0x80138A70)}, {idle_step, 0, marked(0x80138AF4)}}},
+             {"turning", {idle_step, 4}, {}, {{step_half_turn, self}}, only()},
+             {"has turned", {idle_step, 4}, {step_half_turn, 1}, {step_half_turn}, only({idle_step, 0})},
              {.name = "has paused",
-              .given = {step, 5},
+              .given = {idle_step, 5},
               .calls = {},
-              .stores = {{idle_time, 0, marked(0x80138AE4)}, {step, 0, marked(0x80138AF4)}}},
+              .stores = {{idle_time, 0, marked(0x80138AE4)}, {idle_step, 0, marked(0x80138AF4)}}},
          });
 }
 
 TEST(Watcher, TurnsWaitsAndSpawns) {
-    const Values given = {
-        tables, {state, 1}, {step, 4}, {turn, -1}, {timer, 1}, {self.u32(0xCC), part}, {part.s32(0x2C), {1, 2, 3}}};
+    const Values given = {tables,
+                          {sub_state, 1},
+                          {idle_step, 4},
+                          {turn, -1},
+                          {timer, 1},
+                          {self.u32(0xCC), part},
+                          {part.s32(0x2C), {1, 2, 3}}};
     const Calls spawn = {{0x8012E61C, 0, self, halves({1, 2, 3})}};
     play(
         {"stage-a", turn_and_spawn, {self}, given},
@@ -282,7 +290,7 @@ TEST(Watcher, TurnsWaitsAndSpawns) {
 }
 
 TEST(Watcher, SnapsAndWaitsOrRises) {
-    play({"stage-a", snap_and_wait, {self}, {{state, {2, 0, 4}}, {self.u32(0xD0), part}, {self.s16(0x60), 3000}}},
+    play({"stage-a", snap_and_wait, {self}, {{sub_state, {2, 0, 4}}, {self.u32(0xD0), part}, {self.s16(0x60), 3000}}},
          {
              {"bit 1 of +0x2B",
               {},
@@ -301,7 +309,7 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
               {{facing_flag, 0}, {heading, 3000}}},
              {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, table_80149A50, 0, 4}}, resting},
          });
-    play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
+    play({"stage-a", rise, {self}, {{sub_state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
          {
              {"starts rising",
               {{phase, 0}, {turn, 1}, {value_6A, 1}},
@@ -317,26 +325,26 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
 
 TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
     // The phase is written after the arms of the face test join, whichever ran.
-    play({"stage-a", turn_and_spawn, {self}, {tables, {state, 1}}},
+    play({"stage-a", turn_and_spawn, {self}, {tables, {sub_state, 1}}},
          {
              {.name = "faces", .stores = {{phase, 2, marked(0x80138B6C)}}},
              {.name = "faces away",
               .answers = {must_turn, 1},
               .stores = {{turn, 0, marked(0x80138B5C)}, {phase, 1, marked(0x80138B6C)}}},
          });
-    play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}, {y, 400}}},
+    play({"stage-a", rise, {self}, {{sub_state, {3, 1, 4}}, {turn, -1}, {speed, 640}, {y, 400}}},
          {{.name = "stops at home y + 320",
            .stores = {{speed, 512, marked(0x80138D94)},
                       {self.u32(0x30), any, marked(0x80138DB4)},
                       {y, 320, marked(0x80138DD4)},
                       {speed, 0, marked(0x80138DDC)},
                       {phase, 2, marked(0x80138DE0)}}}});
-    play({"stage-a", snap_and_wait, {self}, {{state, {2, 1, 4}}, {timer, 1}, {value_6A, 1}}},
+    play({"stage-a", snap_and_wait, {self}, {{sub_state, {2, 1, 4}}, {timer, 1}, {value_6A, 1}}},
          {{.name = "back to rest",
            .stores = {{timer, 0, marked(0x80138FC8)},
-                      {state, 0, marked(0x80138FEC)},
+                      {sub_state, 0, marked(0x80138FEC)},
                       {phase, 3, marked(0x80138FF0)},
-                      {step, 0, marked(0x80138FF8)}}}});
+                      {idle_step, 0, marked(0x80138FF8)}}}});
 }
 
 TEST(Watcher, PassesItsVariantsThresholds) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, draw_dot_field = 0x8013AD90, draw = 0x8013B118;
 
-constexpr Place life = self.u8(4), mode_byte = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
+constexpr Place state = self.u8(4), mode_byte = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
 constexpr Place last_dot = self.s16(0x52), half_54 = self.s16(0x54), element_phase = self.s16(0x56),
                 element_level = self.s16(0x58);
 constexpr Place main_actor_2A = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800090);
@@ -14,15 +14,15 @@ constexpr Place main_actor_2A = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800
 const Values bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
 TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
-    const Values given = {{life, 1}, {main_actor_2A, 43}, {mode_timer, 8}, {last_dot, 500}, {half_54, -20}};
+    const Values given = {{state, 1}, {main_actor_2A, 43}, {mode_timer, 8}, {last_dot, 500}, {half_54, -20}};
     play({"stage-b-01", 0x8013AB0C, {self}, given, {math::sin, {4096, -4096}}, {math::sin}},
          {
              {"set up with main_actor +0x2A at 44",
-              {{life, 0}, {main_actor_2A, 44}},
+              {{state, 0}, {main_actor_2A, 44}},
               {},
               {},
               only({{self.u8(1), 1},
-                    {life, 1},
+                    {state, 1},
                     {mode_timer, {0, 341, 0, 0, 4096}},
                     {self.u32(0x5C), 0x505050},
                     {self.s16(0x60), {51, 3072, 2099, 1024}}})},
@@ -48,7 +48,7 @@ TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
               {resident_rand, {24577, 10 << 10}},
               {resident_rand, resident_rand},
               {mode_timer, 450}},
-             {"ending", {life, 2}, {}, {0x8007A624}, only()},
+             {"ending", {state, 2}, {}, {0x8007A624}, only()},
          });
 }
 
