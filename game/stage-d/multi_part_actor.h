@@ -79,11 +79,12 @@ struct MultiPartActor : Actor {
     FIELD(u16, cleared_74, 0x74)  // cleared on entering state 2
     FIELD(u16, cleared_76, 0x76)  // cleared when the swing ends with the hold word 0
     FIELD(s16, hold, 0x78)
-    FIELD(s16, half_78, 0x78)                 // where its role is not known
-    FIELD(u16, lock_word, 0x7A)               // bit 1 makes hits be ignored
-    FIELD(u16, selector_word, 0x7A)           // the low two bits: the selector part that names the next part pair
-    TABLE(Ptr<MemberPart>, member, 0xC0)      // the part array, as this kind reads it
-    TABLE(Ptr<MemberPart>, part_array, 0xC0)  // the same, where the routines read any part of it
+    FIELD(s16, half_78, 0x78)                  // where its role is not known
+    FIELD(u16, lock_word, 0x7A)                // bit 1 makes hits be ignored
+    FIELD(u16, selector_word, 0x7A)            // the low two bits: the selector part that names the next part pair
+    TABLE(Ptr<MemberPart>, member, 0xC0)       // the part array, as this kind reads it
+    TABLE(Ptr<MemberPart>, part_array, 0xC0)   // the same, where the routines read any part of it
+    FIELD(Ptr<MemberPart>, link_record, 0xC4)  // the indexed actor's idle: its angle picks the form
 };
 
 }  // namespace stage_d::multi_part_actor
