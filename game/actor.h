@@ -97,7 +97,8 @@ struct Actor : Record {
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's kind-18 actor: the sub-state of state 1
     FIELD(u8, sub_state, 0x06)
-    FIELD(u8, byte_06, 0x06)  // where its role is not known
+    FIELD(u8, byte_06, 0x06)     // where its role is not known
+    FIELD(u8, cycle_step, 0x06)  // stage D's sequence cycle
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
