@@ -48,6 +48,7 @@ struct MemberPart : Part {
 struct MultiPartActor : Actor {
     FIELD(u8, effect_gate, 0x01)   // the effect calls are made only while it is nonzero
     FIELD(u8, readiness, 0x03)     // the pair start acts only while it is 0 or 1
+    FIELD(u8, phase, 0x06)         // the swing after a hit: 0 start, 1 swing, 2 settle
     FIELD(u8, mode_bits, 0x29)     // bits 0, 2 and 7 choose how the push test takes the push
     FIELD(u8, pending_hit, 0x2B)   // the index of the hit part, 0 for none
     FIELD(u16, amplitude, 0x40)    // of part 1's swing after a hit
