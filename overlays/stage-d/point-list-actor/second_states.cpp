@@ -13,7 +13,7 @@ constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_
 
 struct ArcActor : PointListActor {
     FIELD(u16, frames_left, 0x42)
-    FIELD(Ptr<Record>, link_word, 0xC4)
+    FIELD(Ptr<Record>, link_word_C4, 0xC4)
 };
 
 constexpr Ref<ArcActor> self{s0};
@@ -71,7 +71,7 @@ Answer count_down() {
         BLOCK(0x80120748, 3);
         if (!(self->flags_1B() & call_made_flag)) {
             BLOCK(0x80120754, 6);
-            CALL(resident_800331D8(self, self->link_word(), -50, 0), 0x8012076C, 4);
+            CALL(resident_800331D8(self, self->link_word_C4(), -50, 0), 0x8012076C, 4);
             self->flags_1B() = self->flags_1B() | call_made_flag;
         }
         JOIN(0x8012077C, 8);
