@@ -96,6 +96,8 @@ struct Actor : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's kind-18 actor: the sub-state of state 1
+    // stage D's twelve-step sequence: the sequence state
+    FIELD(u8, sequence_state_05, 0x05)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)     // where its role is not known
     FIELD(u8, cycle_step, 0x06)  // stage D's sequence cycle
@@ -410,6 +412,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, link_word, 0xC0)            // the link words, as stage G's object classes call them
     TABLE(Ptr<Part>, linked_model_record, 0xC0)  // stage H's table objects
     TABLE(Ptr<Part>, sub_record, 0xC0)           // stage D's composite actors
+    TABLE(Ptr<Part>, grouped_record, 0xC0)       // stage D's twelve-step sequence: three groups of four
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.
