@@ -100,6 +100,8 @@ struct Actor : Record {
     FIELD(u8, watch_step, 0x05)    // stage A's progress watch
     FIELD(u8, sub_state_05, 0x05)  // stage E's kind-18 actor: the sub-state of state 1
     FIELD(u8, byte_05, 0x05)       // where its role is not known
+    // stage D's twelve-step sequence: the sequence state
+    FIELD(u8, sequence_state_05, 0x05)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)       // where its role is not known
     FIELD(u8, sub_phase, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
@@ -108,6 +110,7 @@ struct Actor : Record {
     FIELD(u8, shrink_out_step, 0x06)  // stage B's shrink-out actor
     FIELD(u8, finishing_step,
           0x06)  // stage B's typed actor     // stage A's relocation handler: the once-flag of sub-state 1
+    FIELD(u8, cycle_step, 0x06)  // stage D's sequence cycle
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
@@ -426,6 +429,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
     TABLE(Ptr<Part>, link_record, 0xC0)             // stage Z's contacts: the link record
     TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
+    TABLE(Ptr<Part>, grouped_record, 0xC0)       // stage D's twelve-step sequence: three groups of four
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

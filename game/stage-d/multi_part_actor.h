@@ -48,6 +48,7 @@ struct MemberPart : Part {
 struct MultiPartActor : Actor {
     FIELD(u8, effect_gate, 0x01)   // the effect calls are made only while it is nonzero
     FIELD(u8, readiness, 0x03)     // the pair start acts only while it is 0 or 1
+    FIELD(u8, phase, 0x06)         // the swing after a hit: 0 start, 1 swing, 2 settle
     FIELD(u8, mode_bits, 0x29)     // bits 0, 2 and 7 choose how the push test takes the push
     FIELD(u8, pending_hit, 0x2B)   // the index of the hit part, 0 for none
     FIELD(u16, amplitude, 0x40)    // of part 1's swing after a hit
@@ -79,11 +80,12 @@ struct MultiPartActor : Actor {
     FIELD(u16, cleared_74, 0x74)  // cleared on entering state 2
     FIELD(u16, cleared_76, 0x76)  // cleared when the swing ends with the hold word 0
     FIELD(s16, hold, 0x78)
-    FIELD(s16, half_78, 0x78)                 // where its role is not known
-    FIELD(u16, lock_word, 0x7A)               // bit 1 makes hits be ignored
-    FIELD(u16, selector_word, 0x7A)           // the low two bits: the selector part that names the next part pair
-    TABLE(Ptr<MemberPart>, member, 0xC0)      // the part array, as this kind reads it
-    TABLE(Ptr<MemberPart>, part_array, 0xC0)  // the same, where the routines read any part of it
+    FIELD(s16, half_78, 0x78)                  // where its role is not known
+    FIELD(u16, lock_word, 0x7A)                // bit 1 makes hits be ignored
+    FIELD(u16, selector_word, 0x7A)            // the low two bits: the selector part that names the next part pair
+    TABLE(Ptr<MemberPart>, member, 0xC0)       // the part array, as this kind reads it
+    TABLE(Ptr<MemberPart>, part_array, 0xC0)   // the same, where the routines read any part of it
+    FIELD(Ptr<MemberPart>, link_record, 0xC4)  // the indexed actor's idle: its angle picks the form
 };
 
 }  // namespace stage_d::multi_part_actor

@@ -10,6 +10,9 @@ namespace driven_kinds {
 struct DrivenActor : Actor {
     FIELD(u8, draw_flag, 0x01)      // 1: the line drawer hands the record to resident_8003CCA4 before drawing
     FIELD(u8, active_mode, 0x01)    // kind routine 95: 1 or 2 from its active branch; nonzero makes the closing calls
+    FIELD(u8, step_number, 0x05)    // kind routine 96's, 0 to 4
+    FIELD(u8, set_up_flag, 0x05)    // kind routine 1's: 0 until it is set up, then 1
+    FIELD(u8, step_06, 0x06)        // the three-step sequence's step
     FIELD(u8, anchor_flag, 0x0B)    // 1: the anchor step places the anchor point
     FIELD(u8, trigger, 0x2B)        // scripts go on when it reads triggered
     FIELD(s16, countdown, 0x40)     // the state-4 worker's and the sequence step's countdown

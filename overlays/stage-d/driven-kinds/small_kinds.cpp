@@ -23,7 +23,7 @@ Answer kind_96_routine() {
     ROUTINE(0x80121B44, 9) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->step_number();
         if (u32(step) >= kind_96_steps) goto closing;
         BLOCK(0x80121B68, 8);
         JUMP(kind_96_steps_table[u32(step)])
@@ -31,7 +31,7 @@ Answer kind_96_routine() {
             self->flags() = 9;
             store_set_up_parameters(self);
             self->anchor_flag() = 0;
-            self->state() = step + 1;
+            self->step_number() = step + 1;
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80121BD8, 4);
             self->heading() = 3072;
             self->first_pass_done() = 0;
@@ -43,11 +43,11 @@ Answer kind_96_routine() {
             CALL(resident_80042354(1, 1), 0x80121C00, 4);
             if (self->first_pass_done() != 0) {
                 BLOCK(0x80121C3C, 2);
-                self->state() = trigger;
+                self->step_number() = trigger;
                 goto closing;
             }
             BLOCK(0x80121C10, 8);
-            self->state() = self->state() + 1;
+            self->step_number() = self->step_number() + 1;
             CALL(resident_80077CFC(self, driver_param_table, 9, 4), 0x80121C30, 3);
             self->first_pass_done() = 1;
         }
@@ -56,11 +56,11 @@ Answer kind_96_routine() {
             self->z() = u16(self->z()) + move_step;
             if (self->byte_79() != 0) {
                 BLOCK(0x80121C70, 3);
-                self->state() = self->state() + 1;
+                self->step_number() = self->step_number() + 1;
             }
         }
         CASE(0x80121C7C, 9) {
-            self->state() = self->state() + 1;
+            self->step_number() = self->step_number() + 1;
             CALL(resident_object_set_state_table(self, driver_param_table, kind_96_state_table), 0x80121CA0, 3);
             self->sequence_marker() = 1;
         }
@@ -68,7 +68,7 @@ Answer kind_96_routine() {
             CALL(resident_80041098(self), 0x80121CB4, 4);
             if (self->sequence_marker() == SequenceStatus::finished) {
                 BLOCK(0x80121CC4, 2);
-                self->state() = waiting;
+                self->step_number() = waiting;
                 CALL(resident_80042310(), 0x80121CCC);
             }
         }
@@ -135,9 +135,9 @@ Answer kind_1_routine() {
     ROUTINE(0x80122D58, 8) {
         frame.open();
         self = a0;
-        if (self->state() == 0) {
+        if (self->set_up_flag() == 0) {
             BLOCK(0x80122D78, 18);
-            self->state() = 1;
+            self->set_up_flag() = 1;
             self->flags() = 2;
             self->anchor_flag() = anchored;
             self->x() = 0x3900;

@@ -18,7 +18,7 @@ Answer run_three_step_sequence() {
     ROUTINE(0x80122FAC, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_06();
         one = 1;
         if (step == one) goto start;
         BLOCK(0x80122FD4, 2);
@@ -28,14 +28,14 @@ Answer run_three_step_sequence() {
         BLOCK(0x80122FE4, 4);
         if (self->trigger() != triggered) goto answer_0;
         BLOCK(0x80122FF4, 10);
-        self->sub_state() = one;
+        self->step_06() = one;
         CALL(resident_80042354(1, 1), 0x8012301C, 3);
         progress_800BF9B5 = one;
         goto answer_0;
 
     start:
         BLOCK(0x80123028, 8);
-        self->sub_state() = running;
+        self->step_06() = running;
         CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x80123048, 2);
         self->sequence_marker() = one;
         goto answer_0;

@@ -13,9 +13,9 @@ constexpr u32 type_count = 8;
 constexpr Routine routine_8018C574{0x8018C574};
 
 constexpr Ref<TypedActor> self{s0};
-constexpr Int attach_step{s1};
+constexpr Int attach_sub_state{s1};
 constexpr Ref<AttachParent> parent{s1};
-constexpr Int step{v1};  // where s1 holds the parent
+constexpr Int sub_state{v1};  // where s1 holds the parent
 
 Answer eight_type_behaviour() {
     constexpr Frame frame{40, 24, s0, s1, ra};
@@ -83,10 +83,10 @@ Answer eight_type_behaviour() {
         BLOCK(0x8012DB40, 8);
         JUMP(working_bodies[type])
         CASE(0x8012DB60, 3) {  // on the main actor, once its gate opens; it closes itself on a later value
-            attach_step = self->attach_step();
-            if (attach_step == AttachStep::starting) goto start_on_main_actor;
+            attach_sub_state = self->attach_sub_state();
+            if (attach_sub_state == AttachSubState::starting) goto start_on_main_actor;
             BLOCK(0x8012DB6C, 2);
-            if (attach_step == AttachStep::attached) goto attached_on_main_actor;
+            if (attach_sub_state == AttachSubState::attached) goto attached_on_main_actor;
             BLOCK(0x8012DB74, 2);
             goto back;
         start_on_main_actor:
@@ -100,7 +100,7 @@ Answer eight_type_behaviour() {
         attached_on_main_actor:
             BLOCK(0x8012DBD8, 6);
             CALL(call_8004BD64_on_main_actor(self), 0x8012DBF0, 6);
-            self->byte_01() = attach_step;
+            self->byte_01() = attach_sub_state;
             if (progress_800BF9DD != gate_closing) goto back;
             BLOCK(0x8012DC08, 2);
             self->life_cycle() = LifeCycle::closed;
@@ -111,11 +111,11 @@ Answer eight_type_behaviour() {
             goto back;
         }
         CASE(0x8012DC20, 4) {  // with the parent's word +0xDC, and no end test
-            step = self->attach_step();
+            sub_state = self->attach_sub_state();
             parent = self->parent();
-            if (step == AttachStep::starting) goto start_without_end;
+            if (sub_state == AttachSubState::starting) goto start_without_end;
             BLOCK(0x8012DC30, 2);
-            if (step == AttachStep::attached) goto attached_without_end;
+            if (sub_state == AttachSubState::attached) goto attached_without_end;
             BLOCK(0x8012DC38, 2);
             goto back;
         start_without_end:
@@ -134,11 +134,11 @@ Answer eight_type_behaviour() {
             goto back;
         }
         CASE(0x8012DCB0, 4) {  // with the parent's word +0xD0, until progress byte 0x800BF9B5 reaches 5
-            step = self->attach_step();
+            sub_state = self->attach_sub_state();
             parent = self->parent();
-            if (step == AttachStep::starting) goto start_until_5;
+            if (sub_state == AttachSubState::starting) goto start_until_5;
             BLOCK(0x8012DCC0, 2);
-            if (step == AttachStep::attached) goto attached_until_5;
+            if (sub_state == AttachSubState::attached) goto attached_until_5;
             BLOCK(0x8012DCC8, 2);
             goto back;
         start_until_5:
@@ -156,11 +156,11 @@ Answer eight_type_behaviour() {
             goto close;
         }
         CASE(0x8012DD4C, 4) {  // the same with the offset 48 in place of 32, until that byte reaches 6
-            step = self->attach_step();
+            sub_state = self->attach_sub_state();
             parent = self->parent();
-            if (step == AttachStep::starting) goto start_until_6;
+            if (sub_state == AttachSubState::starting) goto start_until_6;
             BLOCK(0x8012DD5C, 2);
-            if (step == AttachStep::attached) goto attached_until_6;
+            if (sub_state == AttachSubState::attached) goto attached_until_6;
             BLOCK(0x8012DD64, 2);
             goto back;
         start_until_6:

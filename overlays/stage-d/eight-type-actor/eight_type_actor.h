@@ -9,7 +9,7 @@ namespace stage_d::eight_type_actor {
 struct TypedActor : Actor {
     FIELD(u8, type, 0x03)
     FIELD(u8, life_cycle, 0x04)
-    FIELD(u8, attach_step, 0x05)
+    FIELD(u8, attach_sub_state, 0x05)
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
@@ -31,8 +31,8 @@ struct LifeCycle {
     enum : u8 { set_up, working, finishing, closed };
 };
 
-/// Values of TypedActor::attach_step.
-struct AttachStep {
+/// Values of TypedActor::attach_sub_state.
+struct AttachSubState {
     enum : u8 { starting, attached };
 };
 
@@ -67,7 +67,7 @@ inline void store_set_up_fields(Ref<TypedActor> self) {
 }
 
 inline void start_attaching(Ref<TypedActor> self) {
-    self->attach_step() = AttachStep::attached;
+    self->attach_sub_state() = AttachSubState::attached;
     self->resource() = resource_800ECF80;
 }
 

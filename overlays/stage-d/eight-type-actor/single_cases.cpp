@@ -14,17 +14,17 @@ constexpr u8 spawned_type = 2;
 Answer attach_to_main_actor() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s1};
-    constexpr Int attach_step{s0};
+    constexpr Int attach_sub_state{s0};
     constexpr Ref<MainActor> main{v1};
 
     ROUTINE(0x8012DE34, 9) {
         frame.open();
         self = a0;
-        attach_step = self->attach_step();
+        attach_sub_state = self->attach_sub_state();
         main = main_actor;
-        if (attach_step == AttachStep::starting) goto start;
+        if (attach_sub_state == AttachSubState::starting) goto start;
         BLOCK(0x8012DE58, 2);
-        if (attach_step == AttachStep::attached) goto attached_step;
+        if (attach_sub_state == AttachSubState::attached) goto attached_case;
         BLOCK(0x8012DE60, 2);
         goto back;
     start:
@@ -36,10 +36,10 @@ Answer attach_to_main_actor() {
         CALL(set_up_from_table(a0.as<Record>(), stage_d_entry_table, attach_on_main_actor.index), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
-    attached_step:
+    attached_case:
         BLOCK(0x8012DEC0, 6);
         CALL(resident_8004BD64(self, 2, main->record_DC(), main->record_D0(), self->attach_offset()), 0x8012DED8, 6);
-        self->byte_01() = attach_step;
+        self->byte_01() = attach_sub_state;
         if (progress_800BF9DD != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);
         self->life_cycle() = LifeCycle::closed;
@@ -72,16 +72,16 @@ Answer attach_to_parent() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
     constexpr Ref<AttachParent> parent{s1};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x8012DF50, 9) {
         frame.open();
         self = a0;
-        step = self->attach_step();
+        sub_state = self->attach_sub_state();
         parent = self->parent();
-        if (step == AttachStep::starting) goto start;
+        if (sub_state == AttachSubState::starting) goto start;
         BLOCK(0x8012DF74, 2);
-        if (step == AttachStep::attached) goto attached_step;
+        if (sub_state == AttachSubState::attached) goto attached_case;
         BLOCK(0x8012DF7C, 2);
         goto back;
     start:
@@ -89,7 +89,7 @@ Answer attach_to_parent() {
         start_attaching(self);
         CALL(set_up_from_table(self, stage_d_entry_table, attach_without_end.index), 0x8012DFA8, 5);
         set_offset(self, attach_without_end);
-    attached_step:
+    attached_case:
         JOIN(0x8012DFBC, 7);
         CALL(call_8004BD64_with_DC(self, parent), 0x8012DFD8, 3);
         self->byte_01() = parent->byte_01();
@@ -165,16 +165,16 @@ Answer attach_until_progress(const AttachRow& row) {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
     constexpr Ref<AttachParent> parent{s1};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x8012E10C, 9) {
         frame.open();
         self = a0;
-        step = self->attach_step();
+        sub_state = self->attach_sub_state();
         parent = self->parent();
-        if (step == AttachStep::starting) goto start;
+        if (sub_state == AttachSubState::starting) goto start;
         BLOCK(0x8012E130, 2);
-        if (step == AttachStep::attached) goto attached_step;
+        if (sub_state == AttachSubState::attached) goto attached_case;
         BLOCK(0x8012E138, 2);
         goto back;
     start:
@@ -182,7 +182,7 @@ Answer attach_until_progress(const AttachRow& row) {
         start_attaching(self);
         CALL(set_up_from_table(self, stage_d_entry_table, row.index), 0x8012E164, 5);
         set_offset(self, row);
-    attached_step:
+    attached_case:
         JOIN(0x8012E178, 7);
         CALL(call_8004BD64_with_D0(self, parent), 0x8012E194, 8);
         self->byte_01() = parent->byte_01();

@@ -7,8 +7,8 @@
 namespace stage_d::hopping_objects {
 namespace {
 
-/// Values of Actor::state on an emitter.
-enum EmitStep : u8 { prepare, ready, waiting };
+/// Values of Emitter::sub_state_05.
+enum EmitSubState : u8 { prepare, ready, waiting };
 constexpr u8 emitter_byte_2A = 3;
 
 /// The emitter's values, carried across the allocation in the scratchpad, where they stay.
@@ -32,7 +32,7 @@ Answer emit_step() {
     constexpr Ref<Emitter> self{s0};
     constexpr Ref<HoppingObject> object{s0};  // once it has been made
     constexpr Ref<HoppingObject> made{v0};
-    constexpr Int one{s4}, step{v1}, left{v0}, offset{v0};
+    constexpr Int one{s4}, sub_state{v1}, left{v0}, offset{v0};
     constexpr Ref<CarriedPosition> position{s1};
     constexpr Ref<CarriedFactors> factors{s5};
     constexpr Ref<CarriedFromBase> for_y{s2}, for_z{s3};
@@ -40,18 +40,18 @@ Answer emit_step() {
     ROUTINE(0x8012E2BC, 13) {
         frame.open();
         self = a0;
-        step = self->state();
+        sub_state = self->sub_state_05();
         one = 1;
-        if (step == ready) goto emit_one;
+        if (sub_state == ready) goto emit_one;
         BLOCK(0x8012E2F0, 2);
-        if (step >= 2) goto above_ready;
+        if (sub_state >= 2) goto above_ready;
         BLOCK(0x8012E2F8, 2);
-        if (step == prepare) goto preparing;
+        if (sub_state == prepare) goto preparing;
         BLOCK(0x8012E300, 2);
         goto back;
     above_ready:
         BLOCK(0x8012E308, 2);
-        if (step == waiting) goto wait;
+        if (sub_state == waiting) goto wait;
         BLOCK(0x8012E310, 2);
         goto back;
 
@@ -61,7 +61,7 @@ Answer emit_step() {
         // The two resident calls find a1 to a3 as the routine was given them.
         CALL(resident_8004766C(self), 0x8012E328, 2);
         CALL(resident_80049760(self), 0x8012E330, 5);
-        ++self->state();
+        ++self->sub_state_05();
         goto back;
 
     emit_one:
@@ -70,12 +70,12 @@ Answer emit_step() {
         if (left > 0) goto count_down;
         BLOCK(0x8012E354, 5);
         self->role() = Role::role_2;
-        self->state() = prepare;
-        self->sub_state() = 0;
+        self->sub_state_05() = prepare;
+        self->byte_06() = 0;
         goto back;
     count_down:
         BLOCK(0x8012E368, 5);
-        self->state() = waiting;
+        self->sub_state_05() = waiting;
         self->left_to_emit() = left - 1;
         CALL(resident_rand(), 0x8012E37C, 22);
         self->wait() = (v0 & 7) + 1;
@@ -107,7 +107,7 @@ Answer emit_step() {
         BLOCK(0x8012E42C, 7);
         if (--self->wait() != 0) goto back;
         BLOCK(0x8012E448, 3);
-        self->state() = one;
+        self->sub_state_05() = one;
     back:
         JOIN(0x8012E454, 9);
         return frame.ret();

@@ -16,6 +16,7 @@ inline constexpr Routine run_behave{0x8012E478};
 inline constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 3, object_kind = 17;
 
 struct Emitter : Actor {
+    FIELD(u8, sub_state_05, 0x05)  // 0 prepare, 1 ready, 2 waiting
     FIELD(s16, left_to_emit, 0x40)
     FIELD(u16, wait, 0x42)
     FIELD(u16, x_factor, 0x48)  // the direction factors, handed on to every object

@@ -102,7 +102,7 @@ Answer behave() {
 
     state_routine:
         BLOCK(0x8013265C, 4);
-        state = self->state();
+        state = self->run_state();
         if (state == approaching) goto approach_state;
         BLOCK(0x8013266C, 2);
         if (s32(state) >= 3) goto later_run_states;

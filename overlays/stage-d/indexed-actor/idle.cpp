@@ -14,7 +14,6 @@ enum FormChange { growing, shrinking };
 constexpr Array<MatrixRow> idle_table{0x8014A684};  // three u16 values an entry, in the rows' offsets
 constexpr int cycle_interval_bits = 0xF, idle_table_entries = 8;
 constexpr Routine run_choose_form{0x801332C4};
-constexpr int angle_link = 1;
 constexpr s32 oscillation_mode_0 = 0;  // the parent's link record, whose angle decides the form
 
 void take_next_idle_entry(Ref<IndexedActor> self) {
@@ -62,7 +61,7 @@ Answer idle_state_routine() {
         if (s16(v0) != 1) goto back;
         BLOCK(0x80132A60, 2);
         CALL(start_oscillation(self, oscillation_mode_0), 0x80132A68, 4);
-        self->state() = oscillating;
+        self->run_state() = oscillating;
         self->sub_state() = 0;
         self->half_6C() = 0;
     back:
@@ -104,7 +103,7 @@ Answer choose_form() {
     note_parent_78:
         JOIN(0x80133310, 8);
         self->parent_78_set() = v0;
-        angle = parent->member(angle_link)->angle_08();
+        angle = parent->link_record()->angle_08();
         if (s32(angle) <= half_turn_angle) goto compare;
         BLOCK(0x80133330, 1);
         angle = angle | negative_angle_bits;
@@ -125,7 +124,7 @@ Answer choose_form() {
         JOIN(0x80133398, 4);
         if (self->form() == s32(flag)) goto unchanged;
         BLOCK(0x801333A8, 2);
-        self->state() = approaching;
+        self->run_state() = approaching;
         if (flag == 0) goto shrink;
         BLOCK(0x801333B0, 10);
         byte_01 = self->byte_01();

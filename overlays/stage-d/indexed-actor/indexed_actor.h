@@ -15,6 +15,7 @@ using multi_part_actor::MultiPartActor;
 using springy::DrawnPart;
 
 struct IndexedActor : springy::Springy {
+    FIELD(u8, run_state, 0x05)                      // picks the routine that main state 1 calls first
     FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record: the multi-part actor that spawned it
     FIELD(u8, trigger_flag_29, 0x29)   // the trigger flag: the run routines read it; the run state clears it after them
     FIELD(u8, sway_request, 0x2B)      // nonzero starts or restarts a sway; bit 7 the strong launch

@@ -8,6 +8,8 @@ namespace stage_d::jumping_actor {
 namespace {
 
 struct JumpingActor : Actor {
+    FIELD(u8, phase, 0x05)  // of the running state
+    FIELD(u8, jump_sub_phase, 0x06)
     FIELD(u16, rest_left, 0x40)
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, vertical_acceleration, 0x50)
@@ -19,9 +21,9 @@ struct JumpingActor : Actor {
     FIELD(s16, steps_left, 0x66)  // the animation advances while it is nonzero
 };
 
-// Values of Actor::state in the running state: its phases.
+// Values of JumpingActor::phase in the running state, and of its jump_sub_phase.
 enum Phase : u8 { resting, waiting, jumping };
-enum JumpPhase : u8 { rising, falling };
+enum JumpSubPhase : u8 { rising, falling };
 enum Timeout : s16 { armed, counting };
 enum : u8 { progress_event = 2 };
 
@@ -82,8 +84,8 @@ Answer jump_about() {
         self->vertical_acceleration() = jump_acceleration;
         self->kind_active_byte() = one;
         self->vertical_rate() = 0;
-        self->state() = jumping;
-        self->sub_state() = one;
+        self->phase() = jumping;
+        self->jump_sub_phase() = one;
         self->timeout_state() = armed;
         self->signal() = 0;
         self->steps_left() = 0;
@@ -102,7 +104,7 @@ Answer jump_about() {
     call_8004766C:
         JOIN(0x80127E44, 2);
         CALL(resident_8004766C(self), 0x80127E4C, 3);
-        state = self->state();
+        state = self->phase();
         if (state == waiting) goto wait;
         BLOCK(0x80127E58, 3);
         v0 = jumping;
@@ -121,16 +123,16 @@ Answer jump_about() {
         BLOCK(0x80127E84, 6);
         if (--self->rest_left() != 0) goto phase_done;
         BLOCK(0x80127E9C, 5);
-        ++self->state();
+        ++self->phase();
         goto phase_done;
 
     wait:
         BLOCK(0x80127EB0, 3);
         if (s16(self->signal()) == 0) goto phase_done;
         BLOCK(0x80127EBC, 12);
-        self->state() = jumping;
+        self->phase() = jumping;
         self->vertical_rate() = jump_rate;
-        self->sub_state() = rising;
+        self->jump_sub_phase() = rising;
         self->vertical_acceleration() = jump_acceleration;
         self->steps_left() = s16(self->half_0E()) - 1;
         goto phase_done;
@@ -147,7 +149,7 @@ Answer jump_about() {
         --self->steps_left();
     jump_step:
         JOIN(0x80127F24, 3);
-        v0 = self->sub_state();
+        v0 = self->jump_sub_phase();
         if (v0 == rising) goto rise;
         BLOCK(0x80127F30, 2);
         if (v0 == falling) goto fall;
@@ -158,7 +160,7 @@ Answer jump_about() {
         BLOCK(0x80127F40, 3);
         if (self->vertical_rate() < 0) goto phase_done;
         BLOCK(0x80127F4C, 3);
-        self->sub_state() = one;
+        self->jump_sub_phase() = one;
         goto phase_done;
 
     fall:
@@ -169,7 +171,7 @@ Answer jump_about() {
         if (v0 != one) goto missed;
     land:
         BLOCK(0x80127F88, 4);
-        self->state() = resting;
+        self->phase() = resting;
         CALL(resident_rand(), 0x80127F98, 6);
         self->rest_left() = (v0 & 0x3F) + rest_base;
         self->steps_left() = one;
@@ -224,7 +226,7 @@ Answer jump_about() {
 
     event:
         BLOCK(0x8012807C, 5);
-        if (u32(self->state() - 2) >= 2) goto call_8007778C;
+        if (u32(self->phase() - 2) >= 2) goto call_8007778C;
         BLOCK(0x80128090, 7);
         progress_800BF9D4 = 0;
         progress_800BF936 = progress_800BF936 | event_bit;

@@ -7,6 +7,8 @@ namespace stage_d::launch_actor {
 namespace {
 
 struct LaunchActor : Actor {
+    FIELD(u8, step_05, 0x05)         // within the active state
+    FIELD(u8, sub_step, 0x06)        // of step 3
     FIELD(s16, frame_counter, 0x40)  // of sub-steps 1 to 3
     FIELD(s16, half_58, 0x58)        // -227 at set-up, 227 by step 2, from +0x62 by step 1
     FIELD(u16, half_62, 0x62)
@@ -14,6 +16,7 @@ struct LaunchActor : Actor {
     FIELD(s16, step_x, 0x4E)
     FIELD(s16, step_y, 0x50)
     FIELD(s16, step_z, 0x52)
+    FIELD(Ptr<Part>, link_record, 0xC0)  // its halves +0x38, +0x3A and +0x3C get 4096 at set-up
 };
 
 /// What the launch sets on the main actor beyond its record's shared fields.
@@ -86,9 +89,9 @@ Answer launch() {
         self->kind_active_byte() = 1;
         self->byte_29() = 0;
         ++self->main_state();
-        self->part(0)->half_38() = 4096;
-        self->part(0)->half_3A() = 4096;
-        self->part(0)->half_3C() = 4096;
+        self->link_record()->half_38() = 4096;
+        self->link_record()->half_3A() = 4096;
+        self->link_record()->half_3C() = 4096;
         self->half_B8() = 5120;
         self->half_BA() = 5120;
         self->half_BC() = 5120;
@@ -116,7 +119,7 @@ Answer launch() {
     acting:
         BLOCK(0x801278FC, 5);
         main = carried;
-        state = self->state();
+        state = self->step_05();
         if (state == step_1) goto step_1_case;
         BLOCK(0x80127910, 3);
         if (u32(state) >= 2) goto later_steps;
@@ -145,13 +148,13 @@ Answer launch() {
         BLOCK(0x80127970, 6);
         self->kind_active_byte() = one;
         self->main_state() = one;
-        self->state() = step_0;
+        self->step_05() = step_0;
         self->half_58() = half_58_value;
         goto common_end;
 
     step_3_case:
         BLOCK(0x80127988, 5);
-        state = self->sub_state();
+        state = self->sub_step();
         if (u32(state) >= sub_step_count) goto step_end_from_table;
         BLOCK(0x8012799C, 7);
         JUMP(sub_step_cases[state])
@@ -159,17 +162,17 @@ Answer launch() {
             progress_800BF9B5 = sub_step_0_value;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(code_66), 0x801279D8, 3);
-            v0 = self->sub_state() + 1;
+            v0 = self->sub_step() + 1;
             goto advance;
         }
         CASE(0x801279E4, 4) {  // waits for the main actor's +0x29
             if (main->byte_29() == 0) goto step_end;
             BLOCK(0x801279F4, 3);
             self->frame_counter() = count_down_frames;
-            v0 = self->sub_state() + 1;
+            v0 = self->sub_step() + 1;
         advance:
             JOIN(0x80127A00, 2);
-            self->sub_state() = v0;
+            self->sub_step() = v0;
             goto step_end;
         }
         CASE(0x80127A08, 7) {  // counts down, then takes the main actor over
@@ -184,7 +187,7 @@ Answer launch() {
             main->byte_147() = one;
             CALL(resident_80054198(main), 0x80127A48, 4);
             CALL(resident_object_change_state(main, object_state, state_argument), 0x80127A58, 19);
-            ++self->sub_state();
+            ++self->sub_step();
             dx = s16(target_x - u16(main->x()));
             dy = target_y - u16(main->y());
             dz = s16(target_z - u16(main->z()));
@@ -219,7 +222,7 @@ Answer launch() {
             left = self->frame_counter();
             if (s16(left) == 0) {
                 BLOCK(0x80127BF8, 6);
-                ++self->sub_state();
+                ++self->sub_step();
                 main->half_1F8() = 2048;
             } else {
                 BLOCK(0x80127BB0, 18);
@@ -266,7 +269,7 @@ Answer launch() {
         scratch_1F8000C0->y() = 0;
         scratch_1F8000C0->z() = 0;
         stack_arguments[0] = scratch_1F8000C0.address;
-        a2 = main->part(7);  // one read of the word +0xDC, handed on twice
+        a2 = main->word_DC();  // one read, handed on twice
         CALL(resident_8004BD64(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);
 

@@ -9,9 +9,10 @@ namespace stage_d::leaping_child {
 namespace {
 
 struct LeapingChild : Actor {
-    FIELD(u32, word_18, 0x18)  // set to an address in the overlay image at set-up
-    FIELD(s16, phase, 0x40)    // of the leap: 25600 or more ends it
-    FIELD(u16, wobble, 0x42)   // an angle, whose cosine feeds the turn
+    FIELD(u8, sub_state_05, 0x05)  // of main state 1
+    FIELD(u32, word_18, 0x18)      // set to an address in the overlay image at set-up
+    FIELD(s16, phase, 0x40)        // of the leap: 25600 or more ends it
+    FIELD(u16, wobble, 0x42)       // an angle, whose cosine feeds the turn
     NESTED(ShortVector, leap_start, 0x48)
     FIELD(s16, leap_start_x, 0x48)
     FIELD(s16, leap_start_y, 0x4A)
@@ -26,9 +27,11 @@ struct LeapingChild : Actor {
 struct LeapParent : Actor {
     FIELD(u8, trigger, 0x2B)  // 0 keeps the child waiting, 1 moves it to sub-state 1, 2 or more starts the leap
     FIELD(s8, landing_index, 0x46)
+    TABLE(Ptr<Part>, frame_block, 0xC0)  // by the 1-based index at +8
 };
 
-/// Values of Actor::state in state 1: riding until the parent's +0x2B leaves 0, then until it reaches 2, then leaping.
+/// Values of LeapingChild::sub_state_05 in main state 1: riding until the parent's +0x2B leaves 0, then until it
+/// reaches 2, then leaping.
 enum Riding : u8 { riding_until_nonzero, riding_until_2, leaping };
 
 constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
@@ -52,7 +55,7 @@ Answer ride_frame_block() {
 
     SECTION(0) {
         BLOCK(0x00, 21);
-        block = parent->part(s32(parent->frame_block_index()) - 1);
+        block = parent->frame_block(s32(parent->frame_block_index()) - 1);
         matrix = block->matrix();
         left = self->ride_countdown();
         if (left >= 0) goto not_below;
@@ -110,7 +113,7 @@ Answer ride_frame_block() {
 
 Answer leaping_child() {
     constexpr Frame frame{56, 40, s0, s1, s2, ra};
-    constexpr Int life{v1}, kind{v1}, index{a0}, sub_state{v1};
+    constexpr Int state{v1}, kind{v1}, index{a0}, sub_state{v1};
     constexpr Int phase{s1}, cosine_term{t0}, phase_high{t1}, a_term{t2}, base_y{t3}, y{t4}, ease{t5}, x{t6}, z{t7},
         number{t8};
     constexpr Int work{v0}, phase_step{v1};
@@ -120,9 +123,9 @@ Answer leaping_child() {
         frame.open();
         self = a0;
         parent = self->parent();
-        life = self->main_state();
-        RUN(0x801234CC, 0x801234F8, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x801234CC, 0x801234F8, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
             self->flags_0B() = 32;
@@ -169,7 +172,7 @@ Answer leaping_child() {
             self->half_54() = 0;
             self->half_58() = 0;
             self->heading() = -u16(scratch_1F8000F2);
-            sub_state = self->state();
+            sub_state = self->sub_state_05();
             if (sub_state == riding_until_2) goto ride_until_2;
             BLOCK(0x801235E8, 2);
             if (sub_state == riding_until_nonzero) goto ride_until_nonzero;
@@ -189,7 +192,7 @@ Answer leaping_child() {
         BLOCK(0x80123600, 4);
         if (parent->trigger() != 0) {
             BLOCK(0x80123610, 2);
-            self->state() = riding_until_2;
+            self->sub_state_05() = riding_until_2;
         }
         RUN(0x80123650, 0x801237E8, ride_frame_block());
         JOIN(0x80123808, 2);
@@ -199,7 +202,7 @@ Answer leaping_child() {
         RUN(0x80123810, 0x801239A8, ride_frame_block());
         if (u32(parent->trigger()) < 2) goto draw;
         BLOCK(0x801239C8, 13);
-        ++self->state();
+        ++self->sub_state_05();
         self->leap_start_x() = u16(self->x());
         self->leap_start_y() = u16(self->y());
         self->leap_start_z() = u16(self->z());

@@ -19,14 +19,14 @@ Answer run_sequence_cycle() {
         frame.open();
         self = a0;
         one = 1;
-        step = self->sub_state();
+        step = self->cycle_step();
         if (step == one) goto run_sequence;
         BLOCK(0x80123304, 2);
         if (s32(step) >= 2) goto later_steps;
         BLOCK(0x8012330C, 2);
         if (step != starting) goto answer_0;
         BLOCK(0x80123314, 14);
-        self->sub_state() = one;
+        self->cycle_step() = one;
         CALL(resident_object_set_state_table(self, driver_param_table, cycle_state_table), 0x8012334C, 4);
         self->byte_70() = one;
         progress_800BF9EB = 0;
@@ -37,7 +37,7 @@ Answer run_sequence_cycle() {
         CALL(resident_80041098(self), 0x80123364, 4);
         if (self->byte_70() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x80123374, 3);
-        ++self->sub_state();
+        ++self->cycle_step();
         goto answer_0;
 
     later_steps:
@@ -48,14 +48,14 @@ Answer run_sequence_cycle() {
         BLOCK(0x80123390, 5);
         if (progress_800BF830 != value_FFFF) goto answer_0;
         BLOCK(0x801233A4, 3);
-        self->sub_state() = reporting;
+        self->cycle_step() = reporting;
         progress_800BF9DD = one;
         CALL(resident_80042310(), 0x801233B0, 2);
         goto answer_0;
 
     report:
         BLOCK(0x801233B8, 3);
-        self->sub_state() = starting;
+        self->cycle_step() = starting;
         v0 = one;
         goto finish;
 

@@ -21,7 +21,7 @@ Answer part_swing() {
     ROUTINE(0x80130524, 8) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        phase = self->phase();
         if (u8(phase) == swing) goto swing_on;
         BLOCK(0x80130544, 2);
         if (u8(phase) >= 2) goto test_settle;
@@ -64,7 +64,7 @@ Answer part_swing() {
     started:
         JOIN(0x801305F8, 6);
         self->byte_5E() = started_5E;
-        self->sub_state() = self->sub_state() + 1;
+        self->phase() = self->phase() + 1;
         goto closing;
 
     swing_on:
@@ -93,7 +93,7 @@ Answer part_swing() {
         BLOCK(0x801306AC, 6);
         self->countdown() = settle_calls;
         self->byte_5E() = 0;
-        self->sub_state() = self->sub_state() + 1;
+        self->phase() = self->phase() + 1;
         goto closing;
 
     settle_on:
@@ -114,13 +114,13 @@ Answer part_swing() {
         if (self->hold() == 0) goto hold_zero;
         BLOCK(0x80130728, 7);
         self->state() = 1;
-        self->sub_state() = self->part_array()[0]->part_state();
+        self->phase() = self->part_array()[0]->part_state();
         self->part_array()[0]->part_state() = 0;
         goto closing;
     hold_zero:
         BLOCK(0x80130744, 5);
         self->state() = 0;
-        self->sub_state() = 0;
+        self->phase() = 0;
         self->cleared_76() = 0;
         self->push() = 0;
         self->push_change() = 0;

@@ -16,15 +16,15 @@ constexpr s32 c00_argument = 60, b48_argument = 61, outcome_set_argument = 56, n
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<OutcomeActor> self{s1};
-    constexpr Int life{s0}, state{v1}, variant{v1}, outcome{v0};
+    constexpr Int main_state{s0}, state{v1}, variant{v1}, outcome{v0};
 
     ROUTINE(0x80126264, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
-        RUN(0x80126288, 0x801262B4, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
+        RUN(0x80126288, 0x801262B4, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801262BC, 2);
             CALL(set_up_routine(self), 0x801262C4, 2);

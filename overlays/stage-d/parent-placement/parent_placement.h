@@ -6,6 +6,7 @@
 namespace parent_placement {
 
 struct PlacedActor : Actor {
+    FIELD(u8, swing_state, 0x05)  // indexes the swing's branch table
     FIELD(u16, wait_counter, 0x40)
     FIELD(s16, swing_velocity, 0x48)  // of the offset's x
     FIELD(s16, swing_acceleration, 0x4E)

@@ -30,12 +30,12 @@ Answer swing() {
     ROUTINE(0x80123E9C, 8) {
         frame.open();
         self = a0;
-        state = self->state();
+        state = self->swing_state();
         if (u32(state) >= swing_states) goto call_80077B5C;
         BLOCK(0x80123EBC, 8);
         JUMP(swing_branch_table[u32(state)])
         CASE(0x80123EDC, 8) {
-            ++self->state();
+            ++self->swing_state();
             CALL(set_up_from_table(self, swing_set_table, 3), 0x80123EFC, 13);
             self->wait_counter() = wait_frames;
             self->swing_velocity() = swing_start_velocity;
@@ -45,7 +45,7 @@ Answer swing() {
             LANDING(0x80123F1C, 5);
             if (--self->wait_counter() != 0) goto call_80077B5C;
             BLOCK(0x80123F30, 5);
-            ++self->state();
+            ++self->swing_state();
         }
         ALSO(0x80123F1C);
         CASE(0x80123F44, 15) {
@@ -57,7 +57,7 @@ Answer swing() {
             self->wait_counter() = wait_frames;
             self->swing_velocity() = -swing_start_velocity;
             self->swing_acceleration() = -swing_start_acceleration;
-            ++self->state();
+            ++self->swing_state();
         }
         CASE(0x80123FA4, 12) {
             swing_offset(self);
@@ -65,7 +65,7 @@ Answer swing() {
             self->heading() = heading;
             if (heading != 0) goto call_80077B5C;
             BLOCK(0x80123FD4, 8);
-            self->state() = 1;
+            self->swing_state() = 1;
             self->wait_counter() = wait_frames;
             self->swing_velocity() = swing_start_velocity;
             self->swing_acceleration() = swing_start_acceleration;

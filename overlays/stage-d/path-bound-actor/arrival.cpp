@@ -33,7 +33,7 @@ Answer sub_state_2_worker() {
         SELECT(step)
         WHEN(ArrivalStep::step_0) {
             BLOCK(0x8012585C, 8);
-            link_angle = parent->part()[1]->angle_08();  // the linked record, through the parent that s2 holds
+            link_angle = parent->linked_record()->angle_08();
             if (s32(link_angle) > 2048) {
                 BLOCK(0x8012587C, 1);
                 link_angle |= 0xF000;

@@ -30,7 +30,7 @@ Answer drive() {
         WHEN(Life::state_2) {
             BLOCK(0x80125EE4, 2);
             CALL(resident_8007778C(self), 0x80125EEC, 4);
-            sub_state = self->state();
+            sub_state = self->sub_state_05();
             if (sub_state == 2) goto sub_state_2_or_3;
             BLOCK(0x80125EFC, 2);
             if (sub_state == 3) goto sub_state_2_or_3;
@@ -51,7 +51,7 @@ Answer drive() {
     running:
         BLOCK(0x80125E74, 2);
         CALL(resident_8007778C(self), 0x80125E7C, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == SubState::on_path) goto on_path;
         RUN(0x80125E8C, 0x80125EAC, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)

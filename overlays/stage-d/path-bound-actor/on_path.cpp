@@ -33,7 +33,7 @@ Answer sub_state_1_worker() {
         parent = self->parent();
         target = parent->target()[2 + self->side_and_target()];
         target->marks() |= 0x40;
-        self->state() = SubState::arrived;
+        self->sub_state_05() = SubState::arrived;
         self->step_06() = 0;
         self->rise_step() = 0;
         goto out;

@@ -8,7 +8,8 @@
 namespace stage_d::path_bound_actor {
 
 struct PathBoundActor : Actor {
-    FIELD(u8, step_06, 0x06)  // the step byte of the sub-state workers' sequences
+    FIELD(u8, sub_state_05, 0x05)  // in main states 1 and 2
+    FIELD(u8, step_06, 0x06)       // the step byte of the sub-state workers' sequences
     FIELD(u8, rise_step, 0x07)
     FIELD(u8, counter_08, 0x08)    // the launch's counter, which the set-up writes as the part count
     FIELD(u8, flag_byte_29, 0x29)  // the launch's word for the contact byte
@@ -43,6 +44,7 @@ struct PathParent : Actor {
     // Receives the actor's target index; bit 1: counted steps toward the target; bit 2: the angle test found 2048.
     FIELD(u16, target_index, 0x7A)
     TABLE(Ptr<Actor>, target, 0xC0)
+    FIELD(Ptr<Part>, linked_record, 0xC4)  // position, heading and angles come from it
 };
 
 /// A target record that the actor aims for.
@@ -57,7 +59,7 @@ struct PathTarget : Record {
 inline constexpr Routine place_on_base{0x80110EE4};
 inline constexpr Routine run_move{0x80126138}, rise_step_routine{0x80126040};
 
-/// Values of Actor::state (+5) in main state 1: the worker that each one runs.
+/// Values of PathBoundActor::sub_state_05 in main state 1: the worker that each one runs.
 struct SubState {
     enum : u8 { before_launch, on_path, arrived };
 };

@@ -13,8 +13,9 @@ struct AngleRecord : Record {
 };
 
 struct PendulumActor : Actor {
-    FIELD(u16, half_40, 0x40)  // written 0 at the start of a swing and on every step with the contact flag set
-    FIELD(s16, push, 0x60)     // with the contact flag set, a quarter of it drives the swing
+    FIELD(u8, sub_state_05, 0x05)  // of main state 1
+    FIELD(u16, half_40, 0x40)      // written 0 at the start of a swing and on every step with the contact flag set
+    FIELD(s16, push, 0x60)         // with the contact flag set, a quarter of it drives the swing
     FIELD(u16, half_62, 0x62)
     FIELD(s16, previous_speed, 0x64)  // the speed at the end of the last step
     FIELD(u32, effect, 0x68)          // the handle of the running effect, or 0
@@ -24,8 +25,8 @@ struct PendulumActor : Actor {
     FIELD(Ptr<AngleRecord>, angle_record, 0xC0)
 };
 
-/// Values of Actor::state while it runs.
-enum Run : u8 { waiting, held, swinging };
+/// Values of PendulumActor::sub_state_05 while it runs.
+enum RunSubState : u8 { waiting, held, swinging };
 
 constexpr s32 speed_limit = 1280, limit_step = 32, speed_ceiling = 16384;
 constexpr s32 angle_limit = 1024, start_angle = 256;
@@ -82,7 +83,7 @@ Answer behaviour() {
             self->half_58() = 0;
             self->half_62() = 0;
             self->main_state() = angle;
-            self->state() = waiting;
+            self->sub_state_05() = waiting;
             self->effect() = 0;
             self->heading() = heading;
             self->home_x() = x;
@@ -92,7 +93,7 @@ Answer behaviour() {
 
     run:
         JOIN(0x80136230, 5);
-        state = self->state();
+        state = self->sub_state_05();
         if (u32(state) < 2) goto wait;
         BLOCK(0x80136244, 2);
         if (state == swinging) goto swing;
@@ -109,7 +110,7 @@ Answer behaviour() {
         self->half_40() = 0;
         self->previous_speed() = v0;
         self->angle_record()->angle() = start_angle;
-        self->state() = swinging;
+        self->sub_state_05() = swinging;
 
     swing:
         JOIN(0x801362A4, 5);
@@ -207,7 +208,7 @@ Answer behaviour() {
         RUN(0x801364A4, 0x801364A4, holding());
         if (!passed()) goto free;
         BLOCK(0x801364B8, 3);
-        self->state() = held;
+        self->sub_state_05() = held;
         goto store_speed;
     free:
         BLOCK(0x801364C4, 4);

@@ -25,6 +25,7 @@ struct SpawnController : Record {
 };
 
 struct PointListActor : Actor {
+    FIELD(u8, countdown_variant, 0x07)  // the countdown of main state 2: 0 or 1, chosen at set-up
     FIELD(Ptr<SpawnController>, controller, 0x10)
     FIELD(u8, flags_1B, 0x1B)  // closing_delayed holds back the closing by one run
     FIELD(u8, mark_value, 0x2A)

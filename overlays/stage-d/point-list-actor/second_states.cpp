@@ -13,7 +13,7 @@ constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_
 
 struct ArcActor : PointListActor {
     FIELD(u16, frames_left, 0x42)
-    FIELD(Ptr<Record>, linked_record, 0xC4)
+    FIELD(Ptr<Record>, link_word_C4, 0xC4)
 };
 
 constexpr Ref<ArcActor> self{s0};
@@ -71,7 +71,7 @@ Answer count_down() {
         BLOCK(0x80120748, 3);
         if (!(self->flags_1B() & call_made_flag)) {
             BLOCK(0x80120754, 6);
-            CALL(resident_800331D8(self, self->linked_record(), -50, 0), 0x8012076C, 4);
+            CALL(resident_800331D8(self, self->link_word_C4(), -50, 0), 0x8012076C, 4);
             self->flags_1B() = self->flags_1B() | call_made_flag;
         }
         JOIN(0x8012077C, 8);
@@ -92,13 +92,13 @@ Answer count_down() {
         BLOCK(first_set_up, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801207EC, 5);
         self->kind_active_byte() = 7;
-        self->step() = 1;
+        self->countdown_variant() = 1;
         return continue_at(by_state);
 
         BLOCK(second_set_up, 4);
         CALL(resident_80077C40(self, param_table_d, 10), 0x80120810, 6);
         self->half_84() = 150;
-        self->step() = 0;
+        self->countdown_variant() = 0;
         self->half_86() = 300;
         CALL(resident_rand(), 0x80120828, 3);
         if (v0 & 1) {
@@ -147,19 +147,19 @@ Answer count_down() {
             BLOCK(0x80120910, 3);
             if (self->fraction() == 0) {
                 BLOCK(0x8012091C, 2);
-                self->step() = 0;
+                self->countdown_variant() = 0;
                 return continue_at(closing_step);
             }
         }
         BLOCK(0x80120924, 2);
-        self->step() = 1;
+        self->countdown_variant() = 1;
         return continue_at(closing_step);
 
         BLOCK(counting, 7);
         self->half_58() = self->half_58() - step_58;
         CALL(::resident_8004766C(self), 0x80120948, 5);
         self->y() = self->y() + y_step;
-        v1 = self->step();
+        v1 = self->countdown_variant();
         if (v1 == 0) return continue_at(0x80120968);
         BLOCK(0x8012095C, 3);
         if (v1 != 1) return continue_at(closing_step);
@@ -186,7 +186,7 @@ Answer count_down() {
         self->half_84() = 40;
         self->half_86() = 80;
         self->half_58() = self->half_58() & angle_mask;
-        ++self->step();
+        ++self->countdown_variant();
         return continue_at(closing_step);
 
         BLOCK(0x80120A10, 4);

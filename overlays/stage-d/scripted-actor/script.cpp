@@ -35,7 +35,7 @@ Answer run_steps() {
     ROUTINE(0x80116F64, 10) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->step_number();
         main = main_actor;
         if (u32(step) >= step_count) goto out;
         BLOCK(0x80116F8C, 7);
@@ -44,7 +44,7 @@ Answer run_steps() {
             self->triple_88()->x() = 0;
             self->triple_88()->y() = 96;
             self->triple_88()->z() = 0;
-            ++self->state();
+            ++self->step_number();
             ENTRY(0x80116FC4, 7);
             CALL(target_call(self, 1, main), 0x80116FE0, 4);
             self->byte_01() = 1;
@@ -87,7 +87,7 @@ Answer run_steps() {
             if (progress != to_step_5) goto out;
             BLOCK(0x801170F4, 4);
             CALL(resident_80051B04(linked, 1, 0), 0x80117104, 3);
-            self->state() = 5;
+            self->step_number() = 5;
             goto out;
         }
         CASE(0x80117110, 8) {
@@ -128,7 +128,7 @@ Answer run_steps() {
 
     advance:
         BLOCK(0x801171F0, 5);
-        ++self->state();
+        ++self->step_number();
         goto out;
     end_script:
         JOIN(0x80117214, 1);

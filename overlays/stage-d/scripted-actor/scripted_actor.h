@@ -9,6 +9,7 @@ namespace stage_d::scripted_actor {
 
 struct ScriptedActor : Actor {
     FIELD(u8, byte_00, 0x00)
+    FIELD(u8, step_number, 0x05)            // the script's: 0 to 7
     FIELD(Ptr<Actor>, target_record, 0x10)  // the script's word for the variant 1 actor's parent record
     FIELD(s16, call_count, 0x40)            // the calls that an arc or a hold still takes
     FIELD(s16, step_x, 0x4E)                // the move of one arc step

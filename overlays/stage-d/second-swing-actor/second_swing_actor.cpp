@@ -13,8 +13,8 @@ struct LinkedRecord : Record {
 };
 
 struct SwingActor : Actor {
-    FIELD(u8, height_row, 0x03)   // of the rest heights and the height limits
-    FIELD(u8, swing_state, 0x06)  // SwingState
+    FIELD(u8, height_row, 0x03)       // of the rest heights and the height limits
+    FIELD(u8, swing_sub_state, 0x06)  // SwingSubState
     FIELD(u8, attach_flag, 0x29)
     FIELD(u8, push_request, 0x2B)
     FIELD(u16, wobble_phase, 0x42)
@@ -33,11 +33,11 @@ struct HeightLimits : Record {
     FIELD(s16, lower, 2)
 };
 
-enum SwingState : u8 { state_0, idle, attached, release, free_swing, swing_states };
+enum SwingSubState : u8 { state_0, idle, attached, release, free_swing, swing_sub_states };
 
 constexpr Table<u16> rest_heights{0x8014A6E4};
 constexpr Array<HeightLimits> height_limits{0x8014A6F4};
-constexpr Table<u32> swing_states_table{0x80109E58};
+constexpr Table<u32> swing_sub_state_table{0x80109E58};
 
 // ---- the swing ----
 
@@ -61,19 +61,19 @@ Answer swing_behaviour() {
         self->reset_request() = 0;
         v0 = rest_heights[self->height_row()];
         linked = self->linked_record();
-        self->swing_state() = state_0;
+        self->swing_sub_state() = state_0;
         self->y() = v0;
         linked->swing_angle() = 0;
         self->swing_speed() = 0;
     dispatch:
         JOIN(0x80133838, 5);
-        state = self->swing_state();
-        if (u32(state) >= swing_states) goto out;
+        state = self->swing_sub_state();
+        if (u32(state) >= swing_sub_states) goto out;
         BLOCK(0x8013384C, 7);
-        JUMP(swing_states_table[state])
+        JUMP(swing_sub_state_table[state])
         CASE(0x80133868, 7) {
             self->wobble_phase() = 0;
-            self->swing_state() = idle;
+            self->swing_sub_state() = idle;
             LANDING(0x80133874, 4);
             v0 = attached;
             if (self->attach_flag() != 0) goto attach;
@@ -81,7 +81,7 @@ Answer swing_behaviour() {
             v0 = free_swing;
             if (self->push_request() == 0) goto wobble;
             BLOCK(0x80133894, 6);
-            self->swing_state() = v0;
+            self->swing_sub_state() = v0;
             CALL(resident_turn_direction(u32(self->push_angle()) << 4, self->heading(), 0), 0x801338AC, 2);
             if (v0 == 0) goto push_back;
             BLOCK(0x801338B4, 2);
@@ -114,12 +114,12 @@ Answer swing_behaviour() {
 
         attach:
             BLOCK(0x80133928, 5);
-            self->swing_state() = v0;
+            self->swing_sub_state() = v0;
             LANDING(0x8013392C, 4);
             v0 = release;
             if (self->attach_flag() != 0) goto copy_angle;
             BLOCK(0x8013393C, 2);
-            self->swing_state() = v0;
+            self->swing_sub_state() = v0;
             goto out;
         copy_angle:
             BLOCK(0x80133944, 4);
@@ -199,19 +199,19 @@ Answer swing_behaviour() {
             v0 = free_swing;
         swing_freely:
             JOIN(0x80133AB0, 5);
-            self->swing_state() = v0;
+            self->swing_sub_state() = v0;
             LANDING(0x80133AB4, 4);
             v0 = idle;
             if (self->attach_flag() == 0) goto push_check;
             BLOCK(0x80133AC4, 2);
-            self->swing_state() = v0;
+            self->swing_sub_state() = v0;
             goto out;
         push_check:
             BLOCK(0x80133ACC, 4);
             v0 = free_swing;
             if (self->push_request() == 0) goto integrate;
             BLOCK(0x80133ADC, 6);
-            self->swing_state() = v0;
+            self->swing_sub_state() = v0;
             CALL(resident_turn_direction(u32(self->push_angle()) << 4, self->heading(), 0), 0x80133AF4, 2);
             if (v0 == 0) goto kick_back;
             BLOCK(0x80133AFC, 2);
@@ -289,7 +289,7 @@ Answer swing_behaviour() {
             BLOCK(0x80133BEC, 3);
             angle = 0;
             next_speed = 0;
-            self->swing_state() = state_0;
+            self->swing_sub_state() = state_0;
         store:
             JOIN(0x80133BF8, 3);
             linked = self->linked_record();

@@ -54,7 +54,7 @@ Answer live() {
 
     straight_variant:
         BLOCK(0x801287E0, 3);
-        value = self->state();
+        value = self->phase();
         if (value == linked_on) goto straight_linked;
         BLOCK(0x801287EC, 2);
         if (value == released) goto straight_move;
@@ -68,15 +68,15 @@ Answer live() {
         if (linked->byte_5E() != release_value) goto straight_move;
     straight_release:
         BLOCK(0x80128818, 6);
-        value = self->state();
+        value = self->phase();
         self->byte_0B() = 0;
         self->linked() = 0;
-        self->state() = value + 1;
+        self->phase() = value + 1;
         goto straight_move;
 
     swinging_variant:
         BLOCK(0x80128830, 3);
-        value = self->state();
+        value = self->phase();
         if (value == linked_on) goto swinging_linked;
         BLOCK(0x8012883C, 2);
         if (value == released) goto straight_move;
@@ -90,10 +90,10 @@ Answer live() {
         if (linked->byte_5E() != release_value) goto gate;
     swinging_release:
         BLOCK(0x80128868, 5);
-        value = self->state();
+        value = self->phase();
         self->byte_0B() = 0;
         self->linked() = 0;
-        self->state() = value + 1;
+        self->phase() = value + 1;
     gate:
         JOIN(0x8012887C, 5);
         if (scratch_1F800207 >= gate_limit) goto back;
@@ -124,7 +124,7 @@ Answer run_straight() {
 
     ROUTINE(0x801288D8, 5) {
         frame.open();
-        value = self->state();
+        value = self->phase();
         if (value == linked_on) goto linked_on_it;
         BLOCK(0x801288EC, 2);
         if (value == released) goto straight_move;
@@ -138,10 +138,10 @@ Answer run_straight() {
         if (linked->byte_5E() != release_value) goto straight_move;
     release:
         BLOCK(0x80128918, 5);
-        value = self->state();
+        value = self->phase();
         self->byte_0B() = 0;
         self->linked() = 0;
-        self->state() = value + 1;
+        self->phase() = value + 1;
     straight_move:
         JOIN(0x8012892C, 4);
         CALL(move(self), 0x8012893C);
@@ -161,7 +161,7 @@ Answer run_swinging() {
     ROUTINE(0x8012894C, 7) {
         frame.open();
         self = a0;
-        value = self->state();
+        value = self->phase();
         if (value == linked_on) goto linked_on_it;
         BLOCK(0x80128968, 2);
         if (value == released) goto straight_move;
@@ -175,10 +175,10 @@ Answer run_swinging() {
         if (linked->byte_5E() != release_value) goto gate;
     release:
         BLOCK(0x80128994, 5);
-        value = self->state();
+        value = self->phase();
         self->byte_0B() = 0;
         self->linked() = 0;
-        self->state() = value + 1;
+        self->phase() = value + 1;
     gate:
         JOIN(0x801289A8, 5);
         if (scratch_1F800207 >= gate_limit) goto back;

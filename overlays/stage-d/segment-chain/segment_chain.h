@@ -10,6 +10,7 @@ namespace stage_d::segment_chain {
 inline constexpr int chain_subrecords = 13;  // the last one is kept out of the count once they are made
 
 struct SegmentChain : Actor {
+    FIELD(u8, phase, 0x05)  // of the running state
     FIELD(u8, subrecord_count, 0x08)
     FIELD(Ptr<Actor>, linked, 0x10)
     FIELD(u32, anchor_address, 0x14)  // the address of anchor_x, once the linked actor has been moved

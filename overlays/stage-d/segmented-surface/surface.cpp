@@ -10,6 +10,8 @@ namespace {
 
 /// The surface's own fields. The eight halves from +0x60 are written once at set-up, and no routine here reads them.
 struct Surface : SegmentedSurface {
+    FIELD(u8, sub_state_05, 0x05)     // within main state 1
+    FIELD(u8, step_06, 0x06)          // of the arrival sequence and of the bobbing
     FIELD(u8, parts_allocated, 0x09)  // the number of parts allocated
     TABLE(u16, halves_60, 0x60)
 };
@@ -140,7 +142,7 @@ Answer surface() {
     run:
         BLOCK(0x8013518C, 6);
         main = main_actor;
-        v1 = self->state();
+        v1 = self->sub_state_05();
         if (v1 == state) goto arrive;
         BLOCK(0x801351A4, 3);
         if (s32(v1) < 2) goto place;
@@ -152,11 +154,11 @@ Answer surface() {
         BLOCK(0x801351C0, 5);
         if (progress_800BF9DD < arrival_done) {
             BLOCK(0x801351D4, 2);
-            self->state() = arriving;
+            self->sub_state_05() = arriving;
             goto draw_once;
         }
         BLOCK(0x801351DC, 14);
-        self->state() = resting;
+        self->sub_state_05() = resting;
         self->x() = final_x;
         self->y() = final_y;
         self->kind_active_byte() = 1;
@@ -191,7 +193,7 @@ Answer surface() {
     arrive:
         BLOCK(0x8013530C, 2);
         CALL(timed_move_sequence(self), 0x80135314, 4);
-        if (self->sub_state() != 0) goto visible_arriving;
+        if (self->step_06() != 0) goto visible_arriving;
         BLOCK(0x80135324, 6);
         v0 = u32(main->byte_2A()) - first_visible_2A;
         if (u32(v0) < arrival_2A_count) goto visible_arriving;

@@ -13,7 +13,7 @@ constexpr Routine parent_attached_worker{0x801241BC}, pacing_worker{0x801244E8},
 
 constexpr Ref<SlottedActor> self{s2}, record_copy{s3};  // s3: a second copy of the record
 constexpr Ref<PlacingParent> parent{s0};
-constexpr Int life{v1}, variant{v1}, phase{v1}, mode{v1}, one{s0}, scratchpad_base{s1};
+constexpr Int state{v1}, variant{v1}, phase{v1}, mode{v1}, one{s0}, scratchpad_base{s1};
 constexpr Ref<ShortVector> scratch_vector{s0};  // once the parent is no longer needed
 
 void set_up() {
@@ -59,10 +59,10 @@ Answer behaviour_dispatcher() {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == one) goto run;
-        RUN(0x80124EA0, 0x80124EC8, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        if (state == one) goto run;
+        RUN(0x80124EA0, 0x80124EC8, section::pass_short_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80124ED0, 22);
             set_up();
@@ -108,7 +108,7 @@ Answer behaviour_dispatcher() {
         }
         CASE(0x80124FAC, 4) {
             parent = self->parent();
-            phase = self->sub_state();
+            phase = self->phase_06();
             record_copy = self;
             if (phase == 0) goto placing_first_run;
             BLOCK(0x80124FBC, 3);
@@ -117,7 +117,7 @@ Answer behaviour_dispatcher() {
             goto ran;
         placing_first_run:
             BLOCK(0x80124FD0, 7);
-            self->sub_state() = 1;
+            self->phase_06() = 1;
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124FEC, 12);
             set_up_placing();
         placing_phase_1:
@@ -139,7 +139,7 @@ Answer behaviour_dispatcher() {
             goto ran;
         }
         CASE(0x80125080, 4) {
-            phase = self->sub_state();
+            phase = self->phase_06();
             if (phase == 0) goto first_run;
             BLOCK(0x80125090, 2);
             if (phase == one) goto call_8004DAEC;
@@ -148,7 +148,7 @@ Answer behaviour_dispatcher() {
             goto ran;
         first_run:
             BLOCK(0x801250A0, 6);
-            self->sub_state() = one;
+            self->phase_06() = one;
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801250B8, 2);
             goto ran;
         call_8004DAEC:
@@ -201,7 +201,7 @@ Answer behaviour_dispatcher() {
             goto ran;
         }
         CASE(0x80125174, 4) {
-            phase = self->sub_state();
+            phase = self->phase_06();
             if (phase == 0) goto waiting;
             BLOCK(0x80125184, 2);
             if (phase == one) goto swinging;
@@ -212,7 +212,7 @@ Answer behaviour_dispatcher() {
             if (progress_800BF8BC != 255) goto clear_contact;  // the waiting variant goes on once it reads 255
             BLOCK(0x801251A8, 5);
             v0 = self->x();
-            self->sub_state() = one;
+            self->phase_06() = one;
             self->flags() = one;
             self->saved_x() = v0;
             goto clear_contact;

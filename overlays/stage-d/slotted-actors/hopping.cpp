@@ -54,7 +54,7 @@ Answer hop_worker_801246B4() {
         offset_table = word(offsets);
         if (self->word_14()->byte_01() == 0) goto out;
         BLOCK(0x80124714, 5);
-        state = self->state();
+        state = self->hop_state();
         parent = self->parent();
         if (state == HopAlongZ::waiting) goto waiting;
         RUN(0x80124728, 0x80124754, section::pass_tree_of_four(state));
@@ -62,7 +62,7 @@ Answer hop_worker_801246B4() {
         WHEN(HopAlongZ::set_up) {
             a0 = effect_263;
             BLOCK(0x8012475C, 12);
-            self->state() = HopAlongZ::waiting;
+            self->hop_state() = HopAlongZ::waiting;
             self->flags() = 1;
             self->set_up_byte() = 16;
             self->half_5A() = 0;
@@ -84,7 +84,7 @@ Answer hop_worker_801246B4() {
         BLOCK(0x801247D0, 6);
         if (progress_800BF9DD >= progress_to_launch) {
             BLOCK(0x801247E8, 5);
-            ++self->state();
+            ++self->hop_state();
             goto out;
         }
         BLOCK(0x801247FC, 6);
@@ -104,7 +104,7 @@ Answer hop_worker_801246B4() {
         goto out;
 
     launch:
-        self->state() = HopAlongZ::flight;
+        self->hop_state() = HopAlongZ::flight;
         phase = self->hop_phase() & 3;
         if (phase == 1) goto row_1;
         BLOCK(0x801248A0, 2);
@@ -154,7 +154,7 @@ Answer hop_worker_801246B4() {
         CALL(resident_80077B5C(self), 0x80124970, 4);
         if (self->contact() == 0) goto out;
         BLOCK(0x80124980, 15);
-        self->state() = HopAlongZ::launch;
+        self->hop_state() = HopAlongZ::launch;
         self->landing_toggle() = 1 - self->landing_toggle();
         ++self->hop_phase();
         self->y() -= 8;
@@ -188,7 +188,7 @@ Answer hop_worker_801249D4() {
         self = a0;
         copy_unaligned(word(counts), hop_counts, 4);
         copy_cells<u16>(word(counts) + 4, hop_counts + 4, 1);
-        state = self->state();
+        state = self->hop_state();
         parent = self->parent();
         if (u32(state) >= counted_hop_state_count) goto tail;
         BLOCK(0x80124A18, 7);
@@ -199,7 +199,7 @@ Answer hop_worker_801249D4() {
             count = counts[self->slot() - 2];
             self->half_5A() = 0;
             self->landing_toggle() = 0;
-            ++self->state();
+            ++self->hop_state();
             self->flags() = 1;
             self->set_up_byte() = 16;
             self->hop_phase() = self->slot() & 1;
@@ -229,12 +229,12 @@ Answer hop_worker_801249D4() {
             self->fine_y() = parent->y() << 16;
             if (--self->hop_counter() != 0) {
                 BLOCK(0x80124B50, 3);
-                --self->state();
+                --self->hop_state();
                 goto landed;
             }
             BLOCK(0x80124B40, 4);
             self->hop_counter() = 1;
-            ++self->state();
+            ++self->hop_state();
         landed:
             JOIN(0x80124B5C, 9);
             self->landing_toggle() = 1 - self->landing_toggle();
@@ -247,7 +247,7 @@ Answer hop_worker_801249D4() {
             self->flags() = 2;
         next_state:
             JOIN(0x80124BA4, 3);
-            ++self->state();
+            ++self->hop_state();
             goto tail;
         }
         CASE(0x80124BB0, 4) {
@@ -275,12 +275,12 @@ Answer hop_worker_801249D4() {
         BLOCK(0x80124C20, 2);
         CALL(resident_8007778C(self), 0x80124C28, 2);
         CALL(resident_80077B5C(self), 0x80124C30, 4);
-        if (self->state() != state_8) goto out;
+        if (self->hop_state() != state_8) goto out;
         BLOCK(0x80124C40, 4);
         if (self->byte_01() != 0) goto out;
         BLOCK(0x80124C50, 3);
         self->mode() = 2;
-        self->state() = 0;
+        self->hop_state() = 0;
         self->sub_state() = 0;
     out:
         JOIN(0x80124C5C, 4);
@@ -309,13 +309,13 @@ Answer hop_worker_80124C6C() {
         copy_unaligned(word(spots), home_spots, 12);
         spot_number = u8(self->slot()) - 2;
         home = word(spots) + 6 * u8(spot_number);
-        state = self->state();
+        state = self->hop_state();
         if (state == HopAtHome::launch) goto launch;
         RUN(0x80124CE8, 0x80124D08, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(HopAtHome::set_up) {
             BLOCK(0x80124D10, 17);
-            self->state() = HopAtHome::launch;
+            self->hop_state() = HopAtHome::launch;
             self->flags() = 1;
             self->set_up_byte() = 16;
             self->half_5A() = 0;
@@ -333,7 +333,7 @@ Answer hop_worker_80124C6C() {
     launch:
         BLOCK(0x80124D5C, 14);
         phase = self->hop_phase();
-        self->state() = HopAtHome::flight;
+        self->hop_state() = HopAtHome::flight;
         self->motion_x() = -(s32(phase) << 10);
         self->vertical_speed() = (s32(phase) << 11) - 6144;
         self->y_acceleration() = (s32(phase) << 5) + 384;
@@ -358,7 +358,7 @@ Answer hop_worker_80124C6C() {
         CALL(resident_80077B5C(self), 0x80124E14, 6);
         if (self->y() < home->y()) goto out;
         BLOCK(0x80124E2C, 13);
-        self->state() = HopAtHome::launch;
+        self->hop_state() = HopAtHome::launch;
         v0 = 1 - self->hop_phase();
         self->hop_phase() = v0;
         self->landing_toggle() = v0;

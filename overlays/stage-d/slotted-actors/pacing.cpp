@@ -32,7 +32,7 @@ Answer pacing_worker() {
     ROUTINE(0x801244E8, 11) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->phase_05();
         anchor = self->parent();
         if (phase == 0) goto first_run;
         BLOCK(0x80124514, 2);
@@ -42,7 +42,7 @@ Answer pacing_worker() {
 
     first_run:
         BLOCK(0x80124524, 2);
-        self->state() = 1;
+        self->phase_05() = 1;
         if (from_table != 0) goto take_entry;
         BLOCK(0x8012452C, 11);
         self->x() = anchor->x_half() - 20;
@@ -88,8 +88,8 @@ Answer pacing_worker() {
         self->x() = anchor->x_half() + 40 * (s32(v0 & 3) - 1);
         self->y() = anchor->y_half();
         self->mode() = phase;
-        self->state() = 0;
-        self->sub_state() = 0;
+        self->phase_05() = 0;
+        self->pacing_step() = 0;
         self->z() = anchor->z_half();
         goto out;
     pace_or_stay:
@@ -110,14 +110,14 @@ Answer pacing_step() {
 
     ROUTINE(0x80124328, 6) {
         self = a0;
-        step = self->sub_state();
+        step = self->pacing_step();
         if (u32(step) >= pacing_step_count) goto out;
         BLOCK(0x80124340, 7);
         JUMP(pacing_steps[step])
         CASE(0x8012435C, 10) {
             self->drift_speed() = 4096;
             self->drift_step() = -512;
-            ++self->sub_state();
+            ++self->pacing_step();
             v0 = 3072;
             if (self->slot() & 1) {
                 BLOCK(0x80124384, 2);
@@ -145,7 +145,7 @@ Answer pacing_step() {
             self->glide_step() = v0;
         next_step:
             JOIN(0x801243DC, 3);
-            ++self->sub_state();
+            ++self->pacing_step();
             goto out;
         }
         ALSO(0x8012439C);
@@ -181,7 +181,7 @@ Answer pacing_step() {
             self->drift_speed() = v1 + self->drift_step();
             if (v0 != 0) goto out;
             BLOCK(0x801244C0, 8);
-            self->sub_state() = 1;
+            self->pacing_step() = 1;
             self->half_40() = 90;
             self->drift_speed() = 4096;
             self->drift_step() = -512;

@@ -96,13 +96,13 @@ Answer hop() {
         one = 1;
         if (v0 == 0) goto out;
         BLOCK(0x8012402C, 4);
-        phase = self->state();
+        phase = self->hop_phase_05();
         if (phase == HopPhase::start) goto start;
         RUN(0x8012403C, 0x80124064, section::pass_short_tree_of_four(phase));
         SELECT(phase)
         WHEN(HopPhase::set_up) {
             BLOCK(0x8012406C, 5);
-            self->state() = one;
+            self->hop_phase_05() = one;
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124080, 5);
             self->flags() = one;
             self->half_54() = 0;
@@ -124,7 +124,7 @@ Answer hop() {
             BLOCK(0x80124174, 3);
             CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80124180, 4);
             CALL(resident_8003116C(call_8003116C_a0, word(self->position()), call_8003116C_a2), 0x80124190, 4);
-            self->state() = one;
+            self->hop_phase_05() = one;
             self->heading() += 2048;
             goto call_80077B5C;
         }
@@ -132,7 +132,7 @@ Answer hop() {
 
     start:
         BLOCK(0x80124094, 3);
-        self->state() = HopPhase::rising;
+        self->hop_phase_05() = HopPhase::rising;
         CALL(resident_rand(), 0x801240A0, 10);
         if (s32(v0) == divide_by<3>(s32(v0)) * 3) {
             BLOCK(0x801240C8, 3);
@@ -151,7 +151,7 @@ Answer hop() {
         flight_step(self, speed);
         if (speed <= 0) goto call_80077B5C;
         BLOCK(0x80124110, 5);
-        ++self->state();
+        ++self->hop_phase_05();
 
     call_80077B5C:
         JOIN(0x801241A0, 2);

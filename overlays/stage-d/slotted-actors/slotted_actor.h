@@ -9,6 +9,11 @@
 namespace stage_d::slotted_actors {
 
 struct SlottedActor : Actor {
+    FIELD(u8, hop_phase_05, 0x05)  // the hop's: 0 set-up, 1 start of a hop, 2 rising, 3 falling
+    FIELD(u8, phase_05, 0x05)      // the pacing worker's: 0 first run, 1 later runs
+    FIELD(u8, hop_state, 0x05)     // the hopping workers'
+    FIELD(u8, phase_06, 0x06)      // the variant handlers': 0 on the first run
+    FIELD(u8, pacing_step, 0x06)   // 0 to 4
     FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, byte_46, 0x46)
     FIELD(u8, hop_phase, 0x46)  // the hopping workers' word for it

@@ -44,7 +44,7 @@ Answer turning_sequence() {
     ROUTINE(0x8013681C, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_number();
         expected = 1;
         if (step == expected) goto adopt;
         BLOCK(0x8013683C, 3);
@@ -87,14 +87,14 @@ Answer turning_sequence() {
         CALL(resident_80074590(value_142, 0, value_10), 0x80136920);
     advance:
         BLOCK(0x80136920, 4);
-        self->sub_state() = self->sub_state() + 1;
+        self->step_number() = self->step_number() + 1;
         goto back;
 
     finish:
         BLOCK(0x80136930, 5);
         v0 = self->part(3);
-        self->state() = deciding;
-        self->sub_state() = 0;
+        self->sub_state_05() = deciding;
+        self->step_number() = 0;
         Ptr<Part> { u32(v0) } -> angle_08() = 0;
     back:
         JOIN(0x80136944, 4);
@@ -183,7 +183,7 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x80136AE8, 3);
         if (v0 == 0) goto back;
         BLOCK(0x80136AF4, 5);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (u32(sub_state) > trigger_sequence) goto common_end;
         BLOCK(0x80136B08, 6);
         JUMP(sub_state_steps[sub_state])
@@ -213,13 +213,13 @@ Answer behave() {
             v0 = turning;
         to_sub_state:
             JOIN(0x80136BB8, 2);
-            self->state() = v0;
+            self->sub_state_05() = v0;
             goto common_end;
         }
         CASE(0x80136BC0, 5) {
             if (progress_800BF9DD != wait_ends_at) goto common_end;
             BLOCK(0x80136BD4, 5);
-            self->state() = self->state() + 1;
+            self->sub_state_05() = self->sub_state_05() + 1;
             goto common_end;
         }
         CASE(0x80136BE8, 2) {
@@ -228,7 +228,7 @@ Answer behave() {
         }
         CASE(0x80136BF8, 6) {
             one = 1;
-            step = self->sub_state();
+            step = self->step_number();
             if (step == one) goto trigger_step_1;
             BLOCK(0x80136C10, 3);
             if (s32(step) < 2) goto wait_for_trigger;
@@ -250,7 +250,7 @@ Answer behave() {
             main_actor->sub_state() = 0;
             main_actor->byte_61() = 0;
             self->flags() = trigger_sequence_started;
-            self->sub_state() = step + 1;
+            self->step_number() = step + 1;
             CALL(resident_80042354(1, 1), 0x80136C84, 2);
             goto common_end;
 
@@ -279,7 +279,7 @@ Answer behave() {
         call_800440E4:
             JOIN(0x80136D24, 3);
             CALL(resident_800440E4(main_actor, a1, value_4), 0x80136D30, 5);
-            self->sub_state() = self->sub_state() + 1;
+            self->step_number() = self->step_number() + 1;
             goto common_end;
 
         close_trigger_sequence:
@@ -287,8 +287,8 @@ Answer behave() {
             if (progress_800BF822 & 1) goto common_end;
             BLOCK(0x80136D58, 2);
             CALL(resident_80042310(), 0x80136D60, 2);
-            self->sub_state() = 0;
-            self->state() = one;
+            self->step_number() = 0;
+            self->sub_state_05() = one;
         }
         ALSO(0x80136D68);
         END_JUMP

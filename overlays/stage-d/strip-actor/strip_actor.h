@@ -9,6 +9,8 @@
 namespace stage_d::strip_actor {
 
 struct StripActor : Actor {
+    FIELD(u8, sub_state_05, 0x05)  // of main state 1, 0 to 4
+    FIELD(u8, step_number, 0x06)   // of the trigger and the turning sequences, 0 to 3
     FIELD(Ptr<Actor>, adopted, 0x10)
     FIELD(u8, trigger, 0x2B)  // the trigger sequence proceeds at proceed_flags
     FIELD(u16, half_50, 0x50)

@@ -35,14 +35,14 @@ Answer twelve_state_sequence() {
         frame.open();
         self = a0;
         sub_record = record_800E8008.address;  // main_actor's sub-record at +0x188
-        step = self->state();
+        step = self->sequence_state_05();
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
         JUMP(steps[step])
         CASE(0x8012A9E8, 5) {  // waits for the progress byte at 3, then hands on the record at 0x8014A1B0
             if (progress_800BF9DE != progress_3) goto out;
             BLOCK(0x8012A9FC, 8);
-            ++self->state();
+            ++self->sequence_state_05();
             record_800E8008->byte_64() = 7;
             CALL(resident_8006CBD0(sub_record, record_8014A1B0), 0x8012AA1C, 3);
             self->countdown() = 30;
@@ -53,7 +53,7 @@ Answer twelve_state_sequence() {
             self->countdown() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x8012AA44, 7);
-            ++self->state();
+            ++self->sequence_state_05();
             progress_800BF9DE = 4;
             goto out;
         }
@@ -61,7 +61,7 @@ Answer twelve_state_sequence() {
             i = 0;
             do {
                 JOIN(0x8012AA6C, 13);
-                linked_record = self->part(group_C0 + i);
+                linked_record = self->grouped_record(group_C0 + i);
                 value = s16(linked_record->offset_y() - lower_step);
                 linked_record->offset_y() = value;
                 if (s16(value) <= lowest) {
@@ -72,18 +72,18 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AAB4, 7);
-            if (self->part(group_C0)->offset_y() > lowest) goto out;
+            if (self->grouped_record(group_C0)->offset_y() > lowest) goto out;
             BLOCK(0x8012AAD0, 3);
             CALL(resident_80074590(54, -5, 0), 0x8012AADC, 9);
-            ++self->state();
-            self->part(i)->speed_0E() = 0;
+            ++self->sequence_state_05();
+            self->grouped_record(i)->speed_0E() = 0;
             goto out;
         }
         CASE(0x8012AB00, 4) {  // raises the second group's +8 by their speed, which grows to 32, up to 736
             i = 0;
             do {
                 JOIN(0x8012AB10, 11);
-                linked_record = self->part(group_D0 + i);
+                linked_record = self->grouped_record(group_D0 + i);
                 value = s16(linked_record->speed_0E() + speed_step);
                 linked_record->speed_0E() = value;
                 if (s16(value) > speed_limit) {
@@ -91,7 +91,7 @@ Answer twelve_state_sequence() {
                     linked_record->speed_0E() = speed_limit;
                 }
                 JOIN(0x8012AB48, 14);
-                linked_record = self->part(group_D0 + i);
+                linked_record = self->grouped_record(group_D0 + i);
                 value = linked_record->angle_08();
                 value = s16(value + linked_record->speed_0E());
                 linked_record->angle_08() = value;
@@ -103,28 +103,28 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AB94, 7);
-            if (self->part(group_D0)->angle_08() < rising_case_from) goto risen;
+            if (self->grouped_record(group_D0)->angle_08() < rising_case_from) goto risen;
             BLOCK(0x8012ABB0, 3);
             CALL(resident_8006CBD0(sub_record, rising_case_record), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
-            if (self->part(group_D0)->angle_08() < highest) goto out;
+            if (self->grouped_record(group_D0)->angle_08() < highest) goto out;
             BLOCK(0x8012ABD8, 5);
-            CALL(resident_800270F8(self->part(group_E0)->word_40(), self->flags_0D()), 0x8012ABEC, 5);
+            CALL(resident_800270F8(self->grouped_record(group_E0)->word_40(), self->flags_0D()), 0x8012ABEC, 5);
             count = v0;
-            CALL(place(self, self->part(group_E0), count), 0x8012AC00, 4);
-            CALL(place(self, self->part(group_E0 + 1), count), 0x8012AC10, 4);
-            CALL(place(self, self->part(group_E0 + 2), count), 0x8012AC20, 5);
+            CALL(place(self, self->grouped_record(group_E0), count), 0x8012AC00, 4);
+            CALL(place(self, self->grouped_record(group_E0 + 1), count), 0x8012AC10, 4);
+            CALL(place(self, self->grouped_record(group_E0 + 2), count), 0x8012AC20, 5);
             a2 = count;
             i = 0;  // in the call's delay slot
-            CALL(place(self, self->part(group_E0 + 3), a2), 0x8012AC34, 10);
-            ++self->state();
+            CALL(place(self, self->grouped_record(group_E0 + 3), a2), 0x8012AC34, 10);
+            ++self->sequence_state_05();
             progress_800BF9DE = 5;
             CALL(resident_80074590(7, 0, 0), 0x8012AC5C, 3);
             i = 0;
             do {
                 JOIN(0x8012AC68, 8);
-                self->part(group_C0 + i)->offset_y() = resets[i]->half_04();
+                self->grouped_record(group_C0 + i)->offset_y() = resets[i]->half_04();
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AC88, 3);
@@ -136,7 +136,7 @@ Answer twelve_state_sequence() {
             self->countdown() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x8012ACB0, 7);
-            ++self->state();
+            ++self->sequence_state_05();
             CALL(resident_80074590(7, 0, 0), 0x8012ACCC, 3);
             i = 0;
             do {
@@ -144,7 +144,7 @@ Answer twelve_state_sequence() {
                 object_stack_count = u16(object_stack_count) + 1;
                 top = object_stack_ptr - 4;
                 object_stack_ptr = top;
-                at<u32>(top) = self->part(group_E0 + i);  // at the new top, as it stands in the register
+                at<u32>(top) = self->grouped_record(group_E0 + i);  // at the new top, as it stands in the register
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AD0C, 7);
@@ -155,7 +155,7 @@ Answer twelve_state_sequence() {
         CASE(0x8012AD28, 13) {  // the records at 0x8014A1BC and 0x8014A1C8
             progress_800BF9DE = 6;
             self->countdown() = 10;
-            ++self->state();
+            ++self->sequence_state_05();
             CALL(resident_8006CBD0(sub_record, record_8014A1BC), 0x8012AD5C, 4);
             CALL(resident_8006CC1C(sub_record, record_8014A1C8, 64), 0x8012AD6C, 2);
             goto out;
@@ -191,7 +191,7 @@ Answer twelve_state_sequence() {
             i = 0;
             do {
                 JOIN(0x8012AE00, 12);
-                linked_record = self->part(group_D0 + i);
+                linked_record = self->grouped_record(group_D0 + i);
                 value = s16(linked_record->angle_08() - fall_step);
                 linked_record->angle_08() = value;
                 if (s16(value) <= 0) {
@@ -202,7 +202,7 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AE44, 6);
-            if (self->part(group_D0)->angle_08() > 0) goto out;
+            if (self->grouped_record(group_D0)->angle_08() > 0) goto out;
         counted_out:  // the last case, which the end of the first countdown also takes
             BLOCK(0x8012AE5C, 1);
             goto advance;
@@ -211,7 +211,7 @@ Answer twelve_state_sequence() {
         END_JUMP
     advance:
         JOIN(0x8012AE60, 3);
-        ++self->state();
+        ++self->sequence_state_05();
     out:
         JOIN(0x8012AE6C, 6);
         return frame.ret();

@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address draw_shaded_line = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, resident_actor_alloc = 0x80072DDC,
                   resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48;
-constexpr Place line_selector = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
+constexpr Place line_selector = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), step_06 = self.u8(6),
                 progress_800BF9B5 = mem.u8(0x800BF9B5);
 constexpr Record start = frame(64) + 16, end = frame(64) + 24, piece_start = frame(64) + 32, piece_end = frame(64) + 40;
 
@@ -127,23 +127,23 @@ TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
              {"takes its trigger",
               {self.u8(0x2B), 3},
               {},
-              {{resident_80042354, 1, 1, with({sub_state, 1})}},
-              only({{sub_state, 1}, {progress_800BF9B5, 1}}),
+              {{resident_80042354, 1, 1, with({step_06, 1})}},
+              only({{step_06, 1}, {progress_800BF9B5, 1}}),
               0},
              {"starts its state sequence",
-              {sub_state, 1},
+              {step_06, 1},
               {},
-              {{resident_object_set_state_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},
-              only({{sub_state, 2}, {marker, 1}}),
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x801494FC, with({step_06, 2})}},
+              only({{step_06, 2}, {marker, 1}}),
               0},
-             {"runs it", {{sub_state, 2}, {marker, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"runs it", {{step_06, 2}, {marker, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
              {"ends, and does so again on every later call",
-              {sub_state, 2},
+              {step_06, 2},
               {{resident_80041098, sets({marker, 0xFF})}},
               {resident_80041098, resident_80042310, {resident_80040B48, 66}},
               only({{marker, 0xFF}, {progress_800BF9B5, 2}}),
               1},
-             {"no such step", {sub_state, 3}, {}, {}, only(), 0},
+             {"no such step", {step_06, 3}, {}, {}, only(), 0},
          });
 }
 

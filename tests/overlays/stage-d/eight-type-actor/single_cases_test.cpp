@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
-constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), byte_01 = self.u8(1),
+constexpr Place type = self.u8(3), life_cycle = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1),
                 gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_actor_alloc = 0x80072DDC;
@@ -70,17 +70,17 @@ TEST(SingleCases, SetUps) {
 }
 
 TEST(SingleCases, Closing) {
-    play({"stage-d-03 stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{type, 5}, {life, 0}}},
+    play({"stage-d-03 stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{type, 5}, {life_cycle, 0}}},
          {{"closes whatever its type",
            {},
            {},
            {{resident_8004D4C4, 29, 1}, {resident_8004B0D8, self}},
-           only({{life, 3}})}});
+           only({{life_cycle, 3}})}});
     play({"stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{s0, self}}}, {{"from the second call",
                                                                         {},
                                                                         {},
                                                                         {{resident_8004B0D8, self}},
-                                                                        only({{life, 3}}),
+                                                                        only({{life_cycle, 3}}),
                                                                         any,
                                                                         any_stores(),
                                                                         {etc},
@@ -96,44 +96,49 @@ TEST(SingleCases, Attaching) {
               {gate, 9},
               {},
               {{resident_80077B38, self, 0x8014C808, 15}},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
+              only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
              {"closes at 11 and stays attached",
-              {{step, 1}, {gate, 11}},
+              {{sub_state, 1}, {gate, 11}},
               {},
               {{resident_8004BD64, self, 2, 0x1DC, 0x1D0, self + 0x60}},
-              only({{byte_01, 1}, {life, 3}})},
+              only({{byte_01, 1}, {life_cycle, 3}})},
          });
     play({"stage-d-03", 0x8012DF50, {self}, parented},
          {{"row B in one pass",
            {},
            {},
            {{resident_80077B38, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
-           only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {byte_01, 7}})},
-          {"another step", {step, 2}, {}, {}, only()}});
-    play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
-         {
-             {"attached and closed in one pass",
-              {progress_9B5, 5},
-              {},
-              {{resident_80077B38, self, 0x8014C808, 17},
-               {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60},
-               {resident_8004D4C4, 14, 1},
-               {resident_8004B0D8, self}},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {byte_01, 7}, {life, 3}})},
-             {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {resident_8004BD64}, only({{byte_01, 7}})},
-         });
+           only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {byte_01, 7}})},
+          {"another sub-state", {sub_state, 2}, {}, {}, only()}});
+    play(
+        {"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
+        {
+            {"attached and closed in one pass",
+             {progress_9B5, 5},
+             {},
+             {{resident_80077B38, self, 0x8014C808, 17},
+              {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60},
+              {resident_8004D4C4, 14, 1},
+              {resident_8004B0D8, self}},
+             only({{sub_state, 1},
+                   {self.u32(0x3C), 0xABCD},
+                   {self.s16(0x60), {-200, 32, 0}},
+                   {byte_01, 7},
+                   {life_cycle, 3}})},
+            {"6 does not close it", {{progress_9B5, 6}, {sub_state, 1}}, {}, {resident_8004BD64}, only({{byte_01, 7}})},
+        });
     play({"stage-d-03", 0x8012E1E4, {self}, parented},
          {
              {"row E, closed at 6",
-              {{progress_9B5, 6}, {step, 1}},
+              {{progress_9B5, 6}, {sub_state, 1}},
               {},
               {resident_8004BD64, {resident_8004D4C4, 35, 1}, resident_8004B0D8},
-              only({{byte_01, 7}, {life, 3}})},
+              only({{byte_01, 7}, {life_cycle, 3}})},
              {"row E starts",
               {},
               {},
               {{resident_80077B38, self, 0x8014C808, 14}, resident_8004BD64},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {byte_01, 7}})},
+              only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {byte_01, 7}})},
          });
 }
 
@@ -144,7 +149,7 @@ TEST(SingleCases, SecondaryEntries) {
            {},
            {},
            {{resident_80077B38, self, 0x8014C808, 15}},
-           only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}}),
+           only({{sub_state, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}}),
            any,
            any_stores(),
            {etc},
@@ -155,7 +160,7 @@ TEST(SingleCases, SecondaryEntries) {
            {},
            {},
            {{resident_8004D4C4, 14, 1}, resident_8004B0D8},
-           only({{byte_01, 7}, {life, 3}}),
+           only({{byte_01, 7}, {life_cycle, 3}}),
            any,
            any_stores(),
            {etc},
@@ -165,14 +170,14 @@ TEST(SingleCases, SecondaryEntries) {
                                                                 {},
                                                                 {},
                                                                 {{resident_8004D4C4, 14, 1}, {resident_8004B0D8, self}},
-                                                                only({{life, 3}}),
+                                                                only({{life_cycle, 3}}),
                                                                 any,
                                                                 any_stores(),
                                                                 {etc},
                                                                 caller,
                                                                 0x8012E1B4}});
     play({"stage-d-03", 0x8012E1E4, {self}, held},
-         {{"the last store", {}, {}, {}, only({{life, 3}}), any, any_stores(), {etc}, caller, 0x8012E2A0}});
+         {{"the last store", {}, {}, {}, only({{life_cycle, 3}}), any, any_stores(), {etc}, caller, 0x8012E2A0}});
 }
 
 }  // namespace

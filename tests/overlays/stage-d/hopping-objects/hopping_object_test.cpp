@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), halves = record(3);
-constexpr Place life = self.u8(4), role = self.u8(0x5E), left = self.u16(0x40), speed = self.s16(0x44),
+constexpr Place main_state = self.u8(4), role = self.u8(0x5E), left = self.u16(0x40), speed = self.s16(0x44),
                 vertical = self.s16(0x4A), spin = self.s16(0x4E), acceleration = self.s16(0x50), angle = self.u16(0x54),
                 floor = self.s16(0x60);
 constexpr Address resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
@@ -15,9 +15,9 @@ TEST(HoppingObjects, Behaviour) {
              {"the emitter emits", {}, {}, {{0x8012E2BC, self}}, only()},
              {"an object of role 2 sets up", {role, 2}, {}, {{0x8012E678, self}}, only()},
              {"role 3 does nothing", {role, 3}, {}, {}, only()},
-             {"flying", {life, 1}, {}, {{0x8007778C, self}, {0x8012E70C, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"flying", {main_state, 1}, {}, {{0x8007778C, self}, {0x8012E70C, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 
@@ -54,12 +54,12 @@ TEST(HoppingObjects, SetUp) {
                  {left, 90},
                  {self.u8(3), 3},
                  {floor, 1},
-                 {life, 1},
+                 {main_state, 1},
                  {self.u32(0x3C), 0xABCD}})}});
 }
 
 TEST(HoppingObjects, Motion) {
-    const Values flying = {{life, 1},           {self.u8(1), 1},       {self.u32(0x10), parent}, {left, 5},
+    const Values flying = {{main_state, 1},     {self.u8(1), 1},       {self.u32(0x10), parent}, {left, 5},
                            {speed, -3},         {self.s16(0x48), 100}, {self.s16(0x4C), -7},     {vertical, 0x0380},
                            {spin, 384},         {angle, 0xFFC0},       {self.s32(0x2C), 1000},   {self.s32(0x34), 2000},
                            {self.s16(0x32), 50}};
@@ -77,20 +77,20 @@ TEST(HoppingObjects, Motion) {
               {{fall, self}},
               only({{left, 4}, {self.s32(0x2C), 700}, {self.s16(0x32), 53}, {self.s32(0x34), 2021}, {angle, 0x140}})},
              {"relaunches at the floor", {}, {{fall, 1}}, {fall, {launch, self}}},
-             {"ends with its life", {left, 1}, {}, {}, only({{left, 0}, {life, 3}})},
-             {"a life of 0 wraps and ends", {left, 0}, {}, {}, only({{left, 0xFFFF}, {life, 3}})},
+             {"ends with its life", {left, 1}, {}, {}, only({{left, 0}, {main_state, 3}})},
+             {"a life of 0 wraps and ends", {left, 0}, {}, {}, only({{left, 0xFFFF}, {main_state, 3}})},
              {"ends with +1 clear, clearing the parent's +0x5E",
               {{self.u8(1), 0}, {role, 2}, {parent.u8(0x5E), 2}},
               {},
               {},
-              only({{left, 4}, {life, 3}, {parent.u8(0x5E), 0}})},
+              only({{left, 4}, {main_state, 3}, {parent.u8(0x5E), 0}})},
          });
     play({"stage-d-04 stage-d-62", 0x8012E70C, {self}, flying + Values{{s0, self}}},
          {{"entered at 0x8012E74C",
            {},
            {},
            {},
-           only({{parent.u8(0x5E), 0}, {life, 3}}),
+           only({{parent.u8(0x5E), 0}, {main_state, 3}}),
            any,
            any_stores(),
            {etc},

@@ -8,8 +8,8 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x80077
                   resident_8007A624 = 0x8007A624;
 constexpr Address set_up = 0x8013272C, end = 0x80133184, idle_state_routine = 0x80132954, approach = 0x80132D58,
                   oscillate = 0x80132EDC, stay_held = 0x80133500, hop = 0x80133550, sway = 0x80132A88;
-constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), progress_800BF89C = mem.u8(0x800BF89C),
-                main_actor_2A = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
+constexpr Place main_state = self.u8(4), run_state = self.u8(5), index = self.u8(3),
+                progress_800BF89C = mem.u8(0x800BF89C), main_actor_2A = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
 
 TEST(IndexedActor, Spawner) {
     const Call make = {resident_actor_alloc, parent, 1, 4, 3};
@@ -48,14 +48,14 @@ TEST(IndexedActor, Spawner) {
 }
 
 TEST(IndexedActor, Behaviour) {
-    const Values running = {{state, 1}, {self.u8(0x29), 1}};
+    const Values running = {{main_state, 1}, {self.u8(0x29), 1}};
     const Calls motions = {{hop, self}, {sway, self}};
     play({"stage-d-03", 0x8013259C, {self}},
          {
              {"set-up", {}, {}, {{{set_up, self}}}, only()},
-             {"end", {state, 2}, {}, {{{end, self}}}, only()},
-             {"state 3", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
-             {"main state 4", {state, 4}, {}, {}, only()},
+             {"end", {main_state, 2}, {}, {{{end, self}}}, only()},
+             {"main state 3", {main_state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"main state 4", {main_state, 4}, {}, {}, only()},
              {"idle state",
               running,
               {},
@@ -92,7 +92,7 @@ TEST(IndexedActor, Behaviour) {
 }
 
 TEST(IndexedActor, BehaviourEntries) {
-    play({"stage-d-03", 0x8013259C, {self}, {{s0, self}, {state, 1}}},
+    play({"stage-d-03", 0x8013259C, {self}, {{s0, self}, {main_state, 1}}},
          {
              {.name = "at the ref_position test",
               .calls = {resident_8007778C, idle_state_routine, hop, sway},

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place main_state = self.u8(4), phase = self.u8(5), jump_phase = self.u8(6), y = self.s16(0x32),
+constexpr Place main_state = self.u8(4), phase = self.u8(5), jump_sub_phase = self.u8(6), y = self.s16(0x32),
                 rate = self.s16(0x4A), rest = self.u16(0x40), signal = self.u16(0x64), steps = self.s16(0x66),
                 flag_29 = self.u8(0x29), timeout_state = self.s16(0x60), timeout_count = self.s16(0x62),
                 progress_800BF9D4 = mem.u8(0x800BF9D4);
 constexpr Address resident_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_rand = 0x8009A450, resident_8007778C = 0x8007778C;
 
-const Values jumping = {{main_state, 1}, {phase, 2}, {jump_phase, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
+const Values jumping = {{main_state, 1}, {phase, 2}, {jump_sub_phase, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
 
 TEST(JumpingActor, SetsUpFalling) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {mem.u32(0x800ECF80), 0xABCD}},
@@ -28,7 +28,7 @@ TEST(JumpingActor, SetsUpFalling) {
                 {self.s16(0x50), 256},
                 {self.u8(0), 1},
                 {phase, 2},
-                {jump_phase, 1},
+                {jump_sub_phase, 1},
                 {flag_29, 0}}},
               any},
              {"the final state", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
@@ -49,18 +49,22 @@ TEST(JumpingActor, Jumps) {
               {{phase, 1}, {signal, 1}, {self.s16(0x0E), 5}},
               {},
               {etc},
-              {{phase, 2}, {rate, -5120}, {jump_phase, 0}, {steps, 4}}},
+              {{phase, 2}, {rate, -5120}, {jump_sub_phase, 0}, {steps, 4}}},
              {"the animation signals",
               {{phase, 1}, {steps, 2}, {self.s16(0x0E), 7}},
               {},
               {{resident_80077B5C, self}, resident_8004766C, resident_8007778C},
               {{signal, 1}, {phase, 2}, {steps, 6}}},
              {"first rising call",
-              {{jump_phase, 0}, {rate, -5120}, {y, -100}},
+              {{jump_sub_phase, 0}, {rate, -5120}, {y, -100}},
               {},
               {resident_8004766C, resident_8007778C},
-              {{y, -120}, {rate, -4864}, {jump_phase, 0}}},
-             {"the rise turns to the fall", {{jump_phase, 0}, {rate, -256}}, {}, {etc}, {{rate, 0}, {jump_phase, 1}}},
+              {{y, -120}, {rate, -4864}, {jump_sub_phase, 0}}},
+             {"the rise turns to the fall",
+              {{jump_sub_phase, 0}, {rate, -256}},
+              {},
+              {etc},
+              {{rate, 0}, {jump_sub_phase, 1}}},
              {"lands",
               {{rate, 9000}, {y, -5}},
               {{resident_80049250, 1}, {resident_rand, 0x47}},

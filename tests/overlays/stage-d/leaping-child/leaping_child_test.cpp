@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_80042310 = 0x80042310, resident_80084470 = 0x80084470, resident_cos = 0x80083F50,
                   resident_8003116C = 0x8003116C, scan_for_record_contact = 0x80110DE8, resident_80022F04 = 0x80022F04,
                   resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, driver_param_table = 0x8014E4EC;
-constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), step = self.u8(6), byte_70 = self.u8(0x70);
+constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), cycle_step = self.u8(6), byte_70 = self.u8(0x70);
 
 TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
     play({"stage-d-02", 0x801231E0, {self}},
@@ -46,25 +46,25 @@ TEST(SequenceCycle, RunsWaitsAndReportsOnce) {
              {"starts",
               {mem.u8(0x800BF9EB), 5},
               {},
-              {{resident_object_set_state_table, self, driver_param_table, 0x80149794, with({step, 1})}},
-              only({{step, 1}, {byte_70, 1}, {mem.u8(0x800BF9EB), 0}}),
+              {{resident_object_set_state_table, self, driver_param_table, 0x80149794, with({cycle_step, 1})}},
+              only({{cycle_step, 1}, {byte_70, 1}, {mem.u8(0x800BF9EB), 0}}),
               0},
-             {"runs the sequence", {{step, 1}, {byte_70, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"runs the sequence", {{cycle_step, 1}, {byte_70, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
              {"the sequence has ended",
-              {step, 1},
+              {cycle_step, 1},
               {{resident_80041098, sets({byte_70, 0xFF})}},
               {resident_80041098},
-              only({{byte_70, 0xFF}, {step, 2}}),
+              only({{byte_70, 0xFF}, {cycle_step, 2}}),
               0},
-             {"waits", {{step, 2}, {halfword_830, 0xFFFE}}, {}, {}, only(), 0},
+             {"waits", {{cycle_step, 2}, {halfword_830, 0xFFFE}}, {}, {}, only(), 0},
              {"0xFFFF ends the wait",
-              {{step, 2}, {halfword_830, 0xFFFF}},
+              {{cycle_step, 2}, {halfword_830, 0xFFFF}},
               {},
-              {{resident_80042310, with({{step, 3}, {mem.u8(0x800BF9DD), 1}})}},
-              only({{step, 3}, {mem.u8(0x800BF9DD), 1}}),
+              {{resident_80042310, with({{cycle_step, 3}, {mem.u8(0x800BF9DD), 1}})}},
+              only({{cycle_step, 3}, {mem.u8(0x800BF9DD), 1}}),
               0},
-             {"reports", {step, 3}, {}, {}, only({step, 0}), 1},
-             {"no such step", {step, 4}, {}, {}, only(), 0},
+             {"reports", {cycle_step, 3}, {}, {}, only({cycle_step, 0}), 1},
+             {"no such step", {cycle_step, 4}, {}, {}, only(), 0},
          });
 }
 

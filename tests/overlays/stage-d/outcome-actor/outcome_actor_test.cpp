@@ -4,45 +4,48 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
-constexpr Place life = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E), outcomes = mem.u8(0x800BF9F2);
+constexpr Place main_state = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E), outcomes = mem.u8(0x800BF9F2);
 constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_80077B38 = 0x80077B38;
 
 TEST(OutcomeActor, Life) {
-    play(
-        {"stage-d-07", 0x80126264, {self}},
-        {
-            {"set-up", {}, {}, {{0x80126468, self}}, only()},
-            {"beyond the states", {life, 4}, {}, {}, only()},
-            {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
-            {"state 1",
-             {{life, 1}, {state, 1}},
-             {},
-             {resident_8007778C, {0x801266C8, self}, {resident_80077B5C, self}},
-             only()},
-            {"state 3",
-             {{life, 1}, {state, 3}},
-             {},
-             {resident_8007778C, {0x80126F9C, self}, resident_80077B5C},
-             only()},
-            {"no worker", {{life, 1}, {state, 4}}, {}, {resident_8007778C, resident_80077B5C}, only()},
-            {"below state 2 it only calls resident_8007778C", {{life, 2}, {state, 1}}, {}, {resident_8007778C}, only()},
-            {"a negative answer skips the outcome record",
-             {{life, 2}, {state, 2}, {outcome, 5}},
-             {0x80040B48, -1},
-             {{0x80040B48, 61}, resident_8007778C},
-             only({life, 3})},
-            {"recorded low",
-             {{life, 2}, {state, 3}, {outcome, 5}, {outcomes, 0x72}, {mem.u8(0x800BF8F1), 1}},
-             {},
-             {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, resident_8007778C},
-             only({{outcome, 0x0D}, {outcomes, 0x7D}, {life, 3}})},
-            {"recorded high",
-             {{life, 2}, {state, 2}, {outcome, 5}, {outcomes, 0x72}, {self.u8(3), 1}},
-             {},
-             {0x80040B48, etc},
-             only({{outcome, 0xD0}, {outcomes, 0xD2}, {life, 3}})},
-            {"no outcome", {{life, 2}, {state, 2}}, {}, {0x80040B48, {0x8004D4C4, 57, 1}, etc}, {outcome, 8}},
-        });
+    play({"stage-d-07", 0x80126264, {self}},
+         {
+             {"set-up", {}, {}, {{0x80126468, self}}, only()},
+             {"beyond the states", {main_state, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"state 1",
+              {{main_state, 1}, {state, 1}},
+              {},
+              {resident_8007778C, {0x801266C8, self}, {resident_80077B5C, self}},
+              only()},
+             {"state 3",
+              {{main_state, 1}, {state, 3}},
+              {},
+              {resident_8007778C, {0x80126F9C, self}, resident_80077B5C},
+              only()},
+             {"no worker", {{main_state, 1}, {state, 4}}, {}, {resident_8007778C, resident_80077B5C}, only()},
+             {"below state 2 it only calls resident_8007778C",
+              {{main_state, 2}, {state, 1}},
+              {},
+              {resident_8007778C},
+              only()},
+             {"a negative answer skips the outcome record",
+              {{main_state, 2}, {state, 2}, {outcome, 5}},
+              {0x80040B48, -1},
+              {{0x80040B48, 61}, resident_8007778C},
+              only({main_state, 3})},
+             {"recorded low",
+              {{main_state, 2}, {state, 3}, {outcome, 5}, {outcomes, 0x72}, {mem.u8(0x800BF8F1), 1}},
+              {},
+              {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, resident_8007778C},
+              only({{outcome, 0x0D}, {outcomes, 0x7D}, {main_state, 3}})},
+             {"recorded high",
+              {{main_state, 2}, {state, 2}, {outcome, 5}, {outcomes, 0x72}, {self.u8(3), 1}},
+              {},
+              {0x80040B48, etc},
+              only({{outcome, 0xD0}, {outcomes, 0xD2}, {main_state, 3}})},
+             {"no outcome", {{main_state, 2}, {state, 2}}, {}, {0x80040B48, {0x8004D4C4, 57, 1}, etc}, {outcome, 8}},
+         });
 }
 
 TEST(OutcomeActor, SetUp) {
@@ -56,7 +59,7 @@ TEST(OutcomeActor, SetUp) {
               {self.u8(3), 6},
               {},
               end,
-              only({{life, 1}, {self.u8(0x0B), 16}, {self.u32(0x3C), 0x7777}})},
+              only({{main_state, 1}, {self.u8(0x0B), 16}, {self.u32(0x3C), 0x7777}})},
              {"at the parent's link",
               {{self.s16(0x60), 3},
                {parent.u32(0xCC), link},
@@ -115,7 +118,7 @@ TEST(OutcomeActor, SetUp) {
 TEST(OutcomeActor, ReadsInTurn) {
     play({"stage-d-07", 0x80126264, {self}},
          {{.name = "recorded",
-           .given = {{life, 2}, {state, 3}},
+           .given = {{main_state, 2}, {state, 3}},
            .accesses = {etc, 0x8004B0D8, load(outcome), load(self.u8(3)), store(outcome), etc}}});
     const Accesses copy = {load(self.u16(0x60)), load(self.u32(0x10)), load(parent.u32(0xC0)), etc};
     play({"stage-d-44", 0x80126468, {self}, {{mem.u32(0x80109BA4), 0x801264D0}, {self.u32(0x10), parent}}},

@@ -1093,7 +1093,8 @@ TEST(PointListActor, HandlesItsSecondStates) {
                       resident_80049250 = 0x80049250, resident_80077E20 = 0x80077E20, move_step = 0x80120498,
                       resident_800495DC = 0x800495DC, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                       resident_turn_direction = 0x80077768;
-    constexpr Place frames = self.u16(0x42), half_58 = self.s16(0x58), half_72 = self.s16(0x72);
+    constexpr Place frames = self.u16(0x42), half_58 = self.s16(0x58), half_72 = self.s16(0x72),
+                    countdown_variant = self.u8(7);
     play({"stage-d-01", 0x801217F4, {self}, {{mem.u32(0x80109A90), {0x80121840, 0x8012184C, 0x80121854, 0x80123456}}}},
          {{"segment 3, table entry 0", {self.s16(0x60), 3}, {}, {}, only({self.u8(0x2A), 1}), 1},
           {"segment 4, table entry 1", {self.s16(0x60), 4}, {}, {}, only({self.u8(0x2A), 10}), 10},
@@ -1117,7 +1118,7 @@ TEST(PointListActor, HandlesItsSecondStates) {
                  {sub_state, 1},
                  {half_58, 1},
                  {self.u8(0), 7},
-                 {step, 1},
+                 {countdown_variant, 1},
                  {half_72, 0}})},
           {"the one-time call already made",
            {{self.u8(0x1B), 0x40}, {state, 4}, {self.u8(1), 0}},
@@ -1144,7 +1145,7 @@ TEST(PointListActor, HandlesItsSecondStates) {
                  {self.u16(0x56), 8},
                  {self.u8(0), 7},
                  {self.s16(0x84), {40, 80}},
-                 {step, 1}})},
+                 {countdown_variant, 1}})},
           {"variant 1 floors +0x58 at -384",
            {{sub_state, {1, 1}}, {frames, 5}, {half_58, -300}},
            {},

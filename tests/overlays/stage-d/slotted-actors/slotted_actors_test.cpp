@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(6), mode = self.u8(0x5E),
+constexpr Place state = self.u8(4), variant = self.u8(3), phase = self.u8(6), mode = self.u8(0x5E),
                 flag_29 = self.u8(0x29), progress = mem.u8(0x800BF9DD);
 constexpr Address pacing_worker = 0x801244E8, hop_worker_801246B4 = 0x801246B4, hop_worker_801249D4 = 0x801249D4,
                   resident_8007778C = 0x8007778C, resident_80077B38 = 0x80077B38;
@@ -13,7 +13,7 @@ constexpr Address pacing_worker = 0x801244E8, hop_worker_801246B4 = 0x801246B4, 
 const Values handlers = {mem.u32(0x80109B88),
                          {0x80124F58, 0x80124F68, 0x80124FAC, 0x80125080, 0x801250D8, 0x80125164, 0x80125174}};
 
-Values running(int number) { return {handlers, {life, 1}, {variant, number}, {flag_29, 7}}; }
+Values running(int number) { return {handlers, {state, 1}, {variant, number}, {flag_29, 7}}; }
 
 TEST(SlottedActors, SetUpAndVariants) {
     play({"stage-d-07", 0x80124E74, {self}, {mem.u32(0x800ECF80), 0x5555}},
@@ -22,7 +22,7 @@ TEST(SlottedActors, SetUpAndVariants) {
               fill(self + 0x40, 0x80, 0xEE),
               {},
               {},
-              only({{life, 1},
+              only({{state, 1},
                     {self.u8(0x0B), 18},
                     {self.s16(0x80), {30, 40, 16, 32}},
                     {self.u16(0x5C), 0},
@@ -32,7 +32,7 @@ TEST(SlottedActors, SetUpAndVariants) {
                     {self.u16(0x6C), 0},
                     {self.u32(0x3C), 0x5555}})},
              {.name = "the set-up stores the resource word last",
-              .stores = {{life, 1},
+              .stores = {{state, 1},
                          {self.u8(0x0B), 18},
                          {self.s16(0x80), 30},
                          {self.s16(0x82), 40},
@@ -47,7 +47,7 @@ TEST(SlottedActors, SetUpAndVariants) {
                          {flag_29, 0},
                          {self.u16(0x6C), 0},
                          {self.u32(0x3C), 0x5555}}},
-             {"beyond the states", {life, 4}, {}, {}, only()},
+             {"beyond the states", {state, 4}, {}, {}, only()},
              {"no such variant", running(7), {}, {}, only({flag_29, 0})},
              {"rides", running(0), {}, {{0x801241BC, self}}, only({flag_29, 0})},
              {"paces", running(1), {}, {{pacing_worker, self, 0}}, only({flag_29, 0})},
@@ -101,7 +101,7 @@ TEST(SlottedActors, PlacingTestingAndWaitingHandlers) {
               {running(3), {phase, 1}},
               {0x8004DAEC, 1},
               {0x8004DAEC},
-              only({{life, 3}, {flag_29, 0}})},
+              only({{state, 3}, {flag_29, 0}})},
              {"waits for byte 0x800BF8BC at 255", running(6), {}, {}, only({flag_29, 0})},
              {"byte 0x800BF8BC at 255",
               {running(6), {mem.u8(0x800BF8BC), 255}, {self.u16(0x2E), 900}},
@@ -125,24 +125,24 @@ TEST(SlottedActors, Finish) {
     const Calls finishing = {
         {resident_8007778C, self}, {0x8004D4C4, 119, 1}, {0x8004B0D8, self}, {0x80074590, 17, 0, 0}};
     const Values ending = {
-        {life, 2}, {self.u8(5), 2}, {self.s16(0x60), 3}, {mem.u8(0x800BF9E7), 0x81}, {mem.u8(0x800BF9E8), 0x40}};
+        {state, 2}, {self.u8(5), 2}, {self.s16(0x60), 3}, {mem.u8(0x800BF9E7), 0x81}, {mem.u8(0x800BF9E8), 0x40}};
     play({"stage-d-07", 0x80124E74, {self}, ending},
          {
              {"not yet", {self.u8(5), 1}, {}, {resident_8007778C}, only()},
              {"nor after", {self.u8(5), 4}, {}, {resident_8007778C}, only()},
-             {"variant 0", {}, {}, finishing, only({{life, 3}, {mem.u8(0x800BF9E7), 0x89}})},
+             {"variant 0", {}, {}, finishing, only({{state, 3}, {mem.u8(0x800BF9E7), 0x89}})},
              {"variant 5",
               {{variant, 5}, {self.u8(5), 3}},
               {},
               finishing,
-              only({{life, 3}, {mem.u8(0x800BF9E8), 0x48}})},
+              only({{state, 3}, {mem.u8(0x800BF9E8), 0x48}})},
              {"variant 1, a slot beyond the byte",
               {{variant, 1}, {self.s16(0x60), 9}},
               {},
               finishing,
-              only({{life, 3}, {mem.u8(0x800BF9E8), 0x40}})},
-             {"variant 2 sets no flag bit", {variant, 2}, {}, finishing, only({life, 3})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
+              only({{state, 3}, {mem.u8(0x800BF9E8), 0x40}})},
+             {"variant 2 sets no flag bit", {variant, 2}, {}, finishing, only({state, 3})},
+             {"handed to resident_8007A624", {state, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 
