@@ -38,7 +38,7 @@ Answer step_and_test() {
         if (answer == 0) goto out;
     reset:
         BLOCK(0x80119F74, 2);
-        self->state() = 0;
+        self->main_state_05() = 0;
         self->sub_state() = 0;
     out:
         JOIN(0x80119F7C, 6);

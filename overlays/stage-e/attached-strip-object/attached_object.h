@@ -48,7 +48,7 @@ struct AttachedObject : Actor {
     FIELD(s32, transform_y, 0xB0)
     FIELD(s32, transform_z, 0xB4)
     FIELD(u8, call_flag, 0xBF)
-    FIELD(Ptr<ObjectPart>, object_part, 0xC0)
+    FIELD(Ptr<ObjectPart>, part_record, 0xC0)
 };
 
 /// Places the object from its reference (a0 = the object).

@@ -56,14 +56,14 @@ Ptr<Arrival> arrival_entry(Address table, u32 value) {
 
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
     self->travel_direction() = entry->direction();
-    self->object_part()->hang_length() = entry->hang_length();
+    self->part_record()->hang_length() = entry->hang_length();
     self->half_86() = entry->half_4();
 }
 
 /// The main actor is held attached to the object from now on.
 void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->record_158() = self;
-    const u32 part = word(self->object_part());
+    const u32 part = word(self->part_record());
     const u8 byte_147 = main_actor->byte_147();
     main_actor->state() = attached_state;
     main_actor->sub_state() = 0;
@@ -172,7 +172,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A6FC, 3);
             if (self->trigger_flag() == 0) goto advance_phase;
             BLOCK(0x8012A708, 10);
-            q = size_steps(self->object_part()->hang_length());
+            q = size_steps(self->part_record()->hang_length());
             if (q != 0) goto not_smallest;
             BLOCK(0x8012A730, 2);
             q = fewest_steps;

@@ -18,10 +18,10 @@ Answer draw(Routine draw_strip) {
         work = work_matrix;
         view = view_matrix;
         translation_halves = scratch_offset_vector;  // the low halves of the part's translation
-        translation_halves->x() = self->object_part()->x();
-        translation_halves->y() = self->object_part()->y();
-        translation_halves->z() = self->object_part()->z();
-        CALL(multiply_rotations(view, word(self->object_part()->matrix()), work), 0x80129180, 3);
+        translation_halves->x() = self->part_record()->x();
+        translation_halves->y() = self->part_record()->y();
+        translation_halves->z() = self->part_record()->z();
+        CALL(multiply_rotations(view, word(self->part_record()->matrix()), work), 0x80129180, 3);
         CALL(rotate_vector(translation_halves, word(work->translation())), 0x8012918C, 15);
         work->translation()->x() = work->translation()->x() + view->translation()->x();
         work->translation()->y() = work->translation()->y() + view->translation()->y();

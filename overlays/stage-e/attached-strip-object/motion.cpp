@@ -81,7 +81,7 @@ Answer motion_step() {
             BLOCK(0x80129D8C, 14);
             self->flash_state() = flashing;
             self->flash_counter() = flash_frames;
-            q = size_steps(self->object_part()->hang_length());
+            q = size_steps(self->part_record()->hang_length());
             if (q != 0) goto not_smallest;
             BLOCK(0x80129DC4, 2);
             q = fewest_steps;
@@ -103,7 +103,7 @@ Answer motion_step() {
             {
                 const u16 base = self->flash_base();
                 const u16 offset = flash_offset * (scratch_1F80017C & 1);
-                self->object_part()->flash_value() = base + offset;
+                self->part_record()->flash_value() = base + offset;
                 const u16 left = u16(self->flash_counter() - 1);
                 self->flash_counter() = left;
                 if (left != 0) goto flash_done;
@@ -114,7 +114,7 @@ Answer motion_step() {
             JOIN(0x80129E3C, 4);
             if (self->motion_request() != move_request) goto travel;
             BLOCK(0x80129E4C, 6);
-            self->object_part()->flash_value() = self->flash_base();
+            self->part_record()->flash_value() = self->flash_base();
             type = self->type();
             if (type != type_7) goto type_8_request;
             BLOCK(0x80129E64, 5);

@@ -18,7 +18,7 @@ Answer oscillate() {
         BLOCK(0x8012ABCC, 4);
         if (self->trigger_flag() == 0) goto turn;
         BLOCK(0x8012ABDC, 10);
-        q = size_steps(self->object_part()->hang_length());
+        q = size_steps(self->part_record()->hang_length());
         if (q != 0) goto not_smallest;
         BLOCK(0x8012AC04, 2);
         q = fewest_steps;

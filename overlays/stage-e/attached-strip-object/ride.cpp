@@ -62,7 +62,7 @@ Answer ride_step() {
         if (self->rider_flag() == 0) goto leave;
         BLOCK(0x8012A094, 9);
         self->ride_state() = ridden;
-        q = size_steps(self->object_part()->hang_length());
+        q = size_steps(self->part_record()->hang_length());
         if (q != 0) goto mode_3_not_smallest;
         BLOCK(0x8012A0B8, 2);
         q = fewest_steps;
@@ -117,7 +117,7 @@ Answer ride_step() {
     bit_recorded:
         JOIN(0x8012A1E0, 11);
         self->ride_state() = self->ride_state() + 1;
-        q = size_steps(self->object_part()->hang_length());
+        q = size_steps(self->part_record()->hang_length());
         if (q != 0) goto not_smallest;
         BLOCK(0x8012A20C, 2);
         q = fewest_steps;

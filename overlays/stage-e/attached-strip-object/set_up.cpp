@@ -52,13 +52,13 @@ void write_strip_tail(Ref<AttachedObject> self) {
 
 /// Each store reads the part anew from the object.
 void clear_part(Ref<AttachedObject> self) {
-    self->object_part()->parent_index() = -1;
-    self->object_part()->offset_x() = 0;
-    self->object_part()->offset_z() = 0;
-    self->object_part()->angle_08() = 0;
-    self->object_part()->angle_0A() = 0;
-    self->object_part()->angle_0C() = 0;
-    self->object_part()->word_40() = 0;
+    self->part_record()->parent_index() = -1;
+    self->part_record()->offset_x() = 0;
+    self->part_record()->offset_z() = 0;
+    self->part_record()->angle_08() = 0;
+    self->part_record()->angle_0A() = 0;
+    self->part_record()->angle_0C() = 0;
+    self->part_record()->word_40() = 0;
 }
 
 void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
@@ -68,7 +68,7 @@ void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
     self->rotation_x() = entry->rotation()->x();
     self->heading() = entry->rotation()->y();
     self->rotation_z() = entry->rotation()->z();
-    self->object_part()->hang_length() = entry->hang_length();
+    self->part_record()->hang_length() = entry->hang_length();
     self->half_80() = entry->half_14();
     self->half_82() = entry->half_16();
     self->half_84() = entry->half_18();
@@ -81,7 +81,7 @@ void set_keys(Ref<AttachedObject> self, s16 first, s16 second) {
     self->second_key() = second;
 }
 
-void subtract_size_from_y(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->object_part()->hang_length(); }
+void subtract_size_from_y(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->part_record()->hang_length(); }
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -119,7 +119,7 @@ Answer set_up() {
     take_part:
         JOIN(0x80129494, 3);
         CALL(allocate_part_record(), 0x801294A0, 40);
-        self->object_part() = v0;
+        self->part_record() = v0;
         clear_part(self);
         copy_parameters(self, entry);
         mode = self->mode();
@@ -129,30 +129,30 @@ Answer set_up() {
         BLOCK(0x8012954C, 2);
         if (mode == mode_1) goto mode_1_offset;
         BLOCK(0x80129554, 4);
-        self->object_part()->offset_y() = offset_y_value;
+        self->part_record()->offset_y() = offset_y_value;
         goto common;
     mode_2_offset:
         BLOCK(0x80129564, 9);
-        self->object_part()->offset_y() = u16(self->object_part()->hang_length()) >> 1;
+        self->part_record()->offset_y() = u16(self->part_record()->hang_length()) >> 1;
         if (self->half_82() != 0) goto common;
         BLOCK(0x80129588, 3);
         self->kind_active_byte() = 2;
         goto common;
     mode_0_offset:
         BLOCK(0x80129594, 10);
-        self->object_part()->offset_y() = offset_y_value;
-        self->mirror_total() = u16(self->object_part()->hang_length()) + at<u16>(word(entry) + 34);
+        self->part_record()->offset_y() = offset_y_value;
+        self->mirror_total() = u16(self->part_record()->hang_length()) + at<u16>(word(entry) + 34);
         goto common;
     mode_1_offset:
         BLOCK(0x801295BC, 10);
-        self->object_part()->offset_y() = offset_y_value;
-        self->mirror_total() = u16(self->object_part()->hang_length()) + at<u16>(word(entry) - 10);
+        self->part_record()->offset_y() = offset_y_value;
+        self->mirror_total() = u16(self->part_record()->hang_length()) + at<u16>(word(entry) - 10);
     common:
         JOIN(0x801295E4, 34);
         self->travel_speed() = 0;
         self->speed_step() = initial_speed_step;
-        self->object_part()->scroll_base() = self->object_part()->hang_length();
-        self->object_part()->scroll() = 0;
+        self->part_record()->scroll_base() = self->part_record()->hang_length();
+        self->part_record()->scroll() = 0;
         if (u32(type = self->type()) >= type_count) goto finish;
         JUMP(type_blocks[type])
         CASE(0x8012966C, 4) {  // a companion in mode 0
@@ -280,7 +280,7 @@ Answer set_up() {
         END_JUMP
     finish:
         JOIN(0x8012994C, 7);
-        self->flash_base() = self->object_part()->offset_y();
+        self->flash_base() = self->part_record()->offset_y();
         CALL(follow_reference(self), 0x80129968);
     leave:
         BLOCK(0x80129968, 5);

@@ -26,7 +26,7 @@ constexpr u8 arrived = 2, cleared = 0;
 s16 distance(Ref<AttachedObject> self) { return s16(s32(u32(u16(self->travel_speed())) << 16) >> 24); }
 
 void set_end_height(Ref<AttachedObject> self) {
-    self->end_height() = u16(self->object_part()->hang_length()) + u16(self->end_offset());
+    self->end_height() = u16(self->part_record()->hang_length()) + u16(self->end_offset());
 }
 
 Answer travel_step() {
@@ -58,11 +58,11 @@ Answer travel_step() {
     drive_first_target:
         BLOCK(0x801299E4, 11);
         target = travel_target(self->type())->first_target();
-        hang = self->object_part()->hang_length();
+        hang = self->part_record()->hang_length();
         if (s32(u16(hang)) < s32(s16(target))) goto step_first_target;
     arrive:
         BLOCK(0x80129A10, 11);
-        self->object_part()->hang_length() = target;
+        self->part_record()->hang_length() = target;
         self->motion_request() = arrived;
         self->parent()->motion_request() = cleared;
         self->second_linked_record()->motion_request() = arrived;
@@ -70,7 +70,7 @@ Answer travel_step() {
         return ret();
     step_first_target:
         BLOCK(0x80129A3C, 12);
-        self->object_part()->hang_length() = u16(hang) + distance(self);
+        self->part_record()->hang_length() = u16(hang) + distance(self);
         set_end_height(self);
         if (self->type() != first_carry_gate_type) goto rider_test;
         BLOCK(0x80129A6C, 5);
@@ -91,19 +91,19 @@ Answer travel_step() {
         BLOCK(0x80129ACC, 15);
         {
             const Ptr<AttachedObject> partner{word(self->second_linked_record())};
-            const u16 partner_length = partner->object_part()->hang_length();
-            self->object_part()->hang_length() = self->mirror_total() - partner_length;
+            const u16 partner_length = partner->part_record()->hang_length();
+            self->part_record()->hang_length() = self->mirror_total() - partner_length;
         }
         set_end_height(self);
         return ret();
 
         // ---- scrolling forward ----
         BLOCK(0x80129B08, 12);
-        scrolled = s16(self->object_part()->scroll() + distance(self));
-        self->object_part()->scroll() = scrolled;
+        scrolled = s16(self->part_record()->scroll() + distance(self));
+        self->part_record()->scroll() = scrolled;
         if (s16(scrolled) < scroll_span) goto at_0x80129C4C;
         BLOCK(0x80129B38, 4);
-        self->object_part()->scroll() = scrolled - scroll_span;
+        self->part_record()->scroll() = scrolled - scroll_span;
         goto at_0x80129C4C;
 
         // ---- direction 1 ----
@@ -118,22 +118,22 @@ Answer travel_step() {
         return ret();
         BLOCK(0x80129B70, 3);
         target = travel_target(self->type())->second_target();
-        hang = self->object_part()->hang_length();
+        hang = self->part_record()->hang_length();
         if (s32(u16(hang)) >= s32(s16(target))) goto arrive;
         BLOCK(0x80129B7C, 2);
         goto step_second_target;
 
         // ---- scrolling backward ----
         BLOCK(0x80129B84, 12);
-        scrolled = s16(self->object_part()->scroll() - distance(self));
-        self->object_part()->scroll() = scrolled;
+        scrolled = s16(self->part_record()->scroll() - distance(self));
+        self->part_record()->scroll() = scrolled;
         if (s16(scrolled) > scroll_span) goto at_0x80129C4C;
         BLOCK(0x80129BB4, 4);
-        self->object_part()->scroll() = scrolled + scroll_span;
+        self->part_record()->scroll() = scrolled + scroll_span;
         goto at_0x80129C4C;
     step_second_target:
         BLOCK(0x80129BC4, 12);
-        self->object_part()->hang_length() = u16(hang) + distance(self);
+        self->part_record()->hang_length() = u16(hang) + distance(self);
         set_end_height(self);
         if (self->type() != second_carry_gate_type) goto rider_test;
         BLOCK(0x80129BF4, 5);
@@ -146,8 +146,8 @@ Answer travel_step() {
 
         // ---- the scroll's hang length, and the common return ----
         BLOCK(0x80129C4C, 7);
-        self->object_part()->hang_length() =
-            u16(self->object_part()->scroll()) + u16(self->object_part()->scroll_base());
+        self->part_record()->hang_length() =
+            u16(self->part_record()->scroll()) + u16(self->part_record()->scroll_base());
         JOIN(0x80129C68, 2);
         return ret();
     }

@@ -33,7 +33,7 @@ Answer run_launcher_body() {
         frame.open();
         self = a0;
         main_actor_a1 = main_actor;
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == delay) goto wait;
         BLOCK(0x80115454, 2);
         if (sub_state < launch) goto check_trigger;
@@ -50,7 +50,7 @@ Answer run_launcher_body() {
         BLOCK(0x80115490, 4);
         if (self->trigger_flag_29() == 0) goto disarm;
         BLOCK(0x801154A0, 7);
-        self->state() = delay;
+        self->sub_state_05() = delay;
         self->call_counter() = launch_delay;
         object_gate_byte = 2;
         goto tail;
@@ -66,7 +66,7 @@ Answer run_launcher_body() {
         self->stretch_speed() = launch_stretch_speed;
         self->stretch_change() = stretch_change_per_call;
         self->wobble_phase() = 0;
-        self->state() = launch;
+        self->sub_state_05() = launch;
         main_actor_a1->main_state() = launched_main_state;
         main_actor_a1->state() = launched_state;
         main_actor_a1->sub_state() = 0;
@@ -80,7 +80,7 @@ Answer run_launcher_body() {
         BLOCK(0x80115548, 8);
         if (--self->call_counter() != -1) goto motion;
         BLOCK(0x80115568, 10);
-        self->state() = after_launch;
+        self->sub_state_05() = after_launch;
         progress_800BF839 = 3;
         progress_800BF80F = 2;
         progress_800BF83A = launch_83A_value;

@@ -16,6 +16,7 @@ enum Type : u8 { type_0, type_1, type_2, type_3, type_4, strip, ranged, launcher
 /// The record of every type; each type gives a few fields a meaning of its own.
 struct SetObject : Actor {
     FIELD(u8, type, 0x03)             // picks the init and the run routine
+    FIELD(u8, sub_state_05, 0x05)     // type 7: its sub-state
     FIELD(u8, finished, 0x46)         // type 4: approach sequence B has finished
     FIELD(u8, byte_47, 0x47)          // type 9: cleared at init
     FIELD(s16, stretch_speed, 0x4A)   // type 7: the stretch speed of part 0's factor

@@ -16,9 +16,10 @@ const Calls tail{{resident_80051844, self}, {resident_80077EBC, self}};
 Values stretched(s32 offset, s32 size) { return {{part1.s16(2), offset}, {self.s16(0x84), {size, size}}}; }
 
 TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
+    constexpr Place type_7_sub_state = self.u8(5);
     const Values base{{self.u32(0xC0), {part0, part1}}, {factor, 2048}, {self.s16(0x60), 100}, {self.u8(0x29), 1}};
     const Values launching{
-        {state, 2}, {counter_40, 5}, {speed, 1024}, {self.s16(0x50), -128}, {main_actor.s16(0x4A), -12288}};
+        {type_7_sub_state, 2}, {counter_40, 5}, {speed, 1024}, {self.s16(0x50), -128}, {main_actor.s16(0x4A), -12288}};
     const Values after_tail{stretched(50, 146), {byte_01, 1}, {self.u8(0x29), 0}};
     play({"stage-e-01", 0x80115428, {self}, base},
          {
@@ -32,17 +33,17 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
               {self.u8(0xBF), 1},
               {},
               tail,
-              only({after_tail, {state, 1}, {counter_40, 4}, {gate, 2}})},
-             {"waiting", {{state, 1}, {counter_40, 2}}, {}, tail, only({after_tail, {counter_40, 1}})},
+              only({after_tail, {type_7_sub_state, 1}, {counter_40, 4}, {gate, 2}})},
+             {"waiting", {{type_7_sub_state, 1}, {counter_40, 2}}, {}, tail, only({after_tail, {counter_40, 1}})},
              {"launch",
-              {{state, 1}, {counter_40, 0}},
+              {{type_7_sub_state, 1}, {counter_40, 0}},
               {},
               {{resident_object_change_state, main_actor, 18, 4}, {resident_80074590, 37, 0, 0}, tail},
               only({after_tail,
                     {speed, 1024},
                     {self.s16(0x50), -128},
                     {self.u16(0x52), 0},
-                    {state, 2},
+                    {type_7_sub_state, 2},
                     {counter_40, 10},
                     {main_actor.u8(4), {4, 33, 0}},
                     {main_actor.s16(0x4A), -12288}})},
@@ -64,9 +65,13 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
               {launching, {counter_40, 0}},
               {},
               tail,
-              {{state, 3}, {mem.u8(0x800BF839), 3}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), 270}, {speed, 896}}},
+              {{type_7_sub_state, 3},
+               {mem.u8(0x800BF839), 3},
+               {mem.u8(0x800BF80F), 2},
+               {mem.u16(0x800BF83A), 270},
+               {speed, 896}}},
              {"wobbling",
-              {{state, 3}, {self.u16(0x52), 0x7F00}},
+              {{type_7_sub_state, 3}, {self.u16(0x52), 0x7F00}},
               {resident_sin, 1600},
               {{resident_sin, s16(0x8100)}, tail},
               only({{self.u16(0x52), 0x8100},
@@ -74,8 +79,8 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
                     {main_actor.s32(0x30), 0},
                     {main_actor.s16(0x4A), 256},
                     after_tail})},
-             {"fully stretched", {{state, 7}, {factor, 5632}}, {}, tail, {stretched(137, 283)}},
-             {"negative base", {{state, 7}, {self.s16(0x60), -3}}, {}, tail, {{part1.s16(2), -1}}},
+             {"fully stretched", {{type_7_sub_state, 7}, {factor, 5632}}, {}, tail, {stretched(137, 283)}},
+             {"negative base", {{type_7_sub_state, 7}, {self.s16(0x60), -3}}, {}, tail, {{part1.s16(2), -1}}},
          });
 }
 
