@@ -79,13 +79,16 @@ TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsByte6FIs21) {
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{self.u8(0), 1}, {state, 1}, {self.u8(5), 0}, {sub_state, 0}, {flag_29, 0}})},
          });
-    play(
-        {"stage-f-01", behave, {self}, {{state, 2}, {sub_state, 1}}},
-        {
-            {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
-            {"then state 3 and resident_8006E1E4", {}, {}, {{resident_8006E1E4, with({{state, 3}})}}, only({{state, 3}})},
-            {"other sub-states do nothing", {sub_state, 2}, {}, {}, only()},
-        });
+    play({"stage-f-01", behave, {self}, {{state, 2}, {sub_state, 1}}},
+         {
+             {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
+             {"then state 3 and resident_8006E1E4",
+              {},
+              {},
+              {{resident_8006E1E4, with({{state, 3}})}},
+              only({{state, 3}})},
+             {"other sub-states do nothing", {sub_state, 2}, {}, {}, only()},
+         });
     play({"stage-f-01", behave, {self}, {}},
          {
              {"state 3: handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
