@@ -112,6 +112,7 @@ struct Actor : Record {
     FIELD(u8, finishing_step,
           0x06)  // stage B's typed actor     // stage A's relocation handler: the once-flag of sub-state 1
     FIELD(u8, cycle_step, 0x06)  // stage D's sequence cycle
+    FIELD(u8, step_byte_06, 0x06)  // stage F's scripted gated event: its linked record's step byte
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte

@@ -39,10 +39,10 @@ Answer behaviour() {
         state = self->main_state();
         if (state == Life::running) goto run;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_3) goto call_8007AB44;
+        if (state == Life::release) goto call_8007AB44;
         if (state != Life::state_2) goto at_0x8010DE00;
         BLOCK(0x8010DC94, 3);
-        self->main_state() = Life::state_3;
+        self->main_state() = Life::release;
         goto at_0x8010DE00;
 
     set_up:

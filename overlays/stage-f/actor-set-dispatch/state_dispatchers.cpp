@@ -37,7 +37,7 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_kind_active_sto
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = 0;
     actor->sub_state() = 0;
-    actor->step() = 0;
+    actor->state_parameter() = 0;
 }
 
 /// A release begins: the parent's +0x2B is set, and action_done. `sub_state` is the one read to choose.

@@ -35,7 +35,7 @@ Answer move() {
         BLOCK(0x8010FFAC, 7);
         self->effect_timer() = first_effect_countdown;
         self->effect_alternate() = 0;
-        self->step() = 0;
+        self->state_parameter() = 0;
         self->sub_state() = self->sub_state() + 1;
 
     steer:

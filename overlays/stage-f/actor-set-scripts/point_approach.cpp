@@ -46,7 +46,7 @@ Answer approach_point() {
         JUMP(steps[sub_state])
         CASE(0x80110A78, 31) {
             {
-                const u8 bits = self->byte_07();
+                const u8 bits = self->state_parameter();
                 const Ptr<TargetEntry> entry =
                     (bits & down_going) ? second_target_entries[bits & entry_bits] : target_entries[bits & entry_bits];
                 dz = s16(entry->z() - u16(self->z()));
@@ -80,7 +80,7 @@ Answer approach_point() {
             self->heading() = v0;
             if (s16(answer) != self->target_heading()) goto leave;
             BLOCK(0x80110C14, 5);
-            if (!(self->byte_07() & down_going)) goto up_going;
+            if (!(self->state_parameter() & down_going)) goto up_going;
             BLOCK(0x80110C28, 8);
             self->ground_contact() = 0;
             ground_level = 0;
@@ -103,7 +103,7 @@ Answer approach_point() {
         }
         CASE(0x80110CE0, 2) {
             CALL(resident_80076D68(self), 0x80110CE8, 4);
-            if (!(self->byte_07() & down_going)) goto going_up;
+            if (!(self->state_parameter() & down_going)) goto going_up;
             BLOCK(0x80110CF8, 12);
             self->y() += vertical_step;
             scratch_offset_vector->x() = 0;

@@ -81,7 +81,7 @@ Answer play_progress_sequence() {
         BLOCK(0x801109C0, 8);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
-        self->byte_07() = 0;
+        self->state_parameter() = 0;
         self->flags() &= bit_0;
         CALL(resident_object_change_state(self, return_state, return_n), 0x801109E0, 2);
         goto done;

@@ -73,7 +73,7 @@ Answer spawn_and_count() {
         self->phase() = ActionPhase::after;
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
-        self->byte_07() = 0;
+        self->state_parameter() = 0;
         CALL(resident_object_change_state(self, return_state, return_n), 0x801103C0);
 
     leave:

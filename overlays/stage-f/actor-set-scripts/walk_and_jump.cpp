@@ -253,7 +253,7 @@ Answer walk_and_jump() {
             record->state() = 0;
             ENTRY(0x8011185C, 2);
             record->sub_state() = 0;
-            record->byte_07() = 0;
+            record->state_parameter() = 0;
         change_state_and_leave:
             JOIN(0x80111864, 2);
             CALL(resident_object_change_state(a0, a1, a2), 0x8011186C);

@@ -40,7 +40,7 @@ Answer stand() {
         JOIN(0x8010FC80, 6);
         CALL(resident_object_change_state(self, a1, change_state_a2_4), 0x8010FC98, 5);
         self->cleared_14E() = 0;
-        self->byte_07() = 0;
+        self->state_parameter() = 0;
         self->sub_state() = self->sub_state() + 1;
 
     steer:

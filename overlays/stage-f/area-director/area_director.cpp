@@ -15,7 +15,7 @@ constexpr u8 phase_1 = 1, phase_2 = 2, phase_3 = 3, phase_4 = 4;
 
 constexpr int special_progress_817 = 12,
               special_list = 13;  // the special case: this value of progress byte 0x800BF817 spawns that list at once
-constexpr u8 special_sequence_step = 3, special_step_byte = 2;
+constexpr u8 special_sequence_step = 3, special_byte_07 = 2;
 constexpr int sequence_block_count = 6;
 // Arguments of the resident calls on the first frame.
 constexpr s32 argument_8004D8D8 = 22, argument_800752B4 = 2;
@@ -134,13 +134,13 @@ Answer direct_area() {
     ROUTINE(0x80114294, 8) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        state = self->director_state();
         v0 = state < 2;
         RUN(0x801142B4, 0x801142E0, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(DirectorState::first_frame) {
             BLOCK(0x801142E8, 3);
-            self->main_state() = DirectorState::running;  // already running when the list's actors are made
+            self->director_state() = DirectorState::running;  // already running when the list's actors are made
             CALL(spawn_list(self, base_list), 0x801142F4, 2);
             CALL(cycle_colour_rows(reset_streams), 0x801142FC, 2);
             CALL(grey_out_colour_areas(), 0x80114304, 3);
@@ -152,7 +152,7 @@ Answer direct_area() {
                     self->spawn_list_index() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);
                     self->transition_step() = special_sequence_step;
-                    self->step() = special_step_byte;
+                    self->byte_07() = special_byte_07;
                 }
             }
             JOIN(0x80114358, 2);

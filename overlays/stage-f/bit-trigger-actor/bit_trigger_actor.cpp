@@ -27,17 +27,17 @@ constexpr s32 id_55 = 55, id_55_a2 = -32, resident_80027144_a2 = 1792, resident_
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<BitTriggerActor> self{s0};
-    constexpr Int one{s1}, life{v1}, sub_state{v1};
+    constexpr Int one{s1}, state{v1}, sub_state{v1};
     constexpr LocalRecord<Position> point{16};
 
     ROUTINE(0x8011D4AC, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        if (life == Life::running) goto run;
-        RUN(0x8011D4D0, 0x8011D4FC, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (state == Life::running) goto run;
+        RUN(0x8011D4D0, 0x8011D4FC, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8011D504, 3);
             CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011D510, 2);
@@ -96,7 +96,7 @@ Answer behave() {
         BLOCK(0x8011D5DC, 6);
         self->flags() = one;
         self->main_state() = one;
-        self->state() = 0;
+        self->byte_05() = 0;
         self->trigger_sub_state() = checking;
         self->flag_29() = 0;
         CALL(resident_8007778C(self), 0x8011D5F4, 2);
@@ -119,12 +119,13 @@ Answer behave() {
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
         CALL(resident_8003116C(id_55, word(point), id_55_a2), 0x8011D690, 6);
-        CALL(resident_80027144(self->part()[0]->word_40(), point, resident_80027144_a2, resident_80027144_a3),
+        CALL(resident_80027144(self->linked_record_C0()[0]->word_40(), point, resident_80027144_a2,
+                               resident_80027144_a3),
              0x8011D6A8, 4);
         CALL(resident_80074590(id_12, 0, 0), 0x8011D6B8, 6);
-        CALL(
-            resident_80027144(self->part()[0]->word_40(), self->position(), resident_80027144_a2, resident_80027144_a3),
-            0x8011D6D0, 4);
+        CALL(resident_80027144(self->linked_record_C0()[0]->word_40(), self->position(), resident_80027144_a2,
+                               resident_80027144_a3),
+             0x8011D6D0, 4);
         CALL(resident_80074590(id_12, 0, 0), 0x8011D6E0, 2);
         goto finish;
 

@@ -27,7 +27,7 @@ struct PropParent : Actor {
 };
 
 /// The linked record whose three halfwords from +0x38 receive the keyframe values.
-struct KeyframeRecord : Record {
+struct LinkedRecord : Record {
     TABLE(u16, keyframe_value, 0x38)
 };
 
@@ -45,7 +45,7 @@ struct CarriedProp : Actor {
     FIELD(s16, flight_vertical_speed, 0x60)  // added to the y word shifted left by 8, each flight frame
     FIELD(s16, vertical_acceleration, 0x62)
     FIELD(u8, probe_control, 0xBF)  // written by other routines: 0 probe, 2 go on
-    FIELD(Ptr<KeyframeRecord>, keyframe_record, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 struct PropVariant {
@@ -207,7 +207,7 @@ Answer carried_prop_body() {
 /// Sets the keyframe target from entry `index` of the keyframe table, re-reading the link for each halfword.
 void apply_keyframe(Ptr<CarriedProp> self, s32 index) {
     const Table<u16> entry{keyframe_table + 6 * index};
-    for (s32 k = 0; k < 3; ++k) self->keyframe_record()->keyframe_value(k) = entry[k];
+    for (s32 k = 0; k < 3; ++k) self->linked_record()->keyframe_value(k) = entry[k];
 }
 
 /// Variant 0: placed at the rest point, it probes, sounds, plays its keyframes, waits for the gate and is released.

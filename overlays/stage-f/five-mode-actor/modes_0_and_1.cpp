@@ -138,7 +138,7 @@ Answer mode_1() {
         BLOCK(0x80127B4C, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x80127B58, 9);
-        CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
+        CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
         self->kind_byte() = kind_3;
         self->half_80() = mode_1_half_80;
         self->half_82() = 2 * mode_1_half_80;

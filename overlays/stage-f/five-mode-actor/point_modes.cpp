@@ -55,7 +55,7 @@ Answer mode_2() {
         BLOCK(0x80127D14, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x80127D20, 8);
-        CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127D40, 11);
+        CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127D40, 11);
         self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
@@ -140,7 +140,7 @@ Answer mode_3() {
         if (state == Mode3State::run) goto run;
         if (state != Mode3State::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
-        CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80127F20, 16);
+        CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127F20, 16);
         self->kind_byte() = kind_9;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
@@ -281,7 +281,7 @@ Answer mode_4() {
         if (state == PointState::run) goto run;
         if (state != PointState::set_up) goto finish;
         BLOCK(0x80128204, 9);
-        CALL(resident_80051B04(self->part(1), set_up_a1, set_up_a2), 0x80128228, 11);
+        CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80128228, 11);
         self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() & 0x7F;

@@ -20,24 +20,24 @@ Answer follow_behaviour(FollowTwin twin) {
     constexpr Ref<Record800E8008> self{s0};
     constexpr Ref<Actor> trailed{s1};
     constexpr LocalRecord<Position> position{16};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     STORES(0x80113664, 0x80113670, 0x80113674, 0x801136B4, 0x801136BC, 0x801136C8, 0x801136D8, 0x801136E0);
     ROUTINE(0x80113660, 10) {
         frame.open();
         self = a0;
         trailed = main_actor;
-        life = self->follow_life();
-        if (life == Life::set_up) goto first_frame;
+        state = self->follow_state_04();
+        if (state == Life::set_up) goto first_frame;
         BLOCK(0x80113688, 3);
-        if (life != Life::running) goto finish;
+        if (state != Life::running) goto finish;
         BLOCK(0x80113694, 2);
         goto follow;
 
     first_frame:
         BLOCK(0x8011369C, 9);
         self->cell_at<u16>(twin.angle_at) = first_angle - u16(scratch_1F8000F2);
-        ++self->follow_life();
+        ++self->follow_state_04();
         goto finish;
 
     follow:

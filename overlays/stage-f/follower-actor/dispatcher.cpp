@@ -71,7 +71,7 @@ Answer mode_0_body() {
             CALL(resident_80041098(self), 0x8012635C, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x8012636C, 3);
-            self->step() = 0;
+            self->byte_07() = 0;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
         }

@@ -177,7 +177,7 @@ Answer routine_2_body() {
         narrow_holds:
             BLOCK(0x80129574, 3);
             CALL(start_sequence_table(self, common_table_800A3CF0), 0x80129580, 2);
-            self->step() = 0;
+            self->byte_07() = 0;
             self->sub_phase() = one;
         started:
             JOIN(0x80129588, 5);

@@ -13,23 +13,23 @@ constexpr Routine start_on_event{0x80120EC8}, play_second_sequence{0x80120F38}, 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Int life{s0}, sub_state{v1};
+    constexpr Int state{s0}, sub_state{v1};
     constexpr Int progress_base{s0};
 
     ROUTINE(0x80120D64, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        state = self->main_state();
+        if (state == Life::running) goto running;
         BLOCK(0x80120D88, 3);
-        if (life >= 2) goto past_set_up;
+        if (state >= 2) goto past_set_up;
         BLOCK(0x80120D94, 2);
-        if (life == Life::set_up) goto set_up;
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x80120D9C, 2);
         goto finish;
     past_set_up:
         BLOCK(0x80120DA4, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x80120DB0, 2);
         goto finish;
 
@@ -44,9 +44,9 @@ Answer behave() {
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x80120E08, 5);
         progress_base = area_number.address;
         {
-            const u8 life_now = self->main_state();
+            const u8 state_now = self->main_state();
             self->variant_byte() = progress_800BF90F;
-            self->main_state() = life_now + 1;
+            self->main_state() = state_now + 1;
         }
         goto finish;
 

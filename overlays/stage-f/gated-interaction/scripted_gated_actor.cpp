@@ -35,23 +35,23 @@ constexpr Routine spawn_pair_midpoint{0x80119418};
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Int life{s0}, progress_base{s0}, one{s2}, sub_state{v1}, progress{v0};
+    constexpr Int state{s0}, progress_base{s0}, one{s2}, sub_state{v1}, progress{v0};
 
     ROUTINE(0x801220F8, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        if (word(life) == word(one)) goto running;
+        if (word(state) == word(one)) goto running;
         BLOCK(0x80122120, 3);
-        if (life >= 2) goto past_set_up;
+        if (state >= 2) goto past_set_up;
         BLOCK(0x8012212C, 2);
-        if (life == Life::set_up) goto set_up;
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x80122134, 2);
         goto finish;
     past_set_up:
         BLOCK(0x8012213C, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x80122148, 2);
         goto finish;
 
@@ -215,13 +215,13 @@ Answer run_scripted_event() {
         }
         CASE(0x80122474, 7) {
             linked = self->linked_record();
-            linked->sub_state() = linked->sub_state() + 1;  // +6, the linked record's step byte
+            linked->step_byte_06() = linked->step_byte_06() + 1;
             goto advance;
         }
         CASE(0x80122490, 5) {
             linked = self->linked_record();
-            linked->state() = linked_sub_state_2;  // +5, the linked record's sub-state
-            linked->sub_state() = 0;               // +6, its step byte
+            linked->sub_state_05() = linked_sub_state_2;
+            linked->step_byte_06() = 0;
             goto advance;
         }
         CASE(0x801224A4, 3) {

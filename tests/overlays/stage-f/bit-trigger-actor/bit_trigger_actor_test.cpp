@@ -9,12 +9,12 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80040B48 = 0x80040B48
                   resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), sub_state = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
+constexpr Place state = self.u8(4), sub_state = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF8E9 = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BFA3D = mem.u8(0x800BFA3D), number_6F = mem.u8(0x800E7EEF);
 
 TEST(BitTriggerActor, SetsUpOnceResident80051B70AnswersZero) {
-    play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
+    play({"stage-f-01", behave, {self}, {{state, 0}, fill(self + 0x29, 3, 0xEE)}},
          {
              {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 56}}, only()},
              {"built",
@@ -26,12 +26,12 @@ TEST(BitTriggerActor, SetsUpOnceResident80051B70AnswersZero) {
                     {byte_2B, 0},
                     {flag_29, 0},
                     {self.u16(0x54), {0, 1592, 0}},
-                    {life, 1}})},
+                    {state, 1}})},
          });
 }
 
 TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
-    play({"stage-f-01", behave, {self}, {{life, 1}, {byte_2B, 5}}},
+    play({"stage-f-01", behave, {self}, {{state, 1}, {byte_2B, 5}}},
          {
              {"flag +0x29 set, progress byte clear",
               {flag_29, 1},
@@ -48,7 +48,7 @@ TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
 }
 
 TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsByte6FIs21) {
-    const Values given{{life, 2},
+    const Values given{{state, 2},
                        {sub_state, 0},
                        {number_6F, 21},
                        {self.u8(3), 2},
@@ -77,19 +77,22 @@ TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsByte6FIs21) {
               {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {sub_state, 0}, {flag_29, 0}})},
+              only({{self.u8(0), 1}, {state, 1}, {self.u8(5), 0}, {sub_state, 0}, {flag_29, 0}})},
          });
-    play(
-        {"stage-f-01", behave, {self}, {{life, 2}, {sub_state, 1}}},
-        {
-            {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
-            {"then state 3 and resident_8006E1E4", {}, {}, {{resident_8006E1E4, with({{life, 3}})}}, only({{life, 3}})},
-            {"other sub-states do nothing", {sub_state, 2}, {}, {}, only()},
-        });
+    play({"stage-f-01", behave, {self}, {{state, 2}, {sub_state, 1}}},
+         {
+             {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
+             {"then state 3 and resident_8006E1E4",
+              {},
+              {},
+              {{resident_8006E1E4, with({{state, 3}})}},
+              only({{state, 3}})},
+             {"other sub-states do nothing", {sub_state, 2}, {}, {}, only()},
+         });
     play({"stage-f-01", behave, {self}, {}},
          {
-             {"state 3: handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"state 3: handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
          });
 }
 

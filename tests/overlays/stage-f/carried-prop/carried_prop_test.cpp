@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), link_D0 = record(2), link_DC = record(3),
-                 keyframe_record = record(4);
+                 linked_record = record(4);
 constexpr Address spawn_carried_prop = 0x8012C770, carried_prop = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
@@ -85,7 +85,7 @@ TEST(CarriedProp, Rest) {
         {mem.u32(step_table), {0x8012C1AC, 0x8012C1D0, 0x8012C20C, 0x8012C22C, 0x8012C2EC, 0x8012C318}}};
     const Values keyframe_entries = {{mem.u16(keyframe_table), {1, 2, 3}},
                                      {mem.u16(keyframe_table + 66), {0x61, 0x62, 0x63}},
-                                     {self.u32(0xC0), keyframe_record}};
+                                     {self.u32(0xC0), linked_record}};
     play({"stage-f-01", rest, {self}, table + keyframe_entries},
          {
              {"placed and probing in one call",
@@ -99,7 +99,7 @@ TEST(CarriedProp, Rest) {
               {{step, 2}, {self.u16(0xE), 10}},
               {},
               {{resident_80074590, 137, 0, 0}},
-              only({{step, 3}, {self.u16(0xE), 11}, {keyframe_record.u16(0x38), {0x61, 0x62, 0x63}}})},
+              only({{step, 3}, {self.u16(0xE), 11}, {linked_record.u16(0x38), {0x61, 0x62, 0x63}}})},
              {"keyframes wait while the low two bits of 0x1F80017C are not 0",
               {{step, 3}, {mem.u16(0x1F80017C), 2}},
               {},
@@ -109,7 +109,7 @@ TEST(CarriedProp, Rest) {
               {{step, 3}, {self.u16(0xE), 12}},
               {},
               {},
-              only({{step, 4}, {self.u16(0xE), 0}, {keyframe_record.u16(0x38), {1, 2, 3}}})},
+              only({{step, 4}, {self.u16(0xE), 0}, {linked_record.u16(0x38), {1, 2, 3}}})},
              {"object_gate_byte set", {{step, 4}, {mem.u8(0x1F800137), 1}}, {}, {}, only()},
              {"object_gate_byte clear",
               {{step, 4}, {self.u8(0xBF), 2}},

@@ -10,38 +10,38 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 variant = self.u8(0x5E), byte_70 = self.u8(0x70), flags = self.u8(0x71);
 constexpr Place byte_800BF90F = mem.u8(0x800BF90F), progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(GatedActor, SetUpAndStates) {
-    play({"stage-f-01", behave, {self}, {{life, 0}, {byte_800BF90F, 4}, {self.u16(0x32), 10}}},
+    play({"stage-f-01", behave, {self}, {{main_state, 0}, {byte_800BF90F, 4}, {self.u16(0x32), 10}}},
          {
              {"set up from byte 0x800BF90F",
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
-              only({{variant, 4}, {life, 1}})},
+              only({{variant, 4}, {main_state, 1}})},
              {"bit 0x80 of 0x800BFE56 takes 25 off y",
               {progress_800BFE56, 0x80},
               {},
               {resident_object_set_state_table, resident_80041718},
-              only({{variant, 4}, {life, 1}, {self.u16(0x32), -15}})},
+              only({{variant, 4}, {main_state, 1}, {self.u16(0x32), -15}})},
              {"the state as the set-up calls leave it",
               {},
-              {resident_80041718, sets({life, 5}, 0)},
+              {resident_80041718, sets({main_state, 5}, 0)},
               {resident_object_set_state_table, resident_80041718},
-              {life, 6}},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past the states", {life, 4}, {}, {}, only()},
+              {main_state, 6}},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the states", {main_state, 4}, {}, {}, only()},
          });
 }
 
 TEST(GatedActor, Frames) {
     const Calls per_actor{
         {resident_80077E7C, self, with({request, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-f-01", behave, {self}, {{main_state, 1}, {event, 3}}},
          {
              {"waiting",
               {sub_state, 0},

@@ -11,38 +11,38 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68, resident_8003116C = 0x8003116C, spawn_pair_midpoint = 0x80119418,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), event_step = self.u8(6), request = self.u8(1),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), event_step = self.u8(6), request = self.u8(1),
                 code = self.u8(0x2B), progress = self.u8(0x5E), byte_70 = self.u8(0x70), flags = self.u8(0x71),
                 link = self.u32(0x14);
 constexpr Place progress_800BF939 = mem.u8(0x800BF939), progress_800BFB48 = mem.u8(0x800BFB48),
                 progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(ScriptedGatedActor, SetUpAndStates) {
-    play({"stage-f-01", behave, {self}, {{life, 0}, {self.u16(0x32), 100}}},
+    play({"stage-f-01", behave, {self}, {{main_state, 0}, {self.u16(0x32), 100}}},
          {
              {"progress 0",
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
-              only({{progress, 0}, {life, 1}})},
+              only({{progress, 0}, {main_state, 1}})},
              {"progress 1 while 0x800BFB48 is set",
               {progress_800BFB48, 1},
               {},
               {resident_object_set_state_table, resident_80041718},
-              only({{progress, 1}, {life, 1}})},
+              only({{progress, 1}, {main_state, 1}})},
              {"progress 2 once completed, whatever 0x800BFB48 holds",
               {{progress_800BF939, 0x20}, {progress_800BFB48, 1}, {progress_800BFE56, 0x80}},
               {},
               {resident_object_set_state_table, resident_80041718},
-              only({{progress, 2}, {life, 1}, {self.u16(0x32), 80}})},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+              only({{progress, 2}, {main_state, 1}, {self.u16(0x32), 80}})},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
 TEST(ScriptedGatedActor, Frames) {
     const Calls per_actor{{resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-f-01", behave, {self}, {{life, 1}, {code, 3}}},
+    play({"stage-f-01", behave, {self}, {{main_state, 1}, {code, 3}}},
          {
              {"waiting, resident_800518FC skipped with the request byte clear",
               {sub_state, 0},
