@@ -1,7 +1,7 @@
 // How an object of stage G's classes roams about the home point of its parameters: it pauses, picks a direction
 // (back toward home once it strays out of nine tenths of its range, else at random or along a fixed axis), turns to
 // it and walks a while, and stops when its probe ahead reports a hit or it reaches the edge of its range. One call
-// is one run; Actor::sub_state holds the phase.
+// is one run; Actor::sub_state chooses decide, turn, walk or pause.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/home_range.h"
@@ -11,7 +11,7 @@
 namespace stage_g::home_wander {
 namespace {
 
-enum Phase : u8 { deciding, turning, walking, pausing };
+enum SubState : u8 { deciding, turning, walking, pausing };
 
 /// Bits of the stop flags: why a walk ends.
 struct Stop {
@@ -28,7 +28,7 @@ Answer wander() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ClassObject> self{s1};
     constexpr Ref<ObjectParameters> parameters{s2};
-    constexpr Int stop{s0}, outside{s0}, random_direction{s3}, phase{v1}, index{a1};
+    constexpr Int stop{s0}, outside{s0}, random_direction{s3}, sub_state{v1}, index{a1};
 
     ROUTINE(0x8011CE8C, 12) {
         frame.open();
@@ -38,12 +38,12 @@ Answer wander() {
         BLOCK(0x8011CEBC, 5);
         if (object_gate_byte) goto leave;
         BLOCK(0x8011CED0, 3);
-        phase = self->sub_state();
+        sub_state = self->sub_state();
         v0 = 1;
-        if (phase == turning) goto turn;
-        v0 = s32(phase) < 2;
-        RUN(0x8011CEDC, 0x8011CF08, section::pass_tree_of_four(phase));
-        SELECT(phase)
+        if (sub_state == turning) goto turn;
+        v0 = s32(sub_state) < 2;
+        RUN(0x8011CEDC, 0x8011CF08, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(deciding) {
             goto decide;
         }

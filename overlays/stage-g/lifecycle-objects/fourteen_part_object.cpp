@@ -25,14 +25,14 @@ struct PartEntry : Record {
 constexpr Address part_entries = 0x80129C6C;
 constexpr Cell<u32> data_block = resource_ptr_table[30];
 
-/// Values of Actor::state, the sub-state.
+/// Values of Actor::sub_state_05.
 enum SubState : u8 { waiting, active };
 
 constexpr Ref<Actor> self{s1};
 
 Answer fourteen_part_object() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
-    constexpr Int life{s0}, one{a0}, next{v1}, state{v0};
+    constexpr Int life{s0}, one{a0}, next{v1}, sub_state{v0};
     constexpr Int base{s4}, offsets{s5}, made{s3}, entry_byte_00{a0}, offset{v1};
     constexpr Cursor<PartEntry> entry{s0};
     constexpr Ref<Actor> slot{s2};  // self moved on by four bytes a part, so that its part 0 is the part being made
@@ -106,17 +106,17 @@ Answer fourteen_part_object() {
             BLOCK(0x80118508, 3);
             self->byte_01() = life;
             CALL(resident_80077EBC(self), 0x80118514, 4);
-            state = self->state();
-            if (state == waiting) {
+            sub_state = self->sub_state_05();
+            if (sub_state == waiting) {
                 BLOCK(0x80118534, 5);
                 if (progress_800BF8BE == progress_255) {
                     BLOCK(0x80118548, 3);
-                    self->state() = life;
+                    self->sub_state_05() = life;
                     self->timer() = 0;
                 }
             } else {
                 BLOCK(0x80118524, 2);
-                if (state == active) {
+                if (sub_state == active) {
                     BLOCK(0x80118554, 2);
                     CALL(advance_scrolls_b_and_c(phase_step), 0x8011855C, 2);
                 } else {

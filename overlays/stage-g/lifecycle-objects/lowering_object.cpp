@@ -14,7 +14,7 @@ constexpr u32 block_word = 0x4C;      // the word of the resource block that giv
 
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
 
-/// Values of Actor::state, the sub-state.
+/// Values of Actor::sub_state_05.
 enum SubState : u8 { resting, moving, lowered, moving_back };
 enum TriggerFlag : u8 { flag_clear = 0, move_ended = 2 };                    // any other nonzero value starts the move
 enum KindActive : u8 { kind_active_set_up = 1, kind_active_triggered = 3 };  // back at rest, it is 1 again
@@ -84,7 +84,7 @@ Answer lowering_object() {
             self->kind_active_byte() = kind_active_triggered;
             y = self->y();
             self->trigger_flag() = move_ended;
-            self->state() = lowered;
+            self->sub_state_05() = lowered;
             self->y() = y + move_length;
             goto finish;
         }
@@ -95,7 +95,7 @@ Answer lowering_object() {
             CALL(resident_8007778C(self), 0x8011815C, 2);
             if (!answer_8007778C) goto finish;
             BLOCK(0x80118164, 4);
-            sub_state = self->state();
+            sub_state = self->sub_state_05();
             RUN(0x80118174, 0x8011819C, section::pass_short_tree_of_four(sub_state));
             SELECT(sub_state)
             WHEN(resting) {
@@ -112,9 +112,9 @@ Answer lowering_object() {
                 self->timer() = count;
                 if (u16(count) == 0) {
                     BLOCK(0x801181D8, 4);
-                    next = self->state();
+                    next = self->sub_state_05();
                     self->trigger_flag() = move_ended;
-                    self->state() = next + 1;
+                    self->sub_state_05() = next + 1;
                 }
                 JOIN(0x801181E8, 3);
                 y = u16(self->y()) + move_step;
@@ -125,9 +125,9 @@ Answer lowering_object() {
                 if (self->trigger_flag() == flag_clear) {
                 start_move:
                     BLOCK(0x80118204, 6);
-                    next = self->state();
+                    next = self->sub_state_05();
                     self->timer() = move_runs;
-                    self->state() = next + 1;
+                    self->sub_state_05() = next + 1;
                 }
             }
             WHEN(moving_back) {
@@ -136,7 +136,7 @@ Answer lowering_object() {
                 self->timer() = count;
                 if (u16(count) == 0) {
                     BLOCK(0x80118238, 3);
-                    self->state() = resting;
+                    self->sub_state_05() = resting;
                     self->trigger_flag() = flag_clear;
                     self->kind_active_byte() = life;
                 }

@@ -12,7 +12,7 @@ constexpr int part_set_up_argument = 12, type_0_identifier = 14, other_type_iden
 constexpr int resident_80074590_a0 = 136;
 constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 
-/// Values of Actor::state, the sub-state.
+/// Values of Actor::sub_state_05.
 enum SubState : u8 { waiting, lowering, final_state };
 enum Flag : u8 { flag_clear = 0, flag_finished = 2 };  // any other nonzero value starts the lowering
 enum KindActive : u8 { kind_active_set_up = 1, kind_active_finished = 2, kind_active_triggered = 3 };
@@ -86,7 +86,7 @@ Answer value_lowering_object() {
                     a1 = part_set_up_argument;
                     a0 = self->part(0);
                     a2 = type_0_identifier;
-                    self->state() = final_state;
+                    self->sub_state_05() = final_state;
                     CALL(resident_80051B04(), 0x80117EC4, 2);
                 } else {
                     BLOCK(0x80117ECC, 4);
@@ -99,17 +99,17 @@ Answer value_lowering_object() {
             CALL(resident_8007778C(self), 0x80117EEC, 2);
             if (!answer_8007778C) goto finish;
             BLOCK(0x80117EF4, 4);
-            sub_state = self->state();
+            sub_state = self->sub_state_05();
             if (sub_state == lowering) {
                 BLOCK(0x80117F54, 7);
                 count = u16(self->timer()) - 1;
                 self->timer() = count;
                 if (u16(count) == 0) {
                     BLOCK(0x80117F70, 5);
-                    count = self->state();
+                    count = self->sub_state_05();
                     self->trigger_flag() = flag_finished;
                     self->kind_active_byte() = kind_active_finished;
-                    self->state() = count + 1;
+                    self->sub_state_05() = count + 1;
                 }
                 JOIN(0x80117F84, 4);
                 self->half_BA() = u16(self->half_BA()) - lowering_step;
@@ -122,9 +122,9 @@ Answer value_lowering_object() {
                         if (self->trigger_flag() != flag_clear) {
                             BLOCK(0x80117F24, 10);
                             self->kind_active_byte() = kind_active_triggered;
-                            count = self->state();
+                            count = self->sub_state_05();
                             self->timer() = lowering_runs;
-                            self->state() = count + 1;
+                            self->sub_state_05() = count + 1;
                             CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80117F4C, 2);
                         }
                     }

@@ -9,7 +9,8 @@ namespace {
 using namespace effects;
 
 struct TwoModelObject : EffectActor {
-    FIELD(u8, byte_01, 0x01)  // set to 1 in set-up, state 1 and state 2
+    FIELD(u8, byte_01, 0x01)       // set to 1 in set-up, state 1 and state 2
+    FIELD(u8, sub_state_05, 0x05)  // of state 1
     FIELD(u8, with_second_model, 0x2B)
     FIELD(u32, colour, 0x50)          // three colour bytes, then a 0; resident_800318A0 reads them
     FIELD(u32, parameter_word, 0x58)  // the draw copies it to parameter_word_90
@@ -18,7 +19,7 @@ struct TwoModelObject : EffectActor {
 
 /// TwoModelObject::main_state: the lifecycle.
 enum Life : u8 { set_up_state, shrink_and_cycle, grow, end_step_state };
-/// TwoModelObject::state in shrink_and_cycle.
+/// TwoModelObject::sub_state_05, the sub-state of shrink_and_cycle.
 enum Shrink : u8 { still_falling, reached_zero };
 
 constexpr u32 set_up_colour = 0x00303030, word_top = 4096, shrink_step = 256, grow_step = 273;
@@ -60,12 +61,12 @@ Answer live() {
         self->rotation()->xy_word() = 0;
         self->rotation()->z_word() = 0;
         self->main_state() = shrink_and_cycle;
-        self->state() = still_falling;
+        self->sub_state_05() = still_falling;
 
     shrink:
         JOIN(0x801276EC, 4);
         self->byte_01() = one;
-        if (self->state() != still_falling) goto cycle;
+        if (self->sub_state_05() != still_falling) goto cycle;
         BLOCK(0x801276FC, 4);
         word_value = self->parameter_word();
         // A word that is no multiple of the step never reads 0: it wraps and goes on falling.
@@ -75,7 +76,7 @@ Answer live() {
         goto cycle;
     reached:
         BLOCK(0x80127714, 2);
-        self->state() = reached_zero;
+        self->sub_state_05() = reached_zero;
     cycle:
         JOIN(0x8012771C, 7);
         cycle = self->cycle_value() + cycle_step;

@@ -45,6 +45,7 @@ constexpr LocalTable<u16> vector{0x10};          // three 16.16 words, of which 
 constexpr Routine swing_worker{0x8011A410};
 
 struct SwingingObject : Actor {
+    FIELD(u8, worker_step, 0x05)   // a Step
     FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger: step 0 waits for it
     FIELD(s16, speed_54, 0x48)
     FIELD(s16, speed_58, 0x4C)
@@ -144,7 +145,7 @@ Answer swing_worker_body() {
         CALL(resident_8007778C(self), 0x8011A428, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011A430, 5);
-        if (u32(step = self->state()) >= 7) goto tail;
+        if (u32(step = self->worker_step()) >= 7) goto tail;
         BLOCK(0x8011A444, 7);
         JUMP(steps[step])
         CASE(0x8011A460, 4) {
@@ -168,10 +169,10 @@ Answer swing_worker_body() {
             JOIN(0x8011A4EC, 11);
             self->timer() = timer_value;
             {
-                const u8 next = self->state() + 1;
+                const u8 next = self->worker_step() + 1;
                 self->kind_active_byte() = 2;
                 self->trigger_byte() = 0;
-                self->state() = next;
+                self->worker_step() = next;
             }
             CALL(resident_80074590(event_id_0x89, 0, 0), 0x8011A518, 2);
             goto tail;
@@ -203,15 +204,15 @@ Answer swing_worker_body() {
                 self->angle_54() = 0;
                 self->angle_58() = 0;
                 CALL(resident_80042310(), 0x8011A63C, 2);
-                self->state() = waiting;
+                self->worker_step() = waiting;
                 goto counted;
             }
             BLOCK(0x8011A644, 6);
             {
                 const s16 speed = self->speed_58();
-                const u8 next = self->state() + 1;
+                const u8 next = self->worker_step() + 1;
                 self->speed_58() = speed * 2;
-                self->state() = next;
+                self->worker_step() = next;
             }
         counted:
             JOIN(0x8011A65C, 7);
@@ -276,10 +277,10 @@ Answer swing_worker_body() {
             CALL(resident_80074590(effect_call_74, 0, 0), 0x8011A820, 11);
             swing_count = swing_count + 1;
             {
-                const u8 state = self->state();
+                const u8 current_step = self->worker_step();
                 self->part_count() = 0;
                 self->timer() = countdown_frames;
-                v0 = state;
+                v0 = current_step;
             }
             goto store_next;
         }
@@ -294,10 +295,10 @@ Answer swing_worker_body() {
         END_JUMP
 
     next_step:
-        v0 = self->state();
+        v0 = self->worker_step();
     store_next:
         JOIN(0x8011A84C, 2);
-        self->state() = v0 + 1;
+        self->worker_step() = v0 + 1;
     call_pair:
         BLOCK(0x8011A87C, 2);
         RUN(0x8011A884, 0x8011A884, vector_call_pair());

@@ -11,12 +11,14 @@ namespace stage_g::triggered_table_object {
 namespace {
 
 struct TriggeredTableObject : Actor {
+    FIELD(u8, step_05, 0x05)       // the step of lifecycle 1: a Step
+    FIELD(u8, sub_step, 0x06)      // the sub-step of step 1: a RunningTable
     FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger
 };
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
 enum Step : u8 { waiting, active };
-/// The sub-step of `active` (Actor::sub_state): 0 after the first table is installed, 1 after the second.
+/// The sub-step of `active`: 0 after the first table is installed, 1 after the second.
 enum RunningTable : u8 { first_table, second_table };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 58;  // for resident_80051B70
@@ -78,7 +80,7 @@ Answer driver() {
             goto leave;
         }
         BLOCK(0x8011B9DC, 4);
-        step = self->state();
+        step = self->step_05();
         if (step == waiting) goto wait;
         BLOCK(0x8011B9EC, 2);
         if (step == life) goto active_step;
@@ -94,11 +96,11 @@ Answer driver() {
         if (self->trigger_byte() == 0) goto leave;
         BLOCK(0x8011BA1C, 4);
         CALL(resident_object_set_state_table(self, 0, common_table_800A3CD0), 0x8011BA2C, 7);
-        v1 = self->state();
+        v1 = self->step_05();
         self->sequence_status() = v0 = table_started;
-        self->sub_state() = first_table;
+        self->sub_step() = first_table;
         v1 = v1 + 1;
-        self->state() = u8(v1);
+        self->step_05() = u8(v1);
         goto leave;
 
     active_step:
@@ -108,20 +110,20 @@ Answer driver() {
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
         if (self->sequence_status() != awaited_status) goto call_80041098;
         BLOCK(0x8011BA64, 4);
-        if (self->sub_state() != first_table) goto back_to_waiting;
+        if (self->sub_step() != first_table) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);
         CALL(start_sequence_table(self, second_table_address), 0x8011BA80, 6);
         {
-            const u8 next = self->sub_state() + 1;
+            const u8 next = self->sub_step() + 1;
             self->sequence_status() = table_started;
-            self->sub_state() = next;
+            self->sub_step() = next;
         }
         goto call_80041098;
 
     back_to_waiting:
         BLOCK(0x8011BA98, 2);
         self->trigger_byte() = 0;
-        self->state() = waiting;
+        self->step_05() = waiting;
     call_80041098:
         JOIN(0x8011BAA0, 2);
         CALL(resident_80041098(saved_self), 0x8011BAA8, 2);

@@ -40,7 +40,7 @@ Answer two_variant_driver() {
         BLOCK(0x8011C554, 2);
         if (u32(life) >= 2) goto late_life;
         BLOCK(0x8011C55C, 2);
-        v0 = self->state();
+        v0 = self->set_up_step();
         if (life == Life::set_up) goto set_up;
         BLOCK(0x8011C564, 2);
         goto leave;
@@ -58,11 +58,11 @@ Answer two_variant_driver() {
         goto try_set_up;
     arm:
         BLOCK(0x8011C598, 3);
-        self->state() = u8(one);
+        self->set_up_step() = u8(one);
         goto leave;
     try_set_up:
         BLOCK(0x8011C5A4, 8);
-        self->state() = 0;
+        self->set_up_step() = 0;
         CALL(resident_800519E0(self, value_15, resource_word_800ECFA4, block_801290E0), 0x8011C5C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011C5CC, 17);
@@ -166,7 +166,7 @@ Answer hopping_handler_body() {
     ROUTINE(0x8011C2A0, 8) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->phase_05();
         if (phase == HopPhase::awaiting_progress) goto wait_for_progress_10;
         RUN(0x8011C2C0, 0x8011C2E0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
@@ -250,7 +250,7 @@ Answer hopping_handler_body() {
     write_progress_9FA:
         BLOCK(0x8011C4BC, 5);
         progress_800BF9FA = value_7;
-        v0 = self->state();
+        v0 = self->phase_05();
         self->sub_state() = 0;
         goto next_phase;
 
@@ -258,11 +258,11 @@ Answer hopping_handler_body() {
         BLOCK(0x8011C4D0, 5);
         if (progress_800BF9FA != progress_9FA_10) goto call_80041098;
         BLOCK(0x8011C4E4, 2);
-        v0 = self->state();
+        v0 = self->phase_05();
         self->step_handshake() = handshake_2;
     next_phase:
         JOIN(0x8011C4EC, 3);
-        self->state() = u8(v0 + 1);
+        self->phase_05() = u8(v0 + 1);
         goto call_80041098;
 
     wait_for_handshake_3:

@@ -7,7 +7,7 @@
 namespace stage_g::two_variant_object {
 namespace {
 
-/// Actor::state of the sequence variant.
+/// TwoVariantObject::phase_05 of the sequence variant.
 struct Phase {
     enum : u8 { waiting_for_contact, step_sequence, acting_on_mode, phase_3 };
 };
@@ -44,7 +44,7 @@ Answer sequence_handler_body() {
         self = a0;
         CALL(resident_80041098(self), 0x8011CA8C, 2);
         CALL(resident_8004190C(self), 0x8011CA94, 4);
-        phase = self->state();
+        phase = self->phase_05();
         if (phase == Phase::step_sequence) goto run_descriptors;
         RUN(0x8011CAA4, 0x8011CAD0, section::pass_tree_of_four(phase));
         SELECT(phase)
@@ -110,7 +110,7 @@ Answer wait_for_contact_body() {
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011CBA0, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8011CBB0, 3);
         self->step_handshake() = step_started;
-        self->state() = Phase::step_sequence;
+        self->phase_05() = Phase::step_sequence;
     leave:
         JOIN(0x8011CBBC, 6);
         return frame.ret();
@@ -158,14 +158,14 @@ Answer run_sequence_body() {
     by_mode:
         BLOCK(0x8011CC64, 8);
         CALL(start_sequence_table(self, mode_descriptors[self->mode()]), 0x8011CC84, 4);
-        self->state() = Phase::acting_on_mode;
+        self->phase_05() = Phase::acting_on_mode;
         self->sub_state() = 0;
         goto started;
 
     sub_state_2:
         BLOCK(0x8011CC94, 4);
         CALL(start_sequence_table(self, descriptor_8012A538), 0x8011CCA4, 4);
-        self->state() = Phase::phase_3;
+        self->phase_05() = Phase::phase_3;
         self->sub_state() = 0;
         self->mode() = Mode::mode_2;
     started:
@@ -223,7 +223,7 @@ Answer act_on_mode_body() {
 
     mode_1:
         BLOCK(0x8011C7B8, 2);
-        self->state() = Phase::waiting_for_contact;
+        self->phase_05() = Phase::waiting_for_contact;
         goto turn_main_actor;
 
     end:
@@ -267,7 +267,7 @@ Answer run_phase_3_body() {
         BLOCK(0x8011CCF0, 2);
         CALL(resident_8004D4F4(phase_3_call_a0, phase_3_call_a1), 0x8011CCF8, 3);
         self->mode() = Mode::mode_1;
-        self->state() = Phase::waiting_for_contact;
+        self->phase_05() = Phase::waiting_for_contact;
     leave:
         JOIN(0x8011CD04, 4);
         return frame.ret();

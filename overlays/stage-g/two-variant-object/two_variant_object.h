@@ -18,6 +18,8 @@
 namespace stage_g::two_variant_object {
 
 struct TwoVariantObject : Actor {
+    FIELD(u8, set_up_step, 0x05)      // in lifecycle 0: 0 while not yet armed
+    FIELD(u8, phase_05, 0x05)         // in lifecycle 1: the phase of the variant
     FIELD(s16, x_step, 0x48)          // the hopping variant's x step per frame, 8.8
     FIELD(s16, y_velocity, 0x4A)      // the hopping variant's y velocity per frame, 8.8
     FIELD(s16, z_step, 0x4C)          // the hopping variant's z step per frame, 8.8

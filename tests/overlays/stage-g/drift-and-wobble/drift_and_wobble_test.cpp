@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address eased_drift = 0x80126D24, wobble = 0x80126EA8, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4);
+constexpr Place lifecycle = self.u8(4), state_2_gate = self.u8(5), state_2_call_count = self.u8(6);
 
 const Values frame_table = {mem.u8(0x8010A4A4), {10, 11, 12, 13, 14, 15}};
 
@@ -25,19 +25,19 @@ TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
                     {self.s16(0x58), -14},
                     {self.u16(0x2E), 998},
                     {self.u8(1), 1},
-                    {state, 1}}),
+                    {lifecycle, 1}}),
               any},
              {"200 out the size is largest",
-              {{state, 1}, {self.s16(0x54), 1000}, {self.u16(0x2E), 800}},
+              {{lifecycle, 1}, {self.s16(0x54), 1000}, {self.u16(0x2E), 800}},
               {},
               {},
               {{self.u16(0x56), 17}},
               any},
              {"258 past the peak it has none left: handed over next call, not moved",
-              {{state, 1}, {self.s16(0x54), 1000}, {self.u16(0x2E), 542}, {self.s16(0x58), -25}},
+              {{lifecycle, 1}, {self.s16(0x54), 1000}, {self.u16(0x2E), 542}, {self.s16(0x58), -25}},
               {},
               {},
-              only({{self.s16(0x56), 0}, {state, 2}}),
+              only({{self.s16(0x56), 0}, {lifecycle, 2}}),
               any},
          });
 }
@@ -45,9 +45,9 @@ TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
 TEST(EasedDrift, HandsItselfBackWhenDone) {
     play({"stage-g-01 stage-g-02", eased_drift, {self}, frame_table},
          {
-             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only(), any},
-             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only(), any},
-             {"state 4 is idle", {state, 4}, {}, {}, only(), any},
+             {"state 2", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only(), any},
+             {"state 3", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only(), any},
+             {"state 4 is idle", {lifecycle, 4}, {}, {}, only(), any},
          });
 }
 
@@ -75,7 +75,7 @@ TEST(Wobble, SetsUpAndWobbles) {
               only({{self.s32(0x50), 256},
                     {self.s32(0x54), 256},
                     {self.u8(1), 1},
-                    {state, 1},
+                    {lifecycle, 1},
                     {self.u16(0x48), 128},
                     {self.u16(0x4A), 32},
                     {self.u16(0x4C), 64},
@@ -83,42 +83,52 @@ TEST(Wobble, SetsUpAndWobbles) {
                     {self.u32(0x34), 0x80138990}}),
               any},
              {"the half at 0x1F80017C taken three ways; its own source",
-              {{state, 1}, {mem.u16(0x1F80017C), 0x8100}, {self.u32(0x38), 0x80150000}, {self.u16(0x48), 5}},
+              {{lifecycle, 1}, {mem.u16(0x1F80017C), 0x8100}, {self.u32(0x38), 0x80150000}, {self.u16(0x48), 5}},
               {},
               {{math::cos, 0x102}, {math::cos, 0x810}, {math::cos, 0x10200}},
               {{self.u32(0x34), 0x80150000}, {self.u8(1), 1}},
               any},
              // Each angle goes back in the delay slot of the next call, after that call's count is read.
              {.name = "each count read before the angle before it is stored",
-              .given = {state, 1},
+              .given = {lifecycle, 1},
               .accesses = {etc, math::cos, load(self.u16(0x48)), load(mem.u16(0x1F80017C)), store(self.u16(0x48)),
                            math::cos, load(self.u16(0x4A)), load(mem.u16(0x1F80017C)), store(self.u16(0x4A)), math::cos,
                            store(self.u8(1), 1), load(self.u16(0x4C)), store(self.u16(0x4C)), etc}},
-             {"state 3 hands it over", {state, 3}, {}, {{resident_8007A624, self}}, only(), any},
-             {"state 4 is idle", {state, 4}, {}, {}, only(), any},
+             {"state 3 hands it over", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only(), any},
+             {"state 4 is idle", {lifecycle, 4}, {}, {}, only(), any},
          });
 }
 
 TEST(Wobble, ShrinksForSeventeenCalls) {
-    const Values shrinking = {{state, 2}, {self.s32(0x50), 256}, {self.s32(0x54), 256}};
-    play({"stage-g-01 stage-g-02", wobble, {self}, shrinking},
-         {
-             {"the gate is set to 1 on the first call",
-              {},
-              {},
-              {},
-              only({{self.u8(5), 1}, {self.s32(0x50), 240}, {self.u8(6), 1}, {self.s32(0x54), 384}, {self.u8(1), 1}}),
-              any},
-             {"the seventeenth call moves it on", {{self.u8(5), 1}, {self.u8(6), 16}}, {}, {}, {{state, 3}}, any},
-             {"a count of 255 wraps and does not",
-              {{self.u8(5), 1}, {self.u8(6), 255}},
-              {},
-              {},
-              {{state, 2}, {self.u8(6), 0}},
-              any},
-             {"the word +0x50 stops at 0", {{self.u8(5), 1}, {self.s32(0x50), 8}}, {}, {}, {{self.s32(0x50), 0}}, any},
-             {"a gate of 2 makes the call do nothing", {self.u8(5), 2}, {}, {}, only(), any},
-         });
+    const Values shrinking = {{lifecycle, 2}, {self.s32(0x50), 256}, {self.s32(0x54), 256}};
+    play(
+        {"stage-g-01 stage-g-02", wobble, {self}, shrinking},
+        {
+            {"the gate is set to 1 on the first call",
+             {},
+             {},
+             {},
+             only({{state_2_gate, 1},
+                   {self.s32(0x50), 240},
+                   {state_2_call_count, 1},
+                   {self.s32(0x54), 384},
+                   {self.u8(1), 1}}),
+             any},
+            {"the seventeenth call moves it on",
+             {{state_2_gate, 1}, {state_2_call_count, 16}},
+             {},
+             {},
+             {{lifecycle, 3}},
+             any},
+            {"a count of 255 wraps and does not",
+             {{state_2_gate, 1}, {state_2_call_count, 255}},
+             {},
+             {},
+             {{lifecycle, 2}, {state_2_call_count, 0}},
+             any},
+            {"the word +0x50 stops at 0", {{state_2_gate, 1}, {self.s32(0x50), 8}}, {}, {}, {{self.s32(0x50), 0}}, any},
+            {"a gate of 2 makes the call do nothing", {state_2_gate, 2}, {}, {}, only(), any},
+        });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, resident_8007A624 = 0x8007A624;
 constexpr Address live = 0x80127678, draw_two_models = 0x80127784, draw_grey_model = 0x80127860;
-constexpr Place life = self.u8(4), step = self.u8(5), byte_01 = self.u8(1), word = self.u32(0x58),
+constexpr Place life = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), word = self.u32(0x58),
                 cycle = self.u32(0x5C), parameter_word = mem.u32(0x1F800090);
 
 TEST(TwoModelObject, SetUpRunsOnIntoTheFirstStep) {
@@ -20,7 +20,7 @@ TEST(TwoModelObject, SetUpRunsOnIntoTheFirstStep) {
                              {cycle, 32},
                              {self.u32(0x48), {0, 0}},
                              {life, 1},
-                             {step, 0}}),
+                             {sub_state, 0}}),
               .stores = {{self.u32(0x50), 0x00303030},
                          {byte_01, 1},
                          {word, 4096},
@@ -28,7 +28,7 @@ TEST(TwoModelObject, SetUpRunsOnIntoTheFirstStep) {
                          {self.u32(0x48), 0},
                          {self.u32(0x4C), 0},
                          {life, 1},
-                         {step, 0},
+                         {sub_state, 0},
                          {byte_01, 1},
                          {word, 3840},
                          {cycle, 32}}},
@@ -36,29 +36,36 @@ TEST(TwoModelObject, SetUpRunsOnIntoTheFirstStep) {
 }
 
 TEST(TwoModelObject, ShrinksCyclesAndGrows) {
-    play(
-        {"stage-g-01 stage-g-02", live, {self}, {{life, 1}, {byte_01, 0}}},
-        {
-            {"falling", {{word, 512}, {cycle, 64}}, {}, {}, only({{byte_01, 1}, {word, 256}, {cycle, 96}})},
-            {"at 0 it has reached zero", {{word, 0}, {cycle, 0}}, {}, {}, only({{byte_01, 1}, {step, 1}, {cycle, 32}})},
-            {"off the step it wraps and keeps falling",
-             {{word, 100}, {cycle, 0}},
-             {},
-             {},
-             only({{byte_01, 1}, {word, 100u - 256u}, {cycle, 32}})},
-            {"reached zero, only the cycle",
-             {{step, 7}, {word, 512}, {cycle, 96}},
-             {},
-             {},
-             only({{byte_01, 1}, {cycle, 128}})},
-            {"the cycle restarts from 160 to 191", {{step, 1}, {cycle, 191}}, {}, {}, only({{byte_01, 1}, {cycle, 0}})},
-            {"and above", {{step, 1}, {cycle, 0x1000}}, {}, {}, only({{byte_01, 1}, {cycle, 0}})},
-            {"growing", {{life, 2}, {word, 4095}}, {}, {}, only({{byte_01, 1}, {word, 4368}})},
-            {"up to 4096 it still rises", {{life, 2}, {word, 4096}}, {}, {}, only({{byte_01, 1}, {word, 4369}})},
-            {"past it the object ends", {{life, 2}, {word, 4097}}, {}, {}, only({{byte_01, 1}, {life, 3}})},
-            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-            {"beyond", {life, 4}, {}, {}, only()},
-        });
+    play({"stage-g-01 stage-g-02", live, {self}, {{life, 1}, {byte_01, 0}}},
+         {
+             {"falling", {{word, 512}, {cycle, 64}}, {}, {}, only({{byte_01, 1}, {word, 256}, {cycle, 96}})},
+             {"at 0 it has reached zero",
+              {{word, 0}, {cycle, 0}},
+              {},
+              {},
+              only({{byte_01, 1}, {sub_state, 1}, {cycle, 32}})},
+             {"off the step it wraps and keeps falling",
+              {{word, 100}, {cycle, 0}},
+              {},
+              {},
+              only({{byte_01, 1}, {word, 100u - 256u}, {cycle, 32}})},
+             {"reached zero, only the cycle",
+              {{sub_state, 7}, {word, 512}, {cycle, 96}},
+              {},
+              {},
+              only({{byte_01, 1}, {cycle, 128}})},
+             {"the cycle restarts from 160 to 191",
+              {{sub_state, 1}, {cycle, 191}},
+              {},
+              {},
+              only({{byte_01, 1}, {cycle, 0}})},
+             {"and above", {{sub_state, 1}, {cycle, 0x1000}}, {}, {}, only({{byte_01, 1}, {cycle, 0}})},
+             {"growing", {{life, 2}, {word, 4095}}, {}, {}, only({{byte_01, 1}, {word, 4368}})},
+             {"up to 4096 it still rises", {{life, 2}, {word, 4096}}, {}, {}, only({{byte_01, 1}, {word, 4369}})},
+             {"past it the object ends", {{life, 2}, {word, 4097}}, {}, {}, only({{byte_01, 1}, {life, 3}})},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 TEST(ModelDraws, TwoModelDrawTurnsItsFirstModelAQuarterRound) {
