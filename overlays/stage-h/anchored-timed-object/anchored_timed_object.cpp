@@ -12,7 +12,6 @@ using namespace anchored_placement;
 
 struct TimedObject : Actor {
     FIELD(u8, window, 0x00)         // below `window_closed` the contact window may open
-    FIELD(u8, driver_state, 0x04)   // DriverState
     FIELD(u16, counter_40, 0x40)    // the counter; the window test reads it as s16
     FIELD(u16, heading_copy, 0x68)  // the anchor's heading again; resident_80031470 takes its address
     FIELD(u16, half_6A, 0x6A)
