@@ -18,6 +18,7 @@ struct StageController : Record {
     FIELD(u8, object_set, 0x03)         // stage K: the object set to create when the resident update asks
     FIELD(u8, main_state, 0x04)
     FIELD(u8, director_state, 0x04)   // stage F's area director: its state byte
+    FIELD(u8, lifecycle, 0x04)        // stage H's set-up actor
     FIELD(u8, state, 0x05)            // this and `step` are the resident program's
     FIELD(u8, transition_step, 0x05)  // stage F's area director: its step of the transition sequence
     FIELD(u8, byte_05, 0x05)          // where its role is not known

@@ -75,7 +75,7 @@ Answer run() {
         frame.open();
         self = a0;
         may_open = window_may_open;
-        state = self->main_state();
+        state = self->driver_state();
         anchor = current_actor_ptr;
         s0 = a0 + 0x60;  // the compiler keeps this until the placement takes s0 over
         if (state == run_state) goto run_frame;
@@ -105,11 +105,11 @@ Answer run() {
         self->half_82() = half_82_value;
         self->half_84() = half_84_value;
         self->half_86() = half_86_value;
-        v0 = self->main_state();
+        v0 = self->driver_state();
         self->window() = u8(may_open);
         self->byte_2B() = 0;
         self->counter_40() = counter_start;
-        self->main_state() = u8(v0 + 1);
+        self->driver_state() = u8(v0 + 1);
         CALL(resident_80074590(set_up_call_a0, call_a1, call_a2), 0x8010D56C, 10);
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
@@ -164,7 +164,7 @@ Answer run() {
         if (v1 != 0) goto call_8007778C;
         BLOCK(0x8010D6F8, 2);
         self->window() = window_closed;
-        self->main_state() = end_state_2;
+        self->driver_state() = end_state_2;
     call_8007778C:
         JOIN(0x8010D700, 2);
         CALL(resident_8007778C(self), 0x8010D708, 2);

@@ -17,6 +17,7 @@ struct MarkedParent : Actor {
 
 struct GroundMarker : Actor {
     FIELD(u8, shown_flag, 0x01)  // 1 when placed on the ground, 0 when hidden
+    FIELD(u8, lifecycle, 0x04)   // a Lifecycle
     FIELD(u16, size_40, 0x40)
     FIELD(u16, size_42, 0x42)
     FIELD(u8, byte_46, 0x46)
@@ -73,23 +74,23 @@ s32 height_above_ground() {
 /// a0: the marker. One frame of its life.
 Answer ground_marker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int state{v1}, size{v0}, found{v0}, ground{v0};
+    constexpr Int lifecycle{v1}, size{v0}, found{v0}, ground{v0};
 
     ROUTINE(0x80110B38, 10) {
         frame.open();
         self = a0;
         parent = self->parent();
-        state = self->main_state();
-        if (state == following) goto follow;
-        RUN(0x80110B60, 0x80110B80, section::pass_short_merged_tree_of_four(state));
-        SELECT(state)
+        lifecycle = self->lifecycle();
+        if (lifecycle == following) goto follow;
+        RUN(0x80110B60, 0x80110B80, section::pass_short_merged_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(setting_up) goto set_up;
         WHEN(2, ending) goto end;
         else goto done;
 
     set_up:
         BLOCK(0x80110B88, 6);
-        self->main_state() = following;
+        self->lifecycle() = following;
         self->half_54() = 0;
         if (parent->half_B8() != smaller_sizes_b8) goto other_sizes;
         BLOCK(0x80110BA0, 3);
@@ -114,7 +115,7 @@ Answer ground_marker() {
         BLOCK(0x80110BE0, 4);
         if (keep_other_markers != 0) goto followed;
         BLOCK(0x80110BF0, 2);
-        self->main_state() = ending;
+        self->lifecycle() = ending;
         goto done;
     followed:
         BLOCK(0x80110BF8, 5);

@@ -18,7 +18,8 @@ struct LinkedRecord : Record {
 };
 
 struct RisingRecord : Actor {
-    FIELD(u8, mode_05, 0x05)  // a Mode, which func_80110D4C sets to 1
+    FIELD(u8, lifecycle, 0x04)  // a Lifecycle
+    FIELD(u8, mode_05, 0x05)    // a Mode, which func_80110D4C sets to 1
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
@@ -65,7 +66,7 @@ Answer rising_record(Table<u32> words_by_area) {
         frame.open();
         self = a0;
         main = main_actor;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle();
         if (lifecycle == running) goto run;
         RUN(0x8010E3B0, 0x8010E3D4, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
@@ -79,7 +80,7 @@ Answer rising_record(Table<u32> words_by_area) {
         if (failed != 0) goto done;
         BLOCK(0x8010E40C, 10);
         self->half_54() = 0;
-        self->main_state() = lifecycle + 1;
+        self->lifecycle() = lifecycle + 1;
         CALL(heading_to_aim_point(), 0x8010E434, 8);
         self->heading() = v0 - quarter_turn;
         self->half_58() = 0;
@@ -115,7 +116,7 @@ Answer rising_record(Table<u32> words_by_area) {
         JOIN(0x8010E4E0, 7);
         if (rise_and_byte_1_set()) goto byte_1_set;
         BLOCK(0x8010E4FC, 4);
-        self->main_state() = ending;
+        self->lifecycle() = ending;
         CALL(resident_8006E1C0(stage_objects::a0_7), 0x8010E50C, 5);
         other = scratch_1F800248;
         other->state() = other_byte_05_at_end;

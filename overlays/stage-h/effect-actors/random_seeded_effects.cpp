@@ -22,6 +22,7 @@ struct CloudParticle : Record {
 };
 
 struct ParticleCloud : EffectActor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, phase_a, 0x05)
     FIELD(u8, phase_b, 0x06)
     FIELD(u8, life_counter, 0x07)  // the cloud's running state ends when bit 7 comes up
@@ -53,25 +54,25 @@ Answer particle_cloud() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ParticleCloud> self{s2};
     constexpr Cursor<CloudParticle> particle{s0};
-    constexpr Int particles{s3}, index{s1}, state{v1}, grown{v0};
+    constexpr Int particles{s3}, index{s1}, lifecycle{v1}, grown{v0};
     constexpr Int progress_read{v0};  // the test's read, which the later calls' step takes up
 
     ROUTINE(0x8011394C, 11) {
         frame.open();
         self = a0;
         particles = self->particle(0).address;
-        state = self->main_state();
-        if (state == CloudState::running) goto running;
+        lifecycle = self->lifecycle();
+        if (lifecycle == CloudState::running) goto running;
         BLOCK(0x80113978, 3);
-        if (s32(state) >= 2) goto two_or_more;
+        if (s32(lifecycle) >= 2) goto two_or_more;
         BLOCK(0x80113984, 2);
-        if (state == CloudState::set_up) goto set_up;
+        if (lifecycle == CloudState::set_up) goto set_up;
         BLOCK(0x8011398C, 2);
         goto finish;
 
     two_or_more:
         BLOCK(0x80113994, 3);
-        if (s32(state) >= 4) goto finish;
+        if (s32(lifecycle) >= 4) goto finish;
         BLOCK(0x801139A0, 2);
         goto ending;
 
@@ -90,7 +91,7 @@ Answer particle_cloud() {
             ++particle;
         } while (++index < cloud_particles);
         BLOCK(0x801139DC, 8);
-        self->main_state() = CloudState::running;
+        self->lifecycle() = CloudState::running;
         self->progress() = 0;
         self->accumulator() = 0;
         self->phase_a() = 0;
@@ -138,7 +139,7 @@ Answer particle_cloud() {
             if ((life_counter & life_over) == 0) goto particles_step;
         }
         BLOCK(0x80113AC4, 3);
-        self->main_state() = CloudState::ending;
+        self->lifecycle() = CloudState::ending;
         goto finish;
 
     particles_step:
@@ -184,6 +185,7 @@ Answer particle_cloud() {
 // ---- the sixteen-call effect ----
 
 struct TwoWordEffect : EffectActor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, life_counter, 0x07)
     FIELD(u32, random_word_48, 0x48)  // the first resident_rand result of the set-up, whole
     FIELD(u32, random_word_4C, 0x4C)  // the second
@@ -199,29 +201,29 @@ constexpr u8 two_word_calls = 15;
 Answer two_word_effect() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoWordEffect> self{s0};
-    constexpr Int state{v1};
+    constexpr Int lifecycle{v1};
 
     ROUTINE(0x801149AC, 8) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        if (state == TwoWordState::running) goto running;
+        lifecycle = self->lifecycle();
+        if (lifecycle == TwoWordState::running) goto running;
         BLOCK(0x801149CC, 2);
-        if (s32(state) >= 2) goto two_or_more;
+        if (s32(lifecycle) >= 2) goto two_or_more;
         BLOCK(0x801149D4, 2);
-        if (state == TwoWordState::set_up) goto set_up;
+        if (lifecycle == TwoWordState::set_up) goto set_up;
         BLOCK(0x801149DC, 2);
         goto finish;
 
     two_or_more:
         BLOCK(0x801149E4, 3);
-        if (s32(state) >= 4) goto finish;
+        if (s32(lifecycle) >= 4) goto finish;
         BLOCK(0x801149F0, 2);
         goto ending;
 
     set_up:
         BLOCK(0x801149F8, 3);
-        self->main_state() = TwoWordState::running;
+        self->lifecycle() = TwoWordState::running;
         self->life_counter() = 0;
         CALL(resident_rand(), 0x80114A04, 2);
         self->random_word_48() = random;
@@ -241,7 +243,7 @@ Answer two_word_effect() {
 
     over:
         BLOCK(0x80114A3C, 2);
-        self->main_state() = TwoWordState::ending;
+        self->lifecycle() = TwoWordState::ending;
         goto finish;
 
     ending:
@@ -258,6 +260,7 @@ Answer two_word_effect() {
 constexpr s32 base_count = 4;
 
 struct FlickerEffect : EffectActor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, flicker_phase, 0x05)
     FIELD(u8, flicker_timer, 0x06)
     FIELD(u8, factor_row, 0x07)  // 0 to 5, into the factor table
@@ -296,39 +299,39 @@ Answer flicker_then_decay() {
     constexpr Frame frame{56, 40, s0, s1, ra};
     constexpr LocalTable<u8> factors{16};
     constexpr Ref<FlickerEffect> self{s0};
-    constexpr Int state{s1}, bits{a0}, half_bits{a1}, phase{v1};
+    constexpr Int lifecycle{s1}, bits{a0}, half_bits{a1}, phase{v1};
 
     ROUTINE(0x80113068, 36) {
         frame.open();
         self = a0;
         for (u32 half = 0; half < factor_table_size; half += 12)
             copy_three_words(factors.get() + half, flicker_factor_table + half);
-        state = self->main_state();
-        if (s32(state) >= 3) goto three_or_more;
+        lifecycle = self->lifecycle();
+        if (s32(lifecycle) >= 3) goto three_or_more;
         BLOCK(0x801130F8, 2);
-        if (state != FlickerState::set_up) goto by_state;
+        if (lifecycle != FlickerState::set_up) goto by_state;
         BLOCK(0x80113100, 2);
-        if (state == FlickerState::set_up) goto set_up;
+        if (lifecycle == FlickerState::set_up) goto set_up;
         BLOCK(0x80113108, 2);
         goto finish;
 
     three_or_more:
         BLOCK(0x80113110, 3);
-        if (state == FlickerState::ending) goto ending;
+        if (lifecycle == FlickerState::ending) goto ending;
         BLOCK(0x8011311C, 2);
         goto finish;
 
     set_up:
         BLOCK(0x80113124, 7);
-        self->main_state() = FlickerState::flickering;
+        self->lifecycle() = FlickerState::flickering;
         self->flicker_timer() = flicker_timer_start;
         self->flicker_phase() = phase_0;
         self->factor_row() = 0;
         self->half_32() = half_32_value;
-        state = self->main_state();
+        lifecycle = self->lifecycle();
     by_state:
         JOIN(0x80113140, 4);
-        if (state != FlickerState::flickering) goto decay;
+        if (lifecycle != FlickerState::flickering) goto decay;
         BLOCK(0x80113150, 2);
         CALL(resident_rand(), 0x80113158, 5);
         bits = random & 0x3F;
@@ -352,7 +355,7 @@ Answer flicker_then_decay() {
         BLOCK(0x801131A8, 7);
         if (!timer_runs_out(self)) goto new_bases;
         BLOCK(0x801131C4, 2);
-        self->main_state() = FlickerState::decaying;
+        self->lifecycle() = FlickerState::decaying;
         JOIN(0x801131CC, 1);
     new_bases:
         JOIN(0x801131D0, 5);
@@ -377,7 +380,7 @@ Answer flicker_then_decay() {
             if (last > decay_end_base) goto step_row;
         }
         BLOCK(0x8011322C, 2);
-        self->main_state() = FlickerState::ending;
+        self->lifecycle() = FlickerState::ending;
     step_row:
         JOIN(0x80113234, 8);
         {
@@ -415,6 +418,7 @@ Answer flicker_then_decay() {
 constexpr s32 rate_count = 3;
 
 struct GrowShrinkEffect : EffectActor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, eased, 0x05)
     FIELD(u8, ramp, 0x06)
     TABLE(u16, accumulator, 0x48)
@@ -439,29 +443,29 @@ u8 ease(Ptr<GrowShrinkEffect> effect) {
 Answer grow_then_shrink() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GrowShrinkEffect> self{s0};
-    constexpr Int state{v1}, ramp{v0};
+    constexpr Int lifecycle{v1}, ramp{v0};
 
     ROUTINE(0x8011348C, 9) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        if (s32(state) >= 3) goto three_or_more;
+        lifecycle = self->lifecycle();
+        if (s32(lifecycle) >= 3) goto three_or_more;
         BLOCK(0x801134B0, 2);
-        if (state != GrowShrinkState::set_up) goto by_state;
+        if (lifecycle != GrowShrinkState::set_up) goto by_state;
         BLOCK(0x801134B8, 2);
-        if (state == GrowShrinkState::set_up) goto set_up;
+        if (lifecycle == GrowShrinkState::set_up) goto set_up;
         BLOCK(0x801134C0, 2);
         goto finish;
 
     three_or_more:
         BLOCK(0x801134C8, 3);
-        if (state == GrowShrinkState::ending) goto ending;
+        if (lifecycle == GrowShrinkState::ending) goto ending;
         BLOCK(0x801134D4, 2);
         goto finish;
 
     set_up:
         BLOCK(0x801134DC, 4);
-        self->main_state() = GrowShrinkState::growing;
+        self->lifecycle() = GrowShrinkState::growing;
         self->eased() = 0;
         self->ramp() = 0;
         CALL(resident_rand(), 0x801134EC, 3);
@@ -470,10 +474,10 @@ Answer grow_then_shrink() {
         self->rate()[1] = s32(random) >> 9;
         CALL(resident_rand(), 0x80113504, 3);
         self->rate()[2] = s32(random) >> 9;
-        state = self->main_state();
+        lifecycle = self->lifecycle();
     by_state:
         JOIN(0x80113510, 3);
-        if (state != GrowShrinkState::growing) goto shrink;
+        if (lifecycle != GrowShrinkState::growing) goto shrink;
         BLOCK(0x8011351C, 4);
         // The ramp is read once: the sum is made in the test's delay slot, and only its store is left to do.
         ramp = self->ramp();
@@ -484,7 +488,7 @@ Answer grow_then_shrink() {
         JOIN(0x80113530, 10);
         if (ease(self) < grown_enough) goto accumulate;
         BLOCK(0x80113558, 2);
-        self->main_state() = GrowShrinkState::shrinking;
+        self->lifecycle() = GrowShrinkState::shrinking;
         goto accumulate;
 
     shrink:
@@ -496,7 +500,7 @@ Answer grow_then_shrink() {
             if (ramp >= ramp_least) goto accumulate;
         }
         BLOCK(0x8011358C, 3);
-        self->main_state() = GrowShrinkState::ending;
+        self->lifecycle() = GrowShrinkState::ending;
         goto finish;
 
     accumulate:

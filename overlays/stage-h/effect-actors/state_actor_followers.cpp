@@ -9,6 +9,7 @@ namespace {
 
 /// The state actor's position as the effects keep it: the integer halves, unsigned.
 struct FollowingEffect : EffectActor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u16, x, 0x2C)
     FIELD(u16, y, 0x2E)
     FIELD(u16, z, 0x30)
@@ -60,27 +61,27 @@ Answer trail(Array<TrailEntry> history) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Trail> self{a2};
     constexpr Ref<FollowedActor> followed{v1};
-    constexpr Int state{v0}, index{a1};
+    constexpr Int lifecycle{v0}, index{a1};
 
     ROUTINE(0x80113E38, 15) {
         frame.open();
         self = a0;
         followed = state_actor_ptr;
         copy_position(self, followed);
-        state = self->main_state();
-        if (state == TrailState::following) goto follow;
+        lifecycle = self->lifecycle();
+        if (lifecycle == TrailState::following) goto follow;
         BLOCK(0x80113E74, 3);
-        if (s32(state) >= 2) goto two_or_more;
+        if (s32(lifecycle) >= 2) goto two_or_more;
         BLOCK(0x80113E80, 2);
-        if (state == TrailState::set_up) goto set_up;
+        if (lifecycle == TrailState::set_up) goto set_up;
         BLOCK(0x80113E88, 2);
         goto finish;
 
     two_or_more:
         BLOCK(0x80113E90, 3);
-        if (state == TrailState::fading) goto fade;
+        if (lifecycle == TrailState::fading) goto fade;
         BLOCK(0x80113E9C, 2);
-        if (state == TrailState::ending) goto ending;
+        if (lifecycle == TrailState::ending) goto ending;
         BLOCK(0x80113EA4, 2);
         goto finish;
 
@@ -92,14 +93,14 @@ Answer trail(Array<TrailEntry> history) {
             record_position(history[index], self, 0);
         } while (++index < trail_length);
         BLOCK(0x80113EE8, 3);
-        self->main_state() = TrailState::following;
+        self->lifecycle() = TrailState::following;
         self->intensity() = 0;
 
     follow:
         JOIN(0x80113EF4, 5);
         if (run_under_way != 0) goto shift;
         BLOCK(0x80113F08, 2);
-        self->main_state() = TrailState::fading;
+        self->lifecycle() = TrailState::fading;
     shift:
         JOIN(0x80113F10, 2);
         index = trail_length - 1;
@@ -125,7 +126,7 @@ Answer trail(Array<TrailEntry> history) {
             if (intensity > faded_intensity) goto finish;
         }
         BLOCK(0x80113FBC, 2);
-        self->main_state() = TrailState::ending;
+        self->lifecycle() = TrailState::ending;
         goto finish;
 
     ending:
@@ -150,35 +151,35 @@ Answer follower() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<FollowingEffect> self{a1};
     constexpr Ref<FollowedActor> followed{a3};
-    constexpr Int state{v1};
+    constexpr Int lifecycle{v1};
 
     ROUTINE(0x801148E0, 9) {
         frame.open();
         self = a0;
         followed = state_actor_ptr;
-        state = self->main_state();
-        if (state == FollowerState::following) goto follow;
+        lifecycle = self->lifecycle();
+        if (lifecycle == FollowerState::following) goto follow;
         BLOCK(0x80114904, 2);
-        if (s32(state) >= 2) goto two_or_more;
+        if (s32(lifecycle) >= 2) goto two_or_more;
         BLOCK(0x8011490C, 2);
-        if (state == FollowerState::set_up) goto set_up;
+        if (lifecycle == FollowerState::set_up) goto set_up;
         BLOCK(0x80114914, 2);
         goto finish;
 
     two_or_more:
         BLOCK(0x8011491C, 3);
-        if (s32(state) >= 4) goto finish;
+        if (s32(lifecycle) >= 4) goto finish;
         BLOCK(0x80114928, 2);
         goto ending;
 
     set_up:
         BLOCK(0x80114930, 1);
-        self->main_state() = FollowerState::following;
+        self->lifecycle() = FollowerState::following;
     follow:
         JOIN(0x80114934, 5);
         if (run_under_way != 0) goto copy;
         BLOCK(0x80114948, 1);
-        self->main_state() = FollowerState::ending;
+        self->lifecycle() = FollowerState::ending;
     copy:
         JOIN(0x8011494C, 12);
         copy_position(self, followed);

@@ -7,6 +7,7 @@ namespace stage_h::effect_actors {
 namespace {
 
 struct Wobble : EffectActor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanish step run, any other value makes the call do nothing
     FIELD(u8, vanish_counter, 0x06)
     FIELD(u32, data_pointer, 0x34)
@@ -30,26 +31,26 @@ constexpr u8 gate_0 = 0, gate_1 = 1, vanish_calls = 17;
 Answer wobble(Address default_data) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Wobble> self{s1};
-    constexpr Int state{v1}, gate{v1}, cosine{v0};
+    constexpr Int lifecycle{v1}, gate{v1}, cosine{v0};
 
     ROUTINE(0x801140F4, 9) {
         frame.open();
         s0 = 0x1F800000;
         self = a0;
-        state = self->main_state();
-        if (state == WobbleState::wobbling) goto wobbling;
+        lifecycle = self->lifecycle();
+        if (lifecycle == WobbleState::wobbling) goto wobbling;
         BLOCK(0x80114118, 2);
-        if (s32(state) >= 2) goto two_or_more;
+        if (s32(lifecycle) >= 2) goto two_or_more;
         BLOCK(0x80114120, 2);
-        if (state == WobbleState::set_up) goto set_up;
+        if (lifecycle == WobbleState::set_up) goto set_up;
         BLOCK(0x80114128, 2);
         goto finish;
 
     two_or_more:
         BLOCK(0x80114130, 3);
-        if (state == WobbleState::vanishing) goto vanishing;
+        if (lifecycle == WobbleState::vanishing) goto vanishing;
         BLOCK(0x8011413C, 2);
-        if (state == WobbleState::ending) goto ending;
+        if (lifecycle == WobbleState::ending) goto ending;
         BLOCK(0x80114144, 2);
         goto finish;
 
@@ -59,7 +60,7 @@ Answer wobble(Address default_data) {
         self->rising_word() = start_word;
         self->half_4E() = half_4E_value;
         self->byte_01() = 1;
-        self->main_state() = WobbleState::wobbling;
+        self->lifecycle() = WobbleState::wobbling;
         self->accumulator()[0] = 0;
         self->accumulator()[1] = 0;
         self->accumulator()[2] = 0;
@@ -115,7 +116,7 @@ Answer wobble(Address default_data) {
             if (calls < vanish_calls) goto set_byte_01;
         }
         BLOCK(0x80114258, 2);
-        self->main_state() = WobbleState::ending;
+        self->lifecycle() = WobbleState::ending;
     set_byte_01:
         JOIN(0x80114260, 3);
         self->byte_01() = 1;

@@ -118,7 +118,7 @@ Answer face_step(Routine morph_step) {
         captured = captured_actor;
         if (proximity_byte != 0) goto face;
         BLOCK(0x801191C0, 9);
-        self->sequence_step() = roaming;
+        self->step_05() = roaming;
         self->sub_state() = 0;
         self->morph_state() = roaming_sequence;
         self->morph_frame() = 0;
@@ -146,7 +146,7 @@ Answer face_step(Routine morph_step) {
         self->sub_state() = 0;
         self->morph_frame() = 0;
         self->morph_state() = capture_sequence;
-        self->sequence_step() = self->sequence_step() + 1;
+        self->step_05() = self->step_05() + 1;
     bob:
         JOIN(0x80119288, 3);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119294, 13);
@@ -241,7 +241,7 @@ Answer capture_step(CapturePlaces places) {
         stage_step_held = 1;
         CALL(resident_80075070(last_capture_value), 0x801194BC, 5);
         end_objects_flag = 1;
-        self->sequence_step() = closing;
+        self->step_05() = closing;
         self->sub_state() = 0;
         self->morph_state() = closing_sequence;
         self->morph_frame() = 0;
@@ -307,7 +307,7 @@ Answer capture_step(CapturePlaces places) {
         if (left != 0) goto out;
         BLOCK(0x8011965C, 5);
         self->contact() = 0;
-        self->sequence_step() = roaming;
+        self->step_05() = roaming;
         self->sub_state() = 0;
         self->morph_state() = roaming_sequence;
         self->morph_frame() = 0;

@@ -59,31 +59,31 @@ void set_up_fields() {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     // No result: v0 keeps what the last call left, so the height follow works outside it.
-    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, delta{a0};
+    constexpr Int main_state{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, delta{a0};
     constexpr Ref<Part> model{v1};
 
     ROUTINE(0x80119CC0, 11) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == one) goto active;
+        main_state = self->main_state();
+        if (main_state == one) goto active;
         BLOCK(0x80119CEC, 2);
-        if (s32(life) >= 2) goto later_states;
+        if (s32(main_state) >= 2) goto later_states;
         BLOCK(0x80119CF4, 2);
-        if (life == 0) goto entering;
+        if (main_state == 0) goto entering;
         BLOCK(0x80119CFC, 2);
         goto out;
     later_states:
         BLOCK(0x80119D04, 2);
-        if (s32(life) < 4) goto call_8007A624;
+        if (s32(main_state) < 4) goto call_8007A624;
         BLOCK(0x80119D0C, 2);
         goto out;
 
         // ---- main state 0: set-up, and the way up to the base height ----
     entering:
         BLOCK(0x80119D14, 4);
-        step = self->sequence_step();
+        step = self->step_05();
         if (step == one) goto out;
         BLOCK(0x80119D24, 2);
         if (s32(step) < 2) goto below_two;
@@ -113,7 +113,7 @@ Answer behave() {
         goto placed;
     wait_short:
         BLOCK(0x80119E38, 6);
-        self->sequence_step() = self->sequence_step() + 1;
+        self->step_05() = self->step_05() + 1;
         self->y() = self->y() - short_of_height;
     placed:
         JOIN(0x80119E50, 3);
@@ -128,7 +128,7 @@ Answer behave() {
         BLOCK(0x80119E84, 4);
         self->y() = self->base_height();
         CALL(resident_8006E1E4(), 0x80119E94, 4);
-        self->sequence_step() = self->sequence_step() + 1;
+        self->step_05() = self->step_05() + 1;
         goto call_8007778C;
     short_of_base:
         BLOCK(0x80119EA4, 3);
@@ -140,7 +140,7 @@ Answer behave() {
         if (object_gate_byte != 0) goto settle_bob;
         BLOCK(0x80119ECC, 2);
         self->main_state() = 1;
-        self->sequence_step() = roaming;
+        self->step_05() = roaming;
     settle_bob:
         JOIN(0x80119ED4, 2);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119EDC, 9);
@@ -156,7 +156,7 @@ Answer behave() {
         // ---- main state 1: the active life ----
     active:
         BLOCK(0x80119F20, 4);
-        step = self->sequence_step();
+        step = self->step_05();
         if (step == one) goto facing_frame;
         BLOCK(0x80119F30, 2);
         if (s32(step) < 2) goto below_two_active;
@@ -182,7 +182,7 @@ Answer behave() {
     turn_to_ref:
         BLOCK(0x80119FD4, 10);
         self->morph_state() = one;
-        self->sequence_step() = self->sequence_step() + 1;
+        self->step_05() = self->step_05() + 1;
         CALL(heading_to_ref(self), 0x80119FFC, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x8011A014, 1);
         self->heading() = v0;

@@ -25,7 +25,7 @@ enum MorphState : u8 {
 
 struct MorphActor : ::MorphActor {
     FIELD(u8, contact_steps_off, 0x01)  // 1 from late in the closing sequence: the frame's contact step is skipped
-    FIELD(u8, sequence_step, 0x05)      // Step, within the main state
+    FIELD(u8, step_05, 0x05)            // the step, a Step, within the main state
     FIELD(u16, wait_timer, 0x40)
     FIELD(u16, roam_heading, 0x62)
     FIELD(u16, saved_x, 0x66)  // the position at the capture

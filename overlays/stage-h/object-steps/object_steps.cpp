@@ -167,7 +167,7 @@ Answer end_if_hit() {
         if (marked != hit) goto leave;
         BLOCK(0x8010DC68, 2);
         self->contact_state_byte() = u8(marked);
-        self->main_state() = u8(marked);
+        self->driver_state() = u8(marked);
     leave:
         JOIN(0x8010DC70, 2);
         return ret();

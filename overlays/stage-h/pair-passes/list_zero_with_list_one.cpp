@@ -71,7 +71,7 @@ Answer relate_records_body() {
         if (v0 == 0) goto finish;
         BLOCK(0x801093F8, 9);
         {
-            const u32 shifted_angle = (u16(other->part(0)->angle_08()) + angle_window) & angle_mask;
+            const u32 shifted_angle = (u16(other->reference_record()->angle_08()) + angle_window) & angle_mask;
             v0 = 1;
             if (shifted_angle > 2 * angle_window) goto finish;
         }
@@ -157,7 +157,7 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
                 SELECT(kind)
                 WHEN(kinds.handed_on_kind) {
                     BLOCK(0x8010A3D4, 3);
-                    CALL(kinds.hand_on(outer, inner, inner->part(0)), 0x8010A3E0, 2);
+                    CALL(kinds.hand_on(outer, inner, inner->reference_record()), 0x8010A3E0, 2);
                 }
                 WHEN(ListOneKind::type_24) {
                     BLOCK(0x8010A3E8, 4);

@@ -23,12 +23,12 @@ Answer set_up_stage() {
     ROUTINE(0x8010E084, 8) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle();
         RUN(0x8010E0A4, 0x8010E0D0, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(set_up) {
             BLOCK(0x8010E0D8, 4);
-            self->main_state() = running;
+            self->lifecycle() = running;
             CALL(spawn_table(self, base_list), 0x8010E0E8, 2);
             CALL(animate_palettes(palette_anim_reset), 0x8010E0F0, 2);
             CALL(resident_800752B4(0), 0x8010E0F8, 2);

@@ -18,7 +18,7 @@ Answer drive() {
     ROUTINE(0x8010D830, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle();
         one = 1;
         from_60 = self + FieldsFrom60::offset;
         if (life == Life::running) goto run;
@@ -39,9 +39,9 @@ Answer drive() {
     set_up:
         BLOCK(0x8010D888, 2);
         CALL(set_up_flying_object(self), 0x8010D890, 20);
-        v0 = self->main_state() + 1;
+        v0 = self->lifecycle() + 1;
         heading = self->heading();
-        self->main_state() = v0;
+        self->lifecycle() = v0;
         self->heading_copy() = heading;
         self->heading() = 0;
         self->pitch() = 0;
@@ -92,7 +92,7 @@ void take_hold() {
 
 void release() {
     const u8 state = self->state_byte();
-    self->stop_step() = stop_deciding_0;
+    self->stop_sub_state() = stop_deciding_0;
     self->state_byte() = state + 1;
     self->half_66() = 0;
 }
@@ -247,9 +247,9 @@ Answer home_in() {
         CALL(is_back_at_current_actor(self), 0x8010D1B8, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x8010D1C0, 6);
-        v0 = self->main_state();
+        v0 = self->lifecycle();
         self->flags() = end_check_activity;
-        self->main_state() = v0 + 1;
+        self->lifecycle() = v0 + 1;
         return done(true);
     }
 }

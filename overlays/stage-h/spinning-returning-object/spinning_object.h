@@ -10,9 +10,10 @@
 namespace stage_h::spinning_object {
 
 struct SpinningObject : Actor {
-    FIELD(u8, state_byte, 0x06)     // StateByte, of the state routine; the driver's lifecycle byte is main_state
-    FIELD(u8, stop_step, 0x07)      // StopStep, while state_byte is stopping
-    FIELD(u8, contact_state, 0x2B)  // ContactState
+    FIELD(u8, lifecycle, 0x04)       // the driver's lifecycle byte
+    FIELD(u8, state_byte, 0x06)      // StateByte, of the state routine
+    FIELD(u8, stop_sub_state, 0x07)  // StopSubState, while state_byte is stopping
+    FIELD(u8, contact_state, 0x2B)   // ContactState
     FIELD(u16, contact_countdown, 0x42)
     FIELD(u8, flag_bits, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
     FIELD(u16, spin, 0x58)
@@ -39,8 +40,8 @@ inline constexpr u8 state_table_entries = 8;
 /// From this state on the flight step runs every frame after the state body.
 inline constexpr u8 first_moving_state = stopping;
 
-/// Values of SpinningObject::stop_step.
-enum StopStep : u8 { stop_deciding_0, stop_deciding_1, stop_handed_on, stop_slowing };
+/// Values of SpinningObject::stop_sub_state.
+enum StopSubState : u8 { stop_deciding_0, stop_deciding_1, stop_handed_on, stop_slowing };
 
 /// Values of SpinningObject::contact_state.
 struct ContactState {
@@ -66,7 +67,7 @@ inline Call touches_something(Ptr<Actor> object) { return resident_80069858(obje
 /// record over.
 inline void hand_to_driver(Ptr<SpinningObject> object) {
     object->contact_state() = ContactState::cut_short;
-    object->main_state() = Life::state_2;
+    object->lifecycle() = Life::state_2;
 }
 
 }  // namespace stage_h::spinning_object

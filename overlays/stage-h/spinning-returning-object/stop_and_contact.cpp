@@ -11,34 +11,35 @@ constexpr u16 pitch_fall = 128;
 constexpr u16 return_pitch_0_1 = 0xC00, return_pitch_2 = 0x980, return_pitch_3 = 0x700;
 
 /// Takes the record in a0. Its bodies jump to each other and return through the ra that the stop body set; the
-/// last step slows the object and lowers its pitch until the speed turns negative or a contact cuts the stop short.
+/// last sub-state slows the object and lowers its pitch until the speed turns negative or a contact cuts the stop
+/// short.
 Answer step_stop_body() {
     constexpr Ref<SpinningObject> self{a0};
     constexpr Ref<FieldsFrom60> from_60{a1};
-    constexpr Int one{a2}, two{a3}, step{v1}, pitch_choice{v1}, slowing{v0};
+    constexpr Int one{a2}, two{a3}, sub_state{v1}, pitch_choice{v1}, slowing{v0};
 
     STORES(0x8010CBD0, 0x8010CBE8, 0x8010CBF0, 0x8010CC04, 0x8010CC44, 0x8010CC54, 0x8010CC74, 0x8010CC84, 0x8010CC88,
            0x8010CCB0, 0x8010CCBC, 0x8010CCC0, 0x8010CCD0, 0x8010CD04, 0x8010CD10, 0x8010CD14);
     ROUTINE(0x8010CB8C, 4) {
-        step = self->stop_step();
+        sub_state = self->stop_sub_state();
         one = 1;
         from_60 = self + FieldsFrom60::offset;
-        if (step == stop_deciding_1) goto decide;
+        if (sub_state == stop_deciding_1) goto decide;
         BLOCK(0x8010CB9C, 3);
         two = 2;
-        if (step >= stop_handed_on) goto later_steps;
+        if (sub_state >= stop_handed_on) goto later_sub_states;
         BLOCK(0x8010CBA8, 2);
-        if (step == stop_deciding_0) goto begin;
+        if (sub_state == stop_deciding_0) goto begin;
     back_to_the_stop_body:
         BLOCK(0x8010CBB0, 2);
         return ret();
 
-    later_steps:
+    later_sub_states:
         BLOCK(0x8010CBB8, 2);
         slowing = stop_slowing;
-        if (step == two) return leave(handed_on_step);
+        if (sub_state == two) return leave(handed_on_step);
         BLOCK(0x8010CBC0, 2);
-        if (step == slowing) goto slow_down;
+        if (sub_state == slowing) goto slow_down;
         BLOCK(0x8010CBC8, 2);
         return ret();
 
@@ -46,7 +47,7 @@ Answer step_stop_body() {
         // sub-state 2 is the host's.
     begin:
         BLOCK(0x8010CBD0, 6);
-        self->stop_step() = one;
+        self->stop_sub_state() = one;
     decide:
         ENTRY(0x8010CBD4, 5);
         {
@@ -57,11 +58,11 @@ Answer step_stop_body() {
         }
         BLOCK(0x8010CBE8, 3);
         self->speed() = 0;
-        self->stop_step() = slowing;
+        self->stop_sub_state() = slowing;
         return ret();
     next_step:
         BLOCK(0x8010CBF4, 5);
-        self->stop_step() = self->stop_step() + 1;
+        self->stop_sub_state() = self->stop_sub_state() + 1;
         return ret();
 
     slow_down:
@@ -90,7 +91,7 @@ Answer step_stop_body() {
         self->contact_state() = v0;
         pitch_choice = self->flag_bits() >> 1 & 3;
         self->speed() = 0;
-        self->stop_step() = stop_deciding_0;
+        self->stop_sub_state() = stop_deciding_0;
         ++self->state_byte();
         // The choice is always 0 to 3, so neither the final return nor the negative test below is ever taken.
         v0 = 2;

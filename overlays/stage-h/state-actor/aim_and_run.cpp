@@ -119,7 +119,7 @@ Answer probe_floor() {
 /// a0: the state actor.
 Answer aim_and_run(RunTables tables) {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
-    constexpr Int step{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, turn{v1}, slowed{v1};
+    constexpr Int sub_state{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, turn{v1}, slowed{v1};
     constexpr Int speed{v0}, byte_809{v0};
     constexpr Int wall{v1};  // read once for both of its tests
 
@@ -136,10 +136,10 @@ Answer aim_and_run(RunTables tables) {
         self = a0;
         if (byte_809 != 0) goto finish;
         BLOCK(0x8010F4B8, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto finish;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= step_count) goto finish;
         BLOCK(0x8010F4CC, 7);
-        JUMP(tables.steps[u32(step)])
+        JUMP(tables.steps[u32(sub_state)])
         CASE(0x8010F4E8, 2) {
             CALL(moved(touches_main_actor)(self), 0x8010F4F0, 2);
             if (v0 != 0) goto contact;

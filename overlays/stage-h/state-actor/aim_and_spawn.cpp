@@ -110,7 +110,7 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
 Answer aim_and_spawn() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<StateActor> self{s1};
-    constexpr Int theta{s0}, count{s0}, step{v1}, code{a2}, floor_bit{v1}, one{v0}, timer{v0};
+    constexpr Int theta{s0}, count{s0}, sub_state{v1}, code{a2}, floor_bit{v1}, one{v0}, timer{v0};
 
     ROUTINE(0x801113B0, 10) {
         v0 = progress_800BF809;
@@ -118,10 +118,10 @@ Answer aim_and_spawn() {
         self = a0;
         if (v0 != 0) goto finish;
         BLOCK(0x801113D8, 5);
-        step = self->sub_state();
-        if (u32(step) >= aim_steps) goto finish;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= aim_steps) goto finish;
         BLOCK(0x801113EC, 7);
-        JUMP(aim_step_table[u32(step)])
+        JUMP(aim_step_table[u32(sub_state)])
         CASE(0x80111408, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80111420, 5);

@@ -12,7 +12,7 @@ namespace {
 
 /// Where a copy of the script finds its overlay's tables.
 struct ScriptTables {
-    Table<u32> steps;               // the nine steps by `sub_state`
+    Table<u32> steps;               // the nine steps by `step_06`
     Table<u32> area_words;          // the word that the script hands to resident_8004D604 in each area from 10 on
     Array<PathEntry> path_entries;  // the 12-byte entries, handed to resident_8006CBD0
     Array<PathPoint> points;
@@ -40,9 +40,9 @@ constexpr u8 path_end_wait = 2;
 /// The path object, which resident_8003116C makes: its x, y and z follow the record's whole halves.
 struct PathObject : EffectActor {};
 
-/// Phases of the first run, in `running_state`.
+/// Phases of the first run, in `phase_05`.
 enum Phase : u8 { script_phase, path_phase };
-/// Steps of the path walk, in `sub_state`.
+/// Steps of the path walk, in `step_06`.
 enum PathStep : u8 { make_path_object, follow_path_points, wait_for_count, hand_back };
 
 /// Takes point `index` of the path: its path entry, then its place.
@@ -66,7 +66,7 @@ Answer play_script_body(ScriptTables tables) {
         frame.open();
         self = a0;
         main = main_actor;
-        step = self->sub_state();
+        step = self->step_06();
         if (u32(step) >= script_step_count) goto leave;
         BLOCK(0x80110D78, 7);
         JUMP(tables.steps[step])
@@ -83,9 +83,9 @@ Answer play_script_body(ScriptTables tables) {
         store_companion:
             BLOCK(0x80110DDC, 5);
             {
-                const u8 next = self->sub_state() + 1;  // read ahead of the companion's store, as the count has it
+                const u8 next = self->step_06() + 1;  // read ahead of the companion's store, as the count has it
                 self->companion() = new_companion;
-                self->sub_state() = next;
+                self->step_06() = next;
             }
             goto leave;
         }
@@ -94,7 +94,7 @@ Answer play_script_body(ScriptTables tables) {
         CASE(0x80110DF0, 5) {
             if (progress_800BF80F != 0) goto leave;
             BLOCK(0x80110E04, 14);
-            ++self->sub_state();
+            ++self->step_06();
             main->sub_state() = 0;
             a0 = tables.area_words[area_number - area_10];
             CALL(resident_8004D604(a0, 1), 0x80110E3C, 2);
@@ -105,7 +105,7 @@ Answer play_script_body(ScriptTables tables) {
         CASE(0x80110E44, 5) {
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110E58, 6);
-            ++self->sub_state();
+            ++self->step_06();
             CALL(resident_object_change_state(main, object_state_234, state_234_a2), 0x80110E70, 2);
             main->sub_state() = 0;
             goto leave;
@@ -115,7 +115,7 @@ Answer play_script_body(ScriptTables tables) {
         CASE(0x80110E78, 5) {
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110E8C, 9);
-            ++self->sub_state();
+            ++self->step_06();
             companion = self->companion();
             // Without a companion the game would write into low memory.
             if (companion != 0) companion->state() = 1;
@@ -129,7 +129,7 @@ Answer play_script_body(ScriptTables tables) {
             self->timer() = timer;
             if (s16(timer) != 0) goto leave;
             BLOCK(0x80110ECC, 7);
-            ++self->sub_state();
+            ++self->step_06();
             main->sub_state() = 0;
             CALL(resident_object_change_state(main, object_state_2, states_2_and_1_a2), 0x80110EE8, 2);
             goto leave;
@@ -139,7 +139,7 @@ Answer play_script_body(ScriptTables tables) {
         CASE(0x80110EF0, 5) {
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110F04, 8);
-            ++self->sub_state();
+            ++self->step_06();
             main->sub_state() = 0;
             self->timer() = wait_100;
             goto leave;
@@ -151,7 +151,7 @@ Answer play_script_body(ScriptTables tables) {
             self->timer() = timer;
             if (s16(timer) != 0) goto leave;
             BLOCK(0x80110F40, 7);
-            ++self->sub_state();
+            ++self->step_06();
             main->sub_state() = 0;
             CALL(resident_object_change_state(main, object_state_1, states_2_and_1_a2), 0x80110F5C, 3);
             self->timer() = wait_20;
@@ -169,7 +169,7 @@ Answer play_script_body(ScriptTables tables) {
             BLOCK(0x80110F8C, 6);
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110FA4, 2);
-            ++self->sub_state();
+            ++self->step_06();
             main->sub_state() = 0;
             goto leave;
         }
@@ -178,9 +178,9 @@ Answer play_script_body(ScriptTables tables) {
         CASE(0x80110FAC, 6) {
             if (record_800E8008->byte_64() == stage_objects::record_mode_7) goto leave;
             BLOCK(0x80110FC4, 7);
-            self->sub_state() = 0;
+            self->step_06() = 0;
             self->path_index() = 0;
-            ++self->running_state();
+            ++self->phase_05();
             CALL(resident_8006CBD0(record_800E8008, tables.path_entries[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
@@ -206,7 +206,7 @@ Answer first_run_sequence_body() {
         frame.open();
         self = a0;
         finished = -1;
-        phase = self->running_state();
+        phase = self->phase_05();
         if (phase != script_phase) goto later_phase;
         BLOCK(0x80112934, 2);
         CALL(play_script(self), 0x8011293C, 2);
@@ -232,7 +232,7 @@ Answer first_run_sequence_body() {
         self->path_index() = finished;
     path_step:
         JOIN(0x801129F8, 4);
-        step = self->sub_state();
+        step = self->step_06();
         RUN(0x80112A08, 0x80112A30, section::pass_short_split_tree_of_four(step));
         SELECT(step)
         WHEN(make_path_object) {
@@ -240,7 +240,7 @@ Answer first_run_sequence_body() {
             CALL(spawn_effect_at(path_effect, self->position(), 0), 0x80112A48, 6);
             self->frame_flag() = 1;
             path_effect_ptr = v0;
-            ++self->sub_state();
+            ++self->step_06();
             goto follow;
         }
         WHEN(follow_path_points) {
@@ -272,15 +272,15 @@ Answer first_run_sequence_body() {
             BLOCK(0x80112AEC, 1);
         next_step:
             JOIN(0x80112AF0, 4);
-            ++self->sub_state();
+            ++self->step_06();
             goto frame_end;
         }
         WHEN(hand_back) {
             BLOCK(0x80112B00, 6);
             self->flags() = 1;
             self->behaviour() = state_machine_driver;
-            self->running_state() = second_set_up_step;
-            self->sub_state() = 0;
+            self->phase_05() = second_set_up_step;
+            self->step_06() = 0;
             CALL(resident_8006E1E4(), 0x80112B18, 2);
             CALL(resident_80042310(), 0x80112B20, 7);
             self->half_58() = 0;

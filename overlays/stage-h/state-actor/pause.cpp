@@ -6,7 +6,7 @@
 namespace stage_h::state_actor {
 namespace {
 
-enum PauseStep { start_step, pause_step };
+enum PauseSubState { start_sub_state, pause_sub_state };
 
 constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
 using state_driver::contact_a2, state_driver::contact_motion;
@@ -18,17 +18,17 @@ constexpr int pause_argument = 138;
 Answer pause_state_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StateActor> self{s0};
-    constexpr Int step{s1};
+    constexpr Int sub_state{s1};
 
     ROUTINE(0x8010FCF0, 8) {
         frame.open();
         self = a0;
         if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8010FD10, 4);
-        step = self->sub_state();
-        if (step == start_step) goto start;
+        sub_state = self->sub_state();
+        if (sub_state == start_sub_state) goto start;
         BLOCK(0x8010FD20, 2);
-        if (step == pause_step) goto pause;
+        if (sub_state == pause_sub_state) goto pause;
         BLOCK(0x8010FD28, 2);
         goto finish;
     start:
@@ -52,8 +52,8 @@ Answer pause_state_routine() {
         CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FDA0, 2);
         CALL(moved(choose_state)(self), 0x8010FDA8, 4);
         // The sub-state register, 1 on this path, is what goes into both bytes.
-        self->running_state() = step;
-        self->sub_state() = step;
+        self->running_state() = sub_state;
+        self->sub_state() = sub_state;
         self->state_count() = 0;
         goto finish;
     count_down:

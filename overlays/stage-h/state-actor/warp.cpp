@@ -75,7 +75,7 @@ void lift_by(s32 amount) { self->y() = self->y() - amount; }
 /// a0: the state actor. One frame of its warp.
 Answer warp(WarpTables tables) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, area_index{v1}, pattern{v1}, left{v0}, speed{v0}, found{v0}, next{v0};
+    constexpr Int sub_state{v1}, area_index{v1}, pattern{v1}, left{v0}, speed{v0}, found{v0}, next{v0};
     constexpr Int point_index{a0}, limit{v0}, word{v0};
     constexpr Ref<StatusRecord> sequence{v0};
     constexpr Ref<WordRecord> record_e0{v1};
@@ -83,10 +83,10 @@ Answer warp(WarpTables tables) {
     ROUTINE(0x8010EDF8, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (u32(step) >= warp_step_count) goto done;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= warp_step_count) goto done;
         BLOCK(0x8010EE1C, 7);
-        JUMP(tables.steps[step])
+        JUMP(tables.steps[sub_state])
         ALSO(0x8010EE38);
         ALSO(0x8010EE58);
         ALSO(0x8010EEE4);

@@ -27,9 +27,9 @@ struct StartPosition : Record {
 constexpr Array<StartPosition> swing_start_table{0x8012095C};
 
 /// The object's link words at +0xC0, as the set-up walks them.
-struct PartSlot : Record {
+struct LinkSlot : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<LinkedModelRecord>, part, 0xC0)
+    FIELD(Ptr<LinkedModelRecord>, linked_model_record, 0xC0)
 };
 
 /// Values of the lifecycle byte +4.
@@ -45,14 +45,14 @@ Answer behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SwingingObject> self{s2};
     constexpr Int index{s1}, bob_fields{s4}, lifecycle{v1}, count{v0};
-    constexpr Cursor<PartSlot> slot{s0};
+    constexpr Cursor<LinkSlot> slot{s0};
     constexpr Cursor<PartEntry> layout{s3};
 
     ROUTINE(0x80116C2C, 12) {
         frame.open();
         self = a0;
         bob_fields = self + 0x60;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle();
         if (lifecycle == run_state) goto run;
         BLOCK(0x80116C5C, 3);
         if (u32(lifecycle) < idle_state) goto set_up;
@@ -67,7 +67,7 @@ Answer behaviour() {
         BLOCK(0x80116C88, 6);
         if (!(set_up_gate < least_for_set_up)) goto make_parts;
         BLOCK(0x80116CA0, 4);
-        self->main_state() = removal;
+        self->lifecycle() = removal;
         goto back;
 
     make_parts:
@@ -75,13 +75,13 @@ Answer behaviour() {
         self->part_count() = part_count;
         self->second_part_count() = part_count;
         set_extents(self, value_80, value_82, value_84, value_86);
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle();
         count = self->part_count();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         a0 = ActorFlag::bit_0x01;
         self->flags() = a0;
-        self->main_state() = lifecycle + 1;
+        self->lifecycle() = lifecycle + 1;
         if (count == 0) goto fields;
         BLOCK(0x80116CF0, 4);
         index = 0;
@@ -91,14 +91,14 @@ Answer behaviour() {
         JOIN(0x80116D00, 5);
         index = index + 1;
         CALL(allocate_part_record(), 0x80116D14, 25);
-        slot->part() = v0;
-        slot->part()->parent_index() = -1;
-        slot->part()->offset_x() = layout->half_00();
-        slot->part()->offset_y() = layout->half_02();
-        slot->part()->offset_z() = layout->half_04();
-        slot->part()->word_08() = 0;
-        slot->part()->word_0C() = 0;
-        a0 = slot->part();
+        slot->linked_model_record() = v0;
+        slot->linked_model_record()->parent_index() = -1;
+        slot->linked_model_record()->offset_x() = layout->half_00();
+        slot->linked_model_record()->offset_y() = layout->half_02();
+        slot->linked_model_record()->offset_z() = layout->half_04();
+        slot->linked_model_record()->word_08() = 0;
+        slot->linked_model_record()->word_0C() = 0;
+        a0 = slot->linked_model_record();
         a2 = layout->half_06();
         ++layout;
         CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x80116D78, 6);

@@ -9,6 +9,7 @@
 namespace stage_h::swinging_object {
 
 struct SwingingObject : Actor {
+    FIELD(u8, lifecycle, 0x04)     // Lifecycle
     FIELD(u8, swing_state, 0x05)   // SwingState
     FIELD(u8, carry_flag, 0x29)    // while it is set the object is caught or carried; cleared on a push
     FIELD(u8, pushed, 0x2B)        // the push: in the idle path it starts the swing

@@ -18,10 +18,11 @@ constexpr u8 set_up_70 = 2, run_end_70 = 255;
 enum ShakeMode : u8 { no_shake, small_shake, large_shake };
 constexpr s32 small_shake_mask = 7, large_shake_mask = 31;
 
-/// Values of ShakingObject::state, within Life::running.
-enum Phase : u8 { run_phase, writing_flags };
+/// Values of the sub-state +5, within Life::running.
+enum SubState : u8 { run_sub_state, writing_flags };
 
 struct ShakingObject : Actor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, shake_mode, 0x47)       // ShakeMode
     FIELD(u16, shake_base_1C2, 0x4E)  // copied to main_actor +0x1C2 before the shake
     FIELD(u16, shake_base_1C6, 0x50)
@@ -53,15 +54,15 @@ void shake(Cell<s16> axis, Int half_range, Int mask) {
 /// flag bytes.
 Answer shaking_object_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int life{v1}, phase{v1}, mode{v1}, mask{s1}, half_range{s2};
+    constexpr Int lifecycle{v1}, sub_state{v1}, mode{v1}, mask{s1}, half_range{s2};
     constexpr Ref<Record800E8008> halves_record{s3};
 
     ROUTINE(0x80117FA4, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80117FCC, 0x80117FFC, section::pass_long_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->lifecycle();
+        RUN(0x80117FCC, 0x80117FFC, section::pass_long_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x80118004, 7);
             CALL(resident_800519E0(self, value_15, resource_word_800ECFAC, block_8011F230), 0x80118020, 2);
@@ -85,22 +86,22 @@ Answer shaking_object_behaviour() {
             self->half_54() = 0;
             self->heading() = fixed_heading;
             self->timer() = 0;
-            self->main_state() = self->main_state() + 1;
+            self->lifecycle() = self->lifecycle() + 1;
             goto leave;
         }
         WHEN(Life::running) {
             BLOCK(0x801180D0, 4);
-            phase = self->state();
-            if (phase == writing_flags) goto write_flag_bytes;
+            sub_state = self->sub_state_05();
+            if (sub_state == writing_flags) goto write_flag_bytes;
             BLOCK(0x801180E0, 2);
-            if (phase != run_phase) goto call_8004190C;
+            if (sub_state != run_sub_state) goto call_8004190C;
 
             BLOCK(0x801180E8, 3);
             self->byte_01() = 1;
             CALL(resident_80041098(self), 0x801180F4, 4);
             if (self->byte_70() != run_end_70) goto shake_halves;
             BLOCK(0x80118104, 3);
-            self->state() = self->state() + 1;
+            self->sub_state_05() = self->sub_state_05() + 1;
         shake_halves:
             JOIN(0x80118110, 4);
             if (self->shake_mode() == no_shake) goto call_8004190C;
@@ -144,7 +145,7 @@ Answer shaking_object_behaviour() {
             progress_800BF83A = value_83A;
             progress_800BF89E = 0;
             progress_800BF88F = 0;
-            self->main_state() = Life::ending;
+            self->lifecycle() = Life::ending;
         call_8004190C:
             JOIN(0x80118204, 2);
             CALL(resident_8004190C(self), 0x8011820C, 4);

@@ -13,6 +13,7 @@ namespace {
 constexpr u8 set_up_70 = 2, run_end_70 = 255;
 
 struct SpawnedObject : Actor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u32, own_state_table, 0x7C)  // the table that the set-up installs
 };
 
@@ -31,14 +32,14 @@ constexpr Routine spawned_object_behaviour{0x801183C8}, spawn_object{0x80118534}
 Answer spawned_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SpawnedObject> self{s0};
-    constexpr Int life{v1};
+    constexpr Int lifecycle{v1};
 
     ROUTINE(0x801183C8, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801183F0, 0x8011841C, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->lifecycle();
+        RUN(0x801183F0, 0x8011841C, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x80118424, 7);
             CALL(resident_800519E0(self, value_18, resource_word_800ECF6C, resident_800A43E8), 0x80118440, 2);
@@ -56,18 +57,18 @@ Answer spawned_object_behaviour_body() {
             self->half_58() = 0;
             self->half_54() = 0;
             self->heading() = fixed_heading;
-            self->main_state() = self->main_state() + 1;
+            self->lifecycle() = self->lifecycle() + 1;
             goto leave;
         }
         WHEN(Life::running) {
             BLOCK(0x801184BC, 4);
-            if (self->state() != 0) goto call_8004190C;
+            if (self->sub_state_05() != 0) goto call_8004190C;
             BLOCK(0x801184CC, 3);
             self->byte_01() = 1;
             CALL(resident_80041098(self), 0x801184D8, 3);
             if (self->byte_70() != run_end_70) goto call_8004190C;
             BLOCK(0x801184E4, 2);
-            self->main_state() = Life::ending;
+            self->lifecycle() = Life::ending;
         call_8004190C:
             JOIN(0x801184EC, 2);
             CALL(resident_8004190C(self), 0x801184F4, 4);

@@ -53,7 +53,7 @@ Answer behave() {
     ROUTINE(0x80117C70, 8) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle();
         RUN(0x80117C90, 0x80117CBC, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) {
@@ -126,13 +126,13 @@ Answer set_up_object() {
         self->byte_08() = 1;
         if (set_up_gate > 0) goto fill;
         BLOCK(0x80117A90, 3);
-        self->main_state() = Life::ending;
+        self->lifecycle() = Life::ending;
         goto leave;
     fill:
         BLOCK(0x80117A9C, 30);
         self->byte_09() = 1;
         self->byte_00() = 1;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle();
         self->flags_0B() = flags_0B_value;
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];
         self->flag_29() = 0;
@@ -144,7 +144,7 @@ Answer set_up_object() {
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
         self->half_7A() = 0;
-        self->main_state() = lifecycle + 1;
+        self->lifecycle() = lifecycle + 1;
         CALL(allocate_part_record(), 0x80117B14, 83);
         self->linked_model() = v0;
         // The model record just made is marked through the allocator's answer; the later stores fetch it from the

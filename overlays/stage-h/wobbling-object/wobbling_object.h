@@ -24,6 +24,7 @@ enum ContactState : u8 { flag_29_clear, flag_29_found, waiting_for_flag = 0, sta
 
 struct WobblingObject : Actor {
     FIELD(u8, byte_00, 0x00)
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, contact_state, 0x05)
     FIELD(u8, flag_2B, 0x2B)  // a flag byte, as +0x29 (Actor::flag_29) is
     FIELD(u8, byte_47, 0x47)

@@ -11,7 +11,7 @@ constexpr Address closing_step = 0x8011968C, morph_step = 0x8011866C, resident_8
                   resident_80055D5C = 0x80055D5C, resident_80055284 = 0x80055284,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_actor_alloc = 0x80072DDC;
-constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
+constexpr Place contacts_off = self.u8(1), main_state = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
                 move_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_b8 = self.s16(0xB8),
                 area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137);
 
@@ -202,7 +202,7 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
               {resident_actor_alloc, follow_up},
               {{resident_actor_alloc, 0, 3, 3, 36}},
               only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
-             {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {life, 3}})},
+             {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {main_state, 3}})},
              {"state table runs", {sub_state, 10}, {}, {{resident_80041098, self}}, only()},
              {"state table ended",
               {{sub_state, 10}, {self.u8(0x70), 255}},

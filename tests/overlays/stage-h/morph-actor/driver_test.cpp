@@ -9,11 +9,11 @@ constexpr Address behave = 0x80119CC0, resident_80051B70 = 0x80051B70, resident_
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, morph_step = 0x8011866C,
                   face_step = 0x8011919C, capture_step = 0x801192C8, closing_step = 0x8011968C,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8;
-constexpr Place life = self.u8(4), step = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60), roam_heading = self.u16(0x62),
-                sway_angle = self.u16(0x76), base_height = self.s16(0x7C), model_angle = model.u16(8),
-                proximity_byte = mem.u8(0x1F800246), morph_position_copy = mem.s16(0x1F800240),
-                main_y = mem.s16(0x800E7EB2);
+constexpr Place main_state = self.u8(4), step = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
+                roam_heading = self.u16(0x62), sway_angle = self.u16(0x76), base_height = self.s16(0x7C),
+                model_angle = model.u16(8), proximity_byte = mem.u8(0x1F800246),
+                morph_position_copy = mem.s16(0x1F800240), main_y = mem.s16(0x800E7EB2);
 
 TEST(MorphActorDriver, SetUp) {
     const Values set_up{{self.s16(0x80), {400, 800, 100, 200}},
@@ -42,7 +42,7 @@ TEST(MorphActorDriver, SetUp) {
               {mem.u8(0x800BFA1A), 0x20},
               {},
               {resident_80051B70, math::sin, resident_8006CBA8},
-              only(set_up + cleared + Values{{life, 1}, {y, -9300}})},
+              only(set_up + cleared + Values{{main_state, 1}, {y, -9300}})},
              {.name = "the set-up stores in its order",
               .stores = {{self.s16(0x80), 400},
                          {self.s16(0x82), 800},
@@ -72,7 +72,7 @@ TEST(MorphActorDriver, SetUp) {
 }
 
 TEST(MorphActorDriver, MoveToBaseHeightAndSettle) {
-    const Values linked{{self.u32(0xC0), model}, {base_height, -9300}, {life, 0}};
+    const Values linked{{self.u32(0xC0), model}, {base_height, -9300}, {main_state, 0}};
     play({"stage-h-01", behave, {self}, linked}, {
                                                      {"waits", {step, 1}, {}, {}, only()},
                                                      {"moves 16 along +y",
@@ -99,7 +99,7 @@ TEST(MorphActorDriver, MoveToBaseHeightAndSettle) {
                                                       {{step, 3}, {bob_phase, 0}},
                                                       {math::sin, 32},
                                                       {math::sin, resident_8007778C},
-                                                      only({{y, -9298}, {bob_phase, 64}, {life, 1}, {step, 0}})},
+                                                      only({{y, -9298}, {bob_phase, 64}, {main_state, 1}, {step, 0}})},
                                                      {"step 4 does nothing", {step, 4}, {}, {}, only()},
                                                  });
 }
@@ -114,9 +114,8 @@ Row follows(const char* name, s32 offset, s16 base) {
 }
 
 TEST(MorphActorDriver, Roaming) {
-    const Values roaming{{self.u32(0xC0), model}, {life, 1},           {base_height, -9000},
-                         {main_y, -9000},         {sway_angle, 4088},  {roam_heading, 4090},
-                         {model_angle, 4090},     {roam_heading, 4090}};
+    const Values roaming{{self.u32(0xC0), model}, {main_state, 1},      {base_height, -9000}, {main_y, -9000},
+                         {sway_angle, 4088},      {roam_heading, 4090}, {model_angle, 4090},  {roam_heading, 4090}};
     const Values swayed{{sway_angle, 8}, {roam_heading, 2}, {z, 5224},
                         {x, 7616},       {model_angle, 58}, {bob_phase, 64},
                         {y, -9000},      {heading, 2},      {morph_position_copy, {7616, -9000, 5224}}};
@@ -166,7 +165,7 @@ TEST(MorphActorDriver, Roaming) {
 }
 
 TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
-    const Values active{{life, 1}, {sway_angle, 16}, {roam_heading, 8}, {x, 1}, {z, 2}};
+    const Values active{{main_state, 1}, {sway_angle, 16}, {roam_heading, 8}, {x, 1}, {z, 2}};
     const Values copied{{morph_position_copy, {1, 0, 2}}};
     play({"stage-h-01", behave, {self}, active},
          {
@@ -191,9 +190,9 @@ TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
          });
     play({"stage-h-01", behave, {self}},
          {
-             {"handed to resident_8007A624 in main state 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624 in main state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"nothing in main state 4", {life, 4}, {}, {}, only()},
+             {"handed to resident_8007A624 in main state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 in main state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"nothing in main state 4", {main_state, 4}, {}, {}, only()},
          });
 }
 
