@@ -104,6 +104,7 @@ struct Actor : Record {
     FIELD(u8, byte_05, 0x05)        // where its role is not known
     // stage D's twelve-step sequence: the sequence state
     FIELD(u8, sequence_state_05, 0x05)
+    FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)       // where its role is not known
     FIELD(u8, sub_phase, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2

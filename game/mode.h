@@ -34,6 +34,7 @@ struct ModeRecord : psx::Record {
     FIELD(u16, mode_level, 0x4E)         // stage G's stage event object
     FIELD(u16, mode_level_4E, 0x4E)      // stages E and Z's actor set-ups
     FIELD(u16, half_4E, 0x4E)            // where its role is not known
+    FIELD(u16, movie_sub_state, 0x4E)    // stage K's movie stream: the movie player's sub-state
     FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts
     // +0x69: the set-ups and the reset mode clear it; the sequence routine stores its a0 there.
     FIELD(u8, stream_number, 0x69)  // the flow controller; the title build picks its stream table entry by it

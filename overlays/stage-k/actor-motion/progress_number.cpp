@@ -17,9 +17,9 @@ Answer ask_progress_number() {
     ROUTINE(0x80111DF0, 8) {
         frame.open();
         self = a0;
-        if (self->phase() != first_run) goto every_run;
+        if (self->state() != first_run) goto every_run;
         BLOCK(0x80111E10, 7);
-        self->phase() = set_up;
+        self->state() = set_up;
         word_85C = progress_800BF85C;
         if (word_85C != 0) {
             BLOCK(0x80111E2C, 8);
@@ -39,7 +39,7 @@ Answer ask_progress_number() {
         if (progress_800BFA58 != 0) {
             BLOCK(0x80111E90, 3);
             self->main_state() = byte_set;
-            self->phase() = first_run;
+            self->state() = first_run;
         } else {
             BLOCK(0x80111E9C, 1);
             self->main_state() = byte_clear;

@@ -18,6 +18,9 @@ struct Follower : Actor {
     FIELD(s32, word_50, 0x50)
 };
 
+/// Values of the state byte +4: state 2 behaves as state 3.
+enum State : u8 { set_up, follow, state_2, resident_step_only };
+
 constexpr s32 word_50_step = 10;
 constexpr u8 last_following_value = 3;
 
@@ -30,17 +33,17 @@ Answer follow_reference() {
     ROUTINE(0x8010CF6C, 7) {
         frame.open();
         state = self->main_state();
-        if (state == Life::running) goto follow;
+        if (state == follow) goto follow;
         RUN(0x8010CF88, 0x8010CFAC, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(set_up) goto set_up;
+        WHEN(state_2, resident_step_only) goto call_8007A624;
         else goto leave;
 
     set_up:
         BLOCK(0x8010CFB4, 2);
         self->word_50() = 0;
-        self->main_state() = Life::running;
+        self->main_state() = follow;
     follow:
         JOIN(0x8010CFBC, 18);
         x = ref_position->x();
@@ -57,7 +60,7 @@ Answer follow_reference() {
         goto leave;
     to_state_3:
         BLOCK(0x8010D00C, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = resident_step_only;
         goto leave;
 
     call_8007A624:

@@ -12,7 +12,8 @@ namespace stage_k::hover_and_launch {
 namespace {
 
 struct SectionObject : Actor {
-    FIELD(u16, half_60, 0x60)  // only cleared at set-up
+    FIELD(u8, section_sub_state, 0x05)  // the sub-state that the section steps test
+    FIELD(u16, half_60, 0x60)           // only cleared at set-up
 };
 
 struct HoverObject : SectionObject {
@@ -104,7 +105,7 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
         } else {
             self->flags_0B() = self->flags_0B() & clear_bits_6_and_7;
         }
-        self->state() = self->state() + 1;
+        self->section_sub_state() = self->section_sub_state() + 1;
         return done();
     }
 }
@@ -113,15 +114,15 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
 Answer hover() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<HoverObject> self{s0};
-    constexpr Int life{s1}, one{s2}, current_section{v1};
+    constexpr Int main_state{s1}, one{s2}, current_section{v1};
 
     ROUTINE(0x8010D8F0, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        RUN(0x8010D918, 0x8010D944, section::pass_split_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8010D918, 0x8010D944, section::pass_split_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010D94C, 7);
             RUN(0x8010D968, 0x8010D9C0, take_section_set_up(self, s1, hover_kind));
@@ -142,7 +143,7 @@ Answer hover() {
         }
         WHEN(Life::running) {
             BLOCK(0x8010DA1C, 3);
-            self->byte_01() = u8(life);
+            self->byte_01() = u8(main_state);
             CALL(resident_80077E7C(self), 0x8010DA28, 2);
             CALL(resident_80041098(self), 0x8010DA30, 5);
             if (progress_800BF841 != 0) goto by_section;
@@ -167,7 +168,7 @@ Answer hover() {
 
         sink:
             BLOCK(0x8010DAA4, 4);
-            if (self->state() != one) goto call_800518FC;
+            if (self->section_sub_state() != one) goto call_800518FC;
             BLOCK(0x8010DAB4, 9);
             {
                 const s16 lowered = s16(self->y() - sink_step);
@@ -175,7 +176,7 @@ Answer hover() {
                 if (lowered >= sinking_end_y) goto call_800518FC;
             }
             BLOCK(0x8010DAD8, 5);
-            self->state() = self->state() + 1;
+            self->section_sub_state() = self->section_sub_state() + 1;
             goto call_800518FC;
 
         face_reference:
@@ -215,15 +216,15 @@ Answer launched() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<LaunchObject> self{s0};
     constexpr Ref<Actor> anchor{v1};
-    constexpr Int life{s1}, one{s2}, current_section{v1}, sub_state{v1};
+    constexpr Int main_state{s1}, one{s2}, current_section{v1}, sub_state{v1};
 
     ROUTINE(0x8010DB68, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        RUN(0x8010DB90, 0x8010DBBC, section::pass_split_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8010DB90, 0x8010DBBC, section::pass_split_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010DBC4, 7);
             RUN(0x8010DBE0, 0x8010DC38, take_section_set_up(self, s1, launch_kind));
@@ -242,7 +243,7 @@ Answer launched() {
         }
         WHEN(Life::running) {
             BLOCK(0x8010DC94, 3);
-            self->byte_01() = u8(life);
+            self->byte_01() = u8(main_state);
             CALL(resident_80077E7C(self), 0x8010DCA0, 2);
             CALL(resident_80041098(self), 0x8010DCA8, 4);
             if (self->byte_5E() != 0) goto by_section;
@@ -262,7 +263,7 @@ Answer launched() {
 
         in_section_4:
             BLOCK(0x8010DCEC, 4);
-            sub_state = self->state();
+            sub_state = self->section_sub_state();
             if (sub_state == one) goto launch_now;
             BLOCK(0x8010DCFC, 2);
             if (sub_state == 2) goto flight;
@@ -293,13 +294,13 @@ Answer launched() {
 
         in_section_5:
             BLOCK(0x8010DDD4, 5);
-            sub_state = self->state();
+            sub_state = self->section_sub_state();
             if (u32(sub_state) >= section_5_sub_states) goto call_800518FC;
             BLOCK(0x8010DDE8, 7);
             JUMP(section_5_cases[sub_state])
             CASE(0x8010DE04, 25) {
                 self->flags_0B() = self->flags_0B() & clear_bits_6_and_7;
-                self->state() = self->state() + 1;
+                self->section_sub_state() = self->section_sub_state() + 1;
                 anchor = anchor_actor_ptr;
                 {
                     const u16 x = self->x();
@@ -348,7 +349,7 @@ Answer launched() {
 
         advance:
             BLOCK(0x8010DF50, 4);
-            self->state() = self->state() + 1;
+            self->section_sub_state() = self->section_sub_state() + 1;
         call_800518FC:
             JOIN(0x8010DF60, 2);
             CALL(resident_800518FC(self), 0x8010DF68, 2);

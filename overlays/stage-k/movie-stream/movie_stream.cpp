@@ -137,7 +137,7 @@ Answer fetch_next_frame_body() {
         BLOCK(0x80112D20, 7);
         if (header->number() >= end_frame) {
             BLOCK(0x80112D3C, 3);
-            mode_record_ptr->step() = finish_sub_state;
+            mode_record_ptr->movie_sub_state() = finish_sub_state;
         }
         JOIN(0x80112D48, 14);
         take_frame_size(env, header);

@@ -12,6 +12,7 @@ namespace stage_k::path_carrier {
 namespace {
 
 struct Carrier : OrientedActor {
+    FIELD(u8, carrying_phase, 0x05)
     /// The index of the next path point; -1 means no point is applied.
     FIELD(s16, next_point, 0x42)
 };
@@ -29,7 +30,7 @@ constexpr s16 path_ended = -1;
 /// On path B it aims at each next point up to this one, then only follows.
 constexpr s16 last_aimed_point = 221;
 
-/// Values of Actor::state: the phases, in the order in which they run.
+/// Values of Carrier::carrying_phase: the phases, in the order in which they run.
 enum Phase : u8 {
     awaiting_start,   // until byte 0x800BFA55 reads 1
     on_path_a,        // until it reads 4
@@ -78,15 +79,15 @@ bool past_end(s32 points) { return s32(self->next_point()) >= points; }
 /// a0: the carrier. Its behaviour, once a frame.
 Answer run_carrier() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int state{s0}, progress_value{v1}, phase{v1}, aimed_point{s1}, ended{v0};
+    constexpr Int main_state{s0}, progress_value{v1}, phase{v1}, aimed_point{s1}, ended{v0};
 
     ROUTINE(0x8010F56C, 10) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        if (state == Life::running) goto run;
-        RUN(0x8010F594, 0x8010F5C0, section::pass_tree_of_four(state));
-        SELECT(state)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto run;
+        RUN(0x8010F594, 0x8010F5C0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else goto leave;
@@ -102,7 +103,7 @@ Answer run_carrier() {
         self->half_84() = extent_84;
         self->half_86() = extent_86;
         self->resource() = resource_word_6;
-        self->main_state() = u8(state + 1);
+        self->main_state() = u8(main_state + 1);
         progress_value = progress_800BF871;
         if (progress_value == carrying_value) goto set_up_carrying;
         BLOCK(0x8010F630, 2);
@@ -152,14 +153,14 @@ Answer run_carrier() {
 
     carrying:
         BLOCK(0x8010F720, 5);
-        phase = self->state();
+        phase = self->carrying_phase();
         if (word(phase) >= phase_count) goto beyond_phases;
         BLOCK(0x8010F734, 7);
         JUMP(phase_jump_table[phase])
         CASE(0x8010F750, 5) {
             if (progress_800BFA55 != start_value) goto carry;
             BLOCK(0x8010F764, 8);
-            self->state() = u8(self->state() + 1);
+            self->carrying_phase() = u8(self->carrying_phase() + 1);
             point = self->next_point();
             if (point == path_ended) goto carry;
             BLOCK(0x8010F784, 18);
@@ -192,7 +193,7 @@ Answer run_carrier() {
             self->z() = s16(a2);
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F884, 5);
             self->heading() = s16(v0);
-            self->state() = u8(self->state() + 1);
+            self->carrying_phase() = u8(self->carrying_phase() + 1);
             goto carry;
         }
         CASE(0x8010F898, 5) {
@@ -201,7 +202,7 @@ Answer run_carrier() {
             // Also where path A is left.
         next_phase:
             JOIN(0x8010F8B0, 4);
-            self->state() = u8(self->state() + 1);
+            self->carrying_phase() = u8(self->carrying_phase() + 1);
             goto carry;
         }
         CASE(0x8010F8C0, 11) {
@@ -213,7 +214,7 @@ Answer run_carrier() {
             self->heading() = s16(v0);
             if (s32(aimed_point) < last_aimed_point) goto follow_path_b;
             BLOCK(0x8010F900, 4);
-            self->state() = u8(self->state() + 1);
+            self->carrying_phase() = u8(self->carrying_phase() + 1);
         }
         ALSO(0x8010F910);
         END_JUMP_WITH_WORD

@@ -50,7 +50,7 @@ Answer turn_toward_reference_body() {
 
     steps:
         BLOCK(0x8010F280, 4);
-        step = self->state();
+        step = self->step_05();
         if (step == waits_for_byte_A56) goto test_byte_A56;
         BLOCK(0x8010F290, 2);
         if (step == waits_for_byte_A57) goto test_byte_A57;
@@ -61,7 +61,7 @@ Answer turn_toward_reference_body() {
         BLOCK(0x8010F2A0, 5);
         if (progress_800BFA56 == 0) goto turn;
         BLOCK(0x8010F2B4, 4);
-        self->state() = waits_for_byte_A57;
+        self->step_05() = waits_for_byte_A57;
         a1 = 1;
         goto step_call;
 
@@ -69,7 +69,7 @@ Answer turn_toward_reference_body() {
         BLOCK(0x8010F2C4, 5);
         if (progress_800BFA57 == 0) goto turn;
         BLOCK(0x8010F2D8, 3);
-        self->state() = both_bytes_set;
+        self->step_05() = both_bytes_set;
         a1 = 0;
     step_call:
         JOIN(0x8010F2E4, 2);
@@ -161,7 +161,7 @@ Answer face_reference() {
             self->run_gate() = u8(state);
         }
         JOIN(0x8010F4C8, 4);
-        if (self->state() != 0) goto per_frame_calls;
+        if (self->step_05() != 0) goto per_frame_calls;
         BLOCK(0x8010F4D8, 2);
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
         if (self->byte_70() != SequenceStatus::finished) goto per_frame_calls;

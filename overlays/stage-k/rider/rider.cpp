@@ -15,6 +15,7 @@ namespace stage_k::rider {
 namespace {
 
 struct Rider : Actor {
+    FIELD(u8, placement_step, 0x05)  // the step within the placement; only ever moved on by 1
     FIELD(u8, action_marker, 0x70)
     /// The operand that the installed table entry leaves.
     FIELD(u16, operand, 0x72)
@@ -156,12 +157,12 @@ Answer standing_step() {
     ROUTINE(0x8010E598, 8) {
         frame.open();
         self = a0;
-        if (self->state() != 0) goto leave;
+        if (self->placement_step() != 0) goto leave;
         BLOCK(0x8010E5B8, 2);
         CALL(resident_80041098(self), 0x8010E5C0, 4);
         if (self->action_marker() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010E5D0, 4);
-        self->state() = self->state() + 1;
+        self->placement_step() = self->placement_step() + 1;
     leave:
         JOIN(0x8010E5E0, 4);
         return frame.ret();
@@ -197,7 +198,7 @@ Answer facing_step() {
     ROUTINE(0x8010E650, 8) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->placement_step();
         if (step != selection_8_pending) goto test_byte_A57;
         BLOCK(0x8010E670, 2);
         if (progress_800BFA56 >= byte_A56_threshold) goto make_selection_8;
@@ -217,7 +218,7 @@ Answer facing_step() {
     make_selection:
         JOIN(0x8010E6C4, 2);
         CALL(resident_80041718(self, a1, selection_a2), 0x8010E6CC, 5);
-        self->state() = self->state() + 1;
+        self->placement_step() = self->placement_step() + 1;
     turn:
         JOIN(0x8010E6E0, 5);
         CALL(face_toward_reference(self), 0x8010E6F4, 5);
@@ -254,8 +255,8 @@ Answer rider() {
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;
         BLOCK(0x8010E084, 3);
-        CALL(resident_80051B04(self->part(0), linked_record_a1, 16), 0x8010E090, 4);
-        CALL(resident_80051B04(self->part(1), linked_record_a1, 15), 0x8010E0A0);
+        CALL(resident_80051B04(self->linked_record_C0(0), linked_record_a1, 16), 0x8010E090, 4);
+        CALL(resident_80051B04(self->linked_record_C0(1), linked_record_a1, 15), 0x8010E0A0);
     common_fields:
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;
@@ -311,17 +312,17 @@ Answer rider() {
         }
         WHEN(standing) {
             BLOCK(0x8010E294, 4);
-            if (self->state() != 0) goto tail;
+            if (self->placement_step() != 0) goto tail;
             BLOCK(0x8010E2A4, 2);
             CALL(resident_80041098(self), 0x8010E2AC, 4);
             if (self->action_marker() != SequenceStatus::finished) goto tail;
             BLOCK(0x8010E2BC, 5);
-            self->state() = self->state() + 1;
+            self->placement_step() = self->placement_step() + 1;
             goto tail;
         }
         WHEN(facing) {
             BLOCK(0x8010E2D0, 4);
-            step = self->state();
+            step = self->placement_step();
             if (step != selection_8_pending) goto test_byte_A57;
             BLOCK(0x8010E2E0, 2);
             if (progress_800BFA56 >= byte_A56_threshold) goto make_selection_8;
@@ -341,7 +342,7 @@ Answer rider() {
         make_selection:
             JOIN(0x8010E32C, 2);
             CALL(resident_80041718(self, a1, selection_a2), 0x8010E334, 5);
-            self->state() = self->state() + 1;
+            self->placement_step() = self->placement_step() + 1;
         turn:
             JOIN(0x8010E348, 5);
             CALL(face_toward_reference(self), 0x8010E35C, 5);

@@ -43,25 +43,25 @@ static_assert(reciprocal(45, 31) == 0xB60B60B7);
 Answer behave() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SixPhaseEffect> self{a0};
-    constexpr Int life{v1}, size{t0}, size_704{t1}, direction{v1}, y{t2};
+    constexpr Int main_state{v1}, size{t0}, size_704{t1}, direction{v1}, y{t2};
 
     STORES(0x8010D8A0);
     ROUTINE(0x8010D590, 6) {
         frame.open();
-        life = self->main_state();
+        main_state = self->main_state();
         a1 = 1;
         a3 = a0 + 0x60;
-        if (life == Life::running) goto run;
+        if (main_state == Life::running) goto run;
         BLOCK(0x8010D5A8, 3);
-        if (life >= 2) goto finishing;
+        if (main_state >= 2) goto finishing;
         BLOCK(0x8010D5B4, 2);
         v0 = 32;
-        if (life == Life::set_up) goto set_up;
+        if (main_state == Life::set_up) goto set_up;
         BLOCK(0x8010D5BC, 2);
         goto leave;
     finishing:
         BLOCK(0x8010D5C4, 3);
-        if (life >= 4) goto leave;
+        if (main_state >= 4) goto leave;
         BLOCK(0x8010D5D0, 2);
         goto call_8007A624;
 

@@ -1,5 +1,5 @@
 // A small 2D element that belongs to a controller record: it slides in horizontally from 320 to 248, is shown at full
-// level, and fades out; the record's step byte says which phase runs.
+// level, and fades out; the record's step byte says which step runs.
 #include "game/resources.h"
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80079634 = 0x80079634, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place progress_byte = mem.u8(0x800BFA58), word_858 = mem.u32(0x800BF858), word_85C = mem.u32(0x800BF85C),
-                resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
+                resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), state = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
 
 TEST(ByteOneMark, BothCopiesSetByteOneAndAnswerOne) {
@@ -25,25 +25,25 @@ TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
               {},
               {},
               {{resident_80079634, 2, self + 0x44}},
-              only({{phase, 1}, {self.u16(0x0E), 0x2345}, kept}),
+              only({{state, 1}, {self.u16(0x0E), 0x2345}, kept}),
               any,
-              {{phase, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
+              {{state, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
              {"0x800BF85C plus 100 times 0x800BF858", {word_85C, 3}, {}, {{resident_80079634, 203}}},
              {.name = "the word 0x800BF85C is read once for the test and the sum",
               .given = {word_85C, 3},
-              .accesses = {load(phase), store(phase, 1), load(word_85C), load(word_858), resident_80079634, etc}},
+              .accesses = {load(state), store(state, 1), load(word_85C), load(word_858), resident_80079634, etc}},
              // The progress_byte sends it back to its first run, so the next run asks again.
              {"progress byte set",
               {progress_byte, 1},
               {},
               {resident_80079634},
-              only({{main_state, 1}, {phase, 0}, {self.u16(0x0E), 0x2345}, kept})},
-             {"already set up", {{phase, 1}, {main_state, 1}}, {}, {}, only({main_state, 0})},
+              only({{main_state, 1}, {state, 0}, {self.u16(0x0E), 0x2345}, kept})},
+             {"already set up", {{state, 1}, {main_state, 1}}, {}, {}, only({main_state, 0})},
              {"set up, progress byte set",
-              {{phase, 1}, {progress_byte, 4}},
+              {{state, 1}, {progress_byte, 4}},
               {},
               {},
-              only({{main_state, 1}, {phase, 0}})},
+              only({{main_state, 1}, {state, 0}})},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   place_at_anchor = 0x80111CFC;
-constexpr Place byte_1 = self.u8(1), life = self.u8(4), sub_state = self.u8(5), flags_0B = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5), flags_0B = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), byte_5E = self.u8(0x5E);
 constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841);
@@ -45,7 +45,7 @@ TEST(HoverObject, SetUpWaitsForResident800519E0ThenTakesTheSectionsTables) {
                {self.s16(0xB8), {3072, 3072, 3072}},
                {self.u16(0x50), 0},
                {self.u16(0x60), 0},
-               {life, 1}}},
+               {main_state, 1}}},
          });
 }
 
@@ -53,7 +53,7 @@ const Calls hover_upkeep{{resident_80077E7C, self, with({{byte_1, 1}})}, {reside
 
 TEST(HoverObject, BobsWhileByte841IsClear) {
     const s32 bob = *math::compute(math::sin, 164);
-    play({"stage-k", hover, {self}, {{life, 1}, {self.u16(0x50), 100}, {fine_y, 0x00100000}}},
+    play({"stage-k", hover, {self}, {{main_state, 1}, {self.u16(0x50), 100}, {fine_y, 0x00100000}}},
          {
              {"bobs",
               {},
@@ -72,7 +72,7 @@ TEST(HoverObject, BobsWhileByte841IsClear) {
 }
 
 TEST(HoverObject, SectionSteps) {
-    play({"stage-k", hover, {self}, {{life, 1}, {byte_841, 1}}},
+    play({"stage-k", hover, {self}, {{main_state, 1}, {byte_841, 1}}},
          {
              {"sinks", {{section, 4}, {sub_state, 1}, {y, -2000}}, {}, {etc}, only({{byte_1, 1}, {y, -2008}})},
              {"sinking ends below -2099",
@@ -94,9 +94,9 @@ TEST(HoverObject, SectionSteps) {
 TEST(HoverObject, LaterStates) {
     play({"stage-k", hover, {self}},
          {
-             {"2 idles", {life, 2}, {}, {}, only()},
-             {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"4 idles", {life, 4}, {}, {}, only()},
+             {"2 idles", {main_state, 2}, {}, {}, only()},
+             {"3 hands it to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 idles", {main_state, 4}, {}, {}, only()},
          });
 }
 
@@ -104,7 +104,7 @@ TEST(HoverObject, LaterStates) {
 
 TEST(LaunchObject, SetUp) {
     const Values tables{{section, 1}, {mem.u16(0x80116050 + 2), 0x0800}, {mem.u32(0x80116038 + 4), 0x80310000}};
-    play({"stage-k", launched, {self}, resources + tables + Values{{life, 0}, {flags_0B, 0x7F}}},
+    play({"stage-k", launched, {self}, resources + tables + Values{{main_state, 0}, {flags_0B, 0x7F}}},
          {
              {"resident_800519E0 answers nonzero",
               {},
@@ -125,14 +125,14 @@ TEST(LaunchObject, SetUp) {
                {self.u8(0x70), 1},
                {byte_5E, 0},
                {self.u16(0x60), 0},
-               {life, 1},
+               {main_state, 1},
                {flags_0B, 0xC0}}},
          });
 }
 
 TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
     Machine m("stage-k");
-    m.given({{life, 1}, {section, 4}, {sub_state, 1}, {flags_0B, 0xC5}, {heading, 0x0400}, {fine_y, -2000 << 16}})
+    m.given({{main_state, 1}, {section, 4}, {sub_state, 1}, {flags_0B, 0xC5}, {heading, 0x0400}, {fine_y, -2000 << 16}})
         .answer(math::cos, -17)
         .answer(math::sin, 4095);
     m.call(launched, self);
@@ -157,14 +157,8 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
 }
 
 TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
-    const Values flying{{life, 1},
-                        {section, 4},
-                        {sub_state, 2},
-                        {self.s16(0x44), 3072},
-                        {self.s16(0x4A), 0x7F80},
-                        {self.s16(0x50), 256},
-                        {self.s16(0x48), 3},
-                        {self.s16(0x4C), -5}};
+    const Values flying{{main_state, 1},          {section, 4},          {sub_state, 2},      {self.s16(0x44), 3072},
+                        {self.s16(0x4A), 0x7F80}, {self.s16(0x50), 256}, {self.s16(0x48), 3}, {self.s16(0x4C), -5}};
     play({"stage-k", launched, {self}, flying},
          {
              {"y still below -1200",
@@ -196,7 +190,7 @@ TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
 }
 
 const Values section_5_cases{{mem.u32(0x801090CC), {0x8010DE04, 0x8010DE60, 0x8010DE7C, 0x8010DE8C, 0x8010DEDC}}};
-const Values riding{{life, 1},
+const Values riding{{main_state, 1},
                     {section, 5},
                     {byte_5E, 1},
                     {mem.u32(0x1F800248), anchor},

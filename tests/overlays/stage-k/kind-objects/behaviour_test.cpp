@@ -9,7 +9,7 @@ constexpr Address kind_object_behaviour = 0x80111744, resident_80051B70 = 0x8005
                   resident_80079634 = 0x80079634, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E), byte_1 = self.u8(1),
-                step = mem.u8(0x800BFA58), word_858 = mem.u32(0x800BF858), word_85C = mem.u32(0x800BF85C),
+                event_step = mem.u8(0x800BFA58), word_858 = mem.u32(0x800BF858), word_85C = mem.u32(0x800BF85C),
                 resource = mem.u32(0x800ECF80);
 
 /// Kind 5 with its set-up word, or kind 2 with its per-frame word.
@@ -90,7 +90,7 @@ TEST(KindObject, SetUpsFromTheTableAt8011A6D4) {
     };
     const auto bouncing = [&](int v, int s, int entry, int angle, int radius, int y) {
         return Row{"bouncing",
-                   set_up_word(0x80111934) + Values{{variant, v}, {step, s}},
+                   set_up_word(0x80111934) + Values{{variant, v}, {event_step, s}},
                    {},
                    {{resident_80077B38, self, set_up_table, entry}},
                    only({cleared,
@@ -120,7 +120,7 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForEventStep) {
     const Values copied{{self.s16(0x0E), 3}, {self.s16(0x54), {-5, 6, 7}}};
     const auto writes = [&](int value_85C, int value_858, int n) {
         return Row{"writes",
-                   set_up_word(0x8011181C) + Values{{word_85C, value_85C}, {word_858, value_858}, {step, 1}},
+                   set_up_word(0x8011181C) + Values{{word_85C, value_85C}, {word_858, value_858}, {event_step, 1}},
                    {resident_80079634, 3},
                    {{resident_80079634, n, self + 0x44}},
                    only({copied, {life, 1}, {phase, 0}})};
@@ -131,13 +131,17 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForEventStep) {
              writes(3, 12, 1203),
              writes(0xFFFFFFFF, 0x2000000, 0xC7FFFFFF),  // the product wraps at 32 bits
              {"waits",
-              set_up_word(0x8011181C) + Values{{word_858, 4}, {step, 0}},
+              set_up_word(0x8011181C) + Values{{word_858, 4}, {event_step, 0}},
               {resident_80079634, 3},
               {{resident_80079634, 4, self + 0x44}},
               only({copied, {life, 0}, {phase, 1}})},
-             {"written and waiting", set_up_word(0x8011181C) + Values{{phase, 1}, {step, 0}}, {}, {}, only({life, 0})},
+             {"written and waiting",
+              set_up_word(0x8011181C) + Values{{phase, 1}, {event_step, 0}},
+              {},
+              {},
+              only({life, 0})},
              {"written, then started",
-              set_up_word(0x8011181C) + Values{{phase, 1}, {step, 1}},
+              set_up_word(0x8011181C) + Values{{phase, 1}, {event_step, 1}},
               {},
               {},
               only({{life, 1}, {phase, 0}})},
@@ -164,16 +168,17 @@ TEST(KindObject, LoweringPart) {
     };
     play({"stage-k", kind_object_behaviour, {self}, {{self.u32(0xC4), part}, {part.s16(8), -1664}}},
          {
-             lowers("waits for its step", {{phase, 0}, {step, 1}}, {}),
-             lowers("starts at its step", {{phase, 0}, {step, 2}}, {phase, 1}),
-             lowers("reaches the bottom", {{phase, 1}, {step, 2}}, {{part.s16(8), -1792}, {phase, 2}, {step, 3}}),
+             lowers("waits for the event step", {{phase, 0}, {event_step, 1}}, {}),
+             lowers("starts at the event step", {{phase, 0}, {event_step, 2}}, {phase, 1}),
+             lowers("reaches the bottom", {{phase, 1}, {event_step, 2}},
+                    {{part.s16(8), -1792}, {phase, 2}, {event_step, 3}}),
              lowers("goes on down", {{phase, 1}, {part.s16(8), -1536}}, {part.s16(8), -1664}),
              lowers("at -1791 is not yet down", {{phase, 1}, {part.s16(8), -1663}}, {part.s16(8), -1791}),
              lowers("stays down", {{phase, 2}, {part.s16(8), -1792}}, {}),
-             lowers("high phases stay", {{phase, 9}, {step, 5}}, {}),
+             lowers("high phases stay", {{phase, 9}, {event_step, 5}}, {}),
              {.name = "the phase is read once for its three tests",
-              .given = frame_word(0x80111A68) + Values{{phase, 0}, {step, 1}},
-              .accesses = {etc, load(mem.u32(0x80109140)), load(phase, 0), load(step, 1), store(byte_1, 1), etc}},
+              .given = frame_word(0x80111A68) + Values{{phase, 0}, {event_step, 1}},
+              .accesses = {etc, load(mem.u32(0x80109140)), load(phase, 0), load(event_step, 1), store(byte_1, 1), etc}},
          });
 }
 

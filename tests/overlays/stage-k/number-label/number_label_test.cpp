@@ -14,7 +14,7 @@ constexpr Word camera_matrix = 0x1F8000F8, point = point_at;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), slow_counter = self.s16(0x42),
                 x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58), angle = self.s16(0x5A),
                 palette = self.u16(0x5C), call_counter = self.u8(0x5E), centre = self.u8(0x5F);
-constexpr Place step = mem.u8(0x800BFA58), word_800BF85C = mem.u32(0x800BF85C);
+constexpr Place event_step = mem.u8(0x800BFA58), word_800BF85C = mem.u32(0x800BF85C);
 
 /// The projection puts the point at (160, 100) and answers 0x1234; character i is placed at (70 + 10 i, 90); the
 /// resident_8009A1F0 answers 5 + i on its i-th call, so the character is drawn with glyph word 0xA000 + i.
@@ -41,10 +41,10 @@ Word attributes(u32 colour) { return Word(0x3400 | (colour << 16)); }
 TEST(NumberLabel, RetiresFromEventStepTwoAndIdlesPastItsPhases) {
     play({"stage-k", draw_number_label, {self}, {count, 3}},
          {
-             {"step 2, set-up pending", {{step, 2}, {phase, 0}}, {}, {}, only({life, 3})},
-             {"step 5, drawing", {{step, 5}, {phase, 1}}, {}, {}, only({life, 3})},
-             {"phase 2", {{step, 1}, {phase, 2}}, {}, {}, only()},
-             {"phase 255", {{step, 0}, {phase, 255}}, {}, {}, only()},
+             {"event step 2, set-up pending", {{event_step, 2}, {phase, 0}}, {}, {}, only({life, 3})},
+             {"event step 5, drawing", {{event_step, 5}, {phase, 1}}, {}, {}, only({life, 3})},
+             {"phase 2", {{event_step, 1}, {phase, 2}}, {}, {}, only()},
+             {"phase 255", {{event_step, 0}, {phase, 255}}, {}, {}, only()},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_change_state = 0x80054D14, resident_800782B0 = 0x800782B0,
                   resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place byte_1 = self.u8(1), state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place progress_800BF871 = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
@@ -31,7 +31,7 @@ TEST(StageKPathCarrier, SetsUpByByte0x800BF871OnceResident800519E0AnswersZero) {
                        {flag_byte, 0x3F},
                        {x, 9}};
     const Calls attached{{resident_800519E0, self, 18, 0x12340000, 0x800A43E8}};
-    const Values set_up{{state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
+    const Values set_up{{main_state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
     play({"stage-k", run_carrier, {self}, given, {resident_800782B0, 0x12ABC}},
          {
              {"resident_800519E0 answers nonzero", {progress_800BF871, 1}, {resident_800519E0, 1}, attached, only()},
@@ -43,7 +43,7 @@ TEST(StageKPathCarrier, SetsUpByByte0x800BF871OnceResident800519E0AnswersZero) {
               .holds = only(set_up + Values{{point, 0}, {x, 80}, {y, 0}, {z, -80}, {anchor, self}}),
               .stores = {{extents, {140, 280, 136, 272}},
                          {resource, 0x56780000},
-                         {state, 1},
+                         {main_state, 1},
                          {point, 0},
                          {x, 80},
                          {z, -80},
@@ -62,7 +62,7 @@ TEST(StageKPathCarrier, SetsUpByByte0x800BF871OnceResident800519E0AnswersZero) {
 }
 
 TEST(StageKPathCarrier, WithoutCarryingItOnlyMakesItsResidentCalls) {
-    play({"stage-k", run_carrier, {self}, {state, 1}},
+    play({"stage-k", run_carrier, {self}, {main_state, 1}},
          {
              {"0x800BF841 set only sets byte +1 and calls resident_80077E7C",
               {{progress_800BF841, 1}, {progress_800BF871, 1}},
@@ -79,15 +79,15 @@ TEST(StageKPathCarrier, WithoutCarryingItOnlyMakesItsResidentCalls) {
               {},
               {{resident_8004190C, self}, {resident_800518FC, self}},
               only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 2}, {}, {}, only()},
-             {"unknown", {state, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"unknown", {main_state, 4}, {}, {}, only()},
          });
 }
 
 // What resident_80084470 derives comes back in three words, of which the low halves are added with a 16-bit wrap.
 const auto turned_offset = sets({mem.u32(0x1F8000A0), {0x00010003, 0xFFFF0004, 0x7FFF0010}}, 0);
-const Values carrying{{state, 1},
+const Values carrying{{main_state, 1},
                       {progress_800BF871, 1},
                       {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
                       {position, {100, 0, -200, 0, 0x7FF8}},

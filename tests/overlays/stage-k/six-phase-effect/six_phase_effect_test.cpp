@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8010D590, resident_8007703C = 0x8007703C, resident_8007A624 = 0x8007A624;
-constexpr Place byte_00 = self.u8(0), direction = self.u8(3), life = self.u8(4), phase = self.u16(0x40),
+constexpr Place byte_00 = self.u8(0), direction = self.u8(3), main_state = self.u8(4), phase = self.u16(0x40),
                 size = self.s16(0x42), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 point_y = self.s16(0x62), scale_y = self.s16(0x6A), extent_84 = self.u16(0x84),
                 extent_86 = self.u16(0x86);
@@ -27,7 +27,7 @@ TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
                            {self.u16(0x80), 70},
                            {self.u16(0x82), 140},
                            {byte_00, 2},
-                           {life, 1},
+                           {main_state, 1},
                            {self.u8(5), 0},
                            {self.u8(6), 0},
                            {self.u8(7), 0},
@@ -56,7 +56,7 @@ TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
 }
 
 TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
-    const Values running{{life, 1}, {y, 0}, {scale_y, 0x1111}, {point_y, 0x2222}};
+    const Values running{{main_state, 1}, {y, 0}, {scale_y, 0x1111}, {point_y, 0x2222}};
     play({"stage-k", behave, {self}, tables + running},
          {
              // Size 256: 704 x 256 over 32 or 45, and 504 or 896 x 256 over 256.
@@ -83,7 +83,7 @@ TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
 }
 
 TEST(SixPhaseEffect, DirectionsPastTheTablesKeepTheirValues) {
-    const Values running{{life, 1}, {size, 256}, {y, 100}, {scale_y, 0x1111}, {point_y, 400}};
+    const Values running{{main_state, 1}, {size, 256}, {y, 100}, {scale_y, 0x1111}, {point_y, 400}};
     play({"stage-k", behave, {self}, running},
          {
              {"8 takes the absolute difference",
@@ -110,7 +110,7 @@ TEST(SixPhaseEffect, DirectionsPastTheTablesKeepTheirValues) {
 
 TEST(SixPhaseEffect, PhaseStepsThroughSixValues) {
     Machine m("stage-k");
-    m.given(tables).given({{life, 1}, {size, 256}, {phase, 1024}});
+    m.given(tables).given({{main_state, 1}, {size, 256}, {phase, 1024}});
     m.call(behave, self);
     EXPECT_EQ(m[phase], 1280);
     m.call(behave, self);
@@ -120,9 +120,9 @@ TEST(SixPhaseEffect, PhaseStepsThroughSixValues) {
 TEST(SixPhaseEffect, LaterStates) {
     play({"stage-k", behave, {self}},
          {
-             {"2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"4 idles", {life, 4}, {}, {}, only()},
+             {"2 hands it to resident_8007A624", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 hands it to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 idles", {main_state, 4}, {}, {}, only()},
          });
 }
 

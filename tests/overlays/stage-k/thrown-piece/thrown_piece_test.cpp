@@ -11,13 +11,13 @@ constexpr Word turned = turned_at;
 constexpr Place byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
                 vertical_speed = self.s16(0x4A), vertical_acceleration = self.s16(0x50), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
-constexpr Place step = mem.u8(0x800BFA58);
+constexpr Place event_step = mem.u8(0x800BFA58);
 
 const Values placed{{self.u32(0x10), parent}, {parent.u32(0xDC), linked_record}, {life, 1}};
 
 TEST(ThrownPiece, SetUpMovesInTheSameCall) {
     Machine m("stage-k");
-    m.given(placed).given({{phase, 0}, {fine_y, 0x00500000}, {z, 200}, {x, 11}, {step, 1}});
+    m.given(placed).given({{phase, 0}, {fine_y, 0x00500000}, {z, 200}, {x, 11}, {event_step, 1}});
     m.call(move_thrown_piece, self);
     EXPECT_THAT(m, Stored({{vertical_speed, -12288},
                            {vertical_acceleration, 640},
@@ -36,7 +36,7 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
 
 TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsWithEventStepThree) {
     Machine m("stage-k");
-    m.given(placed).given({{phase, 0}, {fine_y, 0}, {z, 0}, {step, 1}});
+    m.given(placed).given({{phase, 0}, {fine_y, 0}, {z, 0}, {event_step, 1}});
     s32 last_y = 0, lowest_call = 0, lowest_y = 0;
     for (int call = 1; call <= 33; ++call) {
         SCOPED_TRACE(call);
@@ -46,7 +46,7 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsWithEventStepThree) {
         last_y = now;
         EXPECT_EQ(s16(m[z]), -5 * call);
         EXPECT_EQ(m[phase], call < 33 ? 1u : 2u);
-        EXPECT_EQ(m[step], call < 33 ? 1u : 3u);
+        EXPECT_EQ(m[event_step], call < 33 ? 1u : 3u);
         EXPECT_EQ(s16(m[frames_left]), 32 - call);
     }
     EXPECT_EQ(lowest_call, 20);  // the 20th call still lowers y by 128 × 256
@@ -65,20 +65,22 @@ TEST(ThrownPiece, FixedAtTheTurnedOffsetUntilEventStepFour) {
     const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
     play({"stage-k", move_thrown_piece, {self}, attached, {resident_80084470, turns}},
          {
-             {.name = "event step 3: x and z take the turned offset, y only the linked record's",
-              .given = {step, 3},
+             {.name = "event event_step 3: x and z take the turned offset, y only the linked record's",
+              .given = {event_step, 3},
               .calls = {{resident_80084470, parent + 0x98, self + 0x60, turned}},
               .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {byte_1, 1}})},
-             {.name = "event step 4: state 3 and handed to resident_8004B0D8, where it was",
-              .given = {step, 4},
+             {.name = "event event_step 4: state 3 and handed to resident_8004B0D8, where it was",
+              .given = {event_step, 4},
               .calls = {{resident_8004B0D8, self}},
               .holds = only({{life, 3}, {byte_1, 1}})},
-             {.name = "any later event step too", .given = {step, 200}, .calls = {{resident_8004B0D8, self}}},
+             {.name = "any later event event_step too",
+              .given = {event_step, 200},
+              .calls = {{resident_8004B0D8, self}}},
          });
 }
 
 TEST(ThrownPiece, LaterPhasesOnlySetByteOne) {
-    play({"stage-k", move_thrown_piece, {self}, placed + Values{step, 4}},
+    play({"stage-k", move_thrown_piece, {self}, placed + Values{event_step, 4}},
          {
              {"phase 3", {phase, 3}, {}, {}, only({byte_1, 1})},
              {"phase 7", {phase, 7}, {}, {}, only({byte_1, 1})},
