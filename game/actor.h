@@ -106,6 +106,8 @@ struct Actor : Record {
     FIELD(u8, reaction_mark, 0x07)      // stage Z's contact reaction handlers: the reaction mark, 1 or 2
     FIELD(u8, case_index, 0x07)         // stage Z's kind-0x41 attach: the case index of the attachment
     FIELD(u8, bob_state, 0x07)          // stage L's bobbing state: the bob state of the bob-at-level routine
+    FIELD(u8, sub_step_07, 0x07)        // stage Z's press-count, airborne and grab travel states: the sub-step
+    FIELD(u8, phase_07, 0x07)           // stage Z's mode hand-over: the phase
     FIELD(u32, state_word, 0x04)        // all four at once, main_state lowest
     FIELD(u16, state_pair, 0x04)        // main_state and state at once, main_state lowest
     FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
