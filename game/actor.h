@@ -96,6 +96,7 @@ struct Actor : Record {
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's kind-18 actor: the sub-state of state 1
     FIELD(u8, byte_05, 0x05)       // where its role is not known
+    FIELD(u8, phase_05, 0x05)      // stage Z's phased sequences: the phase within state 1
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)  // where its role is not known
     FIELD(u8, step, 0x07)
@@ -108,9 +109,11 @@ struct Actor : Record {
     FIELD(u8, bob_state, 0x07)          // stage L's bobbing state: the bob state of the bob-at-level routine
     FIELD(u8, sub_step_07, 0x07)        // stage Z's press-count, airborne and grab travel states: the sub-step
     FIELD(u8, phase_07, 0x07)           // stage Z's mode hand-over: the phase
-    FIELD(u32, state_word, 0x04)        // all four at once, main_state lowest
-    FIELD(u16, state_pair, 0x04)        // main_state and state at once, main_state lowest
-    FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
+    FIELD(u8, second_sub_state_07, 0x07)   // stage Z's phased sequences: the second sub-state
+    FIELD(u8, second_stage_counter, 0x07)  // stage Z's flag-triggered two-stage sequence
+    FIELD(u32, state_word, 0x04)           // all four at once, main_state lowest
+    FIELD(u16, state_pair, 0x04)           // main_state and state at once, main_state lowest
+    FIELD(u16, sub_state_and_step, 0x06)   // storing a sub-state here clears the step
 
     FIELD(u8, part_count, 0x08)
     FIELD(u8, byte_08, 0x08)              // where only its offset is known
