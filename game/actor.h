@@ -97,6 +97,7 @@ struct Actor : Record {
     FIELD(u8, sub_state_05, 0x05)  // stage E's kind-18 actor: the sub-state of state 1
     FIELD(u8, byte_05, 0x05)       // where its role is not known
     FIELD(u8, phase_05, 0x05)      // stage Z's phased sequences: the phase within state 1
+    FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)  // where its role is not known
     FIELD(u8, step, 0x07)
