@@ -105,6 +105,7 @@ struct Actor : Record {
     // stage D's twelve-step sequence: the sequence state
     FIELD(u8, sequence_state_05, 0x05)
     FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte
+    FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)       // where its role is not known
     FIELD(u8, sub_phase, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
@@ -115,6 +116,7 @@ struct Actor : Record {
           0x06)  // stage B's typed actor     // stage A's relocation handler: the once-flag of sub-state 1
     FIELD(u8, cycle_step, 0x06)  // stage D's sequence cycle
     FIELD(u8, step_byte_06, 0x06)  // stage F's scripted gated event: its linked record's step byte
+    FIELD(u8, phase_06, 0x06)      // stage Z's sequence-chain object: variant 1's phase
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
@@ -127,6 +129,10 @@ struct Actor : Record {
     FIELD(u32, state_word, 0x04)           // all four at once, main_state lowest
     FIELD(u16, state_pair, 0x04)           // main_state and state at once, main_state lowest
     FIELD(u16, sub_state_and_step, 0x06)   // storing a sub-state here clears the step
+    FIELD(u8, sub_step_07, 0x07)        // stage Z's press-count, airborne and grab travel states: the sub-step
+    FIELD(u8, phase_07, 0x07)           // stage Z's mode hand-over: the phase
+    FIELD(u8, second_sub_state_07, 0x07)   // stage Z's phased sequences: the second sub-state
+    FIELD(u8, second_stage_counter, 0x07)  // stage Z's flag-triggered two-stage sequence
 
     FIELD(u8, part_count, 0x08)
     FIELD(u8, byte_08, 0x08)              // where only its offset is known

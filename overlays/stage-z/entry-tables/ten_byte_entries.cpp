@@ -72,7 +72,7 @@ Answer set_up_from_ten_byte_entry() {
         self->half_82() = 128;
         self->main_state() = 0;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         self->flag_29() = 0;
         self->flag_byte() = 0;
         v0 = half_84_86_value;

@@ -233,7 +233,7 @@ Answer end_grab() {
         self->state() = State1::state_4;
         self->sub_state() = 2;
         self->grab_state() = GrabState::none;
-        self->step() = 0;
+        self->sub_step_07() = 0;
         self->grabbed_or_attached() = nullptr;
         self->half_58() = 0;
         self->timer() = end_count;

@@ -201,14 +201,14 @@ Answer airborne_set_up_step() {
 
     SECTION(0x80110660) {
         BLOCK(0x80110660, 4);
-        if (actor->step() == 0) {
+        if (actor->sub_step_07() == 0) {
             BLOCK(0x80110670, 4);
             CALL(resident_80074590(set_up_call, 0, 0), 0x80110680, 4);
             CALL(resident_800312D4(set_up_a0, actor->position(), -80), 0x80110690, 1);
         }
         JOIN(0x80110694, 7);
         progress_800BF809 = false;
-        actor->step() = 0;
+        actor->sub_step_07() = 0;
         actor->byte_61() = 0;
         actor->byte_146() = 0;
         actor->half_58() = 0;

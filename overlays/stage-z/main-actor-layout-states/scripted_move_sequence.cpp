@@ -9,6 +9,7 @@ namespace {
 using namespace stage_z_main_actor;
 
 struct ScriptedMover : MainActor {
+    FIELD(u8, hold_phase, 0x07)  // in the hold; the script uses it as its step
     FIELD(u8, colour_18, 0x18)
     FIELD(u8, colour_19, 0x19)
     FIELD(u8, colour_1A, 0x1A)
@@ -236,12 +237,12 @@ Answer hold_frame() {
     SECTION(0x8010F8AC) {
         BLOCK(0x8010F8AC, 2);
         CALL(resident_80076D68(self), 0x8010F8B4, 8);
-        SELECT(self->step())
+        SELECT(self->hold_phase())
         WHEN(awaiting_80F) {
             BLOCK(0x8010F8D4, 5);
             if (progress_800BF80F) return done();
             BLOCK(0x8010F8E8, 4);
-            self->step() = counting;
+            self->hold_phase() = counting;
             self->timer() = hold_frames;
         }
         WHEN(counting) {

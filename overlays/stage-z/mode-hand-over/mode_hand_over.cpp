@@ -23,14 +23,14 @@ Answer hand_over() {
     ROUTINE(0x801224E4, 9) {
         frame.open();
         self = a0, main = main_actor;
-        if ((phase = self->step()) != starting) {
+        if ((phase = self->phase_07()) != starting) {
             BLOCK(0x80122508, 3);
             if (phase == waiting) goto wait;
             BLOCK(0x80122514, 2);
             goto not_yet;
         }
         BLOCK(0x8012251C, 3);
-        self->step() = waiting;
+        self->phase_07() = waiting;
         CALL(resident_80042310(), 0x80122528, 11);
         object_gate_byte = object_gate_2;
         progress_800BF80F = byte_80F_value;

@@ -22,12 +22,12 @@ Answer closing_hold_body() {
     ROUTINE(0x80125A20, 8) {
         frame.open();
         self = a0, a3 = 1;
-        if ((step = self->sub_state()) != wait_step) {
+        if ((step = self->step_06()) != wait_step) {
             RUN(0x80125A40, 0x80125A64, section::pass_tree_of_three(step));
             SELECT(step)
             WHEN(set_up_step) {
                 BLOCK(0x80125A6C, 5);
-                self->sub_state() = a3;
+                self->step_06() = a3;
                 CALL(resident_80077C40(self, table_80142108, 0, a3), 0x80125A80, 3);
                 self->angle_58() = 0;
                 self->wait_counter() = wait_frames;
@@ -35,7 +35,7 @@ Answer closing_hold_body() {
             }
             WHEN(final_step) {
                 BLOCK(0x80125B50, 9);
-                self->sub_state() = done_step;
+                self->step_06() = done_step;
                 record_800E8008->byte_64() = 0;
                 if (progress_800BF9C9 == value_255) goto epilogue;
                 BLOCK(0x80125B74, 5);
@@ -54,7 +54,7 @@ Answer closing_hold_body() {
         BLOCK(0x80125A8C, 8);
         if ((left = s16(--self->wait_counter())) == 0) {
             BLOCK(0x80125AAC, 15);
-            ++self->sub_state();
+            ++self->step_06();
             frame_shortening = frame_shortening + 1;
             if (progress_800BF9C9 == value_63) {
                 BLOCK(0x80125AE8, 3);

@@ -42,15 +42,15 @@ Answer set_up() {
                 self->heading() = 0;
                 self->z() = place->z();
             }
-            ++self->state();
+            ++self->driver_sub_state();
             self->flags_0D() = 4;
-            self->part(0)->byte_3F() = first_link_byte_3F;
+            self->linked_record_C0(0)->byte_3F() = first_link_byte_3F;
             if (1 < self->link_count()) {
                 BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
                     JOIN(0x80125CE0, 8);
-                    self->part(k)->byte_3F() = other_links_byte_3F;
+                    self->linked_record_C0(k)->byte_3F() = other_links_byte_3F;
                 } while (++k < self->link_count());
             }
             BLOCK(0x80125D00, 2);
@@ -70,7 +70,7 @@ Answer set_up() {
             CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x80125DA0, 3);
             self->main_state() = main_state_to_be;
             CALL(choose_next_action(self), 0x80125DAC, 2);
-            self->state() = answer;
+            self->driver_sub_state() = answer;
             self->flags() = ActorFlag::active;
             JOIN(0x80125DB4, 1);
         }
@@ -129,12 +129,12 @@ Answer drive() {
         BLOCK(0x80125BD0, 7);
         JUMP(main_state_cases[value])
         CASE(0x80125BEC, 4) {
-            if (self->state() == placing) {
+            if (self->driver_sub_state() == placing) {
                 RUN(0x80125C0C, 0x80125DD4, set_up());
                 goto epilogue;
             }
             BLOCK(0x80125BFC, 2);
-            if (self->state() != idle) {
+            if (self->driver_sub_state() != idle) {
                 BLOCK(0x80125C04, 2);
                 goto epilogue;
             }
@@ -150,7 +150,7 @@ Answer drive() {
             BLOCK(0x80125E60, 4);
             if (progress_800BF80F) return continue_at(closing_pair);
             BLOCK(0x80125E70, 5);
-            if ((value = self->state()) >= action_count) goto into_tail;
+            if ((value = self->driver_sub_state()) >= action_count) goto into_tail;
             BLOCK(0x80125E84, 7);
             JUMP(action_cases[value])
             CASE(0x80125EA0, 2) {
@@ -195,9 +195,9 @@ Answer drive() {
             }
             CASE(0x80125F20, 2) CALL(computed_arc_without_horizontal_movement(self), 0x80125F28, 2);
             CASE(0x80125F30, 4) {
-                if ((value = self->sub_state()) == 0) {
+                if ((value = self->step_06()) == 0) {
                     BLOCK(0x80125F50, 8);
-                    self->sub_state() = 1;
+                    self->step_06() = 1;
                     self->wait() = hold_frames;
                     CALL(resident_80077C40(self, table_80142108, entry_9), 0x80125F70, 2);
                 } else {
@@ -214,7 +214,7 @@ Answer drive() {
                 }
             }
             CASE(0x80125F9C, 4) {
-                value = self->sub_state();
+                value = self->step_06();
                 RUN(0x80125FAC, 0x80125FCC, section::pass_short_tree_of_three(value));
                 SELECT(value)
                 WHEN(0) {
@@ -226,27 +226,27 @@ Answer drive() {
                         BLOCK(0x80125FE8, 5);
                         if ((wait_length = wait_base - wait_length) <= 0) {
                             BLOCK(0x80125FFC, 3);
-                            self->sub_state() = 2;
+                            self->step_06() = 2;
                             goto tail;
                         }
                     }
                     BLOCK(0x8012600C, 8);
                     self->wait() = wait_length;
-                    ++self->sub_state();
+                    ++self->step_06();
                     CALL(resident_80077C40(self, table_80142108, entry_0), 0x8012602C, 2);
                 }
                 WHEN(1) {
                     BLOCK(0x80126034, 7);
                     if (u16(--self->wait()) == 0) {
                         BLOCK(0x80126050, 5);
-                        ++self->sub_state();
+                        ++self->step_06();
                     }
                 }
                 WHEN(2) {
                     BLOCK(0x80126064, 2);
                     CALL(choose_next_action(self), 0x8012606C, 2);
-                    self->state() = answer;
-                    self->sub_state() = 0;
+                    self->driver_sub_state() = answer;
+                    self->step_06() = 0;
                     goto into_tail;
                 }
             }
@@ -294,7 +294,7 @@ Answer drive() {
         }
         CASE(0x80126168, 2) {
             CALL(resident_8007778C(self), 0x80126170, 5);
-            if ((value = self->state()) >= 7) return continue_at(second_set_end);
+            if ((value = self->driver_sub_state()) >= 7) return continue_at(second_set_end);
             BLOCK(0x80126184, 7);
             JUMP(second_set_cases[value])
             CASE(0x801261A0, 5) {
@@ -308,9 +308,9 @@ Answer drive() {
                 CALL(fixed_arc(self), 0x801261DC, 2);
             }
             CASE(0x801261E4, 4) {
-                if (self->sub_state()) goto after_second_set_action;
+                if (self->step_06()) goto after_second_set_action;
                 BLOCK(0x801261F4, 5);
-                self->sub_state() = 1;
+                self->step_06() = 1;
                 CALL(resident_80074590(signal_value, 0, -40), 0x80126208, 5);
                 if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
@@ -341,7 +341,7 @@ Answer drive() {
             }
             END_JUMP
         after_second_set_action:
-            value = self->state();
+            value = self->driver_sub_state();
             BLOCK(second_set_end, 3);
             if (value != 1) {
                 BLOCK(0x801262AC, 6);
@@ -374,7 +374,7 @@ Answer drive() {
         }
         CASE(0x80126364, 2) {
             CALL(resident_8007778C(self), 0x8012636C, 4);
-            value = self->state();
+            value = self->driver_sub_state();
             RUN(0x8012637C, 0x801263A4, section::pass_short_tree_of_four(value));
             SELECT(value)
             WHEN(0) {

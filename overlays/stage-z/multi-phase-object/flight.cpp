@@ -30,7 +30,7 @@ Answer flight_rebound_and_fall_body() {
     ROUTINE(0x80124A64, 11) {
         frame.open();
         self = a0, a0 = main_actor;
-        if ((step = self->sub_state()) >= step_count) goto epilogue;
+        if ((step = self->step_06()) >= step_count) goto epilogue;
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
@@ -52,14 +52,14 @@ Answer flight_rebound_and_fall_body() {
             }
             JOIN(0x80124AF4, 10);
             self->speed() = flight_speed;
-            ++self->sub_state();
+            ++self->step_06();
             CALL(resident_80077C40(self, table_80142108, flight_entry), 0x80124B1C, 8);
             object_gate_byte = object_gate_2;
             record_800E8008->byte_64() = byte_1EC_8;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
         }
         CASE(0x80124B44, 8) {
-            ++self->sub_state();
+            ++self->step_06();
             progress_800BF841 = 1;
             ENTRY(0x80124B5C, 2);
             CALL(resident_8006CBA8(self->position()), 0x80124B64, 5);
@@ -104,8 +104,8 @@ Answer flight_rebound_and_fall_body() {
             if (self->contact_bits() & main_state_4_hit) {
                 BLOCK(0x80124CBC, 5);
                 self->main_state() = fixed_sequence;
-                self->state() = 0;
-                self->sub_state() = 0;
+                self->driver_sub_state() = 0;
+                self->step_06() = 0;
                 self->step() = 0;
             } else {
                 BLOCK(0x80124CD0, 4);
@@ -121,7 +121,7 @@ Answer flight_rebound_and_fall_body() {
                 JOIN(0x80124D08, 5);
                 sp_16_values->y() = a2;
                 CALL(resident_80031470(hit_a0, self->position(), 0, sp_16_values), 0x80124D1C, 4);
-                ++self->sub_state();
+                ++self->step_06();
             }
             JOIN(0x80124D2C, 4);
             CALL(resident_80074590(flight_call, 0, flight_call_third), 0x80124D3C, 2);
@@ -130,7 +130,7 @@ Answer flight_rebound_and_fall_body() {
             self->rebound_timer() = rebound_frames;
             self->flags() = flags_3;
             self->speed() = rebound_speed;
-            ++self->sub_state();
+            ++self->step_06();
             // The flight mode and pitch change by the current flight mode.
             if (!((mode = self->flight_mode()) & held_heading)) {
                 BLOCK(0x80124D78, 3);
@@ -152,7 +152,7 @@ Answer flight_rebound_and_fall_body() {
             ENTRY(0x80124DAC, 7);
             if (--self->rebound_timer() == 0) {
                 BLOCK(0x80124DC8, 11);
-                ++self->sub_state();
+                ++self->step_06();
                 byte_9C3 = progress_800BF9C3;
                 record_800E8008->byte_64() = 0;
                 if (!(byte_9C3 & 0x80)) {
@@ -197,8 +197,8 @@ Answer flight_rebound_and_fall_body() {
             BLOCK(0x80124F94, 3);
             self->main_state() = active;
             CALL(choose_next_action(self), 0x80124FA0, 8);
-            self->state() = answer;
-            self->sub_state() = 0;
+            self->driver_sub_state() = answer;
+            self->step_06() = 0;
             self->flags() = ActorFlag::active;
             self->angle_58() = 0;
             CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x80124FC0, 4);

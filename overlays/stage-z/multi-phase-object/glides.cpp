@@ -49,12 +49,12 @@ Answer wait_and_glide_phase() {
     ROUTINE(0x801251F4, 8) {
         frame.open();
         self = a0, a1 = 1;
-        if ((step = self->sub_state()) != 1) {
+        if ((step = self->step_06()) != 1) {
             RUN(0x80125214, 0x80125238, section::pass_tree_of_three(step));
             SELECT(step)
             WHEN(0) {
                 BLOCK(0x80125240, 6);
-                self->sub_state() = 1;
+                self->step_06() = 1;
                 self->angle_58() += angle_step;
                 CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
                 self->fine_y() += mul(answer, self->speed()) << 4;
@@ -70,8 +70,8 @@ Answer wait_and_glide_phase() {
                 BLOCK(0x80125450, 7);
                 if (--self->glide_timer() == 0) {
                     BLOCK(0x8012546C, 9);
-                    self->sub_state() = 0;
-                    ++self->state();
+                    self->step_06() = 0;
+                    ++self->driver_sub_state();
                     progress_800BF9C9 &= ~glide_start_bit;
                 }
                 JOIN(0x80125490, 35);
@@ -96,7 +96,7 @@ Answer wait_and_glide_phase() {
         BLOCK(0x801252E4, 6);
         if (progress_800BF9C9 & glide_start_bit) {
             BLOCK(0x801252FC, 13);
-            self->sub_state() = 2;
+            self->step_06() = 2;
             record_800E8008->byte_64() = byte_1EC_17;
             distance = sixteenths_to(self->glide_target_6E()->x(), self->x());
             frames = point_glide_frames;
@@ -142,12 +142,12 @@ Answer table_point_glide_body() {
     ROUTINE(0x80125560, 8) {
         frame.open();
         self = a0, a0 = 1;
-        if ((step = self->sub_state()) != 1) {
+        if ((step = self->step_06()) != 1) {
             RUN(0x80125580, 0x801255A0, section::pass_short_tree_of_three(step));
             SELECT(step)
             WHEN(0) {
                 BLOCK(0x801255A8, 22);
-                self->sub_state() = a0;
+                self->step_06() = a0;
                 point = placement_table_a[progress_800BF854];
                 self->glide_target_7A()->x() = point->x() + table_x_lowered_by;
                 distance = sixteenths_to(self->glide_target_7A()->x(), self->x());
@@ -177,8 +177,8 @@ Answer table_point_glide_body() {
                 BLOCK(0x80125740, 7);
                 if (--self->glide_timer() == 0) {
                     BLOCK(0x8012575C, 4);
-                    self->sub_state() = 0;
-                    ++self->state();
+                    self->step_06() = 0;
+                    ++self->driver_sub_state();
                 }
                 goto to_common_end;
             }
@@ -188,7 +188,7 @@ Answer table_point_glide_body() {
         if (--self->glide_timer() == 0) {
             BLOCK(0x801256F0, 4);
             self->glide_timer() = hold_frames;
-            ++self->sub_state();
+            ++self->step_06();
         }
         JOIN(0x80125700, 16);
         glide(false);

@@ -41,9 +41,11 @@ enum HeadingMode : u8 {
 struct PhaseObject : Actor {
     FIELD(u8, switch_byte, 0x01)
     FIELD(u8, placement_index, 0x03)
-    FIELD(u8, link_count, 0x09)  // the number of linked records in the link array
-    TABLE(u8, bytes_18, 0x18)    // +0x18, +0x19, +0x1A, written once
-    FIELD(u8, level, 0x1B)       // sets the recovery wait and moves the chooser's distance classes and chances
+    FIELD(u8, driver_sub_state, 0x05)  // the driver's sub-state, as the driver and some phases call it
+    FIELD(u8, step_06, 0x06)           // the step, as the driver and those phases call it
+    FIELD(u8, link_count, 0x09)        // the number of linked records in the link array
+    TABLE(u8, bytes_18, 0x18)          // +0x18, +0x19, +0x1A, written once
+    FIELD(u8, level, 0x1B)             // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
     // stage Z's multi phase object: the dive's cycle counter, 0 to 3; its call of resident_80077C40 takes 5 plus it

@@ -31,7 +31,7 @@ Answer release_linked_parts_body() {
     ROUTINE(0x801257E8, 10) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) != falling_away) {
+        if ((step = self->step_06()) != falling_away) {
             RUN(0x80125810, 0x80125830, section::pass_short_tree_of_three(step));
             SELECT(step)
             WHEN(releasing) {
@@ -47,7 +47,7 @@ Answer release_linked_parts_body() {
                 self->fall_timer() = fall_frames;
                 self->vertical_pull() = fall_pull;
                 self->vertical_speed() = 0;
-                ++self->sub_state();
+                ++self->step_06();
                 self->x() = u16(self->target_point()->x());
                 self->y() = u16(self->target_point()->y());
                 self->z() = u16(self->target_point()->z());
@@ -58,18 +58,18 @@ Answer release_linked_parts_body() {
             WHEN(marking) {
                 BLOCK(0x8012594C, 10);
                 self->flags_0D() = flags_0D_value;
-                self->part(0)->byte_3F() = first_link_byte_3F;
+                self->linked_record_C0(0)->byte_3F() = first_link_byte_3F;
                 if (1 < self->link_count()) {
                     BLOCK(0x80125974, 1);
                     k = 1;
                     do {
                         JOIN(0x80125978, 8);
-                        self->part(k)->byte_3F() = other_links_byte_3F;
+                        self->linked_record_C0(k)->byte_3F() = other_links_byte_3F;
                     } while (++k < self->link_count());
                 }
                 BLOCK(0x80125998, 8);
-                self->sub_state() = 0;
-                ++self->state();
+                self->step_06() = 0;
+                ++self->driver_sub_state();
                 CALL(resident_80074590(value_16, value_3, 0), 0x801259B8, 4);
                 CALL(resident_8003116C(ending_a0, self->position(), ending_a2), 0x801259C8, 1);
             }
@@ -83,7 +83,7 @@ Answer release_linked_parts_body() {
         BLOCK(0x801258E0, 7);
         if (--self->fall_timer() == 0) {
             BLOCK(0x801258FC, 4);
-            ++self->sub_state();
+            ++self->step_06();
         }
         JOIN(0x8012590C, 16);
         self->x() = u16(self->x()) + x_step;

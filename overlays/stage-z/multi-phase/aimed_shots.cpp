@@ -295,7 +295,7 @@ Answer fire_shots_body() {
         hand_over_9A4:
             JOIN(0x8011B9A4, 2);
             CALL(aim_pose(self, 0), 0x8011B9AC, 8);
-            self->state() = watching;
+            self->phase() = watching;
             self->sub_state() = 3;
             self->aim_source() = 0;
             self->phase_timer() = watch_pause;

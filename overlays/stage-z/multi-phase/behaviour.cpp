@@ -1,4 +1,4 @@
-// The multi-phase object's life: set-up, its four phases, the handlers that others start, and its end.
+// The multi-phase object's main_state: set-up, its four phases, the handlers that others start, and its end.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
@@ -15,11 +15,11 @@ constexpr Table<Address> handler_cases{0x801099D0};
 constexpr Ref<MultiPhase> self{s0};
 
 void start_life() {
-    const u8 life = self->main_state();
+    const u8 main_state = self->main_state();
     self->aim_source() = 0;
     self->kind_active_byte() = ActorFlag::active;
     set_extents(self, value_96, value_192, value_96, value_192);
-    self->main_state() = life + 1;
+    self->main_state() = main_state + 1;
 }
 
 void fill_starting_values(s32 one) {
@@ -46,16 +46,16 @@ void fill_starting_values(s32 one) {
 /// (actor): one step of the object.
 Answer run_phases_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, one{s2}, tables{s1}, phase{v1}, effect{v0}, countdown{v1}, bits{v0};
+    constexpr Int main_state{s1}, one{s2}, tables{s1}, phase{v1}, effect{v0}, countdown{v1}, bits{v0};
 
     ROUTINE(0x8011A95C, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        if (life == Life::running) goto phases;
-        RUN(0x8011A984, 0x8011A9B0, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (main_state == Life::running) goto phases;
+        RUN(0x8011A984, 0x8011A9B0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011A9B8, 7);
             tables = resource_ptr_table.address;
@@ -111,7 +111,7 @@ Answer run_phases_body() {
         BLOCK(0x8011AB08, 2);
         CALL(resident_80076D68(self), 0x8011AB10, 4);
         self->step_event() = v0;
-        phase = self->state();
+        phase = self->phase();
         if (phase != facing) {
             RUN(0x8011AB20, 0x8011AB4C, section::pass_wide_tree_of_four(phase));
             SELECT(phase)
@@ -142,7 +142,7 @@ Answer run_phases_body() {
         BLOCK(0x8011AB9C, 2);
         CALL(resident_8007778C(self), 0x8011ABA4, 2);
         CALL(push_if_in_current_zone(self), 0x8011ABAC, 5);
-        phase = self->state();
+        phase = self->phase();
         self->listed_flag() = v0;
         if (u32(phase) >= handler_count) goto handler_5;
         BLOCK(0x8011ABC0, 7);
@@ -169,7 +169,7 @@ Answer run_phases_body() {
                 goto out;
             }
             BLOCK(0x8011AC50, 4);
-            self->state() = handler_2;
+            self->phase() = handler_2;
             ENTRY(0x8011AC58, 2);
             CALL(fly(self), 0x8011AC60);
         }

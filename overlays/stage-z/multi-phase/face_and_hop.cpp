@@ -60,7 +60,7 @@ Answer face_and_hop_body() {
         next = aimed_shots;
     hand_over:
         JOIN(0x8011AEF4, 2);
-        self->state() = next;
+        self->phase() = next;
         goto clear_sub_state;
     class_one:
         BLOCK(0x8011AEFC, 3);
@@ -179,7 +179,7 @@ Answer face_and_hop_body() {
         back_to_idle:
             BLOCK(0x8011B1BC, 4);
             self->phase_timer() = 1;
-            self->state() = idling;
+            self->phase() = idling;
             goto clear_sub_state;
         turn_for_home:
             BLOCK(0x8011B1CC, 3);

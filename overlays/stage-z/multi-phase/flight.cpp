@@ -45,7 +45,7 @@ Answer fly_body() {
             self->direction_z() = v0;
             self->vertical_speed() = first_vertical_step;
             self->horizontal_speed() = flight_speed;
-            if (self->state() == phase_8) {
+            if (self->phase() == phase_8) {
                 BLOCK(0x8011C87C, 4);
                 CALL(resident_80077E20(self, 240, 80, 80), 0x8011C88C);
             }

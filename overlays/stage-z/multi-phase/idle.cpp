@@ -14,7 +14,7 @@ constexpr int least_pause = 30, pause_spread = 0x3F, next_pause = 60, value_30 =
 Answer idle_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int step{v1}, random{v0};
+    constexpr Int sub_state{v1}, random{v0};
 
     ROUTINE(0x8011ACC4, 8) {
         frame.open();
@@ -25,7 +25,7 @@ Answer idle_body() {
             if (u16(v0) != 0) {
                 BLOCK(0x8011ACF8, 4);
                 self->return_mode() = not_returning;
-                self->state() = facing;
+                self->phase() = facing;
                 self->sub_state() = 0;
                 goto out;
             }
@@ -35,8 +35,8 @@ Answer idle_body() {
         }
         BLOCK(0x8011AD1C, 3);
         CALL(move_step(self, 0), 0x8011AD28, 4);
-        step = self->sub_state();
-        if (step == pose_pausing) {
+        sub_state = self->sub_state();
+        if (sub_state == pose_pausing) {
             BLOCK(0x8011ADE4, 7);
             if (--self->phase_timer() != 0) goto out;
             BLOCK(0x8011AE00, 5);
@@ -45,8 +45,8 @@ Answer idle_body() {
             self->sub_state() = pausing;
             goto out;
         }
-        RUN(0x8011AD38, 0x8011AD5C, section::pass_tree_of_three(step));
-        SELECT(step)
+        RUN(0x8011AD38, 0x8011AD5C, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(pausing) {
             BLOCK(0x8011AD64, 7);
             if (--self->phase_timer() != 0) goto out;

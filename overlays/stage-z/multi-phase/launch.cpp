@@ -28,10 +28,10 @@ Answer end_launch(Ptr<MultiPhase> self) {
         if (u16(v0) == 0) {
             BLOCK(0x0C, 2);
             self->return_mode() = not_returning;
-            self->state() = facing;
+            self->phase() = facing;
         } else {
             BLOCK(0x14, 2);
-            self->state() = idling;
+            self->phase() = idling;
         }
         JOIN(0x1C, 18);
         self->sub_state() = 0;

@@ -111,11 +111,11 @@ Answer move_step_body() {
     }
 }
 
-/// (actor, mode): 1 once a fall has started; the mode picks the phase and step that the fall goes on in.
+/// (actor, mode): 1 once a fall has started; the mode picks the phase and sub-state that the fall goes on in.
 Answer test_support_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int one{s1}, mode{s2}, step{v0}, next_step{v1};
+    constexpr Int one{s1}, mode{s2}, sub_state{v0}, next_sub_state{v1};
 
     ROUTINE(0x8011C1D4, 10) {
         frame.open();
@@ -142,7 +142,7 @@ Answer test_support_body() {
         self->gravity() = fall_gravity;
         if (mode == 0) {
             BLOCK(0x8011C260, 8);
-            self->state() = facing;
+            self->phase() = facing;
             self->sub_state() = 4;
             self->inner_step() = 2;
             self->return_mode() = not_returning;
@@ -152,27 +152,27 @@ Answer test_support_body() {
         BLOCK(0x8011C280, 2);
         if (mode == one) {
             BLOCK(0x8011C288, 5);
-            self->state() = aimed_shots;
+            self->phase() = aimed_shots;
             self->sub_state() = 4;
             self->inner_step() = 1;
             goto fall_started;
         }
         BLOCK(0x8011C29C, 4);
-        step = self->sub_state();
-        if (step == 1) {
+        sub_state = self->sub_state();
+        if (sub_state == 1) {
             BLOCK(0x8011C2BC, 1);
-            next_step = 3;
+            next_sub_state = 3;
         } else {
             BLOCK(0x8011C2AC, 2);
-            if (step != 2) {
+            if (sub_state != 2) {
                 v0 = 0;
                 goto out;
             }
             JOIN(0x8011C2B4, 2);
-            next_step = 4;
+            next_sub_state = 4;
         }
         BLOCK(0x8011C2C0, 2);
-        self->sub_state() = next_step;
+        self->sub_state() = next_sub_state;
         self->inner_step() = 0;
     fall_started:
         BLOCK(0x8011C2C8, 1);

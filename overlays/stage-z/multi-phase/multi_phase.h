@@ -10,6 +10,7 @@ namespace stage_z::multi_phase {
 struct MultiPhase : Actor {
     FIELD(u8, post_step_flag, 0x01)
     FIELD(u8, aim_source, 0x03)
+    FIELD(u8, phase, 0x05)  // Phase, in main state 1; in main state 2 it picks the handler
     FIELD(u8, inner_step, 0x07)
     FIELD(u8, flag_bits, 0x1B)  // 0x40: the end waits one more step
     FIELD(u8, contact_flags, 0x29)
@@ -47,7 +48,7 @@ struct MultiPhase : Actor {
     TABLE(Ptr<Part>, linked_records, 0xC0)
 };
 
-/// The phases of main state 1, in `state`.
+/// The phases of main state 1, in `phase`.
 enum Phase : u8 { idling, facing, watching, aimed_shots };
 
 /// Values of `return_mode`.

@@ -20,7 +20,7 @@ Answer takeover_start() {
         one = 1;
         self->behaviour() = run_phases;
         self->byte_02() = byte_02_value;
-        self->state() = aimed_shots;
+        self->phase() = aimed_shots;
         self->sub_state() = sub_state_4;
         self->motion_mode() = falling;
         self->gravity() = fall_gravity;

@@ -15,7 +15,7 @@ constexpr int pause_length = 60, threshold_0x01 = 10, threshold_0x02 = 14;
 Answer watch_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s1};
-    constexpr Int range{s2}, step{s0}, threshold{s0}, one{s3};
+    constexpr Int range{s2}, sub_state{s0}, threshold{s0}, one{s3};
 
     ROUTINE(0x8011B210, 9) {
         frame.open();
@@ -29,7 +29,7 @@ Answer watch_body() {
                 BLOCK(0x8011B260, 5);
                 CALL(resident_80077CFC(self, motion_table_80141E14, 0, 4), 0x8011B274, 4);
                 self->return_mode() = not_returning;
-                self->state() = facing;
+                self->phase() = facing;
                 self->sub_state() = 0;
                 goto out;
             }
@@ -39,20 +39,20 @@ Answer watch_body() {
         }
         BLOCK(0x8011B294, 3);
         CALL(aim_pose(self, 0), 0x8011B2A0, 4);
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        if (step == turning) {
+        if (sub_state == turning) {
             BLOCK(0x8011B30C, 2);
             CALL(turn_around(self), 0x8011B314, 3);
             if (u16(v0) == 0) goto out;
             BLOCK(0x8011B320, 8);
-            self->phase_timer() = step;
+            self->phase_timer() = sub_state;
             self->turn_sense() = self->turn_sense() ^ 1;
             ++self->sub_state();
             goto out;
         }
-        RUN(0x8011B2B0, 0x8011B2DC, section::pass_tree_of_four(step));
-        SELECT(step)
+        RUN(0x8011B2B0, 0x8011B2DC, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(face) {
             BLOCK(0x8011B2E4, 2);
             CALL(test_facing(self), 0x8011B2EC, 2);
@@ -85,7 +85,7 @@ Answer watch_body() {
             if (s32(v0 & 0xF) < threshold) {
                 BLOCK(0x8011B38C, 2);
                 JOIN(0x8011B394, 3);
-                self->state() = aimed_shots;
+                self->phase() = aimed_shots;
                 self->sub_state() = 0;
             } else {
                 BLOCK(0x8011B3A0, 3);

@@ -89,7 +89,7 @@ Answer set_up() {
             CASE(0x80129188, 5) {
                 self->byte_BF() = 0;
                 self->byte_08() = 0;
-                self->part(0)->word_40() = 0;
+                self->linked_record_C0(0)->word_40() = 0;
             }
             CASE(0x8012919C, 15) {
                 self->byte_46() = 1;
@@ -107,7 +107,7 @@ Answer set_up() {
                 }
             }
             CASE(0x80129200, 5) {
-                self->part(0)->word_40() = 0;
+                self->linked_record_C0(0)->word_40() = 0;
                 self->byte_BF() = 0;
             }
             CASE(0x80129214, 5) {
@@ -129,7 +129,7 @@ Answer set_up() {
                 self->byte_BF() = 1;
                 if (progress_800BF873) {
                     BLOCK(0x80129288, 3);
-                    CALL(resident_80051B04(self->part(0), set_up_a1, 94), 0x80129294, 1);
+                    CALL(resident_80051B04(self->linked_record_C0(0), set_up_a1, 94), 0x80129294, 1);
                 }
             }
             END_JUMP_WITH_WORD
@@ -244,15 +244,15 @@ Answer run() {
 
 Answer driver() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80128F5C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life != Life::running) {
-            RUN(0x80128F7C, 0x80128FA0, section::pass_tree_of_three(life));
-            SELECT(life)
+        main_state = self->main_state();
+        if (main_state != Life::running) {
+            RUN(0x80128F7C, 0x80128FA0, section::pass_tree_of_three(main_state));
+            SELECT(main_state)
             WHEN(Life::set_up) RUN(0x80128FB0, 0x80129298, set_up());
             WHEN(Life::ending) {
                 BLOCK(0x80128FA8, 2);

@@ -71,8 +71,8 @@ void place_on_stage() {
 
 void start_drop(Int one) {
     self->sub_mode() = dropping;
-    self->state() = 0;
-    self->sub_state() = 0;
+    self->sub_state_05() = 0;
+    self->byte_06() = 0;
     self->kind_active_byte() = one;
 }
 
@@ -84,7 +84,7 @@ void land(Int one) {
 
 Answer handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int main_state{s1}, one{s2}, mode{v1}, step_byte{v1};
+    constexpr Int main_state{s1}, one{s2}, mode{v1}, sub_state{v1}, sub_mode{v1};
     constexpr Ref<ParentObject> parent{a1};
     constexpr Address tail = 0x8012709C;
 
@@ -125,9 +125,9 @@ Answer handler_body() {
                 CALL(resident_80077B5C(self), 0x801270CC);
             }
             BLOCK(0x801270CC, 5);
-            if ((step_byte = self->state()) >= closing_steps) goto epilogue;
+            if ((sub_state = self->sub_state_05()) >= closing_steps) goto epilogue;
             BLOCK(0x801270E0, 7);
-            JUMP(closing_cases[step_byte])
+            JUMP(closing_cases[sub_state])
             CASE(0x80127110, 3) {
                 CALL(resident_8004D4C4(finish_8004D4C4_a0, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
@@ -135,7 +135,7 @@ Answer handler_body() {
                 progress_800BFA49 |= 1;
             }
             ALSO(0x80127150);
-            CASE(0x801270FC, 5) ++self->state();
+            CASE(0x801270FC, 5) ++self->sub_state_05();
             END_JUMP_WITH_WORD
             goto epilogue;
         }
@@ -149,14 +149,14 @@ Answer handler_body() {
         BLOCK(0x80126F7C, 4);
         if ((mode = self->mode()) == on_parent) {
             BLOCK(0x80126F9C, 4);
-            step_byte = self->sub_mode(), parent = self->parent();
-            if (step_byte == following) {
+            sub_mode = self->sub_mode(), parent = self->parent();
+            if (sub_mode == following) {
                 BLOCK(0x80127024, 2);
                 CALL(follow_with_bob(self, parent), 0x8012702C, 2);
                 goto common_tail;
             }
-            RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(step_byte));
-            if (step_byte == waiting) {
+            RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(sub_mode));
+            if (sub_mode == waiting) {
                 BLOCK(0x80126FD4, 5);
                 if (progress_800BF9CC & 0x80) {
                     BLOCK(0x80126FE8, 5);
@@ -171,7 +171,7 @@ Answer handler_body() {
                 self->sub_mode() = following;
                 goto clear_sub_state;
             }
-            if (step_byte == dropping) {
+            if (sub_mode == dropping) {
                 BLOCK(0x80127034, 5);
                 self->y() = u16(self->y()) + drop_step;
                 CALL(resident_8004766C(self, parent), 0x80127048, 8);
@@ -182,8 +182,8 @@ Answer handler_body() {
                 land(one);
             clear_sub_state:
                 JOIN(0x80127088, 3);
-                self->state() = 0;
-                self->sub_state() = 0;
+                self->sub_state_05() = 0;
+                self->byte_06() = 0;
             }
             goto common_tail;
         }
@@ -208,19 +208,19 @@ Answer handler_body() {
 /// The mode-0 step of state 1, on the parent that its caller gives, without the common tail.
 Answer mode_0_step_for_caller() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int one{s1}, step_byte{v1};
+    constexpr Int one{s1}, sub_mode{v1};
     constexpr Ref<ParentObject> parent{a1};
 
     ROUTINE(0x801271CC, 9) {
         frame.open();
-        self = a0, one = 1, step_byte = self->sub_mode();
-        if (step_byte == following) {
+        self = a0, one = 1, sub_mode = self->sub_mode();
+        if (sub_mode == following) {
             BLOCK(0x8012726C, 2);
             CALL(follow_with_bob(self, parent), 0x80127274, 2);
             goto epilogue;
         }
-        RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(step_byte));
-        if (step_byte == waiting) {
+        RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(sub_mode));
+        if (sub_mode == waiting) {
             BLOCK(0x8012721C, 5);
             if (progress_800BF9CC & 0x80) {
                 BLOCK(0x80127230, 5);
@@ -235,7 +235,7 @@ Answer mode_0_step_for_caller() {
             self->sub_mode() = following;
             goto clear_sub_state;
         }
-        if (step_byte == dropping) {
+        if (sub_mode == dropping) {
             BLOCK(0x8012727C, 5);
             self->y() = u16(self->y()) + drop_step;
             CALL(resident_8004766C(self, parent), 0x80127290, 8);
@@ -246,8 +246,8 @@ Answer mode_0_step_for_caller() {
             land(one);
         clear_sub_state:
             JOIN(0x801272D0, 2);
-            self->state() = 0;
-            self->sub_state() = 0;
+            self->sub_state_05() = 0;
+            self->byte_06() = 0;
         }
     epilogue:
         JOIN(0x801272D8, 5);

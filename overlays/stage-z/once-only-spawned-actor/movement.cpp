@@ -43,18 +43,18 @@ Answer follow_with_bob_body() {
         if (v0 & 0x80) {
             BLOCK(0x80126B60, 7);
             self->sub_mode() = dropping;
-            self->state() = 0;
-            self->sub_state() = 0;
+            self->sub_state_05() = 0;
+            self->byte_06() = 0;
             self->flags() = ActorFlag::active;
             goto epilogue;
         }
         BLOCK(0x80126B7C, 4);
         a0 = 1;
-        if ((bob = self->state()) == bobbing) {
+        if ((bob = self->sub_state_05()) == bobbing) {
             BLOCK(0x80126BD4, 4);
             if (!parent->byte_5F()) {
                 BLOCK(0x80126C28, 2);
-                self->state() = finishing_swing;
+                self->sub_state_05() = finishing_swing;
                 return continue_at(position_update);
             }
             BLOCK(0x80126BE4, 12);
@@ -69,7 +69,7 @@ Answer follow_with_bob_body() {
         if (bob == starting_bob) {
             BLOCK(0x80126BB4, 8);
             self->bob_speed() = bob_start_speed;
-            self->state() = bobbing;
+            self->sub_state_05() = bobbing;
             self->half_40() = 0;
             self->bob_acceleration() = bob_acceleration_start;
             self->bob_offset() = 0;
@@ -78,8 +78,8 @@ Answer follow_with_bob_body() {
             if (bob_step(self)) {
                 BLOCK(0x80126C60, 3);
                 self->sub_mode() = waiting;
-                self->state() = 0;
-                self->sub_state() = 0;
+                self->sub_state_05() = 0;
+                self->byte_06() = 0;
             }
         }
         BLOCK(position_update, 2);
@@ -105,7 +105,7 @@ Answer hop_body() {
     ROUTINE(0x80126CD4, 8) {
         frame.open();
         self = a0, a0 = 1;
-        if ((step = self->state()) == rising) {
+        if ((step = self->sub_state_05()) == rising) {
             BLOCK(0x80126D74, 11);
             y_word = self->fine_y();
             old_speed = self->vertical_speed();
@@ -114,7 +114,7 @@ Answer hop_body() {
             self->fine_y() = y_word + (old_speed << 8);
             if (s16(new_speed) > 0) {
                 BLOCK(0x80126DA0, 5);
-                ++self->state();
+                ++self->sub_state_05();
             }
             goto epilogue;
         }
@@ -122,7 +122,7 @@ Answer hop_body() {
         SELECT(step)
         WHEN(starting_hop) {
             BLOCK(0x80126D20, 2);
-            self->state() = a0;
+            self->sub_state_05() = a0;
             CALL(resident_rand(), 0x80126D28, 10);
             if (result == divide_by<3>(result) * 3) {
                 BLOCK(0x80126D50, 5);
@@ -154,7 +154,7 @@ Answer hop_body() {
             }
             effect_at->z() = u16(self->z());
             CALL(spawn_effect_at(landing_effect, word(effect_at), landing_effect_value), 0x80126E38, 1);
-            self->state() = starting_hop;
+            self->sub_state_05() = starting_hop;
         }
     epilogue:
         JOIN(0x80126E3C, 4);

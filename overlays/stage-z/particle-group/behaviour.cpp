@@ -16,7 +16,7 @@ constexpr s32 base_z_spread_mask = 0x3FF, base_z_spread = 512, base_y_offset = 5
 
 constexpr Ref<ParticleGroup> self{s6};
 constexpr Cursor<GroupParticle> particle{s0};
-constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, state{v1}, random{v0}, countdown{v0};
+constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, main_state{v1}, random{v0}, countdown{v0};
 
 /// B, the z about which the particles are seeded: (75 K >> 8) + Z, with K the s16 at 0x1F800108.
 void start_seeding() {
@@ -40,9 +40,9 @@ Answer particle_group() {
     ROUTINE(0x801390B8, 14) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        RUN(0x801390F0, 0x80139118, section::pass_long_merged_tree_of_four(state));
-        SELECT(state)
+        main_state = self->main_state();
+        RUN(0x801390F0, 0x80139118, section::pass_long_merged_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(State::seed) {
             BLOCK(0x80139120, 15);
             start_seeding();

@@ -8,6 +8,7 @@
 namespace {
 
 struct PhasedFlagObject : Actor {
+    FIELD(u8, phase, 0x05)  // of the active state
     FIELD(s16, wait, 0x40)
     FIELD(s16, count, 0x42)  // of phase 2
 };
@@ -74,7 +75,7 @@ Answer phased_flag_object() {
             goto exit;
         }
         BLOCK(0x8012C2C4, 5);
-        phase = self->state();
+        phase = self->phase();
         if (word(phase) >= phase_count) goto tail;
         BLOCK(0x8012C2D8, 7);
         JUMP(phases[phase])
@@ -84,16 +85,16 @@ Answer phased_flag_object() {
             if (s16(wait) < wait_bound) {
                 BLOCK(0x8012C324, 7);
                 self->wait() = wait_bound - wait;
-                self->state() = phase + 1;
+                self->phase() = phase + 1;
             } else {
                 BLOCK(0x8012C340, 4);
-                self->state() = phase + 2;
+                self->phase() = phase + 2;
             }
             JOIN(0x8012C350, 3);
             self->count() = count_start;
         }
         CASE(0x8012C35C, 7) {
-            if (u16(self->wait() = s16(self->wait() - 1)) == 0) ++self->state();
+            if (u16(self->wait() = s16(self->wait() - 1)) == 0) ++self->phase();
             goto flag;
         }
         CASE(0x8012C38C, 3) {
@@ -105,10 +106,10 @@ Answer phased_flag_object() {
                 if (main_actor->count_16E() != progress_800BF87D) goto count_goes_on;
             }
             BLOCK(0x8012C3D4, 4);
-            ++self->state();
+            ++self->phase();
         count_goes_on:
             JOIN(0x8012C3E4, 2);
-            self->step() = 0;
+            self->byte_07() = 0;
             JOIN(0x8012C3EC, 6);
             set_flag_bit();
             goto tail;
@@ -118,7 +119,7 @@ Answer phased_flag_object() {
         }
         CASE(0x8012C404, 7) {
             resident_800ED061 = resident_800ED061 & ~flag_bit_02;
-            self->state() = deriving_wait;
+            self->phase() = deriving_wait;
         }
         ALSO(0x8012C420);
         END_JUMP_WITH_WORD

@@ -86,7 +86,7 @@ Answer first_sequencer() {
                 first = phase_0;
             }
             JOIN(0x801172F4, 5);
-            self->state() = first;
+            self->phase_05() = first;
             self->sub_state() = 0;
             ++self->main_state();
             goto out;
@@ -100,7 +100,7 @@ Answer first_sequencer() {
     running:
         BLOCK(0x80117308, 2);
         CALL(resident_8007778C(self), 0x80117310, 4);
-        phase = self->state();
+        phase = self->phase_05();
         if (phase == phase_1) {
             BLOCK(0x80117340, 4);
             sub_state = self->sub_state();
@@ -112,7 +112,7 @@ Answer first_sequencer() {
                     BLOCK(0x80117378, 4);
                     signal_byte = 0;
                     CALL(start_sequence_table(self, 0x8013D174), 0x80117388, 7);
-                    self->step() = 0;
+                    self->second_sub_state_07() = 0;
                     self->sequence_status() = sequence_status_2;
                     ++self->sub_state();
                 }
@@ -182,7 +182,7 @@ Answer second_sequencer() {
                 first = phase_0;
             }
             JOIN(0x801175E4, 5);
-            self->state() = first;
+            self->phase_05() = first;
             self->sub_state() = 0;
             ++self->main_state();
             goto out;
@@ -196,7 +196,7 @@ Answer second_sequencer() {
     running:
         BLOCK(0x801175F8, 2);
         CALL(resident_8007778C(self), 0x80117600, 4);
-        phase = self->state();
+        phase = self->phase_05();
         if (phase == phase_1) {
             RUN(0x80117648, 0x801176DC, run_phase_1(0x8013D254));
             goto end_of_run;
@@ -219,14 +219,14 @@ Answer second_sequencer() {
                     CALL(resident_80042354(1, 1), 0x80117720, 4);
                     CALL(start_sequence_table(self, common_table_800A3D40), 0x80117730, 6);
                     self->sequence_status() = sequence_status_2;
-                    self->step() = first_sequence;
+                    self->second_sub_state_07() = first_sequence;
                     ++self->sub_state();
                 }
             } else if (sub_state == sequence_running) {
                 BLOCK(0x80117748, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x80117758, 4);
-                    sequence = self->step();
+                    sequence = self->second_sub_state_07();
                     PASS(0x80117768, 2, sequence != second_sequence);
                     PASS(0x80117770, 2, sequence != second_sequence && sequence != first_sequence);
                     if (sequence == first_sequence) {
@@ -234,7 +234,7 @@ Answer second_sequencer() {
                         self->byte_7A() = 12;
                         CALL(start_sequence_table(self, 0x8013D2B4), 0x8011778C, 5);
                         self->sequence_status() = sequence_status_2;
-                        ++self->step();
+                        ++self->second_sub_state_07();
                     } else if (sequence == second_sequence) {
                         BLOCK(0x801177A0, 1);
                         self->sub_state() = waiting;
@@ -291,7 +291,7 @@ Answer third_sequencer() {
                 first = phase_0;
             }
             JOIN(0x80117ABC, 5);
-            self->state() = first;
+            self->phase_05() = first;
             self->sub_state() = 0;
             ++self->main_state();
             goto out;
@@ -305,7 +305,7 @@ Answer third_sequencer() {
     running:
         BLOCK(0x80117AD0, 2);
         CALL(resident_8007778C(self), 0x80117AD8, 4);
-        phase = self->state();
+        phase = self->phase_05();
         if (phase == phase_1) {
             RUN(0x80117B20, 0x80117BB4, run_phase_1(0x8013D2D4));
             goto end_of_run;
@@ -328,7 +328,7 @@ Answer third_sequencer() {
                     CALL(resident_80042354(1, 1), 0x80117BF4, 4);
                     CALL(start_sequence_table(self, common_table_800A3D40), 0x80117C04, 6);
                     self->sequence_status() = sequence_status_2;
-                    self->step() = first_sequence;
+                    self->second_sub_state_07() = first_sequence;
                     ++self->sub_state();
                 }
             } else if (sub_state == sequence_running) {
@@ -336,7 +336,7 @@ Answer third_sequencer() {
                 CALL(resident_80041098(self), 0x80117C24, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x80117C34, 4);
-                    sequence = self->step();
+                    sequence = self->second_sub_state_07();
                     PASS(0x80117C44, 2, sequence != second_sequence);
                     PASS(0x80117C4C, 2, sequence != second_sequence && sequence != first_sequence);
                     if (sequence == first_sequence) {
@@ -344,7 +344,7 @@ Answer third_sequencer() {
                         self->byte_7A() = 13;
                         CALL(start_sequence_table(self, 0x8013D35C), 0x80117C68, 5);
                         self->sequence_status() = sequence_status_2;
-                        ++self->step();
+                        ++self->second_sub_state_07();
                     } else if (sequence == second_sequence) {
                         BLOCK(0x80117C7C, 1);
                         self->sub_state() = waiting;

@@ -5,7 +5,7 @@ namespace stage_z::phased_sequences {
 namespace {
 
 enum SubState : u8 { waiting, running };
-/// Values of the second-stage counter, in `step`.
+/// Values of the second-stage counter.
 enum SecondStageCounter : u8 { first_started, second_started };
 
 constexpr u8 trigger = 3;
@@ -27,13 +27,13 @@ Answer play_two_stages() {
             BLOCK(0x8011790C, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011791C, 4);
-                counter = self->step();
+                counter = self->second_stage_counter();
                 if (counter == first_started) {
                     BLOCK(0x8011793C, 5);
                     self->byte_7A() = 12;
                     CALL(start_sequence_table(self, 0x8013D2B4), 0x80117950, 6);
                     self->sequence_status() = sequence_status_2;
-                    ++self->step();
+                    ++self->second_stage_counter();
                 } else {
                     BLOCK(0x8011792C, 2);
                     if (counter == sub_state) {
@@ -57,7 +57,7 @@ Answer play_two_stages() {
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
             CALL(start_sequence_table(self, common_table_800A3D40), 0x801178F0, 7);
             self->sequence_status() = sequence_status_2;
-            self->step() = first_started;
+            self->second_stage_counter() = first_started;
             ++self->sub_state();
             v0 = 2;
             goto out;

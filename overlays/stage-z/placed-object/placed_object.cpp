@@ -58,19 +58,19 @@ Answer spawn_placed_object(Routine behaviour) {
 Answer placed_object_behaviour_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PlacedObject> self{a0};
-    constexpr Int life{v1}, byte_03{v0};
+    constexpr Int main_state{v1}, byte_03{v0};
 
     ROUTINE(0x801297EC, 6) {
         frame.open();
-        life = self->main_state();
+        main_state = self->main_state();
         a1 = 1;  // every call finds it there
-        if (life == Life::running) {
+        if (main_state == Life::running) {
             BLOCK(0x801298B8, 2);
             CALL(resident_8007778C(self), 0x801298C0, 2);
             goto exit;
         }
-        RUN(0x80129804, 0x80129828, section::pass_merged_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80129804, 0x80129828, section::pass_merged_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80129830, 11);
             byte_03 = self->byte_03();
@@ -80,7 +80,7 @@ Answer placed_object_behaviour_body() {
             self->byte_0B() = 0;
             self->byte_5E() = 0;
             self->byte_29() = 0;
-            self->main_state() = life + 1;
+            self->main_state() = main_state + 1;
             if (byte_03 == 0) {
                 BLOCK(0x8012985C, 16);
                 place(self);

@@ -22,6 +22,7 @@ struct HopParent : Actor {
 
 struct PointHop : Actor {
     FIELD(u8, kind_number, 0x03)
+    FIELD(u8, hop_phase, 0x05)
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, step_x, 0x48)  // the direction's cosine over 16
     FIELD(s16, start_distance, 0x4A)
@@ -150,7 +151,7 @@ Answer set_off() {
         divisor = parent->countdown_BF();
         RUN(0x80133B74, 0x80133B8C, checked_divide(dividend, divisor));
         JOIN(0x80133B90, 7);
-        ++self->state();
+        ++self->hop_phase();
         self->speed() = quotient();
         return done();
     }
@@ -194,18 +195,18 @@ Answer travel() {
 
 Answer hop_step_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int phase{v1};
+    constexpr Int hop_phase{v1};
 
     ROUTINE(0x80133A3C, 24) {
         frame.open();
         self = a0;
         start = hop_point_table[self->start_index()];
         target = hop_point_table[self->target_index()];
-        phase = self->state();
+        hop_phase = self->hop_phase();
         parent = self->hop_parent();
-        if (phase != travelling) {
+        if (hop_phase != travelling) {
             BLOCK(0x80133A9C, 2);
-            if (phase == starting) {
+            if (hop_phase == starting) {
                 RUN(0x80133AAC, 0x80133B90, set_off());
             } else {
                 BLOCK(0x80133AA4, 2);
@@ -218,7 +219,7 @@ Answer hop_step_body() {
     }
 }
 
-// ---- its life ----
+// ---- its main states ----
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 constexpr int table_number_base = 20, value_6144 = 6144;
@@ -226,19 +227,19 @@ constexpr int table_number_base = 20, value_6144 = 6144;
 Answer hop_object_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PointHop> record{s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80133CCC, 8) {
         frame.open();
         record = a0;
-        life = record->main_state();
-        PASS(0x80133CEC, 2, life != Life::running);
-        PASS(0x80133CF4, 2, life == Life::set_up);
-        PASS(0x80133CFC, 2, life < 0);
-        PASS(0x80133D04, 2, life >= Life::state_2);
-        PASS(0x80133D0C, 2, life >= Life::ending);
-        PASS(0x80133D14, 2, life > Life::ending);
-        SELECT(life)
+        main_state = record->main_state();
+        PASS(0x80133CEC, 2, main_state != Life::running);
+        PASS(0x80133CF4, 2, main_state == Life::set_up);
+        PASS(0x80133CFC, 2, main_state < 0);
+        PASS(0x80133D04, 2, main_state >= Life::state_2);
+        PASS(0x80133D0C, 2, main_state >= Life::ending);
+        PASS(0x80133D14, 2, main_state > Life::ending);
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = set_up_word;

@@ -70,18 +70,18 @@ Answer place_all(Address table, s32 count, Routine routine, u8 byte_02) {
 
 Answer populator() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int life{v1}, byte_less_one{v0};
+    constexpr Int main_state{v1}, byte_less_one{v0};
 
     ROUTINE(0x8012AEFC, 11) {
         frame.open();
-        life = self->main_state();
-        if (life == Life::running) {
+        main_state = self->main_state();
+        if (main_state == Life::running) {
             BLOCK(0x8012B0CC, 4);
             self->main_state() = Life::state_3;
             goto exit;
         }
-        RUN(0x8012AF28, 0x8012AF4C, section::pass_merged_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8012AF28, 0x8012AF4C, section::pass_merged_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8012AF54, 7);
             byte_less_one = progress_800BF871 - 1;

@@ -73,7 +73,7 @@ Answer launch_toward_target() {
         CALL(resident_80074590(launch_a0, 0, launch_a2), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
-        self->state() = flight;
+        self->carry_step() = flight;
         return done();
     }
 }
@@ -205,7 +205,7 @@ Answer be_carried_body() {
         self->flag() = 1;
         CALL(resident_80077E7C(self), 0x8011F394, 2);
         CALL(resident_80076D68(self), 0x8011F39C, 4);
-        carry = self->state();
+        carry = self->carry_step();
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
         if (carry == flight) {
             RUN(0x8011F6B0, 0x8011F778, flight_step());
@@ -218,13 +218,13 @@ Answer be_carried_body() {
                     self->heading() = carry_heading;
                     self->half_58() = 0;
                     CALL(resident_800440E4(main_actor, start_a1, start_a2), 0x8011F3F8, 4);
-                    ++self->state();
+                    ++self->carry_step();
                 }
                 JOIN(0x8011F408, 5);
                 if (progress_800BF80E) {
                     BLOCK(0x8011F41C, 5);
                     post_sequence_byte = end_of_step_1;
-                    ++self->state();
+                    ++self->carry_step();
                 }
             }
             RUN(0x8011F644, 0x8011F68C, hold());

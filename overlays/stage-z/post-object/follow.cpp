@@ -42,7 +42,7 @@ Answer deliver() {
             }
             delivered_posts |= 1 << (self->variant() & 31);
             CALL(resident_800440E4(main_actor, delivery_a1, delivery_a2), 0x8011F318, 5);
-            ++self->sub_state();
+            ++self->follow_step();
         }
         JOIN(0x8011F32C, 7);
         post_flags &= ~bit_31;
@@ -79,7 +79,7 @@ Answer follow_phase_body() {
         goto leave;
     steps:
         BLOCK(0x8011F248, 4);
-        if ((step = self->sub_state()) == waiting_for_delivery_signal) {
+        if ((step = self->follow_step()) == waiting_for_delivery_signal) {
             RUN(0x8011F268, 0x8011F32C, deliver());
         } else {
             BLOCK(0x8011F258, 2);
@@ -91,7 +91,7 @@ Answer follow_phase_body() {
             if (progress_800BF80E) {
                 BLOCK(0x8011F358, 3);
                 self->state() = 0;
-                self->sub_state() = 0;
+                self->follow_step() = 0;
                 self->phase() = carried;
             }
         }

@@ -18,6 +18,8 @@ struct Record38 : Record {
 
 struct PostObject : Actor {
     FIELD(u8, flag, 0x01)                  // 0 skips the action routine of the free phase and the calls after it
+    FIELD(u8, carry_step, 0x05)            // of the carried and launched phase
+    FIELD(u8, follow_step, 0x06)           // of the follow phase
     FIELD(Ptr<Actor>, joined_after, 0x10)  // its spawner's parent, until it joins the list
     FIELD(u8, byte_1B, 0x1B)               // set to 3 at the set-up; read by the action choice
     FIELD(Ptr<Record38>, record_38, 0x38)

@@ -32,6 +32,7 @@ struct GateRecord : Record {
 };
 
 struct StagedObject : Actor {
+    FIELD(u8, stage, 0x05)  // indexes the stage table
     FIELD(Ptr<GateRecord>, gate_record, 0x38)
 };
 
@@ -100,21 +101,21 @@ Answer behave() {
             BLOCK(0x80120654, 2);
             if (selector_x == 4) {
                 BLOCK(0x8012065C, 6);
-                self->state() = 3;
+                self->stage() = 3;
                 self->heading() = heading_minus_512;
                 goto call_80077C40_with_23;
             }
             BLOCK(0x80120674, 2);
             if (selector_x == 3) {
                 BLOCK(0x8012067C, 6);
-                self->state() = 2;
+                self->stage() = 2;
                 self->heading() = heading_minus_512;
                 goto call_80077C40_with_23;
             }
             BLOCK(0x80120694, 2);
             if (selector_x == 2) {
                 BLOCK(0x8012069C, 4);
-                self->state() = 1;
+                self->stage() = 1;
                 BLOCK(0x801206C4, 6);
                 self->heading() = heading_minus_512;
                 CALL(resident_80077C40(self, state_table_80140F7C, a2_25), 0x801206DC, 2);
@@ -124,7 +125,7 @@ Answer behave() {
             stage = 0;
         heading_0:
             BLOCK(0x80120634, 6);
-            self->state() = stage;
+            self->stage() = stage;
             self->heading() = 0;
             CALL(resident_80077C40(self, state_table_80140F7C, a2_3), 0x8012064C, 2);
             goto leave;
@@ -135,7 +136,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x801206E4, 5);
-            if ((held_stage = self->state()) >= stage_count) goto tail_from_running;
+            if ((held_stage = self->stage()) >= stage_count) goto tail_from_running;
             BLOCK(0x801206F8, 7);
             JUMP(stage_handlers[held_stage])
             // Waits for its trigger and plays its table; untriggered, it moves on when byte 0x800BF9C5 reads 2.
@@ -152,7 +153,7 @@ Answer behave() {
                 if (stage_selector_x != 2) goto tail;
                 BLOCK(0x80120754, 9);
                 self->heading() = heading_minus_512;
-                ++self->state();
+                ++self->stage();
                 CALL(resident_80077C40(self, state_table_80140F7C, a2_25), 0x80120778, 2);
                 goto tail;
             set_up_80120714:
@@ -278,12 +279,12 @@ Answer behave() {
                     BLOCK(0x801209D0, 2);
                     self->sub_state() = 0;
                     CALL(resident_80042310(), 0x801209D8, 2);
-                    stage = self->state();
+                    stage = self->stage();
                     JOIN(0x801209E0, 1);
                     stage = stage + 1;
                 store_stage:
                     BLOCK(0x801209E4, 2);
-                    self->state() = stage;
+                    self->stage() = stage;
                     goto tail;
                 }
                 else goto tail;

@@ -43,7 +43,7 @@ Answer set_up_case_801301D4() {
         BLOCK(0x801301F0, 5);
         if (progress_800BF8CE == progress_255) {
             BLOCK(0x80130204, 2);
-            self->state() = sub_state_2;
+            self->sub_state_05() = sub_state_2;
         } else {
             BLOCK(0x8013020C, 2);
             self->y() = start_y_11100;
@@ -63,7 +63,7 @@ Answer set_up_case_80130228() {
             BLOCK(0x8013023C, 4);
             self->y() = -12200;
             self->third_angle() = 0;
-            self->state() = 2;
+            self->sub_state_05() = 2;
         } else {
             BLOCK(0x8013024C, 3);
             self->y() = -13200;
@@ -97,7 +97,7 @@ Answer set_up_case_801302C0() {
         BLOCK(0x801302D4, 4);
         if (progress_800BF8CD != progress_255) {
             BLOCK(0x801302E4, 3);
-            self->sub_state() = 0;
+            self->second_sub_state() = 0;
             progress_800BF9EB = 0;
             a2 = set_up_id_39;
             return done(true);
@@ -109,7 +109,7 @@ Answer set_up_case_801302C0() {
             make_prop(child, spawned_variant, spawned_sub_type, self);
         }
         JOIN(0x80130348, 6);
-        self->state() = sub_state_3;
+        self->sub_state_05() = sub_state_3;
         a2 = set_up_id_44;
         return done(true);
     }

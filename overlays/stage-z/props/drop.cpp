@@ -27,7 +27,7 @@ Answer run_drop_body() {
     ROUTINE(0x8012EF0C, 10) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->sub_state_05();
         value_1 = 1;
         if (step != shaking) {
             RUN(0x8012EF34, 0x8012EF54, section::pass_short_tree_of_three(step));
@@ -47,7 +47,7 @@ Answer run_drop_body() {
             record_800E8008->byte_76() = value_1;  // the main actor's byte +0x1FE
             CALL(resident_80074590(impact_id, impact_value, 0), 0x8012EFA8, 5);
             CALL(resident_800521F4(0, 0, 240, 8), 0x8012EFBC, 3);
-            ++self->state();
+            ++self->sub_state_05();
             goto closing;
         }
         BLOCK(0x8012EFC8, 2);
@@ -57,9 +57,9 @@ Answer run_drop_body() {
             BLOCK(0x8012F000, 4);
             record_800E8008->byte_76() = 0;
             {
-                const u8 was = self->state();
+                const u8 was = self->sub_state_05();
                 self->third_angle() = 0;
-                self->state() = was + 1;
+                self->sub_state_05() = was + 1;
             }
             JOIN(0x8012F010, 2);
             goto closing;

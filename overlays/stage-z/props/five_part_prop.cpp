@@ -82,7 +82,7 @@ Answer run_five_parts_body() {
     ROUTINE(0x8012EDC8, 9) {
         frame.open();
         self = a0;
-        effects = self->state();
+        effects = self->sub_state_05();
         if (effects != starting) {
             BLOCK(0x8012EDEC, 2);
             if (effects == armed) goto wait_for_bit;
@@ -92,10 +92,10 @@ Answer run_five_parts_body() {
         BLOCK(0x8012EDFC, 5);
         if (progress_800BF926 != 0) {
             BLOCK(0x8012EE10, 2);
-            self->state() = effects_done;
+            self->sub_state_05() = effects_done;
         } else {
             BLOCK(0x8012EE18, 2);
-            self->state() = armed;
+            self->sub_state_05() = armed;
         }
         goto closing;
 
@@ -127,7 +127,7 @@ Answer run_five_parts_body() {
             } while (done_count < self->part_count());
         }
         BLOCK(0x8012EEDC, 2);
-        self->state() = effects_done;
+        self->sub_state_05() = effects_done;
     closing:
         JOIN(0x8012EEE4, 2);
         CALL(resident_800517F8(self), 0x8012EEEC, 8);

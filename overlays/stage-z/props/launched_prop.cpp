@@ -145,11 +145,11 @@ constexpr s16 slide_launch_vy = -8192, slide_rebound = -7168, launch_44 = 40;
 
 void land_on_floor() {
     self->y() = floor_y;
-    const u8 was = self->state();
+    const u8 was = self->sub_state_05();
     self->heading() = 0;
     self->third_angle() = 0;
     self->vertical_speed() = slide_rebound;
-    self->state() = was + 1;
+    self->sub_state_05() = was + 1;
 }
 
 Answer bounce_sub_type_0_body() {
@@ -159,7 +159,7 @@ Answer bounce_sub_type_0_body() {
     ROUTINE(0x8012F280, 9) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->sub_state_05();
         a1 = 1;
         if (step >= state_3) {
             BLOCK(0x8012F2BC, 3);
@@ -190,7 +190,7 @@ Answer bounce_sub_type_0_body() {
         self->motion_z() = 0 - v0;
         self->half_44() = launch_44;
         CALL(resident_800521F4(0, 0, 192, 4), 0x8012F340, 3);
-        ++self->state();
+        ++self->sub_state_05();
         goto finish;
 
     flight:
@@ -237,7 +237,7 @@ Answer bounce_sub_types_1_and_2_body() {
             }
         }
         JOIN(0x8012F44C, 4);
-        step = self->state();
+        step = self->sub_state_05();
         if (step >= state_3) {
             BLOCK(0x8012F45C, 2);
             if (step == state_3) {
@@ -252,10 +252,10 @@ Answer bounce_sub_types_1_and_2_body() {
         BLOCK(0x8012F4E8, 19);
         self->y() = floor_y;
         {
-            const u8 n = self->state() + 1;
+            const u8 n = self->sub_state_05() + 1;
             self->heading() = 0;
             self->third_angle() = 0;
-            self->state() = n;
+            self->sub_state_05() = n;
             self->half_44() = self->half_44() >> 1;
             self->vertical_speed() = rebound_weakening * n + rebound_base;
         }

@@ -18,7 +18,8 @@ struct PropLife {
 };
 
 struct Prop : table_set_up_actor::TableSetUpActor {
-    FIELD(s16, step_counter, 0x40)  // the drop: the step counter of sub-state 1
+    FIELD(u8, second_sub_state, 0x06)  // the step of a variant routine's sequence
+    FIELD(s16, step_counter, 0x40)     // the drop: the step counter of sub-state 1
     FIELD(s16, half_50, 0x50)
     FIELD(s16, fall_speed, 0x50)             // the drop
     FIELD(s16, vertical_acceleration, 0x50)  // the launch set-up and the bouncing props
@@ -186,13 +187,13 @@ inline constexpr u8 dormant_from_progress = 21;
 inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
     constexpr s16 rise_limit = -12045, arrival_y = -12032;
     constexpr int step = 8, value_143 = 143;
-    constexpr Int gate_state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0) {
-        gate_state = self->state();
-        if (gate_state != 0) {
+        sub_state = self->sub_state_05();
+        if (sub_state != 0) {
             BLOCK(0x00, 2);
-            if (gate_state == 1) goto arrived;
+            if (sub_state == 1) goto arrived;
             BLOCK(0x08, 2);
             return done();
         }
@@ -212,7 +213,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
         progress_800BF9BE |= gate_has_risen;
     next_state:
         JOIN(0x90, last_count);
-        ++self->state();
+        ++self->sub_state_05();
         return done();
     }
 }

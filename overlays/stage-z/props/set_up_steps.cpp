@@ -35,7 +35,7 @@ Answer set_up_case_801301D4() {
         BLOCK(0x8013089C, 4);
         if (progress_800BF8CE == progress_255) {
             BLOCK(0x801308AC, 2);
-            self->state() = sub_state_2;
+            self->sub_state_05() = sub_state_2;
         } else {
             BLOCK(0x801308B4, 2);
             self->y() = start_y_11100;
@@ -67,7 +67,7 @@ Answer set_up_case_801302C0() {
         set_up_id = set_up_id_39;
         if (progress_800BF8CD != progress_255) {
             BLOCK(0x80130B98, 2);
-            self->sub_state() = 0;
+            self->byte_06() = 0;
             progress_800BF9EB = 0;
         } else {
             BLOCK(0x80130B40, 5);
@@ -77,7 +77,7 @@ Answer set_up_case_801302C0() {
                 make_prop(companion, spawned_variant, spawned_sub_type, self);
             }
             JOIN(0x80130B88, 4);
-            self->state() = sub_state_3;
+            self->sub_state_05() = sub_state_3;
             set_up_id = set_up_id_44;
         }
         BLOCK(0x80130BA0, 3);

@@ -18,7 +18,7 @@ constexpr s32 jitter_centre = 0x4000, jitter_shift = 8, spin_shift = 8, pull = 6
 
 constexpr Ref<Trio> self{s3};
 constexpr Cursor<Fragment> fragment{s0};
-constexpr Int left{s2}, state{v1}, random{v0}, frames_left{v0};
+constexpr Int left{s2}, main_state{v1}, random{v0}, frames_left{v0};
 constexpr Ref<Record> block{v1};
 
 s32 jitter() { return (random - jitter_centre) >> jitter_shift; }
@@ -52,12 +52,12 @@ Answer scatter() {
     ROUTINE(0x80138C64, 11) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        PASS(0x80138C90, 3, state != State::state_1);
-        PASS(0x80138C9C, 4, state == State::start);
-        PASS(0x80138CAC, 3, state >= State::state_2);
-        PASS(0x80138CB8, 2, state >= 4);
-        SELECT(state)
+        main_state = self->main_state();
+        PASS(0x80138C90, 3, main_state != State::state_1);
+        PASS(0x80138C9C, 4, main_state == State::start);
+        PASS(0x80138CAC, 3, main_state >= State::state_2);
+        PASS(0x80138CB8, 2, main_state >= 4);
+        SELECT(main_state)
         WHEN(State::start) {
             BLOCK(0x80138CC0, 15);
             self->frames_left() = frames;

@@ -106,7 +106,7 @@ Answer behave() {
             if (challenge & challenge_bit) {
                 BLOCK(0x8012210C, 6);
                 challenge_countdown = challenge_countdown_start;
-                self->state() = challenge_form;
+                self->form_05() = challenge_form;
                 JOIN(0x80122124, 20);
                 place(14976, -11404, 16848);
                 self->byte_2A() = 0;
@@ -137,7 +137,7 @@ Answer behave() {
             BLOCK(0x801221E0, 4);
             if (progress_800BF92D != progress_255) goto byte_92D_not_255;
             BLOCK(0x801221F0, 6);
-            self->state() = form_6;
+            self->form_05() = form_6;
             CALL(resident_80077C40(self, state_table_80140F7C, form_6_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
             goto halves_80_82;
@@ -177,7 +177,7 @@ Answer behave() {
             form = form_11;
         store_form:
             BLOCK(0x80122290, 1);
-            self->state() = form;
+            self->form_05() = form;
             JOIN(0x80122294, 4);
             motion = form_motion;
         start_motion:

@@ -225,7 +225,7 @@ Answer run_sequence_801217E8() {
                 form = form_3;
             }
             JOIN(0x80121A34, 2);
-            self->state() = form;
+            self->form_05() = form;
             self->sub_state() = 0;
         }
         END_JUMP
@@ -291,7 +291,7 @@ Answer run_sequence_80121A50() {
                 goto leave;
             }
             JOIN(0x80121B3C, 4);
-            self->state() = form_6;
+            self->form_05() = form_6;
             self->sub_state() = 0;
             CALL(resident_80042310(), 0x80121B4C, 2);
             goto leave;
@@ -305,7 +305,7 @@ Answer run_sequence_80121A50() {
                 if (left != 0) goto leave;
             }
             JOIN(0x80121B84, 2);
-            self->state() = answer;
+            self->form_05() = answer;
             self->sub_state() = one;
         }
         else answer = 3;

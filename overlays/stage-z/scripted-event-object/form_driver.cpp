@@ -28,7 +28,7 @@ Answer drive_form() {
     ROUTINE(0x80121BA0, 10) {
         frame.open();
         self = a0;
-        taken = self->state();
+        taken = self->form_05();
         if (taken >= form_count) goto leave;
         BLOCK(0x80121BC8, 7);
         JUMP(form_handlers[taken])
@@ -257,7 +257,7 @@ Answer drive_form() {
             form = form_9;
         store_form:
             BLOCK(0x80121FD4, 1);
-            self->state() = form;
+            self->form_05() = form;
         end_sequence:
             BLOCK(0x80121FD8, 2);
             self->sub_state() = waiting;

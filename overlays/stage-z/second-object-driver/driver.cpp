@@ -148,7 +148,7 @@ Answer set_up_body() {
         }
         JOIN(0x80127550, 31);
         {
-            const u8 life = self->main_state();
+            const u8 was = self->main_state();
             self->linked_record()->half_38() = value_4096;
             self->linked_record()->half_3A() = value_4096;
             self->half_64() = value_4096;
@@ -166,7 +166,7 @@ Answer set_up_body() {
             self->contact_flag() = 0;
             self->byte_5E() = 0;
             self->byte_5F() = 0;
-            self->main_state() = life + 1;
+            self->main_state() = was + 1;
             self->linked_record()->half_3C() = u16(self->linked_record()->half_38());
         }
         CALL(update_size_values(self), 0x801275CC, 2);

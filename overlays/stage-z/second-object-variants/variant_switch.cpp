@@ -5,7 +5,9 @@
 
 namespace {
 
-struct VariantObject : springy::Springy {};
+struct VariantObject : springy::Springy {
+    FIELD(u8, second_sub_state, 0x06)
+};
 
 enum Variant : s16 { variant_81, variant_82 };
 
@@ -37,8 +39,8 @@ Answer take_variant_82() {
         self->flag_byte() = 0;
         self->kind_active_byte() = answer;
         self->main_state() = Life::running;
-        self->state() = 0;
-        self->sub_state() = 0;
+        self->sub_state_05() = 0;
+        self->second_sub_state() = 0;
         return frame.ret(answer);
     }
 }

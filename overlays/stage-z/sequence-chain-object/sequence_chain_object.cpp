@@ -80,7 +80,7 @@ Answer variant_0_worker_body() {
     ROUTINE(0x8011FB88, 9) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->phase_05();
         one = 1;
         if (phase == runs_steps) goto phase_1;
         BLOCK(0x8011FBAC, 2);
@@ -97,8 +97,8 @@ Answer variant_0_worker_body() {
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
         CALL(start_sequence_table(self, sequence_8013E26C), 0x8011FBF4, 7);
         self->sequence_status() = variant_0_status;
-        self->sub_state() = step_0;
-        ++self->state();
+        self->step_byte_06() = step_0;
+        ++self->phase_05();
         goto tail;
 
     phase_1:
@@ -107,7 +107,7 @@ Answer variant_0_worker_body() {
         CALL(resident_80077E7C(self), 0x8011FC18, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011FC28, 5);
-        if ((held_step = self->sub_state()) >= step_count) goto tail;
+        if ((held_step = self->step_byte_06()) >= step_count) goto tail;
         BLOCK(0x8011FC3C, 7);
         JUMP(chain_steps[held_step])
         CASE(0x8011FC58, 6) {
@@ -127,7 +127,7 @@ Answer variant_0_worker_body() {
                 BLOCK(0x8011FCC0, 5);
                 self->sequence_selector() = selector_1;
                 CALL(start_sequence_table(self, sequence_8013E294), 0x8011FCD4, 4);
-                step = self->sub_state() + 1;
+                step = self->step_byte_06() + 1;
                 goto store_step;
             }
             BLOCK(0x8011FCE4, 4);
@@ -148,10 +148,10 @@ Answer variant_0_worker_body() {
             CALL(start_sequence_table(self, sequence_8013E294), 0x8011FD40);
         next_step:
             BLOCK(0x8011FD40, 2);
-            step = self->sub_state() + 1;
+            step = self->step_byte_06() + 1;
         store_step:
             BLOCK(0x8011FD48, 3);
-            self->sub_state() = step;
+            self->step_byte_06() = step;
             self->sequence_status() = variant_0_status;
             goto tail;
         }
@@ -167,7 +167,7 @@ Answer variant_0_worker_body() {
                 step = 1;
             }
             JOIN(0x8011FD8C, 4);
-            self->sub_state() = step;
+            self->step_byte_06() = step;
             self->sequence_status() = variant_0_status;
             goto tail;
         }
@@ -181,11 +181,11 @@ Answer variant_0_worker_body() {
             progress_800BF860 = self;
             CALL(start_sequence_table(self, sequence_8013E384), 0x8011FDC8, 6);
             self->sequence_status() = variant_0_status;
-            ++self->sub_state();
+            ++self->step_byte_06();
             goto tail;
         }
         CASE(0x8011FDE0, 1) {
-            self->state() = waits_for_trigger;
+            self->phase_05() = waits_for_trigger;
         }
         END_JUMP
 
@@ -213,10 +213,10 @@ Answer variant_1_worker_body() {
             CALL(resident_8004190C(self), 0x8011FE2C);
         }
         BLOCK(0x8011FE2C, 4);
-        phase = self->sub_state();
+        phase = self->phase_06();
         if (phase == phase_1) {
             BLOCK(0x8011FE8C, 8);
-            self->sub_state() = phase_2;
+            self->phase_06() = phase_2;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, variant_1_state_table), 0x8011FEAC, 9);
             choice = selector_29;
             if (!stage_objects::area_bit_set()) {
@@ -245,7 +245,7 @@ Answer variant_1_worker_body() {
             BLOCK(0x8011FE64, 4);
             if (self->trigger_byte() != triggered) goto leave;
             BLOCK(0x8011FE74, 4);
-            self->sub_state() = phase_1;
+            self->phase_06() = phase_1;
             CALL(resident_80042354(1, 1), 0x8011FE84, 2);
         }
         WHEN(phase_2) {
@@ -253,7 +253,7 @@ Answer variant_1_worker_body() {
             CALL(resident_80041098(self), 0x8011FF1C, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x8011FF2C, 2);
-            self->sub_state() = phase_0;
+            self->phase_06() = phase_0;
             CALL(resident_80042310(), 0x8011FF34);
         }
     leave:

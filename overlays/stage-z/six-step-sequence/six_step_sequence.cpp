@@ -6,6 +6,7 @@
 namespace {
 
 struct SequenceObject : Actor {
+    FIELD(u8, sequence_state, 0x05)
     NESTED(ShortVector, halves_60, 0x60)  // +0x60, +0x62 and +0x64
 };
 
@@ -36,19 +37,19 @@ constexpr Ref<MainActor> main{s1};
 Answer run_sequence_step_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Local<u32> fifth_argument{16};
-    constexpr Int step{v1};
+    constexpr Int sequence_state{v1};
 
     ROUTINE(0x801124FC, 12) {
         frame.open();
         self = a0;
         main = main_actor;
-        if ((step = self->state()) >= step_count) goto common_tail;
+        if ((sequence_state = self->sequence_state()) >= step_count) goto common_tail;
         BLOCK(0x8011252C, 6);
-        JUMP(step_cases[step])
+        JUMP(step_cases[sequence_state])
         CASE(0x80112544, 4) {
             if (main->state() != main_actor_state_18) goto finish;
             BLOCK(0x80112554, 5);
-            ++self->state();
+            ++self->sequence_state();
             CALL(resident_80042354(1, 1), 0x80112568, 2);
             CALL(resident_80054198(main), 0x80112570, 10);
             progress_800BF9BF = after_state_0;
@@ -62,7 +63,7 @@ Answer run_sequence_step_body() {
             if (v0 != 0) {
                 BLOCK(0x801125B0, 7);
                 progress_800BF9BF |= after_state_1;
-                ++self->state();
+                ++self->sequence_state();
             }
             JOIN(0x801125CC, 4);
             self->heading() = u16(main->heading());
@@ -71,14 +72,14 @@ Answer run_sequence_step_body() {
         CASE(0x801125E0, 5) {  // until the bit is cleared from outside
             if (progress_800BF9BF & after_state_1) goto common_tail_with_a0;
             BLOCK(0x801125F4, 3);
-            ++self->state();
+            ++self->sequence_state();
             goto common_tail;
         }
         CASE(0x80112600, 2) {
             CALL(resident_80042728(), 0x80112608, 2);
             if (v0 != 0) {
                 BLOCK(0x80112610, 5);
-                ++self->state();
+                ++self->sequence_state();
             }
             goto common_tail;
         }
@@ -86,7 +87,7 @@ Answer run_sequence_step_body() {
             CALL(resident_8004B528(self, 0), 0x80112630, 3);
             if (v0 != answer_1) goto common_tail;
             BLOCK(0x8011263C, 6);
-            ++self->state();
+            ++self->sequence_state();
             CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x80112654, 4);
             v0 = after_state_4;
             v1 = progress_page;
@@ -127,14 +128,14 @@ Answer run_sequence_step_body() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x801126C0, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801126E0, 0x8011270C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801126E0, 0x8011270C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(MainState::set_up) {
             BLOCK(0x80112714, 4);
             // A nonzero byte +3 keeps it from both the set-up call and the sequence.

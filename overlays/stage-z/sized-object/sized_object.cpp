@@ -16,17 +16,17 @@ constexpr s16 size_80 = 290, size_82 = 580, size_84 = 300, size_86 = 600;  // th
 Answer behave() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x8012E024, 6) {
         frame.open();
-        life = self->main_state();
+        state = self->main_state();
         a1 = State::running;
-        v0 = life < 2;
-        if (life == State::running) goto running;
-        RUN(0x8012E03C, 0x8012E060, section::pass_tree_of_three(life));
+        v0 = state < 2;
+        if (state == State::running) goto running;
+        RUN(0x8012E03C, 0x8012E060, section::pass_tree_of_three(state));
         v0 = State::ended;
-        SELECT(life)
+        SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x8012E070, 10);
             self->half_80() = size_80;

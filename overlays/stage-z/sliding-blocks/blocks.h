@@ -8,8 +8,10 @@
 namespace sliding_blocks {
 
 struct SlidingBlock : Actor {
-    FIELD(u8, damage, 0x07)   // of the current hit
-    FIELD(u8, landing, 0x29)  // Landing bits
+    FIELD(u8, slide_phase, 0x05)  // of the slide step
+    FIELD(u8, step_06, 0x06)      // the breakable block's step, in the state-2 routines and the hit response
+    FIELD(u8, damage, 0x07)       // of the current hit
+    FIELD(u8, landing, 0x29)      // Landing bits
     // +0x40: the breakable block's driver uses it as the shake countdown of the hit response, the hit response as its
     // countdown, the plain block and the slide step as the slide's phase timer
     FIELD(s16, shake, 0x40)               // the breakable block's driver

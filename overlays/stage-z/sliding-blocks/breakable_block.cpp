@@ -74,7 +74,7 @@ Answer breakable_block() {
         CASE(0x8012AD18, 2) {
             CALL(resident_8007778C(self), 0x8012AD20, 2);
             CALL(resident_800518FC(self), 0x8012AD28, 5);
-            breaking = self->state();
+            breaking = self->sub_state_05();
             if (word(breaking) < breaking_case_count) {
                 BLOCK(0x8012AD3C, 7);
                 JUMP(breaking_cases[breaking])
@@ -82,7 +82,7 @@ Answer breakable_block() {
                     CALL(hit_response(self), 0x8012AD60, 2);
                 }
                 CASE(0x8012AD68, 4) {
-                    step = self->sub_state();
+                    step = self->step_06();
                     if (step == 0) {
                         BLOCK(0x8012AD88, 3);
                         CALL(spawn_kind_3_or_5(self, 0), 0x8012AD94, 3);
@@ -90,7 +90,7 @@ Answer breakable_block() {
                         CALL(spawn_kind_3_or_5(self, 2), 0x8012ADAC, 4);
                         CALL(resident_8003116C(value_36, word(self) + 0x2C, a2_minus_20), 0x8012ADBC, 4);
                         CALL(resident_80074590(growth_call, 0, 0), 0x8012ADCC, 5);
-                        ++self->sub_state();
+                        ++self->step_06();
                         goto copy_growth;
                     }
                     JOIN(0x8012AD78, 2);
@@ -147,10 +147,10 @@ Answer breakable_block() {
             CALL(resident_8007A624(self), 0x8012AE9C, 2);
         }
         CASE(0x8012AEA4, 4) {
-            step = self->state();
+            step = self->sub_state_05();
             if (step == 0) {
                 BLOCK(0x8012AEDC, 2);
-                self->state() = 1;
+                self->sub_state_05() = 1;
                 goto exit;
             }
             JOIN(0x8012AEB4, 2);

@@ -26,7 +26,7 @@ Answer hit_response() {
     ROUTINE(0x8012AA64, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_06();
         if (step == first_run) {
             BLOCK(0x8012AA94, 10);
             total = s16(self->damage_taken() = self->damage_taken() + self->damage());
@@ -46,10 +46,10 @@ Answer hit_response() {
                 self->main_state() = BlockLife::active;
                 if (self->speed() != 0) {
                     BLOCK(0x8012AAFC, 3);
-                    self->state() = sliding;
+                    self->slide_phase() = sliding;
                 } else {
                     BLOCK(0x8012AB08, 1);
-                    self->state() = idle;
+                    self->slide_phase() = idle;
                 }
                 JOIN(0x8012AB0C, 4);
                 CALL(resident_80074590(stand_call, 0, 0), 0x8012AB1C, 3);
@@ -66,7 +66,7 @@ Answer hit_response() {
             }
             BLOCK(0x8012AB68, 6);
             self->countdown() = countdown_runs;
-            ++self->sub_state();
+            ++self->step_06();
             goto exit;
         }
         JOIN(0x8012AA84, 2);

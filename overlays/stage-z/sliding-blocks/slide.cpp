@@ -36,8 +36,8 @@ bool beyond_zone_limit(u8 zone, s16 z) {
 
 void hard_stop() {
     self->main_state() = BlockLife::breaking;
-    self->state() = idle;
-    self->sub_state() = 0;
+    self->slide_phase() = idle;
+    self->byte_06() = 0;
     self->damage() = breaking_damage_value;
     self->flags() = ActorFlag::flag_0x02;
 }
@@ -50,7 +50,7 @@ Answer slide_body() {
     ROUTINE(0x8012A634, 9) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->slide_phase();
         if (phase != armed) {
             RUN(0x8012A658, 0x8012A678, section::pass_short_tree_of_three(phase));
         }
@@ -60,15 +60,15 @@ Answer slide_body() {
             if (!(self->slide_flags() & Slide::pushed)) goto settle;
             BLOCK(0x8012A694, 6);
             self->phase_timer() = push_delay;
-            self->sub_state() = 0;
-            ++self->state();
+            self->byte_06() = 0;
+            ++self->slide_phase();
         }
         WHEN(armed) {
             BLOCK(0x8012A6AC, 5);
             flags = self->slide_flags();
             if (!(flags & Slide::pushed)) {
                 BLOCK(0x8012A6F4, 3);
-                self->state() = idle;
+                self->slide_phase() = idle;
                 goto settle;
             }
             JOIN(0x8012A6C0, 4);
@@ -90,7 +90,7 @@ Answer slide_body() {
         started:
             JOIN(0x8012A718, 6);
             self->phase_timer() = sound_delay;
-            self->state() = sliding;
+            self->slide_phase() = sliding;
         }
         WHEN(sliding) {
             BLOCK(0x8012A730, 5);
@@ -129,7 +129,7 @@ Answer slide_body() {
                 BLOCK(0x8012A7CC, 1);
                 self->speed() = 0;
                 JOIN(0x8012A7D0, 1);
-                self->state() = idle;
+                self->slide_phase() = idle;
             }
         moving:
             JOIN(0x8012A7D4, 4);
@@ -194,7 +194,7 @@ Answer slide_body() {
                 goto settle;
             }
             BLOCK(0x8012A95C, 1);
-            self->state() = idle;
+            self->slide_phase() = idle;
         }
     settle:
         JOIN(0x8012A960, 2);

@@ -76,7 +76,7 @@ Answer set_up() {
             CALL(resident_80051B70(self, set_up_argument, progress_4_set_up_id), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
-            self->part(0)->half_0A() = progress_4_part_half_0A;
+            self->linked_record_C0(0)->half_0A() = progress_4_part_half_0A;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
@@ -133,7 +133,7 @@ Answer set_up() {
         CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
         self->half_54() = 0;
         self->half_58() = self->half_62();
-        self->part(0)->byte_3F() = part_byte_3F_value;
+        self->linked_record_C0(0)->byte_3F() = part_byte_3F_value;
         CALL(resident_800517F8(self), 0x8012B4C8, 2);
         return done();
     }
@@ -154,7 +154,7 @@ Answer run_placement() {
             if (!answer) return done();
             BLOCK(0x8012B518, 2);
             CALL(slide(self), 0x8012B520, 4);
-            if (self->state() != 2) return done();
+            if (self->slide_phase() != 2) return done();
             BLOCK(0x8012B530, 9);
             object_gate_byte = object_gate_2;
             progress_800BF841 = 1;
@@ -220,21 +220,21 @@ Answer run_placement() {
 
 Answer sliding_block() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, wait{v0}, index{v1};
+    constexpr Int main_state{v1}, wait{v0}, index{v1};
 
     ROUTINE(0x8012B210, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life != Life::running) {
-            RUN(0x8012B234, 0x8012B258, section::pass_tree_of_three(life));
-            SELECT(life)
+        main_state = self->main_state();
+        if (main_state != Life::running) {
+            RUN(0x8012B234, 0x8012B258, section::pass_tree_of_three(main_state));
+            SELECT(main_state)
             WHEN(Life::set_up) RUN(0x8012B268, 0x8012B4C8, set_up());
             WHEN(Life::state_2) {
                 BLOCK(0x8012B73C, 6);
                 self->kind_active_byte() = ActorFlag::active;
                 self->main_state() = Life::running;
-                self->state() = 0;
+                self->slide_phase() = 0;
                 self->sub_state() = 0;
                 CALL(resident_8007778C(self), 0x8012B754, 2);
                 CALL(push_if_in_current_zone(self), 0x8012B75C, 2);

@@ -44,14 +44,14 @@ Answer run_span() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Span> self{a0};
     constexpr Ref<SpanParent> parent{v1};
-    constexpr Int life{v1}, flag{v0};
+    constexpr Int main_state{v1}, flag{v0};
     constexpr u8 byte_0B_value = 20;
 
     ROUTINE(0x80133878, 7) {
         frame.open();
-        life = self->main_state();
-        RUN(0x80133894, 0x801338BC, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80133894, 0x801338BC, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801338C4, 3);
             self->main_state() = Life::running;

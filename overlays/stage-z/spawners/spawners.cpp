@@ -18,7 +18,7 @@ void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVecto
     actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{made.address});
 }
 
-constexpr Int state{v1};
+constexpr Int main_state{v1};
 constexpr Ref<EffectActor> made{v0};
 
 // ---- the scheduled spawner ----
@@ -53,13 +53,13 @@ Answer scheduled_spawner() {
 
     ROUTINE(0x80138758, 7) {
         frame.open();
-        state = self->main_state();
-        PASS(0x80138774, 2, state != Life::running);
-        PASS(0x8013877C, 4, state == Life::set_up);
+        main_state = self->main_state();
+        PASS(0x80138774, 2, main_state != Life::running);
+        PASS(0x8013877C, 4, main_state == Life::set_up);
         PASS(0x8013878C, 2, false);
-        PASS(0x80138794, 2, state >= Life::state_2);
-        PASS(0x8013879C, 5, state == Life::state_2 || state == Life::state_3);
-        SELECT(state)
+        PASS(0x80138794, 2, main_state >= Life::state_2);
+        PASS(0x8013879C, 5, main_state == Life::state_2 || main_state == Life::state_3);
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801387B0, 6);
             self->main_state() = Life::running;
@@ -184,13 +184,13 @@ Answer burst_spawner() {
     ROUTINE(0x80138904, 10) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        PASS(0x8013892C, 2, state != bursting);
-        PASS(0x80138934, 4, state == setting_up);
-        PASS(0x80138944, 3, state >= counting);
-        PASS(0x80138950, 2, state >= ended);
-        PASS(0x80138958, 2, state > ended);
-        SELECT(state)
+        main_state = self->main_state();
+        PASS(0x8013892C, 2, main_state != bursting);
+        PASS(0x80138934, 4, main_state == setting_up);
+        PASS(0x80138944, 3, main_state >= counting);
+        PASS(0x80138950, 2, main_state >= ended);
+        PASS(0x80138958, 2, main_state > ended);
+        SELECT(main_state)
         WHEN(setting_up) {
             BLOCK(0x80138960, 3);
             self->main_state() = bursting;

@@ -9,7 +9,7 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr u8 list_3_spawned = 3;  // in `state`
+constexpr u8 list_3_spawned = 3;  // in byte +5
 
 constexpr int list_3 = 3, value_2 = 2, value_0 = 0;
 constexpr int z_limit = 12950;
@@ -22,14 +22,14 @@ constexpr Ref<StageController> self{s0};
 
 Answer run_owner() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x80112020, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80112040, 0x8011206C, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x80112040, 0x8011206C, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80112074, 3);
             self->main_state() = Life::running;
@@ -44,7 +44,7 @@ Answer run_owner() {
                     BLOCK(0x801120CC, 4);
                     self->list_number() = list_3;
                     CALL(spawn_list(self, list_3), 0x801120DC, 2);
-                    self->state() = list_3_spawned;
+                    self->byte_05() = list_3_spawned;
                 }
             }
             JOIN(0x801120E4, 2);

@@ -98,16 +98,16 @@ void set_anchor() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int one{s1}, life{v1}, selected{v0}, selector{v1};
+    constexpr Int one{s1}, main_state{v1}, selected{v0}, selector{v1};
 
     ROUTINE(0x8012D67C, 9) {
         frame.open();
         self = a0;
         one = 1;
-        life = self->main_state();
-        if (life == MainState::active) goto active;
-        RUN(0x8012D6A0, 0x8012D6C0, section::pass_short_tree_of_three(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == MainState::active) goto active;
+        RUN(0x8012D6A0, 0x8012D6C0, section::pass_short_tree_of_three(main_state));
+        SELECT(main_state)
         WHEN(MainState::set_up) {
             BLOCK(0x8012D6D0, 9);
             self->main_state() = one;

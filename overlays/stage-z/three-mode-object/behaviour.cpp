@@ -1,4 +1,4 @@
-// The three-mode object's life: set-up, its mode and the run tail on each call, and its end.
+// The three-mode object's main_state: set-up, its mode and the run tail on each call, and its end.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
@@ -16,7 +16,7 @@ constexpr int set_up_heading = 0xFB00;
 constexpr Routine run_mode_0{0x80114CC8}, run_mode_1{0x80114F88};
 
 constexpr Ref<ThreeModeObject> self{s1};
-constexpr Int step{s0};
+constexpr Int sub_state{s0};
 
 Answer set_up() {
     constexpr Int progress{v1};
@@ -66,16 +66,16 @@ Answer set_up() {
 Answer play_mode_2() {
     SECTION(0x8011533C) {
         BLOCK(0x8011533C, 4);
-        step = self->sub_state();
-        if (step == installing) {
+        sub_state = self->sub_state();
+        if (sub_state == installing) {
             BLOCK(0x8011539C, 7);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CAB0), 0x801153B8, 2);
-            self->byte_70() = step;
+            self->byte_70() = sub_state;
             return done();
         }
         BLOCK(0x8011534C, 2);
-        if (step < installing) {
+        if (sub_state < installing) {
             BLOCK(0x80115368, 4);
             if (self->byte_2B() != awaited_value) return done();
             BLOCK(0x80115378, 7);
@@ -84,7 +84,7 @@ Answer play_mode_2() {
             return done();
         }
         BLOCK(0x80115354, 3);
-        if (step != running) {
+        if (sub_state != running) {
             BLOCK(0x80115360, 2);
             return done();
         }
@@ -128,14 +128,14 @@ Answer run() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80115198, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801151BC, 0x801151E8, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801151BC, 0x801151E8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x801151F0, 0x801152D8, set_up());
         WHEN(Life::running) RUN(0x801152E0, 0x801153F8, run());
         WHEN(Life::ending) {

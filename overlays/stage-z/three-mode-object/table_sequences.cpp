@@ -7,7 +7,7 @@ namespace {
 enum Step { waiting, installing, running };
 
 constexpr Ref<ThreeModeObject> self{s1};
-constexpr Int step{s0};
+constexpr Int sub_state{s0};
 
 /// The table 0x8013CA08, which answers 1 on the call on which it ends.
 Answer play_8013CA08() {
@@ -17,16 +17,16 @@ Answer play_8013CA08() {
     ROUTINE(0x80115668, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == installing) {
+        sub_state = self->sub_state();
+        if (sub_state == installing) {
             BLOCK(0x801156DC, 8);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CA08), 0x801156FC, 2);
-            self->byte_70() = step;
+            self->byte_70() = sub_state;
             goto nothing;
         }
         BLOCK(0x8011568C, 2);
-        if (step < installing) {
+        if (sub_state < installing) {
             BLOCK(0x801156B4, 4);
             if (self->byte_2B() != awaited_value) goto nothing;
             BLOCK(0x801156C4, 4);
@@ -35,7 +35,7 @@ Answer play_8013CA08() {
             goto nothing;
         }
         BLOCK(0x80115694, 3);
-        if (step != running) {
+        if (sub_state != running) {
             BLOCK(0x801156A0, 2);
             goto nothing;
         }
@@ -63,16 +63,16 @@ Answer play_table(Address table) {
     ROUTINE(0x80115740, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == installing) {
+        sub_state = self->sub_state();
+        if (sub_state == installing) {
             BLOCK(0x801157B4, 8);
             self->sub_state() = running;
             CALL(install(self, table), 0x801157D4, 2);
-            self->byte_70() = step;
+            self->byte_70() = sub_state;
             goto finish;
         }
         BLOCK(0x80115764, 2);
-        if (step < installing) {
+        if (sub_state < installing) {
             BLOCK(0x8011578C, 4);
             if (self->byte_2B() != awaited_value) goto finish;
             BLOCK(0x8011579C, 4);
@@ -81,7 +81,7 @@ Answer play_table(Address table) {
             goto finish;
         }
         BLOCK(0x8011576C, 3);
-        if (step != running) {
+        if (sub_state != running) {
             BLOCK(0x80115778, 2);
             goto finish;
         }

@@ -23,7 +23,7 @@ constexpr Ref<Trail> self{s0};
 constexpr Ref<TrailPoint> point{s1}, next{s3};
 constexpr Ref<PathRow> row{s2};
 constexpr Cursor<TrailPoint> clearing{v1};
-constexpr Int state{v1}, random{v0}, left{a0}, index{v0}, step{v1};
+constexpr Int main_state{v1}, random{v0}, left{a0}, index{v0}, step{v1};
 
 void clear_point(Ptr<TrailPoint> at) {
     at->x() = 0;
@@ -51,9 +51,9 @@ Answer trail_ring() {
     ROUTINE(0x80137D6C, 12) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        RUN(0x80137D9C, 0x80137DC4, section::pass_long_merged_tree_of_four(state));
-        SELECT(state)
+        main_state = self->main_state();
+        RUN(0x80137D9C, 0x80137DC4, section::pass_long_merged_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80137DCC, 2);
             CALL(resident_rand(), 0x80137DD4, 4);

@@ -15,22 +15,22 @@ constexpr u8 handed_on_state = 9, state_7 = 7;
 constexpr u8 highest_count = 9;
 
 constexpr Ref<Actor> self{s1};
-constexpr Int step{s0};
+constexpr Int sub_state{s0};
 
-/// The life up to the end of the table: answers true on the run in which the table has just ended. It starts in
+/// Its sub-states up to the end of the table: answers true on the run in which the table has just ended. It starts in
 /// the entry block, with its test for a sub-state of 1.
 Answer play_when_triggered(Address table) {
     SECTION(0x24) {
-        if (step == set_up_due) {
+        if (sub_state == set_up_due) {
             BLOCK(0x74, 8);
             self->sub_state() = table_running;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x94, 2);
-            // The step that led here, which is 1.
-            self->state_table_status() = step;
+            // The sub-state that led here, which is 1.
+            self->state_table_status() = sub_state;
             return done(false);
         }
-        RUN(0x24, 0x44, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        RUN(0x24, 0x44, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting_for_trigger) {
             BLOCK(0x4C, 4);
             if (self->flag_byte() != trigger_value) return done(false);
@@ -48,14 +48,14 @@ Answer play_when_triggered(Address table) {
     }
 }
 
-/// Triggered, it plays its table, and moves on to the step after it.
+/// Triggered, it plays its table, and moves on to the sub-state after it.
 Answer play_once(Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     STORES(0x801225D0, 0x801225D8, 0x801225DC, 0x80122628, 0x8012265C, 0x80122664, 0x8012268C);
     ROUTINE(0x801225CC, 9) {
         frame.open();
-        self = a0, step = self->sub_state(), a0 = 1;
+        self = a0, sub_state = self->sub_state(), a0 = 1;
         RUN(0x801225F0, 0x80122670, play_when_triggered(table));
         if (passed()) {
             BLOCK(0x80122680, 4);
@@ -73,7 +73,7 @@ Answer play_table_once() {
     STORES(0x801226A8, 0x801226B0, 0x801226B4, 0x80122700, 0x80122734, 0x8012273C, 0x80122768);
     ROUTINE(0x801226A4, 9) {
         frame.open();
-        self = a0, step = self->sub_state(), a0 = 1;
+        self = a0, sub_state = self->sub_state(), a0 = 1;
         RUN(0x801226C8, 0x80122748, play_when_triggered(0x8013E8B0));
         if (passed()) {
             BLOCK(0x80122758, 5);
@@ -92,7 +92,7 @@ Answer play_table_on_every_trigger() {
     STORES(0x80122A58, 0x80122A60, 0x80122A64, 0x80122AB0, 0x80122AE4, 0x80122AEC, 0x80122B0C);
     ROUTINE(0x80122A54, 9) {
         frame.open();
-        self = a0, step = self->sub_state(), a0 = 1;
+        self = a0, sub_state = self->sub_state(), a0 = 1;
         RUN(0x80122A78, 0x80122AF8, play_when_triggered(0x8013ED98));
         if (passed()) {
             BLOCK(0x80122B08, 2);
@@ -113,16 +113,16 @@ Answer play_table_and_end() {
     STORES(0x80122400, 0x80122408, 0x8012240C, 0x80122460, 0x80122468, 0x80122490, 0x80122498, 0x801224C4, 0x801224CC);
     ROUTINE(0x801223FC, 9) {
         frame.open();
-        self = a0, step = self->sub_state(), one = 1;
-        if (step == set_up_due) {
+        self = a0, sub_state = self->sub_state(), one = 1;
+        if (sub_state == set_up_due) {
             BLOCK(0x80122474, 8);
             self->sub_state() = table_running;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E798), 0x80122494, 2);
-            self->state_table_status() = step;
+            self->state_table_status() = sub_state;
             goto epilogue;
         }
-        RUN(0x80122420, 0x80122440, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        RUN(0x80122420, 0x80122440, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting_for_trigger) {
             BLOCK(0x80122448, 4);
             if (self->flag_byte() != trigger_value) goto epilogue;
@@ -151,13 +151,13 @@ Answer play_table_and_end() {
 Answer play_table_or_take_state_7() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     STORES(0x80122784, 0x8012278C, 0x801227D8, 0x801227F4, 0x80122840, 0x8012286C, 0x80122874);
     ROUTINE(0x80122780, 8) {
         frame.open();
-        self = a0, step = self->sub_state(), a0 = 1;
-        if (step == set_up_due) {
+        self = a0, sub_state = self->sub_state(), a0 = 1;
+        if (sub_state == set_up_due) {
             BLOCK(0x801227F0, 7);
             self->sub_state() = table_running;
             if (progress_800BFB02) {
@@ -172,8 +172,8 @@ Answer play_table_or_take_state_7() {
             self->state_table_status() = 1;
             goto epilogue;
         }
-        RUN(0x801227A0, 0x801227C0, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        RUN(0x801227A0, 0x801227C0, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting_for_trigger) {
             BLOCK(0x801227C8, 4);
             if (self->flag_byte() != trigger_value) goto epilogue;
@@ -210,16 +210,16 @@ Answer count_and_play_table() {
            0x80122A3C);
     ROUTINE(0x80122960, 9) {
         frame.open();
-        self = a0, step = self->sub_state(), one = 1;
-        if (step == set_up_due) {
+        self = a0, sub_state = self->sub_state(), one = 1;
+        if (sub_state == set_up_due) {
             BLOCK(0x801229F4, 8);
             self->sub_state() = table_running;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013ED18), 0x80122A14, 2);
-            self->state_table_status() = step;
+            self->state_table_status() = sub_state;
             goto epilogue;
         }
-        RUN(0x80122984, 0x801229A8, section::pass_tree_of_three(step));
-        SELECT(step)
+        RUN(0x80122984, 0x801229A8, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting_for_trigger) {
             BLOCK(0x801229B0, 4);
             if (progress_800BF80F) goto epilogue;
@@ -256,16 +256,16 @@ Answer play_table_and_hand_on(Address table) {
     STORES(0x80122B28, 0x80122B30, 0x80122B34, 0x80122B8C, 0x80122B98, 0x80122BB8, 0x80122BC0, 0x80122BDC, 0x80122BE4);
     ROUTINE(0x80122B24, 9) {
         frame.open();
-        self = a0, step = self->sub_state(), one = 1;
-        if (step == set_up_due) {
+        self = a0, sub_state = self->sub_state(), one = 1;
+        if (sub_state == set_up_due) {
             BLOCK(0x80122B9C, 8);
             self->sub_state() = table_running;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x80122BBC, 2);
-            self->state_table_status() = step;
+            self->state_table_status() = sub_state;
             goto epilogue;
         }
-        RUN(0x80122B48, 0x80122B6C, section::pass_tree_of_three(step));
-        SELECT(step)
+        RUN(0x80122B48, 0x80122B6C, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting_for_trigger) {
             BLOCK(0x80122B74, 4);
             if (progress_800BF80F) goto epilogue;

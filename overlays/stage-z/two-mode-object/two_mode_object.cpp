@@ -74,7 +74,7 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int test_answer{v0}, step{v1}, one{s0};
+    constexpr Int test_answer{v0}, sub_state{v1}, one{s0};
 
     SECTION(0x8012C0F0) {
         BLOCK(0x8012C0F0, 2);
@@ -82,12 +82,12 @@ Answer run() {
         if (!test_answer) goto clear_flags;
         BLOCK(0x8012C100, 2);
         CALL(resident_80076D68(self), 0x8012C108, 4);
-        step = self->sub_state();
-        PASS(0x8012C118, 2, step != timer_running);
-        PASS(0x8012C120, 2, step < timer_running);
-        PASS(0x8012C128, 2, step > timer_running);
-        PASS(0x8012C130, 2, step > timer_ended);
-        SELECT(step)
+        sub_state = self->sub_state();
+        PASS(0x8012C118, 2, sub_state != timer_running);
+        PASS(0x8012C120, 2, sub_state < timer_running);
+        PASS(0x8012C128, 2, sub_state > timer_running);
+        PASS(0x8012C130, 2, sub_state > timer_ended);
+        SELECT(sub_state)
         WHEN(timer_running) {
             BLOCK(0x8012C190, 7);
             if (u16(self->contact_timer() = s16(self->contact_timer() - 1)) == 0) {
@@ -98,7 +98,7 @@ Answer run() {
             goto type_state_step;
         }
         WHEN(waiting, timer_ended) {
-            if (step == timer_ended) {
+            if (sub_state == timer_ended) {
                 BLOCK(0x8012C138, 4);
                 self->kind_active_byte() = one;  // the main state, 1 here
                 self->sub_state() = waiting;
@@ -137,7 +137,7 @@ Answer run() {
 
 Answer two_mode_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{s0};
+    constexpr Int main_state{s0};
 
     STORES(0x8012C02C, 0x8012C04C, 0x8012C06C, 0x8012C0A8, 0x8012C0B0, 0x8012C0B8, 0x8012C0C0, 0x8012C0C4, 0x8012C0D0,
            0x8012C0D4, 0x8012C0E0, 0x8012C0EC, 0x8012C13C, 0x8012C140, 0x8012C144, 0x8012C158, 0x8012C168, 0x8012C18C,
@@ -145,13 +145,13 @@ Answer two_mode_object() {
     ROUTINE(0x8012BFA8, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == MainState::run) {
+        main_state = self->main_state();
+        if (main_state == MainState::run) {
             RUN(0x8012C0F0, 0x8012C1D0, run());
             goto exit;
         }
-        RUN(0x8012BFCC, 0x8012BFF0, section::pass_tree_of_three(life));
-        SELECT(life)
+        RUN(0x8012BFCC, 0x8012BFF0, section::pass_tree_of_three(main_state));
+        SELECT(main_state)
         WHEN(MainState::set_up) RUN(0x8012C000, 0x8012C0E4, set_up());
         WHEN(MainState::retire) {
             BLOCK(0x8012BFF8, 2);

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), next = record(2);
-constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
-                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
-                speed = self.s16(0x44), vertical_speed = self.s16(0x4A), angle_58 = self.s16(0x58),
-                side = self.u8(0x147), vertical_motion = self.u8(0x145), flags_177 = self.u8(0x177),
-                grabbed_or_attached = self.u32(0x158);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), hold_phase = self.u8(7),
+                sub_step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
+                angle_58 = self.s16(0x58), side = self.u8(0x147), vertical_motion = self.u8(0x145),
+                flags_177 = self.u8(0x177), grabbed_or_attached = self.u32(0x158);
 constexpr Place gate = mem.u8(0x1F800137), scratch_1F80017C = mem.u16(0x1F80017C), control_bits = mem.u16(0x800ECF54),
                 pad_buttons = mem.u16(0x800E7E68);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590,
@@ -117,7 +117,7 @@ TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
            only({{colour, {0x80, 0x80, 0x80}}, {flags_0D, 1}, {timer, 30}, {step, 6}})},
           {"byte 0x800BF87D not yet matched", {{step, 5}, {mem.u8(0x800BF87D), 4}}, {}, {resident_80076D68}, only()},
           {"the hold, byte 0x800BF80F set", {{sub_state, 1}, {mem.u8(0x800BF80F), 1}}, {}, waits, only()},
-          {"the hold starts", {sub_state, 1}, {}, waits, only({{step, 1}, {timer, 120}})},
+          {"the hold starts", {sub_state, 1}, {}, waits, only({{hold_phase, 1}, {timer, 120}})},
           {"the hold ends",
            {{sub_state, {1, 1}}, {timer, 1}},
            {},
@@ -526,10 +526,10 @@ TEST(Airborne, SetsUpRisesAndFalls) {
             resident_800551C4},
            only({spawned, {self.u8(0x149), {3, 3}}, {sub_state, 2}})},
           {"sub-step set, and no record",
-           {step, 1},
+           {sub_step, 1},
            {},
            {resident_80076D68, 0x80053D90, resident_object_change_state, resident_actor_alloc_alt, resident_800551C4},
-           only({state_1A, {step, 0}, {self.u8(0x149), {2, 2}}})},
+           only({state_1A, {sub_step, 0}, {self.u8(0x149), {2, 2}}})},
           {"at the top",
            {{sub_state, 1}, {vertical_speed, -0x400}},
            {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect_record = record(1);
-constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
+constexpr Place main_state = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
@@ -25,7 +25,7 @@ TEST(MultiPhase, SetsUpAtHome) {
          {
              {"not yet", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 8, 0x80150000, 0x8013B984}}, only()},
              {"set up",
-              fill(self, 0xC0, 0xEE) + Values{{life, 0}, {self.s16(0x2E), 1200}, {self.s16(0x36), -300}},
+              fill(self, 0xC0, 0xEE) + Values{{main_state, 0}, {self.s16(0x2E), 1200}, {self.s16(0x36), -300}},
               {resident_800519E0, 0},
               {{resident_800519E0, self, 8, 0x80150000, 0x8013B984},
                {resident_80077C40, self, 0x80141E14, 0},
@@ -35,7 +35,7 @@ TEST(MultiPhase, SetsUpAtHome) {
                     {self.u8(3), 0},
                     {self.u8(0), 1},
                     {self.s16(0x80), {96, 192, 96, 192}},
-                    {life, 1},
+                    {main_state, 1},
                     {self.s16(0x70), 255},
                     {self.u16(0x54), 0},
                     {self.u16(0x58), 0},
@@ -52,12 +52,12 @@ TEST(MultiPhase, SetsUpAtHome) {
                     {self.s16(0x6C), 0x321},
                     {self.s16(0x62), 1200},
                     {self.s16(0x64), -300}})},
-             {"past the states", {life, 4}, {}, {}, only()},
+             {"past the states", {main_state, 4}, {}, {}, only()},
          });
 }
 
 TEST(MultiPhase, RunsItsPhases) {
-    const Values running{{life, 1}, {contact, 5}, {flag_byte, 6}};
+    const Values running{{main_state, 1}, {contact, 5}, {flag_byte, 6}};
     const Values cleared{{contact, 0}, {flag_byte, 0}, {listed, 1}, {event, 7}};
     play({"stage-z-01", 0x8011A95C, {self}, {}, {{push_if_in_current_zone, 1}, {resident_80076D68, 7}}},
          {
@@ -93,7 +93,7 @@ TEST(MultiPhase, RunsItsPhases) {
 
 TEST(MultiPhase, RunsItsHandlersAndEnds) {
     Values table{mem.u32(0x801099D0), {0x8011ABDC, 0x8011AC18, 0x8011AC58, 0x8011AC30, 0x8011AC60}};
-    const Values handled = table + Values{{life, 2}, {contact, 5}, {flag_byte, 6}, {countdown, 4}};
+    const Values handled = table + Values{{main_state, 2}, {contact, 5}, {flag_byte, 6}, {countdown, 4}};
     const Values cleared{{contact, 0}, {flag_byte, 0}, {countdown, 0}, {listed, 0}};
     play({"stage-z-01", 0x8011A95C, {self}},
          {
@@ -113,7 +113,7 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
               handled + Values{phase, 3},
               {resident_80080750, 1},
               per_step + Calls{{resident_80080750, self, 0, 0}},
-              only({life, 3})},
+              only({main_state, 3})},
              {"not ended",
               handled + Values{phase, 3},
               {resident_80080750, 0},
@@ -125,11 +125,11 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
               {},
               per_step + Calls{{resident_800518FC, self}},
               only(cleared)},
-             {"ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"ends a step later", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
+             {"ends", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"ends a step later", {{main_state, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
              {.name = "reads its flags once",
-              .given = {{life, 3}, {self.u8(0x1B), 0x41}},
-              .accesses = {etc, load(life), load(self.u8(0x1B)), store(self.u8(0x1B), 1), etc}},
+              .given = {{main_state, 3}, {self.u8(0x1B), 0x41}},
+              .accesses = {etc, load(main_state), load(self.u8(0x1B)), store(self.u8(0x1B), 1), etc}},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place phase = self.u8(5), step = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
+constexpr Place phase = self.u8(5), sub_state = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
 constexpr Address range_test = 0x8011BCB0, test_support = 0x8011C1D4, move_step = 0x8011BFA4,
                   resident_rand = 0x8009A450, resident_80077CFC = 0x80077CFC, turn_around = 0x8011BB94;
 const Calls tests{{range_test, self}, {test_support, self, 0}, {move_step, self, 0}};
@@ -13,10 +13,10 @@ TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
     play({"stage-z-01", 0x8011ACC4, {self}},
          {
              {"something in range",
-              {{self.s16(0x66), 2}, {step, 2}},
+              {{self.s16(0x66), 2}, {sub_state, 2}},
               {range_test, 0x10000 | 2},
               {{range_test, self}},
-              only({{self.s16(0x66), 0}, {phase, 1}, {step, 0}})},
+              only({{self.s16(0x66), 0}, {phase, 1}, {sub_state, 0}})},
              {"only the high half", {timer, 5}, {range_test, 0x10000}, tests, only({timer, 4})},
              {"the support test chose",
               {timer, 5},
@@ -29,26 +29,26 @@ TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
               {timer, 1},
               {resident_rand, 0x104},
               tests + Calls{resident_rand},
-              only({{timer, 30 + 4}, {step, 2}, {self.s16(0x72), 0}})},
+              only({{timer, 30 + 4}, {sub_state, 2}, {self.s16(0x72), 0}})},
              {"starts a pose change",
               {timer, 1},
               {resident_rand, 0x3F},
               tests + Calls{resident_rand, {resident_80077CFC, self, 0x80141E14, 30, 2}},
-              only({{timer, 93}, {step, 1}})},
+              only({{timer, 93}, {sub_state, 1}})},
              {"pauses again", {timer, 1}, {resident_rand, 0x42}, tests + Calls{resident_rand}, only({timer, 32})},
              {"ends the pose pause",
-              {{step, 1}, {timer, 1}},
+              {{sub_state, 1}, {timer, 1}},
               {},
               tests + Calls{{resident_80077CFC, self, 0x80141E14, 0, 4}},
-              only({{timer, 60}, {step, 0}})},
-             {"in the pose pause", {{step, 1}, {timer, 2}}, {}, tests, only({timer, 1})},
-             {"turning", {step, 2}, {turn_around, 0x10000}, tests + Calls{{turn_around, self}}, only()},
+              only({{timer, 60}, {sub_state, 0}})},
+             {"in the pose pause", {{sub_state, 1}, {timer, 2}}, {}, tests, only({timer, 1})},
+             {"turning", {sub_state, 2}, {turn_around, 0x10000}, tests + Calls{{turn_around, self}}, only()},
              {"turned",
-              {{step, 2}, {self.u8(0xBE), 1}},
+              {{sub_state, 2}, {self.u8(0xBE), 1}},
               {turn_around, 1},
               tests + Calls{{turn_around, self}},
-              only({{timer, 60}, {step, 0}, {self.u8(0xBE), 0}})},
-             {"past the steps", {step, 3}, {}, tests, only()},
+              only({{timer, 60}, {sub_state, 0}, {self.u8(0xBE), 0}})},
+             {"past the sub-states", {sub_state, 3}, {}, tests, only()},
          });
 }
 

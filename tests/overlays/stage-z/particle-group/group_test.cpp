@@ -6,16 +6,20 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_80031D24 = 0x80031D24, resident_80027768 = 0x80027768;
-constexpr Place state = self.u8(4), countdown = self.u8(7);
+constexpr Place main_state = self.u8(4), countdown = self.u8(7);
 
 constexpr Place particle(int i) { return self.u8(0x2C + 8 * i); }
 constexpr Place base(int i) { return self.s16(0x30 + 8 * i); }
 
 TEST(ParticleGroup, SeedsAboutTheScratchPoint) {
     const Values seed_inputs = {{mem.s16(0x1F8000D6), 1000}, {mem.s16(0x1F8000DA), 2000}, {mem.s16(0x1F800108), -1}};
-    play({"stage-z-01", 0x801390B8, {self}, {seed_inputs, {state, 0}}, {{resident_rand, {0x1FF, 0x7FFF, 0x7FFF, 0}}}},
+    play({"stage-z-01",
+          0x801390B8,
+          {self},
+          {seed_inputs, {main_state, 0}},
+          {{resident_rand, {0x1FF, 0x7FFF, 0x7FFF, 0}}}},
          {{.name = "seeds",
-           .holds = {{state, 1},
+           .holds = {{main_state, 1},
                      {countdown, 254},
                      {self.u8(1), 1},
                      {particle(0), {0xFF + 13 - 256, 13, 9, 3}},
@@ -23,12 +27,12 @@ TEST(ParticleGroup, SeedsAboutTheScratchPoint) {
                      {particle(10), {6, 6, 6, 3}},
                      {base(10), {1999 - 512, 500 + 6}}}},
           {.name = "reads Y, Z and K in that order",
-           .accesses = {load(state), store(countdown, 255), load(mem.s16(0x1F8000D6)), load(mem.s16(0x1F8000DA)),
+           .accesses = {load(main_state), store(countdown, 255), load(mem.s16(0x1F8000D6)), load(mem.s16(0x1F8000DA)),
                         load(mem.s16(0x1F800108)), resident_rand, etc}}});
 }
 
 TEST(ParticleGroup, MovesForItsLifeAndEnds) {
-    const Values moving = {{state, 1}, {particle(3), {250, 9}}, {base(3), {40, -10}}};
+    const Values moving = {{main_state, 1}, {particle(3), {250, 9}}, {base(3), {40, -10}}};
     play({"stage-z-01", 0x801390B8, {self}, moving},
          {
              {"moves",
@@ -36,10 +40,10 @@ TEST(ParticleGroup, MovesForItsLifeAndEnds) {
               {},
               {},
               {{countdown, 199}, {particle(3), 3}, {base(3), {40, -1}}, {self.u8(1), 1}}},
-             {"ends", {countdown, 1}, {}, {}, only({{countdown, 0}, {state, 2}})},
-             {"wraps", {countdown, 0}, {}, {}, {{countdown, 255}, {state, 1}}},
-             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"ends", {countdown, 1}, {}, {}, only({{countdown, 0}, {main_state, 2}})},
+             {"wraps", {countdown, 0}, {}, {}, {{countdown, 255}, {main_state, 1}}},
+             {"handed to resident_8007A624", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {main_state, 4}, {}, {}, only()},
          });
 }
 

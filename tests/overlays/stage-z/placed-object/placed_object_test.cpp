@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4);
+constexpr Place main_state = self.u8(4);
 
 const Values placement{{self.u16(0x80), {140, 280, 500, 1000}},
                        {self.u8(0x2A), 4},
@@ -54,8 +54,8 @@ TEST(PlacedObject, StageEsCopyKeepsByte03) {
 
 TEST(PlacedObject, SetsUpWithItsPlacement) {
     const Values set_up{{self.u8(8), 0},    {self.u8(9), 0},    {self.u8(0), 1}, {self.u8(0xB), 0},
-                        {self.u8(0x5E), 0}, {self.u8(0x29), 0}, {life, 1}};
-    play({"stage-z-01", 0x801297EC, {self}, {fill(self, 0xC0, 0xEE), {life, 0}}},
+                        {self.u8(0x5E), 0}, {self.u8(0x29), 0}, {main_state, 1}};
+    play({"stage-z-01", 0x801297EC, {self}, {fill(self, 0xC0, 0xEE), {main_state, 0}}},
          {{.name = "byte +0x03 at 0",
            .given = {self.u8(3), 0},
            .calls = {{resident_800517F8, self, 1, with({self.u16(0x60), 0})}},
@@ -65,10 +65,10 @@ TEST(PlacedObject, SetsUpWithItsPlacement) {
            .calls = {{resident_800517F8, self, 1}},
            .stores = {set_up, {self.u8(3), 2}, {self.u16(0x60), 5}}}});
     play({"stage-z-01", 0x801297EC, {self}},
-         {{"running", {life, 1}, {}, {{resident_8007778C, self, 1}}, only()},
-          {"state 2", {life, 2}, {}, {{resident_8007A624, self, 1}}, only()},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self, 1}}, only()},
-          {"state 4", {life, 4}, {}, {}, only()}});
+         {{"running", {main_state, 1}, {}, {{resident_8007778C, self, 1}}, only()},
+          {"main state 2", {main_state, 2}, {}, {{resident_8007A624, self, 1}}, only()},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self, 1}}, only()},
+          {"main state 4", {main_state, 4}, {}, {}, only()}});
     play({"stage-z-01", 0x801298E0, {self}}, {{"placement", {}, {}, {}, {}, 0x35E80000, placement}});
 }
 

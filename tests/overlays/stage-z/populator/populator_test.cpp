@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), new_1 = record(1), new_2 = record(2);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place life = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
+constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
 
 const Values entries{{mem.u16(0x8013EFF0), {300, 100, 500}},
                      {mem.u8(0x8013EFF6), {9, 0xA5}},
@@ -30,17 +30,17 @@ TEST(Populator, PlacesOnceWhileByte0x800BF871IsOneToThree) {
          {{.name = "blocks first",
            .answers = {resident_actor_alloc_alt, {new_1, new_2, 0}},
            .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt, resident_actor_alloc_alt},
-           .holds = {{life, 1}, block, {new_2.u32(0x1C), 0x8012ABFC}}},
+           .holds = {{main_state, 1}, block, {new_2.u32(0x1C), 0x8012ABFC}}},
           {.name = "byte 0x800BF873 set",
            .given = {byte_873, 1},
            .answers = {resident_actor_alloc_alt, {new_1, 0}},
            .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt},
-           .holds = {{life, 1}, falling}},
-          {"byte 0x800BF871 at 0", {progress_800BF871, 0}, {}, {}, only({life, 3})},
-          {"byte 0x800BF871 at 4", {progress_800BF871, 4}, {}, {}, only({life, 3})},
-          {"state 1", {life, 1}, {}, {}, only({life, 3})},
-          {"state 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-          {"state 4", {life, 4}, {}, {}, only()}});
+           .holds = {{main_state, 1}, falling}},
+          {"byte 0x800BF871 at 0", {progress_800BF871, 0}, {}, {}, only({main_state, 3})},
+          {"byte 0x800BF871 at 4", {progress_800BF871, 4}, {}, {}, only({main_state, 3})},
+          {"main state 1", {main_state, 1}, {}, {}, only({main_state, 3})},
+          {"main state 3", {main_state, 3}, {}, {{resident_8007ADD0, self}}, only()},
+          {"main state 4", {main_state, 4}, {}, {}, only()}});
 }
 
 TEST(Populator, MakesFortyOneBlocksAndSevenFallingObjects) {
@@ -49,7 +49,7 @@ TEST(Populator, MakesFortyOneBlocksAndSevenFallingObjects) {
     machine.call(0x8012AEFC, self);
     EXPECT_EQ(machine.count(resident_actor_alloc_alt), 48);
     EXPECT_EQ(machine.at_call(47, a1), 4u);
-    EXPECT_THAT(machine, Holds({{life, 1}, {new_1.u32(0x1C), 0x8012B824}, {new_1.u8(2), 48}}));
+    EXPECT_THAT(machine, Holds({{main_state, 1}, {new_1.u32(0x1C), 0x8012B824}, {new_1.u8(2), 48}}));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), child = record(3);
-constexpr Place shown_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
+constexpr Place shown_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
+                second_sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
                 half_800BFE56 = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
@@ -68,21 +68,21 @@ TEST(PropBehaviour, SetsUpByIds) {
     play(scene({{life, 0}}),
          {{"bit 0x20 of 0x800BFE56 set", {case_801302C0, {half_800BFE56, 0x20}}, {}, {}, only({life, 3})},
           {"0x800BF8CD not yet 255",
-           {case_801302C0, {sub_state, 5}, {progress_800BF9EB, 9}},
+           {case_801302C0, {second_sub_state, 5}, {progress_800BF9EB, 9}},
            {},
            {{resident_80051B70, self, 12, 39}},
-           only({{life, 1}, {sub_state, 0}, {progress_800BF9EB, 0}, {self.s16(0x56), -375}})},
+           only({{life, 1}, {second_sub_state, 0}, {progress_800BF9EB, 0}, {self.s16(0x56), -375}})},
           {"refused",
            {case_801302C0, {progress, 255}},
            {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
            {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
-           only({{life, 1}, {state, 3}})},
+           only({{life, 1}, {sub_state, 3}})},
           {"making its child",
            {case_801302C0, {progress, 255}, {child.u8(0x28), 0x11}},
            {resident_actor_alloc, child},
            {resident_actor_alloc, {resident_80051B70, self, 12, 44}},
            only({{life, 1},
-                 {state, 3},
+                 {sub_state, 3},
                  {self.s16(0x56), -375},
                  {child.u32(0x1C), 0x801300F4},
                  {child.u8(3), 5},
@@ -93,7 +93,7 @@ TEST(PropBehaviour, SetsUpByIds) {
            {cases(0x801301D4, 0), {mem.u8(0x800BF8CE), 255}},
            {},
            {{resident_80051B70, self, 12, 20}},
-           only({{life, 1}, {state, 2}})},
+           only({{life, 1}, {sub_state, 2}})},
           {"0x800BF8CE not 255",
            cases(0x801301D4, 0),
            {resident_80051B70, 1},
@@ -122,9 +122,13 @@ TEST(PropBehaviour, RaisesTheGate) {
            {},
            closing,
            only({{shown_flag, 1}, {y, -12008}})},
-          {"goes below -12045", {y, -12040}, {}, closing, only({{shown_flag, 1}, {y, -12048}, {state, 1}})},
-          {"arrives", {state, 1}, {}, closing, only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x0C}, {state, 2}})},
-          {"rests", {state, 2}, {}, closing, only({shown_flag, 1})}});
+          {"goes below -12045", {y, -12040}, {}, closing, only({{shown_flag, 1}, {y, -12048}, {sub_state, 1}})},
+          {"arrives",
+           {sub_state, 1},
+           {},
+           closing,
+           only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x0C}, {sub_state, 2}})},
+          {"rests", {sub_state, 2}, {}, closing, only({shown_flag, 1})}});
 }
 
 TEST(PropBehaviour, RunsItsCases) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Place shown_flag = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
+constexpr Place shown_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), y = self.s16(0x32),
                 counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
 constexpr Place byte_1FE = mem.u8(0x800E807E), progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4, resident_800518FC = 0x800518FC,
@@ -19,7 +19,7 @@ TEST(Drop, FallsJittersAndEnds) {
            {{y, -12190}, {speed, 10}, {counter, 5}},
            {},
            {{resident_80074590, 50, -8, 0}, {resident_800521F4, 0, 0, 240, 8}, {resident_800518FC, self}},
-           only({shown_flag_set, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
+           only({shown_flag_set, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {sub_state, 1}}),
            1},
           {"y and the speed wrap as 16 bits",
            {{y, 32760}, {speed, 10}},
@@ -28,24 +28,24 @@ TEST(Drop, FallsJittersAndEnds) {
            only({shown_flag_set, {y, -32762}, {speed, 14}}),
            1},
           {"the last jitter",
-           {{state, 1}, {counter, 7}, {byte_1FE, 1}, {jitter, 9}},
+           {{sub_state, 1}, {counter, 7}, {byte_1FE, 1}, {jitter, 9}},
            {0x8009A450, 0x41},
            {0x8009A450, {resident_800518FC, self}},
-           only({shown_flag_set, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
+           only({shown_flag_set, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {sub_state, 2}}),
            1},
-          {"waits for byte 0x800BF816", {state, 2}, {}, closing, only(shown_flag_set), 1},
+          {"waits for byte 0x800BF816", {sub_state, 2}, {}, closing, only(shown_flag_set), 1},
           {"ends once byte 0x800BF816 is 0",
-           {{state, 2}, {progress_800BF816, 0}},
+           {{sub_state, 2}, {progress_800BF816, 0}},
            {},
            closing,
            only({shown_flag_set, {life, 3}}),
            1},
-          {"later states", {state, 7}, {}, closing, only(shown_flag_set), 1}});
+          {"later sub-states", {sub_state, 7}, {}, closing, only(shown_flag_set), 1}});
 }
 
 TEST(Drop, SpreadsAnEffectWhileShaking) {
     Machine machine("stage-z-02");
-    machine.given({{state, 1}, {counter, 2}, {effect.u8(0x28), 4}})
+    machine.given({{sub_state, 1}, {counter, 2}, {effect.u8(0x28), 4}})
         .answer(0x8009A450, {0x3F, 0x7F, 0x3F, 0x00})
         .answer(0x80083F50, 2048)
         .answer(0x80083E80, 1024)

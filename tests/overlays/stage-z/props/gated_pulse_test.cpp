@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), made = record(2);
-constexpr Place shown_flag = self.u8(1), state = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
+constexpr Place shown_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6), flags = self.u8(0x0D),
                 pulse = self.u8(0x18), counter = self.s16(0x60), byte_70 = self.u8(0x70);
 constexpr Place progress_800BF9EB = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6),
                 reference_x = mem.s16(0x1F800160);
@@ -22,16 +22,16 @@ TEST(GatedPulse, WaitsForItsStateTable) {
            {},
            {},
            {{resident_object_set_state_table, self, 0, 0x8013F3A4}, {resident_800517F8, self}},
-           only({shown_flag_set, {byte_70, 2}, {table_step, 1}}),
+           only({shown_flag_set, {byte_70, 2}, {sub_state, 1}}),
            1},
           {"calls resident_80041098 while +0x70 is not 255",
-           {{table_step, 1}, {byte_70, 2}},
+           {{sub_state, 1}, {byte_70, 2}},
            {},
            {{resident_80041098, self}, {resident_800517F8, self}},
            only(shown_flag_set),
            1},
           {"+0x70 at 255",
-           {{table_step, 1}, {byte_70, 255}, {counter, 9}},
+           {{sub_state, 1}, {byte_70, 255}, {counter, 9}},
            {},
            {{resident_80041098, self}, {resident_800517F8, self}},
            only({shown_flag_set,
@@ -41,7 +41,7 @@ TEST(GatedPulse, WaitsForItsStateTable) {
                  {progress_800BF9EB, 0},
                  {state, 1}}),
            1},
-          {"later table steps", {table_step, 2}, {}, closing, only(shown_flag_set), 1},
+          {"later sub-states", {sub_state, 2}, {}, closing, only(shown_flag_set), 1},
           {"done", {state, 200}, {}, closing, only(shown_flag_set), 1}});
 }
 

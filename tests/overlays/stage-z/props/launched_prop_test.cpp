@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), half_44 = self.s16(0x44), y_speed = self.s16(0x4A);
+constexpr Place life = self.u8(4), sub_state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36), half_44 = self.s16(0x44), y_speed = self.s16(0x4A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80051B70 = 0x80051B70, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_80041A1C = 0x80041A1C, resident_800521F4 = 0x800521F4;
@@ -76,9 +76,9 @@ TEST(LaunchedProp, SlidesAndBounces) {
                  {self.s16(0x48), 100},
                  {self.s16(0x4C), -200},
                  {half_44, 40},
-                 {state, 1}})},
+                 {sub_state, 1}})},
           {"flies",
-           {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {y_speed, 0x100}, {self.s16(0x50), 896}},
+           {{sub_state, 1}, {self.u32(0x30), u32(-12200) << 16}, {y_speed, 0x100}, {self.s16(0x50), 896}},
            {},
            flight,
            only({{self.u32(0x30), u32(-12199) << 16},
@@ -86,16 +86,16 @@ TEST(LaunchedProp, SlidesAndBounces) {
                  {self.s16(0x56), 32},
                  {self.s16(0x58), -168}})},
           {.name = "reads its y speed again for the sum",
-           .given = {{state, 1}, {y_speed, 0x100}},
+           .given = {{sub_state, 1}, {y_speed, 0x100}},
            .accesses = {etc, resident_80041A1C, load(y_speed), load(self.s32(0x30)), load(self.u16(0x4A)),
                         load(self.u16(0x50)), store(y_speed), etc}},
           {"falls no faster",
-           {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {y_speed, 10000}, {self.s16(0x50), 896}},
+           {{sub_state, 1}, {self.u32(0x30), u32(-12200) << 16}, {y_speed, 10000}, {self.s16(0x50), 896}},
            {},
            flight,
            {y_speed, 10240}},
           {"lands",
-           {{state, 2}, {self.u32(0x30), (u32(-12091) << 16) | 0x1234}, {y_speed, 0x200}, {self.s16(0x56), 5}},
+           {{sub_state, 2}, {self.u32(0x30), (u32(-12091) << 16) | 0x1234}, {y_speed, 0x200}, {self.s16(0x56), 5}},
            {},
            flight,
            {{y, -12090},
@@ -103,10 +103,10 @@ TEST(LaunchedProp, SlidesAndBounces) {
             {self.s16(0x56), 0},
             {self.s16(0x58), 0},
             {y_speed, -7168},
-            {state, 3}}},
-          {"waits for byte 0x800BF816", {state, 3}, {}, {}, only()},
-          {"ends once byte 0x800BF816 is 0", {{state, 3}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
-          {"sub-state 4", {{state, 4}, {progress_800BF816, 0}}, {}, {}, only()}});
+            {sub_state, 3}}},
+          {"waits for byte 0x800BF816", {sub_state, 3}, {}, {}, only()},
+          {"ends once byte 0x800BF816 is 0", {{sub_state, 3}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
+          {"sub-state 4", {{sub_state, 4}, {progress_800BF816, 0}}, {}, {}, only()}});
 }
 
 TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
@@ -114,26 +114,26 @@ TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
     const Values landing{{self.u32(0x30), u32(-12091) << 16}, {y_speed, 0x200}};
     play({"stage-z-02", 0x8012F404, {self}},
          {{"reverses below z 16181",
-           {{sub_type, 1}, {half_44, 100}, {z, 16180}, {state, 3}},
+           {{sub_type, 1}, {half_44, 100}, {z, 16180}, {sub_state, 3}},
            {},
            {},
            only({{half_44, -100}, {life, 3}})},
           {.name = "tests its place before it reads +0x44 again",
-           .given = {{sub_type, 1}, {half_44, 100}, {z, 16180}, {state, 3}},
+           .given = {{sub_type, 1}, {half_44, 100}, {z, 16180}, {sub_state, 3}},
            .accesses = {load(sub_type), load(half_44), load(z), load(half_44), store(half_44, -100), etc}},
-          {"not once reversed", {{sub_type, 1}, {half_44, -100}, {z, 16180}, {state, 3}}, {}, {}, only({life, 3})},
-          {"not beyond it", {{sub_type, 1}, {half_44, 100}, {z, 16181}, {state, 4}}, {}, {}, only()},
-          {"not sub-type 2", {{sub_type, 2}, {half_44, 100}, {z, 0}, {state, 4}}, {}, {}, only()},
+          {"not once reversed", {{sub_type, 1}, {half_44, -100}, {z, 16180}, {sub_state, 3}}, {}, {}, only({life, 3})},
+          {"not beyond it", {{sub_type, 1}, {half_44, 100}, {z, 16181}, {sub_state, 4}}, {}, {}, only()},
+          {"not sub-type 2", {{sub_type, 2}, {half_44, 100}, {z, 0}, {sub_state, 4}}, {}, {}, only()},
           {"landing from sub-state 0",
            {landing, {half_44, 101}, {sub_type, 2}},
            {},
            flight,
-           {{y, -12090}, {state, 1}, {half_44, 50}, {y_speed, -6968}}},
+           {{y, -12090}, {sub_state, 1}, {half_44, 50}, {y_speed, -6968}}},
           {"landing from sub-state 2",
-           {landing, {half_44, -1}, {state, 2}, {sub_type, 2}},
+           {landing, {half_44, -1}, {sub_state, 2}, {sub_type, 2}},
            {},
            flight,
-           {{state, 3}, {half_44, -1}, {y_speed, -6568}}}});
+           {{sub_state, 3}, {half_44, -1}, {y_speed, -6568}}}});
 }
 
 }  // namespace

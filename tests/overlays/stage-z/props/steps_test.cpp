@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Place shown_flag = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
+constexpr Place shown_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
 constexpr Place half_800BFE56 = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE),
                 scratch_1F80017C = mem.u16(0x1F80017C);
@@ -28,7 +28,12 @@ TEST(PropSetUpSteps, SetUpOfCase801301D4) {
     play(
         {"stage-z-02", 0x80130870, {self}, {}, {resident_80051B70, 7}},
         {{"bit 0x20 of 0x800BFE56 set", {{half_800BFE56, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
-         {"0x800BF8CE at 255", {mem.u8(0x800BF8CE), 255}, {}, {{resident_80051B70, self, 12, 20}}, only({state, 2}), 7},
+         {"0x800BF8CE at 255",
+          {mem.u8(0x800BF8CE), 255},
+          {},
+          {{resident_80051B70, self, 12, 20}},
+          only({sub_state, 2}),
+          7},
          {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{resident_80051B70, self, 12, 20}}, only({y, -11100}), 7}});
 }
 
@@ -46,7 +51,7 @@ TEST(PropSetUpSteps, SetUpOfCase801302C0) {
            {progress, 255},
            {resident_actor_alloc, companion},
            {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
-           only({{state, 3},
+           only({{sub_state, 3},
                  {heading, -375},
                  {companion.u32(0x1C), 0x801300F4},
                  {companion.u8(3), 5},
@@ -58,7 +63,7 @@ TEST(PropSetUpSteps, SetUpOfCase801302C0) {
            {progress, 255},
            {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
            {resident_actor_alloc, resident_80051B70},
-           only({state, 3}),
+           only({sub_state, 3}),
            -375}});
 }
 
@@ -92,15 +97,15 @@ TEST(PropRunSteps, RaiseTheGate) {
           closing,
           only({{shown_flag, 1}, {y, -12045}}),
           1},
-         {"past it", {y, -12038}, {}, closing, only({{shown_flag, 1}, {y, -12046}, {state, 1}}), 1},
+         {"past it", {y, -12038}, {}, closing, only({{shown_flag, 1}, {y, -12046}, {sub_state, 1}}), 1},
          {"wraps at -32768", {{y, -32768}, {scratch_1F80017C, 3}}, {}, closing, only({{shown_flag, 1}, {y, 32760}}), 1},
          {"arrives",
-          {{state, 1}, {y, 5}},
+          {{sub_state, 1}, {y, 5}},
           {},
           closing,
-          only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x1C}, {state, 2}}),
+          only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x1C}, {sub_state, 2}}),
           1},
-         {"rests", {state, 5}, {}, closing, only({shown_flag, 1}), 1}});
+         {"rests", {sub_state, 5}, {}, closing, only({shown_flag, 1}), 1}});
 }
 
 TEST(PropRunSteps, GoDormantAfterTheSequence) {

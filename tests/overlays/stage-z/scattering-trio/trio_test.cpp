@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), block = record(1);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), frames = self.u8(7);
+constexpr Place main_state = self.u8(4), frames = self.u8(7);
 
 constexpr Place fragment(int i, int offset) { return self.s16(0x50 + 16 * i + offset); }
 
 TEST(ScatteringTrio, SeedsThreeFragmentsAndTakesTheFirstStep) {
-    const Values start = {{state, 0},
+    const Values start = {{main_state, 0},
                           {self.s16(0x2C), {11266 + 160, -12608 - 32, 19563 + 48}},
                           {mem.u32(0x800ECF88), block},
                           {block.u32(0x150), {0x40, 0x80}}};
@@ -23,7 +23,7 @@ TEST(ScatteringTrio, SeedsThreeFragmentsAndTakesTheFirstStep) {
            .calls = {resident_rand, resident_rand, resident_rand, resident_rand, resident_rand, resident_rand,
                      resident_rand, resident_rand, resident_rand, resident_rand, resident_rand},
            .holds = {{frames, 19},
-                     {state, 1},
+                     {main_state, 1},
                      {self.u8(5), 0},
                      {self.u8(1), 1},
                      {self.u32(0x3C), block + 0x40},
@@ -36,7 +36,7 @@ TEST(ScatteringTrio, SeedsThreeFragmentsAndTakesTheFirstStep) {
 }
 
 TEST(ScatteringTrio, FliesApartAndEnds) {
-    const Values flying = {{state, 1}, {fragment(1, 0), {5, 6, 7}}, {fragment(1, 8), {-1, 0x7FFE, 1}}};
+    const Values flying = {{main_state, 1}, {fragment(1, 0), {5, 6, 7}}, {fragment(1, 8), {-1, 0x7FFE, 1}}};
     play({"stage-z-01", 0x80138C64, {self}, flying, {{resident_rand, 0x200}}},
          {
              {"flies",
@@ -47,10 +47,14 @@ TEST(ScatteringTrio, FliesApartAndEnds) {
                {fragment(1, 0), {4, 6 + 0x7FFE, 8}},
                {fragment(1, 10), s16(0x8004)},
                {self.u16(0x48), {2, 2}}}},
-             {"keeps on after a wrap", {frames, 0}, {}, {resident_rand, resident_rand}, {{frames, 255}, {state, 1}}},
-             {"ends", {frames, 1}, {}, {}, only({{frames, 0}, {state, 2}})},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"state 4 returns", {state, 4}, {}, {}, only()},
+             {"keeps on after a wrap",
+              {frames, 0},
+              {},
+              {resident_rand, resident_rand},
+              {{frames, 255}, {main_state, 1}}},
+             {"ends", {frames, 1}, {}, {}, only({{frames, 0}, {main_state, 2}})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"main state 4 returns", {main_state, 4}, {}, {}, only()},
          });
 }
 

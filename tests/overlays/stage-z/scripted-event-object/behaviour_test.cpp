@@ -5,8 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
-                status = self.u8(0x70), byte_01 = self.u8(1);
+constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), sub_state = self.u8(6),
+                trigger = self.u8(0x2B), status = self.u8(0x70), byte_01 = self.u8(1);
 constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), byte_92E = mem.u8(0x800BF92E),
                 byte_92F = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 byte_A11 = mem.u8(0x800BFA11);
@@ -96,25 +96,25 @@ TEST(ScriptedEventObject, RunsItsFrame) {
           {"triggered",
            {variant, 0},
            {},
-           {resident_8007778C, {resident_80042354, 1, 3, with({{step, 1}, {byte_A11, 1}})}},
-           only({{step, 1}, {byte_A11, 1}, {trigger, 0}})},
+           {resident_8007778C, {resident_80042354, 1, 3, with({{sub_state, 1}, {byte_A11, 1}})}},
+           only({{sub_state, 1}, {byte_A11, 1}, {trigger, 0}})},
           {"not triggered", {{variant, 0}, {trigger, 2}}, {}, {resident_8007778C}, only({trigger, 0})},
           {"set up",
-           {{variant, 0}, {step, 1}},
+           {{variant, 0}, {sub_state, 1}},
            {},
-           {resident_8007778C, {resident_object_set_state_table, self, data, 0x8013E798, with({step, 2})}},
-           only({{step, 2}, {status, 1}, {trigger, 0}})},
+           {resident_8007778C, {resident_object_set_state_table, self, data, 0x8013E798, with({sub_state, 2})}},
+           only({{sub_state, 2}, {status, 1}, {trigger, 0}})},
           {"playing",
-           {{variant, 0}, {step, 2}, {status, 0}},
+           {{variant, 0}, {sub_state, 2}, {status, 0}},
            {},
            {resident_8007778C, {resident_80041098, self}},
            only({trigger, 0})},
           {"played",
-           {{variant, 0}, {step, 2}, {status, 255}},
+           {{variant, 0}, {sub_state, 2}, {status, 255}},
            {},
-           {resident_8007778C, resident_80041098, {resident_80042310, with({step, 3})}},
-           only({{step, 3}, {life, 3}, {trigger, 0}})},
-          {"beyond its steps", {{variant, 0}, {step, 3}}, {}, {resident_8007778C}, only({trigger, 0})},
+           {resident_8007778C, resident_80041098, {resident_80042310, with({sub_state, 3})}},
+           only({{sub_state, 3}, {life, 3}, {trigger, 0}})},
+          {"beyond its sub-states", {{variant, 0}, {sub_state, 3}}, {}, {resident_8007778C}, only({trigger, 0})},
           {"life state 2", {life, 2}, {}, {}, only()},
           {"life state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"life state 4", {life, 4}, {}, {}, only()}});

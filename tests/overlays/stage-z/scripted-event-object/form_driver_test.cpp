@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place form = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place form = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 progress_800BFB02 = mem.u8(0x800BFB02), byte_92E = mem.u8(0x800BF92E);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
@@ -25,16 +25,16 @@ Rows sequence(u32 handler, bool by_trigger, u32 table, const Calls& ending, cons
     const Values at = handled_by(handler);
     const Values start = by_trigger ? Values{{trigger, 3}} : Values{{byte_80F, 0}};
     const Values not_yet = by_trigger ? Values{{trigger, 2}} : Values{{byte_80F, 1}, {trigger, 3}};
-    return {{"not started", at + not_yet + Values{{step, 0}}, {}, {}, only()},
-            {"started", at + start + Values{{step, 0}}, {}, {{resident_80042354, 1, 1, with({step, 1})}}},
+    return {{"not started", at + not_yet + Values{{sub_state, 0}}, {}, {}, only()},
+            {"started", at + start + Values{{sub_state, 0}}, {}, {{resident_80042354, 1, 1, with({sub_state, 1})}}},
             {"set up",
-             at + Values{{step, 1}, {trigger, 3}},
+             at + Values{{sub_state, 1}, {trigger, 3}},
              {},
-             {{resident_object_set_state_table, self, data, table, with({step, 2})}},
-             only({{step, 2}, {status, 1}})},
-            {"playing", at + Values{{step, 2}, {status, 0}}, {}, {{resident_80041098, self}}, only()},
-            {"played", at + Values{{step, 2}, {status, 255}}, {}, Calls{resident_80041098} + ending, only(ended)},
-            {"beyond its steps", at + Values{{step, 3}, {trigger, 3}}, {}, {}, only()}};
+             {{resident_object_set_state_table, self, data, table, with({sub_state, 2})}},
+             only({{sub_state, 2}, {status, 1}})},
+            {"playing", at + Values{{sub_state, 2}, {status, 0}}, {}, {{resident_80041098, self}}, only()},
+            {"played", at + Values{{sub_state, 2}, {status, 255}}, {}, Calls{resident_80041098} + ending, only(ended)},
+            {"beyond its steps", at + Values{{sub_state, 3}, {trigger, 3}}, {}, {}, only()}};
 }
 
 TEST(FormDriver, WorkerFormsRunTheirRoutines) {
@@ -49,38 +49,38 @@ TEST(FormDriver, WorkerFormsRunTheirRoutines) {
 }
 
 TEST(FormDriver, SequenceFormsPlayTheirTables) {
-    const Calls sequence_end{{resident_80042310, with({step, 0})}};
-    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121BE4, true, 0x8013E820, {}, {{step, 3}}));
-    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121D78, true, 0x8013E868, {}, {{step, 3}}));
+    const Calls sequence_end{{resident_80042310, with({sub_state, 0})}};
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121BE4, true, 0x8013E820, {}, {{sub_state, 3}}));
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121D78, true, 0x8013E868, {}, {{sub_state, 3}}));
     play({"stage-z-01", 0x80121BA0, {self}},
-         sequence(0x80121C2C, true, 0x8013E8B0, {{resident_80042310, with({step, 3})}}, {{step, 3}}));
-    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121E60, true, 0x8013ED98, sequence_end, {{step, 0}}));
-    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121CB8, true, 0x8013EBD0, sequence_end, {{step, 0}}));
+         sequence(0x80121C2C, true, 0x8013E8B0, {{resident_80042310, with({sub_state, 3})}}, {{sub_state, 3}}));
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121E60, true, 0x8013ED98, sequence_end, {{sub_state, 0}}));
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121CB8, true, 0x8013EBD0, sequence_end, {{sub_state, 0}}));
     play({"stage-z-01", 0x80121BA0, {self}},
-         sequence(0x80121EF8, false, 0x8013EDD0, sequence_end, {{step, 0}, {form, 9}}));
+         sequence(0x80121EF8, false, 0x8013EDD0, sequence_end, {{sub_state, 0}, {form, 9}}));
     play({"stage-z-01", 0x80121BA0, {self}},
-         sequence(0x80121F30, false, 0x8013EE10, sequence_end, {{step, 0}, {form, 9}}));
+         sequence(0x80121F30, false, 0x8013EE10, sequence_end, {{sub_state, 0}, {form, 9}}));
     play({"stage-z-01", 0x80121BA0, {self}},
-         sequence(0x80121DE4, false, 0x8013ED18, sequence_end, {{step, 0}, {form, 9}}));
+         sequence(0x80121DE4, false, 0x8013ED18, sequence_end, {{sub_state, 0}, {form, 9}}));
 }
 
 TEST(FormDriver, StartsAndEndsThatDiffer) {
-    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{step, 0}, {challenge, 0x81}}},
-         {{"counted", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {counted, 9}, {challenge, 0}})},
-          {"counter at 9 kept", {counted, 9}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
-    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{step, 0}, {challenge, 0x81}}},
-         {{"byte 0x800BF80F clear", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{sub_state, 0}, {challenge, 0x81}}},
+         {{"counted", {counted, 8}, {}, {resident_80042354}, only({{sub_state, 1}, {counted, 9}, {challenge, 0}})},
+          {"counter at 9 kept", {counted, 9}, {}, {resident_80042354}, only({{sub_state, 1}, {challenge, 0}})}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{sub_state, 0}, {challenge, 0x81}}},
+         {{"byte 0x800BF80F clear", {counted, 8}, {}, {resident_80042354}, only({{sub_state, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121CB8)},
          {{"0x800BFB02 set: the table 0x8013EC00",
-           {{step, 1}, {progress_800BFB02, 1}},
+           {{sub_state, 1}, {progress_800BFB02, 1}},
            {},
            {{resident_object_set_state_table, self, data, 0x8013EC00}},
-           only({{step, 2}, {status, 1}})},
+           only({{sub_state, 2}, {status, 1}})},
           {"played with 0x800BF92E at 255",
-           {{step, 2}, {status, 255}, {byte_92E, 255}},
+           {{sub_state, 2}, {status, 255}, {byte_92E, 255}},
            {},
-           {resident_80041098, {resident_80042310, with({{form, 7}, {step, 0}})}},
-           only({{form, 7}, {step, 0}})}});
+           {resident_80041098, {resident_80042310, with({{form, 7}, {sub_state, 0}})}},
+           only({{form, 7}, {sub_state, 0}})}});
 }
 
 }  // namespace

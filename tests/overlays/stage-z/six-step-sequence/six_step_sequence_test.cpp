@@ -7,7 +7,7 @@ constexpr Record self = record(0), word_DC = record(1), word_D0 = record(2), mai
 constexpr Address behave = 0x801126C0, run_sequence_step = 0x801124FC, fixed_entry = 0x80112660;
 constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC, resident_80041438 = 0x80041438,
                   resident_80042728 = 0x80042728, resident_8004B528 = 0x8004B528;
-constexpr Place life = self.u8(4), sequence_state = self.u8(5), progress = mem.u8(0x800BF9BF);
+constexpr Place main_state = self.u8(4), sequence_state = self.u8(5), progress = mem.u8(0x800BF9BF);
 
 const Values steps{{mem.u32(0x801097FC), {0x80112544, 0x80112598, 0x801125E0, 0x80112600, 0x80112624, 0x80112664}},
                    {main_actor.u32(0xDC), word_DC},
@@ -16,13 +16,14 @@ const Calls tail{{resident_8004BD64, self, 0, word_DC, word_D0, 0}, {resident_80
 const Values byte_01_set{self.u8(1), 1};
 
 TEST(SixStepSequence, SetsUpAndRunsWhileByte3IsZero) {
-    play({"stage-z", behave, {self}}, {{"set up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
-                                       {"set up with byte +3 set", {self.u8(3), 5}, {}, {}, only({life, 1})},
-                                       {"runs", {life, 1}, {}, {{run_sequence_step, self}}, only()},
-                                       {"byte +3 set", {{life, 1}, {self.u8(3), 1}}, {}, {}, only()},
-                                       {"idle", {life, 2}, {}, {}, only()},
-                                       {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
-                                       {"state 4", {life, 4}, {}, {}, only()}});
+    play({"stage-z", behave, {self}},
+         {{"set up", {}, {}, {{0x8004BEF4, self}}, only({main_state, 1})},
+          {"set up with byte +3 set", {self.u8(3), 5}, {}, {}, only({main_state, 1})},
+          {"runs", {main_state, 1}, {}, {{run_sequence_step, self}}, only()},
+          {"byte +3 set", {{main_state, 1}, {self.u8(3), 1}}, {}, {}, only()},
+          {"idle", {main_state, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+          {"state 4", {main_state, 4}, {}, {}, only()}});
 }
 
 TEST(SixStepSequence, StepsThroughTheSequence) {
@@ -77,7 +78,7 @@ TEST(SixStepSequence, StepsThroughTheSequence) {
            {sequence_state, 5},
            {{resident_8004B528, 2}},
            {{resident_8004B528, self, 0}, tail},
-           only({byte_01_set, {life, 3}})},
+           only({byte_01_set, {main_state, 3}})},
           {"past the steps", {sequence_state, 6}, {}, tail, only(byte_01_set)},
           {"far past", {sequence_state, 255}, {}, tail, only(byte_01_set)}});
 }
@@ -88,7 +89,7 @@ TEST(SixStepSequence, TheFlowControllerEntersTheLastStep) {
            .given = {{v0, 0x1234}, {v1, 0x800C0010}, {s0, self}, {s1, main_actor}, {stack.u32(32), caller}},
            .answers = {resident_8004B528, 2},
            .calls = {{resident_8004B528, self, 0}, tail},
-           .holds = only({{mem.u8(0x800BF9CF), 0x34}, byte_01_set, {life, 3}})}});
+           .holds = only({{mem.u8(0x800BF9CF), 0x34}, byte_01_set, {main_state, 3}})}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(1), other = record(2), layouts = Record{0x80140298};
 constexpr Address resident_800310F4 = 0x800310F4, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), count = self.u32(0x54), word_54 = self.u32(0x54);
+constexpr Place main_state = self.u8(4), count = self.u32(0x54), word_54 = self.u32(0x54);
 
 Values placed(Record record, s32 x, s32 y, s32 z, s32 a, s32 b, s32 c) {
     return {{record.s16(0x32), -300},
@@ -16,7 +16,7 @@ Values placed(Record record, s32 x, s32 y, s32 z, s32 a, s32 b, s32 c) {
 
 TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
     constexpr Place schedule = mem.u32(0x8010A1D0);
-    const Values running = {{state, 1},
+    const Values running = {{main_state, 1},
                             {made.u8(0x28), 1},
                             {layouts.s16(16 * 3), {10, 20, 30, 99, 40, 50, 60, 99}},
                             {schedule, 0x8013882C},
@@ -24,10 +24,10 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
     play({"stage-z-01", 0x80138758, {self}, running, {{resident_800310F4, made}}},
          {
              {"starts",
-              {fill(self + 4, 3, 0xEE), fill(self + 0x50, 8, 0xEE), {state, 0}},
+              {fill(self + 4, 3, 0xEE), fill(self + 0x50, 8, 0xEE), {main_state, 0}},
               {},
               {},
-              only({{state, 1}, {self.u8(5), {60, 0}}, {self.u32(0x50), {0, 1}}})},
+              only({{main_state, 1}, {self.u8(5), {60, 0}}, {self.u32(0x50), {0, 1}}})},
              {"before the schedule", {count, 438}, {}, {}, only({count, 439})},
              {"a piece",
               {count, 439},
@@ -37,9 +37,9 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
              {"none scheduled", {count, 491}, {}, {}, only({count, 492})},
              {"after the schedule", {count, 492}, {}, {}, only({count, 493})},
              {"none made", {count, 439}, {resident_800310F4, 0}, {resident_800310F4}, only({count, 440})},
-             {"ends", {count, 503}, {}, {}, only({{count, 504}, {state, 2}})},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past the last state", {state, 4}, {}, {}, only()},
+             {"ends", {count, 503}, {}, {}, only({{count, 504}, {main_state, 2}})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {main_state, 4}, {}, {}, only()},
              {.name = "a word of no case", .given = {{schedule, 0x80120000}, {count, 439}}, .exit = 0x80120000},
          });
 }
@@ -53,35 +53,35 @@ TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
     play({"stage-z-01", 0x80138904, {self}, here},
          {
              {"starts",
-              {state, 0},
+              {main_state, 0},
               {},
               {},
-              only({{state, 1}, {self.u8(5), 1}, {word_54, 0}, {self.u8(1), 1}, {self.u32(0x50), 0x00103C10}})},
+              only({{main_state, 1}, {self.u8(5), 1}, {word_54, 0}, {self.u8(1), 1}, {self.u32(0x50), 0x00103C10}})},
              {.name = "first burst",
-              .given = {{state, 1}, {self.u8(5), 2}, {self.u16(0x50), 0x3C00}},
+              .given = {{main_state, 1}, {self.u8(5), 2}, {self.u16(0x50), 0x3C00}},
               .answers = {resident_800310F4, {made, 0, 0, other, 0}},
               .calls = burst,
               .holds = only(placed(made, 1, 2, 3, 4, 5, 6) + placed(other, 1, 2, 3, 4, 5, 6)
                             + Values{{self.u8(5), 3}, {self.u8(1), 1}, {self.u32(0x50), 0x00105A10}})},
-             {"second burst", {{state, 1}, {self.u8(5), 22}}, {resident_800310F4, 0}, burst, {}},
+             {"second burst", {{main_state, 1}, {self.u8(5), 22}}, {resident_800310F4, 0}, burst, {}},
              {"stops bursting",
-              {{state, 1}, {self.u8(5), 19}, {self.u16(0x50), 0x8000}},
+              {{main_state, 1}, {self.u8(5), 19}, {self.u16(0x50), 0x8000}},
               {},
               {},
-              only({{self.u8(5), 0}, {state, 2}, {self.u8(1), 1}, {self.u32(0x50), 0x0010FC10}})},
+              only({{self.u8(5), 0}, {main_state, 2}, {self.u8(1), 1}, {self.u32(0x50), 0x0010FC10}})},
              {"adds 682 to +0x54",
-              {{state, 2}, {self.u8(5), 10}, {word_54, 100}},
+              {{main_state, 2}, {self.u8(5), 10}, {word_54, 100}},
               {},
               {},
               only({{self.u8(5), 11}, {self.u8(1), 1}, {word_54, 782}})},
-             {"stops counting", {{state, 2}, {self.u8(5), 11}}, {}, {}, only({{self.u8(5), 12}, {state, 3}})},
+             {"stops counting", {{main_state, 2}, {self.u8(5), 11}}, {}, {}, only({{self.u8(5), 12}, {main_state, 3}})},
              {"a count that wraps to 0 turns on",
-              {{state, 2}, {self.u8(5), 255}, {word_54, 100}},
+              {{main_state, 2}, {self.u8(5), 255}, {word_54, 100}},
               {},
               {},
               only({{self.u8(5), 0}, {self.u8(1), 1}, {word_54, 782}})},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past the last state", {state, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {main_state, 4}, {}, {}, only()},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address run_owner = 0x80112020, spawn_list = 0x80111B48, resident_80026AD0 = 0x80026AD0,
                   resident_80026A68 = 0x80026A68;
-constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 = mem.u8(0x800BF816),
+constexpr Place state = self.u8(4), list_number = self.u8(3), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), byte_9C5 = mem.u8(0x800BF9C5),
                 byte_839 = mem.u8(0x800BF839);
 
@@ -14,23 +14,23 @@ TEST(SpawnListOwner, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 8, 0}, 0x801350B4, 0x80136434, {0x800752B4, 0}};
     play({"stage-z", run_owner, {self}},
          {{.name = "byte 0x800BF816 clear",
-           .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
-           .holds = only({life, 1})},
+           .calls = {{spawn_list, self, 0, with({state, 1})}, opening, {0x80075D24, 0x1FFF}},
+           .holds = only({state, 1})},
           {.name = "byte 0x800BF817 at 2 with byte 0x800BF816 set",
            .given = {{progress_800BF816, 1}, {progress_800BF817, 2}},
            .calls = {{spawn_list, self, 0},
                      opening,
                      {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
                      {0x80075D24, 0x1FFF}},
-           .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
+           .holds = only({{state, 1}, {list_number, 3}, {self.u8(5), 3}})},
           {.name = "another value of 0x800BF817",
            .given = {{progress_800BF816, 1}, {progress_800BF817, 3}},
            .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
-           .holds = only({life, 1})}});
+           .holds = only({state, 1})}});
 }
 
 TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
-    const Values running{{life, 1}, {list_number, 5}};
+    const Values running{{state, 1}, {list_number, 5}};
     play({"stage-z", run_owner, {self}, running},
          {{.name = "asked",
            .answers = {resident_80026AD0, 1},
@@ -51,10 +51,10 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
 }
 
 TEST(SpawnListOwner, IdlesOrCallsResident8007ADD0) {
-    play({"stage-z", run_owner, {self}}, {{"idle", {life, 2}, {}, {}, only()},
-                                          {"state 3", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-                                          {"state 4", {life, 4}, {}, {}, only()},
-                                          {"state 255", {life, 255}, {}, {}, only()}});
+    play({"stage-z", run_owner, {self}}, {{"idle", {state, 2}, {}, {}, only()},
+                                          {"state 3", {state, 3}, {}, {{0x8007ADD0, self}}, only()},
+                                          {"state 4", {state, 4}, {}, {}, only()},
+                                          {"state 255", {state, 255}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
+constexpr Place main_state = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
 constexpr Place byte_873 = mem.u8(0x800BF873);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C;
 
@@ -14,7 +14,7 @@ TEST(SwingingObject, SetsUpAtTheEndOfAnArmFromItsAnchor) {
                         {self.s16(0x2E), {1000, 0, 50, 0, 2000}},
                         {mem.u16(0x1F8001A0), 1024},
                         {mem.u32(0x800ECF80), 0x80150000}};
-    const Values common{{life, 1},
+    const Values common{{main_state, 1},
                         {self.u32(0x3C), 0x80150000},
                         {self.s16(0x80), {40, 80}},
                         {self.u8(8), 240},
@@ -42,12 +42,12 @@ TEST(SwingingObject, SetsUpAtTheEndOfAnArmFromItsAnchor) {
                  {self.s16(0x84), {100, 140}},
                  {self.u8(0x0D), 1},
                  {self.u32(0x78), {0x8013F81C, 0x8013A5F0}}})},
-          {"beyond its states", {life, 4}, {}, {}, only()}});
+          {"beyond its states", {main_state, 4}, {}, {}, only()}});
 }
 
 TEST(SwingingObject, RunsItsSteps) {
     const Calls steps{{0x8012DE08, self}, {0x8012D908, self}, {0x8012DBA0, self}, {0x8012DD44, self}};
-    play({"stage-z-02", 0x8012D67C, {self}, {{life, 1}, {push, 9}}},
+    play({"stage-z-02", 0x8012D67C, {self}, {{main_state, 1}, {push, 9}}},
          {{"swings", {}, {}, Calls{{0x8012DFA0, self}} + steps, only({push, 0})},
           {"selected",
            {},
@@ -59,11 +59,12 @@ TEST(SwingingObject, RunsItsSteps) {
            {{0x8012DFA0, 1}},
            {0x8012DFA0, resident_8007778C, resident_80077B5C},
            only()},
-          {"end step", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"end step", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(SwingingObject, IsRestoredWhenHeld) {
-    const Values table{{life, 2}, {mem.u32(0x80109E34), {0x8012D8B4, 0x8012D8C4, 0x8012D8D4, 0x8012D8DC, 0x80050000}}};
+    const Values table{{main_state, 2},
+                       {mem.u32(0x80109E34), {0x8012D8B4, 0x8012D8C4, 0x8012D8D4, 0x8012D8DC, 0x80050000}}};
     play({"stage-z-02", 0x8012D67C, {self}, table},
          {{"to form 0", {selector, 0}, {}, {resident_8007778C, {0x8012DE94, self}, {resident_80077B5C, self}}, only()},
           {"to form 1", {selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, resident_80077B5C}, only()},

@@ -9,7 +9,7 @@ constexpr Address behave = 0x80115198, run_mode_0 = 0x80114CC8, run_mode_1 = 0x8
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
-constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place main_state = self.u8(4), mode = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
                 byte_2B = self.u8(0x2B), status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
                 flag4 = mem.u8(0x800BFAF0);
@@ -20,7 +20,7 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
     const Values fields{
         {self.u8(0), 9},    {self.u16(0x80), {140, 280, 128, 256}}, {self.u8(0xB), 0},        {byte_2B, 0},
-        {self.u8(0x29), 0}, {self.u16(0x54), {0, 0xFB00, 0}},       {self.u32(0x3C), 0x1111}, {life, 1}};
+        {self.u8(0x29), 0}, {self.u16(0x54), {0, 0xFB00, 0}},       {self.u32(0x3C), 0x1111}, {main_state, 1}};
     play({"stage-z", behave, {self}, resources},
          {{"resident_800519E0 answering nonzero",
            {},
@@ -42,13 +42,13 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
            .given = {progress, 255},
            .holds = only({fields, {mode, 2}}),
            .accesses = {etc, 0x80077C40, load(progress, 255), store(mode, 2), etc}},
-          {"idle", {life, 2}, {}, {}, only()},
-          {"state 3 calls resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"idle", {main_state, 2}, {}, {}, only()},
+          {"main state 3 calls resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(ThreeModeObject, RunsItsModeThenItsRunTail) {
     const Calls run_tail{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    const Values running{{life, 1}, {byte_2B, 3}};
+    const Values running{{main_state, 1}, {byte_2B, 3}};
     play({"stage-z", behave, {self}, running},
          {{"mode 0", {}, {}, {{run_mode_0, self}, run_tail}, only({byte_2B, 0})},
           {"mode 1", {mode, 1}, {}, {{run_mode_1, self}, run_tail}, only({byte_2B, 0})},

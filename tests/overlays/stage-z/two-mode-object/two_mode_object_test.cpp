@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8012BBDC, 
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   step_sequence = 0x8012BCE8;
 constexpr Address resident_800518FC = 0x800518FC;
-constexpr Place life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40), flag_byte = self.u8(0x2B);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40), flag_byte = self.u8(0x2B);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809);
 
 TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
@@ -19,7 +19,7 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
                       {self},
                       {{mem.u32(0x800ECFE8), 0x1234}, {mem.u32(0x800ECFEC), 0x5678}, {self.u8(3), 2}}};
     const Values set_up{
-        {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {flag_byte, 0}, {life, 1}};
+        {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {flag_byte, 0}, {main_state, 1}};
     play(scene,
          {{"resident_800519E0 answering nonzero",
            {},
@@ -30,7 +30,7 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
            {mem.u8(0x800BF873), 1},
            {},
            {resident_800519E0},
-           only({{self.u32(0x3C), 0x5678}, {life, 3}})},
+           only({{self.u32(0x3C), 0x5678}, {main_state, 3}})},
           {.name = "progress bit clear",
            .answers = {configure_parts, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
            .calls = {resident_800519E0, {configure_parts, self, 1, 36}, {resident_80077C40, self, 0x8001B7B0, 1}},
@@ -42,7 +42,8 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
 }
 
 TEST(TwoModeObject, StartsItsContactTimerWhenByte2BReads3) {
-    const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}};
+    const Scene scene{
+        "stage-z-01", 0x8012BFA8, {self}, {{main_state, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}};
     const Calls tail{{step_sequence, self, 36}, {resident_800518FC, self}};
     play(scene,
          {{"resident_8007778C answering 0",
@@ -81,8 +82,8 @@ TEST(TwoModeObject, StartsItsContactTimerWhenByte2BReads3) {
                  {self.u8(0x29), 0},
                  {flag_byte, 0}})},
           {"sub-state 3", {sub_state, 3}, {}, {resident_8007778C, resident_80076D68, tail}, only({self.u8(0x29), 0})},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only({})},
-          {"idle", {life, 2}, {}, {}, only()}});
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only({})},
+          {"idle", {main_state, 2}, {}, {}, only()}});
 }
 
 }  // namespace
