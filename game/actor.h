@@ -97,26 +97,28 @@ struct Actor : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)  // stage H's object steps and anchored timed object: the driver state
     FIELD(u8, state, 0x05)
-    FIELD(u8, phase_05, 0x05)      // stage A's triggered object: the phase
-    FIELD(u8, watch_step, 0x05)    // stage A's progress watch
+    FIELD(u8, phase_05, 0x05)       // stage A's triggered object: the phase
+    FIELD(u8, watch_step, 0x05)     // stage A's progress watch
     FIELD(u8, sub_state_05, 0x05)   // stage E's kind-18 actor: the sub-state of state 1
     FIELD(u8, main_state_05, 0x05)  // stage E's actor step with resident tests: its main state
     FIELD(u8, byte_05, 0x05)        // where its role is not known
-    // stage D's twelve-step sequence: the sequence state
+    // the sequence state of stage D's twelve-step sequence and stage A's zone-state objects
     FIELD(u8, sequence_state_05, 0x05)
-    FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte
-    FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
+    // stage A's part-raising sequence and pass-through trigger: the step byte
+    FIELD(u8, step_byte_05, 0x05)
+    FIELD(u8, step_05, 0x05)  // stage K's reference-facing object: the step byte
+    FIELD(u8, form_05, 0x05)  // stage Z's scripted event object: the form
     FIELD(u8, sub_state, 0x06)
-    FIELD(u8, byte_06, 0x06)       // where its role is not known
-    FIELD(u8, sub_phase, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
-    FIELD(u8, worker_phase, 0x06)  // stage A's handlers with variant workers: the phase within sub-state 1
-    FIELD(u8, once_flag, 0x06)
+    FIELD(u8, byte_06, 0x06)          // where its role is not known
+    FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
+    FIELD(u8, worker_phase, 0x06)     // stage A's handlers with variant workers: the phase within sub-state 1
+    FIELD(u8, once_flag, 0x06)        // stage A's relocation handler: the once-flag of sub-state 1
     FIELD(u8, shrink_out_step, 0x06)  // stage B's shrink-out actor
-    FIELD(u8, finishing_step,
-          0x06)  // stage B's typed actor     // stage A's relocation handler: the once-flag of sub-state 1
-    FIELD(u8, cycle_step, 0x06)  // stage D's sequence cycle
-    FIELD(u8, step_byte_06, 0x06)  // stage F's scripted gated event: its linked record's step byte
-    FIELD(u8, phase_06, 0x06)      // stage Z's sequence-chain object: variant 1's phase
+    FIELD(u8, finishing_step, 0x06)   // stage B's typed actor
+    FIELD(u8, cycle_step, 0x06)       // stage D's sequence cycle
+    FIELD(u8, step_byte_06, 0x06)     // stage F's scripted gated event: its linked record's step byte
+    FIELD(u8, phase_06, 0x06)         // stage Z's sequence-chain object: variant 1's phase
+    FIELD(u8, handshake_step, 0x06)   // stage A's kind-2 handshakes: the step of the handshake sequence
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
@@ -129,8 +131,8 @@ struct Actor : Record {
     FIELD(u32, state_word, 0x04)           // all four at once, main_state lowest
     FIELD(u16, state_pair, 0x04)           // main_state and state at once, main_state lowest
     FIELD(u16, sub_state_and_step, 0x06)   // storing a sub-state here clears the step
-    FIELD(u8, sub_step_07, 0x07)        // stage Z's press-count, airborne and grab travel states: the sub-step
-    FIELD(u8, phase_07, 0x07)           // stage Z's mode hand-over: the phase
+    FIELD(u8, sub_step_07, 0x07)           // stage Z's press-count, airborne and grab travel states: the sub-step
+    FIELD(u8, phase_07, 0x07)              // stage Z's mode hand-over: the phase
     FIELD(u8, second_sub_state_07, 0x07)   // stage Z's phased sequences: the second sub-state
     FIELD(u8, second_stage_counter, 0x07)  // stage Z's flag-triggered two-stage sequence
 
@@ -437,9 +439,9 @@ struct Actor : Record {
     TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
-    TABLE(Ptr<Part>, link_record, 0xC0)             // stage Z's contacts: the link record
+    TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
     TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
-    TABLE(Ptr<Part>, grouped_record, 0xC0)       // stage D's twelve-step sequence: three groups of four
+    TABLE(Ptr<Part>, grouped_record, 0xC0)          // stage D's twelve-step sequence: three groups of four
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

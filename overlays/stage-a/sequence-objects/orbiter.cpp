@@ -28,8 +28,8 @@ void follow(Cell<Ptr<Part>> linked) {
 
 void set_up() {
     self->resource() = resource_ptr_table[resource_word];
-    self->linked_record_C0()->half_00() -= 45;  // the linked record's halfwords +0 and +4
-    self->linked_record_C0()->half_04() += 40;
+    self->linked_record_C0(0)->half_00() -= 45;  // the linked record's halfwords +0 and +4
+    self->linked_record_C0(0)->half_04() += 40;
     clear_halfwords_54_and_58(self);
     ++self->main_state();
     self->heading() = parent_record->heading();

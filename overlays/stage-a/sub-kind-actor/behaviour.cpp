@@ -39,7 +39,7 @@ Answer prepare_as_block_80115D98(int count) {
         if (v0) return done(false);
         BLOCK(0x08, 11);
         self->resource() = resource_word_24;
-        self->linked_record_C0()->half_00() -= lowered_by;
+        self->linked_record_C0(0)->half_00() -= lowered_by;
         if (!self->byte_05()) {
             BLOCK(0x34, 2);
             self->flags() = ActorFlag::bit_0x01;

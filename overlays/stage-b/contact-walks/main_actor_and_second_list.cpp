@@ -35,7 +35,7 @@ void take_hold() {
     main_actor_record->contact_mode() = 0;
     main_actor_record->speed() = 0;
     enter_state(main_actor_record, MainActorState::state_4);
-    main_actor_record->parent() = walked->linked_record_C0();
+    main_actor_record->parent() = walked->linked_record_C0(0);
     progress_800BF81E = 0;
 }
 
@@ -43,7 +43,7 @@ void take_hold() {
 /// its turn code matches, and is otherwise given a speed by its +0x147.
 Answer contact_with_take_hold() {
     SECTION(0x8010F828) {
-        CALL(resident_8001F650(main_actor_record, walked, walked->linked_record_C0()), 0x8010F828, 2);
+        CALL(resident_8001F650(main_actor_record, walked, walked->linked_record_C0(0)), 0x8010F828, 2);
         IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
             OR(0x8010F844, 4, main_actor_record->code_16A() != Code16A::code_8),
             OR(0x8010F854, 5, !(main_actor_record->status() & state_gate_bits)))
@@ -170,12 +170,12 @@ Answer meet_by_kind() {
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
         CASE(0x8010F800, 4)
-            CALL(meet_at_placement_with_states(main_actor_record, walked, walked->linked_record_C0()), 0x8010F810, 2);
+            CALL(meet_at_placement_with_states(main_actor_record, walked, walked->linked_record_C0(0)), 0x8010F810, 2);
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, contact_with_take_hold());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(main_actor_record, walked), 0x8010F90C, 2);
-        CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, walked, walked->linked_record_C0()), 0x8010F924, 2);
+        CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, walked, walked->linked_record_C0(0)), 0x8010F924, 2);
         CASE(0x8010F92C, 4)
-            CALL(meet_facing_object(main_actor_record, walked, walked->linked_record_C0()), 0x8010F93C, 2);
+            CALL(meet_facing_object(main_actor_record, walked, walked->linked_record_C0(0)), 0x8010F93C, 2);
         CASE(0x8010F944, 3) CALL(resident_80020868(main_actor_record, walked), 0x8010F950, 2);
         CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, flag_or_take_larger_y());
         CASE(0x8010F9C8, 3) CALL(resident_80020B08(main_actor_record, walked), 0x8010F9D4, 2);

@@ -29,10 +29,10 @@ constexpr Int answer{v0};
 /// angle.
 Answer call_8001E860_and_mark() {
     SECTION(0x80110064) {
-        CALL(test_part_contact(primary, list_record, list_record->linked_record_C0()), 0x80110064, 2);
+        CALL(test_part_contact(primary, list_record, list_record->linked_record_C0(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
-        CALL(resident_8001E860(primary, list_record, list_record->linked_record_C0(), a3_0x400), 0x80110080, 9);
+        CALL(resident_8001E860(primary, list_record, list_record->linked_record_C0(0), a3_0x400), 0x80110080, 9);
         list_record->contact_mark() = ListRecord::mark_1;
         list_record->byte_angle() = to_byte_angle(contact_angle);
         if (primary->byte_5E()) {
@@ -52,7 +52,7 @@ Answer push_and_call_8001E860() {
     SECTION(0x801100BC) {
         IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(list_record))) return done(false);
         BLOCK(0x801100CC, 6);
-        record_r = list_record->linked_record_C0();
+        record_r = list_record->linked_record_C0(0);
         s0 = word(primary) + 0x60;
         CALL(resident_80022E04(primary, list_record, record_r), 0x801100E4, 2);
         if (!answer) return done(false);
@@ -127,9 +127,9 @@ Answer meet_by_kind() {
             if (passed()) goto stop;
         }
         CASE(0x801101D0, 5)
-            CALL(resident_80021150(primary, list_record, list_record->linked_record_C0(), 512), 0x801101E4, 2);
+            CALL(resident_80021150(primary, list_record, list_record->linked_record_C0(0), 512), 0x801101E4, 2);
         CASE(0x801101EC, 4)
-            CALL(primary_meets_board(primary, list_record, list_record->linked_record_C0()), 0x801101FC, 2);
+            CALL(primary_meets_board(primary, list_record, list_record->linked_record_C0(0)), 0x801101FC, 2);
         CASE(0x80110204, 3) CALL(resident_80023618(primary, list_record), 0x80110210, 2);
         CASE(0x80110218, 3) {
             RUN(0x80110224, 0x8011024C, react_and_mark_primary());

@@ -83,7 +83,7 @@ Answer shrink_out_body() {
 constexpr Ref<Actor> self{s0};
 
 void finish_set_up() {
-    self->linked_record_C0()->half_00() = -232;
+    self->linked_record_C0(0)->half_00() = -232;
     self->size_80() = 250;
     self->size_82() = 500;
     self->size_84() = 1250;

@@ -26,7 +26,7 @@ Answer set_up() {
         BLOCK(0x80135704, 28);
         self->flags_0B() = 15;
         self->flags_0D() |= 0x04;
-        self->linked_record_C0()->byte_3F() = 12;
+        self->linked_record_C0(0)->byte_3F() = 12;
         set_extents(self, 127, 254, 190, 276);
         self->flags() = ActorFlag::active;
         self->byte_29() = 0;
@@ -121,10 +121,10 @@ Answer tally_step_body() {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->linked_record_C0()->word_40(), position, 0x700, value_0x18), 0x80135894, 4);
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), position, 0x700, value_0x18), 0x80135894, 4);
         CALL(resident_80074590(value_12, 0, 0), 0x801358A4, 9);
         self->y() += tally_y_step;
-        CALL(resident_80027144(self->linked_record_C0()->word_40(), position, 0x800, value_0x8018), 0x801358C8, 4);
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), position, 0x800, value_0x8018), 0x801358C8, 4);
         CALL(resident_80074590(value_12, 0, 0), 0x801358D8, 2);
         CALL(spawn_kind_207_actor(self), 0x801358E0, 2);
         if (v0) {

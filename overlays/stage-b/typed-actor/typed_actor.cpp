@@ -89,8 +89,8 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
 Answer count_scale_down() {
     SECTION(0) {
         BLOCK(0x00, 13);
-        self->linked_record_C0()->scale_y() -= scale_step;
-        if (u16(self->linked_record_C0()->scale_y()) <= scale_step) {
+        self->linked_record_C0(0)->scale_y() -= scale_step;
+        if (u16(self->linked_record_C0(0)->scale_y()) <= scale_step) {
             BLOCK(0x34, 1);
             self->main_state() = final_state;
         }
@@ -219,7 +219,7 @@ Answer set_up() {
             CALL(resident_80048750(self), 0x8011FF68, 10);
             self->heading() = scratch_1F8001A0;
             self->flags_0D() |= type_6_bit_0D;
-            self->linked_record_C0()->byte_3F() = type_6_byte_3F;
+            self->linked_record_C0(0)->byte_3F() = type_6_byte_3F;
         } else {
             BLOCK(0x8011FF90, 7);
             self->byte_2A() = 0;
@@ -279,7 +279,7 @@ Answer type_8_growth() {
             scale = fixed_one;
         }
         JOIN(0x8012010C, 1);
-        self->linked_record_C0()->scale_y() = scale;
+        self->linked_record_C0(0)->scale_y() = scale;
         return done();
     }
 }

@@ -119,11 +119,10 @@ Answer behave() {
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
         CALL(resident_8003116C(id_55, word(point), id_55_a2), 0x8011D690, 6);
-        CALL(resident_80027144(self->linked_record_C0()[0]->word_40(), point, resident_80027144_a2,
-                               resident_80027144_a3),
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), point, resident_80027144_a2, resident_80027144_a3),
              0x8011D6A8, 4);
         CALL(resident_80074590(id_12, 0, 0), 0x8011D6B8, 6);
-        CALL(resident_80027144(self->linked_record_C0()[0]->word_40(), self->position(), resident_80027144_a2,
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), self->position(), resident_80027144_a2,
                                resident_80027144_a3),
              0x8011D6D0, 4);
         CALL(resident_80074590(id_12, 0, 0), 0x8011D6E0, 2);

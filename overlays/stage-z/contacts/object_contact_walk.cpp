@@ -230,7 +230,7 @@ Answer meet_object() {
         if (u32(index = object->kind() - lowest_type) >= type_count) return done();
         BLOCK(0x8010D7AC, 7);
         JUMP(type_case_table[index])
-        CASE(0x8010D7C8, 4) CALL(meet_platform(main, object, object->link_record(0)), 0x8010D7D8, 2);
+        CASE(0x8010D7C8, 4) CALL(meet_platform(main, object, object->link_record_C0(0)), 0x8010D7D8, 2);
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(main, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(main, object), 0x8010D800, 2);
         CASE(0x8010D808, 3) CALL(resident_8002311C(main, object), 0x8010D814, 2);

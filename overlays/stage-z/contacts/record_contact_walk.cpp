@@ -86,7 +86,8 @@ Answer walk_contact_lists() {
                 if (take_active(entry, object)) {
                     SELECT(object->kind())
                     WHEN(ListKind::kind_63) {
-                        CALL(push_out_or_attach(mover, object, object->link_record(link_record_index)), 0x8010BED4, 2);
+                        CALL(push_out_or_attach(mover, object, object->link_record_C0(link_record_index)), 0x8010BED4,
+                             2);
                     }
                     WHEN(ListKind::kind_24) CALL(push_out_of_cylinder(mover, object), 0x8010BEEC, 1);
                 }
