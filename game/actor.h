@@ -97,6 +97,7 @@ struct Actor : Record {
     FIELD(u8, state, 0x05)
     FIELD(u8, phase_05, 0x05)      // stage A's triggered object: the phase
     FIELD(u8, watch_step, 0x05)    // stage A's progress watch
+    FIELD(u8, trigger_step, 0x05)  // stage B's two-child trigger actor: the trigger step in state 1
     FIELD(u8, sub_state_05, 0x05)  // the sub-state in some kinds (stage E's kind-18 actor: of state 1)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)          // where its role is not known
