@@ -101,7 +101,7 @@ struct Actor : Record {
     FIELD(u8, sub_state_05, 0x05)  // the sub-state in some kinds (stage E's kind-18 actor: of state 1)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)          // where its role is not known
-    FIELD(u8, sub_phase, 0x06)        // stage A's triggered object: the sub-phase within phases 1 and 2
+    FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
     FIELD(u8, worker_phase, 0x06)     // stage A's handlers with variant workers: the phase within sub-state 1
     FIELD(u8, once_flag, 0x06)        // stage A's relocation handler: the once-flag of sub-state 1
     FIELD(u8, shrink_out_step, 0x06)  // stage B's shrink-out actor

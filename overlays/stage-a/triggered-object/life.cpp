@@ -35,14 +35,14 @@ Answer run_first_phase() {
     SECTION(0x8013D1E8) {
         BLOCK(0x8013D1E8, 2);
         CALL(resident_8007778C(self), 0x8013D1F0, 4);
-        sub_phase = self->sub_phase();
+        sub_phase = self->sub_phase_06();
         RUN(0x8013D200, 0x8013D220, section::pass_short_tree_of_three(sub_phase));
         SELECT(sub_phase)
         WHEN(wait_for_trigger) {
             IF (AT(0x8013D228, 6, !(main_actor->half_17E() & MainStatus::bits_8200)),
                 AND(0x8013D240, 4, scratch_1F800207 == scratch_value_21),
                 AND(0x8013D250, 6, ref_position->z() >= trigger_z))
-                self->sub_phase() = start_first_table;
+                self->sub_phase_06() = start_first_table;
         }
         WHEN(start_first_table) {
             BLOCK(0x8013D268, 2);
@@ -52,7 +52,7 @@ Answer run_first_phase() {
             CALL(resident_80042354(1, 2), 0x8013D280, 4);
             CALL(start_sequence_table(self, first_phase_table), 0x8013D290, 4);
             self->completion_byte() = completion_value_2;
-            ++self->sub_phase();
+            ++self->sub_phase_06();
         }
         WHEN(wait_for_first_table) {
             BLOCK(0x8013D2A0, 2);
@@ -60,7 +60,7 @@ Answer run_first_phase() {
             if (self->completion_byte() != table_complete) return done();
             BLOCK(0x8013D2B8, 6);
             const u8 phase = self->phase_05();
-            self->sub_phase() = start_second_part;
+            self->sub_phase_06() = start_second_part;
             self->phase_05() = phase + 1;
         }
         return done();
@@ -70,7 +70,7 @@ Answer run_first_phase() {
 Answer run_second_phase() {
     SECTION(0x8013D2D0) {
         BLOCK(0x8013D2D0, 7);
-        SELECT(self->sub_phase())
+        SELECT(self->sub_phase_06())
         WHEN(start_second_part) {
             BLOCK(0x8013D2EC, 5);
             if (scratch_1F800207 == scratch_value_21) {
@@ -88,7 +88,7 @@ Answer run_second_phase() {
             CALL(start_sequence_table(self, second_phase_table), 0x8013D354, 6);
             self->completion_byte() = completion_value_2;
             CALL(resident_80051B04(self->part(link_d8), call_80051B04_a1, call_80051B04_a2_6), 0x8013D36C, 4);
-            ++self->sub_phase();
+            ++self->sub_phase_06();
         }
         WHEN(wait_for_second_table) {
             BLOCK(0x8013D37C, 3);
@@ -112,7 +112,7 @@ Answer phase_worker_body() {
         WHEN(choosing) {
             BLOCK(0x8013D1C8, 8);
             self->phase_05() = progress_800BF8E2 ? second_phase : first_phase;
-            self->sub_phase() = 0;
+            self->sub_phase_06() = 0;
         }
         WHEN(first_phase) RUN(0x8013D1E8, 0x8013D2B8, run_first_phase());
         WHEN(second_phase) RUN(0x8013D2D0, 0x8013D390, run_second_phase());
