@@ -95,14 +95,17 @@ struct Actor : Record {
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
-    FIELD(u8, phase_05, 0x05)      // stage A's triggered object: the phase
-    FIELD(u8, watch_step, 0x05)    // stage A's progress watch
-    FIELD(u8, trigger_step, 0x05)  // stage B's two-child trigger actor: the trigger step in state 1
-    FIELD(u8, sub_state_05, 0x05)  // the sub-state in some kinds (stage E's kind-18 actor: of state 1)
+    FIELD(u8, phase_05, 0x05)           // stage A's triggered object: the phase
+    FIELD(u8, watch_step, 0x05)         // stage A's progress watch
+    FIELD(u8, sequence_state_05, 0x05)  // stage A's zone-state kind-table objects: the sequence state
+    FIELD(u8, step_byte_05, 0x05)       // stage A's part-raising sequence and pass-through trigger: the step byte
+    FIELD(u8, trigger_step, 0x05)       // stage B's two-child trigger actor: the trigger step in state 1
+    FIELD(u8, sub_state_05, 0x05)       // the sub-state in some kinds (stage E's kind-18 actor: of state 1)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)          // where its role is not known
     FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
     FIELD(u8, worker_phase, 0x06)     // stage A's handlers with variant workers: the phase within sub-state 1
+    FIELD(u8, handshake_step, 0x06)   // stage A's kind-2 handshakes: the step of the handshake sequence
     FIELD(u8, once_flag, 0x06)        // stage A's relocation handler: the once-flag of sub-state 1
     FIELD(u8, shrink_out_step, 0x06)  // stage B's shrink-out actor
     FIELD(u8, finishing_step, 0x06)   // stage B's typed actor
