@@ -217,24 +217,24 @@ Answer fly() {
 
 Answer launched_object_behaviour() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8012E274, 9) {
         frame.open();
         self = a0;
         s1 = self->counter_60().address;
-        life = self->main_state();
-        RUN(0x8012E298, 0x8012E2C8, section::pass_long_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012E298, 0x8012E2C8, section::pass_long_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up, Life::running) {
-            if (life == Life::set_up) {
+            if (main_state == Life::set_up) {
                 RUN(0x8012E2D0, 0x8012E42C, set_up());
                 if (!passed()) goto finish;
             }
             RUN(0x8012E444, 0x8012E5C0, fly());
         }
         WHEN(Life::state_2, Life::ending) {
-            if (life == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_effect());
+            if (main_state == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_effect());
             BLOCK(0x8012E600, 2);
             CALL(resident_8007A624(self), 0x8012E608);
         }

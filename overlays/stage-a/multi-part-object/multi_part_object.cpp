@@ -420,8 +420,8 @@ Answer set_up(Ref<MultiPartObject> self) {
 Answer multi_part_driver() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<MultiPartObject> self{s2};
-    constexpr Int life{a0}, variant{v0}, byte_01_value{v0};
-    constexpr int comparand_3 = 3;  // in v0 from the tree's last delay slot, for a life past 1
+    constexpr Int main_state{a0}, variant{v0}, byte_01_value{v0};
+    constexpr int comparand_3 = 3;  // in v0 from the tree's last delay slot, for a main state past 1
 
     STORES(0x8011D148, 0x8011D150, 0x8011D154, 0x8011D158, 0x8011D15C, 0x8011D1BC, 0x8011D1E0, 0x8011D1E8, 0x8011D1F0,
            0x8011D1F4, 0x8011D1FC, 0x8011D230, 0x8011D23C, 0x8011D24C, 0x8011D25C, 0x8011D26C, 0x8011D278, 0x8011D284,
@@ -429,10 +429,10 @@ Answer multi_part_driver() {
     ROUTINE(0x8011D144, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011D170, 0x8011D19C, section::pass_tree_of_four(life));
-        if (life >= Life::state_2) v0 = comparand_3;
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011D170, 0x8011D19C, section::pass_tree_of_four(main_state));
+        if (main_state >= Life::state_2) v0 = comparand_3;
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011D1A4, 0x8011D314, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8011D324, 4);

@@ -213,14 +213,14 @@ Answer run() {
 
 Answer part_built_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80126090, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801260BC, 0x801260E8, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801260BC, 0x801260E8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             RUN(0x801260F0, 0x80126204, build());
             if (passed()) RUN(0x8012621C, 0x80126314, set_up_variant());

@@ -282,7 +282,7 @@ Answer step_sequence(Table<u32> states) {
 // ---- the driver ----
 
 Answer set_up(Ref<ConfiguredObject> self) {
-    constexpr Int answer_800519E0{v0}, call_80077C40_a2{a2}, life{v0}, configuration{v1};
+    constexpr Int answer_800519E0{v0}, call_80077C40_a2{a2}, main_state{v0}, configuration{v1};
 
     SECTION(0x80120650) {
         BLOCK(0x80120650, 7);
@@ -311,12 +311,12 @@ Answer set_up(Ref<ConfiguredObject> self) {
         CALL(resident_80077C40(self, animation_set_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
-        life = self->main_state();  // both read before the contact and event bytes are cleared
+        main_state = self->main_state();  // both read before the contact and event bytes are cleared
         configuration = self->configuration();
         self->contact() = 0;
         self->event() = 0;
-        life += 1;  // left in v0 by a set-up that is done with it here
-        self->main_state() = life;
+        main_state += 1;  // left in v0 by a set-up that is done with it here
+        self->main_state() = main_state;
         if (configuration == configuration_0) {
             BLOCK(0x80120734, 3);
             self->state() = state_4;
@@ -375,8 +375,8 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
 Answer behaviour() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<ConfiguredObject> self{s1};
-    constexpr Int life{s0}, test_answer{v0};
-    constexpr int comparand_3 = 3;  // in v0 from the tree's delay slot, for a life past 1
+    constexpr Int main_state{s0}, test_answer{v0};
+    constexpr int comparand_3 = 3;  // in v0 from the tree's delay slot, for a main state past 1
 
     STORES(0x801205FC, 0x80120604, 0x80120608, 0x8012067C, 0x8012069C, 0x801206BC, 0x801206F8, 0x80120700, 0x80120708,
            0x80120710, 0x80120714, 0x80120720, 0x80120724, 0x80120730, 0x8012073C, 0x8012078C, 0x80120790, 0x80120794,
@@ -384,10 +384,10 @@ Answer behaviour() {
     ROUTINE(0x801205F8, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8012061C, 0x80120648, section::pass_tree_of_four(life));
-        if (life >= Life::state_2) v0 = comparand_3;
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012061C, 0x80120648, section::pass_tree_of_four(main_state));
+        if (main_state >= Life::state_2) v0 = comparand_3;
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80120650, 0x80120734, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x80120740, 2);

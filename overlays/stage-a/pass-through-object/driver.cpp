@@ -394,7 +394,7 @@ Answer run() {
 
 Answer driver() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x80121500, 0x8012150C, 0x80121510, 0x80121514, 0x80121560, 0x80121568, 0x80121570, 0x80121574, 0x8012157C,
            0x8012159C, 0x801215A8, 0x801215C0, 0x801215C8, 0x801215CC, 0x801215E0, 0x801215E8, 0x801215EC, 0x801215F4,
@@ -405,10 +405,10 @@ Answer driver() {
     ROUTINE(0x801214FC, 11) {
         frame.open();
         self = a0, s1 = main_actor, s2 = 1;
-        life = self->main_state();
-        RUN(0x80121528, 0x80121558, section::pass_long_tree_of_four(life));
-        if (life > Life::running) v0 = Life::ending;  // from the tree's delay slot
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80121528, 0x80121558, section::pass_long_tree_of_four(main_state));
+        if (main_state > Life::running) v0 = Life::ending;  // from the tree's delay slot
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80121560, 0x801215F8, set_up());
         WHEN(Life::running) RUN(0x80121600, 0x80121A9C, run());
         WHEN(Life::ending) {

@@ -83,17 +83,17 @@ Answer run() {
 
 Answer orbiting_companion_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, try_again{v0};
+    constexpr Int main_state{v1}, try_again{v0};
 
     ROUTINE(0x8012CCD4, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         parent_record = self->parent();
-        RUN(0x8012CCFC, 0x8012CD28, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8012CCFC, 0x8012CD28, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up, Life::running) {
-            if (life == Life::set_up) {
+            if (main_state == Life::set_up) {
                 BLOCK(0x8012CD30, 3);
                 CALL(resident_80051B70(self, argument_27, argument_16), 0x8012CD3C, 2);
                 if (try_again) goto finish;

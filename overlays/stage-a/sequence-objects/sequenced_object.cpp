@@ -85,13 +85,13 @@ Answer set_up(Ref<SequencedObject> self) {
         RUN(0x8012CAF8, 0x8012CB74, choose_variant(self));
         JOIN(0x8012CB78, 24);
         {
-            const u8 life = self->main_state();  // read before the stores
+            const u8 main_state = self->main_state();  // read before the stores
             self->kind_active_byte() = kind_active_9;
             set_halves_80_to_86(self, 140, 280, 120, 240);
             self->heading() = 1746;
             clear_bytes_2b_and_29(self);
             clear_halfwords_54_and_58(self);
-            self->main_state() = life + 1;
+            self->main_state() = main_state + 1;
         }
         if (scratch_1F800207 != starts_in_sub_state_3) return done();
         BLOCK(0x8012CBD8, 5);
@@ -106,15 +106,15 @@ Answer set_up(Ref<SequencedObject> self) {
 Answer run_sequenced_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SequencedObject> self{s0};
-    constexpr Int life{s1}, state{v1}, byte_01_value{v0};
+    constexpr Int main_state{s1}, state{v1}, byte_01_value{v0};
 
     ROUTINE(0x8012CA40, 11) {
         frame.open();
         self = a0;
         s3 = 1;
-        life = self->main_state();
-        RUN(0x8012CA6C, 0x8012CA98, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012CA6C, 0x8012CA98, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012CAA0, 0x8012CBEC, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8012CC00, 2);

@@ -86,15 +86,15 @@ Answer drop() {
 Answer follower_behaviour_body() {
     constexpr int set_up_id_18 = 18, set_up_id_93 = 93;  // indexes 0 to 2 and the others
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80122998, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         parent = self->parent();
-        RUN(0x801229C0, 0x801229EC, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x801229C0, 0x801229EC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801229F4, 10);
             CALL(resident_80051B70(self, set_up_argument, can_drop() ? set_up_id_18 : set_up_id_93), 0x80122A24, 14);

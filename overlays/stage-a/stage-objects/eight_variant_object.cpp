@@ -212,14 +212,14 @@ Answer run() {
 
 Answer eight_variant_object_behaviour_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80123288, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801232AC, 0x801232D4, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801232AC, 0x801232D4, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x801232DC, 0x801233F8, set_up());
         WHEN(Life::running) RUN(0x8012340C, 0x8012377C, run());
         WHEN(Life::ending) {

@@ -275,14 +275,14 @@ Answer run() {
 }
 
 Answer flag_bit_object() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80122544, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x80122568, 0x80122590, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80122568, 0x80122590, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80122598, 0x8012269C, set_up());
         WHEN(Life::running) RUN(0x801226B4, 0x80122804, run());
         WHEN(Life::ending) {

@@ -26,14 +26,14 @@ Answer frame_step() {
 }
 
 Answer flag_gated_object() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8012282C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8012284C, 0x80122878, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012284C, 0x80122878, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80122880, 12);
             self->half_80() = 160;

@@ -209,14 +209,14 @@ Answer run() {
 }
 
 Answer behaviour() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80121C2C, 10) {
         full_frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80121C54, 0x80121C80, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80121C54, 0x80121C80, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80121C88, 0x80121D64, set_up());
         WHEN(Life::running) RUN(0x80121D84, 0x8012203C, run());
         WHEN(Life::ending) {

@@ -19,7 +19,7 @@ constexpr Routine watch{0x80138784}, turn_and_spawn{0x80138B08}, snap_and_wait{0
 constexpr Int sway_suppressed{s1};
 
 void start_running() {
-    const u8 life = self->main_state();
+    const u8 main_state = self->main_state();
     self->half_80() = 110;
     self->half_82() = 220;
     self->half_84() = 170;
@@ -30,7 +30,7 @@ void start_running() {
     self->half_54() = 0;
     self->half_58() = 0;
     self->resource() = a3 = resource_ptr_table[resource_slot];
-    self->main_state() = life + 1;
+    self->main_state() = main_state + 1;
 }
 
 /// The three halves are read before the first store: the stores follow each other without room for a load.
@@ -168,7 +168,7 @@ Answer wind_up() {
 
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x801383F4, 0x801383FC, 0x80138400, 0x80138404, 0x8013848C, 0x80138494, 0x8013849C, 0x801384A4, 0x801384A8,
            0x801384AC, 0x801384B0, 0x801384B4, 0x801384B8, 0x801384C0, 0x801384C8, 0x801384E8, 0x80138500, 0x80138504,
@@ -180,9 +180,9 @@ Answer behaviour() {
         self = a0;
         sway_suppressed = false;
         s2 = 1;
-        life = self->main_state();
-        RUN(0x80138418, 0x80138444, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80138418, 0x80138444, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8013844C, 0x80138534, set_up());
         WHEN(Life::running) {
             RUN(0x80138560, 0x801386CC, run());

@@ -109,12 +109,12 @@ Answer run_second_phase(Ref<Grabber> self) {
 
 Answer behave() {
     constexpr Ref<Grabber> self{s0};
-    constexpr Int life{s1};
+    constexpr Int main_state{s1};
 
     ROUTINE(0x8012CBD4, 14) {
         frame.open();
         self = a0;
-        SELECT(life = self->main_state())
+        SELECT(main_state = self->main_state())
         WHEN(Life::set_up) RUN(0x8012CC48, 0x8012CC74, set_up(self));
         WHEN(Life::running) {
             RUN(0x8012CCAC, 0x8012CDF4, run_active(self));

@@ -305,18 +305,18 @@ Answer run_kind(Ref<NineKindActor> self) {
 Answer nine_kind_behaviour_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<NineKindActor> self{s1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011A9E4, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011AA08, 0x8011AA28, section::pass_short_tree_of_three(life));
-        if (life == Life::set_up) {
+        main_state = self->main_state();
+        RUN(0x8011AA08, 0x8011AA28, section::pass_short_tree_of_three(main_state));
+        if (main_state == Life::set_up) {
             RUN(0x8011AA30, 0x8011AD94, set_up_kind(self));
-        } else if (life == Life::running) {
+        } else if (main_state == Life::running) {
             RUN(0x8011ADC0, 0x8011AFB4, run_kind(self));
-        } else if (life >= Life::ending) {
+        } else if (main_state >= Life::ending) {
             BLOCK(0x8011AFBC, 2);
             CALL(resident_8007A624(self), 0x8011AFC4);
         }

@@ -278,14 +278,14 @@ Answer set_up_parts() {
 
 Answer multi_part_actor() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011A164, 11) {
         frame.open();
         actor = a0;
-        life = actor->main_state();
-        RUN(0x8011A190, 0x8011A1BC, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = actor->main_state();
+        RUN(0x8011A190, 0x8011A1BC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011A1C4, 0x8011A348, set_up_parts());
         WHEN(Life::running) {
             BLOCK(0x8011A354, 4);

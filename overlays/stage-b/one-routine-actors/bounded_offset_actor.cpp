@@ -150,14 +150,14 @@ Answer run() {
 
 Answer bounded_offset_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, refused{v0};
+    constexpr Int main_state{v1}, refused{v0};
 
     ROUTINE(0x8011D5BC, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x8011D5E0, 0x8011D60C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011D5E0, 0x8011D60C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011D614, 3);
             CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_22), 0x8011D620, 2);

@@ -58,7 +58,7 @@ Answer move() {
         CALL(resident_8004954C(self, s16(-self->size_80()), -value_160), 0x801204C4, 2);
         if (answered) {
             BLOCK(0x801204CC, 4);
-            ++self->state();
+            ++self->sub_state_05();
         }
         JOIN(0x801204DC, 9);
         self->y() += y_step;
@@ -72,14 +72,14 @@ Answer run_sub_state() {
 
     SECTION(0x801203D4) {
         BLOCK(0x801203D4, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         RUN(0x801203E4, 0x80120404, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(wait_for_contact) {
             BLOCK(0x8012040C, 4);
             if (!self->contact_byte()) return done();
             BLOCK(0x8012041C, 4);
-            self->state() = contact_delay;
+            self->sub_state_05() = contact_delay;
             self->timer() = delay;
             self->half_4E() = 0;
         }
@@ -87,14 +87,14 @@ Answer run_sub_state() {
             BLOCK(0x8012042C, 4);
             if (!self->contact_byte()) {
                 BLOCK(0x8012046C, 2);
-                self->state() = wait_for_contact;
+                self->sub_state_05() = wait_for_contact;
             } else IF (AT(0x8012043C, 4, self->timer() != 0)) {
                 BLOCK(0x80120464, 2);
                 --self->timer();
             } else {
                 BLOCK(0x8012044C, 6);
                 self->speed() = start_speed;
-                self->state() = moving;
+                self->sub_state_05() = moving;
             }
         }
         WHEN(moving) RUN(0x80120474, 0x80120500, move());
@@ -104,14 +104,14 @@ Answer run_sub_state() {
 
 Answer contact_motion_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x801202F8, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x8012031C, 0x80120348, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012031C, 0x80120348, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80120350, 0x801203CC, set_up());
         WHEN(Life::running) {
             RUN(0x801203D4, 0x80120500, run_sub_state());

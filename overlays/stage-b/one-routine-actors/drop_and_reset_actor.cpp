@@ -114,14 +114,14 @@ Answer run_step() {
 
 Answer drop_and_reset_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, test_answer{v0};
+    constexpr Int main_state{s1}, test_answer{v0};
 
     ROUTINE(0x801214B4, 10) {
         frame.open();
         self = a0, s2 = 1;
-        life = self->main_state();
-        RUN(0x801214DC, 0x80121508, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801214DC, 0x80121508, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80121510, 0x80121544, set_up());
         WHEN(Life::running) {
             BLOCK(0x80121580, 8);

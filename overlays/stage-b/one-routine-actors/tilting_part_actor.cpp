@@ -81,14 +81,14 @@ Answer follow_angle() {
 
 Answer tilting_part_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, test_answer{v0};
+    constexpr Int main_state{v1}, test_answer{v0};
 
     ROUTINE(0x8011E764, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011E788, 0x8011E7B4, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011E788, 0x8011E7B4, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011E7BC, 0x8011E858, set_up());
         WHEN(Life::running) {
             BLOCK(0x8011E860, 2);

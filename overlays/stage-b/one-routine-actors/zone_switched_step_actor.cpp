@@ -76,14 +76,14 @@ Answer choose_step() {
 
 Answer zone_switched_step_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80121B1C, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x80121B40, 0x80121B6C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80121B40, 0x80121B6C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80121B74, 0x80121BDC, set_up());
         WHEN(Life::running) RUN(0x80121BF0, 0x80121C4C, choose_step());
         WHEN(Life::ending) {

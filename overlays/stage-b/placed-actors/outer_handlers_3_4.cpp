@@ -11,7 +11,7 @@ constexpr Routine inner_routine_3{0x801365DC}, inner_routine_4{0x80136ADC};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<PlacedActor3> self{s0};
-constexpr Int life{v1};
+constexpr Int main_state{v1};
 
 bool is_other_variant() { return self->variant() != 0; }
 
@@ -123,9 +123,9 @@ Answer placed_actor_3() {
     ROUTINE(0x801368A0, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801368C4, 0x801368F0, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801368C4, 0x801368F0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801368F8, 7);
             RUN(0x80136914, 0x80136938, set_up_with_table(data_table, 272));
@@ -189,9 +189,9 @@ Answer placed_actor_4() {
     ROUTINE(0x80136CB8, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80136CDC, 0x80136D08, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80136CDC, 0x80136D08, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_actor_4());
         WHEN(Life::running) RUN(0x80136E14, 0x80136E44, run_inner_routine(inner_routine_4));
         WHEN(Life::ending) {

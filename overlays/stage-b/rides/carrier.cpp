@@ -355,14 +355,14 @@ Answer set_up(Ref<Carrier> self) {
 
 Answer carrier() {
     constexpr Ref<Carrier> self{s2};
-    constexpr Int life{v1}, test_answer{v0};
+    constexpr Int main_state{v1}, test_answer{v0};
 
     ROUTINE(0x8011F3CC, 11) {
         large_frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011F3F8, 0x8011F424, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011F3F8, 0x8011F424, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011F42C, 0x8011F5A8, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8011F5B0, 2);

@@ -195,14 +195,14 @@ Answer run() {
 
 Answer lift() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80120C14, 12) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80120C44, 0x80120C70, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80120C44, 0x80120C70, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             RUN(0x80120C78, 0x80120E30, set_up());
             if (passed()) goto call_80051844;

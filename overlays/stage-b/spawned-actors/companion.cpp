@@ -145,14 +145,14 @@ Answer run_companion() {
 
 /// Its first frame is both the set-up and a frame of running.
 Answer companion_behaviour_body() {
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011BF60, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011BF80, 0x8011BFAC, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011BF80, 0x8011BFAC, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011BFB4, 0x8011C034, set_up_companion());
         WHEN(Life::running) RUN(0x8011C03C, 0x8011C1D8, run_companion());
         WHEN(Life::ending) {
@@ -248,23 +248,23 @@ Answer spawn_second_actor_body() {
 Answer parent_following_behaviour_body() {
     constexpr Frame own_frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> follower{s0}, parent{s1};
-    constexpr Int life{v1}, not_ready{v0}, parent_z{v0};
+    constexpr Int main_state{v1}, not_ready{v0}, parent_z{v0};
 
     ROUTINE(0x8011C3BC, 10) {
         own_frame.open();
         follower = a0;
-        life = follower->main_state();
+        main_state = follower->main_state();
         parent = follower->parent();
-        RUN(0x8011C3E4, 0x8011C410, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8011C3E4, 0x8011C410, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011C418, 3);
             CALL(resident_80051B70(follower, set_up_argument, value_50), 0x8011C424, 2);
             if (not_ready) goto finish;
             BLOCK(0x8011C42C, 16);
-            life = follower->main_state();  // read before the angles are cleared
+            main_state = follower->main_state();  // read before the angles are cleared
             clear_rotation(follower);
-            follower->main_state() = life + 1;
+            follower->main_state() = main_state + 1;
             follower->x() = parent->x();
             follower->y() = parent->y() + added_to_parent_y;
             follower->z() = parent->z();

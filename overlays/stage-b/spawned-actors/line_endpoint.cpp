@@ -62,16 +62,16 @@ Answer line_endpoint_behaviour_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> parent{s1};
     constexpr Ref<Part> part0{s2};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011B958, 12) {
         frame.open();
         self = a0;
         parent = self->parent();
-        life = self->main_state();
+        main_state = self->main_state();
         part0 = parent->part(0);
-        RUN(0x8011B988, 0x8011B9B0, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8011B988, 0x8011B9B0, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011B9B8, 4);
             side = self->variant();

@@ -125,14 +125,14 @@ Answer ride_part0() {
 
 Answer pulsing_part_behaviour_body() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011BB48, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011BB74, 0x8011BBA0, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011BB74, 0x8011BBA0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011BBA8, 16);
             self->flags_0B() = set_up_17;

@@ -206,17 +206,17 @@ Answer main_state_2() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{s1}, flags_1B{v1};
+    constexpr Int main_state{s1}, flags_1B{v1};
 
     ROUTINE(0x80133A88, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80133AAC, 0x80133AD4, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80133AAC, 0x80133AD4, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80133ADC, 0x80133BF8, set_up());
         WHEN(Life::running, Life::state_2) {
-            if (life == Life::running) {
+            if (main_state == Life::running) {
                 RUN(0x80133C0C, 0x80133CE8, run());
             } else {
                 RUN(0x80133CF4, 0x80133E24, main_state_2());

@@ -67,15 +67,15 @@ Answer update_stage() {
 
 Answer keep_stage() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x801169E8, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         s1 = 1;
-        RUN(0x80116A0C, 0x80116A38, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80116A0C, 0x80116A38, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80116A40, 0x80116AE8, set_up_stage());
         WHEN(Life::running) RUN(0x80116AF0, 0x80116B24, update_stage());
         WHEN(Life::state_3) {

@@ -117,14 +117,14 @@ Answer contact_sequence_body() {
 
 Answer take_over_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011EBD8, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011EBF8, 0x8011EC24, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011EBF8, 0x8011EC24, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011EC2C, 4);
             self->main_state() = Life::running;

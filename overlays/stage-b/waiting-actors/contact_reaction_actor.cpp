@@ -117,14 +117,14 @@ Answer react() {
 
 Answer contact_reaction_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0};
+    constexpr Int main_state{s0};
 
     ROUTINE(0x80123EC8, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80123EF0, 0x80123F1C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80123EF0, 0x80123F1C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80123F24, 0x80123FD8, set_up());
         WHEN(Life::running) {
             BLOCK(0x80123FE0, 2);

@@ -147,14 +147,14 @@ Answer sequence() {
 Answer driven_record_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80121A58, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80121A78, 0x80121AA4, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80121A78, 0x80121AA4, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80121AAC, 12);
             self->size_80() = 118;

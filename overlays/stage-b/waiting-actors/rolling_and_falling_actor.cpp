@@ -287,14 +287,14 @@ Answer fall_and_release() {
 
 Answer rolling_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x80121FB8, 10) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x80121FE0, 0x8012200C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80121FE0, 0x8012200C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
         WHEN(Life::running) RUN(0x80122084, 0x801223BC, run());
         WHEN(Life::state_2) RUN(0x801223CC, 0x80122574, fall_and_release());

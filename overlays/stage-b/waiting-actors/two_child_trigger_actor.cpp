@@ -63,22 +63,22 @@ Answer set_up() {
         BLOCK(0x801213CC, 6);
         if (progress_800BF9B4 & trigger_bit) {
             BLOCK(0x801213E4, 2);
-            self->state() = triggered;
+            self->trigger_step() = triggered;
         }
         return done();
     }
 }
 
 Answer run() {
-    constexpr Int state{v1}, answered_80022F04{v0}, answered_8004A2A0{v0};
+    constexpr Int trigger_step{v1}, answered_80022F04{v0}, answered_8004A2A0{v0};
 
     SECTION(0x801213EC) {
         BLOCK(0x801213EC, 2);
         CALL(resident_8007778C(self), 0x801213F4, 4);
-        state = self->state();
-        PASS(0x80121404, 2, state != step_0);
-        PASS(0x8012140C, 2, state > step_1);
-        SELECT(state)
+        trigger_step = self->trigger_step();
+        PASS(0x80121404, 2, trigger_step != step_0);
+        PASS(0x8012140C, 2, trigger_step > step_1);
+        SELECT(trigger_step)
         WHEN(step_0) {
             BLOCK(0x80121414, 9);
             if ((main_actor->state_word() & state_and_sub_state) != trigger_state_pair) return done();
@@ -96,21 +96,21 @@ Answer run() {
         }
         else return done();
         JOIN(0x80121478, 5);
-        ++self->state();
+        ++self->trigger_step();
         return done();
     }
 }
 
 Answer two_child_trigger_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int life{s0};
+    constexpr Int main_state{s0};
 
     ROUTINE(0x8012126C, 12) {
         frame.open();
         self = a0, s3 = 1;
-        life = self->main_state();
-        RUN(0x8012129C, 0x801212C8, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012129C, 0x801212C8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x801212D0, 0x801213E4, set_up());
         WHEN(Life::running) RUN(0x801213EC, 0x80121478, run());
         WHEN(Life::ending) {
