@@ -13,15 +13,15 @@ constexpr s16 part_0_half_02 = -122;
 Answer drive() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PathBoundActor> self{s1};
-    constexpr Int life{s0}, sub_state{v1};
+    constexpr Int main_state{s0}, sub_state{v1};
 
     ROUTINE(0x80125E0C, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
-        RUN(0x80125E30, 0x80125E5C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        if (main_state == Life::running) goto running;
+        RUN(0x80125E30, 0x80125E5C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80125E64, 2);
             CALL(set_up_routine(self), 0x80125E6C, 2);

@@ -53,7 +53,7 @@ Answer choose_pending_children() {
     ROUTINE(0x80119828, 8) {
         frame.open();
         self = a0;
-        sub_step = self->sub_state();
+        sub_step = self->sub_step();
         v0 = 1;
         if (sub_step == sub_step_0) goto sub_step_0;
         BLOCK(0x80119848, 2);
@@ -71,7 +71,7 @@ Answer choose_pending_children() {
             CALL(resident_80042354(1, 1), 0x80119874, 4);
             CALL(start_sequence_table(self, table_80148680), 0x80119884, 6);
             self->signed_countdown() = 1;
-            ++self->sub_state();
+            ++self->sub_step();
             goto done;
         }
         BLOCK(0x8011989C, 5);
@@ -145,8 +145,8 @@ Answer choose_pending_children() {
 
     take:
         JOIN(0x80119A84, 2);
-        self->state() = taken;
-        self->sub_state() = 0;
+        self->mode() = taken;
+        self->sub_step() = 0;
     done:
         JOIN(0x80119A8C, 4);
         return frame.ret();

@@ -20,7 +20,7 @@ Answer kind_0_modes() {
         self = a0;
         CALL(resident_80041098(), 0x8011A618, 2);
         CALL(resident_8004190C(self), 0x8011A620, 5);
-        mode = self->state();
+        mode = self->mode();
         if (u32(mode) >= mode_count) goto done;
         BLOCK(0x8011A634, 7);
         JUMP(handlers[mode], v0)
@@ -83,7 +83,7 @@ Answer kind_0_modes() {
 
         to_reset:
             BLOCK(0x8011A72C, 3);
-            self->state() = Mode::resetting;
+            self->mode() = Mode::resetting;
             v0 = 0;
             goto store_step;
 
@@ -121,7 +121,7 @@ Answer kind_0_modes() {
             CALL(resident_8006E1E4(), 0x8011A7A8, 4);
             CALL(resident_80041718(self, 1, 0), 0x8011A7B8, 12);
             place_at(self, start_entry);
-            self->state() = Mode::choosing;
+            self->mode() = Mode::choosing;
             self->sub_state() = 0;
         }
         CASE(0x8011A7E8, 2) {

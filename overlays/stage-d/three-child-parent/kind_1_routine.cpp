@@ -21,7 +21,7 @@ Answer kind_1_routine() {
     ROUTINE(0x8011A804, 8) {
         frame.open();
         self = a0;
-        mode = self->state();
+        mode = self->mode();
         if (mode == waiting) goto waiting;
         BLOCK(0x8011A824, 2);
         if (mode == active) goto active;
@@ -52,7 +52,7 @@ Answer kind_1_routine() {
         CALL(resident_80040D68(self, table_80148884), 0x8011A8C0, 7);
         self->signed_countdown() = 2;
         self->sub_state() = 0;
-        ++self->state();
+        ++self->mode();
         goto tail;
 
     active:
@@ -62,7 +62,7 @@ Answer kind_1_routine() {
         CALL(resident_80041098(self), 0x8011A8EC, 4);
         if (self->countdown_byte() == value_255) {
             BLOCK(0x8011A8FC, 1);
-            self->state() = waiting;
+            self->mode() = waiting;
         }
 
     tail:

@@ -15,6 +15,8 @@ namespace stage_d::three_child_parent {
 
 struct Parent : Actor {
     FIELD(u8, kind_selector, 0x03)
+    FIELD(u8, mode, 0x05)                   // the kind routines' mode: picks the mode routine
+    FIELD(u8, sub_step, 0x06)               // the mode routines' sub-step
     FIELD(u8, step_index, 0x06)             // the scripted sequence and its target-point sub-sequence
     FIELD(u8, loop_counter, 0x07)           // the scripted sequence: the counter of its loop step
     FIELD(u8, last_progress, 0x07)          // the progress-change actions: the last progress value acted on

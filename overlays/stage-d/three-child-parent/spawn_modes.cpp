@@ -24,7 +24,7 @@ Answer spawn_mode_three() {
     ROUTINE(0x80119A9C, 9) {
         frame.open();
         self = a0;
-        sub_step = self->sub_state();
+        sub_step = self->sub_step();
         if (u32(sub_step) >= mode_three_step_count) goto done;
         BLOCK(0x80119AC0, 7);
         JUMP(mode_three_steps[sub_step])
@@ -48,7 +48,7 @@ Answer spawn_mode_three() {
             BLOCK(0x80119B3C, 6);
             self->signed_countdown() = v0;
             self->step() = 0;
-            ++self->sub_state();
+            ++self->sub_step();
         }
         CASE(0x80119B54, 2) {
             CALL(run_spawn_and_turn(self), 0x80119B5C, 2);
@@ -68,15 +68,15 @@ Answer spawn_mode_three() {
             BLOCK(0x80119B9C, 1);
         advance:
             JOIN(0x80119BA0, 4);
-            ++self->sub_state();
+            ++self->sub_step();
         }
         CASE(0x80119BB0, 2) {
             CALL(resident_80070798(), 0x80119BB8, 1);
             v0 = Mode::resetting;
         set_mode:
             JOIN(0x80119BBC, 2);
-            self->state() = v0;
-            self->sub_state() = 0;
+            self->mode() = v0;
+            self->sub_step() = 0;
         }
         END_JUMP
         if (false) {
@@ -96,13 +96,13 @@ Answer spawn_mode_five() {
     ROUTINE(0x80119BD4, 9) {
         frame.open();
         self = a0;
-        sub_step = self->sub_state();
+        sub_step = self->sub_step();
         if (u32(sub_step) >= mode_five_step_count) goto done;
         BLOCK(0x80119BF8, 7);
         JUMP(mode_five_steps[sub_step])
         CASE(0x80119C14, 9) {
             self->signed_countdown() = 1;
-            ++self->sub_state();
+            ++self->sub_step();
             CALL(resident_80070724(1, 0, 99), 0x80119C38, 3);
             CALL(resident_80070888(mode_five_open_data), 0x80119C44, 2);
         }
@@ -120,7 +120,7 @@ Answer spawn_mode_five() {
             BLOCK(0x80119C8C, 5);
             if (!all_spawned()) goto advance;
             BLOCK(0x80119CA0, 2);
-            self->state() = Mode::sequence;
+            self->mode() = Mode::sequence;
             goto clear_step;
         }
         CASE(0x80119CA8, 5) {
@@ -131,17 +131,17 @@ Answer spawn_mode_five() {
             BLOCK(0x80119CCC, 1);
         advance:
             JOIN(0x80119CD0, 4);
-            ++self->sub_state();
+            ++self->sub_step();
         }
         CASE(0x80119CE0, 2) {
             CALL(resident_80070830(), 0x80119CE8, 2);
             if (!answer) goto done;
             BLOCK(0x80119CF0, 2);
             CALL(resident_80070798(), 0x80119CF8, 2);
-            self->state() = Mode::resetting;
+            self->mode() = Mode::resetting;
         clear_step:
             JOIN(0x80119D00, 1);
-            self->sub_state() = 0;
+            self->sub_step() = 0;
         }
         END_JUMP
     done:

@@ -113,7 +113,7 @@ Answer drive() {
 
     waiting_variant:
         BLOCK(0x8011D6F8, 4);
-        step = self->state();
+        step = self->step_05();
         if (step == waiting) goto wait;
         BLOCK(0x8011D708, 2);
         if (step == life) goto act;
@@ -142,7 +142,7 @@ Answer drive() {
         self->byte_7A() = value_20;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
         CALL(start_sequence_table(self, action_80148D2C), 0x8011D79C, 5);
-        v0 = self->state() + 1;
+        v0 = self->step_05() + 1;
         self->action_status() = 2;
         goto store_step;
 
@@ -151,12 +151,12 @@ Answer drive() {
         self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011D7B8, 4);
         if (self->action_status() != action_over) goto closing_calls;
-        v0 = self->state();
+        v0 = self->step_05();
         BLOCK(0x8011D7C8, 3);
         v0 = v0 - 1;
     store_step:
         JOIN(0x8011D7D4, 1);
-        self->state() = v0;
+        self->step_05() = v0;
     closing_calls:
         JOIN(0x8011D7D8, 2);
         CALL(resident_80041098(self), 0x8011D7E0, 2);
@@ -201,17 +201,17 @@ Answer point_linked_records() {
 
     set_0:
         BLOCK(0x8011D86C, 7);
-        actor->part(4)->cell_at<u32>(0x40) = block + at<u32>(block + 0x14);
+        actor->linked_record_D0()->cell_at<u32>(0x40) = block + at<u32>(block + 0x14);
         offset_DC = at<u32>(block + 0x20);
         goto store_at_DC;
     set_1:
         BLOCK(0x8011D888, 5);
         block = shared_data_block;
-        actor->part(4)->cell_at<u32>(0x40) = block + at<u32>(block + 0x38);
+        actor->linked_record_D0()->cell_at<u32>(0x40) = block + at<u32>(block + 0x38);
         offset_DC = at<u32>(block + 0x3C);
     store_at_DC:
         JOIN(0x8011D89C, 4);
-        actor->part(7)->cell_at<u32>(0x40) = block + offset_DC;
+        actor->linked_record_DC()->cell_at<u32>(0x40) = block + offset_DC;
         return ret();
     }
 }

@@ -87,7 +87,7 @@ Answer behave() {
 
     run:
         BLOCK(0x80131E74, 4);
-        state = self->state();
+        state = self->run_sub_state();
         if (state == uploading) goto run_worker;
         BLOCK(0x80131E84, 2);
         if (s32(state) >= 2) goto common_tail;
@@ -96,10 +96,10 @@ Answer behave() {
         BLOCK(0x80131E94, 5);
         if (progress_800BF8B8 == progress_255) {
             BLOCK(0x80131EA8, 2);
-            self->state() = tail_only;
+            self->run_sub_state() = tail_only;
         } else {
             BLOCK(0x80131EB0, 2);
-            self->state() = uploading;
+            self->run_sub_state() = uploading;
         }
         goto after_worker;
     run_worker:

@@ -9,6 +9,8 @@
 namespace stage_d::upload_actor {
 
 struct UploadActor : Actor {
+    FIELD(u8, run_sub_state, 0x05)     // RunSubState
+    FIELD(u8, phase, 0x06)             // the worker's: WorkerPhase
     FIELD(u16, entry_countdown, 0x40)  // countdown of the current entry, in worker runs
     FIELD(s16, entry_index, 0x42)
     FIELD(s16, variant_3_counter, 0x48)  // the cycle counters of upload variants 3, 2 and 1
@@ -19,8 +21,8 @@ struct UploadActor : Actor {
     FIELD(Ptr<Part>, second_sub_record, 0xC4)
 };
 
-/// The handler's run steps, in +0x05: choose, run the worker, only the common tail.
-enum RunStep { choosing, uploading, tail_only };
+/// The handler's run sub-states, in +0x05: choose, run the worker, only the common tail.
+enum RunSubState { choosing, uploading, tail_only };
 /// The worker's phase, in +0x06.
 enum WorkerPhase { not_armed, active };
 

@@ -61,7 +61,7 @@ Answer worker() {
         copy_unaligned(word(entries), entry_table, entry_count * Entry::size);
         self = a0;
         a0 = word(entries);
-        phase = self->sub_state();
+        phase = self->phase();
         if (phase == not_armed) goto arm;
         BLOCK(0x801318BC, 3);
         if (phase == active) goto check_end;
@@ -69,7 +69,7 @@ Answer worker() {
         goto back;
     arm:
         BLOCK(0x801318D0, 3);
-        self->sub_state() = active;
+        self->phase() = active;
         goto back;
 
     check_end:
@@ -87,8 +87,8 @@ Answer worker() {
         rect->x() = second_rect_x;
         rect->y() = second_rect_y;
         CALL(upload(rect, finish_block_5), 0x801319AC, 5);
-        self->sub_state() = not_armed;
-        self->state() = self->state() + 1;
+        self->phase() = not_armed;
+        self->run_sub_state() = self->run_sub_state() + 1;
         goto back;
 
     entry_timer:

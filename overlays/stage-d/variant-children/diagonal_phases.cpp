@@ -34,7 +34,7 @@ void place_at_first_point() {
     self->y() = start_y;
     self->angle_5A() = 0;
     self->timer() = drift_runs;
-    ++self->sub_state();
+    ++self->phase_06();
     self->z() = at<u16>(first_point() + 2);
 }
 
@@ -43,7 +43,7 @@ void place_at_second_point() {
     self->x() = at<u16>(entry);
     self->z() = at<u16>(entry + 2);
     self->y() = second_y;
-    ++self->sub_state();
+    ++self->phase_06();
     self->timer() = second_wait;
     self->angle_5A() = at<u16>(entry + 4);
 }
@@ -61,7 +61,7 @@ Answer diagonal_phases_body() {
     ROUTINE(0x8011ADA8, 10) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        phase = self->phase_06();
         if (u32(phase) >= phase_count) goto end;
         BLOCK(0x8011ADD0, 7);
         JUMP(phases[phase])
@@ -73,7 +73,7 @@ Answer diagonal_phases_body() {
         CASE(0x8011AE60, 7) {  // the drift
             if (--self->timer() == 0) {
                 BLOCK(0x8011AE7C, 4);
-                ++self->sub_state();
+                ++self->phase_06();
             }
             JOIN(0x8011AE8C, 6);
             k = self->variant() - first_variant;
@@ -130,7 +130,7 @@ Answer diagonal_phases_body() {
             self->angle_5A() = 0xC00;
         turned:
             JOIN(0x8011AFDC, 4);
-            ++self->sub_state();
+            ++self->phase_06();
             CALL(start_table_entry(self, turned_entry), 0x8011AFEC, 2);
             goto end;
         }
@@ -161,7 +161,7 @@ Answer diagonal_phases_body() {
             BLOCK(0x8011B124, 9);
             self->vertical_speed() = 0;
             self->timer() = 2 * self->variant() - 10;
-            ++self->sub_state();
+            ++self->phase_06();
             goto end;
         }
         CASE(0x8011B148, 4) {  // the y move at a growing speed, up to the fixed y
@@ -224,13 +224,13 @@ Answer diagonal_phases_body() {
             self->z() += end_step;
         next_phase:
             JOIN(0x8011B27C, 3);
-            ++self->sub_state();
+            ++self->phase_06();
             goto end;
         }
         CASE(0x8011B288, 5) {
             if (sequence_progress != 12) goto end;
             BLOCK(0x8011B29C, 5);
-            ++self->sub_state();
+            ++self->phase_06();
             goto end;
         }
         CASE(0x8011B2B0, 6) {  // about the pivot record until the progress byte reaches 16

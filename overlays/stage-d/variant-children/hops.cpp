@@ -7,7 +7,7 @@
 namespace stage_d::variant_children {
 namespace {
 
-enum HopStep : u8 { starting, launching, flying, landed };
+enum HopState : u8 { starting, launching, flying, landed };
 enum RepeatStep : u8 { repeat_start, repeat_launch, repeat_flight, pause_set, pausing };
 
 constexpr int start_entry = 11, landing_entry = 10, end_entry = 7;
@@ -19,7 +19,7 @@ constexpr Table<u32> repeat_steps{0x801098A0};
 constexpr u32 repeat_step_count = 5;
 
 constexpr Ref<Child> self{s0};
-constexpr Int go{a0}, step{v1}, answer{v0}, one{s1}, first_answer{s1};
+constexpr Int go{a0}, state{v1}, answer{v0}, one{s1}, first_answer{s1};
 
 s16 launch_speed(u32 random) { return s16(-((random & 0x7FF) + launch_base)); }
 
@@ -41,19 +41,19 @@ Answer hop_with_floor_test() {
         CALL(resident_80077B5C(self), 0x8011BC54, 4);
         go = v0;
         one = 1;
-        step = self->step();
-        if (step == launching) goto launch;
+        state = self->hop_worker_state();
+        if (state == launching) goto launch;
         BLOCK(0x8011BC64, 3);
-        if (step >= 2) goto later;
+        if (state >= 2) goto later;
         BLOCK(0x8011BC70, 2);
-        if (step == starting) goto start;
+        if (state == starting) goto start;
         BLOCK(0x8011BC78, 2);
         goto done;
     later:
         BLOCK(0x8011BC80, 3);
-        if (step == flying) goto fly;
+        if (state == flying) goto fly;
         BLOCK(0x8011BC8C, 2);
-        if (step == landed) goto after_landing;
+        if (state == landed) goto after_landing;
         BLOCK(0x8011BC94, 2);
         goto done;
 
@@ -73,7 +73,7 @@ Answer hop_with_floor_test() {
         self->landing_flag() = 0;
         CALL(resident_rand(), 0x8011BCCC, 8);
         self->vertical_speed() = launch_speed(v0);
-        ++self->step();
+        ++self->hop_worker_state();
         goto done;
 
     fly:
@@ -100,7 +100,7 @@ Answer hop_with_floor_test() {
     call_80077B38:
         JOIN(0x8011BD78, 2);
         CALL(set_up_from_table(), 0x8011BD80, 5);
-        ++self->step();
+        ++self->hop_worker_state();
         goto done;
 
     after_landing:
@@ -108,7 +108,7 @@ Answer hop_with_floor_test() {
         if (!go) goto done;
         BLOCK(0x8011BD9C, 2);
         self->sub_state() = 0;
-        self->step() = 0;
+        self->hop_worker_state() = 0;
     done:
         JOIN(0x8011BDA4, 5);
         return frame.ret();
@@ -126,19 +126,19 @@ Answer hop_to_floor() {
         CALL(resident_80077B5C(self), 0x8011BDDC, 5);
         go = first_answer | v0;
         one = 1;
-        step = self->step();
-        if (step == launching) goto launch;
+        state = self->hop_worker_state();
+        if (state == launching) goto launch;
         BLOCK(0x8011BDF0, 2);
-        if (step >= 2) goto later;
+        if (state >= 2) goto later;
         BLOCK(0x8011BDF8, 2);
-        if (step == starting) goto start;
+        if (state == starting) goto start;
         BLOCK(0x8011BE00, 2);
         goto done;
     later:
         BLOCK(0x8011BE08, 3);
-        if (step == flying) goto fly;
+        if (state == flying) goto fly;
         BLOCK(0x8011BE14, 2);
-        if (step == landed) goto after_landing;
+        if (state == landed) goto after_landing;
         BLOCK(0x8011BE1C, 2);
         goto done;
 
@@ -155,7 +155,7 @@ Answer hop_to_floor() {
         BLOCK(0x8011BE3C, 2);
         CALL(resident_rand(), 0x8011BE44, 8);
         self->vertical_speed() = launch_speed(v0);
-        ++self->step();
+        ++self->hop_worker_state();
         goto done;
 
     fly:
@@ -174,7 +174,7 @@ Answer hop_to_floor() {
     call_80077B38:
         JOIN(0x8011BEC4, 2);
         CALL(set_up_from_table(), 0x8011BECC, 5);
-        ++self->step();
+        ++self->hop_worker_state();
         goto done;
 
     after_landing:
@@ -182,7 +182,7 @@ Answer hop_to_floor() {
         if (!go) goto done;
         BLOCK(0x8011BEE8, 2);
         self->sub_state() = 0;
-        self->step() = 0;
+        self->hop_worker_state() = 0;
     done:
         JOIN(0x8011BEF0, 5);
         return frame.ret();
@@ -202,10 +202,10 @@ Answer hop_with_pauses_body() {
         BLOCK(0x8011BF20, 2);
         CALL(resident_80077B5C(self), 0x8011BF28, 5);
         go = v0;
-        step = self->state();
-        if (u32(step) >= repeat_step_count) goto check_end;
+        state = self->state();
+        if (u32(state) >= repeat_step_count) goto check_end;
         BLOCK(0x8011BF3C, 7);
-        JUMP(repeat_steps[step])
+        JUMP(repeat_steps[state])
         CASE(0x8011BF58, 5) {
             a0 = self;
             a1 = stage_d_entry_table;

@@ -22,7 +22,7 @@ constexpr Ref<Child> self{s0};
 constexpr Int progress{a0}, step{v1}, variant{v1};
 
 void set_swing(u8 phase, s16 speed, s16 change) {
-    self->sub_state() = phase;
+    self->swing_phase() = phase;
     self->motion_z() = speed;
     self->speed_change() = change;
 }
@@ -45,7 +45,7 @@ Answer swing_and_descent_body() {
         progress = sequence_progress;
         if (u32(progress) < 4) goto swing_cycle;
         BLOCK(0x8011B348, 4);
-        step = self->step();
+        step = self->descent_step();
         if (step == moving_on_y) goto move_on_y;
         BLOCK(0x8011B358, 2);
         if (step >= 2) goto maybe_waiting;
@@ -116,7 +116,7 @@ Answer swing_and_descent_body() {
         self->timer() = v0;
     advance:
         JOIN(0x8011B468, 4);
-        ++self->step();
+        ++self->descent_step();
         goto epilogue;
 
     wait:  // once the progress byte reaches 5, on to the variants of the diagonal phases
@@ -124,8 +124,8 @@ Answer swing_and_descent_body() {
         if (u32(progress) < 5) goto epilogue;
         BLOCK(0x8011B480, 5);
         self->state() = 0;
-        self->sub_state() = 0;
-        self->step() = 0;
+        self->swing_phase() = 0;
+        self->descent_step() = 0;
         variant = self->variant();
         if (variant == 3) {
             BLOCK(0x8011B494, 3);
@@ -138,14 +138,14 @@ Answer swing_and_descent_body() {
 
     swing_cycle:
         BLOCK(0x8011B4AC, 5);
-        step = self->sub_state();
+        step = self->swing_phase();
         if (u32(step) >= swing_phase_count) goto epilogue;
         BLOCK(0x8011B4C0, 7);
         JUMP(swing_phases[step])
         CASE(0x8011B4DC, 5) {
             CALL(start_table_entry(self, entry_8), 0x8011B4F0, 8);
             self->saved_y() = self->y();
-            ++self->sub_state();
+            ++self->swing_phase();
             if (self->variant() & 1) {
                 BLOCK(0x8011B510, 3);
                 self->timer() = 15;
@@ -179,7 +179,7 @@ Answer swing_and_descent_body() {
             if (self->y() < self->saved_y()) goto epilogue;
             BLOCK(0x8011B618, 9);
             self->fine_y() = self->saved_y() << 16;
-            ++self->sub_state();
+            ++self->swing_phase();
             CALL(start_table_entry(self, entry_8), 0x8011B63C, 2);
             goto epilogue;
         }
@@ -189,7 +189,7 @@ Answer swing_and_descent_body() {
             self->motion_z() = -swing_speed;
             self->angle_5A() = 0;
             self->speed_change() = swing_change;
-            ++self->sub_state();
+            ++self->swing_phase();
             goto epilogue;
         }
         CASE(0x8011B67C, 22) {
@@ -200,14 +200,14 @@ Answer swing_and_descent_body() {
             JOIN(0x8011B6D8, 4);
             CALL(start_table_entry(self, entry_12), 0x8011B6E8, 1);
             JOIN(0x8011B6EC, 4);
-            ++self->sub_state();
+            ++self->swing_phase();
             goto epilogue;
         }
         CASE(0x8011B6FC, 8) {
             if ((self->angle_5A() = (self->angle_5A() + turn_back_step) & 0xFFF) <= 0xFBF) goto epilogue;
             BLOCK(0x8011B71C, 3);
             self->timer() = 1;
-            self->sub_state() = 1;
+            self->swing_phase() = 1;
             self->angle_5A() = 0;
         }
         END_JUMP_WITH_WORD

@@ -26,7 +26,7 @@ constexpr Int phase{v1}, answer{v0}, block{s1}, dividend{v0}, divisor{v1}, vx{t0
 Address entry_of(Address table) { return table + 6 * u32(self->variant() - first_variant); }
 
 void place_at_second_point() {
-    ++self->state();
+    ++self->phase_05();
     self->angle_5A() = 0;
     self->timer() = wait_runs;
     self->byte_01() = 0;
@@ -55,7 +55,7 @@ Answer ten_phases_body() {
         frame.open();
         self = a0;
         self->byte_01() = 1;
-        phase = self->state();
+        phase = self->phase_05();
         main = main_actor;
         if (u32(phase) >= phase_count) goto end;
         BLOCK(0x8011B76C, 7);
@@ -68,7 +68,7 @@ Answer ten_phases_body() {
             self->z() = a2;  // in the call's delay slot
             CALL(heading_to_point(main + 0x2C, a1, a2), 0x8011B7E4, 18);
             self->heading() = v0;
-            ++self->state();
+            ++self->phase_05();
             record_800E8008->byte_64() = 8;
             a1 = ref_position->x();
             a2 = ref_position->y();
@@ -83,19 +83,19 @@ Answer ten_phases_body() {
             main->heading() = v0;
             if (s16(v0) != self->heading()) goto end;
             BLOCK(0x8011B854, 3);
-            ++self->state();
+            ++self->phase_05();
             goto end;
         }
         CASE(0x8011B860, 4) {
             CALL(resident_80054DAC(main, value_152, 0), 0x8011B870, 4);
             self->timer() = paired_call_runs;
-            ++self->state();
+            ++self->phase_05();
             goto end;
         }
         CASE(0x8011B880, 7) {  // paired calls
             if (--self->timer() == 0) {
                 BLOCK(0x8011B89C, 4);
-                ++self->state();
+                ++self->phase_05();
             }
             JOIN(0x8011B8AC, 5);
             CALL(resident_8004BD64(self, 0, main->part(7), main->part(4), 0), 0x8011B8C0, 2);
@@ -103,7 +103,7 @@ Answer ten_phases_body() {
             goto end;
         }
         CASE(0x8011B8D0, 21) {  // the speeds that reach the first point in 32 runs; the flight begins in this run
-            ++self->state();
+            ++self->phase_05();
             a3 = entry_of(first_points);
             {
                 const u16 target = at<u16>(a3);
@@ -141,7 +141,7 @@ Answer ten_phases_body() {
             CALL(resident_8006CBA8(block.as<Position>()), 0x8011BA70, 7);
             if (--self->timer() != 0) goto end;
             BLOCK(0x8011BA8C, 6);
-            ++self->state();
+            ++self->phase_05();
             CALL(resident_8003116C(flight_end_a0, block, flight_end_a2), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
@@ -173,7 +173,7 @@ Answer ten_phases_body() {
         advance:
             JOIN(0x8011BBB0, 1);
             JOIN(0x8011BBB4, 2);
-            ++self->state();
+            ++self->phase_05();
             goto end;
         }
         CASE(0x8011BBBC, 5) {

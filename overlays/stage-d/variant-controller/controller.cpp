@@ -8,7 +8,7 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[29], resource_word = resour
 constexpr s32 value_18 = 18;
 
 constexpr Ref<VariantActor> self{s0};
-constexpr Int life{a0}, variant{v1}, test{v0}, table_base{s1};
+constexpr Int main_state{a0}, variant{v1}, test{v0}, table_base{s1};
 
 void fill_in_motion() {
     self->half_80() = 140;
@@ -27,11 +27,11 @@ Answer control() {
     ROUTINE(0x80121978, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         test = 1;
-        if (life == Life::running) goto dispatch;
-        RUN(0x8012199C, 0x801219C0, section::pass_tree_of_three(life));
-        SELECT(life)
+        if (main_state == Life::running) goto dispatch;
+        RUN(0x8012199C, 0x801219C0, section::pass_tree_of_three(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             a0 = self;
             BLOCK(0x801219D0, 7);
@@ -61,7 +61,7 @@ Answer control() {
         BLOCK(0x80121A60, 2);
         if (variant >= 96) goto from_96;
         BLOCK(0x80121A68, 2);
-        if (variant == life) goto variant_1;  // a0 still holds the state, 1
+        if (variant == main_state) goto variant_1;  // a0 still holds the state, 1
         BLOCK(0x80121A70, 2);
         if (variant >= 2) goto common;
         BLOCK(0x80121A78, 2);

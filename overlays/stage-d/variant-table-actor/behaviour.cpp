@@ -111,8 +111,8 @@ Answer behaviour() {
             if (progress_800BF817 != set_up_byte_817) goto back;
             BLOCK(0x80139228, 7);
             self->main_state() = one;
-            self->state() = 0;
-            self->sub_state() = 2;
+            self->sub_state_05() = 0;
+            self->step_byte_06() = 2;
             CALL(resident_80072EFC(self), 0x80139244, 2);
             goto back;
         }
@@ -158,7 +158,7 @@ Answer behaviour() {
         CASE(0x8013931C, 4) {
             main = main_actor;
             a2 = one;
-            v1 = self->state();
+            v1 = self->sub_state_05();
             if (v1 == matched) goto after_match;
             BLOCK(0x8013932C, 3);
             if (!(u32(v1) < 2)) goto later_zone_states;
@@ -167,7 +167,7 @@ Answer behaviour() {
             BLOCK(0x80139350, 4);
             if (main->state() != 0) goto tail;
             BLOCK(0x80139360, 5);
-            self->state() = matched;
+            self->sub_state_05() = matched;
             object_gate_byte = 2;
             goto tail;
         later_zone_states:
@@ -179,7 +179,7 @@ Answer behaviour() {
             goto tail;
         after_match:
             BLOCK(0x80139390, 8);
-            self->state() = awaiting_80073328;
+            self->sub_state_05() = awaiting_80073328;
             self->byte_29() = one;
             progress_800BF81F = (1 - self->side_flag()) << 4;
         call_80073328:
@@ -187,13 +187,13 @@ Answer behaviour() {
             CALL(resident_80073328(self), 0x801393C0, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x801393C8, 3);
-            self->state() = self->state() + 1;
+            self->sub_state_05() = self->sub_state_05() + 1;
             goto tail;
         await_difference:
             BLOCK(0x801393D4, 5);
             if (main_actor->zone() == self->zone()) goto tail;
             BLOCK(0x801393E8, 4);
-            self->state() = awaiting_match;
+            self->sub_state_05() = awaiting_match;
             goto tail;
         }
         CASE(0x801393F8, 2) {
@@ -223,22 +223,22 @@ Answer behaviour() {
             goto tail;
         }
         CASE(0x8013947C, 4) {
-            v1 = self->state();
+            v1 = self->sub_state_05();
             if (v1 == one) goto flag_wait_state;
             BLOCK(0x8013948C, 2);
             if (!(u32(v1) < 2)) goto sequence_state;
             BLOCK(0x80139494, 5);
             if (progress_800BF9DB & 1) goto choose_sequence;  // straight into the four-step sequence
             BLOCK(0x801394A8, 2);
-            self->state() = flag_wait;
+            self->sub_state_05() = flag_wait;
             goto tail;
         choose_sequence:
             BLOCK(0x801394B0, 3);
-            self->state() = in_sequence;
+            self->sub_state_05() = in_sequence;
             goto tail;
         flag_wait_state:
             BLOCK(0x801394BC, 3);
-            v1 = self->sub_state();
+            v1 = self->step_byte_06();
             if (v1 == 0) goto await_flag;
             BLOCK(0x801394C8, 2);
             if (v1 != one) goto tail;
@@ -247,13 +247,13 @@ Answer behaviour() {
             BLOCK(0x801394DC, 4);
             if ((main_actor->side() & 1) != self->side_flag()) goto tail;
             BLOCK(0x801394EC, 2);
-            self->sub_state() = 0;
+            self->step_byte_06() = 0;
             goto tail;
         await_flag:
             BLOCK(0x801394F4, 4);
             if (self->byte_29() == 0) goto tail;
             BLOCK(0x80139504, 5);
-            self->sub_state() = one;
+            self->step_byte_06() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
             CALL(resident_8004ED94(value_109, 65), 0x80139524, 4);
             CALL(resident_80074590(flag_machine_a0, 0, flag_machine_a2), 0x80139534, 2);

@@ -24,14 +24,14 @@ Answer four_step_sequence() {
         one = 1;
         two = 2;
         main = main_actor;
-        v1 = self->sub_state();
+        v1 = self->step_06();
         if (v1 == one) goto in_start_phase;
         BLOCK(0x80138B30, 3);
         if (!(u32(v1) < 2)) goto later_steps;
         BLOCK(0x80138B3C, 5);
         if (progress_800BF871 == start_871) goto start;
         BLOCK(0x80138B50, 2);
-        self->sub_state() = wait_for_flags;
+        self->step_06() = wait_for_flags;
         goto back;
     later_steps:
         BLOCK(0x80138B58, 3);
@@ -43,7 +43,7 @@ Answer four_step_sequence() {
     start:
         BLOCK(0x80138B74, 6);
         self->flags() = two;
-        self->sub_state() = one;
+        self->step_06() = one;
         self->half_50() = start_phase_50;
         CALL(resident_80072EFC(self), 0x80138B8C, 2);
         goto back;
@@ -53,7 +53,7 @@ Answer four_step_sequence() {
         if (v0 == 0) goto back;
         BLOCK(0x80138BB0, 6);
         self->flags() = one;
-        self->sub_state() = self->sub_state() + 1;
+        self->step_06() = self->step_06() + 1;
         progress_800BF871 = 0;
         goto back;
     flags_set:
@@ -64,7 +64,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138BE4, 3);
         if (main->byte_17B() != 0) goto back;
         BLOCK(0x80138BF0, 9);
-        self->sub_state() = wait_for_80072E60;
+        self->step_06() = wait_for_80072E60;
         object_gate_byte = two;
         CALL(resident_80074590(value_23, 0, value_15), 0x80138C14, 2);
         goto back;
@@ -73,7 +73,7 @@ Answer four_step_sequence() {
         CALL(resident_80072E60(self), 0x80138C24, 2);
         if (v0 == 0) goto back;
         BLOCK(0x80138C2C, 11);
-        self->sub_state() = self->sub_state() + 1;
+        self->step_06() = self->step_06() + 1;
         closing_writes(code_83A);
     back:
         JOIN(0x80138C58, 6);

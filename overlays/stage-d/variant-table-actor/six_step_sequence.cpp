@@ -34,7 +34,7 @@ Answer six_step_sequence() {
         main = main_actor;
         if (!(main->byte_174() & sequence_bit)) goto animate;
         BLOCK(0x80138CA0, 5);
-        v1 = self->sub_state();
+        v1 = self->sequence_step();
         if (!(u32(v1) < steps)) goto animate;
         BLOCK(0x80138CB4, 7);
         JUMP(step_cases[v1])
@@ -43,13 +43,13 @@ Answer six_step_sequence() {
             BLOCK(0x80138CE4, 9);
             self->flags() = 2;
             self->half_50() = start_phase_50;
-            self->sub_state() = self->sub_state() + 1;
+            self->sequence_step() = self->sequence_step() + 1;
             CALL(resident_80072EFC(self), 0x80138D08, 3);
             self->countdown() = start_countdown;
             goto animate;
         no_start_phase:
             BLOCK(0x80138D14, 2);
-            self->sub_state() = skipped_start;
+            self->sequence_step() = skipped_start;
             goto animate;
         }
         CASE(0x80138D1C, 7) {
@@ -57,7 +57,7 @@ Answer six_step_sequence() {
             self->countdown() = v0;
             if (s16(v0) != -1) goto animate;
             BLOCK(0x80138D38, 3);
-            self->sub_state() = self->sub_state() + 1;
+            self->sequence_step() = self->sequence_step() + 1;
             goto animate;
         }
         CASE(0x80138D44, 2) {
@@ -65,7 +65,7 @@ Answer six_step_sequence() {
             if (v0 == 0) goto animate;
             BLOCK(0x80138D54, 7);
             self->flags() = 1;
-            self->sub_state() = self->sub_state() + 1;
+            self->sequence_step() = self->sequence_step() + 1;
             progress_800BF871 = 0;
             goto animate;
         }
@@ -84,18 +84,18 @@ Answer six_step_sequence() {
             if (progress_800BF8F9 != 0) goto byte_8F9_set;
             BLOCK(0x80138DC4, 4);
             CALL(resident_80040B48(value_69), 0x80138DD4, 4);
-            self->sub_state() = self->sub_state() + 1;
+            self->sequence_step() = self->sequence_step() + 1;
             goto animate;
         byte_8F9_set:
             BLOCK(0x80138DE4, 6);
-            self->sub_state() = self->sub_state() + 2;
+            self->sequence_step() = self->sequence_step() + 2;
             goto call_80074590;
         }
         CASE(0x80138DFC, 2) {
             CALL(resident_80042728(), 0x80138E04, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E0C, 2);
-            self->sub_state() = self->sub_state() + 1;
+            self->sequence_step() = self->sequence_step() + 1;
         call_80074590:
             JOIN(0x80138E14, 4);
             CALL(resident_80074590(value_23, 0, value_15), 0x80138E24, 2);
@@ -105,14 +105,14 @@ Answer six_step_sequence() {
             CALL(resident_80072E60(self), 0x80138E34, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E3C, 14);
-            self->sub_state() = self->sub_state() + 1;
+            self->sequence_step() = self->sequence_step() + 1;
             closing_writes(code_83A);
         }
         END_JUMP_WITH_WORD
 
     animate:
         JOIN(0x80138E74, 5);
-        animation = self->state();
+        animation = self->animation_state();
         if (animation == animation_1) goto call_8005308C;
         BLOCK(0x80138E88, 2);
         if (animation == animation_0) goto animation_state_0;
@@ -130,7 +130,7 @@ Answer six_step_sequence() {
         BLOCK(0x80138ECC, 3);
         if ((self->word_28() & v1) == 0) goto close;
         BLOCK(0x80138ED8, 2);
-        self->state() = animation_1;
+        self->animation_state() = animation_1;
         goto close;
 
     call_8005308C:
@@ -140,7 +140,7 @@ Answer six_step_sequence() {
         BLOCK(0x80138EFC, 5);
         if (sequence_bit_set()) goto bit_2_set;
         BLOCK(0x80138F10, 10);
-        self->state() = self->state() + 1;
+        self->animation_state() = self->animation_state() + 1;
         // The copies of y and z stay in a2 and a3, where the call finds them.
         self->saved_point_x() = self->point_x();
         a2 = self->point_y();
@@ -153,7 +153,7 @@ Answer six_step_sequence() {
         goto close;
     bit_2_set:
         BLOCK(0x80138F54, 3);
-        self->state() = animation_0;
+        self->animation_state() = animation_0;
         CALL(resident_80040B48(value_69), 0x80138F60, 2);
         goto close;
 
@@ -163,7 +163,7 @@ Answer six_step_sequence() {
         if (self->animation_marker() != SequenceStatus::finished) goto close;
         BLOCK(0x80138F80, 2);
         CALL(resident_80042310(self), 0x80138F88, 8);
-        self->state() = animation_0;
+        self->animation_state() = animation_0;
         self->byte_46() = 0;
         self->point_x() = self->saved_point_x();
         self->point_y() = self->saved_point_y();

@@ -7,7 +7,12 @@
 namespace stage_d::variant_table_actor {
 
 struct VariantTableActor : Actor {
-    FIELD(u32, word_28, 0x28)  // its second and fourth bytes are +0x29 and +0x2B
+    FIELD(u8, sub_state_05, 0x05)     // of the run cases 0x8013931C and 0x8013947C
+    FIELD(u8, animation_state, 0x05)  // the six-step sequence's, 0 to 2
+    FIELD(u8, step_byte_06, 0x06)     // of the run case 0x8013947C
+    FIELD(u8, step_06, 0x06)          // the four-step sequence's, 0 to 4
+    FIELD(u8, sequence_step, 0x06)    // the six-step sequence's, 0 to 6
+    FIELD(u32, word_28, 0x28)         // its second and fourth bytes are +0x29 and +0x2B
     FIELD(u16, countdown, 0x40)
     FIELD(u8, byte_46, 0x46)
     FIELD(u16, half_50, 0x50)

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place refresh = self.u8(1), variant = self.u8(3), life = self.u8(4), type = self.u8(5),
+constexpr Place refresh = self.u8(1), variant = self.u8(3), main_state = self.u8(4), type = self.u8(5),
                 sub_state = self.u8(6), byte_2B = self.u8(0x2B), angular_speed = self.s16(0x48),
                 angular_acceleration = self.s16(0x4E), mode = self.u16(0x78), turned_parts = mem.u8(0x800BF9D2),
                 object_gate_byte = mem.u8(0x1F800137);
@@ -14,15 +14,15 @@ constexpr Address test_part_offsets = 0x80130AC4, resident_80077EBC = 0x80077EBC
 /// Type t names the handler block at `block`.
 Values handler(u32 t, u32 block) { return {{type, t}, {mem.u32(0x80109DEC + 4 * t), block}}; }
 
-const Values working = {{life, 1}, {variant, 1}, {turned_parts, 7}, {byte_2B, 9}, {self.u32(0xC8), 0xC8C8}};
+const Values working = {{main_state, 1}, {variant, 1}, {turned_parts, 7}, {byte_2B, 9}, {self.u32(0xC8), 0xC8C8}};
 
 TEST(CompositeDispatcher, States) {
     play({"stage-d-03 stage-d-04 stage-d-17", 0x8012EB54, {self}},
          {
              {"sets up", {}, {}, {{0x8012ED84, self}}, only()},
-             {"state 2 idles", {life, 2}, {}, {}, only()},
-             {"state 3 hands it to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
-             {"state 4 idles", {life, 4}, {}, {}, only()},
+             {"main state 2 idles", {main_state, 2}, {}, {}, only()},
+             {"main state 3 hands it to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"main state 4 idles", {main_state, 4}, {}, {}, only()},
          });
 }
 

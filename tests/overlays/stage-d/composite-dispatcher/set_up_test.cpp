@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(20);
-constexpr Place variant = self.u8(3), life = self.u8(4), bits = mem.u16(0x8014A340);
+constexpr Place variant = self.u8(3), main_state = self.u8(4), bits = mem.u16(0x8014A340);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_8004CBD8 = 0x8004CBD8, spawn = 0x80125F50;
 
 Record part(int i) { return record(1 + i); }
@@ -39,7 +39,7 @@ TEST(CompositeSetUp, ShortTable) {
                {0x8013892C, self},
                {0x801312CC, self}},
               {{self.u8(0), 1},
-               {life, 1},
+               {main_state, 1},
                {self.u8(8), 3},
                {self.u8(9), 3},
                {self.u8(0xD), 4},
@@ -57,7 +57,7 @@ TEST(CompositeSetUp, ShortTable) {
               {{resident_8007AAE8, 0}},
               {resident_8007AAE8},
               only({{self.u8(0), 1},
-                    {life, 3},
+                    {main_state, 3},
                     {self.u8(8), 3},
                     {self.u8(0xD), 4},
                     {self.u8(0xB), 0},

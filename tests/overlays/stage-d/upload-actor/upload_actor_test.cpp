@@ -7,18 +7,18 @@ constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800778E4 = 0x800778E4,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, worker = 0x80131840,
                   resident_80081218 = 0x80081218;
-constexpr Place state = self.u8(4), step = self.u8(5), phase = self.u8(6), count = mem.s16(0x800ED098),
+constexpr Place main_state = self.u8(4), run_sub_state = self.u8(5), phase = self.u8(6), count = mem.s16(0x800ED098),
                 progress_8B8 = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0), frames = mem.u16(0x1F80017C);
 
 TEST(UploadActor, Handler) {
     const Values parts = {{self.u32(0xC0), first}, {self.u32(0xC4), second}};
-    const Values running = parts + Values{{state, 1}, {self.u16(0x32), 100}, {mem.u16(0x1F800162), 40}};
+    const Values running = parts + Values{{main_state, 1}, {self.u16(0x32), 100}, {mem.u16(0x1F800162), 40}};
     const Values cleared = fill(first, 16, 0xEE) + fill(second, 16, 0xEE);
     play({"stage-d-65", 0x80131D08, {self}},
          {
-             {"object_stack_count below 2", {count, 1}, {}, {}, only({state, 3})},
+             {"object_stack_count below 2", {count, 1}, {}, {}, only({main_state, 3})},
              {"set up",
-              cleared + Values{{count, 2}, {state, 0}, {self.u8(0xB), 9}, {self.u8(0xD), 9}},
+              cleared + Values{{count, 2}, {main_state, 0}, {self.u8(0xB), 9}, {self.u8(0xD), 9}},
               {resident_8007AAE8, {first, second}},
               {resident_8007AAE8,
                resident_8007AAE8,
@@ -26,7 +26,7 @@ TEST(UploadActor, Handler) {
                {resident_80051B04, second, 12, 3}},
               only(parts
                    + Values{{self.u8(0), 1},
-                            {state, 1},
+                            {main_state, 1},
                             {self.u8(8), {2, 2}},
                             {self.u8(0xB), 0},
                             {self.u8(0xD), 0},
@@ -45,26 +45,26 @@ TEST(UploadActor, Handler) {
               running + Values{{progress_8B8, 255}},
               {},
               {{resident_800778E4, self, -60}},
-              only({step, 2})},
-             {"chooses the worker", running, {}, {resident_800778E4}, only({step, 1})},
+              only({run_sub_state, 2})},
+             {"chooses the worker", running, {}, {resident_800778E4}, only({run_sub_state, 1})},
              {"runs the worker and turns when resident_800778E4 answers nonzero",
-              running + Values{{step, 1}},
+              running + Values{{run_sub_state, 1}},
               {resident_800778E4, 1},
               {{worker, self}, {resident_800778E4, self, -60}, {resident_800517F8, self}},
               only({second.u16(0xA), 0xFE0})},
              {"past its steps",
-              running + Values{{step, 2}, {second.u16(0xA), 0x123}},
+              running + Values{{run_sub_state, 2}, {second.u16(0xA), 0x123}},
               {resident_800778E4, 1},
               {resident_800778E4, resident_800517F8},
               only({second.u16(0xA), 0x103})},
              {.name = "reads the second sub-record's word once for its turn",
-              .given = running + Values{{step, 2}},
+              .given = running + Values{{run_sub_state, 2}},
               .answers = {resident_800778E4, 1},
               .accesses = {etc, resident_800778E4, load(self.u32(0xC4)), load(second.u16(0xA)), store(second.u16(0xA)),
                            resident_800517F8, etc}},
-             {"state 2", {state, 2}, {}, {}, only()},
-             {"state 3 only calls resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
-             {"state 4", {state, 4}, {}, {}, only()},
+             {"main state 2", {main_state, 2}, {}, {}, only()},
+             {"main state 3 only calls resident_8007A624", {main_state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"main state 4", {main_state, 4}, {}, {}, only()},
          });
 }
 
@@ -74,7 +74,7 @@ const Values templates = {{mem.s16(0x80109E38), {10, 20, 30, 40, 50, 60, 70, 80}
 Call upload(Word x, Word y, Word w, Word h, Word block) { return {resident_80081218, halves({x, y, w, h}), block}; }
 
 TEST(UploadActor, Worker) {
-    const Values active = templates + Values{{phase, 1}, {step, 1}, {self.u16(0x40), 5}};
+    const Values active = templates + Values{{phase, 1}, {run_sub_state, 1}, {self.u16(0x40), 5}};
     const Rows rows = {
         {"arms", {}, {}, {}, only({phase, 1})},
         {"phase 2", {phase, 2}, {}, {}, only()},
@@ -83,7 +83,7 @@ TEST(UploadActor, Worker) {
          {},
          {upload(10, 20, 30, 40, 0x8014A404), upload(10, 229, 30, 40, 0x8014A424), upload(10, 222, 30, 40, 0x8014A4A4),
           upload(50, 60, 70, 80, 0x8014A584), upload(0x330, 0xCD, 70, 80, 0x8014A664)},
-         only({{phase, 0}, {step, 2}})},
+         only({{phase, 0}, {run_sub_state, 2}})},
         {"reloads the last entry and wraps",
          templates + Values{{phase, 1}, {self.u16(0x42), 3}, {progress_8B8, 255}, {frames, 7}},
          {},

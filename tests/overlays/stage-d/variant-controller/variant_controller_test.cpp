@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6),
+constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6),
                 flag_byte = self.u8(0x2B), status = self.u8(0x70), progress = mem.u8(0x800BF9DD);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
@@ -28,17 +28,17 @@ TEST(VariantController, LifeAndVariants) {
                     {flag_byte, 0},
                     {self.s16(0x44), 384},
                     {self.u8(0x47), 0},
-                    {life, 1}})},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {{life, 3}, {flag_byte, 3}}, {}, {{0x8007A624, self}}, only()},
-             {"beyond the states", {life, 200}, {}, {}, only()},
+                    {main_state, 1}})},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {{main_state, 3}, {flag_byte, 3}}, {}, {{0x8007A624, self}}, only()},
+             {"beyond the states", {main_state, 200}, {}, {}, only()},
              {"variant 99 leaves to the card file region first",
-              {{life, 1}, {variant, 99}, {flag_byte, 3}},
+              {{main_state, 1}, {variant, 99}, {flag_byte, 3}},
               {},
               {{0x8018BF08, self, with({ra, 0x80121B18})}, {anchor_step, self, with({flag_byte, 3})}},
               only({flag_byte, 0})},
              {"a variant without a worker",
-              {{life, 1}, {variant, 94}, {flag_byte, 3}},
+              {{main_state, 1}, {variant, 94}, {flag_byte, 3}},
               {},
               {{anchor_step, self}},
               {flag_byte, 0}},
@@ -47,7 +47,7 @@ TEST(VariantController, LifeAndVariants) {
                                                {97, 0x80121CF8}, {98, 0x80122CA4}, {2, 0},           {100, 0}};
     for (auto [number, worker] : workers) {
         const Calls calls = worker ? Calls{{worker, self}, anchor_step} : Calls{anchor_step};
-        play({"stage-d-35", 0x80121978, {self}}, {{"variant", {{life, 1}, {variant, number}}, {}, calls, {}}});
+        play({"stage-d-35", 0x80121978, {self}}, {{"variant", {{main_state, 1}, {variant, number}}, {}, calls, {}}});
     }
 }
 
