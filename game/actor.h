@@ -444,6 +444,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
     TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
     TABLE(Ptr<Part>, grouped_record, 0xC0)          // stage D's twelve-step sequence: three groups of four
+    FIELD(Ptr<Part>, anchor_record, 0xC0)           // stage E's chain and list passes: the anchor record
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.
@@ -505,6 +506,7 @@ struct EffectActor : Record {
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
+    FIELD(u8, sub_state_05, 0x05)  // stage E's drifting effect: its sub-state
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, step, 0x07)
     FIELD(u32, state_word, 0x04)  // all four at once, main_state lowest

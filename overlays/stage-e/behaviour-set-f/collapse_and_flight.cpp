@@ -130,7 +130,7 @@ Answer collapse_worker_body() {
         self->main_state() = u8(one);
         self->state() = 0;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
     finish:
         JOIN(0x80122114, 6);
         return frame.ret();

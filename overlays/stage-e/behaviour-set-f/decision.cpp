@@ -9,7 +9,7 @@ namespace {
 Answer decision_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
-    constexpr Int difference{s0}, facing{s0}, step_held{s0};
+    constexpr Int difference{s0}, facing{s0}, second_sub_state{s0};
     constexpr Var<u8> sub_state_6{v1}, chosen{v0};
 
     ROUTINE(0x801213F4, 9) {
@@ -73,15 +73,15 @@ Answer decision_worker_body() {
         BLOCK(0x80121598, 7);
         self->state() = chosen;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto glow;
 
     turn_round:
         BLOCK(0x801215B4, 3);
-        step_held = self->step();
-        if (step_held == 0) goto start_turn;
+        second_sub_state = self->second_sub_state();
+        if (second_sub_state == 0) goto start_turn;
         BLOCK(0x801215C0, 3);
-        if (step_held == v1) goto turn;
+        if (second_sub_state == v1) goto turn;
         BLOCK(0x801215CC, 2);
         goto glow;
     start_turn:
@@ -94,10 +94,10 @@ Answer decision_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x80121630, 10);
-        self->facing_flag() = u8(step_held - self->facing_flag());
+        self->facing_flag() = u8(second_sub_state - self->facing_flag());
         self->state() = patrolling;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
     glow:
         JOIN(0x80121658, 3);
         CALL(cycle_phase_step(self), 0x80121664, 5);

@@ -65,7 +65,7 @@ void back_to_running(Ptr<SetFObject> self) {
     self->main_state() = Life::running;
     self->state() = 0;
     self->sub_state() = 0;
-    self->step() = 0;
+    self->second_sub_state() = 0;
 }
 
 /// Falls faster; true when that is past the limit.
@@ -215,7 +215,7 @@ Answer behaviour() {
         companion = self->companion();
         self->state() = looking_around;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         if (companion == 0) goto wait_glow;
         BLOCK(0x8012262C, 3);
         companion->main_state() = Life::ending;

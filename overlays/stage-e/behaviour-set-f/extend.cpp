@@ -14,7 +14,7 @@ constexpr u16 glow_frames = 30, hold_frames = 60;
 Answer extend_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
-    constexpr Int facing{s0}, step_held{s0}, done{s0};
+    constexpr Int facing{s0}, second_sub_state{s0}, done{s0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Var<u8> step_index{v1};
     constexpr Int value{a0};
@@ -58,14 +58,14 @@ Answer extend_worker_body() {
     facing_checked:
         JOIN(0x80121C50, 3);
         self->sub_state() = v0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto finish;
 
         BLOCK(0x80121C5C, 3);
-        step_held = self->step();
-        if (step_held == 0) goto start_turn;
+        second_sub_state = self->second_sub_state();
+        if (second_sub_state == 0) goto start_turn;
         BLOCK(0x80121C68, 3);
-        if (step_held == 1) goto turn;
+        if (second_sub_state == 1) goto turn;
         BLOCK(0x80121C74, 2);
         goto finish;
     start_turn:
@@ -78,10 +78,10 @@ Answer extend_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto finish;
         BLOCK(0x80121CE8, 11);
-        self->facing_flag() = u8(step_held - self->facing_flag());
+        self->facing_flag() = u8(second_sub_state - self->facing_flag());
         {
             const u8 sub_state = self->sub_state();
-            self->step() = 0;
+            self->second_sub_state() = 0;
             self->sub_state() = sub_state + 1;
         }
         goto finish;
@@ -207,7 +207,7 @@ Answer extend_worker_body() {
         BLOCK(0x80121F30, 4);
         self->state() = choosing;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
     finish:
         JOIN(0x80121F40, 5);
         return frame.ret();

@@ -18,7 +18,7 @@ void start_patrol(Ptr<SetFObject> self) {
 Answer patrol_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s0};
-    constexpr Int step_held{s1};
+    constexpr Int second_sub_state{s1};
     constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x801210A4, 9) {
@@ -42,7 +42,7 @@ Answer patrol_worker_body() {
         CALL(resident_8004130C(self, 0), 0x80121144, 4);
         {
             const u8 sub_state = self->sub_state();
-            self->step() = 0;
+            self->second_sub_state() = 0;
             self->sub_state() = sub_state + 1;
         }
         goto glow;
@@ -86,10 +86,10 @@ Answer patrol_worker_body() {
 
         // Turn round.
         BLOCK(0x80121268, 3);
-        step_held = self->step();
-        if (step_held == 0) goto start_turn;
+        second_sub_state = self->second_sub_state();
+        if (second_sub_state == 0) goto start_turn;
         BLOCK(0x80121274, 3);
-        if (step_held == 1) goto turn;
+        if (second_sub_state == 1) goto turn;
         BLOCK(0x80121280, 2);
         goto glow;
     start_turn:
@@ -102,19 +102,19 @@ Answer patrol_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x801212F4, 22);
-        self->facing_flag() = u8(step_held - self->facing_flag());
+        self->facing_flag() = u8(second_sub_state - self->facing_flag());
         load_speed(self, walk_speeds);
         CALL(resident_8004130C(self, 0), 0x8012134C, 6);
         self->after_turn() = frames_after_turn;
         self->sub_state() = walking_after_turn;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto glow;
 
         // The end of the patrol.
         BLOCK(0x80121364, 5);
         self->state() = deciding;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto glow;
 
         // Walk after a turn, without the edge check.

@@ -14,7 +14,7 @@ constexpr u8 turn_before_aiming = 3, timed_run = 4;
 Answer run_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s1};
-    constexpr Int facing{s0}, difference{s0}, step_held{s0};
+    constexpr Int facing{s0}, difference{s0}, second_sub_state{s0};
     constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x80121678, 9) {
@@ -46,7 +46,7 @@ Answer run_worker_body() {
         if (v0 == facing) goto aimed;
         BLOCK(0x80121714, 4);
         self->sub_state() = turn_before_aiming;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto glow;
     aimed:
         BLOCK(0x80121724, 13);
@@ -54,7 +54,7 @@ Answer run_worker_body() {
         CALL(resident_8004130C(self, 0), 0x80121758, 3);
         {
             const u8 sub_state = self->sub_state();
-            self->step() = 0;
+            self->second_sub_state() = 0;
             self->sub_state() = sub_state + 1;
         }
         goto glow;
@@ -104,7 +104,7 @@ Answer run_worker_body() {
         BLOCK(0x80121910, 5);
         self->state() = deciding;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto glow;
     aim_again:
         BLOCK(0x80121924, 3);
@@ -114,15 +114,15 @@ Answer run_worker_body() {
         BLOCK(0x80121930, 5);
         self->state() = choosing;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto glow;
 
         // The turn-around before the timed run.
         BLOCK(0x80121944, 3);
-        step_held = self->step();
-        if (step_held == 0) goto start_edge_turn;
+        second_sub_state = self->second_sub_state();
+        if (second_sub_state == 0) goto start_edge_turn;
         BLOCK(0x80121950, 3);
-        if (step_held == 1) goto edge_turn;
+        if (second_sub_state == 1) goto edge_turn;
         BLOCK(0x8012195C, 2);
         goto glow;
     start_edge_turn:
@@ -135,20 +135,20 @@ Answer run_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x801219D0, 22);
-        self->facing_flag() = u8(step_held - self->facing_flag());
+        self->facing_flag() = u8(second_sub_state - self->facing_flag());
         load_speed(self, run_speeds);
         CALL(resident_8004130C(self, 0), 0x80121A28, 5);
         self->after_turn() = frames_after_turn;
         self->sub_state() = timed_run;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto glow;
 
         // The turn-around before aiming again.
         BLOCK(0x80121A3C, 3);
-        step_held = self->step();
-        if (step_held == 0) goto start_facing_turn;
+        second_sub_state = self->second_sub_state();
+        if (second_sub_state == 0) goto start_facing_turn;
         BLOCK(0x80121A48, 3);
-        if (step_held == 1) goto facing_turn;
+        if (second_sub_state == 1) goto facing_turn;
         BLOCK(0x80121A54, 2);
         goto glow;
     start_facing_turn:
@@ -161,11 +161,11 @@ Answer run_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x80121AC8, 22);
-        self->facing_flag() = u8(step_held - self->facing_flag());
+        self->facing_flag() = u8(second_sub_state - self->facing_flag());
         load_speed(self, run_speeds);
         CALL(resident_8004130C(self, 0), 0x80121B20, 2);
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         goto glow;
 
         // The timed run, without the edge check; then behaviour state 2.
@@ -183,7 +183,7 @@ Answer run_worker_body() {
         BLOCK(0x80121B7C, 4);
         self->state() = looking_around;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
     glow:
         JOIN(0x80121B8C, 3);
         CALL(cycle_phase_step(self), 0x80121B98, 5);

@@ -30,6 +30,7 @@ struct LinkedRecord : Record {
 
 struct SetFObject : Actor {
     FIELD(u8, glow_phase, 0x03)  // at set-up, the kind index
+    FIELD(u8, second_sub_state, 0x07)
     FIELD(u16, glow_counter, 0x0E)
     FIELD(Ptr<LinkedRecord>, link, 0x10)
     FIELD(u8, hold_count, 0x2B)             // lifecycle 1: calls left without a behaviour entry
@@ -151,7 +152,7 @@ inline s32 turn_around_target(Ptr<SetFObject> self) {
 inline void start_turn_around(Ptr<SetFObject> self) {
     self->half_58() = 0;
     self->turn_target() = turn_around_target(self);
-    self->step() = self->step() + 1;
+    self->second_sub_state() = self->second_sub_state() + 1;
 }
 
 /// The speed of the table entry: as it stands with the facing flag 0, else negated.

@@ -59,7 +59,7 @@ Answer turn_around() {
     ROUTINE(0x80122D70, 9) {
         frame.open();
         self = a0;
-        phase = self->step();
+        phase = self->second_sub_state();
         if (phase == 0) goto start;
         BLOCK(0x80122D94, 2);
         if (phase == 1) goto turn;
@@ -183,7 +183,7 @@ Answer wait_entry() {
         companion = self->companion();
         self->state() = looking_around;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80123050, 4);
         companion->main_state() = Life::ending;

@@ -68,7 +68,7 @@ Answer wake_worker_body() {
         companion = self->companion();
         self->state() = looking_around;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80120D7C, 2);
         companion->main_state() = Life::ending;
@@ -120,7 +120,7 @@ Answer choose_next_worker_body() {
         JOIN(0x80120ED0, 7);
         self->state() = chosen;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
         CALL(cycle_phase_step(self), 0x80120EEC, 5);
         return frame.ret();
     }
@@ -183,7 +183,7 @@ Answer look_around_worker_body() {
         BLOCK(0x8012107C, 4);
         self->state() = deciding;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->second_sub_state() = 0;
     glow:
         JOIN(0x8012108C, 2);
         CALL(cycle_phase_step(self), 0x80121094, 4);

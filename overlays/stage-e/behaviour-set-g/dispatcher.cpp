@@ -119,8 +119,8 @@ Answer set_up() {
             if (progress_800BF817 != 2) return done();
             BLOCK(0x80125AA0, 5);
             self->main_state() = u8(one);
-            self->state() = 0;
-            self->sub_state() = 2;
+            self->sub_state_05() = 0;
+            self->byte_06() = 2;
             CALL(resident_80072EFC(self), 0x80125AB4, 2);
         }
         CASE(0x80125ABC, 7) {
@@ -211,29 +211,29 @@ Answer set_up() {
 
 /// Run handler 80125D5C as the routine runs it: the tree and its four states.
 Answer run_80125D5C() {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x80125D70) {
         a1 = main_actor;
-        state = self->state();
-        if (state == group_matched) goto sub_state_1;
-        RUN(0x80125D70, 0x80125D9C, section::pass_wide_tree_of_four(state));
-        if (state == group_match_wait) goto group_match_test;
-        if (state == resident_answer_wait) goto call_80073328;
-        if (state == group_differ_wait) goto group_differ_test;
+        sub_state = self->sub_state_05();
+        if (sub_state == group_matched) goto sub_state_1;
+        RUN(0x80125D70, 0x80125D9C, section::pass_wide_tree_of_four(sub_state));
+        if (sub_state == group_match_wait) goto group_match_test;
+        if (sub_state == resident_answer_wait) goto call_80073328;
+        if (sub_state == group_differ_wait) goto group_differ_test;
         return done();
     group_match_test:
         BLOCK(0x80125DA4, 5);
         if (main_actor->group_byte() != self->group_byte()) return done();
         BLOCK(0x80125DB8, 4);
-        if (main_actor->state() != 0) return done();
+        if (main_actor->sub_state_05() != 0) return done();
         BLOCK(0x80125DC8, 4);
-        self->state() = u8(one);
+        self->sub_state_05() = u8(one);
         object_gate_byte = object_gate_2;
         return done();
     sub_state_1:
         BLOCK(0x80125DD8, 8);
-        self->state() = resident_answer_wait;
+        self->sub_state_05() = resident_answer_wait;
         self->flag_29() = u8(one);
         progress_800BF81F = u8((one - self->byte_5F()) << 4);
     call_80073328:
@@ -241,13 +241,13 @@ Answer run_80125D5C() {
         CALL(resident_80073328(self), 0x80125E00, 2);
         if (v0 == 0) return done();
         BLOCK(0x80125E08, 5);
-        ++self->state();
+        ++self->sub_state_05();
         return done();
     group_differ_test:
         BLOCK(0x80125E1C, 5);
         if (main_actor->group_byte() == self->group_byte()) return done();
         BLOCK(0x80125E30, 2);
-        self->state() = group_match_wait;
+        self->sub_state_05() = group_match_wait;
         return done();
     }
 }
@@ -267,9 +267,9 @@ Answer run_80125E64() {
         if (!mode_bits_set()) goto call_800735F4;
         BLOCK(0x80125EB4, 5);
         self->mode_byte() = u8(one);
-        self->state() = 0;
-        self->sub_state() = 0;
-        self->step() = 0;
+        self->sub_state_05() = 0;
+        self->byte_06() = 0;
+        self->byte_07() = 0;
         return done();
     call_800735F4:
         BLOCK(0x80125EC8, 3);
@@ -281,17 +281,17 @@ Answer run_80125E64() {
         return done();
     mode_2:
         BLOCK(0x80125EEC, 4);
-        if (self->state() != 0) return done();
+        if (self->sub_state_05() != 0) return done();
         BLOCK(0x80125EFC, 4);
         v0 = u16(self->rest_y());
-        self->state() = u8(one);
+        self->sub_state_05() = u8(one);
         self->y() = s16(v0);
         return done();
     }
 }
 
 Answer run_80125F50() {
-    constexpr Int mode{v1}, wait_state{v1}, byte_916{v0};
+    constexpr Int mode{v1}, sub_state{v1}, byte_916{v0};
 
     SECTION(0x80125F60) {
         mode = self->mode_byte();
@@ -302,17 +302,17 @@ Answer run_80125F50() {
         return done();
     progress_wait:
         BLOCK(0x80125F88, 4);
-        wait_state = self->state();
-        if (wait_state == awaiting_progress_2) goto progress_2_wait;
+        sub_state = self->sub_state_05();
+        if (sub_state == awaiting_progress_2) goto progress_2_wait;
         BLOCK(0x80125F98, 2);
-        if (wait_state >= 2) goto byte_01_cleared;
+        if (sub_state >= 2) goto byte_01_cleared;
         BLOCK(0x80125FA0, 2);
-        if (wait_state != awaiting_progress_1) goto byte_01_cleared;
+        if (sub_state != awaiting_progress_1) goto byte_01_cleared;
         BLOCK(0x80125FA8, 4);
         byte_916 = progress_800BF916;
         if (byte_916 != progress_for_800313A0) goto byte_01_cleared;
         BLOCK(0x80125FB8, 5);
-        self->state() = u8(one);
+        self->sub_state_05() = u8(one);
         CALL(resident_800313A0(call_800313A0_a0, self->position(), call_800313A0_a2, self + 0x54), 0x80125FCC, 2);
         goto periodic_call;
     progress_2_wait:
@@ -320,7 +320,7 @@ Answer run_80125F50() {
         if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x80125FE8, 2);
         self->mode_byte() = u8(one);
-        self->state() = awaiting_progress_1;
+        self->sub_state_05() = awaiting_progress_1;
     call_if_due:
         JOIN(0x80125FF0, 5);
         if (!periodic_call_is_due()) goto byte_01_cleared;

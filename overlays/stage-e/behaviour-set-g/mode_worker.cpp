@@ -8,7 +8,7 @@ namespace stage_e_set_g {
 namespace {
 
 enum Mode : u8 { mode_watch, mode_countdown, mode_sequence };
-enum WatchState : u8 { watch_state_0, watch_state_1 };
+enum WatchSubState : u8 { watch_sub_state_0, watch_sub_state_1 };
 enum CountdownStep : u8 { countdown_calls, countdown_counts };
 
 constexpr u8 progress_for_mode_1 = 2, progress_at_countdown_end = 3;  // of progress_800BFA3E
@@ -31,21 +31,21 @@ Answer mode_1_countdown_body() {
     constexpr Ref<SetGActor> self{s1};
     constexpr LocalRecord<Position> local_point{16};
     constexpr Local<u32> local_word{32};
-    constexpr Int step{v1}, left{v0};
+    constexpr Int sub_state{v1}, left{v0};
 
     ROUTINE(0x8012540C, 10) {
         frame.open();
         local_word = 0;
         self = a0;
-        step = self->state();
+        sub_state = self->sub_state_05();
         v0 = 1;
-        if (step == countdown_counts) goto count;
+        if (sub_state == countdown_counts) goto count;
         BLOCK(0x80125434, 2);
-        if (step >= 2) goto not_yet;
+        if (sub_state >= 2) goto not_yet;
         BLOCK(0x8012543C, 2);
-        if (step != countdown_calls) goto not_yet;
+        if (sub_state != countdown_calls) goto not_yet;
         BLOCK(0x80125444, 14);
-        self->state() = countdown_counts;
+        self->sub_state_05() = countdown_counts;
         s0 = local_word.address();
         local_point->x() = call_points[0].x;
         local_point->y() = call_points[0].y;
@@ -86,7 +86,7 @@ Answer mode_1_countdown_body() {
 
 constexpr Table<u32> sequence_handlers{0x80109C18};
 constexpr u32 sequence_handler_count = 5;
-enum SequenceStep : u8 { sequence_state_3 = 3 };
+enum SequenceSubState : u8 { sub_state_3 = 3 };
 
 /// The sequence of mode 2, five handlers that +5 picks through the table: a test of progress_800BF871, a countdown,
 /// waits on resident_80072F14, the flag gate and resident_80072E60, the last one ending in the writes of the progress
@@ -94,30 +94,30 @@ enum SequenceStep : u8 { sequence_state_3 = 3 };
 Answer mode_2_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int step{v1}, left{v0};
+    constexpr Int sub_state{v1}, left{v0};
 
     ROUTINE(0x80125548, 10) {
         frame.open();
         self = a0;
-        step = self->state();
+        sub_state = self->sub_state_05();
         a0 = main_actor;
         v0 = 0x80110000;
-        if (u32(step) >= sequence_handler_count) goto finish;
+        if (u32(sub_state) >= sequence_handler_count) goto finish;
         BLOCK(0x80125570, 7);
-        JUMP(sequence_handlers[u32(step)], v0)
+        JUMP(sequence_handlers[u32(sub_state)], v0)
         CASE(0x8012558C, 5) {
             v1 = progress_800BF871;
-            v0 = sequence_state_3;
+            v0 = sub_state_3;
             if (v1 != compared_800BF871) {
                 BLOCK(0x801255D4, 2);
-                self->state() = sequence_state_3;
+                self->sub_state_05() = sub_state_3;
                 goto finish;
             }
             BLOCK(0x801255A0, 11);
             self->countdown() = countdown_start;
             self->flags() = 2;
             self->swing_offset() = swing_preset;
-            ++self->state();
+            ++self->sub_state_05();
             CALL(resident_80072EFC(self), 0x801255CC, 2);
             goto finish;
         }
@@ -126,7 +126,7 @@ Answer mode_2_sequence_body() {
             left = s16(--self->countdown());
             if (left != -1) goto finish;
             BLOCK(0x801255FC, 5);
-            ++self->state();
+            ++self->sub_state_05();
             goto finish;
         }
         CASE(0x80125610, 2) {
@@ -134,7 +134,7 @@ Answer mode_2_sequence_body() {
             if (v0 == 0) goto finish;
             BLOCK(0x80125620, 8);
             self->flags() = 1;
-            ++self->state();
+            ++self->sub_state_05();
             progress_800BF871 = set_800BF871;
             goto finish;
         }
@@ -142,7 +142,7 @@ Answer mode_2_sequence_body() {
             RUN(0x80125650, 0x80125660, flag_gate(self));
             if (!passed()) goto finish;
             BLOCK(0x80125670, 9);
-            ++self->state();
+            ++self->sub_state_05();
             v1 = object_gate_2;
             object_gate_byte = object_gate_2;
             CALL(resident_80074590(23, 0, 15), 0x80125694, 2);
@@ -152,7 +152,7 @@ Answer mode_2_sequence_body() {
             CALL(resident_80072E60(self), 0x801256A4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x801256AC, 12);
-            ++self->state();
+            ++self->sub_state_05();
             scratch_1F800236 = 0;
             progress_800BF839 = 1;
             progress_800BF80F = 2;
@@ -173,7 +173,7 @@ constexpr Routine mode_1_countdown{0x8012540C}, mode_2_sequence{0x80125548};
 Answer mode_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int mode{v1}, watch_state{v1};
+    constexpr Int mode{v1}, sub_state{v1};
 
     ROUTINE(0x801256EC, 8) {
         frame.open();
@@ -188,18 +188,18 @@ Answer mode_worker() {
 
     watch:
         BLOCK(0x80125734, 6);
-        watch_state = self->state();
+        sub_state = self->sub_state_05();
         {
             const bool counts = progress_800BFA3E >= progress_for_mode_1;
             v0 = mode_countdown;
             if (counts) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
-        if (watch_state == watch_state_1) goto watch_sub_state_1;
+        if (sub_state == watch_sub_state_1) goto sub_state_1;
         BLOCK(0x80125754, 4);
-        if (watch_state >= 2) goto at_0x8012576C;
+        if (sub_state >= 2) goto at_0x8012576C;
         BLOCK(0x80125764, 2);
-        if (watch_state == watch_state_0) goto flag_gate_test;
+        if (sub_state == watch_sub_state_0) goto flag_gate_test;
         BLOCK(0x8012576C, 2);
         goto call_800735F4;
     flag_gate_test:
@@ -207,11 +207,11 @@ Answer mode_worker() {
         RUN(0x80125784, 0x80125794, flag_gate(self));
         if (!passed()) goto call_800735F4;
         BLOCK(0x801257A4, 4);
-        self->state() = watch_state_1;
+        self->sub_state_05() = watch_sub_state_1;
         CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x801257B4, 4);
         CALL(resident_80074590_25(15), 0x801257C4, 2);
         goto call_800735F4;
-    watch_sub_state_1:
+    sub_state_1:
         BLOCK(0x801257CC, 4);
         if (self->flag_29()) goto call_800735F4;
         BLOCK(0x801257DC, 5);
@@ -220,7 +220,7 @@ Answer mode_worker() {
             if (bit_0 != self->byte_5F()) goto call_800735F4;
         }
         BLOCK(0x801257F0, 2);
-        self->state() = watch_state_0;
+        self->sub_state_05() = watch_sub_state_0;
         goto call_800735F4;
 
     countdown:
@@ -235,8 +235,8 @@ Answer mode_worker() {
         BLOCK(0x80125808, 1);
         self->mode_byte() = u8(v0);
         JOIN(0x8012580C, 3);
-        self->state() = 0;
-        self->sub_state() = 0;
+        self->sub_state_05() = 0;
+        self->byte_06() = 0;
         goto call_800735F4;
 
     sequence:

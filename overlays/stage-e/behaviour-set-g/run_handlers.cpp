@@ -17,18 +17,18 @@ Answer group_match_test(Ref<SetGActor> self, u32 last_count) {
         BLOCK(0x00, 5);
         if (main_actor->group_byte() != self->group_byte()) return done(false);
         BLOCK(0x14, 4);
-        if (main_actor->state() != 0) return done(false);
+        if (main_actor->sub_state_05() != 0) return done(false);
         BLOCK(0x24, last_count);
-        self->state() = group_matched;
+        self->sub_state_05() = group_matched;
         object_gate_byte = object_gate_2;
         return done(true);
     }
 }
 
-/// The writes of the group_matched state: +5 is resident_answer_wait, +0x29 is 1, and progress_800BF81F is
+/// The writes of the group_matched sub-state: +5 is resident_answer_wait, +0x29 is 1, and progress_800BF81F is
 /// (1 - +0x5F) << 4.
 void enter_resident_answer_wait(Ref<SetGActor> self) {
-    self->state() = resident_answer_wait;
+    self->sub_state_05() = resident_answer_wait;
     self->flag_29() = 1;
     progress_800BF81F = u8((1 - self->byte_5F()) << 4);
 }
@@ -40,7 +40,7 @@ Answer wait_for_resident_80073328(Ref<SetGActor> self) {
         CALL(resident_80073328(self), 0x08, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x10, 5);
-        ++self->state();
+        ++self->sub_state_05();
         return done(true);
     }
 }
@@ -52,7 +52,7 @@ Answer group_differ_test(Ref<SetGActor> self) {
         BLOCK(0x00, 5);
         if (main_actor->group_byte() == self->group_byte()) return done(false);
         BLOCK(0x14, 1);
-        self->state() = group_match_wait;
+        self->sub_state_05() = group_match_wait;
         return done(true);
     }
 }
@@ -62,18 +62,18 @@ Answer group_differ_test(Ref<SetGActor> self) {
 Answer run_handler_80125D5C() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80126140, 9) {
         frame.open();
         self = a0;
-        state = self->state();
+        sub_state = self->sub_state_05();
         a1 = main_actor;
-        if (state == group_matched) goto sub_state_1;
-        RUN(0x80126164, 0x80126194, section::pass_long_tree_of_four(state));
-        if (state == group_match_wait) goto group_match_test;
-        if (state == resident_answer_wait) goto call_80073328;
-        if (state == group_differ_wait) goto group_differ_test;
+        if (sub_state == group_matched) goto sub_state_1;
+        RUN(0x80126164, 0x80126194, section::pass_long_tree_of_four(sub_state));
+        if (sub_state == group_match_wait) goto group_match_test;
+        if (sub_state == resident_answer_wait) goto call_80073328;
+        if (sub_state == group_differ_wait) goto group_differ_test;
         goto finish;
 
     group_match_test:
@@ -99,18 +99,18 @@ Answer run_handler_80125D5C() {
 Answer run_handler_80125D5C_with_tail() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x8012623C, 9) {
         frame.open();
         self = a0;
-        state = self->state();
+        sub_state = self->sub_state_05();
         a1 = main_actor;
-        if (state == group_matched) goto sub_state_1;
-        RUN(0x80126260, 0x8012628C, section::pass_wide_tree_of_four(state));
-        if (state == group_match_wait) goto group_match_test;
-        if (state == resident_answer_wait) goto call_80073328;
-        if (state == group_differ_wait) goto group_differ_test;
+        if (sub_state == group_matched) goto sub_state_1;
+        RUN(0x80126260, 0x8012628C, section::pass_wide_tree_of_four(sub_state));
+        if (sub_state == group_match_wait) goto group_match_test;
+        if (sub_state == resident_answer_wait) goto call_80073328;
+        if (sub_state == group_differ_wait) goto group_differ_test;
         goto call_800735F4;
 
     group_match_test:
@@ -166,9 +166,9 @@ Answer mode_0_of_80125E64() {
         BLOCK(0x801263A4, 6);
         v0 = y_step_running;
         self->mode_byte() = y_step_running;
-        self->state() = 0;
-        self->sub_state() = 0;
-        self->step() = 0;
+        self->sub_state_05() = 0;
+        self->byte_06() = 0;
+        self->byte_07() = 0;
         goto finish;
     call_800735F4:
         BLOCK(0x801263BC, 2);
@@ -184,7 +184,7 @@ Answer mode_2_of_80125E64() {
     constexpr Ref<SetGActor> self{a0};
 
     ROUTINE(0x801263D4, 4) {
-        v0 = self->state();
+        v0 = self->sub_state_05();
         {
             const bool settled = v0 != 0;
             v0 = 1;
@@ -192,7 +192,7 @@ Answer mode_2_of_80125E64() {
         }
         BLOCK(0x801263E4, 3);
         v1 = u16(self->rest_y());
-        self->state() = u8(v0);
+        self->sub_state_05() = u8(v0);
         self->y() = s16(v1);
     finish:
         JOIN(0x801263F0, 2);
@@ -221,9 +221,9 @@ Answer run_handler_80125E64() {
         BLOCK(0x80126454, 5);
         v1 = y_step_running;
         self->mode_byte() = y_step_running;
-        self->state() = 0;
-        self->sub_state() = 0;
-        self->step() = 0;
+        self->sub_state_05() = 0;
+        self->byte_06() = 0;
+        self->byte_07() = 0;
         goto finish;
     call_800735F4:
         BLOCK(0x80126468, 2);
@@ -237,10 +237,10 @@ Answer run_handler_80125E64() {
 
     mode_2:
         BLOCK(0x80126488, 4);
-        if (self->state() != 0) goto finish;
+        if (self->sub_state_05() != 0) goto finish;
         BLOCK(0x80126498, 3);
         v1 = u16(self->rest_y());
-        self->state() = 1;
+        self->sub_state_05() = 1;
         self->y() = s16(v1);
     finish:
         JOIN(0x801264A4, 4);
@@ -271,7 +271,7 @@ Answer run_handler_80125F1C() {
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int mode{v1}, wait_state{v1}, byte_916{v0};
+    constexpr Int mode{v1}, sub_state{v1}, byte_916{v0};
 
     ROUTINE(0x801264F8, 8) {
         frame.open();
@@ -285,18 +285,18 @@ Answer run_handler_80125F50() {
 
     progress_wait:
         BLOCK(0x80126544, 4);
-        wait_state = self->state();
+        sub_state = self->sub_state_05();
         v0 = 1;
-        if (wait_state == awaiting_progress_2) goto progress_2_wait;
+        if (sub_state == awaiting_progress_2) goto progress_2_wait;
         BLOCK(0x80126554, 2);
-        if (wait_state >= 2) goto byte_01_cleared;
+        if (sub_state >= 2) goto byte_01_cleared;
         BLOCK(0x8012655C, 2);
-        if (wait_state != awaiting_progress_1) goto byte_01_cleared;
+        if (sub_state != awaiting_progress_1) goto byte_01_cleared;
         BLOCK(0x80126564, 4);
         byte_916 = progress_800BF916;
         if (byte_916 != progress_for_800313A0) goto byte_01_cleared;
         BLOCK(0x80126574, 5);
-        self->state() = u8(byte_916);
+        self->sub_state_05() = u8(byte_916);
         CALL(resident_800313A0(call_800313A0_a0, self->position(), call_800313A0_a2, self + 0x54), 0x80126588, 2);
         goto periodic_call;
     progress_2_wait:
@@ -304,7 +304,7 @@ Answer run_handler_80125F50() {
         if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x801265A4, 2);
         self->mode_byte() = swing_80124A38_mode;
-        self->state() = awaiting_progress_1;
+        self->sub_state_05() = awaiting_progress_1;
     call_if_due:
         JOIN(0x801265AC, 5);
         if (!periodic_call_is_due()) goto byte_01_cleared;

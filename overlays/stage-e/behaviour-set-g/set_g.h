@@ -17,7 +17,8 @@ using kind_table_objects::resident_80074590_25;
 /// Of the shared fields, swing_direction says which way the swing offset goes: 0 decreases it, 1 increases it, else
 /// it stays; the mode byte +0x5E picks the modes of the run handlers and of the mode worker.
 struct SetGActor : kind_table_objects::KindTableObject {
-    FIELD(u8, byte_08, 0x08)  // cleared by two set-up handlers
+    FIELD(u8, sub_state_05, 0x05)  // of the dispatcher's handlers, the transitions and the mode worker
+    FIELD(u8, byte_08, 0x08)       // cleared by two set-up handlers
     FIELD(s16, countdown, 0x40)
     FIELD(s16, countdown_42, 0x42)        // the countdown of the y step and of the bit-clear worker
     FIELD(u16, value_for_800BF83A, 0x7A)  // written, OR 0x100, into progress_800BF83A by the request

@@ -11,9 +11,9 @@ enum TransitionState : u8 { transition_compare, transition_wait, transition_arm,
 constexpr u8 armed_request = 3;
 constexpr u16 request_bit = 0x100;  // written alone first, then OR the actor's +0x7A
 
-/// Arms the request: the actor's state and flags first, then the progress record's cells and object_gate_byte.
+/// Arms the request: the actor's sub-state and flags first, then the progress record's cells and object_gate_byte.
 void arm_request(Ptr<SetGActor> actor, u8 flags) {
-    actor->state() = request_armed;
+    actor->sub_state_05() = request_armed;
     actor->flags() = flags;
     progress_800BF839 = armed_request;
     progress_800BF80F = 2;
@@ -29,18 +29,18 @@ constexpr Address return_80125238 = 0x80125238, return_80125324 = 0x80125324;
 /// waits for them to match with the main actor's +5 at 0.
 Answer transition_80125214() {
     constexpr Ref<SetGActor> self{a2};
-    constexpr Int state{a1}, one{a0}, low{v0};
+    constexpr Int sub_state{a1}, one{a0}, low{v0};
 
     ROUTINE(0x80125214, 5) {
         self = a0;
-        state = self->state();
+        sub_state = self->sub_state_05();
         one = 1;
-        low = state < 2;
-        if (state == transition_wait) goto waiting;
+        low = sub_state < 2;
+        if (sub_state == transition_wait) goto waiting;
         BLOCK(0x80125228, 2);
         if (!low) goto ready;
         BLOCK(0x80125230, 2);
-        if (state == transition_compare) goto compare;
+        if (sub_state == transition_compare) goto compare;
         BLOCK(0x80125238, 2);
         return ret();
 
@@ -48,7 +48,7 @@ Answer transition_80125214() {
         BLOCK(0x80125240, 3);
         v0 = 2;
         {
-            const bool is_ready = state == v0;
+            const bool is_ready = sub_state == v0;
             v0 = main_actor_page;
             if (is_ready) return leave(fragment_801252A0);
         }
@@ -66,13 +66,13 @@ Answer transition_80125214() {
             if (same_zone) goto at_0x8012524C;
         }
         BLOCK(0x80125268, 3);
-        self->state() = transition_arm;
-        self->flags() = u8(state);
+        self->sub_state_05() = transition_arm;
+        self->flags() = u8(sub_state);
         return ret();
 
     different:
         BLOCK(0x80125274, 2);
-        self->state() = transition_arm;
+        self->sub_state_05() = transition_arm;
         return ret();
 
     compare:
@@ -85,7 +85,7 @@ Answer transition_80125214() {
             if (!matches) goto different;
         }
         BLOCK(0x80125294, 3);
-        self->state() = transition_wait;
+        self->sub_state_05() = transition_wait;
         self->flags() = u8(v0);
         return jump_to(return_80125238);
     }
@@ -100,7 +100,7 @@ Answer request_fragment_801252A0() {
         v0 = self->group_byte();
         if (v0 != v1) goto finish;
         BLOCK(0x801252B8, 4);
-        if (main_actor->state() != 0) return leave(return_80125238);
+        if (main_actor->sub_state_05() != 0) return leave(return_80125238);
         BLOCK(0x801252C8, 13);
         arm_request(self, u8(a1));
     finish:
@@ -113,17 +113,17 @@ Answer request_fragment_801252A0() {
 /// sub-state 2.
 Answer transition_80125304() {
     constexpr Ref<SetGActor> self{a0};
-    constexpr Int state{a1}, one{a2}, low{v0};
+    constexpr Int sub_state{a1}, one{a2}, low{v0};
 
     ROUTINE(0x80125304, 4) {
-        state = self->state();
+        sub_state = self->sub_state_05();
         one = 1;
-        low = state < 2;
-        if (state == transition_wait) goto waiting;
+        low = sub_state < 2;
+        if (sub_state == transition_wait) goto waiting;
         BLOCK(0x80125314, 2);
         if (!low) goto ready;
         BLOCK(0x8012531C, 2);
-        if (state == transition_compare) goto compare;
+        if (sub_state == transition_compare) goto compare;
         BLOCK(0x80125324, 2);
         return ret();
 
@@ -131,7 +131,7 @@ Answer transition_80125304() {
         BLOCK(0x8012532C, 3);
         v0 = 2;
         {
-            const bool is_ready = state == v0;
+            const bool is_ready = sub_state == v0;
             v0 = main_actor_page;
             if (is_ready) return leave(fragment_80125380);
         }
@@ -147,12 +147,12 @@ Answer transition_80125304() {
             if (changing) goto at_0x80125338;
         }
         BLOCK(0x80125354, 2);
-        self->state() = transition_arm;
+        self->sub_state_05() = transition_arm;
         return ret();
 
     different:
         BLOCK(0x8012535C, 2);
-        self->state() = transition_arm;
+        self->sub_state_05() = transition_arm;
         return ret();
 
     compare:
@@ -165,7 +165,7 @@ Answer transition_80125304() {
             if (!matches) goto different;
         }
         BLOCK(0x80125378, 2);
-        self->state() = u8(one);
+        self->sub_state_05() = u8(one);
         return jump_to(return_80125324);
     }
 }

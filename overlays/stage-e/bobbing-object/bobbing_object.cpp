@@ -39,27 +39,27 @@ constexpr u8 bit_04 = 0x04;  // in progress_800BF936
 Answer bobbing_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<BobbingObject> self{s1};
-    constexpr Int life{s0}, one{s2}, two{s0}, count_state{v1};
+    constexpr Int main_state{s0}, one{s2}, two{s0}, count_state{v1};
     constexpr Var<u8> value_05{v1};
 
     ROUTINE(0x80123CFC, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        v0 = life < 2;
-        if (life == bobbing) goto call_80077B5C;
+        v0 = main_state < 2;
+        if (main_state == bobbing) goto call_80077B5C;
         BLOCK(0x80123D24, 2);
         if (v0 == 0) goto later_states;
         BLOCK(0x80123D2C, 2);
-        if (life == setting_up) goto set_up;
+        if (main_state == setting_up) goto set_up;
         BLOCK(0x80123D34, 2);
         goto leave;
     later_states:
         BLOCK(0x80123D3C, 3);
-        if (life == state_2) goto state_2_check;
+        if (main_state == state_2) goto state_2_check;
         BLOCK(0x80123D48, 2);
-        if (life == state_3) goto call_8007A624;
+        if (main_state == state_3) goto call_8007A624;
         BLOCK(0x80123D50, 2);
         goto leave;
 
@@ -90,7 +90,7 @@ Answer bobbing_object() {
             self->half_86() = 90;
             self->bob_angle() = 0;
             self->byte_05() = one;
-            self->sub_state() = two;
+            self->byte_06() = two;
             self->count_sub_state() = idle;
             self->base_height() = height;
         }

@@ -11,6 +11,7 @@ enum State : u8 { setting_up, scripted, idle, parked };
 
 struct BurstObject : Actor {
     FIELD(u8, tail_switch, 0x01)  // while nonzero, every state-1 frame ends with resident_800517F8
+    FIELD(u8, step_index, 0x05)   // of the script
     FIELD(s16, countdown, 0x40)   // frames to the next burst
     FIELD(u16, bursts, 0x42)      // in the current series
     FIELD(s16, ramp, 0x60)
@@ -52,7 +53,7 @@ void fill_raise_vector(Ref<BurstObject> self) {
 Answer burst_behaviour_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<BurstObject> self{s0};
-    constexpr Int left{s1}, state{v1}, below_two{v0}, ramp{v1}, level{v0};
+    constexpr Int left{s1}, state{v1}, step{v1}, below_two{v0}, ramp{v1}, level{v0};
 
     ROUTINE(0x8012AF08, 9) {
         frame.open();
@@ -93,10 +94,10 @@ Answer burst_behaviour_body() {
         goto leave;
     script:
         BLOCK(0x8012AFD8, 4);
-        state = self->state();
-        if (u32(state) >= step_count) goto tail;
+        step = self->step_index();
+        if (u32(step) >= step_count) goto tail;
         BLOCK(0x8012AFE8, 6);
-        JUMP(burst_step_table[state])
+        JUMP(burst_step_table[step])
         CASE(0x8012B000, 2) {  // waits for the progress byte 0x800BF9FA to read 27
             CALL(resident_80077870(self), 0x8012B008, 5);
             if (progress_800BF9FA != awaited_value) goto tail;
@@ -107,7 +108,7 @@ Answer burst_behaviour_body() {
             self->countdown() = 0;
             self->ramp() = 0;
             CALL(resident_800725D4(word(self) + 0x62), 0x8012B060, 5);
-            self->state() = self->state() + 1;
+            self->step_index() = self->step_index() + 1;
             goto tail;
         }
         CASE(0x8012B074, 4) {  // the arm step: +1 = 1 and resident_80077EBC, then the burst step in the same frame
@@ -146,7 +147,7 @@ Answer burst_behaviour_body() {
             }
             BLOCK(0x8012B140, 4);
             CALL(resident_rand(), 0x8012B150, 6);
-            left = (u32(u8(self->state())) >> 1) + 2 + (v0 & 3);
+            left = (u32(u8(self->step_index())) >> 1) + 2 + (v0 & 3);
             if (left == 0) goto burst_done;
             do {
                 BLOCK(0x8012B168, 3);
@@ -172,10 +173,10 @@ Answer burst_behaviour_body() {
             self->bursts() = 0;
             self->countdown() = 0;
             self->ramp() = 0;
-            progress_800BF9FA = u8(self->state()) + awaited_value;
+            progress_800BF9FA = u8(self->step_index()) + awaited_value;
             {
-                const u8 next_step = u8(self->state() + 1);
-                self->state() = next_step;
+                const u8 next_step = u8(self->step_index() + 1);
+                self->step_index() = next_step;
                 if (next_step != raise_index) goto tail;
             }
             BLOCK(0x8012B250, 11);

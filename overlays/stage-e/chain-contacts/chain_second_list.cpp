@@ -63,17 +63,18 @@ Answer chain_meets_second_list() {
                     BLOCK(0x8010FE84, 4);
                     if (list_record->byte_47() != byte_47_value_2) goto byte_47_not_2;
                     BLOCK(0x8010FE94, 4);
-                    CALL(resident_80022E04(chain, list_record, list_record->part(0)), 0x8010FEA4, 2);
+                    CALL(resident_80022E04(chain, list_record, list_record->anchor_record()), 0x8010FEA4, 2);
                     if (!answer) goto answer_0;
                     BLOCK(0x8010FEAC, 4);
                     if (chain->placement_enable() == ChainRecord::placement_enabled) {
                         BLOCK(0x8010FEBC, 10);
-                        chain->y() = u16(list_record->part(0)->y())
+                        chain->y() = u16(list_record->anchor_record()->y())
                                      + (u16(list_record->half_86()) - u16(list_record->half_84()))
                                      + u16(chain->half_84());
                     }
                     BLOCK(0x8010FEE4, 4);
-                    CALL(resident_8001E860(chain, list_record, list_record->part(0), value_0x1200), 0x8010FEF4, 2);
+                    CALL(resident_8001E860(chain, list_record, list_record->anchor_record(), value_0x1200), 0x8010FEF4,
+                         2);
                     end_walk();
                     goto next;
                 answer_0:
@@ -84,15 +85,16 @@ Answer chain_meets_second_list() {
                     if (linked_to_main_actor(list_record)) goto next;
                     BLOCK(0x8010FF14, 1);
                     JOIN(0x8010FF18, 4);
-                    CALL(resident_80020F7C(chain, list_record, list_record->part(0), value_0x1200), 0x8010FF28, 2);
+                    CALL(resident_80020F7C(chain, list_record, list_record->anchor_record(), value_0x1200), 0x8010FF28,
+                         2);
                     goto next;
                 }
                 CASE(0x8010FF30, 4) {
-                    CALL(meet_chain_bar(chain, list_record, list_record->part(0)), 0x8010FF40, 2);
+                    CALL(meet_chain_bar(chain, list_record, list_record->anchor_record()), 0x8010FF40, 2);
                     goto next;
                 }
                 CASE(0x8010FF48, 5) {
-                    CALL(resident_80020F7C(chain, list_record, list_record->part(1), 0), 0x8010FF5C, 2);
+                    CALL(resident_80020F7C(chain, list_record, list_record->word_C4(), 0), 0x8010FF5C, 2);
                     goto next;
                 }
                 CASE(0x8010FF64, 3) {

@@ -179,7 +179,7 @@ Answer meet_reference_or_link_body() {
             goto end_walk_of_record;
         }
         BLOCK(0x8010D448, 5);
-        CALL(test_linked_point(chain, entry, entry->part(3), 1), 0x8010D45C, 2);
+        CALL(test_linked_point(chain, entry, entry->reference_record_CC(), 1), 0x8010D45C, 2);
         if (answer < 0) {
             BLOCK(0x8010D464, 2);
             CALL(test_actor_contact(chain, entry), 0x8010D46C, 2);

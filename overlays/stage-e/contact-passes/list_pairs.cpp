@@ -70,11 +70,11 @@ Answer first_list_meets_second_list() {
                     goto next;
                 }
                 CASE(0x8010F39C, 3) {
-                    CALL(resident_80023870(outer, inner, inner->part(0)), 0x8010F3A8, 2);
+                    CALL(resident_80023870(outer, inner, inner->anchor_record()), 0x8010F3A8, 2);
                     goto next;
                 }
                 CASE(0x8010F3B0, 3) {
-                    CALL(push_out_of_bar(outer, inner, inner->part(0)), 0x8010F3BC, 1);
+                    CALL(push_out_of_bar(outer, inner, inner->anchor_record()), 0x8010F3BC, 1);
                     goto next;
                 }
                 ALSO(0x8010F3BC);

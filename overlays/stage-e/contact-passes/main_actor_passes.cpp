@@ -63,11 +63,11 @@ Answer main_actor_meets_second_list() {
             CASE(0x8010F740, 4) {
                 if (entry->byte_47() == selects_meet_at_placement) {
                     BLOCK(0x8010F750, 3);
-                    CALL(stage_e::meet_at_placement(mover, entry, entry->part(0)), 0x8010F75C, 2);
+                    CALL(stage_e::meet_at_placement(mover, entry, entry->link_word(0)), 0x8010F75C, 2);
                     goto next;
                 }
                 BLOCK(0x8010F764, 3);
-                CALL(resident_8001F650(mover, entry, entry->part(0)), 0x8010F770, 2);
+                CALL(resident_8001F650(mover, entry, entry->link_word(0)), 0x8010F770, 2);
                 goto next;
             }
             CASE(0x8010F778, 2) {
@@ -75,7 +75,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F788, 3) {  // the y rule
-                CALL(stage_e::meet_at_placement(mover, entry, entry->part(0)), 0x8010F794, 3);
+                CALL(stage_e::meet_at_placement(mover, entry, entry->link_word(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
                 if (progress_800BF80D != 0) goto next;
@@ -88,11 +88,11 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F7E0, 3) {
-                CALL(meet_margined_cylinder(mover, entry, entry->part(1)), 0x8010F7EC, 2);
+                CALL(meet_margined_cylinder(mover, entry, entry->link_word(1)), 0x8010F7EC, 2);
                 goto next;
             }
             CASE(0x8010F7F4, 3) {
-                CALL(meet_sloped_surface(mover, entry, entry->part(0)), 0x8010F800, 2);
+                CALL(meet_sloped_surface(mover, entry, entry->link_word(0)), 0x8010F800, 2);
                 goto next;
             }
             CASE(0x8010F808, 2) {

@@ -7,7 +7,7 @@
 namespace stage_e::effect_behaviours {
 namespace {
 
-enum DriftStep : u8 { moving, waiting };
+enum DriftSubState : u8 { moving, waiting };
 
 constexpr Address drift_frames = 0x801387C0, drift_appearance = 0x80138160;
 constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, y_limit = -6670, drift_step = 26, drift_span = 16;
@@ -17,7 +17,7 @@ constexpr Ref<SequencedEffect> self{s0};
 
 Answer drift() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int state{v1}, random{v0}, step{v1};
+    constexpr Int state{v1}, random{v0}, sub_state{v1};
 
     ROUTINE(0x8012E014, 7) {
         frame.open();
@@ -31,7 +31,7 @@ Answer drift() {
         self->frame() = drift_frames;
         self->appearance() = drift_appearance;
         self->main_state() = running;
-        self->state() = moving;
+        self->sub_state_05() = moving;
         CALL(resident_rand(), 0x8012E084, 4);
         self->x() = (random >> 5) + start_x;
         CALL(resident_rand(), 0x8012E094, 8);
@@ -41,10 +41,10 @@ Answer drift() {
         self->half_32() = drift_half_32;
     run:
         JOIN(0x8012E0B4, 3);
-        step = self->state();
-        if (step == moving) goto move;
+        sub_state = self->sub_state_05();
+        if (sub_state == moving) goto move;
         BLOCK(0x8012E0C0, 2);
-        if (step == waiting) goto wait_for_sequence_end;
+        if (sub_state == waiting) goto wait_for_sequence_end;
         BLOCK(0x8012E0C8, 2);
         goto call_8002B278;
     move:
@@ -59,7 +59,7 @@ Answer drift() {
         goto call_8002B278;
     past_y_limit:
         BLOCK(0x8012E128, 2);
-        self->state() = waiting;
+        self->sub_state_05() = waiting;
         goto call_8002B278;
     wait_for_sequence_end:
         BLOCK(0x8012E130, 3);

@@ -45,7 +45,7 @@ void effect_fields_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
 Answer effect_carrier() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
-    constexpr Int life{v1}, one{a1}, two{a1}, test{v0};
+    constexpr Int main_state{v1}, one{a1}, two{a1}, test{v0};
     constexpr Var<u8> type{v1};
     constexpr Ref<CarriedEffect> effect{v0}, held{v1};
     constexpr Ref<Actor> parent{v0};
@@ -54,22 +54,22 @@ Answer effect_carrier() {
     ROUTINE(0x801236CC, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        test = life < 2;
-        if (life == Life::running) goto running;
+        test = main_state < 2;
+        if (main_state == Life::running) goto running;
         BLOCK(0x801236EC, 2);
         if (!test) goto later_states;
         BLOCK(0x801236F4, 2);
-        if (life == Life::set_up) goto set_up;
+        if (main_state == Life::set_up) goto set_up;
         BLOCK(0x801236FC, 2);
         goto leave;
     later_states:
         BLOCK(0x80123704, 3);
         two = 2;
-        if (life == consulting) goto consult;
+        if (main_state == consulting) goto consult;
         BLOCK(0x80123710, 2);
-        if (life == closing) goto close;
+        if (main_state == closing) goto close;
         BLOCK(0x80123718, 2);
         goto leave;
 
@@ -174,14 +174,14 @@ Answer effect_carrier() {
 
     consult:
         BLOCK(0x80123908, 5);
-        v0 = self->state();
+        v0 = self->sub_state_05();
         if (u32(v0) >= state_2_table_size) goto leave;
         BLOCK(0x8012391C, 7);
         JUMP(state_2_table[s32(v0)], v0)
         CASE(0x80123938, 5) {
             self->flags() = ActorFlag::active;
             self->main_state() = Life::running;
-            self->state() = sub_state_1;
+            self->sub_state_05() = sub_state_1;
             goto leave;
         }
         CASE(0x8012394C, 8) {

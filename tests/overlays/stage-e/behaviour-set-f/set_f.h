@@ -12,7 +12,7 @@ inline constexpr Address cycle_phase_step = 0x801208B4, range_clamp = 0x80120804
                          resident_8004130C = 0x8004130C, resident_80041A1C = 0x80041A1C, resident_8004954C = 0x8004954C,
                          resident_80041AC0 = 0x80041AC0, resident_80041938 = 0x80041938, resident_80049280 = 0x80049280,
                          resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
-inline constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+inline constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), second_sub_state = self.u8(7),
                        glow_phase = self.u8(3), x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36),
                        wait_counter = self.u16(0x40), look_passes = self.u16(0x40), patrol_timer = self.u16(0x40),
                        frame_counter = self.u16(0x40), flight_frame_counter = self.u16(0x40),

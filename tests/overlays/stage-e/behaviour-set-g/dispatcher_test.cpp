@@ -34,7 +34,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
               {variant_3, {flag_29, 1}, {swing, 4}},
               {},
               {{resident_80051B70, self, 12, 33}},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.u8(0x28), 0x80},
                     {group_byte, 9},
                     {self.s16(0x60), {50, -20, -300}},
@@ -53,7 +53,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
               {{flag_29, 1}, {swing, 4}},
               {},
               {resident_80051B70},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.u8(0x28), 0x80},
                     {flag_29, 0},
                     {swing, 0},
@@ -64,9 +64,9 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
               {variant, 16},
               {},
               {resident_80051B70},
-              only({{life, 1}, {self.u8(0x28), 0x80}, {base_heading, 77}})},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {{life, 2}, {flag_29, 1}}, {}, {}, only()},
+              only({{main_state, 1}, {self.u8(0x28), 0x80}, {base_heading, 77}})},
+             {"ending", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {{main_state, 2}, {flag_29, 1}}, {}, {}, only()},
          });
 }
 
@@ -80,8 +80,8 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
              handler(0x80125A20, {{mem.u8(0x800BF9FC), 1}, {self.u8(8), 3}, {mode, 9}}, {{resident_800517F8, self}},
                      {{self.u8(0xBF), 0}, {mode, 2}, {self.u8(8), 0}}),
              handler(0x80125A68, {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {{resident_80072EFC, self}},
-                     {{life, 1}, {state, 0}, {sub_state, 2}}),
-             handler(0x80125A68, {mem.u8(0x800BF817), 2}, {}, {sub_state, 0}),
+                     {{main_state, 1}, {sub_state_05, 0}, {byte_06, 2}}),
+             handler(0x80125A68, {mem.u8(0x800BF817), 2}, {}, {byte_06, 0}),
              handler(0x80125ABC, {mem.u8(0x800BF8BF), 0xFF}, {{resident_actor_alloc, self, 0, 4, 24}},
                      {{mode, 2}, {self.s16(0x8A), -6600}}),
              handler(0x80125ABC, {mode, 5}, {}, {mode, 0}),
@@ -99,7 +99,7 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
 }
 
 TEST(SetGDispatcher, CallsAResidentByTheProgressBytesAndRunsItsHandler) {
-    play({"stage-e-07", dispatcher, {self}, {{life, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
+    play({"stage-e-07", dispatcher, {self}, {{main_state, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
          {
              {"byte 0x800BF816 clear",
               {flag_29, 1},
@@ -127,7 +127,7 @@ TEST(SetGDispatcher, ChoosesBetweenTwoWorkersByAProgressBit) {
         return Row{
             "", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {resident_8007778C, {step, self}}, {}};
     };
-    play({"stage-e-07", dispatcher, {self}, {{life, 1}}},
+    play({"stage-e-07", dispatcher, {self}, {{main_state, 1}}},
          {pair(0, 0x02, 0x80124F14), pair(0, 0xFD, 0x801250B8), pair(1, 0x04, 0x80124F14), pair(1, 0, 0x801250B8),
           pair(2, 0x08, 0x80124F14), pair(2, 0xF7, 0x801250B8), pair(3, 0x10, 0x80124F14), pair(3, 0, 0x801250B8)});
 }

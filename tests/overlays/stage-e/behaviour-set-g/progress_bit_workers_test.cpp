@@ -66,7 +66,7 @@ TEST(BitClearWorker, StartsCountsAndWaits) {
               {},
               only({{countdown_42, -1},
                     {state, 2},
-                    {main_state, 4},
+                    {main_actor_main_state, 4},
                     {main_sub, 36},
                     {gate, 0},
                     {progress_800BF81F, 16}})},

@@ -11,7 +11,7 @@ void play_step(Address handler, Address routine, const Rows& rows) {
     play({"stage-e-07",
           dispatcher,
           {self},
-          {{mem.u32(0x80109C70), handler}, {life, 1}},
+          {{mem.u32(0x80109C70), handler}, {main_state, 1}},
           {},
           {resident_8007778C, 0x800517F8}},
          rows);
@@ -21,31 +21,35 @@ void play_step(Address handler, Address routine, const Rows& rows) {
 TEST(SetGRunHandlers, Handler80125D5CWaitsOnTheGroupBytesAndResident80073328) {
     play_step(0x80125D5C, 0x80126140,
               {
-                  {"group bytes match, main_actor +5 is 0", {}, {}, {}, {{state, 1}, {gate, 2}}},
-                  {"main_actor +5 not 0", {main_sub, 1}, {}, {}, {state, 0}},
+                  {"group bytes match, main_actor +5 is 0", {}, {}, {}, {{sub_state_05, 1}, {gate, 2}}},
+                  {"main_actor +5 not 0", {main_sub, 1}, {}, {}, {sub_state_05, 0}},
                   {"sub-state 1 reaches 3 at once",
-                   {{state, 1}, {byte_5F, 2}},
+                   {{sub_state_05, 1}, {byte_5F, 2}},
                    {resident_80073328, 1},
                    {{resident_80073328, self}},
-                   {{state, 3}, {progress_800BF81F, 0xF0}}},
+                   {{sub_state_05, 3}, {progress_800BF81F, 0xF0}}},
                   {"sub-state 2 waits for resident_80073328",
-                   {{state, 2}, {byte_5F, 1}},
+                   {{sub_state_05, 2}, {byte_5F, 1}},
                    {},
                    {{resident_80073328, self}},
-                   {{state, 2}, {progress_800BF81F, 0}}},
-                  {"group bytes differ", {{state, 3}, {group_byte, 2}}, {}, {}, {state, 0}},
-                  {"group bytes still match", {state, 3}, {}, {}, {state, 3}},
-                  {"other states", {state, 4}, {}, {}, {state, 4}},
+                   {{sub_state_05, 2}, {progress_800BF81F, 0}}},
+                  {"group bytes differ", {{sub_state_05, 3}, {group_byte, 2}}, {}, {}, {sub_state_05, 0}},
+                  {"group bytes still match", {sub_state_05, 3}, {}, {}, {sub_state_05, 3}},
+                  {"other states", {sub_state_05, 4}, {}, {}, {sub_state_05, 4}},
               });
 }
 
 TEST(SetGRunHandlers, Handler80125D5CWithTailCallsWhileByte873IsClear) {
     play({"stage-e-07", 0x8012623C, {self}},
          {
-             {"sub-state 0", {}, {}, {{resident_800735F4, self, 72}}, {state, 1}},
-             {"sub-state 1", {state, 1}, {}, {{resident_80073328, self}, {resident_800735F4, self, 72}}, {state, 2}},
-             {"another state", {state, 7}, {}, {{resident_800735F4, self, 72}}, only()},
-             {"byte 0x800BF873 set", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
+             {"sub-state 0", {}, {}, {{resident_800735F4, self, 72}}, {sub_state_05, 1}},
+             {"sub-state 1",
+              {sub_state_05, 1},
+              {},
+              {{resident_80073328, self}, {resident_800735F4, self, 72}},
+              {sub_state_05, 2}},
+             {"another sub-state", {sub_state_05, 7}, {}, {{resident_800735F4, self, 72}}, only()},
+             {"byte 0x800BF873 set", {{sub_state_05, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
          });
 }
 
@@ -65,7 +69,7 @@ TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
     u64 cycles[2];
     for (const u8 byte_174 : {0, 4}) {
         Machine machine("stage-e-07");
-        machine.given({{mem.u32(0x80109C70), 0x80125F1C}, {life, 1}, {main_byte_174, byte_174}});
+        machine.given({{mem.u32(0x80109C70), 0x80125F1C}, {main_state, 1}, {main_byte_174, byte_174}});
         machine.call(dispatcher, self);
         cycles[byte_174 != 0] = machine.cycles();
     }
@@ -79,13 +83,13 @@ TEST(SetGRunHandlers, Handler80125E64) {
         {
             {"bits 2 and 3 not both set", {mem.u8(0x800BF9FD), 0x08}, {}, {{resident_800735F4, self, 74}}, {mode, 0}},
             {"bits 2 and 3 set",
-             {both_bits, {mode, 0}, {state, 1}, {sub_state, 1}},
+             {both_bits, {mode, 0}, {sub_state_05, 1}, {byte_06, 1}},
              {},
              {},
-             {{mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}},
+             {{mode, 1}, {sub_state_05, 0}, {byte_06, 0}, {self.u8(7), 0}}},
             {"mode 1's routine", {mode, 1}, {}, {{0x8012464C, self}}, {}},
-            {"mode 2 puts y at its rest value", {{mode, 2}, {rest, -40}}, {}, {}, {{state, 1}, {y, -40}}},
-            {"mode 2 only once", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
+            {"mode 2 puts y at its rest value", {{mode, 2}, {rest, -40}}, {}, {}, {{sub_state_05, 1}, {y, -40}}},
+            {"mode 2 only once", {{mode, 2}, {sub_state_05, 1}, {rest, -40}}, {}, {}, {y, 0}},
             {"another mode", {mode, 3}, {}, {}, {}},
         });
     play({"stage-e-07", 0x80126384, {self}},
@@ -95,31 +99,34 @@ TEST(SetGRunHandlers, Handler80125E64) {
          });
     play({"stage-e-07", 0x801263D4, {self}, {{rest, 5}}},
          {
-             {"sets y to its rest value", {}, {}, {}, only({{state, 1}, {y, 5}}), 1},
-             {"sub-state nonzero", {state, 2}, {}, {}, only(), 1},
+             {"sets y to its rest value", {}, {}, {}, only({{sub_state_05, 1}, {y, 5}}), 1},
+             {"sub-state nonzero", {sub_state_05, 2}, {}, {}, only(), 1},
          });
 }
 
 TEST(SetGRunHandlers, Handler80125F50) {
-    play_step(
-        0x80125F50, 0x801264F8,
-        {
-            {"waiting on the progress byte", {byte_01, 1}, {}, {}, {{byte_01, 0}, {state, 0}}},
-            {"the progress byte reaches 1",
-             {{progress, 1}, {byte_01, 1}, {scratch_1F80017C, 1}},
-             {},
-             {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
-             {{state, 1}, {byte_01, 0}}},
-            {"waiting for 2", {{state, 1}, {progress, 1}, {scratch_1F80017C, 3}}, {}, {}, {{state, 1}, {mode, 0}}},
-            {"the progress byte reaches 2",
-             {{state, 1}, {progress, 2}, {scratch_1F80017C, 0x10}},
-             {},
-             {{resident_80074590, 13, -29, 0}},
-             {{state, 0}, {mode, 1}}},
-            {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
-            {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
-            {"another mode", {{mode, 3}, {byte_01, 1}}, {}, {}, {byte_01, 1}},
-        });
+    play_step(0x80125F50, 0x801264F8,
+              {
+                  {"waiting on the progress byte", {byte_01, 1}, {}, {}, {{byte_01, 0}, {sub_state_05, 0}}},
+                  {"the progress byte reaches 1",
+                   {{progress, 1}, {byte_01, 1}, {scratch_1F80017C, 1}},
+                   {},
+                   {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
+                   {{sub_state_05, 1}, {byte_01, 0}}},
+                  {"waiting for 2",
+                   {{sub_state_05, 1}, {progress, 1}, {scratch_1F80017C, 3}},
+                   {},
+                   {},
+                   {{sub_state_05, 1}, {mode, 0}}},
+                  {"the progress byte reaches 2",
+                   {{sub_state_05, 1}, {progress, 2}, {scratch_1F80017C, 0x10}},
+                   {},
+                   {{resident_80074590, 13, -29, 0}},
+                   {{sub_state_05, 0}, {mode, 1}}},
+                  {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
+                  {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
+                  {"another mode", {{mode, 3}, {byte_01, 1}}, {}, {}, {byte_01, 1}},
+              });
 }
 
 }  // namespace

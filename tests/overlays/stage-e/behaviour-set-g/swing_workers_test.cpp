@@ -95,7 +95,7 @@ TEST(SetGSwingWorkers, Worker80124A38WaitsUntilTheProgressByteIsThree) {
                              {state, 2},
                              {flags, 2},
                              {countdown, 15},
-                             {main_state, 4},
+                             {main_actor_main_state, 4},
                              {main_sub, 36},
                              {main_step, 0},
                              {progress_800BF81F, 0}})},

@@ -8,7 +8,7 @@ constexpr Address resident_80077B38 = 0x80077B38, resident_8004766C = 0x8004766C
                   resident_sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Address bobbing_object = 0x80123CFC;
-constexpr Place life = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
+constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
                 count_state = self.s16(0x60), count = self.s16(0x62), progress_800BF9D4 = mem.u8(0x800BF9D4),
                 progress_800BF936 = mem.u8(0x800BF936);
 
@@ -18,7 +18,7 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
            {},
            {},
            {{resident_80077B38, self, 0x80139294, 10}, {resident_8004766C, self}},
-           only({{life, 1},
+           only({{main_state, 1},
                  {self.u8(0), 1},
                  {self.u8(3), 2},
                  {self.u8(5), 1},
@@ -31,7 +31,7 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
 }
 
 TEST(BobbingObject, BobsAndMovesToState3WhenByte01StaysClear) {
-    const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {byte_01, 1}};
+    const Values bobbing{{main_state, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {byte_01, 1}};
     const Calls frame{
         {resident_80077B5C, self}, {resident_8004766C, self}, {resident_sin, 0x7FF0}, {resident_8007778C, self}};
     play({"stage-e-12", bobbing_object, {self}, bobbing},
@@ -52,12 +52,12 @@ TEST(BobbingObject, BobsAndMovesToState3WhenByte01StaysClear) {
               {{byte_01, 0}, {count_state, 1}, {count, 0}},
               {resident_sin, 0},
               frame,
-              only({{y, 1000}, {angle, -32720}, {count, -1}, {life, 3}, {progress_800BF9D4, 0}})},
+              only({{y, 1000}, {angle, -32720}, {count, -1}, {main_state, 3}, {progress_800BF9D4, 0}})},
              {"until below 0",
               {{byte_01, 0}, {count_state, 1}, {count, 1}, {progress_800BF9D4, 1}},
               {resident_sin, 0},
               frame,
-              {{count, 0}, {life, 1}, {progress_800BF9D4, 1}}},
+              {{count, 0}, {main_state, 1}, {progress_800BF9D4, 1}}},
              {.name = "the count tests what it stored",
               .given = {{byte_01, 0}, {count_state, 1}, {count, 1}},
               .answers = {resident_sin, 0},
@@ -66,16 +66,16 @@ TEST(BobbingObject, BobsAndMovesToState3WhenByte01StaysClear) {
 }
 
 TEST(BobbingObject, State2OrState3) {
-    play({"stage-e-12", bobbing_object, {self}, {{life, 2}, {progress_800BF9D4, 1}, {progress_800BF936, 1}}},
+    play({"stage-e-12", bobbing_object, {self}, {{main_state, 2}, {progress_800BF9D4, 1}, {progress_800BF936, 1}}},
          {
              {"state 2 with byte +0x05 at 3",
               {self.u8(5), 3},
               {},
               {{resident_8004D4C4, 65, 1}, {resident_8004B0D8, self}, {resident_8007778C, self}},
-              only({{progress_800BF9D4, 0}, {progress_800BF936, 5}, {life, 3}})},
+              only({{progress_800BF9D4, 0}, {progress_800BF936, 5}, {main_state, 3}})},
              {"state 2 with byte +0x05 at 1", {self.u8(5), 1}, {}, {{resident_8007778C, self}}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"no state beyond", {life, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"no state beyond", {main_state, 4}, {}, {}, only()},
          });
 }
 

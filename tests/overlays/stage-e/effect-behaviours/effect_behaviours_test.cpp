@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address drift = 0x8012E014, size_roll = 0x8012E1B4, colour_ramp = 0x8012E370;
 constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031708 = 0x80031708,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), step = self.u8(5), frame_ptr = self.u32(0x3C), sequence = self.u32(0x40);
+constexpr Place state = self.u8(4), sub_state = self.u8(5), frame_ptr = self.u32(0x3C), sequence = self.u32(0x40);
 
 TEST(EffectBehaviours, DriftMovesThenWaitsForItsSequenceToEnd) {
     play({"stage-e-20", drift, {self}, {{mem.s16(0x1F8000F0), {0, 1, 5}}}},
@@ -26,14 +26,14 @@ TEST(EffectBehaviours, DriftMovesThenWaitsForItsSequenceToEnd) {
               {{state, 1}, {self.s16(0x2E), -6671}},
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031708, self}},
-              only({step, 1})},
+              only({sub_state, 1})},
              {"its sequence ended",
-              {{state, 1}, {step, 1}, {frame_ptr, 9}},
+              {{state, 1}, {sub_state, 1}, {frame_ptr, 9}},
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031708, self}},
               only({{frame_ptr, 0}, {state, 2}})},
-             {"a step beyond",
-              {{state, 1}, {step, 2}},
+             {"a sub-state beyond",
+              {{state, 1}, {sub_state, 2}},
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031708, self}},
               only()},

@@ -9,7 +9,7 @@ constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C
 constexpr Address effect_carrier = 0x801236CC, set_up_effect_201 = 0x80123A48, set_up_effect_202 = 0x80123AAC,
                   follow_parent = 0x80123B40, forward_to_8007778C = 0x80123BD8, jump_by_byte_05 = 0x80123BF8,
                   finish = 0x80123C3C;
-constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14),
+constexpr Place main_state = self.u8(4), type = self.u8(3), sub_state = self.u8(5), link = self.u32(0x14),
                 halves_80 = self.s16(0x80), area = mem.u8(0x800BF870), progress_800BF9FC = mem.u8(0x800BF9FC),
                 progress_800BFA06 = mem.u8(0x800BFA06);
 constexpr Address state_2_table = 0x80109B90;
@@ -30,7 +30,7 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
               {},
               {resident_8003116C, effect},
               {{resident_8003116C, 0x201, 0, 0}},
-              with_201 + Values{{life, 1}, {self.u8(0), 9}}},
+              with_201 + Values{{main_state, 1}, {self.u8(0), 9}}},
              {"type 1", {type, 1}, {resident_8003116C, effect}, {{resident_8003116C, 0x202, 0, 0}}, with_202},
              {"type 3 is set up as type 1",
               {type, 3},
@@ -42,12 +42,12 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
               {},
               {resident_8003116C},
               {{link, 0}, {halves_80, {200, 400, 720, 784}}, {effect.u32(0x10), 0}}},
-             {"type 2 gets none", {type, 2}, {}, {}, {{life, 1}, {self.u8(0x5E), 9}}},
+             {"type 2 gets none", {type, 2}, {}, {}, {{main_state, 1}, {self.u8(0x5E), 9}}},
              {"outside area 1, no effect",
               {{area, 2}, {link, 0x1234}},
               {},
               {},
-              only({{life, 1}, {self.u8(0), 9}, {link, 0x1234}})},
+              only({{main_state, 1}, {self.u8(0), 9}, {link, 0x1234}})},
          });
     play({"stage-e-12", set_up_effect_201, {self}}, {{"the type-0 effect set-up alone",
                                                       {},
@@ -65,7 +65,7 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
 
 TEST(EffectCarrier, FollowsItsParent) {
     const Values following{
-        {life, 1}, {self.u32(0x10), parent}, {link, effect}, {parent.s16(0x2E), {70, 0, 40, 0, 900}}};
+        {main_state, 1}, {self.u32(0x10), parent}, {link, effect}, {parent.s16(0x2E), {70, 0, 40, 0, 900}}};
     const Rows rows{
         {"the parent's +1 clear",
          {},
@@ -81,37 +81,41 @@ TEST(EffectCarrier, FollowsItsParent) {
     };
     play({"stage-e-12", effect_carrier, {self}, following}, rows);
     play({"stage-e-12", follow_parent, {self}, following}, rows);
-    play({"stage-e-12", effect_carrier, {self}, {{life, 1}, {type, 3}}},
+    play({"stage-e-12", effect_carrier, {self}, {{main_state, 1}, {type, 3}}},
          {{"types 1 and 3 only call resident_8007778C", {}, {}, {{resident_8007778C, self}}, only()}});
 }
 
 TEST(EffectCarrier, FinishesByItsTable) {
     const Values table{
         {mem.u32(state_2_table), {0x80123938, 0x8012394C, 0x80123A38}}, {link, effect}, {self.u32(0x10), parent}};
-    const Values closed{{self.u8(0), 2}, {life, 3}};
-    play({"stage-e-12", effect_carrier, {self}, table + Values{{life, 2}}},
+    const Values closed{{self.u8(0), 2}, {main_state, 3}};
+    play({"stage-e-12", effect_carrier, {self}, table + Values{{main_state, 2}}},
          {
-             {"back to state 1, sub-state 1", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
+             {"back to state 1, sub-state 1",
+              {sub_state, 0},
+              {},
+              {},
+              only({{self.u8(0), 1}, {main_state, 1}, {sub_state, 1}})},
              {"type 3",
-              {{sub, 1}, {type, 3}},
+              {{sub_state, 1}, {type, 3}},
               {},
               {},
               only(closed + Values{{progress_800BF9FC, 0x40}, {effect.u8(4), 2}, {link, 0}})},
-             {"type 1", {{sub, 1}, {type, 1}, {progress_800BF9FC, 1}}, {}, {}, {{progress_800BF9FC, 0x81}}},
+             {"type 1", {{sub_state, 1}, {type, 1}, {progress_800BF9FC, 1}}, {}, {}, {{progress_800BF9FC, 0x81}}},
              {"type 0 stores 1 in its parent's +0",
-              {sub, 1},
+              {sub_state, 1},
               {},
               {},
               {{parent.u8(0), 1}, {progress_800BFA06, 1}, {progress_800BF9FC, 0}}},
              {"an effect at state 2 or more keeps its link",
-              {{sub, 1}, {type, 2}, {effect.u8(4), 2}},
+              {{sub_state, 1}, {type, 2}, {effect.u8(4), 2}},
               {},
               {},
               only(closed + Values{{link, effect}})},
-             {"a word that does nothing", {sub, 2}, {}, {}, only()},
-             {"no word past the table", {{sub, 8}, {mem.u32(state_2_table + 32), 0x80123938}}, {}, {}, only()},
+             {"a word that does nothing", {sub_state, 2}, {}, {}, only()},
+             {"no word past the table", {{sub_state, 8}, {mem.u32(state_2_table + 32), 0x80123938}}, {}, {}, only()},
          });
-    play({"stage-e-12", effect_carrier, {self}, {{life, 3}, {link, effect}}},
+    play({"stage-e-12", effect_carrier, {self}, {{main_state, 3}, {link, effect}}},
          {{"closing sets the effect's state to 2", {}, {}, {{resident_8007A624, self}}, only({effect.u8(4), 2})},
           {"and leaves one at state 2 or more alone", {effect.u8(4), 5}, {}, {{resident_8007A624, self}}, only()}});
     play({"stage-e-12", finish, {self}, table},
@@ -126,8 +130,8 @@ TEST(EffectCarrier, FinishesByItsTable) {
 
 TEST(EffectCarrier, StandaloneSteps) {
     play({"stage-e-12", jump_by_byte_05, {self}, {{mem.u32(0x80109BCC), 0x80400000}}},
-         {{.name = "the last word", .given = {sub, 7}, .holds = only(), .exit = 0x80400000},
-          {"past the table it returns", {sub, 8}, {}, {}, only()}});
+         {{.name = "the last word", .given = {sub_state, 7}, .holds = only(), .exit = 0x80400000},
+          {"past the table it returns", {sub_state, 8}, {}, {}, only()}});
     play({"stage-e-12", forward_to_8007778C, {self, 2, 3, 4}},
          {{"resident_8007778C's answer", {}, {resident_8007778C, 7}, {{resident_8007778C, self, 2, 3, 4}}, only(), 7}});
 }
