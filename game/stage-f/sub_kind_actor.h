@@ -43,8 +43,10 @@ struct Placement {
 struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, call_flag, 0x01)         // its name for Actor::run_gate: nonzero, an update ends with resident_800517F8
     FIELD(u8, update_sub_state, 0x05)  // its sub-state of an update
+    FIELD(u8, sequence_byte, 0x05)     // the countdown update: its sequence byte
     FIELD(u8, update_step, 0x06)       // its step of an update
     FIELD(u8, phase, 0x06)             // the counter-driven update: its phase
+    FIELD(u8, sweep_step, 0x06)        // the heading sweep: its step of the sweep
     // +0x40: the frames left of a variant that times its steps, or the count that the counter-driven update follows.
     FIELD(s16, countdown, 0x40)
     FIELD(s16, event_counter, 0x40)  // of a parent: what the counter-driven update follows

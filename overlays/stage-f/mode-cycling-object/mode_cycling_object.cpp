@@ -37,16 +37,16 @@ constexpr Routine wait_for_event{0x8011DC14}, start_second_sequence{0x8011DCEC},
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ModeCyclingObject> self{s1};
-    constexpr Int life{s0}, progress{s0}, one{s2}, sub_state{v1};
+    constexpr Int state{s0}, progress{s0}, one{s2}, sub_state{v1};
 
     ROUTINE(0x8011D9B4, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        if (life == Life::running) goto run;
-        RUN(0x8011D9DC, 0x8011DA08, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (state == Life::running) goto run;
+        RUN(0x8011D9DC, 0x8011DA08, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             goto set_up;
         }
@@ -76,7 +76,7 @@ Answer behave() {
         CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, resident_800519E0_a3), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
-        for (const u32 k : cleared_word_40_records) self->part()[k]->word_40() = 0;
+        for (const u32 k : cleared_word_40_records) self->linked_record_C0()[k]->word_40() = 0;
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DB00, 4);
         if (progress_800BF913 != 0) goto mode_1;
@@ -97,7 +97,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8011DB64, 3);
-        self->byte_01() = life;
+        self->byte_01() = state;
         CALL(resident_80077E7C(self), 0x8011DB70, 2);
         CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(resident_8004190C(self), 0x8011DB80, 2);

@@ -17,17 +17,17 @@ void follow(Ptr<Actor> self, Ptr<Actor> parent) {
 Answer companion_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0}, parent{s1};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x80119454, 12) {
         frame.open();
         self = a0;
         parent = self->parent();
-        life = self->main_state();
-        RUN(0x80119484, 0x801194AC, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x80119484, 0x801194AC, section::pass_short_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up, Life::running) {
-            if (life == Life::set_up) {
+            if (state == Life::set_up) {
                 BLOCK(0x801194B4, 2);
                 // Tried again on every run until the set-up answers 0.
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801194BC, 2);

@@ -39,16 +39,16 @@ constexpr Routine flip_entries{0x8011926C}, place_between_records{0x801192F0}, s
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PairMidpoint> self{s0};
-    constexpr Int life{v1}, sub_state{v1}, step{v1}, entry{a2};
+    constexpr Int state{v1}, sub_state{v1}, step{v1}, entry{a2};
 
     ROUTINE(0x80119070, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80119090, 0x801190B8, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x80119090, 0x801190B8, section::pass_short_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up, Life::running) {
-            if (life == Life::set_up) {
+            if (state == Life::set_up) {
                 BLOCK(0x801190C0, 13);
                 self->flags_0D() = 0;
                 self->flags_0B() = table_set_up_actor::set_up_16;

@@ -89,17 +89,17 @@ Answer choose_stage(Ref<StagedActor> self) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedActor> self{s1};
-    constexpr Int life{s0}, state{v1};
+    constexpr Int main_state{s0}, state{v1};
 
     ROUTINE(0x8012A018, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         v0 = 1;
-        if (life == Life::running) goto run;
-        v0 = s32(life) < 2;
-        RUN(0x8012A03C, 0x8012A068, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (main_state == Life::running) goto run;
+        v0 = s32(main_state) < 2;
+        RUN(0x8012A03C, 0x8012A068, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8012A070, 2);
             CALL(give_starting_values(self), 0x8012A078, 6);

@@ -154,7 +154,7 @@ Answer run_first() {
             carrier = self->carrier();
             if (carrier->carrier_step() == carrier_holds) goto finish;
             BLOCK(0x80118794, 5);
-            tilt = carrier->part(1)->angle_0C();
+            tilt = carrier->linked_record_C0(1)->angle_0C();
             // Each axis takes the offset along the tilt first, then the carrier's half.
             CALL(resident_sin(tilt), 0x801187A8, 11);
             {

@@ -36,7 +36,7 @@ Answer behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Ref<ScriptedParent> parent{v1};
-    constexpr Int life{a0}, step{a1}, phase{a0};
+    constexpr Int state{a0}, step{a1}, phase{a0};
 
     STORES(0x80117684, 0x8011768C, 0x80117708, 0x80117710, 0x80117714, 0x80117718, 0x8011771C, 0x80117724, 0x8011772C,
            0x80117740, 0x801177B4, 0x801177D0, 0x801177D8, 0x801177E0, 0x801177E8, 0x801177F0, 0x80117810, 0x80117824,
@@ -45,12 +45,12 @@ Answer behaviour() {
     ROUTINE(0x80117680, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         v0 = 1;
-        if (life == Life::running) goto run;
-        v0 = s32(life) < 2;
-        RUN(0x801176A0, 0x801176CC, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (state == Life::running) goto run;
+        v0 = s32(state) < 2;
+        RUN(0x801176A0, 0x801176CC, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801176D4, 4);
             v0 = main_actor->flag_6E();

@@ -109,25 +109,25 @@ Answer play_voice() {
 
 Answer keep_emitters_playing() {
     constexpr Frame frame{56, 16, s0, s5, ra, fp, s7, s6, s4, s3, s2, s1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x80113D5C, 0x80113D64, 0x80113D68, 0x80113D6C, 0x80113D70, 0x80113D74, 0x80113D78, 0x80113D7C, 0x80113D80,
            0x80113D84, 0x80113E00, 0x80113E08, 0x80113E10, 0x80113FCC, 0x80114008, 0x80114024);
     ROUTINE(0x80113D58, 16) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         shared_level = total_start;
-        if (life == Life::running) goto update;
+        if (main_state == Life::running) goto update;
         BLOCK(0x80113D98, 3);
-        if (s32(life) >= Life::state_2) goto state_2_or_above;
+        if (s32(main_state) >= Life::state_2) goto state_2_or_above;
         BLOCK(0x80113DA4, 2);
-        if (life == Life::set_up) goto set_up;
+        if (main_state == Life::set_up) goto set_up;
         BLOCK(0x80113DAC, 2);
         goto finish;
     state_2_or_above:
         BLOCK(0x80113DB4, 3);
-        if (s32(life) <= state_3) goto call_8007ADD0;
+        if (s32(main_state) <= state_3) goto call_8007ADD0;
         BLOCK(0x80113DC0, 2);
         goto finish;
 

@@ -25,14 +25,14 @@ constexpr s32 set_up_extent_80 = 270, set_up_extent_82 = 500, set_up_extent_84 =
 Answer behaviour() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StationaryExtentActor> self{a0};
-    constexpr Int life{v1}, one{a1};
+    constexpr Int state{v1}, one{a1};
 
     ROUTINE(0x8011D410, 6) {
         frame.open();
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        RUN(0x8011D428, 0x8011D450, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8011D428, 0x8011D450, section::pass_short_tree_of_four(state));
+        SELECT(state)
         WHEN(ExtentState::set_up) {
             // The state is set outright, not stepped on.
             BLOCK(0x8011D458, 11);

@@ -30,22 +30,22 @@ Answer run_countdown() {
         frame.open();
         self = a0;
         v0 = main_actor_page;
-        sequence = self->update_sub_state();
+        sequence = self->sequence_byte();
         main = main_actor;
         v0 = u32(sequence) < step_count;
         if (v0 == 0) goto flag;
         BLOCK(0x80116A34, 7);
         JUMP(sequence_table[sequence], v0)
         CASE(0x80116A50, 13) {
-            v0 = self->update_sub_state();
+            v0 = self->sequence_byte();
             self->countdown() = block_1_countdown;
-            self->update_sub_state() = v0 + 1;
+            self->sequence_byte() = v0 + 1;
             ENTRY(0x80116A64, 8);
             self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
             if (s16(v0) != -1) goto finish;
             BLOCK(0x80116A84, 3);
-            v0 = self->update_sub_state() + 1;
+            v0 = self->sequence_byte() + 1;
             goto next_step;
         }
         ALSO(0x80116A64);
@@ -60,12 +60,12 @@ Answer run_countdown() {
             v1 = block_3_countdown;
             if (v0 == 0) goto flag;
             BLOCK(0x80116AC8, 3);
-            v0 = self->update_sub_state();
+            v0 = self->sequence_byte();
             self->countdown() = block_3_countdown;
             v0 = v0 + 1;
         next_step:
             JOIN(0x80116AD4, 2);
-            self->update_sub_state() = v0;
+            self->sequence_byte() = v0;
             goto flag;
         }
         CASE(0x80116ADC, 8) {
@@ -74,7 +74,7 @@ Answer run_countdown() {
             a0 = step_4_80074590_a0;
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
-                self->update_sub_state() = v0 = self->update_sub_state() + 1;
+                self->sequence_byte() = v0 = self->sequence_byte() + 1;
                 CALL(resident_80074590(step_4_80074590_a0, step_4_80074590_a1, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);

@@ -17,10 +17,10 @@ Answer set_up_sweep() {
         self = a0;
         if (v0 != 0) {
             BLOCK(0x80117064, 3);
-            self->update_step() = v0 = sweep_step_10;
+            self->sweep_step() = v0 = sweep_step_10;
         } else {
             BLOCK(0x80117070, 1);
-            self->update_step() = sweep_waiting;
+            self->sweep_step() = sweep_waiting;
         }
         JOIN(0x80117074, 4);
         CALL(resident_80051B70(self, set_up_argument, sweep_set_up_a2), 0x80117084, 6);

@@ -48,8 +48,8 @@ Answer behave() {
         self->half_54() = 0;
         if (progress_800BF8D8 != 0) goto later_phase;
         BLOCK(0x80120A8C, 9);
-        CALL(resident_80051B04(self->part(self->link_count() - 1), last_link_a1, last_link_a2), 0x80120AB0, 21);
-        last_link = self->part(self->link_count() - 1);
+        CALL(resident_80051B04(self->link_word(self->link_count() - 1), last_link_a1, last_link_a2), 0x80120AB0, 21);
+        last_link = self->link_word(self->link_count() - 1);
         last_link->half_06() = link_half_6;
         last_link->half_0A() = link_half_10;
         last_link->half_0C() = link_half_12;

@@ -38,7 +38,7 @@ inline void give_back_last_link(Ptr<EventActor> self) {
     object_stack_count = u16(object_stack_count) + 1;
     self->link_count() = self->link_count() - 1;
     const Address top = object_stack_ptr -= 4;
-    at<u32>(top) = self->part(self->link_count());
+    at<u32>(top) = self->link_word(self->link_count());
 }
 
 }  // namespace stage_f_three_phase_event

@@ -99,8 +99,8 @@ Answer exchange_phase() {
         self->link_copy() = links;
         if (links != link_count_16) goto finish;
         BLOCK(0x80120310, 9);
-        self->part(link_count_16 - 1)->half_0A() = link_half_10;
-        self->part(link_count_16 - 1)->half_0C() = link_half_12;
+        self->link_word(link_count_16 - 1)->half_0A() = link_half_10;
+        self->link_word(link_count_16 - 1)->half_0C() = link_half_12;
     finish:
         JOIN(0x80120334, 4);
         return frame.ret();

@@ -1,6 +1,6 @@
-// The thrown object in the air: it swings by its parent's swing link until the parent throws it, then flies in
-// straight lines with a ballistic vertical part to its target points and bounces twice more on the last, its spin
-// halving at each later bounce, before it comes to rest.
+// The thrown object in the air: it swings by the angle of its parent's linked record until the parent throws it, then
+// flies in straight lines with a ballistic vertical part to its target points and bounces twice more on the last, its
+// spin halving at each later bounce, before it comes to rest.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/stage_objects.h"
@@ -148,7 +148,8 @@ Answer aim() {
 Answer swing_and_fly() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Int state{v1}, step{v1};
-    // The swing link's angle and the swing radius, read once and held across the two calls that place the object.
+    // The angle of the parent's linked record and the swing radius, read once and held across the two calls that place
+    // the object.
     constexpr Int swing_angle{s0}, radius{s1};
 
     ROUTINE(0x8012B49C, 13) {
@@ -167,7 +168,8 @@ Answer swing_and_fly() {
         BLOCK(0x8012B4F4, 2);
         goto finish;
 
-        // The swing: the radius first, then the swing link's angle places the object on its circle until the throw.
+        // The swing: the radius first, then the angle of the parent's linked record places the object on its circle
+        // until the throw.
     swing:
         BLOCK(0x8012B4FC, 5);
         CALL(resident_8007778C(self), 0x8012B510, 3);
@@ -189,7 +191,7 @@ Answer swing_and_fly() {
         BLOCK(0x8012B54C, 3);
         if (parent->state() == parent_waits) goto finish;
         BLOCK(0x8012B558, 7);
-        swing_angle = s16(parent->swing_link()->angle());
+        swing_angle = s16(parent->linked_record_C4()->angle());
         radius = self->swing_radius();
         CALL(resident_sin(swing_angle), 0x8012B574, 12);
         {

@@ -14,8 +14,8 @@ struct LinkedRecord : Record {
 /// The parent record (+0x10), as the object reads it: its state at +0x05 is 0 while the swing waits, 1 while the
 /// object swings, 2 and more once it is thrown.
 struct Parent : Actor {
-    FIELD(u8, target_index, 0x03)               // the target point of a throw
-    FIELD(Ptr<LinkedRecord>, swing_link, 0xC4)  // its angle is the swing's
+    FIELD(u8, target_index, 0x03)                     // the target point of a throw
+    FIELD(Ptr<LinkedRecord>, linked_record_C4, 0xC4)  // its linked record, whose angle turns the swing's arm
 };
 
 struct ThrownObject : Actor {

@@ -36,15 +36,15 @@ Answer behaviour() {
     constexpr Ref<TiltingActor> self{s2};
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
     constexpr Cursor<PartDescription> layout_entry{s1};
-    constexpr Int part_index{s3}, life{v1}, sub_state{v1}, story{v1}, one{a0};
+    constexpr Int part_index{s3}, state{v1}, sub_state{v1}, story{v1}, one{a0};
 
     ROUTINE(0x8011CB34, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        state = self->main_state();
         one = 1;
-        RUN(0x8011CB60, 0x8011CB88, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8011CB60, 0x8011CB88, section::pass_short_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8011CB90, 8);
             self->part_count() = parts;

@@ -13,7 +13,7 @@ enum Step : u8 { waiting_for_trigger, bit_0_branch_wait, state_2_sequence, bit_1
 
 /// Bits of the main actor's byte +0x174 that choose the branch; bit 0 wins.
 constexpr u8 bit_0_branch = 1 << 0, bit_1_branch = 1 << 1;
-constexpr u8 main_state_56 = 56, main_state_57 = 57, main_sub_state = 2;
+constexpr u8 state_56 = 56, state_57 = 57, sub_state_2 = 2;
 constexpr int resident_80040B48_a0 = 86;
 constexpr int closing_8004ED94_a0 = 81;
 constexpr int state_1_closing_80074590_a0 = 141, state_1_closing_8004ED94_a0 = 79;
@@ -31,7 +31,7 @@ Answer branching_machine_body() {
         main = main_actor;
         if (progress_800BF873 != 0) goto finish;
         BLOCK(0x80119FA0, 5);
-        step = self->state();
+        step = self->step_state();
         answer = step_tables_page;
         if (step >= step_count) goto finish;
         BLOCK(0x80119FB4, 6);
@@ -44,31 +44,31 @@ Answer branching_machine_body() {
             bits_174 = main->byte_174();
             if ((bits_174 & bit_0_branch) == 0) goto bit_1_test;
             BLOCK(0x8011A020, 9);
-            self->state() = bit_0_branch_wait;
+            self->step_state() = bit_0_branch_wait;
             object_gate_byte = object_gate_2;
-            main->state() = main_state_56;
-            answer = main_state_56;
-            main->sub_state() = main_sub_state;
+            main->state() = state_56;
+            answer = state_56;
+            main->sub_state() = sub_state_2;
             goto finish;
         bit_1_test:
             BLOCK(0x8011A044, 3);
             if ((bits_174 & bit_1_branch) == 0) goto neither_bit;
             BLOCK(0x8011A050, 9);
-            self->state() = bit_1_branch_wait;
+            self->step_state() = bit_1_branch_wait;
             object_gate_byte = object_gate_2;
-            main->state() = main_state_57;
-            answer = main_state_57;
-            main->sub_state() = main_sub_state;
+            main->state() = state_57;
+            answer = state_57;
+            main->sub_state() = sub_state_2;
             goto finish;
         neither_bit:
             BLOCK(0x8011A074, 2);
-            self->state() = watching_main_actor;
+            self->step_state() = watching_main_actor;
             goto closing_pair;
         }
         CASE(0x8011A07C, 5) {  // the bit-0 branch: wait for progress_800BF80E
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A090, 6);
-            ++self->state();
+            ++self->step_state();
             CALL(resident_80074590(state_1_closing_80074590_a0, 0, 0), 0x8011A0A8, 2);
             closing_a0 = state_1_closing_8004ED94_a0;
             goto call_8004ED94;
@@ -77,13 +77,13 @@ Answer branching_machine_body() {
             CALL(six_step_sequence(self), 0x8011A0B8, 2);
             if (answer == 0) goto finish;
             BLOCK(0x8011A0C0, 2);
-            self->state() = waiting_for_trigger;
+            self->step_state() = waiting_for_trigger;
             goto finish;
         }
         CASE(0x8011A0C8, 5) {  // the bit-1 branch: wait for progress_800BF80E, and clear object_gate_byte
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A0DC, 5);
-            ++self->state();
+            ++self->step_state();
             object_gate_byte = 0;
         closing_pair:
             JOIN(0x8011A0F0, 4);
@@ -98,7 +98,7 @@ Answer branching_machine_body() {
             answer = main->trigger_code() & trigger_kind_mask;
             if (answer == group_trigger_kind) goto kind_still_0x2000;
             BLOCK(0x8011A12C, 2);
-            self->state() = waiting_for_trigger;
+            self->step_state() = waiting_for_trigger;
             goto finish;
         kind_still_0x2000:
             BLOCK(0x8011A134, 5);
@@ -109,7 +109,7 @@ Answer branching_machine_body() {
             answer = progress_flags;
             if (progress_800BF80E == 0) goto finish;
             BLOCK(0x8011A158, 2);
-            self->state() = bit_0_branch_wait;
+            self->step_state() = bit_0_branch_wait;
             answer = 1;
         }
         END_JUMP

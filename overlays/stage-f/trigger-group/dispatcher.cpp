@@ -52,7 +52,7 @@ Answer run_trigger_actor() {
         self->cue_switch() = 0;
         self->base_heading() = self->heading();
         self->spawn_flags() |= 0x80;
-        self->part(0)->word_40() = 0;  // part(0): the second record, at word +0xC0
+        self->second_record()->word_40() = 0;
         index = self->kind_byte() - 1;
         if (u32(index) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
@@ -64,22 +64,22 @@ Answer run_trigger_actor() {
                 set_up_a2 = a2_8011A464_873;
             }
             JOIN(0x8011A47C, 6);
-            CALL(resident_80051B04(self->part(0), set_up_argument, set_up_a2), 0x8011A494, 9);
+            CALL(resident_80051B04(self->second_record(), set_up_argument, set_up_a2), 0x8011A494, 9);
             self->byte_46() = 1;
             self->cue_switch() = 1;
             if ((progress_800BFE56 & progress_800BFE56_bit_02) == 0) goto watch_state;
             BLOCK(0x8011A4B8, 2);
-            self->state() = running_gated;
+            self->step_state() = running_gated;
             goto no_set_up;
         watch_state:
             BLOCK(0x8011A4C0, 2);
-            self->state() = watching_trigger;
+            self->step_state() = watching_trigger;
             goto no_set_up;
         }
         CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->byte_46() = 1;
             self->cue_switch() = 1;
-            CALL(resident_80051B04(self->part(0), set_up_argument, a2_8011A4C8), 0x8011A4E4, 2);
+            CALL(resident_80051B04(self->second_record(), set_up_argument, a2_8011A4C8), 0x8011A4E4, 2);
             goto no_set_up;
         }
         CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC
@@ -89,9 +89,9 @@ Answer run_trigger_actor() {
                 set_up_a2 = a2_8011A4EC_873;
             }
             JOIN(0x8011A504, 6);
-            CALL(resident_80051B04(self->part(0), set_up_argument, set_up_a2), 0x8011A51C, 10);
+            CALL(resident_80051B04(self->second_record(), set_up_argument, set_up_a2), 0x8011A51C, 10);
             self->flags_0D() |= flags_0D_bit_04;
-            self->part(0)->byte_3F() = second_record_byte_3F_value;
+            self->second_record()->byte_3F() = second_record_byte_3F_value;
             self->byte_46() = 0;
             self->cue_switch() = 1;
             goto no_set_up;
@@ -103,7 +103,7 @@ Answer run_trigger_actor() {
             if (trigger_number != step_8011A544_trigger_number) goto no_set_up;
             BLOCK(0x8011A56C, 4);
             self->main_state() = running;
-            self->state() = 0;
+            self->step_state() = 0;
             self->sub_state() = step_8011A544_sub_state;
         }
         ALSO(0x8011A57C);
@@ -120,7 +120,7 @@ Answer run_trigger_actor() {
         BLOCK(0x8011A5A4, 7);
         JUMP(frame_table[index])
         CASE(0x8011A5C0, 4) {  // watch for the trigger, or run the gated sequence
-            state = self->state();
+            state = self->step_state();
             answer = running_gated;
             if (state == running_gated) goto gated_sequence;
             BLOCK(0x8011A5D0, 2);
@@ -167,7 +167,7 @@ Answer run_trigger_actor() {
                                // sequence once object_gate_byte reads 0
             if (progress_800BF873 != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
-            state = self->state();
+            state = self->step_state();
             if (state == running_six_steps) goto six_steps_while_bit_04;
             BLOCK(0x8011A704, 3);
             if (state >= waiting_for_gate_byte) goto past_the_link;
@@ -175,7 +175,7 @@ Answer run_trigger_actor() {
             answer = waiting_for_gate_byte;
             if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto timed;
             BLOCK(0x8011A728, 2);
-            self->state() = waiting_for_gate_byte;
+            self->step_state() = waiting_for_gate_byte;
             goto follow_up;
         past_the_link:
             BLOCK(0x8011A730, 3);
@@ -190,7 +190,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A758, 6);
             if ((main_actor->byte_174() & MainByte174::bit_04) != 0) goto sequence_phase_steps;
             BLOCK(0x8011A770, 2);
-            self->state() = running_link;
+            self->step_state() = running_link;
             goto follow_up;
         sequence_phase_steps:
             BLOCK(0x8011A778, 2);
@@ -207,7 +207,7 @@ Answer run_trigger_actor() {
                 self->linked() = 0;
             }
             JOIN(0x8011A7B0, 3);
-            self->state() = running_six_steps;
+            self->step_state() = running_six_steps;
             self->sub_state() = 0;
             self->timer() = 0;
         }

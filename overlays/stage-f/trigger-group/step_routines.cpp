@@ -46,7 +46,7 @@ Answer watch_trigger() {
 
     ROUTINE(0x8011A89C, 6) {
         frame.open();
-        state = self->state();
+        state = self->step_state();
         answer = 1;
         if (state == running_gated) goto gated_sequence;
         BLOCK(0x8011A8B4, 2);
@@ -106,7 +106,7 @@ Answer switch_over() {
         frame.open();
         if ((answer = progress_800BF873) != 0) goto finish;
         BLOCK(0x8011AA28, 4);
-        state = self->state();
+        state = self->step_state();
         one = 1;
         if (state == running_six_steps) goto six_steps_while_bit_04;
         BLOCK(0x8011AA38, 3);
@@ -115,7 +115,7 @@ Answer switch_over() {
         answer = waiting_for_gate_byte;
         if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto timed;
         BLOCK(0x8011AA5C, 2);
-        self->state() = waiting_for_gate_byte;
+        self->step_state() = waiting_for_gate_byte;
         goto finish;
     past_the_link:
         BLOCK(0x8011AA64, 3);
@@ -138,7 +138,7 @@ Answer switch_over() {
         goto finish;
     back_to_timed:
         BLOCK(0x8011AAB8, 2);
-        self->state() = running_link;
+        self->step_state() = running_link;
         goto finish;
     wait_for_gate_byte:
         BLOCK(0x8011AAC0, 4);
@@ -151,7 +151,7 @@ Answer switch_over() {
         self->linked() = 0;
     arm_sequence_phase:
         JOIN(0x8011AAEC, 4);
-        self->state() = one;
+        self->step_state() = one;
         self->sub_state() = 0;
         self->timer() = 0;
         goto finish;

@@ -15,8 +15,10 @@ using stage_f::SequencePhase;
 /// An actor of the group. Its kind byte is its trigger number; `linked` is the linked object that its sequence starts,
 /// chosen by that number, and ends by writing `linked_ended` into its state byte +4.
 struct TriggerActor : kind_table_objects::KindTableObject {
+    FIELD(u8, step_state, 0x05)  // of the watch and switch-over steps, and the state of the branching machine
     FIELD(Ptr<Actor>, linked, 0x14)
     FIELD(s16, opening_timer, 0x42)
+    FIELD(Ptr<Part>, second_record, 0xC0)  // the actor's second record, handed to resident_80051B04
 };
 
 /// The main actor's trigger_code: the kind in the top four bits, the actor's trigger number in

@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   wait_for_event = 0x8011DC14, start_second_sequence = 0x8011DCEC, advance_progress = 0x8011DD48;
-constexpr Place life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
                 progress_800BF913 = mem.u8(0x800BF913);
 
 const Values records{{self.u32(0xC8), {r2, r3}}, {self.u32(0xD4), {r5, r6}}, {self.u32(0xE0), {r8, r9}},
@@ -19,11 +19,11 @@ const Values records{{self.u32(0xC8), {r2, r3}}, {self.u32(0xD4), {r5, r6}}, {se
                      {r9.u32(0x40), 0x1111},     {r12.u32(0x40), 0x1111}};
 const Values cleared{{r2.u32(0x40), 0}, {r3.u32(0x40), 0}, {r5.u32(0x40), 0}, {r6.u32(0x40), 0},
                      {r8.u32(0x40), 0}, {r9.u32(0x40), 0}, {r12.u32(0x40), 0}};
-const Values sized{{self.u8(0), 9}, {self.u16(0x80), {140, 280, 140, 280}}, {life, 1}, {self.u32(0x3C), 0x80210000}};
+const Values sized{{self.u8(0), 9}, {self.u16(0x80), {140, 280, 140, 280}}, {state, 1}, {self.u32(0x3C), 0x80210000}};
 
 TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
     const Values given = records
-                         + Values{{life, 0},
+                         + Values{{state, 0},
                                   {mem.u32(0x800ECF90), 0x80210000},
                                   {mem.u32(0x800ECFBC), 0x80230000},
                                   {mem.u32(0x800ECFC0), 0x80240000}};
@@ -61,7 +61,7 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
 TEST(ModeCyclingObject, HandsEachFrameToTheRoutineOfItsSubState) {
     const Calls services{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-f-01", behave, {self}, {{state, 1}, {event, 3}}},
          {
              {"waiting for an event",
               {sub_state, 0},
@@ -82,9 +82,9 @@ TEST(ModeCyclingObject, HandsEachFrameToTheRoutineOfItsSubState) {
          });
     play({"stage-f-01", behave, {self}, {{event, 3}}},
          {
-             {"halted", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"halted", {state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x80051
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68;
 constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, advance_stage = 0x8012A520;
-constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), flag_62 = self.u16(0x62),
+constexpr Place main_state = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), flag_62 = self.u16(0x62),
                 trigger_byte = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
                 p5 = mem.u8(0x800BFA2A), progress_800BFE56 = mem.u16(0x800BFE56), set_up_word = mem.u32(0x800ECFB0);
@@ -23,7 +23,11 @@ const Calls set_up_calls = {{give_starting_values, self},
 TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
     play({"stage-f-01", behave, {self}, {{set_up_word, 0x5A5A}, {self.u16(0x40), 77}}},
          {
-             {"P1 255, P2 below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {flag_62, 0}, {life, 1}}},
+             {"P1 255, P2 below ten",
+              {{p1, 255}, {p2, 9}},
+              {},
+              set_up_calls,
+              {{stage, 4}, {flag_62, 0}, {main_state, 1}}},
              {"P1 255, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {flag_62, 1}}},
              {"P3 255", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {flag_62, 0}}},
              {"P3 not 255", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
@@ -53,7 +57,7 @@ TEST(ProgressStagedActor, SetUpWithBit80Of0x800BFE56AndItsRetry) {
                {self.u16(0x32), 75},
                {self.u16(0x56), 3200},
                {self.u16(0x60), 0xFFFF},
-               {life, 1}}},
+               {main_state, 1}}},
              {"resident_800519E0 answers nonzero: the whole set-up again next frame",
               {},
               {resident_800519E0, 1},
@@ -63,7 +67,7 @@ TEST(ProgressStagedActor, SetUpWithBit80Of0x800BFE56AndItsRetry) {
 }
 
 TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
-    const Values running = {{life, 1}, {trigger_byte, 3}};
+    const Values running = {{main_state, 1}, {trigger_byte, 3}};
     play({"stage-f-01", behave, {self}, running},
          {
              {"waiting at stage 7",
@@ -93,9 +97,9 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
 TEST(ProgressStagedActor, IdleAndHandedOverStates) {
     play({"stage-f-01", behave, {self}},
          {
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record rope = record(0);
 constexpr Address sag_and_swing = 0x8011793C;
-constexpr Place swing_state = rope.u8(5), phase = rope.u8(6), load_flag = rope.s16(0x60), sag_y = rope.s16(0x64);
+constexpr Place swing_state = rope.u8(5), swing_phase = rope.u8(6), load_flag = rope.s16(0x60), sag_y = rope.s16(0x64);
 constexpr Place amplitude = rope.s16(0x66), angle = rope.u16(0x68);
 
 TEST(RopeSwing, FollowsTheLoad) {
@@ -16,21 +16,25 @@ TEST(RopeSwing, FollowsTheLoad) {
              {"rest ignores any other flag", {load_flag, 2}, {}, {}, only({load_flag, 0}), 2},
              {"rest ignores a negative one", {load_flag, -1}, {}, {}, only({load_flag, 0}), -1},
              {"loaded while it stands", {{swing_state, 1}, {load_flag, 1}}, {}, {}, only({load_flag, 0})},
-             {"the load leaves", {{swing_state, 1}, {phase, 9}}, {}, {}, only({{swing_state, 2}, {phase, 0}})},
+             {"the load leaves",
+              {{swing_state, 1}, {swing_phase, 9}},
+              {},
+              {},
+              only({{swing_state, 2}, {swing_phase, 0}})},
              {"the swing starts and keeps the release height",
-              {{swing_state, 2}, {phase, 0}},
+              {{swing_state, 2}, {swing_phase, 0}},
               {},
               {},
-              only({{angle, 1024}, {amplitude, -200}, {phase, 1}}),
+              only({{angle, 1024}, {amplitude, -200}, {swing_phase, 1}}),
               1},
              {"a load stops the swing where it stands",
-              {{swing_state, 2}, {phase, 1}, {load_flag, 3}, {angle, 2000}, {amplitude, 50}},
+              {{swing_state, 2}, {swing_phase, 1}, {load_flag, 3}, {angle, 2000}, {amplitude, 50}},
               {},
               {},
               only({load_flag, 0}),
               3},
-             {"a phase beyond the swing only clears the flag",
-              {{swing_state, 2}, {phase, 2}, {load_flag, 3}},
+             {"a swing phase beyond the swing only clears the flag",
+              {{swing_state, 2}, {swing_phase, 2}, {load_flag, 3}},
               {},
               {},
               only({load_flag, 0})},
@@ -43,7 +47,7 @@ TEST(RopeSwing, FollowsTheLoad) {
 }
 
 TEST(RopeSwing, RunsADampedSine) {
-    play({"stage-f-01", sag_and_swing, {rope}, {{swing_state, 2}, {phase, 1}, {amplitude, -200}}},
+    play({"stage-f-01", sag_and_swing, {rope}, {{swing_state, 2}, {swing_phase, 1}, {amplitude, -200}}},
          {
              {"a step below the full turn",
               {angle, 3850},
@@ -72,11 +76,11 @@ TEST(RopeSwing, RunsADampedSine) {
 
 TEST(RopeSwing, ResumesAfterTheLoadLeavesAgain) {
     Machine machine("stage-f-01");
-    machine.given({{swing_state, 2}, {phase, 1}, {angle, 2000}, {amplitude, 64}, {load_flag, 1}});
+    machine.given({{swing_state, 2}, {swing_phase, 1}, {angle, 2000}, {amplitude, 64}, {load_flag, 1}});
     machine.call(sag_and_swing, rope);
-    EXPECT_THAT(machine, Holds({{angle, 2000}, {amplitude, 64}, {phase, 1}, {swing_state, 2}}));
+    EXPECT_THAT(machine, Holds({{angle, 2000}, {amplitude, 64}, {swing_phase, 1}, {swing_state, 2}}));
     machine.call(sag_and_swing, rope);  // the load has gone: no new start
-    EXPECT_THAT(machine, Holds({{angle, 2240}, {amplitude, 64}, {phase, 1}}));
+    EXPECT_THAT(machine, Holds({{angle, 2240}, {amplitude, 64}, {swing_phase, 1}}));
 }
 
 }  // namespace

@@ -7,11 +7,11 @@ constexpr Record self = record(0), parent = record(1), followed = record(2);
 constexpr Address behaviour = 0x80117680;
 constexpr Address resident_8004BEC4 = 0x8004BEC4, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80051614 = 0x80051614, resident_8007A624 = 0x8007A624;
-constexpr Place byte_01 = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
+constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), step = self.u8(5), phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), main_17E = mem.u16(0x800E7FFE),
                 main_byte_01 = mem.u8(0x800E7E81), word_860 = mem.u32(0x800BF860);
 
-Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
+Values running(int at_step) { return {{main_state, 1}, {step, at_step}}; }
 
 TEST(ScriptedActor, SetsItselfUp) {
     play({"stage-f-01", behaviour, {self}},
@@ -24,8 +24,8 @@ TEST(ScriptedActor, SetsItselfUp) {
               only()},
              {.name = "set up, in the order of its stores",
               .calls = {resident_80051B70, {resident_800517F8, self, with({self.u16(0x56), 1024})}},
-              .holds =
-                  only({{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {word_860, self}, {life, 1}}),
+              .holds = only(
+                  {{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {word_860, self}, {main_state, 1}}),
               .result = 1,
               .stores = {{self.s16(0x88), -90},
                          {self.u16(0x8A), 0},
@@ -34,10 +34,10 @@ TEST(ScriptedActor, SetsItselfUp) {
                          {self.u16(0x54), 0},
                          {self.u16(0x56), 1024},
                          {word_860, self},
-                         {life, 1}}},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"state 4", {life, 4}, {}, {}, only()},
+                         {main_state, 1}}},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 4", {main_state, 4}, {}, {}, only()},
          });
 }
 
@@ -62,7 +62,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                     {self.u16(0x2E), 8700},
                     {self.u16(0x32), -2500},
                     {self.u16(0x36), 13522},
-                    {life, 0},
+                    {main_state, 0},
                     {step, 2}})},
              // The step that 12 leads to is in v0 either way.
              {"waiting to follow", running(2), {}, {}, only({byte_01, 1}), 3},
@@ -78,7 +78,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
               {resident_800517F8},
               only({{byte_01, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
              {"a later phase", running(1) + Values{{phase, 2}}, {}, {resident_800517F8}, only({byte_01, 7})},
-             {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({life, 3})},
+             {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({main_state, 3})},
              {"step 4", running(4), {}, {}, only()},
          });
 }

@@ -8,19 +8,14 @@ constexpr Address keep_emitters_playing = 0x80113D58;
 constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240, resident_80074A60 = 0x80074A60,
                   resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C,
                   resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place life = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
+constexpr Place main_state = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
                 step_number = mem.u8(0x800BF817), emitter_1_gate = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
 
 /// Both playing with handles 0x51 and 0x52; emitter 0, 100 units off, at level 90 and weight 128, at a
 /// step_number that keeps its pair.
-const Values playing{{life, 1},
-                     {emitter_0.u8(14), 1},
-                     {emitter_0.u32(16), 0x51},
-                     {emitter_1.u8(14), 1},
-                     {emitter_1.u32(16), 0x52},
-                     {emitter_0.s16(6), {200, 0, 190, 128}},
-                     {progress_800BF816, 1},
-                     {step_number, 12}};
+const Values playing{{main_state, 1},        {emitter_0.u8(14), 1},     {emitter_0.u32(16), 0x51},
+                     {emitter_1.u8(14), 1},  {emitter_1.u32(16), 0x52}, {emitter_0.s16(6), {200, 0, 190, 128}},
+                     {progress_800BF816, 1}, {step_number, 12}};
 
 TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
@@ -38,7 +33,7 @@ TEST(SoundEmitters, SetUpStartsBothVoices) {
             {resident_80074AF0, 0x44},
             {resident_80074590, 128, 0, -127},
             {resident_80075D24, 0x1FFF}},
-           only({{life, 1},
+           only({{main_state, 1},
                  {emitter_0.u8(14), {1, 0}},
                  {emitter_0.u32(16), 0x61},
                  {emitter_1.u8(14), {1, 0}},
@@ -132,9 +127,9 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
 TEST(SoundEmitters, OtherStates) {
     play({"stage-f-01", keep_emitters_playing, {self}},
          {
-             {"state 2 hands the actor to resident_8007ADD0", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
-             {"and state 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-             {"state 4 and above", {life, 4}, {}, {}, only()},
+             {"state 2 hands the actor to resident_8007ADD0", {main_state, 2}, {}, {{resident_8007ADD0, self}}, only()},
+             {"and state 3", {main_state, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"state 4 and above", {main_state, 4}, {}, {}, only()},
          });
 }
 

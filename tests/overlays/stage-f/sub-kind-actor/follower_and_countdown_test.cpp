@@ -9,7 +9,7 @@ constexpr Address run_follower = 0x80116764, run_countdown = 0x80116A0C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8004BD64 = 0x8004BD64, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C;
-constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E),
+constexpr Place call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
                 countdown = self.u16(0x40), part_0C = second.u16(0x0C), signal = parent.u8(0xBF);
 constexpr Place sequence = self.u8(5);  // the countdown variant's word for +5
@@ -101,9 +101,9 @@ TEST(Countdown, WaitsMovesAndSignals) {
              {{sequence, 4}, {signal, 1}},
              {},
              {{resident_8003116C, 2050, halves({any, 8750, any, -2560, any, 10110}), -50,
-               with({{life, 3}, {signal, 0}})},
+               with({{state, 3}, {signal, 0}})},
               {resident_80074590, 56, 5, 0}},
-             only({{life, 3}, {signal, 0}, {call_flag, 1}})},
+             only({{state, 3}, {signal, 0}, {call_flag, 1}})},
             {"past the end", {sequence, 7}, {}, {}, only({call_flag, 1})},
         });
 }

@@ -10,7 +10,8 @@ constexpr Address resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C
 constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
                 phase = self.u8(0x78), mark = self.u8(0xBF), byte_0B = self.u8(0x0B),
                 progress_800BFB05 = mem.u8(0x800BFB05), progress_800BF80E = mem.u8(0x800BF80E),
-                count_byte = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85), main_sub_state = mem.u8(0x800E7E86);
+                count_byte = mem.u8(0x800BFA37), main_actor_state = mem.u8(0x800E7E85),
+                main_actor_sub_state = mem.u8(0x800E7E86);
 
 TEST(TableSteps, EffectThen800519E0Attempts) {
     play({"stage-f-01", 0x8011DDD0, {self}, {{mem.u32(0x800ECFBC), 0x80210000}}},
@@ -83,15 +84,15 @@ TEST(TableSteps, FourEffectsAroundTheRecord) {
 }
 
 TEST(TableSteps, HandsTheMainActorOverAndWaits) {
-    play({"stage-f-01", 0x8011EE70, {self}, {{progress_800BF80E, 7}, {main_state, 3}, {main_sub_state, 4}}},
+    play({"stage-f-01", 0x8011EE70, {self}, {{progress_800BF80E, 7}, {main_actor_state, 3}, {main_actor_sub_state, 4}}},
          {
              {"hands over",
               {phase, 0},
               {},
               {},
-              only({{phase, 1}, {progress_800BF80E, 0}, {main_state, 41}, {main_sub_state, 0}}),
+              only({{phase, 1}, {progress_800BF80E, 0}, {main_actor_state, 41}, {main_actor_sub_state, 0}}),
               0,
-              {{phase, 1}, {progress_800BF80E, 0}, {main_state, 41}, {main_sub_state, 0}}},
+              {{phase, 1}, {progress_800BF80E, 0}, {main_actor_state, 41}, {main_actor_sub_state, 0}}},
              {"waits", {{phase, 1}, {progress_800BF80E, 0}}, {}, {}, only(), 0},
              {"byte 0x800BF80E set", {{phase, 1}, {progress_800BF80E, 2}}, {}, {}, only(), 1},
              {"beyond", {phase, 2}, {}, {}, only(), 0},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), linked_record = record(2), swing_link = record(3);
+constexpr Record self = record(0), parent = record(1), linked_record = record(2), parent_linked_record = record(3);
 constexpr Address swing_and_fly = 0x8012B49C, resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
@@ -14,7 +14,7 @@ constexpr Address targets = 0x801361E4;
 // Target 0 at (1000, 500, 0), target 1 at (2000, 400, 0), target 2 at (3000, 300, 0).
 const Values setting = {{self.u32(0x10), parent},
                         {self.u32(0xC0), linked_record},
-                        {parent.u32(0xC4), swing_link},
+                        {parent.u32(0xC4), parent_linked_record},
                         {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
 
 TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
@@ -25,7 +25,7 @@ TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
                            {self.u16(0x86), 200},
                            {parent.u16(0x32), 1000},
                            {parent.u16(0x36), 500},
-                           {swing_link.u16(0xC), 0}};
+                           {parent_linked_record.u16(0xC), 0}};
     play({"stage-f-01", swing_and_fly, {self}, setting + on_arm},
          {
              {"the first frame takes the radius",
@@ -40,7 +40,7 @@ TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
               {resident_8007778C, {math::sin, 0}, {math::cos, 0}},
               only({{self.u16(0x32), 800}, {self.u16(0x36), 400}})},
              {"a quarter turn on",
-              {{parent.u8(5), 1}, {swing_link.u16(0xC), 1024}},
+              {{parent.u8(5), 1}, {parent_linked_record.u16(0xC), 1024}},
               {},
               {resident_8007778C, {math::sin, 1024}, {math::cos, 1024}},
               only({{self.u16(0x32), 700}, {self.u16(0x36), 500}})},
@@ -56,7 +56,7 @@ TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
                              {self.u16(0x86), 0},
                              {parent.u8(5), 2},
                              {parent.u16(0x32), 500},
-                             {swing_link.u16(0xC), 0},
+                             {parent_linked_record.u16(0xC), 0},
                              {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
     const Calls throw_calls = {resident_8007778C,
                                math::sin,
@@ -220,10 +220,10 @@ TEST(ThrownObjectFlight, ReadsInTheGamesOrder) {
         {state, 2}, {parent.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {progress_9D6, 7}};
     play({"stage-f-01", swing_and_fly, {self}, setting},
          {
-             {.name = "the swing link's angle and the radius once, before the two calls",
+             {.name = "the angle of the parent's linked record and the radius once, before the two calls",
               .given = swinging,
-              .accesses = {etc, load(parent.u32(0xC4)), load(swing_link.u16(0xC)), load(self.u16(0x64)), math::sin,
-                           load(parent.u16(0x32)), load(self.u16(0x86)), store(self.u16(0x32)), math::cos,
+              .accesses = {etc, load(parent.u32(0xC4)), load(parent_linked_record.u16(0xC)), load(self.u16(0x64)),
+                           math::sin, load(parent.u16(0x32)), load(self.u16(0x86)), store(self.u16(0x32)), math::cos,
                            load(parent.u16(0x36)), store(self.u16(0x36)), etc}},
              {.name = "the climb reads the word, the speed, then the direction; the clamp tests the new speed",
               .given = arcing,
