@@ -12,6 +12,7 @@ namespace stage_g::three_variant_sequence_object {
 
 struct SequenceObject : ClassObject {
     FIELD(u8, run_mark, 0x01)                 // 1 on a run pass
+    FIELD(u8, toggle, 0x05)                   // in lifecycle 0: the one-frame toggle
     FIELD(Ptr<ObjectParameters>, home, 0x14)  // the home record, set by variant 1
     FIELD(u8, byte_46, 0x46)                  // variant 1 compares it with 20
     FIELD(u8, home_copy, 0x5F)                // a copy of byte 0 of the home record
