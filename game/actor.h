@@ -99,7 +99,9 @@ struct Actor : Record {
     FIELD(u8, sub_state_05, 0x05)  // stage E's kind-18 actor: the sub-state of state 1
     FIELD(u8, byte_05, 0x05)       // where its role is not known
     FIELD(u8, sub_state, 0x06)
-    FIELD(u8, byte_06, 0x06)  // where its role is not known
+    FIELD(u8, byte_06, 0x06)           // where its role is not known
+    FIELD(u8, step_06, 0x06)           // stage G's object sequence step: the step
+    FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
