@@ -121,6 +121,8 @@ struct Actor : Record {
     FIELD(u8, step_byte_06, 0x06)     // stage F's scripted gated event: its linked record's step byte
     FIELD(u8, phase_06, 0x06)         // stage Z's sequence-chain object: variant 1's phase
     FIELD(u8, handshake_step, 0x06)   // stage A's kind-2 handshakes: the step of the handshake sequence
+    FIELD(u8, step_06, 0x06)           // stage G's object sequence step: the step
+    FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte

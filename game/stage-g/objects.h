@@ -24,11 +24,14 @@ struct ObjectParameters : Record {
 
 /// An object of one of stage G's classes.
 struct ClassObject : Actor {
-    FIELD(u8, link_number, 0x09)  // which link word, counting from 1, the set-up hands on
+    FIELD(u8, link_number, 0x09)        // which link word, counting from 1, the set-up hands on
+    FIELD(u8, word_index, 0x09)         // stage G's class of driver 80123BB8: 1-based, into the words at +0xC0
+    FIELD(u8, part_record_count, 0x09)  // stage G's class of driver 80127EDC: the number of part records
     FIELD(Ptr<ObjectParameters>, parameters, 0x14)
     // stage G's progress staged object and partner steps: in place of the parameters, the partner record that a
     // sequence made (the first of the staged object's two)
-    FIELD(Ptr<Actor>, partner, 0x14)  // stage G's progress staged object and partner steps
+    FIELD(Ptr<Actor>, partner, 0x14)          // stage G's progress staged object and partner steps
+    FIELD(Ptr<ObjectParameters>, home, 0x14)  // stage G's class of driver 80122728: the home record
     // Actor::event, as some of stage G's classes call it (Actor::flag_byte as most do); hold_still and
     // triggered are its values
     FIELD(u8, trigger_byte, 0x2B)
@@ -40,6 +43,7 @@ struct ClassObject : Actor {
     FIELD(u16, side, 0x42)      // bit 0: the half of the turn that the last heading home lay in
     FIELD(u8, direction, 0x47)  // where a wander turns to: the turn target over 128
     FIELD(u8, mode, 0x5F)       // ObjectMode
+    FIELD(u8, home_copy, 0x5F)  // stage G's class of driver 80122728: a copy of byte 0 of the home record
     FIELD(u8, request_byte,
           0x70)  // the sequence handshake: set whenever the class hands a sequence to start_sequence_table
     FIELD(u8, status_byte, 0x71)  // the sequence handshake: set outside the class; 255 lets a waiting handler go on

@@ -110,14 +110,14 @@ Answer progress_counter_object() {
             started = pacing_stored;
             if (v0 == 0) {
                 BLOCK(0x80118754, 4);
-                step = self->sub_state();
+                step = self->sequence_step_06();
                 RUN(0x80118764, 0x80118784, section::pass_short_tree_of_three(step));
                 SELECT(step)
                 WHEN(awaiting_start) {
                     BLOCK(0x8011878C, 4);
                     if ((v0 = self->start_flag()) != 0) {
                         BLOCK(0x8011879C, 3);
-                        value = self->sub_state();
+                        value = self->sequence_step_06();
                         self->pacing_byte() = started;
                         goto next_step;
                     }
@@ -130,12 +130,12 @@ Answer progress_counter_object() {
                     if (v1 == v0) {
                         BLOCK(0x801187B8, 3);
                         CALL(start_sequence_table(self, table_80129D5C), 0x801187C4, 2);
-                        value = self->sub_state();
+                        value = self->sequence_step_06();
                         self->pacing_byte() = step;  // 1, as pacing_stored
                     next_step:
                         JOIN(0x801187CC, 3);
                         value = value + 1;
-                        self->sub_state() = value;
+                        self->sequence_step_06() = value;
                     }
                 }
                 WHEN(sequence_step_2) {

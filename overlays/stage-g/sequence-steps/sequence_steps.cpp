@@ -19,7 +19,7 @@ namespace {
 // Creates an object and records it in the progress word 0x800BF844, keeps the main actor turned to it, and after fixed
 // countdowns writes three entries of a value table into the scratchpad. It ends once that word is 0 again.
 
-/// Values of the step byte, Actor::sub_state.
+/// Values of the step byte, Actor::step_06.
 enum ObjectStep : u8 { step_0, step_1, step_2, step_3 };
 
 /// An entry of the value table: three halves for the integer halves of the scratchpad words at 0x1F8000D0.
@@ -65,7 +65,7 @@ Answer object_sequence() {
         frame.open();
         self = a0;
         created = progress_800BF844;
-        step = self->sub_state();
+        step = self->step_06();
         if (step == step_1) goto step_1_run;
         RUN(0x8011DFCC, 0x8011DFF8, section::pass_tree_of_four(step));
         SELECT(step)
@@ -94,7 +94,7 @@ Answer object_sequence() {
         CALL(resident_80041768(self, call_80041768_a1, call_80041768_a2), 0x8011E0A4, 7);
         self->countdown() = step_0_countdown;
         self->value_index() = 0;
-        self->sub_state() = self->sub_state() + 1;
+        self->step_06() = self->step_06() + 1;
         goto answer_zero;
 
     step_1_run:
@@ -113,7 +113,7 @@ Answer object_sequence() {
         index = self->value_index();
         copy_values(s16(index));
         self->value_index() = s16(index + 1);
-        self->sub_state() = self->sub_state() + 1;
+        self->step_06() = self->step_06() + 1;
         goto face;
 
     step_2_run:
@@ -136,7 +136,7 @@ Answer object_sequence() {
         goto face;
     entries_copied:
         BLOCK(0x8011E24C, 4);
-        self->sub_state() = self->sub_state() + 1;
+        self->step_06() = self->step_06() + 1;
     face:
         JOIN(0x8011E25C, 9);
         CALL(facing_heading(), 0x8011E280, 4);
@@ -148,7 +148,7 @@ Answer object_sequence() {
         v0 = 1;
         if (created != 0) goto created_kept;
         BLOCK(0x8011E298, 2);
-        self->sub_state() = step_0;
+        self->step_06() = step_0;
         goto epilogue;
     created_kept:
         BLOCK(0x8011E2A0, 4);

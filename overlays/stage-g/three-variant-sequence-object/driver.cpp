@@ -42,13 +42,13 @@ Answer driver_body() {
         // answer ends the pass.
     set_up:
         BLOCK(0x8012277C, 4);
-        if (self->state() != 0) goto ask_800519E0;
+        if (self->toggle() != 0) goto ask_800519E0;
         BLOCK(0x8012278C, 3);
-        self->state() = u8(one);
+        self->toggle() = u8(one);
         goto leave;
     ask_800519E0:
         BLOCK(0x80122798, 8);
-        self->state() = 0;
+        self->toggle() = 0;
         resources = resource_ptr_table.address;
         CALL(resident_800519E0(self, value_15, resource_word_800ECFA0, table_80129348), 0x801227B8, 2);
         if (v0 != 0) goto leave;

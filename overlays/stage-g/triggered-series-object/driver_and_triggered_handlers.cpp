@@ -78,15 +78,15 @@ Answer drive() {
 
     set_up:
         BLOCK(0x80121404, 4);
-        if (self->state() != 0) goto ask_800519E0;
+        if (self->set_up_wait_flag() != 0) goto ask_800519E0;
         BLOCK(0x80121414, 2);
-        self->state() = 1;
+        self->set_up_wait_flag() = 1;
         goto leave;
 
     ask_800519E0:
         BLOCK(0x8012141C, 9);
         resources = resource_ptr_table.address;
-        self->state() = 0;
+        self->set_up_wait_flag() = 0;
         CALL(resident_800519E0(self, value_15, resource_word_800ECFB4, block_80129258), 0x80121440, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
@@ -149,7 +149,7 @@ Answer drive() {
         CALL(search_ground_height(self), 0x80121580, 5);
         {
             const u8 next = self->main_state() + 1;
-            self->state() = 0;
+            self->set_up_wait_flag() = 0;
             self->main_state() = next;
         }
         goto leave;

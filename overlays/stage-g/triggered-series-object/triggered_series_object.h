@@ -10,6 +10,7 @@
 namespace stage_g::triggered_series_object {
 
 struct TriggeredSeriesObject : Actor {
+    FIELD(u8, set_up_wait_flag, 0x05)  // in lifecycle 0; in lifecycle 1 Actor::state is the handler state
     /// Which handler the variant with two of them runs: 0 the one that arms once object_gate_byte is 0, 1 the
     /// one that the trigger value arms. Each hands the next runs to the other.
     FIELD(u8, handler_selector, 0xBF)

@@ -11,7 +11,6 @@ namespace {
 struct TurningObject : ClassObject {
     FIELD(u8, byte_00, 0x00)
     FIELD(u8, sound_latch, 0x06)         // 1 from the sound of bit 0 of the flags until they clear
-    FIELD(u8, part_record_count, 0x09)   // the number of part records
     TABLE(u8, filled_at_set_up, 0x18)    // three bytes, which the set-up fills with 255; this class reads none of them
     FIELD(s16, contact_extent_80, 0x80)  // the contact extents
     FIELD(s16, contact_extent_82, 0x82)

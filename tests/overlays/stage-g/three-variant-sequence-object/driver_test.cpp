@@ -9,13 +9,13 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, variant_1_handler = 0x80122404,
                   variant_2_handler = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_mark = self.u8(1),
+constexpr Place life = self.u8(4), toggle = self.u8(5), state = self.u8(5), variant = self.u8(3), run_mark = self.u8(1),
                 contact_latch = self.u8(0x29), flag_byte = self.u8(0x2B), sequence_status = self.u8(0x70),
                 byte_7B = self.u8(0x7B);
 
 const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
 const Values common{{self.u8(0xB), 64},           {self.u8(0), 9}, {self.u16(0x80), {170, 340, 144, 240}},
-                    {self.u32(0x3C), 0x80160000}, {life, 1},       {phase, 0}};
+                    {self.u32(0x3C), 0x80160000}, {life, 1},       {state, 0}};
 const Calls set_up_calls{{resident_800519E0, self, 15, 0x80150000, 0x80129348},
                          {resident_object_set_state_table, self, 0x80139240, 0x800A3D18},
                          {search_ground_height, self}};
@@ -24,14 +24,14 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoPassesByVariant) {
     const Values dirty{
         {contact_latch, 5}, {flag_byte, 6}, {self.u16(0x54), 7}, {self.u16(0x56), 8}, {self.u16(0x58), 9}};
     const Values cleared{{contact_latch, 0}, {flag_byte, 0}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
-    play({"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{phase, 1}, {byte_7B, 0x55}}},
+    play({"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{toggle, 1}, {byte_7B, 0x55}}},
          {
-             {"the first pass sets +5 to 1", {phase, 0}, {}, {}, only({phase, 1})},
+             {"the first pass sets +5 to 1", {toggle, 0}, {}, {}, only({toggle, 1})},
              {"resident_800519E0 answers nonzero: +5 is cleared, and nothing else is written",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x80150000, 0x80129348}},
-              only({phase, 0})},
+              only({toggle, 0})},
              {"variant 0 is set at its position",
               {},
               {},
@@ -71,14 +71,14 @@ TEST(ThreeVariantSequenceObject, RunPassesEndByClearingTheLatchAndTheFlagByte) {
               {},
               {},
               Calls{{resident_80040D68, self, 0x8012C5A4}} + variant_0_calls,
-              only(after + Values{{sequence_status, 2}, {phase, 1}})},
-             {"waits for +0x70 to read 255", {{phase, 1}, {sequence_status, 2}}, {}, variant_0_calls, only(after)},
+              only(after + Values{{sequence_status, 2}, {state, 1}})},
+             {"waits for +0x70 to read 255", {{state, 1}, {sequence_status, 2}}, {}, variant_0_calls, only(after)},
              {"and becomes variant 1",
-              {{phase, 1}, {sequence_status, 255}},
+              {{state, 1}, {sequence_status, 255}},
               {},
               variant_0_calls,
-              only(after + Values{{variant, 1}, {phase, 0}})},
-             {"no state 2", {phase, 2}, {}, variant_0_calls, only(after)},
+              only(after + Values{{variant, 1}, {state, 0}})},
+             {"no state 2", {state, 2}, {}, variant_0_calls, only(after)},
              {"variant 1's handler",
               {{variant, 1}, {run_mark, 1}},
               {},

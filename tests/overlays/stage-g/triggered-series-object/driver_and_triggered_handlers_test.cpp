@@ -9,9 +9,10 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   search_ground_height = 0x80126C18, spawn_hopping_object = 0x8011BF84;
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
-                step = self.u8(6), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), marker = self.u8(0x70),
-                handler_selector = self.u8(0xBF), heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), life = self.u8(4),
+                set_up_wait_flag = self.u8(5), state = self.u8(5), step = self.u8(6), byte_29 = self.u8(0x29),
+                flag_byte = self.u8(0x2B), marker = self.u8(0x70), handler_selector = self.u8(0xBF),
+                heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
                 progress_800BF8C0 = mem.u8(0x800BF8C0);
 
 const Values case_tables = {
@@ -30,23 +31,23 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
                            {self.u16(0x54), 0},
                            {flag_byte, 0},
                            {byte_29, 0},
-                           {state, 0},
+                           {set_up_wait_flag, 0},
                            {life, 1}};
     const Calls set_up_calls = {
-        {resident_800519E0, self, 15, 0x80150000, 0x80129258, with({state, 0})},
+        {resident_800519E0, self, 15, 0x80150000, 0x80129258, with({set_up_wait_flag, 0})},
         {resident_object_set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
         {resident_80041718, self, 4, 0, with({self.u8(0x7B), 4})}};
     play({"stage-g-01",
           0x801213AC,
           {self},
-          case_tables + shared + Values{{life, 0}, {state, 1}, {flag_byte, 3}, {byte_29, 1}}},
+          case_tables + shared + Values{{life, 0}, {set_up_wait_flag, 1}, {flag_byte, 3}, {byte_29, 1}}},
          {
-             {"a fresh record only waits a run", {state, 0}, {}, {}, only({state, 1})},
+             {"a fresh record only waits a run", {set_up_wait_flag, 0}, {}, {}, only({set_up_wait_flag, 1})},
              {"resident_800519E0 answers nonzero: the wait starts again",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x80150000, 0x80129258}},
-              only({state, 0})},
+              only({set_up_wait_flag, 0})},
              {"type 0 heading 1024",
               {type, 0},
               {},
