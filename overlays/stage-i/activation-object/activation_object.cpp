@@ -18,12 +18,13 @@ struct LinkedRecord : Record {
 
 struct ActivationObject : Actor {
     FIELD(u8, instance, 0x03)             // indexes the three tables, and its bit in completed_instance_bits
+    FIELD(u8, step_05, 0x05)              // a Step, of the run state
     FIELD(Ptr<Actor>, held_record, 0x14)  // the target, later the spawned child
     FIELD(u8, activation_flag, 0x2B)      // set to 1 by other code, cleared at the end of every run
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
-/// ActivationObject::state while it runs. A refused threshold waits in `refused` and starts over.
+/// ActivationObject::step_05 while it runs. A refused threshold waits in `refused` and starts over.
 enum Step : u8 { waiting, awaiting_80042728, awaiting_button, threshold_test, awaiting_child, refused = 99 };
 
 /// The kind/active byte: 1 from the set-up and the restart, 2 once the threshold refuses it or it has completed.
@@ -54,17 +55,17 @@ s32 spawn_y(Ptr<ActivationObject> object) {
 
 Answer activation_object() {
     constexpr Frame frame{48, 0x20, s0, s1, s2, ra};
-    constexpr Int life{s1}, one{s2}, step{v1}, two{a1}, held_life{v0}, threshold{v1}, counter{v0};
+    constexpr Int main_state{s1}, one{s2}, step{v1}, two{a1}, held_main_state{v0}, threshold{v1}, counter{v0};
     constexpr Ref<Actor> held{v1}, child{v1};
 
     ROUTINE(0x8011014C, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        if (life == one) goto running;
-        RUN(0x80110174, 0x801101A0, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (main_state == one) goto running;
+        RUN(0x80110174, 0x801101A0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801101A8, 3);
             CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801101B4, 2);
@@ -89,7 +90,7 @@ Answer activation_object() {
     running:
         BLOCK(0x8011021C, 2);
         CALL(resident_8007778C(self), 0x80110224, 4);
-        step = self->state();
+        step = self->step_05();
         two = 2;
         if (step == one) goto step_1;
         BLOCK(0x80110234, 2);
@@ -109,7 +110,7 @@ Answer activation_object() {
         if (step != refused) goto finish;
         BLOCK(0x80110270, 2);
         self->kind_active_byte() = set_up_or_restarted;
-        self->state() = waiting;
+        self->step_05() = waiting;
 
     wait_for_activation:
         JOIN(0x80110278, 4);
@@ -121,11 +122,11 @@ Answer activation_object() {
         BLOCK(0x801102AC, 5);
         if (progress_800BF8ED != 0) {
             BLOCK(0x801102DC, 5);
-            self->state() = self->state() + 2;
+            self->step_05() = self->step_05() + 2;
             goto finish;
         }
         BLOCK(0x801102C0, 5);
-        self->state() = self->state() + 1;
+        self->step_05() = self->step_05() + 1;
         CALL(resident_80040B48(value_0x39), 0x801102D4, 2);
         goto finish;
 
@@ -134,22 +135,22 @@ Answer activation_object() {
         CALL(resident_80042728(), 0x801102F8, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80110300, 2);
-        self->state() = self->state() + 1;
+        self->step_05() = self->step_05() + 1;
         goto finish;
 
     wait_for_button:
         BLOCK(0x80110308, 8);
         if (!(pad_buttons & button_mask_174)) goto finish;
         BLOCK(0x80110328, 2);
-        self->state() = threshold_test;
+        self->step_05() = threshold_test;
         goto finish;
 
     test_threshold:
         BLOCK(0x80110330, 7);
         held = self->held_record();
         if (held) {
-            held_life = held->main_state();
-            if (u32(held_life) < Life::state_2) {
+            held_main_state = held->main_state();
+            if (u32(held_main_state) < Life::state_2) {
                 BLOCK(0x8011034C, 2);
                 held->main_state() = two;
                 self->held_record() = 0;
@@ -162,7 +163,7 @@ Answer activation_object() {
         if (u32(counter) < u32(threshold)) {
             BLOCK(0x80110380, 3);
             self->kind_active_byte() = refused_or_completed;
-            self->state() = refused;
+            self->step_05() = refused;
             CALL(resident_80042310(), 0x8011038C, 2);
             goto finish;
         }
@@ -182,7 +183,7 @@ Answer activation_object() {
         self->held_record() = child;
         if (!child) goto finish;
         BLOCK(0x8011041C, 5);
-        self->state() = self->state() + 1;
+        self->step_05() = self->step_05() + 1;
         goto finish;
 
     wait_for_child:

@@ -18,16 +18,16 @@ constexpr s32 across_square = 1;
 Answer travel() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SteeredActor> self{s0};
-    constexpr Int one{s1}, step{v1};
+    constexpr Int one{s1}, sub_state{v1};
 
     ROUTINE(0x8010D3C4, 9) {
         frame.open();
         self = a0;
         one = 1;
-        step = self->sub_state();
-        if (step == travelling) goto at_0x8010D444;
-        RUN(0x8010D3E8, 0x8010D414, section::pass_tree_of_three_and_one(step, state_5));
-        SELECT(step)
+        sub_state = self->sub_state();
+        if (sub_state == travelling) goto at_0x8010D444;
+        RUN(0x8010D3E8, 0x8010D414, section::pass_tree_of_three_and_one(sub_state, state_5));
+        SELECT(sub_state)
         WHEN(travel_start) {
             BLOCK(0x8010D41C, 10);
             self->timer() = travel_count;

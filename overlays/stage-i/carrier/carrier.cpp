@@ -81,7 +81,7 @@ Answer carrier_behaviour() {
         frame.open();
         self = a0;
         rider = main_actor.address;
-        life = self->main_state();
+        life = self->lifecycle();
         value_1 = Life::running;
         if (life == value_1) goto running;
         BLOCK(0x801128B0, 3);
@@ -118,7 +118,7 @@ Answer carrier_behaviour() {
         set_rider_y(self->y());
         self->vertical_speed() = 0;
         self->heading() = rider->heading();
-        ++self->main_state();
+        ++self->lifecycle();
         CALL(resident_8003315C(self), 0x80112990, 3);
         if (v0 == 0) goto settled;
         BLOCK(0x8011299C, 2);
@@ -129,7 +129,7 @@ Answer carrier_behaviour() {
         self->airborne() = 0;
         if (progress_800BF871 != step_3_start) goto leave;
         BLOCK(0x801129C4, 3);
-        self->state() = storing_event_1;
+        self->sequence_step() = storing_event_1;
         self->pause() = event_pause;
         goto leave;
 
@@ -137,7 +137,7 @@ Answer carrier_behaviour() {
         BLOCK(0x801129D0, 3);
         self->display_flag() = value_1;
         CALL(resident_8004190C(self), 0x801129DC, 4);
-        step = self->state();
+        step = self->sequence_step();
         if (u32(step) >= step_count) goto carry;
         BLOCK(0x801129EC, 8);
         JUMP(carrier_step_table[step])
@@ -145,7 +145,7 @@ Answer carrier_behaviour() {
             if (cue != cue_given) goto carry;
             BLOCK(0x80112A20, 9);
             self->vertical_speed() = jump_speed;
-            ++self->state();
+            ++self->sequence_step();
             CALL(resident_80074590(cue_call_a0, cue_call_a1, 0), 0x80112A44, 4);
             CALL(resident_80074590(cue_call_10_a0, cue_call_10_a1, 0), 0x80112A54, 2);
             goto carry;
@@ -167,7 +167,7 @@ Answer carrier_behaviour() {
             BLOCK(0x80112AB4, 4);
             CALL(resident_80074590(landing_call_a0, landing_call_a1, 0), 0x80112AC4, 11);
             self->stage_height() = start_stage_height;
-            ++self->state();
+            ++self->sequence_step();
             rider->landing_mark() = one;
             CALL(resident_80074590(landing_call_51_a0, landing_call_51_a1, 0), 0x80112AF0, 2);
             goto carry;
@@ -181,11 +181,11 @@ Answer carrier_behaviour() {
             BLOCK(0x80112B14, 4);
             if (rider->landing_mark() != 0) goto carry;
             BLOCK(0x80112B24, 1);
-            ++self->state();
+            ++self->sequence_step();
             goto carry;
         }
         CASE(0x80112B28, 9) {
-            ++self->state();
+            ++self->sequence_step();
             event_word = event_word_1;
             self->pause() = event_pause;
             goto carry;
@@ -193,7 +193,7 @@ Answer carrier_behaviour() {
         CASE(0x80112B4C, 6) {
             if (--self->pause() != 0) goto carry;
             BLOCK(0x80112B64, 11);
-            ++self->state();
+            ++self->sequence_step();
             cue = step_4_cue;
             event_word = event_word_2;
             goto carry;
@@ -202,7 +202,7 @@ Answer carrier_behaviour() {
             self->airborne() = 0;
             if (countdown_word != 0) goto carry;
             BLOCK(0x80112BA8, 5);
-            ++self->state();
+            ++self->sequence_step();
             goto carry;
         }
         CASE(0x80112BBC, 9) {

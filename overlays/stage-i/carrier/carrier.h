@@ -9,6 +9,8 @@
 namespace stage_i_carrier {
 
 struct Carrier : Actor {
+    FIELD(u8, lifecycle, 0x04)
+    FIELD(u8, sequence_step, 0x05)  // a Step
     FIELD(u16, pause, 0x40)         // the pause counter of step 4
     FIELD(s16, rider_offset, 0x60)  // from the carrier's y to the rider's
     FIELD(s16, stage_height, 0x62)  // the carrier's own height, before the view offset is taken off

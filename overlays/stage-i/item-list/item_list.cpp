@@ -39,26 +39,26 @@ Answer item_list_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ItemListActor> actor{s4};
     constexpr Cursor<ItemEntry> entry{s0};
-    constexpr Int index{s1}, life{v1};
+    constexpr Int index{s1}, state{v1};
 
     ROUTINE(0x8010FF0C, 13) {
         frame.open();
         actor = a0;
         s2 = s5 = a0 + 0x60;
-        life = actor->main_state();
-        if (life == running) goto frame_pass;
+        state = actor->main_state();
+        if (state == running) goto frame_pass;
         BLOCK(0x8010FF40, 3);
-        if (s32(life) >= state_2) goto later_states;
+        if (s32(state) >= state_2) goto later_states;
         BLOCK(0x8010FF4C, 2);
-        if (life == setting_up) goto set_up;
+        if (state == setting_up) goto set_up;
         BLOCK(0x8010FF54, 2);
         goto finish;
 
     later_states:
         BLOCK(0x8010FF5C, 2);
-        if (life == state_2) goto finish;
+        if (state == state_2) goto finish;
         BLOCK(0x8010FF64, 2);
-        if (life == state_3) goto call_8007A624;
+        if (state == state_3) goto call_8007A624;
         BLOCK(0x8010FF6C, 2);
         goto finish;
 

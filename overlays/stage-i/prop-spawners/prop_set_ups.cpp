@@ -69,7 +69,7 @@ Answer set_up_gated() {
         self = a0;
         if (u32(byte_871) >= first_gated_byte_871) goto call_80051B70;
         BLOCK(0x801120DC, 3);
-        self->main_state() = Life::ending;
+        self->lifecycle() = Life::ending;
         goto epilogue;
     call_80051B70:
         BLOCK(0x801120E8, 4);

@@ -167,7 +167,7 @@ Answer update_step_7_mover() {
             if (step < finishing_step) goto move;
         }
         BLOCK(0x801122E4, 2);
-        self->main_state() = v0;
+        self->lifecycle() = v0;
         goto set_v0_one;
     move:
         BLOCK(0x801122EC, 15);
@@ -250,7 +250,7 @@ Answer update_gated(u8 threshold, s32 a0_argument) {
         BLOCK(0x80112500, 3);
         CALL(resident_8004D4C4(a0_argument, 1), 0x8011250C, 2);
         CALL(resident_8004B0D8(self), 0x80112514, 3);
-        self->main_state() = Life::ending;
+        self->lifecycle() = Life::ending;
         goto epilogue;
     below_threshold:
         BLOCK(0x80112520, 5);
@@ -328,7 +328,7 @@ Answer update_step_3_countdown() {
             if (left != -1) goto load_a0;
         }
         BLOCK(0x801126B0, 1);
-        self->main_state() = Life::ending;
+        self->lifecycle() = Life::ending;
     load_a0:
         JOIN(0x801126B4, 1);
         a0 = self;

@@ -52,7 +52,7 @@ enum FallingSubState : u8 { waiting_for_step_7, falling };
 enum SinkingSubState : u8 { waiting_for_step_3, counting_down };
 
 constexpr Ref<Prop> self{s0};
-constexpr Int life{v1}, type{v1}, sub_state{v1}, answered{v0};
+constexpr Int lifecycle{v1}, type{v1}, sub_state{v1}, answered{v0};
 
 /// The parent's words that the follower call hands on, as its parts 6 and 3: +0xD8 and +0xCC.
 constexpr int part_D8 = 6, part_CC = 3;
@@ -90,7 +90,7 @@ void falling_motion_step() {
 Answer follow_height() {
     SECTION(0x80111AB0) {
         BLOCK(0x80111AB0, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == timing) goto count_timer;
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
@@ -103,7 +103,7 @@ Answer follow_height() {
         if (progress_800BF871 != byte_871_value) goto skip;
         BLOCK(0x80111AFC, 7);
         self->timer() = follower_timer;
-        self->state() = timing;
+        self->sub_state_05() = timing;
         self->vertical_acceleration() = follower_50_value;
         CALL(resident_80072EFC(self), 0x80111B18, 2);
         goto tail;
@@ -118,12 +118,12 @@ Answer follow_height() {
         if (answered == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);
-        ++self->state();
+        ++self->sub_state_05();
         JOIN(0x80111B64, 2);
         goto tail;
     skip:
         BLOCK(0x80111B6C, 1);
-        self->state() = rest;
+        self->sub_state_05() = rest;
     tail:
         JOIN(0x80111B70, 6);
         self->byte_01() = 1;
@@ -135,7 +135,7 @@ Answer follow_height() {
 Answer fall_from_step_7() {
     SECTION(0x80111B90) {
         BLOCK(0x80111B90, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == falling) goto falling_;
         BLOCK(0x80111BA0, 2);
         if (sub_state == waiting_for_step_7) goto wait_for_step_7;
@@ -145,7 +145,7 @@ Answer fall_from_step_7() {
         BLOCK(0x80111BB0, 6);
         if (prop_event_step < falling_step) goto step_done;
         BLOCK(0x80111BC8, 7);
-        self->state() = falling;
+        self->sub_state_05() = falling;
         self->vertical_speed() = start_vertical_speed;
         self->vertical_acceleration() = start_vertical_acceleration;
         goto step_done;
@@ -153,7 +153,7 @@ Answer fall_from_step_7() {
         BLOCK(0x80111BE4, 6);
         if (prop_event_step < end_step_8) goto move;
         BLOCK(0x80111BFC, 2);
-        self->main_state() = Life::finishing;
+        self->lifecycle() = Life::finishing;
         goto moved;
     move:
         BLOCK(0x80111C04, 15);
@@ -173,7 +173,7 @@ Answer fall_from_step_7() {
 Answer sink_from_step_3() {
     SECTION(0x80111CC0) {
         BLOCK(0x80111CC0, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == counting_down) goto counting_;
         BLOCK(0x80111CD0, 2);
         if (sub_state == waiting_for_step_3) goto wait_for_step_3;
@@ -183,7 +183,7 @@ Answer sink_from_step_3() {
         BLOCK(0x80111CE0, 6);
         if (prop_event_step < sinking_step) goto count;
         BLOCK(0x80111CF8, 3);
-        self->state() = counting_down;
+        self->sub_state_05() = counting_down;
         self->timer() = countdown_runs;
     count:
         JOIN(0x80111D04, 4);
@@ -203,7 +203,7 @@ Answer sink_from_step_3() {
         BLOCK(0x80111D44, 8);
         if (s16(--self->timer()) != -1) goto tail;
         BLOCK(0x80111D64, 1);
-        self->main_state() = Life::finishing;
+        self->lifecycle() = Life::finishing;
         JOIN(0x80111D68, 1);
     tail:
         JOIN(0x80111D6C, 6);
@@ -221,17 +221,17 @@ Answer prop_behaviour_body() {
     ROUTINE(0x8011187C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto update;
-        RUN(0x8011189C, 0x801118C8, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->lifecycle();
+        if (lifecycle == Life::running) goto update;
+        RUN(0x8011189C, 0x801118C8, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::finishing) goto call_8007A624;
         else goto done;
 
     set_up:
         BLOCK(0x801118D0, 5);
-        self->main_state() = Life::running;
+        self->lifecycle() = Life::running;
         type = self->variant();
         if (type >= type_count) goto done;
         BLOCK(0x801118E4, 8);
@@ -351,7 +351,7 @@ Answer prop_behaviour_body() {
         CALL(resident_8004B0D8(self), 0x80111DC4, 1);
     end_prop:
         JOIN(0x80111DC8, 2);
-        self->main_state() = Life::finishing;
+        self->lifecycle() = Life::finishing;
         goto done;
     follower_call_below_9:
         BLOCK(0x80111DD0, 1);

@@ -24,7 +24,7 @@ constexpr Int mode{v1}, sub_state{v1};
 constexpr Ref<Actor> looked_up{v0};
 
 void advance_and_clear() {
-    ++self->state();
+    ++self->sub_state_05();
     progress_800BF841 = 0;
 }
 
@@ -40,7 +40,7 @@ Answer run_event_trigger() {
         BLOCK(0x801114C8, 7);
         JUMP(triggers[mode])
         CASE(0x801114E4, 4) {
-            if (self->state() != sub_state_0) goto tail;
+            if (self->sub_state_05() != sub_state_0) goto tail;
             BLOCK(0x801114F4, 2);
             CALL(resident_8007E038(a0_50, lookup_a1), 0x801114FC, 2);
             if (looked_up == 0) goto tail;
@@ -49,7 +49,7 @@ Answer run_event_trigger() {
             goto advance;
         }
         CASE(0x80111530, 4) {
-            sub_state = self->state();
+            sub_state = self->sub_state_05();
             if (sub_state == release_step) goto release;
             BLOCK(0x80111540, 2);
             if (sub_state != sub_state_0) goto tail;
@@ -63,14 +63,14 @@ Answer run_event_trigger() {
             goto advance;
         }
         CASE(0x8011156C, 4) {
-            if (self->state() != sub_state_0) goto tail;
+            if (self->sub_state_05() != sub_state_0) goto tail;
             BLOCK(0x8011157C, 5);
-            self->state() = release_step;
+            self->sub_state_05() = release_step;
             CALL(resident_80074590(a0_132, 0, 0), 0x80111590, 2);
             goto tail;
         }
         CASE(0x80111598, 4) {
-            sub_state = self->state();
+            sub_state = self->sub_state_05();
             if (sub_state == release_step) goto release;
             BLOCK(0x801115A8, 2);
             if (sub_state != sub_state_0) goto tail;
@@ -105,7 +105,7 @@ Answer run_event_trigger() {
         BLOCK(0x80111610, 5);
         if (progress_800BF80F == 0) goto tail;
         BLOCK(0x80111624, 4);
-        self->state() = released;
+        self->sub_state_05() = released;
         self->record_14()->main_state() = Life::finishing;
     tail:
         JOIN(0x80111634, 2);

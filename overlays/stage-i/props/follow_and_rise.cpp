@@ -106,7 +106,7 @@ Answer follow_and_rise() {
         BLOCK(0x801117C4, 6);
         if (prop_event_step < finishing_step) goto move;
         BLOCK(0x801117DC, 1);
-        self->main_state() = Life::finishing;
+        self->lifecycle() = Life::finishing;
     move:
         JOIN(0x801117E0, 23);
         rise();

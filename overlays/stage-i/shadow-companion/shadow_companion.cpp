@@ -9,6 +9,7 @@ namespace stage_i::shadow_companion {
 namespace {
 
 struct ShadowCompanion : Actor {
+    FIELD(u8, lifecycle, 0x04)
     // Stored by the set-up; what reads them is not known.
     FIELD(s16, half_40, 0x40)
     FIELD(s16, half_42, 0x42)
@@ -40,7 +41,7 @@ Answer shadow_companion_behaviour() {
     ROUTINE(0x80112D80, 7) {
         frame.open();
         parent = self->parent().as<Parent>();
-        life = self->main_state();
+        life = self->lifecycle();
         if (life == Life::running) goto running;
         BLOCK(0x80112D9C, 2);
         if (life < 2) goto below_two;
@@ -54,7 +55,7 @@ Answer shadow_companion_behaviour() {
         if (life != Life::set_up) goto finish;
         BLOCK(0x80112DC0, 9);
         self->half_40() = half_40_value;
-        self->main_state() = Life::running;
+        self->lifecycle() = Life::running;
         self->half_54() = 0;
         self->half_42() = half_42_value;
         self->half_0E() = 0;

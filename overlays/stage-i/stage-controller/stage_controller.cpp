@@ -20,15 +20,15 @@ constexpr u8 no_run_call = 0xFF;
 Answer stage_controller() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Int life{v0}, list{a1};
+    constexpr Int main_state{v0}, list{a1};
 
     ROUTINE(0x80110C80, 6) {
         frame.open();
-        life = self->main_state();
+        main_state = self->main_state();
         a1 = 1;
-        if (life == Life::running) goto running;
-        RUN(0x80110C98, 0x80110CC0, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        if (main_state == Life::running) goto running;
+        RUN(0x80110C98, 0x80110CC0, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80110CC8, 6);
             self->main_state() = Life::running;

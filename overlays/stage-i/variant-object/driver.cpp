@@ -42,8 +42,8 @@ void start_running() {
     self->event() = 0;
     self->byte_29() = 0;
     self->resource() = object_resource;
-    const u8 life = self->main_state();
-    self->main_state() = life + 1;
+    const u8 life = self->lifecycle();
+    self->lifecycle() = life + 1;
 }
 
 /// The behaviour routine of all six variants.
@@ -56,7 +56,7 @@ Answer variant_object_behaviour_body() {
     ROUTINE(0x80114994, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle();
         if (life == Life::running) goto running;
         BLOCK(0x801149B8, 2);
         if (life == Life::set_up) goto set_up;
@@ -183,7 +183,7 @@ Answer variant_object_behaviour_body() {
             if (!(outcome_flag_byte & barred_bit)) goto call_80077C40_variants_1_and_6;
         barred:
             BLOCK(0x80114CD4, 3);
-            self->main_state() = Life::release;
+            self->lifecycle() = Life::release;
             goto epilogue;
         call_80077C40_variants_1_and_6:
             BLOCK(0x80114CE0, 5);

@@ -7,7 +7,7 @@ constexpr Record self = record(0), target = record(1), child = record(2), linked
 constexpr Address resident_8007778C = 0x8007778C, resident_8007E110 = 0x8007E110, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   resident_actor_alloc = 0x80072DDC, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
-constexpr Place kind_active = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
+constexpr Place kind_active = self.u8(0), main_state = self.u8(4), step = self.u8(5), held = self.u32(0x14),
                 activation_flag = self.u8(0x2B), instance_bits = mem.u8(0x800BFA23),
                 progress_800BF8EE = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
@@ -17,7 +17,7 @@ const Values tables{{self.u8(3), 2},
                     {mem.u16(0x8011C758), {0x100, 0x200, 0x300}},
                     {mem.s16(0x8011C764), {5, 6, -9}},
                     {mem.u32(0x8011C770), {0, 0, 500}}};
-const Values running = tables + Values{{life, 1}, {kind_active, 1}};
+const Values running = tables + Values{{main_state, 1}, {kind_active, 1}};
 
 TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
     play({holders, 0x8011014C, {self}, tables},
@@ -30,11 +30,11 @@ TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
                          {kind_active, 1},
                          {activation_flag, 0},
                          {self.u16(0x54), 0},
-                         {life, 1},
+                         {main_state, 1},
                          {self.u16(0x58), 0},
                          {self.u16(0x56), 0x300}}},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"main state 3", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"main state 3", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 
@@ -162,7 +162,7 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
                              {resident_80027144, 0x80150000, any, 0x800, 8},
                              {resident_80074590, 12, 0, 0},
                              {resident_80040C00, 0x39}};
-    const Values finished{{kind_active, 2}, {life, 3}};
+    const Values finished{{kind_active, 2}, {main_state, 3}};
     play({holders, 0x8011014C, {self}, waiting},
          {
              {"the child still runs", {child.u8(4), 1}, {}, {resident_8007778C}, only()},
