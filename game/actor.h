@@ -109,6 +109,7 @@ struct Actor : Record {
     FIELD(u8, step_05, 0x05)  // stage K's reference-facing object: the step byte
     FIELD(u8, form_05, 0x05)  // stage Z's scripted event object: the form
     FIELD(u8, trigger_step, 0x05)       // stage B's two-child trigger actor: the trigger step in state 1
+    FIELD(u8, active_step, 0x05)    // stage L's squash actor: the step of its active state
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)          // where its role is not known
     FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2

@@ -51,6 +51,7 @@ struct StateActor : Actor {
     FIELD(u8, phase_05, 0x05)           // the first run's phase
     FIELD(u8, handler_step, 0x06)       // stage O's name: the step of the current sub-state handler
     FIELD(u8, step_06, 0x06)            // the first run's step
+    FIELD(u8, entry_sub_step, 0x06)     // stage L's entry sequence: the sub-step of its state 1
     FIELD(u8, state_count, 0x07)        // the counter of the current state: the dash counts its dashes here
     FIELD(u8, step_counter, 0x07)       // stage L's name
     FIELD(u8, hop_counter, 0x07)        // stage L's spin-hop step's name

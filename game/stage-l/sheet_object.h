@@ -10,6 +10,7 @@ namespace stage_l {
 /// The sheet keeps its place in three halfwords, not in the 16.16 position of other actors; while the stage's
 /// boundary record points to it, its x is the boundary. Its angles are 4096 to the turn.
 struct SheetObject : Actor {
+    FIELD(u8, run_step, 0x05)  // 0 to 4 in the run state; the set-up leaves it
     NESTED(ShortVector, place, 0x2C)
     FIELD(s16, place_x, 0x2C)
     FIELD(s16, place_y, 0x2E)

@@ -26,8 +26,8 @@ constexpr Sequence sequence{
 constexpr Array<PathEntry> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
 constexpr Table<u32> sub_steps{0x801091E0};
-/// The sub-steps of the playback, in `sub_state`: in the order of their targets, turning while the playback index is
-/// below 471, turning until the playback is over, waiting, moving on and handing back.
+/// The sub-steps of the playback, in `entry_sub_step`: in the order of their targets, turning while the playback index
+/// is below 471, turning until the playback is over, waiting, moving on and handing back.
 constexpr u32 sub_step_count = 5;
 
 /// The playback index from which turning sub-step 0 gives way to sub-step 1.
@@ -67,7 +67,7 @@ Answer run_entry_sequence() {
         self->path_index() = finished;
     playback_step:
         JOIN(0x8010FF60, 5);
-        sub_step = self->sub_state();
+        sub_step = self->entry_sub_step();
         if (u32(sub_step) >= sub_step_count) goto closing;
         BLOCK(0x8010FF74, 7);
         JUMP(sub_steps[sub_step])
@@ -101,7 +101,7 @@ Answer run_entry_sequence() {
             if (self->wait_count() > 0) goto closing;
         next_sub_step:
             BLOCK(0x80110014, 5);
-            ++self->sub_state();
+            ++self->entry_sub_step();
             goto closing;
         }
         ALSO(0x80110014);
@@ -111,7 +111,7 @@ Answer run_entry_sequence() {
             self->flags() = 1;
             self->behaviour() = sequence.driver;
             opponent->step_selector() = OpponentStep::step_1;
-            self->sub_state() = 0;
+            self->entry_sub_step() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);
             self->half_58() = 0;

@@ -51,9 +51,9 @@ Answer hand_over_to_state_23() {
         if (v0 != wait_done) goto end_of_frame;
 
         BLOCK(0x8010AFF4, 7);
-        self->state() = hand_over_main_state;
+        self->main_state_05() = hand_over_main_state;
         self->sub_state() = hand_over_sub_state;
-        self->byte_07() = 0;   // the bob state
+        self->bob_state() = 0;
         self->byte_145() = 1;  // the bob-at-level routine then does nothing
         self->vertical_speed_50() = 0;
         CALL(resident_80055844(), 0x8010B010, 2);

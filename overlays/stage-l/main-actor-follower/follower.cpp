@@ -26,7 +26,7 @@ struct Follower : EffectActor {
 };
 
 /// Follower::main_state, the state byte that every object of this family runs on.
-enum Life : u8 { setting_up, running, state_2, state_3, state_4 };
+enum StateByte : u8 { setting_up, running, state_2, state_3, state_4 };
 
 /// A block of the overlay's data, which the output routine hands on.
 constexpr Address follower_data_block = 0x8011B870;
@@ -50,19 +50,19 @@ constexpr Ptr<ShiftingActor> shifting_main_actor{main_actor.address};
 /// 15/2048 of one of those halves, rounded toward minus infinity.
 s32 shift_of(s16 half) { return (shift_numerator * s32(half)) >> shift_bits; }
 
-/// a0: the follower. One step of its life; the set-up runs on into the first run.
+/// a0: the follower. One step of its main_state; the set-up runs on into the first run.
 Answer follow() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int life{v1}, byte_147{v1}, magnitude{t0}, word_54{v0};
+    constexpr Int main_state{v1}, byte_147{v1}, magnitude{t0}, word_54{v0};
 
     ROUTINE(0x80112400, 6) {
         frame.open();
-        life = self->main_state();
-        if (life == running) goto run;
+        main_state = self->main_state();
+        if (main_state == running) goto run;
         BLOCK(0x80112418, 2);
-        if (u32(life) < state_2) goto set_up;
+        if (u32(main_state) < state_2) goto set_up;
         BLOCK(0x80112420, 2);
-        if (u32(life) < state_4) goto call_8007A624;
+        if (u32(main_state) < state_4) goto call_8007A624;
         BLOCK(0x80112428, 2);
         goto leave;
 

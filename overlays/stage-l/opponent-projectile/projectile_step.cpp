@@ -12,9 +12,9 @@
 namespace stage_l::projectile {
 namespace {
 
-enum Step : u8 { choose_side, turn, launch, launch_wait, final_wait };
-constexpr Table<u32> steps{0x80109180};
-constexpr u32 step_count = 5;
+enum SubState : u8 { choose_side, turn, launch, launch_wait, final_wait };
+constexpr Table<u32> sub_state_table{0x80109180};
+constexpr u32 sub_state_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_a1 = 12, turned_a2 = 5, after_wait_a1 = 0, after_wait_a2 = 6;
@@ -33,7 +33,7 @@ constexpr u8 contacted = 2, contact_sub_state = 1;
 Answer projectile_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<OpponentActor> self{s1};
-    constexpr Int target{s0}, progress_byte{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, progress_byte{v0}, sub_state{v1}, timer{v0};
 
     ROUTINE(0x8010EFA0, 8) {
         progress_byte = progress_800BF809;
@@ -41,10 +41,10 @@ Answer projectile_step() {
         self = a0;
         if (progress_byte != 0) goto finish;
         BLOCK(0x8010EFC0, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto finish;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x8010EFD4, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
 
         // Choose the side from the angle to the reference point; a projectile that is still out skips to the launch
         // wait.

@@ -47,7 +47,7 @@ void place_and_publish() {
     self->main_state() = Life::running;
 }
 
-void next_step() { self->state() = self->state() + 1; }
+void next_step() { self->run_step() = self->run_step() + 1; }
 
 /// Moves x by the stride; it is stored as a halfword before it is tested.
 void slide(s32 stride) { self->place_x() = u16(self->place_x()) + stride; }
@@ -97,7 +97,7 @@ Answer sheet_behaviour() {
 
     run:
         JOIN(0x80110308, 12);
-        if (u32(step = self->state()) >= slide_step_count) goto run_done;
+        if (u32(step = self->run_step()) >= slide_step_count) goto run_done;
         JUMP(slide_steps[step])
         CASE(0x80110338, 6) {
             if (!(progress_800BFA1A & slide_start_bit)) goto run_done;
@@ -109,7 +109,7 @@ Answer sheet_behaviour() {
             if (progress_800BF850 == word_850_1) {
                 BLOCK(0x8011037C, 5);
                 self->place_x() = step_1_stop_x;
-                self->state() = step_3;
+                self->run_step() = step_3;
                 goto run_done;
             }
             BLOCK(0x80110390, 5);

@@ -79,14 +79,14 @@ Answer active_step() {
 
     SECTION(0x80115480) {
         BLOCK(0x80115480, 4);
-        step = self->state();
+        step = self->active_step();
         RUN(0x80115490, 0x801154B0, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(waiting) {
             BLOCK(0x801154B8, 4);
             if (self->trigger_flag_29()) {
                 BLOCK(0x801154C8, 2);
-                self->state() = squashing;
+                self->active_step() = squashing;
             }
             JOIN(0x801154D0, 2);
             self->half_84() = 0;
@@ -96,7 +96,7 @@ Answer active_step() {
             BLOCK(0x801154D8, 11);
             if (u16(self->part(0)->scale_y() -= scale_step) < scale_step) {
                 BLOCK(0x80115504, 5);
-                ++self->state();
+                ++self->active_step();
             }
         }
         WHEN(stretching) {
@@ -104,7 +104,7 @@ Answer active_step() {
             if (u16(self->part(0)->scale_y() += scale_step) >= fixed_one) {
                 BLOCK(0x80115544, 5);
                 self->part(0)->scale_y() = fixed_one;
-                self->state() = waiting;
+                self->active_step() = waiting;
                 self->trigger_flag_29() = 0;
             }
         }
@@ -145,14 +145,14 @@ Answer closing_calls() {
 
 Answer squash_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int life{a0};  // as read at entry, through the running steps
+    constexpr Int main_state{a0};  // as read at entry, through the running steps
 
     ROUTINE(0x8011529C, 12) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801152CC, 0x801152F8, section::pass_tree_of_four(life));
-        SELECT(life)  // Life::state_2 idles, and so does any value past Life::ending
+        main_state = self->main_state();
+        RUN(0x801152CC, 0x801152F8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)  // Life::state_2 idles, and so does any value past Life::ending
         WHEN(Life::set_up) RUN(0x80115300, 0x80115468, set_up());
         WHEN(Life::running) {
             RUN(0x80115480, 0x80115544, active_step());

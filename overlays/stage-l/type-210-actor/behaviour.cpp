@@ -18,6 +18,8 @@ struct Type210Actor : PathActor {
 };
 
 /// Values of Type210Actor::end_cause.
+/// Values of the state byte +4.
+enum State : u8 { set_up_state, active, ending, ended };
 enum EndCause : u8 { contact, timed_out };
 
 constexpr int life_timer_start = 90, set_up_speed = 10240;
@@ -32,7 +34,7 @@ Call code_0xF01_call() { return resident_800313A0(call_code, self->position(), c
 
 void end_life(EndCause cause) {
     self->flags() = ActorFlag::flag_0x02;
-    self->main_state() = Life::state_2;
+    self->main_state() = ending;
     self->end_cause() = cause;
 }
 
@@ -71,7 +73,7 @@ Answer set_up() {
         }
         JOIN(0x80117DF0, 4);
         self->obstacle_flag() = 0;
-        self->main_state() = Life::running;
+        self->main_state() = active;
         return done();
     }
 }
@@ -115,7 +117,7 @@ Answer end() {
 
     SECTION(0x80117EB4) {
         BLOCK(0x80117EB4, 5);
-        self->main_state() = Life::ending;
+        self->main_state() = ended;
         if (self->end_cause() != contact) return done();
         BLOCK(0x80117EC8, 4);
         heading = self->path_heading();
@@ -133,20 +135,20 @@ Answer end() {
 
 Answer type_210_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x80117D1C, 7) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80117D38, 0x80117D60, section::pass_short_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up, Life::running) {
-            if (life == Life::set_up) RUN(0x80117D68, 0x80117DF0, set_up());
+        state = self->main_state();
+        RUN(0x80117D38, 0x80117D60, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(set_up_state, active) {
+            if (state == set_up_state) RUN(0x80117D68, 0x80117DF0, set_up());
             RUN(0x80117E00, 0x80117EA0, active_tick());
         }
-        WHEN(Life::state_2) RUN(0x80117EB4, 0x80117F0C, end());
-        WHEN(Life::ending) {
+        WHEN(ending) RUN(0x80117EB4, 0x80117F0C, end());
+        WHEN(ended) {
             BLOCK(0x80117F14, 2);
             CALL(resident_8007A624(self), 0x80117F1C);
         }

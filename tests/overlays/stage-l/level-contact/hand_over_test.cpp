@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place main_state = self.u8(5), sub = self.u8(6), bob_state = self.u8(7), half_4A = self.u16(0x4A),
+constexpr Place main_state = self.u8(5), sub_state = self.u8(6), bob_state = self.u8(7), half_4A = self.u16(0x4A),
                 half_50 = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145),
                 byte_146 = self.u8(0x146), byte_165 = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
@@ -14,9 +14,9 @@ constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C
 
 TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
     const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {resident_80076D68, self}};
-    const Values prepared{{sub, 15}, {half_4A, 5000}, {half_50, 7}, {bob_state, 3}, {main_state, 9}};
+    const Values prepared{{sub_state, 15}, {half_4A, 5000}, {half_50, 7}, {bob_state, 3}, {main_state, 9}};
     const auto handed_over = [](int cut_to) {
-        return Values{{main_state, 23}, {sub, 1}, {bob_state, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, cut_to}};
+        return Values{{main_state, 23}, {sub_state, 1}, {bob_state, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, cut_to}};
     };
     // The main state is handed over before resident_80055844 is asked, and the cut of +0x4A is made before the
     // resident_80074590 calls.
@@ -31,24 +31,24 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
     };
     play({"stage-l", 0x8010AF4C, {self}, {}, {{resident_80076D68, 1}, {resident_80055844, 1}}},
          {
-             {"another sub-state", {sub, 13}, {}, {}, only()},
+             {"another sub-state", {sub_state, 13}, {}, {}, only()},
              {"prepares",
-              {{sub, 14}, {byte_146, 5}, {half_58, 9}},
+              {{sub_state, 14}, {byte_146, 5}, {half_58, 9}},
               {},
               {{resident_80055E28, self, 1},
                {resident_80055D5C, self},
                {resident_80055F48, self, 0},
-               {resident_80053D90, self, with({{sub, 15}, {byte_146, 0}, {half_58, 9}})},
+               {resident_80053D90, self, with({{sub_state, 15}, {byte_146, 0}, {half_58, 9}})},
                {resident_object_change_state, self, 22, 3, with({half_58, 0})},
                {resident_800551C4, self}},
-              only({{sub, 15}, {byte_146, 0}, {half_58, 0}})},
+              only({{sub_state, 15}, {byte_146, 0}, {half_58, 0}})},
              {"the wait call answers 2",
-              {sub, 15},
+              {sub_state, 15},
               {resident_80076D68, 2},
               waiting + Calls{{resident_800551C4, self}},
               only()},
              {"the wait call answers 0",
-              {sub, 15},
+              {sub_state, 15},
               {resident_80076D68, 0},
               waiting + Calls{{resident_800551C4, self}},
               only()},
@@ -56,7 +56,8 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
               .given = prepared,
               .calls = hand_over_calls(5000, 3976),
               .holds = only(handed_over(3976)),
-              .stores = {{main_state, 23}, {sub, 1}, {bob_state, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, 3976}}},
+              .stores =
+                  {{main_state, 23}, {sub_state, 1}, {bob_state, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, 3976}}},
              {"hands over with +0x165 set",
               {prepared, {byte_165, 1}},
               {},

@@ -8,7 +8,7 @@ constexpr Address squash_actor = 0x8011529C;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8004766C = 0x8004766C,
                   resident_80048750 = 0x80048750;
 constexpr Address resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), step = self.u8(5), trigger = self.u8(0x29), half_84 = self.s16(0x84);
+constexpr Place main_state = self.u8(4), step = self.u8(5), trigger = self.u8(0x29), half_84 = self.s16(0x84);
 constexpr Place scale_y = first.u16(0x3A);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF850 = mem.u32(0x800BF850),
                 heading_source = mem.u16(0x1F8001A0);
@@ -17,8 +17,8 @@ TEST(SquashActor, SetUpBuildsTwoPartsFromTheTableOrParks) {
     const Values table = {mem.s16(0x8011CFB4), {-1, 10, 20, 30, 5, 0, -40, -50, 60, -3}};
     play({"stage-l", squash_actor, {self}, table + Values{{self.s16(0x32), 100}, {heading_source, 0xF900}}},
          {
-             {"too few part records: parked", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
-             {"a negative count is too few", {stack_count, -1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
+             {"too few part records: parked", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
+             {"a negative count is too few", {stack_count, -1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
              {"built",
               {{stack_count, 2},
                {self.u8(0xB), 5},
@@ -39,7 +39,7 @@ TEST(SquashActor, SetUpBuildsTwoPartsFromTheTableOrParks) {
                {self.u8(0xB), 0},
                {self.u8(0xD), 0},
                {trigger, 0},
-               {state, 1},
+               {main_state, 1},
                {self.s16(0x32), -156},
                {self.u16(0x56), 0x0100},
                {self.s16(0x80), {114, 228, 256, 1056}},
@@ -54,7 +54,7 @@ TEST(SquashActor, SetUpBuildsTwoPartsFromTheTableOrParks) {
 
 TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
     Machine machine("stage-l");
-    machine.given({{state, 1}, {step, 0}, {trigger, 1}, {half_84, 99}, {self.u32(0xC0), first}, {scale_y, 4096}});
+    machine.given({{main_state, 1}, {step, 0}, {trigger, 1}, {half_84, 99}, {self.u32(0xC0), first}, {scale_y, 4096}});
     machine.call(squash_actor, self);
     EXPECT_THAT(machine, Holds({{step, 1}, {half_84, 0}, {scale_y, 4096}}));
 
@@ -77,7 +77,7 @@ TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
 }
 
 TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyATriggerOf1) {
-    play({"stage-l", squash_actor, {self}, {{state, 1}, {self.u32(0xC0), first}, {half_84, 77}}},
+    play({"stage-l", squash_actor, {self}, {{main_state, 1}, {self.u32(0xC0), first}, {half_84, 77}}},
          {
              {"a trigger of 2 squashes without moving +0x84",
               {{step, 1}, {trigger, 2}, {scale_y, 4096}},
@@ -118,7 +118,7 @@ TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyATriggerOf1) {
 }
 
 TEST(SquashActor, ClosingCallsDependOnByte3ProgressAndByte1) {
-    play({"stage-l", squash_actor, {self}, {{state, 1}, {step, 3}}},
+    play({"stage-l", squash_actor, {self}, {{main_state, 1}, {step, 3}}},
          {
              {"byte +3 at 7 once the word at 0x800BF850 reaches 2: no call",
               {{self.u8(3), 7}, {progress_800BF850, 2}},
@@ -138,9 +138,9 @@ TEST(SquashActor, ClosingCallsDependOnByte3ProgressAndByte1) {
 
 TEST(SquashActor, OtherStatesIdleOrCallResident8007A624) {
     play({"stage-l", squash_actor, {self}}, {
-                                                {"idle", {state, 2}, {}, {}, only()},
-                                                {"beyond the states", {state, 9}, {}, {}, only()},
-                                                {"parked", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                                                {"idle", {main_state, 2}, {}, {}, only()},
+                                                {"beyond the states", {main_state, 9}, {}, {}, only()},
+                                                {"parked", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
                                             });
 }
 
