@@ -99,9 +99,10 @@ struct Actor : Record {
     FIELD(u8, phase_05, 0x05)      // stage Z's phased sequences: the phase within state 1
     FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
     FIELD(u8, sub_state, 0x06)
-    FIELD(u8, byte_06, 0x06)       // where its role is not known
-    FIELD(u8, step_byte_06, 0x06)  // stage Z's sequence-chain object: variant 0's step index
-    FIELD(u8, phase_06, 0x06)      // stage Z's sequence-chain object: variant 1's phase
+    FIELD(u8, byte_06, 0x06)           // where its role is not known
+    FIELD(u8, step_byte_06, 0x06)      // stage Z's sequence-chain object: variant 0's step index
+    FIELD(u8, phase_06, 0x06)          // stage Z's sequence-chain object: variant 1's phase
+    FIELD(u8, sequence_step_06, 0x06)  // stage Z's five-step sequence: the step of the sequence
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
