@@ -49,7 +49,7 @@ Answer arc_and_run_to_contact(Int step) {
         CALL(choose_next_action(self), 0x158, 7);
         self->state() = answer;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x174, 4);
         return leave_to_callee(resident_8003116C(ending_a0, self->position(), ending_a2), 0x184);
     }

@@ -106,7 +106,7 @@ Answer flight_rebound_and_fall_body() {
                 self->main_state() = fixed_sequence;
                 self->driver_sub_state() = 0;
                 self->step_06() = 0;
-                self->step() = 0;
+                self->byte_07() = 0;
             } else {
                 BLOCK(0x80124CD0, 4);
                 CALL(resident_80074590(hit_call, 0, 0), 0x80124CE0, 7);

@@ -21,11 +21,11 @@ Answer run_five_steps() {
     ROUTINE(0x80120378, 9) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) >= step_count) goto not_ended;
+        if ((step = self->sequence_step_06()) >= step_count) goto not_ended;
         BLOCK(0x8012039C, 7);
         JUMP(steps[step])
         CASE(0x801203B8, 8) {
-            ++self->sub_state();
+            ++self->sequence_step_06();
             CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x801203D8, 3);
             self->heading() = heading_minus_512;
             goto not_ended;
@@ -33,12 +33,12 @@ Answer run_five_steps() {
         CASE(0x801203E4, 4) {
             if (self->trigger_byte() != triggered) goto not_ended;
             BLOCK(0x801203F4, 6);
-            ++self->sub_state();
+            ++self->sequence_step_06();
             CALL(resident_80042354(1, 1), 0x8012040C, 2);
             goto not_ended;
         }
         CASE(0x80120414, 9) {
-            ++self->sub_state();
+            ++self->sequence_step_06();
             a2 = first_table;
             goto set_up_table;
         }
@@ -46,7 +46,7 @@ Answer run_five_steps() {
             CALL(resident_80041098(self), 0x80120440, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120450, 9);
-            ++self->sub_state();
+            ++self->sequence_step_06();
             if (!stage_selector_y) {
                 BLOCK(0x80120474, 5);
                 a2 = second_table_8013E5F0;
@@ -64,7 +64,7 @@ Answer run_five_steps() {
             CALL(resident_80041098(self), 0x801204B4, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x801204C4, 2);
-            self->sub_state() = 0;
+            self->sequence_step_06() = 0;
             CALL(resident_80042310(), 0x801204CC, 2);
             ended = 1;
             goto leave;

@@ -50,7 +50,7 @@ struct BlockVariant {
 };
 
 /// Values of Actor::main_state for the breakable block.
-struct BlockLife {
+struct BlockMainState {
     enum : u8 { set_up, active, breaking, ending, delayed_end, count };
 };
 

@@ -5,7 +5,7 @@ using namespace sliding_blocks;
 
 namespace {
 
-constexpr Table<u32> life_cases{0x80109D6C}, breaking_cases{0x80109D84};
+constexpr Table<u32> main_state_cases{0x80109D6C}, breaking_cases{0x80109D84};
 constexpr u32 breaking_case_count = 9;
 constexpr Routine set_up_breakable_block{0x8012A0C8}, hit_response{0x8012AA64}, spawn_kind_3_or_5{0x801327F8};
 constexpr int value_36 = 36, a2_minus_20 = -20, growth_call = 131;
@@ -17,15 +17,15 @@ constexpr Ref<Actor> companion{v0};  // read once for the test and both of its c
 
 Answer breakable_block() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, breaking{v1}, step{v1}, grown_by{v0};
+    constexpr Int main_state{v1}, breaking{v1}, step{v1}, grown_by{v0};
 
     ROUTINE(0x8012ABFC, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (word(life) >= BlockLife::count) goto exit;
+        main_state = self->main_state();
+        if (word(main_state) >= BlockMainState::count) goto exit;
         BLOCK(0x8012AC20, 7);
-        JUMP(life_cases[life])
+        JUMP(main_state_cases[main_state])
         CASE(0x8012AC3C, 2) {
             CALL(set_up_breakable_block(self), 0x8012AC44, 2);
         }

@@ -80,7 +80,7 @@ Answer set_up_breakable_block() {
             BLOCK(0x8012A208, 2);
             if (kind != kind_24) {
                 BLOCK(0x8012A218, 4);
-                self->main_state() = BlockLife::delayed_end;
+                self->main_state() = BlockMainState::delayed_end;
                 goto exit;
             }
             JOIN(0x8012A210, 2);

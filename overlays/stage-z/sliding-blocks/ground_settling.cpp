@@ -32,7 +32,7 @@ void turned_point(s32 along) {
 }
 
 void break_block() {
-    self->main_state() = BlockLife::breaking;
+    self->main_state() = BlockMainState::breaking;
     self->state() = 0;
     self->sub_state() = 0;
     self->damage() = breaking_damage_value;

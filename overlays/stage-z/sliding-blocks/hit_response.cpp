@@ -43,7 +43,7 @@ Answer hit_response() {
             set_part:
                 JOIN(0x8012AAE4, 2);
                 CALL(resident_80051B04(), 0x8012AAEC, 4);
-                self->main_state() = BlockLife::active;
+                self->main_state() = BlockMainState::active;
                 if (self->speed() != 0) {
                     BLOCK(0x8012AAFC, 3);
                     self->slide_phase() = sliding;
@@ -85,7 +85,7 @@ Answer hit_response() {
                 companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012ABE4, 2);
-            self->main_state() = BlockLife::ending;
+            self->main_state() = BlockMainState::ending;
             goto exit;
         }
         BLOCK(0x8012ABB8, 3);

@@ -35,7 +35,7 @@ bool beyond_zone_limit(u8 zone, s16 z) {
 }
 
 void hard_stop() {
-    self->main_state() = BlockLife::breaking;
+    self->main_state() = BlockMainState::breaking;
     self->slide_phase() = idle;
     self->byte_06() = 0;
     self->damage() = breaking_damage_value;

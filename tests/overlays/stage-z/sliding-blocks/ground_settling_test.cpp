@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_800492B0 = 0x800492B0, resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674;
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place y = self.u16(0x32), landing = self.u8(0x29), life = self.u8(4);
+constexpr Place y = self.u16(0x32), landing = self.u8(0x29), main_state = self.u8(4);
 
 const Values block{{self.u16(0x80), {160, 320, 160, 320}},
                    {self.s16(0x60), 5},
@@ -15,7 +15,7 @@ const Values block{{self.u16(0x80), {160, 320, 160, 320}},
                     {0x8012A478, 0x8012A518, 0x8012A49C, 0x8012A518, 0x8012A4C0, 0x8012A518, 0x8012A4A8, 0x8012A518}},
                    {mem.u16(0x1F8001A0), 77},
                    {mem.u16(0x1F8001A2), 300}};
-const Values broken{{life, {2, 0, 0, 2}}, {self.u8(0), 2}};
+const Values broken{{main_state, {2, 0, 0, 2}}, {self.u8(0), 2}};
 
 TEST(GroundSettling, FallsAndFindsTheFloor) {
     const Scene scene{"stage-z-01",
@@ -85,16 +85,21 @@ TEST(GroundSettling, RestsAndMayBreak) {
            {self.u8(3), 0x45},
            {},
            {etc, resident_800455C0, resident_80049674},
-           {{life, 0}, {self.u8(0), 0}},
+           {{main_state, 0}, {self.u8(0), 0}},
            0x40},
-          {"kind 24", {self.u8(3), 24}, {}, {etc, resident_800455C0, resident_80049674}, {{life, 0}}, 0x40},
+          {"kind 24", {self.u8(3), 24}, {}, {etc, resident_800455C0, resident_80049674}, {{main_state, 0}}, 0x40},
           {"ground bits 0x0F00",
            {mem.u16(0x1F8001A6), 0x100},
            {},
            {etc, resident_800455C0, resident_80049674},
-           {{life, 0}},
+           {{main_state, 0}},
            0x40},
-          {"no resident_800455C0", {}, {resident_800455C0, 0}, {etc, resident_800455C0}, {{landing, 0}, {life, 0}}, 0},
+          {"no resident_800455C0",
+           {},
+           {resident_800455C0, 0},
+           {etc, resident_800455C0},
+           {{landing, 0}, {main_state, 0}},
+           0},
           {.name = "corner (w, h)",
            .answers = {resident_800492B0, {0, 1, 0}},
            .calls = {etc, {resident_800455C0, self, 90, 160, 5}, resident_80049674},
@@ -107,7 +112,7 @@ TEST(GroundSettling, RestsAndMayBreak) {
           {.name = "no probe answering 1",
            .answers = {resident_800492B0, 0},
            .calls = {etc, resident_800492B0},
-           .holds = {{life, 0}},
+           .holds = {{main_state, 0}},
            .result = 0},
           {.name = "probe 1 answering 2 breaks the block",
            .given = {self.u8(3), 24},
