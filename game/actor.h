@@ -106,22 +106,21 @@ struct Actor : Record {
     FIELD(u8, sequence_state_05, 0x05)
     // stage A's part-raising sequence and pass-through trigger: the step byte
     FIELD(u8, step_byte_05, 0x05)
-    FIELD(u8, step_05, 0x05)  // stage K's reference-facing object: the step byte
-    FIELD(u8, form_05, 0x05)  // stage Z's scripted event object: the form
-    FIELD(u8, trigger_step, 0x05)       // stage B's two-child trigger actor: the trigger step in state 1
-    FIELD(u8, active_step, 0x05)    // stage L's squash actor: the step of its active state
+    FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte
+    FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
+    FIELD(u8, trigger_step, 0x05)  // stage B's two-child trigger actor: the trigger step in state 1
+    FIELD(u8, active_step, 0x05)   // stage L's squash actor: the step of its active state
     FIELD(u8, sub_state, 0x06)
-    FIELD(u8, byte_06, 0x06)          // where its role is not known
-    FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
-    FIELD(u8, worker_phase, 0x06)     // stage A's handlers with variant workers: the phase within sub-state 1
-    FIELD(u8, once_flag, 0x06)        // stage A's relocation handler: the once-flag of sub-state 1
-    FIELD(u8, handshake_step, 0x06)   // stage A's kind-2 handshakes: the step of the handshake sequence
-    FIELD(u8, shrink_out_step, 0x06)  // stage B's shrink-out actor
-    FIELD(u8, finishing_step, 0x06)   // stage B's typed actor
-    FIELD(u8, cycle_step, 0x06)       // stage D's sequence cycle
-    FIELD(u8, step_byte_06, 0x06)     // stage F's scripted gated event: its linked record's step byte
-    FIELD(u8, phase_06, 0x06)         // stage Z's sequence-chain object: variant 1's phase
-    FIELD(u8, handshake_step, 0x06)   // stage A's kind-2 handshakes: the step of the handshake sequence
+    FIELD(u8, byte_06, 0x06)           // where its role is not known
+    FIELD(u8, sub_phase_06, 0x06)      // stage A's triggered object: the sub-phase within phases 1 and 2
+    FIELD(u8, worker_phase, 0x06)      // stage A's handlers with variant workers: the phase within sub-state 1
+    FIELD(u8, once_flag, 0x06)         // stage A's relocation handler: the once-flag of sub-state 1
+    FIELD(u8, handshake_step, 0x06)    // stage A's kind-2 handshakes: the step of the handshake sequence
+    FIELD(u8, shrink_out_step, 0x06)   // stage B's shrink-out actor
+    FIELD(u8, finishing_step, 0x06)    // stage B's typed actor
+    FIELD(u8, cycle_step, 0x06)        // stage D's sequence cycle
+    FIELD(u8, step_byte_06, 0x06)      // stage F's scripted gated event: its linked record's step byte
+    FIELD(u8, phase_06, 0x06)          // stage Z's sequence-chain object: variant 1's phase
     FIELD(u8, step_06, 0x06)           // stage G's object sequence step: the step
     FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
     FIELD(u8, step, 0x07)
