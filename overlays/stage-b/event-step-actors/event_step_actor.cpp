@@ -6,6 +6,8 @@ namespace stage_b::event_step_actors {
 namespace {
 
 struct EventStepActor : Actor {
+    FIELD(u8, worker_state, 0x05)
+    FIELD(u8, idle_loop_state, 0x06)
     FIELD(u8, probe_byte, 0x18)  // nonzero lets a worker leave its state 5
     FIELD(s16, tilt, 0x54)
     FIELD(s16, half_4E, 0x4E)
@@ -68,13 +70,13 @@ bool step_by(StateStep by) {
 
 void start_next_state(s32 frames) {
     actor->timer() = frames;
-    ++actor->sub_state();
+    ++actor->idle_loop_state();
 }
 
 void start_next_state(s32 frames, bool probe_switch) {
     actor->timer() = frames;
     actor->probe_switch() = probe_switch;
-    ++actor->sub_state();
+    ++actor->idle_loop_state();
 }
 
 /// The first variant's idle loop: five timed states, with call 151 once a round and call 150 on every eighth or
@@ -84,7 +86,7 @@ Answer run_first_idle_loop() {
 
     ROUTINE(0x80136F24, 14) {
         idle_frame.open();
-        if ((step = actor->sub_state()) >= idle_state_count) goto finish;
+        if ((step = actor->idle_loop_state()) >= idle_state_count) goto finish;
         JUMP(states[step])
         CASE(0x80136F5C, 6) start_next_state(30);
         CASE(0x80136F74, 16) {
@@ -114,7 +116,7 @@ Answer run_first_idle_loop() {
         CASE(0x801370AC, 12) {
             if (--actor->timer() == 0) {
                 actor->timer() = 30;
-                actor->sub_state() = 0;
+                actor->idle_loop_state() = 0;
             } else if (on_count(16)) {
             call_150_on_count:
                 BLOCK(0x801370E8, 4);
@@ -134,7 +136,7 @@ Answer run_second_idle_loop() {
 
     ROUTINE(0x80137378, 14) {
         idle_frame.open();
-        if ((step = actor->sub_state()) >= idle_state_count) goto finish;
+        if ((step = actor->idle_loop_state()) >= idle_state_count) goto finish;
         JUMP(states[step])
         CASE(0x801373B0, 8) {
             start_next_state(30);
@@ -153,7 +155,7 @@ Answer run_second_idle_loop() {
             if (step_by({.y = 4, .z = 8, .tilt = 24})) start_next_state(15);
         }
         CASE(0x801374C8, 15) {
-            if (step_by({.y = 2, .z = 8, .tilt = 16})) actor->sub_state() = 0;
+            if (step_by({.y = 2, .z = 8, .tilt = 16})) actor->idle_loop_state() = 0;
         }
         END_JUMP
     finish:
@@ -167,7 +169,7 @@ Answer run_second_idle_loop() {
 void start_hop() {
     self->vertical_speed() = -2048;
     self->hop_acceleration() = 128;
-    ++self->state();
+    ++self->worker_state();
     self->hop_floor() = self->y();
 }
 
@@ -179,7 +181,7 @@ void hop() {
     if (next_speed > 0) self->hop_acceleration() = 256;
     const s16 y = self->y(), floor = self->hop_floor();  // y before the floor
     if (y < floor) return;
-    ++self->state();
+    ++self->worker_state();
     self->y() = self->hop_floor();
 }
 
@@ -190,15 +192,15 @@ Answer run_first_worker() {
     ROUTINE(0x80137108, 16) {
         worker_frame.open();
         self = a0;
-        if ((step = self->state()) >= worker_state_count) goto probe;
+        if ((step = self->worker_state()) >= worker_state_count) goto probe;
         JUMP(steps[step])
         CASE(0x80137148, 12) {
             if (event_step == step_0) {
-                ++self->state();
+                ++self->worker_state();
                 CALL(table_call(self, table_call_0), 0x80137178, 3);
                 self->tilt() = -768;
             } else {
-                self->state() = last_worker_state;
+                self->worker_state() = last_worker_state;
                 CALL(table_call(self, table_call_4), 0x8013719C, 6);
                 self->heading() = heading_3072;
                 self->tilt() = worker_tilt;
@@ -208,7 +210,7 @@ Answer run_first_worker() {
         CASE(0x801371B4, 5) {
             if (event_step != step_2) goto probe;
             BLOCK(0x801371C8, 7);
-            ++self->state();
+            ++self->worker_state();
             CALL(table_call(self, table_call_3), 0x801371E4, 8);
             self->heading() = quarter_turn;
             self->tilt() = worker_tilt;
@@ -223,13 +225,13 @@ Answer run_first_worker() {
         CASE(0x801372A8, 5) {
             CALL(table_call(self, table_call_1), 0x801372BC, 6);
             self->heading() = heading_3072;
-            ++self->state();
+            ++self->worker_state();
         }
         CASE(0x801372D4, 9) {
             if (may_leave_state_5()) {
                 BLOCK(0x801372F8, 4);
                 CALL(table_call(self, table_call_2), 0x80137308, 4);
-                ++self->state();
+                ++self->worker_state();
             }
             JOIN(0x80137318, 6);
             if (on_count(16)) {
@@ -255,18 +257,18 @@ Answer run_second_worker() {
     ROUTINE(0x80137514, 16) {
         worker_frame.open();
         self = a0;
-        if ((step = self->state()) >= worker_state_count) goto probe;
+        if ((step = self->worker_state()) >= worker_state_count) goto probe;
         JUMP(steps[step])
         CASE(0x80137554, 12) {
             if (event_step == step_0) {
-                ++self->state();
+                ++self->worker_state();
                 CALL(table_call(self, table_call_4), 0x80137584, 12);
                 self->heading() = heading_3072;
                 self->tilt() = 1856;
                 self->z() -= 150;
                 self->y() -= 80;
             } else {
-                self->state() = last_worker_state;
+                self->worker_state() = last_worker_state;
                 CALL(table_call(self, table_call_2), 0x801375C8, 3);
                 self->heading() = heading_3072;
             }
@@ -278,30 +280,30 @@ Answer run_second_worker() {
             self->heading() = heading_3072;
             self->tilt() = 0;
             self->timer() = 8;
-            ++self->state();
+            ++self->worker_state();
         }
         CASE(0x80137614, 16) {
             self->y() += 10;
             self->fine_z() += z_step;
-            if (--self->timer() == -1) ++self->state();
+            if (--self->timer() == -1) ++self->worker_state();
         }
         CASE(0x8013765C, 5) {
             if (event_step != step_3) goto probe;
             BLOCK(0x80137670, 4);
             CALL(table_call(self, table_call_1), 0x80137680, 4);
             self->timer() = 16;
-            ++self->state();
+            ++self->worker_state();
         }
         CASE(0x80137690, 13) {
             const bool run_over = --self->timer() == -1;
             self->fine_z() += z_step;
-            if (run_over) ++self->state();
+            if (run_over) ++self->worker_state();
         }
         CASE(0x801376CC, 9) {
             if (!may_leave_state_5()) goto probe;
             BLOCK(0x801376F0, 4);
             CALL(table_call(self, table_call_2), 0x80137700, 5);
-            ++self->state();
+            ++self->worker_state();
         }
         CASE(0x80137714, 2) CALL(second_idle_loop(self), 0x8013771C);
         END_JUMP

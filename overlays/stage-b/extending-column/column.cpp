@@ -103,19 +103,19 @@ Answer set_up_extended() {
         CALL(resident_80051B04(self->part_1(), set_up_argument, extended_part_1_id), 0x80122BB4, 14);
         self->part_0()->scale_y() = INT16_MAX;
         set_extents(self, extended_size_80, extended_size_80, extended_size_84, extended_size_84);
-        self->state() = behaviour_1;
+        self->behaviour_index() = behaviour_1;
         self->byte_02() = extended_byte_02;
         CALL(resident_80051844(self), 0x80122BEC, 4);
         type = self->actor_type();
         if (type == type_98) {
             BLOCK(0x80122BFC, 27);
             bind_main_actor();
-            self->state() = behaviour_4;
+            self->behaviour_index() = behaviour_4;
         } else IF (AT(0x80122C68, 2, type == type_99), AND(0x80122C70, 4, progress_800BF871 == byte_871_at_8)) {
             BLOCK(0x80122C80, 27);
             bind_main_actor();
-            self->state() = behaviour_5;
-            self->sub_state() = 0;
+            self->behaviour_index() = behaviour_5;
+            self->step_06() = 0;
         }
         return done();
     }
@@ -155,7 +155,7 @@ Answer wait_for_main_actor() {
     constexpr Int step{v1};
 
     SECTION(0x80122E24) {
-        step = self->sub_state();
+        step = self->step_06();
         PASS(0x80122E24, 2, step != step_0);
         PASS(0x80122E2C, 2, step > step_1);
         SELECT(step)
@@ -165,7 +165,7 @@ Answer wait_for_main_actor() {
             if (main_actor->state() == bound_state) return done();
             BLOCK(0x80122E50, 5);
             self->countdown() = wait_frames;
-            self->sub_state() = step_1;
+            self->step_06() = step_1;
         }
         WHEN(step_1) {
             BLOCK(0x80122E64, 8);
@@ -173,23 +173,23 @@ Answer wait_for_main_actor() {
             if (--self->countdown() != 0) return done();
             BLOCK(0x80122E84, 3);
             object_gate_byte = 0;
-            self->state() = behaviour_1;
-            self->sub_state() = step_0;
+            self->behaviour_index() = behaviour_1;
+            self->step_06() = step_0;
         }
         return done();
     }
 }
 
 Answer run() {
-    constexpr Int state{v1};
+    constexpr Int behaviour_index{v1};
 
     SECTION(0x80122CF8) {
         BLOCK(0x80122CF8, 8);
         CALL(test_height_gap(self, scratch_1F8000DC->y()), 0x80122D18, 5);
-        state = self->state();
-        if (state >= behaviour_count) goto common_end;
+        behaviour_index = self->behaviour_index();
+        if (behaviour_index >= behaviour_count) goto common_end;
         BLOCK(0x80122D2C, 7);
-        JUMP(behaviour_table[state])
+        JUMP(behaviour_table[behaviour_index])
         CASE(0x80122D48, 2) {
             CALL(opening_sequence(self), 0x80122D50, 2);
             goto common_end;
@@ -197,7 +197,7 @@ Answer run() {
         CASE(0x80122D58, 4) {
             IF (self->variant() == type_99, AND(0x80122D68, 4, self->contact())) {
                 BLOCK(0x80122D78, 5);
-                ++self->state();
+                ++self->behaviour_index();
             }
         }
         CASE(0x80122D8C, 7) {
@@ -214,7 +214,7 @@ Answer run() {
             if (main_actor->y() < release_height) {
                 BLOCK(0x80122E00, 5);
                 object_gate_byte = 0;
-                self->state() = behaviour_3;
+                self->behaviour_index() = behaviour_3;
             }
         }
         CASE(0x80122E14, 4) RUN(0x80122E24, 0x80122E84, wait_for_main_actor());

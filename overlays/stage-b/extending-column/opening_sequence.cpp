@@ -179,17 +179,17 @@ Answer opening_sequence() {
     ROUTINE(0x801227D0, 9) {
         sequence_frame.open();
         self = a0;
-        stage = self->sub_state();
+        stage = self->step_06();
         RUN(0x801227F4, 0x80122818, section::pass_tree_of_three(stage));
         SELECT(stage)
         WHEN(choosing) {
             BLOCK(0x80122820, 4);
             if (progress_800BF923 == 0) {
                 BLOCK(0x80122830, 2);
-                self->sub_state() = triggering;
+                self->step_06() = triggering;
             } else {
                 BLOCK(0x80122838, 2);
-                self->sub_state() = extending;
+                self->step_06() = extending;
             }
         }
         WHEN(triggering) {
@@ -198,7 +198,7 @@ Answer opening_sequence() {
             JOIN(0x80122918, 2);
             if (finished) {
                 BLOCK(0x80122920, 5);
-                ++self->sub_state();
+                ++self->step_06();
                 self->step() = 0;
             }
         }
@@ -207,9 +207,9 @@ Answer opening_sequence() {
             CALL(extension(self), 0x8012293C, 2);
             if (finished) {
                 BLOCK(0x80122944, 5);
-                self->sub_state() = choosing;
+                self->step_06() = choosing;
                 self->step() = 0;
-                ++self->state();
+                ++self->behaviour_index();
             }
         }
         JOIN(0x80122958, 5);

@@ -56,7 +56,7 @@ Answer fall(FallAndLand actor) {
         BLOCK(0x80131384, 14);
         self->heading() -= landing_turn;
         progress_800BF929 |= actor.landed_bit;
-        ++self->sub_state();
+        ++self->step_06();
         return done();
     }
 }
@@ -66,7 +66,7 @@ Answer fall_land_and_wait(FallAndLand actor) {
     SECTION(0x80131270) {
         frame.open();
         self = a0;
-        step_byte = self->sub_state();
+        step_byte = self->step_06();
         s2 = 1;
         RUN(0x80131270, 0x80131294, section::pass_tree_of_three(step_byte));
         SELECT(step_byte)
@@ -77,15 +77,15 @@ Answer fall_land_and_wait(FallAndLand actor) {
             BLOCK(0x801313D4, 3);
             CALL(start_sequence_table(self, actor.first_sequence_table), 0x801313E0, 7);
             mark_sequence_status_2(self);
-            self->step() = first_sequence;
-            ++self->sub_state();
+            self->sequence_step() = first_sequence;
+            ++self->step_06();
         }
         WHEN(sequences) {
             BLOCK(0x801313FC, 2);
             CALL(resident_80041098(self), 0x80131404, 4);
             if (!sequence_finished(self)) return done(false);
             BLOCK(0x80131414, 4);
-            finished_sequence = self->step();
+            finished_sequence = self->sequence_step();
             RUN(0x80131424, 0x80131444, section::pass_short_tree_of_three(finished_sequence));
             return done(true);
         }
@@ -122,7 +122,7 @@ Answer land_placed_actor_1() {
             mark_sequence_status_2(self);
         next_sequence:
             JOIN(0x801314AC, 3);
-            ++self->step();
+            ++self->sequence_step();
         }
         WHEN(third_sequence) {
             BLOCK(0x801314B8, 1);
@@ -155,7 +155,7 @@ Answer land_placed_actor_2() {
             JOIN(0x80131A6C, 2);
             CALL(start_sequence_table(self, sequence_table), 0x80131A74, 5);
             mark_sequence_status_2(self);
-            ++self->step();
+            ++self->sequence_step();
         }
         WHEN(third_sequence) {
             BLOCK(0x80131A88, 1);

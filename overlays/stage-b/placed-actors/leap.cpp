@@ -38,7 +38,7 @@ Answer launch() {
             CALL(resident_80041718(self, leap_motion, 0), 0x80131044);
         }
         BLOCK(0x80131044, 5);
-        ++self->sub_state();
+        ++self->step_06();
         return done();
     }
 }
@@ -79,7 +79,7 @@ Answer flight() {
         JOIN(0x8013112C, 2);
         CALL(play_chosen_sound(), 0x80131134, 8);
         raise_flags_0B_bit_6(self);
-        ++self->sub_state();
+        ++self->step_06();
         return done();
     }
 }
@@ -99,7 +99,7 @@ Answer spin_down() {
             }
             JOIN(0x80131198, 4);
             self->speed() = 0;
-            ++self->sub_state();
+            ++self->step_06();
         }
         JOIN(0x801311A8, 3);
         CALL(stage_objects::perform_move(self, 1), 0x801311B4, 2);
@@ -123,7 +123,7 @@ Answer turn() {
         CALL(resident_8006E1E4(), 0x80131220, 2);
         CALL(resident_80042310(), 0x80131228, 3);
         self->heading() = second_place_heading;
-        self->state() = at_second_place;
+        self->sub_state_05() = at_second_place;
         return done();
     }
 }
@@ -135,7 +135,7 @@ Answer leap() {
     ROUTINE(0x80130F7C, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_06();
         s1 = 1;
         RUN(0x80130FA0, 0x80130FCC, section::pass_tree_of_four(step));
         SELECT(step)

@@ -63,7 +63,7 @@ void place_actor_2_by_main_actor() {
     prepare_fall();
 }
 
-/// Leaves the state in `event_sub_state`.
+/// Leaves the sub-state in `event_sub_state`.
 Answer event_step_test() {
     SECTION(0x801316CC) {
         BLOCK(0x801316CC, 2);
@@ -74,7 +74,7 @@ Answer event_step_test() {
             CALL(resident_800518FC(self), 0x801316EC);
         }
         BLOCK(0x801316EC, 4);
-        event_sub_state = self->state();
+        event_sub_state = self->sub_state_05();
         PASS(0x801316FC, 2, event_sub_state != event_sub_state_1);
         return done();
     }
@@ -90,8 +90,8 @@ Answer start_fall(int falling_state) {
         }
         BLOCK(0x801317B0, 7);
         self->main_state() = Life::running;
-        self->state() = falling_state;
-        self->sub_state() = 0;
+        self->sub_state_05() = falling_state;
+        self->step_06() = 0;
         clear_flags_0B_top_bits(self);
         return done();
     }
@@ -102,7 +102,7 @@ Answer run_event_sub_state_1() {
 
     SECTION(0x801317CC) {
         BLOCK(0x801317CC, 4);
-        if (self->sub_state() != 0) return done();
+        if (self->step_06() != 0) return done();
         BLOCK(0x801317DC, 5);
         self->height() = 96;
         self->vertical_offset() = 0;
@@ -112,7 +112,7 @@ Answer run_event_sub_state_1() {
             CALL(resident_80041718(self, motion_21, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);
-        ++self->sub_state();
+        ++self->step_06();
         return done();
     }
 }
@@ -134,7 +134,7 @@ Answer set_up_first() {
         }
         BLOCK(0x80131570, 8);
         self->contact() = 0;
-        self->sub_state() = 0;
+        self->step_06() = 0;
         if (!(progress_800BF929 & second_place_bit)) {
             BLOCK(0x80131590, 13);
             place(4032, -10116, 11550);
@@ -143,7 +143,7 @@ Answer set_up_first() {
             clear_flags_0B_top_bits(self);
             CALL(resident_8004766C(self), 0x801315C4, 4);
             self->heading() = second_place_heading + half_turn;
-            self->state() = at_first_place;
+            self->sub_state_05() = at_first_place;
         } else {
             BLOCK(0x801315D4, 13);
             place(4096, -9335, 10206);
@@ -152,7 +152,7 @@ Answer set_up_first() {
             CALL(resident_80041194(self, 96, 1, 1), 0x80131608, 3);
             CALL(resident_8004130C(self, 1), 0x80131614, 3);
             self->heading() = second_place_heading;
-            self->state() = at_second_place;
+            self->sub_state_05() = at_second_place;
         }
         JOIN(0x80131620, 5);
         ++self->main_state();
@@ -161,13 +161,13 @@ Answer set_up_first() {
 }
 
 Answer run_first() {
-    constexpr Int state{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x80131634) {
         BLOCK(0x80131634, 4);
-        state = self->state();
-        PASS(0x80131644, 2, state != at_first_place);
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        PASS(0x80131644, 2, sub_state != at_first_place);
+        SELECT(sub_state)
         WHEN(at_first_place) {
             BLOCK(0x80131654, 2);
             CALL(leap(self), 0x8013165C, 2);
@@ -255,7 +255,7 @@ Answer run_second() {
     SECTION(0x80131B60) {
         BLOCK(0x80131B60, 2);
         CALL(zone_group_test(self), 0x80131B68, 4);
-        if (self->state() == actor_2_fall_and_land) {
+        if (self->sub_state_05() == actor_2_fall_and_land) {
             BLOCK(0x80131B78, 2);
             CALL(land_placed_actor_2(self), 0x80131B80);
         }

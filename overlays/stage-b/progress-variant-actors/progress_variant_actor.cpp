@@ -64,11 +64,11 @@ Answer state_0_worker() {
             if (is_even_variant(self)) {
                 BLOCK(0x8013A050, 7);
                 CALL(install_variant_table(), 0x8013A06C, 7);
-                self->state() = variant_table;
+                self->run_state() = variant_table;
                 stage_b_trigger_byte = starts_second_actor;
             } else {
                 CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A040, 4);
-                self->state() = state_1;
+                self->run_state() = state_1;
             }
             mark_table_installed(self);
         } else {
@@ -77,7 +77,7 @@ Answer state_0_worker() {
                 BLOCK(0x8013A09C, 7);
                 CALL(install_variant_table(), 0x8013A0B8, 3);
                 mark_table_installed(self);
-                self->state() = variant_table;
+                self->run_state() = variant_table;
             }
         }
         JOIN(0x8013A0C4, 5);
@@ -89,7 +89,7 @@ void end_state_2() {
     const u8 variant = self->progress_variant();
     if (variant == variant_0) progress_800BF939 |= variant_0_ended;
     if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->progress_variant();
-    self->state() = waiting;
+    self->run_state() = waiting;
 }
 
 Answer state_2_worker() {

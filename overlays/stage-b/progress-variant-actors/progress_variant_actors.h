@@ -20,6 +20,7 @@ enum Trigger : u8 { trigger_clear, starts_second_actor, starts_progress_variant_
 enum RoutineAnswer { answer_1 = 1, answer_2, answer_3 };
 
 struct ProgressVariantActor : Actor {
+    FIELD(u8, run_state, 0x05)
     FIELD(s16, countdown, 0x40)  // the second actor's, of its turning phases
     FIELD(s16, turn_step, 0x50)
     FIELD(u8, progress_variant, 0x5E)

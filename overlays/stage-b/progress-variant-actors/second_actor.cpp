@@ -87,7 +87,7 @@ Answer turning_phase() {
 
 void enter_state_1() {
     mark_table_installed(self);
-    self->state() = state_1;
+    self->run_state() = state_1;
 }
 
 Answer second_state_0_worker() {
@@ -127,7 +127,7 @@ void end_state_2() {
     const u8 variant = self->progress_variant();
     if (variant == variant_2) progress_800BF939 |= variant_2_ended;
     if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->progress_variant();
-    self->state() = waiting;
+    self->run_state() = waiting;
     self->sub_state() = 0;
 }
 

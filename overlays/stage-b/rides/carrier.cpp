@@ -10,6 +10,7 @@ namespace {
 using namespace stage_objects;
 
 struct Carrier : Actor {
+    FIELD(u8, driver_sub_state, 0x05)      // in state 0
     NESTED(ShortVector, throw_step, 0x48)  // per frame, each multiplied by 256 and added to the 16.16 position
     FIELD(s16, vertical_acceleration, 0x4E)
     FIELD(s16, vertical_velocity, 0x50)
@@ -319,22 +320,22 @@ Answer build(Ref<Carrier> self) {
         CALL(resident_8004766C(self), 0x8011F554, 2);
         CALL(resident_80048750(self), 0x8011F55C, 8);
         self->heading() = scratch_1F8001A0;
-        ++self->state();
+        ++self->driver_sub_state();
         return done();
     }
 }
 
 /// The arrival still counts as setting up.
 Answer set_up(Ref<Carrier> self) {
-    enum State { setting_up, arrival_running };
-    constexpr Int state{v1}, arrival_over{v0};
+    enum DriverSubState { setting_up, arrival_running };
+    constexpr Int sub_state{v1}, arrival_over{v0};
 
     SECTION(0x8011F42C) {
         BLOCK(0x8011F42C, 4);
-        state = self->state();
-        PASS(0x8011F43C, 2, state != setting_up);
-        PASS(0x8011F444, 2, state > arrival_running);
-        SELECT(state)
+        sub_state = self->driver_sub_state();
+        PASS(0x8011F43C, 2, sub_state != setting_up);
+        PASS(0x8011F444, 2, sub_state > arrival_running);
+        SELECT(sub_state)
         WHEN(setting_up) RUN(0x8011F44C, 0x8011F55C, build(self));
         WHEN(arrival_running) {
             BLOCK(0x8011F57C, 2);
@@ -342,7 +343,7 @@ Answer set_up(Ref<Carrier> self) {
             if (arrival_over) {
                 BLOCK(0x8011F58C, 3);
                 self->main_state() = Life::running;
-                self->state() = 0;
+                self->driver_sub_state() = 0;
                 self->sub_state() = Departure::boarding_test;
             }
             JOIN(0x8011F598, 2);

@@ -16,7 +16,7 @@ struct PulsingPart : TableSetUpActor {
     FIELD(s16, phase, 0x50)
 };
 
-enum PulseState { choosing_phase, pulsing };
+enum SubState { choosing_phase, pulsing };
 constexpr int offset_count = 5, table_entry = 6, set_up_byte_value = 64, phase_spacing = 768, phase_step = 64;
 
 constexpr Table<u32> offset_table{0x80109E4C};
@@ -61,7 +61,7 @@ Answer choose_offset() {
     }
 }
 
-constexpr Int pulse_state{v1};
+constexpr Int sub_state{v1};
 
 /// A coordinate of the part plus the offset turned with it, the part's read first.
 template <class Place, class Offset>
@@ -70,14 +70,14 @@ s32 on_part0(Place place, Offset offset) {
     return first + s32(offset);
 }
 
-/// The caller has read the sub-state into `pulse_state`.
+/// The caller has read the sub-state into `sub_state`.
 Answer pulse() {
     constexpr Int sine{v0}, factor{v0};
 
     SECTION(0x8011BD74) {
-        PASS(0x8011BD74, 3, pulse_state != choosing_phase);
-        PASS(0x8011BD80, 2, pulse_state > pulsing);
-        SELECT(pulse_state)
+        PASS(0x8011BD74, 3, sub_state != choosing_phase);
+        PASS(0x8011BD80, 2, sub_state > pulsing);
+        SELECT(sub_state)
         WHEN(choosing_phase) {
             BLOCK(0x8011BD88, 8);
             self->sub_state() = pulsing;
@@ -116,7 +116,7 @@ Answer ride_part0() {
         CALL(turn_with_part(part0, scratch_offset_vector, scratch_rotated_vector), 0x8011BD34, 16);
         self->x() = on_part0(part0->x(), scratch_rotated_vector->x());
         self->y() = on_part0(part0->y(), scratch_rotated_vector->y());
-        pulse_state = self->sub_state();  // read between the stores of y and z
+        sub_state = self->sub_state();  // read between the stores of y and z
         self->z() = on_part0(part0->z(), scratch_rotated_vector->z());
         RUN(0x8011BD74, 0x8011BDC0, pulse());
         return done();

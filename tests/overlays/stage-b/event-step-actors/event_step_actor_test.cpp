@@ -10,7 +10,7 @@ constexpr Address resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC
 constexpr Address first_worker = 0x80137108, first_idle_loop = 0x80136F24, second_worker = 0x80137514,
                   second_idle_loop = 0x80137378;
 
-constexpr Place main_state = self.u8(4), state = self.u8(5), idle_state = self.u8(6), probe = self.u8(0x18),
+constexpr Place main_state = self.u8(4), worker_state = self.u8(5), idle_loop_state = self.u8(6), probe = self.u8(0x18),
                 probe_switch = self.u8(0xBF);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), tilt = self.s16(0x54);
 constexpr Place heading = self.s16(0x56), event_step = mem.u8(0x800BF9BB), frame_tick = mem.u16(0x1F80017C);
@@ -56,75 +56,87 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
           {self},
           {tables, {probe_switch, 1}, {frame_tick, 8}, {y, 100}, {self.s16(0x4E), 7}}},
          {
-             {"event_step 0", {}, {}, table_call(0), only({{state, 1}, {tilt, -768}})},
+             {"event_step 0", {}, {}, table_call(0), only({{worker_state, 1}, {tilt, -768}})},
              {"event_step past 0",
               {event_step, 2},
               {},
               table_call(4),
-              only({{state, 6}, {tilt, {448, 3072}}, {self.s16(0x4E), 0}})},
-             {"only 2 leaves state 1", {{state, 1}, {event_step, 3}}, {}, {}, only()},
+              only({{worker_state, 6}, {tilt, {448, 3072}}, {self.s16(0x4E), 0}})},
+             {"only 2 leaves state 1", {{worker_state, 1}, {event_step, 3}}, {}, {}, only()},
              {"event_step 2",
-              {{state, 1}, {event_step, 2}},
+              {{worker_state, 1}, {event_step, 2}},
               {},
               {table_call(3), call_80074590(151)},
-              only({{state, 2}, {tilt, {448, 1024}}})},
+              only({{worker_state, 2}, {tilt, {448, 1024}}})},
              {.name = "hops, and reads y before its floor",
-              .given = {{state, 3}, {self.s16(0x60), 90}},
-              .accesses = {etc, store(self.u32(0x30)), load(y, 100), load(self.s16(0x60), 90), load(state),
-                           store(state, 4), etc}},
-             {"the hop ends", {state, 4}, {}, table_call(1), only({{state, 5}, {heading, 3072}})},
-             {"the probe byte clear", {{state, 5}, {event_step, 4}}, {}, {}, only()},
+              .given = {{worker_state, 3}, {self.s16(0x60), 90}},
+              .accesses = {etc, store(self.u32(0x30)), load(y, 100), load(self.s16(0x60), 90), load(worker_state),
+                           store(worker_state, 4), etc}},
+             {"the hop ends", {worker_state, 4}, {}, table_call(1), only({{worker_state, 5}, {heading, 3072}})},
+             {"the probe byte clear", {{worker_state, 5}, {event_step, 4}}, {}, {}, only()},
              {"leaves state 5",
-              {{state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 16}},
+              {{worker_state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 16}},
               {},
               {table_call(2), call_80074590(150)},
-              only({state, 6})},
+              only({worker_state, 6})},
              {"runs its idle loop",
-              {{state, 6}, {probe_switch, 0}},
+              {{worker_state, 6}, {probe_switch, 0}},
               {resident_80076D68, 0x101},
               {{first_idle_loop, self}, {resident_80076D68, self}},
               only({probe, 1})},
-             {"state 7", {{state, 7}, {probe_switch, 0}}, {}, {resident_80076D68}},
+             {"state 7", {{worker_state, 7}, {probe_switch, 0}}, {}, {resident_80076D68}},
          });
 
     Machine machine("stage-b-01");
-    machine.given({tables, {state, 2}, {event_step, 3}, {y, 100}});
+    machine.given({tables, {worker_state, 2}, {event_step, 3}, {y, 100}});
     for (int frame = 0; frame <= 16; ++frame) machine.call(first_worker, self);
     EXPECT_THAT(machine, Holds({{y, 32}, {self.s16(0x4A), 0}, {self.s16(0x50), 128}}));
     for (int frame = 17; frame < 29; ++frame) machine.call(first_worker, self);
-    EXPECT_EQ(machine[state], 3);
+    EXPECT_EQ(machine[worker_state], 3);
     machine.call(first_worker, self);
-    EXPECT_THAT(machine, Holds({{y, 100}, {state, 4}}));
+    EXPECT_THAT(machine, Holds({{y, 100}, {worker_state, 4}}));
 }
 
 TEST(EventStepActor, SecondVariantFollowsEventStep) {
     play({"stage-b-01", second_worker, {self}, {tables, {probe_switch, 1}, {y, 100}, {tilt, 9}}},
          {
-             {"event_step 0", {}, {}, table_call(4), only({{state, 1}, {tilt, {1856, 3072}}, {y, 20}, {z, -150}})},
-             {"event_step past 0", {event_step, 1}, {}, table_call(2), only({{state, 6}, {heading, 3072}})},
+             {"event_step 0",
+              {},
+              {},
+              table_call(4),
+              only({{worker_state, 1}, {tilt, {1856, 3072}}, {y, 20}, {z, -150}})},
+             {"event_step past 0", {event_step, 1}, {}, table_call(2), only({{worker_state, 6}, {heading, 3072}})},
              {"event_step 2",
-              {{state, 1}, {event_step, 2}},
+              {{worker_state, 1}, {event_step, 2}},
               {},
               table_call(3),
-              only({{state, 2}, {tilt, {0, 3072}}, {timer, 8}})},
-             {"a timed run", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {y, 110}, {self.u32(0x34), 0x64000}})},
-             {"the first timed run ends", {state, 2}, {}, {}, {{state, 3}, {timer, -1}}},
-             {"event_step 3", {{state, 3}, {event_step, 3}}, {}, table_call(1), only({{state, 4}, {timer, 16}})},
+              only({{worker_state, 2}, {tilt, {0, 3072}}, {timer, 8}})},
+             {"a timed run",
+              {{worker_state, 2}, {timer, 1}},
+              {},
+              {},
+              only({{timer, 0}, {y, 110}, {self.u32(0x34), 0x64000}})},
+             {"the first timed run ends", {worker_state, 2}, {}, {}, {{worker_state, 3}, {timer, -1}}},
+             {"event_step 3",
+              {{worker_state, 3}, {event_step, 3}},
+              {},
+              table_call(1),
+              only({{worker_state, 4}, {timer, 16}})},
              {"the second timed run ends",
-              {state, 4},
+              {worker_state, 4},
               {},
               {},
-              only({{state, 5}, {timer, -1}, {self.u32(0x34), 0x64000}})},
+              only({{worker_state, 5}, {timer, -1}, {self.u32(0x34), 0x64000}})},
              {.name = "tests the countdown that it stored in the second timed run",
-              .given = {state, 4},
-              .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)), load(state),
-                           store(state, 5), etc}},
+              .given = {worker_state, 4},
+              .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)),
+                           load(worker_state), store(worker_state, 5), etc}},
              {"leaves state 5",
-              {{state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 0}},
+              {{worker_state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 0}},
               {},
               table_call(2),
-              only({state, 6})},
-             {"runs its idle loop", {state, 6}, {}, {{second_idle_loop, self}}},
+              only({worker_state, 6})},
+             {"runs its idle loop", {worker_state, 6}, {}, {{second_idle_loop, self}}},
          });
 }
 
@@ -142,7 +154,7 @@ TEST(EventStepActor, IdleCyclesEndWhereTheyBegan) {
             SCOPED_TRACE(next);
             for (int frame = 0; frame < leg.frames; ++frame) machine.call(idle, self);
             EXPECT_THAT(machine, Called(leg.last_calls));
-            EXPECT_THAT(machine, Holds({leg.reached, {idle_state, ++next % 5}}));
+            EXPECT_THAT(machine, Holds({leg.reached, {idle_loop_state, ++next % 5}}));
         }
         EXPECT_THAT(machine, Holds({{y, 0}, {z, 0}, {tilt, 0}}));
     };
@@ -159,10 +171,10 @@ TEST(EventStepActor, IdleCyclesEndWhereTheyBegan) {
 
     play({"stage-b-01", first_idle_loop, {self}, {tables, {timer, 9}, {frame_tick, 8}}},
          {
-             {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, call_80074590(150)},
-             {"frame_tick & 7 not 0", {{idle_state, 2}, {frame_tick, 4}}, {}, {}},
-             {"frame_tick & 0xF not 0 in state 4", {idle_state, 4}, {}, {}},
-             {"call 150 in state 4", {{idle_state, 4}, {frame_tick, 32}}, {}, call_80074590(150)},
+             {"call 150 every 8 frames in state 1", {idle_loop_state, 1}, {}, call_80074590(150)},
+             {"frame_tick & 7 not 0", {{idle_loop_state, 2}, {frame_tick, 4}}, {}, {}},
+             {"frame_tick & 0xF not 0 in state 4", {idle_loop_state, 4}, {}, {}},
+             {"call 150 in state 4", {{idle_loop_state, 4}, {frame_tick, 32}}, {}, call_80074590(150)},
          });
 }
 

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), main_actor{0x800E7E80},
                  returned = record(4);
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), markers = self.u8(8), byte_2B = self.u8(0x2B), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), counter = self.s16(0x40), heading = self.s16(0x56),
-                status = self.u8(0x70), progress = self.u8(0x78);
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+                state = self.u8(5), sub_state = self.u8(6), markers = self.u8(8), byte_2B = self.u8(0x2B),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), counter = self.s16(0x40),
+                heading = self.s16(0x56), status = self.u8(0x70), progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), progress_800BF844 = mem.u32(0x800BF844),
                 word_0x800BF860 = mem.u32(0x800BF860), ref_position = mem.s16(0x1F800160),
                 scratch_actor = mem.u32(0x1F800214);
@@ -43,7 +43,7 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
            {set_up, resident_8007AAE8, {0x80051B04, part, 1, 19}, {resident_80041718, self, 193, 0}},
            only({body(272),
                  at(self, 4500, -6844, 9439),
-                 {life, 1},
+                 {main_state, 1},
                  {self.u8(9), 16},
                  {self.u32(0x3C), 0x68},
                  {heading, 2048},
@@ -52,16 +52,16 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
                  {part.u16(0), {0, 0, 0, 7}},
                  {part.u16(0x38), {4096, 4096, 4096}}})},
           {"sequence stage set", {stage, 1}, {}, {etc, {resident_80041718, self, 195, 0}}},
-          {"other variant", {variant, 5}, {}, set_up, only({body(272), {life, 1}})},
+          {"other variant", {variant, 5}, {}, set_up, only({body(272), {main_state, 1}})},
           {"runs",
-           {{life, 1}, {run_gate, 1}, {byte_2B, 3}},
+           {{main_state, 1}, {run_gate, 1}, {byte_2B, 3}},
            {},
            {{0x801365DC, self}, {resident_800518FC, self}},
            only({byte_2B, 0})},
-          {"other variant runs", {{life, 1}, {variant, 5}}, {}, {}},
-          {"idle", {life, 2}, {}, {}, only()},
-          {"end", {life, 3}, {}, {{resident_8007A624, self}}, only({self.u8(9), 16})},
-          {"other variant ends", {{life, 3}, {variant, 5}}, {}, {resident_8007A624}, only()}});
+          {"other variant runs", {{main_state, 1}, {variant, 5}}, {}, {}},
+          {"idle", {main_state, 2}, {}, {}, only()},
+          {"end", {main_state, 3}, {}, {{resident_8007A624, self}}, only({self.u8(9), 16})},
+          {"other variant ends", {{main_state, 3}, {variant, 5}}, {}, {resident_8007A624}, only()}});
 }
 
 TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
@@ -136,12 +136,12 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
            {{sub_state, 4}, {word_0x800BF860, other}, {other.u8(5), 9}},
            {},
            {resident_80077E7C},
-           only({{run_gate, 1}, {life, 2}, {markers, {16, 16}}, {other.u8(4), {2, 0}}})},
+           only({{run_gate, 1}, {main_state, 2}, {markers, {16, 16}}, {other.u8(4), {2, 0}}})},
           {"end step, no record at 0x800BF860",
            {sub_state, 4},
            {},
            {resident_80077E7C},
-           only({{run_gate, 1}, {life, 2}, {markers, {16, 16}}})},
+           only({{run_gate, 1}, {main_state, 2}, {markers, {16, 16}}})},
           {"past the table", {sub_state, 5}, {}, {resident_80077E7C, tail}}});
 }
 
@@ -384,14 +384,14 @@ TEST(PlacedActor4, TakesItsTableByTheAreaBit) {
            {{resident_800519E0, self, 15, 0x94, 0x8013FC54},
             resident_object_set_state_table,
             {resident_80041718, self, 2, 0}},
-           only({body(340), at(self, 2527, -11332, 11994), {life, 1}, {self.u8(0x2A), 25}, {self.u8(0x7B), 2}})},
+           only({body(340), at(self, 2527, -11332, 11994), {main_state, 1}, {self.u8(0x2A), 25}, {self.u8(0x7B), 2}})},
           {"other variant",
            {{variant, 1}, {self.u8(0x7B), 9}},
            {},
            {etc, {resident_80041718, self, 9, 0}},
-           only({body(340), {life, 1}})},
-          {"runs", {life, 1}, {}, {{0x80136ADC, self}}},
-          {"end", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+           only({body(340), {main_state, 1}})},
+          {"runs", {main_state, 1}, {}, {{0x80136ADC, self}}},
+          {"end", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(PlacedActor4, ChoosesItsTablesByProgressBits) {
