@@ -1,5 +1,5 @@
-// The dispatched composite actor: an actor that owns a row of parts and runs one handler a frame by its type byte.
-// Its record, and the routines of its family that its handlers call.
+// The dispatched composite actor: an actor that owns a row of sub-records and runs one handler a frame by its type
+// byte. Its record, and the routines of its family that its handlers call.
 #pragma once
 
 #include "game/game.h"
@@ -8,7 +8,7 @@
 namespace stage_d::composite {
 
 struct Composite : Actor {
-    FIELD(u8, refresh, 0x01)                // while set, every working pass ends by updating the parts
+    FIELD(u8, refresh, 0x01)                // while set, every working pass ends by updating the sub-records
     FIELD(u8, type, 0x05)                   // picks the handler
     FIELD(u8, byte_2B, 0x2B)                // cleared at the end of a working pass
     FIELD(s16, angular_speed, 0x48)         // 256 = one angle unit per frame
@@ -17,15 +17,16 @@ struct Composite : Actor {
     FIELD(u16, angle_limit, 0x64)
     FIELD(s16, lower_limit, 0x64)  // stage D's composite dispatcher
     FIELD(u16, mode, 0x78)
-    FIELD(u16, half_7A, 0x7A)              // bit 1: the handlers return at once
-    NESTED(Matrix, transform_block, 0x98)  // from its angle triple: the parent block of every part that hangs on it
+    FIELD(u16, half_7A, 0x7A)  // bit 1: the handlers return at once
+    NESTED(Matrix, transform_block,
+           0x98)  // from its angle triple: the parent block of every sub-record that hangs on it
 };
 
 /// Bits of Composite::variant_bits.
 struct VariantBit {
     enum : u16 {
-        bit_0 =
-            1,  // picks the block builder of the ordinary parts, and the second angle of the special parts from part 1
+        bit_0 = 1,  // picks the block builder of the ordinary sub-records, and the second angle of the special ones
+                    // from sub-record 1
         part_3_special = 2,
     };
 };

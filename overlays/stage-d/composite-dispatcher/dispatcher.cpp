@@ -1,5 +1,5 @@
 // The composite actor's frame: its set-up, or a working pass that runs the handler of its type, the common steps and
-// the reaction to the turned-parts byte, and updates its parts while its refresh flag is set.
+// the reaction to the turned-parts byte, and updates its sub-records while its refresh flag is set.
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "game/stage_objects.h"

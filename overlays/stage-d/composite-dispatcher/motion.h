@@ -8,15 +8,15 @@
 
 namespace stage_d::composite {
 
-/// A part as the turn handler turns its third angle: game's part record with its angular speed and the deceleration
-/// of its settling.
-struct MovingPart : Part {
+/// A sub-record as the turn handler turns its third angle: game's part record with its angular speed and the
+/// deceleration of its settling.
+struct MovingSubRecord : Part {
     FIELD(s16, deceleration, 0x12)
     FIELD(s16, angular_speed, 0x14)
 };
 
-/// Part 1 while the turn handler wobbles its second angle.
-struct WobblingPart : Part {
+/// Sub-record 1 while the turn handler wobbles its second angle.
+struct WobblingSubRecord : Part {
     FIELD(s16, wobble_speed, 0x12)
     FIELD(s16, wobble_acceleration, 0x14)  // added to the speed on every pass
 };
@@ -27,16 +27,16 @@ struct MovingComposite : Composite {
     FIELD(s16, drive_sign, 0x44)
     FIELD(u8, turn_sense, 0x46)  // nonzero: the turned angle grows
     FIELD(u8, turn_bits, 0x47)
-    FIELD(u16, flag_code, 0x62)  // bits 8-14: the number of the turned part's progress bit
+    FIELD(u16, flag_code, 0x62)  // bits 8-14: the number of the turned sub-record's progress bit
     FIELD(s16, upper_limit, 0x66)
     FIELD(s16, restart_sense, 0x68)  // bit 15: the direction of a delayed restart
     FIELD(s16, turned_index, 0x6C)
     FIELD(s16, turn_target, 0x6E)
     FIELD(u16, second_angle_rest, 0x70)  // of sub-record 1's second angle
-    FIELD(s16, wobble_switch, 0x74)      // 1: part 1's second angle wobbles; 0: it takes its rest value
+    FIELD(s16, wobble_switch, 0x74)      // 1: sub-record 1's second angle wobbles; 0: it takes its rest value
     FIELD(u16, swing_phase, 0x76)
-    TABLE(Ptr<MovingPart>, moved_sub_record, 0xC0)
-    FIELD(Ptr<WobblingPart>, sub_record_1, 0xC4)
+    TABLE(Ptr<MovingSubRecord>, moved_sub_record, 0xC0)
+    FIELD(Ptr<WobblingSubRecord>, sub_record_1, 0xC4)
 };
 
 /// (actor): takes the pending hit and turns the push value +0x48 by an eighth of its range.

@@ -16,15 +16,15 @@ struct CompositeActor : Actor {
     FIELD(s16, fall_reach, 0x40)     // the reach of the falling phases; later a countdown
     FIELD(s16, colour_set, 0x42)     // kind 3: the colour block that it uploads next, 0 to 2
     FIELD(u16, fall_counter, 0x42)   // the frame counter of the falling phases
-    FIELD(u16, restarted, 0x42)      // kind 4: 1 once the rise of its parts has started again
+    FIELD(u16, restarted, 0x42)      // kind 4: 1 once the rise of its sub-records has started again
     FIELD(u8, byte_46, 0x46)         // kinds 0 to 2: set to 1 by the set-up
     FIELD(u8, tick_countdown, 0x5F)  // kind 4: the countdown to the next resident_80074590 call of the tick step
     TABLE(u16, set_up_halves, 0x60)  // kind 4: nine halves that its set-up gives
     FIELD(u8, byte_BF, 0xBF)         // kind 2: 0 while ref_position's y is below ref_y_limit, else 1
 };
 
-/// A part as the kind-4 sequence and the turning tick move it.
-struct TurningPart : Part {
+/// A sub-record as the kind-4 sequence and the turning tick move it.
+struct TurningSubRecord : Part {
     FIELD(s16, rise_speed, 0x0E)  // of sub-record 0's rise, 0 to 32
     FIELD(u16, half_10, 0x10)     // cleared by phase 7; nothing here reads it
     FIELD(s16, turn_acceleration, 0x12)
@@ -33,8 +33,8 @@ struct TurningPart : Part {
 };
 
 /// The kind-4 actor's sub-record i, as the turning moves it.
-inline Ptr<TurningPart> turning_sub_record(Ptr<CompositeActor> self, s32 i) {
-    return self->sub_record(i).as<TurningPart>();
+inline Ptr<TurningSubRecord> turning_sub_record(Ptr<CompositeActor> self, s32 i) {
+    return self->sub_record(i).as<TurningSubRecord>();
 }
 
 // The kind-4 sequence's effect ids; spawn_linked_effect's kind table, of the kinds it passes to resident_8003116C.

@@ -38,7 +38,7 @@ constexpr Ref<Part> effect_parent{s1};  // the burst's: read again before each e
 constexpr Ref<Part> linked_part{s3};    // the single effects': read just before the effect
 constexpr LocalRecord<Position> point{16};
 
-Ptr<TurningPart> sub_record_0() { return turning_sub_record(self, 0); }
+Ptr<TurningSubRecord> sub_record_0() { return turning_sub_record(self, 0); }
 Ptr<Part> last_sub_record() { return self->sub_record(self->part_count() - 1); }
 Call change_main_state(s32 state, s32 argument) { return resident_object_change_state(main_actor, state, argument); }
 void advance() { ++self->phase(); }

@@ -32,7 +32,7 @@ struct AngleSlot : Record {
     FIELD(u16, angle, 0)
 };
 
-/// Values of Actor::state while it runs.
+/// Values of Surface::sub_state_05 in main state 1.
 enum Run : u8 { placing, arriving, resting };
 
 // Steps of the arrival sequence and of the resting surface's bobbing.

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), p2 = record(3), p3 = record(4), answered = record(8);
-constexpr Place step = self.u8(6), fall_reach = self.s16(0x40), counter = self.u16(0x42), moved = self.u8(0x2B),
-                sequence = mem.u8(0x800BF9DE), signal = mem.u8(0x800E807E);
+constexpr Place sequence_value = self.u8(6), fall_reach = self.s16(0x40), counter = self.u16(0x42),
+                moved = self.u8(0x2B), sequence = mem.u8(0x800BF9DE), signal = mem.u8(0x800E807E);
 constexpr Address entries = 0x80149F90, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
                   resident_80054DAC = 0x80054DAC;
 
@@ -18,21 +18,25 @@ const Values row = {
     {mem.s16(entries + 32 + 4), 100},
     {mem.s16(entries + 48 + 4), 200}};
 
-Values at(int s) { return {{step, s}}; }
+Values at(int s) { return {{sequence_value, s}}; }
 
 TEST(LinkedPartMotion, Steps) {
     play(
         {"stage-d-03", 0x8012BF34, {self}, row},
         {
-            {"past the last step", at(7), {}, {}, only()},
-            {"places the sub-records at 3000", {}, {}, {}, only({{step, 1}, {p2.s16(2), 3000}, {p3.s16(2), 3000}})},
-            {"ends at once when the sequence is done", {sequence, 21}, {}, {}, only({step, 6})},
-            {"a row of four moves nothing", {self.u8(8), 4}, {}, {}, only({step, 1})},
+            {"past the last sequence value", at(7), {}, {}, only()},
+            {"places the sub-records at 3000",
+             {},
+             {},
+             {},
+             only({{sequence_value, 1}, {p2.s16(2), 3000}, {p3.s16(2), 3000}})},
+            {"ends at once when the sequence is done", {sequence, 21}, {}, {}, only({sequence_value, 6})},
+            {"a row of four moves nothing", {self.u8(8), 4}, {}, {}, only({sequence_value, 1})},
             {"arms at sequence byte 17",
              at(1) + Values{{sequence, 17}, {counter, 5}, {moved, 1}, {self.s16(0x60), 1}},
              {},
              {},
-             only({{step, 2},
+             only({{sequence_value, 2},
                    {p2.s16(2), -3000},
                    {p2.s16(0x10), {1, 0, 64, 0}},
                    {p3.s16(2), -3000},
@@ -50,7 +54,7 @@ TEST(LinkedPartMotion, Steps) {
              at(2) + Values{{sequence, 19}, {fall_reach, 1}, {mem.u16(entries + 32 + 8), {5, 6, 7}}},
              {},
              {},
-             {{step, 3},
+             {{sequence_value, 3},
               {p2.s16(2), -2400},
               {p2.s16(8), {5, 6, 7}},
               {p2.s16(0x10), {2, 16, 64, 0}},
@@ -85,12 +89,12 @@ TEST(LinkedPartMotion, Steps) {
              at(3) + Values{{fall_reach, 2}, {p2.s16(0x16), 3}, {p2.s16(2), 100}, {signal, 1}, {self.s16(0x60), 1}},
              {},
              {},
-             {{signal, 3}, {self.s16(0x60), 0}, {step, 3}}},
+             {{signal, 3}, {self.s16(0x60), 0}, {sequence_value, 3}}},
             {"the last sub-record done moves the sequence on",
              at(3) + Values{{fall_reach, 3}, {p2.s16(0x16), 3}, {p3.s16(0x16), 3}, {p2.s16(2), 100}, {p3.s16(2), 200}},
              {},
              {},
-             {{step, 4}, {sequence, 20}}},
+             {{sequence_value, 4}, {sequence, 20}}},
             {"the pace quickens from 5",
              at(3) + Values{{fall_reach, 4}, {counter, 31}, {self.u16(0x62), 31}},
              {},
@@ -101,8 +105,12 @@ TEST(LinkedPartMotion, Steps) {
              {},
              {},
              {{fall_reach, 8}, {self.u16(0x62), 7}}},
-            {"settles", at(4), {}, {}, only({{fall_reach, 20}, {step, 5}})},
-            {"counts out", at(5) + Values{{fall_reach, 1}}, {}, {}, only({{fall_reach, 0}, {step, 6}, {sequence, 21}})},
+            {"settles", at(4), {}, {}, only({{fall_reach, 20}, {sequence_value, 5}})},
+            {"counts out",
+             at(5) + Values{{fall_reach, 1}},
+             {},
+             {},
+             only({{fall_reach, 0}, {sequence_value, 6}, {sequence, 21}})},
         });
 }
 

@@ -9,7 +9,8 @@ constexpr Address resident_80077CFC = 0x80077CFC, resident_80042354 = 0x80042354
                   resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
                   resident_800518FC = 0x800518FC, resident_80076D68 = 0x80076D68, resident_800844C0 = 0x800844C0,
                   driver_param_table = 0x8014E4EC;
-constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_pass_done = self.u8(0x5E), marker = self.u8(0x70);
+constexpr Place step_number = self.u8(5), trigger = self.u8(0x2B), first_pass_done = self.u8(0x5E),
+                marker = self.u8(0x70);
 const Calls closing = {resident_8004190C, resident_8007778C, resident_800518FC};
 
 TEST(Kind96Actor, RunsItsFiveSteps) {
@@ -19,63 +20,65 @@ TEST(Kind96Actor, RunsItsFiveSteps) {
              {"sets up",
               {},
               {},
-              Calls{{resident_80077CFC, self, driver_param_table, 4, 4, with({step, 1})}} + closing,
+              Calls{{resident_80077CFC, self, driver_param_table, 4, 4, with({step_number, 1})}} + closing,
               only({{self.u8(0), 9},
                     {self.s16(0x80), {80, 160, 128, 224}},
-                    {step, 1},
+                    {step_number, 1},
                     {self.u16(0x56), 3072},
                     {self.u8(0xB), 0}}),
               any,
               {{self.u8(0), 9},
                {self.s16(0x80), {80, 160, 128, 224}},
                {self.u8(0xB), 0},
-               {step, 1},
+               {step_number, 1},
                {self.u16(0x56), 3072},
                {first_pass_done, 0}}},
-             {"waits for its trigger", {{step, 1}, {trigger, 2}}, {}, closing, only()},
+             {"waits for its trigger", {{step_number, 1}, {trigger, 2}}, {}, closing, only()},
              {"the first trigger moves on to the moving step with resident_80077CFC entry 9",
-              {{step, 1}, {trigger, 3}},
+              {{step_number, 1}, {trigger, 3}},
               {},
-              Calls{{resident_80042354, 1, 1}, {resident_80077CFC, self, driver_param_table, 9, 4, with({step, 2})}}
+              Calls{{resident_80042354, 1, 1},
+                    {resident_80077CFC, self, driver_param_table, 9, 4, with({step_number, 2})}}
                   + closing,
-              only({{step, 2}, {first_pass_done, 1}})},
+              only({{step_number, 2}, {first_pass_done, 1}})},
              {"later triggers go straight to the sequence start",
-              {{step, 1}, {trigger, 3}, {first_pass_done, 1}},
+              {{step_number, 1}, {trigger, 3}, {first_pass_done, 1}},
               {},
               Calls{{resident_80042354, 1, 1}} + closing,
-              only({step, 3})},
+              only({step_number, 3})},
              {"moves 80 along y and z, kept to 16 bits",
-              {{step, 2}, {self.s16(0x32), -100}, {self.s16(0x36), 0x7FF0}},
+              {{step_number, 2}, {self.s16(0x32), -100}, {self.s16(0x36), 0x7FF0}},
               {},
               closing,
               only({{self.s16(0x32), -20}, {self.u16(0x36), 0x8040}})},
              {"ends the moving step once +0x79 is set, after one more move",
-              {{step, 2}, {self.u8(0x79), 1}},
+              {{step_number, 2}, {self.u8(0x79), 1}},
               {},
               closing,
-              only({{self.s16(0x32), 80}, {self.s16(0x36), 80}, {step, 3}})},
+              only({{self.s16(0x32), 80}, {self.s16(0x36), 80}, {step_number, 3}})},
              {"starts its state sequence",
-              {step, 3},
+              {step_number, 3},
               {},
-              Calls{{resident_object_set_state_table, self, driver_param_table, 0x801494B0, with({step, 4})}} + closing,
-              only({{step, 4}, {marker, 1}})},
-             {"runs it", {{step, 4}, {marker, 0xFE}}, {}, Calls{{resident_80041098, self}} + closing, only()},
+              Calls{{resident_object_set_state_table, self, driver_param_table, 0x801494B0, with({step_number, 4})}}
+                  + closing,
+              only({{step_number, 4}, {marker, 1}})},
+             {"runs it", {{step_number, 4}, {marker, 0xFE}}, {}, Calls{{resident_80041098, self}} + closing, only()},
              {"goes back to waiting at its end",
-              {step, 4},
+              {step_number, 4},
               {{resident_80041098, sets({marker, 0xFF})}},
-              Calls{{resident_80041098, self}, {resident_80042310, with({step, 1})}} + closing,
-              only({{step, 1}, {marker, 0xFF}})},
-             {"no such step", {step, 5}, {}, closing, only()},
+              Calls{{resident_80041098, self}, {resident_80042310, with({step_number, 1})}} + closing,
+              only({{step_number, 1}, {marker, 0xFF}})},
+             {"no such step", {step_number, 5}, {}, closing, only()},
          });
 }
 
 TEST(Kind96Actor, EntersAtTheSecondResidentCall) {
-    play({"stage-d-35", 0x80121C10, {self}, {{s0, self}, {s1, 3}, {step, 1}}},
+    play({"stage-d-35", 0x80121C10, {self}, {{s0, self}, {s1, 3}, {step_number, 1}}},
          {{"resident_80077CFC with entry 9",
            {},
            {},
            Calls{{resident_80077CFC, self, driver_param_table, 9, 4}} + closing,
-           only({{step, 2}, {first_pass_done, 1}})}});
+           only({{step_number, 2}, {first_pass_done, 1}})}});
 }
 
 TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
@@ -123,14 +126,18 @@ TEST(Kind1Actor, IsPlacedOnceAndMakesItsPerFrameCallsWhileResident8007778CAnswer
                resident_8007778C,
                resident_80076D68,
                resident_800518FC},
-              only({{step, 1},
+              only({{step_number, 1},
                     {self.u8(0), 2},
                     {self.u8(0xB), 1},
                     {self.s16(0x2E), 0x3900},
                     {self.s16(0x32), -2784},
                     {self.s16(0x36), 0x240},
                     {self.u16(0x56), 1024}})},
-             {"the resident test answers 0", {step, 1}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()},
+             {"the resident test answers 0",
+              {step_number, 1},
+              {{resident_8007778C, 0}},
+              {{resident_8007778C, self}},
+              only()},
          });
 }
 
