@@ -32,7 +32,7 @@ Answer step_cycle(Ref<FacingObject> self) {
         BLOCK(0x00, 7);
         if (--self->cycle_count() != 0) return done();
         BLOCK(0x1C, 5);
-        ++self->sub_state();
+        ++self->phase_step();
         return done();
     }
 }
@@ -45,13 +45,13 @@ Answer play_plain_cycle() {
     ROUTINE(0x8011B268, 8) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        phase = self->phase_step();
         if (phase == cycling) goto cycle;
         RUN(0x8011B288, 0x8011B2A8, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x8011B2B0, 8);
-            self->sub_state() = cycling;
+            self->phase_step() = cycling;
             self->cycle_count() = rounds;
             self->cycle_index() = 0;
             CALL(resident_80074590(resident_80074590_id, 0, 0), 0x8011B2D0);
@@ -60,8 +60,8 @@ Answer play_plain_cycle() {
             BLOCK(0x8011B398, 5);
             self->variant_flag() = 0;
             self->main_state() = active;
-            self->state() = awaiting_trigger;
-            self->sub_state() = starting;
+            self->sub_state_05() = awaiting_trigger;
+            self->phase_step() = starting;
             JOIN(0x8011B3AC, 1);
             self->flags() = 1;
             goto test;
@@ -94,7 +94,7 @@ Answer play_cycle_with_effects() {
         frame.open();
         self = a0;
         one = 1;
-        phase = self->sub_state();
+        phase = self->phase_step();
         if (phase == one) goto cycle;
         RUN(0x8011B6D4, 0x8011B6F4, section::pass_short_tree_of_three(phase));
         SELECT(phase)
@@ -102,7 +102,7 @@ Answer play_cycle_with_effects() {
             BLOCK(0x8011B6FC, 4);
             {
                 const u8 flag = self->variant_flag();
-                self->sub_state() = one;
+                self->phase_step() = one;
                 if (flag == 1) goto call_80074590;
             }
             BLOCK(0x8011B70C, 4);
@@ -139,8 +139,8 @@ Answer play_cycle_with_effects() {
         WHEN(ending) {
             BLOCK(0x8011B8C8, 4);
             self->main_state() = active;
-            self->state() = timed_wait_1;
-            self->sub_state() = starting;
+            self->sub_state_05() = timed_wait_1;
+            self->phase_step() = starting;
             JOIN(0x8011B8D8, 1);
             self->flags() = 1;
             goto test;

@@ -110,7 +110,7 @@ Answer facing_object_behaviour() {
             }
         call_80051B70:
             JOIN(0x8011BAFC, 4);
-            if (self->state() == respawned) {
+            if (self->variant_05() == respawned) {
                 BLOCK(0x8011BB0C, 3);
                 CALL(resident_80051B70(self, a1_80051B70, a2_80051B70_respawned), 0x8011BB18, 2);
                 if (v0 != 0) goto leave;
@@ -141,7 +141,7 @@ Answer facing_object_behaviour() {
         }
         WHEN(in_phase) {
             BLOCK(0x8011BCAC, 5);
-            sub = self->state();
+            sub = self->sub_state_05();
             if (u8(sub) >= phase_count) goto phase_extent;
             BLOCK(0x8011BCC0, 7);
             JUMP(phase_table[u32(sub)])
@@ -160,8 +160,8 @@ Answer facing_object_behaviour() {
             CASE(0x8011BD0C, 13) {
                 self->flags() = 1;
                 self->main_state() = active;
-                self->state() = timed_wait_1;
-                self->sub_state() = 0;
+                self->sub_state_05() = timed_wait_1;
+                self->step_byte_06() = 0;
                 CALL(test_height_gap(self, ref_position->y()), 0x8011BD40, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011BD48, 2);
@@ -194,7 +194,7 @@ Answer facing_object_behaviour() {
 
     run_active:
         BLOCK(0x8011BB94, 4);
-        sub = self->state();
+        sub = self->sub_state_05();
         if (sub == timed_wait_1) goto wait_first;
         RUN(0x8011BBA4, 0x8011BBC8, section::pass_tree_of_three(sub));
         SELECT(sub)
@@ -205,14 +205,14 @@ Answer facing_object_behaviour() {
         }
         WHEN(timed_wait_2) {
             BLOCK(0x8011BBF8, 4);
-            wait_step = self->sub_state();
+            wait_step = self->step_byte_06();
             if (wait_step == 0) goto wait_from_start;
             goto wait_going;
         }
         else goto active_extent;
     wait_first:
         BLOCK(0x8011BBE0, 4);
-        wait_step = self->sub_state();
+        wait_step = self->step_byte_06();
         if (wait_step != 0) goto wait_going;
         BLOCK(0x8011BBF0, 2);
         goto wait_start;
@@ -225,14 +225,14 @@ Answer facing_object_behaviour() {
         BLOCK(0x8011BC18, 1);
     wait_start:
         JOIN(0x8011BC1C, 2);
-        self->sub_state() = 1;
+        self->step_byte_06() = 1;
         self->countdown() = wait_frames;
     count_down:
         JOIN(0x8011BC24, 7);
         if (--self->countdown() != 0) goto face;
         BLOCK(0x8011BC40, 3);
-        self->state() = awaiting_trigger;
-        self->sub_state() = 0;
+        self->sub_state_05() = awaiting_trigger;
+        self->step_byte_06() = 0;
         self->variant_flag() = 0;
     face:
         JOIN(0x8011BC4C, 2);

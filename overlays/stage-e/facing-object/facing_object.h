@@ -24,6 +24,10 @@ struct SubRecord : Record {
 struct FacingObject : Actor {
     FIELD(u8, trigger_byte_01, 0x01)  // set and cleared by others
     FIELD(u8, slot_index, 0x03)       // its bit in slot_mask_byte
+    FIELD(u8, variant_05, 0x05)       // at set-up: the variant, 2 for the re-spawned one
+    FIELD(u8, sub_state_05, 0x05)     // in state 1; in state 2 the index into the phase table
+    FIELD(u8, step_byte_06, 0x06)     // of the sub-state or phase
+    FIELD(u8, phase_step, 0x06)       // the phase routines'
     FIELD(u8, turn_step_byte, 0x07)   // Turn
     FIELD(s16, cycle_index, 0x0E)
     FIELD(Ptr<EffectRecord>, effect, 0x10)

@@ -52,7 +52,7 @@ Answer hand_over() {
     ROUTINE(0x8011B3EC, 11) {
         frame.open();
         self = a0;
-        step_index = self->sub_state();
+        step_index = self->phase_step();
         if (step_index >= hand_over_steps_count) goto test;
         BLOCK(0x8011B418, 7);
         JUMP(hand_over_steps[u32(step_index)])
@@ -74,7 +74,7 @@ Answer hand_over() {
             progress_800BF9FC = progress_800BF9FC | slot_6_handed_over;
         advance:
             JOIN(0x8011B4CC, 5);
-            ++self->sub_state();
+            ++self->phase_step();
             goto test;
         }
         ALSO(0x8011B4CC);
@@ -115,7 +115,7 @@ Answer play_arc() {
             CALL(resident_800517F8(self), 0x8011B5C0);
         }
         BLOCK(0x8011B5C0, 4);
-        step = self->sub_state();
+        step = self->phase_step();
         if (step == arc_start) goto start_arc;
         BLOCK(0x8011B5D0, 2);
         if (step == arc_step) goto move_arc;
@@ -126,7 +126,7 @@ Answer play_arc() {
         RUN(0x8011B5F4, 0x8011B640, slot_set_step());
         JOIN(0x8011B644, 5);
         self->arc_velocity() = arc_start_velocity;
-        ++self->sub_state();
+        ++self->phase_step();
     move_arc:
         JOIN(0x8011B658, 4);
         if (self->trigger_byte_01() == 0) {

@@ -18,7 +18,7 @@ Answer wait_facing() {
     ROUTINE(0x8011C314, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->step_byte_06();
         v0 = 1;
         if (step == starting_wait) goto start;
         BLOCK(0x8011C334, 2);
@@ -27,14 +27,14 @@ Answer wait_facing() {
         goto face;
     start:
         BLOCK(0x8011C344, 3);
-        self->sub_state() = counting;
+        self->step_byte_06() = counting;
         self->countdown() = wait_frames;
     count:
         JOIN(0x8011C350, 7);
         if (--self->countdown() != 0) goto face;
         BLOCK(0x8011C36C, 3);
-        self->state() = awaiting_trigger;
-        self->sub_state() = starting_wait;
+        self->sub_state_05() = awaiting_trigger;
+        self->step_byte_06() = starting_wait;
         self->variant_flag() = 0;
     face:
         JOIN(0x8011C378, 2);
@@ -59,8 +59,8 @@ Answer activate() {
         v0 = 1;
         self->kind_active_byte() = 1;
         self->main_state() = active;
-        self->state() = timed_wait_1;
-        self->sub_state() = starting_wait;
+        self->sub_state_05() = timed_wait_1;
+        self->step_byte_06() = starting_wait;
         CALL(test_height_gap(self, ref_position->y()), 0x8011C4B0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C4B8, 2);

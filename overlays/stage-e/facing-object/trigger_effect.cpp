@@ -52,7 +52,7 @@ Answer follow_trigger() {
             CALL(resident_800517F8(self), 0x8011B144);
         }
         BLOCK(0x8011B144, 4);
-        step = self->sub_state();
+        step = self->step_byte_06();
         if (step == started) goto trigger_cleared;
         BLOCK(0x8011B154, 2);
         if (step == awaiting) goto trigger_set;
@@ -62,7 +62,7 @@ Answer follow_trigger() {
         BLOCK(0x8011B164, 4);
         if (self->trigger_byte_01() == 0) goto leave;
         BLOCK(0x8011B174, 4);
-        self->sub_state() = started;
+        self->step_byte_06() = started;
         if (self->effect()) goto leave;
         BLOCK(0x8011B184, 4);
         if (self->slot_index() == id_514_slot_index) {
@@ -92,7 +92,7 @@ Answer follow_trigger() {
             self->effect() = 0;
         }
         JOIN(0x8011B254, 1);
-        self->sub_state() = awaiting;
+        self->step_byte_06() = awaiting;
     leave:
         JOIN(0x8011B258, 4);
         return frame.ret();

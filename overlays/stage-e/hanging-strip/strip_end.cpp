@@ -26,6 +26,7 @@ struct EndParent : HangingStrip {
 };
 
 struct StripEnd : Actor {
+    FIELD(u8, sub_state_05, 0x05)  // of the run: Contact
     FIELD(Ptr<EndParent>, strip, 0x10)
     FIELD(u8, hold_byte, 0x5E)
     NESTED(ShortVector, local_offset, 0x88)
@@ -240,7 +241,7 @@ Answer strip_end_behaviour() {
         WHEN(Life::running) {
             BLOCK(0x801281B8, 5);
             self->vertical_speed() = self->strip()->vertical_speed();
-            sub_state = self->state();
+            sub_state = self->sub_state_05();
             RUN(0x801281CC, 0x801281F0, section::pass_wide_tree_of_three(sub_state));
             SELECT(sub_state)
             WHEN(Contact::free) {
@@ -249,13 +250,13 @@ Answer strip_end_behaviour() {
                 BLOCK(0x80128208, 8);
                 if (self->hold_byte() != 0) {
                     self->strip()->end_contact() = 1;
-                    self->state() = Contact::held;
+                    self->sub_state_05() = Contact::held;
                 }
                 goto placed;
             in_contact:
                 BLOCK(0x80128228, 4);
                 self->strip()->end_contact() = 1;
-                self->state() = Contact::in_contact;
+                self->sub_state_05() = Contact::in_contact;
                 goto placed;
             }
             WHEN(Contact::in_contact) {
@@ -272,7 +273,7 @@ Answer strip_end_behaviour() {
             back_to_free:
                 BLOCK(0x80128290, 8);
                 self->strip()->end_contact() = 0;
-                self->state() = Contact::free;
+                self->sub_state_05() = Contact::free;
                 goto placed;
             }
             WHEN(Contact::held) {

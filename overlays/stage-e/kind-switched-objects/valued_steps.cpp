@@ -90,14 +90,14 @@ Answer set_up_valued() {
 /// Moves the value on once for each time that the flag comes up.
 Answer step_on_flag() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80112A8C, 8) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) == flag_seen) goto seen;
+        if ((sub_state = self->sub_state()) == flag_seen) goto seen;
         BLOCK(0x80112AAC, 2);
-        if (step != armed) goto clear_flag;
+        if (sub_state != armed) goto clear_flag;
         BLOCK(0x80112AB4, 4);
         if (!self->flag_byte()) goto clear_flag;
         BLOCK(0x80112AC4, 4);
@@ -155,15 +155,15 @@ Answer advance_value_body() {
 /// then until it reads 0; then it waits for 255 again, after which the object is kind 3 or 4 with its value back.
 Answer follow_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80112BB8, 6) {
         frame.open();
         self = a0;
         CALL(resident_80041098(self), 0x80112BD0, 4);
-        step = self->sub_state();
-        RUN(0x80112BE0, 0x80112C04, section::pass_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        RUN(0x80112BE0, 0x80112C04, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(follow_until_255) {
             BLOCK(0x80112C0C, 2);
             CALL(place_between_linked_records(self), 0x80112C14, 4);

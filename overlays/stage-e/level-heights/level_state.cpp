@@ -8,7 +8,7 @@ namespace {
 /// Takes the actor in a0 and, for the other variants, the upper level in a1 and the lower in a2.
 Answer update_level_state() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int variant{v1}, upper{a1}, lower{a2}, height{v1}, above{v1}, state{v0}, new_state{v1};
+    constexpr Int variant{v1}, upper{a1}, lower{a2}, height{v1}, above{v1}, main_state{v0}, new_state{v1};
     constexpr Int progress_base{v0}, progress{v1}, value_255{v0};
 
     STORES(0x8011A0F4, 0x8011A0FC);
@@ -34,16 +34,16 @@ Answer update_level_state() {
         v0 = variant_3;  // the upper test's first comparison uses it
         if (above != 0) goto upper_test;
         BLOCK(0x8011A0E4, 4);
-        state = self->state();
+        main_state = self->main_state_05();
         new_state = on_lower_level;
         // 0x8011A0EC, inside this block: the upper test comes back here through the host.
         {
-            const bool same = state == new_state;
+            const bool same = main_state == new_state;
             v0 = 1;
             if (same) goto unchanged;
         }
         BLOCK(0x8011A0F4, 3);
-        self->state() = new_state;
+        self->main_state_05() = new_state;
         self->sub_state() = 0;
         return ret();
 
@@ -85,7 +85,7 @@ Answer update_level_state() {
             if (between) goto unchanged;
         }
         BLOCK(0x8011A154, 3);
-        state = self->state();
+        main_state = self->main_state_05();
         return jump_to(0x8011A0EC);
 
     unchanged:

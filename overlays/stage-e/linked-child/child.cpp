@@ -38,7 +38,7 @@ constexpr s16 countdown_start = 48;
 /// The child's first run.
 void set_up(Ptr<LinkedChild> child) {
     child->flags_0D() |= 4;
-    child->part()[0]->byte_3F() = linked_byte_3F;
+    child->linked_record()->byte_3F() = linked_byte_3F;
     child->flags() = 1;
     child->main_state() = u8(child->main_state() + 1);
 }
@@ -65,15 +65,15 @@ void set_up_place_and_halves(Ptr<LinkedChild> child, Int x) {
 Answer child_behaviour() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<LinkedChild> self{s0};
-    constexpr Int life{s1}, one{s2}, x{v1}, offset{v0}, phase{v1};
+    constexpr Int main_state{s1}, one{s2}, x{v1}, offset{v0}, phase{v1};
 
     ROUTINE(0x80127AF8, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         one = 1;
-        RUN(0x80127B20, 0x80127B4C, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80127B20, 0x80127B4C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80127B54, 3);
             CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80127B60, 2);
@@ -82,12 +82,12 @@ Answer child_behaviour() {
             set_up(self);
             if (progress_800BF873 != 0) goto with_873_set;
             BLOCK(0x80127BA4, 5);
-            self->part()[0]->half_00() = linked_half_0_with_873_clear;
+            self->linked_record()->half_00() = linked_half_0_with_873_clear;
             x = x_with_873_clear;
             goto placed;
         with_873_set:
             BLOCK(0x80127BB8, 4);
-            self->part()[0]->half_00() = 0;
+            self->linked_record()->half_00() = 0;
             x = x_with_873_set;
         placed:
             JOIN(0x80127BC8, 28);
@@ -117,12 +117,12 @@ Answer child_behaviour() {
             if (self->offset() != 0) goto phases;
             BLOCK(0x80127CA0, 2);
             CALL(resident_800517F8(self), 0x80127CA8, 3);
-            self->byte_01() = life;
+            self->byte_01() = main_state;
             CALL(resident_80077EBC(self), 0x80127CB4, 2);
             goto finish;
         phases:
             BLOCK(0x80127CBC, 4);
-            phase = self->state();
+            phase = self->phase();
             if (phase == Phase::phase_1) goto phase_1;
             RUN(0x80127CCC, 0x80127CEC, section::pass_short_tree_of_three(phase));
             SELECT(phase)
@@ -130,7 +130,7 @@ Answer child_behaviour() {
                 BLOCK(0x80127CF4, 5);
                 v0 = (progress_800BFA06 & sequence_gate_bit) ? Phase::phase_3 : Phase::phase_1;
                 JOIN(0x80127D08, 2);
-                self->state() = v0;
+                self->phase() = v0;
                 goto worker;
             }
             WHEN(Phase::sequence) {
@@ -151,7 +151,7 @@ Answer child_behaviour() {
             goto advance;
         advance:
             JOIN(0x80127D70, 2);
-            self->state() = u8(self->state() + 1);
+            self->phase() = u8(self->phase() + 1);
             goto worker;
         others:
             BLOCK(0x80127D78, 1);

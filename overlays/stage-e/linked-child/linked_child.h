@@ -9,6 +9,7 @@
 namespace stage_e_linked_child {
 
 struct LinkedChild : Actor {
+    FIELD(u8, phase, 0x05)  // of state 1
     FIELD(s16, shake_countdown, 0x42)
     FIELD(s16, rise_speed, 0x44)
     FIELD(s16, half_56, 0x56)
@@ -16,6 +17,7 @@ struct LinkedChild : Actor {
     FIELD(u8, sequence_step, 0x5E)     // index of the step sequence
     FIELD(s16, request_counter, 0x60)  // of the tail
     FIELD(u8, request_flag, 0xBF)      // Request
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 /// The parent's fields that the child follows.

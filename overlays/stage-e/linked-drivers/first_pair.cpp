@@ -67,7 +67,7 @@ void place_from_table(Ptr<LinkedDriver> driver) {
 /// The turn-and-spawn driver: on its first run it takes its parts, turns by its variant and spawns the group.
 Answer drive_turn_and_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x80126C20, 0x80126C28, 0x80126C2C, 0x80126CB0, 0x80126CBC, 0x80126CC8, 0x80126CD8, 0x80126CFC, 0x80126D10,
            0x80126D18);
@@ -75,9 +75,9 @@ Answer drive_turn_and_spawn() {
         frame.open();
         self = a0;
         s1 = 1;
-        life = self->main_state();
-        RUN(0x80126C40, 0x80126C6C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80126C40, 0x80126C6C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80126C74, 2);
             CALL(take_parts(self), 0x80126C7C, 4);
@@ -111,16 +111,16 @@ Answer drive_turn_and_spawn() {
 /// The placed driver, which the group's spawner installs in its first child.
 Answer drive_placed() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x80126D54, 0x80126D5C, 0x80126DD0, 0x80126DEC, 0x80126E08, 0x80126E14, 0x80126E20, 0x80126E2C, 0x80126E34,
            0x80126E48, 0x80126E60, 0x80126E74, 0x80126E7C);
     ROUTINE(0x80126D50, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80126D70, 0x80126D9C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80126D70, 0x80126D9C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80126DA4, 2);
             CALL(take_parts(self), 0x80126DAC, 53);

@@ -36,13 +36,13 @@ void common_initialisation(Ptr<LinkedDriver> driver) {
     driver->flags_0B() = 0;
     driver->flags_0D() = flags_0D_value | 4;
     part->byte_3F() = driver_part_byte_3F;
-    const u8 life = driver->main_state();
+    const u8 main_state = driver->main_state();
     driver->byte_29() = 0;
     driver->byte_2B() = 0;
     driver->phase_byte_5E() = phase_stop;
     driver->drive() = 0;
     driver->pulse_counter() = 0;
-    driver->main_state() = u8(life + 1);
+    driver->main_state() = u8(main_state + 1);
 }
 
 void place_at_fixed_point(Ptr<LinkedDriver> driver) {
@@ -178,16 +178,16 @@ Answer first_part_linked_state_step_body() {
 /// initialisation when that answers 0, makes the child record and spawns the group.
 Answer drive_child_and_group() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x8012729C, 0x801272A4, 0x80127308, 0x80127310, 0x80127318, 0x80127320, 0x80127324, 0x80127328, 0x8012732C,
            0x80127330, 0x80127338, 0x8012733C, 0x80127364, 0x80127368);
     ROUTINE(0x80127298, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801272B8, 0x801272E4, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801272B8, 0x801272E4, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801272EC, 3);
             CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x801272F8, 2);
@@ -224,16 +224,16 @@ Answer drive_child_and_group() {
 /// resident_80051B70 answers 0, and places the actor at its fixed point.
 Answer drive_partner() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x801273B0, 0x801273B8, 0x8012741C, 0x80127424, 0x8012742C, 0x80127434, 0x80127438, 0x8012743C, 0x80127440,
            0x80127444, 0x8012744C, 0x80127454, 0x8012745C, 0x80127468);
     ROUTINE(0x801273AC, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801273CC, 0x801273F8, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x801273CC, 0x801273F8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80127400, 3);
             CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012740C, 2);

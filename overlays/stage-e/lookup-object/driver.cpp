@@ -45,7 +45,7 @@ Answer lookup_object() {
         CALL(resident_80041098(self), 0x80120384, 2);
         CALL(resident_8004190C(self), 0x8012038C, 2);
         CALL(resident_800518FC(self), 0x80120394, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == first_follow_up) goto call_sub_state_1;
         BLOCK(0x801203A4, 3);
         if (u32(sub_state) < second_follow_up) goto answer;
@@ -133,7 +133,7 @@ Answer sub_state_1_worker_body() {
         if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120528, 7);
         CALL(start_sequence_table(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
-        self->state() = second_follow_up;
+        self->sub_state_05() = second_follow_up;
         self->byte_70() = 1;
     leave:
         JOIN(0x80120554, 4);
@@ -167,7 +167,7 @@ Answer sub_state_2_worker_body() {
         JOIN(0x801205B8, 4);
         CALL(start_sequence_table(self, state_table), 0x801205C8, 3);
         self->byte_70() = 1;
-        self->state() = waiting_for_trigger;
+        self->sub_state_05() = waiting_for_trigger;
     leave:
         JOIN(0x801205D4, 4);
         return frame.ret();

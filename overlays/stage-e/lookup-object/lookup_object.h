@@ -14,6 +14,7 @@ struct EventRecord : Record {
 };
 
 struct LookupObject : Actor {
+    FIELD(u8, sub_state_05, 0x05)  // while running
     FIELD(Ptr<EventRecord>, event_record, 0x10)
     FIELD(u16, speed_increment, 0x50)
     FIELD(u8, variant_5E, 0x5E)     // 0 to 3: bit 0 from progress byte 0x800BF910, 2 or 3 once a trigger is answered

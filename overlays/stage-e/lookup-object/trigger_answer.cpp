@@ -67,7 +67,7 @@ Answer answer_trigger() {
         self->byte_70() = 1;
         one = 1;
         CALL(resident_80042354(one, one), 0x8011FEE0, 1);
-        self->state() = one;
+        self->sub_state_05() = one;
     leave:
         JOIN(0x8011FEE4, 5);
         return frame.ret();

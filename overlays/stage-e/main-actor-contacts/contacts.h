@@ -17,6 +17,7 @@ struct PointObject : Actor {
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
+    FIELD(Ptr<Part>, record_p, 0xCC)  // P, handed to the reference-point test
 };
 
 /// The main actor's state byte (+0): from 4 on, the reference-point handler does nothing.

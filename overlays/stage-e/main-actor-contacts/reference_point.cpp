@@ -19,11 +19,11 @@ constexpr Int push_z{v1};  // the sine's share, taken before the point is read a
 /// The push-out distance from the point, and the point itself.
 s32 point_push_distance(Ptr<MainActor> actor) { return actor->reach() + point_reach_addend; }
 s32 point_x(Ptr<PointObject> record_b) {
-    const u16 x = record_b->part(3)->x();
+    const u16 x = record_b->record_p()->x();
     return x + u16(record_b->offset_x());
 }
 s32 point_z(Ptr<PointObject> record_b) {
-    const u16 z = record_b->part(3)->z();
+    const u16 z = record_b->record_p()->z();
     return z + u16(record_b->offset_z());
 }
 
@@ -51,7 +51,7 @@ Answer meet_reference_point() {
             goto call_80022D08;
         }
         BLOCK(0x8010D228, 5);
-        CALL(test_linked_point(actor, record_b, record_b->part(3), 0), 0x8010D23C, 3);
+        CALL(test_linked_point(actor, record_b, record_b->record_p(), 0), 0x8010D23C, 3);
         if (answer >= 0) goto met_point;
 
         BLOCK(0x8010D248, 3);  // no reference-point contact: resident_80022F04 may still find one

@@ -36,15 +36,15 @@ constexpr Int index{s3};
 
 Answer run_multi_part() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int state{v1}, count{v1}, variant{v1};
+    constexpr Int main_state{v1}, count{v1}, variant{v1};
     constexpr Ref<Part> part{v0};
 
     ROUTINE(0x80113710, 10) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        RUN(0x80113738, 0x80113764, section::pass_tree_of_four(state));
-        SELECT(state)
+        main_state = self->main_state();
+        RUN(0x80113738, 0x80113764, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011376C, 10);
             count = part_counts[self->variant()]->count();

@@ -12,7 +12,7 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, r
                   spawn_size_cycle_actor = 0x80133574, resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194,
                   resident_8004130C = 0x8004130C, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C;
 constexpr Address facing_turn = 0x8011AFF0, height_band = 0x8011AE9C, follow_trigger = 0x8011B100;
-constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turn_step_byte = self.u8(7),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), turn_step_byte = self.u8(7),
                 trigger_byte = self.u8(1), slot_index = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
                 y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
                 half_84 = self.u16(0x84), half_86 = self.u16(0x86);
@@ -211,10 +211,10 @@ TEST(FacingObject, PlainCycleTakesThirtyTwoCycleSteps) {
                      {{resident_80074590, 147, 0, 0}, resident_800778E4},
                      only({{step, 1}, {count, 4}, {index, 1}, {sub.u16(0x38), {10, 11, 12}}})},
                     {"ends awaiting the trigger",
-                     {{step, 2}, {flag, 1}, {main_state, 2}, {state, 3}},
+                     {{step, 2}, {flag, 1}, {main_state, 2}, {sub_state, 3}},
                      {},
                      {resident_800778E4},
-                     only({{flag, 0}, {main_state, 1}, {state, 0}, {step, 0}, {self.u8(0), 1}})},
+                     only({{flag, 0}, {main_state, 1}, {sub_state, 0}, {step, 0}, {self.u8(0), 1}})},
                 });
 }
 
@@ -244,7 +244,7 @@ TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
                      {{step, 2}, {flag, 1}},
                      {},
                      {resident_800778E4},
-                     only({{main_state, 1}, {state, 1}, {step, 0}, {self.u8(0), 1}})},
+                     only({{main_state, 1}, {sub_state, 1}, {step, 0}, {self.u8(0), 1}})},
                 });
 }
 
@@ -344,7 +344,7 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
               {spawn, {resident_80051B70, self, 12, 13}, {resident_8004130C, self, 1}},
               {marked, set_up}},
              {"made by a hand-over, sized by its last flag",
-              {state, 2},
+              {sub_state, 2},
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 38}, resident_8004130C},
               {{flag, 1}, {half_84, 160}, {half_86, 160}}},
@@ -377,28 +377,31 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
 
 TEST(FacingObject, ActiveStateWaitsAndFaces) {
     const Calls faces{{facing_turn, self}, {resident_800778E4, self, any}};
-    play(
-        {"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {half_84, 7}}},
-        {
-            {"awaiting the trigger", {}, {}, {{follow_trigger, self}}, only({{half_84, 160}, {half_86, 160}})},
-            {"the wait starts", {state, 1}, {}, faces, only({{step, 1}, {count, 119}, {half_84, 160}, {half_86, 160}})},
-            {"and ends on the 120th call",
-             {{state, 2}, {step, 1}, {count, 1}, {flag, 1}},
-             {},
-             faces,
-             only({{state, 0}, {step, 0}, {count, 0}, {flag, 0}, {half_84, 160}, {half_86, 160}})},
-            {"another step", {{state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({half_86, 7})},
-            {"the vertical test answers 1",
-             {state, 1},
-             {resident_800778E4, 1},
-             {facing_turn, resident_800778E4, {resident_800517F8, self}}},
-            {"no sub-state", {{state, 3}, {flag, 1}}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
-            {"clears its bytes +0x29 and +0x2B",
-             {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
-             {},
-             {follow_trigger},
-             {{self.u8(0x29), 0}, {self.u8(0x2B), 0}}},
-        });
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {half_84, 7}}},
+         {
+             {"awaiting the trigger", {}, {}, {{follow_trigger, self}}, only({{half_84, 160}, {half_86, 160}})},
+             {"the wait starts",
+              {sub_state, 1},
+              {},
+              faces,
+              only({{step, 1}, {count, 119}, {half_84, 160}, {half_86, 160}})},
+             {"and ends on the 120th call",
+              {{sub_state, 2}, {step, 1}, {count, 1}, {flag, 1}},
+              {},
+              faces,
+              only({{sub_state, 0}, {step, 0}, {count, 0}, {flag, 0}, {half_84, 160}, {half_86, 160}})},
+             {"another step", {{sub_state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({half_86, 7})},
+             {"the vertical test answers 1",
+              {sub_state, 1},
+              {resident_800778E4, 1},
+              {facing_turn, resident_800778E4, {resident_800517F8, self}}},
+             {"no sub-state", {{sub_state, 3}, {flag, 1}}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
+             {"clears its bytes +0x29 and +0x2B",
+              {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
+              {},
+              {follow_trigger},
+              {{self.u8(0x29), 0}, {self.u8(0x2B), 0}}},
+         });
 }
 
 TEST(FacingObject, PhaseStateRunsThePhaseTable) {
@@ -406,17 +409,17 @@ TEST(FacingObject, PhaseStateRunsThePhaseTable) {
         {mem.u32(0x801099F8), {0x8011BCDC, 0x8011BCEC, 0x8011BCFC, 0x8011BD0C, 0x8011BD58, 0x8011BD60, 0x8011BD60}}};
     play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {half_84, 7}, {flag, 2}}},
          {
-             {"plain cycle", {state, 0}, {}, {{0x8011B268, self}}, only({half_86, 7})},
-             {"hand-over", {state, 1}, {}, {{0x8011B3EC, self}}},
-             {"arc", {state, 2}, {}, {{0x8011B594, self}}},
+             {"plain cycle", {sub_state, 0}, {}, {{0x8011B268, self}}, only({half_86, 7})},
+             {"hand-over", {sub_state, 1}, {}, {{0x8011B3EC, self}}},
+             {"arc", {sub_state, 2}, {}, {{0x8011B594, self}}},
              {"back to activity",
-              {state, 3},
+              {sub_state, 3},
               {},
               {{resident_800778E4, self, any}},
-              only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}, {half_86, 7}})},
-             {"cycle with effects", {state, 4}, {}, {{0x8011B6B0, self}}},
-             {"nothing", {state, 5}, {}, {}, only({half_86, 7})},
-             {"beyond the table", {state, 7}, {}, {}, only({half_86, 7})},
+              only({{self.u8(0), 1}, {main_state, 1}, {sub_state, 1}, {step, 0}, {half_86, 7}})},
+             {"cycle with effects", {sub_state, 4}, {}, {{0x8011B6B0, self}}},
+             {"nothing", {sub_state, 5}, {}, {}, only({half_86, 7})},
+             {"beyond the table", {sub_state, 7}, {}, {}, only({half_86, 7})},
              {"finished", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
          });
@@ -424,9 +427,9 @@ TEST(FacingObject, PhaseStateRunsThePhaseTable) {
 
 TEST(FacingObject, ReadsEachTableIndexOnce) {
     const Values phases{{mem.u32(0x801099F8), {0x8011BCDC, 0x8011BCEC, 0x8011BCFC}}};
-    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {state, 2}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {sub_state, 2}}},
          {{.name = "the phase",
-           .accesses = {load(main_state), load(state), load(mem.u32(0x801099F8 + 8)), {0x8011B594, self}, etc}}});
+           .accesses = {load(main_state), load(sub_state), load(mem.u32(0x801099F8 + 8)), {0x8011B594, self}, etc}}});
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
     play({"stage-e-01", 0x8011B3EC, {self}, {steps, {step, 1}}},
          {{.name = "the hand-over step", .accesses = {load(step), load(mem.u32(0x801099E0 + 4)), etc}}});
@@ -437,11 +440,11 @@ TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
          {{.name = "the set-up copies the +0x84 it stored",
            .accesses = {etc, store(self.u16(0x82)), load(flag), store(half_84, 120), load(half_84), store(half_86, 120),
                         resident_80041194, etc}}});
-    const Accesses closing{load(main_state),     load(state),          load(flag),    store(half_84, 120),
+    const Accesses closing{load(main_state),     load(sub_state),      load(flag),    store(half_84, 120),
                            store(self.u8(0x29)), store(self.u8(0x2B)), load(half_84), store(half_86)};
-    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {state, 3}, {flag, 1}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {sub_state, 3}, {flag, 1}}},
          {{.name = "the active frame", .accesses = closing}});
-    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 2}, {state, 7}, {flag, 1}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 2}, {sub_state, 7}, {flag, 1}}},
          {{.name = "the phase frame", .accesses = closing}});
 }
 
@@ -459,21 +462,21 @@ TEST(FacingObject, StandAloneSteps) {
              {
                  {"starts", {}, {}, faces, only({{step, 1}, {count, 119}})},
                  {"ends",
-                  {{step, 1}, {count, 1}, {state, 2}, {flag, 1}},
+                  {{step, 1}, {count, 1}, {sub_state, 2}, {flag, 1}},
                   {},
                   faces,
-                  only({{step, 0}, {count, 0}, {state, 0}, {flag, 0}})},
+                  only({{step, 0}, {count, 0}, {sub_state, 0}, {flag, 0}})},
                  {"wraps", {{step, 1}, {count, 0}}, {}, faces, only({count, 0xFFFF})},
                  {"holds", {step, 2}, {}, faces, only()},
              });
     }
-    play({"stage-e-01", 0x8011C46C, {self}, {{y, 100}, {main_state, 2}, {state, 4}, {step, 3}}},
+    play({"stage-e-01", 0x8011C46C, {self}, {{y, 100}, {main_state, 2}, {sub_state, 4}, {step, 3}}},
          {
              {"activates",
               {},
               {},
               {{resident_800778E4, self, -100}},
-              only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}})},
+              only({{self.u8(0), 1}, {main_state, 1}, {sub_state, 1}, {step, 0}})},
              {"the vertical test answers 1",
               {},
               {{resident_800778E4, 1}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374,
                   resident_8007778C = 0x8007778C;
-constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80),
+constexpr Place main_state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80),
                 bit_pairs = mem.u8(0x800BF9EC);
 
 const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
@@ -39,7 +39,7 @@ TEST(KindSteps, SetUpTheirKinds) {
              {.name = "kind 8 while byte 0x800BF871 is not 26",
               .given = {mem.u8(0x800BF871), 27},
               .calls = {},
-              .holds = {state, 3},
+              .holds = {main_state, 3},
               .result = 3,
               .start = 0x80112F6C},
              {.name = "kind 9",
@@ -62,27 +62,27 @@ TEST(KindSteps, RunTheirKinds) {
 
 TEST(KindSteps, FinishTheirKinds) {
     play({"stage-e-02", 0x80112A50, {self}},
-         {{"F3", {}, {}, {{0x8004D4C4, 127, 1}, {0x8004B0D8, self}}, only({state, 3}), 3}});
+         {{"F3", {}, {}, {{0x8004D4C4, 127, 1}, {0x8004B0D8, self}}, only({main_state, 3}), 3}});
     play({"stage-e-02", 0x80112EFC, {self}, {bit_pairs, 3}},
          {
              {"adds 1 for an even kind",
               {kind, 6},
               {},
               {{0x80040C00, 101}, {0x8004D4C4, 62, 1}, {0x8004B0D8, self}},
-              only({{state, 3}, {bit_pairs, 4}}),
+              only({{main_state, 3}, {bit_pairs, 4}}),
               3},
              {"adds 4 for an odd kind",
               {{kind, 7}, {bit_pairs, 0xFF}},
               {},
               {etc},
-              only({{state, 3}, {bit_pairs, 3}}),
+              only({{main_state, 3}, {bit_pairs, 3}}),
               3},
-             {"a negative answer", {}, {0x80040C00, -1}, {{0x80040C00, 101}}, only({state, 3}), 3},
+             {"a negative answer", {}, {0x80040C00, -1}, {{0x80040C00, 101}}, only({main_state, 3}), 3},
          });
     for (const char* module : {"stage-e-03", "stage-e-10"}) {
         play({module, 0x80112F14, {}, {{s0, self}, {v0, -1}, {stack.u32(16), {0x10, 0x80109000}}}},
              {{.name = "after the answer of resident_80040C00",
-               .holds = only({{state, 3}, {sp, stack + 24}}),
+               .holds = only({{main_state, 3}, {sp, stack + 24}}),
                .result = 3,
                .exit = 0x80109000}});
     }

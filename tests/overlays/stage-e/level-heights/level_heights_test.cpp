@@ -7,7 +7,7 @@ constexpr Record self = record(0), triple = record(1);
 constexpr Address target_height = 0x80119CD4, ramp_tail = 0x80119D18, ramp_head = 0x80119CFC;
 constexpr Address lower_level = 0x80119FC8, upper_level = 0x80119FF8, update_level_state = 0x8011A0A0;
 constexpr Address upper_test = 0x8011A100, state_tail = 0x8011A0EC;
-constexpr Place variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6), y = self.s16(0x32);
+constexpr Place variant = self.u8(3), main_state = self.u8(5), sub_state = self.u8(6), y = self.s16(0x32);
 constexpr Place byte_8BF = mem.u8(0x800BF8BF);
 
 TEST(StageELevelHeights, TheRuleTableLeadsToTheFixedHeightsOrTheRampsHead) {
@@ -55,18 +55,18 @@ TEST(StageELevelHeights, TheLevelsOfTheTwoAnchoredVariants) {
 }
 
 TEST(StageELevelHeights, TheLevelStateFollowsTheHeight) {
-    const Values lower{{state, 1}, {sub_state, 0}};
-    const auto change = [](s32 height) { return Values{{y, height}, {state, 7}, {sub_state, 9}}; };
+    const Values lower{{main_state, 1}, {sub_state, 0}};
+    const auto change = [](s32 height) { return Values{{y, height}, {main_state, 7}, {sub_state, 9}}; };
     play({"stage-e-01", update_level_state, {self, 0, 0}, {variant, 3}},
          {
              {"at the lower level", change(-5121), {}, {}, only(lower), 1},
              {"just above it", change(-5122), {}, {}, only(), 0},
              {"at the upper level", change(-6394), {}, {}, only(), 0},
-             {.name = "above it the host goes on with state 2",
+             {.name = "above it the host goes on with main state 2",
               .given = change(-6395),
               .holds = only({{v0, 7}, {v1, 2}}),
               .exit = state_tail},
-             {"already on the lower level", {{y, -5000}, {state, 1}}, {}, {}, only(), 0},
+             {"already on the lower level", {{y, -5000}, {main_state, 1}}, {}, {}, only(), 0},
              {"variant 4 with byte 0x800BF8BF at 255 has no middle",
               change(-4736) + Values{{variant, 4}, {byte_8BF, 255}},
               {},

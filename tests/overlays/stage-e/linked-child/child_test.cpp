@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked_record = record(2);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   step_sequence = 0x801279AC, offset_worker = 0x801276E4, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
+constexpr Place main_state = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
                 byte_9FA = mem.u8(0x800BF9FA), byte_871 = mem.u8(0x800BF871), byte_A06 = mem.u8(0x800BFA06),
                 byte_9F0 = mem.u8(0x800BF9F0), step = self.u8(0x5E);
 
@@ -16,7 +16,7 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
     const Values common = {{self.u8(0x0D), 4},
                            {linked_record.u8(0x3F), 16},
                            {self.u8(0), 1},
-                           {life, 1},
+                           {main_state, 1},
                            {self.u16(0x80), {0x470, 0x8E0, 0x28, 0x50}},
                            {self.s16(0x32), -6810},
                            {self.u16(0x36), 0x2340}};
@@ -44,15 +44,15 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
              {"byte 0x800BF9FA at 24", {byte_9FA, 24}, {}, {resident_80051B70}, {{offset, 0}}},
              {"byte 0x800BF871 at 13", {byte_871, 13}, {}, {resident_80051B70}, {{offset, 0}}},
              {"a nonzero resident_80051B70 keeps state 0", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
          });
 }
 
 TEST(LinkedChild, RunsItsPhases) {
     const Calls tail = {
         {offset_worker, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}, {resident_800517F8, self}};
-    play({"stage-e-02", 0x80127AF8, {self}, linked + Values{{life, 1}, {offset, -1024}}, {step_sequence, 0}},
+    play({"stage-e-02", 0x80127AF8, {self}, linked + Values{{main_state, 1}, {offset, -1024}}, {step_sequence, 0}},
          {
              {"byte 0x800BF9FA at 24 and +0x58 at 0: the short path",
               {{byte_9FA, 24}, {offset, 0}},

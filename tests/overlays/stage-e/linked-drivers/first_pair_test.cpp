@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), partner = record(1);
 constexpr Address take_parts = 0x80126A80, spawn_linked_group = 0x80126608, linked_state_step = 0x801267E8,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), variant = self.u8(3);
+constexpr Place main_state = self.u8(4), variant = self.u8(3);
 
 const Values set_up_80_82 = {{self.u16(0x80), {50, 100}}};
 
@@ -26,17 +26,17 @@ TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
             {"variant 4 wraps its +0x84", {variant, 4}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 54}}},
             {"ended by its set-up, it still spawns",
              {},
-             {take_parts, sets({life, 3}, 0)},
+             {take_parts, sets({main_state, 3}, 0)},
              {take_parts, spawn_linked_group, resident_800517F8},
-             {{life, 3}, {self.u16(0x84), 91}}},
+             {{main_state, 3}, {self.u16(0x84), 91}}},
         });
 }
 
 const Rows life_cycle = {
-    {"running", {life, 1}, {}, {{linked_state_step, self}}, only()},
-    {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-    {"idle", {life, 2}, {}, {}, only()},
-    {"beyond", {life, 200}, {}, {}, only()},
+    {"running", {main_state, 1}, {}, {{linked_state_step, self}}, only()},
+    {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"idle", {main_state, 2}, {}, {}, only()},
+    {"beyond", {main_state, 200}, {}, {}, only()},
 };
 
 TEST(FirstDriverPair, BothDriversRunTheirLife) {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), partner = record(1), link = record(2), part =
 constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, spawn_linked_group = 0x80126608,
                   first_part_linked_state_step = 0x8012702C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
-constexpr Place life = self.u8(4), step_state = self.u8(5), drive = self.s16(0x4A), phase_byte_5E = self.u8(0x5E),
+constexpr Place main_state = self.u8(4), step_state = self.u8(5), drive = self.s16(0x4A), phase_byte_5E = self.u8(0x5E),
                 pulse_counter = self.s16(0x60), angle = part.u16(0xC);
 
 const Values links = {{self.u32(0x10), partner}, {self.u32(0x14), link}, {self.u32(0xC0), part}};
@@ -116,15 +116,19 @@ TEST(SecondDriverPair, TheDriverMakesItsChildAndTheGroup) {
                {resident_actor_alloc, self, 1, 4, 21},
                {spawn_linked_group, self},
                {resident_800517F8, self}},
-              only({started, {life, 1}, {self.u8(0x47), 0}, {child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
+              only({started,
+                    {main_state, 1},
+                    {self.u8(0x47), 0},
+                    {child.u32(0x1C), 0x80127AF8},
+                    {self.u32(0x3C), child}})},
              {"resident_80051B70 answers nonzero, no child",
               {self.u32(0x3C), 0x1234},
               {{resident_80051B70, 1}, {resident_actor_alloc, 0}},
               {resident_80051B70, resident_actor_alloc, spawn_linked_group, resident_800517F8},
               only({{self.u8(0x47), 0}})},
-             {"running", {life, 1}, {}, {{first_part_linked_state_step, self}}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
+             {"running", {main_state, 1}, {}, {{first_part_linked_state_step, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
          });
     play({"stage-e-02", 0x8012750C, {self}, {}, {resident_actor_alloc, child}},
          {{"alone",
@@ -143,13 +147,13 @@ TEST(SecondDriverPair, ThePartnerIsPlacedAtItsFixedPoint) {
            {},
            {},
            {{resident_80051B70, self, 12, 3}, {resident_800517F8, self}},
-           only({started, {life, 1}, fixed_point})},
+           only({started, {main_state, 1}, fixed_point})},
           {"resident_80051B70 answers nonzero, still placed",
            {},
            {resident_80051B70, 1},
            {resident_80051B70, resident_800517F8},
            only(fixed_point)},
-          {"running", {life, 1}, {}, {{first_part_linked_state_step, self}}, only()}});
+          {"running", {main_state, 1}, {}, {{first_part_linked_state_step, self}}, only()}});
     play({"stage-e-02", 0x80127560, {self}}, {{.name = "alone",
                                                .stores = {{self.u16(0x2E), 16768, marked(0x80127564)},
                                                           {self.u16(0x32), 0xE60E, marked(0x8012756C)},
@@ -158,8 +162,8 @@ TEST(SecondDriverPair, ThePartnerIsPlacedAtItsFixedPoint) {
 
 TEST(SecondDriverPair, TheStartAloneTestsNoState) {
     play({"stage-e-02", 0x8012749C, {self}, dirty},
-         {{"from running", {life, 1}, {}, {{resident_80051B70, self, 12, 3}}, only({started, {life, 2}})},
-          {"at 255 it wraps", {life, 255}, {}, {resident_80051B70}, {{life, 0}}},
+         {{"from running", {main_state, 1}, {}, {{resident_80051B70, self, 12, 3}}, only({started, {main_state, 2}})},
+          {"at 255 it wraps", {main_state, 255}, {}, {resident_80051B70}, {{main_state, 0}}},
           {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()}});
 }
 

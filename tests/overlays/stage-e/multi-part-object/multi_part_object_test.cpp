@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), list = record(1), part_0 = record(2), part_1 = record(3), part_2 = record(4);
 constexpr Address run_multi_part = 0x80113710, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   progress_sequence = 0x80113554;
-constexpr Place state = self.u8(4), variant = self.u8(3), object_stack_count = mem.s16(0x800ED098);
+constexpr Place main_state = self.u8(4), variant = self.u8(3), object_stack_count = mem.s16(0x800ED098);
 
 /// Variant 2 has two parts, from the list at `list`.
 const Values variant_two = {{variant, 2},
@@ -18,7 +18,7 @@ constexpr Place finishing = mem.u32(0x8010975C + 8), frame_step = mem.u32(0x8010
 
 TEST(MultiPartObject, BuildsItsPartsFromTheList) {
     const Values made = {{self.u8(8), {2, 2}},
-                         {state, 1},
+                         {main_state, 1},
                          {self.u32(0xC0), {part_0, part_1}},
                          {part_0.s16(0), {2, 3, 4, 1, 5, 6, 7}},
                          {part_1.s16(0), {12, 13, 14, 11, 15, 16, 17}},
@@ -38,7 +38,7 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
                resident_8007AAE8,
                {resident_80051B04, part_1, 12, 20}},
               made},
-             {"with one too few", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
+             {"with one too few", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
              {"finishing A",
               {finishing, 0x801138E4},
               {},
@@ -59,7 +59,8 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
 }
 
 TEST(MultiPartObject, RunsItsVariantsStep) {
-    const Values parts = {{state, 1}, {variant, 2}, {self.u32(0xC0), {part_0, part_1, part_2}}, {part_1.s16(0x0A), 99}};
+    const Values parts = {
+        {main_state, 1}, {variant, 2}, {self.u32(0xC0), {part_0, part_1, part_2}}, {part_1.s16(0x0A), 99}};
     const Calls byte_01_calls = {{0x800517F8, self, with({self.u8(1), 1})}};
     play({"stage-e-02", run_multi_part, {self}, parts},
          {
@@ -75,9 +76,9 @@ TEST(MultiPartObject, RunsItsVariantsStep) {
               only({self.u8(1), 1})},
              {"H", {frame_step, 0x80113998}, {}, byte_01_calls, only({self.u8(1), 1})},
              {"a variant beyond the tables", {variant, 6}, {}, byte_01_calls, only({self.u8(1), 1})},
-             {"idle", {state, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{0x8007A624, self}}, only()},
-             {"beyond", {state, 4}, {}, {}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }
 
