@@ -34,15 +34,15 @@ constexpr u8 phase_7 = 7;                      // the trigger sequences write or
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoOutcomeObject> self{s2};
-    constexpr Int life{s0}, sub_state{s1}, base{s0};  // base: the block that the step reads its cells from
+    constexpr Int state{s0}, sub_state{s1}, base{s0};  // base: the block that the step reads its cells from
 
     ROUTINE(0x8011D724, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto run;
-        RUN(0x8011D74C, 0x8011D778, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        RUN(0x8011D74C, 0x8011D778, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) {
             goto set_up;
         }

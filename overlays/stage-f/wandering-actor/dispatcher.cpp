@@ -12,17 +12,17 @@ constexpr Routine standing_body{0x8011F6A4}, wandering_body{0x8011F7F4};
 Answer wandering_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WanderingActor> self{s0};
-    constexpr Int life{v1}, mark{v1};
+    constexpr Int main_state{v1}, mark{v1};
 
     ROUTINE(0x8011FA0C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         v0 = 1;
-        if (life == Life::running) goto run;
-        v0 = s32(life) < 2;
-        RUN(0x8011FA2C, 0x8011FA58, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (main_state == Life::running) goto run;
+        v0 = s32(main_state) < 2;
+        RUN(0x8011FA2C, 0x8011FA58, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8011FA60, 11);
             RUN(0x8011FA8C, 0x8011FAB8, give_starting_values(self));

@@ -25,7 +25,7 @@ Answer interaction_body() {
         self = a0;
         self->request_byte() = 1;
         CALL(resident_80077E7C(self), 0x8011F018, 5);
-        step = self->sub_state();
+        step = self->interaction_step();
         if (u32(step) >= step_count) goto tail;
         BLOCK(0x8011F02C, 7);
         JUMP(steps[step])
@@ -52,13 +52,13 @@ Answer interaction_body() {
         started:
             JOIN(0x8011F0CC, 5);
             self->sequence_status() = sequence_status_2;
-            self->sub_state() = self->sub_state() + 1;
+            self->interaction_step() = self->interaction_step() + 1;
             goto tail;
         }
         CASE(0x8011F0E0, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x8011F0F0, 3);
-            self->sub_state() = self->sub_state() + 1;
+            self->interaction_step() = self->interaction_step() + 1;
             goto tail;
         }
         CASE(0x8011F0FC, 5) {
@@ -68,7 +68,7 @@ Answer interaction_body() {
             CALL(resident_8006E1E4(), 0x8011F120, 2);
             CALL(resident_80042310(), 0x8011F128, 6);
             self->timer() = wait_frames;
-            self->sub_state() = self->sub_state() + 1;
+            self->interaction_step() = self->interaction_step() + 1;
             goto tail;
         }
         CASE(0x8011F140, 6) {

@@ -15,7 +15,7 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
         BLOCK(0x00, 4);
         if (self->trigger() != always) goto check_progress;
         BLOCK(0x10, 1);
-        self->state() = one;
+        self->behaviour_state() = one;
     check_progress:
         JOIN(0x14, 4);
         if (!progress_800BF816) return done();
@@ -23,7 +23,7 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
         if (event_number != self->trigger()) return done();
         BLOCK(0x38, 3);
         CALL(search_ground_height(self), 0x44, 4);
-        self->state() = self->state() + 1;
+        self->behaviour_state() = self->behaviour_state() + 1;
         return done();
     }
 }
@@ -57,7 +57,7 @@ Answer standing_body() {
     ROUTINE(0x8011F6A4, 8) {
         frame.open();
         self = a0;
-        state = self->state();
+        state = self->behaviour_state();
         one = 1;
         v0 = 1;
         if (state == armed) goto on_armed;
@@ -82,8 +82,8 @@ Answer standing_body() {
         if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F7B0, 2);
         CALL(wide_choice(one), 0x8011F7B8, 5);
-        self->sub_state() = 0;
-        self->state() = self->state() + 1;
+        self->interaction_step() = 0;
+        self->behaviour_state() = self->behaviour_state() + 1;
         goto leave;
 
     on_interacting:
@@ -91,7 +91,7 @@ Answer standing_body() {
         CALL(interaction(self), 0x8011F7D4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F7DC, 1);
-        self->state() = one;
+        self->behaviour_state() = one;
     leave:
         JOIN(0x8011F7E0, 5);
         return frame.ret();
@@ -106,7 +106,7 @@ Answer wandering_body() {
     ROUTINE(0x8011F7F4, 8) {
         frame.open();
         self = a0;
-        state = self->state();
+        state = self->behaviour_state();
         one = 1;
         v0 = 1;
         if (state == armed) goto on_armed;
@@ -135,14 +135,14 @@ Answer wandering_body() {
         BLOCK(0x8011F90C, 4);
         self->flags() = while_running;
         self->sub_state() = 0;
-        self->state() = wandering;
+        self->behaviour_state() = wandering;
     check_event_3:
         JOIN(0x8011F91C, 4);
         if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F92C, 3);
         CALL(wide_choice(one), 0x8011F938, 4);
-        self->sub_state() = 0;
-        self->state() = interacting;
+        self->interaction_step() = 0;
+        self->behaviour_state() = interacting;
         goto leave;
 
     on_interacting:
@@ -150,7 +150,7 @@ Answer wandering_body() {
         CALL(interaction(self), 0x8011F950, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F958, 3);
-        self->state() = one;
+        self->behaviour_state() = one;
         goto leave;
 
     on_wandering:
@@ -164,7 +164,7 @@ Answer wandering_body() {
         BLOCK(0x8011F9D0, 6);
         self->flags() = after_end;
         CALL(resident_80041768(self, self->set_up_code(), 8), 0x8011F9E8, 2);
-        self->state() = one;
+        self->behaviour_state() = one;
         goto leave;
     walk:
         BLOCK(0x8011F9F0, 2);

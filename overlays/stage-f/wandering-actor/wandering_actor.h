@@ -45,6 +45,8 @@ inline constexpr u8 always = 0xFF;
 
 struct WanderingActor : Actor {
     FIELD(u8, request_byte, 0x01)
+    FIELD(u8, behaviour_state, 0x05)   // 0 waiting, 1 armed, 2 interaction, 3 wandering
+    FIELD(u8, interaction_step, 0x06)  // its step of the interaction sequence; the wander's sub-state in state 3
     FIELD(Ptr<SpawnEntry>, home, 0x14)
     FIELD(u16, half_turn, 0x42)      // 1: the last heading home lay in the second half of the turn
     FIELD(u8, target_heading, 0x47)  // in units of 128 (4096 a turn) while wandering, of 16 in the sequence

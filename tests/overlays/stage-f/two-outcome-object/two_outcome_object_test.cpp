@@ -9,11 +9,11 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place state = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BFA48 = mem.u8(0x800BFA48);
 
 TEST(TwoOutcomeObject, SetsUpOnceResident800519E0AnswersZero) {
-    const Values given{{life, 0},
+    const Values given{{state, 0},
                        {mem.u32(0x800ECFE4), 0x80210000},
                        {mem.u32(0x800ECFE8), 0x80220000},
                        {self.u32(0xEC), linked_EC},
@@ -39,13 +39,13 @@ TEST(TwoOutcomeObject, SetsUpOnceResident800519E0AnswersZero) {
                     {self.u8(0), 9},
                     {self.u16(0x80), {100, 200, 80, 144}},
                     {event, 0},
-                    {life, 1}})},
+                    {state, 1}})},
          });
 }
 
 TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
     const Calls before{{resident_8007778C, self}, {resident_8004190C, self}};
-    play({"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-f-01", behaviour, {self}, {{state, 1}, {event, 3}}},
          {
              {"event 3 calls resident_80042354 (1, 3)",
               {sub_state, 0},
@@ -73,7 +73,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
               {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
               only({{sub_state, 2}, {status, 1}, {event, 0}})},
          });
-    play({"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}, {status, 1}}},
+    play({"stage-f-01", behaviour, {self}, {{state, 1}, {event, 3}, {status, 1}}},
          {
              {"the second outcome's table plays",
               {sub_state, 2},
@@ -88,8 +88,8 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
              {"the first outcome's table ends: state 3 for the next frame",
               {sub_state, 3},
               {resident_80041098, [](Machine& m) { m.set(status, 0xFF); }},
-              {before, resident_80041098, {resident_80042310, with({{life, 3}})}, {resident_800518FC, self}},
-              only({{status, 0xFF}, {life, 3}, {event, 0}})},
+              {before, resident_80041098, {resident_80042310, with({{state, 3}})}, {resident_800518FC, self}},
+              only({{status, 0xFF}, {state, 3}, {event, 0}})},
              {"other sub-states: services only",
               {sub_state, 4},
               {},
@@ -98,9 +98,9 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
          });
     play({"stage-f-01", behaviour, {self}, {{event, 3}}},
          {
-             {"state 2", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {"state 2", {state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
          });
 }
 

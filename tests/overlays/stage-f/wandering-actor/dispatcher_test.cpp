@@ -9,7 +9,7 @@ constexpr Address wandering_behaviour = 0x8011FA0C, register_actor = 0x8011EF34,
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_800519E0 = 0x800519E0, resident_8007ADDC = 0x8007ADDC, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, standing_body = 0x8011F6A4, wandering_body = 0x8011F7F4;
-constexpr Place request = self.u8(1), parameter = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
+constexpr Place request = self.u8(1), parameter = self.u8(3), main_state = self.u8(4), mark = self.u8(0x5E),
                 byte_5F = self.u8(0x5F), progress_800BFE56 = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
 
 Values dimensions(int half_80, int half_82, int half_84, int half_86) {
@@ -49,13 +49,13 @@ TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
     play({"stage-f-01",
           wandering_behaviour,
           {self},
-          given_start + full + Values{{life, 0}, {mem.u32(0x80133B20 + 4 * 5), 0x80125604}}},
+          given_start + full + Values{{main_state, 0}, {mem.u32(0x80133B20 + 4 * 5), 0x80125604}}},
          {
              {"a full actor takes its state table and its resident_80041718 code",
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x80170000}, {resident_80041718, self, 23, 0}},
-              only(starting_values + dimensions(192, 384, 224, 364) + Values{{life, 1}})},
+              only(starting_values + dimensions(192, 384, 224, 364) + Values{{main_state, 1}})},
              {"without bit 0x80 it is registered and turns into another behaviour",
               {parameter, 0x45},
               {},
@@ -67,14 +67,14 @@ TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
               {},
               {register_actor, {resident_8007A624, self}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{self.u32(0x1C), 0}})},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"state 4", {life, 4}, {}, {}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 4", {main_state, 4}, {}, {}, only()},
          });
 }
 
 TEST(WanderingActor, RunsItsBodyAndKeepsItsRegistration) {
-    const Values active{{life, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 3}};
+    const Values active{{main_state, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 3}};
     const Values cleared{{self.u8(0x29), 0}, {self.u8(0x2B), 0}};
     const Rows rows{
         {"a standing actor, no request", {}, {}, {{standing_body, self}}, only(cleared)},
@@ -99,7 +99,7 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsRegistration) {
          {countdown, 2},
          {},
          {standing_body},
-         only(cleared + Values{{life, 3}})},
+         only(cleared + Values{{main_state, 3}})},
     };
     play({"stage-f-01", wandering_behaviour, {self}, active}, rows);
 }
