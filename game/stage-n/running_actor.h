@@ -10,7 +10,7 @@ namespace stage_n {
 struct RunningActor : MainActor {
     FIELD(u8, byte_05, 0x05)                  // running: 1 while the clock runs
     FIELD(u8, step_index, 0x05)               // finishing: the step of the sequence
-    FIELD(u8, hop_state, 0x06)                // the frame driver's HopState
+    FIELD(u8, hop_sub_state, 0x06)            // the frame driver's HopSubState
     FIELD(Ptr<Actor>, finish_record, 0x14)    // what resident_8007E038 returned at the finish; 0: none
     FIELD(u8, touched_markers, 0x2B)          // bit i: path marker i was touched on this run
     FIELD(u16, run_clock, 0x40)               // frames, compared as s16

@@ -14,8 +14,9 @@ namespace {
 
 /// The two-role object: a piece emitter while its variant byte is 0, a falling piece otherwise.
 struct TwoRoleObject : table_set_up_actor::TableSetUpActor {
-    FIELD(u16, countdown, 0x40)  // the emitter's delay; the piece's shrinking frames
-    FIELD(s16, z_step, 0x42)     // how far a piece moves along -z each frame
+    FIELD(u8, phase_byte_05, 0x05)  // an EmitterPhase or a PiecePhase
+    FIELD(u16, countdown, 0x40)     // the emitter's delay; the piece's shrinking frames
+    FIELD(s16, z_step, 0x42)        // how far a piece moves along -z each frame
     FIELD(s16, vertical_speed_44, 0x44)
     FIELD(s16, horizontal_radius, 0x80)  // the first contact extent, the contact scan's horizontal radius
     FIELD(s16, contact_extent_82, 0x82)
@@ -25,9 +26,9 @@ struct TwoRoleObject : table_set_up_actor::TableSetUpActor {
 
 /// Values of Actor::variant.
 enum Role : u8 { emitter, piece };
-/// Values of Actor::state of an emitter.
+/// Values of TwoRoleObject::phase_byte_05 of an emitter.
 enum EmitterPhase : u8 { picking_delay };
-/// Values of Actor::state of a piece.
+/// Values of TwoRoleObject::phase_byte_05 of a piece.
 enum PiecePhase : u8 { sliding, falling, shrinking };
 
 /// Four delays in frames, picked by two random bits.
@@ -130,17 +131,17 @@ Answer run() {
         BLOCK(0x80122BB4, 4);
         if (self->variant() != emitter) goto run_piece;
         BLOCK(0x80122BC4, 4);
-        if (self->state() != picking_delay) goto count_delay;
+        if (self->phase_byte_05() != picking_delay) goto count_delay;
         BLOCK(0x80122BD4, 2);
         CALL(resident_rand(), 0x80122BDC, 12);
         self->countdown() = emitter_delays[v0 & 3];
-        self->state() = self->state() + 1;
+        self->phase_byte_05() = self->phase_byte_05() + 1;
         goto leave;
     count_delay:
         BLOCK(0x80122C0C, 7);
         if (--self->countdown() != 0) goto leave;
         BLOCK(0x80122C28, 5);
-        self->state() = picking_delay;
+        self->phase_byte_05() = picking_delay;
         CALL(resident_actor_alloc(self, piece_alloc_a1, piece_alloc_a2, piece_alloc_a3), 0x80122C3C, 3);
         if (new_record == 0) goto leave;
         BLOCK(0x80122C48, 14);
@@ -154,7 +155,7 @@ Answer run() {
 
     run_piece:
         BLOCK(0x80122C80, 4);
-        v1 = self->state();
+        v1 = self->phase_byte_05();
         if (v1 == falling) goto fall;
         BLOCK(0x80122C90, 2);
         if (v1 >= shrinking) goto later_phases;
@@ -222,7 +223,7 @@ Answer run() {
         self->countdown() = shrinking_frames;
     next_phase:
         JOIN(0x80122E20, 3);
-        self->state() = self->state() + 1;
+        self->phase_byte_05() = self->phase_byte_05() + 1;
         goto each_frame;
 
     shrink:

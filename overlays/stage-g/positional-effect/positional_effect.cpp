@@ -25,7 +25,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer keep_effects_running() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int life{v1}, below_two{v0}, one{s1}, call_base{s3};
+    constexpr Int main_state{v1}, below_two{v0}, one{s1}, call_base{s3};
     constexpr Int level_a{a1}, levels{v1}, call_value{a0};
     constexpr Var<s16> dx{s2}, dz{s1};
     constexpr Int level_b{s2};  // takes the x difference's register once that is handed on
@@ -34,18 +34,18 @@ Answer keep_effects_running() {
         frame.open();
         self = a0;
         one = 1, call_base = value_0x7FFC;
-        life = self->main_state();
-        below_two = s32(life) < 2;
-        if (life == Life::running) goto running;
+        main_state = self->main_state();
+        below_two = s32(main_state) < 2;
+        if (main_state == Life::running) goto running;
         BLOCK(0x801133C4, 2);
         if (!below_two) goto two_and_above;
         BLOCK(0x801133CC, 2);
-        if (life == Life::set_up) goto set_up;
+        if (main_state == Life::set_up) goto set_up;
         BLOCK(0x801133D4, 2);
         goto finish;
     two_and_above:
         BLOCK(0x801133DC, 3);
-        if (s32(life) < 4) goto call_8007ADD0;
+        if (s32(main_state) < 4) goto call_8007ADD0;
         BLOCK(0x801133E8, 2);
         goto finish;
 

@@ -7,6 +7,7 @@
 namespace stage_g::route_object {
 
 struct RouteObject : table_set_up_actor::TableSetUpActor {
+    FIELD(u8, phase_byte_05, 0x05)       // the phase of the route
     FIELD(u16, countdown, 0x40)          // the frames of the jump, then of the shrinking
     FIELD(s16, slide_step, 0x42)         // how far a slide moves it each frame
     FIELD(s16, vertical_speed_44, 0x44)  // the vertical speed: added, shifted left 8, to the 16.16 y

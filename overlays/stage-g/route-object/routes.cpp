@@ -11,7 +11,7 @@
 namespace stage_g::route_object {
 namespace {
 
-/// The phases of the six-phase route, on Actor::state.
+/// The phases of the six-phase route, on RouteObject::phase_byte_05.
 enum SixPhase : u8 { jump, slide_in_z, drop, glide, settle, shrink, six_phases };
 /// The phases of the four-phase route.
 namespace four {
@@ -57,7 +57,7 @@ Answer six_phase_route() {
     ROUTINE(0x80122F6C, 9) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->phase_byte_05();
         if (u32(phase) >= six_phases) goto leave;
         BLOCK(0x80122F90, 7);
         JUMP(six_phase_table[phase])
@@ -171,7 +171,7 @@ Answer six_phase_route() {
             self->countdown() = shrinking_frames;
         advance:
             JOIN(0x80123208, 3);
-            self->state() = self->state() + 1;
+            self->phase_byte_05() = self->phase_byte_05() + 1;
             goto leave;
         }
         CASE(0x80123214, 2) {
@@ -209,7 +209,7 @@ Answer four_phase_route() {
     ROUTINE(0x8012328C, 8) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->phase_byte_05();
         if (phase == four::slide_in_x) goto slide_along_x;
         BLOCK(0x801232AC, 2);
         if (phase >= four::slide_in_z) goto later_phases;
@@ -243,7 +243,7 @@ Answer four_phase_route() {
         CALL(spawn_effect_at(effect_id, self + 0x2C, effect_offset), 0x80123344, 7);
         // The game ORs into the answer without a test; an answer of 0 would have it write into low memory.
         if (effect != 0) actor_presets::raise_spawn_flags_top_bit(effect);
-        v0 = self->state();
+        v0 = self->phase_byte_05();
         goto advance;
 
     slide_along_x:
@@ -300,13 +300,13 @@ Answer four_phase_route() {
         self->contact_latch() = 0;
         self->vertical_speed_44() = 0;
         self->main_state() = u8(phase);  // the phase is 3, which is also the lifecycle's end
-        v0 = self->state();
+        v0 = self->phase_byte_05();
     advance:
         JOIN(0x80123458, 1);
         v0 = v0 + 1;
     store_phase:
         JOIN(0x8012345C, 1);
-        self->state() = u8(v0);
+        self->phase_byte_05() = u8(v0);
     leave:
         JOIN(0x80123460, 4);
         return frame.ret();

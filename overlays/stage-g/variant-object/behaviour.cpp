@@ -14,20 +14,20 @@ constexpr Routine launch_and_fade{0x801146D8};
 Answer variant_object_behaviour_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<VariantObject> self{s2}, made{v0};
-    constexpr Int life{v1}, variant{v1}, running{a0}, below_two{v0}, value{v1};
+    constexpr Int main_state{v1}, variant{v1}, running{a0}, below_two{v0}, value{v1};
     constexpr Int work_area{s0}, camera{s1}, value_F2{v0};
 
     ROUTINE(0x80114900, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         running = Life::running;
-        below_two = s32(life) < 2;
-        if (life == Life::running) goto per_frame;
+        below_two = s32(main_state) < 2;
+        if (main_state == Life::running) goto per_frame;
         BLOCK(0x80114928, 2);
         if (below_two == 0) goto idle_or_ending;
         BLOCK(0x80114930, 2);
-        if (life == Life::set_up) goto set_up;
+        if (main_state == Life::set_up) goto set_up;
         BLOCK(0x80114938, 2);
         goto finish;
 
@@ -175,7 +175,7 @@ Answer variant_object_behaviour_body() {
 
     idle_or_ending:
         BLOCK(0x80114970, 3);
-        if (life == Life::state_2) goto finish;
+        if (main_state == Life::state_2) goto finish;
         BLOCK(0x8011497C, 2);
         BLOCK(0x80114CA8, 2);
         CALL(resident_8007A624(self), 0x80114CB0);

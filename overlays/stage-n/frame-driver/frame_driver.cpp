@@ -117,7 +117,7 @@ Answer drive_frame() {
         actor->finish_countdown() = set_up_countdown;
         actor->run_clock() = 0;
         finish_flag = 0;
-        actor->hop_state() = riding;
+        actor->hop_sub_state() = riding;
         actor->touched_markers() = 0;
         a0 = 0;
         actor->finish_record() = nullptr;
@@ -143,7 +143,7 @@ Answer drive_frame() {
 
     hop_machine:
         BLOCK(0x80109158, 6);
-        hop = actor->hop_state();
+        hop = actor->hop_sub_state();
         if (hop == hop_start) goto hop_starting;
         RUN(0x80109170, 0x8010919C, section::pass_tree_of_four(hop));
         if (hop == rising) goto rise;
@@ -163,7 +163,7 @@ Answer drive_frame() {
         goto call_80076D68;
     leave_riding:
         BLOCK(0x80109218, 2);
-        actor->hop_state() = hop_start;
+        actor->hop_sub_state() = hop_start;
         goto call_80076D68;
 
         // The hop waits while the linked actor's +0x4A is negative.
@@ -175,7 +175,7 @@ Answer drive_frame() {
         if (linked->half_4A() < 0) goto call_80076D68;
         BLOCK(0x8010926C, 5);
         actor->hop_speed() = hop_start_speed;
-        actor->hop_state() = rising;
+        actor->hop_sub_state() = rising;
         if (actor->pose() == hop_start_pose) goto rise;
         BLOCK(0x80109280, 5);
         actor->pose() = hop_start_pose;
@@ -186,7 +186,7 @@ Answer drive_frame() {
         hop_height_step();
         if (actor->hop_speed() >= 0) goto call_80076D68;
         BLOCK(0x801092D8, 4);
-        ++actor->hop_state();
+        ++actor->hop_sub_state();
         goto call_80076D68;
     fall:
         BLOCK(0x801092E8, 10);
@@ -200,7 +200,7 @@ Answer drive_frame() {
         CALL(resident_80077CFC(actor, pose_table, landed_pose, extra_value), 0x80109344);
     landed_pose_taken:
         BLOCK(0x80109344, 3);
-        actor->hop_state() = landed;
+        actor->hop_sub_state() = landed;
         goto call_80076D68;
     land:
         BLOCK(0x80109350, 6);
@@ -210,7 +210,7 @@ Answer drive_frame() {
         element = linked->path_cursor();
         if (element->flags() & bit_0x8000) goto call_80076D68;
         BLOCK(0x80109380, 1);
-        actor->hop_state() = riding;
+        actor->hop_sub_state() = riding;
     call_80076D68:
         JOIN(0x80109384, 4);
         CALL(resident_80076D68(actor), 0x80109394);

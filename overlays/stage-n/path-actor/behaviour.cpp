@@ -107,12 +107,12 @@ Answer path_actor_behaviour_body() {
         CALL(place_markers(), 0x8010B3EC, 5);
         word_8011BAE8 = word_8011BAE8_start;
         self->main_state() = running;
-        self->state() = 0;
+        self->sub_state_05() = 0;
 
     run:
         JOIN(0x8010B400, 2);
         CALL(update_follower(self), 0x8010B408, 5);
-        substate = self->state();
+        substate = self->sub_state_05();
         if (substate >= substate_count) goto end_test;
         BLOCK(0x8010B41C, 7);
         JUMP(path_substate_table[substate])
@@ -128,18 +128,18 @@ Answer path_actor_behaviour_body() {
         start_path_record = v0;
         clear_phase();
         self->sub_state() = 0;
-        self->state() = self->state() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
 
         // The threshold path: one sub-state on per call once z lies beyond threshold k.
         JOIN(0x8010B470, 11);
         {
-            substate = self->state();
+            substate = self->sub_state_05();
             const s32 threshold = z_thresholds[substate - 1];
             if (threshold >= self->z()) goto end_test;
         }
         BLOCK(0x8010B49C, 10);
         clear_phase();
-        substate = self->state();
+        substate = self->sub_state_05();
         if (substate >= no_event_threshold) goto threshold_passed;
         BLOCK(0x8010B4C4, 2);
         if (substate != record_threshold) goto raise_phase;
@@ -147,7 +147,7 @@ Answer path_actor_behaviour_body() {
         pass_record_threshold();
     raise_phase:
         JOIN(0x8010B4F0, 12);
-        substate = self->state();
+        substate = self->sub_state_05();
         path_phase_word = path_phase_word | substate;
         CALL(resident_80074590(threshold_events[substate - 1], 0, threshold_80074590_a2), 0x8010B520);
     threshold_passed:
@@ -163,7 +163,7 @@ Answer path_actor_behaviour_body() {
         path_phase_word = (path_phase_word & ~path_phase_mask) | finished_phase;
     advance:
         JOIN(0x8010B568, 5);
-        self->state() = self->state() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
         goto end_test;
 
         // The settling path, which holds: +0x6E, +0x70 and +0x6C settle, the lean value steps toward 0.
@@ -191,7 +191,7 @@ Answer path_actor_behaviour_body() {
 
     run_aborted_state:
         BLOCK(0x8010B604, 4);
-        substate = self->state();
+        substate = self->sub_state_05();
         if (substate == spawn_pending) goto spawn;
         BLOCK(0x8010B614, 2);
         if (substate != companion_running) goto leave;
@@ -208,7 +208,7 @@ Answer path_actor_behaviour_body() {
         self->byte_01() = 1;
         CALL(resident_80077EBC(self), 0x8010B6CC, 2);
         CALL(resident_80051300(self), 0x8010B6D4, 4);
-        self->state() = self->state() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
     step_routine:
         JOIN(0x8010B6E4, 2);
         CALL(update_follower(self), 0x8010B6EC, 5);

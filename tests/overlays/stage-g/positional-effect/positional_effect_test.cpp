@@ -8,13 +8,13 @@ constexpr Address keep_effects_running = 0x80113394;
 constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240, resident_80074A60 = 0x80074A60,
                   resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C, resident_80074A38 = 0x80074A38,
                   resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
+constexpr Place main_state = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
                 progress_800BF8BE = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 
 /// Both effects running with handles 0x51 and 0x52; the resident program keeps them.
-const Values running{{life, 1}, {handle_a, 0x51}, {handle_b, 0x52}};
+const Values running{{main_state, 1}, {handle_a, 0x51}, {handle_b, 0x52}};
 const Answers kept{{resident_8007496C, 1}};
 
 TEST(PositionalEffect, SetUpRunsAtOnce) {
@@ -32,16 +32,16 @@ TEST(PositionalEffect, SetUpRunsAtOnce) {
             {resident_8007496C, 0xFFFFFFFF, 0, 0},
             {resident_80074590, 129, 0, -127},
             {resident_80075D24, 0x1FFF}},
-           only({{life, 1}, {handle_a, 0x61}, {handle_b, 0x62}})}});
+           only({{main_state, 1}, {handle_a, 0x61}, {handle_b, 0x62}})}});
 }
 
 TEST(PositionalEffect, LifeCycle) {
     play({"stage-g-01", keep_effects_running, {self}},
          {
-             {"released", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
-             {"released at 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-             {"idle", {life, 4}, {}, {}, only()},
-             {"far beyond", {life, 255}, {}, {}, only()},
+             {"released", {main_state, 2}, {}, {{resident_8007ADD0, self}}, only()},
+             {"released at 3", {main_state, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"idle", {main_state, 4}, {}, {}, only()},
+             {"far beyond", {main_state, 255}, {}, {}, only()},
          });
 }
 
