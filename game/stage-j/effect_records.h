@@ -11,21 +11,21 @@ using namespace effects;
 /// What every kind of this stage reads: the model data to draw this frame, and what the last draw left for the next.
 struct StageEffect : EffectActor {
     FIELD(u8, live_flag, 0x01)    // 1 on every running call in which the object lives on
-    FIELD(u8, countdown, 0x07)    // the lowering effect's countdown
+    FIELD(u8, frame_index, 0x07)  // the table-framed effect's
+    FIELD(u8, countdown, 0x07)    // the lowering effect's
+    FIELD(u8, age, 0x07)          // the short-lived effect's
     FIELD(u32, model, 0x34)       // 0: nothing to draw
     FIELD(u32, next_model, 0x38)  // 0: the sequence has ended
 };
 
 /// A kind whose set-up clears the two words from +0x48.
 struct ClearedWordsEffect : StageEffect {
-    FIELD(u8, age, 0x07)  // the short-lived effect's
     FIELD(u32, word_48, 0x48)
     FIELD(u32, word_4C, 0x4C)
 };
 
 /// Frames that a byte table in overlay data gives, two bytes to a frame.
 struct TableFramedEffect : ClearedWordsEffect {
-    FIELD(u8, frame_index, 0x07)
     FIELD(u32, copy_of_40, 0x3C)  // taken on every run; the effect ends on the run that copies 0
     FIELD(u32, word_40, 0x40)     // an address in overlay data from the set-up; what changes it later lies outside
     FIELD(u32, word_50, 0x50)     // set at set-up to an address in overlay data
