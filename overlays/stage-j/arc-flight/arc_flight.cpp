@@ -12,6 +12,7 @@ namespace {
 using namespace effects;
 
 struct ArcFlight : EffectActor {
+    FIELD(u8, lifecycle, 0x04)  // a Flight value
     FIELD(u8, burst_countdown, 0x07)
     FIELD(u32, frame_word, 0x34)       // 0: nothing is drawn
     FIELD(u32, next_frame_word, 0x38)  // what the drawer's frame advance answered
@@ -66,7 +67,7 @@ Answer fly() {
     constexpr LocalRecord<ShortVector> arrival{16}, burst{24};
     constexpr Ref<ArcFlight> self{s1};
     constexpr Ref<SpawnedEffect> spawned{v0};
-    constexpr Int state{v1}, answer{v0}, one{s2}, start{s0}, phase{v1};
+    constexpr Int lifecycle{v1}, answer{v0}, one{s2}, start{s0}, phase{v1};
 
     STORES(0x80111D40, 0x80111D48, 0x80111D4C, 0x80111D50, 0x80111D54, 0x80111D58, 0x80111DAC, 0x80111DB0, 0x80111DBC,
            0x80111DE0, 0x80111DFC, 0x80111E04, 0x80111E08, 0x80111E0C, 0x80111E10, 0x80111E14, 0x80111E18, 0x80111E4C,
@@ -79,10 +80,10 @@ Answer fly() {
         self = a0;
         start = self->arc_start();
         one = 1;
-        state = self->main_state();
-        if (state == Flight::flight) goto flying;
-        RUN(0x80111D6C, 0x80111D9C, section::pass_wide_split_tree_of_four(state));
-        SELECT(state)
+        lifecycle = self->lifecycle();
+        if (lifecycle == Flight::flight) goto flying;
+        RUN(0x80111D6C, 0x80111D9C, section::pass_wide_split_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Flight::set_up) goto set_up;
         WHEN(Flight::burst) goto bursting;
         WHEN(Flight::release) goto releasing;
@@ -125,7 +126,7 @@ Answer fly() {
         spawned->heading() = self->heading();
     started:
         BLOCK(0x80111E6C, 1);
-        self->main_state() = one;
+        self->lifecycle() = one;
 
         // ---- one frame of flight ----
     flying:
@@ -189,7 +190,7 @@ Answer fly() {
         CALL(spawn_falling_object(0), 0x80112028, 2);
         CALL(spawn_falling_object(1), 0x80112030, 2);
         CALL(spawn_falling_object(2), 0x80112038, 5);
-        self->main_state() = Flight::burst;
+        self->lifecycle() = Flight::burst;
         self->burst_countdown() = burst_frames;
         goto leave;
 
@@ -221,7 +222,7 @@ Answer fly() {
     burst_over:
         BLOCK(0x801120E8, 4);
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801120F8, 3);
-        self->main_state() = Flight::release;
+        self->lifecycle() = Flight::release;
         goto leave;
 
     releasing:

@@ -14,7 +14,7 @@ namespace {
 
 struct CirclingObject : Actor {
     FIELD(u8, view_latch, 0x01)      // while 0 the frame's view test runs; the test sets it
-    FIELD(u8, sub_state_byte, 0x05)  // ArrivalStep or ActiveStep, by the main state
+    FIELD(u8, sub_state_byte, 0x05)  // ArrivalSubState or ActiveSubState, by the main state
     FIELD(u8, anim_select, 0x07)
     FIELD(u16, bob_phase, 0x60)
     FIELD(u16, orbit_angle, 0x62)
@@ -29,9 +29,9 @@ struct CirclingObject : Actor {
 /// Values of Actor::main_state.
 enum Life : u8 { arriving, active, finished = 2 };
 constexpr u8 nothing_from = 4;  // main states from 4 on do nothing
-/// The steps within the arrival and within the active phase.
-enum ArrivalStep : u8 { set_up, waiting, approaching, holding };
-enum ActiveStep : u8 { circling, engaged, sub_state_2, sub_state_3 };
+/// The sub-states within the arrival and within the active phase.
+enum ArrivalSubState : u8 { set_up, waiting, approaching, holding };
+enum ActiveSubState : u8 { circling, engaged, sub_state_2, sub_state_3 };
 
 constexpr s32 set_up_argument = 12, set_up_a2 = 3;
 constexpr s16 rest_height = -1240, start_offset = 2000, approach_step = 16;
@@ -85,7 +85,7 @@ void set_up_fields() {
 /// a0: the object. One frame of its life.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int step{v1}, answer{v0}, new_y{v0};
+    constexpr Int sub_state{v1}, answer{v0}, new_y{v0};
     constexpr Ref<Part> linked{v1};
 
     ROUTINE(0x801179C0, 11) {
@@ -109,19 +109,19 @@ Answer behave() {
         // ---- main state 0: set-up, the approach and the hold ----
     arrival:
         BLOCK(0x80117A14, 4);
-        step = self->sub_state_byte();
-        if (step == one) goto out;
+        sub_state = self->sub_state_byte();
+        if (sub_state == one) goto out;
         BLOCK(0x80117A24, 2);
-        if (s32(step) < 2) goto below_two;
+        if (s32(sub_state) < 2) goto below_two;
         BLOCK(0x80117A2C, 3);
-        if (step == approaching) goto approach;
+        if (sub_state == approaching) goto approach;
         BLOCK(0x80117A38, 2);
-        if (step == holding) goto hold;
+        if (sub_state == holding) goto hold;
         BLOCK(0x80117A40, 2);
         goto out;
     below_two:
         BLOCK(0x80117A48, 2);
-        if (step == set_up) goto set_up_frame;
+        if (sub_state == set_up) goto set_up_frame;
         BLOCK(0x80117A50, 2);
         goto out;
     set_up_frame:
@@ -182,19 +182,19 @@ Answer behave() {
         // ---- main state 1: circling, then the engaged steps ----
     active_phase:
         BLOCK(0x80117C40, 4);
-        step = self->sub_state_byte();
-        if (step == one) goto engaged_frame;
+        sub_state = self->sub_state_byte();
+        if (sub_state == one) goto engaged_frame;
         BLOCK(0x80117C50, 2);
-        if (s32(step) < 2) goto below_two_active;
+        if (s32(sub_state) < 2) goto below_two_active;
         BLOCK(0x80117C58, 2);
-        if (step == sub_state_2) goto sub_state_2_frame;
+        if (sub_state == sub_state_2) goto sub_state_2_frame;
         BLOCK(0x80117C60, 2);
-        if (step == sub_state_3) goto sub_state_3_frame;
+        if (sub_state == sub_state_3) goto sub_state_3_frame;
         BLOCK(0x80117C68, 2);
         goto tail;
     below_two_active:
         BLOCK(0x80117C70, 2);
-        if (step != circling) goto tail;
+        if (sub_state != circling) goto tail;
         BLOCK(0x80117C78, 5);
         CALL(resident_cos(s16(self->orbit_angle())), 0x80117C8C, 10);
         self->x() = s16(circle_x(v0));

@@ -178,14 +178,14 @@ Answer drive_member_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<DriveMember> self{s0};
     constexpr Ref<Actor> reference{s1};
-    constexpr Int state{v1}, steps{v1}, phase{v0}, amplitude{v0};
+    constexpr Int main_state{v1}, steps{v1}, phase{v0}, amplitude{v0};
 
     ROUTINE(0x80115DF0, 9) {
         frame.open();
         self = a0;
-        state = self->main_state();
-        RUN(0x80115E14, 0x80115E40, section::pass_tree_of_four(state));
-        SELECT(state)
+        main_state = self->main_state();
+        RUN(0x80115E14, 0x80115E40, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80115E48, 2);
             CALL(set_up_routine(self), 0x80115E50, 2);

@@ -42,15 +42,15 @@ Answer run_table_framed() {
         self->z() = start_z;
         self->word_48() = 0;
         self->word_4C() = 0;
-        self->step() = 0;
+        self->frame_index() = 0;
         CALL(resident_80074590(set_up_call_a0, 0, 0), 0x8011399C);
 
     run_frame:
         BLOCK(0x8011399C, 16);
         {
-            const u8 index = self->step() + 1;
+            const u8 index = self->frame_index() + 1;
             self->copy_of_40() = u32(self->word_40());
-            self->step() = index;
+            self->frame_index() = index;
             const Address entry = frame_bytes + 2 * index;
             self->frame_byte_0() = u8(at<u8>(entry));
             self->frame_byte_1() = u8(at<u8>(entry + 1));
@@ -103,7 +103,7 @@ Answer run_lowering_effect() {
 
         BLOCK(0x80113AE0, 2);
         self->main_state() = u8(constant_1);
-        self->step() = u8(v0);
+        self->countdown() = u8(v0);
 
     run_frame:
         JOIN(0x80113AE8, 5);
@@ -118,8 +118,8 @@ Answer run_lowering_effect() {
         JOIN(0x80113B0C, 7);
         self->y() -= lowered_per_run;
         {
-            const u8 left = self->step();
-            self->step() = u8(left - 1);
+            const u8 left = self->countdown();
+            self->countdown() = u8(left - 1);
             if (left != 0) goto lives_on;
         }
         BLOCK(0x80113B28, 3);
@@ -285,13 +285,13 @@ Answer run_short_lived() {
         self->word_48() = 0;
         self->word_4C() = 0;
         self->main_state() = u8(constant_1);
-        self->step() = u8(v0);
+        self->age() = u8(v0);
 
     run_frame:
         JOIN(0x80113FB4, 8);
         {
-            const u8 age = self->step() + 1;
-            self->step() = age;
+            const u8 age = self->age() + 1;
+            self->age() = age;
             if (age < lifetime) goto lives_on;
         }
         BLOCK(0x80113FD4, 3);

@@ -20,11 +20,11 @@ constexpr Sequence sequence{
     .first_part{0x8010E7A4}, .driver = state_machine_driver, .played_bit = entry_sequence_played, .one_in_v0 = false};
 
 constexpr PathTables path_tables{{0x801193B8}, {0x8011AD8C}};
-constexpr Table<u32> steps{0x80109184};
-constexpr u32 step_count = 5;
+constexpr Table<u32> sub_state_table{0x80109184};
+constexpr u32 sub_state_count = 5;
 
-/// Steps of the path part, in `sub_state`.
-enum PathStep : u8 { awaiting_index, spinning, facing_reference, awaiting_wait_count, hand_back };
+/// Sub-states of the path part, in `sub_state`.
+enum PathSubState : u8 { awaiting_index, spinning, facing_reference, awaiting_wait_count, hand_back };
 
 /// The path indices past which the two resident_800310F4 calls are made and the spin ends.
 constexpr s16 calls_after = 250, spin_until = 299;
@@ -36,7 +36,7 @@ constexpr s8 wait_count_start = 2;
 Answer run_entry_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<stage_h::state_actor::StateActor> self{s1};
-    constexpr Int finished{s2}, step{v1}, heading{a0};
+    constexpr Int finished{s2}, sub_state{v1}, heading{a0};
 
     STORES(0x8010F718, 0x8010F720, 0x8010F724, 0x8010F728, 0x8010F7B4, 0x8010F7C0, 0x8010F7CC, 0x8010F7D8, 0x8010F7FC,
            0x8010F840, 0x8010F878, 0x8010F8B4, 0x8010F8CC, 0x8010F8F8, 0x8010F904, 0x8010F910, 0x8010F924, 0x8010F934,
@@ -52,10 +52,10 @@ Answer run_entry_sequence() {
 
         // ---- what goes on beside the walk ----
         JOIN(0x8010F800, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto frame_end;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto frame_end;
         BLOCK(0x8010F814, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
 
         // Once the path index passes 250, the two resident_800310F4 calls.
         CASE(0x8010F830, 5) {
