@@ -16,8 +16,8 @@ struct RollingVariant {
     enum : u8 { free = 0, measured = 1 };
 };
 
-/// Values of RollingObject::roll_state while the free object lives.
-struct RollState {
+/// Values of RollingObject::live_sub_state while the free object lives.
+struct LiveSubState {
     enum : u8 { rolling, pause_request, pausing };
 };
 
@@ -28,9 +28,9 @@ struct RollStop {
 
 /// The ground reads keep its travel direction and slope angle, and direction_flag puts it on the negative speed side.
 struct RollingObject : Actor {
-    FIELD(u8, roll_state, 0x05)   // RollState
-    FIELD(u8, ending_step, 0x06)  // the frames of the ending, 0 to 3
-    FIELD(u8, pause_flag, 0x2B)   // read when a pause begins: nonzero stops the object and kicks it on after
+    FIELD(u8, live_sub_state, 0x05)  // LiveSubState
+    FIELD(u8, ending_step, 0x06)     // the frames of the ending, 0 to 3
+    FIELD(u8, pause_flag, 0x2B)      // read when a pause begins: nonzero stops the object and kicks it on after
     FIELD(s16, pause_timer, 0x40)
     FIELD(u8, pause_kick, 0x46)            // pause_flag as it was when the pause began
     FIELD(s16, y_speed, 0x50)              // y grows by it << 12 each moving frame

@@ -9,7 +9,8 @@ namespace stage_o {
 /// Its direction angle follows the scratchpad angle at 0x1F8001A0; `facing_flag` negates its horizontal speed at
 /// set-up.
 struct BallisticObject : PathActor {
-    FIELD(u8, touch_down, 0x29)  // the touch-down answer's low byte; once nonzero, it is no longer asked
+    FIELD(u8, flight_phase, 0x05)  // 0 the first phase, 1 the second; any other value only spins
+    FIELD(u8, touch_down, 0x29)    // the touch-down answer's low byte; once nonzero, it is no longer asked
     FIELD(s16, horizontal_speed, 0x4E)
     FIELD(s16, y_speed, 0x50)  // the vertical speed; positive is downward; grows by vertical_acceleration each frame
     FIELD(u16, spin_angle, 0x58)

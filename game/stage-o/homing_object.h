@@ -10,6 +10,7 @@ namespace stage_o {
 /// Its heading follows the scratchpad value at 0x1F8001A0, copied to `heading_copy` too; a nonzero `byte_BE` starts its
 /// pitch at 2048.
 struct HomingObject : Actor {
+    FIELD(u8, run_sub_state, 0x05)             // the sub-state of state 1 (run)
     FIELD(Ptr<Actor>, companion_record, 0x10)  // and the companion record's link back
     FIELD(u16, call_timer, 0x40)               // calls to the next timed call, in the position test and the hold
     FIELD(u16, presses, 0x42)       // low byte: calls since the last counted press or clearing; high byte: the count

@@ -178,7 +178,7 @@ Answer attached_parts_behaviour() {
 
     build:
         BLOCK(0x801146F0, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == adding_parts) goto add_parts;
         BLOCK(0x80114700, 2);
         if (sub_state == growing_fourth) goto grow_fourth;
@@ -211,19 +211,19 @@ Answer attached_parts_behaviour() {
         newest->half_3A() = fixed_one;
     next_build_step:
         JOIN(0x80114848, 5);
-        ++self->state();
+        ++self->sub_state_05();
     end_test:
         RUN(0x8011485C, 0x80114880, end_condition_holds());
         if (passed()) {
             BLOCK(0x80114894, 3);
             self->main_state() = taking_apart;
-            self->state() = taking_newest_apart;
+            self->sub_state_05() = taking_newest_apart;
         }
         goto ride;
 
     take_apart:
         BLOCK(0x801148A0, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == taking_newest_apart) goto take_newest_apart;
         BLOCK(0x801148B0, 2);
         if (sub_state == waiting_delay) goto wait_delay;
@@ -279,14 +279,14 @@ Answer attached_parts_behaviour() {
         }
         BLOCK(0x801149E0, 5);
         self->take_apart_delay() = take_apart_delay_start;
-        ++self->state();
+        ++self->sub_state_05();
         goto ride_after_taking_apart;
 
     wait_delay:
         BLOCK(0x801149F4, 7);
         if (--self->take_apart_delay() != 0) goto ride;
         BLOCK(0x80114A10, 3);
-        --self->state();
+        --self->sub_state_05();
     ride_after_taking_apart:
         JOIN(0x80114A1C, 1);
     ride:

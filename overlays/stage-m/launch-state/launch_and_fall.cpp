@@ -90,14 +90,14 @@ Answer launch_and_fall() {
 
     setting_up:
         BLOCK(0x8010B99C, 4);
-        if (self->step() != 0) goto after_calls;
+        if (self->byte_07() != 0) goto after_calls;
         BLOCK(0x8010B9AC, 4);
         CALL(resident_80074590(value_35, 0, 0), 0x8010B9BC, 4);
         CALL(resident_800312D4(value_6, self + 0x2C, value_minus_80), 0x8010B9CC);
     after_calls:
         BLOCK(0x8010B9CC, 8);
         progress_800BF809 = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         self->byte_61() = 0;
         self->byte_146() = 0;
         self->half_58() = 0;
@@ -178,7 +178,7 @@ Answer launch_and_fall() {
         JOIN(0x8010BBEC, 4);
         self->state() = value;
         self->sub_state() = set_up;
-        self->step() = 0;
+        self->byte_07() = 0;
 
     finish:
         JOIN(0x8010BBFC, 5);

@@ -21,7 +21,7 @@ constexpr Array<PathEntry> path_entry_table{0x801182BC};
 constexpr Table<u32> sub_state_table{0x801091B0};
 
 /// The two states of the sequence, in `state`: the set-up (stage H's routine) and the path sequence.
-enum Phase : u8 { set_up_state, path_state };
+enum State : u8 { set_up_state, path_state };
 /// The sub-states of the path sequence, in `sub_state`.
 enum SubState : u8 { follow, launch, arc, approach, wait_for_path_end, settle, hand_back };
 constexpr u32 sub_state_count = 7;
@@ -54,11 +54,11 @@ Answer run_path_sequence() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state != set_up_state) goto later_phase;
+        if (state != set_up_state) goto later_state;
         BLOCK(0x80110140, 6);
         CALL(play_script(self), 0x80110158, 2);
         goto leave;
-    later_phase:
+    later_state:
         BLOCK(0x80110160, 3);
         finished = -1;
         if (state != path_state) goto leave;

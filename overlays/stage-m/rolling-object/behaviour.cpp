@@ -68,12 +68,12 @@ void derive_sizes() {
 
 void begin_pause() {
     self->pause_timer() = pause_frames;
-    self->roll_state() = u8(self->roll_state() + 1);
+    self->live_sub_state() = u8(self->live_sub_state() + 1);
 }
 
 void end_pause() {
     self->flags() = ActorFlag::active;
-    self->roll_state() = RollState::rolling;
+    self->live_sub_state() = LiveSubState::rolling;
 }
 
 Answer rolling_object_behaviour_body() {
@@ -105,12 +105,12 @@ Answer rolling_object_behaviour_body() {
             BLOCK(0x80116F9C, 5);
             if (main_actor->count_16E() == 0) goto frozen;
             BLOCK(0x80116FB0, 4);
-            sub_state = self->roll_state();
-            if (sub_state == RollState::pause_request) goto pause_request;
+            sub_state = self->live_sub_state();
+            if (sub_state == LiveSubState::pause_request) goto pause_request;
             RUN(0x80116FC0, 0x80116FD8, section::pass_short_byte_tree_of_three(sub_state));
-            if (sub_state == RollState::rolling) goto grow;
-            if (sub_state == RollState::pausing) goto pausing;
-            goto no_roll_state;
+            if (sub_state == LiveSubState::rolling) goto grow;
+            if (sub_state == LiveSubState::pausing) goto pausing;
+            goto no_live_sub_state;
 
         pause_request:
             // A frame without a move: the pause starts on the next one.
@@ -252,7 +252,7 @@ Answer rolling_object_behaviour_body() {
         frozen:
             BLOCK(0x80117324, 1);
             goto tail;
-        no_roll_state:
+        no_live_sub_state:
             BLOCK(0x80117328, 3);
             goto tail;
         speed_cleared:

@@ -95,7 +95,7 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
             BLOCK(0x4C, 4);
             if (record->kind() != plank_kind) goto next;
             BLOCK(0x5C, 3);
-            a2 = record->part(0);
+            a2 = record->linked_record_C0(0);
             CALL(make_plank_solid(actor, record, a2), 0x68, 1);
         next:
             JOIN(0x6C, 4);
@@ -127,7 +127,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         actor->main_state() = requested_main_state;
         actor->state() = requested_state;
         actor->sub_state() = 0;
-        actor->step() = 0;
+        actor->byte_07() = 0;
         return done();
     other_codes:
         BLOCK(0x5C, 3);

@@ -17,7 +17,7 @@ struct Lifecycle {
     enum : u8 { set_up, flight, burst, end };
 };
 
-/// Values of Actor::state in flight.
+/// Values of BallisticObject::flight_phase.
 struct FlightPhase {
     enum : u8 { first, second };  // others only spin
 };
@@ -113,7 +113,7 @@ Answer run_ballistic_object() {
         BLOCK(0x80117E8C, 5);
         if (progress_800BF809 != 0) goto call_8007778C;
         BLOCK(0x80117EA0, 4);
-        phase = self->state();
+        phase = self->flight_phase();
         if (phase == FlightPhase::first) goto first_phase;
         BLOCK(0x80117EB0, 2);
         if (phase == FlightPhase::second) goto second_phase;
@@ -139,7 +139,7 @@ Answer run_ballistic_object() {
         // With no flyer to come the object flies on and bursts only where it touches down.
         BLOCK(0x80117FD4, 6);
         self->no_spawn() = 1;
-        self->state() = self->state() + 1;
+        self->flight_phase() = self->flight_phase() + 1;
         goto spin;
 
     second_phase:

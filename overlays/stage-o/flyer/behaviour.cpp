@@ -111,12 +111,12 @@ Answer set_up() {
 
 /// Verdict: the record is to be handed to resident_800518FC.
 Answer live() {
-    constexpr Int phase{v0}, step{v1}, turn_needed{v0}, turned{v0};
+    constexpr Int state{v0}, sub_state{v1}, turn_needed{v0}, turned{v0};
 
     SECTION(0x801173F8) {
         BLOCK(0x801173F8, 4);
-        phase = self->state();
-        if (phase == first_wait) {
+        state = self->state();
+        if (state == first_wait) {
             BLOCK(0x80117418, 7);
             if (--self->timer() > 0) return done(false);
             BLOCK(0x80117434, 4);
@@ -124,7 +124,7 @@ Answer live() {
             ++self->state();
         } else {
             BLOCK(0x80117408, 2);
-            if (phase != dashing) {
+            if (state != dashing) {
                 BLOCK(0x80117410, 2);
                 goto frame_tail;
             }
@@ -144,9 +144,9 @@ Answer live() {
         if (object_gate_byte != 0) goto frame_tail;
 
         BLOCK(0x801174A4, 4);
-        step = self->sub_state();
-        RUN(0x801174B4, 0x801174D4, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        sub_state = self->sub_state();
+        RUN(0x801174B4, 0x801174D4, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x801174DC, 7);
             if (--self->timer() > 0) goto drift;
@@ -209,7 +209,7 @@ Answer live() {
 
 /// Verdict: the record is to be handed to resident_800518FC.
 Answer burst() {
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     SECTION(0x80117644) {
         BLOCK(0x80117644, 2);
@@ -229,8 +229,8 @@ Answer burst() {
             goto byte_01_test;
         }
         BLOCK(0x801176AC, 4);
-        step = self->sub_state();
-        if (step == starting) {
+        sub_state = self->sub_state();
+        if (sub_state == starting) {
             BLOCK(0x801176CC, 8);
             self->timer() = burst_frames;
             self->flags() = life;  // flags_leaving, which the lifecycle state equals here
@@ -245,7 +245,7 @@ Answer burst() {
             }
         } else {
             BLOCK(0x801176BC, 2);
-            if (step != running) {
+            if (sub_state != running) {
                 BLOCK(0x801176C4, 2);
                 goto byte_01_test;
             }

@@ -218,7 +218,7 @@ Answer run_homing_object() {
         goto leave;
 
     by_sub_state:
-        state = self->state();
+        state = self->run_sub_state();
         if (state == homing) goto home;
         RUN(0x801185D8, 0x80118600, section::pass_short_tree_of_four(state));
         SELECT(state)
@@ -237,7 +237,7 @@ Answer run_homing_object() {
         BLOCK(0x8011862C, 5);
         self->speed() = full_speed;
         self->kind_active_byte() = u8(stored_state);
-        self->state() = u8(self->state() + 1);
+        self->run_sub_state() = u8(self->run_sub_state() + 1);
     move_step:
         BLOCK(0x80118640, 3);
         CALL(resident_cos(self->pitch()), 0x8011864C, 7);
@@ -261,7 +261,7 @@ Answer run_homing_object() {
         CALL(turn_toward_reference(self), 0x801187A8, 4);
         if (self->byte_2B() == 0) goto closing;
         BLOCK(0x801187B8, 4);
-        self->state() = position_test;
+        self->run_sub_state() = position_test;
         self->call_timer() = timed_call_interval;
         goto closing;
 
@@ -271,7 +271,7 @@ Answer run_homing_object() {
         CALL(resident_8006CEC4(self + 0x2C, main + 0x2C, 0), 0x801187D8, 2);
         if (v0 == 0) goto slow_down;
         BLOCK(0x801187E0, 4);
-        self->state() = u8(self->state() + 1);
+        self->run_sub_state() = u8(self->run_sub_state() + 1);
     slow_down:
         BLOCK(0x801187F0, 4);
         if (main->byte_164() != 0) goto position_test_timed_call;

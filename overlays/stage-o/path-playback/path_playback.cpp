@@ -19,8 +19,8 @@ constexpr Sequence sequence{
     .first_part{0x8011041C}, .driver = multi_phase_driver, .played_bit = hand_over_bit, .one_in_v0 = true};
 
 constexpr PathTables path_tables{{0x80118C78}, {0x8011AC28}};
-constexpr Table<u32> steps{0x801091D4};
-constexpr u32 step_count = 5;
+constexpr Table<u32> sub_state_table{0x801091D4};
+constexpr u32 sub_state_count = 5;
 
 /// What +0x70 is set to when the finished path is noticed.
 constexpr s8 byte_70_at_path_end = 2;
@@ -29,7 +29,7 @@ constexpr s8 byte_70_at_path_end = 2;
 Answer play_path() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
-    constexpr Int finished{s2}, step{v1}, raised{v0};
+    constexpr Int finished{s2}, sub_state{v1}, raised{v0};
 
     ROUTINE(0x801114C4, 10) {
         frame.open();
@@ -43,10 +43,10 @@ Answer play_path() {
 
         // ---- what goes on beside the walk ----
         JOIN(0x801115B0, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto start_up;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto start_up;
         BLOCK(0x801115C4, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
 
         // Wait for the path's end: then +0x70 = 2 and the next sub-state.
         CASE(0x801115E0, 4) {

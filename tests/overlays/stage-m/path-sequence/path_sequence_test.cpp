@@ -23,7 +23,7 @@ const Values sub_state_table_words{
 Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
 Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
 const Calls closing{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-const Values path_phase =
+const Values path_state =
     sub_state_table_words + Values{{state, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
 
 TEST(PathSequence, TheStateChoosesSetUpPathOrNothing) {
@@ -32,7 +32,7 @@ TEST(PathSequence, TheStateChoosesSetUpPathOrNothing) {
              {"the set-up, without the closing calls", {state, 0}, {}, {{play_script, self}}, only()},
              {"nothing in any other state", {state, 2}, {}, {}, only()},
              {"a sub-state beyond the table only closes the frame",
-              path_phase + Values{sub_state, 7},
+              path_state + Values{sub_state, 7},
               {},
               closing,
               only()},
@@ -40,7 +40,7 @@ TEST(PathSequence, TheStateChoosesSetUpPathOrNothing) {
 }
 
 TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
-    const Values path = path_phase
+    const Values path = path_state
                         + Values{{sub_state, 7},
                                  {mem.u16(path_point_table + 6 * 3), {40, 50, 60}},
                                  {mem.s16(path_entry_table + 12 * 4), 1},
@@ -67,7 +67,7 @@ TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
 }
 
 TEST(PathSequence, TheChildFollowsUntilEntry360) {
-    const Values follow = path_phase + Values{{sub_state, 0}, {self.s32(0x2C), {0x10008000, -0x20000, 0x30001}}};
+    const Values follow = path_state + Values{{sub_state, 0}, {self.s32(0x2C), {0x10008000, -0x20000, 0x30001}}};
     const Values copied{child.s32(0x2C), {0x10008000, -0x20000, 0x30001}};
     // Entry 360 holds the same whole position, and entry 361 goes on.
     const Values at_360{{path_index, 360},
@@ -91,7 +91,7 @@ TEST(PathSequence, TheChildFollowsUntilEntry360) {
 
 TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
     // Heading 0x400 with cosine 2048 and sine -1024 at speed 0x3000: x grows by 24 units and z by 12.
-    const Values launch = path_phase + whole(100, 200, 300) + Values{sub_state, 1};
+    const Values launch = path_state + whole(100, 200, 300) + Values{sub_state, 1};
     play({"stage-m-01",
           run_path_sequence,
           {self},
@@ -111,7 +111,7 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
 
 TEST(PathSequence, TheArcEndsWhenItsVerticalSpeedTurnsPositive) {
     Machine machine("stage-m-01");
-    machine.given(path_phase + whole(100, 200, 300) + Values{sub_state, 1})
+    machine.given(path_state + whole(100, 200, 300) + Values{sub_state, 1})
         .ignore(
             {resident_800782B0, resident_cos, resident_sin, resident_8007778C, resident_8004190C, resident_800518FC});
     int runs = 0;
@@ -126,14 +126,14 @@ TEST(PathSequence, TheArcEndsWhenItsVerticalSpeedTurnsPositive) {
     play({"stage-m-01",
           run_path_sequence,
           {self},
-          path_phase + Values{{sub_state, 2}, {speed, 100}, {vertical_speed, -0x4000}},
+          path_state + Values{{sub_state, 2}, {speed, 100}, {vertical_speed, -0x4000}},
           {},
           {resident_800782B0, resident_cos, resident_sin}},
          {{"clamped", {}, {}, closing, {{speed, 0}, {sub_state, 2}}}});
 }
 
 TEST(PathSequence, TheApproachEndsOnANonzeroAnswerOfResident8006CEC4) {
-    const Values approach = path_phase + saved(10, 20, 30) + whole(99, 99, 99) + Values{sub_state, 3};
+    const Values approach = path_state + saved(10, 20, 30) + whole(99, 99, 99) + Values{sub_state, 3};
     const Calls approach_calls{
         {resident_8006CEC4, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
         {resident_800782B0, self + 0x2C, 7, -7}};
@@ -153,7 +153,7 @@ TEST(PathSequence, TheApproachEndsOnANonzeroAnswerOfResident8006CEC4) {
 }
 
 TEST(PathSequence, TheEndWaitsForThePathAndByte70) {
-    play({"stage-m-01", run_path_sequence, {self}, path_phase + saved(10, 20, 30) + Values{sub_state, 4}},
+    play({"stage-m-01", run_path_sequence, {self}, path_state + saved(10, 20, 30) + Values{sub_state, 4}},
          {
              {"the path goes on",
               {{path_index, 5}, {mem.s16(path_entry_table + 12 * 6), 1}},
@@ -162,7 +162,7 @@ TEST(PathSequence, TheEndWaitsForThePathAndByte70) {
               only(whole(10, 20, 30) + Values{path_index, 6})},
              {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{byte_70, 2}, {sub_state, 5}})},
          });
-    play({"stage-m-01", run_path_sequence, {self}, path_phase + Values{sub_state, 5}},
+    play({"stage-m-01", run_path_sequence, {self}, path_state + Values{sub_state, 5}},
          {
              {"+0x70 above 0", {byte_70, 1}, {}, Calls{{resident_80041098, self, with({a1, child})}} + closing, only()},
              {"+0x70 at 0", {byte_70, 0}, {}, Calls{{resident_80041098, self}} + closing, only({sub_state, 6})},
@@ -174,7 +174,7 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
     play({"stage-m-01",
           run_path_sequence,
           {self},
-          path_phase + Values{{sub_state, 6}, {self.u16(0x58), 9}, {sequence_bits, 0x81}}},
+          path_state + Values{{sub_state, 6}, {self.u16(0x58), 9}, {sequence_bits, 0x81}}},
          {{"handed back",
            {},
            {},

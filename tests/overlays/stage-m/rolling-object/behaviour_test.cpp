@@ -13,7 +13,8 @@ constexpr Address resident_800518FC = 0x800518FC, resident_8003116C = 0x8003116C
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE),
                 spawned_object_count = mem.u8(0x1F80025A);
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4);
-constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
+constexpr Place live_sub_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29),
+                pause_flag = self.u8(0x2B);
 constexpr Place pause_timer = self.s16(0x40), speed = self.s16(0x44), pause_kick = self.u8(0x46),
                 spin_angle = self.u16(0x58);
 constexpr Place stop_flags = self.u8(0x5F), lifetime = self.s16(0x64), rolling_cue_accumulator = self.s16(0x6C),
@@ -175,40 +176,44 @@ TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndMakesTheClosingCalls) {
          {
              {"the progress byte freezes", {progress_800BF809, 1}, {}, closing, only(tail)},
              {"main actor +0x16E at 0", {count_16E, 0}, {}, closing, only(tail)},
-             {"a roll state of 3", {roll_state, 3}, {}, closing, only(tail)},
+             {"a live sub-state of 3", {live_sub_state, 3}, {}, closing, only(tail)},
          });
 }
 
 TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
-    const Values pausing{{roll_state, 2}, {pause_timer, 1}, {pause_kick, 1}};
+    const Values pausing{{live_sub_state, 2}, {pause_timer, 1}, {pause_kick, 1}};
     play(behaviour(rolling, rolling_answers),
          {
              {"a request with +0x2B set clears the speed",
-              {{roll_state, 1}, {pause_flag, 1}},
+              {{live_sub_state, 1}, {pause_flag, 1}},
               {},
               closing,
-              only({{pause_timer, 20}, {roll_state, 2}, {speed, 0}, {pause_kick, 1}, {contact, 0}, {byte_01, 1}})},
+              only({{pause_timer, 20}, {live_sub_state, 2}, {speed, 0}, {pause_kick, 1}, {contact, 0}, {byte_01, 1}})},
              {"a request without it keeps the speed",
-              {{roll_state, 1}, {pause_kick, 7}},
+              {{live_sub_state, 1}, {pause_kick, 7}},
               {},
               closing,
-              only({{pause_timer, 20}, {roll_state, 2}, {pause_kick, 0}, {contact, 0}, {byte_01, 1}})},
+              only({{pause_timer, 20}, {live_sub_state, 2}, {pause_kick, 0}, {contact, 0}, {byte_01, 1}})},
              {"pausing moves",
-              {{roll_state, 2}, {pause_timer, 5}},
+              {{live_sub_state, 2}, {pause_timer, 5}},
               {},
               {math::cos, etc},
-              {{pause_timer, 4}, {roll_state, 2}, {lifetime, 299}}},
+              {{pause_timer, 4}, {live_sub_state, 2}, {lifetime, 299}}},
              {"the last frame ends the pause with a kick of 128",
               pausing + Values{{flags, 9}},
               {},
               {etc},
-              {{pause_timer, 0}, {roll_state, 0}, {flags, 1}, {speed, 384}, {self.s32(0x2C), 1024 << 16}}},
+              {{pause_timer, 0}, {live_sub_state, 0}, {flags, 1}, {speed, 384}, {self.s32(0x2C), 1024 << 16}}},
              {"the kick is negative on the negative side",
               pausing + Values{{direction_flag, 1}},
               {},
               {etc},
               {{speed, 128}, {self.s32(0x2C), 1008 << 16}}},
-             {"no kick when +0x46 is 0", pausing + Values{{pause_kick, 0}}, {}, {etc}, {{roll_state, 0}, {speed, 256}}},
+             {"no kick when +0x46 is 0",
+              pausing + Values{{pause_kick, 0}},
+              {},
+              {etc},
+              {{live_sub_state, 0}, {speed, 256}}},
          });
 }
 

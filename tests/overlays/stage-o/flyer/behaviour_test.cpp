@@ -13,7 +13,7 @@ constexpr Address test_facing = 0x80117B84, aim_dash = 0x80117788, step_half_tur
 constexpr Address flyer_table = 0x801270BC, flyer_set_up_table = 0x8011C13C;
 constexpr u32 set_up_word = 0x80150000, resource = 0x80160000;
 
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), phase = self.u8(5), sub_state = self.u8(6);
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
 constexpr Place timer = self.s16(0x40), dashes = self.s16(0x42), heading = self.u16(0x56), facing = self.u8(0xBE);
 constexpr Place bob_phase = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
 constexpr Place end_flag = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
@@ -59,7 +59,7 @@ TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
          });
 }
 
-const Values dashing = {{life, 1},          {phase, 1},         {self.u8(0x29), 7},
+const Values dashing = {{life, 1},          {state, 1},         {self.u8(0x29), 7},
                         {self.u8(0x2B), 7}, {bob_phase, 0x100}, {drift_phase, 0x200}};
 /// What every frame of the dashes leaves.
 const Values frame_tail = {{self.u8(0x29), 0}, {self.u8(0x2B), 0}, {bob_phase, 0x140}, {drift_phase, 0x218}};
@@ -75,13 +75,13 @@ const Values moved = {
 TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
     play({"stage-o-08", 0x801172B0, {self}, dashing, {resident_80076D68, 0x1234}},
          {
-             {"first wait", {{phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
+             {"first wait", {{state, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
              // The wait's last frame runs the dash step at once, here with a wait that has ended too.
              {"first wait ends",
-              {{phase, 0}, {timer, 1}, {sub_state, 0}},
+              {{state, 0}, {timer, 1}, {sub_state, 0}},
               {test_facing, 0},
               {frame_head + Calls{test_facing, {aim_dash, self}, {drift_and_probe, self}}},
-              frame_tail + Values{{flags, 1}, {phase, 1}, {sub_state, 2}, {timer, 127}, {self.u16(0x6A), 0x1234}}},
+              frame_tail + Values{{flags, 1}, {state, 1}, {sub_state, 2}, {timer, 127}, {self.u16(0x6A), 0x1234}}},
              {"waiting",
               {{sub_state, 0}, {timer, 9}},
               {},
@@ -122,12 +122,12 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
               dash_move + Values{{sub_state, 2}, {timer, 1}, {dashes, 1}},
               {},
               {frame_head + Calls{drift_and_probe}},
-              frame_tail + moved + Values{{dashes, 0}, {sub_state, 0}, {flags, 2}, {life, 2}, {phase, 0}}},
+              frame_tail + moved + Values{{dashes, 0}, {sub_state, 0}, {flags, 2}, {life, 2}, {state, 0}}},
              {"byte +1 set",
               {{sub_state, 0}, {timer, 9}, {byte_01, 1}},
               {},
               {frame_head + Calls{drift_and_probe, {resident_800518FC, self}}}},
-             {"other phase", {phase, 2}, {}, {}, only(frame_tail)},
+             {"other state", {state, 2}, {}, {}, only(frame_tail)},
              {"other sub-state", {sub_state, 3}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0x1234})},
          });
 }
@@ -141,8 +141,8 @@ TEST(FlyerBehaviour, TheEndFlagAndTheGatesStopTheDashes) {
              {end_flag, 1},
              {},
              {frame_head},
-             only(frame_tail + Values{{flags, 2}, {life, 2}, {phase, 0}, {sub_state, 0}, {self.u16(0x6A), 0}})},
-            {"end flag in the first wait", {{end_flag, 1}, {phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
+             only(frame_tail + Values{{flags, 2}, {life, 2}, {state, 0}, {sub_state, 0}, {self.u16(0x6A), 0}})},
+            {"end flag in the first wait", {{end_flag, 1}, {state, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
             {"0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
             {"gate", {mem.u8(0x1F800137), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
         });
@@ -172,12 +172,12 @@ TEST(FlyerBehaviour, Bursts) {
               only({{timer, -1}, {life, 3}, {self.u16(0x6A), 0x77}})},
              {"other sub-state", {sub_state, 2}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
              {"the alternative burst's first frame",
-              {{phase, 1}, {byte_01, 1}},
+              {{state, 1}, {byte_01, 1}},
               {},
               {frame_head + Calls{{resident_80077CFC, self, flyer_table, 3, 4}, resident_800518FC}},
               only({{self.s16(0x84), 60}, {self.s16(0x86), 160}, {sub_state, 1}, {self.u16(0x6A), 0x77}})},
              {"the alternative burst later",
-              {{phase, 1}, {sub_state, 1}},
+              {{state, 1}, {sub_state, 1}},
               {},
               {frame_head},
               only({self.u16(0x6A), 0x77})},

@@ -86,7 +86,7 @@ TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
              {"the end flag", {end_flag, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF809 set: only the closing call", {progress_800BF809, 1}, {}, closing, only()},
-             {"the last call of its main_state",
+             {"the last call of its lifetime",
               {lifetime, 1},
               {},
               {},
