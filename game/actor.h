@@ -421,6 +421,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, link_word, 0xC0)               // the link words, as stage G's object classes call them
     TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects
     FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
+    FIELD(Ptr<Part>, reference_record, 0xC0)        // stage B's pair handlers
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.
