@@ -37,7 +37,7 @@ Answer accept_by_code() {
 
     ROUTINE(0x80111260, 8) {
         open_pair(first, second);
-        CALL(test_contact_with_reference(first, second, second->part(0)), 0x80111280, 2);
+        CALL(test_contact_with_reference(first, second, second->reference_record()), 0x80111280, 2);
         a0 = code_1;  // readied on either way
         if (!contact) goto finish;
         BLOCK(0x80111288, 11);
@@ -73,7 +73,7 @@ Answer accept_with_code_0x81() {
 
     ROUTINE(0x80111320, 8) {
         open_pair(first, second, own_order);
-        CALL(test_contact_with_reference(first, second, second->part(0)), 0x80111340, 2);
+        CALL(test_contact_with_reference(first, second, second->reference_record()), 0x80111340, 2);
         if (contact) {
             BLOCK(0x80111348, 15);
             progress_800BF81E = 0;
@@ -101,7 +101,7 @@ void take_second(Int test_result) {
     first->speed() = 0;
     first->sub_state() = 0;
     first->step() = 0;
-    first->parent() = second->part(0);
+    first->parent() = second->reference_record();
     progress_800BF81E = 0;
 }
 
@@ -113,7 +113,7 @@ Answer take_second_on_its_side() {
 
     ROUTINE(0x80111398, 8) {
         open_pair(first, second);
-        CALL(resident_8001F650(first, second, second->part(0)), 0x801113B8, 4);
+        CALL(resident_8001F650(first, second, second->reference_record()), 0x801113B8, 4);
         test_result = contact;
         // Each refusal leaves in v0 what the game has loaded or readied by then.
         v0 = scratchpad;

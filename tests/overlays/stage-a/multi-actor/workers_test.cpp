@@ -5,6 +5,7 @@ namespace {
 
 constexpr Address resident_800440E4 = 0x800440E4;
 constexpr Place speed = self.s16(0x44), motion_x = self.s16(0x48), motion_z = self.s16(0x4C);
+constexpr Place case_index = self.u8(5), step_index = self.u8(5);  // the four-step approach calls it its step index
 
 TEST(ApproachSequence, PassesTwoMarks) {
     constexpr Address resident_80041A1C = 0x80041A1C;
@@ -86,7 +87,7 @@ TEST(EightCaseSequence, RunsItsCases) {
     const Calls four_pairs = {second_part_pair(1024), second_part_pair(2048), second_part_pair(1536),
                               second_part_pair(2048)};
     const auto counting = [](int n) {
-        return Row{"counts", {{state, n}, {timer, 1}}, {}, {resident_8007778C}, only({timer, 0})};
+        return Row{"counts", {{case_index, n}, {timer, 1}}, {}, {resident_8007778C}, only({timer, 0})};
     };
     play({"stage-a",
           0x80126E24,
@@ -106,54 +107,58 @@ TEST(EightCaseSequence, RunsItsCases) {
               {both_set, {status, 0x1000}, {main_actor.u8(6), 9}},
               {},
               {{0x80054D14, main_actor, 2, 4}, resident_8007778C},
-              {{self.u8(0), 2}, {state, 1}, {gate, 2}, {main_actor.u8(4), {4, 33, 0}}}},
+              {{self.u8(0), 2}, {case_index, 1}, {gate, 2}, {main_actor.u8(4), {4, 33, 0}}}},
              {"second part pairs",
-              {{state, 1}, {speed, 5}, {second_part.s32(0x2C), {1, 2, 3}}},
+              {{case_index, 1}, {speed, 5}, {second_part.s32(0x2C), {1, 2, 3}}},
               {},
               {four_pairs, four_pairs, resident_8007778C},
-              only({{state, 2}, {timer, 24}, {speed, 0}, {second_part.u32(0x40), 0}})},
+              only({{case_index, 2}, {timer, 24}, {speed, 0}, {second_part.u32(0x40), 0}})},
              {"pushes",
-              {{state, 2}, {timer, 5}, {speed, 4095}, {main_actor.s16(0x48), {2, 9, -3}}},
+              {{case_index, 2}, {timer, 5}, {speed, 4095}, {main_actor.s16(0x48), {2, 9, -3}}},
               {},
               {resident_8007778C},
               only({{timer, 4}, {speed, 4335}, {main_actor.s32(0x2C), 8190}, {main_actor.s32(0x34), -12285}})},
              {"last push",
-              {{state, 2}, {speed, 4096}, {main_actor.s16(0x48), 1}},
+              {{case_index, 2}, {speed, 4096}, {main_actor.s16(0x48), 1}},
               {},
               {resident_8007778C},
-              only({{state, 3}, {timer, 8}, {main_actor.s32(0x2C), 4096}})},
+              only({{case_index, 3}, {timer, 8}, {main_actor.s32(0x2C), 4096}})},
              counting(3),
              counting(4),
              counting(5),
              {"first part pairs",
-              {state, 3},
+              {case_index, 3},
               {},
               {first_part_pair(1536), first_part_pair(2048), first_part_pair(2560), resident_8007778C},
-              only({{state, 4}, {timer, 8}})},
+              only({{case_index, 4}, {timer, 8}})},
              {"parent to main state 2",
-              {{state, 4}, {other.u8(5), 7}},
+              {{case_index, 4}, {other.u8(5), 7}},
               {},
               {resident_8007778C},
-              only({{state, 5}, {timer, 4}, {part.u32(0x40), 0}, {other.u8(4), {2, 0}}})},
+              only({{case_index, 5}, {timer, 4}, {part.u32(0x40), 0}, {other.u8(4), {2, 0}}})},
              {"spawns",
-              {{state, 5}, {y, 500}, {self.s16(0x84), 544}},
+              {{case_index, 5}, {y, 500}, {self.s16(0x84), 544}},
               {resident_actor_alloc, spawned},
               {{resident_actor_alloc, self, 0, 5, 4}, resident_8007778C},
               {{spawned.u32(0x1C), 0x8004C930}, {spawned.u8(3), 39}, {spawned.s16(0x32), 228}}},
-             {"no record", {state, 5}, {}, {resident_actor_alloc, resident_8007778C}, only({{state, 6}, {timer, 8}})},
-             {"0x800BFB22 clear", {state, 6}, {}, {resident_8007778C}, only()},
+             {"no record",
+              {case_index, 5},
+              {},
+              {resident_actor_alloc, resident_8007778C},
+              only({{case_index, 6}, {timer, 8}})},
+             {"0x800BFB22 clear", {case_index, 6}, {}, {resident_8007778C}, only()},
              {"0x800BFB22 set",
-              {{state, 6}, {mem.u8(0x800BFB22), 1}},
+              {{case_index, 6}, {mem.u8(0x800BFB22), 1}},
               {},
               {{0x80040C00, 114}, resident_8007778C},
-              only({{state, 7}, {other.u8(4), 3}})},
-             {"poll answers 0", {{state, 7}, {gate, 2}}, {}, {0x80042728, resident_8007778C}, only()},
+              only({{case_index, 7}, {other.u8(4), 3}})},
+             {"poll answers 0", {{case_index, 7}, {gate, 2}}, {}, {0x80042728, resident_8007778C}, only()},
              {"ends",
-              {{state, 7}, {gate, 2}},
+              {{case_index, 7}, {gate, 2}},
               {0x80042728, 1},
               {0x80042728, resident_8007778C},
               only({{gate, 0}, {main_state, 3}})},
-             {"beyond", {state, 8}, {}, {resident_8007778C}, only()},
+             {"beyond", {case_index, 8}, {}, {resident_8007778C}, only()},
          });
 }
 
@@ -165,13 +170,13 @@ TEST(EightCaseSequence, LeavesTheMainActorInA0) {
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
     play({"stage-a", 0x80126E24, {self}, {linked, table}},
          {
-             {"poll answers 0", {state, 7}, {}, {{0x80042728, with({a0, main_actor})}, resident_8007778C}},
+             {"poll answers 0", {case_index, 7}, {}, {{0x80042728, with({a0, main_actor})}, resident_8007778C}},
              {"bits clear",
               {{mem.u32(0x800BF880), 0x2000}, {main_actor.u8(0x29), 1}},
               {},
               {{resident_8007778C, self, with({a1, 2})}}},
              {.name = "a foreign case",
-              .given = {{state, 2}, {mem.u32(0x80109EFC + 8), nowhere}},
+              .given = {{case_index, 2}, {mem.u32(0x80109EFC + 8), nowhere}},
               .holds = {{a0, main_actor}, {v1, 0x80109EFC + 8}},
               .result = nowhere,
               .exit = nowhere},
@@ -184,39 +189,42 @@ TEST(EightCaseSequence, ReadsInTheGamesOrder) {
         mem.u32(0x80109EFC),
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
     const Accesses expiring = {load(timer), store(timer, 0xFFFF)};
-    play({"stage-a", 0x80126E24, {self}, {linked, table, {link, other}, {timer, 0}}},
-         {
-             {.name = "new main actor state",
-              .given = {{mem.u32(0x800BF880), 0x1000}, {main_actor.u8(0x29), 1}, {self.u8(0x5F), 2}},
-              .accesses = {etc, load(self.u8(0x5F)), load(state), store(self.u8(0), 2), store(state, 1), etc}},
-             {.name = "second part pairs",
-              .given = {state, 1},
-              .accesses = {etc, load(self.u32(0xC4)), store(second_part.u32(0x40), 0), load(state), store(timer, 24),
-                           store(speed, 0), store(state, 2), resident_8007778C, etc}},
-             {.name = "pushes",
-              .given = {{state, 2}, {timer, 5}},
-              .accesses = {etc, load(main_actor.s16(0x48)), load(speed), load(main_actor.s32(0x2C)),
-                           load(main_actor.s16(0x4C)), store(main_actor.s32(0x2C)), load(speed),
-                           load(main_actor.s32(0x34)), store(main_actor.s32(0x34)), etc}},
-             {.name = "last push",
-              .given = {state, 2},
-              .accesses = Accesses{etc} + expiring + Accesses{load(state), store(timer, 8), store(state, 3), etc}},
-             {.name = "first part pairs",
-              .given = {state, 3},
-              .accesses = Accesses{etc} + expiring
-                          + Accesses{store(timer, 8), load(state), load(self.u32(0xC0)), store(state, 4),
-                                     load(part.u32(0x40)), 0x80027144, resident_80074590, load(self.u32(0xC0)), etc}},
-             {.name = "parent to main state 2",
-              .given = {state, 4},
-              .accesses = Accesses{etc} + expiring
-                          + Accesses{store(timer, 4), load(state), load(self.u32(0xC0)), store(state, 5),
-                                     store(part.u32(0x40), 0), load(link), store(other.u8(4), 2), load(link),
-                                     store(other.u8(5), 0), etc}},
-             {.name = "spawns",
-              .given = {state, 5},
-              .accesses = Accesses{etc} + expiring
-                          + Accesses{load(state), store(timer, 8), store(state, 6), resident_actor_alloc, etc}},
-         });
+    play(
+        {"stage-a", 0x80126E24, {self}, {linked, table, {link, other}, {timer, 0}}},
+        {
+            {.name = "new main actor state",
+             .given = {{mem.u32(0x800BF880), 0x1000}, {main_actor.u8(0x29), 1}, {self.u8(0x5F), 2}},
+             .accesses = {etc, load(self.u8(0x5F)), load(case_index), store(self.u8(0), 2), store(case_index, 1), etc}},
+            {.name = "second part pairs",
+             .given = {case_index, 1},
+             .accesses = {etc, load(self.u32(0xC4)), store(second_part.u32(0x40), 0), load(case_index),
+                          store(timer, 24), store(speed, 0), store(case_index, 2), resident_8007778C, etc}},
+            {.name = "pushes",
+             .given = {{case_index, 2}, {timer, 5}},
+             .accesses = {etc, load(main_actor.s16(0x48)), load(speed), load(main_actor.s32(0x2C)),
+                          load(main_actor.s16(0x4C)), store(main_actor.s32(0x2C)), load(speed),
+                          load(main_actor.s32(0x34)), store(main_actor.s32(0x34)), etc}},
+            {.name = "last push",
+             .given = {case_index, 2},
+             .accesses =
+                 Accesses{etc} + expiring + Accesses{load(case_index), store(timer, 8), store(case_index, 3), etc}},
+            {.name = "first part pairs",
+             .given = {case_index, 3},
+             .accesses = Accesses{etc} + expiring
+                         + Accesses{store(timer, 8), load(case_index), load(self.u32(0xC0)), store(case_index, 4),
+                                    load(part.u32(0x40)), 0x80027144, resident_80074590, load(self.u32(0xC0)), etc}},
+            {.name = "parent to main state 2",
+             .given = {case_index, 4},
+             .accesses = Accesses{etc} + expiring
+                         + Accesses{store(timer, 4), load(case_index), load(self.u32(0xC0)), store(case_index, 5),
+                                    store(part.u32(0x40), 0), load(link), store(other.u8(4), 2), load(link),
+                                    store(other.u8(5), 0), etc}},
+            {.name = "spawns",
+             .given = {case_index, 5},
+             .accesses =
+                 Accesses{etc} + expiring
+                 + Accesses{load(case_index), store(timer, 8), store(case_index, 6), resident_actor_alloc, etc}},
+        });
 }
 
 const Values wait_and_jump = {
@@ -239,21 +247,21 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
               only({{timer, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
              {"bit 7 still set", {record_kept, {flags_3F, 0x80}}, {}, {}, only()},
              {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
-             {"bit 0", {record_kept, {flags_3F, 1}}, {}, {}, only({{other.u8(4), 2}, {state, 1}})},
-             {"bit 0, no record", {flags_3F, 1}, {}, {}, only({state, 1})},
-             {"waits for bit 1", {state, 1}, {}, {main_actors_records, notified}, only({notify_byte, 1})},
+             {"bit 0", {record_kept, {flags_3F, 1}}, {}, {}, only({{other.u8(4), 2}, {case_index, 1}})},
+             {"bit 0, no record", {flags_3F, 1}, {}, {}, only({case_index, 1})},
+             {"waits for bit 1", {case_index, 1}, {}, {main_actors_records, notified}, only({notify_byte, 1})},
              {"bit 1",
-              {{state, 1}, {flags_3F, 2}},
+              {{case_index, 1}, {flags_3F, 2}},
               {},
               {{resident_800440E4, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, notified},
-              {{state, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
+              {{case_index, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
              {"drift ends",
-              {{state, 2}, {timer, 1}},
+              {{case_index, 2}, {timer, 1}},
               {},
               {main_actors_records, notified},
-              {{state, 3}, at(-35, -30, 0)}},
-             {"tested", {state, 5}, {}, {{resident_8007778C, self}}},
-             {"empty case", {state, 6}, {}, {}, only()},
+              {{case_index, 3}, at(-35, -30, 0)}},
+             {"tested", {case_index, 5}, {}, {{resident_8007778C, self}}},
+             {"empty case", {case_index, 6}, {}, {}, only()},
          });
 }
 
@@ -279,60 +287,62 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
               .given = {flags_3F, 0x80},
               .answers = {resident_800312D4, other},
               .holds = {{a0, other}, {v1, other + 0x50}}},
-             {.name = "empty case", .given = {state, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
+             {.name = "empty case", .given = {case_index, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
              {.name = "jump set up",
-              .given = {{state, 3}, at(11885 - 31, -3776 - 30, 5774)},
+              .given = {{case_index, 3}, at(11885 - 31, -3776 - 30, 5774)},
               .calls = {{resident_800517F8, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
          });
 }
 
 TEST(WaitAndJump, ReadsInTheGamesOrder) {
     const Place extra_step = self.s16(0x50), ahead = self.s16(0x4A);
-    play({"stage-a", 0x801273B4, {self}, wait_and_jump},
-         {
-             {.name = "record kept",
-              .given = {{flags_3F, 0x80}, {timer, 2}},
-              .answers = {0x800312D4, other},
-              .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
-             {.name = "bit 1",
-              .given = {{state, 1}, {flags_3F, 2}},
-              .accesses = {etc, resident_800440E4, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
-                           store(part.u8(0x3F), 246), 0x8004D604, load(state), store(timer, 15), store(state, 2), etc}},
-             {.name = "drift ends",
-              .given = {{state, 2}, {timer, 2}},
-              .accesses = {etc, load(timer), store(notify_byte, 1), store(timer, 1), etc, resident_8004BD64, load(x),
-                           load(y), store(x), store(y), etc}},
-             {.name = "jump set up",
-              .given = {state, 3},
-              .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(timer, 30), store(extra_step), load(z),
-                           load(state), store(state, 4), store(motion_x), store(ahead), store(motion_z), etc}},
-             {.name = "moves",
-              .given = {{state, 4}, {timer, 9}},
-              .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
-                           load(ahead), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
-                           store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
-                           load(timer), store(extra_step), load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)),
-                           etc}},
-         });
+    play(
+        {"stage-a", 0x801273B4, {self}, wait_and_jump},
+        {
+            {.name = "record kept",
+             .given = {{flags_3F, 0x80}, {timer, 2}},
+             .answers = {0x800312D4, other},
+             .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
+            {.name = "bit 1",
+             .given = {{case_index, 1}, {flags_3F, 2}},
+             .accesses = {etc, resident_800440E4, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
+                          store(part.u8(0x3F), 246), 0x8004D604, load(case_index), store(timer, 15),
+                          store(case_index, 2), etc}},
+            {.name = "drift ends",
+             .given = {{case_index, 2}, {timer, 2}},
+             .accesses = {etc, load(timer), store(notify_byte, 1), store(timer, 1), etc, resident_8004BD64, load(x),
+                          load(y), store(x), store(y), etc}},
+            {.name = "jump set up",
+             .given = {case_index, 3},
+             .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(timer, 30), store(extra_step), load(z),
+                          load(case_index), store(case_index, 4), store(motion_x), store(ahead), store(motion_z), etc}},
+            {.name = "moves",
+             .given = {{case_index, 4}, {timer, 9}},
+             .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
+                          load(ahead), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
+                          store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
+                          load(timer), store(extra_step), load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)),
+                          etc}},
+        });
 }
 
 TEST(WaitAndJump, JumpsAnArcToItsPoint) {
     Machine machine("stage-a");
-    machine.given({wait_and_jump, {state, 3}, {flags_3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
+    machine.given({wait_and_jump, {case_index, 3}, {flags_3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
     machine.call(0x801273B4, self);
-    EXPECT_THAT(machine, Holds({{motion_x, {264, -264, 512}}, {state, 4}}));
+    EXPECT_THAT(machine, Holds({{motion_x, {264, -264, 512}}, {case_index, 4}}));
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Holds({at(11855, -3795, 5716), {self.s16(0x50), -11456}}));
     for (int frame = 2; frame < 30; ++frame) machine.call(0x801273B4, self);
-    EXPECT_THAT(machine, Holds({state, 4}));
+    EXPECT_THAT(machine, Holds({case_index, 4}));
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Called({{resident_80074590, 44, 14, 0}, notified}));
-    EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {state, 10}, {flags_3F, 7}}));
+    EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {case_index, 10}, {flags_3F, 7}}));
 }
 
 TEST(FourStepApproach, WaitsCallsAndMoves) {
     constexpr Place progress_42 = mem.u8(0x800BFA42);
-    const Values moving = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+    const Values moving = {{step_index, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
              // The 1 that the steps store to notify_byte() waits in a2 from the entry on.
@@ -341,18 +351,18 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
               {{progress_42, 129}, {self.s16(0x54), {9, 9, 9}}},
               {},
               {resident_8007778C},
-              only({at(12928, -4992, 4352), {self.s16(0x54), {0, 1308, 0}}, {state, 1}})},
-             {"between calls", {{state, 1}, {tick, 4}}, {}, notified, only({notify_byte, 1})},
+              only({at(12928, -4992, 4352), {self.s16(0x54), {0, 1308, 0}}, {step_index, 1}})},
+             {"between calls", {{step_index, 1}, {tick, 4}}, {}, notified, only({notify_byte, 1})},
              {"last call",
-              {{state, 1}, {progress_42, 132}, {y, 10}},
+              {{step_index, 1}, {progress_42, 132}, {y, 10}},
               {},
               {{resident_8003116C, 2314, self + 0x2C, -20, with({y, -20})}, notified},
-              {{state, 2}, {y, 10}}},
+              {{step_index, 2}, {y, 10}}},
              {"aims",
-              {{state, 2}, at(12928, 0, 4352)},
+              {{step_index, 2}, at(12928, 0, 4352)},
               {{math::atan2, 1744}, {math::cos, -3650}, {math::sin, 17}},
               {{math::atan2, 215, -428, with({a2, 1})}, {math::cos, -1744}, {math::sin, -1744}, notified},
-              {{motion_x, -229}, {motion_z, -2}, {speed, 2048}, {state, 3}}},
+              {{motion_x, -229}, {motion_z, -2}, {speed, 2048}, {step_index, 3}}},
              {"moves",
               {moving, {x, 12502}},
               {},
@@ -366,16 +376,16 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
 // its products in t0 and a1 and the aim angle stays in s0 for the update.
 TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
     constexpr Place progress_42 = mem.u8(0x800BFA42);
-    const Values moving = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+    const Values moving = {{step_index, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
              {.name = "waits", .given = {progress_42, 132}, .holds = {v1, 132}, .result = 0},
              {.name = "placed", .given = {progress_42, 129}, .holds = {v1, 1308}, .result = 0},
              {.name = "calls",
-              .given = {{state, 1}, {progress_42, 7}, {tick, 4}},
+              .given = {{step_index, 1}, {progress_42, 7}, {tick, 4}},
               .calls = {{resident_800517F8, with({v1, 7})}}},
              {.name = "aims",
-              .given = {state, 2},
+              .given = {step_index, 2},
               .answers = {math::atan2, 1744},
               .calls = {etc, {resident_800517F8, self, with({{s0, -1744}, {v1, 2048}})}}},
              {.name = "moves",
@@ -451,14 +461,14 @@ TEST(FourStepApproach, ReadsInTheGamesOrder) {
     play({"stage-a", 0x801277E0, {self}},
          {{.name = "placed",
            .given = {progress_42, 129},
-           .accesses = {etc, load(progress_42), store(x), store(y), store(z), load(state), store(self.s16(0x58)),
-                        store(self.s16(0x54)), store(self.s16(0x56)), store(state, 1), etc}},
+           .accesses = {etc, load(progress_42), store(x), store(y), store(z), load(step_index), store(self.s16(0x58)),
+                        store(self.s16(0x54)), store(self.s16(0x56)), store(step_index, 1), etc}},
           {.name = "aims",
-           .given = {state, 2},
-           .accesses = {etc, load(z), store(notify_byte, 1), load(x), math::atan2, etc, store(motion_z), load(state),
-                        store(speed), store(state, 3), etc}},
+           .given = {step_index, 2},
+           .accesses = {etc, load(z), store(notify_byte, 1), load(x), math::atan2, etc, store(motion_z),
+                        load(step_index), store(speed), store(step_index, 3), etc}},
           {.name = "moves",
-           .given = {state, 3},
+           .given = {step_index, 3},
            .accesses = {etc, load(motion_x), load(speed), load(motion_z), load(self.s32(0x2C)), store(notify_byte, 1),
                         store(self.s32(0x2C)), load(x), load(self.s32(0x34)), store(self.s32(0x34)), etc}}});
 }
@@ -479,31 +489,39 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
         for (int index = first; index <= last; ++index) calls = {calls, {0x8013DD48, self + 0x2C, index}};
         return Calls{calls, notified};
     };
-    play(
-        timed_sequence,
-        {
-            {"the count of 12", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
-            {"the count of 60", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
-            {"passes records", {{state, 2}, {timer, 1}}, {}, {main_actors_records, notified}, {{state, 2}, {z, 20}}, 2},
-            {"count ends", {state, 2}, {}, {resident_8004BD64, resident_800517F8}, {state, 3}},
-            {"lowers",
-             {{state, 3}, {half_8, -1727}},
-             {},
-             {main_actors_records, notified},
-             {{half_8, -1791}, {z, 20}, {state, 3}}},
-            {"the spawn of index 0",
-             {{state, 3}, {half_8, -1728}},
-             {},
-             {resident_8004BD64, bursts(0, 0)},
-             {{state, 4}, {timer, 8}}},
-            {"the timer step runs", {{state, 4}, {timer, 1}}, {}, notified, only({{timer, 0}, {notify_byte, 1}})},
-            {"two spawns", {state, 4}, {}, bursts(1, 2), {{state, 5}, {timer, 8}}},
-            {"four spawns", {state, 5}, {}, bursts(3, 6), {{state, 6}, {timer, 8}}},
-            {"the rest", {state, 6}, {}, bursts(7, 19), {{state, 7}, {timer, 90}}},
-            {"bursts done", {state, 7}, {}, notified, {{state, 8}, {progress_50, 10}}},
-            {"waits", {{state, 8}, {progress_50, 21}}, {}, notified, {state, 8}},
-            {"0x800BFA50 at 20", {{state, 8}, {timer, -1}, {progress_50, 20}}, {}, notified, {{state, 9}, {timer, 0}}},
-        });
+    play(timed_sequence,
+         {
+             {"the count of 12", {self.s16(0x42), 3}, {}, {}, only({{case_index, 1}, {timer, {11, 0}}}), 11},
+             {"the count of 60", {case_index, 1}, {}, {}, only({{case_index, 2}, {timer, 60}}), 2},
+             {"passes records",
+              {{case_index, 2}, {timer, 1}},
+              {},
+              {main_actors_records, notified},
+              {{case_index, 2}, {z, 20}},
+              2},
+             {"count ends", {case_index, 2}, {}, {resident_8004BD64, resident_800517F8}, {case_index, 3}},
+             {"lowers",
+              {{case_index, 3}, {half_8, -1727}},
+              {},
+              {main_actors_records, notified},
+              {{half_8, -1791}, {z, 20}, {case_index, 3}}},
+             {"the spawn of index 0",
+              {{case_index, 3}, {half_8, -1728}},
+              {},
+              {resident_8004BD64, bursts(0, 0)},
+              {{case_index, 4}, {timer, 8}}},
+             {"the timer step runs", {{case_index, 4}, {timer, 1}}, {}, notified, only({{timer, 0}, {notify_byte, 1}})},
+             {"two spawns", {case_index, 4}, {}, bursts(1, 2), {{case_index, 5}, {timer, 8}}},
+             {"four spawns", {case_index, 5}, {}, bursts(3, 6), {{case_index, 6}, {timer, 8}}},
+             {"the rest", {case_index, 6}, {}, bursts(7, 19), {{case_index, 7}, {timer, 90}}},
+             {"bursts done", {case_index, 7}, {}, notified, {{case_index, 8}, {progress_50, 10}}},
+             {"waits", {{case_index, 8}, {progress_50, 21}}, {}, notified, {case_index, 8}},
+             {"0x800BFA50 at 20",
+              {{case_index, 8}, {timer, -1}, {progress_50, 20}},
+              {},
+              notified,
+              {{case_index, 9}, {timer, 0}}},
+         });
 }
 
 // The entry leaves the main actor in a1 for the waits' notify; the count of 12 leaves the count of 60 in v1, the
@@ -513,14 +531,14 @@ TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
     play(timed_sequence, {
                              {.name = "the count of 12", .holds = {{v1, 60}, {a1, main_actor}}, .result = 11},
                              {.name = "the timer step runs",
-                              .given = {{state, 4}, {timer, 1}},
+                              .given = {{case_index, 4}, {timer, 1}},
                               .calls = {{resident_800517F8, self, with({a1, main_actor})}}},
                              {.name = "over",
-                              .given = {{state, 9}, {sub_state, 2}, {timer, 8}},
+                              .given = {{case_index, 9}, {sub_state, 2}, {timer, 8}},
                               .holds = {{v1, 22}, {a1, 1}},
                               .result = 3},
                              {.name = "a foreign word",
-                              .given = {{state, 9}, {mem.u32(0x80109F4C + 4 * 9), nowhere}},
+                              .given = {{case_index, 9}, {mem.u32(0x80109F4C + 4 * 9), nowhere}},
                               .holds = {{v1, 0x80109F4C + 4 * 9}, {a1, main_actor}},
                               .result = nowhere,
                               .exit = nowhere},
@@ -528,11 +546,13 @@ TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
 }
 
 TEST(TimedSequence, GreyLevelAndPalette) {
-    const auto grey = [](int phase, int cleared) { return Values{{state, 9}, {sub_state, phase}, {timer, cleared}}; };
+    const auto grey = [](int phase, int cleared) {
+        return Values{{case_index, 9}, {sub_state, phase}, {timer, cleared}};
+    };
     const auto grey_level_call = [](int colour) { return Calls{{0x8007E9C8, colour, 1, 4}}; };
     const auto palette_step = [](int in_state, int from, int to) {
         return Row{"palette step",
-                   {{state, in_state}, {timer, {5, from}}, {tick, 4}, {mem.u8(0x80145A64 + to), 3}},
+                   {{case_index, in_state}, {timer, {5, from}}, {tick, 4}, {mem.u8(0x80145A64 + to), 3}},
                    {},
                    {notified, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
                    {self.s16(0x42), to}};
@@ -547,7 +567,7 @@ TEST(TimedSequence, GreyLevelAndPalette) {
                               grey_level_call(0xFFFFFF),
                               only({sub_state, 2})},
                              {"falls", grey(2, 9), {}, grey_level_call(0x010101), only({timer, 1})},
-                             {"over", grey(2, 8), {}, {}, {{progress_50, 22}, {state, 3}}, 3},
+                             {"over", grey(2, 8), {}, {}, {{progress_50, 22}, {case_index, 3}}, 3},
                              palette_step(6, 4, 5),
                              palette_step(6, 5, 0),
                              palette_step(7, 2, 0),
@@ -562,30 +582,30 @@ TEST(TimedSequence, ReadsInTheGamesOrder) {
     play(timed_sequence,
          {
              {.name = "the count of 12",
-              .accesses = {etc, load(state), store(timer, 12), store(step, 0), store(state, 1), etc}},
+              .accesses = {etc, load(case_index), store(timer, 12), store(step, 0), store(case_index, 1), etc}},
              {.name = "placed",
-              .given = {state, 1},
-              .accesses = {etc, store(timer, 0xFFFF), load(state), store(timer, 60), store(state, 2), etc}},
+              .given = {case_index, 1},
+              .accesses = {etc, store(timer, 0xFFFF), load(case_index), store(timer, 60), store(case_index, 2), etc}},
              {.name = "passes records",
-              .given = {{state, 2}, {timer, 1}},
+              .given = {{case_index, 2}, {timer, 1}},
               .accesses = {etc, resident_8004BD64, load(z), load(timer), store(timer, 0), store(z, 20), etc}},
              {.name = "count ends",
-              .given = {state, 2},
-              .accesses = {etc, resident_8004BD64, load(z), load(timer), store(timer), store(z), load(state),
-                           store(state, 3), etc}},
+              .given = {case_index, 2},
+              .accesses = {etc, resident_8004BD64, load(z), load(timer), store(timer), store(z), load(case_index),
+                           store(case_index, 3), etc}},
              {.name = "lowers",
-              .given = {state, 3},
+              .given = {case_index, 3},
               .accesses = {etc, resident_8004BD64, load(z), load(self.u32(0xC4)), store(z), load(half_8), store(half_8),
                            etc}},
              {.name = "0x800BFA50 at 20",
-              .given = {{state, 8}, {progress_50, 20}},
-              .accesses = {etc, load(progress_50), load(state), store(timer, 0), store(state, 9), etc}},
+              .given = {{case_index, 8}, {progress_50, 20}},
+              .accesses = {etc, load(progress_50), load(case_index), store(timer, 0), store(case_index, 9), etc}},
              {.name = "top",
-              .given = {{state, 9}, {timer, 248}},
+              .given = {{case_index, 9}, {timer, 248}},
               .accesses = {etc, store(timer, 256), load(sub_state), store(timer, 255), store(sub_state, 1),
                            load(cleared), 0x8007E9C8, etc}},
              {.name = "palette step",
-              .given = {{state, 6}, {tick, 4}, {timer, 5}},
+              .given = {{case_index, 6}, {tick, 4}, {timer, 5}},
               .accesses = {etc, load(step), load(mem.u8(0x80145A65)), store(rect, 16), etc, 0x80081218, etc}},
          });
 }

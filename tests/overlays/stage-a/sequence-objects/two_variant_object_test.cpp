@@ -38,6 +38,8 @@ TEST(StageSequences, StartTheStageSequenceAndTakeAStageFromAProgressByte) {
                                           });
 }
 
+constexpr Place phase = self.u8(5);  // the two-variant object's phase byte
+
 TEST(TwoVariantObject, SetsUpAtItsStages) {
     constexpr Address spawn_state_setting_object = 0x80124A48, set_up_variant_0_part = 0x8012FDEC;
     const Calls installs{{resident_object_set_state_table, self, 0x80148E68, 0x800A3D40}};
@@ -107,8 +109,8 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                   {},
                   {resident_8007778C, resident_80041098, resident_8004190C, {0x8013036C, self}},
                   only(after)},
-                 {"phase 1", {{state, 1}, {byte_01, 1}}, {}, {etc, 0x80130424, resident_800518FC}},
-                 {"phase 2", {state, 2}, {}, {etc, 0x80130484}},
+                 {"phase 1", {{phase, 1}, {byte_01, 1}}, {}, {etc, 0x80130424, resident_800518FC}},
+                 {"phase 2", {phase, 2}, {}, {etc, 0x80130484}},
              });
         play({"stage-a", driver ? 0x80130070 : 0x8013080C, {self}, {scene, {variant, 1}}},
              {
@@ -117,10 +119,10 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                   {},
                   {resident_80077E7C, resident_80041098, resident_8004190C, {0x801305AC, self}, resident_800518FC},
                   only({after, {byte_01, 1}})},
-                 {"phase 1", {state, 1}, {}, {etc, 0x80130644, resident_800518FC}},
-                 {"phase 2", {state, 2}, {}, {etc, 0x801306A4, resident_800518FC}},
+                 {"phase 1", {phase, 1}, {}, {etc, 0x80130644, resident_800518FC}},
+                 {"phase 2", {phase, 2}, {}, {etc, 0x801306A4, resident_800518FC}},
                  {"unknown phase",
-                  {state, 3},
+                  {phase, 3},
                   {},
                   {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC}},
              });
@@ -134,7 +136,7 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
               {trigger_byte, 3},
               {},
               {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x801463C4}},
-              only({{status, 1}, {state, 1}})},
+              only({{status, 1}, {phase, 1}})},
              {"0x1F800207 at 1", {scratch_1F800207, 1}, {}, {}, only()},
              {"0x1F800207 not 1", {}, {}, {}, only({{byte_00, 2}, {step, 1}})},
              {.name = "counts on from the step read on entry",
@@ -146,8 +148,8 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
               {},
               only({{byte_00, 9}, {step, 0}})},
          });
-    const Values waits{state, {0, 0}};
-    play({"stage-a", 0x80130484, {self}, {{byte_71, 255}, {state, {2, 1}}, {progress_800BF933, 1}}},
+    const Values waits{phase, {0, 0}};
+    play({"stage-a", 0x80130484, {self}, {{byte_71, 255}, {phase, {2, 1}}, {progress_800BF933, 1}}},
          {
              {"animation running", {byte_71, 0}, {}, {}, only()},
              {"stage 0", {}, {}, {}, only({waits, {stage, 1}, {progress_800BF933, 0x81}})},
@@ -163,7 +165,7 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
     const Values no_companion{{companion, 0}, {mem.u8(0x5E), 1}}, scene{{companion, other}, {companion_trigger, 1}};
     play({"stage-a", 0x801305AC, {self}, scene},
          {
-             {"stage 0", {}, {}, {{resident_80040D68, self, 0x8014661C}}, only({{status, 1}, {state, 1}})},
+             {"stage 0", {}, {}, {{resident_80040D68, self, 0x8014661C}}, only({{status, 1}, {phase, 1}})},
              {"stage 2", {stage, 2}, {}, {{resident_80040D68, self, 0x80146604}}},
              {"not triggered", {{companion_trigger, 0}, {trigger_byte, 3}}, {}, {}, only()},
              {"no companion", no_companion, {}, {}, only()},
@@ -173,15 +175,15 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
               {},
               {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x80146604}}},
          });
-    const Values cleared{{state, 0}, {companion_trigger, 0}, {progress_800BF809, 0}};
-    play({"stage-a", 0x801306A4, {self}, {scene, {byte_71, 255}, {state, 2}, {progress_800BF809, 1}}},
+    const Values cleared{{phase, 0}, {companion_trigger, 0}, {progress_800BF809, 0}};
+    play({"stage-a", 0x801306A4, {self}, {scene, {byte_71, 255}, {phase, 2}, {progress_800BF809, 1}}},
          {
              {"animation running", {byte_71, 0}, {}, {}, only()},
              {"stage 0", {}, {}, {}, only({cleared, {stage, 1}})},
              {"stage 1", {stage, 1}, {}, {}, only(cleared)},
              {"stage 2", {stage, 2}, {}, {}, only({cleared, {stage, 3}, {byte_00, 9}})},
-             {"stage 3", {stage, 3}, {}, {}, only({state, 0})},
-             {"no companion", no_companion, {}, {}, only({{state, 0}, {progress_800BF809, 0}, {stage, 1}})},
+             {"stage 3", {stage, 3}, {}, {}, only({phase, 0})},
+             {"no companion", no_companion, {}, {}, only({{phase, 0}, {progress_800BF809, 0}, {stage, 1}})},
          });
 }
 

@@ -55,6 +55,8 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
                                                         });
 }
 
+constexpr Place latch_sub_state = self.u8(5);  // the slider's: 0 not latched, 1 latched
+
 TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, motion_step = 0x80123E60;
     const Values ready = {
@@ -78,7 +80,7 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {{progress_8DF, 255}, {progress_A3F, 0x88}},
               {},
               {set_up, {resident_80051B70, self, 12, 114}, etc},
-              only({ready, {state, 1}, {progress_A3F, 8}})},
+              only({ready, {latch_sub_state, 1}, {progress_A3F, 8}})},
              {"runs",
               {{main_state, 1}, {slide_flag, 1}},
               {},
@@ -111,7 +113,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
         play({.modules = "stage-a",
               .start = 0x80123E60,
               .arguments = {self},
-              .given = {parts, {state, primed}},
+              .given = {parts, {latch_sub_state, primed}},
               .ignore = {shake_step}},
              rows);
     }
@@ -150,7 +152,11 @@ TEST(TwoPartSlider, SlidesPartTwo) {
          {{.name = "answers 1", .given = {slide_flag, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
     play({"stage-a", 0x80123E60, {self}, {parts, {slide_flag, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
-             {"latches", {}, {}, {{shake_step, self}}, only({{state, 1}, {progress_A3F, 8}, {shake_timer, 15}})},
+             {"latches",
+              {},
+              {},
+              {{shake_step, self}},
+              only({{latch_sub_state, 1}, {progress_A3F, 8}, {shake_timer, 15}})},
              {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake_step}, only({shake_timer, 15})},
              {"not while the flag is clear", {slide_flag, 0}, {}, {shake_step}, only({part_2_y, -8})},
          });

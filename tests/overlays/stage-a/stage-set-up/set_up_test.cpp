@@ -323,8 +323,8 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
 }
 
 TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
-    constexpr Place step = self.u8(5), word_800BF854 = mem.u32(0x800BF854), progress_800BF80F = mem.u8(0x800BF80F),
-                    object_gate_byte = mem.u8(0x1F800137);
+    constexpr Place watch_step = self.u8(5), word_800BF854 = mem.u32(0x800BF854),
+                    progress_800BF80F = mem.u8(0x800BF80F), object_gate_byte = mem.u8(0x1F800137);
     play({"stage-a",
           0x8011597C,
           {self},
@@ -336,17 +336,25 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
            {main_actor.u8(5), {1, 1, 1}}}},
          {
              {"sets up", {main_state, 0}, {}, {}, only({main_state, 1})},
-             {"the word set", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {main_actor.u8(5), {0, 0, 0}}})},
+             {"the word set",
+              {},
+              {},
+              {},
+              only({{watch_step, 1}, {mem.u16(0x1F800190), 32}, {main_actor.u8(5), {0, 0, 0}}})},
              {"the word clear", {word_800BF854, 0}, {}, {}, only()},
              {"other entry byte", {entry_byte, 2}, {}, {}, only()},
-             {"step 1", {step, 1}, {}, {}, only()},
-             {"0x800BF80F is 2", {{step, 1}, {progress_800BF80F, 2}}, {}, {}, only({{step, 2}, {word_800BF854, 0}})},
-             {"0x800BF80F not 0", {{step, 2}, {entry_flag, 0}, {progress_800BF80F, 1}}, {}, {}, only()},
+             {"step 1", {watch_step, 1}, {}, {}, only()},
+             {"0x800BF80F is 2",
+              {{watch_step, 1}, {progress_800BF80F, 2}},
+              {},
+              {},
+              only({{watch_step, 2}, {word_800BF854, 0}})},
+             {"0x800BF80F not 0", {{watch_step, 2}, {entry_flag, 0}, {progress_800BF80F, 1}}, {}, {}, only()},
              {"entry flag and 0x800BF80F 0",
-              {{step, 2}, {entry_flag, 0}},
+              {{watch_step, 2}, {entry_flag, 0}},
               {},
               {},
-              only({{step, 0}, {object_gate_byte, 0}})},
+              only({{watch_step, 0}, {object_gate_byte, 0}})},
              {"0x800BF922 at 255", {mem.u8(0x800BF922), 255}, {}, {}, only({main_state, 3})},
              {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
          });

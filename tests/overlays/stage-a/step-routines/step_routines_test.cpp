@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 
 TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
     constexpr Address resident_80040D68 = 0x80040D68;
-    constexpr Place state = self.u8(5), phase = self.u8(0x5E), progress = mem.u8(0x800BF93D),
+    constexpr Place sub_state = self.u8(5), phase = self.u8(0x5E), progress = mem.u8(0x800BF93D),
                     block_status = self.u8(0x71);
     play({"stage-a", 0x8013CAC0, {self}}, {
                                               {"no trigger", {self.u8(0x2B), 2}, {}, {}, only(), 3},
@@ -17,7 +17,7 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
                                                {{0x80042354, 1, 1}, {resident_80040D68, self, 0x800A3D90}},
                                                {},
                                                1,
-                                               {{self.u8(0x70), 1}, {state, 1}}},
+                                               {{self.u8(0x70), 1}, {sub_state, 1}}},
                                           });
     play({"stage-a", 0x8013CB14, {self}, {{phase, 2}, {mem.u32(0x80147E2C), 77}}},
          {
@@ -28,14 +28,14 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
               {{resident_80040D68, self, 77}},
               {},
               1,
-              {{state, 2}, {self.u8(0x70), 1}}},
+              {{sub_state, 2}, {self.u8(0x70), 1}}},
          });
-    play({"stage-a", 0x8013CB70, {self}, {{block_status, 255}, {state, 2}, {progress, 1}}},
+    play({"stage-a", 0x8013CB70, {self}, {{block_status, 255}, {sub_state, 2}, {progress, 1}}},
          {
              {"block not ended", {block_status, 0}, {}, {}, only(), 255},
-             {"phase 0", {}, {}, {}, {}, 1, {{progress, 0x41}, {phase, 1}, {state, 0}}},
-             {"phase 1", {phase, 1}, {}, {}, only({state, 0}), 2},
-             {"phase 2", {phase, 2}, {}, {}, only({{phase, 3}, {state, 0}}), 3},
+             {"phase 0", {}, {}, {}, {}, 1, {{progress, 0x41}, {phase, 1}, {sub_state, 0}}},
+             {"phase 1", {phase, 1}, {}, {}, only({sub_state, 0}), 2},
+             {"phase 2", {phase, 2}, {}, {}, only({{phase, 3}, {sub_state, 0}}), 3},
          });
     play({"stage-a", 0x8013CBD4, {self}, {phase, 3}},
          {

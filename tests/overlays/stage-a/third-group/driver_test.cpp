@@ -84,7 +84,8 @@ TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
                                                      });
 }
 
-TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
+TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
+    constexpr Place handler_index = self.u8(5);
     constexpr Address proximity_trigger_handler = 0x80135CB8, place_held_actor = 0x8013698C;
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
     play({"stage-a", third_group_behaviour, {self}, {table, {main_state, 1}, {one_frame_flag, 1}}},
@@ -98,10 +99,10 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
                resident_800518FC,
                {place_held_actor, self}},
               only({{result_80076D68, 1}, {one_frame_flag, 0}})},
-             {"roams", {state, 1}, {}, {variant_limit_test, resident_80076D68, 0x80135EE8}},
-             {"the state 2 sequencer", {state, 2}, {}, {variant_limit_test, resident_80076D68, 0x801364F8}},
-             {"seize", {state, 3}, {}, {variant_limit_test, resident_80076D68, 0x801366A4}},
-             {"the state 4 sequencer", {state, 4}, {}, {variant_limit_test, resident_80076D68, 0x80136C94}},
+             {"roams", {handler_index, 1}, {}, {variant_limit_test, resident_80076D68, 0x80135EE8}},
+             {"the state 2 sequencer", {handler_index, 2}, {}, {variant_limit_test, resident_80076D68, 0x801364F8}},
+             {"seize", {handler_index, 3}, {}, {variant_limit_test, resident_80076D68, 0x801366A4}},
+             {"the state 4 sequencer", {handler_index, 4}, {}, {variant_limit_test, resident_80076D68, 0x80136C94}},
              {"counts +0x2B down instead of a handler",
               {{self.u8(0x2B), 3}, {gate, 1}},
               {},
@@ -109,12 +110,12 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
               only({{self.u8(0x2B), 2}, {one_frame_flag, 0}})},
              {"held by the object gate", {gate, 1}, {}, {variant_limit_test}, only()},
              {"trigger code while turning",
-              {{state, 2}, {scratch_1F800207, 10}},
+              {{handler_index, 2}, {scratch_1F800207, 10}},
               {},
               {variant_limit_test, resident_80076D68, proximity_trigger_handler},
-              only({{flags, 2}, {state, {0, 3}}, {hold_phase, {1, 0}}})},
+              only({{flags, 2}, {handler_index, {0, 3}}, {hold_phase, {1, 0}}})},
              {"trigger code",
-              {{state, 2}, {scratch_1F800207, 10}, {turn, -1}, {ground, 9}},
+              {{handler_index, 2}, {scratch_1F800207, 10}, {turn, -1}, {ground, 9}},
               {},
               {variant_limit_test, animates(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
               {{movement_mode, 1}, {home_height, 9}}},
@@ -123,56 +124,68 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
 }
 
 TEST(ThirdGroupObject, RunsItsSecondModeActions) {
+    constexpr Place action_selector = self.u8(5);
     constexpr Address resident_80080750 = 0x80080750;
     const Scene scene = {
         "stage-a", third_group_behaviour, {self}, {parts, {main_state, 2}, {effect_gate, 1}, {main_part.u32(0x40), 7}}};
     for (const int action : {0, 4, 5, 6})
         play(scene, {{"recoil",
-                      {state, action},
+                      {action_selector, action},
                       {},
                       {variant_limit_test, resident_80076D68, recoil_handler, resident_800518FC}}});
     for (const int action : {2, 7, 8})
-        play(scene, {{"launch", {state, action}, {}, {variant_limit_test, launch_handler, resident_800518FC}, only()}});
-    for (const int action : {3, 10, 12}) play(scene, {{"nothing", {state, action}, {}, {resident_800518FC}}});
-    play(scene,
-         {
-             {"return after a seize",
-              {state, 1},
-              {},
-              {variant_limit_test, resident_80076D68, 0x80137780, resident_800518FC}},
-             {"resident_80080750 answers nonzero",
-              {state, 11},
-              {resident_80080750, 1},
-              {{resident_80080750, self, part_0, 2}},
-              only({main_state, 3})},
-             {"resident_80080750 answers 0",
-              {state, 11},
-              {},
-              {resident_80080750, variant_limit_test, launch_handler, resident_800518FC},
-              only({state, 2})},
-             {"spawns the sub-kind actor",
-              {state, 9},
-              {spawn_sub_kind_actor, 1},
-              {spawn_copy, spawn_sub_kind_actor},
-              only({{main_state, 3}, {main_part.u32(0x40), 0}, {launch_spawn_made, 1}})},
-             {"no sub-kind actor spawned", {state, 9}, {}, {spawn_copy, spawn_sub_kind_actor}, only({main_state, 3})},
-             {"variant 1 runs no spawner", {{state, 9}, {variant, 1}}, {}, {spawn_copy}, only({main_state, 3})},
-             {"the successor counts down",
-              {{state, 255}, {timer, 1}},
-              {},
-              {variant_limit_test, resident_800518FC},
-              only({{timer, 0}, {sub_state, 1}})},
-             {"adds 10 to y",
-              {state, {255, 1}},
-              {resident_80076D68, 2},
-              {variant_limit_test, resident_80076D68, resident_800518FC},
-              only({y, 10})},
-             {"resident_80076D68 answers 1",
-              {state, {255, 1}},
-              {resident_80076D68, 1},
-              {variant_limit_test, resident_80076D68, {start_by_kind, self, 6, 0}, resident_800518FC},
-              {main_state, 3}},
-         });
+        play(scene, {{"launch",
+                      {action_selector, action},
+                      {},
+                      {variant_limit_test, launch_handler, resident_800518FC},
+                      only()}});
+    for (const int action : {3, 10, 12}) play(scene, {{"nothing", {action_selector, action}, {}, {resident_800518FC}}});
+    play(scene, {
+                    {"return after a seize",
+                     {action_selector, 1},
+                     {},
+                     {variant_limit_test, resident_80076D68, 0x80137780, resident_800518FC}},
+                    {"resident_80080750 answers nonzero",
+                     {action_selector, 11},
+                     {resident_80080750, 1},
+                     {{resident_80080750, self, part_0, 2}},
+                     only({main_state, 3})},
+                    {"resident_80080750 answers 0",
+                     {action_selector, 11},
+                     {},
+                     {resident_80080750, variant_limit_test, launch_handler, resident_800518FC},
+                     only({action_selector, 2})},
+                    {"spawns the sub-kind actor",
+                     {action_selector, 9},
+                     {spawn_sub_kind_actor, 1},
+                     {spawn_copy, spawn_sub_kind_actor},
+                     only({{main_state, 3}, {main_part.u32(0x40), 0}, {launch_spawn_made, 1}})},
+                    {"no sub-kind actor spawned",
+                     {action_selector, 9},
+                     {},
+                     {spawn_copy, spawn_sub_kind_actor},
+                     only({main_state, 3})},
+                    {"variant 1 runs no spawner",
+                     {{action_selector, 9}, {variant, 1}},
+                     {},
+                     {spawn_copy},
+                     only({main_state, 3})},
+                    {"the successor counts down",
+                     {{action_selector, 255}, {timer, 1}},
+                     {},
+                     {variant_limit_test, resident_800518FC},
+                     only({{timer, 0}, {sub_state, 1}})},
+                    {"adds 10 to y",
+                     {action_selector, {255, 1}},
+                     {resident_80076D68, 2},
+                     {variant_limit_test, resident_80076D68, resident_800518FC},
+                     only({y, 10})},
+                    {"resident_80076D68 answers 1",
+                     {action_selector, {255, 1}},
+                     {resident_80076D68, 1},
+                     {variant_limit_test, resident_80076D68, {start_by_kind, self, 6, 0}, resident_800518FC},
+                     {main_state, 3}},
+                });
 }
 
 TEST(ThirdGroupObject, RecoilsAndRecovers) {

@@ -7,15 +7,15 @@ constexpr Record self = record(0), parent = record(1), position = record(2);
 constexpr Address item_behaviour = 0x8013E910, rise = 0x8013E510, move_placed_item = 0x8013E64C, drift = 0x8013E790,
                   resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, resident_sin = 0x80083E80, resident_actor_alloc = 0x80072DDC;
-constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
+constexpr Place item_index = self.u8(3), main_state = self.u8(4), sub_state = self.u8(5), kind = self.u8(0x5E),
                 timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
                 drifting_item_flag = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
 
 TEST(ItemActor, RunsItsKind) {
-    play({"stage-b-01", item_behaviour, {self}, {life, 1}},
+    play({"stage-b-01", item_behaviour, {self}, {main_state, 1}},
          {
              {.name = "sets up",
-              .given = {life, 0},
+              .given = {main_state, 0},
               .calls = {},
               .stores = {{self.u8(0xB), 22},
                          {self.u32(0x7C), 0x8013CC28},
@@ -23,24 +23,24 @@ TEST(ItemActor, RunsItsKind) {
                          {self.u8(0), 1},
                          {self.u32(0x78), 0},
                          {self.s16(0x80), {40, 80, 40, 80}},
-                         {life, 1}}},
+                         {main_state, 1}}},
              {"rising", {}, {}, {{resident_8007778C, self}, {rise, self}}},
              {"placed", {kind, 1}, {}, {resident_8007778C, {move_placed_item, self}}},
              {"drifting", {kind, 2}, {}, {resident_8007778C, {drift, self}}},
              {"no such kind", {kind, 4}, {}, {resident_8007778C}, only()},
              {"finishing entry 0x8013EB20",
-              {{life, 2}, {finishing, 0x8013EB20}},
+              {{main_state, 2}, {finishing, 0x8013EB20}},
               {},
               {resident_8007778C},
-              only({state, 3})},
+              only({sub_state, 3})},
              {"entry 0x8013EBCC returns",
-              {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}},
+              {{main_state, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}},
               {},
               {resident_8007778C},
               only()},
-             {"beyond the table", {life, {2, 7}}, {}, {resident_8007778C}, only()},
-             {.name = "foreign word", .given = {{life, 2}, {finishing, nowhere}}, .exit = nowhere},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+             {"beyond the table", {main_state, {2, 7}}, {}, {resident_8007778C}, only()},
+             {.name = "foreign word", .given = {{main_state, 2}, {finishing, nowhere}}, .exit = nowhere},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
@@ -50,20 +50,20 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
         play({"stage-b-01",
               start,
               {self},
-              {{life, 1}, {kind, 3}, {self.u32(0x10), parent}, {parent.u32(0xDC), 0x80031234}},
+              {{main_state, 1}, {kind, 3}, {self.u32(0x10), parent}, {parent.u32(0xDC), 0x80031234}},
               {},
               {resident_8007778C}},
              {
                  {.name = "sub-state 0 starts the countdown",
                   .calls = {call_8004BD64},
-                  .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {state, 1}, {timer, 59}}},
-                 {"last step", {{state, 1}, {timer, 1}}, {}, {call_8004BD64}, only({{timer, 0}, {state, 2}})},
+                  .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {sub_state, 1}, {timer, 59}}},
+                 {"last step", {{sub_state, 1}, {timer, 1}}, {}, {call_8004BD64}, only({{timer, 0}, {sub_state, 2}})},
                  {"sub-state 2",
-                  {state, 2},
+                  {sub_state, 2},
                   {},
                   {{resident_8004D4C4, 117, 1, parent}, {resident_80040B48, 109}},
-                  only({life, 3})},
-                 {"unknown sub-state", {state, 3}, {}, {}, only()},
+                  only({main_state, 3})},
+                 {"unknown sub-state", {sub_state, 3}, {}, {}, only()},
              });
     }
 }
@@ -75,21 +75,25 @@ TEST(ItemActor, RunsTheFinishingStep) {
         play({"stage-b-01",
               start,
               {self},
-              {{life, 2}, {finishing, 0x8013EB2C}, {main_actor_16E, 256}, {item_index, 2}, {drifting_item_flag, 1}},
+              {{main_state, 2},
+               {finishing, 0x8013EB2C},
+               {main_actor_16E, 256},
+               {item_index, 2},
+               {drifting_item_flag, 1}},
               {},
               {resident_8007778C}},
              {
                  {"main actor +0x16E at 0", {main_actor_16E, 0}, {}, {}, only()},
-                 {"one of five", {bits, 0x0B}, {}, given, only({{bits, 0x0F}, {life, 3}})},
+                 {"one of five", {bits, 0x0B}, {}, given, only({{bits, 0x0F}, {main_state, 3}})},
                  {"the last of five",
                   {bits, 0x9B},
                   {},
                   {{resident_80040C00, 108}, given},
-                  only({{bits, 0x9F}, {life, 3}})},
+                  only({{bits, 0x9F}, {main_state, 3}})},
                  {.name = "drifting",
                   .given = {{kind, 2}, {count, 4}},
                   .calls = given,
-                  .stores = {{drifting_item_flag, 0}, {count, 5}, {life, 3}},
+                  .stores = {{drifting_item_flag, 0}, {count, 5}, {main_state, 3}},
                   .accesses = {etc, load(count), store(drifting_item_flag, 0), store(count, 5), etc}},
              });
     }
@@ -107,7 +111,7 @@ Calls motion_calls(s32 angle) {
 /// after the reads of the x and z factors.
 Row sway_read_back(Accesses order) {
     return {.name = "the sine sample is read back",
-            .given = {state, 1},
+            .given = {sub_state, 1},
             .accesses = {etc, store(sine_sample), load(sine_sample), order, etc}};
 }
 const Accesses step_phase{load(phase), store(phase)}, x_factor{load(self.s16(0x48))}, z_factor{load(self.s16(0x4C))};
@@ -119,15 +123,19 @@ TEST(ItemActor, RisesUntilBit0x80OfTheItemBitsIsSet) {
               {},
               {},
               motion_calls(2048),
-              only({{state, 1},
+              only({{sub_state, 1},
                     {self.u8(0x2A), 4},
                     {vertical_step, -12},
                     {sine_sample, 1000},
                     {phase, 2112},
                     {x, {3 * 488, -12 * 65536 + 0x1234, -2 * 488}}})},
-             {"bit 0x80 set", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, motion_calls(-64), {{kind, 1}, {state, 0}}},
+             {"bit 0x80 set",
+              {{sub_state, 1}, {bits, 0x80}, {phase, -64}},
+              {},
+              motion_calls(-64),
+              {{kind, 1}, {sub_state, 0}}},
              sway_read_back({x_factor, z_factor, step_phase}),
-             {"unknown sub-state", {state, 2}, {}, {}, only()},
+             {"unknown sub-state", {sub_state, 2}, {}, {}, only()},
          });
 }
 
@@ -143,39 +151,48 @@ TEST(ItemActor, BobsAtItsPlace) {
               {},
               {},
               {resident_rand, {resident_sin, 1056}, {resident_sin, 3072}},
-              only({{state, 1},
+              only({{sub_state, 1},
                     {sine_sample, -2048},
                     {phase, {3200, 1056}},
                     {x, {(10 << 16) - 3 * 2048, (20 << 16) + 0x1234 + 6400, (30 << 16) + 2 * 2048}}})},
-             {"goes on", {state, 1}, {}, {{resident_sin, 32}, {resident_sin, 0}}, {y, 0x1234 + 6400}},
+             {"goes on", {sub_state, 1}, {}, {{resident_sin, 32}, {resident_sin, 0}}, {y, 0x1234 + 6400}},
              sway_read_back({x_factor, step_phase, z_factor}),
-             {"unknown sub-state", {state, 2}, {}, {}, only()},
+             {"unknown sub-state", {sub_state, 2}, {}, {}, only()},
          });
 }
 
 TEST(ItemActor, DriftsUntilItsTimeIsUp) {
-    play(
-        {"stage-b-01", drift, {self}, {factors, {drifting_item_flag, 1}}, {resident_sin, 1000}},
-        {
-            {"forward",
-             {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
-             {},
-             motion_calls(0),
-             only({{state, 1},
-                   {vertical_step, -4},
-                   {sine_sample, 1000},
-                   {phase, 64},
-                   {timer, 1},
-                   {x, {3 * 2024, -4 * 65536 + 0x1234, -2 * 2024}}})},
-            {.name = "backward",
-             .given = {mem.u16(0x1F80017C), 3},
-             .holds = {{self.u8(0x46), 1}, {x, -3 * 24}, {z, 2 * 24}}},
-            {.name = "nearly over", .given = {{state, 1}, {timer, 149}}, .holds = {{life, 0}, {drifting_item_flag, 1}}},
-            {.name = "over", .given = {{state, 1}, {timer, 150}}, .holds = {{life, 3}, {drifting_item_flag, 0}}},
-            {.name = "hold byte set", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
-            sway_read_back({step_phase, x_factor, z_factor}),
-            {"unknown sub-state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {drifting_item_flag, 0}})},
-        });
+    play({"stage-b-01", drift, {self}, {factors, {drifting_item_flag, 1}}, {resident_sin, 1000}},
+         {
+             {"forward",
+              {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
+              {},
+              motion_calls(0),
+              only({{sub_state, 1},
+                    {vertical_step, -4},
+                    {sine_sample, 1000},
+                    {phase, 64},
+                    {timer, 1},
+                    {x, {3 * 2024, -4 * 65536 + 0x1234, -2 * 2024}}})},
+             {.name = "backward",
+              .given = {mem.u16(0x1F80017C), 3},
+              .holds = {{self.u8(0x46), 1}, {x, -3 * 24}, {z, 2 * 24}}},
+             {.name = "nearly over",
+              .given = {{sub_state, 1}, {timer, 149}},
+              .holds = {{main_state, 0}, {drifting_item_flag, 1}}},
+             {.name = "over",
+              .given = {{sub_state, 1}, {timer, 150}},
+              .holds = {{main_state, 3}, {drifting_item_flag, 0}}},
+             {.name = "hold byte set",
+              .given = {{sub_state, 1}, {timer, 150}, {self.u8(1), 1}},
+              .holds = {main_state, 0}},
+             sway_read_back({step_phase, x_factor, z_factor}),
+             {"unknown sub-state",
+              {{sub_state, 2}, {timer, 151}},
+              {},
+              {},
+              only({{main_state, 3}, {drifting_item_flag, 0}})},
+         });
 }
 
 TEST(ItemActor, IsSpawned) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
-constexpr Place life = self.u8(4), state = self.u8(5), object_gate_byte = mem.u8(0x1F800137);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374;
 
@@ -12,12 +12,12 @@ TEST(PartnerSequenceActor, Life) {
     constexpr Address sequence_worker = 0x80118858;
     play({"stage-b-01", 0x801189C4, {self}},
          {
-             {"prepares", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
-             {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
-             {"runs", {life, 1}, {}, {{sequence_worker, self}}},
-             {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
-             {"the resident step of state 2", {life, 2}, {}, {{0x8004B9C8, self}}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"prepares", {}, {}, {{0x8004BEF4, self}}, only({main_state, 1})},
+             {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({main_state, 1})},
+             {"runs", {main_state, 1}, {}, {{sequence_worker, self}}},
+             {"held back", {{main_state, 1}, {self.u8(0x5E), 1}}, {}, {}},
+             {"the resident step of state 2", {main_state, 2}, {}, {{0x8004B9C8, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -39,58 +39,58 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
               {main_actor.u8(5), 18},
               {0x800782B0, 700},
               {{0x80054198, main_actor, with({object_gate_byte, 2})}, {0x800782B0, 0x800E7EAC, -5, 6}},
-              only({{state, 1}, {object_gate_byte, 2}, {self.u16(0x4E), 700}})},
+              only({{sub_state, 1}, {object_gate_byte, 2}, {self.u16(0x4E), 700}})},
              {.name = "at 18, the partner's x is read before its z",
               .given = {main_actor.u8(5), 18},
               .accesses = {etc, 0x80054198, load(other.s16(0x2E)), load(other.s16(0x36)), 0x800782B0, etc}},
              {"hands the angle on",
-              {{state, 1}, {self.s16(0x4E), -9}, {main_actor.u16(0x56), 33}},
+              {{sub_state, 1}, {self.s16(0x4E), -9}, {main_actor.u16(0x56), 33}},
               {},
               {{resident_80041438, main_actor, -9, 256}, common_tail},
               only({byte_01_set, {self.u16(0x56), 33}})},
              {"resident_80041438 answers nonzero",
-              {state, 1},
+              {sub_state, 1},
               {resident_80041438, 1},
               {resident_80041438, common_tail},
-              {state, 2}},
+              {sub_state, 2}},
              {"sub-state 2, answer 2",
-              {state, 2},
+              {sub_state, 2},
               {resident_8004B528, 2},
               {{resident_8004B528, self, other}, common_tail},
               only(byte_01_set)},
              {"sub-state 2, answer 1",
-              {state, 2},
+              {sub_state, 2},
               {resident_8004B528, 1},
               {resident_8004B528, common_tail},
-              only({byte_01_set, {state, 3}, {other.u8(0xBF), 1}})},
+              only({byte_01_set, {sub_state, 3}, {other.u8(0xBF), 1}})},
              {"sub-state 3, answer 1",
-              {state, 3},
+              {sub_state, 3},
               {resident_8004B528, 1},
               {{resident_8004B528, self, other}, common_tail},
               only(byte_01_set)},
              {"sub-state 3, answer 2",
-              {state, 3},
+              {sub_state, 3},
               {resident_8004B528, 2},
               {resident_8004B528, common_tail},
-              only({byte_01_set, {life, 3}})},
-             {"sub-state 4", {state, 4}, {}, common_tail},
+              only({byte_01_set, {main_state, 3}})},
+             {"sub-state 4", {sub_state, 4}, {}, common_tail},
          });
 }
 
 constexpr Address typed_actor_behaviour = 0x80118A8C;
 
 /// Type 3 runs this block in that main state.
-Values runs_block(int main_state, Address block) {
-    return {{self.u8(3), {3, main_state}}, {mem.u32(0x80109D6C + 0x18 * main_state + 12), block}};
+Values runs_block(int state, Address block) {
+    return {{self.u8(3), {3, state}}, {mem.u32(0x80109D6C + 0x18 * state + 12), block}};
 }
 
 /// Plays the rows on a block of the behaviour, and on the routine that does the same.
-void play_both(int main_state, Address block, Address routine, Rows rows) {
-    const Values given = {runs_block(main_state, block), {mem.u32(0x800ECF80), 0x1234}};
+void play_both(int state, Address block, Address routine, Rows rows) {
+    const Values given = {runs_block(state, block), {mem.u32(0x800ECF80), 0x1234}};
     play({"stage-b-01", routine, {self}, given}, rows);
     Rows in_behaviour;
     for (Row row : rows) {
-        if (main_state == 0) row.stores = Values{life, 1} + row.stores;
+        if (state == 0) row.stores = Values{main_state, 1} + row.stores;
         in_behaviour += Rows{row};
     }
     play({"stage-b-01", typed_actor_behaviour, {self}, given}, in_behaviour);
@@ -128,8 +128,8 @@ TEST(TypedSetUpActor, SetsUp) {
              {.name = "block 4",
               .given = runs_block(0, 0x80118C50),
               .calls = {{0x8004A828, self}, {0x80041194, self, 32, 0, 0}},
-              .stores = {{life, 1}, {self.u8(3), 38}, {self.u8(3), 4}, active, {self.u8(0x2A), 0}}},
-             {"type 5", {self.u8(3), 5}, {}, {}, only({life, 1})},
+              .stores = {{main_state, 1}, {self.u8(3), 38}, {self.u8(3), 4}, active, {self.u8(0x2A), 0}}},
+             {"type 5", {self.u8(3), 5}, {}, {}, only({main_state, 1})},
          });
 }
 
@@ -156,30 +156,30 @@ TEST(TypedSetUpActor, Finishes) {
     constexpr Place progress_800BF939 = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
     const auto calls_after_test = [](int id) { return Calls{{0x8004D4C4, id, 1}, {0x8004B0D8, self}}; };
     const auto negative = [](Address tested) {
-        return Row{"a negative answer", {}, {tested, -1}, {tested}, only({life, 3})};
+        return Row{"a negative answer", {}, {tested, -1}, {tested}, only({main_state, 3})};
     };
     play_both(2, 0x80118D60, 0x80118EB8,
-              {{"block 1", {}, {}, {{resident_80040B48, 97}, calls_after_test(82)}, only({life, 3})},
+              {{"block 1", {}, {}, {{resident_80040B48, 97}, calls_after_test(82)}, only({main_state, 3})},
                negative(resident_80040B48)});
     play_both(2, 0x80118D88, 0x80118FA0,
               {{"block 2",
                 {progress_800BF939, 1},
                 {},
                 {{resident_80040B48, 133}, calls_after_test(148)},
-                only({{life, 3}, {progress_800BF939, 0x11}})},
+                only({{main_state, 3}, {progress_800BF939, 0x11}})},
                negative(resident_80040B48)});
     play_both(2, 0x80118DC4, 0x80119104,
               {{"block 3",
                 {counters, 0x41},
                 {},
                 {{resident_80040C00, 102}, calls_after_test(63)},
-                only({{life, 3}, {counters, 0x81}})},
+                only({{main_state, 3}, {counters, 0x81}})},
                negative(resident_80040C00)});
     play({"stage-b-01", typed_actor_behaviour, {self}, runs_block(2, 0x80118E14)},
          {
              {"block 4 waits", {}, {}, {{0x8004A3D4, self}}, only()},
-             {"block 4 ends", {}, {0x8004A3D4, 1}, {etc}, only({life, 3})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"block 4 ends", {}, {0x8004A3D4, 1}, {etc}, only({main_state, 3})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -233,35 +233,35 @@ TEST(DropActor, FallsUntilStoppedThenWaits) {
                     {self.s16(0x50), 0x200},
                     {vertical_speed, 0},
                     {timer, 8},
-                    {state, 1}})},
+                    {sub_state, 1}})},
              {"timed fall",
-              {moving, {state, 1}, {timer, 1}},
+              {moving, {sub_state, 1}, {timer, 1}},
               {},
               {{resident_8004766C, self}, {0x80049760, self}, after_motion},
               only({has_moved, {vertical_speed, 0x3000}, {timer, 0}})},
-             {"timed fall ends", {state, 1}, {}, {etc}, only({{state, 2}, {timer, -1}})},
+             {"timed fall ends", {sub_state, 1}, {}, {etc}, only({{sub_state, 2}, {timer, -1}})},
              {.name = "each sideways step reads its direction before the speed",
-              .given = {moving, {state, 2}},
+              .given = {moving, {sub_state, 2}},
               .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
                            load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
              {"fall until stopped",
-              {moving, {state, 2}},
+              {moving, {sub_state, 2}},
               {},
               {resident_8004766C, {resident_80049250, self, 0, -32}, after_motion},
               only({has_moved, {vertical_speed, 0x3100}})},
              {"stopped",
-              {moving, {state, 2}},
+              {moving, {sub_state, 2}},
               {resident_80049250, 1},
               {resident_8004766C, resident_80049250, closing_calls},
-              only({{state, 3}, {timer, 30}})},
-             {"waits", {{state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
+              only({{sub_state, 3}, {timer, 30}})},
+             {"waits", {{sub_state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
              {"wait ends",
-              {{state, 3}, {timer, 1}, {object_gate_byte, 2}},
+              {{sub_state, 3}, {timer, 1}, {object_gate_byte, 2}},
               {},
               {0x8006E1E4, closing_calls},
-              only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {object_gate_byte, 0}})},
-             {"idle", {state, 4}, {}, closing_calls, only()},
-             {"state 5", {state, 5}, {}, closing_calls, only()},
+              only({{timer, 0}, {sub_state, 4}, {self.u8(0), 1}, {object_gate_byte, 0}})},
+             {"idle", {sub_state, 4}, {}, closing_calls, only()},
+             {"state 5", {sub_state, 5}, {}, closing_calls, only()},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80042354 = 0x80042354;
 constexpr Address resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
 
-constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event_byte = self.u8(0x2B);
+constexpr Place life = self.u8(4), run_state = self.u8(5), sub_state = self.u8(6), event_byte = self.u8(0x2B);
 constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), byte_70 = self.u8(0x70), end_mark = self.u8(0x71);
 constexpr Place byte_939 = mem.u8(0x800BF939), trigger_byte = mem.u8(0x800BFA51), byte_B48 = mem.u8(0x800BFB48);
 constexpr Place byte_B49 = mem.u8(0x800BFB49), child_word = self.u32(0x14);
@@ -75,9 +75,9 @@ TEST(ProgressVariantActors, RunTheWorkerOfTheirRunState) {
              {
                  {"resident_800519E0 answers nonzero", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
                  {"run state 0", {}, {}, {before, {state_0, self, with({event_byte, 3})}, after}},
-                 {"run state 1", {state, 1}, {}, {before, {state_1, self}, after}},
-                 {"run state 2", {state, 2}, {}, {before, {state_2, self}, after}},
-                 {"run state 3", {state, 3}, {}, {before, after}, only({{self.u8(1), 1}, {event_byte, 0}})},
+                 {"run state 1", {run_state, 1}, {}, {before, {state_1, self}, after}},
+                 {"run state 2", {run_state, 2}, {}, {before, {state_2, self}, after}},
+                 {"run state 3", {run_state, 3}, {}, {before, after}, only({{self.u8(1), 1}, {event_byte, 0}})},
                  {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}, only()},
              });
     }
@@ -91,24 +91,24 @@ TEST(ProgressVariantActors, ProgressVariantActorInstallsAndAdvancesItsVariant) {
               {{event_byte, 3}, {variant, 2}, {trigger_byte, 2}},
               {},
               {{resident_80042354, 1, 1}, {resident_80040D68, self, 12}},
-              only({{state, 2}, {trigger_byte, 1}, {byte_70, 1}})},
+              only({{run_state, 2}, {trigger_byte, 1}, {byte_70, 1}})},
              {"odd variant",
               {{event_byte, 3}, {variant, 1}},
               {},
               {resident_80042354, {resident_80040D68, self, 0x800A3D70}},
-              only({{state, 1}, {byte_70, 1}})},
+              only({{run_state, 1}, {byte_70, 1}})},
              {"trigger byte 2",
               {{trigger_byte, 2}, {variant, 3}},
               {},
               {{resident_80040D68, self, 13}},
-              only({{state, 2}, {byte_70, 1}})},
+              only({{run_state, 2}, {byte_70, 1}})},
          });
     const Values places = {{self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), {130, 0, 70}}};
-    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {sub_state, 1}, {end_mark, 255}, {byte_939, 1}}},
+    play({"stage-b-01", 0x8013A138, {self}, {places, {run_state, 2}, {sub_state, 1}, {end_mark, 255}, {byte_939, 1}}},
          {
-             {"variant 0 sets bit 0x80 of byte P", {}, {}, {}, only({{state, 0}, {variant, 1}, {byte_939, 0x81}})},
-             {"variant 2 advances", {variant, 2}, {}, {}, only({{state, 0}, {variant, 3}})},
-             {"odd variant stays", {variant, 3}, {}, {}, only({state, 0})},
+             {"variant 0 sets bit 0x80 of byte P", {}, {}, {}, only({{run_state, 0}, {variant, 1}, {byte_939, 0x81}})},
+             {"variant 2 advances", {variant, 2}, {}, {}, only({{run_state, 0}, {variant, 3}})},
+             {"odd variant stays", {variant, 3}, {}, {}, only({run_state, 0})},
              {"faces ref_position",
               {{end_mark, 0}, {variant, 4}},
               {math::atan2, -1},
@@ -125,7 +125,7 @@ TEST(ProgressVariantActors, ProgressVariantActorInstallsAndAdvancesItsVariant) {
 TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
     constexpr Place countdown = self.s16(0x40), turn_step = self.s16(0x50);
     const Calls table_80142478 = {{resident_80040D68, self, 0x80142478}};
-    const Values run_state_1 = {{state, 1}, {byte_70, 1}};
+    const Values run_state_1 = {{run_state, 1}, {byte_70, 1}};
     play({"stage-b-01", 0x8013A518, {self}},
          {
              {"even variant",
@@ -152,14 +152,14 @@ TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
               {resident_rand},
               only({{heading, 4042}, {sub_state, 0}, {countdown, 93}})},
          });
-    play({"stage-b-01", 0x8013A6B8, {self}, {{state, 2}, {variant, 4}, {child_word, child}}},
+    play({"stage-b-01", 0x8013A6B8, {self}, {{run_state, 2}, {variant, 4}, {child_word, child}}},
          {
              {"variant 2 advances",
               {{end_mark, 255}, {variant, 2}, {sub_state, 3}, {byte_939, 0x80}},
               {},
               {},
-              only({{state, {0, 0}}, {variant, 3}, {byte_939, 0xC0}})},
-             {"variant 4 advances", {end_mark, 255}, {}, {}, only({{state, 0}, {variant, 5}})},
+              only({{run_state, {0, 0}}, {variant, 3}, {byte_939, 0xC0}})},
+             {"variant 4 advances", {end_mark, 255}, {}, {}, only({{run_state, 0}, {variant, 5}})},
              {"another variant", {{variant, 2}, {sub_state, 1}}, {}, {}, only()},
              {"the spawner answers 0", {sub_state, 1}, {}, {{spawn_companion, self, 0}}, only({child_word, 0})},
              {"makes the child",
