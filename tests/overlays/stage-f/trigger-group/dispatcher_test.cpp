@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), linked = record(2), main_actor{0x800E7E80};
+constexpr Record self = record(0), second_record = record(1), linked = record(2), main_actor{0x800E7E80};
 constexpr Address run_trigger_actor = 0x8011A398;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_8004ED94 = 0x8004ED94,
@@ -18,12 +18,12 @@ constexpr Place code = main_actor.u16(0x6A), progress_800BF816 = mem.u8(0x800BF8
 const Values tables{
     {mem.u32(0x801096B0), {0x8011A464, 0x8011A4C8, 0x8011A4EC, 0x8011A544, 0x8011A57C}},
     {mem.u32(0x801096E0), {0x8011A5C0, 0x8011A694, 0x8011A6A4, 0x8011A6E0, 0x8011A7DC, 0x8011A7F4}},
-    {self.u32(0xC0), part},
+    {self.u32(0xC0), second_record},
 };
 
 TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
     const Values common{{main_state, 1},         {self.u32(0x14), 0},   {self.u8(0xBF), 0},
-                        {self.u16(0x5A), 0x123}, {self.u8(0x28), 0x81}, {part.u32(0x40), 0}};
+                        {self.u16(0x5A), 0x123}, {self.u8(0x28), 0x81}, {second_record.u32(0x40), 0}};
     play({"stage-f-01",
           run_trigger_actor,
           {self},
@@ -32,7 +32,7 @@ TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
                        {self.u8(0x28), 1},
                        {self.u32(0x14), linked},
                        {self.u8(0xBF), 1},
-                       {part.u32(0x40), 7}}},
+                       {second_record.u32(0x40), 7}}},
          {
              {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 0}}, only(), 1},
              {"number 0 takes the common set-up only",
@@ -45,25 +45,26 @@ TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
              {"set-up step 8011A464",
               {number, 1},
               {},
-              {resident_80051B70, {resident_80051B04, part, 12, 15}, resident_800517F8},
+              {resident_80051B70, {resident_80051B04, second_record, 12, 15}, resident_800517F8},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {step_state, 0}})},
              {"set-up step 8011A464 with progress_800BF873 set and bit 0x02 of 0x800BFE56",
               {{number, 1}, {progress_800BF873, 1}, {mem.u16(0x800BFE56), 2}},
               {},
-              {resident_80051B70, {resident_80051B04, part, 12, 58}, resident_800517F8},
+              {resident_80051B70, {resident_80051B04, second_record, 12, 58}, resident_800517F8},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {step_state, 1}})},
              {"set-up step 8011A4C8",
               {number, 2},
               {},
               {resident_80051B70,
-               {resident_80051B04, part, 12, 13, with({{self.u8(0x46), 1}, {self.u8(0xBF), 1}})},
+               {resident_80051B04, second_record, 12, 13, with({{self.u8(0x46), 1}, {self.u8(0xBF), 1}})},
                resident_800517F8},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}})},
              {"set-up step 8011A4EC",
               {{number, 3}, {progress_800BF873, 1}, {self.u8(0x46), 1}, {self.u8(0x0D), 1}},
               {},
-              {resident_80051B70, {resident_80051B04, part, 12, 57}, resident_800517F8},
-              only(common + Values{{self.u8(0x46), 0}, {self.u8(0xBF), 1}, {self.u8(0x0D), 5}, {part.u8(0x3F), 20}})},
+              {resident_80051B70, {resident_80051B04, second_record, 12, 57}, resident_800517F8},
+              only(common
+                   + Values{{self.u8(0x46), 0}, {self.u8(0xBF), 1}, {self.u8(0x0D), 5}, {second_record.u8(0x3F), 20}})},
              {"progress_800BF816 set with number 12: sub-state 2 of the six-step sequence",
               {{number, 4}, {progress_800BF816, 1}, {mem.u8(0x800BF817), 12}, {step_state, 7}},
               {},
