@@ -16,16 +16,16 @@ constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above,
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int answer_80076D68{s0}, answer{v0}, step{v1};
+    constexpr Int answer_80076D68{s0}, answer{v0}, sub_state{v1};
     constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010FC30, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == 0) goto set_up;
+        sub_state = self->sub_state();
+        if (sub_state == 0) goto set_up;
         BLOCK(0x8010FC50, 3);
-        if (u32(step) >= running_sub_states) goto ground;
+        if (u32(sub_state) >= running_sub_states) goto ground;
         BLOCK(0x8010FC5C, 2);
         goto steer;
 

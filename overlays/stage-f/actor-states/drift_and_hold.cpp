@@ -30,7 +30,7 @@ Answer drift_or_hold() {
         SELECT(sub_state)
         WHEN(drift_start) {
             BLOCK(0x8010E4A0, 2);
-            self->phase() = 0;
+            self->byte_146() = 0;
             CALL(resident_80053D90(self), 0x8010E4A8, 2);
             CALL(resident_80054198(self), 0x8010E4B0, 4);
             CALL(resident_object_change_state(self, drift_state, change_a2), 0x8010E4C0, 4);
@@ -103,7 +103,7 @@ Answer drift_or_hold() {
 
         BLOCK(0x8010E678, 5);
         action_done = 0;
-        self->phase() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x8010E68C, 2);
         CALL(resident_80054198(self), 0x8010E694, 4);
         CALL(resident_object_change_state(self, hold_state, change_a2), 0x8010E6A4, 4);

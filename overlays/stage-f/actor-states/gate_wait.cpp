@@ -9,7 +9,7 @@
 namespace stage_f_actor_states {
 namespace {
 
-enum WaitStep : u8 { set_up, waiting };
+enum SubState : u8 { set_up, waiting };
 
 constexpr u8 parent_marked = 1;
 constexpr u8 hand_over_pause_after_wait = 20;

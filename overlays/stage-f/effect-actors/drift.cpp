@@ -9,6 +9,7 @@ namespace {
 using namespace effects;
 
 struct Drift : EffectActor {
+    FIELD(u8, drift_state, 0x04)
     FIELD(u8, drift_timer, 0x05)
     FIELD(u8, byte_29, 0x29)
     FIELD(u16, frame, 0x44)   // four bits
@@ -45,7 +46,7 @@ Answer drift() {
     ROUTINE(0x8011490C, 12) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        state = self->drift_state();
         s4 = 1;
         s3 = word(self) + 0x50;
         if (state == DriftState::drifting) goto drifting;
@@ -88,7 +89,7 @@ Answer drift() {
         CALL(resident_sin(angle), 0x801149E4, 7);
         a1 = mul(v0, length);
         self->step_z() = s32(a1) >> 12;
-        self->main_state() = s4;
+        self->drift_state() = s4;
         self->drift_timer() = drift_timer_start;
 
     drifting:
@@ -100,7 +101,7 @@ Answer drift() {
         }
         BLOCK(0x80114A18, 3);
         v0 = DriftState::ending;
-        self->main_state() = v0;
+        self->drift_state() = v0;
         goto finish;
 
     move:

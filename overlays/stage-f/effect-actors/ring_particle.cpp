@@ -11,6 +11,7 @@ using namespace effects;
 constexpr s32 slot_count = 30;
 
 struct RingParticleActor : EffectActor {
+    FIELD(u8, ring_state, 0x04)
     FIELD(s16, base_angle, 0x4A)  // of slot 0
     FIELD(u8, spawn_timer, 0x50)  // counted down once for every free slot met while spawning
     FIELD(u8, phase_timer, 0x51)
@@ -46,7 +47,7 @@ Answer run_ring() {
     ROUTINE(0x801145E0, 12) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        state = self->ring_state();
         timers = word(self) + 0x50;
         if (s32(state) >= 3) goto three_or_more;
         BLOCK(0x80114610, 2);
@@ -100,7 +101,7 @@ Answer run_ring() {
             goto next_slot;
         free:
             BLOCK(0x801146AC, 4);
-            state = self->main_state();
+            state = self->ring_state();
             if (state != RingState::spawning) goto next_slot;
             BLOCK(0x801146BC, 7);
             {
@@ -126,7 +127,7 @@ Answer run_ring() {
             if (s8(left) > 0) goto set_byte_01;
         }
         BLOCK(0x8011471C, 4);
-        state = self->main_state();
+        state = self->ring_state();
         if (state != RingState::spawning) goto to_ending;
         BLOCK(0x8011472C, 3);
         self->phase_timer() = draining_calls;
@@ -137,7 +138,7 @@ Answer run_ring() {
         v0 = RingState::ending;
     set_state:
         JOIN(0x8011473C, 2);
-        self->main_state() = v0;
+        self->ring_state() = v0;
         v0 = 1;
     set_byte_01:
         JOIN(0x80114744, 2);

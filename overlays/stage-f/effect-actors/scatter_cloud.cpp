@@ -11,6 +11,7 @@ using namespace effects;
 constexpr s32 size_count = 4;
 
 struct Cloud : EffectActor {
+    FIELD(u8, cloud_state, 0x04)
     FIELD(u8, cloud_timer, 0x06)
     FIELD(u8, cloud_frame, 0x07)   // 0 to 5, into the frame factors
     TABLE(u32, scaled_size, 0x50)  // size 0 is the point pass's spread unit, size 1 its seed
@@ -63,7 +64,7 @@ Answer update_cloud() {
         self = a0;
         copy_three_words(factors.get(), frame_factor_table);
         copy_three_words(factors.get() + 12, frame_factor_table + 12);
-        state = self->main_state();
+        state = self->cloud_state();
         if (s32(state) >= 3) goto three_or_more;
         BLOCK(0x80114D84, 2);
         if (state != CloudState::set_up) goto by_state;
@@ -82,11 +83,11 @@ Answer update_cloud() {
 
     set_up:
         BLOCK(0x80114DB0, 7);
-        self->main_state() = v0;
+        self->cloud_state() = v0;
         self->cloud_timer() = cloud_timer_start;
         self->cloud_frame() = 0;
         self->half_32() = half_32_value;
-        state = self->main_state();
+        state = self->cloud_state();
     by_state:
         JOIN(0x80114DCC, 3);
         if (state != CloudState::growing) goto shrink;
@@ -100,7 +101,7 @@ Answer update_cloud() {
             if (left != 0xFF) goto new_sizes;
         }
         BLOCK(0x80114E00, 2);
-        self->main_state() = CloudState::shrinking;
+        self->cloud_state() = CloudState::shrinking;
     new_sizes:
         JOIN(0x80114E08, 19);
         {
@@ -126,7 +127,7 @@ Answer update_cloud() {
             if (last >= base_size_3_bound) goto step_frame;
         }
         BLOCK(0x80114E9C, 2);
-        self->main_state() = CloudState::ending;
+        self->cloud_state() = CloudState::ending;
     step_frame:
         JOIN(0x80114EA4, 8);
         {

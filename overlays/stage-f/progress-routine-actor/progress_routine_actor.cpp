@@ -391,7 +391,8 @@ Answer progress_routine_actor() {
         CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, stage_f::set_up_table_80131AC8), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
-        CALL(resident_80051B04(self->part(self->link_word_number() - 1), resident_80051B04_a1, resident_80051B04_a2),
+        CALL(resident_80051B04(self->link_word(self->link_word_number() - 1), resident_80051B04_a1,
+                               resident_80051B04_a2),
              0x80128C4C, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);

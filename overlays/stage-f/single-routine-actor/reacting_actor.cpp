@@ -18,9 +18,9 @@ using namespace stage_f;
 using section::pass_short_tree_of_four;
 
 struct ReactingActor : Actor {
-    FIELD(u8, phase, 0x05)       // Phase
-    FIELD(u8, reaction, 0x06)    // Reaction; outside steps move it from none to the one-shot write
-    FIELD(u8, extra_call, 0x5E)  // nonzero: the reaction calls resident_8004190C every frame
+    FIELD(u8, phase, 0x05)          // Phase
+    FIELD(u8, reaction_step, 0x06)  // a ReactionStep; outside steps move it from none to the one-shot write
+    FIELD(u8, extra_call, 0x5E)     // nonzero: the reaction calls resident_8004190C every frame
 };
 
 struct State {
@@ -31,7 +31,7 @@ struct Phase {
     enum : u8 { waiting, reacting };
 };
 
-struct Reaction {
+struct ReactionStep {
     enum : u8 { none, one_shot_write, heading_every_frame };
 };
 
@@ -45,7 +45,7 @@ constexpr s16 start_heading = 2048, half_80_value = 190, half_82_value = 380, ha
 Answer reacting_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ReactingActor> self{s0};
-    constexpr Int state{v1}, phase{v1}, reaction{v1};
+    constexpr Int state{v1}, phase{v1}, step{v1};
 
     ROUTINE(0x80129C20, 8) {
         frame.open();
@@ -89,7 +89,7 @@ Answer reacting_actor() {
             self->flags() = flags_2;
             CALL(start_sequence_table(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
-            self->reaction() = Reaction::none;
+            self->reaction_step() = ReactionStep::none;
             self->byte_70() = byte_70_value;
             goto end_of_frame;
 
@@ -107,17 +107,17 @@ Answer reacting_actor() {
             CALL(resident_8004190C(self), 0x80129DD0);
         reaction_step:
             BLOCK(0x80129DD0, 4);
-            reaction = self->reaction();
-            if (reaction == Reaction::one_shot_write) goto one_shot_write;
+            step = self->reaction_step();
+            if (step == ReactionStep::one_shot_write) goto one_shot_write;
             BLOCK(0x80129DE0, 2);
-            if (reaction == Reaction::heading_every_frame) goto heading_every_frame;
+            if (step == ReactionStep::heading_every_frame) goto heading_every_frame;
             BLOCK(0x80129DE8, 2);
             goto end_of_frame;
 
         one_shot_write:
             BLOCK(0x80129DF0, 6);
             follow_record->byte_64() = byte_1EC_value;  // main_actor +0x1EC
-            self->reaction() = Reaction::heading_every_frame;
+            self->reaction_step() = ReactionStep::heading_every_frame;
             goto end_of_frame;
 
         heading_every_frame:

@@ -9,7 +9,7 @@ namespace stage_f_reacting_actor {
 namespace {
 
 struct StepRecord : Actor {
-    FIELD(u8, reaction, 0x06)
+    FIELD(u8, reaction_step, 0x06)
     FIELD(u8, extra_call, 0x5E)
     FIELD(u8, fall_phase, 0x78)  // FallPhase
     FIELD(s16, speed_increment, 0x50)
@@ -85,7 +85,7 @@ Answer next_reaction_step() {
     constexpr Ref<StepRecord> self{a0};
 
     ROUTINE(0x80129F1C, 6) {
-        self->reaction() = self->reaction() + 1;
+        self->reaction_step() = self->reaction_step() + 1;
         return ret(1);
     }
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), link_word = record(1);
 constexpr Address progress_routine_actor = 0x80128BAC, routine_0 = 0x80128594, routine_1 = 0x80128798,
                   routine_2 = 0x80128980;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
@@ -22,11 +22,11 @@ TEST(ProgressRoutineActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFAC), 0x80190000},
                           {mem.u32(0x800ECF90), 0x80191000},
                           {self.u8(9), 3},
-                          {self.u32(0xC8), part},
+                          {self.u32(0xC8), link_word},
                           {event, 3}};
     const Calls calls = {
         {resident_800519E0, self, 16, 0x80190000, 0x80131AC8},
-        {resident_80051B04, part, 21, 15},
+        {resident_80051B04, link_word, 21, 15},
         {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
         {resident_80041718, self, 34, 0, with({self.u8(0x7B), 34})}};
     const Values made = {{self.u32(0x3C), 0x80191000},

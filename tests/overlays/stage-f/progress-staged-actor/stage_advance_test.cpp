@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address advance_stage = 0x8012A520, spawn_hopping_child = 0x80127358, resident_8006CBA8 = 0x8006CBA8,
                   resident_atan2 = 0x80085690;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), stage = self.u8(0x5E),
+constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), stage = self.u8(0x5E),
                 turn_flag = self.u8(0x5F), status = self.u8(0x71), children = self.u16(0x40), next_in = self.u16(0x42),
                 marker = self.u8(0xBF);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F);
@@ -36,7 +36,7 @@ TEST(ProgressStagedActor, Status255MovesTheStageOnThroughTheTable) {
               {stage, 4},
               {},
               {},
-              only({{mem.u8(0x800BF9D4), 1}, {life, 3}, {state, 0}})},
+              only({{mem.u8(0x800BF9D4), 1}, {main_state, 3}, {state, 0}})},
              {"no change", {stage, 5}, {}, {}, only({state, 0})},
              {"beyond the table", {stage, 10}, {}, {}, only({state, 0})},
              {.name = "a word of no continuation", .given = {stage, 9}, .exit = 0x801F0000},

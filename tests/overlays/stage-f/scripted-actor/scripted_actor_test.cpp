@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), followed = record(2);
 constexpr Address behaviour = 0x80117680;
 constexpr Address resident_8004BEC4 = 0x8004BEC4, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80051614 = 0x80051614, resident_8007A624 = 0x8007A624;
-constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), step = self.u8(5), phase = self.u8(6),
+constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), step = self.u8(5), follow_phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), main_17E = mem.u16(0x800E7FFE),
                 main_byte_01 = mem.u8(0x800E7E81), word_860 = mem.u32(0x800BF860);
 
@@ -71,13 +71,13 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
               running(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},
               {},
               {{resident_800517F8, self}},
-              only({{byte_01, 7}, {self.u16(0x88), {0, 0, 0}}, {self.u16(0x58), 0}, {phase, 1}})},
+              only({{byte_01, 7}, {self.u16(0x88), {0, 0, 0}}, {self.u16(0x58), 0}, {follow_phase, 1}})},
              {"following",
-              running(3) + Values{{phase, 1}},
+              running(3) + Values{{follow_phase, 1}},
               {},
               {resident_800517F8},
               only({{byte_01, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
-             {"a later phase", running(1) + Values{{phase, 2}}, {}, {resident_800517F8}, only({byte_01, 7})},
+             {"a later phase", running(1) + Values{{follow_phase, 2}}, {}, {resident_800517F8}, only({byte_01, 7})},
              {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({main_state, 3})},
              {"step 4", running(4), {}, {}, only()},
          });

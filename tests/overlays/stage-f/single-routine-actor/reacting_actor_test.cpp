@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80040D68 = 0x80040D68, resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8,
                   resident_atan2 = 0x80085690, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590;
-constexpr Place main_state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
+constexpr Place main_state = self.u8(4), phase = self.u8(5), reaction_step = self.u8(6), event = self.u8(0x2B);
 
 const Calls frame_head = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}};
 
@@ -63,19 +63,19 @@ TEST(ReactingActor, Frames) {
               {},
               frame_head
                   + Calls{{resident_80040D68, self, 0x80135A24, with({self.u8(0), 2})}, {resident_800518FC, self}},
-              only({{self.u8(1), 1}, {self.u8(0), 2}, {phase, 1}, {reaction, 0}, {self.u8(0x70), 1}, {event, 0}})},
+              only({{self.u8(1), 1}, {self.u8(0), 2}, {phase, 1}, {reaction_step, 0}, {self.u8(0x70), 1}, {event, 0}})},
              {"reacting ignores the event",
               {{phase, 1}, {event, 3}},
               {},
               frame_head + Calls{{resident_800518FC, self}},
               only({{self.u8(1), 1}, {event, 0}})},
              {"the sequence ends as the one-shot write is made",
-              {{phase, 1}, {reaction, 1}, {self.u8(0x71), 255}, {self.u8(0x5E), 1}},
+              {{phase, 1}, {reaction_step, 1}, {self.u8(0x71), 255}, {self.u8(0x5E), 1}},
               {},
               frame_head + Calls{{resident_8004190C, self}, {resident_800518FC, self}},
-              only({{self.u8(1), 1}, {main_state, 2}, {mem.u8(0x800E806C), 8}, {reaction, 2}, {event, 0}})},
+              only({{self.u8(1), 1}, {main_state, 2}, {mem.u8(0x800E806C), 8}, {reaction_step, 2}, {event, 0}})},
              {"the heading every frame",
-              {{phase, 1}, {reaction, 2}},
+              {{phase, 1}, {reaction_step, 2}},
               {resident_atan2, 0x1234},
               frame_head
                   + Calls{{resident_8006CBA8, self + 0x2C}, {resident_atan2, 250, -60}, {resident_800518FC, self}},
@@ -113,7 +113,8 @@ TEST(ReactingActor, SmallRoutines) {
            {},
            only({{record_r.u8(0x0D), 0x15}, {record_l.u8(0x3F), 237}, {record_r.u16(0x62), 16}}),
            1}});
-    play({"stage-f-01", 0x80129F1C, {self}}, {{"the step wraps", {reaction, 255}, {}, {}, only({reaction, 0}), 1}});
+    play({"stage-f-01", 0x80129F1C, {self}},
+         {{"the step wraps", {reaction_step, 255}, {}, {}, only({reaction_step, 0}), 1}});
 }
 
 TEST(ReactingActor, MoveToTheEndHeight) {

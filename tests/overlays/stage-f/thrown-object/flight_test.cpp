@@ -8,7 +8,7 @@ constexpr Address swing_and_fly = 0x8012B49C, resident_8007778C = 0x8007778C, re
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), progress_9D6 = mem.u8(0x800BF9D6);
+constexpr Place flight_state = self.u8(5), sub_state = self.u8(6), progress_9D6 = mem.u8(0x800BF9D6);
 constexpr Address targets = 0x801361E4;
 
 // Target 0 at (1000, 500, 0), target 1 at (2000, 400, 0), target 2 at (3000, 300, 0).
@@ -18,14 +18,9 @@ const Values setting = {{self.u32(0x10), parent},
                         {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
 
 TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
-    const Values on_arm = {{state, 0},
-                           {sub_state, 1},
-                           {self.u16(0x2E), 7},
-                           {self.s16(0x64), 100},
-                           {self.u16(0x86), 200},
-                           {parent.u16(0x32), 1000},
-                           {parent.u16(0x36), 500},
-                           {parent_linked_record.u16(0xC), 0}};
+    const Values on_arm = {
+        {flight_state, 0},     {sub_state, 1},           {self.u16(0x2E), 7},     {self.s16(0x64), 100},
+        {self.u16(0x86), 200}, {parent.u16(0x32), 1000}, {parent.u16(0x36), 500}, {parent_linked_record.u16(0xC), 0}};
     play({"stage-f-01", swing_and_fly, {self}, setting + on_arm},
          {
              {"the first frame takes the radius",
@@ -44,13 +39,13 @@ TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
               {},
               {resident_8007778C, {math::sin, 1024}, {math::cos, 1024}},
               only({{self.u16(0x32), 700}, {self.u16(0x36), 500}})},
-             {"another flight state does nothing", {state, 4}, {}, {}, only()},
+             {"another flight state does nothing", {flight_state, 4}, {}, {}, only()},
          });
 }
 
 TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
     // Thrown from (0, 500, 0): the targets lie along x from it.
-    const Values throwing = {{state, 0},
+    const Values throwing = {{flight_state, 0},
                              {sub_state, 1},
                              {self.s16(0x64), 0},
                              {self.u16(0x86), 0},
@@ -84,7 +79,7 @@ TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
                            {self.s16(0x62), 480},
                            {self.s16(0x52), 0x60},
                            {self.s16(0x44), 0x740},
-                           {state, 1}}},
+                           {flight_state, 1}}},
              {"at another target, with a vertical speed of -0x2800 and a speed of 0x1000",
               {parent.u8(3), 1},
               {},
@@ -94,12 +89,12 @@ TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
                            {self.s16(0x62), 480},
                            {self.s16(0x52), 0x60},
                            {self.s16(0x44), 0x1000},
-                           {state, 2}}},
+                           {flight_state, 2}}},
          });
 }
 
 TEST(ThrownObjectFlight, LandsAndBouncesOnTarget0) {
-    const Values flying = {{state, 1},
+    const Values flying = {{flight_state, 1},
                            {self.s16(0x44), 0},
                            {self.s16(0x62), 480},
                            {self.s16(0x52), 0x60},
@@ -141,12 +136,12 @@ TEST(ThrownObjectFlight, LandsAndBouncesOnTarget0) {
               {{sub_state, 3}, {self.s16(0x60), 0}, {progress_9D6, 8}},
               {},
               {resident_80077EFC, resident_8006E1E4, resident_80042310, resident_8006CBA8},
-              {{sub_state, 4}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+              {{sub_state, 4}, {self.u8(0), 1}, {flight_state, 0}, {self.u8(0x5E), 1}}},
          });
 }
 
 TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
-    const Values flying = {{state, 2},
+    const Values flying = {{flight_state, 2},
                            {parent.u8(3), 1},
                            {self.s16(0x44), 0},
                            {self.s16(0x52), 0},
@@ -159,7 +154,7 @@ TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
               {self.u32(0x2C), 2010 << 16},
               {},
               {{resident_80077EFC, self}, {resident_8006CBA8, self + 0x2C}},
-              {{state, 2}, {self.u8(1), 1}}},
+              {{flight_state, 2}, {self.u8(1), 1}}},
              {"there, it is aimed at target 2, 0x800BF9D6 moves from 7 to 8, and resident_8006CBA8 is not called",
               {progress_9D6, 7},
               {},
@@ -172,12 +167,12 @@ TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
                {self.s16(0x60), -0x1400},
                {self.s16(0x62), 480},
                {self.s16(0x44), 0x1800},
-               {state, 3}}},
+               {flight_state, 3}}},
          });
 }
 
 TEST(ThrownObjectFlight, LandsOnTarget2ByHeightAlone) {
-    const Values flying = {{state, 3},
+    const Values flying = {{flight_state, 3},
                            {self.s16(0x44), 0},
                            {self.s16(0x52), 0x40},
                            {self.s16(0x60), -0x2000},
@@ -198,12 +193,12 @@ TEST(ThrownObjectFlight, LandsOnTarget2ByHeightAlone) {
               {sub_state, 2},
               {},
               {resident_80077EFC, resident_8006E1E4, resident_80042310, resident_8006CBA8},
-              {{sub_state, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+              {{sub_state, 3}, {self.u8(0), 1}, {flight_state, 0}, {self.u8(0x5E), 1}}},
              {"with 0x800BF9D6 at 8, it ends without the three resident calls",
               {{sub_state, 2}, {progress_9D6, 8}},
               {},
               {resident_80077EFC},
-              {{sub_state, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+              {{sub_state, 3}, {self.u8(0), 1}, {flight_state, 0}, {self.u8(0x5E), 1}}},
              {"with y below the target's, it flies on",
               {{sub_state, 1}, {self.u32(0x30), 200 << 16}},
               {},
@@ -214,10 +209,13 @@ TEST(ThrownObjectFlight, LandsOnTarget2ByHeightAlone) {
 
 TEST(ThrownObjectFlight, ReadsInTheGamesOrder) {
     const Record entry = Record{targets};
-    const Values swinging = {{state, 0}, {sub_state, 1}, {parent.u8(5), 1}};
-    const Values arcing = {{state, 1}, {sub_state, 1}, {self.s16(0x60), -0x1000}};
-    const Values onward = {
-        {state, 2}, {parent.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {progress_9D6, 7}};
+    const Values swinging = {{flight_state, 0}, {sub_state, 1}, {parent.u8(5), 1}};
+    const Values arcing = {{flight_state, 1}, {sub_state, 1}, {self.s16(0x60), -0x1000}};
+    const Values onward = {{flight_state, 2},
+                           {parent.u8(3), 1},
+                           {self.u32(0x2C), 2000 << 16},
+                           {self.u32(0x30), 400 << 16},
+                           {progress_9D6, 7}};
     play({"stage-f-01", swing_and_fly, {self}, setting},
          {
              {.name = "the angle of the parent's linked record and the radius once, before the two calls",

@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address six_step_sequence = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0;
 constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional_six_steps = 0x8011A9A0,
                   watch_trigger = 0x8011A89C, switch_over = 0x8011AA0C;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), code = main_actor.u16(0x6A);
+constexpr Place step_state = self.u8(5), sub_state = self.u8(6), code = main_actor.u16(0x6A);
 
 TEST(TriggerSteps, ThePlainStepHandsOnItsArgumentsAndAnswer) {
     for (const Address entry : {0x8011A83C, 0x8011A85C, 0x8011A87C, 0x8011A980, 0x8011A9EC, 0x8011AAFC, 0x8011AB1C}) {
@@ -49,8 +49,8 @@ TEST(TriggerSteps, TheWatchStep) {
               0x2000},
              {"sub-state 1, another kind", {{sub_state, 1}, {code, 0x1005}}, {}, {}, only({sub_state, 0}), 0x1000},
              {"past the sub-states", {sub_state, 2}, {}, {}, only(), 1},
-             {"the gated sequence", {state, 1}, {gated_sequence, 6}, {{gated_sequence, self}}, only(), 6},
-             {"past the states", {state, 3}, {}, {}, only(), 1},
+             {"the gated sequence", {step_state, 1}, {gated_sequence, 6}, {{gated_sequence, self}}, only(), 6},
+             {"past the states", {step_state, 3}, {}, {}, only(), 1},
          });
 }
 
@@ -59,27 +59,27 @@ TEST(TriggerSteps, TheSwitchOverStep) {
          {
              {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
              {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
-             {"bit 0x04 of +0x174", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
+             {"bit 0x04 of +0x174", {main_actor.u8(0x174), 4}, {}, {}, only({step_state, 2}), 2},
              {"the six-step sequence while bit 0x04 is set",
-              {{state, 1}, {main_actor.u8(0x174), 4}},
+              {{step_state, 1}, {main_actor.u8(0x174), 4}},
               {},
               {{six_step_sequence, self}},
               only(),
               1},
-             {"at 1 with bit 0x04 clear, back to 0", {state, 1}, {}, {}, only({state, 0}), 0},
-             {"object_gate_byte set", {{state, 2}, {mem.u8(0x1F800137), 3}}, {}, {}, only(), 3},
+             {"at 1 with bit 0x04 clear, back to 0", {step_state, 1}, {}, {}, only({step_state, 0}), 0},
+             {"object_gate_byte set", {{step_state, 2}, {mem.u8(0x1F800137), 3}}, {}, {}, only(), 3},
              {.name = "object_gate_byte clear, in order",
-              .given = {{state, 2}, {sub_state, 4}, {self.u16(0x40), 9}, {self.u32(0x14), linked}},
+              .given = {{step_state, 2}, {sub_state, 4}, {self.u16(0x40), 9}, {self.u32(0x14), linked}},
               .calls = {},
               .result = linked,
-              .stores = {{linked.u8(4), 2}, {self.u32(0x14), 0}, {state, 1}, {sub_state, 0}, {self.u16(0x40), 0}}},
+              .stores = {{linked.u8(4), 2}, {self.u32(0x14), 0}, {step_state, 1}, {sub_state, 0}, {self.u16(0x40), 0}}},
              {"no linked object",
-              {{state, 2}, {sub_state, 4}, {self.u16(0x40), 9}},
+              {{step_state, 2}, {sub_state, 4}, {self.u16(0x40), 9}},
               {},
               {},
-              only({{state, 1}, {sub_state, 0}, {self.u16(0x40), 0}}),
+              only({{step_state, 1}, {sub_state, 0}, {self.u16(0x40), 0}}),
               0},
-             {"past the states", {state, 9}, {}, {}, only(), 0x1F800000},
+             {"past the states", {step_state, 9}, {}, {}, only(), 0x1F800000},
          });
 }
 
