@@ -11,7 +11,7 @@ namespace stage_g::code_match {
 enum TimedStep : u8 { waiting_for_code, counting_down };
 
 /// Values of Actor::sub_state in the flag-sequence machine.
-enum SequenceStep : u8 { first_code, state_1, state_2, second_code, state_4, turn_back };
+enum SequenceStep : u8 { first_code, sub_state_1, sub_state_2, second_code, sub_state_4, turn_back };
 
 /// Values of CodeMatchObject::outcome.
 enum Outcome : u8 { accepted, rejected, turned_back };

@@ -19,8 +19,8 @@ namespace {
 
 /// The companion as this object moves it: its integer x, y and z lie at +0x2C, +0x2E and +0x30.
 struct Companion : Record {
-    FIELD(u8, main_state, 0x04)
-    FIELD(u8, state, 0x05)
+    FIELD(u8, lifecycle, 0x04)
+    FIELD(u8, byte_05, 0x05)
     FIELD(u32, link, 0x10)  // the address of the object that made it
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
@@ -143,9 +143,9 @@ Answer handler_body() {
             link = self->link();
             if (link == 0) goto restart_table;
             BLOCK(0x8011FB00, 4);
-            if (link->main_state() != Life::state_2) goto restart_table;
+            if (link->lifecycle() != Life::state_2) goto restart_table;
             BLOCK(0x8011FB10, 5);
-            link->main_state() = Life::ending;
+            link->lifecycle() = Life::ending;
             sequence_step_byte = step_11;
             self->sub_state() = self->sub_state() + 1;
             goto tail_1;
@@ -321,8 +321,8 @@ Answer handler_body() {
         BLOCK(0x8011FF68, 3);
         CALL(resident_80074810(countdown_code, 0), 0x8011FF74, 10);
         self->timer() = countdown_3_frames;
-        companion->main_state() = Life::state_2;
-        companion->state() = 0;
+        companion->lifecycle() = Life::state_2;
+        companion->byte_05() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto tail;
     last_countdown:

@@ -47,7 +47,7 @@ Answer post_request_ahead() {
         JOIN(0x80110290, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x8011029C, 4);
-        if (mover->state() != ActorSetState::state_31) goto at_0x801102BC;
+        if (mover->type() != ActorSetState::state_31) goto at_0x801102BC;
         BLOCK(0x801102AC, 4);
         if (u32(mover->parent()) != word(object)) goto push_out;
         BLOCK(0x801102BC, 6);
@@ -95,7 +95,7 @@ Answer push_out_then_post_request() {
         JOIN(0x8010FF64, 3);
         if (turn > wide_ahead_window) goto finish;
         BLOCK(0x8010FF70, 4);
-        if (mover->state() != ActorSetState::state_31) goto at_0x8010FF90;
+        if (mover->type() != ActorSetState::state_31) goto at_0x8010FF90;
         BLOCK(0x8010FF80, 4);
         if (u32(mover->parent()) != word(object)) goto finish;
         BLOCK(0x8010FF90, 4);

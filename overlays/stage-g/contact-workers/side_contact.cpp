@@ -64,7 +64,7 @@ Answer post_side_request() {
         JOIN(0x8011014C, 4);
         if (turn > ahead_window) goto not_ahead;
         BLOCK(0x8011015C, 4);
-        if (mover->state() != ActorSetState::state_31) goto at_0x8011017C;
+        if (mover->type() != ActorSetState::state_31) goto at_0x8011017C;
         BLOCK(0x8011016C, 4);
         if (u32(mover->parent()) != word(object)) goto not_ahead;
         BLOCK(0x8011017C, 11);

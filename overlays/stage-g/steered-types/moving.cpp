@@ -88,7 +88,7 @@ Answer move() {
         if (reversal != Steering::stopped) goto dust_test;
         BLOCK(0x8010D828, 4);
         input_flag = self->input_flag();
-        self->state() = ActorSetState::standing;
+        self->type() = ActorSetState::standing;
         self->sub_state() = 0;
         if (!input_flag) goto plain_stop;
         BLOCK(0x8010D838, 4);

@@ -121,7 +121,7 @@ Answer stand() {
 
     start_moving:
         BLOCK(0x8010D4A4, 6);
-        self->state() = ActorSetState::moving;
+        self->type() = ActorSetState::moving;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_moving_a1), 0x8010D4BC, 13);
         CALL(spawn_at_actor_position(self, effect_position), 0x8010D4F0, 3);

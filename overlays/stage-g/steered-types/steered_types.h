@@ -43,7 +43,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
 
     SECTION(0) {
         JOIN(0x00, 5);
-        if (self->state() >= 2) goto box;
+        if (self->type() >= 2) goto box;
         BLOCK(0x14, 5);
         if ((self->surface_code() & surface_bits) != surface_top_bits_1) goto box;
         BLOCK(0x28, 8);
@@ -55,14 +55,14 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         JOIN(0x4C, 3);
         if (facing > facing_window) goto box;
         BLOCK(0x58, 3);
-        self->state() = stage_g_steered::SteeredType::surface_and_heading;
+        self->type() = stage_g_steered::SteeredType::surface_and_heading;
         self->sub_state() = 0;
         self->byte_07() = 0;
 
     box:
         JOIN(0x64, 4);
         answer = 4;
-        if (self->state() != own_type) return done(false);
+        if (self->type() != own_type) return done(false);
         BLOCK(0x74, 4);
         if (self->main_state() == ActorSetMode::main_state_4) return done(true);
         BLOCK(0x84, 5);
@@ -79,7 +79,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         if (u16(u16(self->y()) + box_y_offset) > box_y_span) return done(true);
         BLOCK(0xF4, in_box_count);
         scratch_1F8001C6 = 1;
-        self->state() = stage_g_steered::SteeredType::in_the_box;
+        self->type() = stage_g_steered::SteeredType::in_the_box;
         self->sub_state() = 0;
         self->byte_07() = 0;
         return done(true);

@@ -11,7 +11,7 @@ constexpr Address steer_follower = 0x8010CF6C, move_follower = 0x8010D1F4, move_
 constexpr Address resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, place_follower_camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
-constexpr Place state = self.u8(4), byte_01 = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
+constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
 constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
 constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), flags = self.u8(0x72), steering = self.s16(0x76);
 constexpr Place decided = mem.u8(0x800BF80D), progress_800BF907 = mem.u8(0x800BF907),
@@ -23,21 +23,22 @@ const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xCC), part3},
                       {self.u32(0xD0), part4}};
 // Main state 1, past node 2, the one-shot test already decided.
-const Values in_state_1 = parts + Values{{state, 1}, {current_node, node3}, {speed, 3000}, {decided, 1}, {frames, 41}};
+const Values in_main_state_1 =
+    parts + Values{{main_state, 1}, {current_node, node3}, {speed, 3000}, {decided, 1}, {frames, 41}};
 // What the routine keeps in its saved registers while it runs.
 const Argument kept = with({{s1, self}, {s0, self + 0x60}, {s2, 0x800BF808}});
 
 TEST(PathFollowerUpdate, ResetsOnTheFirstThreeNodesAndClearsTheFrameBits) {
     const Values before_reset = {{lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xFE}};
     const Values reset = {{speed, 2256}, {lean, 0}, {lean_rate, 0}, {steering, 0}, {flags, 0xF1}, {frames, 42}};
-    play({"stage-n", update_follower, {self}, in_state_1 + before_reset},
+    play({"stage-n", update_follower, {self}, in_main_state_1 + before_reset},
          {
              {"node 2 resets, and puts it on lane A", {current_node, node2}, {}, {etc}, reset},
              {"no node yet resets", {current_node, 0}, {}, {etc}, reset},
              {.name = "the reset sets lane A on the byte that the start left, without reading it again",
               .given = {current_node, node2},
               .holds = reset,
-              .accesses = {etc, store(steering, 0), store(flags, 0xF1), load(state), etc}},
+              .accesses = {etc, store(steering, 0), store(flags, 0xF1), load(main_state), etc}},
              {"node 3 does not",
               {current_node, node3},
               {},
@@ -47,9 +48,9 @@ TEST(PathFollowerUpdate, ResetsOnTheFirstThreeNodesAndClearsTheFrameBits) {
 }
 
 TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
-    play({"stage-n", update_follower, {self}, in_state_1},
+    play({"stage-n", update_follower, {self}, in_main_state_1},
          {
-             {"state 1: steering, worker, resident calls, camera",
+             {"main state 1: steering, worker, resident calls, camera",
               {},
               {},
               {{steer_follower, self},
@@ -58,8 +59,8 @@ TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
                {resident_80051300, self},
                {place_follower_camera, self, with({ra, 0x8010E41C})}},
               {byte_01, 1}},
-             {"any other state coasts without resident_80077EBC",
-              {state, 2},
+             {"any other main state coasts without resident_80077EBC",
+              {main_state, 2},
               {},
               {{move_follower, self}, {resident_80051300, self}, {place_follower_camera, self}},
               {byte_01, 0}},
@@ -69,7 +70,7 @@ TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
 TEST(PathFollowerUpdate, CoastsOutsideState1) {
     // What the worker finds shows the decay before the speed bounds act.
     const auto at_worker = [](Values values) { return Calls{{move_follower, self, with(values)}, etc}; };
-    play({"stage-n", update_follower, {self}, in_state_1 + Values{{state, 0}}},
+    play({"stage-n", update_follower, {self}, in_main_state_1 + Values{{main_state, 0}}},
          {
              {"from 2256 toward 960",
               {{speed, 2256}, {lean, -1}, {lean_rate, 1}, {steering, 0}},
@@ -88,7 +89,7 @@ TEST(PathFollowerUpdate, CoastsOutsideState1) {
 TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
     const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
     const Values both_set = {{progress_800BF907, 255}, {progress_800BF908, 255}};
-    play({"stage-n", update_follower, {self}, in_state_1},
+    play({"stage-n", update_follower, {self}, in_main_state_1},
          {
              {"both 255: func_8010D988, up to 13584",
               both_set,
@@ -117,7 +118,7 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
     const Calls no_walk = {steer_follower, move_follower, resident_80077EBC, resident_80051300, place_follower_camera};
     const Answers behind_flagged = {query_path_first_timing, node3}, behind_plain = {query_path_first_timing, node2};
     const Values flagged_nodes = {{node_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
-    play({"stage-n", update_follower, {self}, in_state_1 + undecided},
+    play({"stage-n", update_follower, {self}, in_main_state_1 + undecided},
          {
              {"682 is within", {lean, 682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
              {"-682 is within", {lean, -682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
@@ -146,7 +147,7 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
 
 TEST(PathFollowerUpdate, TakesItsPositionAndAdvancesFourPartsByAQuarterOfTheSpeed) {
     const Values translation = {{self.u32(0xAC), 0x12345678}, {self.u32(0xB0), 0xFFFFFF00}, {self.u32(0xB4), 7}};
-    play({"stage-n", update_follower, {self}, in_state_1 + translation},
+    play({"stage-n", update_follower, {self}, in_main_state_1 + translation},
          {
              {"a quarter of the speed, wrapping",
               {{part1.u16(0xC), 0xFFFF}, {part2.u16(0xC), 10}, {part4.u16(0xC), 0x8000}, {part0.u16(0xC), 5}},

@@ -9,7 +9,7 @@ constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr u32 opaque = 0x64808080, semi_transparent = 0x66808080;
 constexpr Record source = record(0), main_actor{0x800E7E80};
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
-                source_ptr = mem.u32(0x1F800208), state = source.u8(4), readout_value = source.s16(0x6C),
+                source_ptr = mem.u32(0x1F800208), main_state = source.u8(4), readout_value = source.s16(0x6C),
                 message_word = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), scratch_1F800135 = mem.u8(0x1F800135),
                 main_byte_2B = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
                 rule_selector_800BF909 = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6),
@@ -81,10 +81,10 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
 
 TEST(StatusDisplay, ReadoutShowsTheRecordsValueScaled) {
     play(
-        {"stage-n", draw_status_display, {}, scene + Values{{state, 1}}},
+        {"stage-n", draw_status_display, {}, scene + Values{{main_state, 1}}},
         {
             {"+4 not 1: no random term",
-             {{state, 2}, {readout_value, 1000}},
+             {{main_state, 2}, {readout_value, 1000}},
              {},
              {resident_80083DE0, etc},
              readout(0, 0, 0)},
