@@ -49,6 +49,7 @@ struct StateActor : Actor {
     FIELD(u8, step_selector, 0x05)      // stage L's name
     FIELD(u8, handler_sub_state, 0x05)  // stage O's name: the sub-state, which selects the handler in state 1
     FIELD(u8, phase_05, 0x05)           // the first run's phase
+    FIELD(u8, reaction_kind, 0x05)      // stage J's name in its reaction routine
     FIELD(u8, handler_step, 0x06)       // stage O's name: the step of the current sub-state handler
     FIELD(u8, step_06, 0x06)            // the first run's step
     FIELD(u8, entry_sub_step, 0x06)     // stage L's entry sequence: the sub-step of its state 1

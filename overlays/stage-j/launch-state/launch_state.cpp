@@ -32,11 +32,11 @@ constexpr u8 broken_off = 2, break_off_state = 1, broken_off_sub_state = 1;
 /// A `next_pattern` of this starts the launch state again at its end.
 constexpr s16 launch_again = 2;
 
-/// One frame of the launch state, on its step +6.
+/// One frame of the launch state, on its sub-state +6.
 Answer launch_state() {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
     constexpr Ref<StateMachineActor> self{s4};
-    constexpr Int one{s0}, two{s1}, direction{s2}, lower{s3}, step{v1};
+    constexpr Int one{s0}, two{s1}, direction{s2}, lower{s3}, sub_state{v1};
     constexpr Int dx{s2}, dz{s3}, dy{s0}, cosine{s1}, elevation{v1}, heading{v1}, time{s2};
 
     STORES(0x8010ECFC, 0x8010ED04, 0x8010ED08, 0x8010ED0C, 0x8010ED10, 0x8010ED18, 0x8010ED90, 0x8010ED94, 0x8010EDA4,
@@ -49,11 +49,11 @@ Answer launch_state() {
         self = a0;
         if (v0 != 0) goto finish;
         BLOCK(0x8010ED1C, 4);
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
         two = broken_off;
-        RUN(0x8010ED2C, 0x8010ED54, section::pass_short_split_tree_of_four(step));
-        SELECT(step)
+        RUN(0x8010ED2C, 0x8010ED54, section::pass_short_split_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(side) {
             BLOCK(0x8010ED5C, 5);
             a1 = ref_position->x();

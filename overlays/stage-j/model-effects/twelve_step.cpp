@@ -40,7 +40,7 @@ Answer switch_twelve_tables() {
         BLOCK(0x80111488, 5);
         angle = self->rotation()->y();
         self->main_state() = Life::running;
-        self->step() = 0;
+        self->step_index() = 0;
         self->rotation()->z() = set_up_angle_4C;
         CALL(resident_cos(angle), 0x8011149C, 3);
         cosine = trig;
@@ -55,8 +55,8 @@ Answer switch_twelve_tables() {
 
     next_step:
         JOIN(0x80111500, 12);
-        step = self->step();
-        self->step() = step + 1;
+        step = self->step_index();
+        self->step_index() = step + 1;
         self->model_table() = steps[step];
         if (u8(step + 1) >= step_count) goto last_step;
         BLOCK(0x80111530, 3);

@@ -23,7 +23,7 @@ Answer run_sparks() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SparkBurst> self{s2};
     constexpr Cursor<Spark> spark{s0};
-    constexpr Int sparks_left{s1}, first_spark{s4}, full{s3}, state{v1}, answer{v0};
+    constexpr Int sparks_left{s1}, first_spark{s4}, full{s3}, lifecycle{v1}, answer{v0};
 
     STORES(0x80112248, 0x80112250, 0x80112254, 0x80112258, 0x8011225C, 0x80112260, 0x801122C0, 0x801122C4, 0x801122C8,
            0x801122CC, 0x801122E0, 0x801122E8, 0x801122F8, 0x80112310, 0x80112328, 0x80112340, 0x80112358);
@@ -31,10 +31,10 @@ Answer run_sparks() {
         frame.open();
         self = a0;
         first_spark = self->sparks()[0];
-        state = self->main_state();
-        if (state == Burst::running) goto running;
-        RUN(0x80112274, 0x801122A4, section::pass_wide_split_tree_of_four(state));
-        SELECT(state)
+        lifecycle = self->lifecycle();
+        if (lifecycle == Burst::running) goto running;
+        RUN(0x80112274, 0x801122A4, section::pass_wide_split_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Burst::set_up) goto set_up;
         WHEN(Burst::state_2, Burst::state_3) goto call_8007A624;
         else goto leave;
@@ -56,7 +56,7 @@ Answer run_sparks() {
             sparks_left = sparks_left - 1;
         } while (s32(sparks_left) != 0);
         BLOCK(0x801122DC, 4);
-        self->main_state() = Burst::running;
+        self->lifecycle() = Burst::running;
         self->countdown() = run_frames;
 
         // ---- a running frame: every spark older and dimmer ----
@@ -68,7 +68,7 @@ Answer run_sparks() {
             if (countdown != 0) goto age_sparks;
         }
         BLOCK(0x80112308, 3);
-        self->main_state() = Burst::state_2;
+        self->lifecycle() = Burst::state_2;
         goto leave;
 
     age_sparks:

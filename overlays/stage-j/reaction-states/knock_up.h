@@ -49,7 +49,7 @@ inline Answer knock_up_reaction() {
             trigger_byte = 0;
             reacting->contact_flag_5E() = 0;
             rush_flag = 0;
-            if (reacting->state() != main_actor_led_kind) goto by_hold_angle;
+            if (reacting->reaction_kind() != main_actor_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);
             if (main->byte_147() != 0) goto axis_reverse_0;
             BLOCK(0x8010D968, 2);
@@ -142,7 +142,7 @@ inline Answer knock_up_reaction() {
             reacting->main_state() = active_main_state;
             reacting->state_timer() = given_back_frames;
             CALL(moved(choose_state)(reacting), 0x8010DC70, 4);
-            reacting->state() = given_back_kind;
+            reacting->reaction_kind() = given_back_kind;
             reacting->sub_state() = given_back_sub_state;
             return continue_at(clear_step_and_rotations);
         }

@@ -37,7 +37,7 @@ Answer reaction_dispatch(Address reaction_table, Address spin_sub_state_table) {
     ROUTINE(0x8010D88C, 12) {
         frame.open();
         reacting = a0;
-        kind = reacting->state();
+        kind = reacting->reaction_kind();
         main = a1;
         if (u32(kind) >= reaction_kinds) goto frame_end;
         BLOCK(0x8010D8BC, 8);

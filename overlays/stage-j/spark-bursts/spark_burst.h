@@ -15,6 +15,7 @@ struct Spark : Record {
 };
 
 struct SparkBurst : EffectActor {
+    FIELD(u8, lifecycle, 0x04)  // the placed burst's lifecycle state
     FIELD(u8, countdown, 0x07)
     ARRAY(Spark, sparks, 0x34)
 };

@@ -22,15 +22,15 @@ constexpr Routine arm_once_call{0x80113708}, make_once_call{0x80113724};
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SpawnController> self{s0};
-    constexpr Int life{v1}, set_is_due{v0};
+    constexpr Int main_state{v1}, set_is_due{v0};
 
     STORES(0x8010BAD8, 0x8010BAE0, 0x8010BB28);
     ROUTINE(0x8010BAD4, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8010BAF4, 0x8010BB20, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8010BAF4, 0x8010BB20, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x8010BB28, 4);
             self->main_state() = Life::running;

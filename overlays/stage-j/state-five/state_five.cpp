@@ -22,9 +22,15 @@ struct StateFiveActor : state_machine::StateMachineActor {
     FIELD(Ptr<PointRecord>, point_record, 0xDC)
 };
 
-enum Step : u8 { turning_to_fixed_point, awaiting_motion_word, awaiting_signal, facing_reference, waiting_for_contact };
-constexpr Table<u32> steps{0x8010914C};
-constexpr u32 step_count = 5;
+enum SubState : u8 {
+    turning_to_fixed_point,
+    awaiting_motion_word,
+    awaiting_signal,
+    facing_reference,
+    waiting_for_contact
+};
+constexpr Table<u32> sub_state_table{0x8010914C};
+constexpr u32 sub_state_count = 5;
 
 constexpr s32 fixed_point_x = 4800, fixed_point_z = 4450, turn_step = 128, whole_turn_mask = 0xFFF;
 constexpr u16 awaited_motion_word = 10;
@@ -40,7 +46,7 @@ constexpr int call_a0 = 134, call_a1 = 0, call_a2 = 0, point_call_a0 = 2822, poi
 Answer turn_to_point_state() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<StateFiveActor> self{s1};
-    constexpr Int target{s0}, progress_byte{v0}, step{v1}, heading{v0};
+    constexpr Int target{s0}, progress_byte{v0}, sub_state{v1}, heading{v0};
     constexpr LocalRecord<ShortVector> call_point{16};
     constexpr Ref<PointRecord> source{v0};
 
@@ -53,10 +59,10 @@ Answer turn_to_point_state() {
         self = a0;
         if (progress_byte != 0) goto finish;
         BLOCK(0x8010EABC, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto finish;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x8010EAD0, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
 
         // Turn to the fixed point, at most a step a frame, until the heading meets it exactly.
         CASE(0x8010EAEC, 2) {

@@ -19,7 +19,7 @@ inline constexpr s32 companion_alloc_a1 = 1, companion_alloc_a2 = 3, companion_a
 /// After the set-up call: bit 0x04 of the anchor's flags_0D, and byte +0x3F of its linked record.
 inline void mark_anchor_link(Ptr<Actor> self) {
     const u8 flags = self->flags_0D();
-    const Ptr<Part> link = self->part(0);
+    const Ptr<Part> link = self->linked_record_C0(0);
     self->flags_0D() = flags | flag_0D_bit_04;
     link->byte_3F() = anchor_link_byte_3F;
 }

@@ -46,7 +46,7 @@ Answer run_staged_event_actor() {
     ROUTINE(0x8010BE40, 10) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle();
         one = 1;
         if (lifecycle == one) goto running;
         RUN(0x8010BE68, 0x8010BE90, section::pass_byte_tree_of_zero_one_three(lifecycle));
@@ -59,7 +59,7 @@ Answer run_staged_event_actor() {
             self->resource() = resource_word;
             // The sequences' common table is resident_80077C40's a1 too.
             CALL(resident_80077C40(self, common_table, 0), 0x8010BED8, 19);
-            lifecycle_again = self->main_state();
+            lifecycle_again = self->lifecycle();
             self->kind_active_byte() = set_up_kind_active_byte;
             self->half_80() = set_up_80;
             self->half_82() = set_up_82;
@@ -67,7 +67,7 @@ Answer run_staged_event_actor() {
             self->half_86() = set_up_86;
             self->trigger() = 0;
             self->flag_29() = 0;
-            self->main_state() = lifecycle_again + 1;
+            self->lifecycle() = lifecycle_again + 1;
             progress = stage_memory_byte;
             if (progress == StageMemory::at_start) goto to_stage_0;
             BLOCK(0x8010BF24, 2);

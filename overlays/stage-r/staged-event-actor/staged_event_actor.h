@@ -9,7 +9,8 @@ namespace stage_r::staged_event_actor {
 
 /// An actor that plays state tables, one sequence after another as its event goes on by stages.
 struct StagedEventActor : Actor {
-    // main_state is its Life, sub_state the sub-state of the sequence that it plays (SubState).
+    // sub_state is the sub-state of the sequence that it plays (SubState).
+    FIELD(u8, lifecycle, 0x04)     // a Life value
     FIELD(u8, stage, 0x05)         // picks the stage handler while bit 23 or 24 of the main actor's +0x17C is set
     FIELD(u8, trigger, 0x2B)       // `sequence_trigger` starts a sequence; the actor itself only clears it
     FIELD(u8, outcome_byte, 0xBF)  // 1: the second table of a two-phase sequence is the all-six table

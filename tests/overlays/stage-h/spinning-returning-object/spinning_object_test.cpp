@@ -11,10 +11,10 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844
                   resident_800844C0 = 0x800844C0, resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8,
                   resident_800782B0 = 0x800782B0, resident_80069858 = 0x80069858, resident_80027144 = 0x80027144,
                   resident_80031470 = 0x80031470;
-constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
-                contact_state = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42),
-                speed = self.s16(0x44), bits = self.u8(0x46), pitch = self.u16(0x6A), steering = self.u16(0x70),
-                homing = self.s16(0x72), object_end_flag = mem.u16(0x1F800266);
+constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6),
+                stop_sub_state = self.u8(7), contact_state = self.u8(0x2B), counter = self.u16(0x40),
+                countdown = self.u16(0x42), speed = self.s16(0x44), bits = self.u8(0x46), pitch = self.u16(0x6A),
+                steering = self.u16(0x70), homing = self.s16(0x72), object_end_flag = mem.u16(0x1F800266);
 
 // ---- the driver ----
 
@@ -81,10 +81,10 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
                     {self.u16(0x54), 0},
                     {state, 2}})},
              {"release, then the first flight step",
-              {{state, 2}, {step, 3}, {self.u16(0x66), 1}},
+              {{state, 2}, {stop_sub_state, 3}, {self.u16(0x66), 1}},
               {},
               {{check_contact, self}, {math::sin, 0}, {math::cos, 0}, {check_contact, self}},
-              only({{step, 0}, {state, 3}, {self.u16(0x66), 0}, {self.u16(0x58), 640}})},
+              only({{stop_sub_state, 0}, {state, 3}, {self.u16(0x66), 0}, {self.u16(0x58), 640}})},
              {"stop, and its end check hands the record on",
               {{state, 3}, {flags, 2}},
               {},
@@ -250,14 +250,26 @@ TEST(SpinningObjectFlight, MovesBySpeedAndPitch) {
 // ---- the stop ----
 
 TEST(SpinningObjectStop, StepsOncePerCall) {
-    const Values slowing{{step, 3}, {speed, 20}, {self.u16(0x76), 8}, {pitch, 0x1000}};
+    const Values slowing{{stop_sub_state, 3}, {speed, 20}, {self.u16(0x76), 8}, {pitch, 0x1000}};
     play({"stage-h-01", step_stop, {self}},
          {
-             {"begins and hands on", {step, 0}, {}, {}, only({step, 2})},
-             {"the same from 1", {{step, 1}, {contact_state, 1}}, {}, {}, only({step, 2})},
-             {"cut short at once", {{step, 0}, {contact_state, 2}, {speed, 50}}, {}, {}, only({{step, 3}, {speed, 0}})},
-             {"the host's step", {{step, 2}, {speed, 50}}, {}, {}, only(), any, {}, {}, 0x8010CC08},
-             {"nothing at 4", {{step, 4}, {speed, 50}}, {}, {}, only()},
+             {"begins and hands on", {stop_sub_state, 0}, {}, {}, only({stop_sub_state, 2})},
+             {"the same from 1", {{stop_sub_state, 1}, {contact_state, 1}}, {}, {}, only({stop_sub_state, 2})},
+             {"cut short at once",
+              {{stop_sub_state, 0}, {contact_state, 2}, {speed, 50}},
+              {},
+              {},
+              only({{stop_sub_state, 3}, {speed, 0}})},
+             {"sub-state 2 leaves to 8010CC08",
+              {{stop_sub_state, 2}, {speed, 50}},
+              {},
+              {},
+              only(),
+              any,
+              {},
+              {},
+              0x8010CC08},
+             {"nothing at 4", {{stop_sub_state, 4}, {speed, 50}}, {}, {}, only()},
              {"slows and lowers", slowing, {}, {}, only({{speed, 12}, {pitch, 0x1000 - 128}})},
              {"at 0 it goes on", {slowing, {speed, 8}}, {}, {}, only({{speed, 0}, {pitch, 0x1000 - 128}})},
              {"without deceleration only the pitch falls",
@@ -274,8 +286,8 @@ TEST(SpinningObjectStop, StepsOncePerCall) {
 }
 
 TEST(SpinningObjectStop, EndsWithTheReturnPitch) {
-    const Values ending{{step, 3}, {state, 3}, {speed, 4}, {self.u16(0x76), 8}, {pitch, 0x1000}};
-    const Values ended{{speed, 0}, {step, 0}, {state, 4}, {contact_state, 2}};
+    const Values ending{{stop_sub_state, 3}, {state, 3}, {speed, 4}, {self.u16(0x76), 8}, {pitch, 0x1000}};
+    const Values ended{{speed, 0}, {stop_sub_state, 0}, {state, 4}, {contact_state, 2}};
     play({"stage-h-01", step_stop, {self}, ending},
          {
              {"flag value 0: 0xC00", {bits, 0}, {}, {}, only({ended, {pitch, 0xC00}})},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), script = record(1);
 constexpr Address run_spawn_controller = 0x8010BAD4, spawn_table = 0x8010B834, animate_palettes = 0x8010B9AC,
                   arm_once_call = 0x80113708, make_once_call = 0x80113724, resident_80026AD0 = 0x80026AD0,
                   resident_80081218 = 0x80081218;
-constexpr Place life = self.u8(4);
+constexpr Place main_state = self.u8(4);
 
 TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
     play({"stage-j-01", run_spawn_controller, {self}},
@@ -15,19 +15,19 @@ TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
              {"sets up",
               {},
               {},
-              {{spawn_table, self, 0, with({life, 1})},
+              {{spawn_table, self, 0, with({main_state, 1})},
                {animate_palettes, 0},
                arm_once_call,
                {0x800752B4, 0},
                {0x80075D24, 0x1FFF}},
-              only({life, 1})},
+              only({main_state, 1})},
              {"running, no set due",
-              {life, 1},
+              {main_state, 1},
               {},
               {{resident_80026AD0, self}, {0x80026A68, self}, make_once_call, {animate_palettes, 1}},
               only()},
              {"a set is due",
-              {{life, 1}, {self.u8(3), 6}},
+              {{main_state, 1}, {self.u8(3), 6}},
               {resident_80026AD0, 1},
               {{resident_80026AD0, self},
                {spawn_table, self, 6},
@@ -35,9 +35,9 @@ TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
                make_once_call,
                {animate_palettes, 1}},
               only()},
-             {"state 2 does nothing", {life, 2}, {}, {}, only()},
-             {"nor does state 4", {life, 4}, {}, {}, only()},
-             {"state 3 calls resident_8007ADD0", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+             {"state 2 does nothing", {main_state, 2}, {}, {}, only()},
+             {"nor does state 4", {main_state, 4}, {}, {}, only()},
+             {"state 3 calls resident_8007ADD0", {main_state, 3}, {}, {{0x8007ADD0, self}}, only()},
          });
 }
 
