@@ -96,11 +96,12 @@ struct Actor : Record {
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
-    FIELD(u8, sub_state_05, 0x05)   // stage E's kind-18 actor: the sub-state of state 1
-    FIELD(u8, byte_05, 0x05)        // where its role is not known
-    FIELD(u8, step_05, 0x05)        // stage K's reference-facing object: the step byte
-    FIELD(u8, main_state_05, 0x05)  // stage L's state 23 hand-over: the main state
-    FIELD(u8, active_step, 0x05)    // stage L's squash actor: the step of its active state
+    FIELD(u8, sub_state_05, 0x05)       // stage E's kind-18 actor: the sub-state of state 1
+    FIELD(u8, byte_05, 0x05)            // where its role is not known
+    FIELD(u8, step_05, 0x05)            // stage K's reference-facing object: the step byte
+    FIELD(u8, main_state_05, 0x05)      // stage L's state 23 hand-over: the main state
+    FIELD(u8, active_step, 0x05)        // stage L's squash actor: the step of its active state
+    FIELD(u8, sequence_state_05, 0x05)  // stage Q's typed object: the state of its type-0 sequence
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)  // where its role is not known
     FIELD(u8, step, 0x07)
