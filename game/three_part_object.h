@@ -23,7 +23,9 @@ struct ThreePartObject : PathActor {
     FIELD(u8, byte_BF, 0xBF)                  // times 16 into 0x800BF83A at the end of the pull
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
+    FIELD(Ptr<Part>, second_sub_object, 0xC4)  // stage Q's event object: its second linked sub-object
     FIELD(Ptr<Part>, part_2, 0xC8)
+    FIELD(Ptr<Part>, third_sub_object, 0xC8)  // stage Q's event object: its third linked sub-object
 };
 
 namespace three_part {

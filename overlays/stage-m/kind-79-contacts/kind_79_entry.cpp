@@ -29,7 +29,7 @@ struct HitEntry : Actor {
         enum : u8 { hit = 1, used_up = 2 };
     };
     struct State {
-        enum : u8 { reset = 0, hit = 1 };
+        enum : u8 { used_up = 0, hit = 1 };
     };
 };
 
@@ -94,7 +94,7 @@ Answer meet_kind_79_entry() {
     used_up:
         BLOCK(0x8010A4C4, 5);
         entry->main_state() = HitEntry::MainState::used_up;
-        entry->state() = HitEntry::State::reset;
+        entry->state() = HitEntry::State::used_up;
         entry->flags() = HitEntry::StateByte::used_up;
         goto side_check;
     hits_left:
@@ -188,7 +188,7 @@ Answer chain_meets_kind_79_entry() {
     used_up:
         BLOCK(0x8010A658, 4);
         entry->main_state() = HitEntry::MainState::used_up;
-        entry->state() = HitEntry::State::reset;
+        entry->state() = HitEntry::State::used_up;
         goto mark_hit;
     hits_left:
         BLOCK(0x8010A668, 2);

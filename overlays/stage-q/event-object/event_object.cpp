@@ -86,7 +86,7 @@ void set_parameters() {
 /// The second and third linked sub-objects' +0x0A = 2048; `sub_object` holds the second.
 void set_sub_objects_0A(Ref<Part> sub_object) {
     sub_object->angle_0A() = half_turn;
-    sub_object = self->part_2();
+    sub_object = self->third_sub_object();
     sub_object->angle_0A() = half_turn;
 }
 
@@ -224,7 +224,7 @@ Answer drive_event_object() {
         if (progress_800BFA41 != 0) goto choose_mode;
         BLOCK(0x8010B748, 19);
         self->main_state() = main_state_4;
-        sub_object = self->part_1();
+        sub_object = self->second_sub_object();
         self->sub_state_05() = 0;
         set_sub_objects_0A(sub_object);
         // Only the whole units are written: the fractions keep what the stack held.
@@ -238,7 +238,7 @@ Answer drive_event_object() {
         BLOCK(0x8010B7A0, 5);
         if ((progress_800BFA3D & five_bits) != five_bits) goto mode_0;
         BLOCK(0x8010B7B4, 8);
-        sub_object = self->part_1();
+        sub_object = self->second_sub_object();
         start_mode(self, moving_mode);
         set_sub_objects_0A(sub_object);
         goto chosen;

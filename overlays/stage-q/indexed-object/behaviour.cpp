@@ -93,7 +93,7 @@ Answer run_phases() {
             CALL(arrive(self), 0x8010C4FC, 2);
             if (v0 == 0) goto call_800517F8;
             BLOCK(0x8010C504, 5);
-            self->phase_step() = 0;
+            self->sub_step() = 0;
             ++self->phase();
             goto call_800517F8;
         }
@@ -105,7 +105,7 @@ Answer run_phases() {
         CALL(wait_for_flag(self), 0x8010C520, 2);
         if (v0 == 0) goto timed_event;
         BLOCK(0x8010C528, 5);
-        self->phase_step() = 0;
+        self->sub_step() = 0;
         self->flags() = ActorFlag::flag_0x02;
         ++self->phase();
     timed_event:

@@ -22,8 +22,8 @@ struct Companion : EffectActor {
 struct IndexedObject : Actor {
     FIELD(u8, index, 0x03)
     FIELD(u8, phase, 0x05)
-    FIELD(u8, phase_step, 0x06)  // of the arrival and of the flag wait; cleared as a phase ends
-    FIELD(u8, event_step, 0x07)  // of the timed event
+    FIELD(u8, sub_step, 0x06)        // of the arrival and of the flag wait; cleared as a phase ends
+    FIELD(u8, event_sub_step, 0x07)  // of the timed event
     FIELD(Ptr<Companion>, companion_record, 0x10)
     FIELD(u8, byte_18, 0x18)
     FIELD(u8, byte_19, 0x19)

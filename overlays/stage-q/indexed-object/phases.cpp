@@ -22,14 +22,14 @@ constexpr s32 arrival_80074590_a0 = 50, arrival_80074590_a1 = -14;
 void start_move(Ptr<IndexedObject> self) {
     constexpr Int step{v1}, flags{v0}, y{a0};
 
-    step = self->phase_step();
+    step = self->sub_step();
     self->byte_1A() = 255;
     self->byte_19() = 255;
     self->byte_18() = 255;
     flags = self->flags_0D();
     y = u16(self->y());
     self->vertical_speed() = 0;
-    self->phase_step() = step + 1;
+    self->sub_step() = step + 1;
     self->home_y() = y;
     self->flags_0D() = flags | moving_bit;
     self->y() = y - move_height;
@@ -40,9 +40,9 @@ void start_move(Ptr<IndexedObject> self) {
 }
 
 void start_countdown(Ptr<IndexedObject> self, Ptr<Position> point) {
-    v0 = self->phase_step();
+    v0 = self->sub_step();
     self->timer() = countdown_frames;
-    self->phase_step() = v0 + 1;
+    self->sub_step() = v0 + 1;
     record_800E8008->byte_76() = main_actor_1FE_value;
     self->flags_0D() = self->flags_0D() & ~moving_bit;
     point->x() = self->x();
@@ -62,7 +62,7 @@ Answer arrive() {
     ROUTINE(0x8010C01C, 8) {
         frame.open();
         self = a0;
-        step = self->phase_step();
+        step = self->sub_step();
         if (step == moving) goto move_step;
         RUN(0x8010C03C, 0x8010C05C, section::pass_short_tree_of_three(step));
         SELECT(step)
@@ -146,7 +146,7 @@ Answer wait_for_flag() {
     ROUTINE(0x8010BD00, 7) {
         frame.open();
         self = a0;
-        step = self->phase_step();
+        step = self->sub_step();
         one = 1;
         if (step == testing) goto test_or_poll;
         RUN(0x8010BD1C, 0x8010BD3C, section::pass_short_tree_of_three(step));
@@ -155,7 +155,7 @@ Answer wait_for_flag() {
             BLOCK(0x8010BD44, 13);
             if (flag_is_set(self)) goto flag_seen;
             BLOCK(0x8010BD78, 2);
-            self->phase_step() = one;
+            self->sub_step() = one;
             goto not_yet;
         }
         WHEN(polling) goto poll;
@@ -165,7 +165,7 @@ Answer wait_for_flag() {
         BLOCK(0x8010BD80, 4);
         if (self->byte_2B() != poll_start_value) goto test_again;
         BLOCK(0x8010BD90, 10);
-        self->phase_step() = polling;
+        self->sub_step() = polling;
         CALL(resident_80040B48(index_flag_table[self->index()]), 0x8010BDB8, 2);
         goto not_yet;
     test_again:
@@ -229,7 +229,7 @@ Answer run_timed_event() {
     ROUTINE(0x8010BE20, 8) {
         frame.open();
         self = a0;
-        step = self->event_step();
+        step = self->event_sub_step();
         one = 1;
         if (step == first_countdown) goto count_down_first;
         RUN(0x8010BE40, 0x8010BE64, section::pass_tree_of_three(step));
@@ -238,7 +238,7 @@ Answer run_timed_event() {
             BLOCK(0x8010BE6C, 4);
             if (progress_800BFA40 != event_start) goto leave;
             BLOCK(0x8010BE7C, 4);
-            self->event_step() = one;
+            self->event_sub_step() = one;
             self->timer() = first_frames;
             CALL(resident_8006E1C0(stage_objects::a0_2, one), 0x8010BE8C, 27);
             place_record_800E8008(self);
@@ -254,14 +254,16 @@ Answer run_timed_event() {
         if (--self->timer() != -1) goto leave;
         BLOCK(0x8010BF20, 21);
         self->timer() = second_frames;
-        ++self->event_step();
+        ++self->event_sub_step();
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
         CALL(spawn_effect_at(event_8003116C_a0, word(point), event_8003116C_a2), 0x8010BF74, 6);
-        CALL(resident_80027144(self->part(0)->word_40(), point, event_80027144_a2, event_80027144_a3), 0x8010BF8C, 4);
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), point, event_80027144_a2, event_80027144_a3),
+             0x8010BF8C, 4);
         CALL(resident_80074590(event_call, 0, 0), 0x8010BF9C, 6);
-        CALL(resident_80027144(self->part(0)->word_40(), self->position(), event_80027144_a2, event_80027144_a3),
+        CALL(resident_80027144(self->linked_record_C0(0)->word_40(), self->position(), event_80027144_a2,
+                               event_80027144_a3),
              0x8010BFB4, 4);
         CALL(resident_80074590(event_call, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_record();

@@ -23,16 +23,16 @@ constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 4;
 Answer run_state_table_step() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Int step{s0}, area_base{s0}, one{s2};
+    constexpr Int sub_state{s0}, area_base{s0}, one{s2};
 
     ROUTINE(0x8010CBB0, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        if (step == table_set_up) goto set_up_table;
-        RUN(0x8010CBD8, 0x8010CBF8, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        if (sub_state == table_set_up) goto set_up_table;
+        RUN(0x8010CBD8, 0x8010CBF8, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting) goto wait_on_flags;
         WHEN(running_80041098) goto call_80041098;
         else goto not_finished;
@@ -62,7 +62,7 @@ Answer run_state_table_step() {
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_80041098;
         CALL(resident_object_set_state_table(self, 0, state_table_8010E3B0), 0x8010CC8C, 2);
-        self->byte_70() = step;  // its 1: set after the state-table set-up
+        self->byte_70() = sub_state;  // its 1: set after the state-table set-up
         goto not_finished;
 
     call_80041098:

@@ -2,8 +2,8 @@
 // sequence of its own, whose bodies a table in overlay data gives by state: the timer set to 15 and its countdown; a
 // wait on resident_80072F14; a wait on byte +0x29 of the object and of the main actor that sets object_gate_byte to
 // 2, or the state to 5 with progress_800BFA40 below 3; a wait on resident_80072E60 that writes three progress values;
-// and a two-stage body that makes two calls and waits for the object's byte +0x29 to clear with bit 0 of the main
-// actor's +0x147 at the object's placement byte.
+// and a body with a sub-state that makes two calls and waits for the object's byte +0x29 to clear with bit 0 of the
+// main actor's +0x147 at the object's placement byte.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
@@ -47,16 +47,16 @@ constexpr Routine type_0_sequence{0x8010A3EC};
 constexpr Table<u32> sequence_bodies{0x80108FFC};
 constexpr u32 sequence_length = 7;
 /// The steps that the bodies set by number: below the progress, after resident_80072E60's answer, and at the end of
-/// the two-stage body; which body each number runs is the table's.
-constexpr u8 below_progress_step = 5, answered_step = 6, after_two_stages_step = 3;
+/// the body at 0x8010A544; which body each number runs is the table's.
+constexpr u8 below_progress_step = 5, answered_step = 6, after_sub_states_step = 3;
 constexpr u16 wait_frames = 15;
 /// From this value of progress_800BFA40 on, the body at 0x8010A490 advances; below it, it sets below_progress_step.
 constexpr u8 progress_to_advance = 3;
 constexpr u16 progress_800BF83A_value = 0x0120;  // for progress_839_writes
 constexpr s32 resident_8004ED94_a0 = 52, resident_80074590_a2 = 15;
 
-/// The two stages of the two-stage body, in sub_state.
-enum TwoStages : u8 { stage_0, stage_1 };
+/// The sub-states of the body at 0x8010A544, in sub_state.
+enum StepSubState : u8 { sub_state_0, sub_state_1 };
 
 constexpr Ref<KindTableObject> self{s0};
 
@@ -175,7 +175,7 @@ constexpr Ref<MainActor> main_record{a0};
 /// One step of the sequence a run, from the step's body in the table; 7 and beyond do nothing.
 Answer run_type_0_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, next{v0}, stage{v1}, answer{v0};
+    constexpr Int step{v1}, next{v0}, sub_state{v1}, answer{v0};
 
     STORES(0x8010A438, 0x8010A450, 0x8010A484, 0x8010A4EC, 0x8010A4F8, 0x8010A514, 0x8010A524, 0x8010A52C, 0x8010A534,
            0x8010A540, 0x8010A564, 0x8010A5B4, 0x8010A5C4);
@@ -183,7 +183,7 @@ Answer run_type_0_sequence() {
         frame.open();
         self = a0;
         main_record = main_actor;
-        step = self->state();
+        step = self->sequence_state_05();
         if (u32(step) >= sequence_length) goto finish;
         BLOCK(0x8010A414, 7);
         JUMP_OUT(sequence_bodies[step])
@@ -192,7 +192,7 @@ Answer run_type_0_sequence() {
         // ---- the timer is set ----
         BLOCK(0x8010A430, 5);
         self->timer() = wait_frames;
-        next = self->state() + 1;
+        next = self->sequence_state_05() + 1;
         goto set_step;
 
         // ---- the countdown, which advances once the timer has gone past 0 ----
@@ -203,7 +203,7 @@ Answer run_type_0_sequence() {
             if (s16(left) != -1) goto finish;
         }
         BLOCK(0x8010A464, 3);
-        next = self->state() + 1;
+        next = self->sequence_state_05() + 1;
         goto set_step;
 
         // ---- advances once resident_80072F14 answers ----
@@ -212,7 +212,7 @@ Answer run_type_0_sequence() {
         if (answer == 0) goto finish;
         BLOCK(0x8010A480, 4);
         self->flags() = ActorFlag::active;
-        next = self->state() + 1;
+        next = self->sequence_state_05() + 1;
         goto set_step;
 
         // ---- byte +0x29 set in both, with the main actor's +0x17B clear: advances, or below the progress sets 5 ----
@@ -225,7 +225,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A4C0, 5);
         if (progress_800BFA40 < progress_to_advance) goto below_progress;
         BLOCK(0x8010A4D4, 10);
-        ++self->state();
+        ++self->sequence_state_05();
         object_gate_byte = object_gate_2;
         CALL(resident_80074590(23, 0, 15), 0x8010A4FC, 2);
         goto finish;
@@ -239,7 +239,7 @@ Answer run_type_0_sequence() {
             if (!answered) goto finish;
         }
         BLOCK(0x8010A514, 12);
-        self->state() = next;
+        self->sequence_state_05() = next;
         scratch_1F800236 = 0;
         stage_objects::progress_839_writes(progress_800BF83A_value);
         goto finish;
@@ -247,18 +247,18 @@ Answer run_type_0_sequence() {
         // ---- two stages: resident_8004ED94 and resident_80074590, then the wait for byte +0x29 to clear on the
         // placement byte ----
         BLOCK(0x8010A544, 4);
-        stage = self->sub_state();
-        if (stage == stage_1) goto stage_1_wait;
+        sub_state = self->sub_state();
+        if (sub_state == sub_state_1) goto sub_state_1_wait;
         BLOCK(0x8010A554, 2);
-        if (stage >= 2) goto finish;
+        if (sub_state >= 2) goto finish;
         BLOCK(0x8010A55C, 2);
-        if (stage != stage_0) goto finish;
+        if (sub_state != sub_state_0) goto finish;
         BLOCK(0x8010A564, 4);
-        self->sub_state() = stage_1;
+        self->sub_state() = sub_state_1;
         CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x8010A574, 4);
         CALL(resident_80074590_25(resident_80074590_a2), 0x8010A584, 2);
         goto finish;
-    stage_1_wait:
+    sub_state_1_wait:
         BLOCK(0x8010A58C, 4);
         if (self->flag_29()) goto finish;
         BLOCK(0x8010A59C, 6);
@@ -267,8 +267,8 @@ Answer run_type_0_sequence() {
             if (bit != self->placement_byte()) goto finish;
         }
         BLOCK(0x8010A5B4, 2);
-        self->sub_state() = stage_0;
-        next = after_two_stages_step;
+        self->sub_state() = sub_state_0;
+        next = after_sub_states_step;
         goto set_step;
 
     below_progress:
@@ -276,7 +276,7 @@ Answer run_type_0_sequence() {
         next = below_progress_step;
     set_step:
         JOIN(0x8010A5C4, 1);
-        self->state() = next;
+        self->sequence_state_05() = next;
     finish:
         JOIN(0x8010A5C8, 4);
         return frame.ret();

@@ -9,8 +9,8 @@ constexpr Address resident_80031220 = 0x80031220, resident_8003116C = 0x8003116C
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
                   resident_80027144 = 0x80027144;
 
-constexpr Place run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
-                event_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), byte_2B = self.u8(0x2B),
+constexpr Place run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), sub_step = self.u8(6),
+                event_sub_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), byte_2B = self.u8(0x2B),
                 fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
                 home_y = self.u16(0x60), half_84 = self.s16(0x84);
 constexpr Place progress_a41 = mem.u8(0x800BFA41), progress_a40 = mem.u8(0x800BFA40);
@@ -47,30 +47,31 @@ TEST(IndexedObjectArrival, WaitsForProgress800BFA41ToReachItsValue) {
                     {self.u8(0x18), {255, 255, 255}},
                     {flags_0D, 0x83},
                     {speed, 0},
-                    {step, 1},
+                    {sub_step, 1},
                     {home_y, 2000},
                     {y, 1400},
                     {record_point_x, 1000},
                     {record_point_y, 2003},  // half of -7 is -3
                     {record_point_z, 3000}}),
               0},
-             {"an unknown step does nothing", {step, 3}, {}, {}, only(), 0},
+             {"an unknown sub-step does nothing", {sub_step, 3}, {}, {}, only(), 0},
          });
 }
 
 TEST(IndexedObjectArrival, MovesToItsHomeYInTwentyFourFramesAndArrivesExactly) {
     Machine machine("stage-q-01");
-    machine.given({placed, {step, 1}, {home_y, 2000}, {fine_y, (1400u << 16) | 0x1234}, {flags_0D, 0x82}})
+    machine.given({placed, {sub_step, 1}, {home_y, 2000}, {fine_y, (1400u << 16) | 0x1234}, {flags_0D, 0x82}})
         .answer(resident_80031220, 0);
     for (int frame = 1; frame < 24; ++frame) {
         EXPECT_EQ(machine.call(arrive, self), 0);
-        EXPECT_EQ(machine[step], 1) << frame;
+        EXPECT_EQ(machine[sub_step], 1) << frame;
     }
     EXPECT_EQ(machine[speed], 23 * 512);
     EXPECT_EQ(machine.call(arrive, self), 0);
     EXPECT_EQ(machine[speed], 12288);
-    EXPECT_THAT(machine,
-                Holds({{fine_y, (2000u << 16) | 0x1234}, {step, 2}, {timer, 8}, {main_byte_1FE, 4}, {flags_0D, 0x80}}));
+    EXPECT_THAT(
+        machine,
+        Holds({{fine_y, (2000u << 16) | 0x1234}, {sub_step, 2}, {timer, 8}, {main_byte_1FE, 4}, {flags_0D, 0x80}}));
     EXPECT_THAT(machine, Called({{resident_80031220, 2562, 0, 0},
                                  {resident_8003116C, 0, halves({any, 1000, any, 2000, any, 3000}), -64},
                                  {resident_8003116C, 0, halves({any, 1064}), -64},
@@ -79,12 +80,12 @@ TEST(IndexedObjectArrival, MovesToItsHomeYInTwentyFourFramesAndArrivesExactly) {
 }
 
 TEST(IndexedObjectArrival, SpeedStaysAtItsTop) {
-    play({"stage-q-01", arrive, {self}, {{step, 1}, {speed, 12288}, {home_y, 0x7000}}},
+    play({"stage-q-01", arrive, {self}, {{sub_step, 1}, {speed, 12288}, {home_y, 0x7000}}},
          {{"", {}, {}, {}, only({{speed, 12288}, {y, 0x30}}), 0}});
 }
 
 TEST(IndexedObjectArrival, ArrivalMakesTheCompanion) {
-    play({"stage-q-01", arrive, {self}, {placed, {step, 1}, {home_y, 1990}, {index, 1}}},
+    play({"stage-q-01", arrive, {self}, {placed, {sub_step, 1}, {home_y, 1990}, {index, 1}}},
          {{"with another index's parameters",
            {},
            {resident_80031220, companion},
@@ -98,7 +99,7 @@ TEST(IndexedObjectArrival, ArrivalMakesTheCompanion) {
 }
 
 TEST(IndexedObjectArrival, ItsCountdownEndsOnTheNinthFrame) {
-    play({"stage-q-01", arrive, {self}, {{step, 2}, {main_byte_1FE, 4}}},
+    play({"stage-q-01", arrive, {self}, {{sub_step, 2}, {main_byte_1FE, 4}}},
          {
              {"counting", {timer, 8}, {}, {}, only({timer, 7}), 0},
              {"ended", {timer, 0}, {}, {}, only({{timer, -1}, {main_byte_1FE, 0}}), 1},
@@ -115,18 +116,18 @@ TEST(IndexedObjectFlag, WaitsForTheFlagOrResident80042728) {
     play({"stage-q-01", wait_for_flag, {self}, flag_entry},
          {
              {"a set flag ends it at once", {flag, 9}, {}, {}, only(), 1},
-             {"a clear one goes on testing", {}, {}, {}, only({step, 1}), 0},
-             {"testing", {step, 1}, {}, {}, only(), 0},
-             {"testing finds it set", {{step, 1}, {flag, 1}}, {}, {}, only(), 1},
+             {"a clear one goes on testing", {}, {}, {}, only({sub_step, 1}), 0},
+             {"testing", {sub_step, 1}, {}, {}, only(), 0},
+             {"testing finds it set", {{sub_step, 1}, {flag, 1}}, {}, {}, only(), 1},
              {"+0x2B at 3: resident_80040B48 with the table entry",
-              {{step, 1}, {byte_2B, 3}, {flag, 1}},
+              {{sub_step, 1}, {byte_2B, 3}, {flag, 1}},
               {},
               {{resident_80040B48, 7}},
-              only({step, 2}),
+              only({sub_step, 2}),
               0},
-             {"until resident_80042728 answers", {step, 2}, {}, {resident_80042728}, only(), 0},
-             {"then it is done", {step, 2}, {resident_80042728, 5}, {resident_80042728}, only(), 1},
-             {"an unknown step does nothing", {{step, 3}, {flag, 1}}, {}, {}, only(), 0},
+             {"until resident_80042728 answers", {sub_step, 2}, {}, {resident_80042728}, only(), 0},
+             {"then it is done", {sub_step, 2}, {resident_80042728, 5}, {resident_80042728}, only(), 1},
+             {"an unknown sub-step does nothing", {{sub_step, 3}, {flag, 1}}, {}, {}, only(), 0},
          });
 }
 
@@ -134,10 +135,10 @@ TEST(IndexedObjectFlag, ATableEntryBelowZeroReadsBelowTheFlagBytes) {
     play({"stage-q-01", wait_for_flag, {self}, {{mem.s16(0x8010E398), -4}, {mem.u8(0x800BF8B0), 1}}},
          {{"", {}, {}, {}, only(), 1},
           {"and is handed to resident_80040B48 as it is",
-           {{step, 1}, {byte_2B, 3}},
+           {{sub_step, 1}, {byte_2B, 3}},
            {},
            {{resident_80040B48, -4}},
-           only({step, 2}),
+           only({sub_step, 2}),
            0}});
 }
 
@@ -151,7 +152,7 @@ TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
               {progress_a40, 2},
               {},
               {{resident_8006E1C0, 2, 1}, {resident_80074590, 45, -17, 20, with({a3, 0x800E8008})}},
-              only({{event_step, 1},
+              only({{event_sub_step, 1},
                     {timer, 8},
                     {half_1F6, 192},
                     {half_1F8, 768},
@@ -159,7 +160,7 @@ TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
                     {record_point_x, 1000},
                     {record_point_y, 1950},
                     {record_point_z, 3000}})},
-             {"an unknown step does nothing", {{event_step, 3}, {progress_a40, 2}}, {}, {}, only()},
+             {"an unknown sub-step does nothing", {{event_sub_step, 3}, {progress_a40, 2}}, {}, {}, only()},
          });
 }
 
@@ -172,20 +173,20 @@ TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
     play({"stage-q-01",
           run_timed_event,
           {self},
-          {placed, {half_84, 100}, {event_step, 1}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
+          {placed, {half_84, 100}, {event_sub_step, 1}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
          {
              {"counting", {timer, 1}, {}, {}, only({timer, 0})},
              {"the timed event puts the companion in state 3",
               {{timer, 0}, {link, companion}},
               {},
               event_calls,
-              only({{timer, 60}, {event_step, 2}, {companion.u8(4), 3}})},
-             {"without a companion", {timer, 0}, {}, event_calls, only({{timer, 60}, {event_step, 2}})},
+              only({{timer, 60}, {event_sub_step, 2}, {companion.u8(4), 3}})},
+             {"without a companion", {timer, 0}, {}, event_calls, only({{timer, 60}, {event_sub_step, 2}})},
          });
 }
 
 TEST(IndexedObjectEvent, EndsItsRunAfterTheSecondCountdown) {
-    play({"stage-q-01", run_timed_event, {self}, {{event_step, 2}, {run_gate, 1}, {progress_a40, 2}}},
+    play({"stage-q-01", run_timed_event, {self}, {{event_sub_step, 2}, {run_gate, 1}, {progress_a40, 2}}},
          {
              {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {run_gate, 0}})},
              {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_a40, 3}, {run_gate, 0}})},
