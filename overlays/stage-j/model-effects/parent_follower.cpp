@@ -19,7 +19,7 @@ constexpr int offset_scale = 5, offset_shift = 8, byte_7_base = 128;
 /// The offset along the direction that the parent's link record holds, on one axis: 5 times its halfword, shifted
 /// right by 8. The link record is loaded afresh for every axis.
 s32 offset_along_link(Ptr<Parent> parent, int axis) {
-    const Ptr<Part> link_record = parent->link_record(0);
+    const Ptr<Part> link_record = parent->link_record_C0(0);
     return (offset_scale * s32(link_record->matrix()->element(axis, 1))) >> offset_shift;
 }
 
