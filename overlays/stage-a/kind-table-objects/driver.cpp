@@ -9,7 +9,7 @@ namespace {
 Answer kind_table_object() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<KindTableObject> self{s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     STORES(0x8011F170, 0x8011F178, 0x8011F1D4, 0x8011F1E0, 0x8011F1E4, 0x8011F220, 0x8011F228, 0x8011F248, 0x8011F288,
            0x8011F28C, 0x8011F2CC, 0x8011F2D0, 0x8011F2FC, 0x8011F318, 0x8011F334, 0x8011F35C, 0x8011F368, 0x8011F36C,
@@ -27,9 +27,9 @@ Answer kind_table_object() {
     ROUTINE(0x8011F16C, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011F18C, 0x8011F1B8, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011F18C, 0x8011F1B8, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011F1C0, 0x8011F770, set_up(self));
         WHEN(Life::running) RUN(0x8011F7B0, 0x8011FC68, run(self));
         WHEN(Life::ending) {

@@ -88,14 +88,14 @@ Answer set_bit_and_call() {
 
 Answer progress_bit_object() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Int life{v1}, refused{v0};
+    constexpr Int main_state{v1}, refused{v0};
 
     ROUTINE(0x80125B10, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x80125B34, 0x80125B60, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80125B34, 0x80125B60, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80125B68, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80125B74, 2);

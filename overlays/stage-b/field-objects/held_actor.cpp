@@ -47,7 +47,7 @@ void grow() {
     const s32 target = self->target_scale();
     if ((self->scale() += target == higher_target_scale ? 320 : 384) >= target) {
         self->scale() = target;
-        ++self->state();
+        ++self->sub_state_05();
     }
     if (self->scale() == 0) self->scale() = 1;
     const u16 scale = self->scale();
@@ -74,7 +74,7 @@ Answer worker_body() {
     ROUTINE(0x801384EC, 12) {
         small_frame.open();
         self = a0;
-        SELECT(self->state())
+        SELECT(self->sub_state_05())
         WHEN(growing) {
             BLOCK(0x80138540, 56);
             grow();
@@ -95,7 +95,7 @@ Answer worker_body() {
             }
             BLOCK(0x80138760, 5);
             self->flight_count() = flight_count_start;
-            ++self->state();
+            ++self->sub_state_05();
         }
         WHEN(flight) {
             BLOCK(0x80138774, 3);
