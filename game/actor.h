@@ -97,7 +97,9 @@ struct Actor : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)   // stage E's kind-18 actor: the sub-state of state 1
-    FIELD(u8, main_state_05, 0x05)  // stage E's actor step and level-state update: the main state
+    FIELD(u8, main_state_05, 0x05)  // stage E's actor step, level-state update and roaming actor: the main state
+    FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index
+    FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage
     FIELD(u8, byte_05, 0x05)        // where its role is not known
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, byte_06, 0x06)  // where its role is not known
