@@ -100,7 +100,9 @@ struct Actor : Record {
     FIELD(u8, phase_05, 0x05)       // stage A's triggered object: the phase
     FIELD(u8, watch_step, 0x05)     // stage A's progress watch
     FIELD(u8, sub_state_05, 0x05)   // stage E's kind-18 actor: the sub-state of state 1
-    FIELD(u8, main_state_05, 0x05)  // stage E's actor step and level-state update: the main state
+    FIELD(u8, main_state_05, 0x05)  // stage E's actor step, level-state update and roaming actor: the main state
+    FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index
+    FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage
     FIELD(u8, byte_05, 0x05)        // where its role is not known
     // the sequence state of stage D's twelve-step sequence and stage A's zone-state objects
     FIELD(u8, sequence_state_05, 0x05)

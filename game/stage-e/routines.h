@@ -71,6 +71,7 @@ inline constexpr Routine slot_marker_behaviour{0x8011BED0};
 
 /// The slot marker: it stands where a facing object was, and carries that object's slot.
 struct SlotMarker : Actor {
+    FIELD(u8, hand_over_sub_state, 0x05)  // 1: spawn the facing object now
     FIELD(u8, byte_08, 0x08)
     FIELD(u8, byte_09, 0x09)
     FIELD(Ptr<Actor>, linked_record, 0x14)  // the record of func_80133574; the hand-over writes its +4, +5, +6

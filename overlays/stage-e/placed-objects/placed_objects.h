@@ -8,7 +8,8 @@
 namespace stage_e::placed_objects {
 
 struct PlacedObject : Actor {
-    FIELD(u8, worker, 0xBF)  // which of its type's workers runs it
+    FIELD(u8, inner_state, 0x06)  // type 3's second worker: of its state 2
+    FIELD(u8, worker, 0xBF)       // which of its type's workers runs it
 };
 
 /// The companion record that type 3's set-up has from resident_8006FB0C, and that its second worker turns a quarter

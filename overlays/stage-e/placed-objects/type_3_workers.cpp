@@ -28,7 +28,7 @@ constexpr Ref<PlacedObject> self{s0};
 enum FirstWorkerState : u8 { range_trigger, status_wait, state_2, state_3, handing_over };
 /// Values of Actor::state in the second worker.
 enum SecondWorkerState : u8 { p4_wait, table_wait, swinging, end_state };
-/// Values of Actor::sub_state, the inner state, while it swings.
+/// Values of PlacedObject::inner_state while it swings: its inner steps.
 enum InnerStep : u8 { anchor_setting, moving_anchor, shake_before_turn, turning, shake_after_turn };
 
 Answer type_3_first_stage() {
@@ -135,7 +135,7 @@ Answer swing_stage() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PlacedObject> self{s1};
     constexpr Ref<SwungCompanion> companion{s0};
-    constexpr Int state{v1}, step{v1}, count{v0}, speed{v1}, angle{v0};
+    constexpr Int state{v1}, inner_state{v1}, count{v0}, speed{v1}, angle{v0};
 
     ROUTINE(0x8011F4B8, 9) {
         frame.open();
@@ -173,7 +173,7 @@ Answer swing_stage() {
         {
             const u8 state_now = self->state();
             self->state_table_status() = sequence_status_2;
-            self->sub_state() = anchor_setting;
+            self->inner_state() = anchor_setting;
             self->state() = state_now + 1;
         }
         goto call_80077E7C;
@@ -183,9 +183,9 @@ Answer swing_stage() {
         companion = self->companion();
         if (s0 == 0) goto call_80077E7C;
         BLOCK(0x8011F594, 4);
-        if (u32(step = self->sub_state()) >= 5) goto at_0x8011F720;
+        if (u32(inner_state = self->inner_state()) >= 5) goto at_0x8011F720;
         BLOCK(0x8011F5A4, 6);
-        JUMP(inner_steps[step])
+        JUMP(inner_steps[inner_state])
         CASE(0x8011F5BC, 4) {
             if (self->x() >= swing_start_x) goto at_0x8011F720;
             BLOCK(0x8011F5CC, 11);
@@ -194,7 +194,7 @@ Answer swing_stage() {
             companion->state() = 1;
             companion->anchor_x() = x;
             companion->anchor_y() = y;
-            self->sub_state() = self->sub_state() + 1;
+            self->inner_state() = self->inner_state() + 1;
             goto at_0x8011F720;
         }
         CASE(0x8011F5F8, 7) {
@@ -205,7 +205,7 @@ Answer swing_stage() {
             companion->anchor_y() = anchor_y_end;
             companion->swing_count() = 0;  // in the call's delay slot
             CALL(resident_80074810(a0_80074810, 0), 0x8011F628, 4);
-            self->sub_state() = self->sub_state() + 1;
+            self->inner_state() = self->inner_state() + 1;
             goto at_0x8011F720;
         }
         CASE(0x8011F638, 6) {
@@ -215,7 +215,7 @@ Answer swing_stage() {
             if ((count & 7) != 0) goto at_0x8011F700;
             BLOCK(0x8011F650, 5);
             companion->swing_count() = 0;
-            self->sub_state() = self->sub_state() + 1;
+            self->inner_state() = self->inner_state() + 1;
             goto at_0x8011F720;
         }
         CASE(0x8011F664, 7) {
@@ -229,7 +229,7 @@ Answer swing_stage() {
             CALL(resident_800440E4(main_actor, a1_800440E4, a2_800440E4), 0x8011F6A0, 5);
             CALL(resident_80041768(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;
-            self->sub_state() = self->sub_state() + 1;
+            self->inner_state() = self->inner_state() + 1;
             goto at_0x8011F720;
         }
         CASE(0x8011F6CC, 6) {

@@ -9,7 +9,8 @@ namespace stage_e::pose_switch {
 namespace {
 
 struct PoseSwitch : Actor {
-    FIELD(u8, number, 0x03)  // its bit of activation_bits
+    FIELD(u8, activation_step, 0x05)  // of the activation sequence
+    FIELD(u8, number, 0x03)           // its bit of activation_bits
     FIELD(u16, cooldown_timer, 0x40)
     FIELD(u8, pose, 0x5E)
 };
@@ -62,7 +63,7 @@ Answer set_up() {
         ++self->main_state();
         if (self->pose() == activated) {
             BLOCK(0x8012C9FC, 3);
-            self->state() = after_activation;
+            self->activation_step() = after_activation;
         }
     double_extents:
         // On the way to state 3 too, whatever the extents +0x84 and +0x86 held.
@@ -76,17 +77,17 @@ Answer set_up() {
 /// Flag byte +0x2B at 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and progress byte 0x800BF809
 /// set until the cooldown timer runs out.
 Answer run_cooldown() {
-    constexpr Int step{v1}, first_argument{a0};
+    constexpr Int sub_state{v1}, first_argument{a0};
 
     SECTION(0x8012CA48) {
-        step = self->sub_state();
-        PASS(0x8012CA48, 2, step != cooldown_running);
-        PASS(0x8012CA50, 2, step < cooldown_running);
-        PASS(0x8012CA58, 2, step < cooldown_idle);
-        PASS(0x8012CA60, 2, step > cooldown_running);
-        SELECT(step)
+        sub_state = self->sub_state();
+        PASS(0x8012CA48, 2, sub_state != cooldown_running);
+        PASS(0x8012CA50, 2, sub_state < cooldown_running);
+        PASS(0x8012CA58, 2, sub_state < cooldown_idle);
+        PASS(0x8012CA60, 2, sub_state > cooldown_running);
+        SELECT(sub_state)
         WHEN(cooldown_idle, cooldown_ending) {
-            if (step == cooldown_ending) {
+            if (sub_state == cooldown_ending) {
                 BLOCK(0x8012CA68, 4);
                 self->flags() = ActorFlag::active;
                 self->sub_state() = cooldown_idle;
@@ -120,14 +121,14 @@ Answer run_cooldown() {
 /// The object's behaviour routine.
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, answer{v0};
+    constexpr Int main_state{s0}, answer{v0};
 
     ROUTINE(0x8012C8C0, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8012C8E4, 0x8012C910, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012C8E4, 0x8012C910, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012C918, 0x8012CA08, set_up());
         WHEN(Life::running) {
             BLOCK(0x8012CA20, 2);

@@ -100,7 +100,7 @@ Answer turn_back_manoeuvre() {
         BLOCK(0x80117798, 8);
         self->manoeuvre_step_countdown() = step_frames;
         self->step() = self->step() + 1;
-        if (self->state() == toward_target_state) goto clear_direction_bit;
+        if (self->main_state_05() == toward_target_state) goto clear_direction_bit;
         BLOCK(0x801177B8, 5);
         self->flag_half() = self->flag_half() | direction_bit;
         goto every_frame;

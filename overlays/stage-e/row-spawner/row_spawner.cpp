@@ -26,7 +26,7 @@ constexpr u8 selector_15 = 15, selector_17 = 17;
 Answer row_spawner_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s1};
-    constexpr Int index{s0}, z_offset{s2}, count{s3}, state{v1}, below_two{v0}, selector{v1};
+    constexpr Int index{s0}, z_offset{s2}, count{s3}, state{v1}, step{v1}, below_two{v0}, selector{v1};
     constexpr Ref<SubRecord> sub_record{v1};
 
     ROUTINE(0x8012AC84, 11) {
@@ -71,10 +71,10 @@ Answer row_spawner_behaviour() {
         goto leave;
     steps:
         BLOCK(0x8012AD68, 4);
-        state = self->state();
-        if (u32(state) >= step_count) goto tail;
+        step = self->step_index_05();
+        if (u32(step) >= step_count) goto tail;
         BLOCK(0x8012AD78, 7);
-        JUMP(row_step_table[state])
+        JUMP(row_step_table[step])
         CASE(0x8012AD94, 7) {  // the countdown, passed on the frame that leaves -1
             {
                 const s16 left = s16(self->countdown() - 1);
@@ -87,7 +87,7 @@ Answer row_spawner_behaviour() {
         CASE(0x8012ADBC, 2) {  // the row-and-park step, then the row step
             self->main_state() = parked;
             JOIN(0x8012ADC4, 7);
-            self->state() = self->state() + 1;
+            self->step_index_05() = self->step_index_05() + 1;
             CALL(resident_800270F8(self->link_word(0)->word_40()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
@@ -120,7 +120,7 @@ Answer row_spawner_behaviour() {
         }
         ALSO(0x8012ADC4);
         CASE(0x8012AE90, 4) {  // the advance step
-            self->state() = self->state() + 1;
+            self->step_index_05() = self->step_index_05() + 1;
         }
         ALSO(0x8012AEA0);
         END_JUMP

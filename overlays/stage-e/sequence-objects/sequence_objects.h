@@ -10,7 +10,8 @@ namespace stage_e::sequence_objects {
 
 /// The record of the sequence-playing classes.
 struct SequenceObject : Actor {
-    FIELD(u8, call_flag, 0x01)  // while nonzero the driver calls resident_800518FC each running frame
+    FIELD(u8, call_flag, 0x01)       // while nonzero the driver calls resident_800518FC each running frame
+    FIELD(u8, sequence_index, 0x06)  // the triggered sequences' index within state 1
 };
 
 /// The value of flag byte +0x2B that is the trigger.

@@ -160,23 +160,23 @@ Answer behave() {
             }
             if (progress_800BF8E5 != progress_255) {
                 BLOCK(0x8011A768, 2);
-                self->state() = stage_0;
+                self->stage_05() = stage_0;
                 goto leave;
             }
             BLOCK(0x8011A770, 5);
             if (progress_800BFA3E < 3) {
                 BLOCK(0x8011A784, 2);
-                self->state() = stage_1;
+                self->stage_05() = stage_1;
                 goto leave;
             }
             BLOCK(0x8011A78C, 4);
             if (progress_800BF873 == 0) {
                 BLOCK(0x8011A7A4, 3);
-                self->state() = final_stage;
+                self->stage_05() = final_stage;
                 goto leave;
             }
             BLOCK(0x8011A79C, 2);
-            self->state() = stage_3;
+            self->stage_05() = stage_3;
             goto leave;
         }
         WHEN(Life::ending) {
@@ -188,7 +188,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8011A7B0, 4);
-        stage = self->state();
+        stage = self->stage_05();
         if (stage == stage_1) goto run_stage_1;
         RUN(0x8011A7C0, 0x8011A7E0, section::pass_short_tree_of_three(stage));
         SELECT(stage)
@@ -273,7 +273,7 @@ Answer behave() {
         JOIN(0x8011A924, 2);
         if (ended != 1) goto call_8007778C;
         BLOCK(0x8011A92C, 5);
-        ++self->state();
+        ++self->stage_05();
     call_8007778C:
         BLOCK(0x8011A948, 2);
         CALL(resident_8007778C(self), 0x8011A950, 2);

@@ -7,7 +7,7 @@ namespace {
 
 /// Values of Actor::state.
 enum Play : u8 { awaiting, playing };
-/// Values of Actor::sub_state while playing.
+/// Values of SequenceObject::sequence_index while playing.
 enum Sequence : u8 { first_sequence, second_sequence };
 
 constexpr Address resident_800519E0_a3 = 0x80136084, second_sequence_table = 0x801360FC;
@@ -17,16 +17,16 @@ constexpr s16 parameter_value = 2048;
 constexpr Ref<SequenceObject> self{s0};
 
 /// The first sequence as it begins.
-void mark_first_started(Ptr<Actor> object) {
+void mark_first_started(Ptr<SequenceObject> object) {
     object->sequence_status() = 2;
-    object->sub_state() = first_sequence;
+    object->sequence_index() = first_sequence;
     object->state() = playing;
 }
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1}, play{s2};
-    constexpr Var<u8> sequence_step{v1};
+    constexpr Var<u8> sequence_index{v1};
 
     ROUTINE(0x8011AB80, 10) {
         frame.open();
@@ -95,10 +95,10 @@ Answer behave() {
         CALL(resident_80041098(self), 0x8011AD04, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto call_8004190C;
         BLOCK(0x8011AD14, 4);
-        sequence_step = self->sub_state();
-        if (sequence_step == first_sequence) goto second;
+        sequence_index = self->sequence_index();
+        if (sequence_index == first_sequence) goto second;
         BLOCK(0x8011AD24, 2);
-        if (sequence_step == second_sequence) goto back_to_waiting;
+        if (sequence_index == second_sequence) goto back_to_waiting;
         BLOCK(0x8011AD2C, 2);
         goto call_8004190C;
     second:
@@ -106,7 +106,7 @@ Answer behave() {
         self->byte_7A() = 0;
         CALL(start_sequence_table(self, second_sequence_table), 0x8011AD44, 4);
         self->sequence_status() = 2;
-        self->sub_state() = second_sequence;
+        self->sequence_index() = second_sequence;
         goto call_8004190C;
     back_to_waiting:
         BLOCK(0x8011AD54, 1);
@@ -130,7 +130,7 @@ Answer behave() {
 Answer run_alone() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int play{s1};
-    constexpr Var<u8> sequence_step{v1};
+    constexpr Var<u8> sequence_index{v1};
 
     ROUTINE(0x8011ADA0, 9) {
         frame.open();
@@ -157,10 +157,10 @@ Answer run_alone() {
         CALL(resident_80041098(self), 0x8011AE2C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto call_8004190C;
         BLOCK(0x8011AE3C, 4);
-        sequence_step = self->sub_state();
-        if (sequence_step == first_sequence) goto second;
+        sequence_index = self->sequence_index();
+        if (sequence_index == first_sequence) goto second;
         BLOCK(0x8011AE4C, 2);
-        if (sequence_step == second_sequence) goto back_to_waiting;
+        if (sequence_index == second_sequence) goto back_to_waiting;
         BLOCK(0x8011AE54, 2);
         goto call_8004190C;
     second:
@@ -168,7 +168,7 @@ Answer run_alone() {
         self->byte_7A() = 0;
         CALL(start_sequence_table(self, second_sequence_table), 0x8011AE6C, 4);
         self->sequence_status() = 2;
-        self->sub_state() = second_sequence;
+        self->sequence_index() = second_sequence;
         goto call_8004190C;
     back_to_waiting:
         BLOCK(0x8011AE7C, 1);

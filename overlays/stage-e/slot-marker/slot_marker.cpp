@@ -54,13 +54,13 @@ Answer slot_marker_behaviour_body() {
         BLOCK(0x8011BF2C, 18);
         set_extents(self, 120, 240, 200, 400);
         {
-            const u8 life = self->main_state();
+            const u8 marker_state = self->main_state();
             self->flags() = 1;
             const u16 y = self->y();
             self->byte_08() = 0;
             self->byte_09() = 0;
             self->flags_0B() = 0;
-            self->main_state() = life + 1;
+            self->main_state() = marker_state + 1;
             self->y() = y + marker_y_offset;
         }
         goto leave;
@@ -117,7 +117,7 @@ Answer slot_marker_behaviour_body() {
 /// slot's bit cleared and the count lowered.
 Answer hand_over_step_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int sub{s1};
+    constexpr Int sub_state{s1};
     constexpr Ref<Actor> object{v1};
 
     ROUTINE(0x8011BDC4, 9) {
@@ -130,16 +130,16 @@ Answer hand_over_step_body() {
         }
         BLOCK(0x8011BDE8, 3);
         self->main_state() = waiting;
-        self->state() = 0;
+        self->hand_over_sub_state() = 0;
         goto leave;
     flag_set:
         BLOCK(0x8011BDF4, 4);
-        sub = self->state();
+        sub_state = self->hand_over_sub_state();
         v0 = 1;
-        if (sub == 0) goto leave;
+        if (sub_state == 0) goto leave;
         BLOCK(0x8011BE04, 2);
         a0 = self;
-        if (sub != v0) goto leave;
+        if (sub_state != v0) goto leave;
         BLOCK(0x8011BE0C, 4);
         CALL(resident_actor_alloc(self, 1, 2, 16), 0x8011BE1C, 3);
         object = v0;
@@ -158,7 +158,7 @@ Answer hand_over_step_body() {
         {
             const s32 slot = self->slot();
             const u8 mask = slot_mask_byte, count = slot_count_byte;
-            const u32 cleared = ~(u32(sub) << (slot & 31));
+            const u32 cleared = ~(u32(sub_state) << (slot & 31));
             slot_mask_byte = mask & cleared;
             slot_count_byte = count - 1;
         }

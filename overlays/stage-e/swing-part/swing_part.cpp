@@ -135,14 +135,14 @@ Answer run() {
 /// The object's behaviour routine.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0};
+    constexpr Int main_state{s0};
 
     ROUTINE(0x8012D7D0, 10) {
         frame.open();
         self = a0, one = 1;
-        life = self->main_state();
-        RUN(0x8012D7F8, 0x8012D820, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8012D7F8, 0x8012D820, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012D828, 0x8012D928, wait());
         WHEN(Life::running) RUN(0x8012D938, 0x8012D9C0, run());
         WHEN(Life::ending) {

@@ -73,7 +73,7 @@ Answer state_1_worker() {
 
 Answer state_2_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int one{s1}, step{v1}, old_variant{v0};
+    constexpr Int one{s1}, sub_state{v1}, old_variant{v0};
 
     ROUTINE(0x8011E6D0, 10) {
         frame.open();
@@ -81,12 +81,12 @@ Answer state_2_worker() {
         one = 1;
         if (self->byte_71() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E6F8, 3);
-        step = self->sub_state();
-        if (step == state_2_sub_state_1) goto row_80136798_step;
+        sub_state = self->sub_state();
+        if (sub_state == state_2_sub_state_1) goto row_80136798_step;
         BLOCK(0x8011E704, 2);
-        if (step < state_2_sub_state_2) goto check_variant;
+        if (sub_state < state_2_sub_state_2) goto check_variant;
         BLOCK(0x8011E70C, 3);
-        if (step == state_2_sub_state_2) goto row_801367B4_step;
+        if (sub_state == state_2_sub_state_2) goto row_801367B4_step;
         BLOCK(0x8011E718, 2);
         goto leave;
 
@@ -118,9 +118,9 @@ Answer state_2_worker() {
         BLOCK(0x8011E7A0, 6);
         CALL(start_sequence_table(self, state_tables_80136798[self->variant_byte()]), 0x8011E7B8, 5);
         {
-            const u8 step_now = self->sub_state();
+            const u8 sub_state_now = self->sub_state();
             self->byte_70() = one;
-            self->sub_state() = step_now + 1;
+            self->sub_state() = sub_state_now + 1;
         }
         goto leave;
     row_801367B4_step:
@@ -136,22 +136,22 @@ Answer state_2_worker() {
 
 Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int one{s1}, two{s2}, step{v1}, variant{v0};
+    constexpr Int one{s1}, two{s2}, sub_state{v1}, variant{v0};
 
     ROUTINE(0x8011E804, 7) {
         frame.open();
         self = a0;
         CALL(resident_8004190C(self), 0x8011E820, 4);
-        step = self->sub_state();
+        sub_state = self->sub_state();
         one = 1;
-        if (step == state_3_sub_state_1) goto table_80136584_step;
+        if (sub_state == state_3_sub_state_1) goto table_80136584_step;
         BLOCK(0x8011E830, 4);
         two = 2;
-        if (step < state_3_sub_state_2) goto z_test;
+        if (sub_state < state_3_sub_state_2) goto z_test;
         BLOCK(0x8011E840, 2);
-        if (step == state_3_sub_state_2) goto choose_variant;
+        if (sub_state == state_3_sub_state_2) goto choose_variant;
         BLOCK(0x8011E848, 3);
-        if (step == state_3_sub_state_3) goto table_80136598_step;
+        if (sub_state == state_3_sub_state_3) goto table_80136598_step;
         BLOCK(0x8011E854, 2);
         goto leave;
 

@@ -9,7 +9,7 @@ constexpr Address behave = 0x8012C8C0, resident_800519E0 = 0x800519E0, configure
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   step_sequence = 0x8012C600;
 constexpr Address resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
+constexpr Place flags = self.u8(0), main_state = self.u8(4), activation_step = self.u8(5), sub_state = self.u8(6);
 constexpr Place flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
 constexpr Place activation_bits = mem.u8(0x800BFA13), cooldown_flag = mem.u8(0x800BF809);
 
@@ -20,7 +20,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
                            {self.s16(0x80), {400, 800, 360, 360}},
                            {flag_29, 0},
                            {flag_2B, 0},
-                           {state, 1}};
+                           {main_state, 1}};
     play({"stage-e-20", behave, {self}, resources + Values{{flag_29, 7}, {flag_2B, 7}}},
          {
              {"not yet activated",
@@ -34,7 +34,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
               {activation_bits, 0x04},
               {},
               {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C}, {resident_80077C40, self, 0x8001B7B0, 0}},
-              only(set_up + Values{{pose, 0}, {step, 4}})},
+              only(set_up + Values{{pose, 0}, {activation_step, 4}})},
              {"bit number beyond the byte",
               {{self.u8(3), 10}, {activation_bits, 0xFF}, {pose, 1}},
               {},
@@ -44,7 +44,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
               {{mem.u8(0x800BF873), 1}, {self.s16(0x84), {100, -3}}},
               {},
               {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C}},
-              only({{self.u32(0x3C), 0x80160000}, {state, 3}, {self.s16(0x84), {200, -6}}})},
+              only({{self.u32(0x3C), 0x80160000}, {main_state, 3}, {self.s16(0x84), {200, -6}}})},
              {"resident_800519E0 answers nonzero",
               {},
               {resident_800519E0, 1},
@@ -56,7 +56,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
 TEST(PoseSwitch, StartsACooldownOnFlagValue3) {
     const Calls frame_work = {{resident_8007778C, self}, {resident_80076D68, self}};
     const Calls tail = {{step_sequence, self, 30}, {resident_800518FC, self}};
-    play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_8007778C, 1}},
+    play({"stage-e-20", behave, {self}, {{main_state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0",
               {},
@@ -68,24 +68,28 @@ TEST(PoseSwitch, StartsACooldownOnFlagValue3) {
               {{flag_2B, 3}, {pose, 1}},
               {},
               frame_work + Calls{{resident_8004ED94, 97, 65}} + tail,
-              only({{timer, 30}, {sub, 1}, {cooldown_flag, 1}, {flag_29, 0}, {flag_2B, 0}})},
-             {"counts down", {{sub, 1}, {timer, 2}}, {}, frame_work + tail, {{timer, 1}, {sub, 1}}},
-             {"cooldown over", {{sub, 1}, {timer, 1}}, {}, frame_work + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
+              only({{timer, 30}, {sub_state, 1}, {cooldown_flag, 1}, {flag_29, 0}, {flag_2B, 0}})},
+             {"counts down", {{sub_state, 1}, {timer, 2}}, {}, frame_work + tail, {{timer, 1}, {sub_state, 1}}},
+             {"cooldown over",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              frame_work + tail,
+              {{timer, 0}, {sub_state, 2}, {flags, 2}}},
              {"flag byte +0x2B at 3 again as it ends",
-              {{sub, 2}, {flags, 2}, {cooldown_flag, 1}, {flag_2B, 3}},
+              {{sub_state, 2}, {flags, 2}, {cooldown_flag, 1}, {flag_2B, 3}},
               {},
               frame_work + Calls{{resident_8004ED94, 98, 65, with({{cooldown_flag, 0}, {flags, 1}})}} + tail,
-              {{flags, 1}, {sub, 1}, {timer, 30}, {cooldown_flag, 1}}},
-             {"a sub-state beyond", {{sub, 3}, {flag_2B, 3}}, {}, frame_work + tail, {{sub, 3}}},
+              {{flags, 1}, {sub_state, 1}, {timer, 30}, {cooldown_flag, 1}}},
+             {"a sub-state beyond", {{sub_state, 3}, {flag_2B, 3}}, {}, frame_work + tail, {{sub_state, 3}}},
          });
 }
 
 TEST(PoseSwitch, OtherStates) {
     play({"stage-e-20", behave, {self}, {{flag_29, 7}}},
          {
-             {"state 2", {state, 2}, {}, {}, only()},
-             {"state 4", {state, 4}, {}, {}, only()},
-             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2", {main_state, 2}, {}, {}, only()},
+             {"state 4", {main_state, 4}, {}, {}, only()},
+             {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address turn_back_manoeuvre = 0x801175D0, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Place variant = self.u8(3), state = self.u8(5), step = self.u8(7), fine_y = self.s32(0x30);
+constexpr Place variant = self.u8(3), main_state = self.u8(5), step = self.u8(7), fine_y = self.s32(0x30);
 constexpr Place y = self.s16(0x32), countdown = self.u16(0x40), speed = self.s16(0x4E);
 constexpr Place manoeuvre_speed = self.s16(0x50), path_angle = self.s16(0x52), heading = self.u16(0x56);
 constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
@@ -69,12 +69,12 @@ TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
              {"a speed one above stays", {{step, 3}, {manoeuvre_speed, 161}}, {}, {etc}, {manoeuvre_speed, 161}},
              {"one below stays too", {{step, 3}, {manoeuvre_speed, 159}}, {}, {etc}, {manoeuvre_speed, 159}},
              {"in main state 3 it aims at the target heading",
-              {{step, 3}, {countdown, 1}, {state, 3}, {flags, 0xFFFF}},
+              {{step, 3}, {countdown, 1}, {main_state, 3}, {flags, 0xFFFF}},
               {},
               {etc},
               {{countdown, 15}, {step, 4}, {flags, 0xFFFE}}},
              {"in another main state half a turn off",
-              {{step, 3}, {countdown, 0}, {state, 2}, {flags, 0x8000}},
+              {{step, 3}, {countdown, 0}, {main_state, 2}, {flags, 0x8000}},
               {},
               {etc},
               {{countdown, 15}, {step, 4}, {flags, 0x8001}}},

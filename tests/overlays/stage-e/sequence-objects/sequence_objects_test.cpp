@@ -10,8 +10,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), status = self.u8(0x70),
-                flag_2B = self.u8(0x2B), flag_29 = self.u8(0x29), call_flag = self.u8(1);
+constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(5), sub_state = self.u8(6),
+                sequence_index = self.u8(6), status = self.u8(0x70), flag_2B = self.u8(0x2B), flag_29 = self.u8(0x29),
+                call_flag = self.u8(1);
 const Values resources{
     {mem.u32(0x800ECF90), {0x111, 0x222}}, {mem.u32(0x800ECFCC), 0x333}, {mem.u32(0x800ECFDC), {0x444, 0x555, 0x666}}};
 
@@ -99,22 +100,22 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
                     {self.s16(0x80), {150, 300, 128, 256}},
                     {self.s16(0x56), 1328},
                     {life, 1},
-                    {state, 3}})},
+                    {stage, 3}})},
              {"byte 0x800BF873 clear",
               {{mem.u8(0x800BFA3E), 3}, byte_8E5_at_255},
               {},
               {{resident_800519E0, self, 13, 0x444, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 0}},
-              {{self.u8(0), 9}, {state, 2}}},
+              {{self.u8(0), 9}, {stage, 2}}},
              {"stage 1",
               {{mem.u8(0x800BFA3E), 2}, byte_8E5_at_255},
               {},
               {resident_800519E0, resident_80077C40},
-              {{state, 1}}},
+              {{stage, 1}}},
              {"stage 0",
-              {{mem.u8(0x800BFA3E), 2}, {state, 7}},
+              {{mem.u8(0x800BFA3E), 2}, {stage, 7}},
               {},
               {resident_800519E0, resident_80077C40},
-              {{state, 0}}},
+              {{stage, 0}}},
              {"deferred", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
          });
 }
@@ -131,7 +132,7 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
               {{resident_object_set_state_table, self, 0x8013995C, 0x80135D88}, each},
               only({{sub_state, 2}, {status, 1}, {flag_2B, 0}})},
              {"stage 1's",
-              {{state, 1}, {sub_state, 1}},
+              {{stage, 1}, {sub_state, 1}},
               {},
               {{resident_object_set_state_table, self, 0x8013995C, 0x80135F24}, each}},
              {"ignores a trigger while it plays",
@@ -143,9 +144,9 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
               {{sub_state, 2}, {status, 255}},
               {},
               {resident_80041098, resident_80042310, each},
-              only({{sub_state, 0}, {state, 1}, {flag_2B, 0}})},
-             {"the final stage", {state, 2}, {}, {{0x8011A4AC, self}, each}},
-             {"stage 3", {state, 3}, {}, each, only({flag_2B, 0})},
+              only({{sub_state, 0}, {stage, 1}, {flag_2B, 0}})},
+             {"the final stage", {stage, 2}, {}, {{0x8011A4AC, self}, each}},
+             {"stage 3", {stage, 3}, {}, each, only({flag_2B, 0})},
          });
 }
 
@@ -226,9 +227,9 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
                {resident_80040D68, self, 0x801360FC},
                after_state_machine,
                resident_800518FC},
-              only({{call_flag, 1}, {self.u8(0x7A), 0}, {status, 2}, {sub_state, 1}, {flag_2B, 0}})},
+              only({{call_flag, 1}, {self.u8(0x7A), 0}, {status, 2}, {sequence_index, 1}, {flag_2B, 0}})},
              {"a trigger at the end is lost",
-              {{state, 1}, {sub_state, 1}, {status, 255}},
+              {{state, 1}, {sequence_index, 1}, {status, 255}},
               {},
               {resident_80077E7C, resident_80041098, after_state_machine, resident_800518FC},
               only({{call_flag, 1}, {state, 0}, {flag_2B, 0}})},
@@ -244,7 +245,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
                after_state_machine},
               only({{status, 2}, {state, 1}})},
              {"back to waiting, the trigger kept",
-              {{state, 1}, {sub_state, 1}, {status, 255}},
+              {{state, 1}, {sequence_index, 1}, {status, 255}},
               {},
               {resident_80077E7C, resident_80041098, after_state_machine},
               only({{call_flag, 1}, {state, 0}})},
@@ -253,9 +254,9 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
 
 TEST(TriggeredSequences, ReadsTheSequenceIndexOnceWhenASequenceEnds) {
     const Accesses ended{etc, resident_80041098, load(status), load(sub_state), store(state, 0), etc};
-    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {state, 1}, {sub_state, 1}, {status, 255}}},
+    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {state, 1}, {sequence_index, 1}, {status, 255}}},
          {{.name = "the driver", .accesses = ended}});
-    play({"stage-e-01", 0x8011ADA0, {self}, {{state, 1}, {sub_state, 1}, {status, 255}}},
+    play({"stage-e-01", 0x8011ADA0, {self}, {{state, 1}, {sequence_index, 1}, {status, 255}}},
          {{.name = "the bare run step", .accesses = ended}});
 }
 

@@ -9,7 +9,7 @@ constexpr Address variant_0_step = 0x80123078, variant_1_step = 0x8012322C, resi
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_8005308C = 0x8005308C,
                   spawn_kind_29_object = 0x8012B2D8, spawn_placed_object = 0x8011FB2C;
-constexpr Place byte_01 = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 flag_2B = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70), byte_79 = self.u8(0x79),
                 ref_z = mem.s16(0x1F800164);
 const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
@@ -100,7 +100,7 @@ TEST(StageEStateTableVariants, VariantOneMakesTwoObjectsAfterThreeTables) {
               {{state, 2}, {countdown, 1}},
               {},
               {{spawn_kind_29_object, self}, {spawn_placed_object, self, 3}, resident_80077E7C, tail},
-              only({{life, 2}, {byte_01, 1}})},
+              only({{main_state, 2}, {byte_01, 1}})},
              {"other states", {state, 3}, {}, {tail}, only()},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address behave = 0x8012D7D0, step_colour_stream = 0x8012D6B0, check_ac
                   resident_80078240 = 0x80078240;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Address swing_sequence = 0x8012CE5C, pull_sequence = 0x8012D0A4, main_actor_state_sequence = 0x8012D2BC;
-constexpr Place state = self.u8(4), step = self.u8(5), flag_29 = self.u8(0x29), sequence = self.u8(0x5E);
+constexpr Place main_state = self.u8(4), step = self.u8(5), flag_29 = self.u8(0x29), sequence = self.u8(0x5E);
 
 TEST(SwingPart, WaitsForTheReferencePosition) {
     const Values near = {{mem.s16(0x1F800160), {100, 50, 30}},
@@ -36,8 +36,8 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
               near,
               {resident_80078240, 1000},
               measured,
-              only({{state, 1}, {step, 0}, {sequence, 0}})},
-             {"a negative answer", near, {resident_80078240, -5}, measured, {{state, 1}}},
+              only({{main_state, 1}, {step, 0}, {sequence, 0}})},
+             {"a negative answer", near, {resident_80078240, -5}, measured, {{main_state, 1}}},
              {"1001 units away", near, {resident_80078240, 1001}, measured, only()},
              {.name = "each half is read once",
               .given = near,
@@ -72,7 +72,7 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
 
 TEST(SwingPart, RunsItsSequence) {
     const Calls cycled = {{resident_8007778C, self}, {step_colour_stream, 1}, {resident_80051844, self}};
-    play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}}, {resident_8007778C, 1}},
+    play({"stage-e-20", behave, {self}, {{main_state, 1}, {flag_29, 7}}, {resident_8007778C, 1}},
          {
              {"opening", {sequence, 0}, {}, cycled + Calls{{swing_sequence, self}}, only({flag_29, 0})},
              {"pull-in", {sequence, 1}, {}, cycled + Calls{{pull_sequence, self}}, only({flag_29, 0})},
@@ -87,8 +87,8 @@ TEST(SwingPart, RunsItsSequence) {
               {resident_8007778C, 0},
               {{resident_8007778C, self}, {swing_sequence, self}},
               only({flag_29, 0})},
-             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"state 2", {state, 2}, {}, {}, only()},
+             {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2", {main_state, 2}, {}, {}, only()},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80040D6
                   resident_80041768 = 0x80041768, resident_80042354 = 0x80042354;
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
-constexpr Place lifecycle = self.u8(4), state = self.u8(5), step = self.u8(6), variant = self.u8(0x5E),
+constexpr Place lifecycle = self.u8(4), state = self.u8(5), sub_state = self.u8(6), variant = self.u8(0x5E),
                 byte_70 = self.u8(0x70), byte_71 = self.u8(0x71), flag_byte = self.u8(0x2B);
 constexpr Place progress_f = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), progress_b = mem.u8(0x800BF907),
                 progress_c = mem.u8(0x800BF908), progress_d = mem.u8(0x800BF906), progress_e = mem.u8(0x800BFB15),
@@ -109,18 +109,18 @@ TEST(VariantObject, CyclesThroughItsStates) {
               {byte_71, 255},
               {},
               {{resident_80041768, self, 5, 4}, {resident_80040D68, self, 0x80139000}},
-              only({{byte_70, 1}, {state, 2}, {step, 7}})},
+              only({{byte_70, 1}, {state, 2}, {sub_state, 7}})},
          });
     const Values tables{
         {byte_71, 255}, {variant, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
     play({"stage-e-01", state_2_worker, {self}, tables},
          {
              {"waits", {byte_71, 0}, {}, {}, only()},
-             {"another variant back to state 0", {step, 0}, {}, {}, only({state, 0})},
+             {"another variant back to state 0", {sub_state, 0}, {}, {}, only({state, 0})},
              {"variant 0 with D at 255", {{variant, 0}, {progress_d, 255}}, {}, {}, only({variant, 1})},
              {.name = "the variant read once for its test and its step",
               .given = {{variant, 0}, {progress_d, 255}},
-              .accesses = {load(byte_71), load(step), load(variant), load(progress_d), store(variant, 1),
+              .accesses = {load(byte_71), load(sub_state), load(variant), load(progress_d), store(variant, 1),
                            store(state, 0)}},
              {"variant 0, G nonzero",
               {{variant, 0}, {progress_g, 1}},
@@ -129,16 +129,16 @@ TEST(VariantObject, CyclesThroughItsStates) {
               only({byte_70, 1})},
              {"variant 0, G at 0", {variant, 0}, {}, {{resident_80040D68, self, 0x800A3E58}}, only({byte_70, 1})},
              {"sub-state 1",
-              {step, 1},
+              {sub_state, 1},
               {},
               {{resident_80040D68, self, 0x80139100}},
-              only({{byte_70, 1}, {step, 2}, {state, 0}})},
+              only({{byte_70, 1}, {sub_state, 2}, {state, 0}})},
              {"sub-state 2",
-              {{step, 2}, {state, 2}},
+              {{sub_state, 2}, {state, 2}},
               {},
               {{resident_80040D68, self, 0x80139200}},
-              only({{byte_70, 1}, {step, 0}})},
-             {"sub-state 3", {step, 3}, {}, {}, only()},
+              only({{byte_70, 1}, {sub_state, 0}})},
+             {"sub-state 3", {sub_state, 3}, {}, {}, only()},
          });
 }
 
@@ -147,45 +147,46 @@ TEST(VariantObject, WaitsForRefPositionZBelow16401) {
     play({"stage-e-01", state_3_worker, {self}, {{state, 3}, {byte_71, 255}}},
          {
              {"z at 16401", {z, 16401}, {}, {resident_8004190C}, only()},
-             {"z at 16400", {{z, 16400}, {variant, 2}}, {}, {resident_8004190C}, only({{byte_70, 1}, {step, 1}})},
+             {"z at 16400", {{z, 16400}, {variant, 2}}, {}, {resident_8004190C}, only({{byte_70, 1}, {sub_state, 1}})},
              {"a negative z, variant 4",
               {{z, -5}, {variant, 4}},
               {},
               {resident_8004190C, {resident_80042354, 1, 3}},
-              only({{byte_70, 1}, {step, 1}})},
+              only({{byte_70, 1}, {sub_state, 1}})},
              {"variant 5 goes to sub-state 2",
               {{z, 0}, {variant, 5}},
               {},
               {resident_8004190C},
-              only({{byte_70, 1}, {step, 2}})},
+              only({{byte_70, 1}, {sub_state, 2}})},
              {"sub-state 1, +0x71 not 255",
-              {{step, 1}, {byte_71, 3}},
+              {{sub_state, 1}, {byte_71, 3}},
               {},
               {resident_8004190C, resident_80041098},
               only()},
              {"sub-state 1",
-              {{step, 1}, {variant, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
+              {{sub_state, 1}, {variant, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
               {},
               {resident_8004190C, resident_80041098, {resident_80040D68, self, 0x80139300}},
-              only({{byte_70, 1}, {step, 3}})},
+              only({{byte_70, 1}, {sub_state, 3}})},
              {"sub-state 2, A at 255",
-              {{step, 2}, {progress_a, 255}},
+              {{sub_state, 2}, {progress_a, 255}},
               {},
               {resident_8004190C, resident_80041098},
               only({{variant, 6}, {state, 0}, {progress_f, 2}})},
-             {"sub-state 2, B not 255", {step, 2}, {}, {etc}, {{variant, 1}, {state, 0}, {step, 2}}},
-             {"sub-state 2, C at 255", {{step, 2}, {progress_b, 255}, {progress_c, 255}}, {}, {etc}, {variant, 3}},
-             {"sub-state 2, none of them", {{step, 2}, {progress_b, 255}}, {}, {etc}, {variant, 5}},
+             {"sub-state 2, B not 255", {sub_state, 2}, {}, {etc}, {{variant, 1}, {state, 0}, {sub_state, 2}}},
+             {"sub-state 2, C at 255", {{sub_state, 2}, {progress_b, 255}, {progress_c, 255}}, {}, {etc}, {variant, 3}},
+             {"sub-state 2, none of them", {{sub_state, 2}, {progress_b, 255}}, {}, {etc}, {variant, 5}},
              {"sub-state 3",
-              {{step, 3}, {variant, 0}, {mem.u32(0x80136598), 0x80139400}},
+              {{sub_state, 3}, {variant, 0}, {mem.u32(0x80136598), 0x80139400}},
               {},
               {resident_8004190C, resident_80041098, {resident_80040D68, self, 0x80139400}},
-              only({{byte_70, 1}, {step, 2}})},
+              only({{byte_70, 1}, {sub_state, 2}})},
          });
 }
 
 TEST(VariantObject, CanBeSetToState2SubState2Variant4) {
-    play({"stage-e-01", 0x8011EAE4, {self}}, {{"set", {}, {}, {}, only({{state, 2}, {step, 2}, {variant, 4}}), 1}});
+    play({"stage-e-01", 0x8011EAE4, {self}},
+         {{"set", {}, {}, {}, only({{state, 2}, {sub_state, 2}, {variant, 4}}), 1}});
 }
 
 }  // namespace
