@@ -26,7 +26,7 @@ Answer four_routine_actor() {
     ROUTINE(0x80129900, 8) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        state = self->dispatcher_state();
         RUN(0x80129920, 0x80129948, pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(State::set_up) {
@@ -67,7 +67,7 @@ Answer four_routine_actor() {
             JOIN(0x80129A5C, 6);
             self->routine_index() = chosen;
             self->trigger_code() = 0;
-            self->main_state() = self->main_state() + 1;
+            self->dispatcher_state() = self->dispatcher_state() + 1;
             goto finish;
         }
         WHEN(State::running) {

@@ -14,6 +14,7 @@ namespace stage_f_four_routine {
 using namespace stage_f;
 
 struct FourRoutineActor : Actor {
+    FIELD(u8, dispatcher_state, 0x04)    // State
     FIELD(u8, phase, 0x05)               // Phase
     FIELD(u8, sub_phase, 0x06)           // the sub-phase within phase 2
     FIELD(u8, step, 0x07)                // the step within routine 0's sub-phases 1 and 2
