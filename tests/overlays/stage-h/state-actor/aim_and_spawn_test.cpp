@@ -11,12 +11,12 @@ constexpr Address aim_and_spawn = 0x801113B0, apply_aiming_pose = 0x80111184, ma
                   spawn_stage_object = 0x8010DD30, resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
                   resident_800455C0 = 0x800455C0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_atan2 = 0x80085690, resident_isqrt = 0x80084080;
-constexpr Place flags = self.u8(0), level = self.u8(3), state = self.u8(5), step = self.u8(6), counter = self.u8(7),
-                floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), byte_46 = self.u8(0x46),
-                heading = self.s16(0x56), wall_flag = self.u8(0x5F), base = self.u16(0x60), pattern = self.s16(0x64),
-                side = self.u8(0xBE), progress_800BF809 = mem.u8(0x800BF809), progress_level = mem.u8(0x800BF88C),
-                last_code = mem.s16(0x1F800264), release = mem.s16(0x1F800266), pose = mem.s16(0x1F800268),
-                count = progress.u16(2);
+constexpr Place flags = self.u8(0), level = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
+                byte_07 = self.u8(7), floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44),
+                byte_46 = self.u8(0x46), heading = self.s16(0x56), wall_flag = self.u8(0x5F), base = self.u16(0x60),
+                pattern = self.s16(0x64), side = self.u8(0xBE), progress_800BF809 = mem.u8(0x800BF809),
+                progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264), release = mem.s16(0x1F800266),
+                pose = mem.s16(0x1F800268), count = progress.u16(2);
 
 const Values scene{{self.u32(0x38), progress},
                    {self.u32(0xE4), record_e4},
@@ -25,14 +25,14 @@ const Values scene{{self.u32(0x38), progress},
                    {state, 5},
                    {base, 0x300}};
 const Calls contact_path{{resident_80041768, self, 3, 4}, {choose_state, self}};
-const Values after_contact{{flags, 2}, {state, 1}, {step, 1}, {counter, 0}};
+const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
 
 TEST(AimAndSpawn, DoesNothingWhileProgress800BF809IsSetOrPastItsSteps) {
     play({"stage-h-01", aim_and_spawn, {self}, scene},
          {
              {"while 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
-             {"step 6", {step, 6}, {}, {}, only()},
-             {"step 255", {step, 255}, {}, {}, only()},
+             {"sub-state 6", {sub_state, 6}, {}, {}, only()},
+             {"sub-state 255", {sub_state, 255}, {}, {}, only()},
          });
 }
 
@@ -40,39 +40,39 @@ TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
     play({"stage-h-01", aim_and_spawn, {self}, scene + Values{{heading, 0x100}, {side, 1}}},
          {
              {"side 1, still turning",
-              {step, 0},
+              {sub_state, 0},
               {{resident_turn_direction, 1}, {resident_800782B0, 0x12345}, {resident_angle_approach, 0x900}},
               {{resident_800782B0, self + 0x2C, 500, 700},
                {resident_turn_direction, 0x2345, 0x300, 0},
                {touches_main_actor, self},
                {resident_angle_approach, 0xB00, 0x100, 256}},
-              only({{side, 1}, {step, 1}, {heading, 0x900}})},
+              only({{side, 1}, {sub_state, 1}, {heading, 0x900}})},
              {"side 0 faces along the base direction",
-              {step, 0},
+              {sub_state, 0},
               {resident_angle_approach, 0x200},
               {resident_800782B0, resident_turn_direction, touches_main_actor, {resident_angle_approach, 0x300}},
-              only({{side, 0}, {step, 1}, {heading, 0x200}})},
+              only({{side, 0}, {sub_state, 1}, {heading, 0x200}})},
              {.name = "touched while turning",
-              .given = {step, 1},
+              .given = {sub_state, 1},
               .answers = {touches_main_actor, 1},
               .calls = Calls{touches_main_actor} + contact_path,
               .holds = only(after_contact)},
              {.name = "turned, level 9 is 0, out of reach",
-              .given = {{step, 1}, {progress_level, 9}, {pattern, 2}},
+              .given = {{sub_state, 1}, {progress_level, 9}, {pattern, 2}},
               .answers = {resident_angle_approach, 0xB00},
               .calls = {touches_main_actor, resident_angle_approach, {main_actor_within_reach, self}},
-              .holds = only({{heading, 0xB00}, {level, 0}, {state, 0}, {step, 0}, {pattern, 0}}),
-              .stores = {{heading, 0xB00}, {level, 9}, {level, 0}, {state, 0}, {step, 0}, {pattern, 0}}},
+              .holds = only({{heading, 0xB00}, {level, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}}),
+              .stores = {{heading, 0xB00}, {level, 9}, {level, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}}},
              {"in reach it aims",
-              {{step, 1}, {progress_level, 8}, {release, 5}},
+              {{sub_state, 1}, {progress_level, 8}, {release, 5}},
               {{resident_angle_approach, 0xB00}, {main_actor_within_reach, 1}},
               {touches_main_actor, resident_angle_approach, main_actor_within_reach, {apply_aiming_pose, self}},
-              only({{heading, 0xB00}, {level, 8}, {release, 0}, {step, 2}})},
+              only({{heading, 0xB00}, {level, 8}, {release, 0}, {sub_state, 2}})},
          });
 }
 
 TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
-    const Values aiming = scene + Values{{step, 2}, {level, 4}, {last_code, 7}, {pose, 6}, {side, 1}};
+    const Values aiming = scene + Values{{sub_state, 2}, {level, 4}, {last_code, 7}, {pose, 6}, {side, 1}};
     play(
         {"stage-h-01", aim_and_spawn, {self}, aiming},
         {
@@ -82,22 +82,22 @@ TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
              {count, 2},
              {},
              {{resident_80051B04, record_e4, 18, 20}, {resident_80074590, 134, 0, 0}, {spawn_stage_object, self, 7, 4}},
-             only({{last_code, 20}, {step, 3}, {timer, 60}})},
+             only({{last_code, 20}, {sub_state, 3}, {timer, 60}})},
             {"count 3 goes by the level",
              {count, 3},
              {},
              {{resident_80051B04, record_e4, 18, 19}, resident_80074590, spawn_stage_object},
-             only({{last_code, 19}, {step, 3}, {timer, 60}})},
+             only({{last_code, 19}, {sub_state, 3}, {timer, 60}})},
             {"a code already sent is not sent again",
              {{count, 2}, {last_code, 20}},
              {},
              {resident_80074590, spawn_stage_object},
-             only({{step, 3}, {timer, 60}})},
+             only({{sub_state, 3}, {timer, 60}})},
         });
 }
 
 TEST(AimAndSpawn, WaitsForTheRelease) {
-    const Values waiting = scene + Values{{step, 3}, {timer, 2}, {last_code, 20}};
+    const Values waiting = scene + Values{{sub_state, 3}, {timer, 2}, {last_code, 20}};
     play({"stage-h-01", aim_and_spawn, {self}, waiting},
          {
              {"counting", {}, {}, {}, only({timer, 1})},
@@ -105,25 +105,24 @@ TEST(AimAndSpawn, WaitsForTheRelease) {
               {timer, 1},
               {},
               {{resident_80041768, self, 0, 5}, {resident_80051B04, record_e4, 18, 9}},
-              only({{step, 4}, {timer, 60}, {last_code, 9}})},
+              only({{sub_state, 4}, {timer, 60}, {last_code, 9}})},
              {"the release flag set, +0x46 at 12",
               {{release, 1}, {byte_46, 12}, {last_code, 9}},
               {},
               {{resident_80041768, self, 17, 5}},
-              only({{release, 0}, {step, 4}, {timer, 60}})},
+              only({{release, 0}, {sub_state, 4}, {timer, 60}})},
          });
 }
 
 TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
-    const Values last_wait = scene
-                             + Values{{step, 4},
-                                      {timer, 40},
-                                      {pattern, 1},
-                                      {self.s32(0x2C), 0x10000},
-                                      {self.s32(0x34), 0x20000},
-                                      {self.s16(0x80), 30},
-                                      {self.s16(0x84), -7},
-                                      {self.s16(0x86), 100}};
+    const Values last_wait = scene + Values{{sub_state, 4},
+                                            {timer, 40},
+                                            {pattern, 1},
+                                            {self.s32(0x2C), 0x10000},
+                                            {self.s32(0x34), 0x20000},
+                                            {self.s16(0x80), 30},
+                                            {self.s16(0x84), -7},
+                                            {self.s16(0x86), 100}};
     play({"stage-h-01", aim_and_spawn, {self}, last_wait},
          {
              // Side 1 faces 0x300 + 0x800: the slide takes 0xB00, the probes the whole 0xB00.
@@ -151,7 +150,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
                     {wall_flag, 3},
                     {floor_flag, 0x81},
                     {timer, 10},
-                    {step, 5}}),
+                    {sub_state, 5}}),
               any,
               // The floor flag takes the low byte, then bit 0, then 0x81.
               {{side, 1},
@@ -163,7 +162,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
                {floor_flag, 1},
                {floor_flag, 0x81},
                {timer, 10},
-               {step, 5}}},
+               {sub_state, 5}}},
              // The slide masks the direction to a turn; the probes take it as a half, sign and all.
              {"the probes take the direction unmasked",
               {base, 0x7900},
@@ -177,7 +176,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
                {resident_80045CAC, self, 30, 3, -0x7F00},
                {resident_80041AC0, self},
                {resident_800455C0, self, 0, 187, -0x7F00}},
-              {{side, 1}, {timer, 10}, {step, 5}}},
+              {{side, 1}, {timer, 10}, {sub_state, 5}}},
              {"a floor byte without bit 0 ends as 0",
               {{wall_flag, 2}},
               {{touches_main_actor, 1}, {resident_800455C0, 2}},
@@ -188,7 +187,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
               {floor_flag, 0},
               {{touches_main_actor, 1}, {resident_800455C0, 0x100}},
               {etc, resident_800455C0},
-              {{floor_flag, 0}, {step, 5}}},
+              {{floor_flag, 0}, {sub_state, 5}}},
              {"a floor already found is not probed",
               {floor_flag, 4},
               {{touches_main_actor, 1}},
@@ -209,30 +208,30 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
               {{pattern, 2}, {timer, 1}},
               {},
               {touches_main_actor, touches_main_actor},
-              only({{timer, 0}, {step, 0}, {pattern, 1}})},
+              only({{timer, 0}, {sub_state, 0}, {pattern, 1}})},
              {"time out otherwise leaves",
               {timer, 1},
               {},
               {touches_main_actor, touches_main_actor},
-              only({{timer, 0}, {state, 0}, {step, 0}, {pattern, 0}})},
+              only({{timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
          });
 }
 
 TEST(AimAndSpawn, TheSlideLastsElevenFrames) {
     Machine machine("stage-h-01");
-    machine.given(scene + Values{{step, 4}, {timer, 40}, {pattern, 1}, {wall_flag, 2}, {floor_flag, 1}})
+    machine.given(scene + Values{{sub_state, 4}, {timer, 40}, {pattern, 1}, {wall_flag, 2}, {floor_flag, 1}})
         .answer(touches_main_actor, 1);
     machine.call(aim_and_spawn, self);
-    EXPECT_THAT(machine, Holds({{step, 5}, {timer, 10}, {speed, -12288}}));
+    EXPECT_THAT(machine, Holds({{sub_state, 5}, {timer, 10}, {speed, -12288}}));
     int frames = 0;
-    while (machine[step] == 5 && frames < 20) {
+    while (machine[sub_state] == 5 && frames < 20) {
         machine.call(aim_and_spawn, self);
         ++frames;
     }
     EXPECT_EQ(frames, 11);
-    EXPECT_THAT(machine, Holds({{state, 5}, {step, 0}, {pattern, 0}, {timer, 0}, {speed, -12288 + 11 * 256}}));
+    EXPECT_THAT(machine, Holds({{state, 5}, {sub_state, 0}, {pattern, 0}, {timer, 0}, {speed, -12288 + 11 * 256}}));
     // From -256 the speed is cut to 0 once it would turn positive.
-    machine.given({{step, 5}, {speed, -256}, {timer, 3}});
+    machine.given({{sub_state, 5}, {speed, -256}, {timer, 3}});
     machine.call(aim_and_spawn, self);
     EXPECT_THAT(machine, Holds({{speed, 0}, {timer, 2}}));
     machine.given({{speed, -100}});
@@ -241,10 +240,10 @@ TEST(AimAndSpawn, TheSlideLastsElevenFrames) {
 }
 
 TEST(AimAndSpawn, TheFlowControllersEntryRunsTheTailAlone) {
-    play({"stage-h-01", 0x8011185C, {}, {{s1, self}, {v1, 0x1234}, {step, 4}}},
+    play({"stage-h-01", 0x8011185C, {}, {{s1, self}, {v1, 0x1234}, {sub_state, 4}}},
          {{.name = "tail stores",
-           .holds = only({{floor_flag, 0xB4}, {timer, 10}, {step, 5}}),
-           .stores = {{floor_flag, 0x34}, {floor_flag, 0xB4}, {timer, 10}, {step, 5}}}});
+           .holds = only({{floor_flag, 0xB4}, {timer, 10}, {sub_state, 5}}),
+           .stores = {{floor_flag, 0x34}, {floor_flag, 0xB4}, {timer, 10}, {sub_state, 5}}}});
 }
 
 TEST(AimAndSpawn, ThePoseWorkerAimsByThePitch) {

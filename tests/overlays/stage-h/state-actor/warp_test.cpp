@@ -13,7 +13,7 @@ constexpr Address lift_100 = 0x8010F1BC, lift_200 = 0x8010F1D0, lift_by_8 = 0x80
 constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_counter = 0x8010F3E8;
 
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
-                counter = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
+                byte_07 = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), counter_6E = self.s16(0x6E);
 constexpr Place area = mem.u8(0x800BF870), progress_800BF809 = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
@@ -212,9 +212,9 @@ TEST(Warp, SinksFadesInAndTurns) {
 }
 
 TEST(Warp, FinishesWithTheNextStateOfThePattern) {
-    const Values finishing = {{sub_state, 5}, {counter, 9}, {state, 1}, {flags, 2}};
+    const Values finishing = {{sub_state, 5}, {byte_07, 9}, {state, 1}, {flags, 2}};
     const Calls finish{{resident_80041768, self, 0, 6}, resident_800782B0, resident_angle_approach};
-    const Values done = {{flags, 1}, {sub_state, 0}, {counter, 0}, {heading, 0}};
+    const Values done = {{flags, 1}, {sub_state, 0}, {byte_07, 0}, {heading, 0}};
     play({"stage-h-01", warp, {self}, tables + finishing},
          {
              {"pattern 0: state 0", {pattern, 0}, {}, finish, only(done + Values{state, 0})},

@@ -8,7 +8,7 @@ constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590, probe_ground = 0x8010C4C4,
                   turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
+                byte_07 = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed = self.s16(0x50),
                 half_58 = self.u16(0x58), byte_180 = self.u8(0x180), gate = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
@@ -88,9 +88,12 @@ TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsS
 }
 
 TEST(StageILargeDispatcher, TheSubStateSequenceWithTheLinkedRecord) {
-    const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
+    const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {byte_07, 0}};
     play(
-        {"stage-i-05", dispatch_large, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
+        {"stage-i-05",
+         dispatch_large,
+         {self},
+         table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {byte_07, 9}}},
         {
             {"first frame, gate 0",
              {},
@@ -110,7 +113,7 @@ TEST(StageILargeDispatcher, TheSubStateSequenceWithTheLinkedRecord) {
 TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
     // The reset, then the motion of the frame, with no closing check after them.
     const Values reset{{progress_800BF80E, 0}, {byte_180, 20}, {kind_active, 3}, {main_state, 1}, {state, 0},
-                       {sub_state, 0},         {step, 0}};
+                       {sub_state, 0},         {byte_07, 0}};
     const Values fell{{vertical_speed, 0x360}, {fine_y, 0x36000}};
     play({"stage-i-05",
           dispatch_large,

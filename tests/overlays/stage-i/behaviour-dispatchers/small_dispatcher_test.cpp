@@ -7,9 +7,9 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010E0F4, play_progress_sequence = 0x8010E60C;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174), byte_180 = self.u8(0x180),
-                button_word = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
-                progress_800BF80E = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
+                byte_07 = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174),
+                byte_180 = self.u8(0x180), button_word = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170),
+                gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
                 substitute_bits = mem.u16(0x1F800190);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
@@ -107,28 +107,30 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
 }
 
 TEST(StageISmallDispatcher, TheParentSequence) {
-    const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
-    play(
-        {"stage-i-05", dispatch_small, {self}, table_of(0x8010EE48) + substitute_words + Values{{state, 3}, {step, 9}}},
-        {
-            {"sub-state 0, gate 0",
-             {},
-             {},
-             {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
-             only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
-            {"sub-state 1, gate set",
-             {{sub_state, 1}, {gate, 1}},
-             {},
-             {resident_80076D68},
-             only(finished + Values{{button_flag, 0}})},
-            {"sub-state 0, gate set",
-             {gate, 1},
-             {},
-             {resident_80076D68},
-             only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {button_flag, 0}})},
-            {"sub-state 5", {sub_state, 5}, {}, {}, only({button_flag, 0})},
-            {"sub-state 5, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},
-        });
+    const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {byte_07, 0}};
+    play({"stage-i-05",
+          dispatch_small,
+          {self},
+          table_of(0x8010EE48) + substitute_words + Values{{state, 3}, {byte_07, 9}}},
+         {
+             {"sub-state 0, gate 0",
+              {},
+              {},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
+              only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
+             {"sub-state 1, gate set",
+              {{sub_state, 1}, {gate, 1}},
+              {},
+              {resident_80076D68},
+              only(finished + Values{{button_flag, 0}})},
+             {"sub-state 0, gate set",
+              {gate, 1},
+              {},
+              {resident_80076D68},
+              only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {button_flag, 0}})},
+             {"sub-state 5", {sub_state, 5}, {}, {}, only({button_flag, 0})},
+             {"sub-state 5, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},
+         });
 }
 
 TEST(StageISmallDispatcher, EveryBuildEntersWhereItsListSays) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(10);
 constexpr Address spawn_list = 0x80110AFC, resident_actor_alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
-constexpr Place state = self.u8(4), progress_871 = mem.u8(0x800BF871), completed = mem.u8(0x800BFA23),
+constexpr Place main_state = self.u8(4), progress_871 = mem.u8(0x800BF871), completed = mem.u8(0x800BFA23),
                 kind_3_byte = mem.u8(0x800BF8FB);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
@@ -14,13 +14,13 @@ Calls set_up_calls(int number) { return {{spawn_list, self, number}, {0x800752B4
 TEST(StageIStageController, SpawnsItsListOnceThenMakesTheRunCall) {
     play({holders, 0x80110C80, {self}},
          {
-             {"0x800BF871 at 3 takes list 0", {progress_871, 3}, {}, set_up_calls(0), only({state, 1})},
-             {"0x800BF871 at 4 takes list 1", {progress_871, 4}, {}, set_up_calls(1), only({state, 1})},
-             {"running", {state, 1}, {}, {{resident_80040C00, 0x45, with({a1, 1})}}, only()},
-             {"running with 0x800BF8F9 at 0xFF", {{state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
-             {"idle", {state, 2}, {}, {}, only()},
-             {"state 3: only resident_8007ADD0", {state, 3}, {}, {{0x8007ADD0, self, with({a1, 1})}}, only()},
-             {"state 9", {state, 9}, {}, {}, only()},
+             {"0x800BF871 at 3 takes list 0", {progress_871, 3}, {}, set_up_calls(0), only({main_state, 1})},
+             {"0x800BF871 at 4 takes list 1", {progress_871, 4}, {}, set_up_calls(1), only({main_state, 1})},
+             {"running", {main_state, 1}, {}, {{resident_80040C00, 0x45, with({a1, 1})}}, only()},
+             {"running with 0x800BF8F9 at 0xFF", {{main_state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"main state 3: only resident_8007ADD0", {main_state, 3}, {}, {{0x8007ADD0, self, with({a1, 1})}}, only()},
+             {"main state 9", {main_state, 9}, {}, {}, only()},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), spawned = record(1);
 constexpr Address fly = 0x80111D3C, draw = 0x8011212C;
 constexpr Address resident_80031220 = 0x80031220, spawn_falling_object = 0x80118C8C, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), run_flag = self.u8(1), burst_countdown = self.u8(7);
+constexpr Place lifecycle = self.u8(4), run_flag = self.u8(1), burst_countdown = self.u8(7);
 constexpr Place arc_start = self.s16(0x50), arc_height = self.s16(0x56), arc_progress = self.u16(0x58),
                 arc_step = self.u16(0x5A), frame_phase = self.u16(0x5C);
 
@@ -33,11 +33,11 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
                         {self.u32(0x34), {0x8011C198, 0x8011C198}},
                         {arc_progress, {102, 96}},
                         {frame_phase, 8},
-                        {state, 1},
+                        {lifecycle, 1},
                         {run_flag, 1}}},
              {.name = "no effect record: the flight starts all the same",
               .answers = {resident_80031220, 0},
-              .holds = {{state, 1}, {run_flag, 1}, {spawned.s16(0x48), {0, 0, 0}}}},
+              .holds = {{lifecycle, 1}, {run_flag, 1}, {spawned.s16(0x48), {0, 0, 0}}}},
              {.name = "a frame word from the drawer is kept",
               .given = {self.u32(0x38), 0x80120000},
               .holds = {{self.u32(0x34), {0x80120000, 0x80120000}}}},
@@ -61,7 +61,7 @@ TEST(ArcFlight, AFlightFrameFollowsTheArc) {
     // Halfway: the straight line's middle, offset by the whole height; the pitch is -atan2(0, 4096).
     const s32 pitch = *math::compute(math::atan2, 0, 4096);
     const Values halfway =
-        Values{{state, 1}, {arc_start, {32, 0, 512}}, {arc_height, -2634}, {arc_progress, {1024, 58}}};
+        Values{{lifecycle, 1}, {arc_start, {32, 0, 512}}, {arc_height, -2634}, {arc_progress, {1024, 58}}};
     play({"stage-j-01", fly, {self}, halfway, {}, {math::sin, math::cos, math::atan2}},
          {
              {"halfway",
@@ -82,7 +82,7 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
     Machine machine("stage-j-01");
     machine.given(placed_at(-1000, 200, 300)).ignore({math::sin, math::cos, math::atan2, resident_80031220});
     int frames = 0;
-    while (machine[state] != 2 && frames < 40) {
+    while (machine[lifecycle] != 2 && frames < 40) {
         machine.call(fly, self);
         ++frames;
     }
@@ -92,7 +92,7 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
     EXPECT_EQ(machine[burst_countdown], 4u);
 
     // The arrival frame itself, from where the flight stood before it.
-    const Values before{{state, 1}, {arc_progress, 2022}, {arc_step, 58}, {run_flag, 0}};
+    const Values before{{lifecycle, 1}, {arc_progress, 2022}, {arc_step, 58}, {run_flag, 0}};
     const auto at_target = [](s32 x, s32 z) { return halves({x, -669, z}); };
     play({"stage-j-01", fly, {self}, before, {resident_rand, {0x7FF, 0}}, {math::sin, math::cos, math::atan2}},
          {{.name = "arrival",
@@ -104,12 +104,12 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
                      {spawn_falling_object, 0},
                      {spawn_falling_object, 1},
                      {spawn_falling_object, 2}},
-           .holds = {{state, 2}, {burst_countdown, 4}, {run_flag, 0}}}});
+           .holds = {{lifecycle, 2}, {burst_countdown, 4}, {run_flag, 0}}}});
 }
 
 TEST(ArcFlight, BurstsForFourFramesThenReleases) {
     const auto at_target = [](s32 x, s32 z) { return halves({x, -669, z}); };
-    play({"stage-j-01", fly, {self}, {state, 2}, {resident_rand, {0x100, 0x3FF}}},
+    play({"stage-j-01", fly, {self}, {lifecycle, 2}, {resident_rand, {0x100, 0x3FF}}},
          {
              {"a burst frame",
               {burst_countdown, 4},
@@ -123,10 +123,10 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
               {burst_countdown, 0},
               {},
               {{resident_80074590, 139, 0, 0}},
-              only({{burst_countdown, 255}, {state, 3}})},
-             {"the release state calls resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"state 4", {state, 4}, {}, {}, only()},
-             {"state 255", {state, 255}, {}, {}, only()},
+              only({{burst_countdown, 255}, {lifecycle, 3}})},
+             {"the release state calls resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 4", {lifecycle, 4}, {}, {}, only()},
+             {"state 255", {lifecycle, 255}, {}, {}, only()},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
 constexpr Address resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
-constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), byte_07 = self.u8(7),
+constexpr Place state = self.u8(4), flag = self.u8(1), step_index = self.u8(7), byte_07 = self.u8(7),
                 data_34 = self.u32(0x34), data_38 = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40),
                 table = self.u32(0x50);
 
@@ -127,15 +127,19 @@ TEST(TwelveSteps, PlacesItselfOutAlongItsHeadingAndStepsTheModelTable) {
               only({{state, 1},
                     {self.s16(0x4C), -512},
                     {self.s16(0x2C), {1200, 420, -1100}},
-                    {step, 1},
+                    {step_index, 1},
                     {table, 0x80180000},
                     {flag, 1}})},
-             {"a middle step", {{state, 1}, {step, 10}}, {}, {}, only({{step, 11}, {table, 0x80180A00}, {flag, 1}})},
+             {"a middle step",
+              {{state, 1}, {step_index, 10}},
+              {},
+              {},
+              only({{step_index, 11}, {table, 0x80180A00}, {flag, 1}})},
              {"the twelfth word ends it",
-              {{state, 1}, {step, 11}},
+              {{state, 1}, {step_index, 11}},
               {},
               {},
-              only({{step, 12}, {table, 0x80180B00}, {state, 2}})},
+              only({{step_index, 12}, {table, 0x80180B00}, {state, 2}})},
              {"state 2, with the table copied first",
               {state, 2},
               {},

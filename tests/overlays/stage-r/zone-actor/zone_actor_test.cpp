@@ -9,7 +9,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80040C00 = 0x80040C00
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address variant_pair_table = 0x8010D81C, variant_record_table = 0x8010D820;
 
-constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), watch = self.u8(5),
+constexpr Place flags = self.u8(0), variant = self.u8(3), main_state = self.u8(4), watch = self.u8(5),
                 sub_phase = self.u8(7), countdown = self.u16(0x0E), spawned_record = self.u32(0x14),
                 byte_29 = self.u8(0x29), zone = self.u8(0x2A), spawned_state = spawned.u8(4);
 constexpr Place main_actor_5 = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA);
@@ -31,7 +31,7 @@ TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
                                                        .result = 2,
                                                        .stores = {{self.u8(0xBF), 1},
                                                                   {self.u16(0x50), 0},
-                                                                  {state, 1},
+                                                                  {main_state, 1},
                                                                   {self.u16(0x5A), 0x300},
                                                                   {self.u8(0x28), 0x81},
                                                                   {zone, 4},
@@ -52,10 +52,10 @@ TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
 
 TEST(StageRZoneActor, SetUpWithoutAZone) {
     // Every byte that the set-up does not write stays 0xEE.
-    const Values blank = fill(self.address, 0xC0, 0xEE) + Values{{state, 0}, {self.u16(0x56), 0x300}};
+    const Values blank = fill(self.address, 0xC0, 0xEE) + Values{{main_state, 0}, {self.u16(0x56), 0x300}};
     const Values placement{{mem.u16(variant_record_table), {1, 2, 3, 4, 5, 6}},
                            {mem.u16(variant_record_table + 12), {1, 2, 3, 4, 5, 6}}};
-    const Values set_up{{self.u8(0xBF), 1},    {self.u16(0x50), 0}, {state, 1},        {self.u16(0x5A), 0x300},
+    const Values set_up{{self.u8(0xBF), 1},    {self.u16(0x50), 0}, {main_state, 1},   {self.u16(0x5A), 0x300},
                         {self.u8(0x28), 0xEE}, {byte_29, 0},        {self.u8(0x5E), 0}};
     play({"stage-r", run_zone_actor, {self}, blank + placement},
          {
@@ -81,7 +81,7 @@ TEST(StageRZoneActor, SetUpWithoutAZone) {
 
 // ---- running ----
 
-const Values running{{state, 1}, {byte_29, 5}, {zone, 3}, {main_zone, 3}};
+const Values running{{main_state, 1}, {byte_29, 5}, {zone, 3}, {main_zone, 3}};
 const Calls tested{{resident_8007778C, self}};
 
 TEST(StageRZoneActor, RunEndsWithTheResidentTest) {
@@ -155,13 +155,17 @@ TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
 }
 
 TEST(StageRZoneActor, OtherStates) {
-    play(
-        {"stage-r", run_zone_actor, {self}},
-        {
-            {"handed to resident_8007A624", {state, 3}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
-            {"idle", {{state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
-            {"state 4 is idle too", {{state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
-        });
+    play({"stage-r", run_zone_actor, {self}},
+         {
+             {"handed to resident_8007A624",
+              {main_state, 3},
+              {resident_8007A624, 9},
+              {{resident_8007A624, self}},
+              only(),
+              9},
+             {"idle", {{main_state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
+             {"main state 4 is idle too", {{main_state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
+         });
 }
 
 // ---- the timed spawn step as a routine ----
