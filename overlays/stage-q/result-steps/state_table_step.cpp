@@ -14,7 +14,7 @@ namespace {
 using namespace stage_objects;
 
 /// Values of the record's sub-state: any other value makes the step answer 0 and do nothing.
-enum TableStep : u8 { waiting, table_set_up, running_80041098 };
+enum TableSubState : u8 { waiting, table_set_up, running_80041098 };
 
 constexpr s32 resident_80040B48_a0 = 50;  // while progress_800BF8E6 is 0
 constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 4;

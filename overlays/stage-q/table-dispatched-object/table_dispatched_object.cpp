@@ -12,7 +12,7 @@ namespace {
 
 struct DispatchedObject : Actor {
     FIELD(u8, index, 0x03)
-    FIELD(u8, appearance_phase, 0x05)
+    FIELD(u8, appearance_byte, 0x05)
     FIELD(u8, sub_step, 0x06)  // of each block, and of the appearance routine
     FIELD(u8, byte_18, 0x18)
     FIELD(u8, byte_19, 0x19)
@@ -23,8 +23,8 @@ struct DispatchedObject : Actor {
 constexpr Table<u32> case_blocks{0x8010905C};
 constexpr u32 case_count = 5;
 
-/// Values of `appearance_phase`, in the appearance block.
-enum AppearancePhase : u8 { setting_up, appearing };
+/// Values of `appearance_byte`, in the appearance block.
+enum AppearanceByte : u8 { setting_up, appearing };
 /// Values of `sub_step` in the appearance routine.
 enum AppearanceStep : u8 { awaiting_progress, lowering_bytes };
 /// Values of `sub_step` in the contact block.
@@ -60,7 +60,7 @@ constexpr Routine appear_routine{0x8010C588};
 // ---- the appearance ----
 
 void set_up() {
-    v1 = self->appearance_phase();
+    v1 = self->appearance_byte();
     self->half_80() = set_up_80;
     self->half_82() = set_up_82;
     self->half_84() = set_up_84;
@@ -70,23 +70,23 @@ void set_up() {
     self->half_58() = 0;
     self->byte_2B() = 0;
     self->contact() = 0;
-    self->appearance_phase() = v1 + 1;
+    self->appearance_byte() = v1 + 1;
 }
 
 /// The appearance block: the set-up, then the appearance routine until it answers 1, after which the object runs.
 Answer appearance_block() {
-    constexpr Int phase{s1};
+    constexpr Int appearance{s1};
 
     SECTION(0x8010C700) {
         BLOCK(0x8010C700, 4);
-        phase = self->appearance_phase();
-        if (phase == setting_up) goto set_up_phase;
+        appearance = self->appearance_byte();
+        if (appearance == setting_up) goto set_up_appearance;
         BLOCK(0x8010C710, 2);
-        if (phase == appearing) goto appear;
+        if (appearance == appearing) goto appear;
         BLOCK(0x8010C718, 2);
         return done();
 
-    set_up_phase:
+    set_up_appearance:
         BLOCK(0x8010C720, 4);
         CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8010C730, 2);
         if (v0 != 0) return done();
@@ -99,10 +99,10 @@ Answer appearance_block() {
         CALL(appear_routine(self), 0x8010C780, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010C788, 5);
-        self->main_state() = phase;  // Life::running
-        self->appearance_phase() = 0;
+        self->main_state() = appearance;  // Life::running
+        self->appearance_byte() = 0;
         self->sub_step() = 0;
-        self->kind_active_byte() = phase;  // 1
+        self->kind_active_byte() = appearance;  // 1
         return done();
     }
 }
@@ -186,7 +186,7 @@ Answer contact_block() {
 void fall_back(Int one) {
     self->kind_active_byte() = one;
     self->main_state() = one;
-    self->appearance_phase() = 0;
+    self->appearance_byte() = 0;
     self->sub_step() = 0;
     self->contact() = 0;
 }
@@ -258,7 +258,7 @@ Answer event_block() {
         BLOCK(0x8010CA50, 2);
         CALL(resident_8006E1E4(), 0x8010CA58, 5);
         self->main_state() = after_event;
-        self->appearance_phase() = 0;
+        self->appearance_byte() = 0;
         self->sub_step() = 0;
         return done();
     }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address run_burst = 0x80111548, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624;
-constexpr Place kind = self.u8(3), state = self.u8(4), cleared = self.u8(6), timer = self.u8(7);
+constexpr Place kind = self.u8(3), state = self.u8(4), byte_06 = self.u8(6), timer = self.u8(7);
 constexpr Place current = self.u32(0x34), next = self.u32(0x38), half_4E = self.u16(0x4E);
 
 Place px(int i) { return self.s16(0x50 + 8 * i); }
@@ -28,7 +28,7 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
     machine.call(run_burst, self);
     // Positions after the first run step: base + offset + velocity, and vy one higher.
     EXPECT_THAT(machine, Holds({{state, 1},
-                                {cleared, 0},
+                                {byte_06, 0},
                                 {timer, 32},
                                 {current, 0x12345678},
                                 {half_4E, 3},

@@ -14,7 +14,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC
                   resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4),
-                phase = self.u8(5), step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29),
+                appearance_byte = self.u8(5), step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29),
                 byte_2B = self.u8(0x2B), table_status = self.u8(0x70), extent_84 = self.s16(0x84);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 indexed_bits = mem.u8(0x800BFA3D), progress_800BFA40 = mem.u8(0x800BFA40),
@@ -28,26 +28,26 @@ const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x
 const Rows dispatch_rows{
     {"a state beyond the table does nothing", {state, 5}, {}, {}, only()},
     {"resident_80051B70 answers 1: the set-up waits",
-     {{state, 0}, {phase, 0}},
+     {{state, 0}, {appearance_byte, 0}},
      {resident_80051B70, 1},
      {{resident_80051B70, self, 12, 6}},
      only()},
     {"the set-up",
-     {{state, 0}, {phase, 0}, {contact, 1}, {byte_2B, 1}, {self.u16(0x54), {5, 6, 7}}},
+     {{state, 0}, {appearance_byte, 0}, {contact, 1}, {byte_2B, 1}, {self.u16(0x54), {5, 6, 7}}},
      {},
      {resident_80051B70},
      only({{self.s16(0x80), {80, 160, 320, 320}},
            {self.u16(0x54), {0, 1024, 0}},
            {contact, 0},
            {byte_2B, 0},
-           {phase, 1}})},
-    {"appearing", {{state, 0}, {phase, 1}}, {}, {{appear, self}}, only()},
+           {appearance_byte, 1}})},
+    {"appearing", {{state, 0}, {appearance_byte, 1}}, {}, {{appear, self}}, only()},
     {"having appeared it runs",
-     {{state, 0}, {phase, 1}, {step, 1}},
+     {{state, 0}, {appearance_byte, 1}, {step, 1}},
      {appear, 1},
      {appear},
-     only({{state, 1}, {phase, 0}, {step, 0}, {kind_active_byte, 1}})},
-    {"a later appearance phase does nothing", {{state, 0}, {phase, 2}}, {}, {}, only()},
+     only({{state, 1}, {appearance_byte, 0}, {step, 0}, {kind_active_byte, 1}})},
+    {"a later value of the appearance byte does nothing", {{state, 0}, {appearance_byte, 2}}, {}, {}, only()},
     {"the common step hands it to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
 };
 
@@ -104,19 +104,19 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
 }
 
 TEST(TableDispatchedObject, TheEventNeedsNumber6FAt18) {
-    const Values without{{state, 2}, {kind_active_byte, 3}, {phase, 2}, {contact, 1}, {number_6F, 17}};
+    const Values without{{state, 2}, {kind_active_byte, 3}, {appearance_byte, 2}, {contact, 1}, {number_6F, 17}};
     play({"stage-q-01", behave, {self}, cases},
          {
              {"at 17 the object falls back to state 1",
               without,
               {},
               {{resident_8007778C, self}},
-              only({{kind_active_byte, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
+              only({{kind_active_byte, 1}, {state, 1}, {appearance_byte, 0}, {step, 0}, {contact, 0}})},
              {"and resident_800517F8 once resident_8007778C answers",
               without,
               {resident_8007778C, 1},
               {resident_8007778C, {resident_800517F8, self}},
-              only({{kind_active_byte, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
+              only({{kind_active_byte, 1}, {state, 1}, {appearance_byte, 0}, {step, 0}, {contact, 0}})},
          });
 }
 
@@ -164,10 +164,10 @@ TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
              {"0x800BF809 clear: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
              {"no answer yet", {step, 2}, {}, {resident_80042728}, only()},
              {"answered",
-              {{step, 2}, {phase, 1}},
+              {{step, 2}, {appearance_byte, 1}},
               {resident_80042728, 1},
               {resident_80042728, resident_8006E1E4},
-              only({{state, 4}, {phase, 0}, {step, 0}})},
+              only({{state, 4}, {appearance_byte, 0}, {step, 0}})},
              {"an unknown step does nothing", {step, 3}, {}, {}, only()},
          });
 }
