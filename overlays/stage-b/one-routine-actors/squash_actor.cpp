@@ -83,16 +83,16 @@ Answer squash() {
         }
         WHEN(squashing) {
             BLOCK(0x801210B0, 13);
-            if (u16(self->linked_record_C0()->scale_y() -= squash_step) < squash_step) {
+            if (u16(self->linked_record_C0(0)->scale_y() -= squash_step) < squash_step) {
                 BLOCK(0x801210E4, 5);
                 ++self->state();
             }
         }
         WHEN(restoring) {
             BLOCK(0x801210F8, 13);
-            if (u16(self->linked_record_C0()->scale_y() += squash_step) >= fixed_one) {
+            if (u16(self->linked_record_C0(0)->scale_y() += squash_step) >= fixed_one) {
                 BLOCK(0x8012112C, 3);
-                self->linked_record_C0()->scale_y() = fixed_one;
+                self->linked_record_C0(0)->scale_y() = fixed_one;
                 self->state() = idle;
                 self->contact() = 0;
             }
@@ -102,7 +102,7 @@ Answer squash() {
         JOIN(0x80121138, 4);
         if (self->contact() != exact_contact) return done();
         BLOCK(0x80121148, 11);
-        v = value_224 - (u16(self->linked_record_C0()->scale_y()) * value_224 >> 12);
+        v = value_224 - (u16(self->linked_record_C0(0)->scale_y()) * value_224 >> 12);
         PASS(0x80121174, 1, v < 0);
         JOIN(0x80121178, 2);
         self->size_84() = v / 4;

@@ -76,7 +76,7 @@ Answer behave() {
         CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, resident_800519E0_a3), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
-        for (const u32 k : cleared_word_40_records) self->linked_record_C0()[k]->word_40() = 0;
+        for (const u32 k : cleared_word_40_records) self->linked_record_C0(k)->word_40() = 0;
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DB00, 4);
         if (progress_800BF913 != 0) goto mode_1;
