@@ -21,14 +21,14 @@ constexpr Routine child_object_behaviour{0x801246F0};
 Answer child_object_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, answer{v0};  // answer: the test's
+    constexpr Int main_state{v1}, answer{v0};  // answer: the test's
 
     ROUTINE(0x801246F0, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x80124714, 0x8012473C, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80124714, 0x8012473C, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80124744, 4);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80124754, 13);

@@ -143,14 +143,14 @@ Answer run_sequence() {
 
 Answer turning_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1};
+    constexpr Int main_state{s1};
 
     ROUTINE(0x80124210, 10) {
         frame.open();
         self = a0, s2 = 1;
-        life = self->main_state();
-        RUN(0x80124238, 0x80124260, section::pass_short_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80124238, 0x80124260, section::pass_short_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80124268, 4);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_68), 0x80124278, 22);

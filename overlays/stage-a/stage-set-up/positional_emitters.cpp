@@ -164,22 +164,22 @@ Answer positional_emitters() {
     constexpr int code_6 = 6;
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x801155D4, 18) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         value_2A = main_actor->byte_2A();
         running_total = total_start;
-        PASS(0x8011561C, 3, life != Life::running);
-        PASS(0x80115628, 2, life < Life::running);
-        PASS(0x80115630, 2, life < Life::set_up);
-        PASS(0x80115638, 3, life > Life::running);
-        PASS(0x80115644, 2, life > Life::state_3);
-        SELECT(life)
+        PASS(0x8011561C, 3, main_state != Life::running);
+        PASS(0x80115628, 2, main_state < Life::running);
+        PASS(0x80115630, 2, main_state < Life::set_up);
+        PASS(0x80115638, 3, main_state > Life::running);
+        PASS(0x80115644, 2, main_state > Life::state_3);
+        SELECT(main_state)
         WHEN(Life::set_up, Life::running) {
-            if (life == Life::set_up) {
+            if (main_state == Life::set_up) {
                 BLOCK(0x8011564C, 2);
                 CALL(resident_800752B4(code_6), 0x80115654, 3);
                 index = 0;

@@ -9,7 +9,7 @@ inline constexpr Record self = record(0), part = record(1), second_part = record
 inline constexpr Record main_actor_record{0x800E7E80};
 
 inline constexpr Place flags = self.u8(0), kind_active_byte = self.u8(0), run_gate = self.u8(1), byte_01 = self.u8(1),
-                       variant = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6),
+                       variant = self.u8(3), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
                        contact = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44),
                        extents = self.s16(0x80), sizes = self.s16(0x80);
 inline constexpr Place object_gate_byte = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C),

@@ -16,7 +16,7 @@ constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80051B70 = 0x8
 constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_8007778C = 0x8007778C;
 
-constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
+constexpr Place variant = self.u8(3), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
 constexpr Place contact = self.u8(0x29), z = self.s16(0x36), countdown = self.s16(0x40), counter = self.s16(0x42);
 constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_angle = self.s16(0x58),
                 flag_byte = self.u8(0x5E);
@@ -33,7 +33,7 @@ const Values placed = {at(self, 100, 200, 300),      {self.s16(0x80), {100, 200,
                        {main_actor.s16(0x80), 40},   {mem.u8(0x80141AB4), {50, 51, 52, 53}},
                        {mem.u8(0x80141ABC + 15), 1}, {scratch_1F80017C, 1}};
 const Values let_go = {{main_actor.u8(0), 3}, {main_actor.u8(4), {2, 2, 0}}, {main_actor.s16(0x172), 120}};
-const Values outcome_fired = {{self.u8(0), 2}, {life, {2, 2, 0}}};
+const Values outcome_fired = {{self.u8(0), 2}, {main_state, {2, 2, 0}}};
 
 TEST(Catcher, SetsUpByVariant) {
     const Values cases = {mem.u32(0x8010A0D8), {0x8012BD88, 0x8012BD98, 0x8012BDD8, 0x8012BE2C, 0x8012BE6C}};
@@ -52,7 +52,7 @@ TEST(Catcher, SetsUpByVariant) {
               {},
               {{resident_80051B70, self, 12, 53}, {resident_80041194, self, 128, 0, 0}},
               only({{self.u8(0), 1},
-                    {life, 1},
+                    {main_state, 1},
                     {contact, {0, 0, 0}},
                     {speed, 0},
                     {self.u8(0x46), 0},
@@ -65,7 +65,7 @@ TEST(Catcher, SetsUpByVariant) {
               {variant, 1},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 52}},
-              {life, 0}},
+              {main_state, 0}},
              {"variant 2",
               {{variant, 2}, {self.u16(0xE), 7}},
               {resident_rand, 0x3F},
@@ -80,19 +80,19 @@ TEST(Catcher, SetsUpByVariant) {
               {variant, 4},
               {},
               {{resident_80051B70, self, 12, 53}},
-              {{life, 1}, {counter, 30}, {distance, 0xEEEE}}},
-             {"unknown", {variant, 5}, {}, {}, {life, 1}},
-             {"bit 0x10, variant 0", bit_0x10, {}, {}, only({life, 3})},
+              {{main_state, 1}, {counter, 30}, {distance, 0xEEEE}}},
+             {"unknown", {variant, 5}, {}, {}, {main_state, 1}},
+             {"bit 0x10, variant 0", bit_0x10, {}, {}, only({main_state, 3})},
              {"bit 0x10, no record",
               {bit_0x10, {variant, 1}},
               {},
               {{resident_actor_alloc_alt, 3, 2, 0}},
-              only({life, 3})},
+              only({main_state, 3})},
              {"bit 0x10",
               {bit_0x10, {variant, 4}, fill(allocated, 0x60, 0xEE)},
               {resident_actor_alloc_alt, allocated},
               {resident_actor_alloc_alt},
-              only({{life, 3},
+              only({{main_state, 3},
                     {allocated.u32(0x1C), 0x80124394},
                     {allocated.u8(2), {13, 0}},
                     {allocated.u8(0x46), 1},
@@ -103,7 +103,7 @@ TEST(Catcher, SetsUpByVariant) {
 }
 
 TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
-    play({"stage-b-01", behave, {self}, {{life, 1}, {self.u8(1), 1}, {contact, 1}, {flag_byte, {8, 2}}}},
+    play({"stage-b-01", behave, {self}, {{main_state, 1}, {self.u8(1), 1}, {contact, 1}, {flag_byte, {8, 2}}}},
          {
              {"variant 2, resident_8007778C answers 0",
               {variant, 2},
@@ -114,7 +114,7 @@ TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
               {variant, 3},
               {resident_8007778C, 1},
               {{charge, self}, resident_8007778C, {0x800517F8, self}}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 
@@ -151,7 +151,8 @@ TEST(Catcher, RidesJumpsAndLaunches) {
               .holds = {{state, 1}, {speed, 0}, {vertical_speed, -13192}}},
              {.name = "marked ground",
               .given = {{z, 11099}, {outcome, 255}},
-              .holds = {{life, {2, 3}}, {self.u8(0x2B), 0}, let_go, {main_actor.u8(0x2B), 0x92}, {vertical_speed, 0}}},
+              .holds =
+                  {{main_state, {2, 3}}, {self.u8(0x2B), 0}, let_go, {main_actor.u8(0x2B), 0x92}, {vertical_speed, 0}}},
              {"jump", {state, 1}, {}, {{throttle_variant_4, self, 3}, {airborne_step, self, 0}}},
              {"high launch",
               {{state, 2}, {speed, 9}},
@@ -173,7 +174,7 @@ TEST(Catcher, ReHoldsOrCloses) {
           behave,
           {self},
           {placed,
-           {life, 2},
+           {main_state, 2},
            {fade_value, 4096},
            {mem.u32(0x8010A0F0), {0x8012C374, 0x8012C4F8, 0x8012C518, 0x8012C518}}},
           {},
@@ -195,18 +196,18 @@ TEST(Catcher, ReHoldsOrCloses) {
               {{sub_state, 1}, {counter, 15}, {scratch_1F80017C, 20}},
               {},
               {throttle, hold, {resident_80074590, 134}},
-              {life, 2}},
+              {main_state, 2}},
              {"holds it",
               {{sub_state, 1}, {counter, 16}, {main_actor.u8(0x144), 1}, {main_actor.u8(0x78), 1}},
               {},
               {{0x80054D14, main_actor, 2, 4}, throttle, hold},
               {{self.u8(0), 1},
-               {life, {1, 2, 0}},
+               {main_state, {1, 2, 0}},
                {main_actor.u8(0), 6},
                {main_actor.u8(5), {24, 11, 0}},
                {main_actor.u8(0x144), 0},
                {main_actor.u8(0x78), 0}}},
-             {"ends", {state, 1}, {resident_80080750, 1}, {{resident_80080750, self, 0, 0}}, only({life, 3})},
+             {"ends", {state, 1}, {resident_80080750, 1}, {{resident_80080750, self, 0, 0}}, only({main_state, 3})},
              {"makes the child",
               {{state, 1}, {variant, 1}, {self.u8(0x2B), 0x92}},
               {resident_turn_direction, 1},
@@ -228,7 +229,7 @@ TEST(Catcher, ReHoldsOrCloses) {
               {{state, {2, 1}}, {fade_value, 512}},
               {resident_8007778C, 1},
               {{0x80051844, self}},
-              {life, 3}},
+              {main_state, 3}},
              {"wraps", {{state, {2, 1}}, {fade_value, 200}}, {}, {}, only({fade_value, 65480})},
              {"unknown outcome phase case", {state, 12}, {}, {}, only()},
          });
@@ -259,7 +260,7 @@ TEST(Catcher, HoldsTheMainActor) {
               {{distance, 4}, {contact, 1}, {outcome, 3}, {speed, 64}, {main_actor.u8(0x147), 1}},
               {},
               {{resident_80041A1C, self, 0}, resident_80041AC0, ground_step},
-              {{distance, 0}, at(main_actor, 100, 200, 300), {main_actor.s16(0x58), -2}, {life, 0}}},
+              {{distance, 0}, at(main_actor, 100, 200, 300), {main_actor.s16(0x58), -2}, {main_state, 0}}},
              {.name = "contact probe",
               .given = {direction, 1},
               .answers = {resident_80045CAC, 1},
@@ -327,7 +328,7 @@ TEST(Catcher, RunsItsAirborneStepUntilItLands) {
               {{contact, 1}, {state, 1}},
               {},
               {resident_80041A1C},
-              {{state, 2}, {life, 0}, {self.u8(0xBF), 0}}},
+              {{state, 2}, {main_state, 0}, {self.u8(0xBF), 0}}},
              {"final flight with contact",
               {{a1, 1}, {contact, 1}, {speed, 2500}},
               {},
@@ -347,7 +348,7 @@ TEST(Catcher, RunsItsAirborneStepUntilItLands) {
               marked_ground,
               {resident_80049250, 2},
               {resident_80041A1C, resident_80049250},
-              {{contact, 0}, {life, {2, 3}}}},
+              {{contact, 0}, {main_state, {2, 3}}}},
          });
 }
 
@@ -362,7 +363,7 @@ TEST(Catcher, WaitsTakesOverAndSlidesOut) {
               {},
               {ground_step, sets({outcome, 255})},
               {ground_step},
-              {{life, {2, 3}}, {main_actor.u8(0), 0}}},
+              {{main_state, {2, 3}}, {main_actor.u8(0), 0}}},
              {"contact bit set",
               {{flag_byte, 8}, {counter, 9}},
               {},
@@ -523,7 +524,7 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
               {},
               {{resident_8003116C, 1286}, {spawn_state_machine_actor, self, 1, 0}},
               only({{self.u8(0x46), 0}, {sub_state, 1}, {fade_value, 344}})},
-             {"variant 3 makes none", {{variant, 3}, {fade_value, 300}}, {}, {resident_8003116C}, {life, 3}},
+             {"variant 3 makes none", {{variant, 3}, {fade_value, 300}}, {}, {resident_8003116C}, {main_state, 3}},
              {"over", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-b-01", 0x8012C8AC, {self, 1}, {placed, {scratch_1F80017C, 0x24}}},

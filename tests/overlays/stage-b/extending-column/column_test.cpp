@@ -34,7 +34,7 @@ TEST(ExtendingColumn, SetUp) {
               {resident_8007AAE8, resident_8007AAE8, {resident_80051B04, part, 12, 46}},
               only({built,
                     {flags, 1},
-                    {life, 1},
+                    {main_state, 1},
                     {self.u8(8), {2, 2}},
                     {self.u16(0xB8), {4096, 4096, 4096}},
                     {self.u8(0xBF), 0},
@@ -56,9 +56,9 @@ TEST(ExtendingColumn, SetUp) {
              {.name = "extended, type 99 bound",
               .given = {extended_bit, {progress_800BF871, 8}, {step, 1}},
               .holds = {bound_to_column, {behaviour_index, {5, 0}}}},
-             {"type 98 with 0x800BF871 not at 7", {actor_type, 98}, {}, {}, only({life, 3})},
-             {"type 99 with 0x800BF871 at 7", {progress_800BF871, 7}, {}, {}, only({life, 3})},
-             {"object_stack_count at 1", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"type 98 with 0x800BF871 not at 7", {actor_type, 98}, {}, {}, only({main_state, 3})},
+             {"type 99 with 0x800BF871 at 7", {progress_800BF871, 7}, {}, {}, only({main_state, 3})},
+             {"object_stack_count at 1", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
          });
 }
 

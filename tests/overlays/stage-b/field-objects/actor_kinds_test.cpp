@@ -9,7 +9,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
 constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
 
-constexpr Place presence_byte = self.u8(1), life = self.u8(4), flag_byte = self.u8(0x29);
+constexpr Place presence_byte = self.u8(1), main_state = self.u8(4), flag_byte = self.u8(0x29);
 constexpr Place y = self.s16(0x32), sizes = self.s16(0x80);
 
 TEST(FixedPositionActor, StandsAtItsPlace) {
@@ -21,16 +21,19 @@ TEST(FixedPositionActor, StandsAtItsPlace) {
               {},
               {{resident_80051B70, self, 12, 45}, {0x80041194, self, 0, 1, 0}},
               only({{self.u8(0), 1},
-                    {life, 1},
+                    {main_state, 1},
                     {self.s16(0x2C), {0, 4096, 0, -9300, 0, 9933}},
                     {sizes, {62, 119, 100, 200}},
                     {self.s16(0x54), {0, 0x400, 0}},
                     {other.u16(0xA), 0xFC00}})},
              {.name = "reads its lifecycle byte before the rest of its set-up",
-              .accesses = {etc, store(self.s16(0x84), 100), load(life), store(self.s16(0x54), 0), etc, store(life, 1),
-                           etc}},
-             {"resident_8007778C answers 1", {life, 1}, {resident_8007778C, 1}, {resident_8007778C, resident_800517F8}},
-             {"resident_8007778C answers 0", {life, 1}, {}, {resident_8007778C}},
+              .accesses = {etc, store(self.s16(0x84), 100), load(main_state), store(self.s16(0x54), 0), etc,
+                           store(main_state, 1), etc}},
+             {"resident_8007778C answers 1",
+              {main_state, 1},
+              {resident_8007778C, 1},
+              {resident_8007778C, resident_800517F8}},
+             {"resident_8007778C answers 0", {main_state, 1}, {}, {resident_8007778C}},
          });
 }
 
@@ -41,13 +44,13 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
                     animation_counter = self.s16(0x66);
     constexpr Place progress_800BF9D4 = mem.u8(0x800BF9D4), progress_800BF936 = mem.u8(0x800BF936),
                     scratch_1F8001A6 = mem.u16(0x1F8001A6);
-    const Values given = {{life, 1}, {presence_byte, 1}, {progress_800BF9D4, 1}, {mem.u32(0x800ECF80), 10}};
+    const Values given = {{main_state, 1}, {presence_byte, 1}, {progress_800BF9D4, 1}, {mem.u32(0x800ECF80), 10}};
     const Values in_air = {{motion_phase, 2}, {air_stage, 1}, {vertical_acceleration, 256}},
-                 ended = {{life, 3}, {progress_800BF9D4, 0}};
+                 ended = {{main_state, 3}, {progress_800BF9D4, 0}};
     play({"stage-b-01", 0x801398DC, {self}, given, {resident_rand, 0x7F}, {resident_8004766C, resident_8007778C}},
          {
              {"set up",
-              {{life, 0}, {absence_timer, {1, 0, 1, 1}}},
+              {{main_state, 0}, {absence_timer, {1, 0, 1, 1}}},
               {},
               {{0x80077B38, self, 0x80144360, 3}},
               only({{self.u8(0), 1},
@@ -103,9 +106,9 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
               {},
               only({absence_timer, {1, 0}})},
              {"absent too long", {{motion_phase, 1}, {presence_byte, 0}, {absence_timer, 1}}, {}, {}, ended},
-             {"finishing in phase 1", {{life, 2}, {motion_phase, 1}}, {}, {}, only()},
+             {"finishing in phase 1", {{main_state, 2}, {motion_phase, 1}}, {}, {}, only()},
              {"finishes",
-              {{life, 2}, {motion_phase, 3}, {progress_800BF936, 0x21}},
+              {{main_state, 2}, {motion_phase, 3}, {progress_800BF936, 0x21}},
               {},
               {{resident_8004D4C4, 66, 1}, resident_8004B0D8},
               only({ended, {progress_800BF936, 0x29}})},
@@ -133,31 +136,31 @@ TEST(Kind207Actor, MovesAlongYAndIsCounted) {
               {},
               {{resident_80051B70, self, 12, 54}, resident_800517F8},
               only({{self.u8(0), 1},
-                    {life, 1},
+                    {main_state, 1},
                     {self.u8(0xB), 15},
                     {self.u8(0x2A), 4},
                     {self.s16(0x56), 2560},
                     {sizes, {50, 100, 120, 120}}})},
              {"the resident test answers nonzero",
-              {life, 1},
+              {main_state, 1},
               {resident_80049250, 1},
               {resident_8007778C, resident_8004766C, {resident_80049250, self, 0, 50}},
               only({{y, 10}, {run_state, 1}})},
              {"stays",
-              {life, {1, 1}},
+              {main_state, {1, 1}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_800517F8, resident_8004766C},
               only()},
              {"counting with run state 4",
-              {life, {2, 4}},
+              {main_state, {2, 4}},
               {},
               {resident_80077E7C, resident_800517F8},
               only({presence_byte, 1})},
              {"counted once",
-              {life, {2, 2}},
+              {main_state, {2, 2}},
               {},
               {resident_80077E7C, resident_800517F8, {resident_8004D4C4, 157, 1}, resident_8004B0D8},
-              {{life, 3}, {mem.u8(0x800BF9C8), 1}}},
+              {{main_state, 3}, {mem.u8(0x800BF9C8), 1}}},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Place activity_byte = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
+constexpr Place activity_byte = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
                 heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
                 progress_BFAE3 = mem.u8(0x800BFAE3);
@@ -30,7 +30,7 @@ TEST(FixedPlacementActor, BothVariantsArePlaced) {
               {},
               {resident_800519E0, {0x80040CDC, self, 0x80144404, 0x800A3D18}, {resident_80041718, self, 15, 0}},
               only({{self.u8(0), 9},
-                    {life, 1},
+                    {main_state, 1},
                     {self.u8(0xB), 64},
                     {self.u8(0x2A), 15},
                     {self.u8(0x7B), 15},
@@ -52,7 +52,7 @@ TEST(FixedPlacementActor, BothVariantsArePlaced) {
 
 TEST(FixedPlacementActor, Variant1Reacts) {
     const Values finished{{sub_state, 1}, {status, 255}};
-    play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_group_test, 1}},
+    play({"stage-b-01", behave, {self}, {{main_state, 1}, {variant, 1}}, {zone_group_test, 1}},
          {
              {"event value 2", {event, 2}, {}, {zone_group_test}, only({event, 0})},
              {"event value 3",
@@ -78,7 +78,7 @@ TEST(FixedPlacementActor, Variant1Reacts) {
               .given = {finished, {step, 1}},
               .holds = {{sub_state, 0}, {step, 1}}},
              {"variant 0 instead", {{variant, 0}, {activity_byte, 1}}, {}, {variant_0_active_step, resident_800518FC}},
-             {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {0x8007A624}},
          });
 }
 
@@ -154,13 +154,13 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
               {{resident_80040D68, self, 0x8014199C}},
               {step, 3}},
              {"reaction step 2", {step, 2}, {}, {}, {{sub_state, 0}, {step, 0}}},
-             {"reaction step 3", {step, 3}, {}, {}, {life, 3}},
+             {"reaction step 3", {step, 3}, {}, {}, {main_state, 3}},
          });
 }
 
 TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
     const Accesses starts_a_sequence = {load(sub_state), store(status, 2), store(step, 0), store(sub_state, 1)};
-    play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_group_test, 1}},
+    play({"stage-b-01", behave, {self}, {{main_state, 1}, {variant, 1}}, {zone_group_test, 1}},
          {
              {.name = "variant 1, event value 3",
               .given = {{event, 3}, {step, 1}},

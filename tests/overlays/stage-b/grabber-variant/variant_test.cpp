@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), motion_frame_record = record(1);
-constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_29 = self.u8(0x29), byte_207 = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
@@ -18,18 +18,18 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
           {self},
           {{mem.u32(0x8010A1D0), {0x801320F8, 0x80132108, 0x80132118, 0x80132128, 0x80132138}},
            {mem.u32(0x800ECFAC), {0xAC, 0xB0}},
-           {life, 1},
+           {main_state, 1},
            {self.s16(0x7A), 2},
            {mem.u8(0x80141B0E), 100},
            frame_counter_1}},
-         {{"resident_800519E0 answers nonzero", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+         {{"resident_800519E0 answers nonzero", {main_state, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"set up",
-           {{life, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
+           {{main_state, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
            {},
            {{resident_800519E0, self, 16, 0xAC, 0x8014163C},
             {start_sequence, self, 1, 0},
             {0x8012CF08, self, with({self.u8(0x2A), 17})}},
-           only({{life, 1},
+           only({{main_state, 1},
                  {self.u8(0x0B), 0},
                  {self.u8(0x2A), 17},
                  {self.u32(0x3C), 0xB0},
@@ -66,7 +66,7 @@ TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
           0x80131F6C,
           {self},
           {{mem.u32(0x8010A1E8), {0x801321D8, 0x8013220C, 0x80132244, 0x8013221C, 0x8013224C}},
-           {life, 2},
+           {main_state, 2},
            {run_gate, 1},
            {byte_29, 1}}},
          {{"mode 2, state 0", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({byte_29, 0})},
@@ -82,10 +82,10 @@ TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
            {state, 3},
            {resident_80080750, 1},
            {resident_8007778C, resident_80080750},
-           only({life, 3})},
+           only({main_state, 3})},
           {"nothing to do", {state, 4}, {}, {resident_8007778C, resident_800518FC}},
-          {"mode 3 clears its hold flag", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
-          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"mode 3 clears its hold flag", {{main_state, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {

@@ -70,8 +70,8 @@ TEST(Kind13Actor, StatesLastTheirTime) {
         Values given;
         int frames, last_motion;
     } cases[] = {
-        {pause_after_jump, {life, 1}, 91, 4},
-        {pause_after_jump, {life, 2}, 181, 20},
+        {pause_after_jump, {main_state, 1}, 91, 4},
+        {pause_after_jump, {main_state, 2}, 181, 20},
         {two_motion_pause, {mem.u8(0x801418F4), 1}, 46, 30},
         {two_motion_pause, {mem.u8(0x801418F4), 2}, 92, 29},
         {turn_around, {status, 1}, 19, 13},

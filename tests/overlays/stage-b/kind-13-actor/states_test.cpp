@@ -13,7 +13,7 @@ TEST(Kind13Actor, GoesFromStateToState) {
          {0x80127820, 0x80127820, 0x80127BAC, 0x80127B18, 0x80127B18, 0x80127B18, 0x80127CAC, 0x80127C1C, 0x80127CBC,
           0x80127A14, 0x80127A4C, 0x80127A8C, 0x8012797C, 0x8012797C, 0x80127B9C}},
         {mem.u32(0x8010A068), {0x80127CFC, 0x80127D0C, 0x80127BDC, 0x80127BF4, 0x80127C04}}};
-    play({"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {gate_word, 1}}},
+    play({"stage-b-01", 0x801277D4, {self}, {standing, tables, {main_state, 1}, {gate_word, 1}}},
          {
              {"state 1: the random wait", {sub_phase, 2}, {}, {{random_wait, self, with({states, 0x10101})}}},
              {"random wait answers 1",
@@ -77,7 +77,7 @@ TEST(Kind13Actor, GoesFromStateToState) {
               {states, 0x30801},
               {spawn_variant_3_catcher, 1},
               {{spawn_variant_3_catcher, self}},
-              only({{flags, 2}, {life, 3}})},
+              only({{flags, 2}, {main_state, 3}})},
              {"no record spawned", {states, 0x30801}, {}, {spawn_variant_3_catcher}, only({states, 0x101})},
              {"no such state", {state, 15}, {}, {}, only({states, 0x101})},
          });
@@ -87,7 +87,10 @@ TEST(Kind13Actor, Variant128RunsItsOwnStateStep) {
     play({"stage-b-01",
           0x80127670,
           {self},
-          {standing, {life, 1}, {mem.u32(0x80109FF0), {0x801277AC, 0x801277BC, 0x801276E0}}, {mem.u8(0x80141907), 4}},
+          {standing,
+           {main_state, 1},
+           {mem.u32(0x80109FF0), {0x801277AC, 0x801277BC, 0x801276E0}},
+           {mem.u8(0x80141907), 4}},
           {play_timed_motion, 1}},
          {
              {"state 0", {}, {play_timed_motion, 0}, {{play_timed_motion, self, 28, 2138}}, {states, 0x10501}},

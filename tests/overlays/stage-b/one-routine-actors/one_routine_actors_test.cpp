@@ -46,9 +46,9 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
                {},
                {resident_8007AAE8, child},
                {{resident_80051B70, self, 12, kind.set_up_value}, kind.further_calls},
-               only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
+               only({kind.holds, {flags, 1}, {main_state, 1}, {contact, 0}})},
               {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
+              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}}});
     }
 }
 
@@ -58,7 +58,7 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
     play({"stage-b-13",
           0x8011D5BC,
           {self},
-          {linked, {life, 1}, {byte_01, 1}, {sizes, 423}, {called, 1}, {direction, 1}}},
+          {linked, {main_state, 1}, {byte_01, 1}, {sizes, 423}, {called, 1}, {direction, 1}}},
          {
              {"step 0",
               {speed, 100},
@@ -98,7 +98,7 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
     play({"stage-b-13",
           0x8011E764,
           {self},
-          {linked, {life, 1}, {contact, 1}, {self.s16(0x60), 279}, {main_actor_record.s16(0x58), 100}},
+          {linked, {main_state, 1}, {contact, 1}, {self.s16(0x60), 279}, {main_actor_record.s16(0x58), 100}},
           {{resident_8007778C, 1}, {math::sin, 600}, {math::cos, -4000}, {math::atan2, {11, 22}}}},
          {
              {"with contact",
@@ -118,7 +118,7 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
               {resident_8007778C, {math::sin, -100}, {math::cos, -100}, etc}},
              {"no contact", {contact, 0}, {}, {resident_8007778C, resident_800517F8}, only()},
              {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}},
-             {.name = "variant 0", .given = {{life, 0}, {self.s16(0x60), 0}}, .holds = {self.s16(0x60), 279}},
+             {.name = "variant 0", .given = {{main_state, 0}, {self.s16(0x60), 0}}, .holds = {self.s16(0x60), 279}},
              {.name = "variant 2", .given = {variant, {2, 0}}, .holds = {self.s16(0x60), 448}},
          });
 }
@@ -126,9 +126,9 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
 TEST(SquashActor, SquashesAndRestores) {
     constexpr Place squash = part.u16(0x3A), value_84 = self.s16(0x84), phase = self.u8(5);
     play(
-        {"stage-b-06", 0x80120F08, {self}, {linked, {life, 1}, {contact, 1}, {value_84, 7}}},
+        {"stage-b-06", 0x80120F08, {self}, {linked, {main_state, 1}, {contact, 1}, {value_84, 7}}},
         {
-            {"no sub-record free", {life, 0}, {}, {resident_80051B70, resident_8007AAE8}, only({life, 3})},
+            {"no sub-record free", {main_state, 0}, {}, {resident_80051B70, resident_8007AAE8}, only({main_state, 3})},
             {"contact",
              {},
              {resident_8007778C, 1},
@@ -144,14 +144,14 @@ TEST(SquashActor, SquashesAndRestores) {
              .given = {{phase, 2}, {squash, 3600}},
              .holds = only({{squash, 4096}, {phase, 0}, {contact, 0}})},
             {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {byte_01, 1}},
-            {"state 2", {life, 2}, {}, {resident_8007A624}},
+            {"state 2", {main_state, 2}, {}, {resident_8007A624}},
         });
 }
 
 TEST(ContactMotionActor, MovesAfterTheContactDelay) {
     constexpr Address resident_8004954C = 0x8004954C;
     constexpr Place contact_byte = self.u8(0x5F);
-    play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {byte_01, 1}, {sizes, {160, 320, 300, 320}}}},
+    play({"stage-b-06", 0x801202F8, {self}, {{main_state, 1}, {byte_01, 1}, {sizes, {160, 320, 300, 320}}}},
          {
              {"contact",
               {{contact_byte, 1}, {contact, 1}},
@@ -181,15 +181,16 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
     constexpr Address drop_and_reset_actor = 0x801214B4, resident_800778E4 = 0x800778E4,
                       place_resident_record = 0x8013C968;
     play({"stage-b-06", drop_and_reset_actor, {self}},
-         {{"bit 0x10 of 0x800BFE56", {progress_800BFE56, 0x10}, {}, {}, only({life, 3})},
+         {{"bit 0x10 of 0x800BFE56", {progress_800BFE56, 0x10}, {}, {}, only({main_state, 3})},
           {"resident_800778E4 answers 0",
-           {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
+           {{main_state, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
            {},
            {{resident_800778E4, self, -0x7000}},
            only()}});
 
     Machine machine("stage-b-06");
-    machine.given({{life, 1}, {contact, 1}, position(self, -5, 0, 50), {self.s16(0x84), 680}, {self.s16(0x66), 3}})
+    machine
+        .given({{main_state, 1}, {contact, 1}, position(self, -5, 0, 50), {self.s16(0x84), 680}, {self.s16(0x66), 3}})
         .answer(resident_800778E4, 1);
     for (int frame = 0; frame < 1 + 18 + 5; ++frame) machine.call(drop_and_reset_actor, self);
     EXPECT_THAT(machine, Called({resident_800778E4,
@@ -211,12 +212,12 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
 TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
     constexpr Place z = mem.s16(0x1F800164);
     for (const Address routine : {0x80121B1C, 0x80121C70})
-        play({"stage-b-06", routine, {self}, {{life, 1}, {z, 12301}, {scratch_1F8000F2, 1023}}},
+        play({"stage-b-06", routine, {self}, {{main_state, 1}, {z, 12301}, {scratch_1F8000F2, 1023}}},
              {{"z 12301, below 1024", {}, {}, {{resident_8007703C, self}}},
               {"z 12300", {z, 12300}, {}, {{resident_8007778C, self}}},
               {"1024", {scratch_1F8000F2, 1024}, {}, {{resident_8007778C, self}}}});
     play({"stage-b-06", 0x80121B1C, {self}},
-         {{"+0x01 set", {{life, 1}, {byte_01, 1}}, {}, {resident_8007778C, {resident_800517F8, self}}}});
+         {{"+0x01 set", {{main_state, 1}, {byte_01, 1}}, {}, {resident_8007778C, {resident_800517F8, self}}}});
 }
 
 }  // namespace

@@ -7,14 +7,14 @@ constexpr Address shrink_out = 0x80121CC8;
 
 TEST(ShrinkOutActor, States) {
     constexpr Place scratch_1F800207 = mem.u8(0x1F800207), flag_2B = self.u8(0x2B);
-    play({"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), part}, {life, 1}}},
+    play({"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), part}, {main_state, 1}}},
          {
              {"set-up",
-              {life, 0},
+              {main_state, 0},
               {},
               {{resident_80051B70, self, 12, 29}},
-              only({{part.s16(0), -232}, {sizes, {250, 500, 1250, 1400}}, {flags, 1}, {life, 1}})},
-             {"a nonzero answer", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+              only({{part.s16(0), -232}, {sizes, {250, 500, 1250, 1400}}, {flags, 1}, {main_state, 1}})},
+             {"a nonzero answer", {main_state, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"flag answered",
               {{flag_2B, 1}, {run_gate, 1}},
               {},
@@ -26,7 +26,7 @@ TEST(ShrinkOutActor, States) {
               {{resident_8007703C, self}}},
              {"0x1F8000F2 at 1024", {{scratch_1F800207, 16}, {scratch_1F8000F2, 1024}}, {}, {resident_8007778C}},
              {"0x1F800207 at 15", {scratch_1F800207, 15}, {}, {resident_8007778C}},
-             {"state 2", {life, 2}, {}, {resident_8007778C, resident_800518FC, {shrink_out, self}}},
+             {"state 2", {main_state, 2}, {}, {resident_8007778C, resident_800518FC, {shrink_out, self}}},
          });
 }
 
@@ -61,7 +61,7 @@ TEST(ShrinkOutActor, ShrinksOut) {
               {},
               {resident_rand, 1},
               {etc, resident_8003116C, etc, resident_8003116C, etc, resident_8003116C}},
-             {"ends at a scale of 512", {{tick, 1}, {scale, 640}}, {}, {}, {life, 3}},
+             {"ends at a scale of 512", {{tick, 1}, {scale, 640}}, {}, {}, {main_state, 3}},
          });
 }
 

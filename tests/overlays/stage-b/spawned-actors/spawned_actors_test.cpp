@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part_0 = record(2), second_record = record(3),
                  packet = record(4), table = record(8), main_actor{0x800E7E80};
-constexpr Place variant = self.u8(3), life = self.u8(4), type = self.u8(5), byte_01 = self.u8(1),
+constexpr Place variant = self.u8(3), main_state = self.u8(4), type = self.u8(5), byte_01 = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_8007A624 = 0x8007A624, resident_800844C0 = 0x800844C0, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, resident_800517F8 = 0x800517F8;
@@ -17,7 +17,7 @@ Values at(Record actor, int x, int y, int z) {
 const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), part_0},          {parent.u8(1), 1},
                           at(parent, 10, 20, 30),   {part_0.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
 const Answers turned = {resident_800844C0, sets({behind(a2).s16(0), {1, 2, 3}})};
-const Row released{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}};
+const Row released{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}};
 
 TEST(SpawnedActors, AreSpawned) {
     constexpr Address resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
@@ -66,19 +66,19 @@ TEST(StateMachineActor, HandsOnItsVector) {
               {fill(self + 0x20, 0x70, 9)},
               {},
               {{resident_80051B70, self, 12, 47}, {resident_800517F8, self}},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
                     {self.u8(0x29), 0},
                     {self.u16(0x54), {0, 0, 0}}})},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -90},
-             {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({byte_01, 1})},
-             {"main_actor +0x6E set", {{life, 1}, {flag_6E, 1}}, {}, {}, only({a1, self + 0x88})},
+             {"running", {main_state, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({byte_01, 1})},
+             {"main_actor +0x6E set", {{main_state, 1}, {flag_6E, 1}}, {}, {}, only({a1, self + 0x88})},
              {"+0x6E set and the progress byte at 2",
-              {{life, 1}, {flag_6E, 1}, {progress_800BFA00, 2}},
+              {{main_state, 1}, {flag_6E, 1}, {progress_800BFA00, 2}},
               {},
               {},
-              only({life, 3})},
-             {"state 2", {life, 2}, {}, {resident_8007A624}},
+              only({main_state, 3})},
+             {"state 2", {main_state, 2}, {}, {resident_8007A624}},
              released,
          });
 }
@@ -90,20 +90,20 @@ TEST(LineEndpoint, KeepsItsPoints) {
               {},
               {},
               {{resident_800844C0, part_0 + 0x18, 0x1F8000C8, self + 0x60}},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.u8(0x0B), 20},
                     {mem.s16(0x1F8000C8), {0, -800, 0}},
                     {self.s16(0x60), {11, 22, 33}}})},
              {"variant 1 fixed point", {variant, 1}, {}, {{resident_800844C0, any, halves({0, 800, 0})}}},
              {"variant 0 moving point",
-              {life, 1},
+              {main_state, 1},
               {},
               {{resident_800844C0, part_0 + 0x18, 0x1F8000C0, self + 0x68}},
               only({{byte_01, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
              {"variant 1 moving point", {variant, {1, 1}}, {}, {{resident_800844C0, any, halves({0, 203, 0})}}},
              {"variant 2", {variant, {2, 1}}, {}, {{resident_800844C0, any, halves({7, 7, 7})}}},
-             {"parent's +0x01 clear", {{life, 1}, {byte_01, 1}, {parent.u8(1), 0}}, {}, {}, only({byte_01, 0})},
-             {"parent ends", {{life, 1}, {parent.u8(4), 3}}, {}, {}, only({life, 3})},
+             {"parent's +0x01 clear", {{main_state, 1}, {byte_01, 1}, {parent.u8(1), 0}}, {}, {}, only({byte_01, 0})},
+             {"parent ends", {{main_state, 1}, {parent.u8(4), 3}}, {}, {}, only({main_state, 3})},
              released,
          });
 }
@@ -181,20 +181,20 @@ TEST(PulsingPart, RidesAndPulses) {
           0x8011BB48,
           {self},
           {on_parent,
-           {life, 1},
+           {main_state, 1},
            {mem.s16(0x1F8000C0), {7, 7, 7}},
            {mem.u32(0x80109E4C), {0x8011BC88, 0x8011BCA4, 0x8011BCB8, 0x8011BCD8, 0x8011BCF8}}},
           turned},
          {
              {.name = "sets up",
-              .given = {life, 0},
+              .given = {main_state, 0},
               .calls = {{resident_80077B38, self, 0x80144360, 6}},
               .stores = {{self.u8(0x0B), 17},
                          {self.u8(0x0D), 3},
                          {self.u8(0x1A), 64},
                          {self.u8(0x19), 64},
                          {self.u8(0x18), 64},
-                         {life, 1},
+                         {main_state, 1},
                          {self.u32(0x3C), 0x1234},
                          {self.u8(8), 224},
                          {self.u16(0x5C), 0},
@@ -226,7 +226,7 @@ TEST(PulsingPart, RidesAndPulses) {
               {{variant, 2}, {parent.u8(4), 3}},
               {},
               {{0x8013EBE4, self + 0x2C, 0, 2}},
-              only({life, 3})},
+              only({main_state, 3})},
              released,
          });
 }
@@ -246,7 +246,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
                         {self.u8(8), 0},
                         {self.u32(0x3C), 0x1234},
                         {alternation_timer, 15},
-                        {life, 1},
+                        {main_state, 1},
                         {self.u16(0x5C), 0},
                         {self.u8(0x47), 0},
                         {self.u16(0x54), {0, 0, 0}},
@@ -258,14 +258,14 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
              {progress_800BF816, 0},
              {},
              {resident_80077B38, spawn_second_actor},
-             {{life, 3}, at(self, 0, 0, 0)}},
+             {{main_state, 3}, at(self, 0, 0, 0)}},
             {"carried",
-             {{life, 1}, {alternation_timer, 1}},
+             {{main_state, 1}, {alternation_timer, 1}},
              {},
              {resident_80077B5C, {carry_step, self}, {resident_80077B38, self, 0x80144360, 8}},
              {alternation_timer, {15, 1}}},
             {"entry 9",
-             {{life, {1, 2}}, {alternation_timer, {1, 1}}},
+             {{main_state, {1, 2}}, {alternation_timer, {1, 1}}},
              {},
              {resident_80077B5C, {resident_80077B38, self, 0x80144360, 9}},
              {alternation_timer, {15, 0}}},
@@ -275,7 +275,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
 
 TEST(Companion, FliesToItsRestingPoint) {
     Machine machine("stage-b-01");
-    machine.given({{life, {1, 1}}, {progress_800BF816, 1}, at(self, 4400, -6800, 9401)});
+    machine.given({{main_state, {1, 1}}, {progress_800BF816, 1}, at(self, 4400, -6800, 9401)});
     for (int frame = 0; frame < 33; ++frame) {
         ASSERT_EQ(machine[type], 1);
         machine.call(0x8011BF60, self);
@@ -312,19 +312,19 @@ TEST(Companion, SecondActorFollowsIt) {
               {self.u16(0x54), {9, 9, 9}},
               {},
               {{resident_80051B70, self, 12, 50}, {resident_800517F8, self}},
-              only({raised_by_205, {life, 1}, {byte_01, 1}, {self.u16(0x54), {0, 0, 0}}})},
+              only({raised_by_205, {main_state, 1}, {byte_01, 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"sets up with the progress byte at 0",
               {progress_800BF816, 0},
               {},
               {resident_80051B70},
-              only({raised_by_205, {life, 3}, {a0, self}})},
-             {"follows", {life, 1}, {}, {resident_800517F8}, only({raised_by_205, {byte_01, 1}})},
+              only({raised_by_205, {main_state, 3}, {a0, self}})},
+             {"follows", {main_state, 1}, {}, {resident_800517F8}, only({raised_by_205, {byte_01, 1}})},
              {.name = "the state is read before the angles are cleared",
-              .accesses = {etc, resident_80051B70, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
-                           store(self.u16(0x58)), store(life, 1), etc}},
+              .accesses = {etc, resident_80051B70, load(main_state), store(self.u16(0x54)), store(self.u16(0x56)),
+                           store(self.u16(0x58)), store(main_state, 1), etc}},
              {.name = "the parent's z is read before byte +1 is set",
-              .given = {life, 1},
+              .given = {main_state, 1},
               .accesses = {etc, load(parent.s16(0x36)), store(byte_01, 1), store(self.u16(0x36)), resident_800517F8,
                            etc}},
              released,

@@ -18,7 +18,7 @@ TEST(TypedActor, SetUp) {
               {mem.u8(0x800BF929), 0x80},
               {},
               {{resident_80051B70, self, 12, 0}, {resident_80041194, self, 0, 1, 0}},
-              only({{flags, 1}, {life, 1}, {self.u8(0x2A), 0}, {sizes, {110, 220, 300, 300}}})},
+              only({{flags, 1}, {main_state, 1}, {self.u8(0x2A), 0}, {sizes, {110, 220, 300, 300}}})},
              {.name = "type 1", .given = {variant, 1}, .holds = {sizes, {140, 280, 426, 426}}},
              {"another table entry",
               {{variant, 2}, {sizes, {1, 2, -3, 4}}},
@@ -33,9 +33,13 @@ TEST(TypedActor, SetUp) {
                {self.u8(0xD), 5},
                {part.u8(0x3F), 240},
                {self.u8(0x2A), 9}}},
-             {"the area bit set", with_area_bit, {}, {{follow_up_routine, self, with({life, 0})}}, only({life, 3})},
-             {"type 6, bit 0 set", {{variant, 6}, {progress_800BF9B4, 1}}, {}, {}, only({life, 3})},
-             {"type 0 with 0x800BF929 above 0", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
+             {"the area bit set",
+              with_area_bit,
+              {},
+              {{follow_up_routine, self, with({main_state, 0})}},
+              only({main_state, 3})},
+             {"type 6, bit 0 set", {{variant, 6}, {progress_800BF9B4, 1}}, {}, {}, only({main_state, 3})},
+             {"type 0 with 0x800BF929 above 0", {mem.u8(0x800BF929), 1}, {}, {}, only({main_state, 3})},
              {"type 7, the companion",
               {{variant, 7}, {type_7_byte, 1}},
               {{resident_actor_alloc, child}, {resident_80051B70, 1}},
@@ -45,7 +49,7 @@ TEST(TypedActor, SetUp) {
               {{variant, 7}, {type_7_byte, 1}},
               {},
               {resident_actor_alloc, resident_80051B70, resident_80041194},
-              {life, 1}},
+              {main_state, 1}},
              {"type 7, no companion", {variant, 7}, {}, {resident_80051B70, resident_80041194}},
          });
 }
@@ -55,7 +59,7 @@ TEST(TypedActor, ActiveState) {
         return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {scratch_1F8000F2, w}};
     };
     const Values type_8 = {{run_gate, 1}, {variant, 8}, {state, 2}};
-    play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},
+    play({"stage-b-06", 0x8011FD54, {self}, {placed, {main_state, 1}}},
          {
              {"run gate set", {run_gate, 1}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}},
              {"type 6, window A", type_6_at(5501, 6701, 1023), {}, {{resident_8007703C, self}}},
@@ -78,8 +82,8 @@ TEST(TypedActor, ActiveState) {
               .given = type_8,
               .holds = only({{state, 3}, {linked_scale, 4096}})},
              {.name = "only once", .given = {type_8, {state, 3}, {step_counter, 4}}, .holds = only()},
-             {"the finish", {life, 2}, {}, {resident_8007778C, {finish, self}}, only({flags, 2})},
-             {"the finish with +5 at 5", {life, {2, 5}}, {}, {resident_8007778C, {finish_for_5, self}}},
+             {"the finish", {main_state, 2}, {}, {resident_8007778C, {finish, self}}, only({flags, 2})},
+             {"the finish with +5 at 5", {main_state, {2, 5}}, {}, {resident_8007778C, {finish_for_5, self}}},
          });
 }
 
@@ -120,7 +124,7 @@ TEST(TypedActor, Finishes) {
               .calls = {{resident_8003116C, 1284, at(800, 30 - 96)}, resident_80051844},
               .holds = {linked_scale, 257},
               .start = finish_for_5},
-             {"counted down", {type_6, {m, 1}, {linked_scale, 512}}, {}, {resident_80051844}, {life, 3}},
+             {"counted down", {type_6, {m, 1}, {linked_scale, 512}}, {}, {resident_80051844}, {main_state, 3}},
              {"no such step", {step, 2}, {}, {resident_80051844}, only()},
          });
 }
@@ -132,7 +136,7 @@ TEST(TypedActor, FollowUpSpawns) {
         {"stage-b-06",
          follow_up_routine,
          {self},
-         {placed, {life, 2}},
+         {placed, {main_state, 2}},
          {{resident_8004C0E4, child}, {resident_actor_alloc, child}, {resident_actor_alloc_alt, child}}},
         {
             {"type 0, table entry 0", {}, {spawn_table_entry, 1}, {{spawn_table_entry, self, 0}}},

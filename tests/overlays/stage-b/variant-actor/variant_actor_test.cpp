@@ -34,7 +34,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               {{flag_29, 1}, {turning_offset, 4}, {byte_BF, 1}},
               {},
               {resident_80051B70},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.u8(0x28), 0x80},
                     {flag_29, 0},
                     {turning_offset, 0},
@@ -58,7 +58,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               {{variant, 1}, {progress_800BF816, {1, 1}}},
               {},
               {resident_80051B70, {resident_80072EFC, self}},
-              {life, {1, 0, 2}}},
+              {main_state, {1, 0, 2}}},
              {"0x800BF817 at 2 while 0x800BF816 is set",
               {{variant, 1}, {progress_800BF816, {1, 2}}},
               {},
@@ -82,7 +82,7 @@ TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
               only({flag_29, 0})},
              {"0x800BF817 is its variant index", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
              {"another index", {progress_800BF816, {1, 4}}, {}, {}},
-             {"main state 3", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"main state 3", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 

@@ -8,13 +8,13 @@ constexpr Address resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0
 TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
     constexpr Address sequence = 0x801217F8;
     constexpr Place progress_800BF929 = mem.u8(0x800BF929);
-    const Values step_2 = {{state, 2}, {object_gate_byte, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
+    const Values step_2 = {{state, 2}, {object_gate_byte, 2}}, ready_again = {{main_state, {1, 0}}, {flags, 1}};
     const auto fixed_point = halves({any, 4032, any, -10120, any, 11600});
     play({"stage-b-06", 0x80121A58, {self}},
          {{"set-up", {}, {}, {}, only({{sizes, {118, 236, 200, 400}}, ready_again})},
-          {"waits", {life, 1}, {}, {{resident_8007778C, self}}},
-          {"state 2", {life, 2}, {}, {resident_8007778C, {sequence, self}}}});
-    play({"stage-b-06", sequence, {self}, {{life, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
+          {"waits", {main_state, 1}, {}, {{resident_8007778C, self}}},
+          {"state 2", {main_state, 2}, {}, {resident_8007778C, {sequence, self}}}});
+    play({"stage-b-06", sequence, {self}, {{main_state, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
          {
              {"step 0 with the first-time actions",
               {mem.s16(0x1F8000EE), -900},
@@ -66,14 +66,14 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
 
 TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
     constexpr Address resident_80022F04 = 0x80022F04, resident_8004A2A0 = 0x8004A2A0;
-    const Values trigger_pair = {{life, 1}, {main_actor_record.u8(4), {9, 24, 11, 9}}};
+    const Values trigger_pair = {{main_state, 1}, {main_actor_record.u8(4), {9, 24, 11, 9}}};
     play({"stage-b-06", 0x8012126C, {self}, {position(self, 10, 20, 30), {mem.s16(0x80141448), {1, 2, 3, -4, -5, -6}}}},
          {
              {"a record for entry 1 only",
               {mem.u32(0x800ECF80), 77},
               {resident_actor_alloc, {0, child}},
               {{0x80077B38, self, 0x80144360, 7}, {resident_actor_alloc, self, 0, 3, 16}, resident_actor_alloc},
-              only({{life, 1},
+              only({{main_state, 1},
                     {flags, 1},
                     {self.u32(0x3C), 77},
                     {self.u8(8), {224, 0, 0, 17, 0, 1}},
@@ -89,9 +89,9 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
               only({state, 1})},
              {"resident_80022F04 answers 0", trigger_pair, {}, {resident_8007778C, resident_80022F04}, only()},
              {"another state pair", {trigger_pair, {main_actor_record.u8(6), 10}}, {}, {resident_8007778C}},
-             {"step 1", {life, {1, 1}}, {}, {resident_8007778C, {resident_8004A2A0, self}}, only()},
+             {"step 1", {main_state, {1, 1}}, {}, {resident_8007778C, {resident_8004A2A0, self}}, only()},
              {.name = "triggered",
-              .given = {life, {1, 1}},
+              .given = {main_state, {1, 1}},
               .answers = {resident_8004A2A0, 1},
               .holds = only({{state, 2}, {progress_800BF9B4, 8}})},
          });
@@ -113,18 +113,18 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
             {resident_80051B04, part, 15, 15},
             {resident_80051B04, second_part, 15, 16}},
            only({{flags, 9},
-                 {life, 1},
+                 {main_state, 1},
                  {self.u32(0x3C), 6},
                  {self.u16(0xB8), {2048, 2048, 2048}},
                  {self.u16(0x56), 3072},
                  {sizes, {60, 120, 80, 144}}})},
           {"set-up refused", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"another contact code",
-           {{life, 1}, {byte_2B, 2}},
+           {{main_state, 1}, {byte_2B, 2}},
            {},
            {resident_8007778C, {0x8004190C, self}, {resident_800518FC, self}},
            only({byte_2B, 0})}});
-    play({"stage-b-03", 0x80123EC8, {self}, {life, 1}, {}, {resident_8007778C, 0x8004190C, resident_800518FC}},
+    play({"stage-b-03", 0x80123EC8, {self}, {main_state, 1}, {}, {resident_8007778C, 0x8004190C, resident_800518FC}},
          {
              {"contact code 3", {byte_2B, 3}, {}, {{resident_80042354, 1, 3}}, only({{step, 1}, {byte_2B, 0}})},
              {"repeatable reaction",
@@ -147,7 +147,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
               {{step, 3}, {reaction_status, 255}},
               {},
               {resident_80041098, resident_80042310},
-              only({life, 3})},
+              only({main_state, 3})},
          });
 }
 
@@ -163,25 +163,25 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {},
               {},
               {{resident_80051B70, self, 12, 37}, {resident_80041194, self, 120, 0, 0}},
-              only({{flags, 1}, {life, 1}, {sizes, {120, 240, 120, 240}}})},
+              only({{flags, 1}, {main_state, 1}, {sizes, {120, 240, 120, 240}}})},
              {"set-up refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"start condition",
-              {{life, 1}, {start_flags, 8}},
+              {{main_state, 1}, {start_flags, 8}},
               {resident_8007778C, 1},
               {resident_8007778C},
               only({{state, 1}, {timer, 20}, {start_flags, 0}})},
              {"start condition, resident_8007778C answers 0",
-              {{life, 1}, {start_flags, 8}},
+              {{main_state, 1}, {start_flags, 8}},
               {},
               {resident_8007778C},
               only({start_flags, 0})},
              {"start condition lost",
-              {{life, {1, 1}}, {start_flags, 7}},
+              {{main_state, {1, 1}}, {start_flags, 7}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
               {{state, 0}, {byte_01, 1}}},
              {"starts",
-              {{life, {1, 1}}, {start_flags, 8}, {timer, 1}},
+              {{main_state, {1, 1}}, {start_flags, 8}, {timer, 1}},
               {},
               {resident_80077EBC, {resident_8006CBA8, self + 0x2C}, {resident_8006E1C0, 8}, resident_800517F8},
               {rolling_bytes(1), {speed, 2560}, {step, 1}}},
@@ -205,7 +205,12 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
     play({"stage-b-06",
           rolling_actor,
           {self},
-          {{life, {1, 1, 1}}, {byte_01, 1}, {speed, 2560}, {y, -6000}, {view_y, -7000}, {self.s16(0x84), {120, 240}}},
+          {{main_state, {1, 1, 1}},
+           {byte_01, 1},
+           {speed, 2560},
+           {y, -6000},
+           {view_y, -7000},
+           {self.s16(0x84), {120, 240}}},
           {},
           {resident_80077EBC, resident_800517F8}},
          {
@@ -237,12 +242,14 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
              {.name = "at its limits",
               .given = {falling, {speed, 100}, {fall_speed, 14000}, {view_y, -6510}},
               .holds = {{speed, 0}, {fall_speed, 14336}, {view_y, -6500}}},
-             {.name = "fall ends", .given = {falling, {y, -5803}}, .holds = {{flags, 2}, {life, {2, 3}}, {speed, 0}}},
+             {.name = "fall ends",
+              .given = {falling, {y, -5803}},
+              .holds = {{flags, 2}, {main_state, {2, 3}}, {speed, 0}}},
          });
 }
 
 TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
-    play({"stage-b-06", rolling_actor, {self}, {{life, 2}, {y, -5803}}},
+    play({"stage-b-06", rolling_actor, {self}, {{main_state, 2}, {y, -5803}}},
          {
              {"state 2, step 0",
               {{view_y, -7000}, {fall_speed, 1024}},
@@ -259,7 +266,7 @@ TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
               {{state, 3}, rolling_bytes(1), {object_gate_byte, 2}},
               {},
               {resident_8006E1E4},
-              only({rolling_bytes(0), {object_gate_byte, 0}, {mem.u8(0x800BFA0C), 0x80}, {life, 3}})},
+              only({rolling_bytes(0), {object_gate_byte, 0}, {mem.u8(0x800BFA0C), 0x80}, {main_state, 3}})},
          });
 }
 
