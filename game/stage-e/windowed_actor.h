@@ -6,6 +6,7 @@
 #include "game/stage-e/routines.h"
 
 struct WindowedActor : Actor {
+    FIELD(u8, anchored_state, 0x05)          // the anchored variants' state
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion that the set-up creates, or 0
     FIELD(u8, hold_flags, 0x1B)              // the hold bit 0x40: the settle sets and clears it; it delays the ending
     FIELD(u8, sway_countdown, 0x2B)          // frames in which the actor only sways its heading

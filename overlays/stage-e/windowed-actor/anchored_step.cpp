@@ -8,7 +8,7 @@
 namespace stage_e::windowed {
 namespace {
 
-/// Values of Actor::state for the anchored actor.
+/// Values of WindowedActor::anchored_state.
 enum AnchoredState : u8 { lowering_state = 1, raising_state = 2, triggered_state = 4, anchored_states = 5 };
 constexpr Table<u32> anchored_cases{0x801099B4};
 constexpr Table<u8> next_states{0x80135C38};
@@ -25,7 +25,7 @@ Answer anchored_step_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int lower{s5}, upper{s4}, in_region{s3}, new_state{v0};
-    constexpr Var<u8> state{v1}, sub{v1}, variant{v1};
+    constexpr Var<u8> anchored_state{v1}, sub_state{v1}, variant{v1};
     constexpr Var<s16> height{v0};
     constexpr Var<u16> count{v0}, phase{v0};
 
@@ -35,15 +35,15 @@ Answer anchored_step_body() {
         frame.open();
         self = a0;
         s2 = self + 0x60;
-        state = self->state();
-        if (state >= anchored_states) goto reset;
+        anchored_state = self->anchored_state();
+        if (anchored_state >= anchored_states) goto reset;
         BLOCK(0x80119358, 8);
-        JUMP_OUT(anchored_cases[u32(state)])
+        JUMP_OUT(anchored_cases[u32(anchored_state)])
         CASE(0x80119378, 4) {
-            sub = self->sub_state();
-            if (s32(sub) >= 2) goto limits;
+            sub_state = self->sub_state();
+            if (s32(sub_state) >= 2) goto limits;
             BLOCK(0x80119388, 2);
-            if (sub == 0) goto drift_start;
+            if (sub_state == 0) goto drift_start;
             BLOCK(0x80119390, 2);
             goto drift;
         drift_start:
@@ -56,10 +56,10 @@ Answer anchored_step_body() {
             s0 = next_states;
             if (u16(v0)) goto pick;
             BLOCK(0x801193C4, 4);
-            state = self->state();
-            if (state == raising_state) goto rise;
+            anchored_state = self->anchored_state();
+            if (anchored_state == raising_state) goto rise;
             BLOCK(0x801193D4, 2);
-            if (state != lowering_state) goto limits;
+            if (anchored_state != lowering_state) goto limits;
             BLOCK(0x801193DC, 5);
             self->y() = u16(self->y()) - drift_step;
             goto limits;
@@ -69,17 +69,17 @@ Answer anchored_step_body() {
             goto limits;
         }
         CASE(0x80119404, 4) {
-            sub = self->sub_state();
-            if (s32(sub) >= 2) goto emit_later;
+            sub_state = self->sub_state();
+            if (s32(sub_state) >= 2) goto emit_later;
             BLOCK(0x80119414, 2);
-            if (sub == 0) goto emit_start;
+            if (sub_state == 0) goto emit_start;
             BLOCK(0x8011941C, 2);
             goto emit;
         emit_later:
             BLOCK(0x80119424, 2);
-            if (sub == 2) goto hover_after_emit;
+            if (sub_state == 2) goto hover_after_emit;
             BLOCK(0x8011942C, 2);
-            if (sub == 3) goto last_hover;
+            if (sub_state == 3) goto last_hover;
             BLOCK(0x80119434, 2);
             goto limits;
         emit_start:
@@ -101,15 +101,15 @@ Answer anchored_step_body() {
             goto hover_then_pick;
         }
         CASE(0x80119480, 4) {
-            sub = self->sub_state();
-            if (s32(sub) >= 2) goto pair_later;
+            sub_state = self->sub_state();
+            if (s32(sub_state) >= 2) goto pair_later;
             BLOCK(0x80119490, 2);
-            if (sub != 0) goto pair_sub_state_1;
+            if (sub_state != 0) goto pair_sub_state_1;
             BLOCK(0x80119498, 2);
             goto pair_start;
         pair_later:
             BLOCK(0x801194A0, 2);
-            if (sub == 2) goto pair_sub_state_2;
+            if (sub_state == 2) goto pair_sub_state_2;
             BLOCK(0x801194A8, 2);
             goto limits;
         pair_start:
@@ -146,13 +146,13 @@ Answer anchored_step_body() {
             JOIN(0x8011951C, 2);
             CALL(resident_rand(), 0x80119524, 6);
             self->sub_state() = 0;
-            self->state() = Table<u8>{u32(s0)}[v0 & 15];
+            self->anchored_state() = Table<u8>{u32(s0)}[v0 & 15];
             goto limits;
         }
         END_JUMP
     reset:
         BLOCK(0x8011953C, 2);
-        self->state() = 0;
+        self->anchored_state() = 0;
         self->sub_state() = 0;
     limits:
         JOIN(0x80119544, 4);
@@ -172,7 +172,7 @@ Answer anchored_step_body() {
         height = self->y();
         if (height < lower) goto below_lower;
         BLOCK(0x80119588, 4);
-        if (self->state() == lowering_state) goto trigger;
+        if (self->anchored_state() == lowering_state) goto trigger;
         BLOCK(0x80119598, 2);
         new_state = lowering_state;
         goto force_state;
@@ -198,12 +198,12 @@ Answer anchored_step_body() {
         JOIN(0x801195DC, 6);
         if (!(self->y() < upper)) goto trigger;
         BLOCK(0x801195F4, 4);
-        if (self->state() == raising_state) goto trigger;
+        if (self->anchored_state() == raising_state) goto trigger;
         BLOCK(0x80119604, 1);
         new_state = raising_state;
     force_state:
         JOIN(0x80119608, 2);
-        self->state() = u8(new_state);
+        self->anchored_state() = u8(new_state);
         self->sub_state() = 0;
         goto circle;
     not_counted:
@@ -213,7 +213,7 @@ Answer anchored_step_body() {
         goto circle;
     trigger:
         BLOCK(0x8011961C, 4);
-        if (self->state() == triggered_state) goto not_counted;
+        if (self->anchored_state() == triggered_state) goto not_counted;
         BLOCK(0x8011962C, 4);
         if (main_actor->byte_164() != region_byte_164) goto not_counted;
         BLOCK(0x8011963C, 4);
@@ -244,7 +244,7 @@ Answer anchored_step_body() {
         CALL(resident_rand(), 0x801196D0, 4);
         if (keep_state_above < s32(v0)) goto clear_counter;
         BLOCK(0x801196E0, 2);
-        self->state() = triggered_state;
+        self->anchored_state() = triggered_state;
         self->sub_state() = 0;
     clear_counter:
         JOIN(0x801196E8, 1);

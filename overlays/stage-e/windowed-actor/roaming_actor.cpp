@@ -9,7 +9,8 @@
 namespace stage_e::windowed {
 namespace {
 
-/// The values of Actor::state that the roaming actor sets itself; which state routine each leads to is the table's.
+/// The values of Actor::main_state_05, the main state, that the roaming actor sets itself; which state routine each
+/// leads to is the table's.
 enum RoamingState : u8 {
     state_0 = 0,  // set by the tail's checks and for a state out of range
     state_1 = 1,  // set by the direction picks and when several states finish
@@ -46,7 +47,7 @@ Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
         if (!v0) goto zone;
     back_to_state_0:
         BLOCK(0x48, 2);
-        self->state() = state_0;
+        self->main_state_05() = state_0;
         self->sub_state() = 0;
     zone:
         JOIN(0x50, 3);
@@ -93,27 +94,27 @@ s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); 
 Answer roaming_step_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<WindowedActor> self{s1};
-    constexpr Int new_state{v1}, level{v0}, gap{v0}, sub{v1};
+    constexpr Int new_state{v1}, level{v0}, gap{v0}, sub_state{v1};
     constexpr Int rule_variant{v1}, ramp_x{v1};
-    constexpr Var<u8> state{v1};
+    constexpr Var<u8> main_state{v1};
     constexpr Var<s16> reference_level{a0}, own_level{v1};  // ref_position y and the actor's y
     constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
 
     ROUTINE(0x80118070, 10) {
         frame.open();
         self = a0;
-        state = self->state();
+        main_state = self->main_state_05();
         a0 = self + 0x60;
-        if (state >= roaming_states) goto out_of_range;
+        if (main_state >= roaming_states) goto out_of_range;
         BLOCK(0x80118098, 8);
-        JUMP_OUT(roaming_cases[u32(state)])
+        JUMP_OUT(roaming_cases[u32(main_state)])
         CASE(0x801180B8, 6) {
             s0 = repicks;
             self->flag_half() = self->flag_half() & repick_clear;
             CALL(resident_rand(), 0x801180D0, 7);
-            state = Table<u8>{u32(s0)}[(s32(v0) >> 8) & 15];
+            main_state = Table<u8>{u32(s0)}[(s32(v0) >> 8) & 15];
             self->sub_state() = 0;
-            self->state() = state;
+            self->main_state_05() = main_state;
             goto finish;
         }
         CASE(0x801180EC, 5) {
@@ -123,7 +124,7 @@ Answer roaming_step_body() {
             new_state = state_3;
         store_pick_3_or_1:
             JOIN(0x80118104, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x8011810C, 5) {
@@ -133,14 +134,14 @@ Answer roaming_step_body() {
             new_state = state_1;
         store_pick_1_or_2:
             JOIN(0x80118124, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x8011812C, 4) {
-            sub = self->sub_state();
-            if (sub == 0) goto cruise_start;
+            sub_state = self->sub_state();
+            if (sub_state == 0) goto cruise_start;
             BLOCK(0x8011813C, 2);
-            if (sub == 1) goto cruise;
+            if (sub_state == 1) goto cruise;
             BLOCK(0x80118144, 2);
             goto cruise_tail;
         cruise_start:
@@ -154,7 +155,7 @@ Answer roaming_step_body() {
             new_state = s16(v0);
             if (!new_state) goto cruise_tail_join;
             BLOCK(0x80118174, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             self->sub_state() = 0;
         cruise_tail_join:
             JOIN(0x8011817C, 1);
@@ -163,14 +164,14 @@ Answer roaming_step_body() {
             RUN(0x80118188, 0x801181E4, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x801181F4, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x801181FC, 4) {
-            sub = self->sub_state();
-            if (sub == 0) goto manoeuvre_start;
+            sub_state = self->sub_state();
+            if (sub_state == 0) goto manoeuvre_start;
             BLOCK(0x8011820C, 2);
-            if (sub == 1) goto manoeuvre;
+            if (sub_state == 1) goto manoeuvre;
             BLOCK(0x80118214, 2);
             goto manoeuvre_tail;
         manoeuvre_start:
@@ -187,7 +188,7 @@ Answer roaming_step_body() {
             CALL(turn_back_manoeuvre(self), 0x80118274, 3);
             if (!u16(v0)) goto manoeuvre_tail_join;
             BLOCK(0x80118280, 2);
-            self->state() = state_1;
+            self->main_state_05() = state_1;
             self->sub_state() = 0;
         manoeuvre_tail_join:
             JOIN(0x80118288, 1);
@@ -197,21 +198,21 @@ Answer roaming_step_body() {
             if (!passed()) goto finish;
             BLOCK(0x80118300, 4);
             // Only this state keeps its sub-state when the zone asks for the state that it is in.
-            if (new_state == self->state()) goto finish;
+            if (new_state == self->main_state_05()) goto finish;
             BLOCK(0x80118310, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x80118318, 4) {
-            sub = self->sub_state();
-            if (sub == 1) goto slow;
+            sub_state = self->sub_state();
+            if (sub_state == 1) goto slow;
             BLOCK(0x80118328, 2);
-            if (s32(sub) >= 2) goto slow_later;
+            if (s32(sub_state) >= 2) goto slow_later;
             BLOCK(0x80118330, 2);
-            if (sub == 0) goto slow_start;
+            if (sub_state == 0) goto slow_start;
         slow_later:
             BLOCK(0x80118338, 2);
-            if (sub != 2) goto slow_done;
+            if (sub_state != 2) goto slow_done;
             BLOCK(0x80118340, 2);
             goto slow_turn;
         slow_done:
@@ -235,7 +236,7 @@ Answer roaming_step_body() {
             CALL(roaming_hover(self, 7, 30), 0x801183E4, 3);
             if (!u16(v0)) goto slow_ease;
             BLOCK(0x801183F0, 2);
-            self->state() = state_0;
+            self->main_state_05() = state_0;
             self->sub_state() = 0;
         slow_ease:
             JOIN(0x801183F8, 1);
@@ -246,21 +247,21 @@ Answer roaming_step_body() {
             RUN(0x80118420, 0x8011847C, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x8011848C, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x80118494, 4) {
-            sub = self->sub_state();
-            if (sub == 1) goto spawn_turn;
+            sub_state = self->sub_state();
+            if (sub_state == 1) goto spawn_turn;
             BLOCK(0x801184A4, 2);
-            if (s32(sub) >= 2) goto spawn_later;
+            if (s32(sub_state) >= 2) goto spawn_later;
             BLOCK(0x801184AC, 2);
-            if (sub == 0) goto spawn_start;
+            if (sub_state == 0) goto spawn_start;
         spawn_later:
             BLOCK(0x801184B4, 2);
-            if (sub == 2) goto spawn_hover;
+            if (sub_state == 2) goto spawn_hover;
             BLOCK(0x801184BC, 2);
-            if (sub != 3) goto spawn_done;
+            if (sub_state != 3) goto spawn_done;
             BLOCK(0x801184C4, 2);
             goto spawn_last;
         spawn_done:
@@ -292,7 +293,7 @@ Answer roaming_step_body() {
             CALL(roaming_hover(self, 7, 50), 0x80118580, 3);
             if (!u16(v0)) goto spawn_tail_join;
             BLOCK(0x8011858C, 2);
-            self->state() = state_0;
+            self->main_state_05() = state_0;
             self->sub_state() = 0;
         spawn_tail_join:
             JOIN(0x80118594, 1);
@@ -301,26 +302,26 @@ Answer roaming_step_body() {
             RUN(0x801185A0, 0x801185FC, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x8011860C, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x80118614, 4) {
             if (self->variant() != clamped_variant) goto height_change;
             BLOCK(0x80118624, 3);
-            self->state() = state_4;
+            self->main_state_05() = state_4;
             goto clear_sub_state;
         height_change:
             BLOCK(0x80118630, 6);
             if (!(ref_position->y() < self->y())) goto height_steps_test;
             BLOCK(0x80118648, 2);
-            self->state() = state_1;
+            self->main_state_05() = state_1;
             goto clear_sub_state;
         height_steps_test:
             BLOCK(0x80118650, 5);
-            sub = self->sub_state();
-            if (u32(sub) >= 5) goto height_tail;
+            sub_state = self->sub_state();
+            if (u32(sub_state) >= 5) goto height_tail;
             BLOCK(0x80118664, 7);
-            JUMP(height_steps[u32(sub)])
+            JUMP(height_steps[u32(sub_state)])
             CASE(0x80118680, 8) {
                 self->step() = 0;
                 ++self->sub_state();
@@ -416,7 +417,7 @@ Answer roaming_step_body() {
             minus_192:
                 JOIN(0x80118870, 4);
                 self->height_target() = s16(level - rule_offset);
-                sub = self->sub_state();
+                sub_state = self->sub_state();
                 goto height_advance;
             }
             ALSO(0x80118748);
@@ -457,7 +458,7 @@ Answer roaming_step_body() {
                 self->height_target() = s16(level);
                 JOIN(0x80118948, 3);
                 level = 48;  // stored by the last target's speed store
-                sub = self->sub_state();
+                sub_state = self->sub_state();
                 goto set_speed;
             }
             CASE(0x80118954, 11) {
@@ -511,7 +512,7 @@ Answer roaming_step_body() {
             rule_80109984_target:
                 JOIN(0x80118A7C, 3);
                 self->height_target() = s16(level);
-                sub = self->sub_state();
+                sub_state = self->sub_state();
                 level = 96;
             set_speed:
                 JOIN(0x80118A88, 1);
@@ -519,7 +520,7 @@ Answer roaming_step_body() {
             height_advance:
                 JOIN(0x80118A8C, 4);
                 self->step() = 0;
-                self->sub_state() = u8(sub + 1);
+                self->sub_state() = u8(sub_state + 1);
                 goto height_tail;
             }
             CASE(0x80118A9C, 11) {
@@ -527,7 +528,7 @@ Answer roaming_step_body() {
                 CALL(climb_step_routine(self, self->height_target(), 25), 0x80118AC8, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x80118AD4, 2);
-                self->state() = state_1;
+                self->main_state_05() = state_1;
                 self->sub_state() = 0;
             }
             END_JUMP
@@ -536,20 +537,20 @@ Answer roaming_step_body() {
             RUN(0x80118AE8, 0x80118B44, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x80118B54, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x80118B5C, 7) {
             if (!(ref_position->y() < self->y())) goto approach_steps_test;
             BLOCK(0x80118B78, 2);
-            self->state() = state_1;
+            self->main_state_05() = state_1;
             goto clear_sub_state;
         approach_steps_test:
             BLOCK(0x80118B80, 5);
-            sub = self->sub_state();
-            if (u32(sub) >= 5) goto approach_tail;
+            sub_state = self->sub_state();
+            if (u32(sub_state) >= 5) goto approach_tail;
             BLOCK(0x80118B94, 7);
-            JUMP(approach_steps[u32(sub)])
+            JUMP(approach_steps[u32(sub_state)])
             CASE(0x80118BB0, 8) {
                 self->step() = 0;
                 ++self->sub_state();
@@ -605,10 +606,10 @@ Answer roaming_step_body() {
                 goto approach_tail;
             }
             CASE(0x80118D1C, 4) {
-                sub = self->step();
-                if (sub == 0) goto spawn_set_up;
+                sub_state = self->step();
+                if (sub_state == 0) goto spawn_set_up;
                 BLOCK(0x80118D2C, 2);
-                if (sub == 1) goto spawning;
+                if (sub_state == 1) goto spawning;
                 BLOCK(0x80118D34, 2);
                 goto approach_tail;
             spawn_set_up:
@@ -643,7 +644,7 @@ Answer roaming_step_body() {
                 goto approach_tail;
             }
             CASE(0x80118EE8, 3) {
-                self->state() = state_1;
+                self->main_state_05() = state_1;
                 self->sub_state() = 0;
             }
             END_JUMP
@@ -653,13 +654,13 @@ Answer roaming_step_body() {
             RUN(0x80118F00, 0x80118F5C, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x80118F6C, 2);
-            self->state() = u8(new_state);
+            self->main_state_05() = u8(new_state);
             goto clear_sub_state;
         }
         END_JUMP
     out_of_range:
         BLOCK(0x80118F74, 1);
-        self->state() = state_0;
+        self->main_state_05() = state_0;
     clear_sub_state:
         JOIN(0x80118F78, 1);
         self->sub_state() = 0;

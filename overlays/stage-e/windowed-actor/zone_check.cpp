@@ -5,7 +5,7 @@
 namespace stage_e::windowed {
 namespace {
 
-/// Values of the roaming actor's Actor::state that the check asks for; 0 is none.
+/// Values of the roaming actor's main state (Actor::main_state_05) that the check asks for; 0 is none.
 enum NewState : s32 {
     no_new_state = 0,
     state_2 = 2,  // zone code -1 with the direction bit clear

@@ -17,14 +17,14 @@ Answer run_short_transfer() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TransferActor> self{s0};
     // The sub-state stays in a0 while the routine picks its case and the departure's step.
-    constexpr Int state{a0}, step{v1}, result{v0};
+    constexpr Int sub_state{a0}, step{v1}, result{v0};
 
     ROUTINE(0x8010AC00, 8) {
         frame.open();
         self = a0;
-        state = self->routine_sub_state();
-        RUN(0x8010AC20, 0x8010AC38, section::pass_short_byte_tree_of_three(state));
-        SELECT(state)
+        sub_state = self->routine_sub_state();
+        RUN(0x8010AC20, 0x8010AC38, section::pass_short_byte_tree_of_three(sub_state));
+        SELECT(sub_state)
 
         // ---- the watch ----
         WHEN(watching) {

@@ -39,16 +39,16 @@ Answer run_sided_transfer() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<TransferActor> self{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int state{v1}, step{v1}, side{v1}, result{v0}, bits{v0}, next{a0};
+    constexpr Int sub_state{v1}, step{v1}, side{v1}, result{v0}, bits{v0}, next{a0};
 
     ROUTINE(0x8010A7E8, 12) {
         frame.open();
         self = a0;
         main = main_actor;
-        state = self->routine_sub_state();
-        if (u32(state) >= sided_state_count) goto out;
+        sub_state = self->routine_sub_state();
+        if (u32(sub_state) >= sided_state_count) goto out;
         BLOCK(0x8010A818, 6);
-        JUMP(transfer_case_table[state], v0)
+        JUMP(transfer_case_table[sub_state], v0)
 
         // ---- the watch ----
         CASE(0x8010A830, 5) {

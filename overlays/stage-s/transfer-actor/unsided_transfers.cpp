@@ -65,17 +65,17 @@ void publish_transfer() {
 Answer run_transfer_or_in_place() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> main{a1};
-    constexpr Int one{a2}, state{v1}, step{v1}, chosen{v0}, finished{v0};
+    constexpr Int one{a2}, sub_state{v1}, step{v1}, chosen{v0}, finished{v0};
 
     ROUTINE(0x8010ADC4, 9) {
         frame.open();
         self = a0;
-        state = self->routine_sub_state();
+        sub_state = self->routine_sub_state();
         main = main_actor;
         one = 1;
-        if (state == one) goto arrival;
-        RUN(0x8010ADE8, 0x8010AE18, section::pass_long_tree_of_four(state));
-        SELECT(state)
+        if (sub_state == one) goto arrival;
+        RUN(0x8010ADE8, 0x8010AE18, section::pass_long_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(UnsidedState::watch) goto watch;
         WHEN(UnsidedState::departure) goto departure;
         WHEN(UnsidedState::in_place) goto in_place;
@@ -189,16 +189,16 @@ Answer run_transfer_or_in_place() {
 Answer run_transfer_without_in_place() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> main{a2};
-    constexpr Int state{v1}, step{v1}, finished{v0};
+    constexpr Int sub_state{v1}, step{v1}, finished{v0};
 
     ROUTINE(0x8010B08C, 9) {
         frame.open();
         self = a0;
-        state = self->routine_sub_state();
+        sub_state = self->routine_sub_state();
         main = main_actor;
-        if (state == UnsidedState::arrival) goto arrival;
-        RUN(0x8010B0B0, 0x8010B0D8, section::pass_long_tree_of_three(state));
-        SELECT(state)
+        if (sub_state == UnsidedState::arrival) goto arrival;
+        RUN(0x8010B0B0, 0x8010B0D8, section::pass_long_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(UnsidedState::watch) goto watch;
         WHEN(UnsidedState::departure) goto departure;
         else goto out;

@@ -10,6 +10,7 @@ namespace {
 /// +0x0A.
 struct AimingActor : Actor {
     FIELD(s16, atan2_x, 0x60)  // the x argument of both resident_atan2 calls
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 using namespace actor_handlers;
@@ -52,7 +53,7 @@ Answer run_aiming_actor() {
             self->atan2_x() = set_up_atan2_x;
             self->flag_29() = 0;
             self->heading() = half_turn;
-            self->part(0)->second_aim_angle() = half_turn;
+            self->linked_record()->second_aim_angle() = half_turn;
             {
                 const u8 next = self->main_state() + 1;
                 self->kind_active_byte() = 1;
@@ -78,20 +79,20 @@ Answer run_aiming_actor() {
         JOIN(0x8011515C, 2);
         kept_angle = angle;
         CALL(resident_sin(angle), 0x80115164, 13);
-        self->part(0)->aim_x() = s32(0u - (u32(v0) << 3)) >> 12;
+        self->linked_record()->aim_x() = s32(0u - (u32(v0) << 3)) >> 12;
         CALL(resident_cos(kept_angle), 0x80115198, 9);
         // Each step reads the linked record's address afresh.
-        self->part(0)->aim_y() = s32(v0) >> 9;
-        linked = self->part(0);
+        self->linked_record()->aim_y() = s32(v0) >> 9;
+        linked = self->linked_record();
         a0 = linked->aim_y();
         a1 = self->atan2_x();
         CALL(resident_atan2(a0, a1), 0x801151BC, 7);
-        self->part(0)->first_aim_angle() = v0;
-        linked = self->part(0);
+        self->linked_record()->first_aim_angle() = v0;
+        linked = self->linked_record();
         a0 = linked->aim_x();
         a1 = self->atan2_x();
         CALL(resident_atan2(a0, a1), 0x801151D8, 9);
-        linked = self->part(0);
+        linked = self->linked_record();
         linked->second_aim_angle() = 0u - u32(v0);
         linked->second_aim_angle() = u16(linked->second_aim_angle()) - half_turn;
 

@@ -14,6 +14,7 @@ struct SteppingActor : Actor {
     FIELD(s16, half_96, 0x96)
     FIELD(u8, motion_byte,
           0xBF)  // 0 in a frame without a step; a step makes it 1 when it was 0 or the direction changed
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 using namespace actor_handlers;
@@ -112,12 +113,12 @@ Answer run_stepping_actor() {
         JOIN(0x80114F78, 2);
         if (step == 0) goto no_step;
         BLOCK(0x80114F80, 5);
-        linked = self->part(0);
+        linked = self->linked_record();
         linked->step_accumulator() = u16(linked->step_accumulator()) + u32(step);
         if (step <= 0) goto lower_clamp;
         // Each clamp reads the linked record's address afresh.
         BLOCK(0x80114F94, 7);
-        linked = self->part(0);
+        linked = self->linked_record();
         direction = positive_step;
         if (linked->step_accumulator() <= step_limit) goto direction_test;
         BLOCK(0x80114FB0, 3);
@@ -125,7 +126,7 @@ Answer run_stepping_actor() {
         goto direction_test;
     lower_clamp:
         BLOCK(0x80114FBC, 7);
-        linked = self->part(0);
+        linked = self->linked_record();
         direction = negative_step;
         if (linked->step_accumulator() >= -step_limit) goto direction_test;
         BLOCK(0x80114FD8, 2);

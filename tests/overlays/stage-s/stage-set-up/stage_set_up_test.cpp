@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address spawn_table = 0x8010B9E0, resident_80026AD0 = 0x80026AD0, resident_80040C00 = 0x80040C00,
                   resident_80026A68 = 0x80026A68;
-constexpr Place state = self.u8(4), progress = mem.u8(0x800BF916);
+constexpr Place main_state = self.u8(4), progress = mem.u8(0x800BF916);
 
 /// The same set-up routine in each stage, with the stage's own spawner, its a0s for resident_8004D8D8 and
 /// resident_80040C00, and its progress byte's address.
@@ -22,38 +22,38 @@ Rows routine_rows(const StageConstants& stage) {
         {"sets up",
          {},
          {},
-         {{stage.spawn, self, 0, with({state, 1})},
+         {{stage.spawn, self, 0, with({main_state, 1})},
           {0x8004D8D8, stage.resident_8004D8D8_a0, 0},
           {0x800752B4, 0},
           {0x80075D24, 0x1FFF}},
-         only({state, 1})},
+         only({main_state, 1})},
         {"running",
-         {state, 1},
+         {main_state, 1},
          {},
          {{resident_80026AD0, self}, {resident_80040C00, stage.resident_80040C00_a0}, {resident_80026A68, self}},
          only()},
         {"the list that +3 names, when resident_80026AD0 answers",
-         {{state, 1}, {self.u8(3), 5}},
+         {{main_state, 1}, {self.u8(3), 5}},
          {resident_80026AD0, 1},
          {{resident_80026AD0, self}, {stage.spawn, self, 5}, etc},
          only()},
         {"list 0 again",
-         {state, 1},
+         {main_state, 1},
          {resident_80026AD0, 1},
          {{resident_80026AD0, self}, {stage.spawn, self, 0}, etc},
          only()},
         {"the progress byte at 0xFF",
-         {{state, 1}, {progress_byte, 255}},
+         {{main_state, 1}, {progress_byte, 255}},
          {},
          {{resident_80026AD0, self}, {resident_80026A68, self}},
          only()},
         {"any other progress value",
-         {{state, 1}, {progress_byte, 254}},
+         {{main_state, 1}, {progress_byte, 254}},
          {},
          {{resident_80026AD0, self}, {resident_80040C00, stage.resident_80040C00_a0}, {resident_80026A68, self}}},
-        {"idle", {state, 2}, {}, {}, only(), 3},
-        {"beyond", {state, 4}, {}, {}, only(), 3},
-        {"state 3 calls resident_8007ADD0", {state, 3}, {}, {{0x8007ADD0, self}}, only()},
+        {"idle", {main_state, 2}, {}, {}, only(), 3},
+        {"beyond", {main_state, 4}, {}, {}, only(), 3},
+        {"state 3 calls resident_8007ADD0", {main_state, 3}, {}, {{0x8007ADD0, self}}, only()},
     };
 }
 
