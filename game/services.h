@@ -16,7 +16,8 @@ inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index, s32 i
 }
 /// set_up_from_table with its arguments already placed.
 inline Call set_up_from_table() { return resident_80077B38(); }
-/// Returns a free part record; the caller has made sure that there is one.
+/// Returns a new part record, or 0 when none is free. Most callers test object_stack_count before the call and use
+/// the result untested; a few test it for 0.
 inline Call allocate_part_record() { return resident_8007AAE8(); }
 /// (8 to 512): an offset that callers add to a position half.
 inline constexpr Routine position_offset = resident_80070698;

@@ -122,7 +122,7 @@ Answer dispatch_first() {
             goto gate_tail;
         }
         CASE(0x8010F1F4, 2) {
-            CALL(approach_partner(self), 0x8010F1FC, 2);
+            CALL(approach_record_10(self), 0x8010F1FC, 2);
             goto gate_tail;
         }
         CASE(0x8010F204, 4) {
@@ -198,7 +198,7 @@ Answer dispatch_first() {
             goto finish;
         }
         CASE(0x8010F428, 2) {
-            CALL(face_partner(self), 0x8010F430, 2);
+            CALL(face_record_10(self), 0x8010F430, 2);
             goto finish;
         }
         CASE(0x8010F438, 4) {

@@ -1,6 +1,6 @@
-// A state of the steered actor that runs a short scripted sequence with its partner: by the event code, the actor
-// glides to a point beside the partner and turns to a heading taken from the partner, or turns toward the
-// partner and then waits for a scratchpad code to change, holds, or hands itself over.
+// A state of the steered actor that runs a short scripted sequence with its partner (the record at +0x10): by the event
+// code, the actor glides to a point beside the partner and turns to a heading taken from the partner, or turns toward
+// the partner and then waits for a scratchpad code to change, holds, or hands itself over.
 #include "game/actor_set.h"
 #include "game/contact.h"
 #include "game/stage_objects.h"
@@ -54,7 +54,7 @@ Call partner_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
 }
 
 /// `steps`: the overlay's table of the eleven sub-state blocks.
-Answer approach_partner(Address steps) {
+Answer approach_record_10(Address steps) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s2};
     constexpr Ref<PartnerRecord> partner{s0};
@@ -271,6 +271,6 @@ Answer approach_partner(Address steps) {
 }  // namespace
 }  // namespace stage_f::actor_states
 
-BODY(stage_f, func_8010E864, stage_f::actor_states::approach_partner(0x80109178));
-BODY(stage_g, func_8010BEBC, stage_f::actor_states::approach_partner(0x80108FD8));
-BODY(stage_i, func_8010CD70, stage_f::actor_states::approach_partner(0x80109038));
+BODY(stage_f, func_8010E864, stage_f::actor_states::approach_record_10(0x80109178));
+BODY(stage_g, func_8010BEBC, stage_f::actor_states::approach_record_10(0x80108FD8));
+BODY(stage_i, func_8010CD70, stage_f::actor_states::approach_record_10(0x80109038));
