@@ -154,7 +154,7 @@ Answer second_mode() {
             RUN(0x80124804, 0x80124824, prepare());
             goto zone_gated_calls;
         }
-        CASE(0x80124850, 4) CALL(resident_80080750(self, self->linked_record_C0(), 1), 0x80124860, 2);
+        CASE(0x80124850, 4) CALL(resident_80080750(self, self->linked_record_C0(0), 1), 0x80124860, 2);
         CASE(0x80124868, 2) {
             CALL(spawn_hopping_actor(self), 0x80124870, 1);
             check_answer <<= 16;
