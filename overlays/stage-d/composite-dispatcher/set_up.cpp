@@ -47,6 +47,26 @@ struct SetUpBit {
 constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x80133444}, spawn_chain_actor{0x8013892C},
     spawn{0x80125F50}, condition_flags{0x801312CC};
 
+/// A new sub-record takes its row's parent index and three leading fields, and its angle triple and bytes +0x3E and
+/// +0x3F are cleared; each store reads the pointer from the actor's row again. Both row tables' slots.
+void fill_leading_fields(Ptr<Actor> row_slot, Ptr<PartRow> row) {
+    row_slot->sub_record(0)->parent_index() = row->parent_index();
+    row_slot->sub_record(0)->offset_x() = row->leading_1();
+    row_slot->sub_record(0)->offset_y() = row->leading_2();
+    row_slot->sub_record(0)->offset_z() = row->leading_3();
+    row_slot->sub_record(0)->angle_08() = 0;
+    row_slot->sub_record(0)->angle_0A() = 0;
+    row_slot->sub_record(0)->angle_0C() = 0;
+    row_slot->sub_record(0)->byte_3E() = 0;
+    row_slot->sub_record(0)->byte_3F() = 0;
+}
+
+/// The slot's +0x40: the data block's address plus the offset of entry e; then one more sub-record is counted.
+void store_entry_word(Ptr<SetUpActor> self, Ptr<Actor> row_slot, Ptr<DataBlock> block, s32 entry) {
+    row_slot->sub_record(0)->word_40() = u32(block) + block->entry_offset(entry);
+    ++self->created_count();
+}
+
 Answer set_up() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<SetUpActor> self{s3};
@@ -112,15 +132,7 @@ Answer set_up() {
     table_p_row:
         JOIN(0x8012EF0C, 26);
         row = row_table_p[index];
-        row_slot->sub_record(0)->parent_index() = row->parent_index();
-        row_slot->sub_record(0)->offset_x() = row->leading_1();
-        row_slot->sub_record(0)->offset_y() = row->leading_2();
-        row_slot->sub_record(0)->offset_z() = row->leading_3();
-        row_slot->sub_record(0)->angle_08() = 0;
-        row_slot->sub_record(0)->angle_0A() = 0;
-        row_slot->sub_record(0)->angle_0C() = 0;
-        row_slot->sub_record(0)->byte_3E() = 0;
-        row_slot->sub_record(0)->byte_3F() = 0;
+        fill_leading_fields(row_slot, row);
         entry = row->entry();
         if (index == 0) goto row_0;
         BLOCK(0x8012EF74, 2);
@@ -150,8 +162,7 @@ Answer set_up() {
         entry = entry + 1;
     table_p_entry:
         JOIN(0x8012EFD8, 14);
-        row_slot->sub_record(0)->word_40() = u32(block) + block->entry_offset(entry);
-        ++self->created_count();
+        store_entry_word(self, row_slot, block, entry);
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
         if (slot < s32(self->part_count())) goto next_table_p_slot;
@@ -178,15 +189,7 @@ Answer set_up() {
         BLOCK(0x8012F0B8, 24);
         row_slot->sub_record(0) = v0;
         row = row_table_q[slot];
-        row_slot->sub_record(0)->parent_index() = row->parent_index();
-        row_slot->sub_record(0)->offset_x() = row->leading_1();
-        row_slot->sub_record(0)->offset_y() = row->leading_2();
-        row_slot->sub_record(0)->offset_z() = row->leading_3();
-        row_slot->sub_record(0)->angle_08() = 0;
-        row_slot->sub_record(0)->angle_0A() = 0;
-        row_slot->sub_record(0)->angle_0C() = 0;
-        row_slot->sub_record(0)->byte_3E() = 0;
-        row_slot->sub_record(0)->byte_3F() = 0;
+        fill_leading_fields(row_slot, row);
         entry = row->entry();
         if (slot == 0) goto slot_0_entry;
         BLOCK(0x8012F118, 2);
@@ -208,8 +211,7 @@ Answer set_up() {
         entry = entry + ((bits >> 8) & 0xF);
     table_q_entry:
         JOIN(0x8012F150, 14);
-        row_slot->sub_record(0)->word_40() = u32(block) + block->entry_offset(entry);
-        ++self->created_count();
+        store_entry_word(self, row_slot, block, entry);
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
         if (slot < s32(self->part_count())) goto next_table_q_slot;
