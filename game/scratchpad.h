@@ -78,7 +78,7 @@ inline constexpr Cell<u8> toggle_level{0x1F800207};   // stage D's threshold tog
 // The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
 // Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
-// Cleared by stage E's set-ups and the set-ups and main actor placements of stages A, B, F, G and R.
+// Where its role is not known: set-ups and main actor placements clear it.
 inline constexpr Cell<Ptr<Actor>> scratch_1F800184{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the stood-on object
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
@@ -118,11 +118,11 @@ inline constexpr Cell<u16> target_heading{0x1F800196};
 inline constexpr Cell<u16> scratch_1F800196{0x1F800196};  // where only its address is known
 
 inline constexpr Cell<u8> scratch_1F80019B{0x1F80019B};  // set by a routine handed to register_callback
-/// One byte with two users. The set-ups of stages A, B, D, E and Z hold it at 3 around their call of register_callback
-/// (stage Z's and D's of resident_8001CF2C too), and clear it after; stage K's movie player reports through it (1 once
-/// the movie's file is found, 2 after each finished frame, 0 once the movie is over), and the flow controller's
-/// sequence mode clears it before each sequence.
+/// Where its role is not known: set-ups hold it at 3 around their call of register_callback (some around their call
+/// of resident_8001CF2C too), and clear it after.
 inline constexpr Cell<u8> scratch_1F80019C{0x1F80019C};
+/// 1 once the movie's file is found, 2 after each finished frame, 0 once the movie is over; the flow controller's
+/// sequence mode clears it before each sequence.
 inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player and the flow controller
 
 // What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
@@ -152,8 +152,7 @@ inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's sq
 inline constexpr Cell<s16> query_heading{0x1F8001A0};            // stage A's second and third group drivers
 // Where only its address is known, or only that it is an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
-/// The second angle of the surface found (stage A: the slope elevation), which the objects of every stage copy;
-/// most stages use only its address.
+/// The second angle of the surface found, which the objects copy, where only its address is known.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
 inline constexpr Cell<s16> slope_elevation{0x1F8001A2};     // stage A's ground probe
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
@@ -165,8 +164,8 @@ inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage g
 inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
 inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground query
 inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};   // stage M's effect emitter: the height it places at
-/// The surface word of the ground found (the attribute, or surface code, of stages F, G and I): bits 8-11 the kind of
-/// surface, bit 15 read by stage B's state step and stage M's and O's objects.
+/// The surface word of the ground found, where its role is not known: bits 8-11 the kind of surface; some objects
+/// read bit 15.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
 /// The entry index and the reversed bit
 inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};       // stage F's ground probe
@@ -207,16 +206,14 @@ inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
 inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
 inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the surface entry being examined
 
-// Stage F's set-ups clear it whenever they set the main actor at a start point, and its trigger sequences set it to 1
-// when their trigger is taken; stage G's zone trigger sets it to 1 and its record set-up clears it; stage I's actor
-// set-up clears it, and while it is nonzero stage I's motion helpers step with factor 2.
+// Where its role is not known: set-ups clear it, trigger sequences set it to 1 when their trigger is taken, and while
+// it is nonzero some motion helpers step with factor 2.
 inline constexpr Cell<u16> scratch_1F8001C6{0x1F8001C6};
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
 /// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
 inline constexpr Cell<s16> start_facing{0x1F800210};
-inline constexpr Cell<s16> scratch_1F800210{
-    0x1F800210};  // stage B's set-ups and stage F's ground follower: its role is not known
+inline constexpr Cell<s16> scratch_1F800210{0x1F800210};  // where its role is not known
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
     0x1F800214};  // a record that routines beside the main actor work on
 /// Stage D's kind-4 composite actor, which its set-up stores here.
@@ -233,11 +230,12 @@ inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's dat
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
 inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K names it so too
-/// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
+/// Where its role is not known: the main actor triggers set it on every call while bit 0x40 of progress_800BF9DF
+/// stays set.
 inline constexpr Cell<u8> scratch_1F800230{0x1F800230};
 inline constexpr Cell<u8> scratch_1F800232{0x1F800232};  // cleared at the end of every stage step
-/// Stage E's event prop sets it to 1 just before its call of resident_8001D71C; a flag routine of stage H's stage
-/// objects and a sequence step of stage Z clear it.
+/// Where its role is not known: set to 1 just before a call of resident_8001D71C; a flag routine and a sequence step
+/// clear it.
 inline constexpr Cell<u8> scratch_1F800233{0x1F800233};
 /// The area change copies it into mode_record +0x4C, the sub-mode, and the 1/2/6 exit calls
 /// resident_80050894 first when it is 5 or more.
@@ -276,8 +274,8 @@ inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
 /// publish themselves here for the objects that ride on them or are placed from them.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
-/// Stage A's actor set-up by progress byte clears it first, stage V's hover driver publishes itself here, and stage H's
-/// rising record writes 2 to byte +0x05 of the record here when it ends.
+/// Where its role is not known: a set-up clears it, a driver publishes itself here, and a rising record writes 2 to
+/// byte +0x05 of the record here when it ends.
 inline constexpr Cell<Ptr<Actor>> scratch_1F800248{0x1F800248};
 /// Stage O's view director: one of its two event records (event_record_24C_ptr is the other).
 inline constexpr Cell<Ptr<Actor>> event_record_248_ptr{0x1F800248};
@@ -355,8 +353,8 @@ inline constexpr Cell<u16> side_point_x{0x1F800272}, side_point_z{0x1F800276};  
 inline constexpr Cell<u16> scratch_1F800272{0x1F800272}, scratch_1F800276{0x1F800276};  // where their role is not known
 inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // stages B and D: a gate, nonzero ends their pass
 inline constexpr Cell<u8> scratch_1F80027A{0x1F80027A};  // by its address alone
-/// A gate while the acting record's +0x146 is 4: nonzero ends stage A's height-probe path and stage L's status step,
-/// and blocks stage D's request of the first kind.
+/// Where its role is not known: read while the acting record's +0x146 is 4; nonzero ends a height-probe path and a
+/// status step, and blocks a request.
 inline constexpr Cell<u8> scratch_1F80027B{0x1F80027B};
 /// Raised before an actor record of stages H, J, L, M and O is set up.
 inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};
