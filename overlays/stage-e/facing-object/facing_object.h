@@ -47,13 +47,13 @@ struct FacingObject : Actor {
 
 /// Values of Actor::main_state.
 enum Main : u8 { setting_up, active, in_phase, finished };
-/// Values of Actor::state in the active state.
+/// Values of FacingObject::sub_state_05 in the active state.
 enum Active : u8 { awaiting_trigger, timed_wait_1, timed_wait_2 };
 /// Values of FacingObject::turn_step_byte.
 enum Turn : u8 { watching, turning };
 
 constexpr u8 large_slot = 1, companion_slot = 6;
-constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's hand-over
+constexpr u8 respawned = 2;  // FacingObject::variant_05 at set-up: made by a slot marker's hand-over
 constexpr s32 wait_frames = 120;
 constexpr s32 a1_80051B70 = 12, a1_80051B04 = 12;  // a1 of resident_80051B70 and of resident_80051B04
 

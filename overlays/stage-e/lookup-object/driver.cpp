@@ -11,7 +11,7 @@ constexpr Address resident_800519E0_a3{0x8013581C};
 constexpr Table<Address> follow_up_state_tables{0x80137114};
 constexpr s32 resident_800519E0_a1 = 15, resident_80041718_a1 = 13;
 
-/// Values of Actor::state, the sub-state while running.
+/// Values of LookupObject::sub_state_05, the sub-state while running.
 enum SubState : u8 { waiting_for_trigger, first_follow_up, second_follow_up };
 
 Answer lookup_object() {

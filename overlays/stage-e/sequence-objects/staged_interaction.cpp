@@ -7,7 +7,7 @@
 namespace stage_e::sequence_objects {
 namespace {
 
-/// Values of Actor::state.
+/// Values of Actor::stage_05.
 enum Stage : u8 { stage_0, stage_1, final_stage, stage_3 };
 /// Values of Actor::sub_state, the interaction sub-state.
 enum SubState : u8 { waiting_for_trigger, starting, waiting_for_end };

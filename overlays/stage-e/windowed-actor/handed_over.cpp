@@ -28,16 +28,16 @@ Answer run_handed_over_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int angle{v1}, offset{v0};
-    constexpr Var<u8> sub{v1};
+    constexpr Var<u8> state{v1}, sub_state{v1};
 
     ROUTINE(0x80116994, 11) {
         frame.open();
         self = a0;
         s1 = self + 0x60;
-        sub = self->state();
-        if (sub >= handed_over_states) goto tail;
+        state = self->state();
+        if (state >= handed_over_states) goto tail;
         BLOCK(0x801169C0, 8);
-        JUMP_OUT(handed_over_cases[u32(sub)])
+        JUMP_OUT(handed_over_cases[u32(state)])
         CASE(0x801169E0, 7) {
             // Settling back: the first frame of states 4 and 5 calls resident_80077E20.
             if ((self->state_word() & state_and_sub_state) != state_4_start) goto state_5_test;
@@ -51,15 +51,15 @@ Answer run_handed_over_body() {
             CALL(resident_80077E20(self, 255, 48, 48), 0x80116A44);
         settle_steps:
             BLOCK(0x80116A44, 4);
-            sub = self->sub_state();
-            if (sub == 1) goto settle_sub_state_1;
+            sub_state = self->sub_state();
+            if (sub_state == 1) goto settle_sub_state_1;
             BLOCK(0x80116A54, 2);
-            if (s32(sub) >= 2) goto later_settle;
+            if (s32(sub_state) >= 2) goto later_settle;
             BLOCK(0x80116A5C, 2);
-            if (sub == 0) goto settle_start;
+            if (sub_state == 0) goto settle_start;
         later_settle:
             BLOCK(0x80116A64, 2);
-            if (sub == 2) goto to_settling;
+            if (sub_state == 2) goto to_settling;
             BLOCK(0x80116A6C, 2);
             goto tail;
         to_settling:
@@ -161,15 +161,15 @@ Answer run_handed_over_body() {
         }
         CASE(0x80116CB8, 4) {
             s2 = 1;
-            sub = self->sub_state();
-            if (sub == 1) goto glide;
+            sub_state = self->sub_state();
+            if (sub_state == 1) goto glide;
             BLOCK(0x80116CC8, 2);
-            if (s32(sub) >= 2) goto later_glide;
+            if (s32(sub_state) >= 2) goto later_glide;
             BLOCK(0x80116CD0, 2);
-            if (sub == 0) goto glide_start;
+            if (sub_state == 0) goto glide_start;
         later_glide:
             BLOCK(0x80116CD8, 2);
-            if (sub == 2) goto glide_over;
+            if (sub_state == 2) goto glide_over;
             BLOCK(0x80116CE0, 2);
             goto tail;
         glide_over:
@@ -288,10 +288,10 @@ Answer run_handed_over_body() {
             CALL(resident_80077E20(self, 32, 48, 255), 0x80116FF0);
         fall:
             BLOCK(0x80116FF0, 4);
-            sub = self->sub_state();
-            if (sub == 0) goto fall_start;
+            sub_state = self->sub_state();
+            if (sub_state == 0) goto fall_start;
             BLOCK(0x80117000, 2);
-            if (sub == 1) goto falling;
+            if (sub_state == 1) goto falling;
             BLOCK(0x80117008, 2);
             self->main_state() = ending_state;
             goto return_now;
