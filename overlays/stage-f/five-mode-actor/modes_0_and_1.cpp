@@ -7,7 +7,7 @@ namespace stage_f_five_mode {
 namespace {
 
 struct Mode0State {
-    enum : u8 { set_up, table_501C, replaying };
+    enum : u8 { set_up, state_1, state_2 };
 };
 
 struct Mode1State {
@@ -47,7 +47,7 @@ Answer mode_0() {
         CALL(resident_80041718(self, mode_0_code, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->sub_state_step() = SequenceStep::step_0;
-        self->mode_sub_state() = progress_800BF9D8 == 0 ? Mode0State::table_501C : Mode0State::replaying;
+        self->mode_sub_state() = progress_800BF9D8 == 0 ? Mode0State::state_1 : Mode0State::state_2;
         goto tail;
 
     table_501C_steps:
@@ -74,13 +74,13 @@ Answer mode_0() {
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->sequence_status() == sequence_ended) {
             self->sub_state_step() = SequenceStep::step_0;
-            self->mode_sub_state() = Mode0State::replaying;
+            self->mode_sub_state() = Mode0State::state_2;
         }
         goto tail;
 
     later_states:
         BLOCK(0x80127A5C, 3);
-        if (state != Mode0State::replaying) goto tail;
+        if (state != Mode0State::state_2) goto tail;
         BLOCK(0x80127A68, 13);
         base = area_number.address;
         value_255 = progress_255;

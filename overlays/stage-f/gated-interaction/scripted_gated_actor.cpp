@@ -220,7 +220,7 @@ Answer run_scripted_event() {
         }
         CASE(0x80122490, 5) {
             linked = self->linked_record();
-            linked->sub_state_05() = linked_sub_state_2;
+            linked->sub_state_05() = linked_sub_state_2;  // the linked record's sub-state
             linked->step_byte_06() = 0;
             goto advance;
         }
