@@ -156,15 +156,15 @@ inline s32 view_direction() { return -view_heading; }
 
 /// How far the wedge's corners are moved: (factor x depth x 5) >> 16, with the factor and the depth that each stage's
 /// wedge set-up passes under its own names. One timed multiply.
-inline s32 wedge_setback(s32 factor, Cell<s32> depth) { return mul(factor, depth) * 5 >> 16; }
+inline s32 wedge_move(s32 factor, Cell<s32> depth) { return mul(factor, depth) * 5 >> 16; }
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.
 inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
 
-/// Moves the wedge back, and turns its corners into cells: the set-back goes to each corner's x and z in turn, then
+/// Moves the wedge, and turns its corners into cells: the move is taken off each corner's x and z in turn, then
 /// each corner's x and z are divided in turn.
 inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> depth) {
-    const s32 dx = wedge_setback(factor_x, depth), dz = wedge_setback(factor_z, depth);
+    const s32 dx = wedge_move(factor_x, depth), dz = wedge_move(factor_z, depth);
     const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
     for (const auto& corner : corners) {
         corner->x() -= dx;
@@ -176,10 +176,10 @@ inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> depth) {
     }
 }
 
-/// Moves the wedge back, and turns its corners into cells corner by corner: each corner's x is moved back and divided,
+/// Moves the wedge, and turns its corners into cells corner by corner: each corner's x is moved and divided,
 /// then its z.
 inline void finish_wedge_by_corner(s32 factor_x, s32 factor_z, Cell<s32> depth) {
-    const s32 dx = wedge_setback(factor_x, depth), dz = wedge_setback(factor_z, depth);
+    const s32 dx = wedge_move(factor_x, depth), dz = wedge_move(factor_z, depth);
     const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
     for (const auto& corner : corners) {
         corner->x() = divide_by<cell_size>(corner->x() - dx);

@@ -11,7 +11,8 @@ namespace stage_set_up {
 /// parent and its behaviour.
 struct StageController : Record {
     static constexpr int most_children = 15;
-    FIELD(u8, list_number, 0x03)        // stages B, G, L and Z: the spawn list number
+    static constexpr int most_remembered = most_children;  // stage Q: at most 15 remembered records
+    FIELD(u8, list_number, 0x03)                           // stages B, G, L and Z: the spawn list number
     FIELD(u8, spawn_table_index, 0x03)  // stages E and H: the index of the spawn table that the respawn walks
     FIELD(u8, spawn_list_index, 0x03)   // stage F: the spawn list index for the next requested spawn
     FIELD(u8, spawn_set_number, 0x03)   // stage J: the spawn set number used when a respawn is due
@@ -26,6 +27,7 @@ struct StageController : Record {
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)  // where its role is not known
     FIELD(s16, spawned_count, 0x08)
+    FIELD(s16, remembered_count, 0x08)  // stage Q: the number of remembered records
     TABLE(Ptr<Actor>, child, 0x0C)
 };
 

@@ -30,7 +30,7 @@ Answer spawn_stage_list() {
     ROUTINE(0x80109EAC, 21) {
         frame.open();
         owner = a0, list_number = a1;
-        owner->spawned_count() = 0;
+        owner->remembered_count() = 0;
         entry = spawn_list_table[list_number];
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80109F00, 4);
@@ -38,7 +38,8 @@ Answer spawn_stage_list() {
 
         do {
             JOIN(0x80109F10, 2);
-            IF (list_number != list_0, AND(0x80109F18, 5, owner->spawned_count() >= StageController::most_children))
+            IF (list_number != list_0,
+                AND(0x80109F18, 5, owner->remembered_count() >= StageController::most_remembered))
                 goto next;
             BLOCK(0x80109F2C, 4);
             mode = entry->spawn_mode();
