@@ -143,7 +143,7 @@ Answer run_second_mode() {
             return done();
         }
         CASE(0x80132B34, 4) {
-            CALL(resident_80080750(self, self->linked_record_C0(), 2), 0x80132B44, 2);
+            CALL(resident_80080750(self, self->linked_record_C0(0), 2), 0x80132B44, 2);
             if (answer) {
                 BLOCK(0x80132B4C, 2);
                 self->main_state() = Life::ending;

@@ -372,7 +372,7 @@ Answer count_then_offset() {
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013C290, 3);
                 CALL(spawn_effect_at_position(value_2330, record_l->position(), value_minus_10), 0x8013C29C, 4);
-                CALL(resident_80051B04(record_l->linked_record_C0(), 12, 107), 0x8013C2AC, 12);
+                CALL(resident_80051B04(record_l->linked_record_C0(0), 12, 107), 0x8013C2AC, 12);
                 record_l->x() = self->rest_position()->x() + 50;
                 record_l->y() = self->rest_position()->y();
                 record_l->half_54() = 3000;

@@ -146,7 +146,7 @@ Answer wind_up() {
         CALL(call_8007778C_if_variant_passes(self), 0x801386EC, 4);
         if (self->sub_state_05() == ActionSelector::state_11) {
             BLOCK(0x801386FC, 3);
-            CALL(resident_80080750(self, self->linked_record_C0(), 0), 0x80138708, 2);
+            CALL(resident_80080750(self, self->linked_record_C0(0), 0), 0x80138708, 2);
             if (answer) {
                 BLOCK(0x80138710, 2);
                 self->main_state() = Life::ending;
