@@ -369,6 +369,21 @@ inline Call spawn_at_actor_position(Ptr<ActorSetActor> self, LocalRecord<Positio
 
 namespace section {
 
+/// The spawn at the actor's position, and bit 0x80 of the returned record's byte +0x28 set when the record is not 0.
+/// RUN(first, first + 0x0C, ...), where first is the spawn's return; the caller's block before it builds the position
+/// and makes the call, and the last block runs on into the caller's next. Stages G and I.
+inline Answer spawn_at_actor_position_with_bit_0x80(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
+    constexpr Int answer{v0};
+    SECTION(0) {
+        CALL(spawn_at_actor_position(self, spot), 0x00, 3);
+        if (answer != 0) {
+            BLOCK(0x0C, 4);
+            answer.as<Actor>()->spawn_flags() |= 0x80;
+        }
+        return done();
+    }
+}
+
 /// The landing and fall step after a ground probe: on the ground the fall ends, with the landing effect if it was fast;
 /// in the air the actor falls faster. RUN(first, first + 0x50, ...), where the caller's block before `first` held the
 /// probe's return and its test of the contact byte; the air path runs on into the caller's next block at first + 0x64,

@@ -165,6 +165,7 @@ struct MainActor : Actor {
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)
     NESTED(ShortVector, second_point, 0x14C)  // stages B and O: the second point
+    NESTED(ShortVector, hand_point, 0x14C)    // stage M's planks: the hand point
     FIELD(s16, probe_point_x, 0x14C)
     FIELD(s16, second_point_x, 0x14C)     // stage O
     FIELD(s16, reference_point_x, 0x14C)  // stage D's contacts: the reference point

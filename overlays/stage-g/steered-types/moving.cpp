@@ -110,11 +110,7 @@ Answer move() {
         BLOCK(0x8010D86C, 5);
         if (pacing_counter & dust_bits) goto call_8010AEC4;
         BLOCK(0x8010D880, 12);
-        CALL(spawn_at_actor_position(self, effect_position), 0x8010D8B0, 3);
-        if (answer != 0) {
-            BLOCK(0x8010D8BC, 4);
-            answer.as<Actor>()->spawn_flags() |= 0x80;
-        }
+        RUN(0x8010D8B0, 0x8010D8BC, section::spawn_at_actor_position_with_bit_0x80(self, effect_position));
 
     call_8010AEC4:
         JOIN(0x8010D8CC, 2);

@@ -124,11 +124,7 @@ Answer stand() {
         self->type() = ActorSetState::moving;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_moving_a1), 0x8010D4BC, 13);
-        CALL(spawn_at_actor_position(self, effect_position), 0x8010D4F0, 3);
-        if (answer != 0) {
-            BLOCK(0x8010D4FC, 4);
-            answer.as<Actor>()->spawn_flags() |= 0x80;
-        }
+        RUN(0x8010D4F0, 0x8010D4FC, section::spawn_at_actor_position_with_bit_0x80(self, effect_position));
 
     floor:
         JOIN(0x8010D50C, 2);

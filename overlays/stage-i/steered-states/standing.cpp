@@ -83,11 +83,7 @@ Answer stand() {
         self->state() = ActorSetState::walking;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_walking_a1), 0x8010E2C0, 13);
-        CALL(spawn_at_actor_position(self, spawn_vector), 0x8010E2F4, 3);
-        if (answer != 0) {
-            BLOCK(0x8010E300, 4);
-            answer.as<Actor>()->spawn_flags() |= 0x80;
-        }
+        RUN(0x8010E2F4, 0x8010E300, section::spawn_at_actor_position_with_bit_0x80(self, spawn_vector));
 
     ground:
         JOIN(0x8010E310, 2);

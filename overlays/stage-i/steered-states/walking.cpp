@@ -67,11 +67,7 @@ Answer walk() {
         BLOCK(0x8010E504, 5);
         if ((frame_counter & reversal_spawn_pacing) == 0) goto steps;
         BLOCK(0x8010E518, 12);
-        CALL(spawn_at_actor_position(self, spawn_vector), 0x8010E548, 3);
-        if (answer != 0) {
-            BLOCK(0x8010E554, 4);
-            answer.as<Actor>()->spawn_flags() |= 0x80;
-        }
+        RUN(0x8010E548, 0x8010E554, section::spawn_at_actor_position_with_bit_0x80(self, spawn_vector));
 
     steps:
         JOIN(0x8010E564, 2);

@@ -26,25 +26,8 @@ Answer chain_record_meets_plank() {
         frame.open();
         chain = a0, plank = a1, pose = a2;
         if (main_actor->gate_byte() != 1) goto finish;
-        BLOCK(0x80109B10, 8);
-        {
-            const s32 z = chain->z(), centre_z = pose->z();
-            if (outside_z_window(z, centre_z)) goto finish;
-        }
-        BLOCK(0x80109B30, 10);
-        {
-            const s32 x = u16(chain->x()), centre_x = u16(pose->x());
-            dx = x - centre_x;
-            const s32 half_length = plank->half_length(), span = plank->box_span();
-            if (outside_box(dx, half_length, span)) goto finish;
-        }
-        BLOCK(0x80109B58, 8);
-        {
-            const s32 y = u16(chain->y()), centre_y = u16(pose->y());
-            dy = y - centre_y;
-            const s32 half_length = plank->half_length(), span = plank->box_span();
-            if (outside_box(dy, half_length, span)) goto finish;
-        }
+        RUN(0x80109B10, 0x80109B58, section::point_in_window_and_box(chain->position(), plank, pose, dx, dy));
+        if (!passed()) goto finish;
         BLOCK(0x80109B78, 7);
         CALL(resident_cos(pose->angle()), 0x80109B94, 7);
         end_x_part = end_x(v0, plank->half_length());

@@ -74,3 +74,39 @@ inline bool beyond_end(s32 difference_size, s32 end_size) { return s16(differenc
 inline s32 line_offset(s32 d, s32 a, s32 b) { return divide(mul(s16(d), s16(a)), s16(b)); }
 
 }  // namespace stage_m::plank_contacts
+
+namespace section {
+
+/// Steps 2 to 4 of the front end: the tested point lies in the plank's z window, then in its box in x and in y; dx and
+/// dy keep the point's differences from the centre. It fails at the first test that the point misses.
+/// RUN(first, first + 0x48, ...), where first is the block after the gate test; its last block runs on into the
+/// caller's next.
+template <class Point>
+inline Answer point_in_window_and_box(Ptr<Point> point, Ref<stage_m::plank_contacts::PlankObject> plank,
+                                      Ref<stage_m::plank_contacts::PlankPose> pose, Int dx, Int dy) {
+    using namespace stage_m::plank_contacts;
+    SECTION(0) {
+        BLOCK(0x00, 8);
+        {
+            const s32 z = point->z(), centre_z = pose->z();
+            if (outside_z_window(z, centre_z)) return done(false);
+        }
+        BLOCK(0x20, 10);
+        {
+            const s32 x = u16(point->x()), centre_x = u16(pose->x());
+            dx = x - centre_x;
+            const s32 half_length = plank->half_length(), span = plank->box_span();
+            if (outside_box(dx, half_length, span)) return done(false);
+        }
+        BLOCK(0x48, 8);
+        {
+            const s32 y = u16(point->y()), centre_y = u16(pose->y());
+            dy = y - centre_y;
+            const s32 half_length = plank->half_length(), span = plank->box_span();
+            if (outside_box(dy, half_length, span)) return done(false);
+        }
+        return done(true);
+    }
+}
+
+}  // namespace section

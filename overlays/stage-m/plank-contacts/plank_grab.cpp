@@ -26,25 +26,8 @@ Answer grab_plank() {
         frame.open();
         actor = a0, plank = a1, pose = a2;
         if (actor->gate_byte() != 1) goto no_grab;
-        BLOCK(0x80109FBC, 8);
-        {
-            const s32 z = actor->hand_point_z(), centre_z = pose->z();
-            if (outside_z_window(z, centre_z)) goto no_grab;
-        }
-        BLOCK(0x80109FDC, 10);
-        {
-            const s32 x = u16(actor->hand_point_x()), centre_x = u16(pose->x());
-            dx = x - centre_x;
-            const s32 half_length = plank->half_length(), span = plank->box_span();
-            if (outside_box(dx, half_length, span)) goto no_grab;
-        }
-        BLOCK(0x8010A004, 8);
-        {
-            const s32 y = u16(actor->hand_point_y()), centre_y = u16(pose->y());
-            dy = y - centre_y;
-            const s32 half_length = plank->half_length(), span = plank->box_span();
-            if (outside_box(dy, half_length, span)) goto no_grab;
-        }
+        RUN(0x80109FBC, 0x8010A004, section::point_in_window_and_box(actor->hand_point(), plank, pose, dx, dy));
+        if (!passed()) goto no_grab;
         BLOCK(0x8010A024, 6);
         CALL(resident_cos(pose->angle()), 0x8010A03C, 7);
         end_x_part = end_x(v0, plank->half_length());

@@ -24,25 +24,8 @@ Answer make_plank_solid() {
         frame.open();
         actor = a0, plank = a1, pose = a2;
         if (actor->gate_byte() != 1) goto finish;
-        BLOCK(0x80109670, 8);
-        {
-            const s32 z = actor->z(), centre_z = pose->z();
-            if (outside_z_window(z, centre_z)) goto finish;
-        }
-        BLOCK(0x80109690, 10);
-        {
-            const s32 x = u16(actor->x()), centre_x = u16(pose->x());
-            dx = x - centre_x;
-            const s32 half_length = plank->half_length(), span = plank->box_span();
-            if (outside_box(dx, half_length, span)) goto finish;
-        }
-        BLOCK(0x801096B8, 8);
-        {
-            const s32 y = u16(actor->y()), centre_y = u16(pose->y());
-            dy = y - centre_y;
-            const s32 half_length = plank->half_length(), span = plank->box_span();
-            if (outside_box(dy, half_length, span)) goto finish;
-        }
+        RUN(0x80109670, 0x801096B8, section::point_in_window_and_box(actor->position(), plank, pose, dx, dy));
+        if (!passed()) goto finish;
         BLOCK(0x801096D8, 6);
         CALL(resident_cos(pose->angle()), 0x801096F0, 7);
         end_x_part = end_x(v0, plank->half_length());
