@@ -29,7 +29,7 @@ Answer prepare() {
         } else IF (AT(0x80106C50, 4, area_number == area_8)) {
             BLOCK(0x80106C80, 2);
             CALL(area_8_routine(), 0x80106C88);
-        } else IF (AT(0x80106C60, 4, area_and_section == sequence_place)) {
+        } else IF (AT(0x80106C60, 4, progress_800BF870 == sequence_place)) {
             BLOCK(0x80106C70, 4);
             mode_record_ptr->step() = sequence;
             return done();

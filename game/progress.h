@@ -13,7 +13,7 @@ inline constexpr Address progress_page = 0x800C0000;
 /// The cursor of the menus; the pause request and their preparations clear it.
 inline constexpr Cell<u8> menu_cursor{0x800BF808};
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z: the highlighted item of its menus
-inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N
+inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N; stage Z's timed challenge: the prompt's cursor
 inline constexpr Cell<u8> prompt_selection{0x800BF808};   // stage I's timed sequence: the prompt's selection byte
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: while nonzero, its readers return at once
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // where its role is not known
@@ -222,8 +222,7 @@ inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier
 inline constexpr Cell<s32> timer_word{0x800BF858};          // stage I's timer display
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
-inline constexpr Cell<u32> area_word{0x800BF85C};
-inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};  // where only its address is known
+inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};   // where only its address is known
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.
 inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
@@ -262,7 +261,7 @@ inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 // ---- the saved game ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
-inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
+inline constexpr Cell<u16> progress_800BF870{0x800BF870};  // the halfword, where its role is not known
 /// The progress byte after area_number, by which the set-ups, spawn lists and zone workers of stages A, B, D, E, F, G,
 /// I, Q and Z choose, and which their arrivals and start phases rewrite as they end.
 inline constexpr Cell<u8> progress_800BF871{0x800BF871};
@@ -332,7 +331,6 @@ inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800
 /// at 255, as with start_flag at 0, the child list actor's handlers end their record.
 inline constexpr Cell<u8> progress_800BF8BC{0x800BF8BC};
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
-inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
 inline constexpr Cell<u8> progress_800BF8BD{0x800BF8BD};  // where only its address is known
 // Stage E: once done (255), its frame end no longer moves the main actor's y on by 0x20, recording the eighth slot
 // finishes nothing, and the placed objects of type 0 end with kind 2 in their states 3 and 4. Stage G: at 255 the
@@ -420,7 +418,7 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// sequenced_object_progress, stage E's with progress_800BF910, stage F's with progress_800BF913.
+// progress_800BF915, stage E's with progress_800BF910, stage F's with progress_800BF913.
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
@@ -494,18 +492,16 @@ inline constexpr Cell<u8> progress_800BF90E{0x800BF90E};
 inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> progress_800BF910{0x800BF910};
-inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 inline constexpr Cell<u8> progress_800BF911{0x800BF911};  // where its role is not known
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
 /// the value-accepting actor takes no more values, and a spawn entry that lasts until it and progress_800BF8EF
 /// are done ends.
 inline constexpr Cell<u8> progress_800BF913{0x800BF913};
-/// Stage A's sequenced object: with sequenced_object_progress and 0x800BFB06, picks its variant; 255 makes its trigger
+/// Stage A's sequenced object: with progress_800BF915 and 0x800BFB06, picks its variant; 255 makes its trigger
 /// test answer 0.
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
-inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // where its role is not known
 /// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
@@ -573,7 +569,6 @@ inline constexpr Cell<u8> progress_800BF936{
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 /// Stage A: 255 at set-up makes the falling object skip its entry phase, and places the two-variant event actor's
 /// variant 1.
-inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 inline constexpr Cell<u8> progress_800BF938{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
 // and counts one in stage K's tally. Stage F's five-mode actor's mode 3 takes code 27 and its first second table
@@ -644,7 +639,6 @@ inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // where it has no nam
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it; the sliding block sets up by
 /// it, writes 1 and 2 as it moves, and waits for 6.
-inline constexpr Cell<u8> staged_progress{0x800BF9C5};
 inline constexpr Cell<u8> progress_800BF9C5{0x800BF9C5};  // the byte by its address, where its role is not known
 inline constexpr Cell<u8> stage_selector_x{0x800BF9C5};   // stage Z's progress-staged object
 inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
@@ -688,8 +682,8 @@ inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
-inline constexpr Cell<u8> turned_parts{0x800BF9D2};       // stage D: one bit per turnable part of the composite actors
-inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};  // where its role is not given
+inline constexpr Cell<u8> turned_sub_records{0x800BF9D2};  // stage D: a bit per sub-record ended at a nonzero angle
+inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};   // where its role is not given
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
 inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where its role is not known
@@ -735,7 +729,6 @@ inline constexpr Cell<u8> progress_800BF9E9{0x800BF9E9};
 inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
-inline constexpr Cell<u8> pair_choice{0x800BF9EF};
 inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};   // where its role is not known
 inline constexpr Cell<u8> signal_byte{0x800BF9EB};         // the values that objects write for one another
 inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};   // where only its address is known
@@ -829,7 +822,7 @@ inline constexpr Cell<u8> stage_g_trigger_byte{0x800BFA0B};  // stage G's counte
 inline constexpr Cell<u8> item_bits{0x800BFA0C};             // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};     // the rest of stage B, which uses only its address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
-inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
+inline constexpr Cell<u8> progress_800BFA0E{0x800BFA0E};  // added to the drifting-item count for its limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
 /// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and knows the byte only by its
 /// address.
@@ -855,7 +848,7 @@ inline constexpr Cell<u8> progress_800BFA15{0x800BFA15};  // where only its addr
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
-inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
+inline constexpr Cell<u8> completion_bits{0x800BFA17};  // stage A's three-part object: bit n for its byte +3 = n
 /// Bit k: area 10 + k is done. Stage H's area completion object and its copies in stages J and M set it, and so does
 /// stage L's area token in its sequence step 3.
 inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object
@@ -979,7 +972,6 @@ inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
 inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0.
-inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // where only its address is known
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
@@ -1030,7 +1022,7 @@ inline constexpr Cell<u8> burst_done{0x800BFA59};
 /// While it is nonzero, button 0x4000 in phase 4 of the follow point sequence sets the sequence word to 2.
 inline constexpr Cell<u8> progress_800BFA5B{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
-inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
+inline constexpr Cell<u8> progress_800BFABA{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's second event actor: nonzero takes variant 12
 inline constexpr Cell<u8> progress_800BFABC{0x800BFABC};
 
@@ -1044,7 +1036,6 @@ inline constexpr Cell<u8> progress_800BFAD1{0x800BFAD1};  // 0 lets stage A's ta
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
 /// report nothing and a rider's timed sequence keeps its flags.
-inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
 inline constexpr Cell<u8> progress_800BFAD6{0x800BFAD6};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 /// Three: stage A's two-variant object picks its tables by them; stage D's sequenced object repeats on the first,

@@ -111,7 +111,7 @@ Answer check_activation() {
             BLOCK(0x80124EB0, 12);
             set_parts_1_and_2_to_2048(self);
             start_sequence(self, main_actor_state);
-        } else IF (AT(0x80124EE0, 7, swing_completed_bits & bit_of(self))) {
+        } else IF (AT(0x80124EE0, 7, completion_bits & bit_of(self))) {
             BLOCK(0x80124EFC, 11);
             set_parts_1_and_2_to_2048(self);
             self->flags() = ActorFlag::active;

@@ -80,7 +80,7 @@ Answer swing_sequence(Table<u32> state_table) {
             object_gate_byte = 0;
             progress_800BF841 = false;
             CALL(resident_8006E1E4(), 0x80125154, 11);
-            swing_completed_bits |= bit_of(self);
+            completion_bits |= bit_of(self);
             self->sequence() = pull;
             self->flags() = ActorFlag::active;
             self->state() = 0;

@@ -224,7 +224,7 @@ Answer spawn_item_actor() {
             if (drifting_item_flag) goto finish;
             BLOCK(0x8013EC24, 9);
             count = drifting_item_count;
-            IF (count + drifting_item_extra_count > kind_2_limit, OR(0x8013EC48, 2, count >= kind_2_limit)) {
+            IF (count + progress_800BFA0E > kind_2_limit, OR(0x8013EC48, 2, count >= kind_2_limit)) {
                 BLOCK(0x8013EC50, 2);
                 goto finish;
             }

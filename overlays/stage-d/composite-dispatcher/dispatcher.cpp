@@ -89,7 +89,7 @@ Answer dispatch() {
         BLOCK(0x8012EC74, 2);
         CALL(start_pair(self), 0x8012EC7C, 2);
         CALL(group_driver(self), 0x8012EC84, 5);
-        turned = turned_parts;
+        turned = turned_sub_records;
         if (turned == 0) goto none_turned;
         BLOCK(0x8012EC98, 2);
         if (turned == all_turned) goto all_are_turned;

@@ -44,9 +44,9 @@ u32 flag_number(Ref<MovingComposite> self) {
 void record_turn(Ref<MovingComposite> self) {
     const u32 mask = 1u << (flag_number(self) & 31);
     if (turned_sub_record(self)->angle_0C() != 0) {
-        turned_parts = u8(turned_parts | mask);
+        turned_sub_records = u8(turned_sub_records | mask);
     } else {
-        turned_parts = u8(turned_parts & ~mask);
+        turned_sub_records = u8(turned_sub_records & ~mask);
     }
 }
 

@@ -306,7 +306,7 @@ Answer meet_solid_box() {
         BLOCK(0x8010B118, 5);
         if (box->flags() & ActorFlag::flag_0x02) goto finish;
         BLOCK(0x8010B12C, 4);
-        if (!contact_requests_allowed) goto finish;
+        if (!progress_800BFABA) goto finish;
         RUN(0x8010B13C, 0x8010B158, facing_test(facing_angle, actor, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010B164, 4);

@@ -43,7 +43,7 @@ Answer post_side_request() {
         BLOCK(0x8011007C, 5);
         if ((object->flags() & ActorFlag::flag_0x02) != 0) goto not_posted;
         BLOCK(0x80110090, 4);
-        if (contact_requests_allowed == 0) goto not_posted;
+        if (progress_800BFABA == 0) goto not_posted;
         BLOCK(0x801100A0, 5);
         side = quarter_turn;
         if (object->byte_03() >= fixed_side_value) goto at_0x801100D0;

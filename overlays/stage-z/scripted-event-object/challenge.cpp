@@ -201,7 +201,7 @@ Answer run_challenge() {
         prepare_prompt:
             BLOCK(0x801214BC, 9);
             self->step() = after_time_out;
-            menu_choice_byte = 0;
+            prompt_cursor = 0;
             progress_800BF80F = 2;
             self->frame_timer() = before_prompt;
             goto leave;
