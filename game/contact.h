@@ -63,10 +63,9 @@ inline constexpr Cell<s32> candidate_value{0x1F80008C};
 /// Nonzero: its low byte is what the contact handlers store into 0x800BF848 in place of 1. Who fills it is the
 /// resident program's matter; the handlers only read it.
 inline constexpr Cell<u32> scratch_1F800090{0x1F800090};
-/// Read by contact handlers, never written: nonzero, stage E's vertical contact handler moves the mover's y in place of
-/// its vertical speed, stage E's sloped contact moves a mover on the far x side to the segment's end instead of landing
-/// it, stage D's segment contact moves it in z, and stage G's part contacts take their side-block mode, by the name
-/// below.
+/// Read by contact handlers, never written: nonzero, a vertical contact handler moves the mover's y in place of its
+/// vertical speed, a sloped contact moves a mover on the far x side to the segment's end instead of landing it, and a
+/// segment contact moves it in z.
 inline constexpr Cell<u32> scratch_1F800094{0x1F800094};
 inline constexpr Cell<u32> side_block_mode{0x1F800094};  // stage G's part contacts: nonzero chooses that mode
 /// Read by contact routines, never written: nonzero, they place nothing on the high-y side of another record; some
@@ -94,7 +93,7 @@ struct ListedObject : Actor {
     // contact routines
     static constexpr u8 reference_contact = 2;
 
-    FIELD(u8, byte_47, 0x47)   // stages E and J: no role beyond the value 2
+    FIELD(u8, byte_47, 0x47)   // where its role is not known beyond the value 2
     FIELD(u8, sub_kind, 0x47)  // stage H: the sub-kind
     FIELD(u8, gate, 0xBF)  // stage E's record selection and second-list pass, stage F's: a gate, in each its own sense
     // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else resident_8001E860

@@ -1,8 +1,8 @@
 // The object list pass of stages R, S, T and U: by the main actor's state, the walks that let the object lists meet it,
-// the pairing of the primary chain with the first list, and the height clamp that ends the pass. The stages also carry
-// some walks as routines of their own, with the same blocks from each loop's head on; what a walk's set-up does in its
-// caller's blocks differs. Stages T and U's kind tables cover one kind more, and their kind walk for a record of
-// its own is the same loop.
+// the pairing of the primary chain with the list at 0x1F80013C, and the height clamp that ends the pass. The stages
+// also carry some walks as routines of their own, with the same blocks from each loop's head on; what a walk's set-up
+// does in its caller's blocks differs. Stages T and U's kind tables cover one kind more, and their kind walk for a
+// record of its own is the same loop.
 #pragma once
 
 #include "game/contact_steps.h"
@@ -14,7 +14,8 @@
 
 namespace pass_walks {
 
-/// The kind of the first list's records that the resident contact routines take in the contact and chain walks.
+/// The kind of the records of the list at 0x1F80013C that the resident contact routines take in the contact and chain
+/// walks.
 inline constexpr s32 resident_met_kind = 8;
 
 /// The kind tables begin with kind 12.
@@ -36,7 +37,7 @@ struct KindCases {
 inline constexpr KindCases kind_cases_of_r_and_s{20, resident_8002311C, resident_80023764},
     kind_cases_of_t_and_u{21, resident_80023764, resident_8002311C};
 
-/// The tables of the pass's two kind walks over the second list, by kind, and their cases.
+/// The tables of the pass's two kind walks over the list at 0x1F800148, by kind, and their cases.
 struct KindWalks {
     Table<u32> first, second;
     KindCases cases;
@@ -59,7 +60,7 @@ inline bool begin_walk(Entry at, Ptr<ObjectListDesc> lists) {
     return count != 0;
 }
 
-/// Each active record of the second list is handed with `actor` to the resident routine that the record's kind
+/// Each active record of the list at 0x1F800148 is handed with `actor` to the resident routine that the record's kind
 /// picks through `kinds`, a table of the stage's data. The table word is left to through the host, which comes back
 /// at one of the cases. `at` walks the list. The block before the loop's head runs into it; RUN(head, head + 0x8C,
 /// ...).
@@ -92,9 +93,9 @@ inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds, KindCases cas
     }
 }
 
-/// Each active record of the first list meets `actor`: a category-9 record through the stage's contact and side
-/// test, whatever its kind, else one of kind 8 through the resident contact routine. RUN(first, first + 0x64, ...)
-/// right after the test of the list's count.
+/// Each active record of the list at 0x1F80013C meets `actor`: a record whose byte +0x0C is 9 through the stage's
+/// contact and side test, whatever its kind, else one of kind 8 through the resident contact routine. RUN(first, first
+/// + 0x64, ...) right after the test of the list's count.
 inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
     SECTION(0) {
         BLOCK(0x00, 1);
@@ -103,7 +104,7 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
             JOIN(0x04, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x28, 4);
-            if (listed->category() == own_contact_category) {
+            if (listed->byte_0C() == own_contact_category) {
                 BLOCK(0x38, 2);
                 CALL(side_test(actor, listed), 0x40, 2);
                 goto next;
@@ -120,8 +121,8 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
     }
 }
 
-/// Each record of the primary chain that is active and unmarked meets the active kind-8 records of the first list,
-/// through resident_80021394 with a2 = 256. `kind` holds 8 and `chain` the chain's head. The block before
+/// Each record of the primary chain that is active and unmarked meets the active kind-8 records of the list at
+/// 0x1F80013C, through resident_80021394 with a2 = 256. `kind` holds 8 and `chain` the chain's head. The block before
 /// the loop's head runs into it; RUN(head, head + 0x98, ...).
 inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
     constexpr s32 value_256 = 256;
