@@ -421,7 +421,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
     TABLE(Ptr<Part>, link_record, 0xC0)             // stage Z's contacts: the link record
     TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
-    FIELD(Ptr<Part>, anchor_record, 0xC0)           // stage E's chain and list passes: the anchor record
+    FIELD(Ptr<Part>, anchor_record, 0xC0)           // stage E's contact passes and handlers: the anchor record
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.
