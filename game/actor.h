@@ -448,7 +448,7 @@ struct Actor : Record {
     TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
     TABLE(Ptr<Part>, sub_record, 0xC0)              // stage D's composite actors
     TABLE(Ptr<Part>, grouped_record, 0xC0)          // stage D's twelve-step sequence: three groups of four
-    FIELD(Ptr<Part>, anchor_record, 0xC0)           // stage E's chain and list passes: the anchor record
+    FIELD(Ptr<Part>, anchor_record, 0xC0)           // stage E's contact passes and handlers: the anchor record
     FIELD(Ptr<Part>, reference_record, 0xC0)        // stage B's pair handlers
 };
 

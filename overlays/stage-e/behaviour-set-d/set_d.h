@@ -22,7 +22,8 @@ struct PoseBlock : Record {
 };
 
 struct SetDObject : Actor {
-    FIELD(u8, part_pass_gate, 0x01)      // nonzero: the driver runs the part transform pass
+    FIELD(u8, part_pass_gate, 0x01)  // nonzero: the driver runs the part transform pass
+    FIELD(u8, second_sub_state, 0x07)
     FIELD(u8, rebuilt_part_count, 0x09)  // the parts whose blocks the first pass of the part transform pass rebuilds
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(u8, direction, 0x2B)  // the thrown-off flight's: 256ths of a turn

@@ -118,7 +118,7 @@ Answer wake_up_body() {
         {
             const u8 sub_state = self->sub_state();
             self->step_counter() = u16(one);
-            self->byte_07() = 0;
+            self->second_sub_state() = 0;
             self->sub_state() = sub_state + 1;
         }
         goto done;

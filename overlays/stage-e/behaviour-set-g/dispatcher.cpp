@@ -71,7 +71,7 @@ void set_up_80125C50(const TransitionValues& values) {
     self->value_for_800BF83A() = values.value_for_800BF83A;
 }
 
-/// The first frame: the set-up call, the placement, and the variant's own set-up. The actor stays in state 0 while
+/// The first frame: the set-up call, the placement, and the variant's own set-up. The actor stays in main state 0 while
 /// resident_80051B70 answers nonzero.
 Answer set_up() {
     constexpr Int group{v1}, variant{v1}, byte_916{v1};

@@ -4,7 +4,7 @@ namespace test::set_d {
 namespace {
 
 constexpr Address resident_80048894 = 0x80048894, resident_8004766C = 0x8004766C;
-constexpr Place window = self.u16(0x6E);
+constexpr Place window = self.u16(0x6E), second_sub_state = self.u8(7);
 
 TEST(SetDSetUp, WaitsForThePartSetUp) {
     play({"stage-e-01", set_up_object, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
@@ -97,11 +97,11 @@ TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
          {
              {"out of range", {}, {near_reference, 0x10000}, {near_reference}, only()},
              {.name = "in range",
-              .given = {self.u8(7), 9},
+              .given = {second_sub_state, 9},
               .answers = {near_reference, 1},
               .calls = {near_reference, {start_entry, self, 1, 4, 3}},
-              .holds = only({{counter, 1}, {self.u8(7), 0}, {sub_state, 1}}),
-              .accesses = {etc, start_entry, load(sub_state), store(counter, 1), store(self.u8(7), 0),
+              .holds = only({{counter, 1}, {second_sub_state, 0}, {sub_state, 1}}),
+              .accesses = {etc, start_entry, load(sub_state), store(counter, 1), store(second_sub_state, 0),
                            store(sub_state, 1), etc}},
              {"counting down, not ready", {{sub_state, 1}, {counter, 1}}, {}, {}, only()},
              {"counting down, counter wraps", {{sub_state, 1}, {status, 1}}, {}, {}, only({counter, 0xFFFF})},
