@@ -71,7 +71,7 @@ inline constexpr Routine react_to_object_record{0x801093F4};
 inline constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00;
 /// Code 7 puts the record into a fixed state (the phase index, main state and state below); code 9 sets its direction
 /// byte from its heading and hands it to resident_80022D08. Any other code is dropped.
-inline constexpr u32 fixed_state_request = 0x0700, request_code_9 = 0x0900;
+inline constexpr u32 request_code_7 = 0x0700, request_code_9 = 0x0900;
 inline constexpr u8 requested_phase_index = 3, requested_main_state = 2, requested_state = 5;
 // ---- the three phase routines that the phase dispatcher runs each frame ----
 /// (): the records of the primary chain against list 0.

@@ -62,7 +62,8 @@ Answer exchange() {
         if (self->signal_source()->signal() == 0) goto answer_no;
         BLOCK(0x8011C888, 8);
         {
-            // A pass after one in which no object could be made finds none to set.
+            // After a pass in which no object could be made the word holds 0, and a store through it would write
+            // low guest memory: the state is set only where there is an object.
             const Ptr<Actor> held = handled_object_ptr;
             if (held != 0) held->main_state() = pass_main_state;
         }

@@ -33,7 +33,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         record->request_word() = 0;
         progress_800BF81E = 0;
         request = request & request_code_bits;
-        if (request != fixed_state_request) goto other_codes;
+        if (request != request_code_7) goto other_codes;
         BLOCK(0x2C, 8);
         record->flags() = byte_00_of_code_7;
         record->main_state() = requested_main_state;

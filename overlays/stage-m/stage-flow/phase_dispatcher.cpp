@@ -121,7 +121,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         BLOCK(0x28, 6);
         actor->request_word() = 0;
         progress_800BF81E = 0;
-        if (code != fixed_state_request) goto other_codes;
+        if (code != request_code_7) goto other_codes;
         BLOCK(0x40, 7);
         actor->phase_index() = requested_phase_index;
         actor->main_state() = requested_main_state;

@@ -30,7 +30,7 @@ TEST(HandledObjectExchange, EightPassesEachSetTheObjectsStateAndMakeAnother) {
               {resident_80074590, resident_8006FDE8},
               only({{held.u8(4), 2}, {left, 7}, {sub_state, 2}, {handled_object_ptr, 0}}),
               0},
-             {"with no object held the pass sets none",
+             {"with the word at 0, as after a pass that made none, nothing is written through it",
               {{sub_state, 1}, {left, 5}, {signal, 2}, {handled_object_ptr, 0}},
               {resident_8006FDE8, made},
               {resident_80074590, resident_8006FDE8},

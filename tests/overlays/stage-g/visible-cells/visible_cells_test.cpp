@@ -10,8 +10,10 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), tilt
                 heading = mem.s16(0x1F8000F2);
 
 TEST(StageGViewCone, CoversTheCellsAhead) {
-    // Straight ahead the far corners lie 8000 to either side and 16000 on; a quarter-turn tilt pulls all three back
-    // by 5000 along the heading, whichever way the tilt goes.
+    // The far corners lie 16000 from the view at 364 of 4096 angle units either side of the heading. The answers below
+    // give those angles a sine of 2048 and a cosine of 4096, which puts the corners 8000 to either side and 16000 on
+    // (true sines and cosines would give about 8477 and 13570). A quarter-turn tilt pulls all three back by 5000 along
+    // the heading, whichever way the tilt goes.
     const Calls looking_ahead = {
         {math::sin, 3732}, {math::cos, 3732},
         {math::sin, 364},  {math::cos, 364},
