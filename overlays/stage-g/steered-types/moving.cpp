@@ -62,26 +62,7 @@ Answer move() {
         CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D794, 2);
         CALL(resident_80076D68(self), 0x8010D79C, 8);
 
-        answer = 0;
-        if ((pad_buttons & action_button_mask) == 0) goto stop;
-        BLOCK(0x8010D7BC, 2);
-        CALL(stage_g::check_hand_over(self), 0x8010D7C4, 3);
-        if (answer == nothing_accepted) goto not_accepted;
-        BLOCK(0x8010D7D0, 2);
-        if (answer != partner_engaged) {
-            answer = 1;
-            goto stop;
-        }
-        BLOCK(0x8010D7D8, 13);
-        switch_on_partner_taken(self);
-        answer = 1;
-        goto stop;
-    not_accepted:
-        BLOCK(0x8010D80C, 1);
-        answer = 0;
-
-    stop:
-        JOIN(0x8010D810, 2);
+        RUN(0x8010D7BC, 0x8010D810, section::action_button_step(self));
         if (answer != 0) goto read_reversal;
         BLOCK(0x8010D818, 4);
         reversal = self->steering();

@@ -72,26 +72,7 @@ Answer stand() {
         }
         CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D388, 8);
 
-        answer = 0;
-        if ((pad_buttons & action_button_mask) == 0) goto type_change;
-        BLOCK(0x8010D3A8, 2);
-        CALL(stage_g::check_hand_over(self), 0x8010D3B0, 3);
-        if (answer == nothing_accepted) goto not_accepted;
-        BLOCK(0x8010D3BC, 2);
-        if (answer != partner_engaged) {
-            answer = 1;
-            goto type_change;
-        }
-        BLOCK(0x8010D3C4, 13);
-        switch_on_partner_taken(self);
-        answer = 1;
-        goto type_change;
-    not_accepted:
-        BLOCK(0x8010D3F8, 1);
-        answer = 0;
-
-    type_change:
-        JOIN(0x8010D3FC, 2);
+        RUN(0x8010D3A8, 0x8010D3FC, section::action_button_step(self));
         if (answer != 0) goto floor;
         BLOCK(0x8010D404, 5);
         if (!(self->input_direction() & InputDirection::none)) goto start_moving;

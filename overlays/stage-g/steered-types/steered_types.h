@@ -29,6 +29,37 @@ inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor
 
 namespace section {
 
+/// The action button step of both types: v0 = 0 unless the action button is held; then the hand-over check, whose
+/// answer partner_engaged switches the object over, and v0 = 1 for any nonzero answer. RUN(first, first + 0x54, ...),
+/// where first is the block of the check's call; the caller's block before it clears v0 and tests the button, and the
+/// caller tests v0 in the last block.
+inline Answer action_button_step(Ref<ActorSetActor> self) {
+    using namespace stage_g_steered;
+    constexpr Int answer{v0};
+    SECTION(0) {
+        answer = 0;
+        if ((pad_buttons & action_button_mask) == 0) goto answered;
+        BLOCK(0x00, 2);
+        CALL(stage_g::check_hand_over(self), 0x08, 3);
+        if (answer == nothing_accepted) goto not_accepted;
+        BLOCK(0x14, 2);
+        if (answer != partner_engaged) {
+            answer = 1;
+            goto answered;
+        }
+        BLOCK(0x1C, 13);
+        switch_on_partner_taken(self);
+        answer = 1;
+        goto answered;
+    not_accepted:
+        BLOCK(0x50, 1);
+        answer = 0;
+    answered:
+        JOIN(0x54, 2);
+        return done();
+    }
+}
+
 /// The closing test of the standing and moving types. An object of either type on a surface whose code has the top
 /// bits 1 and that faces within 512 units of 2048 goes over to the surface-and-heading type; one of the handler's own
 /// type whose position lies in a fixed box, with a main state other than 4, goes over to the box's type. It passes
