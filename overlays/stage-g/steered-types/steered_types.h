@@ -29,6 +29,30 @@ inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor
 
 namespace section {
 
+/// The move of both types along the heading: x gains the cosine's step and z loses the sine's, and the probe offset
+/// is (0, the probe height, 0). move_x keeps the x step. RUN(first, first + 0x1C, ...), where first is the cosine's
+/// return; the caller's block before it makes the call, and the caller calls the wall push-out from the last block.
+inline Answer move_along_heading(Ref<ActorSetActor> self, Int move_x) {
+    using namespace stage_g_steered;
+    SECTION(0) {
+        CALL(resident_cos(self->heading()), 0x00, 7);
+        move_x = heading_step(self, v0);
+        CALL(resident_sin(self->heading()), 0x1C, 19);
+        {
+            const s32 move_z = heading_step(self, v0);
+            self->fine_x() += move_x;
+            self->fine_z() -= move_z;
+        }
+        probe_offset->x() = 0;
+        {
+            const u16 height = u16(self->probe_height());
+            probe_offset->z() = 0;
+            probe_offset->y() = height;
+        }
+        return done();
+    }
+}
+
 /// The action button step of both types: v0 = 0 unless the action button is held; then the hand-over check, whose
 /// answer partner_engaged switches the object over, and v0 = 1 for any nonzero answer. RUN(first, first + 0x54, ...),
 /// where first is the block of the check's call; the caller's block before it clears v0 and tests the button, and the
