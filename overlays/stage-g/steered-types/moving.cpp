@@ -45,43 +45,11 @@ Answer move() {
         CALL(stage_g::read_input_direction(self), 0x8010D70C, 2);
         CALL(stage_g::steer_with_turnaround(self), 0x8010D714, 3);
         CALL(resident_80054E80(self, resident_80054E80_a1), 0x8010D720, 3);
-        CALL(resident_cos(self->heading()), 0x8010D72C, 7);
-        move_x = heading_step(self, v0);
-        CALL(resident_sin(self->heading()), 0x8010D748, 19);
-        {
-            const s32 move_z = heading_step(self, v0);
-            self->fine_x() += move_x;
-            self->fine_z() -= move_z;
-        }
-        probe_offset->x() = 0;
-        {
-            const u16 height = u16(self->probe_height());
-            probe_offset->z() = 0;
-            probe_offset->y() = height;
-        }
+        RUN(0x8010D72C, 0x8010D748, section::move_along_heading(self, move_x));
         CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D794, 2);
         CALL(resident_80076D68(self), 0x8010D79C, 8);
 
-        answer = 0;
-        if ((pad_buttons & action_button_mask) == 0) goto stop;
-        BLOCK(0x8010D7BC, 2);
-        CALL(stage_g::check_hand_over(self), 0x8010D7C4, 3);
-        if (answer == nothing_accepted) goto not_accepted;
-        BLOCK(0x8010D7D0, 2);
-        if (answer != partner_engaged) {
-            answer = 1;
-            goto stop;
-        }
-        BLOCK(0x8010D7D8, 13);
-        switch_on_partner_taken(self);
-        answer = 1;
-        goto stop;
-    not_accepted:
-        BLOCK(0x8010D80C, 1);
-        answer = 0;
-
-    stop:
-        JOIN(0x8010D810, 2);
+        RUN(0x8010D7BC, 0x8010D810, section::action_button_step(self));
         if (answer != 0) goto read_reversal;
         BLOCK(0x8010D818, 4);
         reversal = self->steering();

@@ -56,42 +56,10 @@ Answer stand() {
         JOIN(0x8010D304, 2);
         CALL(stage_g::read_input_direction(self), 0x8010D30C, 2);
         CALL(stage_g::steer_with_turnaround(self), 0x8010D314, 3);
-        CALL(resident_cos(self->heading()), 0x8010D320, 7);
-        move_x = heading_step(self, v0);
-        CALL(resident_sin(self->heading()), 0x8010D33C, 19);
-        {
-            const s32 move_z = heading_step(self, v0);
-            self->fine_x() += move_x;
-            self->fine_z() -= move_z;
-        }
-        probe_offset->x() = 0;
-        {
-            const u16 height = u16(self->probe_height());
-            probe_offset->z() = 0;
-            probe_offset->y() = height;
-        }
+        RUN(0x8010D320, 0x8010D33C, section::move_along_heading(self, move_x));
         CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D388, 8);
 
-        answer = 0;
-        if ((pad_buttons & action_button_mask) == 0) goto type_change;
-        BLOCK(0x8010D3A8, 2);
-        CALL(stage_g::check_hand_over(self), 0x8010D3B0, 3);
-        if (answer == nothing_accepted) goto not_accepted;
-        BLOCK(0x8010D3BC, 2);
-        if (answer != partner_engaged) {
-            answer = 1;
-            goto type_change;
-        }
-        BLOCK(0x8010D3C4, 13);
-        switch_on_partner_taken(self);
-        answer = 1;
-        goto type_change;
-    not_accepted:
-        BLOCK(0x8010D3F8, 1);
-        answer = 0;
-
-    type_change:
-        JOIN(0x8010D3FC, 2);
+        RUN(0x8010D3A8, 0x8010D3FC, section::action_button_step(self));
         if (answer != 0) goto floor;
         BLOCK(0x8010D404, 5);
         if (!(self->input_direction() & InputDirection::none)) goto start_moving;

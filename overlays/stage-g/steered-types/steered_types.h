@@ -29,6 +29,61 @@ inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor
 
 namespace section {
 
+/// The move of both types along the heading: x gains the cosine's step and z loses the sine's, and the probe offset
+/// is (0, the probe height, 0). move_x keeps the x step. RUN(first, first + 0x1C, ...), where first is the cosine's
+/// return; the caller's block before it makes the call, and the caller calls the wall push-out from the last block.
+inline Answer move_along_heading(Ref<ActorSetActor> self, Int move_x) {
+    using namespace stage_g_steered;
+    SECTION(0) {
+        CALL(resident_cos(self->heading()), 0x00, 7);
+        move_x = heading_step(self, v0);
+        CALL(resident_sin(self->heading()), 0x1C, 19);
+        {
+            const s32 move_z = heading_step(self, v0);
+            self->fine_x() += move_x;
+            self->fine_z() -= move_z;
+        }
+        probe_offset->x() = 0;
+        {
+            const u16 height = u16(self->probe_height());
+            probe_offset->z() = 0;
+            probe_offset->y() = height;
+        }
+        return done();
+    }
+}
+
+/// The action button step of both types: v0 = 0 unless the action button is held; then the hand-over check, whose
+/// answer partner_engaged switches the object over, and v0 = 1 for any nonzero answer. RUN(first, first + 0x54, ...),
+/// where first is the block of the check's call; the caller's block before it clears v0 and tests the button, and the
+/// caller tests v0 in the last block.
+inline Answer action_button_step(Ref<ActorSetActor> self) {
+    using namespace stage_g_steered;
+    constexpr Int answer{v0};
+    SECTION(0) {
+        answer = 0;
+        if ((pad_buttons & action_button_mask) == 0) goto answered;
+        BLOCK(0x00, 2);
+        CALL(stage_g::check_hand_over(self), 0x08, 3);
+        if (answer == nothing_accepted) goto not_accepted;
+        BLOCK(0x14, 2);
+        if (answer != partner_engaged) {
+            answer = 1;
+            goto answered;
+        }
+        BLOCK(0x1C, 13);
+        switch_on_partner_taken(self);
+        answer = 1;
+        goto answered;
+    not_accepted:
+        BLOCK(0x50, 1);
+        answer = 0;
+    answered:
+        JOIN(0x54, 2);
+        return done();
+    }
+}
+
 /// The closing test of the standing and moving types. An object of either type on a surface whose code has the top
 /// bits 1 and that faces within 512 units of 2048 goes over to the surface-and-heading type; one of the handler's own
 /// type whose position lies in a fixed box, with a main state other than 4, goes over to the box's type. It passes
