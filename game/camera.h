@@ -49,11 +49,11 @@ struct Record800E8008 : Record {
     FIELD(s32, vertical_speed, 0x18)           // 0x800E8020  of the target, 16.16
     FIELD(s32, word_18, 0x18)                  // by its offset alone
     FIELD(s16, half_26, 0x26)  // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
-    // 0x800E8030  stage B's height step takes it and +0x34 off the word at 0x1F800114; stage D's steering
-    // moves it toward 0, or toward -128 near the far end
+    // 0x800E8030  where its role is not known: a height step takes it and +0x34 off the word at 0x1F800114; a
+    // steering moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
     // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
-    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as stage A gives it
+    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA
     NESTED(Position, point_38, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
     NESTED(Position, target_point, 0x38)  // stage H's tail steps: the target point they publish and read
@@ -80,7 +80,7 @@ struct Record800E8008 : Record {
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of camera_point from the target
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation
     FIELD(u8, mode, 0x64)
-    FIELD(u8, byte_64, 0x64)  // stages, where its role is not known: bit 7 set by the area routines' follow cases
+    FIELD(u8, byte_64, 0x64)          // where its role is not known: bit 7 set by the area routines' follow cases
     FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
     // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)
@@ -89,7 +89,7 @@ struct Record800E8008 : Record {
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
     FIELD(u8, cleared_65, 0x65)          // stage I's view point: only cleared, at set-up
     FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, ArrivalBits
-    FIELD(u8, byte_66, 0x66)             // stages that give them no name; also set where a bound holds the view
+    FIELD(u8, byte_66, 0x66)             // where its role is not known; also set where a bound holds the view
     FIELD(u8, clamp_flags, 0x66)         // stage Z's view-limit states: bit 0 a z clamp, bit 1 the y bound applied
     // stage B's follow routines: bit 0 once a depth bound is applied, bit 1 once the height snaps onto its target;
     // stage E's scratch point routines: bit 0 once a bound moves the point's x or z, 3 once they place it
@@ -114,11 +114,11 @@ struct Record800E8008 : Record {
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, byte_72, 0x72)               // where its role is not known
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
-    // 0x800E807C  2 while a ceiling or y bound holds the view, 0 while none does; stage E stores 8 at its lower bound,
-    // stage B's follow step 4 while it ramps the scratch y
+    // 0x800E807C  where its role is not known: 2 while a ceiling or y bound holds the view, 0 while none does; 8 at a
+    // lower bound, 4 while a follow step ramps the scratch y
     FIELD(u8, byte_74, 0x74)
-    // 0x800E807E, the main actor's byte +0x1FE: stages A, D, E, G, Q and Z set it for the length of a landing, an
-    // impact or a pause and clear it after; stage B's follow leaves the height alone while it is nonzero
+    // 0x800E807E, the main actor's byte +0x1FE, where its role is not known: set for the length of a landing, an
+    // impact or a pause and cleared after; a follow leaves the height alone while it is nonzero
     FIELD(u8, byte_76, 0x76)
     FIELD(u8, shake, 0x76)   // stage E's shake workers: 1 while a shake runs, 0 after it
     FIELD(u8, signal, 0x76)  // stage D's linked-part motion: the signal byte, 1 while the parts move, 3 once they stop
@@ -173,7 +173,7 @@ inline constexpr Cell<s16> second_view_angle{0x1F8000F0};  // the view wedges an
 inline constexpr Cell<s16> tilt_angle{0x1F8000F0};         // the view wedges of stages G and N
 inline constexpr Cell<s16> view_tilt{0x1F8000F0};          // stage J's view wedge
 inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placements
-inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // stage B's tiled backdrop, where its role is not known
+inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // where its role is not known
 inline constexpr Cell<s16> angle_a{0x1F8000F0};            // stage Z's cell list: angle A
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};        // stage K's view sector
