@@ -159,7 +159,8 @@ Answer burst_behaviour_body() {
                 left = left - 1;
                 work_vector->z() = u16(self->z()) + u32(v0);
                 CALL(resident_rand(), 0x8012B1B8, 7);
-                CALL(resident_80027144(self->part(0)->word_40(), work_vector, (v0 & 0x3FF) | 0x800, scatter_a3),
+                CALL(resident_80027144(self->linked_record_C0(0)->word_40(), work_vector, (v0 & 0x3FF) | 0x800,
+                                       scatter_a3),
                      0x8012B1D4, 4);
                 CALL(spawn_effect_at(burst_effect, word(work_vector), effect_a2_minus_10), 0x8012B1E4, 2);
             } while (left != 0);

@@ -115,7 +115,7 @@ Answer rise_and_fall() {
         placed->half_54() = value;
         placed->half_5C() = value - placed_5C_offset;  // in the call's delay slot
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8012015C, 4);
-        CALL(resident_80051B04(record->part(0), 1, 0), 0x8012016C, 3);
+        CALL(resident_80051B04(record->linked_record_C0(0), 1, 0), 0x8012016C, 3);
         self->call_counter() = 0;
         goto advance;
 

@@ -52,7 +52,7 @@ Answer counted_call_sequence() {
         record = lookup_record_ptr;
         if (v0 == 0) goto at_0x801206BC;
         BLOCK(0x801206A0, 7);
-        CALL(resident_80051B04(record->part(0), 1, 0), 0x801206BC, 3);
+        CALL(resident_80051B04(record->linked_record_C0(0), 1, 0), 0x801206BC, 3);
         v0 = 1;
         goto leave;
     leave_with_zero:

@@ -58,7 +58,7 @@ Answer answer_trigger() {
         self->companion() = found;
         JOIN(0x8011FE88, 7);
         found->byte_5E() = 0;
-        found->part(0).get()->half_02() += linked_half_2_step;
+        found->linked_record_C0(0).get()->half_02() += linked_half_2_step;
 
     answer:
         JOIN(0x8011FEA4, 10);
