@@ -83,6 +83,15 @@ inline void place_at_fixed_point(Ptr<KindObject> self) {
     self->cleared_byte() = 0;
 }
 
+/// What the set-up at the reference point stores first after the table set-up: +0x0B = 16, +0x47 = 0, +0x5C = 0 and
+/// +0x5A = 0, in that order.
+inline void clear_at_reference_point(Ptr<KindObject> self) {
+    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->cleared_byte() = 0;
+    self->half_5c() = 0;
+    self->half_5a() = 0;
+}
+
 /// What the in-place set-up stores after the table set-up: +0x5C = 0, +0x0B = 16, +0x5A = 0 and +0x47 = 0, in that
 /// order.
 inline void finish_in_place(Ptr<KindObject> self) {

@@ -48,10 +48,7 @@ Answer set_up_at_reference_point() {
         }
         JOIN(0x80111FE8, 5);
         CALL(set_up_from_table(self, set_up_table, a2), 0x80111FFC, 17);
-        self->flags_0B() = table_set_up_actor::set_up_16;
-        self->cleared_byte() = 0;
-        self->half_5c() = 0;
-        self->half_5a() = 0;
+        clear_at_reference_point(self);
         {
             const s16 x = ref_position->x();
             self->x() = x;
