@@ -73,7 +73,7 @@ inline constexpr s32 in_place_entry = 7;
 
 /// What the fixed-point set-up stores after the table set-up: +0x0B = 16, the fixed point, and +0x5C, +0x5A and +0x47
 /// cleared, in that order.
-inline void place_at_fixed_point(Ptr<KindObject> self) {
+inline void store_fixed_point(Ptr<KindObject> self) {
     self->flags_0B() = table_set_up_actor::set_up_16;
     self->x() = fixed_x;
     self->y() = fixed_y;

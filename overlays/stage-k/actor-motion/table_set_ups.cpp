@@ -26,7 +26,7 @@ Answer set_up_at_fixed_point() {
         }
         JOIN(0x80111EEC, 5);
         CALL(set_up_from_table(self, set_up_table, a2), 0x80111F00, 15);
-        place_at_fixed_point(self);
+        store_fixed_point(self);
         return frame.ret();
     }
 }

@@ -125,7 +125,7 @@ Answer kind_object_behaviour_body() {
             }
             JOIN(0x801118FC, 2);
             CALL(set_up_from_table(self, set_up_table, a2), 0x80111904, 12);
-            place_at_fixed_point(self);
+            store_fixed_point(self);
             goto finish;
         }
         CASE(0x80111934, 9) {
