@@ -67,6 +67,15 @@ inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstant
     self->byte_2B() = 0;
 }
 
+/// What burst actor and piece alike store once resident_80051B70 has answered 0: +0xB8, +0xBA and +0xBC = 0x1000, and
+/// the main state moves on by one.
+inline void start_set_up(Ptr<BurstActor> self) {
+    self->half_B8() = value_0x1000;
+    self->half_BA() = value_0x1000;
+    self->half_BC() = value_0x1000;
+    ++self->main_state();
+}
+
 /// A piece's set-up once resident_80051B70 has answered 0: random +0x54 and +0x58 and a spin step, its start speed, the
 /// step factors of its heading, and its linked record's +0x02, +0x04 and +0x38 to +0x3C written. The last block jumps
 /// on to the call of resident_80051844. RUN(first, first + 0x8C, ...)
@@ -146,6 +155,20 @@ inline Answer fly(Ref<BurstActor> self, s16 end_height) {
         BLOCK(0xBC, 2);
         self->main_state() = done_state;
         return done();
+    }
+}
+
+/// The run state of burst actor and piece alike: byte +1 = 1 (from the register that holds it) and resident_80077EBC;
+/// then the burst actor waits, which fails, and a piece flies a frame. RUN(first, first + 0xD8, ...), where first is
+/// the run state's block; a piece's last block runs on into the call of resident_80051844.
+inline Answer run_state_frame(Ref<BurstActor> self, Int one, s16 end_height) {
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        self->byte_01() = one;
+        CALL(resident_80077EBC(self), 0x0C, 4);
+        if (self->piece_index() == burst_actor_index) return done(false);  // until other code writes 2 to +0x04
+        RUN(0x1C, 0xD8, fly(self, end_height));
+        return done(true);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/resources.h"
+#include "game/table_set_up_actor.h"
 
 namespace stage_k {
 
@@ -69,6 +70,36 @@ inline constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle 
 
 /// The kind that is set up where it is, without a place of its own.
 inline constexpr s32 in_place_entry = 7;
+
+/// What the fixed-point set-up stores after the table set-up: +0x0B = 16, the fixed point, and +0x5C, +0x5A and +0x47
+/// cleared, in that order.
+inline void store_fixed_point(Ptr<KindObject> self) {
+    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->x() = fixed_x;
+    self->y() = fixed_y;
+    self->z() = fixed_z;
+    self->half_5c() = 0;
+    self->half_5a() = 0;
+    self->cleared_byte() = 0;
+}
+
+/// What the set-up at the reference point stores first after the table set-up: +0x0B = 16, +0x47 = 0, +0x5C = 0 and
+/// +0x5A = 0, in that order.
+inline void clear_at_reference_point(Ptr<KindObject> self) {
+    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->cleared_byte() = 0;
+    self->half_5c() = 0;
+    self->half_5a() = 0;
+}
+
+/// What the in-place set-up stores after the table set-up: +0x5C = 0, +0x0B = 16, +0x5A = 0 and +0x47 = 0, in that
+/// order.
+inline void finish_in_place(Ptr<KindObject> self) {
+    self->half_5c() = 0;
+    self->flags_0B() = table_set_up_actor::set_up_16;
+    self->half_5a() = 0;
+    self->cleared_byte() = 0;
+}
 }  // namespace table_kinds
 
 }  // namespace stage_k

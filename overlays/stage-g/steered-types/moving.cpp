@@ -45,7 +45,7 @@ Answer move() {
         CALL(stage_g::read_input_direction(self), 0x8010D70C, 2);
         CALL(stage_g::steer_with_turnaround(self), 0x8010D714, 3);
         CALL(resident_80054E80(self, resident_80054E80_a1), 0x8010D720, 3);
-        RUN(0x8010D72C, 0x8010D748, section::move_along_heading(self, move_x));
+        RUN(0x8010D72C, 0x8010D748, section::heading_move(self, move_x));
         CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D794, 2);
         CALL(resident_80076D68(self), 0x8010D79C, 8);
 

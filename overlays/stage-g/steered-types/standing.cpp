@@ -56,7 +56,7 @@ Answer stand() {
         JOIN(0x8010D304, 2);
         CALL(stage_g::read_input_direction(self), 0x8010D30C, 2);
         CALL(stage_g::steer_with_turnaround(self), 0x8010D314, 3);
-        RUN(0x8010D320, 0x8010D33C, section::move_along_heading(self, move_x));
+        RUN(0x8010D320, 0x8010D33C, section::heading_move(self, move_x));
         CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D388, 8);
 
         RUN(0x8010D3A8, 0x8010D3FC, section::action_button_step(self));

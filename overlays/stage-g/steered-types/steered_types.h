@@ -32,7 +32,7 @@ namespace section {
 /// The move of both types along the heading: x gains the cosine's step and z loses the sine's, and the probe offset
 /// is (0, the probe height, 0). move_x keeps the x step. RUN(first, first + 0x1C, ...), where first is the cosine's
 /// return; the caller's block before it makes the call, and the caller calls the wall push-out from the last block.
-inline Answer move_along_heading(Ref<ActorSetActor> self, Int move_x) {
+inline Answer heading_move(Ref<ActorSetActor> self, Int move_x) {
     using namespace stage_g_steered;
     SECTION(0) {
         CALL(resident_cos(self->heading()), 0x00, 7);

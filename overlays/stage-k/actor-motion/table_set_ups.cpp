@@ -26,13 +26,7 @@ Answer set_up_at_fixed_point() {
         }
         JOIN(0x80111EEC, 5);
         CALL(set_up_from_table(self, set_up_table, a2), 0x80111F00, 15);
-        self->flags_0B() = table_set_up_actor::set_up_16;
-        self->x() = fixed_x;
-        self->y() = fixed_y;
-        self->z() = fixed_z;
-        self->half_5c() = 0;
-        self->half_5a() = 0;
-        self->cleared_byte() = 0;
+        store_fixed_point(self);
         return frame.ret();
     }
 }
@@ -54,10 +48,7 @@ Answer set_up_at_reference_point() {
         }
         JOIN(0x80111FE8, 5);
         CALL(set_up_from_table(self, set_up_table, a2), 0x80111FFC, 17);
-        self->flags_0B() = table_set_up_actor::set_up_16;
-        self->cleared_byte() = 0;
-        self->half_5c() = 0;
-        self->half_5a() = 0;
+        clear_at_reference_point(self);
         {
             const s16 x = ref_position->x();
             self->x() = x;
@@ -92,10 +83,7 @@ Answer set_up_in_place() {
         self = a0;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, set_up_table, in_place_entry), 0x8011215C, 9);
-        self->half_5c() = 0;
-        self->flags_0B() = table_set_up_actor::set_up_16;
-        self->half_5a() = 0;
-        self->cleared_byte() = 0;
+        finish_in_place(self);
         return frame.ret();
     }
 }

@@ -125,13 +125,7 @@ Answer kind_object_behaviour_body() {
             }
             JOIN(0x801118FC, 2);
             CALL(set_up_from_table(self, set_up_table, a2), 0x80111904, 12);
-            self->flags_0B() = table_set_up_actor::set_up_16;
-            self->x() = fixed_x;
-            self->y() = fixed_y;
-            self->z() = fixed_z;
-            self->half_5c() = 0;
-            self->half_5a() = 0;
-            self->cleared_byte() = 0;
+            store_fixed_point(self);
             goto finish;
         }
         CASE(0x80111934, 9) {
@@ -148,10 +142,7 @@ Answer kind_object_behaviour_body() {
             }
             JOIN(0x80111970, 3);
             CALL(set_up_from_table(self, set_up_table, a2), 0x8011197C, 15);
-            self->flags_0B() = table_set_up_actor::set_up_16;
-            self->cleared_byte() = 0;
-            self->half_5c() = 0;
-            self->half_5a() = 0;
+            clear_at_reference_point(self);
             {
                 const s16 x = ref_position->x();
                 self->x() = x;
@@ -180,10 +171,7 @@ Answer kind_object_behaviour_body() {
         CASE(0x80111A00, 8) {
             self->resource() = resource_800ECF80;
             CALL(set_up_from_table(self, set_up_table, in_place_entry), 0x80111A20, 6);
-            self->half_5c() = 0;
-            self->flags_0B() = table_set_up_actor::set_up_16;
-            self->half_5a() = 0;
-            self->cleared_byte() = 0;
+            finish_in_place(self);
             goto finish;
         }
         END_JUMP_WITH_WORD

@@ -29,10 +29,7 @@ Answer chain_record_meets_plank() {
         RUN(0x80109B10, 0x80109B58, section::point_in_window_and_box(chain->position(), plank, pose, dx, dy));
         if (!passed()) goto finish;
         BLOCK(0x80109B78, 7);
-        CALL(resident_cos(pose->angle()), 0x80109B94, 7);
-        end_x_part = end_x(v0, plank->half_length());
-        CALL(resident_sin(pose->angle()), 0x80109BB0, 60);
-        end_y_part = end_y(v0, plank->half_length());
+        RUN(0x80109B94, 0x80109BB0, section::end_vector(plank, pose, end_x_part, end_y_part, 60));
         pushed_below = 0;
         end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
         switch (plank_class(end_x_size, end_y_size)) {

@@ -109,4 +109,19 @@ inline Answer point_in_window_and_box(Ptr<Point> point, Ref<stage_m::plank_conta
     }
 }
 
+/// Step 5 of the front end: the plank's end vector, cr from the cosine of θ and t from its sine, each with the
+/// half-length. RUN(first, first + 0x1C, ...), where first is the cosine's return; the caller's block before it makes
+/// the call, and `count` is what the caller's block after the sine's return runs before its next marker.
+inline Answer end_vector(Ref<stage_m::plank_contacts::PlankObject> plank, Ref<stage_m::plank_contacts::PlankPose> pose,
+                         Int end_x_part, Int end_y_part, int count) {
+    using namespace stage_m::plank_contacts;
+    SECTION(0) {
+        CALL(resident_cos(pose->angle()), 0x00, 7);
+        end_x_part = end_x(v0, plank->half_length());
+        CALL(resident_sin(pose->angle()), 0x1C, count);
+        end_y_part = end_y(v0, plank->half_length());
+        return done();
+    }
+}
+
 }  // namespace section

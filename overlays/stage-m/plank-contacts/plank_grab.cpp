@@ -29,10 +29,7 @@ Answer grab_plank() {
         RUN(0x80109FBC, 0x8010A004, section::point_in_window_and_box(actor->hand_point(), plank, pose, dx, dy));
         if (!passed()) goto no_grab;
         BLOCK(0x8010A024, 6);
-        CALL(resident_cos(pose->angle()), 0x8010A03C, 7);
-        end_x_part = end_x(v0, plank->half_length());
-        CALL(resident_sin(pose->angle()), 0x8010A058, 60);
-        end_y_part = end_y(v0, plank->half_length());
+        RUN(0x8010A03C, 0x8010A058, section::end_vector(plank, pose, end_x_part, end_y_part, 60));
         end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
         switch (plank_class(end_x_size, end_y_size)) {
             case steep:

@@ -27,10 +27,7 @@ Answer make_plank_solid() {
         RUN(0x80109670, 0x801096B8, section::point_in_window_and_box(actor->position(), plank, pose, dx, dy));
         if (!passed()) goto finish;
         BLOCK(0x801096D8, 6);
-        CALL(resident_cos(pose->angle()), 0x801096F0, 7);
-        end_x_part = end_x(v0, plank->half_length());
-        CALL(resident_sin(pose->angle()), 0x8010970C, 40);
-        end_y_part = end_y(v0, plank->half_length());
+        RUN(0x801096F0, 0x8010970C, section::end_vector(plank, pose, end_x_part, end_y_part, 40));
         end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
         switch (plank_class(end_x_size, end_y_size)) {
             case steep:

@@ -45,10 +45,7 @@ Answer run() {
         CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010ADF8, 2);
         if (v0 != 0) goto leave;  // tried again on the next call
         BLOCK(0x8010AE00, 11);
-        self->half_B8() = value_0x1000;
-        self->half_BA() = value_0x1000;
-        self->half_BC() = value_0x1000;
-        ++self->main_state();
+        start_set_up(self);
         if (self->piece_index() != burst_actor_index) goto set_up_piece;
         BLOCK(0x8010AE2C, 12);
         set_up_burst_actor(self, u8(one), set_up_constants);
@@ -58,12 +55,8 @@ Answer run() {
         goto call_80051844;
 
     run:
-        BLOCK(0x8010AF18, 3);
-        self->byte_01() = one;
-        CALL(resident_80077EBC(self), 0x8010AF24, 4);
-        if (self->piece_index() == burst_actor_index)
-            goto leave;  // it stays in state 1 until other code writes 2 to +0x04
-        RUN(0x8010AF34, 0x8010AFF0, fly(self, piece_end_height));
+        RUN(0x8010AF18, 0x8010AFF0, run_state_frame(self, one, piece_end_height));
+        if (!passed()) goto leave;  // the burst actor
     call_80051844:
         JOIN(0x8010AFF8, 2);
         CALL(resident_80051844(self), 0x8010B000, 2);

@@ -36,10 +36,7 @@ Answer run() {
         CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010A980, 2);
         if (v0 != 0) goto leave;  // again next frame
         BLOCK(0x8010A988, 10);
-        self->half_B8() = value_0x1000;
-        self->half_BA() = value_0x1000;
-        self->half_BC() = value_0x1000;
-        ++self->main_state();
+        start_set_up(self);
         if (self->piece_index() != burst_actor_index) goto set_up_piece;
         BLOCK(0x8010A9B0, 12);
         set_up_burst_actor(self, u8(one), set_up_constants);
@@ -49,11 +46,8 @@ Answer run() {
         goto call_80051844;
 
     run:
-        BLOCK(0x8010AA9C, 3);
-        self->byte_01() = one;
-        CALL(resident_80077EBC(self), 0x8010AAA8, 4);
-        if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
-        RUN(0x8010AAB8, 0x8010AB74, fly(self, piece_end_height));
+        RUN(0x8010AA9C, 0x8010AB74, run_state_frame(self, one, piece_end_height));
+        if (!passed()) goto leave;  // the burst actor
     call_80051844:
         JOIN(0x8010AB7C, 2);
         CALL(resident_80051844(self), 0x8010AB84, 2);
