@@ -114,13 +114,11 @@ struct ActorSetActor : Actor {
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
     FIELD(u16, step_timer, 0x40)    // the same, as stage I's state routines call it
-    FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
     FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
     FIELD(u16, frame_countdown, 0x40)    // the contact effect timer's frame countdown
-    FIELD(s16, effect_alternate, 0x42)   // 0 or 1, flipped by each first action of the contact effect timer
+    FIELD(s16, alternation_flag, 0x42)   // 0 or 1, flipped each time the contact effect timer's action fires
     FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
-    FIELD(s16, alternation_flag, 0x42)   // the same, as the contact effect timer calls it
     FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the step effect
     FIELD(u8, byte_46, 0x46)             // where its role is not known
     FIELD(s16, step_x, 0x4E)             // 8.8 per frame, of a timed walk or glide
@@ -134,7 +132,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F calls it
     FIELD(u16, surface_code, 0x6A)      // the same, as stage G calls it
     FIELD(u16, half_6A, 0x6A)           // where its role is not known
-    FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
+    FIELD(u8, speed_table_index, 0x6D)  // the index of its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
     FIELD(s16, approach_x, 0x7A)           // beside the partner
@@ -156,7 +154,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, travel_heading, 0x140)      // stage I's actor support: of the mover in mode 1
     FIELD(u16, angle_140, 0x140)           // stage F's ground follower: the first of two angles it copies
     FIELD(u16, angle_142, 0x142)           // stage F's ground follower: the second of the two
-    FIELD(u8, jump_phase, 0x145)           // 1 as a ballistic move starts, 2 once it is airborne
+    FIELD(u8, jump_phase, 0x145)           // 1 as a ballistic move starts, 2 in its first frame
     FIELD(u8, leap_phase, 0x145)           // stage G's leap: 1 rising, 2 falling, 0 landed
     FIELD(u8, phase, 0x146)                // of a scripted action, read by the record that it spawns
     FIELD(u8, byte_146, 0x146)             // the same, where a stage gives it no role
@@ -203,7 +201,7 @@ struct PartnerRecord : Actor {
     FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 
-/// Start speed, acceleration, limit and brake, for each ActorSetActor::speed_profile.
+/// Start speed, acceleration, limit and brake, for each ActorSetActor::speed_table_index.
 struct SpeedProfile : Record {
     static constexpr u32 size = 8;
     FIELD(s16, start, 0)

@@ -21,7 +21,7 @@ struct Overlap {
     Int dx, dz, distance;
     Int gap, clearance, offset;  // see choose_contact_side
 
-    bool is_from_above() const { return s16(offset) < 0; }
+    bool offset_is_negative() const { return s16(offset) < 0; }
     s32 in_height() const { return height_overlap(clearance, gap); }
     s32 sideways(Ptr<Actor> mover, Ptr<Actor> other) const { return reach_overlap(mover, other, distance); }
 };

@@ -8,7 +8,7 @@
 namespace handler_group {
 
 struct HandlerGroupActor : PathActor {
-    FIELD(u8, status_flags, 0x1B)
+    FIELD(u8, flags_1B, 0x1B)  // the flags byte
     FIELD(s16, turn_step, 0x4E)
     FIELD(s16, sway_phase, 0x4E)          // the watcher
     FIELD(s16, driver_call_result, 0x6A)  // the low half of resident_80076D68's, stored by the driver; tested for 1
@@ -51,7 +51,7 @@ struct ActionSelector {
     };
 };
 
-/// In status_flags: set once the hit call has been made; while it is set, the release waits one call and clears it.
+/// In flags_1B: set once the hit call has been made; while it is set, state 3 postpones the end once and clears it.
 inline constexpr u8 hit_call_made = 0x40;
 /// What a hit starts the recovery timer at.
 inline constexpr int recovery_time = 100, hit_call_value = -100;
@@ -176,10 +176,10 @@ inline Answer release(Ptr<HandlerGroupActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        flags = self->status_flags();
+        flags = self->flags_1B();
         if (flags & hit_call_made) {
             BLOCK(0x14, 2);
-            self->status_flags() = flags & ~hit_call_made;
+            self->flags_1B() = flags & ~hit_call_made;
             return done();
         }
         BLOCK(0x1C, 2);

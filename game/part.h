@@ -5,7 +5,7 @@
 
 /// One rigid piece of a model. Actors take them from the object stack and link them in their part table.
 struct Part : Record {
-    NESTED(ShortVector, offset, 0x00)  // from the part that it hangs on
+    NESTED(ShortVector, offset, 0x00)  // from its parent
     FIELD(s16, offset_x, 0x00)
     FIELD(s16, aim_x, 0x00)    // stage V's aiming actor: the x part of the aim vector
     FIELD(s16, half_00, 0x00)  // where its role is not known
@@ -15,7 +15,7 @@ struct Part : Record {
     FIELD(s16, spin_tilt, 0x02)  // stage D's path-bound actor, its part record 0: the tilt from the spin angle
     FIELD(s16, offset_z, 0x04)
     FIELD(s16, half_04, 0x04)              // where its role is not known
-    FIELD(s16, parent_index, 0x06)         // -1: it hangs on the actor itself
+    FIELD(s16, parent_index, 0x06)         // -1: its parent block is the actor's own
     FIELD(s16, half_06, 0x06)              // where its role is not known
     NESTED(ShortVector, rotation, 0x08)    // three angles, 4096 to a turn
     NESTED(ShortVector, own_values, 0x08)  // the same three, where they are only passed on by address

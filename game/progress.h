@@ -507,7 +507,7 @@ inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // where its role is n
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
-/// Stage B's cell list draw driver: from 2 on, marked ground faces are not drawn. Stage B's timed model effect writes
+/// Stage B's cell list draw driver: from 2 on, faces with flag bit 0x20 are hidden. Stage B's timed model effect writes
 /// 2; stage Z's spawn list and stage U's stage controller test it for 255. They use only the address.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others

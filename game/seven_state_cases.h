@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/hold_buttons.h"
+#include "game/side_masks.h"
 
 namespace seven_state_cases {
 

@@ -16,8 +16,7 @@ struct ThreePartObject : PathActor {
     FIELD(s16, half_78, 0x78)                 // written at set-up, read by none of these routines
     FIELD(s16, half_7A, 0x7A)                 // compared with progress_800BF871: a match runs the third sequence
     FIELD(s16, trigger_progress_value, 0x7A)  // stage E: the progress_800BF871 value that chooses the trigger sequence
-    FIELD(s16, part_0_heading, 0x7C)          // copied into part 0's heading
-    FIELD(s16, half_7C, 0x7C)                 // stage Q's event object: copied into part 0's u16 +0x0A
+    FIELD(s16, half_7C, 0x7C)                 // copied into part 0's u16 +0x0A
     FIELD(s16, listed_id, 0x7E)               // it exists only while this is among listed_ids
     FIELD(s16, key, 0x7E)                     // stage E: the object's key, looked up in the progress list
     FIELD(u8, byte_BF, 0xBF)                  // times 16 into 0x800BF83A at the end of the pull

@@ -170,7 +170,7 @@ Answer touch_landing_counter_object() {
         RUN(0x8010CFB8, 0x8010CFFC, measure_contact(main_actor_record, counter_object, overlap, 5, Bands::held));
         a1 = scratchpad;  // the contact angle is read from it for the turn
         raised_clearance = overlap.clearance << 16;
-        if (overlap.is_from_above()) {
+        if (overlap.offset_is_negative()) {
             BLOCK(0x8010D010, 8);
             raised_offset = overlap.offset << 16;
             if (overlap.in_height() < resting_depth) goto place;

@@ -107,7 +107,7 @@ Answer touch_platform() {
             goto finish;
         }
         RUN(0x8010CABC, 0x8010CB00, measure_contact(acting_record, platform, overlap, 5, Bands::held));
-        if (overlap.is_from_above()) {
+        if (overlap.offset_is_negative()) {
             BLOCK(0x8010CB14, 8);
             if (overlap.in_height() < landing_depth) {
                 BLOCK(0x8010CB34, 5);

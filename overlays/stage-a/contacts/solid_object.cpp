@@ -111,7 +111,7 @@ Answer touch_solid_object() {
         if (verdict() == Separation::in_height) goto return_none;
         RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, Bands::held));
         raised_clearance = overlap.clearance << 16;
-        IF (overlap.is_from_above(),
+        IF (overlap.offset_is_negative(),
             AND(0x8010BB38, 7, height_overlap(s32(raised_clearance) >> 16, overlap.gap) < landing_depth)) {
             BLOCK(0x8010BB54, 5);
             landing_offset = s16(overlap.offset);

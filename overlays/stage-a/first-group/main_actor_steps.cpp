@@ -31,7 +31,7 @@ Answer state_31_then_await_bit() {
         WHEN(acting) {
             BLOCK(0x801324C4, 4);
             CALL(resident_80054DAC(main_actor_record, 2, 4), 0x801324D4, 12);
-            substitute_input_bits = 0;
+            scratch_1F800190 = 0;
             scratch_1F800192 = 0;
             main_actor_record->state() = state_31;
             main_actor_record->sub_state() = 0;

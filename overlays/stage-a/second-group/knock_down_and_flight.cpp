@@ -48,10 +48,10 @@ Answer take_hit() {
             CALL(resident_80074590(hit_cue, 0, 0), 0x801340B0);
         }
         BLOCK(0x801340B0, 5);
-        if (!(self->status_flags() & hit_call_made)) {
+        if (!(self->flags_1B() & hit_call_made)) {
             BLOCK(0x801340C4, 5);
             CALL(make_hit_call(self), 0x801340D8, 5);
-            self->status_flags() |= hit_call_made;
+            self->flags_1B() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);
         CALL(pass_link(self, LinkArgument::value_15), 0x801340F8, 4);
@@ -212,7 +212,7 @@ Answer end_recovery() {
         self->step() = 0;
         self->flags_0D() = 0;
         self->hit_began_in_state_4() = false;
-        self->status_flags() &= ~hit_call_made;
+        self->flags_1B() &= ~hit_call_made;
         return done();
     }
 }
@@ -273,7 +273,7 @@ Answer one_shot_step() {
         self = a0;
         if (self->sub_state() == 0) {
             BLOCK(0x801350F8, 6);
-            self->status_flags() &= ~hit_call_made;
+            self->flags_1B() &= ~hit_call_made;
             CALL(pass_link(self, LinkArgument::value_15), 0x80135110, 4);
             CALL(set_animation(self, Animation::animation_18, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
@@ -289,7 +289,7 @@ Answer launch() {
     SECTION(0x801345E4) {
         BLOCK(0x801345E4, 10);
         self->ground_code() = scratch_1F800207;
-        self->status_flags() &= ~hit_call_made;
+        self->flags_1B() &= ~hit_call_made;
         CALL(pass_link(self, LinkArgument::value_15), 0x8013460C, 4);
         CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, launch_with_triple(self, hit_triples));

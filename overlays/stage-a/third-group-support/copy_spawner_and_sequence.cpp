@@ -73,7 +73,7 @@ Answer sub_state_sequence() {
         SELECT(self->sub_state())
         WHEN(SubStateSequence::step_0) {
             BLOCK(0x801377D0, 5);
-            self->status_flags() &= ~bit_0x40;
+            self->flags_1B() &= ~bit_0x40;
             CALL(resident_80026100(12), 0x801377E4);
         }
         WHEN(SubStateSequence::step_128) {

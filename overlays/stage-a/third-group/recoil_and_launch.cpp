@@ -19,10 +19,10 @@ Answer set_up_recoil() {
 
     SECTION(0x80136E14) {
         BLOCK(0x80136E14, 5);
-        if (!(self->status_flags() & hit_call_made)) {
+        if (!(self->flags_1B() & hit_call_made)) {
             BLOCK(0x80136E28, 4);
             CALL(make_hit_call(self), 0x80136E38, 5);
-            self->status_flags() |= hit_call_made;
+            self->flags_1B() |= hit_call_made;
         }
         JOIN(0x80136E4C, 4);
         CALL(resident_80077C40(self, animation_set, Animation::recoil), 0x80136E5C, 8);
@@ -56,7 +56,7 @@ Answer recoil_handler() {
                 self->main_state() = Life::running;
                 resume_roaming(self);
                 self->flags_0D() = 0;
-                self->status_flags() &= ~hit_call_made;
+                self->flags_1B() &= ~hit_call_made;
                 CALL(animate(self, Animation::animation_1, 4), 0x80136F48, 1);
                 self->hit_began_in_state_4() = false;
             }
@@ -73,7 +73,7 @@ Answer set_up_launch() {
 
     SECTION(0x80136F8C) {
         BLOCK(0x80136F8C, 8);
-        self->status_flags() &= ~hit_call_made;
+        self->flags_1B() &= ~hit_call_made;
         CALL(resident_80077C40(self, animation_set, Animation::launch), 0x80136FAC, 2);
         part = first_cleared_link;
         do {

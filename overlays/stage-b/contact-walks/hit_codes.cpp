@@ -49,8 +49,8 @@ Answer take_type_1() {
             object_gate_byte = object_gate_2;
             main_actor_record->main_state() = main_state_4;
             main_actor_record->contact_code() = Hold::took_hold;
-            substitute_pad_buttons = 0;
-            substitute_input_bits = 0;
+            scratch_1F800166 = 0;
+            scratch_1F800190 = 0;
         } else IF (AT(0x80110510, 2, sub_kind == sub_kind_0), OR(0x80110518, 2, sub_kind == sub_kind_98)) {
             BLOCK(0x80110520, 2);
             main_actor_record->contact_code() = Hold::took_hold;

@@ -14,7 +14,7 @@ enum Behaviour { behaviour_0, behaviour_1, behaviour_2, behaviour_3, behaviour_4
 constexpr int column_parts = 2, least_stack_count = 2, byte_871_at_7 = 7, byte_871_at_8 = 8, bound_state = 4;
 constexpr int exit_height = -11200, release_height = -9700, wait_frames = 5;
 constexpr u16 code_1031 = 0x0407;  // for 0x800BF83A
-constexpr u16 value_16 = 16;       // for substitute_input_bits
+constexpr u16 value_16 = 16;       // for scratch_1F800190
 
 constexpr Array<PartPlacement> part_set_up_table{0x80141454};
 constexpr Table<u32> behaviour_table{0x80109F2C};
@@ -161,7 +161,7 @@ Answer wait_for_main_actor() {
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x80122E34, 7);
-            substitute_input_bits = value_64;
+            scratch_1F800190 = value_64;
             if (main_actor->state() == bound_state) return done();
             BLOCK(0x80122E50, 5);
             self->countdown() = wait_frames;
@@ -169,7 +169,7 @@ Answer wait_for_main_actor() {
         }
         WHEN(step_1) {
             BLOCK(0x80122E64, 8);
-            substitute_input_bits = value_32;
+            scratch_1F800190 = value_32;
             if (--self->countdown() != 0) return done();
             BLOCK(0x80122E84, 3);
             object_gate_byte = 0;
@@ -201,7 +201,7 @@ Answer run() {
             }
         }
         CASE(0x80122D8C, 7) {
-            substitute_input_bits = value_16;
+            scratch_1F800190 = value_16;
             IF (!progress_800BF839, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
                 BLOCK(0x80122DBC, 9);
                 progress_839_writes(code_1031, 3);
@@ -210,7 +210,7 @@ Answer run() {
             goto common_end;
         }
         CASE(0x80122DE8, 6) {
-            substitute_input_bits = value_16;
+            scratch_1F800190 = value_16;
             if (main_actor->y() < release_height) {
                 BLOCK(0x80122E00, 5);
                 object_gate_byte = 0;

@@ -1,8 +1,8 @@
 // One step of an actor whose linked record is of category 4 and kind 0x17 while attached to its parent: two states
 // that run one resident routine each, an entry into two alternating waiting states, two states that react to
 // action_bits, and after each the placement beside the parent and the test whether the step ends.
-#include "game/hold_buttons.h"
 #include "game/seven_state_cases.h"
+#include "game/side_masks.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
 namespace stage_e::attached {
@@ -31,8 +31,8 @@ void prepare_37_change(Ptr<AttachedActor> self) {
     self->flags() = flags | ActorFlag::flag_0x04;
 }
 
-/// Whether a bit of the mask is set in action_bits, which is read before the mask: the test of held(), under a name of
-/// its own.
+/// Whether a bit of the mask is set in action_bits, which is read before the mask: the test of input_bits_match(),
+/// under a name of its own.
 bool set_in_action_bits(Cell<u16> mask) {
     const u16 bits = action_bits;
     return bits & s16(mask);

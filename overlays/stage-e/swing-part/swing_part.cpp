@@ -28,7 +28,7 @@ void set_parameters() {
     constexpr int byte_BF_value = 12 << 4;  // 192: written shifted left by 4 into the area-change request
     self->byte_BF() = byte_BF_value;
     self->key() = 25;
-    self->part_0_heading() = quarter_turn;
+    self->half_7C() = quarter_turn;
     self->trigger_progress_value() = 5;
     self->half_78() = 34;
 }

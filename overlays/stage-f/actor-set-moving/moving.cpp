@@ -34,7 +34,7 @@ Answer move() {
     set_up:
         BLOCK(0x8010FFAC, 7);
         self->effect_timer() = first_effect_countdown;
-        self->effect_alternate() = 0;
+        self->alternation_flag() = 0;
         self->state_parameter() = 0;
         self->sub_state() = self->sub_state() + 1;
 

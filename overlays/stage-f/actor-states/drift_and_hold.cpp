@@ -38,7 +38,7 @@ Answer drift_or_hold() {
             self->drift_frames() = drift_counter_start;
             self->state_parameter() = 0;
             self->countdown() = effect_countdown_start;  // the contact effect timer counts it down
-            self->effect_alternate() = 0;
+            self->alternation_flag() = 0;
             ++self->sub_state();
             goto drift;
         }

@@ -18,7 +18,7 @@ s32 target_heading(Ptr<ActorSetActor> self) {
 
 Ptr<SpeedProfile> profile_of(Ptr<ActorSetActor> self) {
     if ((self->flag_bits_174() & ActorSetByte174::selects_fixed_profile) != 0) return speed_table[fixed_profile_entry];
-    return speed_table[self->speed_profile()];
+    return speed_table[self->speed_table_index()];
 }
 
 /// The usual way with input: up to the start speed at once, then toward the limit.

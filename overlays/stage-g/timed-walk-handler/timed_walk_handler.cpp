@@ -43,7 +43,7 @@ Answer timed_walk_handler() {
                 self->run_countdown() = run_frames;
                 self->byte_07() = 0;
                 self->timer() = first_step_effect_timer;  // the step-effect timer of time_contact_effect
-                self->effect_alternate() = 0;
+                self->half_42() = 0;
                 self->sub_state() = next;
             }
             goto run_step;

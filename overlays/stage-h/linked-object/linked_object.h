@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/hold_buttons.h"
 #include "game/main_actor.h"
+#include "game/side_masks.h"
 
 namespace stage_h::linked_object {
 
@@ -22,8 +22,8 @@ enum Mode80062A30 { mode_0, mode_1, mode_3 = 3 };
 /// The bit of the first byte that the reset sets.
 inline constexpr u8 bit_0x04 = 0x04;
 
-/// Whether a bit of the mask is set in control_bits, which is read before the mask: the test of held(), under a name of
-/// its own.
+/// Whether a bit of the mask is set in control_bits, which is read before the mask: the test of input_bits_match(),
+/// under a name of its own.
 inline bool set_in_control_bits(Cell<u16> mask) {
     const u16 bits = control_bits;
     return bits & s16(mask);

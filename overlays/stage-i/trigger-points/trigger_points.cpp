@@ -91,7 +91,7 @@ Answer touches_point_body() {
         BLOCK(0x80109FFC, 3);
         CALL(resident_8004ED94(first_contact_a0, 65), 0x8010A008, 5);
         actor->contact_flag_5E() = 1;
-        actor->point_timer() = half_40_value;
+        actor->half_40() = half_40_value;
         v0 = 1;
     finish:
         JOIN(0x8010A01C, 6);

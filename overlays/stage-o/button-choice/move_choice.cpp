@@ -1,9 +1,9 @@
 // The button choice step with move outcomes of a record that waits for a button: by its selector, one mask gives the
 // first outcome (from the sixth call) and the other the second, and otherwise bit 0x10 or 0x40 gives a move outcome,
 // which also hands the routine's second argument (the record that the caller's subject holds) to resident_80062A30.
-#include "game/hold_buttons.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
+#include "game/side_masks.h"
 
 namespace stage_o::button_choice {
 namespace {
@@ -32,12 +32,12 @@ Answer choice_step_with_moves() {
         self->counter() = count;
         if (count < first_outcome_call) goto second_outcome_test;
         BLOCK(0x8010C660, 8);
-        if (held(input_mask_a)) {
+        if (input_bits_match(input_mask_a)) {
             BLOCK(0x8010C680, 4);
             if (self->mask_selector() == 0) goto first_outcome;
         }
         BLOCK(0x8010C690, 7);
-        if (!held(input_mask_b)) goto first_outcome_missed;
+        if (!input_bits_match(input_mask_b)) goto first_outcome_missed;
         BLOCK(0x8010C6AC, 4);
         if (self->mask_selector() != 1) goto first_outcome_missed;
         BLOCK(0x8010C6BC, 1);
@@ -56,12 +56,12 @@ Answer choice_step_with_moves() {
         BLOCK(0x8010C6EC, 1);
     second_outcome_test:
         JOIN(0x8010C6F0, 7);
-        if (held(input_mask_a)) {
+        if (input_bits_match(input_mask_a)) {
             BLOCK(0x8010C70C, 4);
             if (self->mask_selector() == 1) goto second_outcome;
         }
         BLOCK(0x8010C71C, 8);
-        if (!held(input_mask_b)) goto move_test;
+        if (!input_bits_match(input_mask_b)) goto move_test;
         BLOCK(0x8010C73C, 4);
         if (self->mask_selector() != 0) goto move_test;
         BLOCK(0x8010C74C, 1);

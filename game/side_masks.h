@@ -8,7 +8,7 @@
 inline constexpr u16 button_bit_10 = Pad::up, button_bit_40 = Pad::down, button_bits_F0 = Pad::directions;
 
 /// Whether a bit of the mask is set in input_bits. input_bits is read before the mask.
-inline bool held(Cell<u16> mask) {
+inline bool input_bits_match(Cell<u16> mask) {
     const u16 buttons = input_bits;
     return buttons & s16(mask);
 }
