@@ -1,4 +1,5 @@
-// The actor that the player steers. What lies from 0x800E8008 on is the camera's: see camera.h.
+// `main_actor`, whose states stage A's player state machine runs. What lies from 0x800E8008 on is the camera's: see
+// camera.h.
 #pragma once
 
 #include "game/actor.h"
@@ -114,6 +115,7 @@ struct MainActor : Actor {
     FIELD(s16, half_140, 0x140)             // where it is only an angle, or its role is not known
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
+    FIELD(s16, angle_140, 0x140)            // where it is only an angle
     FIELD(s16, reference_angle, 0x140)      // stage A's circular obstacle: the side test's reference angle
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input

@@ -56,10 +56,10 @@ Answer push_out_along_angle() {
         BLOCK(0x8010D098, 3);
         if (turn_code & 1) {
             BLOCK(0x8010D0A4, 3);
-            chosen_angle = main_actor_record->half_140();
+            chosen_angle = main_actor_record->angle_140();
         } else {
             BLOCK(0x8010D0B0, 3);
-            chosen_angle = s16(main_actor_record->half_140() + half_turn);
+            chosen_angle = s16(main_actor_record->angle_140() + half_turn);
         }
         JOIN(0x8010D0BC, 4);
         angle = s16(chosen_angle);

@@ -39,7 +39,7 @@ Answer hold_on_ring() {
         }
         JOIN(0x8010A608, 7);
         direction = s16(at<s16>(contact_angle.address) + half_turn);
-        CALL(resident_turn_direction(direction, main_actor_record->half_140(), turn_mode), 0x8010A624, 3);
+        CALL(resident_turn_direction(direction, main_actor_record->angle_140(), turn_mode), 0x8010A624, 3);
         set_turn_code(main_actor_record, v0);
         return done();
     }

@@ -66,7 +66,7 @@ Answer take_odd_case() {
             self->sub_state() = speed_set_up;
         }
         JOIN(0x80110CD4, 4);
-        self->half_140() = scratch_1F800196;
+        self->angle_140() = scratch_1F800196;
         return done();
     }
 }
@@ -87,7 +87,7 @@ Answer contact_check() {
             ++self->sub_state();
             self->side() = self->flags_14A() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
-            RUN(0x80110BD0, 0x80110BE8, aim_along(self, target_angle, self->half_140(), 4));
+            RUN(0x80110BD0, 0x80110BE8, aim_along(self, target_angle, self->angle_140(), 4));
         }
         JOIN(0x80110CE4, 2);
         CALL(resident_80076D68(self), 0x80110CEC, 5);
@@ -277,7 +277,7 @@ Answer move_and_contact_test() {
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->half_58() = scratch_1F8001A2 + quarter_turn;
-        self->half_140() = scratch_1F8001A0;
+        self->angle_140() = scratch_1F8001A0;
         if (is_between(result, result_2, result_3)) {
             BLOCK(0x801112CC, 4);
             CALL(resident_80074590(result_call, 0, 0), 0x801112DC, 2);

@@ -123,7 +123,7 @@ Answer turn_step() {
 
 Call probe_keeping_second_angle(Ptr<MovedRecord> record) {
     const Call probe = probe_ground_under(record);
-    record->half_140() = scratch_1F800196;
+    record->angle_140() = scratch_1F800196;
     return probe;
 }
 
@@ -252,7 +252,7 @@ Answer set_up_target_if_marked() {
         CALL(resident_8004960C(self, 0), 0x54, 6);
         self->code_61() = code_61_32;
         self->timer() = countdown_value;
-        self->half_140() = scratch_1F800196;
+        self->angle_140() = scratch_1F800196;
         return done();
     }
 }

@@ -24,7 +24,7 @@ Answer start_turn() {
         CALL(resident_80055E28(self, 0), 0x80112494, 4);
         self->side() = v0 & 1;
         CALL(resident_80054198(self), 0x801124A4, 4);
-        RUN(0x801124B4, 0x801124CC, aim_along(self, turn_target_angle, self->half_140(), 3));
+        RUN(0x801124B4, 0x801124CC, aim_along(self, turn_target_angle, self->angle_140(), 3));
         return done();
     }
 }

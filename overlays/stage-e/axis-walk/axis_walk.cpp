@@ -56,7 +56,7 @@ Answer walk() {
                 a1 = 0;
             }
             CALL(resident_atan2(a0, a1), 0x80134524, 5);
-            CALL(resident_turn_direction(s16(v0), walker->half_140(), 0), 0x80134538, 20);
+            CALL(resident_turn_direction(s16(v0), walker->angle_140(), 0), 0x80134538, 20);
             task->side() = v0;
         }
         task->distance() = difference = u16(task->target()) - u16(axis_word->x());
@@ -72,7 +72,7 @@ Answer walk() {
 
     turning:
         BLOCK(0x801345A4, 11);
-        angle = walker->half_140();  // read once for either side
+        angle = walker->angle_140();  // read once for either side
         if (task->side() != forward) angle = (u16(angle) - half_turn) & angle_mask;
         CALL(turn_actor_toward(walker, s16(angle), resident_80041438_a2), 0x801345D0, 9);
         if (v0 != 0) {
