@@ -366,7 +366,7 @@ struct Actor : Record {
     // ends.
     FIELD(u8, rest_value, 0x7B)   // stage B: the rest value
     FIELD(u8, set_up_code, 0x7B)  // stage F: the set-up code, or code byte
-    FIELD(u8, byte_7B, 0x7B)      // the other stages, where its role is not known
+    FIELD(u8, byte_7B, 0x7B)      // where its role is not known
 
     // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
     // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a

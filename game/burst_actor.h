@@ -11,7 +11,7 @@ namespace burst_actor {
 
 struct BurstActor : Actor {
     FIELD(u8, piece_index, 0x03)     // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
-    FIELD(u16, half_40, 0x40)        // a piece sets it; what the resident routines make of it is not known
+    FIELD(u16, half_40, 0x40)        // 40 at a piece's set-up
     FIELD(s16, x_step_factor, 0x48)  // resident_cos(heading) >> 4
     FIELD(s16, fall_speed, 0x4A)     // 8.8: 0 at set-up, 256 more every run frame, at most 0x3000
     FIELD(s16, z_step_factor, 0x4C)  // (-resident_sin(heading)) >> 4

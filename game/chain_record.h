@@ -12,8 +12,8 @@ struct ChainRecord : Actor {
     FIELD(u8, direction_code, 0x46)
     FIELD(u8, placement_selector, 0x46)  // stage O's type-71 contact: shifted right by 1, it selects the placement
     FIELD(u8, byte_46, 0x46)             // where its role is not known
-    // Nonzero: bit 0x08 joins the contact class (stage E's contact walks), the contact mark 0x81 in place of 1, the
-    // larger push, plank or spin speed, or in stage Z the second of the steps that a hit gives the record met.
+    // Where its role is not known. Nonzero: bit 0x08 joins the contact class, the contact mark 0x81 in place of 1, the
+    // larger push, plank or spin speed, or the second of the steps that a hit gives the record met.
     FIELD(u8, byte_5E, 0x5E)
     FIELD(u8, placement_enable, 0x5F)
     FIELD(s16, direction_angle, 0x68)  // 4096 a turn; a placement beside the object uses it plus half a turn

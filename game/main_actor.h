@@ -1,4 +1,5 @@
-// The actor that the player steers. What lies from 0x800E8008 on is the camera's: see camera.h.
+// `main_actor`, whose states stage A's player state machine runs. What lies from 0x800E8008 on is the camera's: see
+// camera.h.
 #pragma once
 
 #include "game/actor.h"
@@ -99,9 +100,8 @@ struct MainActor : Actor {
     FIELD(u8, row_selector_low, 0x6A)      // stage F's start points
     FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
     FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
-    // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
-    // record that `parent` points to is spared while it is nonzero; stage Z's state-226 sequence waits until it is
-    // nonzero
+    // 0x800E7EF8  where its role is not known: nonzero, a landing takes its offset from +0x84 and lands into state 5,
+    // and the record that `parent` points to is spared; a state-226 sequence waits until it is nonzero
     FIELD(u8, byte_78, 0x78)
     FIELD(u8, forced_side_push, 0x78)  // stage H's swing-point contact: non-zero forces the side push
 
@@ -115,7 +115,7 @@ struct MainActor : Actor {
     FIELD(s16, half_140, 0x140)             // where it is only an angle, or its role is not known
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
-    FIELD(s16, angle_140, 0x140)            // stages A (main actor), B (take-over actor), E (axis walk): an angle
+    FIELD(s16, angle_140, 0x140)            // where it is only an angle
     FIELD(s16, reference_angle, 0x140)      // stage A's circular obstacle: the side test's reference angle
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
@@ -243,8 +243,8 @@ struct MainActor : Actor {
     FIELD(u8, byte_16A, 0x16A)      // where its role is not known
     FIELD(u8, mark, 0x16A)          // stage B's large records
     FIELD(u8, landing_side, 0x16A)  // stage O's upright cylinder
-    // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it
-    // as their mode: bit 0 the band clamp, 3 the wide band
+    // 0x800E7FEB  where its role is not known: 8: start_point_y bears it; nonzero skips a resident call; sloped
+    // objects take it as their mode: bit 0 the band clamp, 3 the wide band
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)   // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u8, riding, 0x16B)         // stage D's support handler: nonzero while riding
@@ -260,13 +260,13 @@ struct MainActor : Actor {
     FIELD(u8, byte_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, flags_177,
           0x177)  // 0x800E7FF7  the flag byte: some states set bit 1 on every call, bit 0 while they turn
-    // 0x800E7FFA  nonzero: stages F and G give the follow record's +0x58 a distance term, stage G's yaw follow and
-    // stage I's step leave the yaw alone, stage O's view director holds its view step
+    // 0x800E7FFA  where its role is not known: nonzero gives the follow record's +0x58 a distance term, leaves the
+    // yaw alone in a yaw follow and a step, and holds a view director's view step
     FIELD(u8, byte_17A, 0x17A)
     FIELD(u8, holds_height_step, 0x17A)  // stage B's follow routines: nonzero holds the height step off
     // 0x800E7FFB  the busy byte, as stage F calls it: sequences, triggers, claims and rides wait on it
     FIELD(u8, busy, 0x17B)
-    FIELD(u8, byte_17B, 0x17B)           // the other stages, where its role is not known
+    FIELD(u8, byte_17B, 0x17B)           // where its role is not known
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(u32, word_17C, 0x17C)          // where only its bits are known

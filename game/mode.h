@@ -70,7 +70,7 @@ inline constexpr psx::Cell<u8> frame_hold_byte{0x1F800136};   // stage Z: 1 whil
 inline constexpr psx::Cell<u8> scratch_1F800136{0x1F800136};  // where only its address is known
 
 /// Stored 2 by the in-game top routine before its loop; the title build stores 0 at its start, 1 when its timed run
-/// is set up and 0 when the run closes. Stage D's trigger watch compares it with 1.
+/// is set up and 0 when the run closes. A trigger watch compares it with 1.
 inline constexpr psx::Cell<u8> scratch_1F80019A{0x1F80019A};
 /// Asks the movie that is playing to end: the flow controller sets it on a button press, the movie player reads it on
 /// every call and clears it when it finishes.

@@ -1,8 +1,8 @@
 // The path part of a state actor's scripted sequence, as stage J's entry sequence and stage O's path playback run it:
-// a first part handed to a routine of its own, then one entry of a recorded path a call beside steps of their own,
-// after which the record goes back to its driver and the sequence's progress bit is set. Each sequence keeps its
+// state 0 handed to a routine of its own, then in state 1 one entry of a recorded path a call beside steps of their
+// own, after which the record goes back to its driver and the sequence's progress bit is set. Each sequence keeps its
 // frame, its step switch and its steps; the stretches that lie at one distance in both are written here. Stage L's
-// entry sequence opens with the same phase dispatch and plays, hands back and starts up in ways of its own.
+// entry sequence opens with the same state dispatch and plays, hands back and starts up in ways of its own.
 #pragma once
 
 #include "game/camera.h"
@@ -17,14 +17,15 @@ using stage_h::state_actor::PathEntry;
 using stage_h::state_actor::PathPoint;
 using stage_h::state_actor::StateActor;
 
-/// Phases of the sequence, in `running_state`; the driver takes the record back in the path phase.
-enum Phase : u8 { first_part_phase, path_phase };
+/// The states of the sequence, in `running_state`: stage J's first part and path part, stage L's preparation and
+/// playback, stage O's state 0 and path playback. The driver takes the record back in state 1.
+enum SequenceState : u8 { state_0, state_1 };
 
-/// What a sequence names of its own: the routine that plays its first part, one step a call, and ends it by starting
-/// the path in the path phase; the driver that takes the record back; its bit of `progress_800BFA1A`; and whether its
-/// entry block sets v0 to 1 for the test of the path phase, which then compares with v0.
+/// What a sequence names of its own: the routine that runs state 0, one step a call, and ends it by starting the path
+/// in state 1; the driver that takes the record back; its bit of `progress_800BFA1A`; and whether its entry block sets
+/// v0 to 1 for the test of state 1, which then compares with v0.
 struct Sequence {
-    Routine first_part, driver;
+    Routine state_0_routine, driver;
     u8 played_bit;
     bool one_in_v0;
 };
@@ -38,25 +39,24 @@ struct PathTables {
 /// How the test for the path's end takes the next entry: at the index plus one, or at that sum as an s16.
 enum class NextEntry { plus_one, as_s16 };
 
-/// Reads the phase: the first part's takes the call to its routine; every other phase sets `finished` (-1), and the
-/// path phase goes on to the path while the rest do nothing more. The read runs in the caller's entry block;
-/// RUN(first, first + 0x18, ...), where first is the block after it. Passed in the path phase; every other way out
-/// goes on to the exit.
-inline Answer dispatch_phase(Ref<StateActor> self, Int finished, Sequence sequence) {
-    constexpr Int phase{v1}, one{v0};
+/// Reads the state: state 0 takes the call to its routine; every other state sets `finished` (-1), and state 1 goes
+/// on to the path while the rest do nothing more. The read runs in the caller's entry block; RUN(first, first + 0x18,
+/// ...), where first is the block after it. Passed in state 1; every other way out goes on to the exit.
+inline Answer dispatch_state(Ref<StateActor> self, Int finished, Sequence sequence) {
+    constexpr Int state{v1}, one{v0};
 
     SECTION(0) {
-        phase = self->running_state();
-        if (sequence.one_in_v0) one = path_phase;
-        if (phase == first_part_phase) goto first_part;
+        state = self->running_state();
+        if (sequence.one_in_v0) one = state_1;
+        if (state == state_0) goto state_0_call;
         BLOCK(0x00, 2);
         finished = -1;
-        if (sequence.one_in_v0 ? phase == one : phase == path_phase) return done(true);
+        if (sequence.one_in_v0 ? state == one : state == state_1) return done(true);
         BLOCK(0x08, 2);
         return done(false);
-    first_part:
+    state_0_call:
         BLOCK(0x10, 2);
-        CALL(sequence.first_part(self), 0x18, 2);
+        CALL(sequence.state_0_routine(self), 0x18, 2);
         return done(false);
     }
 }
@@ -94,14 +94,14 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
     }
 }
 
-/// The last step's work: the record goes back to the driver, which finds it in the path phase, resident_8006E1E4 and
+/// The last step's work: the record goes back to the driver, which finds it in state 1, resident_8006E1E4 and
 /// resident_80042310 run, rotation_z is cleared and the sequence's bit of progress_800BFA1A is set. The stores before
 /// the first call run in the caller's case block; RUN(first, first + 0x08, ...), where first is that call's return. It
 /// runs on into the frame's end.
 inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     SECTION(0) {
         self->behaviour() = sequence.driver;
-        self->running_state() = path_phase;
+        self->running_state() = state_1;
         CALL(resident_8006E1E4(), 0x00, 2);
         CALL(resident_80042310(), 0x08, 7);
         self->rotation_z() = 0;
@@ -110,10 +110,10 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     }
 }
 
-/// Ends every call of the path phase: the first one that finds `frame_flag` clear raises it and hands the record to
-/// the three start-up calls. The test runs in the caller's block before; RUN(first, first + 0x14, ...), where first
-/// is the block that raises the flag. Both ways out go on at first + 0x1C, the exit: the test branches there, and
-/// the last call returns there.
+/// Ends every call of state 1: the first one that finds `frame_flag` clear raises it and hands the record to three
+/// calls (stage J's frame tail, stage L's closing calls, stage O's start-up calls). The test runs in the caller's block
+/// before; RUN(first, first + 0x14, ...), where first is the block that raises the flag. Both ways out go on at first +
+/// 0x1C, the exit: the test branches there, and the last call returns there.
 inline Answer start_up_once(Ref<StateActor> self) {
     SECTION(0) {
         if (self->frame_flag() != 0) return done();

@@ -16,8 +16,10 @@ using namespace path_step;
 constexpr u8 entry_sequence_played = 0x01;
 
 /// The first part is stage H's routine at this overlay's address.
-constexpr Sequence sequence{
-    .first_part{0x8010E7A4}, .driver = state_machine_driver, .played_bit = entry_sequence_played, .one_in_v0 = false};
+constexpr Sequence sequence{.state_0_routine{0x8010E7A4},
+                            .driver = state_machine_driver,
+                            .played_bit = entry_sequence_played,
+                            .one_in_v0 = false};
 
 constexpr PathTables path_tables{{0x801193B8}, {0x8011AD8C}};
 constexpr Table<u32> sub_state_table{0x80109184};
@@ -44,7 +46,7 @@ Answer run_entry_sequence() {
     ROUTINE(0x8010F714, 10) {
         frame.open();
         self = a0;
-        RUN(0x8010F73C, 0x8010F754, dispatch_phase(self, finished, sequence));
+        RUN(0x8010F73C, 0x8010F754, dispatch_state(self, finished, sequence));
         if (!passed()) goto leave;
 
         // ---- one point of the path a frame ----
@@ -99,7 +101,7 @@ Answer run_entry_sequence() {
             goto frame_end;
         }
 
-        // Give the record back to the driver, which finds it in the path phase and so activates it.
+        // Give the record back to the driver, which finds it in the path part (state 1) and so activates it.
         CASE(0x8010F8FC, 6) {
             RUN(0x8010F914, 0x8010F91C, hand_back_to_driver(self, sequence));
         }

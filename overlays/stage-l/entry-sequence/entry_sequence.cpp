@@ -21,7 +21,7 @@ constexpr u8 hand_over_bit = 0x10;
 
 /// The first part is the preparation, one step a call; its last step starts the path playback.
 constexpr Sequence sequence{
-    .first_part = entry_preparation, .driver = opponent_driver, .played_bit = hand_over_bit, .one_in_v0 = false};
+    .state_0_routine = entry_preparation, .driver = opponent_driver, .played_bit = hand_over_bit, .one_in_v0 = false};
 
 constexpr Array<PathEntry> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
@@ -44,7 +44,7 @@ Answer run_entry_sequence() {
     ROUTINE(0x8010FE74, 10) {
         frame.open();
         self = a0;
-        RUN(0x8010FE9C, 0x8010FEB4, dispatch_phase(self, finished, sequence));
+        RUN(0x8010FE9C, 0x8010FEB4, dispatch_state(self, finished, sequence));
         if (!passed()) goto leave;
 
         // ---- one entry of the path a frame, whatever the sub-step ----

@@ -16,7 +16,7 @@ constexpr u8 hand_over_bit = 0x04;
 
 /// State 0 hands the whole call to this routine; one of its paths starts the playback.
 constexpr Sequence sequence{
-    .first_part{0x8011041C}, .driver = multi_phase_driver, .played_bit = hand_over_bit, .one_in_v0 = true};
+    .state_0_routine{0x8011041C}, .driver = multi_phase_driver, .played_bit = hand_over_bit, .one_in_v0 = true};
 
 constexpr PathTables path_tables{{0x80118C78}, {0x8011AC28}};
 constexpr Table<u32> sub_state_table{0x801091D4};
@@ -34,7 +34,7 @@ Answer play_path() {
     ROUTINE(0x801114C4, 10) {
         frame.open();
         self = a0;
-        RUN(0x801114EC, 0x80111504, dispatch_phase(self, finished, sequence));
+        RUN(0x801114EC, 0x80111504, dispatch_state(self, finished, sequence));
         if (!passed()) goto leave;
 
         // ---- one entry of the path a call ----
