@@ -25,11 +25,11 @@ void choose(UnitRange range) {
     unit_offset = range.unit_offset;
 }
 
-/// a0: the selector, a1: the entry of its range table, both taken as 16-bit signed values. Only the selector is
-/// checked; one outside 0 to 2 calls nothing.
+/// a0: the selector, a1: the index of an entry of its range table, both taken as 16-bit signed values. Only the
+/// selector is checked; one outside 0 to 2 calls nothing.
 Answer hand_over_unit_range() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RecordRun> run{v1};
+    constexpr Ref<RecordRun> entry{v1};  // the entry of the range table: a first unit and a unit count minus 1
 
     ROUTINE(0x801106A8, 6) {
         frame.open();
@@ -68,9 +68,9 @@ Answer hand_over_unit_range() {
 
     set_up:
         JOIN(0x80110720, 17);
-        run = word(table) + s32(entry_index) * RecordRun::size;
-        start = run_first_record(run, unit_offset);
-        end = run_records_end(run, start);
+        entry = word(table) + s32(entry_index) * RecordRun::size;
+        start = run_first_record(entry, unit_offset);
+        end = run_records_end(entry, start);
         CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80110764);
     back:
         BLOCK(0x80110764, 4);

@@ -10,7 +10,7 @@ constexpr int value_0 = 0;  // what resident_800216B4 is given in a2
 
 Answer pair_chain_with_list_one() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Actor> object{s0};
+    constexpr Ref<Actor> entry_record{s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
@@ -32,17 +32,18 @@ Answer pair_chain_with_list_one() {
             if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {
                 BLOCK(0x8010B08C, 9);
-                if (!take_active(entry, object)) goto next_entry;
+                if (!take_active(entry, entry_record)) goto next_entry;
                 BLOCK(0x8010B0B0, 4);
-                kind = object->kind();
+                kind = entry_record->kind();
                 if (kind == ListOneKind::plank) goto meet_plank;
                 BLOCK(0x8010B0C0, 2);
                 if (kind != handed_on_kind) goto next_entry;
                 BLOCK(0x8010B0C8, 4);
-                CALL(resident_800216B4(chain, object, value_0), 0x8010B0D8);
+                CALL(resident_800216B4(chain, entry_record, value_0), 0x8010B0D8);
             meet_plank:
                 BLOCK(0x8010B0D8, 4);
-                CALL(chain_record_meets_plank(chain, object, object->part(0)), 0x8010B0E8, 1);
+                // a2: the u32 at the entry's +0xC0, a plank's linked record
+                CALL(chain_record_meets_plank(chain, entry_record, entry_record->linked_record_C0(0)), 0x8010B0E8, 1);
             next_entry:
                 JOIN(0x8010B0EC, 4);
             } while (object_pass_cursor != 0);

@@ -219,7 +219,8 @@ TEST(ParentEmitter, FadesAndIsReleased) {
 }
 
 TEST(ParentEmitter, EnteredInTheEntryLoop) {
-    // As another overlay's code comes in: a0 at entry 0, v1 the stage to bump, the loop's registers set.
+    // As the game flow controller's enter step calls it, as the entry of the overlay of area 20: a0 at entry 0, v1
+    // the stage to bump, the loop's registers set as the entering code left them.
     // The epilogue takes the caller's s0, s1 and return address from that frame.
     const Values registers{{s0, self},
                            {s1, parent},
