@@ -22,7 +22,7 @@ enum : u8 { start_phase, flight_phase };
 
 /// The value of +3 that selects the heading 3072; any other selects the heading 0.
 constexpr u8 selects_heading_3072 = 4;
-constexpr s16 heading_3072 = 3072, heading_0 = 0, turn_step = 64;
+constexpr s16 heading_3072 = 3072, heading_0 = 0, approach_a2 = 64;
 constexpr s32 start_state = 99, landing_state = 231, landing_a2 = 5;  // object states, and a2 of the landing change
 constexpr s16 first_vertical_speed = -12288, vertical_speed_gain = 768;
 constexpr u16 flight_calls = 34;
@@ -39,13 +39,13 @@ s32 step_for(s32 difference) {
 Answer arc_to_target() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ArcTarget> target{s0};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Int phase{v1}, difference{v0}, landing_y{v0};
 
     ROUTINE(0x80113854, 11) {
         frame.open();
         target = a0;
-        actor = main_actor;
+        main = main_actor;
         phase = target->arc_phase();
         v0 = 1;
         if (phase == start_phase) goto start;
@@ -58,12 +58,12 @@ Answer arc_to_target() {
     start:
         BLOCK(0x80113890, 6);
         target->arc_phase() = flight_phase;
-        CALL(resident_object_change_state(actor, start_state, 0), 0x801138A8, 11);
+        CALL(resident_object_change_state(main, start_state, 0), 0x801138A8, 11);
         target->arc_vertical_speed() = first_vertical_speed;
         target->arc_timer() = flight_calls;
         {
             s32 to = target->x();
-            s32 from = actor->x();
+            s32 from = main->x();
             difference = to - from;
         }
         if (s32(word(difference) << 8) >= 0) goto x_scaled;
@@ -74,7 +74,7 @@ Answer arc_to_target() {
         {
             s32 y = target->y();
             s32 offset = target->arc_height_offset();
-            s32 from = actor->y();
+            s32 from = main->y();
             difference = y + offset + landing_height_term - from;
         }
         if (s32(word(difference) << 8) >= 0) goto y_scaled;
@@ -84,7 +84,7 @@ Answer arc_to_target() {
         target->arc_step_y() = s16(step_for(s32(difference)));
         {
             s32 to = target->z();
-            s32 from = actor->z();
+            s32 from = main->z();
             difference = to - from;
         }
         if (s32(word(difference) << 8) >= 0) goto z_scaled;
@@ -99,15 +99,15 @@ Answer arc_to_target() {
         BLOCK(0x8011393C, 19);
         {
             s32 step = target->arc_step_x();
-            actor->fine_x() += s32(word(step) << 8);
+            main->fine_x() += s32(word(step) << 8);
         }
         {
             s32 step = target->arc_step_y();
-            actor->fine_y() += s32(word(step) << 8);
+            main->fine_y() += s32(word(step) << 8);
         }
         {
             s32 step = target->arc_step_z();
-            actor->fine_z() += s32(word(step) << 8);
+            main->fine_z() += s32(word(step) << 8);
         }
         a0 = heading_0;
         if (target->variant() != selects_heading_3072) goto turn;
@@ -115,11 +115,11 @@ Answer arc_to_target() {
         a0 = heading_3072;
     turn:
         JOIN(0x8011398C, 3);
-        CALL(resident_angle_approach(a0, actor->heading(), turn_step), 0x80113998, 12);
-        actor->heading() = s16(v0);
+        CALL(resident_angle_approach(a0, main->heading(), approach_a2), 0x80113998, 12);
+        main->heading() = s16(v0);
         {
             s32 speed = target->arc_vertical_speed();
-            actor->fine_y() += s32(word(speed) << 8);
+            main->fine_y() += s32(word(speed) << 8);
         }
         v0 = u16(target->arc_vertical_speed()) + vertical_speed_gain;
         target->arc_vertical_speed() = s16(v0);
@@ -130,7 +130,7 @@ Answer arc_to_target() {
             s32 offset = target->arc_height_offset();
             landing_y = y + offset + landing_height_term;
         }
-        if (actor->y() < s32(landing_y)) goto count_down;
+        if (main->y() < s32(landing_y)) goto count_down;
         BLOCK(0x801139EC, 2);
         target->arc_timer() = 1;
 
@@ -140,21 +140,21 @@ Answer arc_to_target() {
         target->arc_timer() = u16(v0);
         if (v0 != 0) goto not_landed;
         BLOCK(0x80113A10, 12);
-        actor->x() = target->x();
+        main->x() = target->x();
         {
             s32 y = target->y();
             s32 offset = target->arc_height_offset();
-            actor->y() = s16(y + offset + landing_height_term);
+            main->y() = s16(y + offset + landing_height_term);
         }
-        actor->z() = target->z();
-        CALL(resident_object_change_state(actor, landing_state, landing_a2), 0x80113A40, 4);
+        main->z() = target->z();
+        CALL(resident_object_change_state(main, landing_state, landing_a2), 0x80113A40, 4);
         v1 = heading_0;
         if (target->variant() != selects_heading_3072) goto face;
         BLOCK(0x80113A50, 1);
         v1 = heading_3072;
     face:
         JOIN(0x80113A54, 4);
-        actor->heading() = s16(v1);
+        main->heading() = s16(v1);
         v0 = 1;
         goto epilogue;
 

@@ -3,31 +3,35 @@
 namespace test {
 namespace {
 
-constexpr Record target = record(0), actor{0x800E7E80};
+constexpr Record target = record(0), main_actor{0x800E7E80};
 constexpr Address arc_to_target = 0x80113854, resident_object_change_state = 0x80054D14,
                   resident_angle_approach = 0x800776F8;
 constexpr Place variant = target.u8(3), timer = target.u16(0x40), vertical_speed = target.s16(0x4A),
                 step_x = target.s16(0x4E), step_y = target.s16(0x50), step_z = target.s16(0x52),
                 phase = target.u8(0x78), height_offset = target.s16(0x8A), target_x = target.s16(0x2E),
-                target_y = target.s16(0x32), target_z = target.s16(0x36), fine_x = actor.u32(0x2C),
-                fine_y = actor.u32(0x30), fine_z = actor.u32(0x34), heading = actor.s16(0x56);
+                target_y = target.s16(0x32), target_z = target.s16(0x36), fine_x = main_actor.u32(0x2C),
+                fine_y = main_actor.u32(0x30), fine_z = main_actor.u32(0x34), heading = main_actor.s16(0x56);
 
 constexpr u32 units(s32 whole) { return u32(whole) << 16; }
 
 TEST(StageIMainActorArc, StartWorksOutTheStepsTowardTheLandingPoint) {
-    const Values placed{{target_x, 164},        {target_y, 50},        {target_z, 0},
-                        {actor.s16(0x2E), 100}, {actor.s16(0x32), 80}, {actor.s16(0x36), 10}};
+    const Values placed{{target_x, 164},
+                        {target_y, 50},
+                        {target_z, 0},
+                        {main_actor.s16(0x2E), 100},
+                        {main_actor.s16(0x32), 80},
+                        {main_actor.s16(0x36), 10}};
     play({"stage-i-01", arc_to_target, {target}, placed},
          {
              {.name = "landing on the record's own height",
               .given = {height_offset, 100},
-              .calls = {{resident_object_change_state, actor, 99, 0}},
+              .calls = {{resident_object_change_state, main_actor, 99, 0}},
               .result = 0,
               .stores =
                   {{phase, 1}, {vertical_speed, -12288}, {timer, 34}, {step_x, 512}, {step_y, -240}, {step_z, -80}}},
              {.name = "no offset: the landing height is its y less 100",
               .given = {height_offset, 0},
-              .calls = {{resident_object_change_state, actor, 99, 0}},
+              .calls = {{resident_object_change_state, main_actor, 99, 0}},
               .holds = {step_y, 8 * (50 - 100 - 80)},
               .result = 0},
              {.name = "phase 2 does nothing",
@@ -47,10 +51,12 @@ TEST(StageIMainActorArc, FlightMovesTurnsAndLands) {
                         {fine_z, units(7)}, {heading, -5}};
     const Calls plain{{resident_angle_approach, 0, -5, 64}};
     const Calls turned{{resident_angle_approach, 3072, -5, 64}};
-    const Calls land_plain = plain + Calls{{resident_object_change_state, actor, 231, 5}};
-    const Calls land_turned = turned + Calls{{resident_object_change_state, actor, 231, 5}};
-    const Values landed{
-        {actor.s16(0x2E), 300}, {actor.s16(0x32), 200}, {actor.s16(0x36), -40}, {actor.u16(0x2C), 0x1234}};
+    const Calls land_plain = plain + Calls{{resident_object_change_state, main_actor, 231, 5}};
+    const Calls land_turned = turned + Calls{{resident_object_change_state, main_actor, 231, 5}};
+    const Values landed{{main_actor.s16(0x2E), 300},
+                        {main_actor.s16(0x32), 200},
+                        {main_actor.s16(0x36), -40},
+                        {main_actor.u16(0x2C), 0x1234}};
     play({"stage-i-01", arc_to_target, {target}, flying, {resident_angle_approach, 777}},
          {
              {.name = "a negative speed, far from the end",
@@ -108,15 +114,19 @@ TEST(StageIMainActorArc, LevelArcComesBackDownOnItsThirtyThirdFlightCall) {
     // The speeds -48, -45, ... sum to 0 after 33 calls, so the main actor is back at the landing height then, still
     // short of the 34-call count; x has moved 2 units a call toward a point 64 away.
     Machine m("stage-i-01");
-    m.given({{target_x, 164}, {target_y, 80}, {height_offset, 100}, {actor.s16(0x2E), 100}, {actor.s16(0x32), 80}});
+    m.given({{target_x, 164},
+             {target_y, 80},
+             {height_offset, 100},
+             {main_actor.s16(0x2E), 100},
+             {main_actor.s16(0x32), 80}});
     m.answer(resident_angle_approach, 0);
     EXPECT_EQ(m.call(arc_to_target, target), 0);
     for (int call = 1; call < 33; ++call) {
         ASSERT_EQ(m.call(arc_to_target, target), 0) << "flight call " << call;
-        EXPECT_EQ(m[actor.s16(0x2E)], 100 + 2 * call);
+        EXPECT_EQ(m[main_actor.s16(0x2E)], 100 + 2 * call);
     }
     EXPECT_EQ(m.call(arc_to_target, target), 1);
-    EXPECT_THAT(m, Holds({{actor.s16(0x2E), 164}, {actor.s16(0x32), 80}, {timer, 0}}));
+    EXPECT_THAT(m, Holds({{main_actor.s16(0x2E), 164}, {main_actor.s16(0x32), 80}, {timer, 0}}));
 }
 
 }  // namespace
