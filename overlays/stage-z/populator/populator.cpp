@@ -75,14 +75,14 @@ Answer populator() {
     ROUTINE(0x8012AEFC, 11) {
         frame.open();
         main_state = self->main_state();
-        if (main_state == Life::running) {
+        if (main_state == Life::state_1) {
             BLOCK(0x8012B0CC, 4);
             self->main_state() = Life::state_3;
             goto exit;
         }
         RUN(0x8012AF28, 0x8012AF4C, section::pass_merged_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(Life::state_0) {
             BLOCK(0x8012AF54, 7);
             byte_less_one = progress_800BF871 - 1;
             if (word(byte_less_one) >= placing_values) {
@@ -92,7 +92,7 @@ Answer populator() {
                 goto exit;
             }
             JOIN(0x8012AF70, 5);
-            self->main_state() = Life::running;
+            self->main_state() = Life::state_1;
             if (!progress_800BF873) {
                 BLOCK(0x8012AF84, 6);
                 RUN(0x8012AF9C, 0x8012B018, place_all(block_placements, block_count, breakable_block, block_byte_02));
