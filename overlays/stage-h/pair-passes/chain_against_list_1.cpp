@@ -103,7 +103,7 @@ Answer touch_swing_point_body() {
         goto call_8001E860_a0_set;
     mark:
         BLOCK(0x80109E7C, 5);
-        list_record->contact_state_byte() = v0;
+        list_record->byte_2B() = v0;
         v0 = u16(chain->heading()) >> 4;
         list_record->byte_5F() = v0;
     call_8001E860:
@@ -147,9 +147,9 @@ Answer pair_chain_with_list_one() {
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x8010A650, 4);
             {
-                const bool contact_state_set = chain->contact_state_byte();
+                const bool byte_2B_set = chain->byte_2B();
                 v0 = scratchpad;
-                if (contact_state_set) goto next_record;
+                if (byte_2B_set) goto next_record;
             }
             BLOCK(0x8010A660, 8);
             if (!begin_list_a(entry, lists_1)) goto next_record;
