@@ -9,7 +9,9 @@
 struct Life {
     enum : u8 {
         set_up,
+        state_0 = 0,  // where state 0 has no name of its own
         running,
+        state_1 = 1,    // where state 1 has no name of its own
         state_2,        // each kind's own: nothing in some, a reaction, struck or taken state in others
         idle = 2,       // where state 2 is the idle state
         inert = 2,      // where state 2 is the inert state

@@ -138,6 +138,7 @@ struct StreamStep : Record {
     static constexpr u8 loop_mark = jump_mark;    // stage B
     FIELD(u8, index, 0)
     FIELD(u8, frame_number, 0)  // stage H
+    FIELD(u8, row_number, 0)    // stage G
     FIELD(u8, duration, 1)
     FIELD(u8, bytes_back, 1)      // of a jump
     FIELD(u8, palette_number, 0)  // stage E: the first byte of a pair of its palette scripts

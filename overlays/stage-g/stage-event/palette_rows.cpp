@@ -51,7 +51,7 @@ Answer step_palette_rows() {
 
             BLOCK(0x801132C4, 6);
             step = stream->step();
-            if (step->index() == jump_mark) {
+            if (step->row_number() == jump_mark) {
                 BLOCK(0x801132DC, 4);
                 step = word(step) - step->bytes_back();  // the step found there is used without a test
                 stream->step() = step;
@@ -60,7 +60,7 @@ Answer step_palette_rows() {
             row_number = 0;
             if (progress_800BF8BE == progress_255) {
                 BLOCK(0x80113300, 1);
-                row_number = step->index();
+                row_number = step->row_number();
             }
             JOIN(0x80113304, 17);
             at<u8>(word(timer_at)) = step->duration();

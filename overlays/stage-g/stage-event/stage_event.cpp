@@ -119,7 +119,7 @@ Answer stage_event_behaviour() {
         goto finish;
     two_and_above:
         BLOCK(0x80113864, 2);
-        if (main_state_value == MainState::release) goto call_8007ADD0;
+        if (main_state_value == MainState::release) goto release;
         BLOCK(0x8011386C, 2);
         goto finish;
 
@@ -143,7 +143,7 @@ Answer stage_event_behaviour() {
         CALL(step_palette_rows(step_streams), 0x801138D0, 2);
         goto finish;
 
-    call_8007ADD0:
+    release:
         BLOCK(0x801138D8, 2);
         CALL(resident_8007ADD0(self), 0x801138E0);
     finish:

@@ -41,7 +41,7 @@ Answer pair_chain_with_list_zero(u8 handled_kind) {
             BLOCK(0x8010A4B4, 5);
             if ((chain->flags() & ActorFlag::active) == 0) goto next_chain_record;
             BLOCK(0x8010A4C8, 4);
-            if (chain->contact_state_byte() != 0) goto next_chain_record;
+            if (chain->byte_2B() != 0) goto next_chain_record;
             BLOCK(0x8010A4D8, 8);
             if (!begin_list_a(entry, lists_0)) goto next_chain_record;
             do {

@@ -103,7 +103,7 @@ Answer touch_swing_point_body() {
         goto call_8001E860_a0_set;
     mark:
         BLOCK(0x80109E7C, 5);
-        list_record->contact_state_byte() = v0;
+        list_record->byte_2B() = v0;
         v0 = u16(chain->heading()) >> 4;
         list_record->byte_5F() = v0;
     call_8001E860:
@@ -126,9 +126,9 @@ constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListedRecord> list_record{s0};
 constexpr Entry entry{s2};
 constexpr Ref<MainActor> main{s4};
-constexpr Int kind{v1}, chain_kind{a0};
+constexpr Int kind{v1}, chain_byte_02{a0};
 
-/// The chain record's own kind orders the two exclusions of a list record; both keep it from resident_80020F7C.
+/// The chain record's byte +0x02 orders the two exclusions of a list record; both keep it from resident_80020F7C.
 Answer pair_chain_with_list_one() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
 
@@ -147,15 +147,15 @@ Answer pair_chain_with_list_one() {
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x8010A650, 4);
             {
-                const bool contact_state_set = chain->contact_state_byte();
+                const bool byte_2B_set = chain->byte_2B();
                 v0 = scratchpad;
-                if (contact_state_set) goto next_record;
+                if (byte_2B_set) goto next_record;
             }
             BLOCK(0x8010A660, 8);
             if (!begin_list_a(entry, lists_1)) goto next_record;
             do {
                 BLOCK(0x8010A680, 9);
-                if (!take_active(entry, list_record)) goto passed_over;
+                if (!take_active(entry, list_record)) goto inactive_record;
                 BLOCK(0x8010A6A4, 4);
                 kind = list_record->kind();
                 v0 = s32(kind) < 19;
@@ -186,8 +186,8 @@ Answer pair_chain_with_list_one() {
                 CALL(resident_800216B4(chain, list_record, 0), 0x8010A6F0);
             kind_23_step:
                 BLOCK(0x8010A6F0, 4);
-                chain_kind = chain->kind();
-                if (chain_kind != 0) {
+                chain_byte_02 = chain->kind();
+                if (chain_byte_02 != 0) {
                     BLOCK(0x8010A700, 4);
                     const bool excluded = list_record == main->record_158();
                     v0 = scratchpad;
@@ -202,7 +202,7 @@ Answer pair_chain_with_list_one() {
                 }
                 BLOCK(0x8010A720, 2);
                 {
-                    const bool tested_record_158 = chain_kind != 0;
+                    const bool tested_record_158 = chain_byte_02 != 0;
                     a0 = chain;
                     if (tested_record_158) goto call_80020F7C;
                 }
@@ -223,7 +223,7 @@ Answer pair_chain_with_list_one() {
             kind_7:
                 BLOCK(0x8010A754, 4);
                 CALL(touch_swing_point(chain, list_record, list_record->reference_record()), 0x8010A764);
-            passed_over:
+            inactive_record:
                 BLOCK(0x8010A764, 1);
                 v0 = scratchpad;
             next:

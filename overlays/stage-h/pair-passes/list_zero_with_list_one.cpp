@@ -11,7 +11,7 @@ constexpr Routine relate_records{0x80109320};
 
 // ---- the relation test ----
 
-/// On the far outcome, in the outer record's contact state: the test never runs for it again.
+/// On the far outcome, in the outer record's +0x2B: the test never runs for it again.
 constexpr u8 far_outcome_mark = 1;
 /// Not facing the inner record, and further off than this: the far outcome.
 constexpr s32 near_distance = 256;
@@ -24,8 +24,7 @@ constexpr u8 far_outcome_mode = 0, meeting_outcome_mode = 3;
 /// The state that a meeting sends the outer record into.
 constexpr u8 met_main_state = Life::state_2, met_state = 3, met_sub_state = 2;
 
-/// a0: the outer record, a1: the inner record. Does nothing unless the outer record's flags are 4 and its contact state
-/// holds no far outcome.
+/// a0: the outer record, a1: the inner record. Does nothing unless the outer record's flags are 4 and its +0x2B is 0.
 Answer relate_records_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedRecord> self{s0}, other{s1};
@@ -41,7 +40,7 @@ Answer relate_records_body() {
             if (!flags_4) goto finish;
         }
         BLOCK(0x80109344, 4);
-        if (self->contact_state_byte() != 0) goto finish;
+        if (self->byte_2B() != 0) goto finish;
         BLOCK(0x80109354, 4);
         a1 = other->x();
         a2 = other->z();
@@ -61,7 +60,7 @@ Answer relate_records_body() {
             if (near) goto finish;
         }
         BLOCK(0x801093D4, 4);
-        self->contact_state_byte() = far_outcome_mark;
+        self->byte_2B() = far_outcome_mark;
         follow_mode_byte = far_outcome_mode;
         goto finish;
 

@@ -26,22 +26,22 @@ constexpr s32 placement_raise = 160;
 constexpr u32 placing_values = 3;  // progress_800BF871 1 to 3
 
 constexpr Ref<Actor> self{a0};
-constexpr Ref<Placed> child{v0};
+constexpr Ref<Placed> new_record{v0};
 constexpr Ref<Placement> entry{s2};
 constexpr Int entry_plus_7{s0}, byte_06{s1}, index{s3}, behaviour{s4};
 
-void place_child(u8 byte_02) {
-    child->behaviour() = Routine{word(behaviour)};
-    child->byte_02() = byte_02;
-    child->byte_03() = byte_06;
-    child->x() = entry->x();
-    child->y() = entry->raised_y() - placement_raise;
-    child->z() = entry->z();
-    child->byte_5E() = entry->packed() & 0x0F;
-    child->byte_BF() = entry->packed() & 0xF0;
+void place_new_record(u8 byte_02) {
+    new_record->behaviour() = Routine{word(behaviour)};
+    new_record->byte_02() = byte_02;
+    new_record->byte_03() = byte_06;
+    new_record->x() = entry->x();
+    new_record->y() = entry->raised_y() - placement_raise;
+    new_record->z() = entry->z();
+    new_record->byte_5E() = entry->packed() & 0x0F;
+    new_record->byte_BF() = entry->packed() & 0xF0;
 }
 
-/// Places a child for each entry of a table. False when no record was free, which ends the filling. The lines
+/// Places a new record for each entry of a table. False when no record was free, which ends the filling. The lines
 /// above its loop run in the caller's block.
 Answer place_all(Address table, s32 count, Routine routine, u8 byte_02) {
     SECTION(0x00) {
@@ -53,12 +53,12 @@ Answer place_all(Address table, s32 count, Routine routine, u8 byte_02) {
             JOIN(0x00, 5);
             byte_06 = entry->byte_06();
             CALL(resident_actor_alloc_alt(1, 4, 0), 0x14, 3);
-            if (!child) {
+            if (!new_record) {
                 BLOCK(0x20, 2);
                 return done(false);
             }
             BLOCK(0x28, 21);
-            place_child(byte_02);
+            place_new_record(byte_02);
             index = index + 1;
             entry = word(entry) + Placement::size;
             entry_plus_7 = entry_plus_7 + Placement::size;
@@ -75,14 +75,14 @@ Answer populator() {
     ROUTINE(0x8012AEFC, 11) {
         frame.open();
         main_state = self->main_state();
-        if (main_state == Life::running) {
+        if (main_state == Life::state_1) {
             BLOCK(0x8012B0CC, 4);
             self->main_state() = Life::state_3;
             goto exit;
         }
         RUN(0x8012AF28, 0x8012AF4C, section::pass_merged_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(Life::state_0) {
             BLOCK(0x8012AF54, 7);
             byte_less_one = progress_800BF871 - 1;
             if (word(byte_less_one) >= placing_values) {
@@ -92,7 +92,7 @@ Answer populator() {
                 goto exit;
             }
             JOIN(0x8012AF70, 5);
-            self->main_state() = Life::running;
+            self->main_state() = Life::state_1;
             if (!progress_800BF873) {
                 BLOCK(0x8012AF84, 6);
                 RUN(0x8012AF9C, 0x8012B018, place_all(block_placements, block_count, breakable_block, block_byte_02));

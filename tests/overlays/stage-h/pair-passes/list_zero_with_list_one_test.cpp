@@ -123,7 +123,7 @@ const Rows relation_rows{
      .answers = {resident_turn_direction, 1},
      .calls = {resident_800782B0, resident_turn_direction, {resident_isqrt, 4}},
      .holds = only()},
-    // facing it: the resident test answers nonzero, and the reference record's angle within a sixteenth of a turn of 0
+    // facing it: the resident test answers nonzero, and the reference record's angle within 0x100 of 0
     {.name = "the resident test answers 0",
      .answers = {resident_turn_direction, 0},
      .calls = {resident_800782B0, resident_turn_direction, resident_800240FC},
