@@ -214,7 +214,7 @@ Answer dispatch_phase() {
         progress_800BF81E = 0;  // in the delay slot: whatever the code
         if (code != phase_3_code) goto finish;
         BLOCK(0x8010AB58, 8);
-        actor->phase_00() = phase_3_flags;
+        actor->phase_00() = phase_3_phase;
         actor->main_state() = phase_3_main_state;
         actor->state() = phase_3_state;
         actor->sub_state() = 0;
