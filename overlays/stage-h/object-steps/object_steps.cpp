@@ -9,6 +9,7 @@ namespace stage_h::object_steps {
 namespace {
 
 struct DrivenObject : Actor {
+    FIELD(s16, counter_40, 0x40)  // the counter
     FIELD(u16, deceleration, 0x76)
 };
 
@@ -17,7 +18,7 @@ constexpr u8 hit = 2, exempt_variant = 3;
 
 /// The counter and the launch speed of the record's variant.
 Answer set_launch_speed() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<DrivenObject> self{a0};
     constexpr Int entry{v1};
 
     STORES(0x8010D940, 0x8010D948);
@@ -26,7 +27,7 @@ Answer set_launch_speed() {
         v0 = self->variant();
         entry = variant_half44_table[v0];
         v0 = counter_value;
-        self->timer() = counter_value;
+        self->counter_40() = counter_value;
         self->speed() = entry;
         return ret();
     }
