@@ -9,6 +9,7 @@ namespace stage_h::object_steps {
 namespace {
 
 struct DrivenObject : Actor {
+    FIELD(u8, mark, 0x00)         // 2 on a hit
     FIELD(s16, counter_40, 0x40)  // the counter
     FIELD(u16, deceleration, 0x76)
 };
@@ -104,7 +105,7 @@ Answer two_stage_contact_test() {
 /// record's own position: 1 on a hit, else 0.
 Answer take_hit() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<DrivenObject> self{s0};
     constexpr Int is_hit{v0};
 
     STORES(0x8010DA20, 0x8010DA24, 0x8010DA90, 0x8010DA98);
@@ -137,7 +138,7 @@ Answer take_hit() {
 
     mark:
         BLOCK(0x8010DA84, 6);
-        self->flags() = hit;
+        self->mark() = hit;
         self->contact_state_byte() = hit;
         CALL(resident_80074590(hit_call, 0, 0), 0x8010DA9C, 5);
         CALL(resident_80031470(hit_80031470_code, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
@@ -151,7 +152,7 @@ Answer take_hit() {
 
 /// Ends the run of a record that a hit has marked, unless it is of variant 3, which is exempt.
 Answer end_if_hit() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<DrivenObject> self{a0};
     constexpr Int marked{v1};
 
     STORES(0x8010DC68, 0x8010DC6C);
@@ -164,7 +165,7 @@ Answer end_if_hit() {
         }
         v0 = hit;
         BLOCK(0x8010DC58, 4);
-        marked = self->flags();
+        marked = self->mark();
         if (marked != hit) goto leave;
         BLOCK(0x8010DC68, 2);
         self->contact_state_byte() = u8(marked);
