@@ -313,4 +313,4 @@ inline constexpr u32 walk_gate_shut = 2;
 /// Bit 15 marks a pending code, which is cleared whatever it is; bits 8 to 11 hold the code, and 0x700 sets phase 3.
 inline constexpr u16 code_pending_bit = 0x8000, pending_code_bits = 0x0F00, phase_3_code = 0x0700;
 /// The state bytes that code 0x700 sets: the phase byte, the main state and the state.
-inline constexpr u8 phase_3_flags = 3, phase_3_main_state = Life::state_2, phase_3_state = 5;
+inline constexpr u8 phase_3_phase = 3, phase_3_main_state = Life::state_2, phase_3_state = 5;

@@ -1,17 +1,18 @@
-// What contact handlers ask of the main actor, and the resident contact services that they call.
+// What contact handlers ask of the acting record, and the resident contact services that they call.
 #pragma once
 
 #include "game/contact.h"
 
 /// Values of contact_code that a hit of the contact search or the support reaction leaves: 1 after a hit of type 1 or
-/// 71, 3 after a hit of type 17, a solid upright cylinder.
-enum ContactCode : u8 { type_1_or_71_hit = 1, upright_cylinder = 3 };
+/// 71, 3 after a hit of type 17.
+enum ContactCode : u8 { type_1_or_71_hit = 1, type_17_hit = 3 };
 
-/// Bit 0 of the main actor's byte +0x145; where contacts test it, a set bit refuses the landing or the placement.
-inline bool byte_145_bit_0(Ptr<MainActor> main) { return main->byte_145() & 1; }
-inline bool contacts_stopped(Ptr<MainActor> main) { return main->status() & MainStatus::stops_contacts; }
-inline bool has_flag_0x02_or_immovable(Ptr<MainActor> main) {
-    return main->flags() & (ActorFlag::flag_0x02 | ActorFlag::immovable);
+/// Bit 0 of the acting record's byte +0x145 (typed MainActor, the only declaration that reaches it); where contacts
+/// test it, a set bit refuses the landing or the placement.
+inline bool byte_145_bit_0(Ptr<MainActor> acting) { return acting->byte_145() & 1; }
+inline bool contacts_stopped(Ptr<MainActor> acting) { return acting->status() & MainStatus::stops_contacts; }
+inline bool has_flag_0x02_or_immovable(Ptr<MainActor> acting) {
+    return acting->flags() & (ActorFlag::flag_0x02 | ActorFlag::immovable);
 }
 
 /// resident_8001F40C, by the name of the callers that read its answer as a contact class: negative when there is no
@@ -39,18 +40,18 @@ inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr
     return resident_80024BD8(first, second, reference);
 }
 
-/// resident_80022D08, by the name of the callers that report a contact of the main actor to it, from the direction
+/// resident_80022D08, by the name of the callers that report a contact of the acting record to it, from the direction
 /// noted earlier; `object` may be 0. The other callers use its address.
 inline Call report_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 in_a3) {
     return resident_80022D08(acting, object, 1, in_a3);
 }
 /// The contact comes from contact_angle; `object` may be 0.
-inline Call report_contact_at_angle(Ptr<MainActor> main, Ptr<Actor> object, s32 in_a3) {
-    note_contact_direction(main);
-    return report_contact(main, object, in_a3);
+inline Call report_contact_at_angle(Ptr<MainActor> acting, Ptr<Actor> object, s32 in_a3) {
+    note_contact_direction(acting);
+    return report_contact(acting, object, in_a3);
 }
-/// resident_80022D08(main, object, 1, a3) after +0x2B is set from contact_angle; `object` may be 0.
-inline Call call_80022D08_from_contact_angle(Ptr<MainActor> main, Ptr<Actor> object, s32 in_a3) {
-    note_contact_direction(main);
-    return resident_80022D08(main, object, 1, in_a3);
+/// resident_80022D08(acting, object, 1, a3) after +0x2B is set from contact_angle; `object` may be 0.
+inline Call call_80022D08_from_contact_angle(Ptr<MainActor> acting, Ptr<Actor> object, s32 in_a3) {
+    note_contact_direction(acting);
+    return resident_80022D08(acting, object, 1, in_a3);
 }

@@ -10,6 +10,7 @@ constexpr Table<u32> pair_cases{0x80109098};
 constexpr int last_pair_type = 16;
 constexpr int skipped_flags = 2, skipped_bit_3 = 0x08;  // a list-0 object's flags
 constexpr int reacting_type = 3;
+constexpr int type_3 = 3;              // the pair pass within list 0: pairs of 3 or 7 with 8
 constexpr int blocks_reaction = 0x80;  // in a list-0 object's byte +3
 constexpr int first_walked_part = 2;
 constexpr int contact_tested_type = 0, direct_call_type = 3, type_8 = 8;  // of the objects that a list-2 object meets
@@ -308,10 +309,10 @@ Answer pairs_within_list_0() {
                 // below to the test for 3.
                 PASS(0x80112FFC, 2, type != 7);
                 PASS(0x80113004, 2, type < 7);
-                PASS(0x8011300C, 2, type < 7 && type != reacting_type);
+                PASS(0x8011300C, 2, type < 7 && type != type_3);
                 PASS(0x80113014, 2, type > 7);
                 PASS(0x8011301C, 2, type > type_8);
-                if (type == reacting_type || type == 7) {
+                if (type == type_3 || type == 7) {
                     BLOCK(0x80113024, 4);
                     if (inner_object->kind() != type_8) goto next;
                     BLOCK(0x80113034, 2);
@@ -321,7 +322,7 @@ Answer pairs_within_list_0() {
                 if (type != type_8) goto next;
                 BLOCK(0x8011303C, 4);
                 a0 = inner_object;
-                if ((type = inner_object->kind()) == reacting_type) goto inner_as_a0;
+                if ((type = inner_object->kind()) == type_3) goto inner_as_a0;
                 BLOCK(0x8011304C, 2);
                 if (type != 7) goto next;
                 BLOCK(0x80113054, 1);

@@ -93,7 +93,7 @@ Answer main_actor_meets_first_list() {
             }
             CASE(0x801132C8, 4) {
                 a0 = actor, a1 = object, a2 = 0;
-                goto meet_in_mode;
+                goto call_80020364;
             }
             CASE(0x801132D8, 3) {
                 CALL(resident_800205CC(actor, object), 0x801132E4, 2);
@@ -107,7 +107,7 @@ Answer main_actor_meets_first_list() {
                 a0 = actor, a1 = object, a2 = 2;
             }
             END_JUMP
-        meet_in_mode:
+        call_80020364:
             JOIN(0x8011330C, 2);
             CALL(resident_80020364(a0, a1, a2), 0x80113314);
         skipped:
@@ -145,7 +145,7 @@ Answer main_actor_meets_second_list() {
             JUMP(second_list_cases[index])
             CASE(0x801133F8, 5) {
                 object->contact() = 0;
-                if (actor->support_flag()) {
+                if (actor->riding()) {
                     BLOCK(0x8011340C, 4);
                     if (support_object_ptr != object) goto next;
                     BLOCK(0x8011341C, 4);

@@ -9,6 +9,8 @@ namespace stage_h::object_steps {
 namespace {
 
 struct DrivenObject : Actor {
+    FIELD(u8, mark, 0x00)         // 2 on a hit
+    FIELD(s16, counter_40, 0x40)  // the counter
     FIELD(u16, deceleration, 0x76)
 };
 
@@ -17,7 +19,7 @@ constexpr u8 hit = 2, exempt_variant = 3;
 
 /// The counter and the launch speed of the record's variant.
 Answer set_launch_speed() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<DrivenObject> self{a0};
     constexpr Int entry{v1};
 
     STORES(0x8010D940, 0x8010D948);
@@ -26,7 +28,7 @@ Answer set_launch_speed() {
         v0 = self->variant();
         entry = variant_half44_table[v0];
         v0 = counter_value;
-        self->timer() = counter_value;
+        self->counter_40() = counter_value;
         self->speed() = entry;
         return ret();
     }
@@ -103,7 +105,7 @@ Answer two_stage_contact_test() {
 /// record's own position: 1 on a hit, else 0.
 Answer take_hit() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<DrivenObject> self{s0};
     constexpr Int is_hit{v0};
 
     STORES(0x8010DA20, 0x8010DA24, 0x8010DA90, 0x8010DA98);
@@ -136,7 +138,7 @@ Answer take_hit() {
 
     mark:
         BLOCK(0x8010DA84, 6);
-        self->flags() = hit;
+        self->mark() = hit;
         self->contact_state_byte() = hit;
         CALL(resident_80074590(hit_call, 0, 0), 0x8010DA9C, 5);
         CALL(resident_80031470(hit_80031470_code, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
@@ -150,7 +152,7 @@ Answer take_hit() {
 
 /// Ends the run of a record that a hit has marked, unless it is of variant 3, which is exempt.
 Answer end_if_hit() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<DrivenObject> self{a0};
     constexpr Int marked{v1};
 
     STORES(0x8010DC68, 0x8010DC6C);
@@ -163,7 +165,7 @@ Answer end_if_hit() {
         }
         v0 = hit;
         BLOCK(0x8010DC58, 4);
-        marked = self->flags();
+        marked = self->mark();
         if (marked != hit) goto leave;
         BLOCK(0x8010DC68, 2);
         self->contact_state_byte() = u8(marked);

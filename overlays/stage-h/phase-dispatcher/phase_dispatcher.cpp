@@ -214,7 +214,7 @@ Answer dispatch_phase() {
         progress_800BF81E = 0;  // in the delay slot: whatever the code
         if (code != phase_3_code) goto finish;
         BLOCK(0x8010AB58, 8);
-        actor->phase_00() = phase_3_flags;
+        actor->phase_00() = phase_3_phase;
         actor->main_state() = phase_3_main_state;
         actor->state() = phase_3_state;
         actor->sub_state() = 0;
@@ -225,18 +225,18 @@ Answer dispatch_phase() {
     }
 }
 
-/// a0: the record in the main actor's place, a1: the other record.
+/// a0: record A, in the main actor's role; a1: record B, the other record.
 Answer react_as_kind_211() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
-    constexpr Ref<ListedRecord> record{s1};
+    constexpr Ref<MainActor> record_a{s0};  // in the role of the main actor
+    constexpr Ref<ListedRecord> record_b{s1};
 
     STORES(0x8010AEE8, 0x8010AEF0, 0x8010AEF4, 0x8010AF34);
     ROUTINE(0x8010AEE4, 7) {
         frame.open();
-        actor = a0;
-        record = a1;
-        RUN(0x8010AF00, 0x8010AF2C, react_to_kind_211_record(actor, record));
+        record_a = a0;
+        record_b = a1;
+        RUN(0x8010AF00, 0x8010AF2C, react_to_kind_211_record(record_a, record_b));
         BLOCK(0x8010AF4C, 5);
         return frame.ret();
     }

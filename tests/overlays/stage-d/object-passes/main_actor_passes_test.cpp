@@ -53,7 +53,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
          });
     play({"stage-d-05", main_actor_meets_first_list, {actor}, first_case(10, 0x80113300)},
          {
-             {"a handler in mode 2", {}, {}, {{0x80020364, actor, first, 2}}},
+             {"a2 = 2 to resident_80020364", {}, {}, {{0x80020364, actor, first, 2}}},
              {"class 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{0x80111304, actor, first}}},
              {"which bits 0x8200 of +0x17E shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x200}}, {}, {}},
              {"no table below type 3", {first.u8(2), 2}, {}, {}},
@@ -78,12 +78,12 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
               {meet_support_part, {0, 2}},
               {meet_support_part, {meet_support_part, actor, first, record(5)}},
               {{first.u8(0x29), 0x81}, {support_code, 32}}},
-             {"support flag set, only the support object goes to part 1",
+             {"riding flag set, only the support object goes to part 1",
               {{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}},
               {},
               {{0x80111B34, actor, first, second}},
               {first.u8(0x29), 0}},
-             {"support flag set, other objects are left", {actor.u8(0x16B), 1}, {}, {}},
+             {"riding flag set, other objects are left", {actor.u8(0x16B), 1}, {}, {}},
          });
     play({"stage-d-05", main_actor_meets_second_list, {actor}, second_case(4, 0x80113504)},
          {
