@@ -85,7 +85,7 @@ Answer hand_over_or_enter_state_2() {
         if (!(answer = acting->contact_mode() < no_knock_back_mode)) goto finish;
         BLOCK(0x801144BC, 4);
         v0 = progress_page;
-        if (acting->contact_code()) goto finish;
+        if (acting->contact_kind()) goto finish;
         BLOCK(0x801144CC, 4);
         if (progress_800BF9E5 == hand_over_mode) goto state_entry;
         BLOCK(0x801144DC, 2);

@@ -23,7 +23,7 @@ constexpr int steep_bit = 1;  // set in the steep classes
 /// The low half as signed, negated when it is negative.
 s32 size_of(s32 v) { return s16(v) < 0 ? -v : v; }
 
-/// How far the record lies within the slope's window, in one axis.
+/// Whether v, as a 16-bit value, is no more than the window's size plus 128.
 bool within(s32 v, s32 size) { return !(size + window_add_128 < s32(u16(v))); }
 
 /// Whether the record lies within the object's window at this distance; the offset is read before the window's size.
@@ -41,8 +41,8 @@ Answer meet_sloped_part() {
     constexpr Ref<ChainRecord> record{s1};
     constexpr Ref<ListObject> object{s5};
     constexpr Ref<Part> part{s2};
-    constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, slope{t1}, lifted{s7}, size_z{v1},
-        size_y{a0}, height{v1}, edge{v1}, sign{v0}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4},
+    constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, part_class{t1}, lifted{s7}, size_z{v1},
+        size_y{a0}, height{v1}, p{v1}, edge{v1}, sign{v0}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4},
         answer{v0};
     constexpr Var<u16> record_z{a3};  // read with the slope's edge, before it, for the z window
 
@@ -68,7 +68,7 @@ Answer meet_sloped_part() {
             size_z = -along_z;
         }
         JOIN(0x8010FC90, 3);
-        slope = class_3;
+        part_class = class_3;
         if (s16(size_z) == 0) {
             BLOCK(0x8010FC9C, 1);
             goto by_class;
@@ -82,31 +82,31 @@ Answer meet_sloped_part() {
         JOIN(0x8010FCBC, 2);
         if (s16(size_y) == 0) {
             BLOCK(0x8010FCC4, 2);
-            slope = class_2;
+            part_class = class_2;
             goto by_class;
         }
         BLOCK(0x8010FCCC, 2);
         if (s16(size_z) < s16(size_y)) {
             BLOCK(0x8010FCD4, 1);
-            slope = class_1;
+            part_class = class_1;
             goto by_class;
         }
         BLOCK(0x8010FCD8, 1);
-        slope = class_0;
+        part_class = class_0;
     by_class:
         JOIN(0x8010FCDC, 3);
-        if (slope == class_1) goto class_1_case;
+        if (part_class == class_1) goto class_1_case;
         BLOCK(0x8010FCE8, 2);
-        if (slope >= class_2) goto classes_2_and_3;
+        if (part_class >= class_2) goto classes_2_and_3;
         BLOCK(0x8010FCF0, 2);
-        if (slope == class_0) goto class_0_case;
+        if (part_class == class_0) goto class_0_case;
         BLOCK(0x8010FCF8, 2);
         goto push;
     classes_2_and_3:
         BLOCK(0x8010FD00, 2);
-        if (slope == class_2) goto class_2_case;
+        if (part_class == class_2) goto class_2_case;
         BLOCK(0x8010FD08, 2);
-        if (slope == class_3) goto class_3_case;
+        if (part_class == class_3) goto class_3_case;
         BLOCK(0x8010FD10, 2);
         goto push;
 
@@ -149,14 +149,14 @@ Answer meet_sloped_part() {
         if (s16(size_of(along_y)) < s16(size_of(dy))) goto finish;
         BLOCK(0x8010FE20, 8);
         product = mul(s16(dy), s16(along_z));
-        height = divide(product, s16(along_y));
+        p = divide(product, s16(along_y));
         PASS(0x8010FE40, 1, s16(along_y) == 0);
         JOIN(0x8010FE44, 3);
         PASS(0x8010FE50, 2, s16(along_y) == -1);
         PASS(0x8010FE58, 1, s16(along_y) == -1 && u32(product) == 0x80000000);
         JOIN(0x8010FE5C, 9);
         record_z = record->z();
-        edge = u16(part->z()) - height;
+        edge = u16(part->z()) - p;
         goto z_window;
 
     class_2_case:
@@ -198,7 +198,7 @@ Answer meet_sloped_part() {
     push:
         BLOCK(0x8010FF1C, 7);
         direction = (u16(part->angle_0C()) >> 4) & 0xFF;
-        if (!(slope & steep_bit)) {
+        if (!(part_class & steep_bit)) {
             sign = dz;
             goto turn_test;
         }

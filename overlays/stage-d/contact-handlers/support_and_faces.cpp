@@ -32,7 +32,7 @@ Answer meet_support_or_faces() {
     constexpr Ref<ChainRecord> record{s3};
     constexpr Ref<SlidingObject> object{s1};
     constexpr Ref<Part> support{s0}, part{s0};
-    constexpr Int dz{s2}, face{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
+    constexpr Int dz{s2}, part_index{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
         mark{v0}, placement{v0}, dx{v1};
 
     ROUTINE(0x801125EC, 13) {
@@ -84,19 +84,19 @@ Answer meet_support_or_faces() {
 
     faces:
         BLOCK(0x80112750, 1);
-        face = 2;
+        part_index = 2;
         JOIN(0x80112754, 4);
         CALL(resident_80020DB8(record, object, object->part(2)), 0x80112764, 3);
         if (contact >= 0) goto touched;
         BLOCK(0x80112770, 5);
         if (!(object->part_flags() & tests_part_3)) goto untouched;
         BLOCK(0x80112784, 4);
-        face = 3;
+        part_index = 3;
         CALL(resident_80020DB8(record, object, object->part(3)), 0x80112794, 3);
         if (contact < 0) goto untouched;
     touched:
         BLOCK(0x801127A0, 4);
-        part = object->part(face);
+        part = object->part(part_index);
         if (main_actor->support_flag()) {
             a0 = record, a1 = object, a2 = part, a3 = 0;
             goto report_call;
@@ -105,7 +105,7 @@ Answer meet_support_or_faces() {
         if (record->placement_enable() != placement_enabled) goto mark_face;
         BLOCK(0x801127C8, 4);
         v1 = contact;
-        if ((placement = record->direction_code() >> 1) < top_placement) goto ring;
+        if ((placement = record->placement_selector() >> 1) < top_placement) goto ring;
         BLOCK(0x801127D8, 5);
         if (placement > top_placement_too) goto placed;
         BLOCK(0x801127EC, 2);
@@ -120,18 +120,18 @@ Answer meet_support_or_faces() {
         goto placed;
     ring:
         BLOCK(0x80112858, 3);
-        CALL(resident_cos(record->direction_angle() + half_turn), 0x80112864, 11);
+        CALL(resident_cos(record->ring_heading() + half_turn), 0x80112864, 11);
         ring_x = fixed_mul(answer, reach_sum(record, object));
-        CALL(resident_sin(record->direction_angle() + half_turn), 0x80112890, 21);
-        record->x() = u16(object->part(face)->x()) + ring_x;
-        record->z() = u16(object->part(face)->z()) - fixed_mul(answer, reach_sum(record, object));
+        CALL(resident_sin(record->ring_heading() + half_turn), 0x80112890, 21);
+        record->x() = u16(object->part(part_index)->x()) + ring_x;
+        record->z() = u16(object->part(part_index)->z()) - fixed_mul(answer, reach_sum(record, object));
     placed:
         JOIN(0x801128E4, 5);
         goto report;
 
     mark_face:
         BLOCK(0x801128F8, 7);
-        if (u32(code = record->direction_code()) > last_face_index) goto test_code_2;
+        if (u32(code = record->face_table_index()) > last_face_index) goto test_code_2;
         JUMP(face_table[code])
         CASE(0x80112914, 2) {
             contact = code_1;
@@ -159,7 +159,7 @@ Answer meet_support_or_faces() {
         goto code_1_mark;
     code_3_mark:
         BLOCK(0x8011294C, 3);
-        object->byte_47() = mark_2;
+        object->face_mark() = mark_2;
         goto mark_bit_7;
     no_mark:
         BLOCK(0x80112958, 2);
@@ -182,23 +182,23 @@ Answer meet_support_or_faces() {
         mark = mark_5;
     store_code_1_mark:
         JOIN(0x801129B8, 7);
-        object->byte_47() = mark;
+        object->face_mark() = mark;
         object->direction() = to_byte_angle(contact_angle);
         goto mark_bit_7;
     code_2_mark:
         BLOCK(0x801129D4, 3);
-        object->byte_47() = mark_3;
+        object->face_mark() = mark_3;
     mark_bit_7:
         JOIN(0x801129E4, 4);
         if (record->byte_5E()) {
             BLOCK(0x801129F4, 4);
-            object->byte_47() = object->byte_47() | bit_7;
+            object->face_mark() = object->face_mark() | bit_7;
         }
         JOIN(0x80112A04, 1);
-        object->byte_2B() = face;
+        object->part_index() = part_index;
     report:
         JOIN(0x80112A08, 6);
-        a0 = record, a1 = object, a2 = object->part(face), a3 = report_a3;
+        a0 = record, a1 = object, a2 = object->part(part_index), a3 = report_a3;
     report_call:
         JOIN(0x80112A20, 2);
         CALL(resident_8001E860(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);

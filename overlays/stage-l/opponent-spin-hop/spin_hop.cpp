@@ -93,7 +93,8 @@ inline Answer emitter(Ref<OpponentActor> self, bool timer_b) {
 Answer spin_hop() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<OpponentActor> self{s1};
-    constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
+    // The same record, the opponent actor, typed for the wall probe that stage J's state machine shares.
+    constexpr Ref<stage_j::state_machine::StateMachineActor> opponent{s1};
     constexpr Int target{s0}, lower{s2}, facing{s3}, progress_byte{v0}, sub_state{v1}, hops{v1}, speed{v0}, left{v0},
         answer{v0};
 
@@ -204,7 +205,7 @@ Answer spin_hop() {
             CALL(stage_objects::perform_move(self, 1), 0x8010F500, 4);
             if (self->wall_marker() != 0) goto rising_walls_probed;
             RUN(0x8010F510, 0x8010F5B0,
-                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
+                stage_j::state_machine::probe_walls_at_two_heights(opponent, lower, facing, a1, false));
         rising_walls_probed:
             JOIN(0x8010F5C0, 2);
             CALL(resident_80041AC0(self), 0x8010F5C8, 7);
@@ -231,7 +232,7 @@ Answer spin_hop() {
             CALL(stage_objects::perform_move(self, 1), 0x8010F688, 4);
             if (self->wall_marker() != 0) goto falling_walls_probed;
             RUN(0x8010F698, 0x8010F738,
-                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
+                stage_j::state_machine::probe_walls_at_two_heights(opponent, lower, facing, a1, false));
         falling_walls_probed:
             JOIN(0x8010F748, 2);
             CALL(resident_80041AC0(self), 0x8010F750, 8);

@@ -8,9 +8,9 @@ constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x800
 constexpr u32 base = 0x80100000;
 constexpr Place range_base_ptr = mem.u32(0x1F80021C), shared_value = mem.s16(0x800A4F7E);
 
-Values args(Word selector, Word entry) { return {{a0, selector}, {a1, entry}}; }
+Values args(Word selector, Word index) { return {{a0, selector}, {a1, index}}; }
 
-TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
+TEST(DataHandOver, RangeOfUnitsBySelectorAndIndex) {
     const Values tables{{range_base_ptr, base},
                         {mem.u16(0x8011A5BC), {5, 2, 7, 0}},
                         {mem.u16(0x8011A5D0), {6, 1}},
@@ -33,7 +33,7 @@ TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
              {.name = "only the low halves count",
               .given = args(0x10001, 65537),
               .calls = {{resident_overlay_setup, 31, base + 32 * (10 + 843), base + 32 * (10 + 843 + 4), 0}}},
-             {.name = "a negative entry reads before its table",
+             {.name = "a negative index reads before its table",
               .given = args(1, 0xFFFF),
               .calls = {{resident_overlay_setup, 31, base + 32 * (6 + 843), base + 32 * (6 + 843 + 2), 0}}},
              {.name = "selector 3", .given = args(3, 0), .calls = {}, .holds = only()},
