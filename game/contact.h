@@ -189,22 +189,22 @@ inline bool heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
 }
 
 /// How deep the two are into each other in height, from what choose_contact_side leaves.
-constexpr s32 height_overlap(s32 clearance, s32 gap) { return s16(clearance) - s16(gap); }
+constexpr s32 height_overlap(s32 span, s32 gap) { return s16(span) - s16(gap); }
 
-/// Turns `gap` from dy into its size, and finds the clearance on the mover's side and the same as an offset in y.
-inline void choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int clearance, Int offset) {
+/// Turns `gap` from dy into its size, and finds the span on the mover's side and the same as an offset in y.
+inline void choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int span, Int offset) {
     if (s16(gap) < 0) {
         gap = -gap;
-        offset = -(clearance = clearance_above(mover, other));
+        offset = -(span = clearance_above(mover, other));
     } else {
-        offset = clearance = clearance_below(mover, other);
+        offset = span = clearance_below(mover, other);
     }
 }
 
 namespace section {
 
 /// Blocks 3, 4, 4: RUN(first, first + 0x1C, ...), and the next block is a JOIN at first + 0x2C.
-inline Answer choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int clearance, Int offset) {
+inline Answer choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int span, Int offset) {
     SECTION(0) {
         BLOCK(0x00, 3);
         if (s16(gap) < 0) {
@@ -212,7 +212,7 @@ inline Answer choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, I
         } else {
             BLOCK(0x1C, 4);
         }
-        ::choose_contact_side(mover, other, gap, clearance, offset);
+        ::choose_contact_side(mover, other, gap, span, offset);
         return done();
     }
 }

@@ -19,10 +19,10 @@ inline Call test_actor_hit(Ptr<Actor> actor, Ptr<Actor> object) { return residen
 /// The registers in which a handler keeps how the mover lies to the other.
 struct Overlap {
     Int dx, dz, distance;
-    Int gap, clearance, offset;  // see choose_contact_side
+    Int gap, span, offset;  // see choose_contact_side
 
     bool offset_is_negative() const { return s16(offset) < 0; }
-    s32 in_height() const { return height_overlap(clearance, gap); }
+    s32 in_height() const { return height_overlap(span, gap); }
     s32 sideways(Ptr<Actor> mover, Ptr<Actor> other) const { return reach_overlap(mover, other, distance); }
 };
 
@@ -30,10 +30,10 @@ struct Separation {
     enum : s32 { none, sideways, in_height };
 };
 
-/// Where the handlers that take the height test's bands over into the choice of side hold them: as loaded, the
-/// lead (the offsets summed) and dy as it was formed; other_depth is set on the way to the side below.
-inline constexpr Int held_other_extent{a0}, held_dy{a1}, held_lead{a2}, held_other_offset{a3}, held_mover_offset{t0},
-    held_mover_extent{v1}, held_other_depth{v0};
+/// Where the handlers that take the height test's bands over into the choice of side hold them: as loaded, the sum
+/// of the two offsets and dy as it was formed; the other's extent less its offset is set on the way to the side below.
+inline constexpr Int held_other_extent{a0}, held_dy{a1}, held_offset_sum{a2}, held_other_offset{a3},
+    held_mover_offset{t0}, held_mover_extent{v1}, held_other_extent_less_offset{v0};
 
 /// Whether the height test leaves its bands in the held registers, for a choice of side that takes them over.
 enum class Bands { dropped, held };
@@ -46,10 +46,10 @@ inline bool heights_overlap_keeping_bands(Ptr<Actor> mover, Ptr<Actor> other, s3
     held_dy = dy;
     held_mover_offset = u16(mover->vertical_offset());
     held_other_offset = u16(other->vertical_offset());
-    held_lead = held_mover_offset + held_other_offset;
+    held_offset_sum = held_mover_offset + held_other_offset;
     held_mover_extent = u16(mover->height());
     held_other_extent = u16(other->height());
-    return in_contact_window(held_dy, held_lead, s16(held_mover_extent) + s16(held_other_extent));
+    return in_contact_window(held_dy, held_offset_sum, s16(held_mover_extent) + s16(held_other_extent));
 }
 
 /// Tests the mover against the other's cylinder as it would stand at `centre`. The verdict is a Separation.
@@ -75,18 +75,18 @@ Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap o
 }
 
 /// choose_contact_side from the held bands, with `gap` already dy. Blocks 3, 4, 4, as there.
-inline Answer take_contact_side(Int gap, Int clearance, Int offset) {
+inline Answer take_contact_side(Int gap, Int span, Int offset) {
     SECTION(0) {
         BLOCK(0x00, 3);
-        held_other_depth = held_other_extent - held_other_offset;
+        held_other_extent_less_offset = held_other_extent - held_other_offset;
         if (s16(held_dy) < 0) {
             BLOCK(0x0C, 4);
             gap = -held_dy;
-            clearance = held_lead;
-            offset = -held_lead;
+            span = held_offset_sum;
+            offset = -held_offset_sum;
         } else {
             BLOCK(0x1C, 4);
-            offset = clearance = held_other_depth + (held_mover_extent - held_mover_offset);
+            offset = span = held_other_extent_less_offset + (held_mover_extent - held_mover_offset);
         }
         return done();
     }
@@ -99,8 +99,8 @@ inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overla
     SECTION(0) {
         RUN(0x00, 0x1C,
             bands == Bands::held
-                ? take_contact_side(overlap.gap, overlap.clearance, overlap.offset)
-                : section::choose_contact_side(mover, other, overlap.gap, overlap.clearance, overlap.offset));
+                ? take_contact_side(overlap.gap, overlap.span, overlap.offset)
+                : section::choose_contact_side(mover, other, overlap.gap, overlap.span, overlap.offset));
         JOIN(0x2C, 6);
         CALL(measure_direction(overlap.dx, overlap.dz), 0x44, last_count);
         contact_angle = v0;
@@ -108,7 +108,7 @@ inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overla
     }
 }
 
-/// Passes, with contact_angle set, when the mover is in range of a part. Starts with a call;
+/// Passes, with contact_angle set, when the mover is in range of the point. Starts with a call;
 /// RUN(first, first + 0x60, ...).
 inline Answer touch_point(Ptr<Actor> mover, Ptr<Part> point, PointMargins margins, Int dx, Int dz) {
     constexpr Int touched{v0};

@@ -707,7 +707,6 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
 // as its sequence ends.
 inline constexpr Cell<u8> progress_800BF9DB{0x800BF9DB};
-inline constexpr Cell<u8> finishing_flags{0x800BF9DC};    // stage D: bit 0, set by the finishing sequence
 inline constexpr Cell<u8> progress_800BF9DC{0x800BF9DC};  // where its role is not known
 inline constexpr Cell<u8> progress_800BF9DD{0x800BF9DD};  // where its role is not known
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the sequence progress byte

@@ -26,7 +26,7 @@ Answer classify_contact_at_body() {
     constexpr Ref<Actor> record_a{s2}, record_b{s4};
     constexpr Ref<Part> linked{s0};
     constexpr Int dy{s0}, depth{a1}, result{v0};
-    constexpr Overlap overlap{.dx = s3, .dz = s1, .distance = s6, .gap = s7, .clearance = s5, .offset = v1};
+    constexpr Overlap overlap{.dx = s3, .dz = s1, .distance = s6, .gap = s7, .span = s5, .offset = v1};
 
     STORES(0x8010C37C, 0x8010C384, 0x8010C38C, 0x8010C390, 0x8010C394, 0x8010C398, 0x8010C39C, 0x8010C3A0, 0x8010C3A4,
            0x8010C478);
@@ -46,7 +46,7 @@ Answer classify_contact_at_body() {
         depth = overlap.sideways(record_a, record_b);
         PASS(0x8010C48C, 2, s16(dy) < 0);
         PASS(0x8010C494, 7, s16(dy) >= 0);
-        choose_contact_side(record_a, record_b, overlap.gap, overlap.clearance, overlap.offset);
+        choose_contact_side(record_a, record_b, overlap.gap, overlap.span, overlap.offset);
         JOIN(0x8010C4B0, 12);
         if (s16(dy) < -(record_a->vertical_offset() / 2)) {
             BLOCK(0x8010C4E0, 5);

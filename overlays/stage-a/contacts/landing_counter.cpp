@@ -18,7 +18,7 @@ constexpr int call_29 = 29, call_13 = 13;
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<LandingCounterObject> counter_object{s3};
-constexpr Overlap overlap{.dx = s6, .dz = s4, .distance = s7, .gap = s5, .clearance = s0, .offset = s2};
+constexpr Overlap overlap{.dx = s6, .dz = s4, .distance = s7, .gap = s5, .span = s0, .offset = s2};
 
 /// The shift is a logical one, which makes no difference to the half that is used.
 u32 along_touch(s32 factor, s32 reach) { return u32(mul(factor, reach)) >> 12; }
@@ -169,13 +169,13 @@ Answer touch_landing_counter_object() {
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010CFB8, 0x8010CFFC, measure_contact(main_actor_record, counter_object, overlap, 5, Bands::held));
         a1 = scratchpad;  // the contact angle is read from it for the turn
-        raised_clearance = overlap.clearance << 16;
+        raised_clearance = overlap.span << 16;
         if (overlap.offset_is_negative()) {
             BLOCK(0x8010D010, 8);
             raised_offset = overlap.offset << 16;
             if (overlap.in_height() < resting_depth) goto place;
             BLOCK(0x8010D030, 1);
-            raised_clearance = overlap.clearance << 16;
+            raised_clearance = overlap.span << 16;
         }
         JOIN(0x8010D034, 13);
         shallow = taken_in_height() < flag_60_overlap;

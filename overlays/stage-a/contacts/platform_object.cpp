@@ -17,7 +17,7 @@ constexpr PointMargins point_margins{.reach = 40, .vertical_offset = 25, .span =
 
 constexpr Ref<MainActor> acting_record{s1};
 constexpr Ref<PlatformObject> platform{s4};
-constexpr Overlap overlap{.dx = s7, .dz = s6, .distance = s5, .gap = s3, .clearance = s0, .offset = s2};
+constexpr Overlap overlap{.dx = s7, .dz = s6, .distance = s5, .gap = s3, .span = s0, .offset = s2};
 
 void place_on_platform() { place_at_height(acting_record, platform->y() + s16(overlap.offset)); }
 

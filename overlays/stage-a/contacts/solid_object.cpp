@@ -19,7 +19,7 @@ constexpr int main_state_4 = 4, state_33 = 33, change_state_4 = 4;
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<SolidObject> solid{s2};
-constexpr Overlap overlap{.dx = s0, .dz = s7, .distance = s6, .gap = s4, .clearance = s3, .offset = s5};
+constexpr Overlap overlap{.dx = s0, .dz = s7, .distance = s6, .gap = s4, .span = s3, .offset = s5};
 
 bool is_at_greater_x() { return solid->x() < main_actor_record->x(); }
 
@@ -110,7 +110,7 @@ Answer touch_solid_object() {
         if (verdict() == Separation::sideways) goto finish;
         if (verdict() == Separation::in_height) goto return_none;
         RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, Bands::held));
-        raised_clearance = overlap.clearance << 16;
+        raised_clearance = overlap.span << 16;
         IF (overlap.offset_is_negative(),
             AND(0x8010BB38, 7, height_overlap(s32(raised_clearance) >> 16, overlap.gap) < landing_depth)) {
             BLOCK(0x8010BB54, 5);
@@ -135,7 +135,7 @@ Answer touch_solid_object() {
         }
 
         BLOCK(0x8010BC8C, 13);
-        height_depth = s16(overlap.clearance) - held_gap;
+        height_depth = s16(overlap.span) - held_gap;
         if (overlap.sideways(main_actor_record, solid) < height_depth) {
             RUN(0x8010BCC0, 0x8010BD68, push_aside(height_depth));
             result = ContactResult::beside;

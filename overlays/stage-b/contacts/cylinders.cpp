@@ -71,7 +71,7 @@ Answer place_underneath(Centre centre, const Overlap& overlap) {
 
 // ---- the height-and-reach contact ----
 
-constexpr Overlap cylinder{.dx = s7, .dz = s6, .distance = s5, .gap = s0, .clearance = s4, .offset = s3};
+constexpr Overlap cylinder{.dx = s7, .dz = s6, .distance = s5, .gap = s0, .span = s4, .offset = s3};
 
 Answer leave_cylinder() {
     constexpr Int cosine_part{s6};
@@ -136,7 +136,7 @@ Answer height_and_reach_contact() {
 // ---- the range-and-angle contact at the placement record in a2 ----
 
 constexpr Ref<Part> placement_record{s4};
-constexpr Overlap at_placement_record{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
+constexpr Overlap at_placement_record{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .span = s5, .offset = s3};
 
 Answer leave_placement_cylinder() {
     SECTION(0x8010AB1C) {
@@ -312,7 +312,7 @@ Answer meet_at_placement_with_states() {
 
 // ---- the range-and-angle contact at the object's own position ----
 
-constexpr Overlap at_own_position{.dx = s3, .dz = s0, .distance = t0, .gap = a2, .clearance = a3, .offset = t1};
+constexpr Overlap at_own_position{.dx = s3, .dz = s0, .distance = t0, .gap = a2, .span = a3, .offset = t1};
 /// Within the contact radius less inner_margin, the vertical path sets the object's +0x29 to 1 or 2 and may set state
 /// 24.
 constexpr int inner_margin = 100, contact_value_1 = 1, contact_value_2 = 2, sub_state_14 = 14;
@@ -365,7 +365,7 @@ Answer meet_at_own_position() {
             goto finish;
         }
         RUN(0x8010C10C, 0x8010C128,
-            section::choose_contact_side(moving_record, object, at_own_position.gap, at_own_position.clearance,
+            section::choose_contact_side(moving_record, object, at_own_position.gap, at_own_position.span,
                                          at_own_position.offset));
         JOIN(0x8010C138, 14);
         if (leaves_sideways(at_own_position)) {

@@ -44,7 +44,8 @@ enum Run : u8 { sub_state_0, counting, following_ref };
 enum Finishing : u8 { finishing_step_1, finishing_step_2, finishing_step_3 };
 
 constexpr Address state_table = 0x80148574;
-constexpr u8 flags_4 = 4, finishing_bit = 1;
+constexpr u8 flags_4 = 4;
+constexpr u8 finishing_bit = 1;  // bit 0 of the progress_flags byte at 0x800BF9DC, set by the finishing sequence
 constexpr s32 value_146 = 146, sub_state_1_count = 36, contact_kind_2 = 2;
 constexpr s16 sub_state_0_half_14 = 0x2800, sub_state_0_half_1A = 0x580, sub_state_1_half_14 = -10240,
               sub_state_1_half_1A = 0x200;
@@ -134,17 +135,17 @@ Answer behave() {
     constexpr Ref<ControlledActor> self{s1};
     constexpr Ref<ControlBlock> block{s2}, reloaded_block{s0};
     constexpr Ref<LinkedRecord> linked{v1};
-    constexpr Int life{s0}, variant{v0}, sub_state{v1};
+    constexpr Int main_state{s0}, variant{v0}, sub_state{v1};
     constexpr Var<s16> left{v1};  // the count of sub-state 1, read once
 
     ROUTINE(0x80117658, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        main_state = self->main_state();
         block = self->block();
-        if (life == Life::running) goto run;
-        RUN(0x80117684, 0x801176B0, section::pass_tree_of_four(life));
-        SELECT(life)
+        if (main_state == Life::running) goto run;
+        RUN(0x80117684, 0x801176B0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801176B8, 4);
             variant = self->variant();
@@ -362,7 +363,7 @@ Answer behave() {
             BLOCK(0x80117C44, 2);
             CALL(resident_8004BEA8(finishing_a0, v0), 0x80117C4C, 3);
             CALL(resident_80042354(1, 1), 0x80117C58, 6);
-            finishing_flags = finishing_flags | finishing_bit;
+            progress_800BF9DC = progress_800BF9DC | finishing_bit;
         after_8004BD04:
             JOIN(0x80117C70, 3);
             ++self->sub_state_05();
@@ -386,7 +387,7 @@ Answer behave() {
         if (v0 == 0) goto out;
         BLOCK(0x80117C8C, 4);
         CALL(resident_object_set_state_table(self, 0, state_table), 0x80117C9C, 3);
-        self->byte_70() = life;
+        self->byte_70() = main_state;
         JOIN(0x80117CA8, 2);
         ++self->sub_state_05();
         goto out;
@@ -420,7 +421,7 @@ Answer run_finishing_sequence() {
             BLOCK(0x8011802C, 2);
             CALL(resident_8004BEA8(finishing_a0, v0), 0x80118034, 3);
             CALL(resident_80042354(1, 1), 0x80118040, 6);
-            finishing_flags = finishing_flags | finishing_bit;
+            progress_800BF9DC = progress_800BF9DC | finishing_bit;
         after_8004BD04:
             JOIN(0x80118058, 3);
             ++self->sub_state_05();

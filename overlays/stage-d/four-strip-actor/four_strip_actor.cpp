@@ -1,5 +1,7 @@
-// An actor that draws four textured strips, two from each of two linked records up to a fixed anchor each: every
-// strip is measured and turned in the y/z plane, then drawn as a column of quads 120 units high, the last shorter.
+// An actor that draws four textured strips, two from each of two linked records up to a fixed anchor each: for every
+// strip it measures the distance and direction from the linked record's point to the anchor in the y/z plane, hands
+// the direction and the point to resident routines, and draws the distance as a column of quads 120 units high, the
+// last shorter.
 #include "game/draw.h"
 
 namespace stage_d::four_strip_actor {
@@ -43,7 +45,7 @@ void prepare_first_quad(Ptr<StripActor> self) {
 
 Call draw_strip_quad() { return draw_template_quad(sp + 0x10, sp + 0x38, draw_a2); }
 
-/// Takes the actor and the strip's length; the strip's transform is loaded.
+/// Takes the actor and the strip's length, its low 16 bits taken as s16.
 Answer draw_strip() {
     constexpr Frame frame{112, 0x58, s0, s1, s2, s3, ra};
     constexpr Ref<StripActor> self{a0};
@@ -80,7 +82,7 @@ Answer draw_strip() {
 
 constexpr Routine run_draw_strip{0x80134064};
 constexpr Ptr<Matrix> work_record = work_matrix;  // work record T
-constexpr s16 strip_spread = 235;                 // either side of the linked record
+constexpr s16 point_a_x_offset = 235;             // point A's x is the linked record's x minus this, or plus it
 constexpr s16 first_link_anchor_y = -1900, first_link_anchor_z = 4400, second_link_anchor_y = -2250,
               second_link_anchor_z = 5804;
 // At this value of the main actor's +0x2A, and up to this x of the reference point, the run skips resident_8003CCA4.
@@ -129,28 +131,28 @@ Answer draw_strips() {
             if (pass != 0) goto test_pass_1;
             BLOCK(0x80134280, 14);
             linked = self->link(0);
-            place_strip(linked, u16(linked->x()) - strip_spread, first_link_anchor_y, first_link_anchor_z);
+            place_strip(linked, u16(linked->x()) - point_a_x_offset, first_link_anchor_y, first_link_anchor_z);
             goto start_z;
         test_pass_1:
             BLOCK(0x801342B8, 3);
             if (pass != 1) goto test_pass_2;
             BLOCK(0x801342C4, 14);
             linked = self->link(0);
-            place_strip(linked, u16(linked->x()) + strip_spread, first_link_anchor_y, first_link_anchor_z);
+            place_strip(linked, u16(linked->x()) + point_a_x_offset, first_link_anchor_y, first_link_anchor_z);
             goto start_z;
         test_pass_2:
             BLOCK(0x801342FC, 3);
             if (pass != 2) goto test_pass_3;
             BLOCK(0x80134308, 9);
             linked = self->link(self->second_link_index());
-            start_x = u16(linked->x()) - strip_spread;
+            start_x = u16(linked->x()) - point_a_x_offset;
             goto second_link_strip;
         test_pass_3:
             BLOCK(0x8013432C, 3);
             if (pass != 3) goto measure;
             BLOCK(0x80134338, 9);
             linked = self->link(self->second_link_index());
-            start_x = u16(linked->x()) + strip_spread;
+            start_x = u16(linked->x()) + point_a_x_offset;
         second_link_strip:
             JOIN(0x8013435C, 8);
             place_strip(linked, start_x, second_link_anchor_y, second_link_anchor_z);

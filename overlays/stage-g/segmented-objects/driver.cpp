@@ -6,9 +6,12 @@
 namespace stage_g::segmented_objects {
 namespace {
 
+/// A segment list entry: 8 halfwords (16 bytes), one per segment. The shared record is the one that reaches them.
+using SegmentListEntry = TurnedPartDescription;
+
 constexpr Table<u8> segment_counts{0x80129A34};  // two bytes a variant, the count first
 constexpr Table<s16> headings_in_degrees{0x80129A58};
-constexpr Table<Ptr<TurnedPartDescription>> segment_lists{0x801299F0};
+constexpr Table<Ptr<SegmentListEntry>> segment_lists{0x801299F0};
 constexpr Table<u32> set_up_steps{0x80109464}, running_steps{0x80109484};
 constexpr u32 variant_count = 8;
 
@@ -27,7 +30,7 @@ constexpr Ref<SegmentedObject> self{s2};
 constexpr Int main_state{v1}, count{v1}, variant{v1}, step{v1};
 constexpr Int index{s3}, model_block{s4};
 constexpr Cursor<SegmentSlot> slot{s0};
-constexpr Cursor<TurnedPartDescription> entry{s1};
+constexpr Cursor<SegmentListEntry> entry{s1};
 constexpr Ref<SegmentRecord> segment{v0};
 
 Answer drive() {
@@ -85,9 +88,9 @@ Answer drive() {
         segment->half_00() = entry->half_02();
         segment->half_02() = entry->half_04();
         segment->half_04() = entry->half_06();
-        segment->half_08() = entry->angle_08();
+        segment->half_08() = entry->half_08();
         segment->angle() = entry->angle_0A();
-        segment->half_0C() = entry->angle_0C();
+        segment->half_0C() = entry->half_0C();
         {
             const s32 model = entry->model();
             segment->model_pointer() = model_block + at<u32>(model_block + 4 + 4 * model);

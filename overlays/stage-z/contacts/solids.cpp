@@ -145,7 +145,7 @@ Answer meet_ceiling() {
             return frame.ret(ContactResult::none);
         BLOCK(0x8010C4CC, 7);
         // Only the offset, from the bands that the height test loaded.
-        offset = s16(held_dy) < 0 ? s32(-held_lead)
+        offset = s16(held_dy) < 0 ? s32(-held_offset_sum)
                                   : (held_other_extent - held_other_offset) + (held_mover_extent - held_mover_offset);
         JOIN(0x8010C4E8, 4);
         if (s16(offset) < 0) return frame.ret(offset << 16);

@@ -22,7 +22,7 @@ struct ParentRecord : Actor {
     FIELD(u16, point_z, 0x72)
 };
 
-enum Step : u8 { starting, turning, falling, rising, sinking, idle, step_count };
+enum Step : u8 { step_0, turning, falling, rising, sinking, step_5, step_count };
 
 constexpr Table<u32> steps{0x80109E1C};
 constexpr int angle_step = 128, end_angle = 3072, factor_base = 4096, factor_step = 128;
@@ -41,7 +41,7 @@ void point_from_part() {
 
 Answer main_state_2_sequence() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Int step{v1}, answer{v0}, left{v0}, rises{v0};
+    constexpr Int step{v1}, cosine{v0}, left{v0}, rises{v0};
 
     STORES(0x8012CE78, 0x8012CE80, 0x8012CE98, 0x8012CEA8, 0x8012CEC8, 0x8012CECC, 0x8012CED8, 0x8012CEE8, 0x8012CEF8,
            0x8012CF08, 0x8012CF18, 0x8012CF28, 0x8012CF38, 0x8012CF44, 0x8012CF58, 0x8012CF70, 0x8012CF94, 0x8012CFA4,
@@ -61,7 +61,7 @@ Answer main_state_2_sequence() {
             a0 = (self->angle() + angle_step) & 0xFFF;
             self->angle() = a0;  // in the call's delay slot
             CALL(resident_cos(), 0x8012CE9C, 7);
-            self->factor() = (answer >> 2) + factor_base;
+            self->factor() = (cosine >> 2) + factor_base;
             if (self->angle() != end_angle) goto exit;
             BLOCK(0x8012CEB8, 9);
             self->frame_counter() = pulse_frames;

@@ -5,8 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first_link = record(1), second_link = record(2);
 constexpr Address resident_8003B320 = 0x8003B320, draw_strip = 0x80134064, resident_8003CCA4 = 0x8003CCA4,
-                  resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, work = 0x1F800000,
-                  matrix_1F8000F8 = 0x1F8000F8;
+                  resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, work = 0x1F800000, record_u = 0x1F8000F8;
 
 Call quad(s32 from, s32 to, s32 left = 1) {
     return {resident_8003B320, any, halves({left, from, 0, any, -left, from, 0, any, left, to, 0, any, -left, to, 0}),
@@ -33,18 +32,18 @@ TEST(FourStripActor, StripIsCutIntoQuads) {
          });
 }
 
-TEST(FourStripActor, SkipsTheResidentCallAtModeByte1UpToItsX) {
+TEST(FourStripActor, SkipsTheResidentCallAtMainActorByte2AOf1UpToX10900) {
     const Values given = {{self.u32(0xC0), first_link}};
     play({"stage-d-53", 0x801341E8, {self}, given}, {
-                                                        {"skip-call mode byte, up to its x",
+                                                        {"+0x2A at 1, x at 10900",
                                                          {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}},
                                                          {},
                                                          {resident_isqrt, etc}},
-                                                        {"skip-call mode byte, past its x",
+                                                        {"+0x2A at 1, x at 10901",
                                                          {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10901}},
                                                          {},
                                                          {{resident_8003CCA4, self}, etc}},
-                                                        {"another mode byte",
+                                                        {"+0x2A at another value",
                                                          {{mem.u8(0x800E7EAA), 2}, {mem.s16(0x1F800160), -5}},
                                                          {},
                                                          {{resident_8003CCA4, self}, etc}},
@@ -58,8 +57,8 @@ TEST(FourStripActor, FourStripsToTwoAnchors) {
                      {resident_atan2, -dz, -dy},
                      {0x80051794, work},
                      {0x80084D10, angle, work},
-                     {0x80084360, matrix_1F8000F8, work},
-                     {0x80084470, matrix_1F8000F8, 0x1F8000C0, work + 0x14},
+                     {0x80084360, record_u, work},
+                     {0x80084470, record_u, 0x1F8000C0, work + 0x14},
                      {0x80084660, work, 20, 3000},
                      {0x80084690, work},
                      {draw_strip, self, length}};
@@ -74,7 +73,7 @@ TEST(FourStripActor, FourStripsToTwoAnchors) {
                           {second_link.s16(0x30), -2000},
                           {second_link.s16(0x34), 5000},
                           {mem.s32(work + 0x14), {5, 6, 7}},
-                          {mem.s32(matrix_1F8000F8 + 0x14), {10, 20, 3000}},
+                          {mem.s32(record_u + 0x14), {10, 20, 3000}},
                           {mem.s16(0x1F8000C8), 77}};
     play({"stage-d-53",
           0x801341E8,

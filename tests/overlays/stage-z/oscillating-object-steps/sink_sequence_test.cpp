@@ -66,7 +66,7 @@ TEST(SinkSequence, TurnsPulsesAndSinks) {
            {},
            {},
            only({{frame_counter, 0}, {step, 5}, {self.u16(0x32), 190}})},
-          {"idle", {step, 5}, {}, {}, only()},
+          {"step 5 does nothing", {step, 5}, {}, {}, only()},
           {"beyond", {step, 6}, {}, {}, only()}});
 }
 
