@@ -11,7 +11,7 @@ struct AttachedObject : HandlerGroupActor {
     FIELD(Ptr<ThirdGroupObject>, parent, 0x10)  // 0 once the two have parted
     FIELD(u8, state_2_step, 0x06)               // within sub-states 0, 1 and 2 of state 2
     FIELD(s16, flight_countdown, 0x40)
-    FIELD(u8, flag_47, 0x47)
+    FIELD(u8, byte_47, 0x47)
     FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
@@ -40,17 +40,18 @@ Ptr<ThirdGroupObject> take_parent_place() {
     return followed;
 }
 
-void pass_flags_on(Ptr<ThirdGroupObject> followed) {
-    if (self->main_state() != Life::running) return;
-    followed->one_frame_flag() = self->flag_47();
+void copy_bytes_47_and_2B_to_parent(Ptr<ThirdGroupObject> followed) {
+    if (self->main_state() != Life::attached) return;
+    followed->one_frame_flag() = self->byte_47();
     followed->byte_2B() = self->byte_2B();
 }
 
-/// Takes the parent's place and passes its own flags on while it runs. Answers the parent's +0x01.
+/// Takes the parent's place and, while its +4 is 1, copies its +0x47 and +0x2B to the parent. Answers the parent's
+/// +0x01.
 bool copy_parent() {
     const Ptr<ThirdGroupObject> followed = take_parent_place();
     if (!followed) return false;
-    pass_flags_on(followed);
+    copy_bytes_47_and_2B_to_parent(followed);
     return followed->byte_01();
 }
 
@@ -80,7 +81,7 @@ void set_up() {
     self->half_84() = 140;
     self->flags() = ActorFlag::active;
     self->half_86() = 160;
-    self->flag_47() = false;
+    self->byte_47() = false;
     self->byte_2B() = 0;
 }
 
@@ -185,7 +186,7 @@ Answer flight() {
                 CALL(resident_800315D4(self->position()), 0x80138244);
             }
             BLOCK(0x80138244, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::final;
             return done();
         }
     gravity:
@@ -240,20 +241,20 @@ Answer attached_object_behaviour_body() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80137CB4, 5);
-            self->main_state() = Life::running;  // whatever the answer: there is no second try
+            self->main_state() = Life::attached;  // whatever the answer: there is no second try
             CALL(resident_80051B70(self, value_23, value_18), 0x80137CC8, 2);
             if (set_up_answer) goto finish;
             BLOCK(0x80137CD0, 65);
             set_up();
             if (follow_parent()) goto last_step;
         }
-        WHEN(Life::running) {
+        WHEN(Life::attached) {
             BLOCK(0x80137DD4, 47);
             if (follow_parent()) RUN(0x80137E90, 0x80137E98, call_80077E7C_and_800517F8());
             BLOCK(0x80137EA0, 2);
-            self->flag_47() = false;
+            self->byte_47() = false;
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::released) {
             BLOCK(0x80137EA8, 9);
             parent = self->parent();
             SELECT(self->state())
@@ -267,7 +268,7 @@ Answer attached_object_behaviour_body() {
                 BLOCK(0x80138088, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::final) {
             BLOCK(0x8013827C, 2);
             CALL(resident_8007A624(self), 0x80138284);
         }
@@ -277,7 +278,7 @@ Answer attached_object_behaviour_body() {
     }
 }
 
-/// Its own copy of the step: the flags that only a running object passes on are skipped to a block of their own.
+/// Its own copy of the step: the copy of +0x47 and +0x2B, made only while +4 is 1, is skipped to a block of its own.
 Answer follow() {
     constexpr Ref<ThirdGroupObject> followed{v1};
 
@@ -288,7 +289,7 @@ Answer follow() {
         self = a0;
         followed = take_parent_place();
         if (!followed) goto finish;
-        pass_flags_on(followed);
+        copy_bytes_47_and_2B_to_parent(followed);
         JOIN(0x80138364, 5);
         if (followed->byte_01()) {
             self->byte_01() = true;

@@ -38,7 +38,7 @@ Answer behave() {
         BLOCK(0x8013243C, 3);
         if (state == Life::idle) goto back;
         BLOCK(0x80132448, 2);
-        if (state == Life::ending) goto common_step;
+        if (state == Life::common_step) goto common_step;
         BLOCK(0x80132450, 2);
         goto back;
 

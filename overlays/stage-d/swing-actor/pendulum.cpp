@@ -11,10 +11,10 @@ constexpr s32 damping = 10, gravity_step = 30, gravity_speed_limit = 150, rest_s
 Answer pendulum_step() {
     constexpr Ref<SwingActor> self{a0};
     constexpr Int speed{a1}, next{a2}, angle{v1};
-    constexpr Ref<Swinging> link{v0};
+    constexpr Ref<LinkedRecord> link{v0};
 
     ROUTINE(0x80131F34, 6) {
-        link = self->swinging();
+        link = self->linked_record();
         speed = self->swing_speed();
         angle = link->swing_angle() & 0xFFF;
         if (s32(speed) <= 0) goto damp_up;
@@ -62,7 +62,7 @@ Answer pendulum_step() {
         return ret(1);
     write:
         BLOCK(0x8013200C, 5);
-        link = self->swinging();
+        link = self->linked_record();
         self->swing_speed() = speed;
         link->swing_angle() = next;
         return ret(0);

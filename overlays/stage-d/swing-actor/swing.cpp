@@ -74,7 +74,7 @@ Answer swing_behaviour() {
     swaying:
         JOIN(0x80132100, 3);
         CALL(resident_cos(self->sway_phase()), 0x8013210C, 8);
-        self->swinging()->swing_angle() = s32(v0) >> 6;
+        self->linked_record()->swing_angle() = s32(v0) >> 6;
         v0 = 3 * self->sway_phase_step();
         goto add_phase;
     pausing:
@@ -138,11 +138,11 @@ Answer swing_behaviour() {
         main_read = main;
         if (main->side() != 0) goto side_set;
         BLOCK(0x80132208, 4);
-        self->swinging()->swing_angle() = u16(main->half_58());
+        self->linked_record()->swing_angle() = u16(main->half_58());
         goto level_test;
     side_set:
         BLOCK(0x80132218, 4);
-        self->swinging()->swing_angle() = 0 - u16(main->half_58());
+        self->linked_record()->swing_angle() = 0 - u16(main->half_58());
     level_test:
         JOIN(0x80132228, 5);
         if (main_read->level_168() < vertical_motion_level) goto no_vertical_motion;
@@ -214,15 +214,15 @@ Answer swing_behaviour() {
         if (self->push_direction() != 0) goto angle_plus;
         BLOCK(0x80132350, 5);
         {
-            const Ptr<Swinging> swinging = self->swinging();
-            swinging->swing_angle() = u16(swinging->swing_angle()) - push_angle_step;
+            const Ptr<LinkedRecord> linked = self->linked_record();
+            linked->swing_angle() = u16(linked->swing_angle()) - push_angle_step;
         }
         goto count;
     angle_plus:
         BLOCK(0x80132364, 5);
         {
-            const Ptr<Swinging> swinging = self->swinging();
-            swinging->swing_angle() = u16(swinging->swing_angle()) + push_angle_step;
+            const Ptr<LinkedRecord> linked = self->linked_record();
+            linked->swing_angle() = u16(linked->swing_angle()) + push_angle_step;
         }
     count:
         JOIN(0x80132378, 8);

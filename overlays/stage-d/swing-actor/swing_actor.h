@@ -6,8 +6,8 @@
 
 namespace stage_d::swing_actor {
 
-/// The record that swings. Its angle counts 4096 to the turn, 0 being the rest position.
-struct Swinging : Record {
+/// The linked record: its u16 +0xC is the swing angle, 4096 units to the turn, 0 being the rest position.
+struct LinkedRecord : Record {
     FIELD(u16, swing_angle, 0x0C)
 };
 
@@ -25,7 +25,7 @@ struct SwingActor : Actor {
     FIELD(u8, push_heading, 0x5F)     // in units of 16
     FIELD(s16, lower_limit, 0x60)     // of the y integer half
     FIELD(s16, upper_limit, 0x62)     // of the y integer half
-    FIELD(Ptr<Swinging>, swinging, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 inline constexpr s16 swing_lower_limit = -2350, swing_upper_limit = -1630, swing_vertical_step = 1920;

@@ -16,8 +16,8 @@ struct GroundFollower : Actor {
     FIELD(s16, first_factor, 0x4E)   // 0 to 0x80
     FIELD(s16, second_factor, 0x50)  // 0 to 0x100
     FIELD(u16, cleared_54, 0x54)
-    FIELD(u16, first_ground_angle, 0x56)   // the parent's first angle, or scratch_1F800210
-    FIELD(u16, second_ground_angle, 0x58)  // the parent's second angle, the scratchpad's, or 0
+    FIELD(u16, first_ground_angle, 0x56)   // the parent's +0x140, or scratch_1F800210
+    FIELD(u16, second_ground_angle, 0x58)  // the parent's +0x142, or 0
 };
 
 enum Life : u8 { set_up, update, first_resident_step, last_resident_step };

@@ -16,7 +16,7 @@ inline constexpr Routine decide{0x8010B2F8};
 
 inline constexpr int change_41 = 41, change_a2 = 4, change_40 = 40, change_39 = 39, change_168 = 168;
 inline constexpr int change_52 = 52, change_61 = 61, reset_object_state = 55, change_169 = 169;
-inline constexpr int full_timer = 90, counter_floor = 8;
+inline constexpr int timer_90 = 90, counter_floor = 8;
 /// The modes that resident_80062A30 is given.
 enum Mode80062A30 { mode_0, mode_1, mode_3 = 3 };
 /// The bit of the first byte that the reset sets.

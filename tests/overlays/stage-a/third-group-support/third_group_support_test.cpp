@@ -402,7 +402,7 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
          {{.name = "follows",
            .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
                         store(byte_01, 1, marked(0x80138374)), etc}},
-          // past the flags that only a running object passes on, to the block that shows it
+          // past the copy of +0x47 and +0x2B that only an attached object makes, to the block that shows it
           {.name = "follows while released",
            .given = {main_state, 2},
            .accesses = {etc, load(main_state), load(other.u8(1)), store(byte_01, 1, marked(0x80138374)), etc}}});

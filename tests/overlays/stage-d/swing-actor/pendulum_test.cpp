@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), swinging = record(1);
-constexpr Place speed = self.s16(0x44), angle = swinging.u16(0xC);
+constexpr Record self = record(0), linked_record = record(1);
+constexpr Place speed = self.s16(0x44), angle = linked_record.u16(0xC);
 
 TEST(Pendulum, Steps) {
-    play({"stage-d-03", 0x80131F34, {self}, {{self.u32(0xC0), swinging}}},
+    play({"stage-d-03", 0x80131F34, {self}, {{self.u32(0xC0), linked_record}}},
          {
              {"still at rest", {angle, 0x3000}, {}, {}, only(), 1},
              {"low side gravity", {{speed, 50}, {angle, 100}}, {}, {}, only({{speed, 10}, {angle, 140}}), 0},

@@ -3,16 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
+constexpr Record self = record(0), linked_record = record(1), main_record = Record{0x800E7E80};
 constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
                   pendulum_step = 0x80131F34;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), attach_flag = self.u8(0x29), push_request = self.u8(0x2B),
                 push_counter = self.u16(0x40), speed = self.s16(0x44), push_direction = self.u8(0x46),
                 phase = self.u16(0x4C), phase_step = self.s16(0x52), vertical_motion = self.u8(0x5E),
-                angle = swinging.u16(0xC), side = main_record.u8(0x147), level = main_record.u8(0x168),
+                angle = linked_record.u16(0xC), side = main_record.u8(0x147), level = main_record.u8(0x168),
                 y = self.u16(0x32);
 
-const Values linked = {{self.u32(0xC0), swinging},
+const Values linked = {{self.u32(0xC0), linked_record},
                        {self.s16(0x50), 1920},
                        {self.s16(0x60), -2350},
                        {self.s16(0x62), -1630},

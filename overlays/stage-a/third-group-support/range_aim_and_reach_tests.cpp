@@ -1,5 +1,5 @@
-// What an object of the third group measures of ref_position and main_actor: the variant limit test, the range band,
-// the reach test and the aim.
+// The reference-position range, aim and reach tests of an object of the third group: the entry by elevation, the range
+// band, the variant limit test and the reach test.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
@@ -52,7 +52,7 @@ Answer distance_band_body() {
             CALL(resident_isqrt(squared_distance(self)), 0x80137588, 12);
             range = range_at(self->distance() = root);
         } else {
-            range = Range::middle;
+            range = 0;  // the guards answer 0
         }
         BLOCK(0x801375C4, 4);
         return frame.ret();

@@ -13,7 +13,7 @@ const Values placed{{self.u8(2), 7},        {self.s16(0x2E), 10},          {self
                     {self.u32(0xC0), link}, {main_actor.u16(0x56), 0x345}, {self.s16(0x56), 0x77}, {byte_146, 1}};
 const Argument effect_point = halves({any, 10, any, 60, any, 40});
 
-TEST(ActionEffect, RunsUntilMainActorByte146ReadsZero) {
+TEST(SpawnedRecord, RunsUntilMainActorByte146ReadsZero) {
     play({"stage-f-01", 0x8010DC3C, {self}, placed},
          {
              {"set up and started",

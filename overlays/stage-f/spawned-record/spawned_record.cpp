@@ -3,7 +3,7 @@
 // reads 0 hands itself to resident_8007AB44.
 #include "game/actor_set.h"
 
-namespace stage_f::action_effect {
+namespace stage_f::spawned_record {
 namespace {
 
 struct LinkedHalf : Record {
@@ -27,7 +27,7 @@ Answer behaviour() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Ref<SpawnedRecord> self{s0};
     constexpr Int self_plus_60{s1};
-    constexpr Ref<ActorSetActor> actor{s2};
+    constexpr Ref<ActorSetActor> main_actor_record{s2};  // the address of main_actor
     constexpr Int state{v1};
     constexpr LocalRecord<Position> effect_position{16};
 
@@ -35,12 +35,12 @@ Answer behaviour() {
         frame.open();
         self = a0;
         self_plus_60 = word(self) + 0x60;
-        actor = main_actor;
+        main_actor_record = main_actor;
         state = self->main_state();
         if (state == Life::running) goto run;
         if (state == Life::set_up) goto set_up;
         if (state == Life::release) goto call_8007AB44;
-        if (state != Life::state_2) goto at_0x8010DE00;
+        if (state != Life::end) goto at_0x8010DE00;
         BLOCK(0x8010DC94, 3);
         self->main_state() = Life::release;
         goto at_0x8010DE00;
@@ -56,7 +56,7 @@ Answer behaviour() {
         self->main_state() = Life::running;
         CALL(resident_80031558(self, self->kind() - 1), 0x8010DCE4, 4);
         self->half_6A() = half_6A_value;
-        self->half_68() = actor->heading();
+        self->half_68() = main_actor_record->heading();
 
     run:
         JOIN(0x8010DCF4, 8);
@@ -72,7 +72,7 @@ Answer behaviour() {
         goto every_run;
     sub_state_1:
         BLOCK(0x8010DD40, 4);
-        if (actor->byte_146() != ActionPhase::phase_2) goto every_run;
+        if (main_actor_record->byte_146() != ActionPhase::second_countdown) goto every_run;
         BLOCK(0x8010DD50, 10);
         effect_position->x() = self->x();
         effect_position->y() = self->y() + effect_y_offset;
@@ -89,9 +89,9 @@ Answer behaviour() {
 
     every_run:
         JOIN(0x8010DDBC, 3);
-        if (actor->byte_146() != ActionPhase::phase_0) goto call_8006B020;
+        if (main_actor_record->byte_146() != ActionPhase::after) goto call_8006B020;
         BLOCK(0x8010DDC8, 3);
-        self->main_state() = Life::state_2;
+        self->main_state() = Life::end;
     call_8006B020:
         JOIN(0x8010DDD4, 4);
         CALL(resident_8006B020(self, 1), 0x8010DDE4, 3);
@@ -106,8 +106,8 @@ Answer behaviour() {
 }
 
 }  // namespace
-}  // namespace stage_f::action_effect
+}  // namespace stage_f::spawned_record
 
-BODY(stage_f, func_8010DC3C, stage_f::action_effect::behaviour());
-BODY(stage_g, func_8010B458, stage_f::action_effect::behaviour());
-BODY(stage_i, func_8010C2E8, stage_f::action_effect::behaviour());
+BODY(stage_f, func_8010DC3C, stage_f::spawned_record::behaviour());
+BODY(stage_g, func_8010B458, stage_f::spawned_record::behaviour());
+BODY(stage_i, func_8010C2E8, stage_f::spawned_record::behaviour());
