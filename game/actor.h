@@ -11,16 +11,16 @@ struct Life {
         set_up,
         state_0 = 0,  // where state 0 has no name of its own
         running,
-        state_1 = 1,    // where state 1 has no name of its own
-        state_2,        // each kind's own: nothing in some, a reaction, struck or taken state in others
-        idle = 2,       // where state 2 is the idle state
-        inert = 2,      // where state 2 is the inert state
-        finish = 2,     // where state 2 is the finish
-        ending,         // on every run the behaviour routine hands the record to resident_8007A624
-        state_3 = 3,    // where the behaviour routine's state 3 makes another call
-        finishing = 3,  // stage R's four-variant actor: the finishing state
-        finished = 3,   // where state 3 is the finished state
-        release = 3,    // where state 3 is the release
+        state_1 = 1,      // where state 1 has no name of its own
+        state_2,          // each kind's own: nothing in some, a reaction, struck or taken state in others
+        idle = 2,         // where state 2 is the idle state
+        inert = 2,        // where state 2 is the inert state
+        finish = 2,       // where state 2 is the finish
+        ending,           // on every run the behaviour routine hands the record to resident_8007A624
+        state_3 = 3,      // where the behaviour routine's state 3 makes another call
+        finishing = 3,    // stage R's four-variant actor: the finishing state
+        finished = 3,     // where state 3 is the finished state
+        release = 3,      // where state 3 is the release
         attached = 1,     // where state 1 is the attached state
         end = 2,          // where state 2 is the end
         released = 2,     // where state 2 is the released state
