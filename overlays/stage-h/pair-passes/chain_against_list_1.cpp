@@ -15,7 +15,9 @@ constexpr Routine touch_swing_point{0x80109C64};
 
 // ---- a chain record at the swing point of a list record ----
 
-/// The positional responses of a chain record whose +0x5F is 16, chosen by ChainRecord::placement_selector >> 1.
+/// The value of a chain record's +0x5F that selects the positional responses; any other marks the list record.
+constexpr u8 positional_responses = 16;
+/// The positional responses, chosen by ChainRecord::response_selector >> 1.
 enum PositionalResponse { pushed_out = 0, onto_point = 2, unchanged = 4 };
 
 /// The contact test of a chain record against the swing point of a kind-7 list record, and the response to a contact.
@@ -63,9 +65,9 @@ Answer touch_swing_point_body() {
         }
         BLOCK(0x80109DB0, 4);
         v0 = 1;
-        if (chain->placement_enable() != ChainRecord::placement_enabled) goto mark;
+        if (chain->byte_5F() != positional_responses) goto mark;
         BLOCK(0x80109DC0, 5);
-        response = chain->placement_selector() >> 1;
+        response = chain->response_selector() >> 1;
         v0 = s32(response) < onto_point;
         if (s32(response) < 0) goto call_8001E860;  // never taken: the response is at most 127
         BLOCK(0x80109DD4, 2);

@@ -14,7 +14,7 @@ struct Placement : Record {
     static constexpr u32 size = 8;
 };
 
-struct Placed : Actor {
+struct NewRecord : Actor {
     FIELD(u8, byte_BF, 0xBF)
 };
 
@@ -26,7 +26,7 @@ constexpr s32 placement_raise = 160;
 constexpr u32 placing_values = 3;  // progress_800BF871 1 to 3
 
 constexpr Ref<Actor> self{a0};
-constexpr Ref<Placed> new_record{v0};
+constexpr Ref<NewRecord> new_record{v0};
 constexpr Ref<Placement> entry{s2};
 constexpr Int entry_plus_7{s0}, byte_06{s1}, index{s3}, behaviour{s4};
 
