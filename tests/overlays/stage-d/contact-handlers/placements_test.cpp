@@ -134,15 +134,15 @@ TEST(SupportAndFaces, TheSlopePushMovesTheSupportObjectAlongTheSlope) {
 }
 
 TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
-    constexpr Record face_2 = record(20), face_3 = record(21);
-    const Values given{{first.u32(0xC8), {face_2, face_3}}, {acting.u8(0x46), 9}, {object_pass_cursor, 2}};
+    constexpr Record part_2 = record(20), part_3 = record(21);
+    const Values given{{first.u32(0xC8), {part_2, part_3}}, {acting.u8(0x46), 9}, {object_pass_cursor, 2}};
     play({"stage-d-05", meet_support_or_faces, {acting, first}, given, {resident_80020DB8, 2}},
          {
              {"contact code 2 marks 3",
               {},
               {},
-              {{resident_80020DB8, acting, first, face_2},
-               {resident_8001E860, acting, first, face_2, 0x1200},
+              {{resident_80020DB8, acting, first, part_2},
+               {resident_8001E860, acting, first, part_2, 0x1200},
                {resident_80074590, 130, 0, 0}},
               {{first.u8(0x47), 3}, {first.u8(0x2B), 2}, {object_pass_cursor, 0}}},
              {"+0x5E set adds bit 7", {acting.u8(0x5E), 1}, {}, {etc}, {first.u8(0x47), 0x83}},
@@ -155,14 +155,14 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
               {first.u16(0x60), 2},
               {resident_80020DB8, {-1, 2}},
               {resident_80020DB8,
-               {resident_80020DB8, acting, first, face_3},
-               {resident_8001E860, acting, first, face_3},
+               {resident_80020DB8, acting, first, part_3},
+               {resident_8001E860, acting, first, part_3},
                resident_80074590},
               {first.u8(0x2B), 3}},
              {"a record with +0x5F = 16 is placed on top",
               {{acting.u8(0x5F), 16},
                {acting.u8(0x46), 4},
-               {face_2.s16(0x2C), {7, 0, 8, 0, 9}},
+               {part_2.s16(0x2C), {7, 0, 8, 0, 9}},
                {first.s16(0x84), {5, 25}},
                {acting.s16(0x84), 3}},
               {resident_80020DB8, 3},
@@ -171,7 +171,7 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
              {"with the support flag only reported",
               {actor.u8(0x16B), 1},
               {},
-              {resident_80020DB8, {resident_8001E860, acting, first, face_2, 0}, resident_80074590},
+              {resident_80020DB8, {resident_8001E860, acting, first, part_2, 0}, resident_80074590},
               {first.u8(0x47), 0}},
              {"no contact", {}, {resident_80020DB8, -1}, {resident_80020DB8}, only()},
          });
