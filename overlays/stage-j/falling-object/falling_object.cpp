@@ -18,8 +18,8 @@ enum Phase : u8 { waiting, falling, landed };
 struct FallingObject : Actor {
     FIELD(Ptr<effect_records::ParentPlacedEffect>, companion_record, 0x10)  // 0 when none could be made
     FIELD(u8, phase, 0x05)
-    FIELD(s16, runs_left, 0x40)  // the delay, then 50 while falling, then 7 after landing
-    FIELD(u8, has_landed, 0x5E)  // the draw routine at +0x7C draws only while it is 0
+    FIELD(s16, run_counter, 0x40)  // the delay, then 50 while falling, then 7 after landing
+    FIELD(u8, has_landed, 0x5E)    // the draw routine at +0x7C draws only while it is 0
     FIELD(s16, stop_height, 0x76)
     FIELD(u32, draw_cursor, 0x78)  // the starting value of the pointer that the draw routine at +0x7C advances
     FIELD(Routine, draw_routine, 0x7C)
@@ -56,7 +56,7 @@ void set_up() {
     self->draw_routine() = draw_restarting_actor;
     self->flags_0D() = flags_0D_value;
     self->draw_cursor() = effect_records::falling_object_restart_address;
-    self->runs_left() = delays[self->variant()];
+    self->run_counter() = delays[self->variant()];
 }
 
 /// a0: the spawn parameter, which picks the delay and the second argument of the landing's resident_80074590 call. The
@@ -108,7 +108,7 @@ Answer falling_behaviour_body() {
                 BLOCK(0x80118B44, 4);
                 if (hold_flag_byte != 0) goto back;
                 BLOCK(0x80118B54, 7);
-                if (--self->runs_left() != 0) goto back;
+                if (--self->run_counter() != 0) goto back;
                 BLOCK(0x80118B70, 6);
                 CALL(place_at_main_actor(self), 0x80118B88, 4);
                 CALL(resident_80074590(placement_call_a0, placement_call_a1, 0), 0x80118B98, 2);
@@ -120,8 +120,8 @@ Answer falling_behaviour_body() {
                 BLOCK(0x80118BB8, 10);
                 height = self->y() + fall_step;
                 self->y() = height;
-                runs = self->runs_left() - 1;
-                self->runs_left() = runs;
+                runs = self->run_counter() - 1;
+                self->run_counter() = runs;
                 if (s16(runs) <= 0) goto land;
                 BLOCK(0x80118BE0, 5);
                 if (s16(height) < self->stop_height()) goto back;
@@ -129,7 +129,7 @@ Answer falling_behaviour_body() {
                 BLOCK(0x80118BF4, 7);
                 CALL(resident_80074590(landing_call_a0, landing_call_a1(self->variant()), 0), 0x80118C10, 2);
                 CALL(set_off_landing_effects(self), 0x80118C18, 7);
-                self->runs_left() = landed_runs;
+                self->run_counter() = landed_runs;
                 self->has_landed() = 1;
                 ++self->phase();
             }
@@ -137,7 +137,7 @@ Answer falling_behaviour_body() {
                 // The hold flag does not stop this wait.
                 BLOCK(0x80118C34, 2);
                 CALL(resident_8007778C(self), 0x80118C3C, 7);
-                if (--self->runs_left() != 0) goto back;
+                if (--self->run_counter() != 0) goto back;
                 BLOCK(0x80118C58, 3);
                 self->flags() = ActorFlag::flag_0x02;
                 self->main_state() = Life::state_2;
@@ -171,7 +171,7 @@ Answer place_at_main_actor_body() {
         frame.open();
         self = a0;
         scratchpad_page = 0x1F800000;  // the probe readings are read through it
-        self->runs_left() = fall_runs;
+        self->run_counter() = fall_runs;
         self->flags() = ActorFlag::active;
         ++self->phase();
         self->x() = main_actor->x();
