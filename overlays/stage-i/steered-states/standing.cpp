@@ -13,7 +13,7 @@ constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the control steps
 Answer stand() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int resident_80076D68_answer{s1}, answer{v0}, sub_state{v1};
+    constexpr Int resident_80076D68_answer{s1}, sub_state{v1};
     constexpr LocalRecord<Position> spawn_vector{16};
 
     ROUTINE(0x8010E0F4, 9) {

@@ -14,7 +14,7 @@ constexpr u16 reversal_spawn_pacing = 3;  // the spawn skips the frames whose co
 Answer walk() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int answer{v0}, sub_state{v1};
+    constexpr Int sub_state{v1};
     constexpr LocalRecord<Position> spawn_vector{16};
 
     ROUTINE(0x8010E3B8, 8) {
