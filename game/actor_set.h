@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/input.h"
 
 /// Values of Actor::main_state while the actor set runs the actor.
 struct ActorSetMode {
@@ -379,6 +380,38 @@ inline Answer spawn_at_actor_position_with_bit_0x80(Ptr<ActorSetActor> self, Loc
             answer.as<Actor>()->spawn_flags() |= 0x80;
         }
         return done();
+    }
+}
+
+/// The action button step of the standing and moving (walking) states: v0 = 0 unless a button of the action button
+/// mask is held; then the stage's hand-over check runs, its answer partner_taken makes the caller's own switch, and
+/// any nonzero answer gives v0 = 1. RUN(first, first + 0x54, ...), where first is the block of the check's call and
+/// the caller's block before it holds the button test. The verdict: the check acted, and the state's own control
+/// steps are skipped. Stages G and I.
+inline Answer action_button_step(Ref<ActorSetActor> self, Routine check_hand_over,
+                                 void (*switch_on_taken)(Ptr<ActorSetActor>)) {
+    constexpr Int answer{v0};
+    SECTION(0) {
+        answer = 0;
+        if ((pad_buttons & action_button_mask) == 0) goto answered;
+        BLOCK(0x00, 2);
+        CALL(check_hand_over(self), 0x08, 3);
+        if (answer == HandOver::nothing) goto nothing_taken;
+        BLOCK(0x14, 2);
+        if (answer != HandOver::partner_taken) {
+            answer = 1;  // the check has put the actor into its own state
+            goto answered;
+        }
+        BLOCK(0x1C, 13);
+        switch_on_taken(self);
+        answer = 1;
+        goto answered;
+    nothing_taken:
+        BLOCK(0x50, 1);
+        answer = 0;
+    answered:
+        JOIN(0x54, 2);
+        return done(answer != 0);
     }
 }
 

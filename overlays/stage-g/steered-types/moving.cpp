@@ -49,7 +49,8 @@ Answer move() {
         CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D794, 2);
         CALL(resident_80076D68(self), 0x8010D79C, 8);
 
-        RUN(0x8010D7BC, 0x8010D810, section::action_button_step(self));
+        RUN(0x8010D7BC, 0x8010D810,
+            section::action_button_step(self, stage_g::check_hand_over, switch_on_partner_taken));
         if (answer != 0) goto read_reversal;
         BLOCK(0x8010D818, 4);
         reversal = self->steering();

@@ -11,9 +11,6 @@ namespace stage_g_steered {
 
 // Stage G's support routines that both types call.
 
-/// What the action request check answers; any nonzero answer is an accepted request.
-enum ActionRequest { nothing_accepted, partner_engaged, switched_to_type_31 };
-
 /// The types that the closing test hands an object on to.
 struct SteeredType {
     enum : u8 { surface_and_heading = 5, in_the_box = 6 };
@@ -49,37 +46,6 @@ inline Answer heading_move(Ref<ActorSetActor> self, Int move_x) {
             probe_offset->z() = 0;
             probe_offset->y() = height;
         }
-        return done();
-    }
-}
-
-/// The action button step of both types: v0 = 0 unless the action button is held; then the hand-over check, whose
-/// answer partner_engaged switches the object over, and v0 = 1 for any nonzero answer. RUN(first, first + 0x54, ...),
-/// where first is the block of the check's call; the caller's block before it clears v0 and tests the button, and the
-/// caller tests v0 in the last block.
-inline Answer action_button_step(Ref<ActorSetActor> self) {
-    using namespace stage_g_steered;
-    constexpr Int answer{v0};
-    SECTION(0) {
-        answer = 0;
-        if ((pad_buttons & action_button_mask) == 0) goto answered;
-        BLOCK(0x00, 2);
-        CALL(stage_g::check_hand_over(self), 0x08, 3);
-        if (answer == nothing_accepted) goto not_accepted;
-        BLOCK(0x14, 2);
-        if (answer != partner_engaged) {
-            answer = 1;
-            goto answered;
-        }
-        BLOCK(0x1C, 13);
-        switch_on_partner_taken(self);
-        answer = 1;
-        goto answered;
-    not_accepted:
-        BLOCK(0x50, 1);
-        answer = 0;
-    answered:
-        JOIN(0x54, 2);
         return done();
     }
 }

@@ -50,7 +50,7 @@ Answer stand() {
         CALL(read_input_direction(self), 0x8010E178, 2);
         CALL(steer_with_turnaround(self), 0x8010E180, 3);
         CALL(move_on_stage(self, 0), 0x8010E18C, 8);
-        RUN(0x8010E1AC, 0x8010E200, section::check_action(self));
+        RUN(0x8010E1AC, 0x8010E200, section::action_button_step(self, check_hand_over, switch_on_object_taken));
         if (passed()) goto ground;
         BLOCK(0x8010E208, 5);
         if (!(self->input_direction() & InputDirection::none)) goto start_walking;

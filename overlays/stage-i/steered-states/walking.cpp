@@ -41,7 +41,7 @@ Answer walk() {
         CALL(resident_80054E80(self, 0), 0x8010E420, 3);
         CALL(move_on_stage(self, 0), 0x8010E42C, 2);
         CALL(resident_80076D68(self), 0x8010E434, 8);
-        RUN(0x8010E454, 0x8010E4A8, section::check_action(self));
+        RUN(0x8010E454, 0x8010E4A8, section::action_button_step(self, check_hand_over, switch_on_object_taken));
         if (passed()) goto reversal;
         BLOCK(0x8010E4B0, 4);
         if (self->walk_mode() != Steering::braked_to_stop) goto reversal;
