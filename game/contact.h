@@ -172,19 +172,19 @@ inline s32 reach_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 distance) {
 /// 0 <= difference + lead <= span, where the sum wraps at 16 bits.
 constexpr bool in_contact_window(s32 difference, s32 lead, s32 span) { return u16(difference + lead) <= span; }
 
-/// The clearances of the height test: the sum of the two vertical offsets (+0x84), and the sum of each one's height
-/// (+0x86) less its vertical offset.
-inline s32 clearance_above(Ptr<Actor> mover, Ptr<Actor> other) {
+/// The band sums of the height test: above, the sum of the two band offsets (+0x84); below, the sum of each one's
+/// band extent (+0x86) less its band offset.
+inline s32 band_sum_above(Ptr<Actor> mover, Ptr<Actor> other) {
     return u16(mover->vertical_offset()) + u16(other->vertical_offset());
 }
-inline s32 clearance_below(Ptr<Actor> mover, Ptr<Actor> other) {
+inline s32 band_sum_below(Ptr<Actor> mover, Ptr<Actor> other) {
     return (u16(other->height()) - u16(other->vertical_offset()))
            + (u16(mover->height()) - u16(mover->vertical_offset()));
 }
 
 /// dy is the mover's y less the other's.
 inline bool heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
-    const s32 lead = clearance_above(mover, other);
+    const s32 lead = band_sum_above(mover, other);
     return in_contact_window(dy, lead, mover->height() + other->height());
 }
 
@@ -195,9 +195,9 @@ constexpr s32 height_overlap(s32 span, s32 gap) { return s16(span) - s16(gap); }
 inline void choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int span, Int offset) {
     if (s16(gap) < 0) {
         gap = -gap;
-        offset = -(span = clearance_above(mover, other));
+        offset = -(span = band_sum_above(mover, other));
     } else {
-        offset = span = clearance_below(mover, other);
+        offset = span = band_sum_below(mover, other);
     }
 }
 

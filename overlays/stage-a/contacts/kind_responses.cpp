@@ -24,7 +24,7 @@ constexpr Int target{a1};     // toward which A is settled
 constexpr Int hit_angle{v1};  // the contact's direction, read before the hit reaction's first store
 
 bool is_settling() { return actor->flag_halfword() & MainStatus::settling; }
-s32 settling_target() { return object->y() + clearance_below(actor, object); }
+s32 settling_target() { return object->y() + band_sum_below(actor, object); }
 
 /// Settles A toward target by at most `step`. Passes if A +0x145 is 1 after the step.
 Answer settle_toward(s32 step) {
@@ -110,7 +110,7 @@ Answer cylinder_case() {
         if (!within_reach(actor, object, v0)) return done();
         BLOCK(0x8010D428, 7);
         dy = actor->y() - object->y();
-        offset_sum = clearance_above(actor, object);
+        offset_sum = band_sum_above(actor, object);
         if (is_settling()) {
             BLOCK(0x8010D444, 10);
             limit = actor->height() + object->vertical_offset();

@@ -24,9 +24,9 @@ constexpr Overlap overlap{.dx = s6, .dz = s4, .distance = s7, .gap = s5, .span =
 u32 along_touch(s32 factor, s32 reach) { return u32(mul(factor, reach)) >> 12; }
 
 // What some blocks take over from the one before, where a resume there finds them.
-constexpr Int raised_clearance{a0}, shallow{v0}, raised_offset{v0};
+constexpr Int raised_band_sum{a0}, shallow{v0}, raised_offset{v0};
 
-s32 taken_in_height() { return height_overlap(s32(raised_clearance) >> 16, overlap.gap); }
+s32 taken_in_height() { return height_overlap(s32(raised_band_sum) >> 16, overlap.gap); }
 
 /// Whether the overlap in height is deep enough to set +0x60; the flag's 1 is readied in v0 behind the test, for either
 /// way.
@@ -169,13 +169,13 @@ Answer touch_landing_counter_object() {
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010CFB8, 0x8010CFFC, measure_contact(main_actor_record, counter_object, overlap, 5, Bands::held));
         a1 = scratchpad;  // the contact angle is read from it for the turn
-        raised_clearance = overlap.span << 16;
+        raised_band_sum = overlap.span << 16;
         if (overlap.offset_is_negative()) {
             BLOCK(0x8010D010, 8);
             raised_offset = overlap.offset << 16;
             if (overlap.in_height() < resting_depth) goto place;
             BLOCK(0x8010D030, 1);
-            raised_clearance = overlap.span << 16;
+            raised_band_sum = overlap.span << 16;
         }
         JOIN(0x8010D034, 13);
         shallow = taken_in_height() < flag_60_overlap;

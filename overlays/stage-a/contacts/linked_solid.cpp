@@ -23,7 +23,7 @@ constexpr int state_19_speed = 0x1A00, state_23_limit_4A = 0x2C00;
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<LinkedSolid> solid{s2};
 constexpr Ref<Part> linked{fp};
-constexpr Int shift_x{s6}, dx{s0}, dz{s4}, gap{s7}, clearance{s3}, offset{s5}, result{v0};
+constexpr Int shift_x{s6}, dx{s0}, dz{s4}, gap{s7}, band_sum{s3}, offset{s5}, result{v0};
 
 void enter_state_19() {
     enter_state(main_actor_record, MainActorState::state_19);
@@ -184,10 +184,10 @@ Answer touch_at_linked_record() {
             goto finish;
         }
         RUN(0x8010B69C, 0x8010B6E0,
-            measure_contact(main_actor_record, solid, {dx, dz, depth, gap, clearance, offset}, 17, Bands::held));
+            measure_contact(main_actor_record, solid, {dx, dz, depth, gap, band_sum, offset}, 17, Bands::held));
         angle = v0;  // the direction, as it was stored
         depth = reach_overlap(main_actor_record, solid, distance);
-        IF (depth < height_overlap(clearance, gap), OR(0x8010B724, 3, depth <= side_overlap_limit)) {
+        IF (depth < height_overlap(band_sum, gap), OR(0x8010B724, 3, depth <= side_overlap_limit)) {
             RUN(0x8010B730, 0x8010B8C8, push_aside());
             result = pushed_aside;
         } else {

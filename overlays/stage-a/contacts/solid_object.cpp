@@ -95,7 +95,7 @@ Answer touch_solid_object() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Int level_threshold{s0}, height_depth{s3}, result{v0};
     // What some blocks take over from the one before, where a resume there finds them.
-    constexpr Int raised_clearance{v0}, held_gap{a0}, new_y{v0};
+    constexpr Int raised_band_sum{v0}, held_gap{a0}, new_y{v0};
     constexpr Ref<MainActor> landing{a0};
     constexpr Int landing_offset{a1};
 
@@ -110,9 +110,9 @@ Answer touch_solid_object() {
         if (verdict() == Separation::sideways) goto finish;
         if (verdict() == Separation::in_height) goto return_none;
         RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, Bands::held));
-        raised_clearance = overlap.span << 16;
+        raised_band_sum = overlap.span << 16;
         IF (overlap.offset_is_negative(),
-            AND(0x8010BB38, 7, height_overlap(s32(raised_clearance) >> 16, overlap.gap) < landing_depth)) {
+            AND(0x8010BB38, 7, height_overlap(s32(raised_band_sum) >> 16, overlap.gap) < landing_depth)) {
             BLOCK(0x8010BB54, 5);
             landing_offset = s16(overlap.offset);
             landing = main_actor_record;

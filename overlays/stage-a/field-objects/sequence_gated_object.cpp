@@ -52,7 +52,7 @@ Answer is_in_contact(Ref<SequenceGatedObject> self, Ref<MainActor> other) {
         if (distance > other->reach()) return done(false);
         BLOCK(0x14, 16);
         {
-            const s32 dy = other->y() - self->y(), low_terms = contact_band + clearance_above(other, self);
+            const s32 dy = other->y() - self->y(), low_terms = contact_band + band_sum_above(other, self);
             return done(in_contact_window(dy, low_terms, other->height() + self->height() + contact_band));
         }
     }

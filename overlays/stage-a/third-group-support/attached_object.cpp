@@ -130,12 +130,12 @@ void start_hand_over() {
 
 /// Passes when the attached object is to make its calls. Code outside it moves it on from `following`.
 Answer hand_over() {
-    enum { handing_over, following, detaching, detached };
+    enum { step_0, following, detaching, step_3 };
 
     SECTION(0x80137EEC) {
         BLOCK(0x80137EEC, 8);
         SELECT(self->state_2_step())
-        WHEN(handing_over) {
+        WHEN(step_0) {
             BLOCK(0x80137F24, 19);
             start_hand_over();
             goto follow_step;
@@ -154,10 +154,10 @@ Answer hand_over() {
             self->parent() = nullptr;
             ++self->state_2_step();
             take_parent_heading();
-            goto detached_step;
+            goto at_step_3;
         }
-        WHEN(detached) {
-        detached_step:
+        WHEN(step_3) {
+        at_step_3:
             JOIN(0x80138068, 2);
             CALL(resident_8007778C(self), 0x80138070, 2);
             return done(test_answer != 0);

@@ -226,7 +226,7 @@ Answer react_with_word_placement() {
             IF (AT(0x8010BD24, 5, byte_145_bit_0(moving_record))) goto finish;
             BLOCK(0x8010BD38, 2);
             CALL(resident_80022C78(moving_record), 0x8010BD40, 8);
-            place_at_height(moving_record, object->y() - clearance_above(moving_record, object));
+            place_at_height(moving_record, object->y() - band_sum_above(moving_record, object));
         } else {
             IF (AT(0x8010BD60, 5, !is_immovable(moving_record))) {
                 BLOCK(0x8010BD74, 4);

@@ -28,7 +28,7 @@ Answer face_push_contact() {
         }
         BLOCK(0x8010CC80, 14);
         dy = moving->y() - block->y();
-        taper_height = clearance_above(moving, block);
+        taper_height = band_sum_above(moving, block);
         if (!in_contact_window(dy, taper_height, moving->height() + block->height())) goto finish;
         BLOCK(0x8010CCB8, 12);
         {

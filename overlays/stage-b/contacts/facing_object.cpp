@@ -38,7 +38,7 @@ Answer measure() {
         }
         JOIN(0x8010DC0C, 19);
         dy = moving_record->y() - position_holder->y();
-        clearance = clearance_above(moving_record, object) - allowance;
+        clearance = band_sum_above(moving_record, object) - allowance;
         if (!in_contact_window(dy, clearance, moving_record->height() - 2 * allowance + object->height())) {
         apart:
             BLOCK(0x8010DC58, 2);
@@ -49,7 +49,7 @@ Answer measure() {
             rest_offset = -clearance;
         } else {
             BLOCK(0x8010DC70, 3);
-            rest_offset = clearance_below(moving_record, object) - allowance;
+            rest_offset = band_sum_below(moving_record, object) - allowance;
         }
         JOIN(0x8010DC7C, 6);
         CALL(measure_direction(dx, dz), 0x8010DC94, 4);

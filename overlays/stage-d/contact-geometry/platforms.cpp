@@ -42,7 +42,7 @@ Answer meet_support_part() {
         }
         BLOCK(0x80111EC4, 13);
         dy = u16(record->y()) - u16(link->y());
-        c0_c1 = clearance_above(record, platform);
+        c0_c1 = band_sum_above(record, platform);
         if (!in_contact_window(dy, c0_c1, record->vertical_length() + platform->vertical_length())) {
             v0 = Contact::none;
             goto finish;

@@ -340,7 +340,7 @@ TEST(AttachedObject, HandsItsParentOver) {
               {},
               {resident_8007778C},
               only({state_2_step, 3})},
-             {"detached", {state_2_step, 3}, {}, {resident_8007778C}, only()},
+             {"step 3", {state_2_step, 3}, {}, {resident_8007778C}, only()},
          });
 }
 
