@@ -113,7 +113,7 @@ Answer chain_meets_list_0() {
     }
 }
 
-/// Whether the list object is the one that main_actor's +0x158 holds; a chain record of type 0 does not ask.
+/// Whether the list object is the one that main_actor's +0x158 holds; a chain record whose +0x02 is 0 does not ask.
 bool is_main_actor_158(Ptr<Actor> record) { return main_actor->record_158() == record; }
 
 Answer chain_meets_list_1() {
@@ -149,7 +149,7 @@ Answer chain_meets_list_1() {
                 BLOCK(0x801139BC, 8);
                 JUMP_OUT(list_1_cases[type])
                 CASE(0x801139DC, 4) {
-                    if (record->kind() == 0) goto meet_support;
+                    if (record->byte_02() == 0) goto meet_support;
                     BLOCK(0x801139EC, 4);
                     if (is_main_actor_158(object)) goto list_step;
                     BLOCK(0x801139FC, 1);
@@ -160,7 +160,7 @@ Answer chain_meets_list_1() {
                     goto next;
                 }
                 CASE(0x80113A10, 4) {
-                    if (record->kind() == 0) goto meet_part;
+                    if (record->byte_02() == 0) goto meet_part;
                     BLOCK(0x80113A20, 4);
                     if (is_main_actor_158(object)) goto list_step;
                     BLOCK(0x80113A30, 1);

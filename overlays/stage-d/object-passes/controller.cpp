@@ -72,7 +72,7 @@ Answer run_object_passes() {
             goto next;
         type_1_byte_3:
             BLOCK(0x80113D7C, 4);
-            if (listed->variant() != admitted_byte_3) goto next;
+            if (listed->byte_03() != admitted_byte_3) goto next;
         meet:
             BLOCK(0x80113D8C, 2);
             CALL(list_2_meets_lists(listed), 0x80113D94);

@@ -240,7 +240,7 @@ Answer meet_with_vertical_offset() {
         v0 = 1;
         BLOCK(0x80114344, 4);
         offset = other_offset;
-        if (object->variant() != 1) goto write_offset;
+        if (object->byte_03() != 1) goto write_offset;
         BLOCK(0x80114354, 1);
         offset = byte_3_is_1_offset;
     write_offset:

@@ -1,5 +1,6 @@
-// Looks for an object within reach of the main actor: first among the records of list B0 whose +0x0C is 9, then,
-// when none is there, among two types of list B1. What it finds stays in contact_object_ptr.
+// Looks for one object that the resident test accepts against the main actor, with a reach from the object's +0x80:
+// first among the records of list B0 whose +0x0C is 9, then, when none is found, among two types of list B1. What it
+// finds stays in contact_object_ptr.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {

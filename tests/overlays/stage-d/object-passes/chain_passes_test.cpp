@@ -45,7 +45,7 @@ TEST(ChainPasses, TheChainMeetsList0) {
     play({"stage-d-05", chain_meets_list_0, {}, list_0_case(1, 0x801137F0)},
          {
              {"a resident handler", {}, {}, {{0x80021AB0, acting, first, 1}, {0x80021AB0, next_record, first, 1}}},
-             {"the plain contact",
+             {"a contact at 0x80113808 ends the walk without a mark",
               list_0_case(2, 0x80113808),
               {resident_80022F04, 1},
               {{resident_80022F04, acting, first}, {resident_8001E860, acting, first, 0, 0}, etc}},
@@ -75,7 +75,7 @@ TEST(ChainPasses, TheChainMeetsList1) {
           {list_1_case(6, 0x801139DC), {mem.u32(0x800E7FD8), first}, {acting.u8(2), 1}, {next_record.u8(2), 1}}},
          {
              {"the object at main_actor +0x158 is passed over", {}, {}, {}},
-             {"except by a record of type 0", {acting.u8(2), 0}, {}, {{0x801125EC, acting, first}}, {}},
+             {"except by a chain record whose +0x02 is 0", {acting.u8(2), 0}, {}, {{0x801125EC, acting, first}}, {}},
          });
     constexpr Record p2 = record(20), p3 = record(21);
     play({"stage-d-05",
