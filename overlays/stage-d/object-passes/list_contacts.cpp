@@ -21,7 +21,7 @@ constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C
 
 constexpr Int answer{v0};
 
-/// Parts 2 and 3 of the object mark it the same way; part 3 also says so in byte_15C.
+/// The stores of a contact at part 2 (byte_15C 0) or at part 3 (byte_15C 1), in their order.
 void note_part(Ptr<MainActor> acting, Ptr<ListObject> object, int byte_15C_value) {
     contact_object_ptr = object;
     acting->byte_15C() = byte_15C_value;
