@@ -61,31 +61,18 @@ Answer run_seven_state_step() {
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
-    constexpr Int step{v1};
     constexpr Int state{v1};  // at the end test
 
     ROUTINE(0x8010A530, 9) {
         frame.open();
         self = a0;
         link = a1;
-        self->byte_160() = 0;
-        if (!a2) goto steps;
-        BLOCK(0x8010A554, 5);
-        a0 = self, a1 = link, a2 = after_neither;
-        goto reaction_call;
-    steps:
-        BLOCK(0x8010A568, 7);
-        step = self->step();
-        if (u32(step) >= step_states) goto placement;
-        // The seven cases, with this routine's table, the routine that states 2 to 4 call and the cells they read.
-        RUN(0x8010A584, 0x8010A8E8,
-            seven_state_cases::run_seven_state_cases(self, link, step, step_table, Routine{0x8010A32C}, action_bits,
-                                                     input_mask_a, input_mask_b, scratch_1F80017C));
-        if (passed()) goto placement;  // the case answered to_placement
-    reaction_call:
-        JOIN(0x8010A8F0, 2);
-        CALL(resident_80062A30(), 0x8010A8F8);
-    placement:
+        // The skip test and the seven cases, with this routine's table, the routine that states 2 to 4 call and the
+        // cells they read.
+        RUN(0x8010A554, 0x8010A8F0,
+            seven_state_cases::run_head_and_cases(self, link, step_table, Routine{0x8010A32C}, action_bits,
+                                                  input_mask_a, input_mask_b, scratch_1F80017C));
+        // The placement.
         BLOCK(0x8010A8F8, 4);
         v0 = self->linked_record();
         parent = self->parent_record();
