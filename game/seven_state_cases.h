@@ -200,4 +200,34 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
     }
 }
 
+/// The routine's head from its test of a2 on, written at its offsets from the routine's first address:
+/// RUN(first + 0x24, first + 0x3C0, ...), once s1 and s0 are set. It clears byte +0x160; a nonzero a2 calls
+/// resident_80062A30 with a2 = 3 at once, else byte +0x07 below 7 runs its case. Every way leads on to the placement
+/// at first + 0x3C8, the return address of that call. The arguments are those of run_seven_state_cases().
+template <class R>
+Answer run_head_and_cases(Ref<R> self, Ref<Actor> link, Table<u32> table, Routine states_2_to_4_routine,
+                          Cell<u16> bit_source, Cell<u16> mask_a, Cell<u16> mask_b, Cell<u16> scratch_half) {
+    constexpr Int state{v1};
+    constexpr int state_count = 7;
+
+    SECTION(0x24) {
+        self->byte_160() = 0;
+        if (!a2) goto cases;
+        BLOCK(0x24, 5);
+        a0 = self, a1 = link, a2 = a2_3;
+        goto call_80062A30;
+    cases:
+        BLOCK(0x38, 7);
+        state = self->byte_07();
+        if (u32(state) >= state_count) return done();
+        RUN(0x54, 0x3B8,
+            run_seven_state_cases(self, link, state, table, states_2_to_4_routine, bit_source, mask_a, mask_b,
+                                  scratch_half));
+        if (passed()) return done();  // the case answered to_placement
+    call_80062A30:
+        JOIN(0x3C0, 2);
+        return leave_to_callee(resident_80062A30(), 0x3C8);
+    }
+}
+
 }  // namespace seven_state_cases

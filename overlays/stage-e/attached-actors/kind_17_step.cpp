@@ -1,6 +1,7 @@
 // One step of an actor whose linked record is of category 4 and kind 0x17 while attached to its parent: two states
 // that run one resident routine each, an entry into two alternating waiting states, two states that react to
 // action_bits, and after each the placement beside the parent and the test whether the step ends.
+#include "game/count_and_bit_decisions.h"
 #include "game/seven_state_cases.h"
 #include "game/side_masks.h"
 #include "overlays/stage-e/attached-actors/attached.h"
@@ -12,31 +13,11 @@ namespace {
 enum StepState : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, step_states };
 
 constexpr Table<u32> step_table{0x80108FA0};
-constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40;  // tested in action_bits
-
-// The object states that the step hands to resident_object_change_state; they are known only by their numbers.
-constexpr int object_state_34 = 0x34, object_state_3D = 0x3D, object_state_37 = 0x37, object_state_A8 = 0xA8;
-constexpr int least_counter_for_37 = 6, counter_151 = 151, value_0x48 = 0x48;
-enum Argument80062A30 { after_bit_10, after_bit_40, after_neither = 3 };  // a2 of resident_80062A30
+constexpr int counter_151 = 151, value_0x48 = 0x48;
+constexpr int after_neither = 3;  // a2 of resident_80062A30
 
 constexpr u8 ended_state = 4, ended_sub_state = 3, state_9 = 9, state_4 = 4;
 constexpr s16 lowest_end_y = -0xB7B;
-
-/// What the 0x37 change writes before its call: the flags are read before anything is stored.
-void prepare_37_change(Ptr<AttachedActor> self) {
-    const u8 flags = self->flags();
-    self->step() = step_0;
-    self->half_154() = 0;
-    self->counter() = 0;
-    self->flags() = flags | ActorFlag::flag_0x04;
-}
-
-/// Whether a bit of the mask is set in action_bits, which is read before the mask: the test of input_bits_match(),
-/// under a name of its own.
-bool set_in_action_bits(Cell<u16> mask) {
-    const u16 bits = action_bits;
-    return bits & s16(mask);
-}
 
 /// The reaction step of the two waiting states: counts its calls and reads action_bits. The mask that byte +0x147 picks
 /// makes the 0x37 change (once the counter is 6 or more), the other mask object state 0xA8 and state 6, bit 0x10 or
@@ -45,49 +26,16 @@ Answer reaction_step() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Actor> link{s1};
-    constexpr Var<u16> bits{v1};
 
     ROUTINE(0x8010A32C, 14) {
         frame.open();
         self = a0;
         link = a1;
-        if (++self->counter() < least_counter_for_37) goto mask_test;
-        IF (AT(0x8010A364, 8, set_in_action_bits(input_mask_a)), AND(0x8010A384, 4, self->mask_selector() == 0),
-            OR(0x8010A394, 7, set_in_action_bits(input_mask_b)), AND(0x8010A3B0, 4, self->mask_selector() == 1)) {
-            BLOCK(0x8010A3C0, 1);
-            JOIN(0x8010A3C4, 9);
-            prepare_37_change(self);
-            CALL(resident_object_change_state(self, object_state_37, 0), 0x8010A3E8, 2);
-            goto finish;
-        }
-        BLOCK(0x8010A3F0, 1);
-    mask_test:
-        JOIN(0x8010A3F4, 7);
-        IF (set_in_action_bits(input_mask_a), AND(0x8010A410, 4, self->mask_selector() == 1),
-            OR(0x8010A420, 8, set_in_action_bits(input_mask_b)), AND(0x8010A440, 4, self->mask_selector() == 0)) {
-            BLOCK(0x8010A450, 1);
-            JOIN(0x8010A454, 5);
-            self->step() = step_6;
-            CALL(resident_object_change_state(self, object_state_A8, 0), 0x8010A468, 2);
-            goto finish;
-        }
-        BLOCK(0x8010A470, 5);
-        bits = action_bits;
-        if (!(bits & action_bit_10)) goto bit_40_test;
-        BLOCK(0x8010A484, 5);
-        self->step() = step_5;
-        CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A498, 4);
-        a0 = self, a1 = link, a2 = after_bit_10;
-        goto reaction_call;
-    bit_40_test:
-        BLOCK(0x8010A4A8, 3);
-        if (!(bits & action_bit_40)) goto counter_151_test;
-        BLOCK(0x8010A4B4, 5);
-        self->step() = step_5;
-        CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A4C8, 4);
-        a0 = self, a1 = link, a2 = after_bit_40;
-        goto reaction_call;
-    counter_151_test:
+        // The count and the masks, with the cells that this routine reads.
+        RUN(0x8010A364, 0x8010A4C8,
+            count_and_bit_decisions::run_count_and_bit_decisions(self, link, action_bits, input_mask_a, input_mask_b));
+        if (verdict() == count_and_bit_decisions::to_finish) goto finish;
+        if (verdict() == count_and_bit_decisions::to_80062A30_call) goto reaction_call;
         BLOCK(0x8010A4D8, 5);
         if (self->counter() < counter_151) goto gate_test;
         BLOCK(0x8010A4EC, 4);
@@ -113,31 +61,18 @@ Answer run_seven_state_step() {
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
-    constexpr Int step{v1};
     constexpr Int state{v1};  // at the end test
 
     ROUTINE(0x8010A530, 9) {
         frame.open();
         self = a0;
         link = a1;
-        self->byte_160() = 0;
-        if (!a2) goto steps;
-        BLOCK(0x8010A554, 5);
-        a0 = self, a1 = link, a2 = after_neither;
-        goto reaction_call;
-    steps:
-        BLOCK(0x8010A568, 7);
-        step = self->step();
-        if (u32(step) >= step_states) goto placement;
-        // The seven cases, with this routine's table, the routine that states 2 to 4 call and the cells they read.
-        RUN(0x8010A584, 0x8010A8E8,
-            seven_state_cases::run_seven_state_cases(self, link, step, step_table, Routine{0x8010A32C}, action_bits,
-                                                     input_mask_a, input_mask_b, scratch_1F80017C));
-        if (passed()) goto placement;  // the case answered to_placement
-    reaction_call:
-        JOIN(0x8010A8F0, 2);
-        CALL(resident_80062A30(), 0x8010A8F8);
-    placement:
+        // The skip test and the seven cases, with this routine's table, the routine that states 2 to 4 call and the
+        // cells they read.
+        RUN(0x8010A554, 0x8010A8F0,
+            seven_state_cases::run_head_and_cases(self, link, step_table, Routine{0x8010A32C}, action_bits,
+                                                  input_mask_a, input_mask_b, scratch_1F80017C));
+        // The placement.
         BLOCK(0x8010A8F8, 4);
         v0 = self->linked_record();
         parent = self->parent_record();

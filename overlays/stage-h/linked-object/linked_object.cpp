@@ -27,7 +27,6 @@ Answer run_linked_state() {
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<ParentRecord> parent{s2};
-    constexpr Int state{v1};
     constexpr Var<u16> height{v1};  // at the placement
 
     STORES(0x8010B4EC, 0x8010B4F4, 0x8010B4FC, 0x8010B500, 0x8010B508, 0x8010B568, 0x8010B570, 0x8010B57C, 0x8010B584,
@@ -38,24 +37,12 @@ Answer run_linked_state() {
         frame.open();
         self = a0;
         link = a1;
-        self->byte_160() = 0;
-        if (!a2) goto states;
-        BLOCK(0x8010B50C, 5);
-        a0 = self, a1 = link, a2 = mode_3;
-        goto call_80062A30;
-    states:
-        BLOCK(0x8010B520, 7);
-        state = self->state_byte_07();
-        if (u32(state) >= linked_states) goto placement;
-        // The seven cases, with this routine's table, the routine that states 2 to 4 call and the cells they read.
-        RUN(0x8010B53C, 0x8010B8A0,
-            seven_state_cases::run_seven_state_cases(self, link, state, linked_state_table, moved(decide), control_bits,
-                                                     control_mask_a, control_mask_b, scratch_tick));
-        if (passed()) goto placement;  // the case answered to_placement
-    call_80062A30:
-        JOIN(0x8010B8A8, 2);
-        CALL(resident_80062A30(), 0x8010B8B0);
-    placement:
+        // The skip test and the seven cases, with this routine's table, the routine that states 2 to 4 call and the
+        // cells they read.
+        RUN(0x8010B50C, 0x8010B8A8,
+            seven_state_cases::run_head_and_cases(self, link, linked_state_table, moved(decide), control_bits,
+                                                  control_mask_a, control_mask_b, scratch_tick));
+        // The placement.
         BLOCK(0x8010B8B0, 4);
         v0 = self->linked_record();
         parent = self->parent_record();
