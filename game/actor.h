@@ -77,6 +77,7 @@ struct MotionRecord : Record {
 struct Actor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, kind_active_byte, 0x00)  // as stage G's object classes call it
+    FIELD(u8, byte_00, 0x00)           // where its role is not known
     // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
     FIELD(u8, run_gate, 0x01)
     FIELD(u8, effect_gate, 0x01)  // stage A's handler groups: no effect cue while it is 0
@@ -275,6 +276,7 @@ struct Actor : Record {
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, direction_x, 0x48)         // stage A's thrown bouncing object: the direction x
     FIELD(s16, half_48, 0x48)             // where its role is not known
+    FIELD(s16, push_factor_x, 0x48)       // stage B's take-over actor: the main actor's factor of the push in x
     FIELD(s16, vertical_speed, 0x4A)      // 8.8; negative is upward
     FIELD(s16, half_4A, 0x4A)             // where its role is not known
     FIELD(s16, y_step_factor, 0x4A)       // stage Z's table-reached moving object: the factor of the y step
@@ -286,9 +288,10 @@ struct Actor : Record {
     FIELD(s16, vertical_rate, 0x4A)       // stage D's jumping actor: y units x 256 per call
     FIELD(s16, arc_velocity, 0x4A)        // stage E's facing object: the vertical velocity of the arc phase
     FIELD(s16, motion_z, 0x4C)
-    FIELD(s16, slope_z, 0x4C)      // stage D's ride step: the slope z-component
-    FIELD(s16, direction_z, 0x4C)  // stage A's thrown bouncing object: the direction z
-    FIELD(s16, half_4C, 0x4C)      // where its role is not known
+    FIELD(s16, slope_z, 0x4C)        // stage D's ride step: the slope z-component
+    FIELD(s16, direction_z, 0x4C)    // stage A's thrown bouncing object: the direction z
+    FIELD(s16, half_4C, 0x4C)        // where its role is not known
+    FIELD(s16, push_factor_z, 0x4C)  // stage B's take-over actor: the main actor's factor of the push in z
 
     NESTED(ShortVector, rotation, 0x54)
     NESTED(ShortVector, halves_54, 0x54)  // stage G's variant object: +0x54, +0x56 and +0x58 as one vector

@@ -71,6 +71,7 @@ inline Answer fill_choice_box(Ptr<Box> box) {
 // ---- the choice of a port ----
 
 inline constexpr int slot_choice_y = 100;
+inline constexpr int port_choice_y = slot_choice_y;  // the card file overlay's prompt
 
 /// Draws each port's choice whose state byte is below 3, side by side and centred on the two halves of the screen, the
 /// selected one in the normal style and the other dim. The caller has its record in s3, the two labels' numbers on the

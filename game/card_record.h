@@ -18,8 +18,8 @@ struct CardRecord : Record {
     FIELD(u8, byte_02, 0x02)      // stage A's card load mode: cleared by its set-up
     FIELD(u8, return_mode, 0x03)  // where a pause or a message leads
     FIELD(s32, file, 0x04)
-    FIELD(Address, file_list, 0x08)  // of 60-byte records, by selected_slot
-    FIELD(u32, word_08, 0x08)        // stage A's card load mode: cleared by its set-up
+    FIELD(Address, table_address, 0x08)  // the card file overlay: of 60-byte records, by selected_slot
+    FIELD(u32, word_08, 0x08)            // stage A's card load mode: cleared by its set-up
     FIELD(Address, message_text, 0x0C)
     FIELD(Address, gate_byte_address, 0x0C)  // the card file overlay's port prompt
     FIELD(Address, title_text, 0x10)

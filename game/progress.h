@@ -297,7 +297,6 @@ enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
 /// is set; stage F's push trigger and trigger group run their take-over or six-step sequence once it is set; stage H's
 /// shaking object clears the half.
 inline constexpr Cell<u16> progress_800BF89E{0x800BF89E};
-inline constexpr Cell<u16> take_over_flags{0x800BF89E};  // stage B's take-over actor: bit 0x200 allows the take-over
 /// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
 /// that reads 255; a save file's title shows it.
 inline constexpr Cell<s16> progress_800BF8AA{0x800BF8AA};

@@ -12,7 +12,7 @@ struct DataBlock {
     static constexpr u8 marker = 3;
 };
 
-/// A record of the table at CardRecord::file_list; byte +4 is the number in the name of the file to erase.
+/// A record of the table at CardRecord::table_address; byte +4 is the number in the name of the file to erase.
 struct TableRecord : Record {
     static constexpr u32 size = 60;
     FIELD(u8, file_number, 0x04)
@@ -33,7 +33,7 @@ constexpr u8 repeats_before_erasing = 2 * one_repeat;
 constexpr Ref<CardRecord> record{s2};
 constexpr Int port_code{s3};
 constexpr Int table{s4};
-constexpr LocalTable<u8> file_name{0x18};
+constexpr LocalTable<u8> text_buffer{0x18};
 
 Answer finish_read() {
     constexpr Frame frame{0x50, 0x38, s0, s1, s2, s3, s4, ra};
@@ -48,7 +48,7 @@ Answer finish_read() {
         if ((record->result() = result) == Event::none) goto finish;
         BLOCK(0x8018B880, 3);
         CALL(resident_bios_file_close(record->file()), 0x8018B88C, 4);
-        table = record->file_list();
+        table = record->table_address();
         if (record->result() != Event::done) goto failed_read;
 
         BLOCK(0x8018B89C, 5);
@@ -107,10 +107,10 @@ Answer finish_read() {
         selected = record->selected_slot();
         // A slot past the end of the table names no file of the card, and nothing is erased.
         if (u32(selected) >= table_length) goto failed;
-        CALL(resident_print_to_buffer(file_name.get(), name_format, port_code, name_prefix,
+        CALL(resident_print_to_buffer(text_buffer.get(), name_format, port_code, name_prefix,
                                       Array<TableRecord>{u32(table)}[selected]->file_number()),
              0x8018BA2C, 3);
-        CALL(resident_80080910(file_name.get()), 0x8018BA38);
+        CALL(resident_80080910(text_buffer.get()), 0x8018BA38);
 
     failed:
         BLOCK(0x8018BA38, 4);

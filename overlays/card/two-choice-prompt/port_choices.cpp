@@ -22,7 +22,7 @@ Answer port_choices() {
         BLOCK(0x8018CD10, 9);
         box->height() = line_height;
         box->width() = 0;
-        box->y() = slot_choice_y;
+        box->y() = port_choice_y;
         RUN(0x8018CD34, 0x8018CE10, draw_slot_choices());
     finish:
         BLOCK(0x8018CE20, 8);

@@ -1,20 +1,19 @@
 // The object sequence that turns the main actor and then runs a state table, a worker of the two-height object.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/maths.h"
 
 namespace {
 
-enum Step { awaiting_progress, turning, delaying, running_table };
+enum Step { waiting, turning, delaying, running_table };
 
 constexpr int main_state_4 = 4, state_33 = 33;  // written into the main actor
-constexpr int turn_a2 = 256, delay_start = 16, bit_0x01 = 1;
+constexpr int turn_a1 = -1024, turn_a2 = 256, delay_start = 16, bit_0x01 = 1;
 constexpr Address state_table = 0x80145524;
 
 /// Turns the main actor, counts a delay, and runs the state table. Answers whether that has ended.
 Answer object_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<Actor> object{s0};
     constexpr Int step{v1}, turn_answer{v0}, finished{v0}, next_step{v0};
     constexpr Ref<MainActor> main_actor_record{a0};  // set in the first block, on every path
 
@@ -22,51 +21,51 @@ Answer object_sequence() {
            0x80121BCC, 0x80121BE0, 0x80121BE8, 0x80121C08);
     ROUTINE(0x80121AD8, 10) {
         frame.open();
-        self = a0, s1 = 1;
-        step = self->sub_state();
+        object = a0, s1 = 1;
+        step = object->sub_state();
         main_actor_record = main_actor;
         RUN(0x80121B00, 0x80121B2C, section::pass_wide_tree_of_four(step));
         SELECT(step)
-        WHEN(awaiting_progress) {
+        WHEN(waiting) {
             BLOCK(0x80121B34, 5);
             if (progress_800BF80A) goto answer_0;
             BLOCK(0x80121B48, 8);
             main_actor_record->main_state() = main_state_4;
             main_actor_record->state() = state_33;
             main_actor_record->sub_state() = 0;
-            next_step = self->sub_state() + 1;
+            next_step = object->sub_state() + 1;
             goto advance;
         }
         WHEN(turning) {
             BLOCK(0x80121B68, 3);
-            CALL(turn_actor_toward(main_actor_record, -quarter_turn, turn_a2), 0x80121B74, 2);
+            CALL(turn_actor_toward(main_actor_record, turn_a1, turn_a2), 0x80121B74, 2);
             v1 = delay_start;  // in the test's delay slot, on both paths
             if (turn_answer) {
                 BLOCK(0x80121B7C, 3);
-                next_step = self->sub_state() + 1;
-                self->delay_counter() = v1;
+                next_step = object->sub_state() + 1;
+                object->delay_counter() = v1;
             advance:
                 JOIN(0x80121B88, 2);
-                self->sub_state() = next_step;
+                object->sub_state() = next_step;
             }
         }
         WHEN(delaying) {
             BLOCK(0x80121B90, 8);
             v1 = -1;
-            if (--self->delay_counter() != -1) goto answer_0;
+            if (--object->delay_counter() != -1) goto answer_0;
             BLOCK(0x80121BB0, 13);
-            ++self->sub_state();
+            ++object->sub_state();
             progress_800BFA30 |= bit_0x01;
-            CALL(resident_object_set_state_table(self, 0, state_table), 0x80121BE4, 2);
-            self->state_table_status() = SequenceStatus::started;
+            CALL(resident_object_set_state_table(object, 0, state_table), 0x80121BE4, 2);
+            object->state_table_status() = SequenceStatus::started;
         }
         WHEN(running_table) {
             BLOCK(0x80121BEC, 2);
-            CALL(resident_80041098(self), 0x80121BF4, 4);
-            v1 = self->state_table_status();
+            CALL(resident_80041098(object), 0x80121BF4, 4);
+            v1 = object->state_table_status();
             if (v1 != SequenceStatus::finished) goto answer_0;
             BLOCK(0x80121C04, 2);
-            self->sub_state() = awaiting_progress;
+            object->sub_state() = waiting;
             CALL(resident_80042310(), 0x80121C0C, 2);
             finished = true;
             goto finish;

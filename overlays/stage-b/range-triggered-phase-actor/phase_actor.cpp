@@ -20,7 +20,7 @@ constexpr Routine step_colour_stream{0x80123B90}, check_activation{0x801231E0}, 
 
 constexpr Ref<ThreePartObject> self{s1};
 
-void set_fixed_fields() {
+void set_constant_fields() {
     self->byte_BF() = 208;
     self->listed_id() = 26;
     self->half_7C() = 1024;
@@ -50,7 +50,7 @@ Answer set_up() {
             if (sub_state == first_frame) {
                 BLOCK(0x80123D48, 2);
                 CALL(step_colour_stream(false), 0x80123D50, 13);
-                set_fixed_fields();
+                set_constant_fields();
                 ++self->sub_state_05();
             }
             JOIN(0x80123D84, 4);
@@ -59,8 +59,8 @@ Answer set_up() {
         WHEN(waiting_for_range) {
             BLOCK(0x80123D9C, 12);
             CALL(call_80078240(), 0x80123DCC, 3);
-            IF (range <= trigger_range, AND(0x80123DD8, 4, !scratchpad_gate),
-                AND(0x80123DE8, 4, main_actor->flags() != value_6), AND(0x80123DF8, 4, !progress_800BF80D)) {
+            IF (range <= trigger_range, AND(0x80123DD8, 4, !scratch_1F80027A),
+                AND(0x80123DE8, 4, main_actor->byte_00() != value_6), AND(0x80123DF8, 4, !progress_800BF80D)) {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::running;
                 self->sub_state_05() = 0;
@@ -115,7 +115,7 @@ Answer drive_phase_actor() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80123D0C, 0x80123E08, set_up());
         WHEN(Life::running) RUN(0x80123E18, 0x80123EA0, run());
-        WHEN(Life::ending) {
+        WHEN(Life::finished) {
             BLOCK(0x80123EA8, 2);
             CALL(resident_8007A624(self), 0x80123EB0);
         }

@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int set_up_id_29 = 29, answer_code = 21, first_step_zone = 16, last_step_zone = 21;
+constexpr int set_up_id_29 = 29, answer_code = 21, value_16 = 16, value_21 = 21;
 constexpr int shrink_out_started = 0x80;  // in progress_800BFA07
 constexpr int call_149 = 149, value_1283 = 1283, value_64 = 64, scale_step = 128, least_scale = 512;
 
@@ -16,7 +16,7 @@ constexpr Routine shrink_out{0x80121CC8}, spawn{0x80133A30};
 
 /// Two or three resident_8003116C calls at points around it.
 Answer call_at_points(Ref<Actor> self) {
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> vector{16};
     constexpr Int call_counter{s0}, call_count{s2}, random{v0};
 
     SECTION(0x80121D68) {
@@ -24,20 +24,20 @@ Answer call_at_points(Ref<Actor> self) {
         call_counter = 0;
         CALL(resident_rand(), 0x80121D70, 4);
         call_count = (random & 1) + 2;
-        s3 = spot;
+        s3 = vector;
         do {
             JOIN(0x80121D80, 8);
-            spot->fine_x() = self->fine_x();
-            spot->fine_y() = self->fine_y();
-            spot->fine_z() = self->fine_z();
+            vector->fine_x() = self->fine_x();
+            vector->fine_y() = self->fine_y();
+            vector->fine_z() = self->fine_z();
             CALL(position_offset(value_64), 0x80121DA0, 6);
-            spot->x() += random;
+            vector->x() += random;
             ++call_counter;
             CALL(position_offset(value_64), 0x80121DB8, 5);
-            spot->y() += random;
+            vector->y() += random;
             CALL(position_offset(value_64), 0x80121DCC, 7);
-            spot->z() += random;
-            CALL(spawn_effect_at(value_1283, word(spot), effect_value), 0x80121DE8, 3);
+            vector->z() += random;
+            CALL(spawn_effect_at(value_1283, word(vector), effect_value), 0x80121DE8, 3);
         } while (call_counter < call_count);
         return done();
     }
@@ -58,7 +58,7 @@ Answer shrink_out_body() {
         SELECT(step)
         WHEN(start) {
             BLOCK(0x80121D04, 6);
-            self->flags() = ActorFlag::flag_0x02;
+            self->byte_00() = ActorFlag::flag_0x02;
             CALL(resident_80074590(call_149, 15, 0), 0x80121D1C, 3);
             CALL(spawn(self, 0), 0x80121D28, 11);
             progress_800BFA07 |= shrink_out_started;
@@ -66,7 +66,7 @@ Answer shrink_out_body() {
         }
         WHEN(running) {
             BLOCK(0x80121D54, 5);
-            if (running_counter % 4 == 0) RUN(0x80121D68, 0x80121DE8, call_at_points(self));
+            if (scratchpad_counter % 4 == 0) RUN(0x80121D68, 0x80121DE8, call_at_points(self));
             BLOCK(0x80121DF4, 8);
             if (u16(self->scale_x() -= scale_step) <= least_scale) {
                 BLOCK(0x80121E14, 1);
@@ -89,7 +89,7 @@ void finish_set_up() {
     self->size_84() = 1250;
     self->flag_byte() = 0;
     self->byte_29() = 0;
-    self->flags() = ActorFlag::active;
+    self->byte_00() = ActorFlag::bit_0x01;
     self->size_86() = 1400;
     ++self->main_state();
 }
@@ -103,7 +103,7 @@ Answer running_step() {
             CALL(resident_80040B48(answer_code), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);
-        IF (is_between(current_zone, first_step_zone, last_step_zone), AND(0x80121F30, 5, scratch_1F8000F2 < 1024)) {
+        IF (is_between(scratch_1F800207, value_16, value_21), AND(0x80121F30, 5, scratch_1F8000F2 < 1024)) {
             BLOCK(0x80121F44, 2);
             CALL(resident_8007703C(self), 0x80121F4C, 2);
         } else {
@@ -111,7 +111,7 @@ Answer running_step() {
             CALL(resident_8007778C(self), 0x80121F5C);
         }
         BLOCK(0x80121F5C, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80121F6C, 2);
             CALL(resident_800518FC(self), 0x80121F74, 2);
         }
@@ -121,14 +121,14 @@ Answer running_step() {
 
 Answer shrink_out_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, set_up_answer{v0};
+    constexpr Int main_state{v1}, set_up_answer{v0};
 
     ROUTINE(0x80121E44, 9) {
         frame.open();
         self = a0, s1 = 1;
-        life = self->main_state();
-        RUN(0x80121E68, 0x80121E94, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80121E68, 0x80121E94, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80121E9C, 3);
             CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_29), 0x80121EA8, 2);

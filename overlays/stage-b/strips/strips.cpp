@@ -3,6 +3,7 @@
 
 namespace {
 
+/// A linked record: its local transform and translation lie where a part's do.
 struct Link : Part {
     FIELD(u16, strip_length, 0x3A)
 };
@@ -50,12 +51,12 @@ Call draw_strip_quad(Ptr<StripOwner> owner) {
     return draw_template_quad(quad_template, quad_vertices, owner->strip_depth_arg());
 }
 
-/// Takes the owner and the link, whose transform is loaded. The last quad is drawn even when nothing is left for it.
+/// Takes the owner record and the linked record. The closing quad is drawn even when its height is 0.
 Answer draw_strip() {
     constexpr Frame frame{0x70, 0x58, s0, s1, s2, s3, ra};
     constexpr Ref<StripOwner> owner{s3};
     constexpr Ref<Link> link{a1};
-    constexpr Int drawn{s0}, step{s1}, whole_quads{s2}, length{v1};
+    constexpr Int drawn{s0}, step{s1}, count{s2}, length{v1};
 
     ROUTINE(0x8013DBC0, 59) {
         frame.open();
@@ -68,8 +69,8 @@ Answer draw_strip() {
         }
         RUN(0x8013DCAC, 0x8013DCC4, checked_divide(length, step));
         JOIN(0x8013DCC8, 4);
-        whole_quads = quotient();
-        for (drawn = 0; drawn < whole_quads;) {
+        count = quotient();
+        for (drawn = 0; drawn < count;) {
             BLOCK(0x8013DCD8, 5);
             ++drawn;
             CALL(draw_strip_quad(owner), 0x8013DCEC, 14);

@@ -22,7 +22,7 @@ Answer await_main_actor() {
         IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->byte_17B()))
             return done();
         BLOCK(0x8011EA08, 5);
-        if (take_over_flags & take_over_bit) {
+        if (progress_800BF89E & take_over_bit) {
             BLOCK(0x8011EA1C, 7);
             ++self->sub_state_05();
             object_gate_byte = object_gate_2;
@@ -39,9 +39,9 @@ Answer await_main_actor() {
 /// Each product reads the main actor's factor before the speed.
 void push_main_actor(s32 time_left) {
     self->push_counter() = time_left - 1;
-    const s16 factor_x = main_actor->motion_x();
+    const s16 factor_x = main_actor->push_factor_x();
     main_actor->fine_x() -= mul(factor_x, self->push_speed());
-    const s16 factor_z = main_actor->motion_z();
+    const s16 factor_z = main_actor->push_factor_z();
     main_actor->fine_z() -= mul(factor_z, self->push_speed());
 }
 
@@ -128,7 +128,7 @@ Answer take_over_actor() {
         WHEN(Life::set_up) {
             BLOCK(0x8011EC2C, 4);
             self->main_state() = Life::running;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             if (self->variant() == sequence_variant) {
                 BLOCK(0x8011EC3C, 8);
                 set_extents(self, 64, 128, 200, 400);

@@ -65,24 +65,24 @@ struct HandedWordActor : Actor {
 /// Makes the new actor once: while bit 7 of progress_800BF823 is set nothing is allocated and the answer is 0.
 Answer spawn_once() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Actor> caller{s1};
+    constexpr Ref<Actor> parent{s1};
     constexpr Ref<HandedWordActor> made{v0};
     constexpr Int handed_word{s2};
 
     ROUTINE(0x80146348, 14) {
         frame.open();
-        caller = a0;
+        parent = a0;
         handed_word = a1;
         s0 = progress_flags;
         v0 = 0;
         if (progress_800BF823 & bit_0x80) goto back;
         BLOCK(0x80146380, 6);
-        CALL(resident_actor_alloc(caller, 3, 2, 3), 0x80146398, 2);
+        CALL(resident_actor_alloc(parent, 3, 2, 3), 0x80146398, 2);
         if (made == 0) goto back;
         BLOCK(0x801463A0, 13);
         progress_800BF823 = progress_800BF823 | bit_0x80;
         made->variant() = variant_128;
-        made->parent() = caller;
+        made->parent() = parent;
         made->handed_word() = handed_word;
         made->behaviour() = companion_behaviour;
     back:
@@ -92,23 +92,23 @@ Answer spawn_once() {
 }
 
 /// The plain pattern: a record from resident_actor_alloc_alt, its behaviour routine, its parent and its kind.
-void mark_child(Ref<Actor> made, Routine behaviour, Ref<Actor> caller, u8 kind) {
+void mark_child(Ref<Actor> made, Routine behaviour, Ref<Actor> parent, u8 kind) {
     made->behaviour() = behaviour;
-    made->parent() = caller;
+    made->parent() = parent;
     made->kind() = kind;
 }
 
 Answer make_companion_record() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> caller{s0}, made{v0};
+    constexpr Ref<Actor> asker{s0}, made{v0};
 
     ROUTINE(0x8013A730, 8) {
         frame.open();
-        caller = a0;
+        asker = a0;
         CALL(resident_actor_alloc_alt(3, 4, 0), 0x8013A750, 2);
         if (made == 0) goto back;
         BLOCK(0x8013A758, 5);
-        mark_child(made, swing_companion_behaviour, caller, 16);
+        mark_child(made, swing_companion_behaviour, asker, 16);
     back:
         JOIN(0x8013A76C, 4);
         return frame.ret();
@@ -124,17 +124,17 @@ struct ChildSpawner {
 
 Answer spawn_box_child(ChildSpawner spawner) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> caller{s1}, made{v0};
+    constexpr Ref<Actor> parent{s1}, made{v0};
     constexpr Int variant{s0};
 
     ROUTINE(0x801360F4, 10) {
         frame.open();
-        caller = a0;
+        parent = a0;
         variant = a1;
         CALL(resident_actor_alloc_alt(spawner.alloc_a0, 4, 0), 0x8013611C, 2);
         if (made == 0) goto back;
         BLOCK(0x80136124, 7);
-        mark_child(made, spawner.behaviour, caller, spawner.kind);
+        mark_child(made, spawner.behaviour, parent, spawner.kind);
         made->variant() = variant;
     back:
         JOIN(0x80136140, 5);

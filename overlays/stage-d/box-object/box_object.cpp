@@ -7,8 +7,9 @@ namespace stage_d::box_object {
 namespace {
 
 struct BoxObject : Actor {
+    FIELD(u8, kind_03, 0x03)  // picks the child routines and the box_table entry
     FIELD(u32, word_18, 0x18)
-    FIELD(u16, centre_x, 0x4E)
+    FIELD(u16, centre_x_copy, 0x4E)
     FIELD(u16, height_copy_50, 0x50)  // a copy of the box's height
     FIELD(u16, height_copy_52, 0x52)  // the same
     FIELD(u16, first_x_bound, 0x80)
@@ -46,12 +47,12 @@ Answer keep_box() {
         BLOCK(0x8012A0F8, 2);
         if (state != Life::set_up) goto back;
         BLOCK(0x8012A100, 13);
-        self->flags_0B() = 32;
+        self->byte_0B() = 32;
         self->main_state() = Life::running;
         self->byte_08() = 0;
         self->byte_09() = 0;
         self->word_18() = word_18_value;
-        a1 = self->variant();
+        a1 = self->kind_03();
         if (a1 >= low_kinds) goto high_kind_child;
         BLOCK(0x8012A134, 3);
         CALL(spawn_low_kind_child(self, a1), 0x8012A140, 1);
@@ -69,7 +70,7 @@ Answer keep_box() {
     place:
         BLOCK(0x8012A170, 69);
         {
-            Ptr<BoxEntry> box = box_table[u32(self->variant())];
+            Ptr<BoxEntry> box = box_table[u32(self->kind_03())];
             self->first_x_bound() = box->first_x();
             self->second_x_bound() = box->second_x();
             self->first_z_bound() = box->first_z();
@@ -77,7 +78,7 @@ Answer keep_box() {
             s16 first = box->first_x();  // each sum reads its first bound first
             self->x() = middle(first, box->second_x());
             self->y() = box->height();
-            self->centre_x() = self->x();
+            self->centre_x_copy() = self->x();
             first = box->first_z();
             self->z() = middle(first, box->second_z());
             // One read of the height for both copies and for the point builder, which finds it in a1.

@@ -19,7 +19,7 @@ enum Command : u8 { short_or_high_hop = 1, high_hop = 2 };
 constexpr Table<u32> phase_handlers{0x80109E8C};
 constexpr s16 short_speed = 16, high_speed = 24, start_acceleration = -4;
 constexpr s16 short_reverse = -15, high_reverse = -23;  // a speed below these reverses the acceleration
-constexpr u8 flags_145_value = 1;  // the main actor's +0x145 that lets command 1 start the high hop
+constexpr u8 byte_145_value = 1;  // the main actor's +0x145 that lets command 1 start the high hop
 
 /// Moves the actor by its speed and the speed by its acceleration; answers the new speed.
 s16 hop_step(Ref<HopRecord> self, Int acceleration) {
@@ -61,7 +61,7 @@ Answer hop() {
             goto set_acceleration;
         main_44_zero:
             BLOCK(0x8013485C, 4);
-            if (main->flags_145() != flags_145_value) goto clear;
+            if (main->byte_145() != byte_145_value) goto clear;
             BLOCK(0x8013486C, 3);
             self->phase() = phase_3;
             speed = high_speed;

@@ -11,7 +11,7 @@ constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 constexpr Place step = card.u8(0x02), result = card.u8(0x3E), request = card.u8(0x3F), byte_40 = card.u8(0x40),
                 port = card.u8(0x46), selected_slot = card.u8(0x47), byte_51 = card.u8(0x51),
                 repeat_byte = card.u8(0x5B);
-constexpr Record name = frame(0x50) + 0x18;
+constexpr Record text_buffer = frame(0x50) + 0x18;
 
 /// The nth handle of the first group has fired, and the last of the second group always has.
 Answers fires(int n) {
@@ -28,7 +28,8 @@ const Call closes = {resident_bios_file_close, 6};
 const Calls card_operation = {tests(5, 8), {resident_8009BAB0, 0x10}, tests(5, 8)};
 const Values ends = {{request, 0}, {byte_40, 0}}, fails = {{result, 2}, ends};
 Values repeats(int value) { return {{result, 0}, {byte_51, 0}, {step, 0}, {request, 5}, {repeat_byte, value}}; }
-const Calls erases = {{resident_print_to_buffer, name, name_format, 0x10, name_prefix, 7}, {resident_80080910, name}};
+const Calls erases = {{resident_print_to_buffer, text_buffer, name_format, 0x10, name_prefix, 7},
+                      {resident_80080910, text_buffer}};
 
 TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
     // A valid block: the marker and the XOR of all bytes up to it.

@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), main_actor{0x800E7E80};
+constexpr Record object = record(0), main_actor{0x800E7E80};
 constexpr Address resident_80041438 = 0x80041438, resident_80041098 = 0x80041098;
-constexpr Place step = self.u8(6), delay_counter = self.s16(0x40), state_table_status = self.u8(0x70);
+constexpr Place step = object.u8(6), delay_counter = object.s16(0x40), state_table_status = object.u8(0x70);
 
 TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
-    play({"stage-a", 0x80121AD8, {self}},
+    play({"stage-a", 0x80121AD8, {object}},
          {
              {"0x800BF80A set", {mem.u8(0x800BF80A), 1}, {}, {}, only(), 0},
              {.name = "starts",
@@ -34,10 +34,10 @@ TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
              {"the table starts",
               {step, 2},
               {},
-              {{0x80040CDC, self, 0, 0x80145524}},
+              {{0x80040CDC, object, 0, 0x80145524}},
               only({{step, 3}, {delay_counter, -1}, {state_table_status, 1}, {mem.u8(0x800BFA30), 1}}),
               0},
-             {"table running", {step, 3}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
+             {"table running", {step, 3}, {resident_80041098, 1}, {{resident_80041098, object}}, only(), 0},
              {"over", {{step, 3}, {state_table_status, 255}}, {}, {resident_80041098, 0x80042310}, only({step, 0}), 1},
              {"no such step", {step, 4}, {}, {}, only(), 0},
          });
@@ -46,7 +46,7 @@ TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
 // The steps that return at once leave v1 as the game's code does: the delay, the -1 of the delay counter, the
 // state-table status.
 TEST(TurnAndTableSequence, LeavesItsWorkInV1) {
-    play({"stage-a", 0x80121AD8, {self}},
+    play({"stage-a", 0x80121AD8, {object}},
          {
              {"turning", {step, 1}, {}, {resident_80041438}, {v1, 16}, 0},
              {"turned", {step, 1}, {resident_80041438, 1}, {resident_80041438}, {v1, 16}, 0},
@@ -57,11 +57,11 @@ TEST(TurnAndTableSequence, LeavesItsWorkInV1) {
 
 // The first block sets a0 to the main actor for the turn, and the steps that make no call leave it there.
 TEST(TurnAndTableSequence, LeavesTheMainActorInA0WhereNoCallSetsIt) {
-    play({"stage-a", 0x80121AD8, {self}}, {
-                                              {"0x800BF80A set", {mem.u8(0x800BF80A), 1}, {}, {}, {a0, main_actor}},
-                                              {"starts", {}, {}, {}, {a0, main_actor}},
-                                              {"no such step", {step, 4}, {}, {}, {a0, main_actor}},
-                                          });
+    play({"stage-a", 0x80121AD8, {object}}, {
+                                                {"0x800BF80A set", {mem.u8(0x800BF80A), 1}, {}, {}, {a0, main_actor}},
+                                                {"starts", {}, {}, {}, {a0, main_actor}},
+                                                {"no such step", {step, 4}, {}, {}, {a0, main_actor}},
+                                            });
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST(RecordRuns, GoByTheLowHalvesOfTheArguments) {
               {a0, {0x10003, 0x1FFFF}},
               {},
               {{resident_overlay_setup, 14, records + 32, records + 64}}},
-             {"table 9", {a0, 9}, {}, {}, only(), 0},
-             {"table -1", {a0, 0xFFFF}, {}, {}, only(), 0},
+             {"selector 9", {a0, 9}, {}, {}, only(), 0},
+             {"selector -1", {a0, 0xFFFF}, {}, {}, only(), 0},
          });
 }
 

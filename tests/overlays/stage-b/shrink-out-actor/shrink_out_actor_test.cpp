@@ -4,19 +4,21 @@ namespace test::objects {
 namespace {
 
 constexpr Address shrink_out = 0x80121CC8;
+constexpr Record linked_record = part;
+constexpr Place byte_00 = self.u8(0), scratchpad_counter = mem.u16(0x1F80017C);
 
 TEST(ShrinkOutActor, States) {
     constexpr Place scratch_1F800207 = mem.u8(0x1F800207), flag_2B = self.u8(0x2B);
-    play({"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), part}, {main_state, 1}}},
+    play({"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), linked_record}, {main_state, 1}}},
          {
              {"set-up",
               {main_state, 0},
               {},
               {{resident_80051B70, self, 12, 29}},
-              only({{part.s16(0), -232}, {sizes, {250, 500, 1250, 1400}}, {flags, 1}, {main_state, 1}})},
+              only({{linked_record.s16(0), -232}, {sizes, {250, 500, 1250, 1400}}, {byte_00, 1}, {main_state, 1}})},
              {"a nonzero answer", {main_state, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"flag answered",
-              {{flag_2B, 1}, {run_gate, 1}},
+              {{flag_2B, 1}, {byte_01, 1}},
               {},
               {{resident_80040B48, 21}, resident_8007778C, {resident_800518FC, self}},
               only({flag_2B, 0})},
@@ -43,7 +45,7 @@ TEST(ShrinkOutActor, ShrinksOut) {
               {step, 0},
               {},
               {{resident_80074590, 149, 15, 0}, {0x80133A30, self, 0}},
-              only({{flags, 2}, {step, 1}, {mem.u8(0x800BFA07), 0x80}})},
+              only({{byte_00, 2}, {step, 1}, {mem.u8(0x800BFA07), 0x80}})},
              {"two points",
               {},
               {resident_rand, 2},
@@ -61,7 +63,7 @@ TEST(ShrinkOutActor, ShrinksOut) {
               {},
               {resident_rand, 1},
               {etc, resident_8003116C, etc, resident_8003116C, etc, resident_8003116C}},
-             {"ends at a scale of 512", {{tick, 1}, {scale, 640}}, {}, {}, {main_state, 3}},
+             {"ends at a scale of 512", {{scratchpad_counter, 1}, {scale, 640}}, {}, {}, {main_state, 3}},
          });
 }
 

@@ -57,14 +57,14 @@ TEST(Strip, IsDrawnForEachLink) {
                           {link_0.s32(0x2C), {0x10005, 6, 7}},
                           {link_1.s32(0x2C), {-9, -8, -7}},
                           {mem.s32(0x1F80010C), {100, 200, 300}}};
-    const Answers rotated = {resident_80084220, sets({behind(a1).s32(0), {1, 2, 3}})};
-    play({"stage-b-01", 0x8013DD58, {owner}, given, rotated},
+    const Answers transformed = {resident_80084220, sets({behind(a1).s32(0), {1, 2, 3}})};
+    play({"stage-b-01", 0x8013DD58, {owner}, given, transformed},
          {
              {"none", {owner.u8(8), 0}, {}, {}, only(), 0},
              {"two", {}, {}, {draws(link_0, draw_strip, 5), draws(link_1, draw_strip, -9)}},
              {"the count shrinks", {}, {draw_strip, sets({owner.u8(8), 1})}, draws(link_0, draw_strip, 5)},
          });
-    play({"stage-d-41", 0x801295B4, {owner}, given, rotated},
+    play({"stage-d-41", 0x801295B4, {owner}, given, transformed},
          {{"stage D", {}, {}, {draws(link_0, 0x8012A2D8, 5), draws(link_1, 0x8012A2D8, -9)}}});
 }
 

@@ -13,7 +13,7 @@ TEST(TakeOverActor, OnlyVariant0RunsTheSequence) {
               {},
               {},
               {{0x8004766C, self}},
-              only({{main_state, 1}, {flags, 1}, {contact, 0}, {sizes, {64, 128, 200, 400}}})},
+              only({{main_state, 1}, {kind_active_byte, 1}, {contact, 0}, {sizes, {64, 128, 200, 400}}})},
              {.name = "variant 1's set-up", .given = {variant, 1}, .holds = {sizes, 0}},
              {"runs", {main_state, 1}, {}, {{contact_sequence, self}, resident_8007778C}, only({contact, 0})},
              {"variant 1 runs", {variant, {1, 1}}, {}, {resident_8007778C}},
@@ -39,7 +39,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
                {resident_object_change_state, main_actor_record, 2, 0},
                {resident_80040B48, 124}},
               only({{sub_state, 1}, {object_gate_byte, 2}, {main_actor_record.u8(4), {4, 33}}})},
-             {"state 1",
+             {"sub-state 1",
               {{sub_state, 1}, {mem.s16(0x801003F8), 350}},
               {},
               {{resident_8006CBA8, self + 0x2C}},
@@ -73,7 +73,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
               {resident_80042728, 1},
               {resident_80042728, resident_8005082C},
               only({{sub_state, 4}, {scratch_1F800236, 0}, progress_code(0x602), {mem.u8(0x800BFA2B), 1}})},
-             {"state 4", {sub_state, 4}, {}, {}, only()},
+             {"sub-state 4", {sub_state, 4}, {}, {}, only()},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place main_state = self.u8(4), kind = self.u8(3), window_byte = mem.u8(0x1F800207);
 constexpr Address build_arc_points = 0x80129E8C;
 
-/// Boxes 1 and 2: bounds whose sums are odd and negative.
+/// Boxes 1 and 2: bounds whose sums are odd, negative and positive.
 const Values boxes = {{mem.u16(0x80149ECE), {100, u16(-3), 7, 0, 20}}, {mem.u16(0x80149ED8), {200, 3, u16(-9), 0, 0}}};
 
 TEST(BoxObject, SetsUp) {
