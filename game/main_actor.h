@@ -248,6 +248,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)   // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u8, riding, 0x16B)         // stage D's support handler: nonzero while riding
+    FIELD(u8, mode_byte_16B, 0x16B)  // stage D's main actor start set-ups: the mode byte
     FIELD(u16, surface_word, 0x16C)  // 0x800E7FEC  from scratch_1F8001A8
     FIELD(u16, half_16C, 0x16C)      // where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
@@ -281,6 +282,7 @@ struct MainActor : Actor {
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
     FIELD(u8, flag_181, 0x181)
+    FIELD(u8, trigger_latch_source, 0x181)  // stage D's contact effects: the source of the trigger step's latch
     FIELD(u8, trigger_byte_181,
           0x181)                    // stage L's level contact watch: the trigger byte that its waiting state latches
     FIELD(s16, slide_speed, 0x182)  // 0x800E8002

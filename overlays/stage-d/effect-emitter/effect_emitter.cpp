@@ -1,5 +1,5 @@
-// The emitter that plays a timeline of effects, creates six companion records, and then emits effects at random points
-// of a fixed box now and then until progress byte 0x800BF9E0 reaches 16.
+// The emitter that plays a timeline of effects and creates six companion records; in its state 1 it emits an effect at
+// a random point of a fixed box every 2 to 9 frames until progress byte 0x800BF9E0 reaches 16.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -15,40 +15,41 @@ struct EffectTimelineEntry : Record {
     static constexpr u32 size = 12;
     FIELD(s16, key, 0x00)
     FIELD(s16, effect, 0x02)
-    FIELD(s16, a2_value, 0x04)  // bit 0 is the variant of what it makes, unless the effect is a numbered one
+    FIELD(s16, a2_value, 0x04)  // unless the effect is numbered_effect, bit 0 is the created record's +0x03
     FIELD(s16, x, 0x06)
     FIELD(s16, y, 0x08)
     FIELD(s16, z, 0x0A)
 };
 
-enum State { playing_timeline, emitting, ending, also_ending, idle = 5 };
+enum State { playing_timeline, emitting, ending_2, ending_3, idle = 5 };
 
 constexpr Array<EffectTimelineEntry> effect_timeline_table{0x80146F0C};
-constexpr int numbered_effect = 256;  // what it makes takes the entry's number as its variant
+constexpr int numbered_effect = 256;  // the created record's +0x03 takes the entry's index
 constexpr int timeline_limit = 28, emission_limit = 16;
-constexpr int companion_frame = 30, companion_effect = 262, companion_count = 6;
+constexpr int companion_frame = 30, companion_a0 = 262, companion_count = 6;
 constexpr s32 companion_a1[companion_count] = {-11, -10, -31, -30, -30, -30};
 constexpr int emission_effect = 257, emission_a2 = -20, first_delay = 5;
-constexpr s32 box_x = 10033, box_y = -2097, box_z = 6083;  // x grows from here, y and z shrink
+constexpr s32 box_x = 10033, box_y = -2097, box_z = 6083;  // box_x + (rand & 0x7F); box_y, box_z - (rand & 0x7F)
 
 constexpr Ref<Emitter> self{s2};
-constexpr LocalRecord<Position> point{16};
+constexpr LocalRecord<Position> vector{16};
 constexpr Ref<Actor> made{v0};
 
-/// The game numbers each companion without a test, and so would write into low memory when no record was free.
+/// The game numbers each companion without a test, and so would write into low memory when resident_800310F4
+/// answered 0.
 void number_companion(u8 number) {
     if (v0 != 0) made->variant() = number;
 }
 
 Answer play_timeline() {
     constexpr Cursor<EffectTimelineEntry> entry{s0};
-    constexpr Int number{s1};
+    constexpr Int index{s1};
 
     SECTION(0x80115934) {
         BLOCK(0x80115934, 5);
         if (progress_800BF9E0 >= timeline_limit) goto companions;
         BLOCK(0x80115948, 4);
-        number = 0;
+        index = 0;
         entry = effect_timeline_table[0];
         if (entry->key() < 0) goto companions;
         BLOCK(0x80115958, 1);
@@ -56,17 +57,17 @@ Answer play_timeline() {
             JOIN(0x8011595C, 5);
             if (entry->key() == s32(self->frame_count())) {
                 BLOCK(0x80115970, 13);
-                point->x() = entry->x();
-                point->y() = entry->y();
-                point->z() = entry->z();
+                vector->x() = entry->x();
+                vector->y() = entry->y();
+                vector->z() = entry->z();
                 a0 = entry->effect();  // the effect before the a2 value
                 a2 = entry->a2_value();
-                CALL(spawn_effect_at(a0, word(point), a2), 0x801159A4, 3);
+                CALL(spawn_effect_at(a0, word(vector), a2), 0x801159A4, 3);
                 if (v0 != 0) {
                     BLOCK(0x801159B0, 4);
                     if (entry->effect() == numbered_effect) {
                         BLOCK(0x801159C0, 2);
-                        made->variant() = number;
+                        made->variant() = index;
                     } else {
                         BLOCK(0x801159C8, 5);
                         if (entry->a2_value() & 1) {
@@ -81,25 +82,25 @@ Answer play_timeline() {
             }
             JOIN(0x801159E8, 5);
             ++entry;
-            number += 1;
+            index += 1;
         } while (entry->key() >= 0);
 
     companions:
         BLOCK(0x801159FC, 5);
-        a0 = companion_effect;
+        a0 = companion_a0;
         if (self->frame_count() >= companion_frame) {
             BLOCK(0x80115A10, 2);
-            CALL(spawn_effect(companion_effect, companion_a1[0]), 0x80115A18, 5);
+            CALL(spawn_effect(companion_a0, companion_a1[0]), 0x80115A18, 5);
             number_companion(1);
-            CALL(spawn_effect(companion_effect, companion_a1[1]), 0x80115A2C, 5);
+            CALL(spawn_effect(companion_a0, companion_a1[1]), 0x80115A2C, 5);
             number_companion(2);
-            CALL(spawn_effect(companion_effect, companion_a1[2]), 0x80115A40, 5);
+            CALL(spawn_effect(companion_a0, companion_a1[2]), 0x80115A40, 5);
             number_companion(3);
-            CALL(spawn_effect(companion_effect, companion_a1[3]), 0x80115A54, 5);
+            CALL(spawn_effect(companion_a0, companion_a1[3]), 0x80115A54, 5);
             number_companion(4);
-            CALL(spawn_effect(companion_effect, companion_a1[4]), 0x80115A68, 5);
+            CALL(spawn_effect(companion_a0, companion_a1[4]), 0x80115A68, 5);
             number_companion(5);
-            CALL(spawn_effect(companion_effect, companion_a1[5]), 0x80115A7C, 5);
+            CALL(spawn_effect(companion_a0, companion_a1[5]), 0x80115A7C, 5);
             number_companion(6);
             self->main_state() = idle;
             self->emission_delay() = first_delay;
@@ -116,7 +117,7 @@ Answer emit() {
         BLOCK(0x80115AA4, 6);
         if (progress_800BF9E0 >= emission_limit) {
             BLOCK(0x80115ABC, 3);
-            self->main_state() = also_ending;
+            self->main_state() = ending_3;
             return done();
         }
         BLOCK(0x80115AC8, 4);
@@ -127,12 +128,12 @@ Answer emit() {
         if (--self->emission_delay() != 0) return done();
         BLOCK(0x80115B04, 2);
         CALL(resident_rand(), 0x80115B0C, 4);
-        point->x() = (v0 & 0x7F) + box_x;
+        vector->x() = (v0 & 0x7F) + box_x;
         CALL(resident_rand(), 0x80115B1C, 5);
-        point->y() = box_y - (v0 & 0x7F);
+        vector->y() = box_y - (v0 & 0x7F);
         CALL(resident_rand(), 0x80115B30, 8);
-        point->z() = box_z - (v0 & 0x7F);
-        CALL(spawn_effect_at(emission_effect, word(point), emission_a2), 0x80115B50, 2);
+        vector->z() = box_z - (v0 & 0x7F);
+        CALL(spawn_effect_at(emission_effect, word(vector), emission_a2), 0x80115B50, 2);
         CALL(resident_rand(), 0x80115B58, 4);
         self->emission_delay() = (v0 & 7) + 2;
         return done();
@@ -152,7 +153,7 @@ Answer emitter() {
         SELECT(state)
         WHEN(playing_timeline) RUN(0x80115934, 0x80115A90, play_timeline());
         WHEN(emitting) RUN(0x80115AA4, 0x80115B58, emit());
-        WHEN(ending, also_ending) {
+        WHEN(ending_2, ending_3) {
             BLOCK(0x80115B68, 2);
             CALL(resident_8007ADD0(self), 0x80115B70);
         }

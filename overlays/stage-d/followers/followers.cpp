@@ -22,6 +22,13 @@ struct CopiedRecord : Record {
     FIELD(s16, half_34, 0x34)
 };
 
+/// The record linked through +0x10, as the reference-point follower reads it; its kind is not fixed beyond these
+/// halves.
+struct LinkedHalves : Record {
+    FIELD(s16, half_00, 0x00)  // minus 32 into the follower's x
+    FIELD(s16, half_02, 0x02)  // plus 80 into the follower's y
+};
+
 /// Placed by the three halves that resident_80051D90 leaves for the linked record and the offset vector at +0x88,
 /// while that record's byte +0x3F is nonzero.
 Answer follow_through_offset() {
@@ -34,7 +41,7 @@ Answer follow_through_offset() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<OffsetFollower> self{s2};
     constexpr Ref<LinkedRecord> linked{s0};
-    constexpr Ref<ShortVector> placed{s0};
+    constexpr Ref<ShortVector> output_vector{s0};  // resident_80051D90's output vector
     constexpr Int state{v1};
     constexpr s16 offset_x = -56, offset_y = 32;
 
@@ -46,7 +53,7 @@ Answer follow_through_offset() {
         if (state == set_up) {
             BLOCK(0x80119388, 14);
             self->state() = run;
-            self->flags_0B() = 0x10;
+            self->byte_0B() = 0x10;
             self->byte_47() = 1;
             self->half_5A() = 0x200;
             self->byte_08() = -4;
@@ -76,11 +83,11 @@ Answer follow_through_offset() {
         CALL(resident_80077EFC(self), 0x80119400, 6);
         s1 = scratchpad;
         a0 = linked;
-        placed = work_vector;
-        CALL(resident_80051D90(a0, word(self->offset()), placed), 0x80119418, 9);
-        self->x() = placed->x();
-        self->y() = placed->y();
-        self->z() = placed->z();
+        output_vector = work_vector;
+        CALL(resident_80051D90(a0, word(self->offset()), output_vector), 0x80119418, 9);
+        self->x() = output_vector->x();
+        self->y() = output_vector->y();
+        self->z() = output_vector->z();
     back:
         JOIN(0x8011943C, 6);
         return frame.ret();
@@ -133,7 +140,7 @@ Answer follow_by_copy() {
 /// Placed at ref_position in state 2, and otherwise by the linked record's halves +0 and +2.
 Answer follow_reference_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ShortVector> linked{s1};
+    constexpr Ref<LinkedHalves> linked{s1};
     constexpr u8 at_ref_position = 2;
     constexpr s16 shift_x = -32, shift_y = 80;
 
@@ -151,8 +158,8 @@ Answer follow_reference_point() {
                 follower->z() = ref_position->z();
             } else {
                 BLOCK(0x80117EF4, 8);
-                follower->x() = linked->x() + shift_x;
-                follower->y() = linked->y() + shift_y;
+                follower->x() = linked->half_00() + shift_x;
+                follower->y() = linked->half_02() + shift_y;
             }
             JOIN(0x80117F14, 2);
             CALL(resident_80077B5C(follower), 0x80117F1C, 3);

@@ -12,7 +12,7 @@ constexpr Routine handed_over_routine{0x8010C740};
 
 constexpr u8 short_path_value = 2;  // of progress_800BF89C
 constexpr int short_path_state = 167, reset_state = 2, short_path_main_state = 5;
-constexpr int mode_level_4C = 3, mode_level_4E = 1;
+constexpr int mode_level_4C_value = 3, mode_level_4E_value = 1;
 
 Answer reset_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -39,19 +39,19 @@ Answer reset_actor() {
         CALL(resident_80055284(self), 0x8010AC98, 4);
         CALL(resident_object_change_state(self, reset_state, 0), 0x8010ACA8, 2);
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
-        if (!progress_800BF816) goto finish;
+        if (!start_flag) goto finish;
         BLOCK(0x8010ACBC, 3);
         if (entry_mode != entry_mode_2) goto finish;
         BLOCK(0x8010ACC8, 25);
-        side_flag_byte = self->side() << 4;
+        progress_800BF81F = self->side() << 4;
         self->state() = state_36;
         self->sub_state() = 0;
         record_800E8008->byte_64() = byte_1EC_value;
-        scratch_1F800184 = nullptr;
+        support_object_ptr = nullptr;
         scratch_1F80019C = 3;
         mode = mode_record_ptr;
-        mode->sub_mode() = mode_level_4C;
-        mode->step() = mode_level_4E;
+        mode->mode_level_4C() = mode_level_4C_value;
+        mode->mode_level_4E() = mode_level_4E_value;
         progress_800BF818 = entry_mode_2;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
         CALL(register_callback(handed_over_routine, mode_2_a1), 0x8010AD44, 3);

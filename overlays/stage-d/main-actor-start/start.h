@@ -1,4 +1,4 @@
-// What the main actor's start and its reset share in this area.
+// What the main actor's start set-ups and its reset share.
 #pragma once
 
 #include "game/game.h"
@@ -11,6 +11,6 @@ namespace stage_d::main_actor_start {
 enum EntryMode : u8 { entry_mode_0, entry_mode_1, entry_mode_2 };
 
 inline constexpr int state_36 = 36, mode_1_a1 = 26, mode_2_a1 = 28;
-inline constexpr int byte_1EC_value = 0x80, byte_16B_value = 8;
+inline constexpr int byte_1EC_value = 0x80, mode_byte_value = 8;
 
 }  // namespace stage_d::main_actor_start

@@ -10,7 +10,7 @@ namespace {
 /// The routine that the first set-up hands to register_callback in modes 1 and 2.
 constexpr Routine handed_over_routine{0x8010DA70};
 
-constexpr int mode_2_byte_2A = 38, mode_2_byte_2A_flag_byte_clear = 31;
+constexpr int mode_2_code_byte = 38, mode_2_code_byte_flag_byte_clear = 31;
 
 /// The main actor's extended fields that entry mode 2 sets.
 struct StartedMainActor : MainActor {
@@ -25,14 +25,14 @@ Answer start_setting_flag_byte() {
     ROUTINE(0x8010CB60, 20) {
         frame.open();
         self = main_actor;
-        progress_800BF816 = 1;
+        start_flag = 1;
         record_800E8008->byte_64() = byte_1EC_value;
-        scratch_1F800184 = nullptr;
+        support_object_ptr = nullptr;
         entry = entry_mode;
         if (entry == entry_mode_1) {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
-            self->byte_16B() = byte_16B_value;
+            self->mode_byte_16B() = mode_byte_value;
             scratch_1F80019C = 3;
             scratch_1F800210 = self->heading_140();
             a1 = mode_1_a1;
@@ -44,11 +44,11 @@ Answer start_setting_flag_byte() {
         if (entry != entry_mode_2) goto plain;
         BLOCK(0x8010CBC0, 6);
         self->half_18E() = 0;
-        self->byte_2A() = mode_2_byte_2A;
+        self->code_byte_2A() = mode_2_code_byte;
         if (progress_800BF8BC == progress_255) {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
-            side_flag_byte = 0;
+            progress_800BF81F = 0;
             {
                 const u16 turned = (self->heading_140() + half_turn) & angle_mask;
                 self->heading_140() = turned;
@@ -56,7 +56,7 @@ Answer start_setting_flag_byte() {
             }
         } else {
             BLOCK(0x8010CC10, 7);
-            self->byte_16B() = byte_16B_value;
+            self->mode_byte_16B() = mode_byte_value;
             scratch_1F800210 = self->heading_140();
         }
         JOIN(0x8010CC2C, 5);
@@ -70,7 +70,7 @@ Answer start_setting_flag_byte() {
         goto call_80054198;
     plain:
         BLOCK(0x8010CC60, 8);
-        self->byte_16B() = byte_16B_value;
+        self->mode_byte_16B() = mode_byte_value;
         scratch_1F800210 = self->heading_140();
     call_80054198:
         JOIN(0x8010CC8C, 2);
@@ -90,13 +90,13 @@ Answer start_clearing_flag_byte() {
     ROUTINE(0x8010DAB0, 18) {
         frame.open();
         self = main_actor;
-        self->byte_16B() = 0;
-        progress_800BF816 = 0;
+        self->mode_byte_16B() = 0;
+        start_flag = 0;
         record_800E8008->byte_64() = 0;
-        scratch_1F800184 = nullptr;
+        support_object_ptr = nullptr;
         if (entry_mode == entry_mode_2) {
             BLOCK(0x8010DAF8, 15);
-            self->byte_2A() = mode_2_byte_2A_flag_byte_clear;
+            self->code_byte_2A() = mode_2_code_byte_flag_byte_clear;
             record_800E8008->half_0A() = 0x4F00;  // the main actor's +0x192
             record_800E8008->half_12() = 0x1AEE;  // and +0x19A
             point_q->z() = 0x1AEE;
@@ -104,7 +104,7 @@ Answer start_clearing_flag_byte() {
             point_q->x() = 0x4F00;
             point_p->z() = 0x1BE1;
             self->side() = 0;
-            side_flag_byte = 0;
+            progress_800BF81F = 0;
         }
         JOIN(0x8010DB34, 2);
         CALL(resident_80054198(self), 0x8010DB3C, 7);

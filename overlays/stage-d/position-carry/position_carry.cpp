@@ -16,21 +16,21 @@ constexpr s16 near_distance = 610, push_out = 4, limit_margin = 300;
 
 Answer carry_position() {
     constexpr Frame frame{48, 16, s3, s4, s5, s2, ra, s1, s0};
-    constexpr Ref<Position> point{s4};
+    constexpr Ref<Position> position{s4};  // P
     constexpr Ref<Actor> reference{s3};
     constexpr Ref<ReferenceLink> link{v1};
-    constexpr Int flag{s5}, shift{s2}, across{s2}, dx{s0}, dz{s1}, angle{s0}, distance{s1}, limit{v1};
+    constexpr Int flag{s5}, shift{s2}, cos_product{s2}, dx{s0}, dz{s1}, angle{s0}, distance{s1}, limit{v1};
 
     ROUTINE(0x8012A814, 26) {
         frame.open();
-        point = a0;
+        position = a0;
         flag = a1;
         shift = a2;
         reference = reference_record_ptr;
-        // Each difference reads the point's half before the reference's.
-        dz = u16(point->z());
+        // Each difference reads the position's half before the reference's.
+        dz = u16(position->z());
         dz = s16(dz - u16(reference->z()));
-        dx = u16(point->x());
+        dx = u16(position->x());
         dx = s16(dx - u16(reference->x()));
         CALL(resident_atan2(-dz, dx), 0x8012A87C, 15);
         {
@@ -48,18 +48,18 @@ Answer carry_position() {
         }
         JOIN(0x8012A8CC, 2);
         CALL(resident_cos(angle), 0x8012A8D4, 5);
-        across = mul(v0, distance);  // the shift is done with; the product waits in its register
+        cos_product = mul(v0, distance);  // the shift is done with; the product waits in its register
         CALL(resident_sin(angle), 0x8012A8E8, 30);
-        point->x() = reference->x() + (s32(across) >> 12);
-        point->z() = reference->z() - (mul(v0, distance) >> 12);
+        position->x() = reference->x() + (s32(cos_product) >> 12);
+        position->z() = reference->z() - (mul(v0, distance) >> 12);
         link = Ptr<ReferenceLink>{u32(reference->part(0))};
-        v0 = point->y();
-        point->y() = v0 - (link->turn() >> 6);
+        v0 = position->y();
+        position->y() = v0 - (link->turn() >> 6);
         v0 = reference->y();
         limit = v0 + link->height_offset() - limit_margin;
-        if (point->y() < s32(limit)) {
+        if (position->y() < s32(limit)) {
             BLOCK(0x8012A960, 2);
-            point->y() = limit;
+            position->y() = limit;
         }
         JOIN(0x8012A968, 2);
         if (flag != 0) {

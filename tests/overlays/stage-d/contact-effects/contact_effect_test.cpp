@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), watched = record(1);
 constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_800489E4 = 0x800489E4,
                   test_trigger = 0x8010C40C;
-constexpr Place state = self.u8(5), slow = self.u8(6), hold_timer = self.u16(0xE), latch = self.u8(0x5F),
+constexpr Place state = self.u8(5), slow_flag = self.u8(6), hold_timer = self.u16(0xE), latch = self.u8(0x5F),
                 latch_source = watched.u8(0x181), speed = watched.s16(0x44), class_nibble = watched.u16(0x6A),
                 byte_145 = watched.u8(0x145), surface_level = mem.s16(0x1F80019E), level_1A4 = mem.s16(0x1F8001A4);
 
-// The table's steps: the trigger for state 0, the slow hold for 1 and 3, the timed one for the others.
+// The table's steps: the trigger step for state 0, the slow hold for 1 and 3, the timed one for the others.
 const Values table{{mem.u32(0x80109000), {0x8010C5F0, 0x8010C6A8, 0x8010C70C, 0x8010C6A8, 0x8010C70C}},
                    {mem.u8(0x80146ED0), {10, 11, 12, 13, 14, 15, 16, 17}}};
 
@@ -31,19 +31,23 @@ TEST(ContactEffect, TriggersOnTheLatchedByteAndHolds) {
              {"not twice", {{latch_source, 3}, {latch, 3}}, {}, {}, only()},
              {"answers the latch, not the record's byte", {{latch_source, 3}, {latch, 5}}, {}, {}, only(), 5},
              {"no answer keeps the state", {}, {{test_trigger, 0}}, {test_trigger}, only(), 2},
-             {"burst", {}, {{test_trigger, 2}}, {test_trigger}, only({{state, 2}, {hold_timer, 10}})},
+             {"answer 2 holds for 10 calls",
+              {},
+              {{test_trigger, 2}},
+              {test_trigger},
+              only({{state, 2}, {hold_timer, 10}})},
              {"speed -0x800: slow",
               {speed, -0x800},
               {},
               {test_trigger},
-              only({{state, 3}, {hold_timer, 11}, {slow, 1}})},
+              only({{state, 3}, {hold_timer, 11}, {slow_flag, 1}})},
              {"speed 0x801: not slow",
-              {{speed, 0x801}, {slow, 1}},
+              {{speed, 0x801}, {slow_flag, 1}},
               {},
               {test_trigger},
-              only({{state, 3}, {hold_timer, 11}, {slow, 0}})},
-             {"speed 0x7FF", {speed, 0x7FF}, {}, {test_trigger}, {{hold_timer, 10}, {slow, 1}}},
-             {"speed above 0x3800", {speed, 0x3801}, {}, {test_trigger}, {{hold_timer, 17}, {slow, 0}}},
+              only({{state, 3}, {hold_timer, 11}, {slow_flag, 0}})},
+             {"speed 0x7FF", {speed, 0x7FF}, {}, {test_trigger}, {{hold_timer, 10}, {slow_flag, 1}}},
+             {"speed above 0x3800", {speed, 0x3801}, {}, {test_trigger}, {{hold_timer, 17}, {slow_flag, 0}}},
          });
     play({"stage-d-09", 0x8010C5A8, {self, watched}, {table, {hold_timer, 5}}},
          {
@@ -54,14 +58,14 @@ TEST(ContactEffect, TriggersOnTheLatchedByteAndHolds) {
               .accesses = {load(state), load(mem.u32(0x80109008)), load(hold_timer), store(hold_timer, 4)}},
              {"wraps", {{state, 2}, {hold_timer, 0}}, {}, {}, only({hold_timer, 0xFFFF})},
              {"ends", {{state, 4}, {hold_timer, 1}}, {}, {}, only({{hold_timer, 0}, {state, 0}})},
-             {"slow hold waits", {{state, 1}, {slow, 1}, {speed, -0x800}}, {}, {}, only({hold_timer, 4})},
+             {"slow hold waits", {{state, 1}, {slow_flag, 1}, {speed, -0x800}}, {}, {}, only({hold_timer, 4})},
              {"slow hold ends on the watched record's +0x145",
-              {{state, 1}, {slow, 1}, {byte_145, 1}},
+              {{state, 1}, {slow_flag, 1}, {byte_145, 1}},
               {},
               {},
               only({{hold_timer, 4}, {state, 0}})},
              {"slow hold ends on speed",
-              {{state, 3}, {slow, 1}, {speed, -0x801}},
+              {{state, 3}, {slow_flag, 1}, {speed, -0x801}},
               {},
               {},
               only({{hold_timer, 4}, {state, 0}})},

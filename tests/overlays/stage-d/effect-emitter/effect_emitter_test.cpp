@@ -7,7 +7,8 @@ constexpr Record self = record(0), made = record(1), other = record(2);
 constexpr Record companions[] = {record(3), record(4), record(5), record(6), record(7), record(8)};
 constexpr Address emitter = 0x801158E0, resident_8003116C = 0x8003116C, resident_800310F4 = 0x800310F4,
                   resident_rand = 0x8009A450;
-constexpr Place state = self.u8(4), frames = self.u8(5), delay = self.u16(0x0A), progress_800BF9E0 = mem.u8(0x800BF9E0);
+constexpr Place state = self.u8(4), frame_counter = self.u8(5), delay = self.u16(0x0A),
+                progress_800BF9E0 = mem.u8(0x800BF9E0);
 constexpr Record timeline{0x80146F0C};
 
 /// Entries of key, effect, a2 value and position.
@@ -23,27 +24,27 @@ Values entries(std::initializer_list<std::array<s16, 6>> rows) {
 
 TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
     const Values table = entries({{3, 256, 0, 1, 2, 3}, {5, 9, 0, 0, 0, 0}, {3, 7, 1, 4, 5, 6}, {259, 9, 0, 0, 0, 0}});
-    play({"stage-d-12", emitter, {self}, {table, {frames, 3}}, {{resident_8003116C, {made, other}}}},
+    play({"stage-d-12", emitter, {self}, {table, {frame_counter, 3}}, {{resident_8003116C, {made, other}}}},
          {{.name = "both entries of the frame",
            .calls = {{resident_8003116C, 256, halves({any, 1, any, 2, any, 3}), 0},
                      {resident_8003116C, 7, halves({any, 4, any, 5, any, 6}), 1}},
-           .holds = only({{made.u8(3), 0}, {other.u8(3), 1}, {frames, 4}})},
-          {.name = "numbered by its place",
+           .holds = only({{made.u8(3), 0}, {other.u8(3), 1}, {frame_counter, 4}})},
+          {.name = "numbered by its index",
            .given = entries({{9, 9, 0, 0, 0, 0}, {3, 256, 1, 0, 0, 0}}),
            .calls = {{resident_8003116C, 256}},
-           .holds = only({{made.u8(3), 1}, {frames, 4}})},
+           .holds = only({{made.u8(3), 1}, {frame_counter, 4}})},
           {.name = "an even a2 value",
            .given = entries({{3, 8, 2, 0, 0, 0}}),
            .calls = {{resident_8003116C, 8}},
-           .holds = only({{made.u8(3), 0}, {frames, 4}}),
+           .holds = only({{made.u8(3), 0}, {frame_counter, 4}}),
            // the effect before the a2 value
            .accesses = {etc, load(timeline.u16(2)), load(timeline.u16(4)), resident_8003116C, etc}},
-          {"none made", {}, {{resident_8003116C, 0}}, {resident_8003116C, resident_8003116C}, only({frames, 4})},
-          {"progress byte at 28", {progress_800BF9E0, 28}, {}, {}, only({frames, 4})},
-          {"no timeline", {timeline.s16(0), -5}, {}, {}, only({frames, 4})}});
+          {"none made", {}, {{resident_8003116C, 0}}, {resident_8003116C, resident_8003116C}, only({frame_counter, 4})},
+          {"progress byte at 28", {progress_800BF9E0, 28}, {}, {}, only({frame_counter, 4})},
+          {"no timeline", {timeline.s16(0), -5}, {}, {}, only({frame_counter, 4})}});
 }
 
-TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
+TEST(EffectEmitter, CreatesSixCompanionsAtThirty) {
     Values numbered;
     for (int i = 0; i < 6; ++i) numbered += {companions[i].u8(3), i + 1};
     const Calls six{{resident_800310F4, 262, -11}, {resident_800310F4, 262, -10}, {resident_800310F4, 262, -31},
@@ -51,13 +52,17 @@ TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
     play({"stage-d-12",
           emitter,
           {self},
-          {entries({}), {frames, 30}},
+          {entries({}), {frame_counter, 30}},
           {{resident_800310F4,
             {companions[0], companions[1], companions[2], companions[3], companions[4], companions[5]}}}},
-         {{"at thirty", {}, {}, six, only({numbered, {state, 5}, {delay, 5}, {frames, 31}})},
-          {"late, and the timeline skipped", {{frames, 200}, {progress_800BF9E0, 30}}, {}, six, {frames, 201}},
-          {"twenty-nine", {frames, 29}, {}, {}, only({frames, 30})},
-          {"no record free",
+         {{"at thirty", {}, {}, six, only({numbered, {state, 5}, {delay, 5}, {frame_counter, 31}})},
+          {"late, and the timeline skipped",
+           {{frame_counter, 200}, {progress_800BF9E0, 30}},
+           {},
+           six,
+           {frame_counter, 201}},
+          {"twenty-nine", {frame_counter, 29}, {}, {}, only({frame_counter, 30})},
+          {"resident_800310F4 answering 0",
            {},
            {{resident_800310F4, {companions[0], 0, companions[2], 0, 0, companions[5]}}},
            six,
@@ -66,11 +71,11 @@ TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
                  {companions[5].u8(3), 6},
                  {state, 5},
                  {delay, 5},
-                 {frames, 31}})},
+                 {frame_counter, 31}})},
           {"idle", {state, 5}, {}, {}, only()}});
 }
 
-TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
+TEST(EffectEmitter, EmitsFromTheBoxEveryTwoToNineFrames) {
     const Values emitting{{state, 1}, {delay, 1}};
     play({"stage-d-12", emitter, {self}, emitting, {{resident_rand, {0x1FF, 0x12, 0x7F, 0xF}}}},
          {{.name = "emits",

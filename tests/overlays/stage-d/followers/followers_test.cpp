@@ -48,15 +48,15 @@ TEST(CopyFollower, CopiesItsLinkedRecordsHalves) {
           {"beyond", {state, 2}, {}, {}, only()}});
 }
 
-TEST(ReferenceFollower, IsPlacedAtTheReferencePointOrByItsRecord) {
+TEST(ReferenceFollower, IsPlacedAtRefPositionOrByItsLinkedRecord) {
     const Values given{{self.u32(0x10), linked}, {linked.u16(0), {100, 200}}, {mem.u16(0x1F800160), {7, 8, 9}}};
     play({"stage-d-70", 0x80117E98, {self}, given, {{resident_8007778C, 1}}},
-         {{"at the point",
+         {{"at ref_position in state 2",
            {state, 2},
            {},
            {{resident_8007778C, self}, {resident_80077B5C, self}, {resident_8004B374, self, 0}},
            only({self.u16(0x2E), {7, 0, 8, 0, 9}})},
-          {"by its record",
+          {"by its linked record",
            {state, 3},
            {},
            {resident_8007778C, resident_80077B5C, resident_8004B374},

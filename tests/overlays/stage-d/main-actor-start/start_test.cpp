@@ -6,14 +6,14 @@ namespace {
 constexpr Record main_record{0x800E7E80}, self = record(0), mode = record(1);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80054198 = 0x80054198,
                   resident_80044BD4 = 0x80044BD4, resident_80074F24 = 0x80074F24;
-constexpr Place flag_byte = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), progress_800BF8BC = mem.u8(0x800BF8BC),
-                area = mem.u8(0x800BF870), scratch_1F80019C = mem.u8(0x1F80019C),
-                scratch_1F800184 = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
-                side_flag_byte = mem.u8(0x800BF81F), progress_800BF818 = mem.u8(0x800BF818),
-                byte_1EC = mem.u8(0x800E806C), byte_16B = main_record.u8(0x16B), angle_140 = main_record.u16(0x140);
+constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), progress_800BF8BC = mem.u8(0x800BF8BC),
+                area_number = mem.u8(0x800BF870), scratch_1F80019C = mem.u8(0x1F80019C),
+                support_object_ptr = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
+                progress_800BF81F = mem.u8(0x800BF81F), progress_800BF818 = mem.u8(0x800BF818),
+                byte_1EC = mem.u8(0x800E806C), mode_byte = main_record.u8(0x16B), angle_140 = main_record.u16(0x140);
 
-const Values before{{area, 4}, {scratch_1F800184, 1}, {angle_140, 0x900}, {mem.u32(0x1F800138), mode}};
-const Values started{{main_record.u8(5), {36, 0}}, {scratch_1F800184, 0}};
+const Values before{{area_number, 4}, {support_object_ptr, 1}, {angle_140, 0x900}, {mem.u32(0x1F800138), mode}};
+const Values started{{main_record.u8(5), {36, 0}}, {support_object_ptr, 0}};
 
 Calls loaded(int set) {
     return {{resident_80044BD4, 0x8010DA70, set, 0, 3, with({scratch_1F80019C, 3})},
@@ -22,36 +22,36 @@ Calls loaded(int set) {
 }
 
 TEST(Start, SetsTheFlagByteByTheEntryMode) {
-    const Values in{started, {flag_byte, 1}, {byte_1EC, 0x80}};
+    const Values in{started, {start_flag, 1}, {byte_1EC, 0x80}};
     play({"stage-d-09", 0x8010CB60, {}, before},
          {
              {"entry mode 0",
               {},
               {},
               {{resident_80054198, main_record}, {resident_80074F24, 4}},
-              only({in, {byte_16B, 8}, {scratch_1F800210, 0x900}})},
+              only({in, {mode_byte, 8}, {scratch_1F800210, 0x900}})},
              {"beyond",
               {entry, 3},
               {},
               {{resident_80054198, main_record}, {resident_80074F24, 4}},
-              only({in, {byte_16B, 8}, {scratch_1F800210, 0x900}})},
+              only({in, {mode_byte, 8}, {scratch_1F800210, 0x900}})},
              {"mode 1",
               {entry, 1},
               {},
               loaded(26),
-              only({in, {byte_16B, 8}, {scratch_1F800210, 0x900}, {scratch_1F80019C, 0}})},
+              only({in, {mode_byte, 8}, {scratch_1F800210, 0x900}, {scratch_1F80019C, 0}})},
              {"mode 2",
               {{entry, 2}, {progress_800BF8BC, 0xFE}},
               {},
               loaded(28),
               only({in,
-                    {byte_16B, 8},
+                    {mode_byte, 8},
                     {scratch_1F800210, 0x900},
                     {scratch_1F80019C, 0},
                     {main_record.u8(0x2A), 38},
                     {main_record.u16(0x18E), 0}})},
              {.name = "mode 2 with 0x800BF8BC at 0xFF",
-              .given = {{entry, 2}, {progress_800BF8BC, 0xFF}, {main_record.u8(0x147), 1}, {side_flag_byte, 0x10}},
+              .given = {{entry, 2}, {progress_800BF8BC, 0xFF}, {main_record.u8(0x147), 1}, {progress_800BF81F, 0x10}},
               .calls = loaded(28),
               .holds = only({in,
                              {angle_140, 0x100},
@@ -60,21 +60,21 @@ TEST(Start, SetsTheFlagByteByTheEntryMode) {
                              {main_record.u8(0x2A), 38},
                              {main_record.u16(0x18E), 0},
                              {main_record.u8(0x147), 0},
-                             {side_flag_byte, 0}}),
+                             {progress_800BF81F, 0}}),
               // the turned heading is read once and stored twice
-              .accesses = {etc, store(side_flag_byte, 0), test::load(angle_140), store(angle_140, 0x100),
+              .accesses = {etc, store(progress_800BF81F, 0), test::load(angle_140), store(angle_140, 0x100),
                            store(scratch_1F800210, 0x100), store(scratch_1F80019C, 3), etc}},
          });
 }
 
 TEST(Start, ClearsTheFlagByteByTheEntryMode) {
-    const Values given{before, {flag_byte, 1}, {byte_1EC, 0x80}, {byte_16B, 8}};
-    const Values out{started, {flag_byte, 0}, {byte_1EC, 0}, {byte_16B, 0}};
+    const Values given{before, {start_flag, 1}, {byte_1EC, 0x80}, {mode_byte, 8}};
+    const Values out{started, {start_flag, 0}, {byte_1EC, 0}, {mode_byte, 0}};
     play({"stage-d-09", 0x8010DAB0, {}, given},
          {
              {"mode 1", {entry, 1}, {}, {{resident_80054198, main_record}}, only(out)},
              {"mode 2",
-              {{entry, 2}, {main_record.u8(0x147), 1}, {side_flag_byte, 0x10}},
+              {{entry, 2}, {main_record.u8(0x147), 1}, {progress_800BF81F, 0x10}},
               {},
               {{resident_80054198, main_record}},
               only({out,
@@ -86,7 +86,7 @@ TEST(Start, ClearsTheFlagByteByTheEntryMode) {
                     {mem.u16(0x1F8000DE), 0x4F00},
                     {mem.u16(0x1F8000DA), 0x1BE1},
                     {main_record.u8(0x147), 0},
-                    {side_flag_byte, 0}})},
+                    {progress_800BF81F, 0}})},
          });
 }
 
@@ -98,14 +98,9 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
                       {resident_object_change_state, self, 2, 0},
                       {0x8003315C, self}};
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
-    const Values given{{self.u16(0x142), 5},
-                       {self.u16(0x58), 6},
-                       {flag_byte, 1},
-                       {entry, 2},
-                       {self.u8(0x147), 0x11},
-                       {area, 7},
-                       {mem.u32(0x1F800138), mode},
-                       {scratch_1F800184, 1}};
+    const Values given{
+        {self.u16(0x142), 5}, {self.u16(0x58), 6},         {start_flag, 1},        {entry, 2}, {self.u8(0x147), 0x11},
+        {area_number, 7},     {mem.u32(0x1F800138), mode}, {support_object_ptr, 1}};
     play({"stage-d-09", 0x8010AC20, {self}, given},
          {
              {"short path",
@@ -113,7 +108,7 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
               {},
               {0x8006F0E4, {resident_object_change_state, self, 167, 0}},
               only({{self.u8(1), 0}, {self.u8(4), 5}})},
-             {"with the flag byte clear", {flag_byte, 0}, {}, reset, only(cleared)},
+             {"with the flag byte clear", {start_flag, 0}, {}, reset, only(cleared)},
              {"entry mode 1", {entry, 1}, {}, reset, only(cleared)},
              {"the entry-mode-2 exit",
               {},
@@ -123,10 +118,10 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
                {resident_80044BD4, 0x8010C740, 28, 0, 3, with({scratch_1F80019C, 3})},
                {resident_80074F24, 7, with({scratch_1F80019C, 0})}},
               only({cleared,
-                    {side_flag_byte, 0x10},
+                    {progress_800BF81F, 0x10},
                     {self.u8(5), {36, 0}},
                     {byte_1EC, 0x80},
-                    {scratch_1F800184, 0},
+                    {support_object_ptr, 0},
                     {scratch_1F80019C, 0},
                     {mode.u16(0x4C), {3, 1}},
                     {progress_800BF818, 2}})},

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record reference = record(0), link = record(1), point = record(2);
-constexpr Place px = point.s16(2), py = point.s16(6), pz = point.s16(10), turn = link.s16(0x16),
+constexpr Record reference = record(0), link = record(1), position = record(2);
+constexpr Place px = position.s16(2), py = position.s16(6), pz = position.s16(10), turn = link.s16(0x16),
                 flag = mem.u32(0x1F800184);
 
 const Values placed{{mem.u32(0x1F800218), reference},
@@ -35,18 +35,18 @@ TEST(PositionCarry, CarriesAPositionRoundTheReference) {
          {{0x80085690}, {0x80084080}, {0x80083F50, 4095}, etc},
          {}},
     };
-    play({"stage-d-24", 0x8012A814, {point, 0, 2}, placed}, rows);
+    play({"stage-d-24", 0x8012A814, {position, 0, 2}, placed}, rows);
 }
 
 // Each difference and each sum reads its cells in the order of its terms.
 TEST(PositionCarry, ReadsInTurn) {
-    play({"stage-d-24", 0x8012A814, {point, 0, 2}, placed},
+    play({"stage-d-24", 0x8012A814, {position, 0, 2}, placed},
          {{.name = "in turn",
            .given = {{link.s16(2), 40}, {py, -400}},
-           .accesses = {load(mem.u32(0x1F800218)), load(point.u16(10)), load(reference.u16(0x36)), load(point.u16(2)),
-                        load(reference.u16(0x2E)), 0x80085690, etc, load(reference.u32(0xC0)), load(point.u16(6)),
-                        load(link.u16(0x16)), store(point.u16(6)), load(reference.u16(0x32)), load(link.u16(2)),
-                        load(point.u16(6)), store(point.u16(6), -260)}}});
+           .accesses = {load(mem.u32(0x1F800218)), load(position.u16(10)), load(reference.u16(0x36)),
+                        load(position.u16(2)), load(reference.u16(0x2E)), 0x80085690, etc, load(reference.u32(0xC0)),
+                        load(position.u16(6)), load(link.u16(0x16)), store(position.u16(6)), load(reference.u16(0x32)),
+                        load(link.u16(2)), load(position.u16(6)), store(position.u16(6), -260)}}});
 }
 
 }  // namespace
