@@ -9,7 +9,8 @@ inline constexpr Ptr<Matrix> object_matrix{0x1F800000};  // stage H's dot cloud:
 /// Stage B's linked strips compose each link's transform here: the view rotation times the link's, and the link's
 /// offset turned and added to the view translation.
 inline constexpr Ptr<Matrix> composed_transform{0x1F800000};
-inline constexpr Ptr<Matrix> scratch_object_matrix{0x1F800000};  // stage L's sheet drawing
+inline constexpr Ptr<Matrix> scratch_object_matrix{0x1F800000};    // stage L's sheet drawing
+inline constexpr Ptr<Matrix> scratch_transform_block{0x1F800000};  // stage E's model draw with its frame sprite
 /// Row 2 is at 0x1F800104, 0x1F800106, 0x1F800108; the translation at 0x1F80010C, 0x1F800110, 0x1F800114.
 inline constexpr Ptr<Matrix> view_matrix{0x1F8000F8};
 /// Stage L's sheet drawing.

@@ -26,7 +26,7 @@ enum Contact : u8 { contact_0, from_d, contact_2 };
 
 constexpr u8 part_count = 2;
 constexpr s32 part_set_up_a1 = 12, least_stack = 2;
-constexpr s16 part_1_offset = -140;
+constexpr s16 part_1_half_00 = -140;
 constexpr s32 d_low = 60, d_high = 140;  // of d: below d_low both targets are 0
 constexpr s16 fixed_target = -70;
 constexpr s32 part_0_step = 5, part_1_step = 10;
@@ -38,9 +38,9 @@ void set_up_actor(Ptr<TwoPartActor> self) {
     self->half_84() = 10;
     self->byte_09() = part_count;
     self->main_state() = Life::running;
-    self->flags() = 1;
-    self->flags_0D() = 0;
-    self->flags_0B() = 0;
+    self->byte_00() = 1;
+    self->byte_0D() = 0;
+    self->byte_0B() = 0;
     self->half_86() = 70;
 }
 
@@ -87,18 +87,18 @@ Answer behave() {
             JOIN(0x80133E24, 2);
             CALL(allocate_part_record(), 0x80133E2C, 4);
             link->part() = v0;
-            made->parent_index() = index - 1;
-            if (index != 0) goto part_1_offset_x;
+            made->half_06() = index - 1;
+            if (index != 0) goto write_part_1_half_00;
             BLOCK(0x80133E3C, 3);
-            link->part()->offset_x() = 0;
+            link->part()->half_00() = 0;
             goto rest_of_part;
-        part_1_offset_x:
+        write_part_1_half_00:
             BLOCK(0x80133E48, 3);
-            link->part()->offset_x() = part_1_offset;
+            link->part()->half_00() = part_1_half_00;
         rest_of_part:
             JOIN(0x80133E54, 15);
-            link->part()->offset_y() = 0;
-            link->part()->offset_z() = 0;
+            link->part()->half_02() = 0;
+            link->part()->half_04() = 0;
             link->part()->word_08() = 0;
             link->part()->word_0C() = 0;
             CALL(resident_80051B04(link->part(), part_set_up_a1, index), 0x80133E90, 3);

@@ -9,7 +9,7 @@ namespace stage_d::two_step_actions {
 namespace {
 
 struct StepActor : Actor {
-    FIELD(u16, prepared, 0x42)  // a heading, or a count of calls
+    FIELD(u16, prepared, 0x42)  // the prepared value: a heading, or a countdown
 };
 
 enum Step : u8 { preparing, carrying_out };
@@ -30,7 +30,7 @@ Answer partner_heading_action() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        partner = scratch_actor_ptr;
+        partner = partner_record;
         v0 = 1;
         if (step == preparing) goto prepare;
         BLOCK(0x8011AB24, 2);
@@ -51,7 +51,7 @@ Answer partner_heading_action() {
 
     call_80041438:
         BLOCK(0x8011AB5C, 3);
-        CALL(turn_actor_toward(partner, s16(self->prepared()), call_step), 0x8011AB68, 2);
+        CALL(resident_80041438(partner, s16(self->prepared()), call_step), 0x8011AB68, 2);
         goto done;
 
     answer_0:

@@ -6,7 +6,7 @@
 namespace stage_e::actor_set_up {
 namespace {
 
-constexpr int path_a_byte = 2, set_up_state = 2;
+constexpr int path_a_byte = 2, state_number = 2;
 constexpr int level_4C = 3, level_4E = 1, value_16B = 8, value_140 = 0x400;
 constexpr int first_gated = 7, gated_span = 7;  // 7 to 13, and 15 to 21
 constexpr int second_gated = 15;
@@ -14,7 +14,7 @@ constexpr u8 flag_main_state = 4, flag_state = 0x21, gate_value = 2;
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<MainActor> self{s0};  // the actor: fields up to +0x16B, of the extended size of main_actor
     constexpr Int flags{s1}, path_byte{s2}, after_area{v0};
     constexpr Ref<ModeRecord> mode{v0};
 
@@ -42,7 +42,7 @@ Answer set_up() {
                 progress_800BF818 = path_byte;
                 CALL(resident_80054198(self), 0x8010A020, 2);
                 CALL(resident_80055284(self), 0x8010A028, 4);
-                CALL(resident_object_change_state(self, set_up_state, 0), 0x8010A038, 2);
+                CALL(resident_object_change_state(self, state_number, 0), 0x8010A038, 2);
                 goto finish;
             }
         }
@@ -52,7 +52,7 @@ Answer set_up() {
         self->half_58() = 0;
         CALL(resident_80054198(self), 0x8010A058, 2);
         CALL(resident_80055284(self), 0x8010A060, 4);
-        CALL(resident_object_change_state(self, set_up_state, 0), 0x8010A070, 7);
+        CALL(resident_object_change_state(self, state_number, 0), 0x8010A070, 7);
         if (!(progress_800BFE56 & progress_800BFE56_bit_02)) goto finish;
         BLOCK(0x8010A08C, 6);
         after_area = progress_800BF871;

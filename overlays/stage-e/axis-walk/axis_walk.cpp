@@ -19,7 +19,7 @@ struct AxisWalkTask : Record {
 };
 
 constexpr u8 walk_start_state = 33;
-constexpr s32 walk_state = 206, walk_state_argument = 4;
+constexpr s32 state_number = 206, state_a2 = 4;
 constexpr s16 walking_speed = 3072;
 constexpr s32 resident_80041438_a2 = 256;
 
@@ -27,15 +27,15 @@ constexpr s32 resident_80041438_a2 = 256;
 Answer walk() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<AxisWalkTask> task{s0};
-    constexpr Ref<MainActor> walker{s1};
-    constexpr Ref<Position> axis_word{s2};  // x or z of the walker, as its 16.16 word and whole half
-    constexpr Int phase{v1}, difference{v0}, angle{a1};
+    constexpr Ref<MainActor> main{s1};
+    constexpr Ref<Position> axis_word{s2};  // x or z of the main actor, as its 16.16 word and whole half
+    constexpr Int phase{v1}, difference{v0}, target_angle{a1};
 
     ROUTINE(0x80134454, 16) {
         frame.open();
         task = a0;
-        walker = main_actor;
-        axis_word = walker + (task->axis() == along_x ? 0x2C : 0x34);
+        main = main_actor;
+        axis_word = main + (task->axis() == along_x ? 0x2C : 0x34);
         phase = task->phase();
         if (phase == turn) goto turning;
         if (phase == start) goto starting;
@@ -56,7 +56,7 @@ Answer walk() {
                 a1 = 0;
             }
             CALL(resident_atan2(a0, a1), 0x80134524, 5);
-            CALL(resident_turn_direction(s16(v0), walker->angle_140(), 0), 0x80134538, 20);
+            CALL(resident_turn_direction(s16(v0), main->angle_140(), 0), 0x80134538, 20);
             task->side() = v0;
         }
         task->distance() = difference = u16(task->target()) - u16(axis_word->x());
@@ -64,19 +64,19 @@ Answer walk() {
             v0 = 1;
             goto leave;
         }
-        walker->state() = walk_start_state;
-        walker->sub_state() = 0;
-        task->phase() = walker->side() == task->side() ? start_walking : turn;
+        main->state() = walk_start_state;
+        main->sub_state() = 0;
+        task->phase() = main->side() == task->side() ? start_walking : turn;
         v0 = 0;
         goto leave;
 
     turning:
         BLOCK(0x801345A4, 11);
-        angle = walker->angle_140();  // read once for either side
-        if (task->side() != forward) angle = (u16(angle) - half_turn) & angle_mask;
-        CALL(turn_actor_toward(walker, s16(angle), resident_80041438_a2), 0x801345D0, 9);
+        target_angle = main->angle_140();  // read once for either side
+        if (task->side() != forward) target_angle = (u16(target_angle) - half_turn) & angle_mask;
+        CALL(turn_actor_toward(main, s16(target_angle), resident_80041438_a2), 0x801345D0, 9);
         if (v0 != 0) {
-            walker->side() = u8(task->side());
+            main->side() = u8(task->side());
             task->phase() = task->phase() + 1;
         }
         v0 = 0;
@@ -84,21 +84,21 @@ Answer walk() {
 
     starting_to_walk:
         BLOCK(0x801345F4, 11);
-        walker->speed() = task->side() != forward ? -walking_speed : walking_speed;
-        CALL(resident_object_change_state(walker, walk_state, walk_state_argument), 0x80134620, 3);
+        main->speed() = task->side() != forward ? -walking_speed : walking_speed;
+        CALL(resident_object_change_state(main, state_number, state_a2), 0x80134620, 3);
         task->phase() = task->phase() + 1;
 
     stepping:
         JOIN(0x8013462C, 20);
         if (task->distance() > 0 ? !(axis_word->x() < task->target()) : !(task->target() < axis_word->x())) {
             axis_word->fine_x() = task->target() << 16;
-            walker->speed() = 0;
+            main->speed() = 0;
         }
-        CALL(resident_80056B48(walker, 0), 0x8013467C, 2);
-        CALL(resident_80055D5C(walker), 0x80134684, 6);
+        CALL(resident_80056B48(main, 0), 0x8013467C, 2);
+        CALL(resident_80055D5C(main), 0x80134684, 6);
         v0 = 0;
-        if (walker->speed() != 0) goto leave;
-        CALL(resident_80054198(walker), 0x8013469C, 2);
+        if (main->speed() != 0) goto leave;
+        CALL(resident_80054198(main), 0x8013469C, 2);
         v0 = 1;
         goto leave;
 

@@ -27,7 +27,7 @@ enum Count : s16 { idle, counting };
 
 constexpr Cell<u32> resource_word_10 = resource_ptr_table[10];
 constexpr s32 resident_80077B38_a2 = 10;
-constexpr u8 byte_0_value = 1, set_up_variant = 2;
+constexpr u8 byte_00_value = 1;
 constexpr u8 byte_05_first = 2, byte_05_last = 3;
 
 constexpr s32 bob_step = 64;    // of a 4096-unit turn, on every run
@@ -68,14 +68,14 @@ Answer bobbing_object() {
         self->main_state() = one;
         {
             const u32 word = resource_word_10;
-            self->flags_0D() = 0;
-            self->flags_0B() = table_set_up_actor::set_up_16;
+            self->byte_0D() = 0;
+            self->byte_0B() = table_set_up_actor::set_up_16;
             self->half_5A() = 0;
             self->byte_08() = 0;
             self->half_5C() = 0;
             self->byte_5E() = one;
-            two = set_up_variant;
-            self->variant() = two;
+            two = 2;  // for the later stores
+            self->byte_03() = two;
             self->resource() = word;
         }
         CALL(set_up_from_table(self, stage_e_table_80139294, resident_80077B38_a2), 0x80123D9C, 3);
@@ -86,7 +86,7 @@ Answer bobbing_object() {
             self->half_80() = 30;
             self->half_82() = 60;
             self->half_84() = 60;
-            self->flags() = byte_0_value;
+            self->byte_00() = byte_00_value;
             self->half_86() = 90;
             self->bob_angle() = 0;
             self->byte_05() = one;

@@ -26,7 +26,7 @@ Answer fall() {
         if (state != setting_up) goto call_8007778C;
         BLOCK(0x801134B4, 5);
         self->fall_state() = falling;
-        self->flags() = ActorFlag::active;
+        self->byte_00() = 1;
         self->vertical_speed() = 0;
     fall_step:
         JOIN(0x801134C8, 10);

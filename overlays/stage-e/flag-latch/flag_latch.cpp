@@ -7,11 +7,11 @@ namespace stage_e::flag_latch {
 namespace {
 
 enum State : u8 { setting_up, watching, idle, parked };
-enum SubState : u8 { waiting_for_flag, holding };
+enum WatchPhase : u8 { waiting_for_flag, holding };
 
 struct FlagLatch : Actor {
-    FIELD(u8, sub_state_05, 0x05)
-    FIELD(Ptr<Actor>, held, 0x14)  // from request_linked_record, 0 when none was given
+    FIELD(u8, watch_phase, 0x05)
+    FIELD(Ptr<Actor>, held, 0x14)  // the record from resident_8007E038, 0 when none was given
 };
 
 constexpr s32 request_a0 = 74, request_a1 = 2;  // of resident_8007E038
@@ -21,7 +21,7 @@ constexpr u8 raised_state = 2;                  // the held record's state byte 
 Answer flag_latch_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FlagLatch> self{s0};
-    constexpr Int state{v1}, sub_state{v1}, below_two{v0};
+    constexpr Int state{v1}, phase{v1}, below_two{v0};
     constexpr Ref<Actor> held{v1};
 
     ROUTINE(0x8012B324, 9) {
@@ -49,7 +49,7 @@ Answer flag_latch_behaviour() {
         self->byte_08() = 0;
         self->byte_09() = 0;
         self->kind_active_byte() = 1;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->flag_29() = 0;
         self->half_84() = 500;
         self->half_86() = 500;
@@ -57,30 +57,30 @@ Answer flag_latch_behaviour() {
         goto leave;
     watch:
         BLOCK(0x8012B3B8, 4);
-        sub_state = self->sub_state_05();
-        if (sub_state != waiting_for_flag) goto test_holding;
+        phase = self->watch_phase();
+        if (phase != waiting_for_flag) goto test_holding;
         BLOCK(0x8012B3C8, 4);
         if (self->flag_29() == 0) goto tail;
         BLOCK(0x8012B3D8, 5);
-        CALL(request_linked_record(request_a0, request_a1), 0x8012B3EC, 3);
+        CALL(resident_8007E038(request_a0, request_a1), 0x8012B3EC, 3);
         self->held() = v0;
         if (v0 == 0) goto tail;
         BLOCK(0x8012B3F8, 4);
-        self->sub_state_05() = self->sub_state_05() + 1;
+        self->watch_phase() = self->watch_phase() + 1;
         goto tail;
     test_holding:
         BLOCK(0x8012B408, 2);
-        if (sub_state != holding) goto tail;
+        if (phase != holding) goto tail;
         BLOCK(0x8012B410, 3);
         if (self->flag_29() != 0) goto tail;
         BLOCK(0x8012B41C, 6);
         held = self->held();
-        if (u32(u8(held->main_state())) >= raised_state) goto sub_state_to_0;
+        if (u32(u8(held->main_state())) >= raised_state) goto phase_to_0;
         BLOCK(0x8012B434, 1);
         held->main_state() = raised_state;
-    sub_state_to_0:
+    phase_to_0:
         JOIN(0x8012B438, 1);
-        self->sub_state_05() = waiting_for_flag;
+        self->watch_phase() = waiting_for_flag;
     tail:
         JOIN(0x8012B43C, 2);
         CALL(resident_8007778C(self), 0x8012B444, 2);

@@ -66,15 +66,15 @@ Answer draw() {
         self = a0;
         packet = prim_buffer_ptr;
         u_offset = self->frame_number() * frame_u_step;
-        CALL(resident_80085480(self->rotation(), work_matrix), 0x8012DA38, 10);
+        CALL(resident_80085480(self->rotation(), scratch_transform_block), 0x8012DA38, 10);
         scale_factors->x() = self->model_scale()->x();
         scale_factors->y() = self->model_scale()->y();
         scale_factors->z() = self->model_scale()->z();
-        CALL(resident_80084520(work_matrix, scale_factors.get()), 0x8012DA60, 110);
+        CALL(resident_80084520(scratch_transform_block, scale_factors.get()), 0x8012DA60, 110);
         position->x() = self->x();
         position->y() = self->y();
         position->z() = self->z();
-        place_in_view(work_matrix, position);
+        place_in_view(scratch_transform_block, position);
         face = model_face_list;
         scale = vertex_scale;
         do {

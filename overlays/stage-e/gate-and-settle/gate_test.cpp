@@ -30,7 +30,7 @@ Answer test_gate() {
     }
 }
 
-/// v0 holds the scratchpad's page.
+/// Entered by a jump with v0 = 0x1F800000.
 Answer check_byte_207() {
     ROUTINE(0x801127DC, 4) {
         v1 = scratch_1F800207;

@@ -8,8 +8,8 @@ constexpr Address resident_80077B38 = 0x80077B38, resident_8004766C = 0x8004766C
                   resident_sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Address bobbing_object = 0x80123CFC;
-constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
-                count_state = self.s16(0x60), count = self.s16(0x62), progress_800BF9D4 = mem.u8(0x800BF9D4),
+constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), bob_angle = self.s16(0x4A), y = self.s16(0x32),
+                count_sub_state = self.s16(0x60), count = self.s16(0x62), progress_800BF9D4 = mem.u8(0x800BF9D4),
                 progress_800BF936 = mem.u8(0x800BF936);
 
 TEST(BobbingObject, SetsUpAtItsHeight) {
@@ -31,35 +31,35 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
 }
 
 TEST(BobbingObject, BobsAndMovesToState3WhenByte01StaysClear) {
-    const Values bobbing{{main_state, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {byte_01, 1}};
+    const Values bobbing{{main_state, 1}, {self.u16(0x64), 1000}, {bob_angle, 0x7FF0}, {byte_01, 1}};
     const Calls frame{
         {resident_80077B5C, self}, {resident_8004766C, self}, {resident_sin, 0x7FF0}, {resident_8007778C, self}};
     play({"stage-e-12", bobbing_object, {self}, bobbing},
          {
-             {"sine -4096: y 64 less", {}, {resident_sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
+             {"sine -4096: y 64 less", {}, {resident_sin, -4096}, frame, only({{y, 936}, {bob_angle, -32720}})},
              {"sine 4095: y 63 more", {}, {resident_sin, 4095}, frame, {{y, 1063}}},
              {"byte +0x01 clear starts the count",
               {byte_01, 0},
               {resident_sin, 0},
               frame,
-              {{count_state, 1}, {count, 90}}},
+              {{count_sub_state, 1}, {count, 90}}},
              {"byte +0x01 set stops it",
-              {{count_state, 1}, {count, 5}},
+              {{count_sub_state, 1}, {count, 5}},
               {resident_sin, 0},
               frame,
-              {{count_state, 0}, {count, 5}}},
-             {"the count runs",
-              {{byte_01, 0}, {count_state, 1}, {count, 0}},
+              {{count_sub_state, 0}, {count, 5}}},
+             {"the count below 0 gives state 3",
+              {{byte_01, 0}, {count_sub_state, 1}, {count, 0}},
               {resident_sin, 0},
               frame,
-              only({{y, 1000}, {angle, -32720}, {count, -1}, {main_state, 3}, {progress_800BF9D4, 0}})},
-             {"until below 0",
-              {{byte_01, 0}, {count_state, 1}, {count, 1}, {progress_800BF9D4, 1}},
+              only({{y, 1000}, {bob_angle, -32720}, {count, -1}, {main_state, 3}, {progress_800BF9D4, 0}})},
+             {"the count at 0 goes on",
+              {{byte_01, 0}, {count_sub_state, 1}, {count, 1}, {progress_800BF9D4, 1}},
               {resident_sin, 0},
               frame,
               {{count, 0}, {main_state, 1}, {progress_800BF9D4, 1}}},
              {.name = "the count tests what it stored",
-              .given = {{byte_01, 0}, {count_state, 1}, {count, 1}},
+              .given = {{byte_01, 0}, {count_sub_state, 1}, {count, 1}},
               .answers = {resident_sin, 0},
               .accesses = {etc, load(count), store(count, 0), load(test::frame(4).u32(0)), etc}},
          });
