@@ -139,7 +139,7 @@ inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<
 inline Answer walk_third_list(Entry entry) {
     constexpr int excluded_bit = 0x02;  // of a listed record's flags: it takes no part in contacts
     constexpr int kind_0 = 0, kind_4 = 4, kind_1 = 1, sub_kind_1 = 1;
-    constexpr Routine record_meets_lists{0x8010EFBC};
+    constexpr Routine test_against_lists{0x8010EFBC};
     constexpr Ref<Actor> record{a0};
     constexpr Int kind{v1};
 
@@ -167,7 +167,7 @@ inline Answer walk_third_list(Entry entry) {
             if (record->variant() != sub_kind_1) goto next;  // +3, the sub-kind
         meet:
             BLOCK(0x6C, 2);
-            CALL(record_meets_lists(record), 0x74, 1);
+            CALL(test_against_lists(record), 0x74, 1);
         next:
             JOIN(0x78, 4);
         } while (outer_pass_cursor != 0);

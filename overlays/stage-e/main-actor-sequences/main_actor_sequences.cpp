@@ -7,8 +7,8 @@
 namespace stage_e::main_actor_sequences {
 namespace {
 
-constexpr s32 step_0_code = 114, step_1_code = 115, step_2_code = 2, code_a2 = 4;
-constexpr s32 code_8004D604 = 43;                   // what func_8011FB80 hands to resident_8004D604, with 1
+constexpr s32 step_0_code = 114, step_1_code = 115, step_2_code = 2, resident_800440E4_a2 = 4;
+constexpr s32 resident_8004D604_a0 = 43;            // what func_8011FB80 hands to resident_8004D604, with 1
 constexpr s32 resident_80074810_a0 = 150;           // with 0, when a sequence finishes
 constexpr u8 end_8011FB80 = 23, end_8011FC88 = 24;  // of progress_800BF9FA
 
@@ -36,8 +36,8 @@ Answer sequence_8011FB80() {
 
     run_step_0:
         BLOCK(0x8011FBBC, 6);
-        CALL(resident_8004D604(code_8004D604, 1), 0x8011FBD4, 5);
-        CALL(resident_800440E4(main_actor, step_0_code, code_a2), 0x8011FBE8, 2);
+        CALL(resident_8004D604(resident_8004D604_a0, 1), 0x8011FBD4, 5);
+        CALL(resident_800440E4(main_actor, step_0_code, resident_800440E4_a2), 0x8011FBE8, 2);
         CALL(spawn_strip_object(self), 0x8011FBF0, 2);
         goto at_0x8011FC1C;
 
@@ -45,7 +45,7 @@ Answer sequence_8011FB80() {
         BLOCK(0x8011FBF8, 4);
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FC08, 5);
-        CALL(resident_800440E4(main_actor, step_1_code, code_a2), 0x8011FC1C, 5);
+        CALL(resident_800440E4(main_actor, step_1_code, resident_800440E4_a2), 0x8011FC1C, 5);
         self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
@@ -53,7 +53,7 @@ Answer sequence_8011FB80() {
         BLOCK(0x8011FC30, 4);
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FC40, 5);
-        CALL(resident_800440E4(main_actor, step_2_code, code_a2), 0x8011FC54, 6);
+        CALL(resident_800440E4(main_actor, step_2_code, resident_800440E4_a2), 0x8011FC54, 6);
         progress_800BF9FA = end_8011FB80;
         CALL(resident_80074810(resident_80074810_a0, 0), 0x8011FC6C, 3);
         v0 = 1;
@@ -85,7 +85,7 @@ Answer sequence_8011FC88() {
 
     run_step_0:
         BLOCK(0x8011FCC4, 8);
-        CALL(resident_800440E4(main_actor, step_0_code, code_a2), 0x8011FCE4, 2);
+        CALL(resident_800440E4(main_actor, step_0_code, resident_800440E4_a2), 0x8011FCE4, 2);
         CALL(spawn_variant_2_prop(self), 0x8011FCEC, 2);
         goto at_0x8011FD18;
 
@@ -93,7 +93,7 @@ Answer sequence_8011FC88() {
         BLOCK(0x8011FCF4, 4);
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FD04, 5);
-        CALL(resident_800440E4(main_actor, step_1_code, code_a2), 0x8011FD18, 5);
+        CALL(resident_800440E4(main_actor, step_1_code, resident_800440E4_a2), 0x8011FD18, 5);
         self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
@@ -101,7 +101,7 @@ Answer sequence_8011FC88() {
         BLOCK(0x8011FD2C, 4);
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FD3C, 5);
-        CALL(resident_800440E4(main_actor, step_2_code, code_a2), 0x8011FD50, 6);
+        CALL(resident_800440E4(main_actor, step_2_code, resident_800440E4_a2), 0x8011FD50, 6);
         progress_800BF9FA = end_8011FC88;
         CALL(resident_80074810(resident_80074810_a0, 0), 0x8011FD68, 3);
         v0 = 1;

@@ -1,12 +1,13 @@
-// The per-frame mode machine: the main actor's resident step, then the contact passes from the point that its mode
-// state picks, the walk that hands the third list's records to their contact tests, and last the closing phase.
+// The per-frame mode machine: main_actor handed to resident_8002288C, then the contact passes from the entry point that
+// its mode state picks, the walk that hands the third list's records to their contact tests, and last the closing
+// phase.
 #include "game/object_walk.h"
 
 namespace stage_e_mode_machine {
 namespace {
 
-constexpr Table<u32> mode_entries{0x80109670};
-constexpr int last_listed_mode = 7;
+constexpr Table<u32> mode_table{0x80109670};
+constexpr int last_table_state = 7;
 constexpr Address second_list_gate = 1;  // the second list's pass runs while the word at +0x158 is 0 or 1
 
 constexpr Routine main_actor_meets_first_list{0x8010F40C}, main_actor_meets_second_list{0x8010F690},
@@ -15,18 +16,18 @@ constexpr Routine main_actor_meets_first_list{0x8010F40C}, main_actor_meets_seco
 
 Answer run_frame() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
-    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MainActor> main{s1};
     constexpr Entry entry{s0};
-    constexpr Int mode{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x801100A8, 9) {
         frame.open();
-        s0 = main_actor_page, actor = main_actor;
+        s0 = main_actor_page, main = main_actor;
         CALL(resident_8002288C(main_actor), 0x801100CC, 5);
-        // The modes above the table begin with the first entry point, without reading it.
-        if (u32(mode = main_actor->mode_state()) > last_listed_mode) goto at_0x801100FC;
+        // States 8 and above continue at the first entry point without reading the mode table.
+        if (u32(state = main_actor->mode_state()) > last_table_state) goto at_0x801100FC;
         BLOCK(0x801100E0, 7);
-        JUMP(mode_entries[mode])
+        JUMP(mode_table[state])
         CASE(0x801100FC, 2) {
             CALL(resident_80022760(main_actor), 0x80110104, 2);
             CALL(main_actor_meets_first_list(main_actor), 0x8011010C);

@@ -10,7 +10,7 @@ namespace {
 constexpr int variant_count = 6;
 constexpr int resident_80051B04_a1 = 12;
 constexpr u8 part_0_byte_3F = 16;
-constexpr int bit_0x04 = 0x04;  // of flags_0D, set once the parts are made
+constexpr int bit_0x04 = 0x04;  // of byte_0D, set once the parts are made
 constexpr s16 finishing_offset_y = 650, finishing_heading = 3072;
 constexpr int resident_80040C00_argument = 86;
 
@@ -53,8 +53,8 @@ Answer run_multi_part() {
             BLOCK(0x80113794, 24);
             self->part_count_copy() = count;
             ++self->main_state();
-            self->flags_0D() = 0;
-            self->flags_0B() = 0;
+            self->byte_0D() = 0;
+            self->byte_0B() = 0;
             actor_presets::clear_rotation(self);
             entry = part_lists[self->variant()];
             index = 0;
@@ -76,7 +76,7 @@ Answer run_multi_part() {
             } while (++index < s32(self->part_count()));
         parts_made:
             BLOCK(0x801138A0, 9);
-            self->flags_0D() |= bit_0x04;
+            self->byte_0D() |= bit_0x04;
             self->part(0)->byte_3F() = part_0_byte_3F;
             if (u32(variant = self->variant()) >= variant_count) goto finish;
             BLOCK(0x801138C4, 8);

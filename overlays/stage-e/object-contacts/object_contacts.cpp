@@ -15,6 +15,8 @@ constexpr s16 lowest_y = -0x987;  // the third gate: closed while the actor's y 
 constexpr int argument_1200 = 0x1200;
 constexpr s32 fixed_window = 0x78;  // the vertical window's fixed value, in place of the object's offset and span
 constexpr u8 value_2B = 2;
+constexpr u8 value_47 = 2;      // in the object's +0x47: it selects the first branch
+constexpr u8 value_5F = 0x10;   // in the actor's +0x5F: it selects the y write
 constexpr u32 bit_0x80 = 0x80;  // of resident_8001DC9C's answer: it stores value_2B
 
 /// The stage's contact on the pair and the word at +0xC0; when it answers 2 (the actor set on top) and three gates are
@@ -28,7 +30,7 @@ Answer meet_then_store_6A() {
     ROUTINE(0x801103C0, 6) {
         frame.open();
         actor = a0;
-        CALL(stage_e::meet_at_placement(actor, object, object->part(0)), 0x801103D8, 3);
+        CALL(stage_e::meet_at_placement(actor, object, object->anchor_record()), 0x801103D8, 3);
         {
             const bool on_top = answer == ContactResult::on_top;
             v0 = progress_page;  // as the game leaves it, on top or not
@@ -54,30 +56,30 @@ Answer meet_then_store_6A() {
 Answer meet_object_by_byte_47() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<ChainRecord> actor{s1};  // X, through the record type that reaches its +0x5F and +0x84
+    constexpr Ref<Actor> actor{s1};
     constexpr Int answer{v0};
 
     ROUTINE(0x80110430, 9) {
         frame.open();
         actor = a0;
         object = a1;
-        if (object->byte_47() != ListedObject::reference_contact) goto byte_47_not_2;
+        if (object->byte_47() != value_47) goto byte_47_not_2;
         BLOCK(0x80110454, 3);
-        CALL(resident_80022E04(actor, object, object->part(0)), 0x80110460, 2);
+        CALL(resident_80022E04(actor, object, object->anchor_record()), 0x80110460, 2);
         if (!answer) {
-            v0 = ChainRecord::placement_enabled;  // the constant of the next test, as the game leaves it
+            v0 = value_5F;  // the constant of the next test, as the game leaves it
             goto out;
         }
         BLOCK(0x80110468, 4);
-        if (actor->placement_enable() == ChainRecord::placement_enabled) {
+        if (actor->byte_5F() == value_5F) {
             BLOCK(0x80110478, 10);
             const u16 x_84 = actor->vertical_offset();
-            const u16 r_30 = object->part(0)->y();
+            const u16 r_30 = object->anchor_record()->y();
             const u16 o_86 = object->height();
             actor->y() = x_84 + r_30 + (o_86 - u16(object->vertical_offset()));
         }
         JOIN(0x801104A0, 4);
-        CALL(resident_8001E860(actor, object, object->part(0), argument_1200), 0x801104B0, 3);
+        CALL(resident_8001E860(actor, object, object->anchor_record(), argument_1200), 0x801104B0, 3);
         v0 = scratchpad;
         end_walk();
         goto out;
@@ -89,7 +91,7 @@ Answer meet_object_by_byte_47() {
             if (object == main_actor->linked_record()) goto out;
         }
         BLOCK(0x801104E0, 4);
-        CALL(resident_80020F7C(actor, object, object->part(0), argument_1200), 0x801104F0);
+        CALL(resident_80020F7C(actor, object, object->anchor_record(), argument_1200), 0x801104F0);
     out:
         BLOCK(0x801104F0, 5);
         return frame.ret();
@@ -122,7 +124,7 @@ Answer react_within_window() {
         CALL(react_to_contact(actor, object, 1), 0x80110620, 3);
         if (answer & bit_0x80) {
             BLOCK(0x8011062C, 1);
-            actor->byte_2B() = value_2B;
+            actor->contact_mark() = value_2B;
         }
         JOIN(0x80110630, 2);
         v0 = scratchpad;
@@ -141,13 +143,13 @@ Answer contact_by_byte_47() {
 
     ROUTINE(0x8011064C, 6) {
         frame.open();
-        if (object->byte_47() != ListedObject::reference_contact) goto byte_47_not_2;
+        if (object->byte_47() != value_47) goto byte_47_not_2;
         BLOCK(0x80110664, 3);
-        CALL(stage_e::meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
+        CALL(stage_e::meet_at_placement(actor, object, object->anchor_record()), 0x80110670, 2);
         goto out;
     byte_47_not_2:
         BLOCK(0x80110678, 3);
-        CALL(resident_8001F650(actor, object, object->part(0)), 0x80110684);
+        CALL(resident_8001F650(actor, object, object->anchor_record()), 0x80110684);
     out:
         BLOCK(0x80110684, 4);
         return frame.ret();

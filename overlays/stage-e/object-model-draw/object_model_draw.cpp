@@ -9,11 +9,11 @@ namespace stage_e::object_model_draw {
 namespace {
 
 struct ObjectModel : Record {
-    FIELD(u32, face_counts, 0)  // triangles in the low half, quads in the high
-    NESTED(TriangleRecord, faces, 16)
+    FIELD(u32, header_word, 0)  // bits 0-15 the triangle count, bits 16-31 the quad count
+    NESTED(TriangleRecord, triangle_records, 16)
 };
 
-// The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).
+// The renderer pairs, each (first record, ordering table, count, and for the first pair a fixed shading factor).
 constexpr Routine leaf_triangles{0x80132690}, leaf_quads{0x801329C4};
 
 constexpr u32 far_red = 1280;  // RFC, the far colour's red
@@ -21,7 +21,7 @@ constexpr u32 far_red = 1280;  // RFC, the far colour's red
 Answer draw() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<ObjectModel> model{s0};
-    constexpr Int ordering_table{s1}, factor{s2}, counts{s3}, byte_873{v0};
+    constexpr Int ordering_table{s1}, factor{s2}, header{s3}, byte_873{v0};
     constexpr Ref<Actor> anchor{v1};
 
     ROUTINE(0x80132DC0, 27) {
@@ -39,9 +39,9 @@ Answer draw() {
         gte::set(gte::RFC, 0);
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
-        counts = model->face_counts();
-        CALL(reference_triangles(model->faces(), ordering_table, counts & 0xFFFF, factor), 0x80132E64, 5);
-        CALL(reference_quads(v0, ordering_table, u32(counts) >> 16, factor), 0x80132E78, 2);
+        header = model->header_word();
+        CALL(reference_triangles(model->triangle_records(), ordering_table, header & 0xFFFF, factor), 0x80132E64, 5);
+        CALL(reference_quads(v0, ordering_table, u32(header) >> 16, factor), 0x80132E78, 2);
         goto leave;
 
     plain:
@@ -55,9 +55,9 @@ Answer draw() {
 
     renderers:
         BLOCK(0x80132EBC, 5);
-        counts = model->face_counts();
-        CALL(leaf_triangles(model->faces(), ordering_table, counts & 0xFFFF), 0x80132ED0, 4);
-        CALL(leaf_quads(v0, ordering_table, u32(counts) >> 16), 0x80132EE0);
+        header = model->header_word();
+        CALL(leaf_triangles(model->triangle_records(), ordering_table, header & 0xFFFF), 0x80132ED0, 4);
+        CALL(leaf_quads(v0, ordering_table, u32(header) >> 16), 0x80132EE0);
 
     leave:
         BLOCK(0x80132EE0, 7);

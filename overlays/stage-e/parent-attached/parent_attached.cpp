@@ -9,7 +9,7 @@ namespace {
 struct AttachedActor : Actor {
     FIELD(s16, half_0E, 0x0E)  // compared with 5 by the spawning form
     NESTED(ShortVector, offset, 0x88)
-    FIELD(u8, request, 0xBF)
+    FIELD(u8, request_flag, 0xBF)
 };
 
 /// Where resident_80051D20 leaves the point that it works out.
@@ -75,7 +75,7 @@ Answer follow_parent_and_spawn() {
         BLOCK(0x801287A0, 5);
         spawned->behaviour() = effect_carrier;
         spawned->variant() = 0;
-        self->flags() = byte_0_after_spawn;
+        self->kind_active_byte() = byte_0_after_spawn;
     finish:
         JOIN(0x801287B4, 7);
         return frame.ret();
@@ -102,7 +102,7 @@ Answer spawn_once_per_bit() {
         CALL(spawn_kind_2_object(self), 0x80128828, 8);
         made = v0;
         progress_800BF9FC = u8(progress_800BF9FC | 1 << (bit & 31));
-        self->request() = gated_request;
+        self->request_flag() = gated_request;
     finish:
         JOIN(0x80128848, 7);
         return frame.ret(made);

@@ -18,8 +18,8 @@ const Values entered{{main_record.u8(5), {0x24, 0}},
                      {byte_16B, 8},
                      {scratch_1F800210, 0x900}};
 
-Calls loaded(int set) {
-    return {{resident_80044BD4, 0x8010BAA4, set, 0, 3, with({scratch_19C, 3})},
+Calls loaded(int number) {
+    return {{resident_80044BD4, 0x8010BAA4, number, 0, 3, with({scratch_19C, 3})},
             {resident_80074F24, 4, with({scratch_19C, 0})}};
 }
 

@@ -3,22 +3,23 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80};
+constexpr Record main_actor{0x800E7E80};
+constexpr Record fourth = record(4);  // the fourth listed record
 constexpr Address run_frame = 0x801100A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   main_actor_meets_first_list = 0x8010F40C, main_actor_meets_second_list = 0x8010F690,
                   resident_80022554 = 0x80022554, chain_meets_first_list = 0x8010F87C,
                   chain_meets_second_list = 0x8010FD5C, test_against_lists = 0x8010EFBC,
                   first_list_meets_second_list = 0x8010F240, closing_phase = 0x8010C928;
 constexpr Address mode_table = 0x80109670;
-constexpr Place gate_word = actor.u32(0x158);
+constexpr Place gate_word = main_actor.u32(0x158);
 
 const Calls tail{{resident_80022554}, {chain_meets_first_list}, {chain_meets_second_list}};
-const Calls last{{first_list_meets_second_list}, {closing_phase, actor}};
+const Calls last{{first_list_meets_second_list}, {closing_phase, main_actor}};
 
 TEST(StageEModeMachine, RunsThePhasesInOrder) {
-    const Values given{{actor.u8(0), 9},    listed(list_2, {first, second, third, part}),
-                       active(first, 0),    active(second, 4),
-                       active(third, 1, 1), active(part, 1, 0)};
+    const Values given{{main_actor.u8(0), 9}, listed(list_2, {first, second, third, fourth}),
+                       active(first, 0),      active(second, 4),
+                       active(third, 1, 1),   active(fourth, 1, 0)};
     const Values none_listed{mem.u8(list_2.count), 0};
     play(
         {"stage-e-05", run_frame, {}, given},
@@ -26,10 +27,10 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
             {"every phase, and the records of kinds 0, 4 and 1 with +3 = 1",
              {},
              {},
-             {{resident_8002288C, actor},
-              {resident_80022760, actor},
-              {main_actor_meets_first_list, actor},
-              {main_actor_meets_second_list, actor},
+             {{resident_8002288C, main_actor},
+              {resident_80022760, main_actor},
+              {main_actor_meets_first_list, main_actor},
+              {main_actor_meets_second_list, main_actor},
               tail,
               {test_against_lists, first},
               {test_against_lists, second},
@@ -65,16 +66,16 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
              {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list, tail,
               last},
              {outer_pass_cursor, 0}},
-            {"a mode may begin at the second pass",
-             {{actor.u8(0), 2}, {mem.u32(mode_table + 8), 0x8011010C}, none_listed},
+            {"a state may begin at the second pass",
+             {{main_actor.u8(0), 2}, {mem.u32(mode_table + 8), 0x8011010C}, none_listed},
              {},
              {resident_8002288C, main_actor_meets_second_list, tail, last}},
             {"or after it",
-             {{actor.u8(0), 7}, {mem.u32(mode_table + 28), 0x80110128}, none_listed},
+             {{main_actor.u8(0), 7}, {mem.u32(mode_table + 28), 0x80110128}, none_listed},
              {},
              {resident_8002288C, tail, last}},
             {"or at the first",
-             {{actor.u8(0), 0}, {mem.u32(mode_table), 0x801100FC}, none_listed},
+             {{main_actor.u8(0), 0}, {mem.u32(mode_table), 0x801100FC}, none_listed},
              {},
              {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list, tail,
               last}},
@@ -82,13 +83,13 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
 }
 
 TEST(StageEModeMachine, AForeignTableWordLeavesTheRunToTheHost) {
-    play({"stage-e-05", run_frame, {}, {{actor.u8(0), 3}, {mem.u32(mode_table + 12), 0x80123450}}},
-         {{.name = "leaves at the word", .calls = {{resident_8002288C, actor}}, .exit = 0x80123450}});
+    play({"stage-e-05", run_frame, {}, {{main_actor.u8(0), 3}, {mem.u32(mode_table + 12), 0x80123450}}},
+         {{.name = "leaves at the word", .calls = {{resident_8002288C, main_actor}}, .exit = 0x80123450}});
 }
 
 TEST(StageEModeMachine, ACalleeThatClearsTheCursorEndsTheWalk) {
     Machine m("stage-e-05");
-    m.given({{actor.u8(0), 9}, listed(list_2, {first, second}), active(first, 0), active(second, 0)})
+    m.given({{main_actor.u8(0), 9}, listed(list_2, {first, second}), active(first, 0), active(second, 0)})
         .answer(test_against_lists, [](Machine& m) {
             m.set(outer_pass_cursor, 0);
             return 0;

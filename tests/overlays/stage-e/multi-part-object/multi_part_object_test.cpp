@@ -30,7 +30,7 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
           {variant_two, {object_stack_count, 2}, {finishing, 0x801139B8}},
           {resident_8007AAE8, {part_0, part_1}}},
          {
-             {"with enough parts free",
+             {"with enough records free",
               {},
               {},
               {resident_8007AAE8,

@@ -13,7 +13,7 @@ constexpr Address meet_at_placement = 0x8010C008, resident_80022E04 = 0x80022E04
 constexpr Place cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF80D),
                 flags_800BFE56 = mem.u16(0x800BFE56);
 
-TEST(StageEObjectContacts, SetOnTopStoresItsWord6A) {
+TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
     play({"stage-e-05", meet_then_store_6A, {actor, object}, given, {meet_at_placement, 2}},
          {
