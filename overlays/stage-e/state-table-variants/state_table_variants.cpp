@@ -29,7 +29,6 @@ struct Record38 : Record {
 /// The record of both variants.
 struct TableObject : Actor {
     FIELD(Ptr<Record38>, record_38, 0x38)
-    FIELD(s16, counter, 0x40)
     FIELD(s16, countdown, 0x40)       // variant 0's sub-state 0
     FIELD(s16, once_only_mark, 0x40)  // variant 0's sub-state 1 and variant 1's state 2: 0 = not yet done
 };
