@@ -540,6 +540,7 @@ struct EffectActor : Record {
     FIELD(s16, half_32, 0x32)     // where its role is not known
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
+    NESTED(ShortVector, triple_48, 0x48)  // where its role is not known
 };
 
 /// An effect that the resident drawers show from a frame pointer and an appearance. Where a frame sequence drives the

@@ -38,16 +38,16 @@ struct KeyRange : Record {
 };
 inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 
-/// Behaviour set F's table of ranges, one entry per kind index: the stretch of one axis that the actor keeps to, and
-/// the set-up argument that its set-up hands to resident_80041194 in a2.
-struct AxisRange : Record {
+/// Behaviour set F's kind table, one entry per kind index: the span of one axis that the span clamp holds the object
+/// to, and the set-up argument that its set-up hands to resident_80041194 in a2.
+struct KindTableEntry : Record {
     static constexpr u32 size = 6;
-    FIELD(s16, low, 0x00)
-    FIELD(s16, high, 0x02)
-    FIELD(u8, axis, 0x04)  // 0: x, any other value: z
+    FIELD(s16, lower_bound, 0x00)
+    FIELD(s16, upper_bound, 0x02)
+    FIELD(u8, axis_selector, 0x04)  // 0: x, any other value: z
     FIELD(u8, set_up_argument, 0x05)
 };
-inline constexpr Array<AxisRange> set_f_ranges{0x80137214};
+inline constexpr Array<KindTableEntry> set_f_kind_table{0x80137214};
 
 /// What stage E's objects write into byte +0x70 (Actor::sequence_status) after handing over a state table; the values
 /// have no other role. A later state waits until the byte reads 255 (SequenceStatus::finished).

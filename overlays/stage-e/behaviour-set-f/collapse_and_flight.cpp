@@ -111,12 +111,12 @@ Answer collapse_worker_body() {
         } else {
             set_link_value(self, link, value, link_shortest);
         }
-        CALL(cycle_phase_step(self), 0x801220C0, 2);
+        CALL(glow_step(self), 0x801220C0, 2);
         goto finish;
 
     wait_for_hold:
         BLOCK(0x801220C8, 2);
-        CALL(cycle_phase_step(self), 0x801220D0, 3);
+        CALL(glow_step(self), 0x801220D0, 3);
         if (self->glow_phase() != u8(sub_state_held)) goto finish;
         BLOCK(0x801220DC, 5);
         self->sub_state() = self->sub_state() + 1;
@@ -124,7 +124,7 @@ Answer collapse_worker_body() {
 
     back_to_running:
         BLOCK(0x801220F0, 3);
-        CALL(cycle_phase_step(self), 0x801220FC, 6);
+        CALL(glow_step(self), 0x801220FC, 6);
         self->hold_count() = 0;
         self->flags() = u8(one);
         self->main_state() = u8(one);
@@ -173,7 +173,7 @@ Answer flight_worker_body() {
         launch(self);
     flight:
         JOIN(0x801221D8, 2);
-        CALL(cycle_phase_step(self), 0x801221E0, 10);
+        CALL(glow_step(self), 0x801221E0, 10);
         if (!fall_faster(self)) goto move;
         BLOCK(0x80122208, 2);
         self->flight_vertical_speed() = largest_vertical_speed;

@@ -110,7 +110,7 @@ Answer behaviour() {
         set_up_fields(self);
         a1 = s16(self->kind_index());
         self->glow_counter() = 0;
-        CALL(resident_80041194(self, 0, set_f_ranges[a1]->set_up_argument(), 0), 0x80122400, 3);
+        CALL(resident_80041194(self, 0, set_f_kind_table[a1]->set_up_argument(), 0), 0x80122400, 3);
         CALL(resident_8004130C(self, 1), 0x8012240C, 8);
         clear_links(self);
         goto finish;
@@ -221,7 +221,7 @@ Answer behaviour() {
         companion->main_state() = Life::ending;
     wait_glow:
         JOIN(0x80122638, 2);
-        CALL(cycle_phase_step(self), 0x80122640, 2);
+        CALL(glow_step(self), 0x80122640, 2);
         goto follow;
 
         BLOCK(0x80122648, 2);
@@ -346,7 +346,7 @@ Answer behaviour() {
         }
     push_glow:
         JOIN(0x801228F8, 2);
-        CALL(cycle_phase_step(self), 0x80122900, 9);
+        CALL(glow_step(self), 0x80122900, 9);
         {
             const u16 g = self->second_record()->half_3A();
             const u16 extent = (25 * s32(g)) >> 10;

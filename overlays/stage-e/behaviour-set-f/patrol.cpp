@@ -54,7 +54,7 @@ Answer patrol_worker_body() {
         CALL(resident_80041AC0(self), 0x80121178, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x80121194, 2);
-        CALL(range_clamp(self), 0x8012119C, 2);
+        CALL(span_clamp(self), 0x8012119C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801211A4, 13);
         lookahead_arguments(self);
@@ -133,7 +133,7 @@ Answer patrol_worker_body() {
         self->sub_state() = 1;
     glow:
         JOIN(0x801213D4, 3);
-        CALL(cycle_phase_step(self), 0x801213E0, 5);
+        CALL(glow_step(self), 0x801213E0, 5);
         return frame.ret();
     }
 }

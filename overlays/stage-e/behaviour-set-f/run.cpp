@@ -65,7 +65,7 @@ Answer run_worker_body() {
         CALL(resident_80041AC0(self), 0x80121778, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x80121794, 2);
-        CALL(range_clamp(self), 0x8012179C, 2);
+        CALL(span_clamp(self), 0x8012179C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801217A4, 10);
         lookahead_arguments(self);
@@ -186,7 +186,7 @@ Answer run_worker_body() {
         self->second_sub_state() = 0;
     glow:
         JOIN(0x80121B8C, 3);
-        CALL(cycle_phase_step(self), 0x80121B98, 5);
+        CALL(glow_step(self), 0x80121B98, 5);
         return frame.ret();
     }
 }

@@ -189,7 +189,7 @@ Answer wait_entry() {
         companion->main_state() = Life::ending;
     glow:
         JOIN(0x80123060, 2);
-        CALL(cycle_phase_step(self), 0x80123068, 4);
+        CALL(glow_step(self), 0x80123068, 4);
         return frame.ret();
     }
 }

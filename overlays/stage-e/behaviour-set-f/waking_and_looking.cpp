@@ -74,7 +74,7 @@ Answer wake_worker_body() {
         companion->main_state() = Life::ending;
     glow:
         JOIN(0x80120D84, 2);
-        CALL(cycle_phase_step(self), 0x80120D8C, 5);
+        CALL(glow_step(self), 0x80120D8C, 5);
         return frame.ret();
     }
 }
@@ -121,7 +121,7 @@ Answer choose_next_worker_body() {
         self->state() = chosen;
         self->sub_state() = 0;
         self->second_sub_state() = 0;
-        CALL(cycle_phase_step(self), 0x80120EEC, 5);
+        CALL(glow_step(self), 0x80120EEC, 5);
         return frame.ret();
     }
 }
@@ -186,7 +186,7 @@ Answer look_around_worker_body() {
         self->second_sub_state() = 0;
     glow:
         JOIN(0x8012108C, 2);
-        CALL(cycle_phase_step(self), 0x80121094, 4);
+        CALL(glow_step(self), 0x80121094, 4);
         return frame.ret();
     }
 }

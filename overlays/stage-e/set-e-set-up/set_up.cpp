@@ -23,7 +23,7 @@ Answer set_up_object() {
         frame.open();
         self = a0;
         self->resource() = resource_word_14;
-        bits = self->variant();
+        bits = self->object_type();
         argument_1 = a1_without_bit;
         if (!(bits & bit_0x20)) goto argument_1_chosen;
         BLOCK(0x8011E0F0, 1);
@@ -52,7 +52,7 @@ Answer set_up_object() {
     install:
         JOIN(0x8011E164, 7);
         self->heading() = 0;
-        bits = self->variant() & type_bits;
+        bits = self->object_type() & type_bits;
         if (bits == variant_object) goto variant;
         BLOCK(0x8011E180, 2);
         if (s32(bits) >= 7) goto two_step_test;

@@ -1,65 +1,67 @@
-// The two leaf routines that behaviour set F's actors share: the phase step, which copies an entry of a phase table
-// into the linked record and sets the actor's halfwords +0x84 and +0x86 to a value that climbs to a peak and falls
-// back, and the range clamp, which keeps the actor's x or z inside a low/high pair of the range table.
+// The two leaf routines that behaviour set F's workers call: the glow step, one frame of a four-phase glow cycle that
+// writes the glow extents +0x84 and +0x86 and three glow components of the record at +0xC0 from the glow tables, and
+// the span clamp, which holds x or z between the lower and the upper bound of the kind table's entry.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
 namespace stage_e::set_f {
 namespace {
 
-/// An entry of a phase table: three halfwords, copied into the linked record.
-struct PhaseEntry : Record {
+/// An entry of a glow table: the three glow components, copied into the record at +0xC0.
+struct GlowEntry : Record {
     static constexpr u32 size = 6;
     FIELD(u16, h0, 0x00)
     FIELD(u16, h1, 0x02)
     FIELD(u16, h2, 0x04)
 };
 
-struct SetFActor : Actor {
-    FIELD(u8, cycle_phase, 0x03)    // Phase
-    FIELD(u16, phase_steps, 0x0E)   // steps of the current phase
-    FIELD(u8, peak_selector, 0x5E)  // exactly 1: the large peak
-    FIELD(s16, range_index, 0x74)   // its row of ranges
-    FIELD(Ptr<Part>, linked_part, 0xC0)
+struct SetFObject : Actor {
+    FIELD(u8, glow_phase, 0x03)
+    FIELD(u16, glow_counter, 0x0E)
+    FIELD(u8, byte_5E, 0x5E)
+    FIELD(s16, kind_index, 0x74)
+    FIELD(s16, glow_extent_84, 0x84)  // the two glow extents
+    FIELD(s16, glow_extent_86, 0x86)
+    FIELD(Ptr<Part>, word_C0, 0xC0)  // the record whose address the object keeps here
 };
 
-enum Phase : u8 { resting, climbing, holding, falling };
+enum Glow : u8 { idle, growing, holding, shrinking };
 
-constexpr Array<PhaseEntry> rest_table{0x80137174}, hold_table{0x801371A4}, climb_table{0x801371D4},
-    fall_table{0x801371F4};
+constexpr Array<GlowEntry> idle_table{0x80137174}, hold_table{0x801371A4}, grow_table{0x801371D4},
+    shrink_table{0x801371F4};
 
-constexpr s32 rest_value = 60, small_peak = 180, large_peak = 580;
-constexpr s32 small_rate = 6, large_rate = 26;  // per step of a climb or a fall
+constexpr s32 idle_extent = 60, extent_180 = 180, extent_580 = 580;
+constexpr s32 rate_6 = 6, rate_26 = 26;  // times t, in the extents of the grow and the shrink
 constexpr s32 phase_length = 20;
-constexpr s32 last_entry = 4;  // a climb or a fall takes a new entry every fourth step and keeps its last
+constexpr s32 last_entry = 4;  // the entry of the grow and the shrink: counter >> 2, at most 4
 
-/// The linked record takes the entry's halfwords; the link is read afresh for each.
-void copy_entry(Ptr<SetFActor> self, Ptr<PhaseEntry> entry) {
-    self->linked_part()->half_38() = entry->h0();
-    self->linked_part()->half_3A() = entry->h1();
-    self->linked_part()->half_3C() = entry->h2();
+/// The record at +0xC0 takes the entry's components; the word +0xC0 is read afresh for each.
+void copy_entry(Ptr<SetFObject> self, Ptr<GlowEntry> entry) {
+    self->word_C0()->half_38() = entry->h0();
+    self->word_C0()->half_3A() = entry->h1();
+    self->word_C0()->half_3C() = entry->h2();
 }
 
-/// In the rest and the hold the entry changes every second step and repeats every sixteen.
-s32 cycle_entry(u16 steps) { return (steps >> 1) & 7; }
+/// The entry of the idle and the hold: (counter >> 1) & 7.
+s32 cycle_entry(u16 counter) { return (counter >> 1) & 7; }
 
-/// One step of the actor's four-phase cycle. The climb and the fall pick their entry by the count before the step and
-/// their values by the count after it.
-Answer cycle_phase_step() {
-    constexpr Ref<SetFActor> self{a1};
-    constexpr Var<u8> phase{v1}, large{a0};
-    constexpr Var<s16> steps{v1};
+/// One frame of the four-phase glow cycle. The grow and the shrink pick their entry by the counter before the step
+/// and their extents by the counter after it (t).
+Answer glow_step() {
+    constexpr Ref<SetFObject> self{a1};
+    constexpr Var<u8> phase{v1}, byte_5E{a0};
+    constexpr Var<s16> t{v1};
     constexpr Int one{a2}, value{v0}, entry{v0};
 
     ROUTINE(0x801208B4, 5) {
         self = a0;
-        phase = self->cycle_phase();
+        phase = self->glow_phase();
         one = 1;
-        if (phase == climbing) goto climb;
+        if (phase == growing) goto grow;
         BLOCK(0x801208C8, 2);
         if (phase >= 2) goto later_phases;
         BLOCK(0x801208D0, 2);
-        if (phase == resting) goto rest;
+        if (phase == idle) goto idle_phase;
     done:
         BLOCK(0x801208D8, 2);
         return ret();
@@ -67,120 +69,120 @@ Answer cycle_phase_step() {
         BLOCK(0x801208E0, 3);
         if (phase == holding) goto hold;
         BLOCK(0x801208EC, 2);
-        if (phase == falling) goto fall;
+        if (phase == shrinking) goto shrink;
         BLOCK(0x801208F4, 2);
         return ret();
 
-    rest:
+    idle_phase:
         BLOCK(0x801208FC, 26);
-        copy_entry(self, rest_table[cycle_entry(self->phase_steps())]);
-        self->half_84() = rest_value;
-        self->half_86() = rest_value;
-        self->phase_steps() = u16(self->phase_steps() + 1);
+        copy_entry(self, idle_table[cycle_entry(self->glow_counter())]);
+        self->glow_extent_84() = idle_extent;
+        self->glow_extent_86() = idle_extent;
+        self->glow_counter() = u16(self->glow_counter() + 1);
         return ret();
 
-    climb:
+    grow:
         BLOCK(0x80120964, 8);
-        entry = s16(self->phase_steps()) >> 2;
+        entry = s16(self->glow_counter()) >> 2;
         if (entry >= last_entry) {
             BLOCK(0x80120984, 1);
             entry = last_entry;
         }
         JOIN(0x80120988, 24);
-        copy_entry(self, climb_table[entry]);
-        steps = u16(self->phase_steps() + 1);
-        large = self->peak_selector();
-        self->phase_steps() = steps;
-        if (large != one) goto climb_small;
+        copy_entry(self, grow_table[entry]);
+        t = u16(self->glow_counter() + 1);
+        byte_5E = self->byte_5E();
+        self->glow_counter() = t;
+        if (byte_5E != one) goto grow_by_6;
         BLOCK(0x801209E8, 14);
-        self->half_84() = large_rate * steps + rest_value;
-        self->half_86() = large_rate * steps + rest_value;
-        goto climbed;
-    climb_small:
+        self->glow_extent_84() = rate_26 * t + idle_extent;
+        self->glow_extent_86() = rate_26 * t + idle_extent;
+        goto grow_extents_set;
+    grow_by_6:
         BLOCK(0x80120A20, 9);
-        self->half_84() = small_rate * steps + rest_value;
-        self->half_86() = small_rate * steps + rest_value;
-    climbed:
+        self->glow_extent_84() = rate_6 * t + idle_extent;
+        self->glow_extent_86() = rate_6 * t + idle_extent;
+    grow_extents_set:
         JOIN(0x80120A44, 9);
-        if (s16(self->phase_steps()) < phase_length) goto done;
+        if (s16(self->glow_counter()) < phase_length) goto done;
         BLOCK(0x80120A68, 5);
-        self->cycle_phase() = holding;
-        self->phase_steps() = 0;
-        if (large == one) goto at_large_peak;
+        self->glow_phase() = holding;
+        self->glow_counter() = 0;
+        if (byte_5E == one) goto grow_ends_at_580;
         BLOCK(0x80120A7C, 2);
-        value = small_peak;
-        goto set_84_and_86;
-    at_large_peak:
+        value = extent_180;
+        goto both_extents;
+    grow_ends_at_580:
         BLOCK(0x80120A84, 2);
-        value = large_peak;
-        goto set_84_and_86;
+        value = extent_580;
+        goto both_extents;
 
     hold:
         BLOCK(0x80120A8C, 25);
-        copy_entry(self, hold_table[cycle_entry(self->phase_steps())]);
-        steps = u16(self->phase_steps() + 1);
-        large = self->peak_selector();
-        self->phase_steps() = steps;
-        if (large == one) goto hold_large;
+        copy_entry(self, hold_table[cycle_entry(self->glow_counter())]);
+        t = u16(self->glow_counter() + 1);
+        byte_5E = self->byte_5E();
+        self->glow_counter() = t;
+        if (byte_5E == one) goto hold_at_580;
         BLOCK(0x80120AF0, 2);
-        value = small_peak;
-        goto set_84_and_86;
-    hold_large:
+        value = extent_180;
+        goto both_extents;
+    hold_at_580:
         BLOCK(0x80120AF8, 2);
-        value = large_peak;
-        goto set_84_and_86;
+        value = extent_580;
+        goto both_extents;
 
-    fall:
+    shrink:
         BLOCK(0x80120B00, 8);
-        entry = s16(self->phase_steps()) >> 2;
+        entry = s16(self->glow_counter()) >> 2;
         if (entry >= last_entry) {
             BLOCK(0x80120B20, 1);
             entry = last_entry;
         }
         JOIN(0x80120B24, 24);
-        copy_entry(self, fall_table[entry]);
-        steps = u16(self->phase_steps() + 1);
-        large = self->peak_selector();
-        self->phase_steps() = steps;
-        if (large != one) goto fall_small;
+        copy_entry(self, shrink_table[entry]);
+        t = u16(self->glow_counter() + 1);
+        byte_5E = self->byte_5E();
+        self->glow_counter() = t;
+        if (byte_5E != one) goto shrink_by_6;
         BLOCK(0x80120B84, 19);
-        self->half_84() = large_peak - large_rate * steps;
-        self->half_86() = large_peak - large_rate * steps;
-        goto fallen;
-    fall_small:
+        self->glow_extent_84() = extent_580 - rate_26 * t;
+        self->glow_extent_86() = extent_580 - rate_26 * t;
+        goto shrink_extents_set;
+    shrink_by_6:
         BLOCK(0x80120BD0, 14);
-        self->half_84() = small_peak - small_rate * steps;
-        self->half_86() = small_peak - small_rate * steps;
-    fallen:
+        self->glow_extent_84() = extent_180 - rate_6 * t;
+        self->glow_extent_86() = extent_180 - rate_6 * t;
+    shrink_extents_set:
         JOIN(0x80120C08, 5);
-        if (s16(self->phase_steps()) < phase_length) goto done;
+        if (s16(self->glow_counter()) < phase_length) goto done;
         BLOCK(0x80120C1C, 2);
-        self->phase_steps() = 0;
-        self->cycle_phase() = resting;
-        value = rest_value;
-    set_84_and_86:
+        self->glow_counter() = 0;
+        self->glow_phase() = idle;
+        value = idle_extent;
+    both_extents:
         JOIN(0x80120C24, 4);
-        self->half_84() = value;
-        self->half_86() = value;
+        self->glow_extent_84() = value;
+        self->glow_extent_86() = value;
         return ret();
     }
 }
 
-/// Keeps the actor's integer x or z inside its range; answers 1 when it had to move it. Both bounds of an axis are
-/// stored by one instruction, from the register that the last bound was read into.
-Answer range_clamp() {
-    constexpr Ref<SetFActor> self{a1};
-    constexpr Ref<AxisRange> range{a0};
+/// Holds the integer x or z between the bounds of the kind table's entry; answers 1 when it clamped. Both bounds of an
+/// axis are stored by one instruction, from the register that the last bound was read into.
+Answer span_clamp() {
+    constexpr Ref<SetFObject> self{a1};
+    constexpr Ref<KindTableEntry> entry{a0};
     constexpr Int coordinate{a2}, bound{v1};
 
     ROUTINE(0x80120804, 12) {
         self = a0;
-        range = set_f_ranges[self->range_index()];
-        if (range->axis() != 0) goto along_z;
+        entry = set_f_kind_table[self->kind_index()];
+        if (entry->axis_selector() != 0) goto along_z;
         BLOCK(0x80120834, 6);
         coordinate = self->x();
-        bound = u16(range->low());
-        if (coordinate >= range->low()) goto x_high;
+        bound = u16(entry->lower_bound());
+        if (coordinate >= entry->lower_bound()) goto x_high;
     clamp_x:
         BLOCK(0x8012084C, 1);
         self->x() = bound;
@@ -189,8 +191,8 @@ Answer range_clamp() {
         goto leave;
     x_high:
         BLOCK(0x80120858, 5);
-        bound = u16(range->high());
-        if (range->high() < coordinate) goto clamp_x;
+        bound = u16(entry->upper_bound());
+        if (entry->upper_bound() < coordinate) goto clamp_x;
         BLOCK(0x8012086C, 2);
         v0 = 0;
         goto leave;
@@ -198,8 +200,8 @@ Answer range_clamp() {
     along_z:
         BLOCK(0x80120874, 6);
         coordinate = self->z();
-        bound = u16(range->low());
-        if (coordinate >= range->low()) goto z_high;
+        bound = u16(entry->lower_bound());
+        if (coordinate >= entry->lower_bound()) goto z_high;
     clamp_z:
         BLOCK(0x8012088C, 3);
         self->z() = bound;
@@ -207,9 +209,9 @@ Answer range_clamp() {
         goto leave;
     z_high:
         BLOCK(0x80120898, 5);
-        bound = u16(range->high());
+        bound = u16(entry->upper_bound());
         v0 = 0;
-        if (range->high() < coordinate) goto clamp_z;
+        if (entry->upper_bound() < coordinate) goto clamp_z;
     leave:
         BLOCK(0x801208AC, 2);
         return ret();
@@ -219,5 +221,5 @@ Answer range_clamp() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_801208B4, set_f::cycle_phase_step());
-BODY(stage_e, func_80120804, set_f::range_clamp());
+BODY(stage_e, func_801208B4, set_f::glow_step());
+BODY(stage_e, func_80120804, set_f::span_clamp());

@@ -97,9 +97,9 @@ Answer brighten_colour() {
         self->frame() = self->colour().address;  // +0x3C takes the address of its own colour word
         self->colour() = 0;
         self->colour_step() = first_step;
-        self->rotation()->x() = 0;
-        self->rotation()->y() = 0;
-        self->rotation()->z() = 0;
+        self->triple_48()->x() = 0;
+        self->triple_48()->y() = 0;
+        self->triple_48()->z() = 0;
         self->flag_29() = 0;
         self->whole_y() = set_up_y;
         self->main_state() = running;
@@ -168,9 +168,9 @@ Answer walk_frames() {
             BLOCK(0x8012ECCC, 2);
             if (u32(state) >= running + 1) goto later;
             BLOCK(0x8012ECD4, 9);
-            self->rotation()->z() = value_4C;
-            self->rotation()->x() = 0;
-            self->rotation()->y() = 0;
+            self->triple_48()->z() = value_4C;
+            self->triple_48()->x() = 0;
+            self->triple_48()->y() = 0;
             self->half_4E() = 0;
             self->main_state() = running;
             self->index() = 255;

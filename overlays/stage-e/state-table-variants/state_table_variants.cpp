@@ -29,10 +29,11 @@ struct Record38 : Record {
 /// The record of both variants.
 struct TableObject : Actor {
     FIELD(Ptr<Record38>, record_38, 0x38)
-    FIELD(s16, countdown, 0x40)  // or a once-only mark
+    FIELD(s16, countdown, 0x40)       // variant 0's sub-state 0
+    FIELD(s16, once_only_mark, 0x40)  // variant 0's sub-state 1 and variant 1's state 2: 0 = not yet done
 };
 
-enum SubState : u8 { counting, calling };
+enum SubState : u8 { counting_down, sub_state_1 };
 
 Answer variant_0_step() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -67,9 +68,9 @@ Answer variant_0_step() {
     sub_states:
         BLOCK(0x80123108, 3);
         step = self->sub_state();
-        if (step == counting) goto count;
+        if (step == counting_down) goto count;
         BLOCK(0x80123114, 3);
-        if (step == calling) goto call_once;
+        if (step == sub_state_1) goto call_once;
         BLOCK(0x80123120, 2);
         goto tail;
     count:
@@ -86,12 +87,12 @@ Answer variant_0_step() {
         goto tail;
     call_once:
         BLOCK(0x80123164, 3);
-        if (self->countdown() != 0) goto called;
+        if (self->once_only_mark() != 0) goto called;
         BLOCK(0x80123170, 5);
         if (self->record_38()->half_04() == 0) goto called;
         BLOCK(0x80123184, 5);
         CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, resident_80074590_a2), 0x80123198, 3);
-        self->countdown() = u16(self->countdown() + 1);
+        self->once_only_mark() = u16(self->once_only_mark() + 1);
     called:
         JOIN(0x801231A4, 4);
         if (self->byte_79() != 1) goto tail;
@@ -99,7 +100,7 @@ Answer variant_0_step() {
         CALL(resident_80041718(self, 1, 4), 0x801231C4, 2);
         CALL(resident_rand(), 0x801231CC, 5);
         self->countdown() = (v0 & 0x1F) + 24;
-        self->sub_state() = counting;
+        self->sub_state() = counting_down;
         goto tail;
 
     state_1:
@@ -165,7 +166,7 @@ Answer variant_1_step() {
         BLOCK(0x801232F4, 3);
         CALL(start_sequence_table(self, state_1_table), 0x80123300, 7);
         self->state_table_status() = status_2;
-        self->countdown() = 0;
+        self->once_only_mark() = 0;
         self->state() = self->state() + 1;
         goto tail;
 
@@ -173,11 +174,11 @@ Answer variant_1_step() {
         BLOCK(0x8012331C, 4);
         if (self->state_table_status() != status_255) goto byte_01_step;
         BLOCK(0x8012332C, 3);
-        if (self->countdown() != 0) goto make_objects;
+        if (self->once_only_mark() != 0) goto make_objects;
         BLOCK(0x80123338, 4);
         CALL(start_sequence_table(self, state_2_table), 0x80123348, 5);
         self->state_table_status() = u8(state);
-        self->countdown() = u16(self->countdown() + 1);
+        self->once_only_mark() = u16(self->once_only_mark() + 1);
         goto byte_01_step;
     make_objects:
         BLOCK(0x8012335C, 2);

@@ -45,21 +45,21 @@ Call call_80078240() {
 Answer wait() {
     constexpr int limit_1000 = 1000;
     constexpr int blocking_state = 6;  // main_actor's per-frame state byte +0: the wait returns at once
-    constexpr Int step{v1}, answer{v0};
+    constexpr Int sub_state{v1}, answer{v0};
 
     SECTION(0x8012D828) {
         BLOCK(0x8012D828, 4);
-        step = self->state();
-        if (step == set_up_pending) goto check;
+        sub_state = self->state();
+        if (sub_state == set_up_pending) goto check;
         BLOCK(0x8012D838, 2);
-        if (s32(step) >= waiting_for_trigger) goto later;
+        if (s32(sub_state) >= waiting_for_trigger) goto later;
         BLOCK(0x8012D840, 2);
-        if (step == fixing_parameters) goto fix;
+        if (sub_state == fixing_parameters) goto fix;
         BLOCK(0x8012D848, 2);
         return done();
     later:
         BLOCK(0x8012D850, 3);
-        if (step == waiting_for_trigger) goto await;
+        if (sub_state == waiting_for_trigger) goto await;
         BLOCK(0x8012D85C, 2);
         return done();
     fix:

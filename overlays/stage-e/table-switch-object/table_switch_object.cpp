@@ -96,7 +96,7 @@ Answer step() {
 
 Answer table_switch_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, link{v0};
+    constexpr Int life{v1}, link_number{v0};
 
     ROUTINE(0x8011E324, 7) {
         frame.open();
@@ -112,10 +112,10 @@ Answer table_switch_object() {
 
     set_up:
         BLOCK(0x8011E35C, 17);
-        link = self->link_number();
+        link_number = self->link_number();
         self->heading() = quarter_turn;
         self->byte_7B() = 1;
-        CALL(resident_80051B04(self->link_word(link - 1), call_80051B04_a1, call_80051B04_a2), 0x8011E3A0, 5);
+        CALL(resident_80051B04(self->link_word(link_number - 1), call_80051B04_a1, call_80051B04_a2), 0x8011E3A0, 5);
         CALL(resident_80077C40(self, set_e_state_table, resident_80077C40_a2), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();

@@ -11,11 +11,15 @@ enum Variant : u8 { variant_0, variant_1, set_up_done };
 
 struct TwoPresetObject : Actor {
     FIELD(s16, kept_variant, 0x60)  // the creator's variant, once `variant` reads set_up_done
+    FIELD(s16, extent_80, 0x80)     // the four extents
+    FIELD(s16, extent_82, 0x82)
+    FIELD(s16, extent_84, 0x84)
+    FIELD(s16, extent_86, 0x86)
 };
 
 /// Extents, byte +0x2A and position, stored in this order.
 struct Preset {
-    s16 half_80, half_82, half_84, half_86;
+    s16 extent_80, extent_82, extent_84, extent_86;
     u8 byte_2A;
     u32 x, y, z;  // whole 16.16 values
 };
@@ -25,11 +29,11 @@ constexpr Preset presets[] = {
     {200, 400, 644, 1288, 15, 0x30400000, 0xED9C0000, 0x3F160000},
 };
 
-void write_preset(Ptr<Actor> object, const Preset& preset) {
-    object->half_80() = preset.half_80;
-    object->half_82() = preset.half_82;
-    object->half_84() = preset.half_84;
-    object->half_86() = preset.half_86;
+void write_preset(Ptr<TwoPresetObject> object, const Preset& preset) {
+    object->extent_80() = preset.extent_80;
+    object->extent_82() = preset.extent_82;
+    object->extent_84() = preset.extent_84;
+    object->extent_86() = preset.extent_86;
     object->byte_2A() = preset.byte_2A;
     object->fine_x() = s32(preset.x);
     object->fine_y() = s32(preset.y);
@@ -109,7 +113,7 @@ Answer behave() {
 
 /// One preset alone; v0 is left with the preset's z word.
 Answer apply_preset(Variant which) {
-    constexpr Ref<Actor> object{a0};
+    constexpr Ref<TwoPresetObject> object{a0};
 
     ROUTINE(0x8012B5CC, 17) {
         write_preset(object, presets[which]);

@@ -23,7 +23,7 @@ constexpr Ref<TwoStepObject> self{s0};
 
 Answer two_step_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, one{s2}, link{v0}, state{v1}, table_step{v1};
+    constexpr Int life{s1}, one{s2}, link_number{v0}, state{v1}, table_step{v1};
 
     ROUTINE(0x8011EB00, 10) {
         frame.open();
@@ -40,8 +40,8 @@ Answer two_step_object() {
 
     set_up:
         BLOCK(0x8011EB44, 14);
-        link = self->link_number();
-        CALL(resident_80051B04(self->link_word(link - 1), call_80051B04_a1, call_80051B04_a2), 0x8011EB7C, 6);
+        link_number = self->link_number();
+        CALL(resident_80051B04(self->link_word(link_number - 1), call_80051B04_a1, call_80051B04_a2), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D70), 0x8011EB94, 5);
         self->byte_7B() = one;
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011EBA8, 14);

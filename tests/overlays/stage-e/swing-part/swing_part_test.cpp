@@ -9,14 +9,14 @@ constexpr Address behave = 0x8012D7D0, step_colour_stream = 0x8012D6B0, check_ac
                   resident_80078240 = 0x80078240;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Address swing_sequence = 0x8012CE5C, pull_sequence = 0x8012D0A4, main_actor_state_sequence = 0x8012D2BC;
-constexpr Place main_state = self.u8(4), step = self.u8(5), flag_29 = self.u8(0x29), sequence = self.u8(0x5E);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), flag_29 = self.u8(0x29), sequence = self.u8(0x5E);
 
 TEST(SwingPart, WaitsForTheReferencePosition) {
     const Values near = {{mem.s16(0x1F800160), {100, 50, 30}},
                          {self.s16(0x2E), 40},
                          {self.s16(0x32), 20},
                          {self.s16(0x36), 10},
-                         {step, 2},
+                         {sub_state, 2},
                          {sequence, 9}};
     const Calls measured = {{resident_80078240, 60, 30, 20, 50}};
     play({"stage-e-20", behave, {self}, {}},
@@ -30,13 +30,13 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
                     {self.u16(0x7C), 1024},
                     {self.u16(0x7A), 5},
                     {self.u16(0x78), 34},
-                    {step, 1}})},
-             {"checks again", {step, 1}, {}, {{check_activation, self, 0x80137B48}}, only()},
+                    {sub_state, 1}})},
+             {"checks again", {sub_state, 1}, {}, {{check_activation, self, 0x80137B48}}, only()},
              {"within 1000 units",
               near,
               {resident_80078240, 1000},
               measured,
-              only({{main_state, 1}, {step, 0}, {sequence, 0}})},
+              only({{main_state, 1}, {sub_state, 0}, {sequence, 0}})},
              {"a negative answer", near, {resident_80078240, -5}, measured, {{main_state, 1}}},
              {"1001 units away", near, {resident_80078240, 1001}, measured, only()},
              {.name = "each half is read once",
@@ -66,7 +66,7 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
               {resident_80078240, 0},
               measured,
               only()},
-             {"a step beyond", {step, 3}, {}, {}, only()},
+             {"sub-state 3", {sub_state, 3}, {}, {}, only()},
          });
 }
 

@@ -45,7 +45,7 @@ TEST(TwoPresetObject, Variant1ParksOnProgress800BF816) {
              {"variant 0 never parks", {{progress_800BF816, 1}, {kept, 0}}, {}, {{resident_8007778C, self}}, only()},
              {"parked 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"parked 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {main_state, 4}, {}, {}, only()},
+             {"state 4", {main_state, 4}, {}, {}, only()},
          });
 }
 
