@@ -65,6 +65,7 @@ struct GroundContact {
     // 2 and 3 come from the resident program: both skip the wall push, and 3 takes the contact effect timer's first
     // path
     enum : u8 { on_ground = 0x81, wall_free = 2, wall_free_first_path = 3 };
+    enum : u8 { first_path = 3 };  // the contact effect timer: the value that selects its first path
 };
 
 /// Values of ActorSetActor::phase while the spawning state runs: 1 during the first countdown, 2 during the second, 0

@@ -136,6 +136,7 @@ struct StreamStep : Record {
     static constexpr u8 jump_mark = 0xFF;
     static constexpr u8 loop_marker = jump_mark;  // stage H
     static constexpr u8 loop_mark = jump_mark;    // stage B
+    static constexpr u8 back_step = jump_mark;    // stage F's colour rows: a back-step's first byte
     FIELD(u8, index, 0)
     FIELD(u8, frame_number, 0)  // stage H
     FIELD(u8, row_number, 0)    // stage G
@@ -152,13 +153,15 @@ using PaletteScriptPair = StreamStep;  // stage E: a byte pair of a palette scri
 struct StreamEntry : Record {
     static constexpr u32 size = 12;
     FIELD(Ptr<StreamStep>, step, 0)
-    FIELD(Ptr<StreamStep>, cursor, 0)       // stage H
-    FIELD(Ptr<StreamStep>, script_pair, 0)  // stage E: the palette channel's current script pair
+    FIELD(Ptr<StreamStep>, cursor, 0)          // stage H
+    FIELD(Ptr<StreamStep>, script_pair, 0)     // stage E: the palette channel's current script pair
+    FIELD(Ptr<StreamStep>, stream_pointer, 0)  // stage F: `colour_cycle_record`'s stream pointer
     FIELD(u32, base, 4)
-    FIELD(u32, frame_0, 4)       // stage H: the address of frame 0
-    FIELD(u32, palette_bank, 4)  // stage E: the palette channel's palette bank
-    FIELD(u32, row_table, 4)     // stage G: the palette row stream's row table
-    FIELD(u32, palette_base, 4)  // stage B: the channel's palette base
+    FIELD(u32, frame_0, 4)          // stage H: the address of frame 0
+    FIELD(u32, palette_bank, 4)     // stage E: the palette channel's palette bank
+    FIELD(u32, row_table, 4)        // stage G: the palette row stream's row table
+    FIELD(u32, palette_base, 4)     // stage B: the channel's palette base
+    FIELD(u32, colour_set_base, 4)  // stage F: the colour-set base (set n at base + 32 n)
     FIELD(u16, x, 8)
     FIELD(u16, y, 10)
 };

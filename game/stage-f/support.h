@@ -19,9 +19,10 @@ inline constexpr Routine step_ahead{0x80130E20};
 /// is kept out of the grid's planes, the blocking ones too, moving the actor with it; 1 when the push-out answered
 /// nonzero.
 inline constexpr Routine probe_ahead{0x80130EBC};
-/// (actor): Actor::ground_memo, probed afresh below the actor when it is 0.
+/// (actor): the ground probe: Actor::ground_memo, probed afresh at the actor's position when it is 0.
 inline constexpr Routine grid_ground_probe{0x80130F50};
-/// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
+/// (actor): the height search: probes at y less 128, then 32 further each time, until one finds ground; 1 when one
+/// did, else 0 with y as it was.
 inline constexpr Routine search_ground_height{0x80130BA4};
 /// (actor): 0 when resident_8007778C answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is
 /// 0.

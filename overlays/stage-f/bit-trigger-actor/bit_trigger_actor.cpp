@@ -1,5 +1,5 @@
 // The progress-bit trigger actor: it calls resident_80040B48 (53) while its flag byte +0x29 is set, and in state 2,
-// while the main actor's number_6F is 21, it sets its bit in the progress byte 0x800BFA3D, hands its first linked
+// when byte +0x6F of the main actor is 21, it sets its bit in the progress byte 0x800BFA3D, hands its first linked
 // record's word +0x40 to resident_80027144 twice with a resident_80074590 call each time, and moves to state 3 once
 // the progress byte 0x800BF809 is clear.
 #include "game/compare_tree.h"
@@ -23,6 +23,7 @@ constexpr s16 set_up_heading = 1592;
 constexpr s32 id_53 = 53;
 constexpr u8 value_21 = 21;
 constexpr s32 id_55 = 55, id_55_a2 = -32, resident_80027144_a2 = 1792, resident_80027144_a3 = 8, id_12 = 12;
+constexpr u32 progress_block = area_number.address;
 
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -110,7 +111,7 @@ Answer behave() {
         self->trigger_sub_state() = one;
         CALL(resident_80040C00(id_53), 0x8011D618, 9);
         progress_800BFA3D = progress_800BFA3D | (1u << (self->bit_number() & 31));
-        CALL(resident_8006E1C0(stage_objects::a0_8, area_number.address), 0x8011D63C, 17);
+        CALL(resident_8006E1C0(stage_objects::a0_8, progress_block), 0x8011D63C, 17);
         {
             const s32 size = self->half_84();
             point->x() = self->x();

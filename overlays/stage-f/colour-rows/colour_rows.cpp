@@ -20,7 +20,7 @@ constexpr Int colour_set_base{a2}, timer_at{a3};  // the colour-set base and the
 Answer cycle_colour_rows() {
     constexpr Frame frame{48, 24, ra, s3, s2, s1, s0};
     constexpr LocalRecord<VramRect> rect{16};
-    constexpr Ref<StreamStep> step{v1};
+    constexpr Ref<StreamStep> pair{v1};
     constexpr Int request{a0}, counter{v0};
 
     STORES(0x80113C24, 0x80113C28, 0x80113C2C, 0x80113C30, 0x80113C38, 0x80113C4C, 0x80113C9C, 0x80113CD0, 0x80113CEC,
@@ -42,24 +42,24 @@ Answer cycle_colour_rows() {
         if (progress_800BF873) goto finish;
         BLOCK(0x80113C78, 5);
         index = 0, row = colour_cycle_records.address;
-        timers = colour_cycle_timers.address, back_step = StreamStep::jump_mark;
+        timers = colour_cycle_timers.address, back_step = StreamStep::back_step;
         do {
             JOIN(0x80113C8C, 8);
             timer_at = timers + index;
             if (--at<s8>(word(timer_at)) > 0) goto next_row;
 
             BLOCK(0x80113CAC, 6);
-            step = row->step();
-            if (step->index() == back_step) {
+            pair = row->stream_pointer();
+            if (pair->index() == back_step) {
                 BLOCK(0x80113CC4, 4);
-                row->step() = word(step) - step->bytes_back();  // the pair found there is used without a test
+                row->stream_pointer() = word(pair) - pair->bytes_back();  // the pair found there is used without a test
             }
             JOIN(0x80113CD4, 17);
-            step = row->step();
-            colour_set_base = row->base();
+            pair = row->stream_pointer();
+            colour_set_base = row->colour_set_base();
             {
-                const u32 colour_set = step->index();
-                at<u8>(word(timer_at)) = step->duration();
+                const u32 colour_set = pair->index();
+                at<u8>(word(timer_at)) = pair->duration();
                 a1 = colour_set_base + row_bytes * colour_set;
             }
             rect->x() = row->x();
@@ -67,7 +67,7 @@ Answer cycle_colour_rows() {
             rect->height() = 1;
             rect->y() = row->y();
             CALL(write_vram(rect, a1), 0x80113D18, 4);
-            row->step() += StreamStep::size;
+            row->stream_pointer() += StreamStep::size;
         next_row:
             JOIN(0x80113D28, 5);
             ++row;

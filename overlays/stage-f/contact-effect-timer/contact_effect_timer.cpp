@@ -30,7 +30,7 @@ Answer time_contact_effect(Address actions) {
         self = a0;
         if (--self->frame_countdown() != 0) goto leave;
         BLOCK(0x8010D6CC, 3);
-        if (self->ground_contact() != GroundContact::wall_free_first_path) goto by_kind;
+        if (self->ground_contact() != GroundContact::first_path) goto by_kind;
         BLOCK(0x8010D6D8, 15);
         build_effect_vector(first_path_vector, self);
         CALL(spawn_effect_at(first_path_effect, word(first_path_vector), first_path_a2), 0x8010D714, 4);

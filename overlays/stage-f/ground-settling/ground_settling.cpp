@@ -12,7 +12,7 @@ namespace {
 constexpr u8 grounded = 1;
 constexpr s32 search_start_offset = 128, search_step = 32, search_tries = 200;
 
-/// (actor): Actor::ground_memo, probed afresh under the actor while it is 0.
+/// (actor): Actor::ground_memo, probed afresh at the actor's position while it is 0.
 Answer grid_ground_probe(Routine ground_query) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};

@@ -26,8 +26,8 @@ struct HopKind {
     enum : u8 { short_hop, long_hop };
 };
 
-constexpr u8 leaving_phase = 3;                  // the parent's phase that makes the child leave
-constexpr Table<u8> entry_by_index{0x80134DCC};  // by index - 1
+constexpr u8 leaving_phase = 3;                        // the parent's phase that makes the child leave
+constexpr Table<u8> set_up_byte_by_index{0x80134DCC};  // by index - 1
 // resident_80074590 at the start of a long hop: a1 by the alternation flag.
 constexpr s32 resident_80074590_a0 = 15, a1_while_alternate = 24, a1_otherwise = 17, resident_80074590_a2 = -30;
 constexpr u8 byte_00_after_set_up = 2;
@@ -73,7 +73,8 @@ Answer hopping_child_behaviour() {
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry_by_index[self->index() - 1]), 0x80127024, 7);
+        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, set_up_byte_by_index[self->index() - 1]),
+             0x80127024, 7);
         self->byte_47() = 0;
         self->byte_00() = byte_00_after_set_up;
         self->alternation_flag() = self->index() & 1;
@@ -122,10 +123,10 @@ Answer hopping_child_behaviour() {
         BLOCK(0x80127100, 2);
         CALL(set_up_hop(self, HopKind::long_hop), 0x80127108, 5);
         a1 = a1_while_alternate;
-        if (self->alternation_flag() != 0) goto call;
+        if (self->alternation_flag() != 0) goto call_80074590;
         BLOCK(0x8012711C, 1);
         a1 = a1_otherwise;
-    call:
+    call_80074590:
         JOIN(0x80127120, 3);
         CALL(resident_80074590(resident_80074590_a0, word(a1), resident_80074590_a2), 0x8012712C, 6);
         self->alternation_flag() = self->alternation_flag() ^ 1;

@@ -16,8 +16,12 @@ constexpr Place progress_800BF8E9 = mem.u8(0x800BF8E9), progress_800BF809 = mem.
 TEST(BitTriggerActor, SetsUpOnceResident80051B70AnswersZero) {
     play({"stage-f-01", behave, {self}, {{state, 0}, fill(self + 0x29, 3, 0xEE)}},
          {
-             {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 56}}, only()},
-             {"built",
+             {"nonzero abandons the set-up for this frame",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 56}},
+              only()},
+             {"zero: sizes, flags, heading and state 1",
               {},
               {},
               {{resident_80051B70, self, 12, 56}},
@@ -72,7 +76,7 @@ TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsByte6FIs21) {
                {resident_80074590, 12, 0, 0}},
               only({{sub_state, 1}, {progress_800BFA3D, 0x05}})},
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {progress_800BFA3D, 0x01}},
-             {"only the low five progress_800BFA3D count", {self.u8(3), 33}, {}, {etc}, {progress_800BFA3D, 0x03}},
+             {"only the low five bits of the bit number count", {self.u8(3), 33}, {}, {etc}, {progress_800BFA3D, 0x03}},
              {"any other value: back to state 1",
               {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
               {resident_8007778C, 1},

@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C
 constexpr Place main_actor_17E = mem.u16(0x800E7FFE), halfword_FE56 = mem.u16(0x800BFE56),
                 object_gate_byte = mem.u8(0x1F800137);
 
-TEST(GateByteTest, WantsResidentTestAndObjectGateByteZero) {
+TEST(GateByteTest, AnswersOneWhenResident8007778CIsNonzeroAndObjectGateByteIsZero) {
     play({"stage-f-01", gate_byte_test, {self}}, {
                                                      {"resident_8007778C answers 0: no resident_8004190C call",
                                                       {},
