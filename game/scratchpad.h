@@ -216,8 +216,9 @@ inline constexpr Cell<s16> start_facing{0x1F800210};
 inline constexpr Cell<s16> scratch_1F800210{0x1F800210};  // where its role is not known
 // Stage D's two-step actions call the record here the partner record; the others' name stands below.
 inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
-inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
-    0x1F800214};  // a record that routines beside the main actor work on
+/// A record that routines beside the main actor work on.
+inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};
+inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};  // where its role is not known
 /// Stage D's kind-4 composite actor, which its set-up stores here.
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
 inline constexpr Cell<Ptr<Actor>> reference_record_ptr{0x1F800218};  // stage D's position carry: the reference record

@@ -1,4 +1,4 @@
-// Small routines between the stage object pass and the steered actor: a predicate on the actor's flag bytes, the
+// Small routines between the stage object list pass and the actor set: a predicate on the actor's flag bits, the
 // placing of one record beside another, and the pass that hands the third list's stage objects to the contact pass.
 #include "game/actor_set.h"
 #include "game/contact.h"
@@ -20,8 +20,8 @@ Answer test_flag_bits() {
     }
 }
 
-/// Sets the first record beside the second, along contact_angle at the sum of their sizes (+0x80), when
-/// resident_80022F04 says so. Only the whole units of x and z change.
+/// Places record A beside record B, along contact_angle at the sum of their sizes (+0x80), when resident_80022F04
+/// says so. Only the integer halves of x and z change.
 Answer place_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> placed{s0}, reference{s1};

@@ -30,57 +30,57 @@ constexpr int scratch_1F800236_value = 1;
 
 Answer run_object_pass() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<MainActor> actor{s2};
-    constexpr Entry entry{s0};
+    constexpr Ref<MainActor> main{s2};  // main_actor throughout
+    constexpr Entry position{s0};
     constexpr Ref<Actor> object{a0};
     constexpr Int state{v1}, kind{v1};
 
     ROUTINE(0x8010CD8C, 9) {
         frame.open();
-        actor = main_actor, s1 = scratchpad;
+        main = main_actor, s1 = scratchpad;
         CALL(resident_8002288C(main_actor), 0x8010CDB0, 4);
-        if (u32(state = actor->object_pass_state()) >= listed_states) goto objects;
+        if (u32(state = main->object_pass_state()) >= listed_states) goto objects;
         BLOCK(0x8010CDC0, 8);
         JUMP(object_pass_state_table[state])
         CASE(0x8010CDE0, 2) {
-            CALL(meet_third_list(actor), 0x8010CDE8, 2);
-            CALL(meet_first_list(actor), 0x8010CDF0, 2);
-            CALL(meet_second_list(actor), 0x8010CDF8);
+            CALL(meet_third_list(main), 0x8010CDE8, 2);
+            CALL(meet_first_list(main), 0x8010CDF0, 2);
+            CALL(meet_second_list(main), 0x8010CDF8);
             goto objects;
         }
         ALSO(0x8010CDF8);
         END_JUMP
     objects:
         BLOCK(0x8010CDF8, 8);
-        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto gate;
+        if (!begin_list_a(position, lists_2, outer_pass_cursor)) goto gate;
         do {
             BLOCK(0x8010CE18, 9);
-            take_counted(entry, object, outer_pass_cursor);
+            take_counted(position, object, outer_pass_cursor);
             if (object->flags() & left_out) goto next;
             BLOCK(0x8010CE3C, 4);
-            if ((kind = object->kind()) == kind_0) goto meet;
+            if ((kind = object->kind()) == kind_0) goto dispatch;
             BLOCK(0x8010CE4C, 3);
-            if (kind == kind_4) goto meet;
+            if (kind == kind_4) goto dispatch;
             BLOCK(0x8010CE58, 3);
             if (kind != kind_5) goto next;
-        meet:
+        dispatch:
             BLOCK(0x8010CE64, 4);
             CALL(dispatch_contacts(object), 0x8010CE74);
         next:
             BLOCK(0x8010CE74, 4);
         } while (outer_pass_cursor != 0);
     gate:
-        IF (AT(0x8010CE84, 4, !actor->byte_17B()), AND(0x8010CE94, 4, !progress_800BF80D),
+        IF (AT(0x8010CE84, 4, !main->byte_17B()), AND(0x8010CE94, 4, !progress_800BF80D),
             AND(0x8010CEA4, 4, !progress_800BF839)) {
             BLOCK(0x8010CEB4, 4);
-            CALL(stage_trigger(actor), 0x8010CEC4);
+            CALL(stage_trigger(main), 0x8010CEC4);
         }
         BLOCK(0x8010CEC4, 6);
         return frame.ret();
     }
 }
 
-/// The gate of the stage trigger alone, for the actor in a0.
+/// The gate of the stage trigger alone, for the main in a0.
 Answer gate_stage_trigger() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> actor{a0};

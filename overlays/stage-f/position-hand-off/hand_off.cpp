@@ -41,7 +41,7 @@ Answer hand_off_stack_position() {
             scratchpad_bytes->byte_95() = middle_byte;
         }
         stack_position->z() = self->z();
-        CALL(resident_800318A0(stack_position, scratchpad_bytes, self->rotation()), 0x8011514C, 6);
+        CALL(resident_800318A0(stack_position, scratchpad_bytes, self->halves_54()), 0x8011514C, 6);
         CALL(resident_80027768(resident_8009FAE8, 0, resident_80027768_a2, 0), 0x80115164, 4);
         return frame.ret();
     }

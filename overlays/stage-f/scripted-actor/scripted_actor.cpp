@@ -18,7 +18,7 @@ struct ScriptedActor : Actor {
 
 /// The parent names the record F whose point (u16 +0x2C, +0x30, +0x34) the actor follows.
 struct ScriptedParent : Actor {
-    FIELD(Ptr<Part>, followed, 0xDC)
+    FIELD(Ptr<Part>, followed, 0xDC)  // F, the followed record: a Part reaches its u16 +0x2C, +0x30 and +0x34
 };
 
 enum Step : u8 { calling_80051614, following, waiting_to_follow, following_to_the_end };

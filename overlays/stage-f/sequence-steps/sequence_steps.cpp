@@ -18,6 +18,7 @@ using namespace stage_f;
 /// The record of an actor that these steps run for.
 struct StepActor : Actor {
     FIELD(Ptr<Actor>, linked_record, 0x14)  // what the two-call wait and the state 3 write act on
+    FIELD(s16, half_72, 0x72)               // bit 15 picks the table and resource; its low 15 bits go on
     FIELD(u32, state_table, 0x7C)           // as the set-ups hand it to resident_object_set_state_table
 };
 
@@ -37,7 +38,7 @@ Answer select_table_by_bit_15() {
     ROUTINE(0x80128DA0, 6) {
         frame.open();
         a2 = 0;
-        if (self->entry_parameter()[0] < 0) goto bit_set;
+        if (self->half_72() < 0) goto bit_set;
         BLOCK(0x80128DB8, 6);
         table = clear_bit_table;
         resource = clear_bit_resource;
@@ -51,7 +52,7 @@ Answer select_table_by_bit_15() {
         JOIN(0x80128DE0, 5);
         self->state_table() = table;
         self->resource() = resource;
-        CALL(resident_80041718(self, u16(self->entry_parameter()[0]) & low_15_bits, 0), 0x80128DF4, 4);
+        CALL(resident_80041718(self, u16(self->half_72()) & low_15_bits, 0), 0x80128DF4, 4);
         return frame.ret(1);
     }
 }
@@ -146,7 +147,7 @@ Answer step_and_spawn() {
     ROUTINE(0x80129B38, 4) {
         frame.open();
         CALL(resident_8004BEC4(word(a0), word(a1), word(a2), word(a3)), 0x80129B48, 4);
-        a0 = scratch_actor_ptr;
+        a0 = scratch_1F800214;
         CALL(spawn_kind_18(), 0x80129B58, 4);
         return frame.ret(1);
     }

@@ -69,15 +69,15 @@ Answer measure_levels() {
 /// Starts the emitter's voice, or hands the resident program its channel_pair; a voice that has ended starts again on
 /// the next frame.
 Answer play_voice() {
-    constexpr Int status{v1}, voice{a0};
+    constexpr Int state{v1}, voice{a0};
 
     SECTION(0x80113FA4) {
         JOIN(0x80113FA4, 4);
-        status = emitter->voice_state();
-        if (status == not_started) goto start;
+        state = emitter->voice_state();
+        if (state == not_started) goto start;
         BLOCK(0x80113FB4, 2);
         voice = emitter->voice_handle();
-        if (status == playing) goto call_8007496C;
+        if (state == playing) goto call_8007496C;
         BLOCK(0x80113FBC, 2);
         return done();
 
@@ -145,7 +145,7 @@ Answer keep_emitters_playing() {
 
     update:
         JOIN(0x80113E14, 6);
-        fp = area_number.address, s7 = progress_flags, s6 = 1;
+        fp = progress_800BF870.address, s7 = progress_flags, s6 = 1;
         index = 0;
         do {
             JOIN(0x80113E2C, 10);
@@ -158,7 +158,7 @@ Answer keep_emitters_playing() {
             BLOCK(0x80113F40, 4);
             if (!progress_800BF816) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(step_number - emitter_0_gate_step) < 2) goto gated_in;
+            if (u32(progress_800BF817 - emitter_0_gate_step) < 2) goto gated_in;
             BLOCK(0x80113F68, 2);
             goto silenced;
         emitter_1:

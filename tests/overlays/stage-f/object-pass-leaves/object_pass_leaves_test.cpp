@@ -15,7 +15,7 @@ TEST(FlagBitsTest, AnswersForByte174AndFlagBit200) {
                                              });
 }
 
-TEST(PlaceBeside, SetsTheFirstAtTheirSummedSizes) {
+TEST(PlaceBeside, SetsRecordAAtTheirSummedSizes) {
     const Values given{{self.s16(0x80), 100},   {other.s16(0x80), 100},   {other.s16(0x2E), 1000},
                        {other.s16(0x36), 2000}, {self.u16(0x2C), 0x1234}, {self.s16(0x32), 7}};
     play({"stage-f-01", 0x8010CF5C, {self, other}, given},

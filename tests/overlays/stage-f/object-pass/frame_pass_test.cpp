@@ -4,6 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record main_actor{0x800E7E80};
+constexpr Record kind_1_object = record(4);
 constexpr Address run_object_pass = 0x8010CD8C, gate_stage_trigger = 0x8010CEDC, stage_trigger = 0x8010A7FC,
                   resident_8002288C = 0x8002288C, meet_third_list = 0x8010C940, meet_first_list = 0x8010C584,
                   meet_second_list = 0x8010C6F4, dispatch_contacts = 0x8010CBB8, resident_80054198 = 0x80054198;
@@ -39,8 +40,9 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
 }
 
 TEST(ObjectPass, StageObjectsOfThreeKindsGoToTheContactDispatcher) {
-    const Values given_lists = listed(list_2, {first, second, third, part})
-                               + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1)};
+    const Values given_lists =
+        listed(list_2, {first, second, third, kind_1_object})
+        + Values{active(first, 0), active(second, 4), active(third, 5), active(kind_1_object, 1)};
     play({"stage-f-01", run_object_pass, {}, chain + given_lists + Values{{state, 3}}},
          {
              {"kinds 0, 4 and 5",

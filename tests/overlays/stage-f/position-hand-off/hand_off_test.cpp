@@ -28,13 +28,13 @@ TEST(HandOff, StackPositionAndScratchpadBytes) {
                        {self.u16(0x36), 700},
                        {self.u16(0x84), 50},
                        {self.u16(0x86), 20}};
-    const auto placed = [](s32 x, s32 y, s32 z) {
+    const auto handed = [](s32 x, s32 y, s32 z) {
         return Calls{{resident_800318A0, halves({x, y, z}), 0x1F800094, self + 0x54},
                      {resident_80027768, 0x8009FAE8, 0, -20, 0}};
     };
     play({"stage-f-01", 0x801150DC, {self}, start},
          {
-             {"h 100", {self.s16(0x80), 100}, {}, placed(300, 970, 700), {{byte_94, 9}, {byte_95, 16}, {byte_96, 9}}},
+             {"h 100", {self.s16(0x80), 100}, {}, handed(300, 970, 700), {{byte_94, 9}, {byte_95, 16}, {byte_96, 9}}},
              {"h 256", {self.s16(0x80), 256}, {}, {etc}, {{byte_94, 24}, {byte_96, 24}}},
              {"h -100", {self.s16(0x80), -100}, {}, {etc}, {{byte_94, 0xF6}, {byte_96, 0xF6}}},
              {"h -1", {self.s16(0x80), -1}, {}, {etc}, {{byte_94, 0}, {byte_96, 0}}},
@@ -44,7 +44,7 @@ TEST(HandOff, StackPositionAndScratchpadBytes) {
               {etc},
               {{byte_94, 0}, {byte_95, 16}, {byte_96, 0}}},
              {"a3 holds h >> 2", {self.s16(0x80), -7}, {}, {{resident_800318A0, with({a3, -2})}, etc}},
-             {"the stack y wraps", {self.u16(0x84), 1100}, {}, placed(300, 1000 + 20 - 1100, 700)},
+             {"the stack y wraps", {self.u16(0x84), 1100}, {}, handed(300, 1000 + 20 - 1100, 700)},
          });
 }
 

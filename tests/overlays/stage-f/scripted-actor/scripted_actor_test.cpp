@@ -42,11 +42,11 @@ TEST(ScriptedActor, SetsItselfUp) {
 }
 
 TEST(ScriptedActor, StepsFollowsAndEnds) {
-    const Values family{{self.u32(0x10), parent},
-                        {parent.u8(1), 7},
-                        {parent.u32(0xDC), followed},
-                        {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
-    play({"stage-f-01", behaviour, {self}, family + Values{{main_byte_01, 5}}},
+    const Values parent_and_followed{{self.u32(0x10), parent},
+                                     {parent.u8(1), 7},
+                                     {parent.u32(0xDC), followed},
+                                     {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
+    play({"stage-f-01", behaviour, {self}, parent_and_followed + Values{{main_byte_01, 5}}},
          {
              {"the main actor with bit 0x200 of +0x17E", running(0) + Values{{main_17E, 0x0200}}, {}, {}, only()},
              {"calling resident_80051614",
@@ -64,7 +64,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                     {self.u16(0x36), 13522},
                     {main_state, 0},
                     {step, 2}})},
-             // The step that 12 leads to is in v0 either way.
+             // The step that 13 leads to, 3, is in v0 either way.
              {"waiting to follow", running(2), {}, {}, only({byte_01, 1}), 3},
              {"follow at 13", running(2) + Values{{progress, 13}}, {}, {}, only({{byte_01, 1}, {step, 3}})},
              {"the first follow",
@@ -77,7 +77,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
               {},
               {resident_800517F8},
               only({{byte_01, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
-             {"a later phase", running(1) + Values{{follow_phase, 2}}, {}, {resident_800517F8}, only({byte_01, 7})},
+             {"follow phase 2", running(1) + Values{{follow_phase, 2}}, {}, {resident_800517F8}, only({byte_01, 7})},
              {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({main_state, 3})},
              {"step 4", running(4), {}, {}, only()},
          });

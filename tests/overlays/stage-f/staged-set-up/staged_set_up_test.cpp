@@ -8,7 +8,7 @@ constexpr Address spawn_link_request_actor = 0x80115334, staged_set_up = 0x80115
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80070F00 = 0x80070F00, resident_80040D68 = 0x80040D68,
                   resident_8007101C = 0x8007101C, resident_80041098 = 0x80041098, resident_80070E60 = 0x80070E60,
                   resident_8004190C = 0x8004190C;
-constexpr Place sub_state = self.u8(6), status = self.u8(0x70), progress_800BF9D5 = mem.u8(0x800BF9D5);
+constexpr Place sub_state = self.u8(6), set_up_status = self.u8(0x70), progress_800BF9D5 = mem.u8(0x800BF9D5);
 
 TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
     play({"stage-f-01", spawn_link_request_actor, {}, {}, {{resident_actor_alloc_alt, made}}},
@@ -48,20 +48,20 @@ TEST(StagedSetUp, TwoGatedSteps) {
               {progress_800BF9D5, 1},
               {},
               Calls{{resident_80070F00, self, 0, 0}, {resident_80040D68, self, 0x80132E34}} + closing,
-              only({{status, 2}, {sub_state, 1}})},
+              only({{set_up_status, 2}, {sub_state, 1}})},
              {"over once resident_8007101C answers nonzero and the status reads 255",
-              {{sub_state, 1}, {status, 255}},
+              {{sub_state, 1}, {set_up_status, 255}},
               {{resident_8007101C, 0x41}, {resident_8004190C, 0x77}},
               Calls{{resident_8007101C, self, 0}, {resident_80041098, self, with({s0, 0x41})}} + closing,
               only({sub_state, 2}),
               0x77},
              {"the set-up status still at 2",
-              {{sub_state, 1}, {status, 2}},
+              {{sub_state, 1}, {set_up_status, 2}},
               {{resident_8007101C, 1}},
               {resident_8007101C, resident_80041098, etc},
               only()},
              {"resident_8007101C answers 0",
-              {{sub_state, 1}, {status, 255}},
+              {{sub_state, 1}, {set_up_status, 255}},
               {},
               {resident_8007101C, resident_80041098, etc},
               only()},
