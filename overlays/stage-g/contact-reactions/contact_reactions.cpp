@@ -1,4 +1,4 @@
-// Reactions of a record to another that it meets, reached through routine addresses in the stage's data: one marks
+// Reactions of a record to its contact with another, reached through routine addresses in the stage's data: one marks
 // the other record on contact, one claims it as the target when the record faces the contact direction, and one walks
 // the segments of a segmented object with the contact handler of each segment's type. The flow controller also enters
 // the claim past its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
@@ -111,7 +111,7 @@ Answer claim_when_facing() {
 
 /// Runs the contact handler of each segment's type, until one of the first four answers nonzero: that answer is the
 /// walk's. Types without a handler are passed over, and the count is read again after every segment.
-Answer meet_segments() {
+Answer walk_segments() {
     constexpr Frame frame{40, 16, s2, s1, ra, s4, s3, s0};
     constexpr Ref<ActorSetActor> record{s2};
     constexpr Ref<SegmentedObject> object{s1};
@@ -190,4 +190,4 @@ Answer meet_segments() {
 
 BODY(stage_g, func_8011281C, stage_g::contact_reactions::mark_on_contact());
 BODY(stage_g, func_80112864, stage_g::contact_reactions::claim_when_facing());
-BODY(stage_g, func_80112958, stage_g::contact_reactions::meet_segments());
+BODY(stage_g, func_80112958, stage_g::contact_reactions::walk_segments());

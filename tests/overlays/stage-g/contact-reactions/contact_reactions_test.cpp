@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address mark_on_contact = 0x8011281C, claim_when_facing = 0x80112864, meet_segments = 0x80112958,
+constexpr Address mark_on_contact = 0x8011281C, claim_when_facing = 0x80112864, walk_segments = 0x80112958,
                   resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
                   carry_along_x_with_state_switch = 0x801108A0, carry_along_x = 0x80110AB8, carry_along_z = 0x80110C7C,
                   ramp_along_x_or_block = 0x80110E20, ramp_along_z_or_block = 0x80111184;
@@ -82,7 +82,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedWhenFacing) {
                                                  });
 }
 
-TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
+TEST(StageGContactReactions, EachSegmentRunsTheHandlerOfItsType) {
     // Three segments; the table leads types 0 to 4 to the five handlers, type 5 straight on.
     const Values object{
         {other.u8(8), 3},
@@ -91,7 +91,7 @@ TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
     const auto types = [](int a, int b, int c) {
         return Values{{first.u8(0x3E), a}, {second.u8(0x3E), b}, {third.u8(0x3E), c}};
     };
-    play({"stage-g-01 stage-g-02 stage-g-08", meet_segments, {self, other}, object},
+    play({"stage-g-01 stage-g-02 stage-g-08", walk_segments, {self, other}, object},
          {
              {"the three carrying handlers, each answering 0",
               types(0, 1, 2),
